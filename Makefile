@@ -1,0 +1,32 @@
+# The two commands of the README. Everything else is CMake.
+JOBS        ?= $(shell nproc)
+TEST_BUILD  ?= build/test
+RUN_BUILD   ?= build/release
+
+.PHONY: all run test deps build-test build-release clean
+
+all: build-release
+
+deps:
+	@scripts/install-deps
+
+build-test: deps
+	@cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCALYX_SANITIZE=ON \
+	  -DCALYX_BUILD_BENCHMARKS=OFF >/dev/null
+	@cmake --build $(TEST_BUILD) -j $(JOBS)
+
+# Every test, then every test again under a comma-decimal locale: numbers in
+# files must not follow the user's locale.
+test: build-test
+	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(TEST_BUILD) && LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 ctest --output-on-failure -j $(JOBS)
+
+build-release: deps
+	@cmake -S . -B $(RUN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCALYX_BUILD_TESTS=OFF >/dev/null
+	@cmake --build $(RUN_BUILD) -j $(JOBS)
+
+run: build-release
+	@scripts/run-calyx $(RUN_BUILD)/data
+
+clean:
+	rm -rf build

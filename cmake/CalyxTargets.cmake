@@ -1,0 +1,98 @@
+# Helpers shared by every folder's CMakeLists.txt.
+
+# The staged data folder: <build>/data/bin is the programs' current directory.
+set(CALYX_DATA_DIR ${CMAKE_BINARY_DIR}/data)
+set(CALYX_DATA_BIN ${CALYX_DATA_DIR}/bin)
+file(MAKE_DIRECTORY ${CALYX_DATA_BIN})
+
+# Puts a program or shared library into <data>/bin.
+function(calyx_stage_binary target)
+  set_target_properties(${target} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CALYX_DATA_BIN}
+    LIBRARY_OUTPUT_DIRECTORY ${CALYX_DATA_BIN})
+endfunction()
+
+# calyx_add_test(<name> SOURCES <files...> [LIBS <targets...>] [LABELS <labels...>]
+#                [ENVIRONMENT <VAR=value...>])
+# One GoogleTest executable whose cases become ctest tests. Tests get the
+# compile definitions CALYX_DATA_DIR (the staged data folder) and
+# CALYX_SOURCE_DIR (the folder of the CMakeLists.txt that added the test).
+function(calyx_add_test name)
+  if(NOT CALYX_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} calyx_test_main)
+  target_compile_definitions(${name} PRIVATE
+    CALYX_DATA_DIR="${CALYX_DATA_DIR}"
+    CALYX_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+    CALYX_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "${T_ENVIRONMENT}")
+endfunction()
+
+# Walks the link graph of every target defined in the given folders and stops
+# the configure step when one of them reaches Qt Widgets: the core must build
+# and test without a display.
+function(_calyx_links_widgets target out visited)
+  set(${out} FALSE PARENT_SCOPE)
+  if(NOT TARGET ${target})
+    if(target MATCHES "Qt6?::Widgets|Qt6?Widgets")
+      set(${out} TRUE PARENT_SCOPE)
+    endif()
+    return()
+  endif()
+  get_target_property(aliased ${target} ALIASED_TARGET)
+  if(aliased)
+    set(target ${aliased})
+  endif()
+  if(target MATCHES "Qt6?::Widgets|Qt6?Widgets")
+    set(${out} TRUE PARENT_SCOPE)
+    return()
+  endif()
+  if(target IN_LIST ${visited})
+    return()
+  endif()
+  list(APPEND ${visited} ${target})
+  set(${visited} ${${visited}} PARENT_SCOPE)
+  get_target_property(type ${target} TYPE)
+  set(deps)
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(direct ${target} LINK_LIBRARIES)
+    if(direct)
+      list(APPEND deps ${direct})
+    endif()
+  endif()
+  get_target_property(iface ${target} INTERFACE_LINK_LIBRARIES)
+  if(iface)
+    list(APPEND deps ${iface})
+  endif()
+  foreach(dep IN LISTS deps)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" dep "${dep}")
+    _calyx_links_widgets("${dep}" found ${visited})
+    if(found)
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+endfunction()
+
+function(calyx_check_core_has_no_widgets folders)
+  foreach(folder IN LISTS folders)
+    if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${folder}/CMakeLists.txt)
+      continue()
+    endif()
+    get_property(targets DIRECTORY ${CMAKE_SOURCE_DIR}/${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      set(visited)
+      _calyx_links_widgets(${target} found visited)
+      if(found)
+        message(FATAL_ERROR "Target '${target}' in ${folder}/ links Qt Widgets; "
+                            "the core folders must build without a display.")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
