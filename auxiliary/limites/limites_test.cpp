@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "auxiliary/shared/fixed_text.h"
+#include "auxiliary/shared/free_format_reader.h"
 #include "auxiliary/shared/test_support.h"
 #include "fluidcore/fluidcore.h"
 #include "platform/c_numbers.h"
@@ -144,6 +145,29 @@ TEST(FluidLimitsTest, LinesAreFortranF204Fields) {
     for (const Row& row : rows) {
         EXPECT_EQ(FluidLimits::FormatLine(row.limits), row.line);
     }
+}
+
+// A head cut at any length is refused with the file named; the whole head
+// gives its six limits, whatever follows it.
+TEST(FluidLimitsTest, HeadCutAtEveryLength) {
+    TempDir dir;
+    const std::string head = fluidHead({1.5, 2.5, 3.5, 4.5, 5.5, 6.5});
+    ASSERT_EQ(head.size(), FluidLimits::kHeadSize);
+    const std::string path = dir.file("F.idx");
+    for (std::size_t length = 0; length < head.size(); ++length) {
+        testing::writeFile(path, head.substr(0, length));
+        try {
+            FluidLimits::ReadHead(path);
+            ADD_FAILURE() << "no error for " << length << " bytes";
+        } catch (const FreeFormatError& e) {
+            EXPECT_NE(std::string(e.what()).find("F.idx: cannot read the fluid file head: the file ends after " +
+                                                 std::to_string(length) + " of 146 bytes"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    testing::writeFile(path, head + "engine body");
+    EXPECT_EQ(FluidLimits::ReadHead(path), (std::array<double, 6>{1.5, 2.5, 3.5, 4.5, 5.5, 6.5}));
 }
 
 // The staged fluid folder, once the engine ships fluid files: one line per
