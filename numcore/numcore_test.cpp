@@ -40,6 +40,12 @@ double maxAbs(const std::vector<double>& v) {
     return m;
 }
 
+// Sum of |terms| of a power-form cubic at offset d: scale of its rounding error.
+double termScaleOf(const double* c, double d) {
+    const double a = std::abs(d);
+    return std::abs(c[0]) + a * (std::abs(c[1]) + a * (std::abs(c[2]) + a * std::abs(c[3])));
+}
+
 struct PointSet {
     std::string name;
     std::vector<double> x;
@@ -86,6 +92,14 @@ TEST(Csplakm, PassesThroughEveryPointWithContinuousSlope) {
             EXPECT_NEAR(leftSlope, right[1], 1e-12 * slopeScale) << "breakpoint " << i;
             EXPECT_EQ(f.derivative(1, f.breakpoints[i]), right[1]);
         }
+        // Beyond the last breakpoint the last cubic goes on.
+        const int last = f.intervals();
+        const double* piece = &f.coefficients[4 * (last - 1)];
+        const double h = f.breakpoints[last] - f.breakpoints[last - 1];
+        const double d = 1.5 * h;
+        const double continued = piece[0] + d * (piece[1] + d * (piece[2] + d * piece[3]));
+        EXPECT_NEAR(f.value(f.breakpoints[last] + 0.5 * h), continued,
+                    1e-12 * termScaleOf(piece, d));
     }
 }
 
