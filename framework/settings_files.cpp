@@ -291,7 +291,23 @@ std::vector<CProtectedSettingsFile::Field> CConfiguration::Fields() {
 }
 
 void CConfiguration::ReadPlainFile() { ReadPlainFileFrom(kConfigurationPlainRead); }
-void CConfiguration::ReadProtectedFile() { ReadProtectedFileFrom(kConfigurationProtected); }
+// Read from the starting directory, or else from the program's own folder.
+void CConfiguration::ReadProtectedFile() {
+    std::error_code error;
+    if (std::filesystem::exists(kConfigurationProtected, error)) {
+        ReadProtectedFileFrom(kConfigurationProtected);
+        return;
+    }
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const std::filesystem::path beside = program.parent_path() / "Configuration.bin";
+        if (std::filesystem::exists(beside, error)) {
+            ReadProtectedFileFrom(beside.string());
+            return;
+        }
+    }
+    ReadProtectedFileFrom(kConfigurationProtected);
+}
 void CConfiguration::WritePlainFile() { WritePlainFileTo(kConfigurationPlainWritten); }
 void CConfiguration::WriteProtectedFile() { WriteProtectedFileTo(kConfigurationProtected); }
 

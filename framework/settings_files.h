@@ -104,7 +104,9 @@ public:
     static constexpr const char* kDefaultEmail = "support@calyx.example";
 
     void ReadPlainFile() override;      // "./configuration.txt"
-    void ReadProtectedFile() override;  // "./Configuration.bin"
+    // "./Configuration.bin", or when there is none the file of that name in
+    // the program's own folder.
+    void ReadProtectedFile() override;
     void WritePlainFile() override;     // "./Configuration.txt"
     void WriteProtectedFile() override; // "./Configuration.bin"
     void ApplyDefaults() override;

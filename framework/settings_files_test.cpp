@@ -163,8 +163,8 @@ TEST(SettingsSectionTest, NextBufferValueTakesEverythingAfterTheFirstEquals) {
 }
 
 TEST_F(SettingsFilesTest, ProtectedConfigurationRoundTrip) {
-    const CConfiguration written = SampleConfiguration();
-    const_cast<CConfiguration&>(written).WriteProtectedFileTo(Path("Configuration.bin"));
+    CConfiguration written = SampleConfiguration();
+    written.WriteProtectedFileTo(Path("Configuration.bin"));
     const std::string bytes = ReadBytes(m_dir / "Configuration.bin");
     const std::string head = std::string(kSettingsHeader) + "\r\n\r\n" + kBeginProtected + "\r\n";
     ASSERT_EQ(bytes.substr(0, head.size()), head);
@@ -351,6 +351,21 @@ TEST(ShippedSettingsTest, ConfigurationAndPreferencesLoad) {
     EXPECT_EQ(p.UNITSYSTEM, 0);
     EXPECT_EQ(p.THEODEFAULTPATH, "");
     EXPECT_EQ(p.REALDEFAULTPATH, "");
+}
+
+TEST_F(SettingsFilesTest, ConfigurationFallsBackToTheProgramsFolder) {
+    const std::filesystem::path beside =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Configuration.bin";
+    ASSERT_FALSE(std::filesystem::exists(beside));
+    SampleConfiguration().WriteProtectedFileTo(beside.string());
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(m_dir);
+    CConfiguration c;
+    c.ReadProtectedFile();
+    std::filesystem::remove(beside);
+    ExpectFailure([&] { c.ReadProtectedFile(); }, "Cannot open Configuration File.", 2);
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(c.COMPANY, "ACME");
 }
 
 }  // namespace
