@@ -178,6 +178,17 @@ TEST_F(SettingsFilesTest, ProtectedConfigurationRoundTrip) {
     EXPECT_TRUE(m_presenter.boxes.empty());
 }
 
+TEST_F(SettingsFilesTest, ProtectedPreferencesByteForByte) {
+    CPreferences p;
+    p.UNITSYSTEM = 1;
+    p.THEODEFAULTPATH = "/home/a b/Data \xE9";
+    p.REALDEFAULTPATH = "";
+    p.WriteProtectedFileTo(Path("Preferences.bin"));
+    EXPECT_EQ(ReadBytes(m_dir / "Preferences.bin"),
+              ProtectedFile({"UNITSYSTEM=1", "THEODEFAULTPATH=/home/a b/Data \xE9", "REALDEFAULTPATH="}));
+    EXPECT_TRUE(m_presenter.boxes.empty());
+}
+
 TEST_F(SettingsFilesTest, ValuesAreTakenByPosition) {
     std::vector<std::string> lines;
     for (int i = 0; i < 27; ++i) lines.push_back("K" + std::to_string(i) + "=" + std::to_string(i));
@@ -351,6 +362,8 @@ TEST(ShippedSettingsTest, ConfigurationAndPreferencesLoad) {
     EXPECT_EQ(p.UNITSYSTEM, 0);
     EXPECT_EQ(p.THEODEFAULTPATH, "");
     EXPECT_EQ(p.REALDEFAULTPATH, "");
+    EXPECT_EQ(ReadBytes(CALYX_DATA_DIR "/bin/conf/Preferences.bin"),
+              ProtectedFile({"UNITSYSTEM=0", "THEODEFAULTPATH=", "REALDEFAULTPATH="}));
 }
 
 TEST_F(SettingsFilesTest, ConfigurationFallsBackToTheProgramsFolder) {
