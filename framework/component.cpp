@@ -13,7 +13,7 @@ namespace {
 
 // Component files and the documents that nest component records stay far
 // below this.
-constexpr std::size_t kMaxComponentFileSize = std::size_t{1} << 30;
+constexpr std::size_t kMaxComponentFileSize = std::size_t{64} << 20;
 
 template <typename Set>
 typename Set::value_type find(const Set& set, std::string_view key) {
@@ -46,6 +46,11 @@ template <typename Variable>
 std::vector<std::unique_ptr<Variable>> loadRecords(platform::ArchiveReader& ar) {
     std::vector<std::unique_ptr<Variable>> records;
     const std::int32_t count = ar.readInt32();
+    // A variable record takes at least 11 bytes (a key, the flag, the unit
+    // kind, a value and the case count).
+    if (count > 0 && static_cast<std::size_t>(count) > ar.remaining() / 11)
+        throw platform::ArchiveError("variable records", ar.offset(), static_cast<std::size_t>(count) * 11,
+                                     ar.remaining());
     for (std::int32_t i = 0; i < count; ++i) {
         auto record = std::make_unique<Variable>("varaux");
         record->Load(ar);

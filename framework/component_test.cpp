@@ -254,6 +254,14 @@ TEST(ComponentTest, EveryCutOfARecordFailsAndChangesNothing) {
     }
 }
 
+TEST(ComponentTest, CountsBeyondTheRecordAreRefusedBeforeReading) {
+    const std::string record = RecordBytes().text("N").text("3.03").int32(0x7FFFFFFF).str() + std::string(64, '\0');
+    TestComponent c("Mine");
+    platform::ArchiveReader reader(record);
+    EXPECT_THROW(c.LoadFromArchive(reader), platform::ArchiveError);
+    EXPECT_EQ(c.GetName(), "Mine");
+}
+
 TEST(ComponentTest, OldRecordsAreRefusedByTheBase) {
     const std::string record = RecordBytes().text("Version 2.15").int32(7).str();
     TestComponent c("A");

@@ -216,8 +216,9 @@ void CScalarVariable<T>::Load(platform::ArchiveReader& ar) {
     LoadBase(ar, loadedKey, loadedVaried);
     T loadedValue = Traits<T>::FromRecord(ar.readText());
     std::int32_t count = ar.readInt32();
-    // Each case text takes at least its length byte: a count beyond what
-    // remains fails on the first missing text, before anything is kept.
+    // Each case text takes at least its length byte.
+    if (count > 0 && static_cast<std::size_t>(count) > ar.remaining())
+        throw platform::ArchiveError("case values", ar.offset(), static_cast<std::size_t>(count), ar.remaining());
     std::vector<T> loadedCases;
     for (std::int32_t i = 0; i < count; ++i) loadedCases.push_back(Traits<T>::FromRecord(ar.readText()));
     key = std::move(loadedKey);
