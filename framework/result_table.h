@@ -44,7 +44,8 @@ inline constexpr int kDetailedExchangerNode = 2;
 // Number of state points that the summary grid of a cycle shows.
 inline constexpr int kStatePointCount = 11;
 
-// One column of a table: the variable (owned) and its value kind.
+// One column of a table: the variable (owned, never null) and its value kind,
+// which is the variable's.
 struct ResultColumn {
     std::unique_ptr<CResultVariable> variable;
     int valueKind = kRealResult;

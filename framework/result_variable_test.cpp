@@ -1,5 +1,7 @@
 #include "framework/result_variable.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -180,6 +182,21 @@ TEST(ResultVariableTest, ArchiveRoundTripKeepsEveryRealExactly) {
     EXPECT_TRUE(loaded.IsPlottable());
     EXPECT_EQ(loaded.GetUnitKind(), kScaled);
     EXPECT_EQ(loaded.GetCases(), v.GetCases());
+
+    // Values that are not finite come back as such.
+    CRealResultVariable special("S", "", "S", false, {{std::numeric_limits<double>::infinity(),
+                                                       -std::numeric_limits<double>::infinity(),
+                                                       std::numeric_limits<double>::quiet_NaN()}},
+                                kNone);
+    const std::string specialBytes = Saved(special);
+    platform::ArchiveReader specialReader(specialBytes);
+    CRealResultVariable specialLoaded("x");
+    specialLoaded.LoadFromArchive(specialReader);
+    const std::vector<double>& values = specialLoaded.GetCases().at(0);
+    ASSERT_EQ(values.size(), 3u);
+    EXPECT_EQ(values[0], std::numeric_limits<double>::infinity());
+    EXPECT_EQ(values[1], -std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(values[2]));
 }
 
 TEST(ResultVariableTest, LoadReadsOlderSixDecimalTextsAndAppendsCases) {
