@@ -32,6 +32,8 @@ public:
     virtual void SetRows(int rows) = 0;
     virtual int GetCols() const = 0;
     virtual void SetCols(int cols) = 0;
+    // The fixed rows or columns may be all of them (a grid of one header
+    // row when a variable has no cases).
     virtual void SetFixedRows(int rows) = 0;
     virtual void SetFixedCols(int cols) = 0;
 
