@@ -64,6 +64,9 @@ void CRealArrayVariable::Load(platform::ArchiveReader& ar) {
     bool loadedVaried = false;
     LoadBase(ar, loadedKey, loadedVaried);
     std::int32_t count = ar.readInt32();
+    // Each entry takes at least its length byte.
+    if (count > 0 && static_cast<std::size_t>(count) > ar.remaining())
+        throw platform::ArchiveError("list entries", ar.offset(), static_cast<std::size_t>(count), ar.remaining());
     std::vector<double> loaded;
     for (std::int32_t i = 0; i < count; ++i) loaded.push_back(platform::parseDouble(ar.readText()));
     key = std::move(loadedKey);

@@ -1,5 +1,7 @@
 #include "framework/named_variable.h"
 
+#include <climits>
+#include <cmath>
 #include <utility>
 
 #include "framework/unit_systems.h"
@@ -8,6 +10,19 @@
 
 namespace framework {
 namespace {
+
+// An integer as the user typed it: the leading digits, except that a number
+// written with an exponent ("1E3") is read as a real and rounded.
+int parseTypedInteger(const std::string& text) {
+    const platform::RealPrefix prefix = platform::scanReal(text);
+    const std::string_view number = std::string_view(text).substr(0, prefix.length);
+    if (number.find_first_of("eE") == std::string_view::npos || !std::isfinite(prefix.value))
+        return platform::parseInt(text);
+    const double rounded = std::round(prefix.value);
+    if (rounded >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (rounded <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(rounded);
+}
 
 // How each value type meets texts: display texts (through the unit
 // systems), archive texts and the engine's input text.
@@ -30,7 +45,7 @@ struct Traits<double> {
 template <>
 struct Traits<int> {
     static int FromDisplayText(const std::string& text, const CUnitSystems& units, int kind) {
-        return units.IntFromDisplay(platform::parseInt(text), kind);
+        return units.IntFromDisplay(parseTypedInteger(text), kind);
     }
     static std::string ToDisplayText(int v, const CUnitSystems& units, int kind) {
         return platform::formatInteger(units.IntToDisplay(v, kind));
@@ -64,6 +79,7 @@ struct Traits<std::string> {
 };
 
 void put(std::FILE* out, const std::string& text) { std::fwrite(text.data(), 1, text.size(), out); }
+
 
 }  // namespace
 
@@ -200,8 +216,9 @@ void CScalarVariable<T>::Load(platform::ArchiveReader& ar) {
     LoadBase(ar, loadedKey, loadedVaried);
     T loadedValue = Traits<T>::FromRecord(ar.readText());
     std::int32_t count = ar.readInt32();
-    // Each case text takes at least its length byte: a count beyond what
-    // remains fails on the first missing text, before anything is kept.
+    // Each case text takes at least its length byte.
+    if (count > 0 && static_cast<std::size_t>(count) > ar.remaining())
+        throw platform::ArchiveError("case values", ar.offset(), static_cast<std::size_t>(count), ar.remaining());
     std::vector<T> loadedCases;
     for (std::int32_t i = 0; i < count; ++i) loadedCases.push_back(Traits<T>::FromRecord(ar.readText()));
     key = std::move(loadedKey);
@@ -267,7 +284,7 @@ std::string CIntegerVariable::FormatValue(int shown, const CUnitSystems& /*units
     return platform::formatInteger(shown);
 }
 
-void CIntegerVariable::TextToValue(const std::string& text, int* out) const { *out = platform::parseInt(text); }
+void CIntegerVariable::TextToValue(const std::string& text, int* out) const { *out = parseTypedInteger(text); }
 
 int CIntegerVariable::CheckDisplayValue(int shown, const CUnitSystems& units, std::string& message) const {
     return CheckValue(units.IntFromDisplay(shown, unitKind), units, message);

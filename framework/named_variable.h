@@ -144,6 +144,9 @@ public:
 
     // "%d" of the shown value.
     std::string FormatValue(int shown, const CUnitSystems& units) const;
+    // *out = the leading integer of the text (0 when there is none); a number
+    // typed with an exponent ("1E3") is read as a real and rounded. The case
+    // values typed for an integer variable are read the same way.
     void TextToValue(const std::string& text, int* out) const;
     int CheckDisplayValue(int shown, const CUnitSystems& units, std::string& message) const;
 };

@@ -256,9 +256,18 @@ TEST(NamedVariableTest, DisplayTextsAndTextToValue) {
     CIntegerVariable n("N", "N", false, false, false, 10, kScaled, false, false, false);
     EXPECT_EQ(n.GetValueText(out, units), "18");
     EXPECT_EQ(n.FormatValue(-4, units), "-4");
-    int integer = -1;
-    n.TextToValue("42abc", &integer);
-    EXPECT_EQ(integer, 42);
+    struct IntegerRow {
+        std::string text;
+        int value;
+    };
+    const IntegerRow integerRows[] = {{"42abc", 42}, {"  -7", -7}, {"x", 0}, {"2.7", 2}, {"1E3", 1000},
+                                      {"2.5e0", 3}, {"-1.4E1", -14}, {"1e99", 2147483647}, {"3e", 3}};
+    for (const IntegerRow& row : integerRows) {
+        SCOPED_TRACE(row.text);
+        int integer = -1;
+        n.TextToValue(row.text, &integer);
+        EXPECT_EQ(integer, row.value);
+    }
 
     CStringVariable s("S", "S", false, false, false, "R410A", kNone, false, false, true);
     EXPECT_EQ(s.GetValueText(out, units), "R410A");

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <fstream>
 #include <optional>
 
+#include "framework/bounded_file.h"
 #include "framework/calyx_exception.h"
 
 namespace framework {
@@ -207,16 +207,9 @@ int CUnitSystems::ReadFile() { return ReadFile(kUnitSystemsPath); }
 
 int CUnitSystems::ReadFile(const std::string& path) {
     // The largest sound file is far below this; anything longer is not one.
-    constexpr std::streamsize kMaxFileSize = 4 * 1024 * 1024;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return -1;
+    constexpr std::size_t kMaxFileSize = 4 * 1024 * 1024;
     std::string contents;
-    char buffer[4096];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        contents.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (static_cast<std::streamsize>(contents.size()) > kMaxFileSize) return -1;
-    }
-    if (in.bad()) return -1;
+    if (detail::ReadFileBounded(path, kMaxFileSize, contents) != detail::ReadStatus::Ok) return -1;
     return Parse(contents) ? 0 : -1;
 }
 

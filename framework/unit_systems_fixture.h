@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/unit_systems.h"
-#include "tools/unit_systems_table.h"
+#include "framework/tools/unit_systems_table.h"
 
 namespace framework::testing {
 

@@ -11,7 +11,7 @@
 
 #include "framework/calyx_exception.h"
 #include "framework/unit_systems_fixture.h"
-#include "tools/unit_systems_table.h"
+#include "framework/tools/unit_systems_table.h"
 
 namespace framework {
 namespace {

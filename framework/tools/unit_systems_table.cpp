@@ -1,4 +1,4 @@
-#include "tools/unit_systems_table.h"
+#include "framework/tools/unit_systems_table.h"
 
 #include <charconv>
 #include <cmath>

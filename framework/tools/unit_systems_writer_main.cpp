@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "tools/unit_systems_table.h"
+#include "framework/tools/unit_systems_table.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
