@@ -2,13 +2,12 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <system_error>
 #include <utility>
 
+#include "framework/bounded_file.h"
 #include "framework/calyx_exception.h"
 #include "framework/result_archive_detail.h"
 #include "framework/result_table.h"
@@ -18,6 +17,10 @@
 namespace framework {
 
 namespace {
+
+// No solver run or property table comes near this size; a larger file is not
+// one of ours, and reading it whole could exhaust memory.
+constexpr std::size_t kMaxResultsFileBytes = 64u << 20;
 
 // Smallest sizes in a results file, for the bound on counts.
 constexpr std::size_t kColumnHeaderMinBytes = 1 + 1 + 4 + 4 + 4;
@@ -431,17 +434,16 @@ void CResultsSet::ReadTemporaryFile(const std::string& path) {
     const std::optional<std::filesystem::path> found =
         platform::resolvePathIgnoringCase(base, requested.filename().string());
     std::string data;
-    bool opened = false;
+    detail::ReadStatus status = detail::ReadStatus::CannotOpen;
     std::error_code error;
     if (found && !std::filesystem::is_directory(*found, error)) {
-        std::ifstream in(*found, std::ios::binary);
-        if (in) {
-            data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            opened = !in.bad();
-        }
+        status = detail::ReadFileBounded(found->string(), kMaxResultsFileBytes, data);
     }
-    if (!opened) {
+    if (status == detail::ReadStatus::CannotOpen) {
         throw CCalyxException(kResultsFileOpenFailed, kCodeWarning);
+    }
+    if (status == detail::ReadStatus::TooLong) {
+        throw CCalyxFileException(kResultsFileTooLong, nullptr);
     }
     ReadTemporaryData(data);
 }

@@ -535,5 +535,19 @@ TEST_F(ResultsFileTest, AFileThatCannotBeOpenedIsNotTheFileForm) {
     EXPECT_THROW(set.ReadTemporaryFile(path), CCalyxFileException);
 }
 
+TEST_F(ResultsFileTest, EndlessFileIsRefusedWithoutReadingItWhole) {
+    // A name that leads to an endless stream must not exhaust memory.
+    std::error_code error;
+    std::filesystem::create_symlink("/dev/zero", m_dir / "Summary.bin", error);
+    if (error) GTEST_SKIP() << "cannot create the link: " << error.message();
+    CResultsSet set;
+    try {
+        set.ReadTemporaryFile((m_dir / "summary.bin").string());
+        ADD_FAILURE() << "an endless file was accepted";
+    } catch (const CCalyxFileException& e) {
+        EXPECT_EQ(e.GetMessage(), kResultsFileTooLong);
+    }
+}
+
 }  // namespace
 }  // namespace framework
