@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -25,10 +25,11 @@ constexpr int kExpansionLevels = 24;
 constexpr int kExpansionDegree = 12;
 constexpr int kMaxIterations = 100;
 
+// Numbers in messages, independent of the process locale.
 std::string fmt(double v) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.10g", v);
-  return buf;
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 10);
+  return std::string(buf, r.ptr);
 }
 
 }  // namespace
