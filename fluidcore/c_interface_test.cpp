@@ -102,7 +102,8 @@ TEST_F(FluidcoreCTest, ConstantsAndLimitsMatchTheHead) {
 // One pass through the routines a cycle calculation makes, R134a, values of
 // testdata/refdata/R134a/cycle_states.csv converted to molar units with
 // M = 102.032 g/mol: p_evap 200.6033075 kPa at -10 C dew, h of the dew
-// vapour 392.664925 kJ/kg; relative tolerance 1e-8.
+// vapour 392.664925 kJ/kg, suction at 268.15 K 396.926844 kJ/kg; relative
+// tolerance 1e-8.
 TEST_F(FluidcoreCTest, CycleCallsInOrder) {
   ASSERT_EQ(setup(".\\Fluids_int\\R134a"), 0);
   const double M = 102.032;
@@ -128,6 +129,7 @@ TEST_F(FluidcoreCTest, CycleCallsInOrder) {
   TPFLSH_INT(&T1, &p, z, &d, &dl, &dv, x, y, &q, &e, &h, &s, &cv, &cp, &w, &ierr, herr, FLUIDCORE_TEXT_LENGTH);
   ASSERT_EQ(ierr, 0);
   EXPECT_GT(q, 1.0);
+  EXPECT_NEAR(h / M, 396.926844, 396.926844 * 1e-8);
   EXPECT_EQ(dl, d);
   EXPECT_LT(cv, cp);
   double T2, s2, h2;

@@ -1,12 +1,12 @@
 #include "pure_fluid.h"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "fluid_error.h"
 
