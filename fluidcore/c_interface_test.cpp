@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -97,6 +98,32 @@ TEST_F(FluidcoreCTest, ConstantsAndLimitsMatchTheHead) {
   EXPECT_EQ(pmax, real(39));
   EXPECT_EQ(tmax, real(21));
   EXPECT_EQ(tmin, real(66));
+}
+
+// Every shipped fluid file loads through SETUP_INT, and LIMITES_INT gives
+// the head's L4, L3, L1, L6 for each.
+TEST_F(FluidcoreCTest, EveryShippedFileLoads) {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("Fluids_int")) {
+    if (entry.path().extension() != ".idx") continue;
+    const std::string name = entry.path().stem().string();
+    SCOPED_TRACE(name);
+    ++count;
+    ASSERT_EQ(setup(".\\FLUIDS_INT\\" + name), 0) << errorText();
+    std::ifstream in(entry.path(), std::ios::binary);
+    char head[146];
+    ASSERT_TRUE(in.read(head, sizeof head));
+    double l[6];
+    for (int i = 0; i < 6; ++i) std::memcpy(&l[i], head + 21 + 9 * i, sizeof(double));
+    double pmin, pmax, tmax, tmin;
+    LIMITES_INT(&pmin, &pmax, &tmax, &tmin);
+    EXPECT_EQ(pmin, l[3]);
+    EXPECT_EQ(pmax, l[2]);
+    EXPECT_EQ(tmax, l[0]);
+    EXPECT_EQ(tmin, l[5]);
+    EXPECT_LT(l[1], l[4]);  // minimum below maximum saturation temperature
+  }
+  EXPECT_EQ(count, 70);
 }
 
 // One pass through the routines a cycle calculation makes, R134a, values of
