@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "fluid_error.h"
 #include "test_support.h"
@@ -69,6 +70,37 @@ TEST(FluidFileTest, BadBodiesAreRefused) {
       ADD_FAILURE() << "accepted";
     } catch (const FluidError& e) {
       EXPECT_EQ(e.code(), ErrorCode::Setup);
+    }
+  }
+}
+
+// A damaged fluid description in a body (a field missing, of the wrong
+// type, arrays of different lengths, an unknown term) gives a set-up error
+// that names the field; a valid body loads.
+TEST(FluidFileTest, DamagedDescriptionsAreRefused) {
+  const nlohmann::json good = testing::readFluidJson("R32");
+  ASSERT_NO_THROW(loadFluidModel(makePureFluidBody(good), "good.idx"));
+  struct Row { const char* what; std::function<void(nlohmann::json&)> damage; const char* field; };
+  const Row rows[] = {
+      {"no critical point", [](nlohmann::json& j) { j.erase("critical_point"); }, "critical_point"},
+      {"residual n not a list", [](nlohmann::json& j) { j["equations_of_state"][0]["residual"][0]["n"] = "x"; }, "residual[0]"},
+      {"arrays differ", [](nlohmann::json& j) { j["equations_of_state"][0]["residual"][0]["t"].erase(0); }, "residual"},
+      {"unknown term", [](nlohmann::json& j) { j["equations_of_state"][0]["residual"][0]["type"] = "cubic"; }, "cubic"},
+      {"ideal part missing", [](nlohmann::json& j) { j["equations_of_state"][0].erase("ideal_gas"); }, "ideal_gas"},
+      {"negative molar mass", [](nlohmann::json& j) { j["equations_of_state"][0]["molar_mass_kg_mol"] = -1.0; }, "positive"},
+      {"no ancillaries", [](nlohmann::json& j) { j.erase("ancillaries"); }, "ancillaries"},
+      {"id not a text", [](nlohmann::json& j) { j["id"] = 5; }, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    nlohmann::json j = good;
+    row.damage(j);
+    try {
+      loadFluidModel(makePureFluidBody(j), "bad.idx");
+      ADD_FAILURE() << "accepted";
+    } catch (const FluidError& e) {
+      EXPECT_EQ(e.code(), ErrorCode::Setup);
+      EXPECT_NE(std::string(e.what()).find(row.field), std::string::npos) << e.what();
     }
   }
 }
