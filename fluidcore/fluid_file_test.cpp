@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "fluid_error.h"
@@ -103,6 +107,40 @@ TEST(FluidFileTest, DamagedDescriptionsAreRefused) {
       EXPECT_NE(std::string(e.what()).find(row.field), std::string::npos) << e.what();
     }
   }
+}
+
+// A fluid file cut short anywhere (in the head, at its end, inside the
+// body) is refused with a set-up error; the whole file loads.
+TEST(FluidFileTest, TruncatedFilesAreRefused) {
+  const nlohmann::json description = testing::readFluidJson("R32");
+  const PureFluid& f = testing::fluid("R32");
+  const std::string body = makePureFluidBody(description);
+  const auto dir = std::filesystem::temp_directory_path() / ("fluidcore_cut_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const auto path = dir / "R32.idx";
+  writeFluidFile(path, makeFluidHead(f.limits(), f.constants(), body.size()), body);
+  std::string whole;
+  {
+    std::ifstream in(path, std::ios::binary);
+    whole.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_EQ(whole.size(), kFluidHeadSize + body.size());
+  EXPECT_NO_THROW(loadFluidFile(path));
+  for (std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{100}, kFluidHeadSize - 1, kFluidHeadSize,
+                        kFluidHeadSize + 1, kFluidHeadSize + body.size() / 2, whole.size() - 1}) {
+    SCOPED_TRACE(n);
+    {
+      std::ofstream out(path, std::ios::binary | std::ios::trunc);
+      out.write(whole.data(), static_cast<std::streamsize>(n));
+    }
+    try {
+      loadFluidFile(path);
+      ADD_FAILURE() << "accepted";
+    } catch (const FluidError& e) {
+      EXPECT_EQ(e.code(), ErrorCode::Setup);
+    }
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(FluidFileTest, FileNamesAreTheDisplayNames) {
