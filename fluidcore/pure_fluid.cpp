@@ -142,15 +142,17 @@ void PureFluid::locateCriticalPoint() {
 
 void PureFluid::applyReferenceState() {
   const double M = m_data.molarMass_kg_mol;
+  // Some equations end at 0 C itself, stored a rounding above 273.15 K.
+  const bool zeroCelsiusInRange = m_data.Tmin <= 273.15 + 1e-9 && 273.15 < m_Tc;
   double T = 0.0, rhoL = 0.0, hTarget = 0.0, sTarget = 0.0;
-  if (m_data.pseudoPure && m_data.Tmin <= 273.15 && 273.15 < m_Tc) {
+  if (m_data.pseudoPure && zeroCelsiusInRange) {
     // A pseudo-pure blend's bubble line is its ancillary equation, not a
     // phase equilibrium of the equation: the liquid at that pressure.
     T = 273.15;
     rhoL = densityTP(T, m_data.pSat.evaluate(T), DensityRoot::Supercritical, saturationT(T).rhoL);
     hTarget = 200000.0 * M;
     sTarget = 1000.0 * M;
-  } else if (m_data.Tmin <= 273.15 && 273.15 < m_Tc) {
+  } else if (zeroCelsiusInRange) {
     const SaturationState s = saturationExact(273.15);
     T = s.T;
     rhoL = s.rhoL;
