@@ -99,7 +99,7 @@ PureFluid::PureFluid(PureFluidData data) : m_data(std::move(data)) {
 
 // The critical point of the equation itself (dp/drho = d2p/drho2 = 0), which
 // can differ slightly from the published one; the saturation curve ends
-// there. Falls back to the reducing state when the search fails.
+// there. Falls back to the published critical point when the search fails.
 void PureFluid::locateCriticalPoint() {
   auto X = [this](double tau, double delta) {
     const auto a = alphar(tau, delta);
