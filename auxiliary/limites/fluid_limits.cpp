@@ -95,7 +95,9 @@ void FluidLimits::WriteLimitsFile() {
         throw FileWriteError(std::string("cannot create '") + kLimitsFile + "': " + std::strerror(errno));
     }
     for (std::int32_t i = 1; i <= count; ++i) {
-        FixedText<80> name;
+        // A null value (an empty entry before a comma or slash) leaves the
+        // field as it is: blank, so the fluid is not found and the run stops.
+        FixedText<80> name = blankText<80>();
         list.ReadText(name, "the name of fluid " + std::to_string(i));
         const std::string line = FormatLine(ReadHead(fluidFilePath(view(name))));
         if (std::fwrite(line.data(), 1, line.size(), out.get()) != line.size() || std::fflush(out.get()) != 0) {

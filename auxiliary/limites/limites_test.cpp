@@ -106,6 +106,7 @@ TEST_F(LimitesProgramTest, FailuresStopWithTheErrorStopAndKeepEarlierLines) {
         {"3\nGood.idx\nShort.idx\nGood.idx\n", "Short.idx: cannot read the fluid file head: the file ends after 100 of 146 bytes", true},
         {"2\nGood.idx\nMissing.idx\n", "Missing.idx: cannot open the fluid file", true},
         {"2\nGood.idx\n", "end of file while reading the name of fluid 2", true},
+        {"3\nGood.idx\n,\nGood.idx\n", "Fluids_int: cannot read the fluid file head", true},
         {"two\n", "cannot read the number of fluids", false},
         {nullptr, "Refrigerantes.txt: cannot open the file", false},
     };
