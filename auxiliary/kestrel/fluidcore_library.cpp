@@ -22,23 +22,8 @@ FluidLibrary::Status makeStatus(int error, const char* text) {
 }  // namespace
 
 FluidLibrary::Status FluidcoreLibrary::setupRefrigerant(const std::string& name80) {
-    m_composition.fill(0.0);
-    m_composition[0] = 1.0;
-
-    // ".\Fluids_int\" and at most 67 characters of the name keep the path
-    // within its 80-character field.
-    std::string name = name80;
-    const auto end = name.find_last_not_of(' ');
-    name.erase(end == std::string::npos ? 0 : end + 1);
-    std::string path = ".\\Fluids_int\\" + name.substr(0, 67);
-    path.resize(FLUIDCORE_PATH_LENGTH, ' ');
-
-    int components = 0;
-    int error = 0;
-    char text[kTextLength];
-    std::fill(std::begin(text), std::end(text), ' ');
-    SETUP_INT(path.data(), FLUIDCORE_PATH_LENGTH, &components, &error, text, kTextLength);
-    return makeStatus(error, text);
+    const FluidSetup::Result result = m_setup.SetupRefrigerant(name80);
+    return makeStatus(result.errorNumber, result.errorText.data());
 }
 
 double FluidcoreLibrary::molarMass_gmol() {
@@ -54,7 +39,7 @@ FluidLibrary::Status FluidcoreLibrary::saturationAtTemperature(double temperatur
     int error = 0;
     char text[kTextLength];
     out.temperature_K = temperature_K;
-    SATT_INT(&temperature_K, m_composition.data(), &phase, &out.pressure_kPa, &out.liquidDensity_molL,
+    SATT_INT(&temperature_K, m_setup.Composition().data(), &phase, &out.pressure_kPa, &out.liquidDensity_molL,
              &out.vapourDensity_molL, x.data(), y.data(), &error, text, kTextLength);
     return makeStatus(error, text);
 }
@@ -65,7 +50,7 @@ FluidLibrary::Status FluidcoreLibrary::saturationAtPressure(double pressure_kPa,
     int error = 0;
     char text[kTextLength];
     out.pressure_kPa = pressure_kPa;
-    SATP_INT(&pressure_kPa, m_composition.data(), &phase, &out.temperature_K, &out.liquidDensity_molL,
+    SATP_INT(&pressure_kPa, m_setup.Composition().data(), &phase, &out.temperature_K, &out.liquidDensity_molL,
              &out.vapourDensity_molL, x.data(), y.data(), &error, text, kTextLength);
     return makeStatus(error, text);
 }
@@ -86,7 +71,7 @@ FluidLibrary::Status FluidcoreLibrary::flashTP(double temperature_K, double pres
     int error = 0;
     char text[kTextLength];
     out.temperature_K = temperature_K;
-    TPFLSH_INT(&temperature_K, &pressure_kPa, m_composition.data(), &out.density_molL, &out.liquidDensity_molL,
+    TPFLSH_INT(&temperature_K, &pressure_kPa, m_setup.Composition().data(), &out.density_molL, &out.liquidDensity_molL,
                &out.vapourDensity_molL, x.data(), y.data(), &out.quality, &e, &out.enthalpy_Jmol,
                &out.entropy_JmolK, &cv, &cp, &w, &error, text, kTextLength);
     return makeStatus(error, text);
@@ -98,7 +83,7 @@ FluidLibrary::Status FluidcoreLibrary::flashPS(double pressure_kPa, double entro
     int error = 0;
     char text[kTextLength];
     out.entropy_JmolK = entropy_JmolK;
-    PSFLSH_INT(&pressure_kPa, &entropy_JmolK, m_composition.data(), &out.temperature_K, &out.density_molL,
+    PSFLSH_INT(&pressure_kPa, &entropy_JmolK, m_setup.Composition().data(), &out.temperature_K, &out.density_molL,
                &out.liquidDensity_molL, &out.vapourDensity_molL, x.data(), y.data(), &out.quality, &e,
                &out.enthalpy_Jmol, &cv, &cp, &w, &error, text, kTextLength);
     return makeStatus(error, text);
@@ -110,7 +95,7 @@ FluidLibrary::Status FluidcoreLibrary::flashPH(double pressure_kPa, double entha
     int error = 0;
     char text[kTextLength];
     out.enthalpy_Jmol = enthalpy_Jmol;
-    PHFLSH_INT(&pressure_kPa, &enthalpy_Jmol, m_composition.data(), &out.temperature_K, &out.density_molL,
+    PHFLSH_INT(&pressure_kPa, &enthalpy_Jmol, m_setup.Composition().data(), &out.temperature_K, &out.density_molL,
                &out.liquidDensity_molL, &out.vapourDensity_molL, x.data(), y.data(), &out.quality, &e,
                &out.entropy_JmolK, &cv, &cp, &w, &error, text, kTextLength);
     return makeStatus(error, text);

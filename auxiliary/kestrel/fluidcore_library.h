@@ -1,12 +1,14 @@
 #pragma once
 
+#include "auxiliary/shared/fluid_setup.h"
 #include "fluid_library.h"
 
 namespace auxiliary {
 
-// FluidLibrary on top of libfluidcore.so's C routines. The composition passed
-// to every routine is the current composition of the fluid set-up,
-// (1, 0, ..., 0): a blend is handled as the single fluid its file describes.
+// FluidLibrary on top of libfluidcore.so's C routines. The fluid set-up makes
+// a refrigerant current; the composition passed to every routine is its
+// current composition, (1, 0, ..., 0): a blend is handled as the single fluid
+// its file describes.
 class FluidcoreLibrary final : public FluidLibrary {
 public:
     Status setupRefrigerant(const std::string& name80) override;
@@ -20,7 +22,7 @@ public:
     void reportError(const Status& status) override;
 
 private:
-    Composition m_composition{1.0};
+    FluidSetup m_setup;
 };
 
 }  // namespace auxiliary
