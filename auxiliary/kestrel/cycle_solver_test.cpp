@@ -240,6 +240,28 @@ TEST(CycleSolverTest, FailuresEndTheRunWithTheirCode) {
     }
 }
 
+// A failed property call stores its case and marks the run as failed; when it
+// was the last call of a case, the next case is not computed.
+TEST(CycleSolverTest, PropertyFailureInsideACase) {
+    struct Row {
+        const char* name;
+        int failingCall;
+        std::size_t storedCases;
+    };
+    // Each case asks for saturation at a pressure four times; the fourth is
+    // the case's last property call.
+    for (const Row& row : {Row{"first call of case 1", 1, 3}, Row{"last call of case 1", 4, 1},
+                           Row{"last call of case 2", 8, 2}, Row{"last call of case 3", 12, 3}}) {
+        SCOPED_TRACE(row.name);
+        AnalyticFluid fluid;
+        fluid.failingSaturationAtPressureCall = row.failingCall;
+        const Outcome run = solve(fluid, standardInputs(0), 3);
+        EXPECT_EQ(run.code, kestrel_codes::kCalculationsFailed);
+        EXPECT_EQ(run.cases.size(), row.storedCases);
+        EXPECT_NE(std::find(fluid.reportedErrors.begin(), fluid.reportedErrors.end(), 7), fluid.reportedErrors.end());
+    }
+}
+
 TEST(CycleSolverTest, NoCasesFinishesWithoutComputing) {
     AnalyticFluid fluid;
     const Outcome run = solve(fluid, standardInputs(0), 0);

@@ -4,6 +4,7 @@
 // closed form. Engine units (K, kPa, mol/dm3, J/mol, J/(mol K)).
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ public:
 
     // Calls in order, for tests of the call sequence.
     std::vector<std::string> calls;
+    // Makes the n-th saturation-at-pressure call (1-based) fail.
+    int failingSaturationAtPressureCall = 0;
     std::vector<int> reportedErrors;
 
     Status setupRefrigerant(const std::string& name80) override {
@@ -59,6 +62,8 @@ public:
     Status saturationAtPressure(double p, int, SaturationState& out) override {
         calls.push_back("satp");
         out = {};
+        if (std::count(calls.begin(), calls.end(), "satp") == failingSaturationAtPressureCall)
+            return {7, "no convergence"};
         if (p <= 0) return {6, "bad pressure"};
         out.pressure_kPa = p;
         out.temperature_K = tsat(p);

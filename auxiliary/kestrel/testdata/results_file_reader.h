@@ -140,7 +140,8 @@ private:
                     ReadVariable column = header();
                     const std::int32_t lines = count();
                     for (std::int32_t l = 0; l < lines; ++l) {
-                        ReadVariable cell = column;
+                        ReadVariable cell;
+                        cell.type = column.type;
                         values(cell);
                         column.reals.insert(column.reals.end(), cell.reals.begin(), cell.reals.end());
                     }
