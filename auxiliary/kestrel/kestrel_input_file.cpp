@@ -43,10 +43,13 @@ private:
 
 KestrelInputFile ReadKestrelInputFile(const std::string& path) {
     FreeFormatRecordReader reader(FreeFormatReader::Open(path));
-    KestrelInputFile file = KestrelInput::ReadInputFile(reader);
-    // The item readers keep a reference to the reader; nothing is read after
-    // the last item, so the per-case tables are all that stays in use.
-    return file;
+    try {
+        KestrelInputFile file = KestrelInput::ReadInputFile(reader);
+        file.parametric->DetachReader();
+        return file;
+    } catch (const KestrelInputError& error) {
+        throw KestrelInputError(path + ": " + error.what());
+    }
 }
 
 }  // namespace auxiliary

@@ -10,17 +10,22 @@ std::string padText(std::string text, std::size_t length) {
 }
 
 ParametricInput::ParametricInput(RecordReader& reader, int caseCount, int parameterCount)
-    : m_reader(reader), m_caseCount(caseCount), m_parameterCount(parameterCount) {}
+    : m_reader(&reader), m_caseCount(caseCount), m_parameterCount(parameterCount) {}
+
+RecordReader& ParametricInput::reader() {
+    if (m_reader == nullptr) throw KestrelInputError("the input file has already been read");
+    return *m_reader;
+}
 
 std::string ParametricInput::ReadLine(std::size_t length) {
     std::string line(length, ' ');
-    m_reader.readTexts(std::span<std::string>(&line, 1), length, "header line");
+    reader().readTexts(std::span<std::string>(&line, 1), length, "header line");
     return line;
 }
 
 std::int32_t ParametricInput::ReadInteger() {
     std::int32_t value = 0;
-    m_reader.readIntegers(std::span<std::int32_t>(&value, 1), "count");
+    reader().readIntegers(std::span<std::int32_t>(&value, 1), "count");
     return value;
 }
 
@@ -31,9 +36,9 @@ std::string ParametricInput::itemName(const char* what) const {
 bool ParametricInput::readFlag() {
     ++m_itemsRead;
     std::string label(kLabelLength, ' ');
-    m_reader.readTexts(std::span<std::string>(&label, 1), kLabelLength, itemName("label"));
+    reader().readTexts(std::span<std::string>(&label, 1), kLabelLength, itemName("label"));
     std::int32_t flag = 0;
-    m_reader.readIntegers(std::span<std::int32_t>(&flag, 1), itemName("parametric flag"));
+    reader().readIntegers(std::span<std::int32_t>(&flag, 1), itemName("parametric flag"));
     return (flag & 1) != 0;
 }
 
@@ -53,13 +58,13 @@ void ParametricInput::nextParameter(const char* kind) {
 
 void ParametricInput::ReadRealInput(double& variable) {
     if (!readFlag()) {
-        m_reader.readReals(std::span<double>(&variable, 1), itemName("value"));
+        reader().readReals(std::span<double>(&variable, 1), itemName("value"));
         return;
     }
     nextParameter("real");
     Parameter& parameter = m_parameters.back();
     parameter.reals.assign(static_cast<std::size_t>(m_caseCount), 0.0);
-    m_reader.readReals(parameter.reals, itemName("per-case values"));
+    reader().readReals(parameter.reals, itemName("per-case values"));
     variable = parameter.reals.front();
     parameter.type = kReal;
     parameter.real = &variable;
@@ -69,14 +74,14 @@ void ParametricInput::ReadRealArrayInput(std::vector<double>& array, std::size_t
     if (!readFlag()) {
         std::vector<double> values(array.begin(), array.begin() + static_cast<std::ptrdiff_t>(std::min(count, array.size())));
         values.resize(count, 0.0);
-        m_reader.readReals(values, itemName("values"));
+        reader().readReals(values, itemName("values"));
         for (std::size_t i = 0; i < count && i < array.size(); ++i) array[i] = values[i];
         return;
     }
     nextParameter("real array");
     Parameter& parameter = m_parameters.back();
     parameter.reals.assign(static_cast<std::size_t>(m_caseCount), 0.0);
-    m_reader.readReals(parameter.reals, itemName("per-case values"));
+    reader().readReals(parameter.reals, itemName("per-case values"));
     for (double& element : array) element = parameter.reals.front();
     // Later cases set the first element only.
     parameter.type = kReal;
@@ -85,13 +90,13 @@ void ParametricInput::ReadRealArrayInput(std::vector<double>& array, std::size_t
 
 void ParametricInput::ReadIntegerInput(std::int32_t& variable) {
     if (!readFlag()) {
-        m_reader.readIntegers(std::span<std::int32_t>(&variable, 1), itemName("value"));
+        reader().readIntegers(std::span<std::int32_t>(&variable, 1), itemName("value"));
         return;
     }
     nextParameter("integer");
     Parameter& parameter = m_parameters.back();
     parameter.integers.assign(static_cast<std::size_t>(m_caseCount), 0);
-    m_reader.readIntegers(parameter.integers, itemName("per-case values"));
+    reader().readIntegers(parameter.integers, itemName("per-case values"));
     variable = parameter.integers.front();
     parameter.type = kInteger;
     parameter.integer = &variable;
@@ -100,14 +105,14 @@ void ParametricInput::ReadIntegerInput(std::int32_t& variable) {
 void ParametricInput::ReadTextInput(std::string& variable) {
     if (!readFlag()) {
         variable = padText(std::move(variable), kTextLength);
-        m_reader.readTexts(std::span<std::string>(&variable, 1), kTextLength, itemName("value"));
+        reader().readTexts(std::span<std::string>(&variable, 1), kTextLength, itemName("value"));
         variable = padText(std::move(variable), kTextLength);
         return;
     }
     nextParameter("text");
     Parameter& parameter = m_parameters.back();
     parameter.texts.assign(static_cast<std::size_t>(m_caseCount), std::string(kTextLength, ' '));
-    m_reader.readTexts(parameter.texts, kTextLength, itemName("per-case values"));
+    reader().readTexts(parameter.texts, kTextLength, itemName("per-case values"));
     for (std::string& text : parameter.texts) text = padText(std::move(text), kTextLength);
     variable = parameter.texts.front();
     parameter.type = kText;
@@ -116,13 +121,13 @@ void ParametricInput::ReadTextInput(std::string& variable) {
 
 void ParametricInput::ReadLogicalInput(std::int32_t& variable) {
     if (!readFlag()) {
-        m_reader.readLogicals(std::span<std::int32_t>(&variable, 1), itemName("value"));
+        reader().readLogicals(std::span<std::int32_t>(&variable, 1), itemName("value"));
         return;
     }
     nextParameter("logical");
     Parameter& parameter = m_parameters.back();
     parameter.integers.assign(static_cast<std::size_t>(m_caseCount), 0);
-    m_reader.readLogicals(parameter.integers, itemName("per-case values"));
+    reader().readLogicals(parameter.integers, itemName("per-case values"));
     variable = parameter.integers.front();
     parameter.type = kLogical;
     parameter.integer = &variable;

@@ -70,6 +70,10 @@ public:
     // variables.
     void ApplyCase(int caseNumber);
 
+    // Forgets the reader once the file is read; ApplyCase needs only the
+    // per-case values. Reading afterwards throws.
+    void DetachReader() { m_reader = nullptr; }
+
     int caseCount() const { return m_caseCount; }
     int parameterCount() const { return m_parameterCount; }
     int parametricItemCount() const { return m_itemCount; }
@@ -89,7 +93,9 @@ private:
     void nextParameter(const char* kind);
     std::string itemName(const char* what) const;
 
-    RecordReader& m_reader;
+    RecordReader& reader();
+
+    RecordReader* m_reader;
     int m_caseCount;
     int m_parameterCount;
     int m_itemCount = 0;
