@@ -2,6 +2,7 @@
 // the item readers independent of the free-format grammar.
 #pragma once
 
+#include <charconv>
 #include <deque>
 #include <stdexcept>
 #include <string>
@@ -25,7 +26,9 @@ public:
     }
     void readReals(std::span<double> values, std::string_view) override {
         const auto tokens = take(values.size());
-        for (std::size_t i = 0; i < values.size(); ++i) values[i] = std::stod(tokens[i]);
+        // Locale-independent, as the solver's real reader.
+        for (std::size_t i = 0; i < values.size(); ++i)
+            std::from_chars(tokens[i].data(), tokens[i].data() + tokens[i].size(), values[i]);
     }
     void readLogicals(std::span<std::int32_t> values, std::string_view item) override { readIntegers(values, item); }
 
