@@ -57,6 +57,9 @@ public:
     ArchiveWriter();
     explicit ArchiveWriter(std::string& target);
     explicit ArchiveWriter(std::vector<std::uint8_t>& target);
+    // Not copyable: a copy would go on writing into the original's buffer.
+    ArchiveWriter(const ArchiveWriter&) = delete;
+    ArchiveWriter& operator=(const ArchiveWriter&) = delete;
 
     void writeByte(std::uint8_t value);
     void writeFlag(bool value);  // one byte, 0 or 1
@@ -94,6 +97,8 @@ class ArchiveReader {
 public:
     explicit ArchiveReader(std::span<const std::uint8_t> data);
     explicit ArchiveReader(std::string_view data);
+    // A temporary buffer would be gone before the first read.
+    explicit ArchiveReader(std::string&&) = delete;
 
     std::uint8_t readByte();
     bool readFlag();  // any non-zero byte is true

@@ -39,7 +39,10 @@ std::string temporaryName(const std::filesystem::path& target) {
     char suffix[64];
     std::snprintf(suffix, sizeof suffix, ".tmp-%lx-%x-%llx", static_cast<unsigned long>(::getpid()),
                   counter.fetch_add(1), now & 0xFFFFFFull);
-    return "." + target.filename().string() + suffix;
+    std::string name(1, '.');
+    name += target.filename().string();
+    name += suffix;
+    return name;
 }
 
 bool writeAll(int fd, std::string_view bytes) {
