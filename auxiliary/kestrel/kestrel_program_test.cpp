@@ -273,6 +273,45 @@ TEST_F(KestrelProgramTest, CompressorModes) {
     }
 }
 
+// A catalogue rating taken at the cycle's own conditions, with the capacity,
+// power input and swept volume of a mode 0 run, gives back that run's
+// efficiencies and mass flow; a rating of another refrigerant runs too.
+TEST_F(KestrelProgramTest, CatalogueRating) {
+    if (!haveFluid("R134a") || !haveFluid("R22")) GTEST_SKIP() << "no R134a or R22 fluid file staged";
+    TestCycle reference;
+    reference.volumetricEfficiency = 0.85;
+    ASSERT_EQ(runCycle(reference), 0) << m_stderr;
+    const ReadSection first = results();
+    const auto value = [](const ReadSection& root, const char* name) {
+        return root.child("Results").variable(name).reals.at(0);
+    };
+
+    TestCycle catalogue;
+    catalogue.mode = 3;
+    catalogue.ratingSuperheat = 5.0;
+    catalogue.ratingSubcooling = 3.0;
+    catalogue.ratingCapacity = value(first, "Cooling Capacity");
+    catalogue.ratingPower = value(first, "Power Input");
+    catalogue.catalogueSweptVolume = value(first, "Swept Volume");
+    ASSERT_EQ(runCycle(catalogue), 0) << m_stderr;
+    const ReadSection rebuilt = results();
+    // The input file carries 7 significant digits of the rating values.
+    EXPECT_NEAR(value(rebuilt, "Compressor Eff."), 0.7, 0.7 * 2e-6);
+    EXPECT_NEAR(value(rebuilt, "Volumetric Eff."), 0.85, 0.85 * 2e-6);
+    EXPECT_NEAR(value(rebuilt, "Mass Flowrate"), value(first, "Mass Flowrate"), 2e-6 * value(first, "Mass Flowrate"));
+    EXPECT_NEAR(value(rebuilt, "Cooling Capacity"), 10000.0, 10000.0 * 2e-6);
+
+    catalogue.ratingRefrigerant = "R22";
+    ASSERT_EQ(runCycle(catalogue), 0) << m_stderr;
+    const ReadSection other = results();
+    EXPECT_EQ(other.child("Results").variable("Refrigerant").texts, std::vector<std::string>{"R134a"});
+    EXPECT_EQ(other.child("Inputs").variable("    Refrigerant").texts, std::vector<std::string>{"R22"});
+    // R22 carries more heat per kilogram at the rating point: the same
+    // capacity needs less mass flow, so the derived efficiencies differ.
+    EXPECT_NE(value(other, "Volumetric Eff."), value(rebuilt, "Volumetric Eff."));
+    EXPECT_EQ(value(other, "Evaporation Press."), value(rebuilt, "Evaporation Press."));
+}
+
 TEST_F(KestrelProgramTest, RunsThatEndOnAnError) {
     struct Row {
         const char* name;
