@@ -59,7 +59,7 @@ void solverInProcess(benchmark::State& state) {
                 sections.StoreCase(i, in, r);
             });
         const int code = solver.Run();
-        if (code != auxiliary::kestrel_codes::kFinished) state.SkipWithError("the run did not finish");
+        if (code != auxiliary::TheoreticalCycleSolver::kFinished) state.SkipWithError("the run did not finish");
         tree.WriteFile();
         benchmark::DoNotOptimize(code);
     }

@@ -50,10 +50,8 @@ constexpr std::array<PointRow, 11> kPointRows{{
 
 }  // namespace
 
-void CycleSections::StoreCase(int caseNumber, const CycleInputs& inputs, const CaseResult& result) {
+void CycleSections::StoreCase([[maybe_unused]] int caseNumber, const CycleInputs& inputs, const CaseResult& result) {
     if (m_results == nullptr) {
-        // The sections are created once, with the first stored case.
-        (void)caseNumber;
         m_results = &m_tree.AddChildNode(0, "Results", m_tree.Root());
         m_inputs = &m_tree.AddChildNode(0, "Inputs", m_tree.Root());
         createResults();

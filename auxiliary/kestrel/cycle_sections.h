@@ -14,6 +14,7 @@ class CycleSections {
 public:
     explicit CycleSections(ResultsTree& tree) : m_tree(tree) {}
 
+    // The first call creates the sections; `caseNumber` only names the case.
     void StoreCase(int caseNumber, const CycleInputs& inputs, const CaseResult& result);
 
 private:

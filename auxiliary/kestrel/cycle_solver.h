@@ -44,19 +44,17 @@ struct CaseResult {
     double carnotEfficiencyHeating = 0.0;
 };
 
-// Message codes the run ends with.
-namespace kestrel_codes {
-inline constexpr int kFinished = 1;
-// "Calculations can't be performed. Check input values."
-inline constexpr int kCalculationsFailed = 2;
-}  // namespace kestrel_codes
-
 // The theoretical single-stage cycle with pressure drops in both exchangers,
 // case after case. The property calls come in a fixed order; the current
 // error of the engine is carried from call to call as the engine's own
 // routines do.
 class TheoreticalCycleSolver {
 public:
+    // Message codes the run ends with (the execution log's codes).
+    static constexpr int kFinished = 1;
+    // "Calculations can't be performed. Check input values."
+    static constexpr int kCalculationsFailed = 2;
+
     // Called after each computed case with its number (1-based), the inputs
     // as applied for the case, and its results.
     using CaseSink = std::function<void(int, const CycleInputs&, const CaseResult&)>;

@@ -65,7 +65,7 @@ void expectNear(double actual, double expected, double relative, const char* wha
 TEST(CycleSolverTest, StatePointsFollowTheCycleDefinitions) {
     AnalyticFluid fluid;
     const Outcome run = solve(fluid, standardInputs(0));
-    ASSERT_EQ(run.code, kestrel_codes::kFinished);
+    ASSERT_EQ(run.code, TheoreticalCycleSolver::kFinished);
     ASSERT_EQ(run.cases.size(), 1u);
     const auto& p = run.cases[0].points;
     const double wm = fluid.fluid().molarMass_gmol;
@@ -108,7 +108,7 @@ TEST(CycleSolverTest, CompressorModes) {
     CycleInputs base = standardInputs(0);
     base.heatLosses = 0.1;
     const Outcome reference = solve(fluid, base);
-    ASSERT_EQ(reference.code, kestrel_codes::kFinished);
+    ASSERT_EQ(reference.code, TheoreticalCycleSolver::kFinished);
     const CaseResult& r0 = reference.cases[0];
 
     CycleInputs heating = standardInputs(1);
@@ -134,7 +134,7 @@ TEST(CycleSolverTest, CompressorModes) {
                            Row{"catalogue", catalogue}}) {
         SCOPED_TRACE(row.name);
         const Outcome run = solve(fluid, row.inputs);
-        ASSERT_EQ(run.code, kestrel_codes::kFinished);
+        ASSERT_EQ(run.code, TheoreticalCycleSolver::kFinished);
         const CaseResult& r = run.cases[0];
         expectNear(r.isentropicEfficiency, r.compressorEfficiency / 0.9, 1e-14, "eta_is");
         expectNear(r.sweptVolume_m3s * r.volumetricEfficiency, r.inletFlow_m3s, 1e-12, "Vsw * eta_v");
@@ -169,7 +169,7 @@ TEST(CycleSolverTest, CatalogueOfAnotherRefrigerantSetsUpTwice) {
     in.ratingPowerInput_W = 2000;
     in.catalogueSweptVolume_m3s = 0.003;
     const Outcome run = solve(fluid, in, 2);
-    ASSERT_EQ(run.code, kestrel_codes::kFinished);
+    ASSERT_EQ(run.code, TheoreticalCycleSolver::kFinished);
     EXPECT_EQ(std::count(fluid.calls.begin(), fluid.calls.end(), "setup"), 5);
     EXPECT_EQ(fluid.fluid().name, "R134a");
     EXPECT_EQ(run.cases[0].points[8].pressure_Pa, run.cases[1].points[8].pressure_Pa);
@@ -256,7 +256,7 @@ TEST(CycleSolverTest, PropertyFailureInsideACase) {
         AnalyticFluid fluid;
         fluid.failingSaturationAtPressureCall = row.failingCall;
         const Outcome run = solve(fluid, standardInputs(0), 3);
-        EXPECT_EQ(run.code, kestrel_codes::kCalculationsFailed);
+        EXPECT_EQ(run.code, TheoreticalCycleSolver::kCalculationsFailed);
         EXPECT_EQ(run.cases.size(), row.storedCases);
         EXPECT_NE(std::find(fluid.reportedErrors.begin(), fluid.reportedErrors.end(), 7), fluid.reportedErrors.end());
     }
@@ -265,7 +265,7 @@ TEST(CycleSolverTest, PropertyFailureInsideACase) {
 TEST(CycleSolverTest, NoCasesFinishesWithoutComputing) {
     AnalyticFluid fluid;
     const Outcome run = solve(fluid, standardInputs(0), 0);
-    EXPECT_EQ(run.code, kestrel_codes::kFinished);
+    EXPECT_EQ(run.code, TheoreticalCycleSolver::kFinished);
     EXPECT_TRUE(run.cases.empty());
     EXPECT_EQ(fluid.calls, std::vector<std::string>{"setup"});
 }
@@ -278,7 +278,7 @@ TEST(CycleSolverTest, SaturatedLimits) {
     in.evaporatorOutletValue = 0.0;
     in.expansionValveValue = 0.0;
     const Outcome run = solve(fluid, in);
-    ASSERT_EQ(run.code, kestrel_codes::kFinished);
+    ASSERT_EQ(run.code, TheoreticalCycleSolver::kFinished);
     const auto& p = run.cases[0].points;
     EXPECT_EQ(p[9].enthalpy_Jkg, p[8].enthalpy_Jkg);
     EXPECT_EQ(p[10].enthalpy_Jkg, p[8].enthalpy_Jkg);

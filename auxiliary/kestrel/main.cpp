@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "auxiliary/shared/execution_log.h"
+#include "auxiliary/shared/free_format_reader.h"
 #include "auxiliary/shared/results_tree.h"
 #include "auxiliary/shared/warning_list.h"
 #include "case_progress.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-constexpr int kErrorStop = 2;
-
 int run(const auxiliary::KestrelFileNames& files) {
     using namespace auxiliary;
 
@@ -32,7 +31,7 @@ int run(const auxiliary::KestrelFileNames& files) {
         input = ReadKestrelInputFile(files.input);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kestrel: %s\n", error.what());
-        return kErrorStop;
+        return kErrorStopExitCode;
     }
 
     ResultsTree tree;
@@ -50,15 +49,19 @@ int run(const auxiliary::KestrelFileNames& files) {
                                   });
     try {
         const int code = solver.Run();
-        if (code == kestrel_codes::kFinished) tree.WriteFile();
+        if (code == TheoreticalCycleSolver::kFinished) {
+            tree.WriteFile();
+            log.Write(code);
+            return 0;
+        }
         // An error code writes the log and the results file and ends the
         // process with exit code 3.
         log.Write(code);
+        return ExecutionLog::kErrorExitCode;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kestrel: %s\n", error.what());
-        return kErrorStop;
+        return kErrorStopExitCode;
     }
-    return 0;
 }
 
 }  // namespace
