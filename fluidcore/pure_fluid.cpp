@@ -1,12 +1,12 @@
 #include "pure_fluid.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "fluid_error.h"
 
@@ -25,10 +25,11 @@ constexpr int kExpansionLevels = 24;
 constexpr int kExpansionDegree = 12;
 constexpr int kMaxIterations = 100;
 
+// Numbers in messages, independent of the process locale.
 std::string fmt(double v) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.10g", v);
-  return buf;
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 10);
+  return std::string(buf, r.ptr);
 }
 
 }  // namespace
@@ -123,7 +124,8 @@ void PureFluid::locateCriticalPoint() {
     tau -= dt;
     delta -= dd;
     if (!(tau > 0.5 && tau < 2.0 && delta > 0.5 && delta < 2.0)) break;
-    if (std::abs(dt) < 1e-13 && std::abs(dd) < 1e-11) {
+    // The second derivative is a finite difference: delta settles to ~1e-9.
+    if (std::abs(dt) < 1e-12 && std::abs(dd) < 1e-8) {
       ok = true;
       break;
     }
@@ -140,15 +142,17 @@ void PureFluid::locateCriticalPoint() {
 
 void PureFluid::applyReferenceState() {
   const double M = m_data.molarMass_kg_mol;
+  // Some equations end at 0 C itself, stored a rounding above 273.15 K.
+  const bool zeroCelsiusInRange = m_data.Tmin <= 273.15 + 1e-9 && 273.15 < m_Tc;
   double T = 0.0, rhoL = 0.0, hTarget = 0.0, sTarget = 0.0;
-  if (m_data.pseudoPure && m_data.Tmin <= 273.15 && 273.15 < m_Tc) {
+  if (m_data.pseudoPure && zeroCelsiusInRange) {
     // A pseudo-pure blend's bubble line is its ancillary equation, not a
     // phase equilibrium of the equation: the liquid at that pressure.
     T = 273.15;
     rhoL = densityTP(T, m_data.pSat.evaluate(T), DensityRoot::Supercritical, saturationT(T).rhoL);
     hTarget = 200000.0 * M;
     sTarget = 1000.0 * M;
-  } else if (m_data.Tmin <= 273.15 && 273.15 < m_Tc) {
+  } else if (zeroCelsiusInRange) {
     const SaturationState s = saturationExact(273.15);
     T = s.T;
     rhoL = s.rhoL;
@@ -206,12 +210,13 @@ StateDerivatives PureFluid::stateAt(double T, double rho) const {
   return d;
 }
 
-double PureFluid::densityTP(double T, double p, DensityRoot root, double guess) const {
+double PureFluid::densityTP(double T, double p, DensityRoot root, double guess,
+                            const SaturationState* knownSat) const {
   const double R = m_data.gasConstant;
   double lo = 0.0;
   double hi = (m_data.rhoMax > 0.0 ? 1.2 * m_data.rhoMax : 5.0 * m_data.rhoRed);
   if (root != DensityRoot::Supercritical) {
-    const SaturationState sat = saturationT(T);
+    const SaturationState sat = knownSat != nullptr ? *knownSat : saturationT(T);
     if (root == DensityRoot::Vapor) hi = sat.rhoV * (1.0 + 1e-9);
     else lo = sat.rhoL * (1.0 - 1e-9);
     if (!(guess > 0.0)) guess = (root == DensityRoot::Vapor) ? p / (R * T) : sat.rhoL;
@@ -220,6 +225,7 @@ double PureFluid::densityTP(double T, double p, DensityRoot root, double guess) 
   double x = std::clamp(guess, lo + 0.001 * (hi - lo), hi);
   if (root == DensityRoot::Vapor && x >= hi) x = 0.5 * hi;
   bool hiChecked = false;
+  double widthTwoAgo = hi - lo, widthOneAgo = hi - lo;
   for (int iter = 0; iter < kMaxIterations; ++iter) {
     const double delta = x / m_data.rhoRed;
     const auto a = alphar(m_data.Tred / T, delta);
@@ -231,7 +237,11 @@ double PureFluid::densityTP(double T, double p, DensityRoot root, double guess) 
     // Liquid pressures carry rounding noise of about 1e-14 of rho dp/drho.
     if (df > 0.0 && std::abs(next - x) <= 1e-13 * x) return next;
     if (hi - lo <= 1e-13 * x) return 0.5 * (lo + hi);
-    if (!(df > 0.0) || !(next > lo && next < hi)) next = 0.5 * (lo + hi);
+    // Bisect when Newton leaves the bracket or stops halving it.
+    if (!(df > 0.0) || !(next > lo && next < hi) || (iter > 2 && hi - lo > 0.5 * widthTwoAgo))
+      next = 0.5 * (lo + hi);
+    widthTwoAgo = widthOneAgo;
+    widthOneAgo = hi - lo;
     if (!hiChecked && root != DensityRoot::Vapor && next >= hi * 0.999999) {
       // The upper bound was assumed, not tested: widen it once if needed.
       hiChecked = true;
@@ -355,11 +365,11 @@ SaturationResult PureFluid::saturationAtT(double T, SaturationSide) const {
   if (T < m_limits.TsatMin * (1.0 - 1e-12))
     throw FluidError(ErrorCode::BelowTmin, "saturation: temperature " + fmt(T) + " K is below the minimum " +
                                                fmt(m_limits.TsatMin) + " K of " + m_data.id);
-  if (T > m_Tc)
+  if (T > m_Tc * (1.0 + 1e-12))
     throw FluidError(ErrorCode::AboveCritical, "saturation: temperature " + fmt(T) +
                                                    " K is above the critical temperature " + fmt(m_Tc) +
                                                    " K of " + m_data.id);
-  const SaturationState s = saturationT(std::max(T, m_limits.TsatMin));
+  const SaturationState s = saturationT(std::clamp(T, m_limits.TsatMin, m_Tc));
   SaturationResult r{T, s.p, s.rhoL, s.rhoV, pureComposition(), pureComposition()};
   return r;
 }
@@ -371,11 +381,11 @@ SaturationResult PureFluid::saturationAtP(double p, SaturationSide) const {
     throw FluidError(ErrorCode::BelowPmin, "saturation: pressure " + fmt(p / 1000.0) +
                                                " kPa is below the minimum " + fmt(m_limits.pmin / 1000.0) +
                                                " kPa of " + m_data.id);
-  if (p > m_pc)
+  if (p > m_pc * (1.0 + 1e-12))
     throw FluidError(ErrorCode::AboveCritical, "saturation: pressure " + fmt(p / 1000.0) +
                                                    " kPa is above the critical pressure " +
                                                    fmt(m_pc / 1000.0) + " kPa of " + m_data.id);
-  const SaturationState s = saturationP(std::max(p, m_limits.pmin));
+  const SaturationState s = saturationP(std::clamp(p, m_limits.pmin, m_pc));
   return SaturationResult{s.T, p, s.rhoL, s.rhoV, pureComposition(), pureComposition()};
 }
 
@@ -405,6 +415,11 @@ FlashResult PureFluid::singlePhaseResult(const PhaseProperties& st, bool liquid)
 FlashResult PureFluid::twoPhaseResult(const SaturationState& sat, double q) const {
   const PhaseProperties L = stateAt(sat.T, sat.rhoL).props;
   const PhaseProperties V = q > 0.0 ? stateAt(sat.T, sat.rhoV).props : L;
+  return twoPhaseResult(sat, q, L, V);
+}
+
+FlashResult PureFluid::twoPhaseResult(const SaturationState& sat, double q, const PhaseProperties& L,
+                                      const PhaseProperties& V) const {
   FlashResult r;
   r.T = sat.T;
   r.p = sat.p;
@@ -430,10 +445,10 @@ FlashResult PureFluid::flashTP(double T, double p) const {
     const SaturationState sat = saturationT(T);
     if (p == sat.p) return twoPhaseResult(sat, 0.0);
     if (p > sat.p) {
-      const double rho = densityTP(T, p, DensityRoot::Liquid, sat.rhoL);
+      const double rho = densityTP(T, p, DensityRoot::Liquid, sat.rhoL, &sat);
       return singlePhaseResult(stateAt(T, rho).props, true);
     }
-    const double rho = densityTP(T, p, DensityRoot::Vapor);
+    const double rho = densityTP(T, p, DensityRoot::Vapor, 0.0, &sat);
     return singlePhaseResult(stateAt(T, rho).props, false);
   }
   const double rho = densityTP(T, p, DensityRoot::Supercritical);
@@ -487,25 +502,49 @@ void PureFluid::singlePhaseBracketed(double p, double value, Target target, doub
   double rlo = densityAt(Tlo, 0.0), rhi = densityAt(Thi, 0.0);
   const PhaseProperties slo = stateAt(Tlo, rlo).props, shi = stateAt(Thi, rhi).props;
   const char* name = target == Target::Enthalpy ? "enthalpy" : "entropy";
-  if (value > valueOf(shi)) {
-    if (Thi >= m_limits.Tmax)
-      throw FluidError(ErrorCode::AboveTmax, std::string("flash at p = ") + fmt(p / 1000.0) + " kPa: the " +
-                                                 name + " lies above the maximum temperature " +
-                                                 fmt(m_limits.Tmax) + " K of " + m_data.id);
-    throw FluidError(ErrorCode::OutOfRange, std::string("flash at p = ") + fmt(p / 1000.0) + " kPa: the " +
-                                                name + " lies outside the single-phase range");
+  double a = Tlo, b = Thi, va = valueOf(slo), vb = valueOf(shi);
+  if (value < va || value > vb) {
+    // At extreme pressures some equations misbehave near their lowest
+    // temperature; look for a bracket inside the range before giving up.
+    bool found = false;
+    double Tprev = Tlo, vprev = va;
+    for (int k = 1; k < 16 && !found; ++k) {
+      const double Tk = Tlo * std::pow(Thi / Tlo, k / 16.0);
+      const double vk = valueOf(stateAt(Tk, densityAt(Tk, 0.0)).props);
+      if (vprev <= value && value <= vk) {
+        a = Tprev, va = vprev, b = Tk, vb = vk;
+        found = true;
+      }
+      Tprev = Tk;
+      vprev = vk;
+    }
+    if (!found && vprev <= value && value <= valueOf(shi)) {
+      a = Tprev, va = vprev, b = Thi, vb = valueOf(shi);
+      found = true;
+    }
+    if (!found && value > valueOf(shi)) {
+      if (Thi >= m_limits.Tmax)
+        throw FluidError(ErrorCode::AboveTmax, std::string("flash at p = ") + fmt(p / 1000.0) + " kPa: the " +
+                                                   name + " lies above the maximum temperature " +
+                                                   fmt(m_limits.Tmax) + " K of " + m_data.id);
+      throw FluidError(ErrorCode::OutOfRange, std::string("flash at p = ") + fmt(p / 1000.0) + " kPa: the " +
+                                                  name + " lies outside the single-phase range");
+    }
+    if (!found) {
+      if (Tlo <= m_limits.Tmin)
+        throw FluidError(ErrorCode::BelowTmin, std::string("flash at p = ") + fmt(p / 1000.0) + " kPa: the " +
+                                                   name + " lies below the minimum temperature " +
+                                                   fmt(m_limits.Tmin) + " K of " + m_data.id);
+      throw FluidError(ErrorCode::OutOfRange, std::string("flash at p = ") + fmt(p / 1000.0) + " kPa: the " +
+                                                  name + " lies outside the single-phase range");
+    }
   }
-  if (value < valueOf(slo)) {
-    if (Tlo <= m_limits.Tmin)
-      throw FluidError(ErrorCode::BelowTmin, std::string("flash at p = ") + fmt(p / 1000.0) + " kPa: the " +
-                                                 name + " lies below the minimum temperature " +
-                                                 fmt(m_limits.Tmin) + " K of " + m_data.id);
-    throw FluidError(ErrorCode::OutOfRange, std::string("flash at p = ") + fmt(p / 1000.0) + " kPa: the " +
-                                                name + " lies outside the single-phase range");
-  }
-  double a = Tlo, b = Thi;
-  double t = (value - valueOf(slo)) / (valueOf(shi) - valueOf(slo)) * (b - a) + a;
+  double t = (value - va) / (vb - va) * (b - a) + a;
   double r = 0.5 * (rlo + rhi);
+  // Newton on T, kept inside the bracket; where h(T) bends sharply (near the
+  // critical point) Newton can swing from side to side, so a bracket that
+  // has not halved within two steps is bisected.
+  double widthTwoAgo = b - a, widthOneAgo = b - a;
   for (int iter = 0; iter < kMaxIterations; ++iter) {
     r = densityAt(t, r);
     const PhaseProperties st = stateAt(t, r).props;
@@ -518,7 +557,9 @@ void PureFluid::singlePhaseBracketed(double p, double value, Target target, doub
       rho = r;
       return;
     }
-    if (!(next > a && next < b)) next = 0.5 * (a + b);
+    if (!(next > a && next < b) || b - a > 0.5 * widthTwoAgo) next = 0.5 * (a + b);
+    widthTwoAgo = widthOneAgo;
+    widthOneAgo = b - a;
     t = next;
   }
   throw FluidError(ErrorCode::NoConvergence, std::string("flash at p = ") + fmt(p / 1000.0) + " kPa, " + name +
@@ -536,7 +577,7 @@ FlashResult PureFluid::flashPX(double p, double value, Target target) const {
     const PhaseProperties L = stateAt(sat.T, sat.rhoL).props;
     const PhaseProperties V = stateAt(sat.T, sat.rhoV).props;
     const double xL = valueOf(L), xV = valueOf(V);
-    if (value >= xL && value <= xV) return twoPhaseResult(sat, (value - xL) / (xV - xL));
+    if (value >= xL && value <= xV) return twoPhaseResult(sat, (value - xL) / (xV - xL), L, V);
     const bool vapor = value > xV;
     const PhaseProperties& edge = vapor ? V : L;
     const double slope = target == Target::Enthalpy ? edge.cp : edge.cp / edge.T;
