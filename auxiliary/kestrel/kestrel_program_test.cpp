@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/result_table.h"
+#include "framework/result_variable.h"
+#include "framework/results_set.h"
 #include "testdata/kestrel_input_writer.h"
 #include "testdata/results_file_reader.h"
 
@@ -229,8 +232,28 @@ TEST_F(KestrelProgramTest, ParametricCases) {
         if (v.type != 0) continue;
         SCOPED_TRACE(v.name);
         EXPECT_EQ(v.reals.size(), 3u);
-        EXPECT_NEAR(res.variable("Cooling Capacity").reals[0], 10000.0, 1e-6);
     }
+    for (double capacity : res.variable("Cooling Capacity").reals) EXPECT_NEAR(capacity, 10000.0, 1e-6);
+
+    // The main program's reader takes the file as it opens it, "summary.bin".
+    framework::CResultsSet set;
+    set.ReadTemporaryFile((m_dir / "summary.bin").string());
+    EXPECT_EQ(set.GetName(), "XXXXX");
+    EXPECT_EQ(set.GetCaseCount(), 3);
+    ASSERT_EQ(set.GetNodes().size(), 2u);
+    EXPECT_EQ(set.GetNodes()[0]->GetName(), "Results");
+    EXPECT_EQ(set.GetNodes()[1]->GetName(), "Inputs");
+    const auto& table = dynamic_cast<const framework::CDetailedResultTable&>(*set.GetNodes()[0]->GetTables().at(0));
+    ASSERT_EQ(table.GetColumnCount(), 29);
+    const auto& refrigerant = static_cast<const framework::CTypedResultVariable<std::string>&>(
+        *table.GetColumns()[28].variable);
+    EXPECT_EQ(refrigerant.GetCases(),
+              (framework::CTypedResultVariable<std::string>::Cases{{"R134a"}, {"R22"}, {"R22"}}));
+    ASSERT_EQ(table.GetChildNodeCount(), 1);
+    const framework::CResultsNode& diagram = *table.GetChildNodes()[0];
+    EXPECT_EQ(diagram.GetName(), "p-h diagram");
+    ASSERT_EQ(diagram.GetTableCount(), 11);
+    for (const auto& point : diagram.GetTables()) EXPECT_EQ(point->GetColumnCount(), 6) << point->GetTitle();
 }
 
 // Every compressor mode with heat losses, against the invariants of the
