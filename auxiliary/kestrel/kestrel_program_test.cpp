@@ -123,8 +123,35 @@ protected:
         return run();
     }
 
+    // The results file, with the identities every finished case satisfies.
     ReadSection results(const std::string& name = "Summary.bin") const {
-        return ResultsFileReader::Parse(read(name));
+        ReadSection root = ResultsFileReader::Parse(read(name));
+        if (root.children.size() == 2) expectInvariants(root);
+        return root;
+    }
+
+    static void expectInvariants(const ReadSection& root) {
+        const ReadSection& res = root.child("Results");
+        const ReadSection& inputs = root.child("Inputs");
+        const auto& cop = res.variable("COP").reals;
+        for (std::size_t i = 0; i < cop.size(); ++i) {
+            SCOPED_TRACE("case " + std::to_string(i + 1));
+            const auto value = [&](const char* n) { return res.variable(n).reals.at(i); };
+            const auto near = [](double a, double b, double relative) { return std::abs(a - b) <= relative * std::abs(b); };
+            EXPECT_TRUE(near(value("EER"), 3.415179 * value("COP"), 1e-15)) << value("EER");
+            EXPECT_TRUE(near(value("EER(HPA)"), 3.415179 * value("COP(HPA)"), 1e-15));
+            const double losses = inputs.variable("    Heat losses").reals.at(i);
+            EXPECT_TRUE(near(value("Isentropic Eff."), value("Compressor Eff.") / (1.0 - losses), 1e-15));
+            EXPECT_TRUE(near(value("Swept Volume") * value("Volumetric Eff."), value("Inlet Flowrate"), 1e-12));
+            for (const auto& v : inputs.variables) {
+                if (v.name == "    Cooling capacity") {
+                    EXPECT_TRUE(near(value("Cooling Capacity"), v.reals.at(i), 1e-12)) << value("Cooling Capacity");
+                }
+                if (v.name == "    Heating capacity") {
+                    EXPECT_TRUE(near(value("Heating Capacity"), v.reals.at(i), 1e-12)) << value("Heating Capacity");
+                }
+            }
+        }
     }
 
     fs::path m_dir;
