@@ -35,7 +35,7 @@ int TheoreticalCycleSolver::Run() {
     // A property call that failed inside a case leaves that case stored with
     // the values the engine returned; the run is then reported as an error
     // so that the user does not take those values for a clean result.
-    return m_propertyFailure ? TheoreticalCycleSolver::kCalculationsFailed : TheoreticalCycleSolver::kFinished;
+    return m_propertyFailure ? kCalculationsFailed : kFinished;
 }
 
 void TheoreticalCycleSolver::setup(const std::string& name80) {
@@ -44,7 +44,7 @@ void TheoreticalCycleSolver::setup(const std::string& name80) {
     if (status.error != 0) {
         // Code 1 means "finished" to the log writer: a set-up failure with
         // that number is logged under the general calculation error.
-        throw Stop{status.error == TheoreticalCycleSolver::kFinished ? TheoreticalCycleSolver::kCalculationsFailed : status.error};
+        throw Stop{status.error == kFinished ? kCalculationsFailed : status.error};
     }
     m_currentRefrigerant = name80;
     m_molarMass = m_library.molarMass_gmol();
@@ -65,7 +65,7 @@ void TheoreticalCycleSolver::report() {
 }
 
 double TheoreticalCycleSolver::divide(double numerator, double denominator) {
-    if (denominator == 0.0) throw Stop{TheoreticalCycleSolver::kCalculationsFailed};
+    if (denominator == 0.0) throw Stop{kCalculationsFailed};
     return numerator / denominator;
 }
 
@@ -78,7 +78,7 @@ void TheoreticalCycleSolver::computeCase(int caseNumber) {
     if (caseNumber >= 2 && in.refrigerant != m_currentRefrigerant) setup(in.refrigerant);
 
     m_molarMass = m_library.molarMass_gmol();
-    if (m_current.error != 0) throw Stop{TheoreticalCycleSolver::kCalculationsFailed};
+    if (m_current.error != 0) throw Stop{kCalculationsFailed};
 
     FluidLibrary::SaturationState sat;
     FluidLibrary::SaturationAtPressure satp;
