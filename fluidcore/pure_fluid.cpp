@@ -99,7 +99,7 @@ PureFluid::PureFluid(PureFluidData data) : m_data(std::move(data)) {
 
 // The critical point of the equation itself (dp/drho = d2p/drho2 = 0), which
 // can differ slightly from the published one; the saturation curve ends
-// there. Falls back to the reducing state when the search fails.
+// there. Falls back to the published critical point when the search fails.
 void PureFluid::locateCriticalPoint() {
   auto X = [this](double tau, double delta) {
     const auto a = alphar(tau, delta);
@@ -236,7 +236,10 @@ double PureFluid::densityTP(double T, double p, DensityRoot root, double guess,
     double next = x - f / df;
     // Liquid pressures carry rounding noise of about 1e-14 of rho dp/drho.
     if (df > 0.0 && std::abs(next - x) <= 1e-13 * x) return next;
-    if (hi - lo <= 1e-13 * x) return 0.5 * (lo + hi);
+    if (hi - lo <= 1e-13 * x) {
+      if (std::abs(f) <= 1e-9 * p + 1e-10 * x * R * T) return 0.5 * (lo + hi);
+      break;  // the root lies outside the assumed bracket
+    }
     // Bisect when Newton leaves the bracket or stops halving it.
     if (!(df > 0.0) || !(next > lo && next < hi) || (iter > 2 && hi - lo > 0.5 * widthTwoAgo))
       next = 0.5 * (lo + hi);
@@ -252,6 +255,11 @@ double PureFluid::densityTP(double T, double p, DensityRoot root, double guess,
       }
     }
     x = next;
+  }
+  if (root != DensityRoot::Supercritical) {
+    // Within micro-kelvins of Tc the saturation densities that bound the
+    // branches are approximate: search again without them.
+    return densityTP(T, p, DensityRoot::Supercritical, guess > 0.0 ? guess : x);
   }
   throw FluidError(ErrorCode::NoConvergence,
                    "density at T = " + fmt(T) + " K, p = " + fmt(p / 1000.0) + " kPa: no convergence in " +
