@@ -26,7 +26,7 @@ std::string trimRight(std::string text) {
 }  // namespace
 
 void CaseProgress::Write(const std::string& fileName, int mode, std::int32_t caseNumber) {
-    m_fileName = trimRight(fileName.substr(0, 80));
+    m_fileName = trimRight(fileName);
     m_lastCase = caseNumber;
     if (mode != 2) return;
 

@@ -16,8 +16,10 @@ public:
 // bytes, the number of the last finished case as a little-endian int32.
 class CaseProgress {
 public:
-    // Stores the name (first 80 characters, trailing blanks removed) and the
-    // case number; with mode 2 also writes the file. The new contents go to a
+    // Stores the name (trailing blanks removed) and the case number; with
+    // mode 2 also writes the file. The name is kept whole: a base name of 80
+    // characters gives an 84-character progress name, and cutting it would
+    // write the count under a name without its ".rcr". The new contents go to a
     // temporary file in the same folder that is then renamed over the
     // progress file, so a reader polling without a lock sees either the old
     // four bytes or the new ones, never an empty or torn file.

@@ -228,6 +228,15 @@ TEST_F(KestrelProgramTest, BaseNameFromTheCommandLine) {
     EXPECT_FALSE(exists("Summary.bin"));
     EXPECT_FALSE(exists("Execution.log"));
     EXPECT_EQ(read("Cases.rcr"), std::string(4, '\0'));
+
+    // A base name of 80 characters keeps the extensions of all four names.
+    const std::string longName(80, 'b');
+    writeBytes(longName + ".txt", writeKestrelInput(TestCycle{}));
+    ASSERT_EQ(run({longName + "ccc"}), 0) << m_stderr;
+    EXPECT_EQ(read(longName + ".rcr"), std::string("\x01\0\0\0", 4));
+    EXPECT_EQ(read(longName + ".log"), std::string(4, '\0'));
+    EXPECT_TRUE(exists(longName + ".bin"));
+    EXPECT_FALSE(exists(longName));
 }
 
 // Three cases, a varied condensing temperature and a varied refrigerant: the
