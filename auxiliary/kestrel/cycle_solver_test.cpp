@@ -286,6 +286,20 @@ TEST(CycleSolverTest, SaturatedLimits) {
     EXPECT_EQ(p[6].temperature_K, 313.15);
     EXPECT_EQ(p[6].quality, 0.0);
     expectNear(p[6].enthalpy_Jkg, p[4].enthalpy_Jkg, 1e-12, "h6");
+
+    // A fixed compressor inlet temperature equal to the evaporating
+    // temperature: the saturated vapour of point 8 at that temperature.
+    in = standardInputs(0);
+    in.compressorInletOption = 0;
+    in.compressorInletValue = 263.15;
+    const Outcome fixed = solve(fluid, in);
+    ASSERT_EQ(fixed.code, TheoreticalCycleSolver::kFinished);
+    const auto& q = fixed.cases[0].points;
+    EXPECT_EQ(q[10].temperature_K, 263.15);
+    EXPECT_EQ(q[10].enthalpy_Jkg, q[8].enthalpy_Jkg);
+    EXPECT_EQ(q[10].density_kgm3, q[8].density_kgm3);
+    EXPECT_EQ(q[10].quality, 1.0);
+    EXPECT_GT(q[9].enthalpy_Jkg, q[10].enthalpy_Jkg);
 }
 
 }  // namespace
