@@ -1,0 +1,34 @@
+#pragma once
+
+#include "auxiliary/shared/results_tree.h"
+#include "cycle_solver.h"
+
+namespace auxiliary {
+
+// The "Results" and "Inputs" sections of the theoretical cycle in the results
+// tree. The first case creates the sections, their variables and the state
+// point table; every case appends one value to each variable and one line to
+// each state point's sub-table. The names are the labels the main program
+// shows, so they are kept exactly, typos included.
+class CycleSections {
+public:
+    explicit CycleSections(ResultsTree& tree) : m_tree(tree) {}
+
+    // The first call creates the sections; `caseNumber` only names the case.
+    void StoreCase(int caseNumber, const CycleInputs& inputs, const CaseResult& result);
+
+private:
+    void createResults();
+    void createInputs(const CycleInputs& inputs);
+    void appendResults(const CycleInputs& inputs, const CaseResult& result);
+    void appendInputs(const CycleInputs& inputs);
+
+    ResultsTree& m_tree;
+    ResultsNode* m_results = nullptr;
+    ResultsNode* m_inputs = nullptr;
+    ResultsTable* m_diagram = nullptr;
+    // Options and mode of case 1 decide which input variables exist.
+    std::int32_t m_inputMode = 0;
+};
+
+}  // namespace auxiliary

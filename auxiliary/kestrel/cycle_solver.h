@@ -1,0 +1,112 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "fluid_library.h"
+#include "kestrel_input.h"
+
+namespace auxiliary {
+
+// One state point, SI per kilogram: Pa, K, kg/m3, J/kg, J/(kg K); quality as
+// the property engine reports it (below 0 liquid, above 1 vapour).
+struct StatePoint {
+    double pressure_Pa = 0.0;
+    double temperature_K = 0.0;
+    double density_kgm3 = 0.0;
+    double enthalpy_Jkg = 0.0;
+    double entropy_JkgK = 0.0;
+    double quality = 0.0;
+};
+
+// Everything one case produces. Points are numbered 1..11 (index 0 unused):
+// 1 compressor outlet, 2 condenser inlet, 3 condenser saturated vapour,
+// 4 condenser saturated liquid, 5 condenser outlet, 6 expansion valve inlet,
+// 7 expansion valve outlet, 8 evaporator saturated vapour, 9 evaporator
+// outlet, 10 compressor inlet, 11 isentropic discharge.
+struct CaseResult {
+    std::array<StatePoint, 12> points{};
+    double condenserGlide_K = 0.0;
+    double evaporatorGlide_K = 0.0;
+    double volumetricEfficiency = 0.0;
+    double compressorEfficiency = 0.0;
+    double isentropicEfficiency = 0.0;
+    double massFlow_kgs = 0.0;
+    double inletFlow_m3s = 0.0;
+    double sweptVolume_m3s = 0.0;
+    double coolingCapacity_W = 0.0;
+    double heatingCapacity_W = 0.0;
+    double powerInput_W = 0.0;
+    double cop = 0.0;
+    double copHeating = 0.0;
+    double carnotEfficiency = 0.0;
+    double carnotEfficiencyHeating = 0.0;
+};
+
+// The theoretical single-stage cycle with pressure drops in both exchangers,
+// case after case. The property calls come in a fixed order; the current
+// error of the engine is carried from call to call as the engine's own
+// routines do.
+class TheoreticalCycleSolver {
+public:
+    // Message codes the run ends with (the execution log's codes).
+    static constexpr int kFinished = 1;
+    // "Calculations can't be performed. Check input values."
+    static constexpr int kCalculationsFailed = 2;
+
+    // Called after each computed case with its number (1-based), the inputs
+    // as applied for the case, and its results.
+    using CaseSink = std::function<void(int, const CycleInputs&, const CaseResult&)>;
+
+    TheoreticalCycleSolver(FluidLibrary& library, KestrelInputFile& input, CaseSink onCase);
+
+    // Sets up the refrigerant and computes every case. Returns the message
+    // code for the execution log: 1 when every case was computed without a
+    // property failure; otherwise the code of the error that ended the run
+    // (the set-up's error number, 2 for a failed property call or a
+    // denominator of zero). Cases handed to the sink before an error stay
+    // valid results.
+    int Run();
+
+    // Number of cases handed to the sink.
+    int solvedCases() const { return m_solvedCases; }
+
+private:
+    struct Stop {
+        int code;
+    };
+
+    void computeCase(int caseNumber);
+    void setup(const std::string& name80);
+    void compressorEfficiencies(CaseResult& result);
+    void discharge(CaseResult& result);
+    void flows(CaseResult& result);
+    void derivedResults(CaseResult& result);
+
+    // Records the outcome of a property call as the current error.
+    void track(const FluidLibrary::Status& status);
+    void setError(int code, const char* text);
+    void report();
+    static double divide(double numerator, double denominator);
+
+    // Unit conversions between SI per kilogram and the engine's per-mole
+    // units, with the molar mass of the current fluid.
+    double toEnginePressure(double pressure_Pa) const { return pressure_Pa / 1000.0; }
+    double fromEnginePressure(double pressure_kPa) const { return pressure_kPa * 1000.0; }
+    double fromEngineDensity(double density_molL) const { return density_molL * m_molarMass; }
+    double toEngineEnergy(double value) const { return value / 1000.0 * m_molarMass; }
+    double fromEngineEnergy(double value) const { return value * 1000.0 / m_molarMass; }
+
+    FluidLibrary& m_library;
+    KestrelInputFile& m_input;
+    CaseSink m_onCase;
+    std::string m_currentRefrigerant;
+    double m_molarMass = 0.0;
+    FluidLibrary::Status m_current;
+    bool m_propertyFailure = false;
+    double m_massFlow = 0.0;  // kept across cases for a mode outside 0..3
+    int m_solvedCases = 0;
+};
+
+}  // namespace auxiliary

@@ -1,0 +1,306 @@
+#include "auxiliary/kestrel/cycle_solver.h"
+
+#include <cmath>
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "testdata/analytic_fluid.h"
+#include "testdata/scripted_reader.h"
+
+namespace auxiliary {
+namespace {
+
+using testing::AnalyticFluid;
+using testing::ScriptedReader;
+
+// -10 C evaporating, 40 C condensing, 5 K superheat at the evaporator outlet,
+// compressor inlet = evaporator outlet, 3 K subcooling, no pressure drops.
+CycleInputs standardInputs(int mode) {
+    CycleInputs in;
+    in.refrigerant = padText("R134a", 80);
+    in.condensingTemperature_K = 313.15;
+    in.evaporatingTemperature_K = 263.15;
+    in.compressorInletOption = 1;
+    in.compressorInletValue = 0.0;
+    in.evaporatorOutletOption = 1;
+    in.evaporatorOutletValue = 5.0;
+    in.expansionValveOption = 1;
+    in.expansionValveValue = 3.0;
+    in.compressorMode = mode;
+    in.capacity_W = 10000.0;
+    in.sweptVolume_m3s = 0.004;
+    in.volumetricEfficiency[0] = 0.8;
+    in.compressorEfficiency[0] = 0.7;
+    return in;
+}
+
+struct Outcome {
+    int code = 0;
+    std::vector<CaseResult> cases;
+    std::vector<CycleInputs> inputs;
+};
+
+Outcome solve(AnalyticFluid& fluid, const CycleInputs& in, int caseCount = 1) {
+    static ScriptedReader noRecords({});
+    KestrelInputFile file;
+    file.caseCount = caseCount;
+    *file.inputs = in;
+    file.parametric = std::make_unique<ParametricInput>(noRecords, caseCount, 0);
+    Outcome run;
+    TheoreticalCycleSolver solver(fluid, file, [&](int, const CycleInputs& i, const CaseResult& r) {
+        run.inputs.push_back(i);
+        run.cases.push_back(r);
+    });
+    run.code = solver.Run();
+    return run;
+}
+
+void expectNear(double actual, double expected, double relative, const char* what) {
+    EXPECT_NEAR(actual, expected, std::abs(expected) * relative) << what;
+}
+
+// The analytic fluid has closed forms for every state, so each point can be
+// checked independently of the solver's chaining.
+TEST(CycleSolverTest, StatePointsFollowTheCycleDefinitions) {
+    AnalyticFluid fluid;
+    const Outcome run = solve(fluid, standardInputs(0));
+    ASSERT_EQ(run.code, TheoreticalCycleSolver::kFinished);
+    ASSERT_EQ(run.cases.size(), 1u);
+    const auto& p = run.cases[0].points;
+    const double wm = fluid.fluid().molarMass_gmol;
+    const auto perKg = [&](double molar) { return molar * 1000.0 / wm; };
+
+    const double pe = fluid.psat(263.15), pc = fluid.psat(313.15);
+    expectNear(p[8].pressure_Pa, pe * 1000, 1e-12, "Pe");
+    expectNear(p[4].pressure_Pa, pc * 1000, 1e-12, "Pc");
+    expectNear(p[8].enthalpy_Jkg, perKg(fluid.hVapour(263.15)), 1e-12, "h8");
+    expectNear(p[4].enthalpy_Jkg, perKg(fluid.hLiquid(313.15)), 1e-12, "h4");
+    expectNear(p[10].temperature_K, 268.15, 1e-12, "T10");
+    expectNear(p[10].enthalpy_Jkg, perKg(fluid.hVapour(268.15)), 1e-12, "h10");
+    expectNear(p[10].density_kgm3, pe / (AnalyticFluid::kGas * 268.15) * wm, 1e-12, "D10");
+    expectNear(p[6].enthalpy_Jkg, perKg(fluid.hLiquid(310.15)), 1e-12, "h6");
+    EXPECT_EQ(p[7].enthalpy_Jkg, p[6].enthalpy_Jkg);
+    expectNear(p[7].quality, (fluid.hLiquid(310.15) - fluid.hLiquid(263.15)) / fluid.fluid().latentHeat_Jmol, 1e-9,
+               "q7");
+    EXPECT_EQ(p[9].enthalpy_Jkg, p[10].enthalpy_Jkg);
+    EXPECT_EQ(p[11].entropy_JkgK, p[10].entropy_JkgK);
+    EXPECT_EQ(p[11].pressure_Pa, p[4].pressure_Pa);
+    // Discharge: h1 = h10 + (h11 - h10) / eta_is.
+    expectNear(p[1].enthalpy_Jkg, p[10].enthalpy_Jkg + (p[11].enthalpy_Jkg - p[10].enthalpy_Jkg) / 0.7, 1e-12, "h1");
+    EXPECT_EQ(p[2].enthalpy_Jkg, p[1].enthalpy_Jkg);
+    EXPECT_EQ(p[5].enthalpy_Jkg, p[4].enthalpy_Jkg);
+
+    // COP with the compressor efficiency as isentropic efficiency (f = 0).
+    const double cop = (p[9].enthalpy_Jkg - p[7].enthalpy_Jkg) / (p[1].enthalpy_Jkg - p[10].enthalpy_Jkg);
+    expectNear(run.cases[0].cop, cop, 1e-12, "COP");
+    EXPECT_EQ(run.cases[0].condenserGlide_K, 0.0);
+    EXPECT_EQ(run.cases[0].evaporatorGlide_K, 0.0);
+    EXPECT_TRUE(fluid.reportedErrors.size() > 10u);
+    for (int error : fluid.reportedErrors) EXPECT_EQ(error, 0);
+}
+
+// The invariants of every compressor mode, and mode 3 rebuilt from the
+// mode 0 run: a rating point at the cycle's own conditions, with that run's
+// capacity, power and swept volume, gives back its efficiencies and flows.
+TEST(CycleSolverTest, CompressorModes) {
+    AnalyticFluid fluid;
+    CycleInputs base = standardInputs(0);
+    base.heatLosses = 0.1;
+    const Outcome reference = solve(fluid, base);
+    ASSERT_EQ(reference.code, TheoreticalCycleSolver::kFinished);
+    const CaseResult& r0 = reference.cases[0];
+
+    CycleInputs heating = standardInputs(1);
+    heating.heatLosses = 0.1;
+    CycleInputs swept = standardInputs(2);
+    swept.heatLosses = 0.1;
+    CycleInputs catalogue = standardInputs(3);
+    catalogue.heatLosses = 0.1;
+    catalogue.ratingRefrigerant = base.refrigerant;
+    catalogue.ratingEvaporatingTemperature_K = 263.15;
+    catalogue.ratingCondensingTemperature_K = 313.15;
+    catalogue.ratingSuperheat_K = 5.0;
+    catalogue.ratingSubcooling_K = 3.0;
+    catalogue.ratingCapacity_W = r0.coolingCapacity_W;
+    catalogue.ratingPowerInput_W = r0.powerInput_W;
+    catalogue.catalogueSweptVolume_m3s = r0.sweptVolume_m3s;
+
+    struct Row {
+        const char* name;
+        CycleInputs inputs;
+    };
+    for (const Row& row : {Row{"cooling", base}, Row{"heating", heating}, Row{"swept", swept},
+                           Row{"catalogue", catalogue}}) {
+        SCOPED_TRACE(row.name);
+        const Outcome run = solve(fluid, row.inputs);
+        ASSERT_EQ(run.code, TheoreticalCycleSolver::kFinished);
+        const CaseResult& r = run.cases[0];
+        expectNear(r.isentropicEfficiency, r.compressorEfficiency / 0.9, 1e-14, "eta_is");
+        expectNear(r.sweptVolume_m3s * r.volumetricEfficiency, r.inletFlow_m3s, 1e-12, "Vsw * eta_v");
+        expectNear(r.inletFlow_m3s, r.massFlow_kgs / r.points[10].density_kgm3, 1e-12, "Vin");
+        expectNear(r.cop, r.coolingCapacity_W / r.powerInput_W, 1e-14, "COP");
+        switch (row.inputs.compressorMode) {
+        case 0: expectNear(r.coolingCapacity_W, 10000.0, 1e-12, "Qe"); break;
+        case 1: expectNear(r.heatingCapacity_W, 10000.0, 1e-12, "Qc"); break;
+        case 2:
+            expectNear(r.massFlow_kgs, 0.004 * 0.8 * r.points[10].density_kgm3, 1e-12, "m");
+            EXPECT_EQ(r.sweptVolume_m3s, 0.004);
+            break;
+        case 3:
+            expectNear(r.compressorEfficiency, 0.7, 1e-9, "eta_c from the rating");
+            expectNear(r.volumetricEfficiency, 0.8, 1e-9, "eta_v from the rating");
+            expectNear(r.massFlow_kgs, r0.massFlow_kgs, 1e-9, "m");
+            break;
+        }
+    }
+}
+
+// A rating point of another refrigerant sets it up for the efficiencies and
+// the cycle refrigerant up again before the discharge.
+TEST(CycleSolverTest, CatalogueOfAnotherRefrigerantSetsUpTwice) {
+    AnalyticFluid fluid;
+    CycleInputs in = standardInputs(3);
+    in.ratingRefrigerant = padText("R22", 80);
+    in.ratingEvaporatingTemperature_K = 263.15;
+    in.ratingCondensingTemperature_K = 313.15;
+    in.ratingSuperheat_K = 0.0;  // the dew-point vapour
+    in.ratingCapacity_W = 5000;
+    in.ratingPowerInput_W = 2000;
+    in.catalogueSweptVolume_m3s = 0.003;
+    const Outcome run = solve(fluid, in, 2);
+    ASSERT_EQ(run.code, TheoreticalCycleSolver::kFinished);
+    EXPECT_EQ(std::count(fluid.calls.begin(), fluid.calls.end(), "setup"), 5);
+    EXPECT_EQ(fluid.fluid().name, "R134a");
+    EXPECT_EQ(run.cases[0].points[8].pressure_Pa, run.cases[1].points[8].pressure_Pa);
+    EXPECT_GT(run.cases[0].compressorEfficiency, 0.0);
+}
+
+TEST(CycleSolverTest, FailuresEndTheRunWithTheirCode) {
+    struct Row {
+        const char* name;
+        void (*change)(CycleInputs&);
+        int code;
+        std::size_t storedCases;
+        int reportedSolverError;  // 0: none expected
+    };
+    const Row rows[] = {
+        {"unknown refrigerant", [](CycleInputs& in) { in.refrigerant = padText("R999", 80); }, 100, 0, 0},
+        {"set-up error number 1 is logged as 2", nullptr, 2, 0, 0},
+        {"unknown compressor mode",
+         [](CycleInputs& in) {
+             // Nothing is read for the compressor of an unknown mode.
+             in.compressorMode = 7;
+             in.volumetricEfficiency[0] = 0.0;
+             in.compressorEfficiency[0] = 0.0;
+         },
+         2, 0, 0},
+        {"heat losses of 1", [](CycleInputs& in) { in.heatLosses = 1.0; }, 2, 0, 0},
+        {"volumetric efficiency 0", [](CycleInputs& in) { in.volumetricEfficiency[0] = 0.0; }, 2, 0, 0},
+        // The failed flash leaves a zero suction density, a denominator of
+        // the flows: the run ends before the case is stored.
+        {"compressor inlet above the fluid's range",
+         [](CycleInputs& in) {
+             in.compressorInletOption = 0;
+             in.compressorInletValue = 460.0;
+         },
+         2, 0, 1},
+        {"discharge flash fails, low efficiency",
+         [](CycleInputs& in) { in.compressorEfficiency[0] = 0.15; }, 2, 1, 3},
+        {"discharge flash fails, low efficiency, catalogue", nullptr, 2, 1, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        AnalyticFluid fluid;
+        CycleInputs in = standardInputs(0);
+        in.condensingTemperature_K = 340.0;
+        in.evaporatingTemperature_K = 230.0;
+        if (row.change) row.change(in);
+        if (std::string(row.name).starts_with("set-up")) {
+            // The analytic fluid reports error number 1 for this name.
+            in.refrigerant = padText("FAIL1", 80);
+        }
+        if (std::string(row.name).ends_with("catalogue")) {
+            in.compressorMode = 3;
+            in.ratingRefrigerant = in.refrigerant;
+            in.ratingEvaporatingTemperature_K = 263.15;
+            in.ratingCondensingTemperature_K = 313.15;
+            in.ratingSuperheat_K = 5;
+            in.ratingCapacity_W = 1000;
+            in.ratingPowerInput_W = 10000;  // a compressor efficiency far below 0.2
+            in.catalogueSweptVolume_m3s = 0.001;
+        }
+        const Outcome run = solve(fluid, in);
+        EXPECT_EQ(run.code, row.code);
+        EXPECT_EQ(run.cases.size(), row.storedCases);
+        if (row.reportedSolverError != 0) {
+            EXPECT_NE(std::find(fluid.reportedErrors.begin(), fluid.reportedErrors.end(), row.reportedSolverError),
+                      fluid.reportedErrors.end());
+        }
+    }
+}
+
+// A failed property call stores its case and marks the run as failed; when it
+// was the last call of a case, the next case is not computed.
+TEST(CycleSolverTest, PropertyFailureInsideACase) {
+    struct Row {
+        const char* name;
+        int failingCall;
+        std::size_t storedCases;
+    };
+    // Each case asks for saturation at a pressure four times; the fourth is
+    // the case's last property call.
+    for (const Row& row : {Row{"first call of case 1", 1, 3}, Row{"last call of case 1", 4, 1},
+                           Row{"last call of case 2", 8, 2}, Row{"last call of case 3", 12, 3}}) {
+        SCOPED_TRACE(row.name);
+        AnalyticFluid fluid;
+        fluid.failingSaturationAtPressureCall = row.failingCall;
+        const Outcome run = solve(fluid, standardInputs(0), 3);
+        EXPECT_EQ(run.code, TheoreticalCycleSolver::kCalculationsFailed);
+        EXPECT_EQ(run.cases.size(), row.storedCases);
+        EXPECT_NE(std::find(fluid.reportedErrors.begin(), fluid.reportedErrors.end(), 7), fluid.reportedErrors.end());
+    }
+}
+
+TEST(CycleSolverTest, NoCasesFinishesWithoutComputing) {
+    AnalyticFluid fluid;
+    const Outcome run = solve(fluid, standardInputs(0), 0);
+    EXPECT_EQ(run.code, TheoreticalCycleSolver::kFinished);
+    EXPECT_TRUE(run.cases.empty());
+    EXPECT_EQ(fluid.calls, std::vector<std::string>{"setup"});
+}
+
+// Options at their limits: no superheat takes the saturated vapour of point 8
+// for points 9 and 10; no subcooling puts point 6 on the bubble line.
+TEST(CycleSolverTest, SaturatedLimits) {
+    AnalyticFluid fluid;
+    CycleInputs in = standardInputs(0);
+    in.evaporatorOutletValue = 0.0;
+    in.expansionValveValue = 0.0;
+    const Outcome run = solve(fluid, in);
+    ASSERT_EQ(run.code, TheoreticalCycleSolver::kFinished);
+    const auto& p = run.cases[0].points;
+    EXPECT_EQ(p[9].enthalpy_Jkg, p[8].enthalpy_Jkg);
+    EXPECT_EQ(p[10].enthalpy_Jkg, p[8].enthalpy_Jkg);
+    EXPECT_EQ(p[10].temperature_K, 263.15);
+    EXPECT_EQ(p[6].temperature_K, 313.15);
+    EXPECT_EQ(p[6].quality, 0.0);
+    expectNear(p[6].enthalpy_Jkg, p[4].enthalpy_Jkg, 1e-12, "h6");
+
+    // A fixed compressor inlet temperature equal to the evaporating
+    // temperature: the saturated vapour of point 8 at that temperature.
+    in = standardInputs(0);
+    in.compressorInletOption = 0;
+    in.compressorInletValue = 263.15;
+    const Outcome fixed = solve(fluid, in);
+    ASSERT_EQ(fixed.code, TheoreticalCycleSolver::kFinished);
+    const auto& q = fixed.cases[0].points;
+    EXPECT_EQ(q[10].temperature_K, 263.15);
+    EXPECT_EQ(q[10].enthalpy_Jkg, q[8].enthalpy_Jkg);
+    EXPECT_EQ(q[10].density_kgm3, q[8].density_kgm3);
+    EXPECT_EQ(q[10].quality, 1.0);
+    EXPECT_GT(q[9].enthalpy_Jkg, q[10].enthalpy_Jkg);
+}
+
+}  // namespace
+}  // namespace auxiliary

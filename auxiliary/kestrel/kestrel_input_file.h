@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "kestrel_input.h"
+
+namespace auxiliary {
+
+// Reads the solver input file at `path` with the free-format reader. Throws
+// (FreeFormatError, KestrelInputError) when the file is missing, a value
+// cannot be read as its type, the file ends before the last item, or a
+// parametric item is not acceptable; what() names the file and the item.
+KestrelInputFile ReadKestrelInputFile(const std::string& path);
+
+}  // namespace auxiliary

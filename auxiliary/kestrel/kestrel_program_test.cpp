@@ -1,0 +1,575 @@
+// Runs the kestrel program in a fresh folder on input files written here, and
+// reads back its progress file, execution log and results file.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "framework/result_table.h"
+#include "framework/result_variable.h"
+#include "framework/results_set.h"
+#include "testdata/kestrel_input_writer.h"
+#include "testdata/results_file_reader.h"
+
+namespace auxiliary {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::formatE;
+using testing::quote;
+using testing::ReadSection;
+using testing::ResultsFileReader;
+using testing::TestCycle;
+using testing::writeKestrelInput;
+
+const fs::path kDataBin = fs::path(CALYX_DATA_DIR) / "bin";
+constexpr const char* kCalculationsFailed = "Calculations can\xB4t be performed. \nCheck input values.";
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct Log {
+    std::int32_t status = -1;
+    std::string errorText;  // up to the zero byte
+    std::size_t size = 0;
+};
+
+Log parseLog(const std::string& bytes) {
+    Log log;
+    log.size = bytes.size();
+    if (bytes.size() >= 4) std::memcpy(&log.status, bytes.data(), 4);
+    if (bytes.size() >= 4 + 512) {
+        const std::string field = bytes.substr(4, 512);
+        log.errorText = field.substr(0, field.find('\0'));
+    }
+    return log;
+}
+
+class KestrelProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "kestrel-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+        ASSERT_TRUE(fs::exists(kDataBin / "kestrel")) << "kestrel is not staged in " << kDataBin;
+        fs::create_directory_symlink(kDataBin / "Fluids_int", m_dir / "Fluids_int");
+        // The runner creates the progress file with a zero count before it
+        // starts the solver.
+        writeBytes("Cases.rcr", std::string(4, '\0'));
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(m_dir, ignored);
+    }
+
+    // The engine matches fluid file names without regard to case.
+    static bool haveFluid(const std::string& name) {
+        const auto lower = [](std::string text) {
+            for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return text;
+        };
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(kDataBin / "Fluids_int", error))
+            if (lower(entry.path().filename().string()) == lower(name + ".idx")) return true;
+        return false;
+    }
+
+    void writeBytes(const std::string& name, const std::string& bytes) const {
+        std::ofstream out(m_dir / name, std::ios::binary);
+        out << bytes;
+    }
+    std::string read(const std::string& name) const { return readFile(m_dir / name); }
+    bool exists(const std::string& name) const { return fs::exists(m_dir / name); }
+
+    // Runs kestrel in the test folder; returns its exit code, keeps stderr.
+    int run(const std::vector<std::string>& arguments = {}) {
+        const std::string program = (kDataBin / "kestrel").string();
+        const std::string errors = (m_dir / "stderr.txt").string();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (chdir(m_dir.c_str()) != 0) _exit(127);
+            const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd >= 0) dup2(fd, 2);
+            std::vector<char*> argv{const_cast<char*>(program.c_str())};
+            for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(program.c_str(), argv.data());
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        m_stderr = readFile(errors);
+        fs::remove(errors);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+    int runCycle(const TestCycle& cycle) {
+        writeBytes("Cuatro_elementos.txt", writeKestrelInput(cycle));
+        return run();
+    }
+
+    // The results file, with the identities every finished case satisfies.
+    ReadSection results(const std::string& name = "Summary.bin") const {
+        ReadSection root = ResultsFileReader::Parse(read(name));
+        if (root.children.size() == 2) expectInvariants(root);
+        return root;
+    }
+
+    static void expectInvariants(const ReadSection& root) {
+        const ReadSection& res = root.child("Results");
+        const ReadSection& inputs = root.child("Inputs");
+        const auto& cop = res.variable("COP").reals;
+        for (std::size_t i = 0; i < cop.size(); ++i) {
+            SCOPED_TRACE("case " + std::to_string(i + 1));
+            const auto value = [&](const char* n) { return res.variable(n).reals.at(i); };
+            const auto near = [](double a, double b, double relative) { return std::abs(a - b) <= relative * std::abs(b); };
+            EXPECT_TRUE(near(value("EER"), 3.415179 * value("COP"), 1e-15)) << value("EER");
+            EXPECT_TRUE(near(value("EER(HPA)"), 3.415179 * value("COP(HPA)"), 1e-15));
+            const double losses = inputs.variable("    Heat losses").reals.at(i);
+            EXPECT_TRUE(near(value("Isentropic Eff."), value("Compressor Eff.") / (1.0 - losses), 1e-15));
+            EXPECT_TRUE(near(value("Swept Volume") * value("Volumetric Eff."), value("Inlet Flowrate"), 1e-12));
+            for (const auto& v : inputs.variables) {
+                if (v.name == "    Cooling capacity") {
+                    EXPECT_TRUE(near(value("Cooling Capacity"), v.reals.at(i), 1e-12)) << value("Cooling Capacity");
+                }
+                if (v.name == "    Heating capacity") {
+                    EXPECT_TRUE(near(value("Heating Capacity"), v.reals.at(i), 1e-12)) << value("Heating Capacity");
+                }
+            }
+        }
+    }
+
+    fs::path m_dir;
+    std::string m_stderr;
+};
+
+// The results file of a run that stored no case: the named root alone.
+const std::string kRootOnly = std::string(4, '\0') + "XXXXX" + std::string(1, '\0') + std::string(12, '\0');
+
+TEST_F(KestrelProgramTest, SingleCaseWritesProgressLogAndResults) {
+    if (!haveFluid("R134a")) GTEST_SKIP() << "no R134a fluid file staged";
+    ASSERT_EQ(runCycle(TestCycle{}), 0) << m_stderr;
+    EXPECT_EQ(read("Cases.rcr"), std::string("\x01\0\0\0", 4));
+    EXPECT_EQ(read("Execution.log"), std::string(4, '\0'));
+    EXPECT_TRUE(m_stderr.empty()) << m_stderr;
+
+    const ReadSection root = results();
+    EXPECT_EQ(root.name, "XXXXX");
+    ASSERT_EQ(root.children.size(), 2u);
+    const ReadSection& res = root.children[0];
+    const ReadSection& inputs = root.children[1];
+    EXPECT_EQ(res.name, "Results");
+    EXPECT_EQ(inputs.name, "Inputs");
+    ASSERT_EQ(res.variables.size(), 29u);
+    EXPECT_EQ(res.variables.front().name, "Condensation Temp.");
+    EXPECT_EQ(res.variables[11].name, "EER");
+    EXPECT_EQ(res.variables[11].unitKind, 36);
+    EXPECT_EQ(res.variables.back().name, "Refrigerant");
+    EXPECT_EQ(res.variables.back().type, 2);
+    EXPECT_EQ(res.variables.back().plotFlag, 0);
+    EXPECT_EQ(res.variables.back().texts, std::vector<std::string>{"R134a"});
+    for (const auto& v : res.variables) {
+        SCOPED_TRACE(v.name);
+        EXPECT_TRUE(v.description.empty());
+        EXPECT_EQ(v.reals.size() + v.texts.size(), 1u);
+    }
+
+    ASSERT_EQ(res.tables.size(), 1u);
+    const auto& diagram = res.tables[0];
+    EXPECT_EQ(diagram.kind, 1);
+    EXPECT_EQ(diagram.name, "p-h diagram");
+    ASSERT_EQ(diagram.subTables.size(), 11u);
+    EXPECT_EQ(diagram.subTables[7].name, "Expansion valve oulet");
+    for (const auto& sub : diagram.subTables) {
+        SCOPED_TRACE(sub.name);
+        ASSERT_EQ(sub.columns.size(), 6u);
+        EXPECT_EQ(sub.columns[5].name, "Quality");
+        EXPECT_EQ(sub.columns[5].description, "Nodos");
+        EXPECT_EQ(sub.columns[5].unitKind, 36);
+        EXPECT_EQ(sub.columns[0].reals.size(), 1u);
+        EXPECT_GE(sub.columns[5].reals[0], 0.0);
+        EXPECT_LE(sub.columns[5].reals[0], 1.0);
+    }
+
+    std::vector<std::string> inputNames;
+    for (const auto& v : inputs.variables) inputNames.push_back(v.name);
+    const std::vector<std::string> expected{"Condensation Temp.", "Condenser pressure drop", "Evaporation Temp.",
+                                            "Evaporator pressure drop", "Compressor inlet", "    Additional superheat",
+                                            "Evaporator outlet", "    Superheat", "Expansion valve inlet",
+                                            "    Subcooling", "Compressor data", "    Cooling capacity",
+                                            "    Volumetric Eff.", "    Compressor Eff.", "    Heat losses"};
+    EXPECT_EQ(inputNames, expected);
+    EXPECT_EQ(inputs.variable("Compressor inlet").texts, std::vector<std::string>{""});
+    EXPECT_EQ(inputs.variable("    Cooling capacity").reals, std::vector<double>{10000.0});
+}
+
+TEST_F(KestrelProgramTest, BaseNameFromTheCommandLine) {
+    if (!haveFluid("R134a")) GTEST_SKIP() << "no R134a fluid file staged";
+    writeBytes("study1.txt", writeKestrelInput(TestCycle{}));
+    ASSERT_EQ(run({"study1"}), 0) << m_stderr;
+    EXPECT_EQ(read("study1.rcr"), std::string("\x01\0\0\0", 4));
+    EXPECT_EQ(read("study1.log"), std::string(4, '\0'));
+    EXPECT_EQ(results("study1.bin").children.size(), 2u);
+    EXPECT_FALSE(exists("Summary.bin"));
+    EXPECT_FALSE(exists("Execution.log"));
+    EXPECT_EQ(read("Cases.rcr"), std::string(4, '\0'));
+
+    // A base name of 80 characters keeps the extensions of all four names.
+    const std::string longName(80, 'b');
+    writeBytes(longName + ".txt", writeKestrelInput(TestCycle{}));
+    ASSERT_EQ(run({longName + "ccc"}), 0) << m_stderr;
+    EXPECT_EQ(read(longName + ".rcr"), std::string("\x01\0\0\0", 4));
+    EXPECT_EQ(read(longName + ".log"), std::string(4, '\0'));
+    EXPECT_TRUE(exists(longName + ".bin"));
+    EXPECT_FALSE(exists(longName));
+}
+
+// Three cases, a varied condensing temperature and a varied refrigerant: the
+// fluid is set up again for case 2 and every case lands in its own line.
+TEST_F(KestrelProgramTest, ParametricCases) {
+    if (!haveFluid("R22")) GTEST_SKIP() << "no R22 fluid file staged";
+    TestCycle cycle;
+    cycle.cases = 3;
+    cycle.perCase[1] = {quote("R134a"), quote("R22"), quote("R22")};
+    cycle.perCase[2] = {formatE(313.15), formatE(318.15), formatE(323.15)};
+    ASSERT_EQ(runCycle(cycle), 0) << m_stderr;
+    EXPECT_EQ(read("Cases.rcr"), std::string("\x03\0\0\0", 4));
+    EXPECT_EQ(read("Execution.log"), std::string(4, '\0'));
+
+    const ReadSection root = results();
+    const ReadSection& res = root.child("Results");
+    EXPECT_EQ(res.variable("Refrigerant").texts, (std::vector<std::string>{"R134a", "R22", "R22"}));
+    EXPECT_EQ(res.variable("Condensation Temp.").reals, (std::vector<double>{313.15, 318.15, 323.15}));
+    EXPECT_EQ(root.child("Inputs").variable("Condensation Temp.").reals,
+              (std::vector<double>{313.15, 318.15, 323.15}));
+    const auto& pc = res.variable("Condensation Press.").reals;
+    ASSERT_EQ(pc.size(), 3u);
+    // R22 condenses at a higher pressure than R134a; a hotter condenser too.
+    EXPECT_GT(pc[1], pc[0]);
+    EXPECT_GT(pc[2], pc[1]);
+    for (const auto& sub : res.tables.at(0).subTables)
+        for (const auto& column : sub.columns) EXPECT_EQ(column.reals.size(), 3u) << sub.name << column.name;
+    for (const auto& v : res.variables) {
+        if (v.type != 0) continue;
+        SCOPED_TRACE(v.name);
+        EXPECT_EQ(v.reals.size(), 3u);
+    }
+    for (double capacity : res.variable("Cooling Capacity").reals) EXPECT_NEAR(capacity, 10000.0, 1e-6);
+
+    // The main program's reader takes the file as it opens it, "summary.bin".
+    framework::CResultsSet set;
+    set.ReadTemporaryFile((m_dir / "summary.bin").string());
+    EXPECT_EQ(set.GetName(), "XXXXX");
+    EXPECT_EQ(set.GetCaseCount(), 3);
+    ASSERT_EQ(set.GetNodes().size(), 2u);
+    EXPECT_EQ(set.GetNodes()[0]->GetName(), "Results");
+    EXPECT_EQ(set.GetNodes()[1]->GetName(), "Inputs");
+    const auto& table = dynamic_cast<const framework::CDetailedResultTable&>(*set.GetNodes()[0]->GetTables().at(0));
+    ASSERT_EQ(table.GetColumnCount(), 29);
+    const auto& refrigerant = static_cast<const framework::CTypedResultVariable<std::string>&>(
+        *table.GetColumns()[28].variable);
+    EXPECT_EQ(refrigerant.GetCases(),
+              (framework::CTypedResultVariable<std::string>::Cases{{"R134a"}, {"R22"}, {"R22"}}));
+    ASSERT_EQ(table.GetChildNodeCount(), 1);
+    const framework::CResultsNode& diagram = *table.GetChildNodes()[0];
+    EXPECT_EQ(diagram.GetName(), "p-h diagram");
+    ASSERT_EQ(diagram.GetTableCount(), 11);
+    for (const auto& point : diagram.GetTables()) EXPECT_EQ(point->GetColumnCount(), 6) << point->GetTitle();
+}
+
+// Every compressor mode with heat losses, against the invariants of the
+// results: capacities as given, EER = 3.415179 COP, isentropic efficiency
+// = compressor efficiency / (1 - losses), swept volume x volumetric
+// efficiency = inlet flow.
+TEST_F(KestrelProgramTest, CompressorModes) {
+    if (!haveFluid("R134a")) GTEST_SKIP() << "no R134a fluid file staged";
+    struct Row {
+        int mode;
+        int inletOption;
+        std::size_t inputCount;
+    };
+    for (const Row& row : {Row{0, 0, 15}, Row{1, 1, 15}, Row{2, 1, 15}, Row{3, 1, 21}}) {
+        SCOPED_TRACE(row.mode);
+        TestCycle cycle;
+        cycle.mode = row.mode;
+        cycle.heatLosses = 0.05;
+        cycle.inletOption = row.inletOption;
+        cycle.inletValue = row.inletOption == 0 ? 270.0 : 2.0;
+        ASSERT_EQ(runCycle(cycle), 0) << m_stderr;
+        const ReadSection root = results();
+        const ReadSection& res = root.child("Results");
+        const auto value = [&](const char* name) { return res.variable(name).reals.at(0); };
+        EXPECT_EQ(root.child("Inputs").variables.size(), row.inputCount);
+        EXPECT_NEAR(value("EER") / value("COP"), 3.415179, 1e-12);
+        EXPECT_NEAR(value("EER(HPA)") / value("COP(HPA)"), 3.415179, 1e-12);
+        EXPECT_NEAR(value("Isentropic Eff."), value("Compressor Eff.") / 0.95, 1e-14);
+        EXPECT_NEAR(value("Swept Volume") * value("Volumetric Eff."), value("Inlet Flowrate"),
+                    1e-12 * value("Inlet Flowrate"));
+        EXPECT_NEAR(value("Cooling Capacity") / value("Power Input"), value("COP"), 1e-12 * value("COP"));
+        const double suctionDensity = res.tables.at(0).subTables.at(10).columns.at(2).reals.at(0);
+        EXPECT_NEAR(value("Inlet Flowrate"), value("Mass Flowrate") / suctionDensity, 1e-12 * value("Inlet Flowrate"));
+        switch (row.mode) {
+        case 0: EXPECT_NEAR(value("Cooling Capacity"), 10000.0, 1e-8); break;
+        case 1: EXPECT_NEAR(value("Heating Capacity"), 10000.0, 1e-8); break;
+        case 2: EXPECT_EQ(value("Swept Volume"), 0.004); break;
+        case 3: EXPECT_EQ(value("Swept Volume"), 0.002); break;
+        }
+    }
+}
+
+// A catalogue rating taken at the cycle's own conditions, with the capacity,
+// power input and swept volume of a mode 0 run, gives back that run's
+// efficiencies and mass flow; a rating of another refrigerant runs too.
+TEST_F(KestrelProgramTest, CatalogueRating) {
+    if (!haveFluid("R134a") || !haveFluid("R22")) GTEST_SKIP() << "no R134a or R22 fluid file staged";
+    TestCycle reference;
+    reference.volumetricEfficiency = 0.85;
+    ASSERT_EQ(runCycle(reference), 0) << m_stderr;
+    const ReadSection first = results();
+    const auto value = [](const ReadSection& root, const char* name) {
+        return root.child("Results").variable(name).reals.at(0);
+    };
+
+    TestCycle catalogue;
+    catalogue.mode = 3;
+    catalogue.ratingSuperheat = 5.0;
+    catalogue.ratingSubcooling = 3.0;
+    catalogue.ratingCapacity = value(first, "Cooling Capacity");
+    catalogue.ratingPower = value(first, "Power Input");
+    catalogue.catalogueSweptVolume = value(first, "Swept Volume");
+    ASSERT_EQ(runCycle(catalogue), 0) << m_stderr;
+    const ReadSection rebuilt = results();
+    // The input file carries 7 significant digits of the rating values.
+    EXPECT_NEAR(value(rebuilt, "Compressor Eff."), 0.7, 0.7 * 2e-6);
+    EXPECT_NEAR(value(rebuilt, "Volumetric Eff."), 0.85, 0.85 * 2e-6);
+    EXPECT_NEAR(value(rebuilt, "Mass Flowrate"), value(first, "Mass Flowrate"), 2e-6 * value(first, "Mass Flowrate"));
+    EXPECT_NEAR(value(rebuilt, "Cooling Capacity"), 10000.0, 10000.0 * 2e-6);
+
+    catalogue.ratingRefrigerant = "R22";
+    ASSERT_EQ(runCycle(catalogue), 0) << m_stderr;
+    const ReadSection other = results();
+    EXPECT_EQ(other.child("Results").variable("Refrigerant").texts, std::vector<std::string>{"R134a"});
+    EXPECT_EQ(other.child("Inputs").variable("    Refrigerant").texts, std::vector<std::string>{"R22"});
+    // R22 carries more heat per kilogram at the rating point: the same
+    // capacity needs less mass flow, so the derived efficiencies differ.
+    EXPECT_NE(value(other, "Volumetric Eff."), value(rebuilt, "Volumetric Eff."));
+    EXPECT_EQ(value(other, "Evaporation Press."), value(rebuilt, "Evaporation Press."));
+}
+
+TEST_F(KestrelProgramTest, RunsThatEndOnAnError) {
+    struct Row {
+        const char* name;
+        TestCycle cycle;
+        std::string logText;
+    };
+    if (!haveFluid("R134a")) GTEST_SKIP() << "no R134a fluid file staged";
+    TestCycle unknownMode;
+    unknownMode.mode = 7;
+    TestCycle unknownFluid;
+    unknownFluid.refrigerant = "NoSuchFluid";
+    TestCycle lossesOfOne;
+    lossesOfOne.heatLosses = 1.0;
+    const Row rows[] = {
+        {"unknown compressor mode", unknownMode, kCalculationsFailed},
+        {"set-up failure", unknownFluid, "The refrigerant specified can not be selected for the calculations."},
+        {"heat losses of 1", lossesOfOne, kCalculationsFailed},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        writeBytes("Cases.rcr", std::string(4, '\0'));
+        EXPECT_EQ(runCycle(row.cycle), 3) << m_stderr;
+        const Log log = parseLog(read("Execution.log"));
+        EXPECT_EQ(log.size, 4u + 512u);
+        EXPECT_EQ(log.status, 2);
+        EXPECT_EQ(log.errorText, row.logText);
+        EXPECT_EQ(read("Summary.bin"), kRootOnly);
+        EXPECT_EQ(read("Cases.rcr"), std::string(4, '\0'));
+    }
+}
+
+TEST_F(KestrelProgramTest, NoCases) {
+    if (!haveFluid("R134a")) GTEST_SKIP() << "no R134a fluid file staged";
+    TestCycle cycle;
+    cycle.cases = 0;
+    ASSERT_EQ(runCycle(cycle), 0) << m_stderr;
+    EXPECT_EQ(read("Execution.log"), std::string(4, '\0'));
+    EXPECT_EQ(read("Summary.bin"), kRootOnly);
+    EXPECT_EQ(read("Cases.rcr"), std::string(4, '\0'));
+}
+
+// Unreadable input: the error stop, exit code 2, one line on stderr, no log
+// and no results file.
+TEST_F(KestrelProgramTest, UnreadableInputStopsWithoutOutput) {
+    TestCycle early;
+    early.truncateAfterItems = 12;
+    TestCycle tooManyParameters;
+    tooManyParameters.cases = 2;
+    tooManyParameters.perCase[2] = {formatE(313.15), formatE(318.15)};
+    std::string declaredOne = writeKestrelInput(tooManyParameters);
+    tooManyParameters.perCase[4] = {formatE(263.15), formatE(258.15)};
+    std::string twoItemsForOne = writeKestrelInput(tooManyParameters);
+    twoItemsForOne.replace(twoItemsForOne.find("parametros'\r\n2"), 14, "parametros'\r\n1");
+
+    struct Row {
+        const char* name;
+        std::string input;  // empty: no input file at all
+    };
+    const Row rows[] = {
+        {"missing file", ""},
+        {"ends after item 12", writeKestrelInput(early)},
+        {"a text where a real belongs", std::string(writeKestrelInput(TestCycle{})).replace(
+                                            writeKestrelInput(TestCycle{}).find("3.131500E+002"), 13, "'warm'")},
+        {"more parametric items than declared", twoItemsForOne},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove(m_dir / "Cuatro_elementos.txt");
+        if (!row.input.empty()) writeBytes("Cuatro_elementos.txt", row.input);
+        EXPECT_EQ(run(), 2);
+        EXPECT_FALSE(m_stderr.empty());
+        EXPECT_EQ(std::count(m_stderr.begin(), m_stderr.end(), '\n'), 1) << m_stderr;
+        EXPECT_FALSE(exists("Execution.log"));
+        EXPECT_FALSE(exists("Summary.bin"));
+        EXPECT_EQ(read("Cases.rcr"), std::string(4, '\0'));
+    }
+}
+
+// ---- Physics against the reference cycles ----
+
+// One reference cycle: rows of cycle_states.csv by state name, and the
+// quantities of cycle_summary.csv.
+struct ReferenceCycle {
+    std::map<std::string, std::map<std::string, double>> states;
+    std::map<std::string, double> summary;
+};
+
+std::vector<std::string> splitCsv(const std::string& line) {
+    std::vector<std::string> fields;
+    std::stringstream stream(line);
+    std::string field;
+    while (std::getline(stream, field, ',')) fields.push_back(field);
+    return fields;
+}
+
+double parseNumber(const std::string& text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+ReferenceCycle loadReference(const std::string& folder) {
+    ReferenceCycle ref;
+    const fs::path base = fs::path(CALYX_SOURCE_DIR) / "testdata" / "refdata" / folder;
+    std::ifstream states(base / "cycle_states.csv");
+    std::string line;
+    std::getline(states, line);
+    const auto columns = splitCsv(line);
+    while (std::getline(states, line)) {
+        const auto fields = splitCsv(line);
+        for (std::size_t i = 2; i < fields.size() && i < columns.size(); ++i)
+            if (!fields[i].empty()) ref.states[fields[0]][columns[i]] = parseNumber(fields[i]);
+    }
+    std::ifstream summary(base / "cycle_summary.csv");
+    std::getline(summary, line);
+    while (std::getline(summary, line)) {
+        const auto fields = splitCsv(line);
+        if (fields.size() >= 2) ref.summary[fields[0]] = parseNumber(fields[1]);
+    }
+    return ref;
+}
+
+// The reference cycles: evaporator dew and condenser bubble temperatures,
+// 5 K superheat at the evaporator outlet taken unchanged into the compressor,
+// 3 K subcooling, no pressure drops, compressor efficiency 0.7 and no heat
+// losses, so the compressor efficiency is the isentropic efficiency and
+// COP = Qe / (m (h11 - h10) / 0.7) is the reference's (h1 - h4) / (h2 - h1).
+// Tolerance 1e-6 relative: the engine evaluates the same equations of state
+// as the reference; its quality is molar, as the reference's x4_molar.
+TEST_F(KestrelProgramTest, CyclesAgreeWithReferenceData) {
+    struct Row {
+        const char* fluid;
+        const char* folder;
+        double evaporating;
+        double condensing;
+        bool blend;
+    };
+    const Row rows[] = {
+        {"R134a", "R134a", 263.15, 313.15, false},
+        {"R290(propane)", "R290", 263.15, 313.15, false},
+        {"R744(CO2)", "R744", 243.15, 273.15, false},
+        {"R410A", "R410A_mix", 263.15, 313.15, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.fluid);
+        if (!haveFluid(row.fluid)) {
+            std::printf("[  SKIPPED ] %s: no fluid file staged\n", row.fluid);
+            continue;
+        }
+        const ReferenceCycle ref = loadReference(row.folder);
+        TestCycle cycle;
+        cycle.refrigerant = row.fluid;
+        cycle.evaporatingTemperature = row.evaporating;
+        cycle.condensingTemperature = row.condensing;
+        ASSERT_EQ(runCycle(cycle), 0) << m_stderr;
+        const ReadSection root = results();
+        const ReadSection& res = root.child("Results");
+        const auto& subTables = res.tables.at(0).subTables;
+        // Sub-table rows: 0 outlet (1), 1 isentropic (11), 3 sat. vapour (3),
+        // 4 sat. liquid (4), 6 valve inlet (6), 7 valve outlet (7),
+        // 8 evaporator sat. vapour (8), 9 evaporator outlet (9), 10 inlet (10).
+        const auto cell = [&](int row, int column) { return subTables.at(static_cast<std::size_t>(row)).columns.at(static_cast<std::size_t>(column)).reals.at(0); };
+        enum { P = 0, H = 1, D = 2, T = 3, S = 4, Q = 5 };
+        const auto check = [&](double actual, double expected, const std::string& what) {
+            EXPECT_NEAR(actual, expected, std::abs(expected) * 1e-6 + 1e-9) << what;
+        };
+        const auto checkState = [&](int tableRow, const std::string& state, bool withTemperature) {
+            const auto& s = ref.states.at(state);
+            check(cell(tableRow, P), s.at("p_kPa") * 1000, state + " p");
+            check(cell(tableRow, H), s.at("h_kJ_kg") * 1000, state + " h");
+            check(cell(tableRow, S), s.at("s_kJ_kgK") * 1000, state + " s");
+            check(cell(tableRow, D), s.at("rho_kg_m3"), state + " rho");
+            if (withTemperature) check(cell(tableRow, T), s.at("T_K"), state + " T");
+        };
+        checkState(8, "evap_dew", true);
+        checkState(4, "cond_bub", true);
+        checkState(3, "cond_dew", true);
+        checkState(9, "1", true);
+        checkState(10, "1", true);
+        checkState(1, "2s", true);
+        checkState(0, "2", true);
+        checkState(6, "3", true);
+        // The valve outlet carries the bubble temperature at the evaporating
+        // pressure, not the flash temperature of the blend.
+        checkState(7, "4", !row.blend);
+        check(cell(7, Q), ref.summary.at("x4_molar"), "x4");
+        check(res.variable("COP").reals.at(0), ref.summary.at("COP_cooling"), "COP");
+        // The heating capacity counts from the condenser outlet, saturated
+        // liquid; the subcooling after it is not part of it (the
+        // reference's COP_heating counts from the subcooled liquid).
+        const double h1 = ref.states.at("1").at("h_kJ_kg"), h2 = ref.states.at("2").at("h_kJ_kg");
+        check(res.variable("COP(HPA)").reals.at(0), (h2 - ref.states.at("cond_bub").at("h_kJ_kg")) / (h2 - h1),
+              "COP(HPA)");
+        check(res.variable("Comp. Disch. Temp.").reals.at(0), ref.summary.at("T2"), "T2");
+        check(res.variable("Evaporation Press.").reals.at(0), ref.summary.at("p_evap") * 1000, "p_evap");
+        check(res.variable("Condensation Press.").reals.at(0), ref.summary.at("p_cond") * 1000, "p_cond");
+        EXPECT_NEAR(res.variable("Condenser glide").reals.at(0), -ref.summary.at("cond_glide"), 1e-6);
+    }
+}
+
+}  // namespace
+}  // namespace auxiliary
