@@ -1,0 +1,105 @@
+// Viscosity and thermal conductivity of one pure or pseudo-pure fluid.
+//
+// A FluidTransport is built from the `transport` block of a fluid file (the
+// JSON format of data/fluids, see its README) and the fluid's equation of
+// state. It uses the fluid's default correlations (the first entry of each
+// list). A fluid without a correlation gets a predictive extended
+// corresponding-states estimate, flagged as such (see `isPredictive`).
+//
+// Units: temperature K, molar density mol/m3, viscosity Pa s, thermal
+// conductivity W/(m K). All methods are const and reentrant.
+#ifndef FLUIDCORE_TRANSPORT_FLUID_TRANSPORT_H
+#define FLUIDCORE_TRANSPORT_FLUID_TRANSPORT_H
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "transport_eos.h"
+
+namespace fluidcore::transport {
+
+// A transport value could not be computed (state outside what the model can
+// take, corresponding-states iteration failed, bad model data). The message
+// names the fluid, the property and the state.
+class TransportError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct TransportValues {
+  double viscosity_Pas = 0.0;
+  double conductivity_WmK = 0.0;
+};
+
+// Which Lennard-Jones parameters the translational and internal parts of a
+// corresponding-states conductivity use for fluids whose default viscosity
+// carries none (R22, R32, R124, R245fa). `literature`: the values of the
+// fluid's own corresponding-states viscosity entry, with which the
+// conductivity parameters were fitted. `chungEstimate`: the estimates from the
+// reducing state, as some other implementations do.
+enum class LennardJonesChoice { literature, chungEstimate };
+
+struct TransportOptions {
+  LennardJonesChoice ecsConductivityLennardJones = LennardJonesChoice::literature;
+};
+
+namespace detail {
+struct Models;
+}
+
+class FluidTransport {
+ public:
+  // Gives the transport of another fluid by its id (the reference fluids
+  // R134a, R290, R728 of corresponding states); throws when unknown.
+  using Resolver = std::function<std::shared_ptr<const FluidTransport>(const std::string& id)>;
+
+  // `fluid`: the whole fluid-file object (id, critical point, category,
+  // ancillaries and transport are read). Throws TransportError on bad data.
+  static std::shared_ptr<const FluidTransport> create(const nlohmann::json& fluid,
+                                                      std::shared_ptr<const HelmholtzEos> eos,
+                                                      const Resolver& resolve,
+                                                      const TransportOptions& options = {});
+  ~FluidTransport();
+  FluidTransport(const FluidTransport&) = delete;
+  FluidTransport& operator=(const FluidTransport&) = delete;
+
+  // Both properties at (T, rho); the conductivity's critical enhancement
+  // reuses the viscosity. Throws TransportError; never returns NaN.
+  TransportValues evaluate(double temperature_K, double density_molm3) const;
+  double viscosity(double temperature_K, double density_molm3) const;
+  double conductivity(double temperature_K, double density_molm3) const;
+
+  const std::string& fluidId() const;
+  // Short descriptions of the models in use, e.g. "corresponding states (R134a
+  // reference), Huber et al. 2003".
+  const std::string& viscosityModel() const;
+  const std::string& conductivityModel() const;
+  // True when a property comes from the predictive estimate, not from data
+  // fitted to the fluid.
+  bool viscosityIsPredictive() const;
+  bool conductivityIsPredictive() const;
+
+  const HelmholtzEos& eos() const;
+  // The published critical point (starting values of corresponding states).
+  double criticalTemperature() const;
+  double criticalDensity() const;
+
+  // Parts used by other fluids' corresponding-states models: the dilute-gas
+  // viscosity [Pa s] and the density-dependent background (viscosity without
+  // its dilute part; conductivity residual part only).
+  double diluteViscosity(double temperature_K) const;
+  double backgroundViscosity(double temperature_K, double density_molm3) const;
+  double backgroundConductivity(double temperature_K, double density_molm3) const;
+
+ private:
+  FluidTransport();
+  std::unique_ptr<detail::Models> m_models;
+};
+
+}  // namespace fluidcore::transport
+
+#endif
