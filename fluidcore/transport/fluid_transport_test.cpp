@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -186,6 +187,138 @@ TEST(FluidTransport, MatchesReferenceTables) {
                        " (conductivity), " + std::to_string(blanks) + " blank reference cells");
     std::printf("%-13s worst relative deviation: viscosity %.2e, conductivity %.2e; %d blank cells given a value\n",
                 c.folder, worstEta, worstLambda, blanks);
+  }
+}
+
+// Our default Lennard-Jones parameters for the R22 and R32 conductivity (those
+// of the fluids' corresponding-states viscosity, with which the conductivity
+// was fitted) change the translational and internal parts. The reference
+// tables use the Chung estimates, whose dilute-gas viscosity is 9 % high for
+// R22 at 300 K (12.7 uPa s with the literature parameters, about 12.7 measured);
+// the bound below records the size of that choice (regression, not
+// verification).
+TEST(FluidTransport, EcsConductivityWithLiteratureParameters) {
+  struct Row {
+    const char* folder;
+    double bound;
+  };
+  for (const Row& r : {Row{"R22", 0.1}, Row{"R32", 0.1}}) {
+    SCOPED_TRACE(r.folder);
+    const auto fluid = library().get(r.folder);
+    double worst = 0.0;
+    for (const RefState& s : referenceStates(r.folder)) {
+      if (std::isnan(s.lambda_WmK)) continue;
+      worst = std::max(worst, std::abs(fluid->conductivity(s.T, s.rho_molm3) / s.lambda_WmK - 1.0));
+    }
+    std::printf("%s conductivity with literature Lennard-Jones parameters: worst deviation %.2e\n", r.folder, worst);
+    EXPECT_GT(worst, 1e-6);  // the choice matters
+    EXPECT_LT(worst, r.bound);
+  }
+}
+
+// Water: the check values of the IAPWS formulations, R12-08 (viscosity,
+// Tables 4 and 5) and R15-11 (thermal conductivity, Tables 4 and 5, the
+// latter with the critical enhancement); tolerance: their printed precision. Density in
+// kg/m3; 0 stands for the zero-density limit.
+TEST(FluidTransport, WaterMatchesIapwsCheckValues) {
+  struct Row {
+    double T, rho_kgm3, value;
+  };
+  const Row viscosity_uPas[] = {
+      {298.15, 998, 889.735100},   {298.15, 1200, 1437.649467}, {373.15, 1000, 307.883622},
+      {433.15, 1, 14.538324},      {433.15, 1000, 217.685358},  {873.15, 1, 32.619287},
+      {873.15, 100, 35.802262},    {873.15, 600, 77.430195},    {1173.15, 1, 44.217245},
+      {1173.15, 100, 47.640433},   {1173.15, 400, 64.154608},   {647.35, 122, 25.520677},
+      {647.35, 222, 31.337589},    {647.35, 272, 36.228143},    {647.35, 322, 42.961579},
+      {647.35, 372, 45.688204},    {647.35, 422, 49.436256}};
+  const Row conductivity_mWmK[] = {
+      {298.15, 0, 18.4341883},   {298.15, 998, 607.712868},  {298.15, 1200, 799.038144},
+      {873.15, 0, 79.1034659},   {647.35, 1, 51.9298924},    {647.35, 122, 130.922885},
+      {647.35, 222, 367.787459}, {647.35, 272, 757.959776},  {647.35, 322, 1443.75556},
+      {647.35, 372, 650.319402}, {647.35, 422, 448.883487},  {647.35, 750, 600.961346}};
+  const auto water = library().get("R718");
+  const double M = water->eos().molarMass_kgmol();
+  for (const Row& r : viscosity_uPas) {
+    SCOPED_TRACE("viscosity T = " + std::to_string(r.T) + " rho = " + std::to_string(r.rho_kgm3));
+    EXPECT_NEAR(water->viscosity(r.T, r.rho_kgm3 / M) * 1e6 / r.value - 1.0, 0.0, 5e-8);
+  }
+  for (const Row& r : conductivity_mWmK) {
+    SCOPED_TRACE("conductivity T = " + std::to_string(r.T) + " rho = " + std::to_string(r.rho_kgm3));
+    EXPECT_NEAR(water->conductivity(r.T, r.rho_kgm3 / M) * 1e3 / r.value - 1.0, 0.0, 5e-8);
+  }
+}
+
+// Bad states and damaged model data give a TransportError that names the
+// fluid and the cause, never a NaN.
+TEST(FluidTransport, RejectsBadStatesAndDamagedData) {
+  const auto r134a = library().get("R134a");
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (auto [T, rho] : {std::pair{0.0, 100.0}, {-5.0, 100.0}, {300.0, -1.0}, {nan, 100.0}, {300.0, nan},
+                        {300.0, std::numeric_limits<double>::infinity()}}) {
+    SCOPED_TRACE(std::to_string(T) + " " + std::to_string(rho));
+    EXPECT_THROW(r134a->evaluate(T, rho), TransportError);
+  }
+  // Beyond the close-packed density of the residual viscosity.
+  try {
+    r134a->evaluate(300.0, 30000.0);
+    ADD_FAILURE() << "no error";
+  } catch (const TransportError& e) {
+    EXPECT_NE(std::string(e.what()).find("fluid R134a at T = 300 K"), std::string::npos) << e.what();
+  }
+
+  const json good = loadFluidJson("R134a");
+  auto data = std::make_shared<PureFluidData>(parsePureFluid(good, "R134a"));
+  auto eos = std::make_shared<DataHelmholtzEos>(data);
+  const auto resolver = [](const std::string& id) { return library().get(id); };
+  struct Damage {
+    const char* what;
+    std::function<void(json&)> apply;
+    const char* message;
+  };
+  const Damage damages[] = {
+      {"unknown model", [](json& t) { t["viscosity"][0]["model"] = "magic"; }, "unknown viscosity model 'magic'"},
+      {"missing dilute part", [](json& t) { t["viscosity"][0].erase("dilute"); }, "missing object 'dilute'"},
+      {"short exponent array", [](json& t) { t["viscosity"][0]["residual"]["t1"].erase(0); }, "arrays of different length"},
+      {"text for a number", [](json& t) { t["thermal_conductivity"][0]["residual"]["B"][1] = "x"; }, "non-number in 'B'"},
+      {"unknown critical form", [](json& t) { t["thermal_conductivity"][0]["critical"]["form"] = "x"; },
+       "unknown critical conductivity form 'x'"},
+      {"no Lennard-Jones", [](json& t) { t["viscosity"][0].erase("sigma_LJ_m"); }, "missing number 'sigma_LJ_m'"},
+  };
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.what);
+    json source = transportSource(*data);
+    d.apply(source["transport"]);
+    try {
+      FluidTransport::create(source, eos, resolver);
+      ADD_FAILURE() << "accepted";
+    } catch (const TransportError& e) {
+      EXPECT_NE(std::string(e.what()).find(d.message), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("R134a"), std::string::npos) << e.what();
+    }
+  }
+}
+
+// Fluids without data get the predictive estimate against a reference fluid
+// suited to them, and say so.
+TEST(FluidTransport, PredictiveEstimateForFluidsWithoutData) {
+  struct Row {
+    const char* fluid;
+    bool viscosity, conductivity;
+    const char* reference;
+  };
+  const Row rows[] = {{"R1234ze(Z)", true, true, "R134a"}, {"R1150", true, true, "R290"},
+                      {"R720", true, true, "R728"},        {"RE170", false, true, "R134a"},
+                      {"R134a", false, false, ""},         {"R23", false, false, ""}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.fluid);
+    const auto f = library().get(r.fluid);
+    EXPECT_EQ(f->viscosityIsPredictive(), r.viscosity);
+    EXPECT_EQ(f->conductivityIsPredictive(), r.conductivity);
+    const std::string& model = r.conductivity ? f->conductivityModel() : f->viscosityModel();
+    if (r.conductivity) {
+      EXPECT_NE(model.find("predictive"), std::string::npos) << model;
+      EXPECT_NE(model.find(std::string("(") + r.reference + " reference"), std::string::npos) << model;
+    }
   }
 }
 
