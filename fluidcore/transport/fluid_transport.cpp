@@ -98,7 +98,7 @@ namespace {
 // ---------------------------------------------------------------------------
 
 [[noreturn]] void badData(const std::string& fluid, const std::string& what) {
-  throw TransportError("fluid " + fluid + ": transport data: " + what);
+  throw TransportError(TransportError::Kind::badData, "fluid " + fluid + ": transport data: " + what);
 }
 
 struct Reader {
@@ -338,7 +338,7 @@ double diluteViscosityOf(const Models& m, double T) {
         } else if constexpr (std::is_same_v<V, EcsViscosity> || std::is_same_v<V, EntropyScalingViscosity>) {
           return kineticTheoryViscosity(model.lj, M, T);
         } else {
-          throw TransportError("fluid " + m.id + ": the viscosity model has no separate dilute-gas part");
+          throw TransportError(TransportError::Kind::badData, "fluid " + m.id + ": the viscosity model has no separate dilute-gas part");
         }
       },
       m.viscosity);
@@ -374,7 +374,7 @@ double structuredBackground(const Models& m, const StructuredViscosity& v, const
           for (std::size_t i = 0; i < r.p.size(); ++i) den += r.p[i] * std::pow(tau, r.q[i]);
           const double delta0 = num / den;
           if (F != 0.0 && !(delta < delta0))
-            throw TransportError(describeState(m, pt.T, pt.rho) +
+            throw TransportError(TransportError::Kind::outOfRange, describeState(m, pt.T, pt.rho) +
                                  ": density beyond the close-packed limit of the viscosity correlation");
           return S + F * (1.0 / (delta0 - delta) - 1.0 / delta0);
         } else if constexpr (std::is_same_v<R, FrictionTheoryResidual>) {
@@ -845,12 +845,13 @@ double conductivityOf(const Models& m, const Point& pt, double eta) {
 
 void checkInput(const Models& m, double T, double rho) {
   if (!(T > 0.0) || !std::isfinite(T) || !(rho >= 0.0) || !std::isfinite(rho))
-    throw TransportError(describeState(m, T, rho) + ": temperature must be positive and density not negative");
+    throw TransportError(TransportError::Kind::badInput,
+                         describeState(m, T, rho) + ": temperature must be positive and density not negative");
 }
 
 double checked(const Models& m, double T, double rho, double value, const char* what) {
   if (!std::isfinite(value) || !(value > 0.0))
-    throw TransportError(describeState(m, T, rho) + ": the " + what + " correlation gives no valid value here");
+    throw TransportError(TransportError::Kind::outOfRange, describeState(m, T, rho) + ": the " + what + " correlation gives no valid value here");
   return value;
 }
 
@@ -883,7 +884,7 @@ const json* ecsViscosityEntry(const json& transport) {
 
 std::shared_ptr<const FluidTransport> FluidTransport::create(const json& fluid, std::shared_ptr<const HelmholtzEos> eos,
                                                              const Resolver& resolve, const TransportOptions& options) {
-  if (!eos) throw TransportError("transport: no equation of state given");
+  if (!eos) throw TransportError(TransportError::Kind::badData, "transport: no equation of state given");
   std::shared_ptr<FluidTransport> self(new FluidTransport());
   Models& m = *self->m_models;
   m.id = fluid.is_object() ? fluid.value("id", std::string("?")) : std::string("?");
@@ -1128,7 +1129,7 @@ double FluidTransport::backgroundViscosity(double T, double rho) const {
   const Point pt{*m.eos, T, rho, std::nullopt};
   if (const auto* s = std::get_if<StructuredViscosity>(&m.viscosity))
     return structuredBackground(m, *s, pt, diluteViscosityOf(m, T));
-  throw TransportError("fluid " + m.id + " cannot serve as a corresponding-states reference for viscosity");
+  throw TransportError(TransportError::Kind::badData, "fluid " + m.id + " cannot serve as a corresponding-states reference for viscosity");
 }
 
 double FluidTransport::backgroundConductivity(double T, double rho) const {
@@ -1136,7 +1137,7 @@ double FluidTransport::backgroundConductivity(double T, double rho) const {
   const Point pt{*m.eos, T, rho, std::nullopt};
   if (const auto* s = std::get_if<StructuredConductivity>(&m.conductivity))
     return structuredConductivityBackground(*s, pt);
-  throw TransportError("fluid " + m.id + " cannot serve as a corresponding-states reference for conductivity");
+  throw TransportError(TransportError::Kind::badData, "fluid " + m.id + " cannot serve as a corresponding-states reference for conductivity");
 }
 
 }  // namespace fluidcore::transport

@@ -27,7 +27,16 @@ namespace fluidcore::transport {
 // names the fluid, the property and the state.
 class TransportError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  enum class Kind {
+    badData,     // the fluid's transport data cannot be used
+    badInput,    // temperature or density not a valid state
+    outOfRange,  // the correlation gives no value at this state
+  };
+  TransportError(Kind kind, const std::string& text) : std::runtime_error(text), m_kind(kind) {}
+  Kind kind() const { return m_kind; }
+
+ private:
+  Kind m_kind;
 };
 
 struct TransportValues {

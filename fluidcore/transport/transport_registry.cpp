@@ -42,10 +42,10 @@ std::shared_ptr<const FluidTransport> referenceFluid(const std::string& id) {
         slot.error = e.what();
       }
     });
-    if (!slot.fluid) throw TransportError("reference fluid " + id + " unusable: " + slot.error);
+    if (!slot.fluid) throw TransportError(TransportError::Kind::badData, "reference fluid " + id + " unusable: " + slot.error);
     return slot.fluid;
   }
-  throw TransportError("no reference fluid " + id + " in this build");
+  throw TransportError(TransportError::Kind::badData, "no reference fluid " + id + " in this build");
 }
 
 class PureFluidTransport final : public TransportModel {
@@ -56,7 +56,10 @@ class PureFluidTransport final : public TransportModel {
       const auto v = m_transport->evaluate(T, rho);
       return {v.viscosity_Pas, v.conductivity_WmK};
     } catch (const TransportError& e) {
-      throw FluidError(ErrorCode::OutOfRange, e.what());
+      throw FluidError(e.kind() == TransportError::Kind::badInput ? ErrorCode::BadInput
+                       : e.kind() == TransportError::Kind::badData ? ErrorCode::NotAvailable
+                                                                    : ErrorCode::OutOfRange,
+                       e.what());
     }
   }
 
