@@ -54,7 +54,7 @@ namespace detail {
 
 double PowerSum::eval(double x) const {
   double sum = 0.0;
-  for (std::size_t i = 0; i < a.size(); ++i) sum += a[i] * std::pow(x, t[i]);
+  for (std::size_t i = 0; i < a.size(); ++i) sum += a[i] * powReal(x, t[i]);
   return sum;
 }
 
@@ -353,7 +353,7 @@ double structuredBackground(const Models& m, const StructuredViscosity& v, const
   } else if (const auto* e = std::get_if<EmpiricalInitial>(&v.initial)) {
     const double tau = e->reducingTemperature_K / pt.T, delta = pt.rho / e->reducingDensity_molm3;
     for (std::size_t i = 0; i < e->n.size(); ++i)
-      initial += e->n[i] * std::pow(delta, e->d[i]) * std::pow(tau, e->t[i]);
+      initial += e->n[i] * powReal(delta, e->d[i]) * powReal(tau, e->t[i]);
   }
   const double residual = std::visit(
       [&](const auto& r) -> double {
@@ -364,14 +364,14 @@ double structuredBackground(const Models& m, const StructuredViscosity& v, const
           const double delta = pt.rho / r.reducingDensity_molm3, tau = r.reducingTemperature_K / pt.T;
           double S = 0.0;
           for (std::size_t i = 0; i < r.a.size(); ++i)
-            S += r.a[i] * std::pow(delta, r.d1[i]) * std::pow(tau, r.t1[i]) *
-                 std::exp(r.gamma[i] * std::pow(delta, r.l[i]));
+            S += r.a[i] * powReal(delta, r.d1[i]) * powReal(tau, r.t1[i]) *
+                 std::exp(r.gamma[i] * powReal(delta, r.l[i]));
           double F = 0.0;
           for (std::size_t i = 0; i < r.f.size(); ++i)
-            F += r.f[i] * std::pow(delta, r.d2[i]) * std::pow(tau, r.t2[i]);
+            F += r.f[i] * powReal(delta, r.d2[i]) * powReal(tau, r.t2[i]);
           double num = 0.0, den = 0.0;
-          for (std::size_t i = 0; i < r.g.size(); ++i) num += r.g[i] * std::pow(tau, r.h[i]);
-          for (std::size_t i = 0; i < r.p.size(); ++i) den += r.p[i] * std::pow(tau, r.q[i]);
+          for (std::size_t i = 0; i < r.g.size(); ++i) num += r.g[i] * powReal(tau, r.h[i]);
+          for (std::size_t i = 0; i < r.p.size(); ++i) den += r.p[i] * powReal(tau, r.q[i]);
           const double delta0 = num / den;
           if (F != 0.0 && !(delta < delta0))
             throw TransportError(TransportError::Kind::outOfRange, describeState(m, pt.T, pt.rho) +
@@ -382,7 +382,7 @@ double structuredBackground(const Models& m, const StructuredViscosity& v, const
           const double psi1 = std::exp(tau) - r.c1;
           const double psi2 = std::exp(tau * tau) - r.c2;
           auto k = [&](const std::vector<double>& A, double N) {
-            return A.empty() ? 0.0 : (A[0] + A[1] * psi1 + A[2] * psi2) * std::pow(tau, N);
+            return A.empty() ? 0.0 : (A[0] + A[1] * psi1 + A[2] * psi2) * powReal(tau, N);
           };
           const EosState& s = pt.state();
           const double R = m.eos->gasConstant_JmolK();
@@ -672,13 +672,13 @@ double structuredConductivityBackground(const StructuredConductivity& c, const P
           const double tau = r.reducingTemperature_K / pt.T, delta = pt.rhoMass() / r.reducingDensity_kgm3;
           double sum = 0.0;
           for (std::size_t i = 0; i < r.B.size(); ++i)
-            sum += r.B[i] * std::pow(tau, r.t[i]) * std::pow(delta, r.d[i]);
+            sum += r.B[i] * powReal(tau, r.t[i]) * powReal(delta, r.d[i]);
           return sum;
         } else {
           const double tau = pt.eos.reducingTemperature_K() / pt.T, delta = pt.rho / pt.eos.reducingDensity_molm3();
           double sum = 0.0;
           for (std::size_t i = 0; i < r.A.size(); ++i)
-            sum += r.A[i] * std::pow(tau, r.t[i]) * std::pow(delta, r.d[i]) * std::exp(-r.gamma[i] * std::pow(delta, r.l[i]));
+            sum += r.A[i] * powReal(tau, r.t[i]) * powReal(delta, r.d[i]) * std::exp(-r.gamma[i] * powReal(delta, r.l[i]));
           return sum;
         }
       },
@@ -787,7 +787,7 @@ double conductivityOf(const Models& m, const Point& pt, double eta) {
                   const double eta0 = diluteViscosityOf(m, pt.T) * 1e6;
                   const double tau = m.eos->reducingTemperature_K() / pt.T;
                   double sum = d.A[0] * eta0;
-                  for (std::size_t i = 1; i < d.A.size(); ++i) sum += d.A[i] * std::pow(tau, d.t[i]);
+                  for (std::size_t i = 1; i < d.A.size(); ++i) sum += d.A[i] * powReal(tau, d.t[i]);
                   return sum;
                 } else if constexpr (std::is_same_v<D, Co2HuberDilute>) {
                   return co2HuberDiluteConductivity(m.eos->reducingTemperature_K() / pt.T);

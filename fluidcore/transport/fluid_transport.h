@@ -3,8 +3,26 @@
 // A FluidTransport is built from the `transport` block of a fluid file (the
 // JSON format of data/fluids, see its README) and the fluid's equation of
 // state. It uses the fluid's default correlations (the first entry of each
-// list). A fluid without a correlation gets a predictive extended
-// corresponding-states estimate, flagged as such (see `isPredictive`).
+// list); their uncertainty is the one stated in the cited publication
+// (typically 1-3 % for the dedicated correlations of the common refrigerants,
+// 3-10 % for the fitted corresponding-states models).
+//
+// A fluid without a correlation gets a predictive estimate, flagged as such
+// (`viscosityIsPredictive`, `conductivityIsPredictive`): extended
+// corresponding states (Huber, Laesecke & Perkins, Ind. Eng. Chem. Res. 42
+// (2003) 3163) with shape factors from exact conformal states, no density
+// correction (psi = 1), Lennard-Jones parameters estimated from the critical
+// volume and temperature (Chung et al. 1988) and f_int = 1.32e-3. The
+// reference fluid is nitrogen for cryogens (Tc < 200 K), propane for
+// hydrocarbons and R134a otherwise. Uncertainty of that estimate, from its
+// authors' tests on fluids with data: about 10 % for gas viscosity and
+// conductivity, 20-40 % for liquid viscosity, 10-25 % for liquid
+// conductivity (larger for strongly polar fluids).
+//
+// Where no exact conformal state exists (dilute or strongly non-ideal vapour,
+// where the reference's saturation line is in the way) the corresponding-
+// states models fall back to the critical-point ratios; there the
+// density-dependent part is a small share of the result.
 //
 // Units: temperature K, molar density mol/m3, viscosity Pa s, thermal
 // conductivity W/(m K). All methods are const and reentrant.

@@ -5,6 +5,7 @@
 #define FLUIDCORE_TRANSPORT_TRANSPORT_FORMS_H
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <variant>
@@ -13,6 +14,21 @@
 #include "transport_eos.h"
 
 namespace fluidcore::transport::detail {
+
+// x^t for the exponents of the correlations: most are small integers, for
+// which repeated multiplication is exact to the last bit of pow and several
+// times faster.
+inline double powReal(double x, double t) {
+  const int n = static_cast<int>(t);
+  if (static_cast<double>(n) != t || n > 16 || n < -16) return std::pow(x, t);
+  double result = 1.0;
+  double base = n < 0 ? 1.0 / x : x;
+  for (unsigned k = static_cast<unsigned>(n < 0 ? -n : n); k != 0; k >>= 1) {
+    if (k & 1u) result *= base;
+    base *= base;
+  }
+  return result;
+}
 
 // sum a_i x^t_i
 struct PowerSum {
