@@ -18,7 +18,9 @@
 #include <nlohmann/json.hpp>
 
 #include "fluid_transport.h"
+#include "fluid_error.h"
 #include "helmholtz_eos_adapter.h"
+#include "pure_fluid.h"
 
 namespace fluidcore::transport {
 namespace {
@@ -319,6 +321,32 @@ TEST(FluidTransport, PredictiveEstimateForFluidsWithoutData) {
       EXPECT_NE(model.find("predictive"), std::string::npos) << model;
       EXPECT_NE(model.find(std::string("(") + r.reference + " reference"), std::string::npos) << model;
     }
+  }
+}
+
+// Through the engine: every PureFluid carries its transport model, with the
+// corresponding-states reference fluids compiled into the library. The values
+// are those of the reference tables (R134a; R11 as a regression against the
+// same model built from the data files here).
+TEST(FluidTransport, EngineFluidsCarryTheirTransport) {
+  const PureFluid r134a(parsePureFluid(loadFluidJson("R134a"), "R134a"));
+  const RefState s = referenceStates("R134a").front();
+  const TransportProperties t = r134a.transportAt(s.T, s.rho_molm3);
+  EXPECT_NEAR(t.viscosity / s.eta_Pas - 1.0, 0.0, 1e-6);
+  EXPECT_NEAR(t.conductivity / s.lambda_WmK - 1.0, 0.0, 1e-6);
+
+  const PureFluid r11(parsePureFluid(loadFluidJson("R11"), "R11"));
+  const auto sat = r11.saturationT(280.0);
+  const TransportProperties l = r11.transportAt(280.0, sat.rhoL);
+  const TransportValues expected = library().get("R11")->evaluate(280.0, sat.rhoL);
+  EXPECT_DOUBLE_EQ(l.viscosity, expected.viscosity_Pas);
+  EXPECT_DOUBLE_EQ(l.conductivity, expected.conductivity_WmK);
+
+  try {
+    r134a.transportAt(300.0, -1.0);
+    ADD_FAILURE() << "no error";
+  } catch (const FluidError& e) {
+    EXPECT_EQ(e.code(), ErrorCode::BadInput);
   }
 }
 
