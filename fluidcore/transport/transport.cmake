@@ -39,7 +39,9 @@ if(TARGET fluidcore_core)
   calyx_add_test(fluidcore_transport_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/fluid_transport_test.cpp
     LIBS fluidcore_core fluidcore_transport)
-  target_compile_definitions(fluidcore_transport_test PRIVATE
-    CALYX_FLUIDS_DIR="${CMAKE_SOURCE_DIR}/data/fluids"
-    TRANSPORT_TESTDATA_DIR="${CMAKE_CURRENT_LIST_DIR}/testdata")
+  if(TARGET fluidcore_transport_test)
+    target_compile_definitions(fluidcore_transport_test PRIVATE
+      CALYX_FLUIDS_DIR="${CMAKE_SOURCE_DIR}/data/fluids"
+      TRANSPORT_TESTDATA_DIR="${CMAKE_CURRENT_LIST_DIR}/testdata")
+  endif()
 endif()
