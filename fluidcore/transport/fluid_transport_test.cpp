@@ -250,6 +250,39 @@ TEST(FluidTransport, WaterMatchesIapwsCheckValues) {
   }
 }
 
+// Nitrogen, argon, oxygen and air: check values of Lemmon & Jacobsen, Int. J.
+// Thermophys. 25 (2004) 21, Table V (six digits; rows near the critical point
+// also depend on the equation of state, hence the looser tolerance there).
+// Covers the collision-integral and eta0-based dilute forms, the exponential
+// residual forms and the critical enhancement. Density in mol/dm3; NaN: the
+// value is not checked.
+TEST(FluidTransport, CryogensMatchPublishedCheckValues) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Row {
+    const char* fluid;
+    double T, rho, eta_uPas, lambda_mWmK, tolerance;
+  };
+  const Row rows[] = {
+      {"R728", 100, 0, 6.90349, 9.27749, 1e-5},      {"R728", 300, 0, 17.8771, 25.9361, 1e-5},
+      {"R728", 100, 25, 79.7418, 103.834, 1e-5},     {"R728", 200, 10, 21.0810, 36.0099, 1e-5},
+      {"R728", 300, 5, 20.7430, 32.7694, 1e-5},      {"R728", 126.195, 11.18, 18.2978, 675.800, 1e-4},
+      {"R740", 100, 0, 8.18940, 6.36587, 1e-5},      {"R740", 300, 0, 22.7241, 17.8042, 1e-5},
+      {"R740", 100, 33, 184.232, 111.266, 1e-5},     {"R740", 200, 10, 25.5662, 26.1377, 1e-5},
+      {"R732", 100, 0, 7.70243, 8.94334, 1e-5},      {"R732", 300, 0, 20.6307, 26.4403, 1e-5},
+      {"R732", 100, 35, 172.136, 146.044, 1e-5},     {"R732", 200, 10, 22.4445, 34.6124, 1e-5},
+      {"R732", 154.6, 13.6, nan, 377.476, 1e-4},     {"R729", 100, 0, 7.09559, 9.35902, 1e-5},
+      {"R729", 300, 0, 18.5230, 26.3529, 1e-5},      {"R729", 100, 28, 107.923, 119.221, 1e-5},
+      {"R729", 200, 10, 21.1392, 35.3185, 1e-5},     {"R729", 132.64, 10.4, 17.7623, 75.6231, 1e-4}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.fluid) + " T = " + std::to_string(r.T) + " rho = " + std::to_string(r.rho));
+    const TransportValues v = library().get(r.fluid)->evaluate(r.T, r.rho * 1e3);
+    if (!std::isnan(r.eta_uPas)) {
+      EXPECT_NEAR(v.viscosity_Pas * 1e6 / r.eta_uPas - 1.0, 0.0, r.tolerance);
+    }
+    EXPECT_NEAR(v.conductivity_WmK * 1e3 / r.lambda_mWmK - 1.0, 0.0, r.tolerance);
+  }
+}
+
 // Bad states and damaged model data give a TransportError that names the
 // fluid and the cause, never a NaN.
 TEST(FluidTransport, RejectsBadStatesAndDamagedData) {
