@@ -11,6 +11,8 @@ namespace {
 // Levels that must succeed: they reach to 1/16 of the range below Tc.
 constexpr int kMinimumLevels = 4;
 
+int subdivisionsOf(int level) { return level == 0 ? 12 : level == 1 ? 6 : level < 4 ? 3 : 2; }
+
 double clenshaw(const std::vector<double>& c, double x) {
   double b1 = 0.0, b2 = 0.0;
   const double x2 = 2.0 * x;
@@ -53,7 +55,7 @@ std::vector<double> fit(const std::vector<double>& values) {
 
 SaturationExpansion::SaturationExpansion(double Tlow, double Tc, int levels, int degree,
                                          const Solver& solve)
-    : m_Tlow(Tlow), m_Tc(Tc), m_dmax(Tc - Tlow), m_levels(levels), m_subdivisions(2) {
+    : m_Tlow(Tlow), m_Tc(Tc), m_dmax(Tc - Tlow), m_levels(levels) {
   if (!(m_dmax > 0.0) || levels < 1 || degree < 2)
     throw std::invalid_argument("saturation expansion: empty range");
   const int nodes = degree + 1;
@@ -63,14 +65,17 @@ SaturationExpansion::SaturationExpansion(double Tlow, double Tc, int levels, int
   for (int k = 0; k < levels; ++k) {
     const double dHi = m_dmax * std::ldexp(1.0, -k);
     const double dLo = 0.5 * dHi;
+    // The widest levels, far from Tc, span the steep low-pressure end of
+    // the curve and are cut into more intervals.
+    const int subdivisions = subdivisionsOf(k);
     std::vector<Interval> level;
     const SaturationNode levelStart = previous;
     const bool levelHadPrevious = havePrevious;
     try {
-      for (int j = 0; j < m_subdivisions; ++j) {
+      for (int j = 0; j < subdivisions; ++j) {
         Interval iv;
-        const double dA = dHi - (dHi - dLo) * j / m_subdivisions;
-        const double dB = dHi - (dHi - dLo) * (j + 1) / m_subdivisions;
+        const double dA = dHi - (dHi - dLo) * j / subdivisions;
+        const double dB = dHi - (dHi - dLo) * (j + 1) / subdivisions;
         iv.Ta = (k == 0 && j == 0) ? Tlow : Tc - dA;
         iv.Tb = Tc - dB;
         std::vector<double> lnP(nodes), rhoL(nodes), lnRhoV(nodes);
@@ -103,6 +108,7 @@ SaturationExpansion::SaturationExpansion(double Tlow, double Tc, int levels, int
       m_levels = k;
       break;
     }
+    m_levelStart.push_back(static_cast<int>(m_intervals.size()));
     for (auto& iv : level) m_intervals.push_back(std::move(iv));
   }
   m_Thigh = Tc - m_dmax * std::ldexp(1.0, -m_levels);
@@ -119,9 +125,10 @@ const SaturationExpansion::Interval& SaturationExpansion::intervalOf(double T) c
     k = std::clamp(e - 1, 0, m_levels - 1);
   }
   const double dHi = m_dmax * std::ldexp(1.0, -k);
+  const int n = subdivisionsOf(k);
   const double frac = (dHi - d) / (0.5 * dHi);
-  const int j = std::clamp(static_cast<int>(frac * m_subdivisions), 0, m_subdivisions - 1);
-  return m_intervals[static_cast<std::size_t>(k * m_subdivisions + j)];
+  const int j = std::clamp(static_cast<int>(frac * n), 0, n - 1);
+  return m_intervals[static_cast<std::size_t>(m_levelStart[static_cast<std::size_t>(k)] + j)];
 }
 
 SaturationNode SaturationExpansion::atT(double T) const {

@@ -48,7 +48,7 @@ class SaturationExpansion {
   std::vector<Interval> m_intervals;  // ordered by increasing T
   double m_Tlow = 0.0, m_Thigh = 0.0, m_Tc = 0.0, m_dmax = 0.0;
   int m_levels = 0;
-  int m_subdivisions = 1;
+  std::vector<int> m_levelStart;  // index of each level's first interval
   double m_pLow = 0.0, m_pHigh = 0.0;
 };
 

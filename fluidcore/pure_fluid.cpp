@@ -123,7 +123,8 @@ void PureFluid::locateCriticalPoint() {
     tau -= dt;
     delta -= dd;
     if (!(tau > 0.5 && tau < 2.0 && delta > 0.5 && delta < 2.0)) break;
-    if (std::abs(dt) < 1e-13 && std::abs(dd) < 1e-11) {
+    // The second derivative is a finite difference: delta settles to ~1e-9.
+    if (std::abs(dt) < 1e-12 && std::abs(dd) < 1e-8) {
       ok = true;
       break;
     }
@@ -355,11 +356,11 @@ SaturationResult PureFluid::saturationAtT(double T, SaturationSide) const {
   if (T < m_limits.TsatMin * (1.0 - 1e-12))
     throw FluidError(ErrorCode::BelowTmin, "saturation: temperature " + fmt(T) + " K is below the minimum " +
                                                fmt(m_limits.TsatMin) + " K of " + m_data.id);
-  if (T > m_Tc)
+  if (T > m_Tc * (1.0 + 1e-12))
     throw FluidError(ErrorCode::AboveCritical, "saturation: temperature " + fmt(T) +
                                                    " K is above the critical temperature " + fmt(m_Tc) +
                                                    " K of " + m_data.id);
-  const SaturationState s = saturationT(std::max(T, m_limits.TsatMin));
+  const SaturationState s = saturationT(std::clamp(T, m_limits.TsatMin, m_Tc));
   SaturationResult r{T, s.p, s.rhoL, s.rhoV, pureComposition(), pureComposition()};
   return r;
 }
@@ -371,11 +372,11 @@ SaturationResult PureFluid::saturationAtP(double p, SaturationSide) const {
     throw FluidError(ErrorCode::BelowPmin, "saturation: pressure " + fmt(p / 1000.0) +
                                                " kPa is below the minimum " + fmt(m_limits.pmin / 1000.0) +
                                                " kPa of " + m_data.id);
-  if (p > m_pc)
+  if (p > m_pc * (1.0 + 1e-12))
     throw FluidError(ErrorCode::AboveCritical, "saturation: pressure " + fmt(p / 1000.0) +
                                                    " kPa is above the critical pressure " +
                                                    fmt(m_pc / 1000.0) + " kPa of " + m_data.id);
-  const SaturationState s = saturationP(std::max(p, m_limits.pmin));
+  const SaturationState s = saturationP(std::clamp(p, m_limits.pmin, m_pc));
   return SaturationResult{s.T, p, s.rhoL, s.rhoV, pureComposition(), pureComposition()};
 }
 
