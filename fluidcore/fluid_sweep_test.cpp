@@ -86,5 +86,29 @@ TEST(FluidSweepTest, FlashesOverTheWholeRange) {
   }
 }
 
+// Two-phase states at three pressures of every fluid: PH and PS flashes at
+// a quality of 0.3 give the saturation temperature and that quality (the
+// lever rule on h and on s is the oracle), within 1e-9.
+TEST(FluidSweepTest, TwoPhaseFlashes) {
+  for (const std::string& id : sweepIds()) {
+    SCOPED_TRACE(id);
+    const PureFluid& f = testing::fluid(id);
+    const double pmin = f.limits().pmin, pc = f.constants().pcrit;
+    for (double frac : {0.001, 0.3, 0.97}) {
+      const double p = pmin + frac * (pc - pmin);
+      SCOPED_TRACE("p = " + std::to_string(p));
+      const SaturationResult s = f.saturationAtP(p, SaturationSide::Bubble);
+      const PhaseProperties L = f.phaseAt(s.T, s.rhoLiquid), V = f.phaseAt(s.T, s.rhoVapor);
+      FlashResult ph, ps;
+      ASSERT_NO_THROW(ph = f.flashPH(p, L.h + 0.3 * (V.h - L.h)));
+      ASSERT_NO_THROW(ps = f.flashPS(p, L.s + 0.3 * (V.s - L.s)));
+      EXPECT_NEAR(ph.quality, 0.3, 1e-9);
+      EXPECT_NEAR(ps.quality, 0.3, 1e-9);
+      EXPECT_EQ(ph.T, s.T);
+      EXPECT_NEAR(1.0 / ph.rho, 0.7 / s.rhoLiquid + 0.3 / s.rhoVapor, 1e-12 / ph.rho);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace fluidcore

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -25,10 +25,11 @@ constexpr int kExpansionLevels = 24;
 constexpr int kExpansionDegree = 12;
 constexpr int kMaxIterations = 100;
 
+// Numbers in messages, independent of the process locale.
 std::string fmt(double v) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.10g", v);
-  return buf;
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 10);
+  return std::string(buf, r.ptr);
 }
 
 }  // namespace
@@ -207,12 +208,13 @@ StateDerivatives PureFluid::stateAt(double T, double rho) const {
   return d;
 }
 
-double PureFluid::densityTP(double T, double p, DensityRoot root, double guess) const {
+double PureFluid::densityTP(double T, double p, DensityRoot root, double guess,
+                            const SaturationState* knownSat) const {
   const double R = m_data.gasConstant;
   double lo = 0.0;
   double hi = (m_data.rhoMax > 0.0 ? 1.2 * m_data.rhoMax : 5.0 * m_data.rhoRed);
   if (root != DensityRoot::Supercritical) {
-    const SaturationState sat = saturationT(T);
+    const SaturationState sat = knownSat != nullptr ? *knownSat : saturationT(T);
     if (root == DensityRoot::Vapor) hi = sat.rhoV * (1.0 + 1e-9);
     else lo = sat.rhoL * (1.0 - 1e-9);
     if (!(guess > 0.0)) guess = (root == DensityRoot::Vapor) ? p / (R * T) : sat.rhoL;
@@ -406,6 +408,11 @@ FlashResult PureFluid::singlePhaseResult(const PhaseProperties& st, bool liquid)
 FlashResult PureFluid::twoPhaseResult(const SaturationState& sat, double q) const {
   const PhaseProperties L = stateAt(sat.T, sat.rhoL).props;
   const PhaseProperties V = q > 0.0 ? stateAt(sat.T, sat.rhoV).props : L;
+  return twoPhaseResult(sat, q, L, V);
+}
+
+FlashResult PureFluid::twoPhaseResult(const SaturationState& sat, double q, const PhaseProperties& L,
+                                      const PhaseProperties& V) const {
   FlashResult r;
   r.T = sat.T;
   r.p = sat.p;
@@ -431,10 +438,10 @@ FlashResult PureFluid::flashTP(double T, double p) const {
     const SaturationState sat = saturationT(T);
     if (p == sat.p) return twoPhaseResult(sat, 0.0);
     if (p > sat.p) {
-      const double rho = densityTP(T, p, DensityRoot::Liquid, sat.rhoL);
+      const double rho = densityTP(T, p, DensityRoot::Liquid, sat.rhoL, &sat);
       return singlePhaseResult(stateAt(T, rho).props, true);
     }
-    const double rho = densityTP(T, p, DensityRoot::Vapor);
+    const double rho = densityTP(T, p, DensityRoot::Vapor, 0.0, &sat);
     return singlePhaseResult(stateAt(T, rho).props, false);
   }
   const double rho = densityTP(T, p, DensityRoot::Supercritical);
@@ -537,7 +544,7 @@ FlashResult PureFluid::flashPX(double p, double value, Target target) const {
     const PhaseProperties L = stateAt(sat.T, sat.rhoL).props;
     const PhaseProperties V = stateAt(sat.T, sat.rhoV).props;
     const double xL = valueOf(L), xV = valueOf(V);
-    if (value >= xL && value <= xV) return twoPhaseResult(sat, (value - xL) / (xV - xL));
+    if (value >= xL && value <= xV) return twoPhaseResult(sat, (value - xL) / (xV - xL), L, V);
     const bool vapor = value > xV;
     const PhaseProperties& edge = vapor ? V : L;
     const double slope = target == Target::Enthalpy ? edge.cp : edge.cp / edge.T;

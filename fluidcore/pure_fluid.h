@@ -69,7 +69,9 @@ class PureFluid final : public FluidModel {
 
   // Density at (T, p) on the given branch: Liquid for p above the saturation
   // pressure (T < Tc), Vapor below it, Supercritical otherwise.
-  double densityTP(double T, double p, DensityRoot root, double guess = 0.0) const;
+  // `sat`, when given, is the saturation at T (saves recomputing it).
+  double densityTP(double T, double p, DensityRoot root, double guess = 0.0,
+                   const SaturationState* sat = nullptr) const;
 
   // Phase equilibrium from the Maxwell condition, no expansion. T below the
   // critical temperature.
@@ -104,6 +106,8 @@ class PureFluid final : public FluidModel {
                             double& T, double& rho) const;
   FlashResult singlePhaseResult(const PhaseProperties& st, bool liquid) const;
   FlashResult twoPhaseResult(const SaturationState& sat, double q) const;
+  FlashResult twoPhaseResult(const SaturationState& sat, double q, const PhaseProperties& L,
+                             const PhaseProperties& V) const;
   void checkTemperature(double T, const char* where) const;
   void checkPressure(double p, const char* where) const;
   void locateCriticalPoint();
