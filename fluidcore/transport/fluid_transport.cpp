@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <locale>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -302,6 +303,7 @@ struct Point {
 
 std::string describeState(const Models& m, double T, double rho) {
   std::ostringstream os;
+  os.imbue(std::locale::classic());  // messages read the same in every locale
   os.precision(10);
   os << "fluid " << m.id << " at T = " << T << " K, rho = " << rho << " mol/m3";
   return os.str();
