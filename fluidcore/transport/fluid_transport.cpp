@@ -687,7 +687,7 @@ double structuredConductivityBackground(const StructuredConductivity& c, const P
       c.residual);
 }
 
-double heliumConductivity(const Models& m, const Point& pt, double eta) {
+double heliumConductivity(const Point& pt, double eta) {
   // Hands & Arp (1981) as tabulated by Arp, McCarty & Friend (1998) [W/(m K)].
   const double T = pt.T, rho = pt.rhoMass();
   constexpr double rhoc = 68.0;
@@ -704,9 +704,8 @@ double heliumConductivity(const Models& m, const Point& pt, double eta) {
   double critical = 0.0;
   if (T > 3.5 && T < 12.0 && rho > 0.0) {
     constexpr double x0 = 0.392, E1 = 2.8461, E2 = 0.27156, beta = 0.3554, gamma = 1.1743, delta = 4.304,
-                     rhocCrit = 69.158, Tc = 5.18992, pc = 2.2746e5;
-    static_assert(Tc > 0.0);
-    const double dT = std::abs(1.0 - T / Tc), dRho = std::abs(1.0 - rho / rhocCrit);
+                     rhocCrit = 69.158, TcCrit = 5.18992, pc = 2.2746e5;
+    const double dT = std::abs(1.0 - T / TcCrit), dRho = std::abs(1.0 - rho / rhocCrit);
     const EosState& s = pt.state();
     const double KT = 1.0 / (pt.rho * s.dpdrho_T);
     double KTbar = KT;
@@ -728,7 +727,6 @@ double heliumConductivity(const Models& m, const Point& pt, double eta) {
     critical = 3.4685233e-17 * 3.726229668 * std::sqrt(KTbar) * T * T / rho / eta * s.dpdT_rho * s.dpdT_rho *
                std::exp(-18.66 * dT * dT - 4.25 * std::pow(dRho, 4));
   }
-  (void)m;
   return lambda0 + excess + critical;
 }
 
@@ -835,7 +833,7 @@ double conductivityOf(const Models& m, const Point& pt, double eta) {
         } else if constexpr (std::is_same_v<C, WaterConductivity>) {
           return waterConductivity(pt, eta);
         } else if constexpr (std::is_same_v<C, HeliumConductivity>) {
-          return heliumConductivity(m, pt, eta);
+          return heliumConductivity(pt, eta);
         } else if constexpr (std::is_same_v<C, R23Conductivity>) {
           return r23Conductivity(pt.T, pt.rho);
         } else {
