@@ -484,7 +484,10 @@ double ecsBackground(const Models& m, const FluidTransport& reference, const Pow
   double rho0 = pt.rho * reference.criticalDensity() / m.criticalDensity_molm3;
   if (pt.rho > 0.0) {
     double t = T0, r = rho0;
-    if (conformalState(ref, pt, t, r)) {
+    // A root far from the critical-point ratios (shape factors outside 1/3..3)
+    // is not the conformal state but a spurious solution.
+    if (conformalState(ref, pt, t, r) && std::abs(std::log(t / T0)) < std::log(3.0) &&
+        std::abs(std::log(r / rho0)) < std::log(3.0)) {
       T0 = t;
       rho0 = r;
     }
