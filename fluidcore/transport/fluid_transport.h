@@ -41,9 +41,11 @@
 
 namespace fluidcore::transport {
 
-// A transport value could not be computed (state outside what the model can
-// take, corresponding-states iteration failed, bad model data). The message
-// names the fluid, the property and the state.
+// A transport value could not be computed: bad model data, a state that is
+// not one (T <= 0, rho < 0, not finite), or a state where the correlation
+// gives no positive finite value (beyond its close-packed density, far below
+// the temperatures it was fitted for). The message names the fluid and, for a
+// state, T and rho.
 class TransportError : public std::runtime_error {
  public:
   enum class Kind {
