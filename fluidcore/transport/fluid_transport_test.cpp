@@ -12,7 +12,6 @@
 #include <functional>
 #include <limits>
 #include <map>
-#include <mutex>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
