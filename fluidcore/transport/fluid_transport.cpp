@@ -241,10 +241,15 @@ ViscosityResidual readViscosityResidual(const Reader& rd, const json& m) {
   badData(rd.fluid, "unknown residual viscosity form '" + form + "'");
 }
 
-EcsViscosity readEcsViscosity(const Reader& rd, const json& m) {
+ShapeCorrection readShapeCorrection(const Reader& rd, const json& m) {
   const json& psi = rd.obj(m, "psi");
-  return EcsViscosity{rd.str(m, "reference_fluid"), readLennardJones(rd, m), rd.sum(psi, "a", "t", "psi"),
-                      rd.num(psi, "rho_reducing_mol_m3")};
+  return ShapeCorrection{{{1.0, rd.sum(psi, "a", "t", "psi"), rd.num(psi, "rho_reducing_mol_m3")}}};
+}
+
+ShapeCorrection noShapeCorrection() { return ShapeCorrection{{{1.0, PowerSum{{1.0}, {0.0}}, 1.0}}}; }
+
+EcsViscosity readEcsViscosity(const Reader& rd, const json& m, double M) {
+  return EcsViscosity{rd.str(m, "reference_fluid"), readLennardJones(rd, m), readShapeCorrection(rd, m), M};
 }
 
 OlchowySengers readOlchowySengers(const Reader& rd, const json& j, double Tred) {
@@ -337,7 +342,9 @@ double diluteViscosityOf(const Models& m, double T) {
                 }
               },
               model.dilute);
-        } else if constexpr (std::is_same_v<V, EcsViscosity> || std::is_same_v<V, EntropyScalingViscosity>) {
+        } else if constexpr (std::is_same_v<V, EcsViscosity>) {
+          return kineticTheoryViscosity(model.lj, model.molarMass_kgmol, T);
+        } else if constexpr (std::is_same_v<V, EntropyScalingViscosity>) {
           return kineticTheoryViscosity(model.lj, M, T);
         } else {
           throw TransportError(TransportError::Kind::badData, "fluid " + m.id + ": the viscosity model has no separate dilute-gas part");
@@ -477,7 +484,7 @@ double viscosityOf(const Models& m, const Point& pt);
 // factors f = T/T0, h = rho0/rho. Where no exact conformal state exists the
 // simple corresponding-states mapping (critical-point ratios) is used: there
 // the density is low and the background a small part of the result.
-double ecsBackground(const Models& m, const FluidTransport& reference, const PowerSum& psiSum, double psiRed,
+double ecsBackground(const Models& m, const FluidTransport& reference, const ShapeCorrection& shape,
                      const Point& pt, bool conductivity, double& f, double& h) {
   const HelmholtzEos& ref = reference.eos();
   double T0 = pt.T * reference.criticalTemperature() / m.criticalTemperature_K;
@@ -492,7 +499,7 @@ double ecsBackground(const Models& m, const FluidTransport& reference, const Pow
       rho0 = r;
     }
   }
-  const double psi = psiSum.eval(pt.rho / psiRed);
+  const double psi = shape.eval(pt.rho);
   f = pt.T / T0;
   h = pt.rho > 0.0 ? rho0 / pt.rho : reference.criticalDensity() / m.criticalDensity_molm3;
   return conductivity ? reference.backgroundConductivity(T0, rho0 * psi)
@@ -620,9 +627,8 @@ double viscosityOf(const Models& m, const Point& pt) {
         } else if constexpr (std::is_same_v<V, EcsViscosity>) {
           const double eta0 = diluteViscosityOf(m, pt.T);
           double f = 1.0, h = 1.0;
-          const double background =
-              ecsBackground(m, *m.viscosityReference, model.psi, model.psiReducingDensity_molm3, pt, false, f, h);
-          const double M = m.eos->molarMass_kgmol(), M0 = m.viscosityReference->eos().molarMass_kgmol();
+          const double background = ecsBackground(m, *m.viscosityReference, model.psi, pt, false, f, h);
+          const double M = model.molarMass_kgmol, M0 = m.viscosityReference->eos().molarMass_kgmol();
           return eta0 + background * std::sqrt(f) * std::pow(h, -2.0 / 3.0) * std::sqrt(M / M0);
         } else if constexpr (std::is_same_v<V, EntropyScalingViscosity>) {
           const double eta0 = diluteViscosityOf(m, pt.T);
@@ -820,16 +826,21 @@ double conductivityOf(const Models& m, const Point& pt, double eta) {
               model.critical);
           return dilute + background + critical;
         } else if constexpr (std::is_same_v<C, EcsConductivity>) {
-          const double M = m.eos->molarMass_kgmol();
+          const double M = model.molarMass_kgmol;
           const double R = m.eos->gasConstant_JmolK();
+          double internal = 0.0;
+          for (const InternalConductivityTerm& t : model.internal) {
+            const double eta0 = kineticTheoryViscosity(t.lj, t.molarMass_kgmol, pt.T) * 1e6;  // uPa s
+            const double fint = t.fInt.eval(pt.T / t.fIntReducingTemperature_K);
+            const double Ri = t.eos->gasConstant_JmolK();
+            const double cp0 = Ri * (1.0 - std::pow(t.eos->reducingTemperature_K() / pt.T, 2) *
+                                               t.eos->idealTauTau(t.eos->reducingTemperature_K() / pt.T));
+            internal += t.weight * fint * eta0 * (cp0 / t.molarMass_kgmol - 2.5 * Ri / t.molarMass_kgmol) / 1e3;
+          }
           const double eta0 = kineticTheoryViscosity(model.lj, M, pt.T) * 1e6;  // uPa s
-          const double fint = model.fInt.eval(pt.T / model.fIntReducingTemperature_K);
-          const double cp0 = pt.state().cp0_JmolK / M;  // J/(kg K)
-          const double internal = fint * eta0 * (cp0 - 2.5 * R / M) / 1e3;
           const double translational = 15.0e-3 / 4.0 * R / (M * 1000.0) * eta0;
           double f = 1.0, h = 1.0;
-          const double background = ecsBackground(m, *m.conductivityReference, model.psi,
-                                                  model.psiReducingDensity_molm3, pt, true, f, h);
+          const double background = ecsBackground(m, *m.conductivityReference, model.psi, pt, true, f, h);
           const double M0 = m.conductivityReference->eos().molarMass_kgmol();
           const double Flambda = std::sqrt(f) * std::pow(h, -2.0 / 3.0) * std::sqrt(M0 / M);
           return internal + translational + background * Flambda + olchowySengers(m, model.critical, pt, eta);
@@ -929,7 +940,7 @@ std::shared_ptr<const FluidTransport> FluidTransport::create(const json& fluid, 
       m.viscosity = std::move(s);
       m.viscosityName = "dilute gas + initial density + residual, " + cite;
     } else if (model == "ECS") {
-      EcsViscosity e = readEcsViscosity(rd, *v);
+      EcsViscosity e = readEcsViscosity(rd, *v, m.eos->molarMass_kgmol());
       fluidLj = e.lj;
       m.viscosityReference = reference(e.referenceId);
       m.viscosityName = "corresponding states (" + e.referenceId + " reference), " + cite;
@@ -964,7 +975,7 @@ std::shared_ptr<const FluidTransport> FluidTransport::create(const json& fluid, 
     }
   } else {
     const std::string ref = predictiveReference(fluid, m.criticalTemperature_K);
-    EcsViscosity e{ref, chungLennardJones(Tred, rhored), PowerSum{{1.0}, {0.0}}, rhored};
+    EcsViscosity e{ref, chungLennardJones(Tred, rhored), noShapeCorrection(), m.eos->molarMass_kgmol()};
     fluidLj = e.lj;
     m.viscosityReference = reference(ref);
     m.viscosity = std::move(e);
@@ -1045,13 +1056,11 @@ std::shared_ptr<const FluidTransport> FluidTransport::create(const json& fluid, 
     } else if (model == "ECS") {
       EcsConductivity e;
       e.referenceId = rd.str(*c, "reference_fluid");
-      const json& psi = rd.obj(*c, "psi");
-      e.psi = rd.sum(psi, "a", "t", "psi");
-      e.psiReducingDensity_molm3 = rd.num(psi, "rho_reducing_mol_m3");
+      e.psi = readShapeCorrection(rd, *c);
       const json& fi = rd.obj(*c, "f_int");
-      e.fInt = rd.sum(fi, "a", "t", "f_int");
-      e.fIntReducingTemperature_K = rd.num(fi, "T_reducing_K");
       e.lj = ecsLennardJones();
+      e.molarMass_kgmol = m.eos->molarMass_kgmol();
+      e.internal = {{1.0, rd.sum(fi, "a", "t", "f_int"), rd.num(fi, "T_reducing_K"), e.lj, e.molarMass_kgmol, m.eos}};
       e.critical = defaultOlchowySengers(Tred);
       m.conductivityReference = reference(e.referenceId);
       m.conductivityName = "corresponding states (" + e.referenceId + " reference), " + cite;
@@ -1079,11 +1088,10 @@ std::shared_ptr<const FluidTransport> FluidTransport::create(const json& fluid, 
     const std::string ref = predictiveReference(fluid, m.criticalTemperature_K);
     EcsConductivity e;
     e.referenceId = ref;
-    e.psi = PowerSum{{1.0}, {0.0}};
-    e.psiReducingDensity_molm3 = rhored;
-    e.fInt = PowerSum{{1.32e-3}, {0.0}};
-    e.fIntReducingTemperature_K = 1.0;
+    e.psi = noShapeCorrection();
     e.lj = ecsLennardJones();
+    e.molarMass_kgmol = m.eos->molarMass_kgmol();
+    e.internal = {{1.0, PowerSum{{kPredictiveFInt}, {0.0}}, 1.0, e.lj, e.molarMass_kgmol, m.eos}};
     e.critical = defaultOlchowySengers(Tred);
     m.conductivityReference = reference(ref);
     m.conductivity = std::move(e);

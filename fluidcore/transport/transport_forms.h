@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -116,11 +117,28 @@ struct StructuredViscosity {
   ViscosityResidual residual;
 };
 
+// The density correction psi of corresponding states: sum of weight *
+// psi_k(rho / rho_red,k). One term for a fluid; the mole-fraction weighted
+// terms of the components for a mixture.
+struct ShapeCorrection {
+  struct Term {
+    double weight = 1.0;
+    PowerSum sum;
+    double reducingDensity_molm3 = 1.0;
+  };
+  std::vector<Term> terms;
+  double eval(double rho) const {
+    double psi = 0.0;
+    for (const Term& t : terms) psi += t.weight * t.sum.eval(rho / t.reducingDensity_molm3);
+    return psi;
+  }
+};
+
 struct EcsViscosity {
   std::string referenceId;
   LennardJones lj;
-  PowerSum psi;  // in rho / psiReducingDensity
-  double psiReducingDensity_molm3 = 1.0;
+  ShapeCorrection psi;
+  double molarMass_kgmol = 0.0;  // of the dilute gas and the scaling factor
 };
 
 // Bell & Laesecke (2016) residual-entropy scaling.
@@ -205,13 +223,23 @@ struct StructuredConductivity {
   ConductivityCritical critical;
 };
 
-struct EcsConductivity {
-  std::string referenceId;
-  PowerSum psi;
-  double psiReducingDensity_molm3 = 1.0;
+// The internal-energy part of the dilute-gas conductivity of one fluid:
+// f_int eta0 (cp0 - 5/2 R/M), weighted by its mole fraction in a mixture.
+struct InternalConductivityTerm {
+  double weight = 1.0;
   PowerSum fInt;
   double fIntReducingTemperature_K = 1.0;
-  LennardJones lj;  // for the translational and internal parts
+  LennardJones lj;
+  double molarMass_kgmol = 0.0;
+  std::shared_ptr<const HelmholtzEos> eos;  // for cp0
+};
+
+struct EcsConductivity {
+  std::string referenceId;
+  ShapeCorrection psi;
+  std::vector<InternalConductivityTerm> internal;
+  LennardJones lj;               // translational part
+  double molarMass_kgmol = 0.0;  // translational part and scaling factor
   OlchowySengers critical;
 };
 
@@ -235,6 +263,8 @@ using ConductivityModel = std::variant<StructuredConductivity, EcsConductivity, 
 // ---- shared pieces ----------------------------------------------------------
 constexpr double kAvogadro = 6.02214129e23;     // as used by the published fits
 constexpr double kBoltzmann = 1.3806488e-23;    // J/K
+// Internal-energy factor of the predictive corresponding-states estimate.
+constexpr double kPredictiveFInt = 1.32e-3;
 
 // Chapman-Enskog dilute viscosity with Neufeld's Omega(2,2) [Pa s].
 double kineticTheoryViscosity(const LennardJones& lj, double molarMass_kgmol, double T);
