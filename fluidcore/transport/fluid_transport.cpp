@@ -88,6 +88,19 @@ struct Models {
   std::string conductivityName;
   bool viscosityPredictive = false;
   bool conductivityPredictive = false;
+  // The Lennard-Jones parameters this fluid brings into corresponding states
+  // (its own conductivity model's, or those a mixture uses for it).
+  LennardJones mixingLj;
+  // Mixtures: each component's own viscosity against its corresponding-states
+  // estimate, at the state corresponding to the mixture's.
+  struct ViscosityCalibration {
+    double weight = 0.0;
+    std::shared_ptr<const FluidTransport> own;
+    std::shared_ptr<const FluidTransport> estimate;
+    double temperatureRatio = 1.0;  // Tc_i / Tc_mixture
+    double densityRatio = 1.0;      // rhoc_i / rhoc_mixture
+  };
+  std::vector<ViscosityCalibration> viscosityCalibration;
 };
 
 }  // namespace detail
@@ -617,6 +630,32 @@ double waterConductivity(const Point& pt, double eta) {
   return (lambda0 * lambda1 + lambda2) * 1e-3;
 }
 
+// Dense mixtures: the corresponding-states estimate without fitted density
+// corrections overestimates liquid viscosity by tens of percent. Each
+// component's own correlation, compared with its estimate at the state that
+// corresponds to the mixture's (same reduced temperature and density), gives
+// the correction; the mixture takes their mole-fraction weighted geometric
+// mean. Applied from 1.5 to full weight at 2 times the critical density (the
+// gas needs none, and near the critical density a component's corresponding
+// state may lie in its two-phase region); factors outside 1/2..2 and
+// components that give no value there are left out.
+double mixtureViscosityCalibration(const Models& m, const Point& pt) {
+  if (m.viscosityCalibration.empty()) return 1.0;
+  const double w = std::clamp((pt.rho / m.criticalDensity_molm3 - 1.5) / 0.5, 0.0, 1.0);
+  if (w == 0.0) return 1.0;
+  double lnC = 0.0;
+  for (const Models::ViscosityCalibration& c : m.viscosityCalibration) {
+    const double T = pt.T * c.temperatureRatio, rho = pt.rho * c.densityRatio;
+    try {
+      const double ratio = c.own->viscosity(T, rho) / c.estimate->viscosity(T, rho);
+      if (ratio > 0.5 && ratio < 2.0) lnC += w * c.weight * std::log(ratio);
+    } catch (const TransportError&) {
+      // no correction from this component
+    }
+  }
+  return std::exp(lnC);
+}
+
 double viscosityOf(const Models& m, const Point& pt) {
   return std::visit(
       [&](const auto& model) -> double {
@@ -629,7 +668,8 @@ double viscosityOf(const Models& m, const Point& pt) {
           double f = 1.0, h = 1.0;
           const double background = ecsBackground(m, *m.viscosityReference, model.psi, pt, false, f, h);
           const double M = model.molarMass_kgmol, M0 = m.viscosityReference->eos().molarMass_kgmol();
-          return eta0 + background * std::sqrt(f) * std::pow(h, -2.0 / 3.0) * std::sqrt(M / M0);
+          const double eta = eta0 + background * std::sqrt(f) * std::pow(h, -2.0 / 3.0) * std::sqrt(M / M0);
+          return eta * mixtureViscosityCalibration(m, pt);
         } else if constexpr (std::is_same_v<V, EntropyScalingViscosity>) {
           const double eta0 = diluteViscosityOf(m, pt.T);
           const double x = pt.rho * pt.state().residualEntropy_JmolK / model.rhosrCritical;
@@ -1098,6 +1138,111 @@ std::shared_ptr<const FluidTransport> FluidTransport::create(const json& fluid, 
     m.conductivityPredictive = true;
     m.conductivityName = "predictive corresponding states (" + ref + " reference, f_int = 1.32e-3)";
   }
+  m.mixingLj = ecsLennardJones();
+  return self;
+}
+
+std::shared_ptr<const FluidTransport> FluidTransport::createMixture(const std::string& name,
+                                                                    const std::vector<MixtureComponent>& components,
+                                                                    std::shared_ptr<const HelmholtzEos> eos,
+                                                                    double Tc, double rhoc, const Resolver& resolve) {
+  return createMixtureModel(name, components, std::move(eos), Tc, rhoc, resolve, true);
+}
+
+std::shared_ptr<const FluidTransport> FluidTransport::createMixtureModel(
+    const std::string& name, const std::vector<MixtureComponent>& components,
+    std::shared_ptr<const HelmholtzEos> eos, double Tc, double rhoc, const Resolver& resolve,
+    bool calibrateViscosity) {
+  if (!eos) throw TransportError(TransportError::Kind::badData, "mixture " + name + ": no equation of state given");
+  double total = 0.0;
+  for (const MixtureComponent& c : components) {
+    if (!c.transport || !(c.moleFraction >= 0.0) || !std::isfinite(c.moleFraction))
+      throw TransportError(TransportError::Kind::badData, "mixture " + name + ": bad component or mole fraction");
+    total += c.moleFraction;
+  }
+  if (components.empty() || !(total > 0.0))
+    throw TransportError(TransportError::Kind::badData, "mixture " + name + ": no components");
+  if (!(Tc > 0.0) || !(rhoc > 0.0))
+    throw TransportError(TransportError::Kind::badData, "mixture " + name + ": critical point not positive");
+  const std::string referenceId = "R134a";
+  std::shared_ptr<const FluidTransport> reference = resolve ? resolve(referenceId) : nullptr;
+  if (!reference) throw TransportError(TransportError::Kind::badData, "mixture " + name + ": no reference fluid R134a");
+
+  std::shared_ptr<FluidTransport> self(new FluidTransport());
+  Models& m = *self->m_models;
+  m.id = name;
+  m.eos = std::move(eos);
+  m.criticalTemperature_K = Tc;
+  m.criticalDensity_molm3 = rhoc;
+  m.viscosityReference = reference;
+  m.conductivityReference = reference;
+
+  // van der Waals one-fluid mixing rules of Klein et al. (1997).
+  const std::size_t n = components.size();
+  std::vector<double> x(n), M(n);
+  std::vector<LennardJones> lj(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Models& c = *components[i].transport->m_models;
+    x[i] = components[i].moleFraction / total;
+    M[i] = c.eos->molarMass_kgmol();
+    lj[i] = c.mixingLj;
+  }
+  double sigma3 = 0.0, epsSigma3 = 0.0, massSum = 0.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t j = 0; j < n; ++j) {
+      const double sij = 0.5 * (lj[i].sigma_m + lj[j].sigma_m);
+      const double eij = std::sqrt(lj[i].epsilonOverK_K * lj[j].epsilonOverK_K);
+      const double Mij = 2.0 * M[i] * M[j] / (M[i] + M[j]);
+      sigma3 += x[i] * x[j] * sij * sij * sij;
+      epsSigma3 += x[i] * x[j] * eij * sij * sij * sij;
+      massSum += x[i] * x[j] * std::sqrt(eij) * sij * sij * std::sqrt(Mij);
+    }
+  }
+  LennardJones mix{std::cbrt(sigma3), epsSigma3 / sigma3};
+  const double Mmix = massSum * massSum / (mix.epsilonOverK_K * std::pow(mix.sigma_m, 4));
+  m.mixingLj = mix;
+
+  EcsViscosity v;
+  v.referenceId = referenceId;
+  v.lj = mix;
+  v.molarMass_kgmol = Mmix;
+  EcsConductivity k;
+  k.referenceId = referenceId;
+  k.lj = mix;
+  k.molarMass_kgmol = Mmix;
+  k.critical = defaultOlchowySengers(m.eos->reducingTemperature_K());
+  for (std::size_t i = 0; i < n; ++i) {
+    const Models& c = *components[i].transport->m_models;
+    const ShapeCorrection none = noShapeCorrection();
+    const auto* ev = std::get_if<EcsViscosity>(&c.viscosity);
+    const ShapeCorrection& pv = ev && ev->referenceId == referenceId ? ev->psi : none;
+    for (const auto& t : pv.terms) v.psi.terms.push_back({x[i] * t.weight, t.sum, t.reducingDensity_molm3});
+    const auto* ec = std::get_if<EcsConductivity>(&c.conductivity);
+    const bool fitted = ec && ec->referenceId == referenceId;
+    const ShapeCorrection& pc = fitted ? ec->psi : none;
+    for (const auto& t : pc.terms) k.psi.terms.push_back({x[i] * t.weight, t.sum, t.reducingDensity_molm3});
+    if (ec) {
+      for (const auto& t : ec->internal) k.internal.push_back({x[i] * t.weight, t.fInt, t.fIntReducingTemperature_K,
+                                                               t.lj, t.molarMass_kgmol, t.eos});
+    } else {
+      k.internal.push_back({x[i], PowerSum{{kPredictiveFInt}, {0.0}}, 1.0, c.mixingLj, M[i], c.eos});
+    }
+  }
+  m.viscosity = std::move(v);
+  m.conductivity = std::move(k);
+  if (calibrateViscosity) {
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto& own = components[i].transport;
+      // The component's corresponding-states estimate: itself as a
+      // one-component mixture, without calibration.
+      auto estimate = createMixtureModel(own->fluidId(), {{own, 1.0}}, own->m_models->eos, own->criticalTemperature(),
+                                         own->criticalDensity(), resolve, false);
+      m.viscosityCalibration.push_back(
+          {x[i], own, estimate, own->criticalTemperature() / Tc, own->criticalDensity() / rhoc});
+    }
+  }
+  m.viscosityName = "corresponding states for mixtures (R134a reference), Klein et al. 1997";
+  m.conductivityName = "corresponding states for mixtures (R134a reference), McLinden et al. 2000";
   return self;
 }
 

@@ -34,6 +34,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -81,6 +82,14 @@ namespace detail {
 struct Models;
 }
 
+class FluidTransport;
+
+// One component of a mixture at its mole fraction.
+struct MixtureComponent {
+  std::shared_ptr<const FluidTransport> transport;
+  double moleFraction = 0.0;
+};
+
 class FluidTransport {
  public:
   // Gives the transport of another fluid by its id (the reference fluids
@@ -93,6 +102,36 @@ class FluidTransport {
                                                       std::shared_ptr<const HelmholtzEos> eos,
                                                       const Resolver& resolve,
                                                       const TransportOptions& options = {});
+  // A mixture of fixed composition as one hypothetical fluid: extended
+  // corresponding states with R134a as reference (Klein, McLinden &
+  // Laesecke, Int. J. Refrig. 20 (1997) 208 for viscosity; McLinden, Klein &
+  // Perkins, Int. J. Refrig. 23 (2000) 43 for conductivity). The conformal
+  // state comes from the mixture's own equation of state (`eos`: its residual
+  // Helmholtz energy at the fixed composition in the mixture's reduced
+  // variables); the Lennard-Jones parameters and the molar mass of the dilute
+  // gas follow the van der Waals mixing rules of those papers without binary
+  // interaction parameters; the density corrections psi are the mole-fraction
+  // average of the components' (1 for a component without R134a-based
+  // parameters); the internal part of the conductivity is the mole-fraction
+  // average of the components' (f_int = 1.32e-3 where a component has none);
+  // the critical enhancement is the simplified Olchowy-Sengers term of the
+  // mixture with default parameters. In the dense liquid (above 1.5 times the
+  // critical density) the viscosity is corrected by the components' own
+  // correlations against their corresponding-states estimates at the states
+  // corresponding to the mixture's (see mixtureViscosityCalibration).
+  // `criticalTemperature_K` and `criticalDensity_molm3` (the mixture's
+  // critical point) scale those states and start the conformal-state
+  // iteration.
+  // Uncertainty, measured for R410A against the blend's own correlations
+  // (Geller et al.) from 195 to 445 K: viscosity within 9 % (gas and liquid),
+  // conductivity within 8 % in the gas, up to 16 % high in the liquid and
+  // 22 % near the critical point. A one-component mixture gives that fluid's
+  // own corresponding-states model.
+  static std::shared_ptr<const FluidTransport> createMixture(const std::string& name,
+                                                             const std::vector<MixtureComponent>& components,
+                                                             std::shared_ptr<const HelmholtzEos> eos,
+                                                             double criticalTemperature_K,
+                                                             double criticalDensity_molm3, const Resolver& resolve);
   ~FluidTransport();
   FluidTransport(const FluidTransport&) = delete;
   FluidTransport& operator=(const FluidTransport&) = delete;
@@ -127,6 +166,12 @@ class FluidTransport {
 
  private:
   FluidTransport();
+  static std::shared_ptr<const FluidTransport> createMixtureModel(const std::string& name,
+                                                                  const std::vector<MixtureComponent>& components,
+                                                                  std::shared_ptr<const HelmholtzEos> eos,
+                                                                  double criticalTemperature_K,
+                                                                  double criticalDensity_molm3,
+                                                                  const Resolver& resolve, bool calibrateViscosity);
   std::unique_ptr<detail::Models> m_models;
 };
 

@@ -417,6 +417,142 @@ TEST(FluidTransport, PredictiveEstimateStaysWithinItsStatedUncertainty) {
   }
 }
 
+// A one-component "mixture" is the fluid itself: R12 has corresponding-states
+// viscosity and conductivity against R134a, which the mixture model takes over.
+TEST(FluidTransport, MixtureOfOneFluidIsThatFluid) {
+  const auto r12 = library().get("R12");
+  auto data = std::make_shared<PureFluidData>(parsePureFluid(loadFluidJson("R12"), "R12"));
+  auto eos = std::make_shared<DataHelmholtzEos>(data);
+  const auto resolver = [](const std::string& id) { return library().get(id); };
+  const auto one = FluidTransport::createMixture("R12 alone", {{r12, 1.0}}, eos, r12->criticalTemperature(),
+                                                 r12->criticalDensity(), resolver);
+  const auto split = FluidTransport::createMixture("R12 twice", {{r12, 0.3}, {r12, 0.7}}, eos,
+                                                   r12->criticalTemperature(), r12->criticalDensity(), resolver);
+  for (auto [T, rho] : {std::pair{250.0, 11800.0}, {300.0, 40.0}, {390.0, 4700.0}, {500.0, 2000.0}}) {
+    SCOPED_TRACE(std::to_string(T) + " " + std::to_string(rho));
+    const TransportValues expected = r12->evaluate(T, rho);
+    for (const auto& mixture : {one, split}) {
+      const TransportValues v = mixture->evaluate(T, rho);
+      EXPECT_NEAR(v.viscosity_Pas / expected.viscosity_Pas - 1.0, 0.0, 1e-12);
+      EXPECT_NEAR(v.conductivity_WmK / expected.conductivity_WmK - 1.0, 0.0, 1e-12);
+    }
+  }
+  EXPECT_THROW(FluidTransport::createMixture("empty", {}, eos, 300.0, 5000.0, resolver), TransportError);
+  EXPECT_THROW(FluidTransport::createMixture("negative", {{r12, -0.5}}, eos, 300.0, 5000.0, resolver), TransportError);
+}
+
+// R32/R125 at the R410A composition (Lemmon & Jacobsen 2004 mixture model:
+// linear reducing functions with xi and zeta, one departure function), a
+// test-only equation of state built from the data files.
+class BinaryMixtureEos final : public HelmholtzEos {
+ public:
+  BinaryMixtureEos(std::shared_ptr<const DataHelmholtzEos> a, std::shared_ptr<const DataHelmholtzEos> b, double x1)
+      : m_a(std::move(a)), m_b(std::move(b)), m_x{x1, 1.0 - x1} {
+    const json pairs = readJson(fluidsDir() / "mixtures" / "binary_pairs.json");
+    for (const json& p : pairs.at("pairs"))
+      if (p.at("component_1") == m_a->data().id && p.at("component_2") == m_b->data().id) {
+        m_xi = p.at("reducing_function").at("xi_K").get<double>();
+        m_zeta = p.at("reducing_function").at("zeta_m3_mol").get<double>();
+        m_F = p.at("F").get<double>();
+        const json deps = readJson(fluidsDir() / "mixtures" / "departure_functions.json");
+        for (const json& d : deps.at("departure_functions"))
+          if (d.at("name") == p.at("departure_function")) {
+            m_n = d.at("n").get<std::vector<double>>();
+            m_t = d.at("t").get<std::vector<double>>();
+            m_d = d.at("d").get<std::vector<double>>();
+            m_l = d.at("l").get<std::vector<double>>();
+          }
+      }
+    if (m_n.empty()) throw std::runtime_error("no pair data");
+  }
+  double reducingTemperature_K() const override {
+    return m_x[0] * m_a->reducingTemperature_K() + m_x[1] * m_b->reducingTemperature_K() + m_x[0] * m_x[1] * m_xi;
+  }
+  double reducingDensity_molm3() const override {
+    return 1.0 / (m_x[0] / m_a->reducingDensity_molm3() + m_x[1] / m_b->reducingDensity_molm3() +
+                  m_x[0] * m_x[1] * m_zeta);
+  }
+  double reducingPressure_Pa() const override { return 4.90123e6; }  // R410A_mix critical point, refdata
+  double gasConstant_JmolK() const override { return m_a->gasConstant_JmolK(); }
+  double molarMass_kgmol() const override {
+    return m_x[0] * m_a->molarMass_kgmol() + m_x[1] * m_b->molarMass_kgmol();
+  }
+  ResidualHelmholtz residual(double tau, double delta) const override {
+    ResidualHelmholtz r;
+    for (int i = 0; i < 2; ++i) {
+      const ResidualHelmholtz c = (i == 0 ? *m_a : *m_b).residual(tau, delta);
+      r.a += m_x[i] * c.a; r.a_d += m_x[i] * c.a_d; r.a_t += m_x[i] * c.a_t;
+      r.a_dd += m_x[i] * c.a_dd; r.a_dt += m_x[i] * c.a_dt; r.a_tt += m_x[i] * c.a_tt;
+    }
+    const double w = m_x[0] * m_x[1] * m_F;
+    for (std::size_t k = 0; k < m_n.size(); ++k) {
+      const double dl = std::pow(delta, m_l[k]);
+      const double term = w * m_n[k] * std::pow(delta, m_d[k]) * std::pow(tau, m_t[k]) * std::exp(-dl);
+      const double g = m_d[k] - m_l[k] * dl;  // delta * d ln(term) / d delta
+      r.a += term;
+      r.a_d += term * g / delta;
+      r.a_dd += term * (g * (g - 1.0) - m_l[k] * m_l[k] * dl) / (delta * delta);
+      r.a_t += term * m_t[k] / tau;
+      r.a_tt += term * m_t[k] * (m_t[k] - 1.0) / (tau * tau);
+      r.a_dt += term * g * m_t[k] / (delta * tau);
+    }
+    return r;
+  }
+  double idealTauTau(double tau) const override {
+    const double Tr = reducingTemperature_K();
+    double sum = 0.0;
+    for (int i = 0; i < 2; ++i) {
+      const DataHelmholtzEos& c = i == 0 ? *m_a : *m_b;
+      const double ratio = c.reducingTemperature_K() / Tr;
+      sum += m_x[i] * ratio * ratio * c.idealTauTau(tau * ratio);
+    }
+    return sum;
+  }
+
+ private:
+  static json readJson(const fs::path& p) {
+    std::ifstream in(p);
+    return json::parse(in);
+  }
+  std::shared_ptr<const DataHelmholtzEos> m_a, m_b;
+  double m_x[2];
+  double m_xi = 0.0, m_zeta = 0.0, m_F = 0.0;
+  std::vector<double> m_n, m_t, m_d, m_l;
+};
+
+// The mixture model for R410A against the pseudo-pure blend's own
+// correlations (Geller et al.) at the states of the true-mixture reference
+// table (testdata/R410A_mix, shared/refdata) from 195 K up (its 177 K liquid
+// lies below the blend correlations' range): both describe the same fluid, so
+// they must agree within their uncertainties. The bounds are the uncertainty
+// stated for the mixture model in fluid_transport.h (regression, not
+// verification).
+TEST(FluidTransport, MixtureModelAgreesWithPseudoPureR410A) {
+  auto d32 = std::make_shared<PureFluidData>(parsePureFluid(loadFluidJson("R32"), "R32"));
+  auto d125 = std::make_shared<PureFluidData>(parsePureFluid(loadFluidJson("R125"), "R125"));
+  auto eos = std::make_shared<BinaryMixtureEos>(std::make_shared<DataHelmholtzEos>(d32),
+                                                std::make_shared<DataHelmholtzEos>(d125), 0.6976146993758624);
+  const auto mixture = FluidTransport::createMixture(
+      "R410A", {{library().get("R32"), 0.6976146993758624}, {library().get("R125"), 0.3023853006241375}}, eos,
+      344.494, 6324.0, [](const std::string& id) { return library().get(id); });
+  const auto pseudo = library().get("R410A");
+  double worstEta = 0.0, worstLambda = 0.0;
+  const fs::path table = fs::path(TRANSPORT_TESTDATA_DIR) / "R410A_mix" / "single_phase_molar.csv";
+  const Table t = readTable(table);
+  for (std::size_t i = 0; i < t.rows.size(); ++i) {
+    const double T = t.at(i, "T_K"), rho = t.at(i, "rho_mol_dm3") * 1e3;
+    if (T < 195.0) continue;
+    SCOPED_TRACE("T = " + std::to_string(T) + " rho = " + std::to_string(rho));
+    const TransportValues a = mixture->evaluate(T, rho), b = pseudo->evaluate(T, rho);
+    worstEta = std::max(worstEta, std::abs(a.viscosity_Pas / b.viscosity_Pas - 1.0));
+    worstLambda = std::max(worstLambda, std::abs(a.conductivity_WmK / b.conductivity_WmK - 1.0));
+  }
+  std::printf("R410A mixture model vs pseudo-pure correlations: worst viscosity %.3f, conductivity %.3f\n",
+              worstEta, worstLambda);
+  EXPECT_LT(worstEta, 0.09);
+  EXPECT_LT(worstLambda, 0.22);
+}
+
 std::vector<std::string> allFluidIds() {
   std::vector<std::string> ids;
   for (const char* sub : {"pure", "pseudo_pure"})
