@@ -32,13 +32,15 @@ class FluidcoreCTest : public ::testing::Test {
 
   int setup(const std::string& path) {
     const std::string p = field(path, FLUIDCORE_PATH_LENGTH);
-    int ncomp = -1, ierr = -1;
+    int ierr = -1;
+    ncomp = -1;
     SETUP_INT(p.data(), FLUIDCORE_PATH_LENGTH, &ncomp, &ierr, herr, FLUIDCORE_TEXT_LENGTH);
     return ierr;
   }
   std::string errorText() const { return trimmed(herr, FLUIDCORE_TEXT_LENGTH); }
 
   char herr[FLUIDCORE_TEXT_LENGTH];
+  int ncomp = -1;
   double z[FLUIDCORE_NC] = {1.0};
   double x[FLUIDCORE_NC], y[FLUIDCORE_NC];
 };
@@ -101,15 +103,15 @@ TEST_F(FluidcoreCTest, ConstantsAndLimitsMatchTheHead) {
 }
 
 // Every shipped fluid file loads through SETUP_INT, and LIMITES_INT gives
-// the head's L4, L3, L1, L6 for each.
+// the head's L4, L3, L1, L6 for each; 70 of them are pure fluids.
 TEST_F(FluidcoreCTest, EveryShippedFileLoads) {
-  int count = 0;
+  int pureCount = 0;
   for (const auto& entry : std::filesystem::directory_iterator("Fluids_int")) {
     if (entry.path().extension() != ".idx") continue;
     const std::string name = entry.path().stem().string();
     SCOPED_TRACE(name);
-    ++count;
     ASSERT_EQ(setup(".\\FLUIDS_INT\\" + name), 0) << errorText();
+    if (ncomp == 1) ++pureCount;
     std::ifstream in(entry.path(), std::ios::binary);
     char head[146];
     ASSERT_TRUE(in.read(head, sizeof head));
@@ -123,7 +125,7 @@ TEST_F(FluidcoreCTest, EveryShippedFileLoads) {
     EXPECT_EQ(tmin, l[5]);
     EXPECT_LT(l[1], l[4]);  // minimum below maximum saturation temperature
   }
-  EXPECT_EQ(count, 70);
+  EXPECT_EQ(pureCount, 70);
 }
 
 // One pass through the routines a cycle calculation makes, R134a, values of

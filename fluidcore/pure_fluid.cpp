@@ -99,7 +99,7 @@ PureFluid::PureFluid(PureFluidData data) : m_data(std::move(data)) {
 
 // The critical point of the equation itself (dp/drho = d2p/drho2 = 0), which
 // can differ slightly from the published one; the saturation curve ends
-// there. Falls back to the reducing state when the search fails.
+// there. Falls back to the published critical point when the search fails.
 void PureFluid::locateCriticalPoint() {
   auto X = [this](double tau, double delta) {
     const auto a = alphar(tau, delta);
@@ -142,15 +142,17 @@ void PureFluid::locateCriticalPoint() {
 
 void PureFluid::applyReferenceState() {
   const double M = m_data.molarMass_kg_mol;
+  // Some equations end at 0 C itself, stored a rounding above 273.15 K.
+  const bool zeroCelsiusInRange = m_data.Tmin <= 273.15 + 1e-9 && 273.15 < m_Tc;
   double T = 0.0, rhoL = 0.0, hTarget = 0.0, sTarget = 0.0;
-  if (m_data.pseudoPure && m_data.Tmin <= 273.15 && 273.15 < m_Tc) {
+  if (m_data.pseudoPure && zeroCelsiusInRange) {
     // A pseudo-pure blend's bubble line is its ancillary equation, not a
     // phase equilibrium of the equation: the liquid at that pressure.
     T = 273.15;
     rhoL = densityTP(T, m_data.pSat.evaluate(T), DensityRoot::Supercritical, saturationT(T).rhoL);
     hTarget = 200000.0 * M;
     sTarget = 1000.0 * M;
-  } else if (m_data.Tmin <= 273.15 && 273.15 < m_Tc) {
+  } else if (zeroCelsiusInRange) {
     const SaturationState s = saturationExact(273.15);
     T = s.T;
     rhoL = s.rhoL;
@@ -234,7 +236,10 @@ double PureFluid::densityTP(double T, double p, DensityRoot root, double guess,
     double next = x - f / df;
     // Liquid pressures carry rounding noise of about 1e-14 of rho dp/drho.
     if (df > 0.0 && std::abs(next - x) <= 1e-13 * x) return next;
-    if (hi - lo <= 1e-13 * x) return 0.5 * (lo + hi);
+    if (hi - lo <= 1e-13 * x) {
+      if (std::abs(f) <= 1e-9 * p + 1e-10 * x * R * T) return 0.5 * (lo + hi);
+      break;  // the root lies outside the assumed bracket
+    }
     // Bisect when Newton leaves the bracket or stops halving it.
     if (!(df > 0.0) || !(next > lo && next < hi) || (iter > 2 && hi - lo > 0.5 * widthTwoAgo))
       next = 0.5 * (lo + hi);
@@ -250,6 +255,11 @@ double PureFluid::densityTP(double T, double p, DensityRoot root, double guess,
       }
     }
     x = next;
+  }
+  if (root != DensityRoot::Supercritical) {
+    // Within micro-kelvins of Tc the saturation densities that bound the
+    // branches are approximate: search again without them.
+    return densityTP(T, p, DensityRoot::Supercritical, guess > 0.0 ? guess : x);
   }
   throw FluidError(ErrorCode::NoConvergence,
                    "density at T = " + fmt(T) + " K, p = " + fmt(p / 1000.0) + " kPa: no convergence in " +
