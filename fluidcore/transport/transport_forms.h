@@ -260,7 +260,7 @@ struct MethaneConductivity {
 using ConductivityModel = std::variant<StructuredConductivity, EcsConductivity, WaterConductivity,
                                        HeliumConductivity, R23Conductivity, MethaneConductivity>;
 
-// ---- shared pieces ----------------------------------------------------------
+// ---- shared helpers ---------------------------------------------------------
 constexpr double kAvogadro = 6.02214129e23;     // as used by the published fits
 constexpr double kBoltzmann = 1.3806488e-23;    // J/K
 // Internal-energy factor of the predictive corresponding-states estimate.
