@@ -1,5 +1,7 @@
 #include "kestrel_input.h"
 
+#include <string>
+
 namespace auxiliary {
 
 KestrelInputFile KestrelInput::ReadInputFile(RecordReader& reader) {
@@ -8,6 +10,12 @@ KestrelInputFile KestrelInput::ReadInputFile(RecordReader& reader) {
     // Version caption, version text, case-count caption: passed over.
     for (int line = 0; line < 3; ++line) file.parametric->ReadLine(100);
     file.caseCount = file.parametric->ReadInteger();
+    // Every case keeps its results until the end of the run, so a count far
+    // beyond any study (the program writes at most 50) would only exhaust
+    // memory after hours of identical cases.
+    if (file.caseCount > ParametricInput::kMaxParametricCases)
+        throw KestrelInputError("case count " + std::to_string(file.caseCount) + " is above the limit of " +
+                                std::to_string(ParametricInput::kMaxParametricCases));
     file.parametric->ReadLine(100);
     file.parameterCount = file.parametric->ReadInteger();
     file.parametric = std::make_unique<ParametricInput>(reader, file.caseCount, file.parameterCount);

@@ -425,11 +425,15 @@ TEST_F(KestrelProgramTest, UnreadableInputStopsWithoutOutput) {
     std::string twoItemsForOne = writeKestrelInput(tooManyParameters);
     twoItemsForOne.replace(twoItemsForOne.find("parametros'\r\n2"), 14, "parametros'\r\n1");
 
+    TestCycle endless;
+    endless.cases = 2000000000;
+
     struct Row {
         const char* name;
         std::string input;  // empty: no input file at all
     };
     const Row rows[] = {
+        {"a case count no study comes near", writeKestrelInput(endless)},
         {"missing file", ""},
         {"ends after item 12", writeKestrelInput(early)},
         {"a text where a real belongs", std::string(writeKestrelInput(TestCycle{})).replace(
