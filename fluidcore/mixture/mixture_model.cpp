@@ -153,9 +153,10 @@ PhaseState MixtureModel::state(double T, double rho, const Composition& xIn, boo
         const ComponentEos& c = m_components[i];
         double a, t1, t2;
         c.ideal.evaluate(c.Tred_K / T, a, t1, t2);
-        a0 += x[i] * (a + std::log(rho / c.rhored_mol_m3) + (x[i] > 0 ? std::log(x[i]) : 0));
-        a0t += x[i] * t1;
-        a0tt += x[i] * t2;
+        const double w = x[i] * c.gasConstant / m_R;
+        a0 += x[i] * (x[i] > 0 ? std::log(x[i]) : 0) + w * (a + std::log(rho / c.rhored_mol_m3));
+        a0t += w * t1;
+        a0tt += w * t2;
     }
     PhaseState s;
     s.T = T; s.rho = rho;
