@@ -100,8 +100,8 @@ MixtureFluid::MixtureFluid(const nlohmann::json& doc)
     try {
         SaturationPoint ref;
         double hTarget, sTarget;
-        if (273.15 >= m_limits.Tmin_K && 273.15 <= m_limits.TmaxSaturation_K) {
-            ref = saturationAtT(273.15, SaturationSide::Bubble);
+        if (273.15 >= m_limits.Tmin_K - 1e-6 && 273.15 <= m_limits.TmaxSaturation_K) {
+            ref = saturationAtT(std::max(273.15, m_limits.Tmin_K), SaturationSide::Bubble);
             hTarget = 200e3 * M;
             sTarget = 1e3 * M;
         } else {
@@ -151,73 +151,103 @@ VleGuess MixtureFluid::startingGuess(double T, SaturationSide side) const {
                         : 2.5 * c.rhored_mol_m3;
         vL += x[i] / sx / rl;
     }
-    g.lnRhoL = std::log(m_model.density(T, p, x, 1 / vL));
-    g.lnRhoV = std::log(m_model.density(T, p, y, p / (m_model.gasConstant() * T)));
+    // The estimated pressure may have no liquid root; the ancillary density
+    // is then a start good enough for the equilibrium iteration.
+    try {
+        g.lnRhoL = std::log(m_model.density(T, p, x, 1 / vL));
+    } catch (const MixtureError&) {
+        g.lnRhoL = std::log(1 / vL);
+    }
+    try {
+        g.lnRhoV = std::log(m_model.density(T, p, y, p / (m_model.gasConstant() * T)));
+    } catch (const MixtureError&) {
+        g.lnRhoV = std::log(p / (m_model.gasConstant() * T));
+    }
     return g;
 }
 
 MixtureFluid::Curve MixtureFluid::trace(SaturationSide side, const VleGuess& start) const {
-    Curve c;
     const Composition& z = m_desc.moleFractions;
     const double beta = side == SaturationSide::Bubble ? 0 : 1;
-    double T = m_limits.Tmin_K;
+    const double T0 = std::exp(start.lnT);
     VleResult r;
     try {
-        r = solveEquilibrium(m_model, z, Spec::T, T, Spec::Beta, beta, start);
+        r = solveEquilibrium(m_model, z, Spec::T, T0, Spec::Beta, beta, start);
     } catch (const MixtureError& e) {
-        throw MixtureError(kSetup, "blend " + m_desc.name + ": no saturation state at the lowest temperature: " + e.what());
+        throw MixtureError(kSetup, "blend " + m_desc.name + ": no saturation state at " + fmt("%.6g K", T0) + ": " + e.what());
     }
-    auto addNode = [&](const VleResult& res) {
+    auto makeNode = [&](const VleResult& res) {
         Node n;
         n.T = res.T;
         n.lnp = std::log(res.p);
         n.sol = res.solution;
         n.hL = res.liquid.h; n.sL = res.liquid.s; n.hV = res.vapour.h; n.sV = res.vapour.s;
-        c.nodes.push_back(n);
+        return n;
     };
-    addNode(r);
-    double step = 2.0;
     double Tcap = 0;
     for (int i = 0; i < m_model.size(); ++i) Tcap = std::max(Tcap, m_model.component(i).Tred_K);
-    while (c.nodes.size() < 400 && step > 0.01) {
-        const Node& last = c.nodes.back();
-        const double Tn = last.T + step;
-        if (Tn > Tcap) break;
-        double v1[kFlat], v[kFlat];
-        flatten(last.sol, v1);
-        if (c.nodes.size() >= 2) {
-            const Node& prev = c.nodes[c.nodes.size() - 2];
-            double v0[kFlat];
-            flatten(prev.sol, v0);
-            const double f = (Tn - last.T) / (last.T - prev.T);
-            for (int k = 0; k < kFlat; ++k) v[k] = v1[k] + f * (v1[k] - v0[k]);
-        } else {
-            for (int k = 0; k < kFlat; ++k) v[k] = v1[k];
-        }
-        VleGuess g = unflatten(v, Tn);
-        try {
-            VleResult res = solveEquilibrium(m_model, z, Spec::T, Tn, Spec::Beta, beta, g, 25);
-            // Stop short of the critical point, where the two phases merge.
-            const double gap = std::abs(res.solution.lnRhoL - res.solution.lnRhoV);
-            if (gap < 0.12 || std::log(res.p) <= last.lnp) { step /= 2; continue; }
-            addNode(res);
-            if (gap < 0.3) step = std::min(step, 0.5);
-        } catch (const MixtureError&) {
-            step /= 2;
+    // Continuation in T from the start, upwards towards the critical point and
+    // downwards to the lower limit; each solve starts from the extrapolation
+    // of the last two nodes.
+    std::vector<Node> path[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        const int dir = pass == 0 ? 1 : -1;
+        std::vector<Node>& c = path[pass];
+        c.push_back(makeNode(r));
+        double step = 2.0;
+        while (c.size() < 300 && step > 0.01) {
+            const Node& last = c.back();
+            double Tn = last.T + dir * step;
+            if (dir > 0 && Tn > Tcap) break;
+            if (dir < 0 && Tn < m_limits.Tmin_K) {
+                if (last.T - m_limits.Tmin_K < 1e-9) break;
+                Tn = m_limits.Tmin_K;
+            }
+            double v1[kFlat], v[kFlat];
+            flatten(last.sol, v1);
+            if (c.size() >= 2) {
+                const Node& prev = c[c.size() - 2];
+                double v0[kFlat];
+                flatten(prev.sol, v0);
+                const double f = (Tn - last.T) / (last.T - prev.T);
+                for (int k = 0; k < kFlat; ++k) v[k] = v1[k] + f * (v1[k] - v0[k]);
+            } else {
+                for (int k = 0; k < kFlat; ++k) v[k] = v1[k];
+            }
+            VleGuess g = unflatten(v, Tn);
+            try {
+                VleResult res = solveEquilibrium(m_model, z, Spec::T, Tn, Spec::Beta, beta, g, 25);
+                const double gap = std::abs(res.solution.lnRhoL - res.solution.lnRhoV);
+                // Stop short of the critical point, where the two phases merge;
+                // a pressure that does not move with T means another branch.
+                if (gap < 0.12 || dir * (std::log(res.p) - last.lnp) <= 0) { step /= 2; continue; }
+                c.push_back(makeNode(res));
+                if (gap < 0.3) step = std::min(step, 0.5);
+            } catch (const MixtureError&) {
+                step /= 2;
+            }
         }
     }
-    return c;
+    Curve out;
+    out.nodes.assign(path[1].rbegin(), path[1].rend() - 1);
+    out.nodes.insert(out.nodes.end(), path[0].begin(), path[0].end());
+    return out;
 }
 
 void MixtureFluid::traceCurves() {
-    const double T0 = m_limits.Tmin_K;
+    // Start where both curves are comfortably subcritical and the Wilson
+    // estimates are good; the lowest temperatures are reached by continuation.
+    const double T0 = std::clamp(0.7 * m_model.reducingTemperature(m_desc.moleFractions), m_limits.Tmin_K, 273.15);
     try {
-        m_bubble = trace(SaturationSide::Bubble, startingGuess(T0, SaturationSide::Bubble));
-        m_dew = trace(SaturationSide::Dew, startingGuess(T0, SaturationSide::Dew));
+        m_bubble = trace(SaturationSide::Bubble, startingGuess(std::max(T0, m_limits.Tmin_K), SaturationSide::Bubble));
+        m_dew = trace(SaturationSide::Dew, startingGuess(std::max(T0, m_limits.Tmin_K), SaturationSide::Dew));
     } catch (const MixtureError& e) {
         if (e.code() == kSetup) throw;
         throw MixtureError(kSetup, "blend " + m_desc.name + ": " + e.what());
     }
+    // Where the model gives no saturation state at the lowest temperatures,
+    // the blend's lower limit rises to the lowest traced state.
+    m_limits.Tmin_K = std::max(m_bubble.nodes.front().T, m_dew.nodes.front().T);
     m_limits.TmaxSaturation_K = std::min(m_bubble.nodes.back().T, m_dew.nodes.back().T);
     m_limits.pmin_Pa = std::exp(m_dew.nodes.front().lnp);
 }
@@ -470,14 +500,23 @@ FlashResult MixtureFluid::flashTP(double T, double p) const {
         g.lnRhoV = (1 - beta) * gb.lnRhoV + beta * gd.lnRhoV;
         g.beta = beta;
         g.lnT = std::log(T);
+        VleResult v;
         try {
-            VleResult v = solveEquilibrium(m_model, m_desc.moleFractions, Spec::T, T, Spec::P, p, g, 30);
-            if (v.beta >= 0 && v.beta <= 1) return twoPhase(v);
-            return singlePhase(T, singlePhaseDensity(T, p, v.beta < 0), p);
+            v = solveEquilibrium(m_model, m_desc.moleFractions, Spec::T, T, Spec::P, p, g, 30);
         } catch (const MixtureError&) {
-            if (beta > 0 && beta < 1) throw;
-            return singlePhase(T, singlePhaseDensity(T, p, beta == 0), p);
+            // A wide glide or a near-azeotrope can defeat the interpolated
+            // start; substitution gives a start Newton's method accepts.
+            try {
+                g = substituteTP(m_model, m_desc.moleFractions, T, p, g, 300);
+                if (g.beta < 0 || g.beta > 1) return singlePhase(T, singlePhaseDensity(T, p, g.beta < 0), p);
+                v = solveEquilibrium(m_model, m_desc.moleFractions, Spec::T, T, Spec::P, p, g, 30);
+            } catch (const MixtureError&) {
+                if (beta > 0 && beta < 1) throw;
+                return singlePhase(T, singlePhaseDensity(T, p, beta == 0), p);
+            }
         }
+        if (v.beta >= 0 && v.beta <= 1) return twoPhase(v);
+        return singlePhase(T, singlePhaseDensity(T, p, v.beta < 0), p);
     }
     return singlePhase(T, singlePhaseDensity(T, p, p > m_constants.pcrit_Pa), p);
 }
@@ -488,13 +527,13 @@ FlashResult MixtureFluid::flashPS(double p, double s) const { return flashPX(p, 
 FlashResult MixtureFluid::flashPX(double p, double value, Spec spec) const {
     const bool isH = spec == Spec::H;
     if (!(p > 0) || !std::isfinite(value))
-        throw MixtureError(kBadInput, fmt("flash needs a positive p and a finite %s (p = %.6g Pa)", p));
+        throw MixtureError(kBadInput, fmt(isH ? "flash needs a positive p and a finite h (p = %.6g Pa)"
+                                                : "flash needs a positive p and a finite s (p = %.6g Pa)", p));
     if (p > m_limits.pmax_Pa) throw MixtureError(kAbovePmax, fmt("pressure %.6g Pa is above the maximum %.6g Pa", p, m_limits.pmax_Pa));
     const Composition& z = m_desc.moleFractions;
     const double target = value - (isH ? m_dh : m_ds);   // model units
     const double R = m_model.gasConstant();
     const double lnp = std::log(p);
-    auto quantity = [&](const PhaseState& st) { return isH ? st.h : st.s; };
 
     double Tstart = 0, rhoStart = 0;
     const bool subcritical = lnp <= std::min(m_bubble.nodes.back().lnp, m_dew.nodes.back().lnp) && lnp >= m_dew.nodes.front().lnp;

@@ -73,6 +73,54 @@ const char* specName(Spec s) {
 
 }  // namespace
 
+VleGuess substituteTP(const MixtureModel& model, const Composition& z, double T, double p, VleGuess g,
+                      int iterations) {
+    const int N = model.size();
+    double rhoL = std::exp(g.lnRhoL), rhoV = std::exp(g.lnRhoV);
+    for (int it = 0; it < iterations; ++it) {
+        // Rachford-Rice by bisection on the interval where all x_i stay positive.
+        double Kmax = 0, Kmin = 1e300;
+        for (int i = 0; i < N; ++i) { Kmax = std::max(Kmax, std::exp(g.lnK[i])); Kmin = std::min(Kmin, std::exp(g.lnK[i])); }
+        auto rr = [&](double b) {
+            double s = 0;
+            for (int i = 0; i < N; ++i) { const double K = std::exp(g.lnK[i]); s += z[i] * (K - 1) / (1 + b * (K - 1)); }
+            return s;
+        };
+        double lo = Kmax > 1 ? 1 / (1 - Kmax) + 1e-12 : -1e3, hi = Kmin < 1 ? 1 / (1 - Kmin) - 1e-12 : 1e3;
+        lo = std::max(lo, -1.0); hi = std::min(hi, 2.0);
+        double beta = std::clamp(g.beta, lo, hi);
+        if (rr(lo) * rr(hi) < 0)
+            for (int k = 0; k < 100; ++k) {
+                beta = 0.5 * (lo + hi);
+                if (rr(beta) > 0) lo = beta; else hi = beta;
+            }
+        g.beta = beta;
+        Composition x{}, y{};
+        for (int i = 0; i < N; ++i) {
+            const double K = std::exp(g.lnK[i]);
+            x[i] = z[i] / (1 + beta * (K - 1));
+            y[i] = K * x[i];
+        }
+        rhoL = model.density(T, p, x, rhoL);
+        rhoV = model.density(T, p, y, rhoV);
+        const PhaseState L = model.state(T, rhoL, x, true), V = model.state(T, rhoV, y, true);
+        double change = 0;
+        double sx = 0, sy = 0;
+        for (int i = 0; i < N; ++i) { sx += x[i]; sy += y[i]; }
+        for (int i = 0; i < N; ++i) {
+            // ln K_new = ln phi'_i - ln phi''_i = (ln f'_i - ln x_i) - (ln f''_i - ln y_i)
+            const double lk = (L.lnf[i] - std::log(x[i] / sx)) - (V.lnf[i] - std::log(y[i] / sy));
+            change = std::max(change, std::abs(lk - g.lnK[i]));
+            g.lnK[i] = lk;
+        }
+        g.lnRhoL = std::log(rhoL);
+        g.lnRhoV = std::log(rhoV);
+        if (change < 1e-10) break;
+    }
+    g.lnT = std::log(T);
+    return g;
+}
+
 double wilsonLnK(const ComponentEos& c, double T, double p) {
     return std::log(c.pcrit_Pa / p) + 5.373 * (1 + c.acentric) * (1 - c.Tcrit_K / T);
 }
@@ -159,7 +207,7 @@ VleResult solveEquilibrium(const MixtureModel& model, const Composition& z, Spec
         double emax = 0;
         for (int k = 0; k < nu; ++k) emax = std::max(emax, std::abs(E[k]));
         if (!std::isfinite(emax)) { lastProblem = "non-finite residual"; break; }
-        if (lastStep < 1e-10 || emax < 1e-14) {
+        if (lastStep < 1e-10 || emax < 1e-13) {
             if (std::abs(u.lnRhoL - u.lnRhoV) < 1e-4) { lastProblem = "the two phases became identical"; break; }
             VleResult r;
             r.T = T; r.p = L.st.p; r.beta = u.beta;

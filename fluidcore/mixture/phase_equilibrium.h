@@ -30,6 +30,14 @@ struct VleResult {
 VleResult solveEquilibrium(const MixtureModel& model, const Composition& z, Spec spec1, double value1,
                            Spec spec2, double value2, VleGuess guess, int maxIterations = 60);
 
+// Successive substitution for a flash at (T, p): Rachford-Rice for the phase
+// split, density solves, K = phi'/phi''. Slow near critical but hard to
+// derail; it turns a poor start into one that Newton's method converges
+// from. Returns the improved unknowns (beta may leave [0, 1] when the state
+// is single-phase). Throws MixtureError when a density solve fails.
+VleGuess substituteTP(const MixtureModel& model, const Composition& z, double T, double p, VleGuess guess,
+                      int iterations);
+
 // Wilson's K-factor estimate ln K_i at (T, p).
 double wilsonLnK(const ComponentEos& c, double T, double p);
 
