@@ -18,8 +18,8 @@ build-test: deps
 # Every test, then every test again under a comma-decimal locale: numbers in
 # files must not follow the user's locale.
 test: build-test
-	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
-	cd $(TEST_BUILD) && LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 ctest --output-on-failure -j $(JOBS)
+	cd $(TEST_BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
+	cd $(TEST_BUILD) && LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 build-release: deps
 	@cmake -S . -B $(RUN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCALYX_BUILD_TESTS=OFF >/dev/null

@@ -28,10 +28,20 @@ function(calyx_add_test name)
     CALYX_DATA_DIR="${CALYX_DATA_DIR}"
     CALYX_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     CALYX_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+  set(props)
+  if(T_LABELS)
+    list(APPEND props LABELS "${T_LABELS}")
+  endif()
+  if(T_ENVIRONMENT)
+    list(APPEND props ENVIRONMENT "${T_ENVIRONMENT}")
+  endif()
+  if(props)
+    set(props PROPERTIES ${props})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "${T_ENVIRONMENT}")
+    ${props})
 endfunction()
 
 # Walks the link graph of every target defined in the given folders and stops

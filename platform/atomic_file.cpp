@@ -1,0 +1,139 @@
+#include "platform/atomic_file.h"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// Closes on scope exit unless released; the descriptor's own close is checked
+// where it matters.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
+
+std::string temporaryName(const std::filesystem::path& target) {
+    static std::atomic<unsigned> counter{0};
+    const auto now = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    char suffix[64];
+    std::snprintf(suffix, sizeof suffix, ".tmp-%lx-%x-%llx", static_cast<unsigned long>(::getpid()),
+                  counter.fetch_add(1), now & 0xFFFFFFull);
+    std::string name(1, '.');
+    name += target.filename().string();
+    name += suffix;
+    return name;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Makes the rename itself durable. A failure here is not reported: the new
+// content is already in place.
+void syncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+FileError::FileError(const std::filesystem::path& file, std::string_view step, int errorNumber)
+    : std::runtime_error("cannot write \"" + file.string() + "\": " + std::string(step) +
+                         " failed: " + std::generic_category().message(errorNumber)),
+      m_file(file),
+      m_errorNumber(errorNumber) {}
+
+void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+    if (!target.has_filename()) throw FileError(target, "naming the file", EISDIR);
+    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+
+    std::filesystem::path temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = folder / temporaryName(target);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST && errno != EINTR) break;
+    }
+    if (fd < 0) {
+        throw FileError(target, "creating the temporary file \"" + temporary.string() + "\"", errno);
+    }
+    Descriptor file(fd);
+
+    auto fail = [&](std::string_view step, int errorNumber) {
+        ::close(file.release());
+        ::unlink(temporary.c_str());
+        throw FileError(target, step, errorNumber);
+    };
+
+    struct stat old {};
+    if (::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        if (::fchmod(file.get(), old.st_mode & 07777) != 0) fail("keeping the permissions", errno);
+    }
+    if (!writeAll(file.get(), bytes)) fail("writing the temporary file", errno);
+    if (::fsync(file.get()) != 0) fail("flushing the temporary file", errno);
+    if (::close(file.release()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        throw FileError(target, "closing the temporary file", error);
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        throw FileError(target, "renaming the temporary file over it", error);
+    }
+    syncFolder(folder);
+}
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0 || S_ISDIR(info.st_mode)) return std::nullopt;
+
+    std::string content;
+    if (S_ISREG(info.st_mode) && info.st_size > 0) content.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    return content;
+}
+
+}  // namespace platform

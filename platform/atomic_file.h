@@ -1,0 +1,45 @@
+#pragma once
+
+// Whole-file reading and atomic replacement of files that hold user data
+// (documents, component files, catalogues, preferences): a failed save must
+// leave the previous file as it was.
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// A failed file operation. The message names the operation, the file and the
+// system's reason (strerror's text, in the language of the process locale),
+// e.g. "cannot write \"/data/a.cyx\": creating the temporary file
+// \"/data/.a.cyx.tmp-1a2b3c\" failed: Permission denied".
+class FileError : public std::runtime_error {
+public:
+    FileError(const std::filesystem::path& file, std::string_view step, int errorNumber);
+
+    const std::filesystem::path& file() const { return m_file; }
+    int errorNumber() const { return m_errorNumber; }  // errno of the failed step
+
+private:
+    std::filesystem::path m_file;
+    int m_errorNumber = 0;
+};
+
+// Replaces `target` with `bytes` so that readers see either the old or the
+// new content, never a mix: the bytes go to a new temporary file in the same
+// folder, which is written, flushed to the disk, closed and then renamed over
+// the target; every step is checked. An existing regular target's permission
+// bits are kept; a new file gets 0666 less the umask. A symbolic link at the
+// target is replaced by the file, not followed.
+// Throws FileError when any step fails; the temporary file is then removed and
+// the target is left untouched (absent if it was absent).
+void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+
+// The whole content of a file, as bytes; nullopt when it cannot be opened or
+// read, or is a folder.
+std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+
+}  // namespace platform

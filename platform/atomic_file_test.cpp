@@ -1,0 +1,153 @@
+#include "platform/atomic_file.h"
+
+#include <cerrno>
+#include <csignal>
+#include <fstream>
+#include <set>
+#include <string>
+#include <system_error>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AtomicFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_folder = fs::temp_directory_path() /
+                   ("calyx_atomic_file_" + std::to_string(::getpid()) + "_" + info->name());
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+    }
+    void TearDown() override {
+        fs::permissions(m_folder, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(m_folder);
+    }
+
+    std::set<std::string> entries() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_folder)) names.insert(entry.path().filename().string());
+        return names;
+    }
+    void put(const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+
+    fs::path m_folder;
+};
+
+const std::string kBinary("doc\0\r\n\xFF\x80 end", 12);
+
+TEST_F(AtomicFile, WritesNewAndReplacesOldLeavingNoTemporary) {
+    const fs::path target = m_folder / "Study.cyx";
+    writeFileAtomically(target, kBinary);
+    EXPECT_EQ(readWholeFile(target), kBinary);
+    EXPECT_EQ(entries(), std::set<std::string>{"Study.cyx"});
+
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    writeFileAtomically(target, "second");
+    EXPECT_EQ(readWholeFile(target), "second");
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    writeFileAtomically(target, "");
+    EXPECT_EQ(readWholeFile(target), "");
+    EXPECT_EQ(entries(), std::set<std::string>{"Study.cyx"});
+}
+
+TEST_F(AtomicFile, ReplacesSymbolicLinkNotItsTarget) {
+    put(m_folder / "real.bin", "real");
+    fs::create_symlink("real.bin", m_folder / "link.bin");
+    writeFileAtomically(m_folder / "link.bin", "new");
+    EXPECT_FALSE(fs::is_symlink(m_folder / "link.bin"));
+    EXPECT_EQ(readWholeFile(m_folder / "link.bin"), "new");
+    EXPECT_EQ(readWholeFile(m_folder / "real.bin"), "real");
+}
+
+TEST_F(AtomicFile, MissingFolderIsReported) {
+    const fs::path target = m_folder / "absent" / "Preferences.bin";
+    try {
+        writeFileAtomically(target, "x");
+        FAIL() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.errorNumber(), ENOENT);
+        EXPECT_EQ(e.file(), target);
+        const std::string message = e.what();
+        EXPECT_EQ(message.rfind("cannot write \"" + target.string() + "\": creating the temporary file \"", 0), 0u)
+            << message;
+        // The system's reason comes in the process locale's language.
+        const std::string reason = "\" failed: " + std::generic_category().message(ENOENT);
+        EXPECT_TRUE(message.ends_with(reason)) << message;
+    }
+    EXPECT_TRUE(entries().empty());
+}
+
+TEST_F(AtomicFile, FailedRenameKeepsTargetAndRemovesTemporary) {
+    const fs::path target = m_folder / "catalogue";
+    fs::create_directory(target);
+    put(target / "inside", "kept");
+    try {
+        writeFileAtomically(target, "x");
+        FAIL() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.errorNumber(), EISDIR);
+        EXPECT_NE(std::string(e.what()).find("renaming the temporary file over it failed"), std::string::npos);
+    }
+    EXPECT_EQ(entries(), std::set<std::string>{"catalogue"});
+    EXPECT_EQ(readWholeFile(target / "inside"), "kept");
+}
+
+TEST_F(AtomicFile, FailedWriteKeepsOldContent) {
+    // A file-size limit makes the write fail part-way, as a full disk would.
+    const fs::path target = m_folder / "Materials.cat";
+    put(target, "old content");
+    rlimit previous{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = previous;
+    limited.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    int error = 0;
+    try {
+        writeFileAtomically(target, std::string(10000, 'n'));
+    } catch (const FileError& e) {
+        error = e.errorNumber();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(error, EFBIG);
+    EXPECT_EQ(readWholeFile(target), "old content");
+    EXPECT_EQ(entries(), std::set<std::string>{"Materials.cat"});
+}
+
+TEST_F(AtomicFile, ReadOnlyFolderIsReported) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    const fs::path target = m_folder / "Preferences.bin";
+    put(target, "old");
+    fs::permissions(m_folder, fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_THROW(writeFileAtomically(target, "new"), FileError);
+    fs::permissions(m_folder, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(readWholeFile(target), "old");
+    EXPECT_EQ(entries(), std::set<std::string>{"Preferences.bin"});
+}
+
+TEST_F(AtomicFile, ReadWholeFile) {
+    put(m_folder / "data.bin", kBinary);
+    put(m_folder / "empty.bin", "");
+    const std::string big(200000, '\x5A');
+    put(m_folder / "big.bin", big);
+    EXPECT_EQ(readWholeFile(m_folder / "data.bin"), kBinary);
+    EXPECT_EQ(readWholeFile(m_folder / "empty.bin"), "");
+    EXPECT_EQ(readWholeFile(m_folder / "big.bin"), big);
+    EXPECT_EQ(readWholeFile(m_folder / "absent.bin"), std::nullopt);
+    EXPECT_EQ(readWholeFile(m_folder), std::nullopt);
+}
+
+}  // namespace
+}  // namespace platform

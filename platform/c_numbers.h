@@ -1,0 +1,87 @@
+#pragma once
+
+// Numbers as text in the C locale, whatever locale the process runs under:
+// the point is always '.', there is never a thousands separator. Files hold
+// numbers in this form; a desktop program adopts the user's locale at start,
+// so snprintf/atof/strtod cannot be used for them.
+//
+// Formatting follows the printf conversion named at each function, with the
+// same rounding (exactly rounded from the binary value, ties to even) and the
+// same texts for special values ("inf", "-inf", "nan", "-nan"; upper case for
+// the %E forms).
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// "%.*f": fixed notation with `decimals` digits after the point (none and no
+// point for 0). formatFixed(323.15, 20) == "323.14999999999997726263".
+// decimals must lie in 0..1100 (std::out_of_range otherwise).
+std::string formatFixed(double value, int decimals = 6);
+
+// "%.*E" with an exponent of at least three digits, as the old Windows C
+// runtime printed it: formatScientific(323.15) == "3.231500E+002",
+// formatScientific(0.0) == "0.000000E+000", formatScientific(1e-300, 2) ==
+// "1.00E-300". decimals must lie in 0..1100 (std::out_of_range otherwise).
+std::string formatScientific(double value, int decimals = 6);
+
+// "%d" (any integer width).
+std::string formatInteger(long long value);
+
+// "%.17g": enough digits to read back the same double. Exponents as printf
+// prints them (at least two digits: "1e+20", "1.0000000000000001e-05").
+std::string formatRoundTrip(double value);
+
+// Fortran Fw.d output: the value rounded to `decimals` places, right-aligned in
+// a field of `width` characters; Fw.0 keeps the point ("   3."). When the text
+// does not fit, the leading zero of a value below 1 is dropped ("-.5000" in
+// F6.4); when it still does not fit the field is `width` asterisks. A value
+// that rounds to zero prints without a minus sign. NaN and infinities print as
+// "NaN", "Infinity"/"-Infinity" ("Inf"/"-Inf" in narrow fields), right-aligned,
+// or asterisks. width must lie in 1..1100 and decimals in 0..1100
+// (std::out_of_range otherwise).
+std::string formatFortranF(double value, int width, int decimals);
+
+// The result of scanning the start of a text for a number.
+struct RealPrefix {
+    double value = 0.0;
+    std::size_t length = 0;  // characters consumed, leading blanks included; 0: no number
+};
+struct IntegerPrefix {
+    long long value = 0;
+    std::size_t length = 0;  // as above
+};
+
+// Like strtod in the C locale: skips leading blanks (space, \t, \n, \v, \f,
+// \r), then takes the longest prefix of the form [+-]digits[.digits][(e|E)
+// [+-]digits] (at least one mantissa digit; an exponent letter without digits
+// is not consumed) or [+-]inf, infinity, nan (any case). Hexadecimal forms are
+// not accepted. A value too large gives ±infinity, too small ±0.
+RealPrefix scanReal(std::string_view text);
+
+// As scanReal, and 'D'/'d' are exponent letters too, as Fortran writes double
+// precision ("1.5D+03").
+RealPrefix scanFortranReal(std::string_view text);
+
+// Like atof: the value of scanReal, 0 when the text does not start with a
+// number ("1.5abc" -> 1.5, "" -> 0, "abc" -> 0).
+double parseDouble(std::string_view text);
+// As parseDouble with the exponent letters of scanFortranReal.
+double parseFortranDouble(std::string_view text);
+
+// The whole text must be one number (scanReal's form), blanks allowed around
+// it; nullopt otherwise ("1.5abc", "", "  ").
+std::optional<double> parseDoubleStrict(std::string_view text);
+
+// Like strtoll in base 10: leading blanks, optional sign, digits; a value
+// beyond the range of long long is clamped to its bounds.
+IntegerPrefix scanInteger(std::string_view text);
+
+// Like atoi, but defined for every text: scanInteger's value clamped to the
+// range of int, 0 when the text does not start with a number.
+int parseInt(std::string_view text);
+
+}  // namespace platform
