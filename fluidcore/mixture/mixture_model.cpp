@@ -11,7 +11,9 @@ namespace fluidcore::mixture {
 
 struct MixtureModel::Residual {
     HelmholtzDerivs total;
-    Composition dAdx{};   // d alphar / d x_i at constant tau, delta (x independent)
+    // d alphar / d x_i at constant tau, delta (x independent), and its
+    // delta- and tau-scaled derivatives.
+    Composition dAdx{}, dAdx_d1{}, dAdx_t1{};
 };
 
 MixtureModel::MixtureModel(std::vector<ComponentEos> components,
@@ -102,11 +104,11 @@ double MixtureModel::reducingDensity(const Composition& x) const {
 void MixtureModel::residual(double tau, double delta, const Composition& x, bool perComponent,
                             Residual& out) const {
     out.total = HelmholtzDerivs{};
-    if (perComponent) out.dAdx.fill(0);
+    if (perComponent) { out.dAdx.fill(0); out.dAdx_d1.fill(0); out.dAdx_t1.fill(0); }
     for (int i = 0; i < m_n; ++i) {
         const HelmholtzDerivs a = m_components[i].residual(tau, delta);
         out.total.add(a, x[i]);
-        if (perComponent) out.dAdx[i] += a.a;
+        if (perComponent) { out.dAdx[i] += a.a; out.dAdx_d1[i] += a.d1; out.dAdx_t1[i] += a.t1; }
     }
     for (int i = 0; i < m_n; ++i)
         for (int j = i + 1; j < m_n; ++j) {
@@ -117,6 +119,10 @@ void MixtureModel::residual(double tau, double delta, const Composition& x, bool
             if (perComponent) {
                 out.dAdx[i] += x[j] * b.F * a.a;
                 out.dAdx[j] += x[i] * b.F * a.a;
+                out.dAdx_d1[i] += x[j] * b.F * a.d1;
+                out.dAdx_d1[j] += x[i] * b.F * a.d1;
+                out.dAdx_t1[i] += x[j] * b.F * a.t1;
+                out.dAdx_t1[j] += x[i] * b.F * a.t1;
             }
         }
 }
@@ -134,7 +140,8 @@ void MixtureModel::pressure(double T, double rho, const Composition& xIn, double
     dpdrho = m_R * T * (1 + 2 * r.total.d1 + r.total.d2);
 }
 
-PhaseState MixtureModel::state(double T, double rho, const Composition& xIn, bool withFugacities) const {
+PhaseState MixtureModel::state(double T, double rho, const Composition& xIn, bool withFugacities,
+                              bool withCaloric) const {
     Composition x{};
     double sum = 0;
     for (int i = 0; i < m_n; ++i) sum += xIn[i];
@@ -147,38 +154,43 @@ PhaseState MixtureModel::state(double T, double rho, const Composition& xIn, boo
     residual(tau, delta, x, withFugacities, r);
     const HelmholtzDerivs& ar = r.total;
 
-    // Ideal-gas part: each component at its own reduced variables.
-    double a0 = 0, a0t = 0, a0tt = 0;
-    for (int i = 0; i < m_n; ++i) {
-        const ComponentEos& c = m_components[i];
-        double a, t1, t2;
-        c.ideal(c.Tred_K / T, a, t1, t2);
-        const double w = x[i] * c.gasConstant / m_R;
-        a0 += x[i] * (x[i] > 0 ? std::log(x[i]) : 0) + w * (a + std::log(rho / c.rhored_mol_m3));
-        a0t += w * t1;
-        a0tt += w * t2;
-    }
     PhaseState s;
     s.T = T; s.rho = rho;
     const double RT = m_R * T;
     s.p = rho * RT * (1 + ar.d1);
     s.dpdrho = RT * (1 + 2 * ar.d1 + ar.d2);
     s.dpdT = rho * m_R * (1 + ar.d1 - ar.dt);
-    s.h = RT * (1 + a0t + ar.t1 + ar.d1);
-    s.u = RT * (a0t + ar.t1);
-    s.s = m_R * (a0t + ar.t1 - a0 - ar.a);
-    s.cv = -m_R * (a0tt + ar.t2);
-    const double num = 1 + ar.d1 - ar.dt;
-    const double den = 1 + 2 * ar.d1 + ar.d2;
-    s.cp = s.cv + m_R * num * num / den;
-    const double M = molarMass(x);
-    const double w2 = RT / M * (den - num * num / ((a0tt + ar.t2)));
-    s.w = w2 > 0 ? std::sqrt(w2) : 0;
+    if (withCaloric) {
+        // Ideal-gas part: each component at its own reduced variables, with
+        // its own gas constant, so that its cp0 in J/(mol K) is the fitted one.
+        double a0 = 0, a0t = 0, a0tt = 0;
+        for (int i = 0; i < m_n; ++i) {
+            const ComponentEos& c = m_components[i];
+            double a, t1, t2;
+            c.ideal(c.Tred_K / T, a, t1, t2);
+            const double w = x[i] * c.gasConstant / m_R;
+            a0 += x[i] * (x[i] > 0 ? std::log(x[i]) : 0) + w * (a + std::log(rho / c.rhored_mol_m3));
+            a0t += w * t1;
+            a0tt += w * t2;
+        }
+        s.h = RT * (1 + a0t + ar.t1 + ar.d1);
+        s.u = RT * (a0t + ar.t1);
+        s.s = m_R * (a0t + ar.t1 - a0 - ar.a);
+        s.cv = -m_R * (a0tt + ar.t2);
+        const double num = 1 + ar.d1 - ar.dt;
+        const double den = 1 + 2 * ar.d1 + ar.d2;
+        s.cp = s.cv + m_R * num * num / den;
+        const double M = molarMass(x);
+        const double w2 = RT / M * (den - num * num / (a0tt + ar.t2));
+        s.w = w2 > 0 ? std::sqrt(w2) : 0;
+    }
 
     if (withFugacities) {
-        double sx_dAdx = 0, sx_dTr = 0, sx_dvr = 0;
+        double sx_dAdx = 0, sx_dTr = 0, sx_dvr = 0, sx_d1 = 0, sx_t1 = 0;
         for (int k = 0; k < m_n; ++k) {
             sx_dAdx += x[k] * r.dAdx[k];
+            sx_d1 += x[k] * r.dAdx_d1[k];
+            sx_t1 += x[k] * r.dAdx_t1[k];
             sx_dTr += x[k] * dTr[k];
             sx_dvr += x[k] * dvr[k];
         }
@@ -187,6 +199,9 @@ PhaseState MixtureModel::state(double T, double rho, const Composition& xIn, boo
             const double nvr = dvr[i] - sx_dvr;   // n (dvr/dn_i)
             const double ndA = ar.a + ar.d1 * (1 + nvr / vr) + ar.t1 * nTr / Tr + r.dAdx[i] - sx_dAdx;
             s.lnf[i] = std::log(std::max(x[i], 1e-300) * rho * RT) + ndA;
+            // delta d/d delta and -tau d/d tau of each term of ndA.
+            s.dlnf_dlnrho[i] = 1 + ar.d1 + (ar.d1 + ar.d2) * (1 + nvr / vr) + ar.dt * nTr / Tr + r.dAdx_d1[i] - sx_d1;
+            s.dlnf_dlnT[i] = 1 - ar.t1 - ar.dt * (1 + nvr / vr) - (ar.t1 + ar.t2) * nTr / Tr - r.dAdx_t1[i] + sx_t1;
         }
     }
     return s;

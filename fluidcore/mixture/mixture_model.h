@@ -36,6 +36,8 @@ struct PhaseState {
     double dpdT = 0;            // (dp/dT)_rho,x
     double h = 0, s = 0, u = 0, cv = 0, cp = 0, w = 0;
     Composition lnf{};          // ln of the fugacities in Pa
+    Composition dlnf_dlnrho{};  // at constant T and composition
+    Composition dlnf_dlnT{};    // at constant rho and composition
 };
 
 class MixtureModel {
@@ -58,7 +60,9 @@ public:
     void pressure(double T, double rho, const Composition& x, double& p, double& dpdrho) const;
     // Everything, with ln fugacities when wanted. Compositions need not be
     // normalised; they are scaled to a sum of 1 first.
-    PhaseState state(double T, double rho, const Composition& x, bool withFugacities) const;
+    // Without `withCaloric` only p, its derivatives and the fugacities are
+    // set (h, s, u, cv, cp, w stay 0): what an equilibrium Jacobian needs.
+    PhaseState state(double T, double rho, const Composition& x, bool withFugacities, bool withCaloric = true) const;
 
     // Density at (T, p, x) from a starting density: Newton in ln rho, which
     // keeps to the root on the side of the start. Throws SolverError.

@@ -24,8 +24,8 @@ struct Phase {
     PhaseOut out;
 };
 
-void fill(const MixtureModel& m, double T, double rho, const Composition& n, Phase& ph) {
-    ph.st = m.state(T, rho, n, true);
+void fill(const MixtureModel& m, double T, double rho, const Composition& n, Phase& ph, bool caloric = true) {
+    ph.st = m.state(T, rho, n, true, caloric);
     const int N = m.size();
     const double R = m.gasConstant();
     for (int i = 0; i < N; ++i) ph.out.v[i] = ph.st.lnf[i];
@@ -148,6 +148,9 @@ VleResult solveEquilibrium(const MixtureModel& model, const Composition& z, Spec
     const bool liquidFixed = fixBeta && g.beta == 0;   // x = z: no composition derivatives
     const bool vapourFixed = fixBeta && g.beta == 1;
 
+    bool needCaloric = false;   // h or s specified: the Jacobian needs their derivatives
+    for (int k = 0; k < nFree; ++k)
+        if (free[k] == Spec::H || free[k] == Spec::S) needCaloric = true;
     double pScale = 0;   // fixed for the whole solve so the equations keep their meaning
     for (int k = 0; k < nFree; ++k)
         if (free[k] == Spec::P) pScale = freeValue[k];
@@ -207,7 +210,9 @@ VleResult solveEquilibrium(const MixtureModel& model, const Composition& z, Spec
         double emax = 0;
         for (int k = 0; k < nu; ++k) emax = std::max(emax, std::abs(E[k]));
         if (!std::isfinite(emax)) { lastProblem = "non-finite residual"; break; }
-        if (lastStep < 1e-10 || emax < 1e-13) {
+        // Converged: a Newton step that small leaves errors near 1e-16, and a
+        // residual of 1e-11 means relative errors of 1e-11 in p, T, h.
+        if (lastStep < 1e-10 || emax < 1e-13 || (it > 0 && emax < 1e-11)) {
             if (std::abs(u.lnRhoL - u.lnRhoV) < 1e-4) { lastProblem = "the two phases became identical"; break; }
             VleResult r;
             r.T = T; r.p = L.st.p; r.beta = u.beta;
@@ -222,31 +227,33 @@ VleResult solveEquilibrium(const MixtureModel& model, const Composition& z, Spec
         double dLdn[kMaxComponents][kMaxComponents + 3], dVdn[kMaxComponents][kMaxComponents + 3];
         double dLdr[kMaxComponents + 3], dVdr[kMaxComponents + 3], dLdT[kMaxComponents + 3], dVdT[kMaxComponents + 3];
         Phase tmp;
-        const double hr = 1e-7;
-        fill(model, T, std::exp(u.lnRhoL + hr), x, tmp);
-        for (int o = 0; o < NO; ++o) dLdr[o] = (tmp.out.v[o] - L.out.v[o]) / hr;
-        fill(model, T, std::exp(u.lnRhoV + hr), y, tmp);
-        for (int o = 0; o < NO; ++o) dVdr[o] = (tmp.out.v[o] - V.out.v[o]) / hr;
-        if (!fixT) {
-            const double T2 = T * std::exp(hr);
-            fill(model, T2, std::exp(u.lnRhoL), x, tmp);
-            for (int o = 0; o < NO; ++o) dLdT[o] = (tmp.out.v[o] - L.out.v[o]) / hr;
-            fill(model, T2, std::exp(u.lnRhoV), y, tmp);
-            for (int o = 0; o < NO; ++o) dVdT[o] = (tmp.out.v[o] - V.out.v[o]) / hr;
-        }
+        // ln rho and ln T derivatives are analytic.
+        auto analytic = [&](const Phase& ph, double dOdr[], double dOdT[]) {
+            const PhaseState& st = ph.st;
+            for (int i = 0; i < N; ++i) { dOdr[i] = st.dlnf_dlnrho[i]; dOdT[i] = st.dlnf_dlnT[i]; }
+            dOdr[N] = st.rho * st.dpdrho;
+            dOdT[N] = T * st.dpdT;
+            const double RT = R * T;
+            dOdr[N + 1] = (st.dpdrho - T * st.dpdT / st.rho) / RT;
+            dOdT[N + 1] = (T * (st.cv + st.dpdT / st.rho)) / RT - st.h / RT;
+            dOdr[N + 2] = -st.dpdT / (st.rho * R);
+            dOdT[N + 2] = st.cv / R;
+        };
+        analytic(L, dLdr, dLdT);
+        analytic(V, dVdr, dVdT);
         for (int j = 0; j < N; ++j) {
             if (!liquidFixed) {
                 Composition xp = x;
                 const double h = 1e-7 * std::max(x[j], 1e-12);
                 xp[j] += h;
-                fill(model, T, std::exp(u.lnRhoL), xp, tmp);
+                fill(model, T, std::exp(u.lnRhoL), xp, tmp, needCaloric);
                 for (int o = 0; o < NO; ++o) dLdn[j][o] = (tmp.out.v[o] - L.out.v[o]) / h;
             }
             if (!vapourFixed) {
                 Composition yp = y;
                 const double h = 1e-7 * std::max(y[j], 1e-12);
                 yp[j] += h;
-                fill(model, T, std::exp(u.lnRhoV), yp, tmp);
+                fill(model, T, std::exp(u.lnRhoV), yp, tmp, needCaloric);
                 for (int o = 0; o < NO; ++o) dVdn[j][o] = (tmp.out.v[o] - V.out.v[o]) / h;
             }
         }
