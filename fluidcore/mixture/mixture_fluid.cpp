@@ -402,18 +402,25 @@ SaturationPoint MixtureFluid::saturationAtT(double T, SaturationSide side) const
 }
 
 SaturationPoint MixtureFluid::saturationAtP(double p, SaturationSide side) const {
-    if (!(p > 0)) throw MixtureError(kBadInput, fmt("saturation pressure %.6g Pa is not positive", p));
+    if (!(p > 0) || !std::isfinite(p)) throw MixtureError(kBadInput, fmt("saturation pressure %.6g Pa is not positive", p));
     const Curve& c = side == SaturationSide::Bubble ? m_bubble : m_dew;
-    if (std::log(p) < c.nodes.front().lnp - 1e-9)
+    if (std::log(p) < c.nodes.front().lnp - 1e-7)
         throw MixtureError(kBelowPmin, fmt("saturation pressure %.6g Pa is below the pressure %.6g Pa at the minimum temperature",
                                            p, std::exp(c.nodes.front().lnp)));
-    if (p > m_constants.pcrit_Pa && std::log(p) > c.nodes.back().lnp)
-        throw MixtureError(kAboveCritical, fmt("saturation pressure %.6g Pa is above the critical pressure %.6g Pa", p,
-                                               m_constants.pcrit_Pa));
     double T;
     VleGuess g = interpolate(c, std::log(p), true, &T, nullptr);
-    return toPoint(solveEquilibrium(m_model, m_desc.moleFractions, Spec::P, p, Spec::Beta,
-                                    side == SaturationSide::Bubble ? 0 : 1, g, 30));
+    try {
+        return toPoint(solveEquilibrium(m_model, m_desc.moleFractions, Spec::P, p, Spec::Beta,
+                                        side == SaturationSide::Bubble ? 0 : 1, g, 30));
+    } catch (const MixtureError& e) {
+        // Beyond the traced curve the state may not exist: near the critical
+        // point the bubble and dew curves end at the cricondenbar.
+        if (std::log(p) > c.nodes.back().lnp)
+            throw MixtureError(kAboveCritical, fmt("no saturation state at %.6g Pa: the traced curve ends at %.6g Pa "
+                                                   "(critical pressure %.6g Pa)", p, std::exp(c.nodes.back().lnp),
+                                                   m_constants.pcrit_Pa));
+        throw;
+    }
 }
 
 PhaseProperties MixtureFluid::stateAt(double T, double rho) const {
@@ -433,22 +440,13 @@ double MixtureFluid::singlePhaseDensity(double T, double p, bool liquidSide) con
     return m_model.density(T, p, z, start);
 }
 
-FlashResult MixtureFluid::singlePhase(double T, double rho, double p) const {
+FlashResult MixtureFluid::singlePhase(double T, double rho, double p, bool liquid) const {
     const PhaseState st = m_model.state(T, rho, m_desc.moleFractions, false);
     FlashResult r;
     r.T = T;
     r.p = p;
     r.rho = r.rhoL = r.rhoV = rho;
     r.x = r.y = m_desc.moleFractions;
-    bool liquid;
-    if (T <= m_limits.TmaxSaturation_K) {
-        double lnpb;
-        interpolate(m_bubble, T, false, nullptr, &lnpb);
-        liquid = std::log(p) >= lnpb - 1e-6 || rho > m_constants.rhocrit_mol_m3 * 1.5;
-        if (std::log(p) < lnpb - 1e-6) liquid = false;
-    } else {
-        liquid = rho > m_constants.rhocrit_mol_m3;
-    }
     r.quality = liquid ? kLiquidQuality : kVapourQuality;
     r.h = st.h + m_dh;
     r.s = st.s + m_ds;
@@ -489,8 +487,24 @@ FlashResult MixtureFluid::flashTP(double T, double p) const {
         VleGuess gb = interpolate(m_bubble, T, false, nullptr, &lnpb);
         VleGuess gd = interpolate(m_dew, T, false, nullptr, &lnpd);
         const double lnp = std::log(p);
-        if (lnp >= lnpb + 1e-7) return singlePhase(T, singlePhaseDensity(T, p, true), p);
-        if (lnp <= lnpd - 1e-7) return singlePhase(T, singlePhaseDensity(T, p, false), p);
+        // Close to a curve (and for near-azeotropes, whose two curves lie
+        // within the interpolation's error of each other) the exact bubble
+        // and dew pressures decide.
+        if (std::abs(lnp - lnpb) < 1e-6 || std::abs(lnp - lnpd) < 1e-6 || lnpb - lnpd < 1e-5) {
+            try {
+                const VleResult b = solveEquilibrium(m_model, m_desc.moleFractions, Spec::T, T, Spec::Beta, 0, gb, 30);
+                const VleResult d = solveEquilibrium(m_model, m_desc.moleFractions, Spec::T, T, Spec::Beta, 1, gd, 30);
+                gb = b.solution; gd = d.solution;
+                lnpb = std::log(b.p); lnpd = std::log(d.p);
+                if (lnp >= lnpb) return singlePhase(T, singlePhaseDensity(T, p, true), p, true);
+                if (lnp <= lnpd) return singlePhase(T, singlePhaseDensity(T, p, false), p, false);
+            } catch (const MixtureError&) {
+                // Keep the interpolated values.
+            }
+        } else {
+            if (lnp >= lnpb) return singlePhase(T, singlePhaseDensity(T, p, true), p, true);
+            if (lnp <= lnpd) return singlePhase(T, singlePhaseDensity(T, p, false), p, false);
+        }
         // Two-phase (or within the interpolation's uncertainty of a boundary).
         const double beta = std::clamp((lnpb - lnp) / (lnpb - lnpd), 0.0, 1.0);
         VleGuess g;
@@ -500,25 +514,35 @@ FlashResult MixtureFluid::flashTP(double T, double p) const {
         g.lnRhoV = (1 - beta) * gb.lnRhoV + beta * gd.lnRhoV;
         g.beta = beta;
         g.lnT = std::log(T);
-        VleResult v;
+        // Clearly between the curves: the state is two-phase, and a Newton
+        // result outside 0..1 is a wrong root, not a single phase.
+        const bool inside = lnp < lnpb && lnp > lnpd;
+        double betaFound = beta;
         try {
-            v = solveEquilibrium(m_model, m_desc.moleFractions, Spec::T, T, Spec::P, p, g, 30);
+            const VleResult v = solveEquilibrium(m_model, m_desc.moleFractions, Spec::T, T, Spec::P, p, g, 30);
+            if (v.beta >= 0 && v.beta <= 1) return twoPhase(v);
+            betaFound = v.beta;
         } catch (const MixtureError&) {
+            if (!inside && (beta == 0 || beta == 1)) betaFound = beta == 0 ? -1 : 2;
+        }
+        if (inside || (betaFound >= 0 && betaFound <= 1)) {
             // A wide glide or a near-azeotrope can defeat the interpolated
             // start; substitution gives a start Newton's method accepts.
-            try {
-                g = substituteTP(m_model, m_desc.moleFractions, T, p, g, 300);
-                if (g.beta < 0 || g.beta > 1) return singlePhase(T, singlePhaseDensity(T, p, g.beta < 0), p);
-                v = solveEquilibrium(m_model, m_desc.moleFractions, Spec::T, T, Spec::P, p, g, 30);
-            } catch (const MixtureError&) {
-                if (beta > 0 && beta < 1) throw;
-                return singlePhase(T, singlePhaseDensity(T, p, beta == 0), p);
+            g = substituteTP(m_model, m_desc.moleFractions, T, p, g, 300);
+            if (g.beta >= 0 && g.beta <= 1) {
+                const VleResult v = solveEquilibrium(m_model, m_desc.moleFractions, Spec::T, T, Spec::P, p, g, 30);
+                if (v.beta >= 0 && v.beta <= 1) return twoPhase(v);
+                betaFound = v.beta;
+            } else {
+                betaFound = g.beta;
             }
         }
-        if (v.beta >= 0 && v.beta <= 1) return twoPhase(v);
-        return singlePhase(T, singlePhaseDensity(T, p, v.beta < 0), p);
+        const bool liquid = betaFound < 0.5;
+        return singlePhase(T, singlePhaseDensity(T, p, liquid), p, liquid);
     }
-    return singlePhase(T, singlePhaseDensity(T, p, p > m_constants.pcrit_Pa), p);
+    const bool dense = p > m_constants.pcrit_Pa;
+    const double rho = singlePhaseDensity(T, p, dense);
+    return singlePhase(T, rho, p, rho > m_constants.rhocrit_mol_m3);
 }
 
 FlashResult MixtureFluid::flashPH(double p, double h) const { return flashPX(p, h, Spec::H); }
@@ -536,7 +560,11 @@ FlashResult MixtureFluid::flashPX(double p, double value, Spec spec) const {
     const double lnp = std::log(p);
 
     double Tstart = 0, rhoStart = 0;
-    const bool subcritical = lnp <= std::min(m_bubble.nodes.back().lnp, m_dew.nodes.back().lnp) && lnp >= m_dew.nodes.front().lnp;
+    int side = 0;   // single phase found below the curves: 1 liquid, 2 vapour, 0 by density
+    bool bracketOnly = false;
+    // Two-phase states exist up to the higher end of the two curves; the
+    // other curve is extrapolated from its last nodes there.
+    const bool subcritical = lnp <= std::max(m_bubble.nodes.back().lnp, m_dew.nodes.back().lnp) && lnp >= m_dew.nodes.front().lnp;
     if (subcritical) {
         double Tb, Td;
         VleGuess gb = interpolate(m_bubble, lnp, true, &Tb, nullptr);
@@ -551,9 +579,25 @@ FlashResult MixtureFluid::flashPX(double p, double value, Spec spec) const {
             auto val = [&](const Node& n) { return liquidPhase ? (isH ? n.hL : n.sL) : (isH ? n.hV : n.sV); };
             return nd.size() > 1 ? val(nd[k]) + f * (val(nd[k + 1]) - val(nd[k])) : val(nd[0]);
         };
-        const double qb = nodeValue(m_bubble, true), qd = nodeValue(m_dew, false);
-        const double band = 1e-3 * std::abs(qd - qb);
-        if (target > qb - band && target < qd + band) {
+        double qb = nodeValue(m_bubble, true), qd = nodeValue(m_dew, false);
+        // Near a boundary the interpolated values are not good enough to
+        // classify the state (they are rough near the critical point): the
+        // exact bubble and dew points at p decide.
+        const double lnpTop = std::max(m_bubble.nodes.back().lnp, m_dew.nodes.back().lnp);
+        const double near = (lnp > lnpTop - 0.2 ? 0.1 : 0.02) * std::abs(qd - qb);
+        if (target > qb - near && target < qd + near) {
+            try {
+                const VleResult b = solveEquilibrium(m_model, z, Spec::P, p, Spec::Beta, 0, gb, 30);
+                const VleResult d = solveEquilibrium(m_model, z, Spec::P, p, Spec::Beta, 1, gd, 30);
+                gb = b.solution; gd = d.solution;
+                Tb = b.T; Td = d.T;
+                qb = isH ? b.liquid.h : b.liquid.s;
+                qd = isH ? d.vapour.h : d.vapour.s;
+            } catch (const MixtureError&) {
+                bracketOnly = true;
+            }
+        }
+        if (!bracketOnly && target >= qb && target <= qd) {
             const double beta = std::clamp((target - qb) / (qd - qb), 0.0, 1.0);
             VleGuess g;
             for (int i = 0; i < m_model.size(); ++i) g.lnK[i] = (1 - beta) * gb.lnK[i] + beta * gd.lnK[i];
@@ -565,11 +609,15 @@ FlashResult MixtureFluid::flashPX(double p, double value, Spec spec) const {
                 VleResult v = solveEquilibrium(m_model, z, Spec::P, p, spec, target, g, 40);
                 if (v.beta >= 0 && v.beta <= 1) return twoPhase(v);
             } catch (const MixtureError&) {
-                if (target > qb + band && target < qd - band) throw;
+                // Near the critical point the start can be too poor; the
+                // bracketing below, on TP flashes, finds the state either way.
+                bracketOnly = true;
             }
         }
-        if (target <= qb) { Tstart = Tb; rhoStart = std::exp(gb.lnRhoL); }
-        else { Tstart = Td; rhoStart = std::exp(gd.lnRhoV); }
+        if (!bracketOnly) {
+            if (target <= qb) { Tstart = Tb; rhoStart = std::exp(gb.lnRhoL); side = 1; }
+            else { Tstart = Td; rhoStart = std::exp(gd.lnRhoV); side = 2; }
+        }
     }
     // Single phase: Newton on (T, ln rho) for p and h (or s).
     if (Tstart > 0) {
@@ -594,7 +642,7 @@ FlashResult MixtureFluid::flashPX(double p, double value, Spec spec) const {
             rho *= std::exp(lam * dlnr);
             if (std::abs(dlnT) < 1e-12 && std::abs(dlnr) < 1e-12 && lam == 1) {
                 if (T < m_limits.Tmin_K - 1e-6 || T > m_limits.Tmax_K) break;
-                return singlePhase(T, rho, p);
+                return singlePhase(T, rho, p, side == 1 || (side == 0 && rho > m_constants.rhocrit_mol_m3));
             }
         }
     }

@@ -97,7 +97,7 @@ private:
     VleGuess interpolate(const Curve& c, double key, bool byPressure, double* T, double* lnp) const;
     SaturationPoint toPoint(const VleResult& r) const;
     PhaseProperties props(const PhaseState& s) const;
-    FlashResult singlePhase(double T, double rho, double p) const;
+    FlashResult singlePhase(double T, double rho, double p, bool liquid) const;
     FlashResult twoPhase(const VleResult& r) const;
     FlashResult flashPX(double p, double value, Spec spec) const;
     double singlePhaseDensity(double T, double p, bool liquidSide) const;

@@ -209,16 +209,12 @@ PhaseState MixtureModel::state(double T, double rho, const Composition& xIn, boo
 
 double MixtureModel::density(double T, double p, const Composition& x, double rhoStart) const {
     double rho = rhoStart;
-    if (!(rho > 0) || !(T > 0) || !(p > 0))
+    if (!(rho > 0) || !(T > 0) || !(p > 0) || !std::isfinite(T + p + rho))
         throw MixtureError(kBadInput, "density solve needs positive T, p and a positive start");
-    for (int it = 0; it < 200; ++it) {
+    for (int it = 0; it < 60; ++it) {
         double pc, dp;
         pressure(T, rho, x, pc, dp);
-        if (!(dp > 0) || !std::isfinite(pc)) {
-            // Inside the spinodal: move away from it on the side of the start.
-            rho *= pc < p ? 1.05 : 0.95;
-            continue;
-        }
+        if (!(dp > 0) || !std::isfinite(pc)) break;   // inside the spinodal: bracket instead
         double step = (pc - p) / (rho * dp);   // Newton in ln rho
         if (step > 0.25) step = 0.25;
         if (step < -0.25) step = -0.25;
@@ -226,6 +222,42 @@ double MixtureModel::density(double T, double p, const Composition& x, double rh
         // A dense liquid's pressure carries rounding of order 1e-15 rho R T,
         // far above 1e-15 p at low pressure.
         if (std::abs(step) < 1e-13 || std::abs(pc - p) <= 1e-15 * std::max(p, rho * m_R * T)) return rho;
+    }
+    // Fallback near the critical point and the spinodals: find the sign
+    // changes of p(rho) - p on a logarithmic grid from the ideal-gas density
+    // to the densest liquid, take the root on the side of the start, bisect.
+    const double rhoLo = 0.5 * p / (m_R * T), rhoHi = 4.0 * reducingDensity(x);
+    const bool liquidSide = rhoStart > std::sqrt(rhoLo * rhoHi) || rhoStart > reducingDensity(x);
+    const int n = 400;
+    double best = -1, bestLo = 0, bestHi = 0;
+    double prevRho = rhoLo, prevF;
+    {
+        double pc, dp;
+        pressure(T, prevRho, x, pc, dp);
+        prevF = pc - p;
+    }
+    for (int k = 1; k <= n && rhoLo < rhoHi; ++k) {
+        const double r = rhoLo * std::pow(rhoHi / rhoLo, double(k) / n);
+        double pc, dp;
+        pressure(T, r, x, pc, dp);
+        const double f = pc - p;
+        if (std::isfinite(f) && std::isfinite(prevF) && prevF < 0 && f >= 0) {
+            // A root with p rising through the target: a stable branch.
+            best = r; bestLo = prevRho; bestHi = r;
+            if (!liquidSide) break;
+        }
+        prevRho = r;
+        prevF = f;
+    }
+    if (best > 0) {
+        double lo = bestLo, hi = bestHi;
+        for (int it = 0; it < 200 && hi - lo > 1e-15 * hi; ++it) {
+            const double mid = 0.5 * (lo + hi);
+            double pc, dp;
+            pressure(T, mid, x, pc, dp);
+            if (pc < p) lo = mid; else hi = mid;
+        }
+        return 0.5 * (lo + hi);
     }
     char buf[200];
     std::snprintf(buf, sizeof buf, "density solve did not converge at T = %.6g K, p = %.6g Pa (start %.6g mol/m3, reached %.6g)",

@@ -152,6 +152,11 @@ VleResult solveEquilibrium(const MixtureModel& model, const Composition& z, Spec
     for (int k = 0; k < nFree; ++k)
         if (free[k] == Spec::H || free[k] == Spec::S) needCaloric = true;
     double pScale = 0;   // fixed for the whole solve so the equations keep their meaning
+    // The pressure equality is measured against the liquid's stiffness
+    // rho dp/drho: a dense liquid's pressure resolves only to ~1e-15 of it,
+    // far above 1e-11 of a low saturation pressure, while its fugacities
+    // hardly depend on that pressure. The vapour carries the pressure.
+    double eqScale = 1;
     for (int k = 0; k < nFree; ++k)
         if (free[k] == Spec::P) pScale = freeValue[k];
 
@@ -177,14 +182,14 @@ VleResult solveEquilibrium(const MixtureModel& model, const Composition& z, Spec
                          const Composition& y, double E[]) {
         int e = 0;
         for (int i = 0; i < N; ++i) E[e++] = V.out.v[i] - L.out.v[i];
-        E[e++] = (V.out.v[N] - L.out.v[N]) / pScale;
+        E[e++] = (V.out.v[N] - L.out.v[N]) / eqScale;
         double rr = 0;
         for (int i = 0; i < N; ++i) rr += y[i] - x[i];
         E[e++] = rr;
         for (int k = 0; k < nFree; ++k) {
             const double T = std::exp(u.lnT);
             switch (free[k]) {
-            case Spec::P: E[e++] = (L.out.v[N] - freeValue[k]) / pScale; break;
+            case Spec::P: E[e++] = (V.out.v[N] - freeValue[k]) / pScale; break;
             case Spec::H: E[e++] = (1 - u.beta) * L.out.v[N + 1] + u.beta * V.out.v[N + 1] - freeValue[k] / (R * T); break;
             case Spec::S: E[e++] = (1 - u.beta) * L.out.v[N + 2] + u.beta * V.out.v[N + 2] - freeValue[k] / R; break;
             default: break;
@@ -206,6 +211,7 @@ VleResult solveEquilibrium(const MixtureModel& model, const Composition& z, Spec
         fill(model, T, std::exp(u.lnRhoL), x, L);
         fill(model, T, std::exp(u.lnRhoV), y, V);
         if (pScale == 0) pScale = V.st.p > 0 ? V.st.p : 1e5;
+        eqScale = std::max(pScale, L.st.rho * L.st.dpdrho);
         residuals(u, L, V, x, y, E);
         double emax = 0;
         for (int k = 0; k < nu; ++k) emax = std::max(emax, std::abs(E[k]));
@@ -215,7 +221,7 @@ VleResult solveEquilibrium(const MixtureModel& model, const Composition& z, Spec
         if (lastStep < 1e-10 || emax < 1e-13 || (it > 0 && emax < 1e-11)) {
             if (std::abs(u.lnRhoL - u.lnRhoV) < 1e-4) { lastProblem = "the two phases became identical"; break; }
             VleResult r;
-            r.T = T; r.p = L.st.p; r.beta = u.beta;
+            r.T = T; r.p = V.st.p; r.beta = u.beta;
             double sx = 0, sy = 0;
             for (int i = 0; i < N; ++i) { sx += x[i]; sy += y[i]; }
             for (int i = 0; i < N; ++i) { r.x[i] = x[i] / sx; r.y[i] = y[i] / sy; }
@@ -278,14 +284,14 @@ VleResult solveEquilibrium(const MixtureModel& model, const Composition& z, Spec
             }
             int e = 0;
             for (int i = 0; i < N; ++i) J[e++][c] = dOV[i] - dOL[i];
-            J[e++][c] = (dOV[N] - dOL[N]) / pScale;
+            J[e++][c] = (dOV[N] - dOL[N]) / eqScale;
             double drr = 0;
             for (int i = 0; i < N; ++i) drr += dyc[i] - dxc[i];
             J[e++][c] = drr;
             const double beta = u.beta;
             for (int k = 0; k < nFree; ++k) {
                 switch (free[k]) {
-                case Spec::P: J[e++][c] = dOL[N] / pScale; break;
+                case Spec::P: J[e++][c] = dOV[N] / pScale; break;
                 case Spec::H:
                     J[e++][c] = (1 - beta) * dOL[N + 1] + beta * dOV[N + 1]
                                 + dbeta * (V.out.v[N + 1] - L.out.v[N + 1]) + dlnT * freeValue[k] / (R * T);
