@@ -11,11 +11,7 @@ namespace fluidcore::mixture {
 
 namespace {
 
-std::string fmt(const char* f, double a, double b = 0, double c = 0) {
-    char buf[300];
-    std::snprintf(buf, sizeof buf, f, a, b, c);
-    return buf;
-}
+std::string fmt(const char* f, double a, double b = 0, double c = 0) { return formatMessage(f, {a, b, c}); }
 
 // Unknowns of a guess as a flat vector, for interpolation along a curve.
 constexpr int kFlat = kMaxComponents + 3;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -35,7 +36,14 @@ std::vector<Row> readCsv(const std::string& path) {
     return rows;
 }
 
-double num(const Row& r, const char* key) { return std::stod(r.at(key)); }
+// Reference files use '.' whatever the locale the tests run under.
+double num(const Row& r, const char* key) {
+    const std::string& t = r.at(key);
+    double v = 0;
+    const auto res = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (res.ec != std::errc()) throw std::runtime_error("not a number in column " + std::string(key) + ": " + t);
+    return v;
+}
 bool has(const Row& r, const char* key) { return r.count(key) && !r.at(key).empty(); }
 
 const MixtureFluid& blend(const std::string& name) {
@@ -199,6 +207,13 @@ TEST(MixtureFluid, BadInputsGiveErrorNumbers) {
         } catch (const MixtureError& x) {
             EXPECT_EQ(x.code(), e.code) << x.what();
         }
+    }
+    // Messages carry numbers in the C locale whatever the process locale
+    // (the suite also runs under a comma-decimal locale).
+    try {
+        f.flashTP(100, 1e5);
+    } catch (const MixtureError& x) {
+        EXPECT_STREQ(x.what(), "temperature 100 K is below the minimum 172.52 K");
     }
     EXPECT_THROW(f.saturationAtT(400, SaturationSide::Bubble), MixtureError);
     EXPECT_THROW(f.saturationAtP(1e9, SaturationSide::Dew), MixtureError);

@@ -259,10 +259,9 @@ double MixtureModel::density(double T, double p, const Composition& x, double rh
         }
         return 0.5 * (lo + hi);
     }
-    char buf[200];
-    std::snprintf(buf, sizeof buf, "density solve did not converge at T = %.6g K, p = %.6g Pa (start %.6g mol/m3, reached %.6g)",
-                  T, p, rhoStart, rho);
-    throw MixtureError(kNoConvergence, buf);
+    throw MixtureError(kNoConvergence,
+                       formatMessage("density solve did not converge at T = %.6g K, p = %.6g Pa (start %.6g mol/m3, reached %.6g)",
+                                     {T, p, rhoStart, rho}));
 }
 
 }  // namespace fluidcore::mixture

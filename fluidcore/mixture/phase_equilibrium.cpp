@@ -324,13 +324,12 @@ VleResult solveEquilibrium(const MixtureModel& model, const Composition& z, Spec
         }
         lastStep = lam < 1 ? 1e300 : step;
     }
-    char buf[400];
-    std::snprintf(buf, sizeof buf,
-                  "phase equilibrium (%s = %.8g, %s = %.8g) did not converge%s%s: reached T = %.8g K, "
-                  "rho' = %.8g, rho'' = %.8g mol/m3, vapour fraction %.6g",
-                  specName(spec1), value1, specName(spec2), value2, lastProblem.empty() ? "" : ": ",
-                  lastProblem.c_str(), std::exp(u.lnT), std::exp(u.lnRhoL), std::exp(u.lnRhoV), u.beta);
-    throw MixtureError(kNoConvergence, buf);
+    std::string text = "phase equilibrium (" + std::string(specName(spec1)) + formatMessage(" = %.8g, ", {value1}) +
+                       specName(spec2) + formatMessage(" = %.8g) did not converge", {value2});
+    if (!lastProblem.empty()) text += ": " + lastProblem;
+    text += formatMessage(": reached T = %.8g K, rho' = %.8g, rho'' = %.8g mol/m3, vapour fraction %.6g",
+                          {std::exp(u.lnT), std::exp(u.lnRhoL), std::exp(u.lnRhoV), u.beta});
+    throw MixtureError(kNoConvergence, text);
 }
 
 }  // namespace fluidcore::mixture
