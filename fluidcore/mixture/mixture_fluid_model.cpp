@@ -4,10 +4,13 @@
 #include "fluidcore/fluid_error.h"
 #include "fluidcore/fluid_model.h"
 #include "fluidcore/mixture/mixture_error.h"
+#include "fluidcore/mixture/blend_transport.h"
 #include "fluidcore/mixture/mixture_fluid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <mutex>
 
 namespace fluidcore {
 
@@ -89,12 +92,54 @@ public:
     fluidcore::FlashResult flashPS(double p, double s) const override {
         try { return convert(m_fluid.flashPS(p, s)); } catch (const mixture::MixtureError& e) { rethrow(e); }
     }
-    TransportProperties transportAt(double, double) const override {
-        throw FluidError(ErrorCode::NotAvailable,
-                         "blend " + m_constants.name + ": no transport model for true mixtures");
+    TransportProperties transportAt(double T, double rho) const override {
+        if (!(T > 0) || !(rho > 0) || !std::isfinite(T + rho))
+            throw FluidError(ErrorCode::BadInput, "transport properties need a positive temperature and density");
+        // Built on first use: the components' transport models are not needed
+        // for the thermodynamic properties and cost set-up time.
+        std::call_once(m_transportOnce, [this] { m_transport = makeBlendTransportModel(transportInput()); });
+        if (!m_transport)
+            throw FluidError(ErrorCode::NotAvailable,
+                             "blend " + m_constants.name + ": no transport model for true mixtures in this build");
+        return m_transport->evaluate(T, rho);
     }
 
 private:
+    BlendTransportInput transportInput() const {
+        const mixture::MixtureModel& m = m_fluid.model();
+        const mixture::Composition z = m_fluid.composition();
+        BlendTransportInput in;
+        in.name = m_constants.name;
+        for (int i = 0; i < m_n; ++i) {
+            in.components.push_back(m.component(i).data);
+            in.moleFractions.push_back(z[i]);
+        }
+        in.Tred = m.reducingTemperature(z);
+        in.rhoRed = m.reducingDensity(z);
+        in.gasConstant = m.gasConstant();
+        in.molarMass_kg_mol = m_constants.molarMass_kg_mol;
+        in.Tcrit = m_constants.Tcrit;
+        in.pcrit_Pa = m_constants.pcrit;
+        in.rhoCrit = m_constants.rhoCrit;
+        const mixture::MixtureModel* model = &m;
+        in.residual = [model, z](double tau, double delta) {
+            // Plain derivatives from the scaled ones; delta = 0 is the limit.
+            const double d = std::max(delta, 1e-300);
+            const mixture::HelmholtzDerivs s = model->residualAt(tau, d, z);
+            HelmholtzDerivatives r;
+            r.a = s.a;
+            r.a_d = s.d1 / d;
+            r.a_dd = s.d2 / (d * d);
+            r.a_t = s.t1 / tau;
+            r.a_tt = s.t2 / (tau * tau);
+            r.a_dt = s.dt / (d * tau);
+            return r;
+        };
+        const double Tred = in.Tred;
+        in.idealTauTau = [model, z, Tred](double tau) { return model->idealScaledTauTau(Tred / tau, z) / (tau * tau); };
+        return in;
+    }
+
     SaturationResult convert(const mixture::SaturationPoint& s) const {
         SaturationResult r;
         r.T = s.T; r.p = s.p; r.rhoLiquid = s.rhoL; r.rhoVapor = s.rhoV;
@@ -116,6 +161,8 @@ private:
     int m_n = 0;
     FluidConstants m_constants;
     FluidLimits m_limits;
+    mutable std::once_flag m_transportOnce;
+    mutable std::unique_ptr<BlendTransportModel> m_transport;
 };
 
 }  // namespace

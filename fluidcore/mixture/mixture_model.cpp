@@ -89,6 +89,23 @@ void MixtureModel::reducing(const Composition& x, bool derivs, double& Tr, doubl
         }
 }
 
+HelmholtzDerivs MixtureModel::residualAt(double tau, double delta, const Composition& x) const {
+    Residual r;
+    residual(tau, delta, x, false, r);
+    return r.total;
+}
+
+double MixtureModel::idealScaledTauTau(double T, const Composition& x) const {
+    double t2sum = 0;
+    for (int i = 0; i < m_n; ++i) {
+        const ComponentEos& c = m_components[i];
+        double a, t1, t2;
+        c.ideal(c.Tred_K / T, a, t1, t2);
+        t2sum += x[i] * c.gasConstant / m_R * t2;
+    }
+    return t2sum;
+}
+
 double MixtureModel::reducingTemperature(const Composition& x) const {
     double Tr, vr; Composition a, b;
     reducing(x, false, Tr, vr, a, b);

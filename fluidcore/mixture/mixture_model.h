@@ -53,6 +53,13 @@ public:
     double gasConstant() const { return m_R; }
     double molarMass(const Composition& x) const;
 
+    // Residual reduced Helmholtz energy at (tau, delta) in the reduced
+    // variables of composition x, with scaled derivatives.
+    HelmholtzDerivs residualAt(double tau, double delta, const Composition& x) const;
+    // T^2 d2(alpha0)/dT2 of the ideal-gas part at composition x (the scaled
+    // tau-tau derivative, the same in any reduced temperature).
+    double idealScaledTauTau(double T, const Composition& x) const;
+
     double reducingTemperature(const Composition& x) const;
     double reducingDensity(const Composition& x) const;
 
