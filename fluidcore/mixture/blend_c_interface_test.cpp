@@ -67,6 +67,25 @@ TEST_F(BlendCTest, BubbleAndDewPointsWithCompositions) {
     }
 }
 
+TEST_F(BlendCTest, SaturatedStatesAtPressureMatchReference) {
+    // saturation_p_molar.csv of R410A_mix, the row p = 64 kPa; 1e-7 relative.
+    double p = 64.0, tb, td, dl, dv, hl, hv, ul, uv, sl, sv, cvl, cvv, cpl, cpv;
+    int ierr = -1;
+    SATPALL(&p, &tb, &td, &dl, &dv, &hl, &hv, &ul, &uv, &sl, &sv, &cvl, &cvv, &cpl, &cpv, &ierr, herr,
+            FLUIDCORE_TEXT_LENGTH);
+    ASSERT_EQ(ierr, 0) << std::string(herr, FLUIDCORE_TEXT_LENGTH);
+    EXPECT_NEAR(tb / 213.081918929, 1, 1e-7);
+    EXPECT_NEAR(td / 213.160577685, 1, 1e-7);
+    EXPECT_NEAR(dl / 18.964054523, 1, 1e-7);
+    EXPECT_NEAR(dv / 0.0373451671668, 1, 1e-7);
+    EXPECT_NEAR(hl / 8315.76857826, 1, 1e-7);
+    EXPECT_NEAR(hv / 28651.2005481, 1, 1e-7);
+    EXPECT_NEAR(sl / 47.1749943714, 1, 1e-7);
+    EXPECT_NEAR(sv / 142.593509039, 1, 1e-7);
+    EXPECT_NEAR(cpl / 98.6368276484, 1, 1e-6);
+    EXPECT_NEAR(cpv / 55.6994456699, 1, 1e-6);
+}
+
 TEST_F(BlendCTest, TwoPhaseFlashRoundTripAndNoTransport) {
     double t = 280.0, p = 0, dl, dv;
     int kph = 1, ierr = -1;
