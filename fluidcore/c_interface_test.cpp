@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -31,13 +32,15 @@ class FluidcoreCTest : public ::testing::Test {
 
   int setup(const std::string& path) {
     const std::string p = field(path, FLUIDCORE_PATH_LENGTH);
-    int ncomp = -1, ierr = -1;
+    int ierr = -1;
+    ncomp = -1;
     SETUP_INT(p.data(), FLUIDCORE_PATH_LENGTH, &ncomp, &ierr, herr, FLUIDCORE_TEXT_LENGTH);
     return ierr;
   }
   std::string errorText() const { return trimmed(herr, FLUIDCORE_TEXT_LENGTH); }
 
   char herr[FLUIDCORE_TEXT_LENGTH];
+  int ncomp = -1;
   double z[FLUIDCORE_NC] = {1.0};
   double x[FLUIDCORE_NC], y[FLUIDCORE_NC];
 };
@@ -99,10 +102,37 @@ TEST_F(FluidcoreCTest, ConstantsAndLimitsMatchTheHead) {
   EXPECT_EQ(tmin, real(66));
 }
 
+// Every shipped fluid file loads through SETUP_INT, and LIMITES_INT gives
+// the head's L4, L3, L1, L6 for each; 70 of them are pure fluids.
+TEST_F(FluidcoreCTest, EveryShippedFileLoads) {
+  int pureCount = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("Fluids_int")) {
+    if (entry.path().extension() != ".idx") continue;
+    const std::string name = entry.path().stem().string();
+    SCOPED_TRACE(name);
+    ASSERT_EQ(setup(".\\FLUIDS_INT\\" + name), 0) << errorText();
+    if (ncomp == 1) ++pureCount;
+    std::ifstream in(entry.path(), std::ios::binary);
+    char head[146];
+    ASSERT_TRUE(in.read(head, sizeof head));
+    double l[6];
+    for (int i = 0; i < 6; ++i) std::memcpy(&l[i], head + 21 + 9 * i, sizeof(double));
+    double pmin, pmax, tmax, tmin;
+    LIMITES_INT(&pmin, &pmax, &tmax, &tmin);
+    EXPECT_EQ(pmin, l[3]);
+    EXPECT_EQ(pmax, l[2]);
+    EXPECT_EQ(tmax, l[0]);
+    EXPECT_EQ(tmin, l[5]);
+    EXPECT_LT(l[1], l[4]);  // minimum below maximum saturation temperature
+  }
+  EXPECT_EQ(pureCount, 70);
+}
+
 // One pass through the routines a cycle calculation makes, R134a, values of
 // testdata/refdata/R134a/cycle_states.csv converted to molar units with
 // M = 102.032 g/mol: p_evap 200.6033075 kPa at -10 C dew, h of the dew
-// vapour 392.664925 kJ/kg; relative tolerance 1e-8.
+// vapour 392.664925 kJ/kg, suction at 268.15 K 396.926844 kJ/kg; relative
+// tolerance 1e-8.
 TEST_F(FluidcoreCTest, CycleCallsInOrder) {
   ASSERT_EQ(setup(".\\Fluids_int\\R134a"), 0);
   const double M = 102.032;
@@ -128,6 +158,7 @@ TEST_F(FluidcoreCTest, CycleCallsInOrder) {
   TPFLSH_INT(&T1, &p, z, &d, &dl, &dv, x, y, &q, &e, &h, &s, &cv, &cp, &w, &ierr, herr, FLUIDCORE_TEXT_LENGTH);
   ASSERT_EQ(ierr, 0);
   EXPECT_GT(q, 1.0);
+  EXPECT_NEAR(h / M, 396.926844, 396.926844 * 1e-8);
   EXPECT_EQ(dl, d);
   EXPECT_LT(cv, cp);
   double T2, s2, h2;

@@ -88,8 +88,7 @@ ResidualFamily parseResidual(const Reader& r, const json& g, const std::string& 
   r.fail(where, "unknown residual term type '" + type + "'");
 }
 
-void parseIdeal(const Reader& r, const json& g, const std::string& where, double Tred,
-                std::vector<IdealFamily>& out) {
+void parseIdeal(const Reader& r, const json& g, const std::string& where, std::vector<IdealFamily>& out) {
   const std::string type = r.member(g, "type", where).get<std::string>();
   if (type == "lead") {
     out.push_back(LeadTerm{r.number(g, "a1", where), r.number(g, "a2", where)});
@@ -125,7 +124,6 @@ void parseIdeal(const Reader& r, const json& g, const std::string& where, double
   } else {
     r.fail(where, "unknown ideal-gas term type '" + type + "'");
   }
-  (void)Tred;
 }
 
 Ancillary parseAncillary(const Reader& r, const json& a, const std::string& where) {
@@ -211,12 +209,16 @@ PureFluidData parsePureFluid(const json& fluid, const std::string& origin) {
   const json& ig = r.member(eos, "ideal_gas", w);
   if (!ig.is_array()) r.fail(w + ".ideal_gas", "not a list");
   for (std::size_t i = 0; i < ig.size(); ++i)
-    parseIdeal(r, ig[i], w + ".ideal_gas[" + std::to_string(i) + "]", d.Tred, ideal);
+    parseIdeal(r, ig[i], w + ".ideal_gas[" + std::to_string(i) + "]", ideal);
   try {
     d.residual = ResidualHelmholtz(std::move(residual));
+  } catch (const std::invalid_argument& e) {
+    r.fail(w + ".residual", e.what());
+  }
+  try {
     d.ideal = IdealHelmholtz(std::move(ideal));
   } catch (const std::invalid_argument& e) {
-    r.fail(w, e.what());
+    r.fail(w + ".ideal_gas", e.what());
   }
 
   const json& anc = r.member(fluid, "ancillaries", "fluid");

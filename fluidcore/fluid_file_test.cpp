@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "fluid_error.h"
 #include "test_support.h"
@@ -71,6 +76,71 @@ TEST(FluidFileTest, BadBodiesAreRefused) {
       EXPECT_EQ(e.code(), ErrorCode::Setup);
     }
   }
+}
+
+// A damaged fluid description in a body (a field missing, of the wrong
+// type, arrays of different lengths, an unknown term) gives a set-up error
+// that names the field; a valid body loads.
+TEST(FluidFileTest, DamagedDescriptionsAreRefused) {
+  const nlohmann::json good = testing::readFluidJson("R32");
+  ASSERT_NO_THROW(loadFluidModel(makePureFluidBody(good), "good.idx"));
+  struct Row { const char* what; std::function<void(nlohmann::json&)> damage; const char* field; };
+  const Row rows[] = {
+      {"no critical point", [](nlohmann::json& j) { j.erase("critical_point"); }, "critical_point"},
+      {"residual n not a list", [](nlohmann::json& j) { j["equations_of_state"][0]["residual"][0]["n"] = "x"; }, "residual[0]"},
+      {"arrays differ", [](nlohmann::json& j) { j["equations_of_state"][0]["residual"][0]["t"].erase(0); }, "residual"},
+      {"unknown term", [](nlohmann::json& j) { j["equations_of_state"][0]["residual"][0]["type"] = "cubic"; }, "cubic"},
+      {"ideal part missing", [](nlohmann::json& j) { j["equations_of_state"][0].erase("ideal_gas"); }, "ideal_gas"},
+      {"negative molar mass", [](nlohmann::json& j) { j["equations_of_state"][0]["molar_mass_kg_mol"] = -1.0; }, "positive"},
+      {"no ancillaries", [](nlohmann::json& j) { j.erase("ancillaries"); }, "ancillaries"},
+      {"id not a text", [](nlohmann::json& j) { j["id"] = 5; }, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    nlohmann::json j = good;
+    row.damage(j);
+    try {
+      loadFluidModel(makePureFluidBody(j), "bad.idx");
+      ADD_FAILURE() << "accepted";
+    } catch (const FluidError& e) {
+      EXPECT_EQ(e.code(), ErrorCode::Setup);
+      EXPECT_NE(std::string(e.what()).find(row.field), std::string::npos) << e.what();
+    }
+  }
+}
+
+// A fluid file cut short anywhere (in the head, at its end, inside the
+// body) is refused with a set-up error; the whole file loads.
+TEST(FluidFileTest, TruncatedFilesAreRefused) {
+  const nlohmann::json description = testing::readFluidJson("R32");
+  const PureFluid& f = testing::fluid("R32");
+  const std::string body = makePureFluidBody(description);
+  const auto dir = std::filesystem::temp_directory_path() / ("fluidcore_cut_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const auto path = dir / "R32.idx";
+  writeFluidFile(path, makeFluidHead(f.limits(), f.constants(), body.size()), body);
+  std::string whole;
+  {
+    std::ifstream in(path, std::ios::binary);
+    whole.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_EQ(whole.size(), kFluidHeadSize + body.size());
+  EXPECT_NO_THROW(loadFluidFile(path));
+  for (std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{100}, kFluidHeadSize - 1, kFluidHeadSize,
+                        kFluidHeadSize + 1, kFluidHeadSize + body.size() / 2, whole.size() - 1}) {
+    SCOPED_TRACE(n);
+    {
+      std::ofstream out(path, std::ios::binary | std::ios::trunc);
+      out.write(whole.data(), static_cast<std::streamsize>(n));
+    }
+    try {
+      loadFluidFile(path);
+      ADD_FAILURE() << "accepted";
+    } catch (const FluidError& e) {
+      EXPECT_EQ(e.code(), ErrorCode::Setup);
+    }
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(FluidFileTest, FileNamesAreTheDisplayNames) {

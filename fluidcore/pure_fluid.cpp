@@ -1,12 +1,12 @@
 #include "pure_fluid.h"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "fluid_error.h"
 
@@ -99,7 +99,7 @@ PureFluid::PureFluid(PureFluidData data) : m_data(std::move(data)) {
 
 // The critical point of the equation itself (dp/drho = d2p/drho2 = 0), which
 // can differ slightly from the published one; the saturation curve ends
-// there. Falls back to the reducing state when the search fails.
+// there. Falls back to the published critical point when the search fails.
 void PureFluid::locateCriticalPoint() {
   auto X = [this](double tau, double delta) {
     const auto a = alphar(tau, delta);
@@ -142,15 +142,17 @@ void PureFluid::locateCriticalPoint() {
 
 void PureFluid::applyReferenceState() {
   const double M = m_data.molarMass_kg_mol;
+  // Some equations end at 0 C itself, stored a rounding above 273.15 K.
+  const bool zeroCelsiusInRange = m_data.Tmin <= 273.15 + 1e-9 && 273.15 < m_Tc;
   double T = 0.0, rhoL = 0.0, hTarget = 0.0, sTarget = 0.0;
-  if (m_data.pseudoPure && m_data.Tmin <= 273.15 && 273.15 < m_Tc) {
+  if (m_data.pseudoPure && zeroCelsiusInRange) {
     // A pseudo-pure blend's bubble line is its ancillary equation, not a
     // phase equilibrium of the equation: the liquid at that pressure.
     T = 273.15;
     rhoL = densityTP(T, m_data.pSat.evaluate(T), DensityRoot::Supercritical, saturationT(T).rhoL);
     hTarget = 200000.0 * M;
     sTarget = 1000.0 * M;
-  } else if (m_data.Tmin <= 273.15 && 273.15 < m_Tc) {
+  } else if (zeroCelsiusInRange) {
     const SaturationState s = saturationExact(273.15);
     T = s.T;
     rhoL = s.rhoL;
@@ -223,6 +225,7 @@ double PureFluid::densityTP(double T, double p, DensityRoot root, double guess,
   double x = std::clamp(guess, lo + 0.001 * (hi - lo), hi);
   if (root == DensityRoot::Vapor && x >= hi) x = 0.5 * hi;
   bool hiChecked = false;
+  double widthTwoAgo = hi - lo, widthOneAgo = hi - lo;
   for (int iter = 0; iter < kMaxIterations; ++iter) {
     const double delta = x / m_data.rhoRed;
     const auto a = alphar(m_data.Tred / T, delta);
@@ -233,8 +236,15 @@ double PureFluid::densityTP(double T, double p, DensityRoot root, double guess,
     double next = x - f / df;
     // Liquid pressures carry rounding noise of about 1e-14 of rho dp/drho.
     if (df > 0.0 && std::abs(next - x) <= 1e-13 * x) return next;
-    if (hi - lo <= 1e-13 * x) return 0.5 * (lo + hi);
-    if (!(df > 0.0) || !(next > lo && next < hi)) next = 0.5 * (lo + hi);
+    if (hi - lo <= 1e-13 * x) {
+      if (std::abs(f) <= 1e-9 * p + 1e-10 * x * R * T) return 0.5 * (lo + hi);
+      break;  // the root lies outside the assumed bracket
+    }
+    // Bisect when Newton leaves the bracket or stops halving it.
+    if (!(df > 0.0) || !(next > lo && next < hi) || (iter > 2 && hi - lo > 0.5 * widthTwoAgo))
+      next = 0.5 * (lo + hi);
+    widthTwoAgo = widthOneAgo;
+    widthOneAgo = hi - lo;
     if (!hiChecked && root != DensityRoot::Vapor && next >= hi * 0.999999) {
       // The upper bound was assumed, not tested: widen it once if needed.
       hiChecked = true;
@@ -245,6 +255,11 @@ double PureFluid::densityTP(double T, double p, DensityRoot root, double guess,
       }
     }
     x = next;
+  }
+  if (root != DensityRoot::Supercritical) {
+    // Within micro-kelvins of Tc the saturation densities that bound the
+    // branches are approximate: search again without them.
+    return densityTP(T, p, DensityRoot::Supercritical, guess > 0.0 ? guess : x);
   }
   throw FluidError(ErrorCode::NoConvergence,
                    "density at T = " + fmt(T) + " K, p = " + fmt(p / 1000.0) + " kPa: no convergence in " +
@@ -495,25 +510,49 @@ void PureFluid::singlePhaseBracketed(double p, double value, Target target, doub
   double rlo = densityAt(Tlo, 0.0), rhi = densityAt(Thi, 0.0);
   const PhaseProperties slo = stateAt(Tlo, rlo).props, shi = stateAt(Thi, rhi).props;
   const char* name = target == Target::Enthalpy ? "enthalpy" : "entropy";
-  if (value > valueOf(shi)) {
-    if (Thi >= m_limits.Tmax)
-      throw FluidError(ErrorCode::AboveTmax, std::string("flash at p = ") + fmt(p / 1000.0) + " kPa: the " +
-                                                 name + " lies above the maximum temperature " +
-                                                 fmt(m_limits.Tmax) + " K of " + m_data.id);
-    throw FluidError(ErrorCode::OutOfRange, std::string("flash at p = ") + fmt(p / 1000.0) + " kPa: the " +
-                                                name + " lies outside the single-phase range");
+  double a = Tlo, b = Thi, va = valueOf(slo), vb = valueOf(shi);
+  if (value < va || value > vb) {
+    // At extreme pressures some equations misbehave near their lowest
+    // temperature; look for a bracket inside the range before giving up.
+    bool found = false;
+    double Tprev = Tlo, vprev = va;
+    for (int k = 1; k < 16 && !found; ++k) {
+      const double Tk = Tlo * std::pow(Thi / Tlo, k / 16.0);
+      const double vk = valueOf(stateAt(Tk, densityAt(Tk, 0.0)).props);
+      if (vprev <= value && value <= vk) {
+        a = Tprev, va = vprev, b = Tk, vb = vk;
+        found = true;
+      }
+      Tprev = Tk;
+      vprev = vk;
+    }
+    if (!found && vprev <= value && value <= valueOf(shi)) {
+      a = Tprev, va = vprev, b = Thi, vb = valueOf(shi);
+      found = true;
+    }
+    if (!found && value > valueOf(shi)) {
+      if (Thi >= m_limits.Tmax)
+        throw FluidError(ErrorCode::AboveTmax, std::string("flash at p = ") + fmt(p / 1000.0) + " kPa: the " +
+                                                   name + " lies above the maximum temperature " +
+                                                   fmt(m_limits.Tmax) + " K of " + m_data.id);
+      throw FluidError(ErrorCode::OutOfRange, std::string("flash at p = ") + fmt(p / 1000.0) + " kPa: the " +
+                                                  name + " lies outside the single-phase range");
+    }
+    if (!found) {
+      if (Tlo <= m_limits.Tmin)
+        throw FluidError(ErrorCode::BelowTmin, std::string("flash at p = ") + fmt(p / 1000.0) + " kPa: the " +
+                                                   name + " lies below the minimum temperature " +
+                                                   fmt(m_limits.Tmin) + " K of " + m_data.id);
+      throw FluidError(ErrorCode::OutOfRange, std::string("flash at p = ") + fmt(p / 1000.0) + " kPa: the " +
+                                                  name + " lies outside the single-phase range");
+    }
   }
-  if (value < valueOf(slo)) {
-    if (Tlo <= m_limits.Tmin)
-      throw FluidError(ErrorCode::BelowTmin, std::string("flash at p = ") + fmt(p / 1000.0) + " kPa: the " +
-                                                 name + " lies below the minimum temperature " +
-                                                 fmt(m_limits.Tmin) + " K of " + m_data.id);
-    throw FluidError(ErrorCode::OutOfRange, std::string("flash at p = ") + fmt(p / 1000.0) + " kPa: the " +
-                                                name + " lies outside the single-phase range");
-  }
-  double a = Tlo, b = Thi;
-  double t = (value - valueOf(slo)) / (valueOf(shi) - valueOf(slo)) * (b - a) + a;
+  double t = (value - va) / (vb - va) * (b - a) + a;
   double r = 0.5 * (rlo + rhi);
+  // Newton on T, kept inside the bracket; where h(T) bends sharply (near the
+  // critical point) Newton can swing from side to side, so a bracket that
+  // has not halved within two steps is bisected.
+  double widthTwoAgo = b - a, widthOneAgo = b - a;
   for (int iter = 0; iter < kMaxIterations; ++iter) {
     r = densityAt(t, r);
     const PhaseProperties st = stateAt(t, r).props;
@@ -526,7 +565,9 @@ void PureFluid::singlePhaseBracketed(double p, double value, Target target, doub
       rho = r;
       return;
     }
-    if (!(next > a && next < b)) next = 0.5 * (a + b);
+    if (!(next > a && next < b) || b - a > 0.5 * widthTwoAgo) next = 0.5 * (a + b);
+    widthTwoAgo = widthOneAgo;
+    widthOneAgo = b - a;
     t = next;
   }
   throw FluidError(ErrorCode::NoConvergence, std::string("flash at p = ") + fmt(p / 1000.0) + " kPa, " + name +

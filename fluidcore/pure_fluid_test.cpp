@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <random>
+#include <thread>
 
 #include "fluid_error.h"
 #include "test_support.h"
@@ -205,6 +206,49 @@ TEST(PureFluidTest, FlashRoundTripsOnOwnStates) {
       }
     }
   }
+}
+
+// Reference states by their definitions: IIR (h = 200 kJ/kg, s = 1 kJ/(kg K)
+// for saturated liquid at 0 C) where 0 C lies in the two-phase range (R114's
+// equation starts at 0 C itself), else the normal boiling point (h = s = 0
+// for saturated liquid at 101.325 kPa): the cryogens and water.
+TEST(PureFluidTest, ReferenceStates) {
+  struct Row { const char* id; bool iir; };
+  const Row rows[] = {{"R134a", true}, {"R114", true}, {"R744", true}, {"R717", true},
+                      {"R728", false}, {"R718", false}, {"R50", false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.id);
+    const PureFluid& f = fluid(r.id);
+    const double M = f.constants().molarMass_kg_mol;
+    const SaturationResult s = r.iir ? f.saturationAtT(273.15, SaturationSide::Bubble)
+                                     : f.saturationAtP(101325.0, SaturationSide::Bubble);
+    const PhaseProperties L = f.phaseAt(s.T, s.rhoLiquid);
+    EXPECT_NEAR(L.h / M, r.iir ? 200000.0 : 0.0, 1e-6);
+    EXPECT_NEAR(L.s / M, r.iir ? 1000.0 : 0.0, 1e-9);
+  }
+}
+
+// One fluid serves several threads at once: each thread's flashes give the
+// same bits as the same flashes run alone (no shared scratch state).
+TEST(PureFluidTest, ConcurrentCallsAgreeWithSequentialOnes) {
+  const PureFluid& f = fluid("R32");
+  std::vector<double> temps;
+  for (int i = 0; i < 40; ++i) temps.push_back(230.0 + 3.0 * i);
+  auto run = [&f, &temps] {
+    std::vector<double> out;
+    for (double T : temps) {
+      const FlashResult tp = f.flashTP(T, 1.2e6);
+      out.push_back(f.flashPH(1.2e6, tp.h).T);
+      out.push_back(f.saturationAtT(std::min(T, 340.0), SaturationSide::Dew).p);
+    }
+    return out;
+  };
+  const std::vector<double> expected = run();
+  std::vector<std::vector<double>> results(4);
+  std::vector<std::thread> threads;
+  for (auto& r : results) threads.emplace_back([&r, &run] { r = run(); });
+  for (auto& t : threads) t.join();
+  for (const auto& r : results) EXPECT_EQ(r, expected);
 }
 
 }  // namespace
