@@ -486,7 +486,10 @@ FlashResult MixtureFluid::flashTP(double T, double p) const {
         // Close to a curve (and for near-azeotropes, whose two curves lie
         // within the interpolation's error of each other) the exact bubble
         // and dew pressures decide.
-        if (std::abs(lnp - lnpb) < 1e-6 || std::abs(lnp - lnpd) < 1e-6 || lnpb - lnpd < 1e-5) {
+        // Near the critical point the interpolation is rougher: a wider window.
+        const double lnpTop = std::max(m_bubble.nodes.back().lnp, m_dew.nodes.back().lnp);
+        const double window = lnp > lnpTop - 0.2 ? 1e-2 : 1e-6;
+        if (std::abs(lnp - lnpb) < window || std::abs(lnp - lnpd) < window || lnpb - lnpd < 1e-5) {
             try {
                 const VleResult b = solveEquilibrium(m_model, m_desc.moleFractions, Spec::T, T, Spec::Beta, 0, gb, 30);
                 const VleResult d = solveEquilibrium(m_model, m_desc.moleFractions, Spec::T, T, Spec::Beta, 1, gd, 30);
