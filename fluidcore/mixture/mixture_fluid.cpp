@@ -584,7 +584,7 @@ FlashResult MixtureFluid::flashPX(double p, double value, Spec spec) const {
         // exact bubble and dew points at p decide.
         const double lnpTop = std::max(m_bubble.nodes.back().lnp, m_dew.nodes.back().lnp);
         const double near = (lnp > lnpTop - 0.2 ? 0.1 : 0.02) * std::abs(qd - qb);
-        if (target > qb - near && target < qd + near) {
+        if (std::abs(target - qb) < near || std::abs(target - qd) < near) {
             try {
                 const VleResult b = solveEquilibrium(m_model, z, Spec::P, p, Spec::Beta, 0, gb, 30);
                 const VleResult d = solveEquilibrium(m_model, z, Spec::P, p, Spec::Beta, 1, gd, 30);
