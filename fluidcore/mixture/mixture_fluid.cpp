@@ -391,10 +391,24 @@ SaturationPoint MixtureFluid::saturationAtT(double T, SaturationSide side) const
     if (T > m_constants.Tcrit_K && T > m_limits.TmaxSaturation_K)
         throw MixtureError(kAboveCritical, fmt("saturation temperature %.6g K is above the critical temperature %.6g K", T,
                                                m_constants.Tcrit_K));
+    // At the critical point the two phases are one and the equilibrium
+    // equations are singular: the state is the critical point itself.
+    if (m_constants.criticalPointConverged && std::abs(T - m_constants.Tcrit_K) <= 1e-7 * m_constants.Tcrit_K)
+        return criticalState();
     const Curve& c = side == SaturationSide::Bubble ? m_bubble : m_dew;
     VleGuess g = interpolate(c, T, false, nullptr, nullptr);
     return toPoint(solveEquilibrium(m_model, m_desc.moleFractions, Spec::T, T, Spec::Beta,
                                     side == SaturationSide::Bubble ? 0 : 1, g, 30));
+}
+
+SaturationPoint MixtureFluid::criticalState() const {
+    SaturationPoint s;
+    s.T = m_constants.Tcrit_K;
+    s.p = m_constants.pcrit_Pa;
+    s.rhoL = s.rhoV = m_constants.rhocrit_mol_m3;
+    s.x = s.y = m_desc.moleFractions;
+    s.liquid = s.vapour = stateAt(s.T, s.rhoL);
+    return s;
 }
 
 SaturationPoint MixtureFluid::saturationAtP(double p, SaturationSide side) const {
@@ -403,6 +417,8 @@ SaturationPoint MixtureFluid::saturationAtP(double p, SaturationSide side) const
     if (std::log(p) < c.nodes.front().lnp - 1e-7)
         throw MixtureError(kBelowPmin, fmt("saturation pressure %.6g Pa is below the pressure %.6g Pa at the minimum temperature",
                                            p, std::exp(c.nodes.front().lnp)));
+    if (m_constants.criticalPointConverged && std::abs(p - m_constants.pcrit_Pa) <= 1e-7 * m_constants.pcrit_Pa)
+        return criticalState();
     double T;
     VleGuess g = interpolate(c, std::log(p), true, &T, nullptr);
     try {

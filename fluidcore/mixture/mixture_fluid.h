@@ -96,6 +96,7 @@ private:
     VleGuess startingGuess(double T, SaturationSide side) const;
     VleGuess interpolate(const Curve& c, double key, bool byPressure, double* T, double* lnp) const;
     SaturationPoint toPoint(const VleResult& r) const;
+    SaturationPoint criticalState() const;
     PhaseProperties props(const PhaseState& s) const;
     FlashResult singlePhase(double T, double rho, double p, bool liquid) const;
     FlashResult twoPhase(const VleResult& r) const;

@@ -186,6 +186,22 @@ TEST(MixtureFluid, CriticalPointMatchesReference) {
     }
 }
 
+TEST(MixtureFluid, SaturationAtTheCriticalPointIsTheCriticalState) {
+    const MixtureFluid& f = blend("R410A");
+    const BlendConstants& k = f.constants();
+    for (SaturationSide side : {SaturationSide::Bubble, SaturationSide::Dew}) {
+        const SaturationPoint byT = f.saturationAtT(k.Tcrit_K, side);
+        EXPECT_EQ(byT.p, k.pcrit_Pa);
+        EXPECT_EQ(byT.rhoL, byT.rhoV);
+        const SaturationPoint byP = f.saturationAtP(k.pcrit_Pa, side);
+        EXPECT_EQ(byP.T, k.Tcrit_K);
+    }
+    // Just below, a true two-phase state whose phases approach each other.
+    const SaturationPoint near = f.saturationAtT(k.Tcrit_K - 0.2, SaturationSide::Bubble);
+    EXPECT_GT(near.rhoL, near.rhoV);
+    EXPECT_LT(near.rhoL / near.rhoV, 2.0);
+}
+
 TEST(MixtureFluid, ReferenceStateIsBubbleLiquidAtZeroCelsius) {
     const MixtureFluid& f = blend("R410A");
     const SaturationPoint b = f.saturationAtT(273.15, SaturationSide::Bubble);
