@@ -171,6 +171,29 @@ TEST(MixtureFluid, SinglePhaseMatchesReference) {
     }
 }
 
+// Two different models of R410A: the pseudo-pure equation of state
+// (testdata/refdata/R410A_pseudo, saturation_T_molar.csv) and the true
+// mixture. They agree to within the pseudo-pure fit's stated uncertainty:
+// pressures 0.03 %, densities 0.2 %, enthalpies 20 J/mol (same IIR state);
+// largest differences near the critical point.
+TEST(MixtureFluid, R410AAgreesWithThePseudoPureModel) {
+    const MixtureFluid& f = blend("R410A");
+    const std::string file = std::string(MIXTURE_REFDATA_DIR) + "/R410A_pseudo/saturation_T_molar.csv";
+    for (const Row& r : readCsv(file)) {
+        const double T = num(r, "T_K");
+        if (T > f.limits().TmaxSaturation_K) continue;
+        SCOPED_TRACE("T = " + r.at("T_K") + " (" + file + ")");
+        const SaturationPoint b = f.saturationAtT(T, SaturationSide::Bubble);
+        const SaturationPoint d = f.saturationAtT(T, SaturationSide::Dew);
+        EXPECT_REL(b.p / 1e3, num(r, "p_bubble_kPa"), 3e-4);
+        EXPECT_REL(d.p / 1e3, num(r, "p_dew_kPa"), 3e-4);
+        EXPECT_REL(b.rhoL / 1e3, num(r, "rhoL_mol_dm3"), 2e-3);
+        EXPECT_REL(d.rhoV / 1e3, num(r, "rhoV_mol_dm3"), 2e-3);
+        EXPECT_NEAR(b.liquid.h, num(r, "hL_J_mol"), 20.0);
+        EXPECT_NEAR(d.vapour.h, num(r, "hV_J_mol"), 20.0);
+    }
+}
+
 TEST(MixtureFluid, CriticalPointMatchesReference) {
     // fluids.csv of ../shared/refdata: mixture critical points.
     struct C { const char* name; double Tc, pc_kPa, rhoc; };
