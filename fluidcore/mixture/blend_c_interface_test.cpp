@@ -86,7 +86,7 @@ TEST_F(BlendCTest, SaturatedStatesAtPressureMatchReference) {
     EXPECT_NEAR(cpv / 55.6994456699, 1, 1e-6);
 }
 
-TEST_F(BlendCTest, TwoPhaseFlashRoundTripAndNoTransport) {
+TEST_F(BlendCTest, TwoPhaseFlashRoundTrip) {
     double t = 280.0, p = 0, dl, dv;
     int kph = 1, ierr = -1;
     SATT_INT(&t, z, &kph, &p, &dl, &dv, x, y, &ierr, herr, FLUIDCORE_TEXT_LENGTH);
@@ -102,9 +102,35 @@ TEST_F(BlendCTest, TwoPhaseFlashRoundTripAndNoTransport) {
     ASSERT_EQ(ierr, 0);
     EXPECT_NEAR(tBack, t, 1e-6);
     EXPECT_NEAR(q2, q, 1e-8);
-    double eta, tcx, rho = 10.0;
+}
+
+TEST_F(BlendCTest, TransportWhereTheTransportModuleIsBuilt) {
+    double eta, tcx, t, rho;
+    int ierr = -1;
+#if __has_include("fluidcore/transport/fluid_transport.h")
+    // Against the blend's own correlations, through the pseudo-pure tables
+    // (testdata/refdata of ../shared/refdata/R410A_pseudo,
+    // single_phase_molar.csv). The corresponding-states mixture model is an
+    // estimate: viscosity within 10 %, conductivity within 10 % in the gas
+    // and 20 % in the liquid, its stated uncertainty.
+    struct Row { double T, rho, eta_uPas, lambda_mWmK, tolEta, tolLambda; };
+    const Row rows[] = {{212.14, 19.0033028799, 339.512810239, 139.530958655, 0.10, 0.20},
+                        {373.52, 0.0258318661678, 16.2027664964, 18.8728510711, 0.10, 0.10}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.T);
+        t = r.T;
+        rho = r.rho;
+        TRNPRP_INT(&t, &rho, z, &eta, &tcx, &ierr, herr, FLUIDCORE_TEXT_LENGTH);
+        ASSERT_EQ(ierr, 0) << std::string(herr, FLUIDCORE_TEXT_LENGTH);
+        EXPECT_NEAR(eta / r.eta_uPas, 1.0, r.tolEta);
+        EXPECT_NEAR(tcx * 1000 / r.lambda_mWmK, 1.0, r.tolLambda);
+    }
+#else
+    t = 280.0;
+    rho = 10.0;
     TRNPRP_INT(&t, &rho, z, &eta, &tcx, &ierr, herr, FLUIDCORE_TEXT_LENGTH);
     EXPECT_EQ(ierr, FLUIDCORE_ERR_NOT_AVAILABLE);
+#endif
 }
 
 }  // namespace
