@@ -1,0 +1,61 @@
+# Refrigerant blends as true mixtures: the multi-fluid model, its phase
+# equilibria, the blend fluid files and their tests. Included by
+# fluidcore/CMakeLists.txt; the sources join the engine's core.
+set(MIXTURE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+target_sources(fluidcore_core PRIVATE
+  ${MIXTURE_DIR}/component_eos.cpp
+  ${MIXTURE_DIR}/mixture_model.cpp
+  ${MIXTURE_DIR}/phase_equilibrium.cpp
+  ${MIXTURE_DIR}/blend_data.cpp
+  ${MIXTURE_DIR}/mixture_fluid.cpp
+  ${MIXTURE_DIR}/mixture_fluid_model.cpp
+  ${MIXTURE_DIR}/blend_transport.cpp
+  ${MIXTURE_DIR}/blend_transport_ecs.cpp
+  ${MIXTURE_DIR}/blend_files.cpp)
+
+# The published fluid data the blend files are generated from.
+set(MIXTURE_FLUID_DATA_DIR ${CMAKE_SOURCE_DIR}/data/fluids)
+
+# The blend files, generated into the staged fluid folder.
+add_executable(fluidcore_make_blend_files ${MIXTURE_DIR}/blend_tool.cpp)
+target_link_libraries(fluidcore_make_blend_files PRIVATE fluidcore_core)
+set(MIXTURE_FILES_STAMP ${CMAKE_CURRENT_BINARY_DIR}/blend_files.stamp)
+add_custom_command(OUTPUT ${MIXTURE_FILES_STAMP}
+  COMMAND fluidcore_make_blend_files ${MIXTURE_FLUID_DATA_DIR} ${CALYX_DATA_BIN}/Fluids_int
+  COMMAND ${CMAKE_COMMAND} -E touch ${MIXTURE_FILES_STAMP}
+  DEPENDS fluidcore_make_blend_files
+          ${MIXTURE_FLUID_DATA_DIR}/mixtures/blends.json
+          ${MIXTURE_FLUID_DATA_DIR}/mixtures/binary_pairs.json
+          ${MIXTURE_FLUID_DATA_DIR}/mixtures/departure_functions.json
+  COMMENT "Writing the blend fluid files of Fluids_int"
+  VERBATIM)
+add_custom_target(fluidcore_blend_files ALL DEPENDS ${MIXTURE_FILES_STAMP})
+
+if(CALYX_BUILD_TESTS)
+  calyx_add_test(fluidcore_mixture_test
+    SOURCES ${MIXTURE_DIR}/mixture_fluid_test.cpp ${MIXTURE_DIR}/blend_files_test.cpp
+    LIBS fluidcore_core)
+  target_compile_definitions(fluidcore_mixture_test PRIVATE
+    MIXTURE_FLUID_DATA_DIR="${MIXTURE_FLUID_DATA_DIR}"
+    MIXTURE_REFDATA_DIR="${MIXTURE_DIR}/testdata/refdata")
+  # The C routines on the staged blend files.
+  calyx_add_test(fluidcore_mixture_c_test
+    SOURCES ${MIXTURE_DIR}/blend_c_interface_test.cpp
+    LIBS fluidcore)
+  add_dependencies(fluidcore_mixture_c_test fluidcore_blend_files)
+endif()
+
+# The blend benchmark (Google Benchmark), in the release build like the
+# engine's own bench/ programs.
+if(CALYX_BUILD_BENCHMARKS AND CMAKE_BUILD_TYPE STREQUAL "Release")
+  find_package(benchmark REQUIRED)
+  add_executable(bench_mixture ${CMAKE_SOURCE_DIR}/bench/mixture_bench.cpp)
+  target_link_libraries(bench_mixture PRIVATE fluidcore_core benchmark::benchmark)
+  target_compile_definitions(bench_mixture PRIVATE MIXTURE_FLUID_DATA_DIR="${MIXTURE_FLUID_DATA_DIR}")
+endif()
+if(CALYX_BUILD_BENCHMARKS AND CMAKE_BUILD_TYPE STREQUAL "Release")
+  add_executable(mixture_sweep ${CMAKE_SOURCE_DIR}/bench/mixture_sweep.cpp)
+  target_link_libraries(mixture_sweep PRIVATE fluidcore_core)
+  target_compile_definitions(mixture_sweep PRIVATE MIXTURE_FLUID_DATA_DIR="${MIXTURE_FLUID_DATA_DIR}")
+endif()
