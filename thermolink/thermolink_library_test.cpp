@@ -121,18 +121,19 @@ const Column& column(const ResultsFile& file, const std::string& name) {
     throw std::runtime_error("no column " + name);
 }
 
-class ThermolinkLibraryTest : public ::testing::Test {
+// The library loaded in a fresh working folder, which holds the staged fluid
+// folder when the build has one.
+class LoadedLibraryTest : public ::testing::Test {
 protected:
+    static fs::path stagedFluids() { return fs::path(CALYX_DATA_DIR) / "bin" / "Fluids_int"; }
+
     void SetUp() override {
-        const fs::path fluids = fs::path(CALYX_DATA_DIR) / "bin" / "Fluids_int";
-        if (!fs::exists(fluids / "R134a.idx")) {
-            GTEST_SKIP() << "no staged fluid file " << (fluids / "R134a.idx")
-                         << ": the engine's fluid files are not built";
-        }
         std::string pattern = (fs::temp_directory_path() / "calyx-thermolink-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_dir = pattern;
-        fs::create_directory_symlink(fluids, m_dir / "Fluids_int");
+        if (fs::exists(stagedFluids())) {
+            fs::create_directory_symlink(stagedFluids(), m_dir / "Fluids_int");
+        }
         m_previousDir = fs::current_path();
         fs::current_path(m_dir);
 
@@ -216,6 +217,18 @@ protected:
     decltype(&::etiqvap) etiqvap_ = nullptr;
     decltype(&::saturado) saturado_ = nullptr;
     decltype(&::monofasicopt) monofasicopt_ = nullptr;
+};
+
+// The same with the fluid files of the engine, which the property checks need.
+class ThermolinkLibraryTest : public LoadedLibraryTest {
+protected:
+    void SetUp() override {
+        if (!fs::exists(stagedFluids() / "R134a.idx")) {
+            GTEST_SKIP() << "no staged fluid file " << (stagedFluids() / "R134a.idx")
+                         << ": the engine's fluid files are not built";
+        }
+        LoadedLibraryTest::SetUp();
+    }
 };
 
 struct SaturationCheck {
@@ -474,7 +487,7 @@ TEST_F(ThermolinkLibraryTest, SeriesKeepsOnlyWholeSteps) {
     }
 }
 
-TEST_F(ThermolinkLibraryTest, UnknownFluidReportsSetupFailureWithoutFile) {
+TEST_F(LoadedLibraryTest, UnknownFluidReportsSetupFailureWithoutFile) {
     std::string text;
     EXPECT_EQ(saturado(1, 250, 300, 10, "NoSuchFluid", &text), FLUIDCORE_ERR_SETUP);
     const std::size_t zero = text.find('\0');
@@ -604,7 +617,7 @@ TEST_F(ThermolinkLibraryTest, SinglePhaseAtSaturationTemperatureIsRefused) {
     EXPECT_FALSE(resultsBytes());
 }
 
-TEST_F(ThermolinkLibraryTest, LabelExportsFillEveryField) {
+TEST_F(LoadedLibraryTest, LabelExportsFillEveryField) {
     std::string labels(20 * 40, '#'), units(20 * 40, '#');
     int decimals[20] = {};
     etiqsat_(1, labels.data(), units.data(), decimals);
