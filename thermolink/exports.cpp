@@ -60,8 +60,10 @@ THERMOLINK_API void info_intdll(int component, double* molarMass, double* triple
                                 double* dipole, double* gasConstant) {
     INFO_INT(&component, molarMass, tripleT, boilingT, criticalT, criticalP, criticalD,
              criticalZ, acentric, dipole, gasConstant);
-    *criticalP *= 1000.0;          // kPa to Pa
-    *criticalD *= *molarMass;      // mol/dm3 to kg/m3
+    if (criticalP != nullptr) *criticalP *= 1000.0;  // kPa to Pa
+    if (criticalD != nullptr && molarMass != nullptr) {
+        *criticalD *= *molarMass;  // mol/dm3 to kg/m3
+    }
 }
 
 THERMOLINK_API void leeinfo_intdll(const char* path, int* a, int* b, char* text) {
@@ -75,6 +77,7 @@ THERMOLINK_API void setupint(const char* path, int* componentCount, int* errorCo
 
 THERMOLINK_API void saturacion(double value, int kind, double* values, int* errorCode,
                                char* errorText) {
+    if (values == nullptr || errorCode == nullptr || errorText == nullptr) return;
     try {
         thermolink::SaturationValues point;
         std::copy_n(values, point.size(), point.begin());
@@ -87,11 +90,13 @@ THERMOLINK_API void saturacion(double value, int kind, double* values, int* erro
 }
 
 THERMOLINK_API void etiqsat(int kind, char* labels, char* units, int* decimals) {
+    if (labels == nullptr || units == nullptr || decimals == nullptr) return;
     thermolink::saturationLabels(kind, labels, units, decimals);
 }
 
 THERMOLINK_API void sobrecalentado(double temperature_K, double pressure_kPa, int, int,
                                    double* values, int* errorCode, char* errorText) {
+    if (values == nullptr || errorCode == nullptr || errorText == nullptr) return;
     try {
         thermolink::SinglePhaseValues point;
         std::copy_n(values, point.size(), point.begin());
@@ -104,11 +109,13 @@ THERMOLINK_API void sobrecalentado(double temperature_K, double pressure_kPa, in
 }
 
 THERMOLINK_API void etiqvap(char* labels, char* units, int* decimals) {
+    if (labels == nullptr || units == nullptr || decimals == nullptr) return;
     thermolink::singlePhaseLabels(labels, units, decimals);
 }
 
 THERMOLINK_API void saturado(int kind, double from, double to, double step, int* errorCode,
                              char* text) {
+    if (errorCode == nullptr || text == nullptr) return;
     try {
         thermolink::tables().SaturationTable(kind, from, to, step, *errorCode, text);
     } catch (...) {
@@ -118,6 +125,7 @@ THERMOLINK_API void saturado(int kind, double from, double to, double step, int*
 
 THERMOLINK_API void monofasicopt(double pressure_Pa, double from, double to, double step,
                                  int* errorCode, char* text) {
+    if (errorCode == nullptr || text == nullptr) return;
     try {
         thermolink::tables().SinglePhaseTable(pressure_Pa, from, to, step, *errorCode, text);
     } catch (...) {

@@ -18,6 +18,9 @@
 // m/s, viscosities uPa s, thermal conductivities W/(m K). The tables store SI
 // values: K, Pa, J/kg, J/(kg K), Pa s.
 //
+// An export given a null address for an array or output it must write
+// returns at once without writing anything.
+//
 // Single-threaded: the exports share static data and the fluid library's one
 // current fluid; calls must not overlap. No export ends the host process.
 #ifndef THERMOLINK_THERMOLINK_H
