@@ -158,8 +158,8 @@ FLUIDCORE_API void TRNPRP_INT(const double* t, const double* d, const double* z,
                 double* eta, double* tcx, int* ierr, char* herr,
                 int herrLength);
 
-// Receives the caller's current error number and text. Nothing is written
-// back; the last non-zero error is kept for diagnostics.
+// Receives the caller's current error number and text after a call. Callers
+// rely on no effect: nothing is written back and nothing else happens.
 FLUIDCORE_API void ERRMSG_INT(const int* ierr, char* herr, int herrLength);
 
 #ifdef __cplusplus
