@@ -1,0 +1,132 @@
+// Viscosity and thermal conductivity of one pure or pseudo-pure fluid.
+//
+// A FluidTransport is built from the `transport` block of a fluid file (the
+// JSON format of data/fluids, see its README) and the fluid's equation of
+// state. It uses the fluid's default correlations (the first entry of each
+// list); their uncertainty is the one stated in the cited publication
+// (typically 1-3 % for the dedicated correlations of the common refrigerants,
+// 3-10 % for the fitted corresponding-states models).
+//
+// A fluid without a correlation gets a predictive estimate, flagged as such
+// (`viscosityIsPredictive`, `conductivityIsPredictive`): extended
+// corresponding states (Huber, Laesecke & Perkins, Ind. Eng. Chem. Res. 42
+// (2003) 3163) with shape factors from exact conformal states, no density
+// correction (psi = 1), Lennard-Jones parameters estimated from the critical
+// volume and temperature (Chung et al. 1988) and f_int = 1.32e-3. The
+// reference fluid is nitrogen for cryogens (Tc < 200 K), propane for
+// hydrocarbons and R134a otherwise. Uncertainty of that estimate, from its
+// authors' tests on fluids with data: about 10 % for gas viscosity and
+// conductivity, 20-40 % for liquid viscosity, 10-25 % for liquid
+// conductivity (larger for strongly polar fluids).
+//
+// Where no exact conformal state exists (dilute or strongly non-ideal vapour,
+// where the reference's saturation line is in the way) the corresponding-
+// states models fall back to the critical-point ratios; there the
+// density-dependent part is a small share of the result.
+//
+// Units: temperature K, molar density mol/m3, viscosity Pa s, thermal
+// conductivity W/(m K). All methods are const and reentrant.
+#ifndef FLUIDCORE_TRANSPORT_FLUID_TRANSPORT_H
+#define FLUIDCORE_TRANSPORT_FLUID_TRANSPORT_H
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "transport_eos.h"
+
+namespace fluidcore::transport {
+
+// A transport value could not be computed (state outside what the model can
+// take, corresponding-states iteration failed, bad model data). The message
+// names the fluid, the property and the state.
+class TransportError : public std::runtime_error {
+ public:
+  enum class Kind {
+    badData,     // the fluid's transport data cannot be used
+    badInput,    // temperature or density not a valid state
+    outOfRange,  // the correlation gives no value at this state
+  };
+  TransportError(Kind kind, const std::string& text) : std::runtime_error(text), m_kind(kind) {}
+  Kind kind() const { return m_kind; }
+
+ private:
+  Kind m_kind;
+};
+
+struct TransportValues {
+  double viscosity_Pas = 0.0;
+  double conductivity_WmK = 0.0;
+};
+
+// Which Lennard-Jones parameters the translational and internal parts of a
+// corresponding-states conductivity use for fluids whose default viscosity
+// carries none (R22, R32, R124, R245fa). `literature`: the values of the
+// fluid's own corresponding-states viscosity entry, with which the
+// conductivity parameters were fitted. `chungEstimate`: the estimates from the
+// reducing state, as some other implementations do.
+enum class LennardJonesChoice { literature, chungEstimate };
+
+struct TransportOptions {
+  LennardJonesChoice ecsConductivityLennardJones = LennardJonesChoice::literature;
+};
+
+namespace detail {
+struct Models;
+}
+
+class FluidTransport {
+ public:
+  // Gives the transport of another fluid by its id (the reference fluids
+  // R134a, R290, R728 of corresponding states); throws when unknown.
+  using Resolver = std::function<std::shared_ptr<const FluidTransport>(const std::string& id)>;
+
+  // `fluid`: the whole fluid-file object (id, critical point, category,
+  // ancillaries and transport are read). Throws TransportError on bad data.
+  static std::shared_ptr<const FluidTransport> create(const nlohmann::json& fluid,
+                                                      std::shared_ptr<const HelmholtzEos> eos,
+                                                      const Resolver& resolve,
+                                                      const TransportOptions& options = {});
+  ~FluidTransport();
+  FluidTransport(const FluidTransport&) = delete;
+  FluidTransport& operator=(const FluidTransport&) = delete;
+
+  // Both properties at (T, rho); the conductivity's critical enhancement
+  // reuses the viscosity. Throws TransportError; never returns NaN.
+  TransportValues evaluate(double temperature_K, double density_molm3) const;
+  double viscosity(double temperature_K, double density_molm3) const;
+  double conductivity(double temperature_K, double density_molm3) const;
+
+  const std::string& fluidId() const;
+  // Short descriptions of the models in use, e.g. "corresponding states (R134a
+  // reference), Huber et al. 2003".
+  const std::string& viscosityModel() const;
+  const std::string& conductivityModel() const;
+  // True when a property comes from the predictive estimate, not from data
+  // fitted to the fluid.
+  bool viscosityIsPredictive() const;
+  bool conductivityIsPredictive() const;
+
+  const HelmholtzEos& eos() const;
+  // The published critical point (starting values of corresponding states).
+  double criticalTemperature() const;
+  double criticalDensity() const;
+
+  // Parts used by other fluids' corresponding-states models: the dilute-gas
+  // viscosity [Pa s] and the density-dependent background (viscosity without
+  // its dilute part; conductivity residual part only).
+  double diluteViscosity(double temperature_K) const;
+  double backgroundViscosity(double temperature_K, double density_molm3) const;
+  double backgroundConductivity(double temperature_K, double density_molm3) const;
+
+ private:
+  FluidTransport();
+  std::unique_ptr<detail::Models> m_models;
+};
+
+}  // namespace fluidcore::transport
+
+#endif

@@ -1,0 +1,438 @@
+// Viscosity and thermal conductivity against the reference tables of
+// testdata/<fluid>/ (copies of shared/refdata, computed with CoolProp 8.0.1dev
+// at commit ea27c63 from the same published correlations; see
+// testdata/refdata_README.md), plus a coarse sweep over every fluid file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <map>
+#include <mutex>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "fluid_transport.h"
+#include "fluid_error.h"
+#include "helmholtz_eos_adapter.h"
+#include "pure_fluid.h"
+
+namespace fluidcore::transport {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+fs::path fluidsDir() { return fs::path(CALYX_FLUIDS_DIR); }
+
+json loadFluidJson(const std::string& id) {
+  for (const char* sub : {"pure", "pseudo_pure"}) {
+    const fs::path p = fluidsDir() / sub / (id + ".json");
+    if (fs::exists(p)) {
+      std::ifstream in(p);
+      return json::parse(in);
+    }
+  }
+  throw std::runtime_error("no fluid file for " + id);
+}
+
+// Every fluid's transport, built once per test program; corresponding-states
+// fluids find their reference fluid here.
+class Library {
+ public:
+  explicit Library(TransportOptions options = {}) : m_options(options) {}
+
+  std::shared_ptr<const FluidTransport> get(const std::string& id) {
+    if (auto it = m_cache.find(id); it != m_cache.end()) return it->second;
+    const json fluid = loadFluidJson(id);
+    auto data = std::make_shared<PureFluidData>(parsePureFluid(fluid, id));
+    auto eos = std::make_shared<DataHelmholtzEos>(data);
+    auto t = FluidTransport::create(transportSource(*data), eos,
+                                    [this](const std::string& ref) { return get(ref); }, m_options);
+    m_cache[id] = t;
+    return t;
+  }
+  std::shared_ptr<const PureFluidData> data(const std::string& id) {
+    return std::make_shared<PureFluidData>(parsePureFluid(loadFluidJson(id), id));
+  }
+
+ private:
+  TransportOptions m_options;
+  std::map<std::string, std::shared_ptr<const FluidTransport>> m_cache;
+};
+
+Library& library() {
+  static Library lib;
+  return lib;
+}
+
+// A CSV table of numbers; empty cells are NaN.
+struct Table {
+  std::map<std::string, std::size_t> column;
+  std::vector<std::vector<double>> rows;
+  double at(std::size_t row, const std::string& name) const { return rows[row][column.at(name)]; }
+};
+
+Table readTable(const fs::path& path) {
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error("cannot open " + path.string());
+  Table t;
+  std::string line;
+  std::getline(in, line);
+  {
+    std::stringstream ss(line);
+    std::string cell;
+    for (std::size_t i = 0; std::getline(ss, cell, ','); ++i) t.column[cell] = i;
+  }
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    std::vector<double> row;
+    std::stringstream ss(line);
+    std::string cell;
+    while (std::getline(ss, cell, ',')) {
+      double v = std::numeric_limits<double>::quiet_NaN();
+      if (!cell.empty()) {
+        std::istringstream cs(cell);
+        cs.imbue(std::locale::classic());
+        if (!(cs >> v)) v = std::numeric_limits<double>::quiet_NaN();
+      }
+      row.push_back(v);
+    }
+    row.resize(t.column.size(), std::numeric_limits<double>::quiet_NaN());
+    t.rows.push_back(row);
+  }
+  return t;
+}
+
+// One state of a reference table with its viscosity and conductivity.
+struct RefState {
+  std::string where;
+  double T, rho_molm3, eta_Pas, lambda_WmK;
+};
+
+std::vector<RefState> referenceStates(const std::string& folder) {
+  const fs::path dir = fs::path(TRANSPORT_TESTDATA_DIR) / folder;
+  std::vector<RefState> out;
+  const Table sat = readTable(dir / "saturation_T_molar.csv");
+  for (std::size_t i = 0; i < sat.rows.size(); ++i) {
+    const double T = sat.at(i, "T_K");
+    out.push_back({"saturated liquid", T, sat.at(i, "rhoL_mol_dm3") * 1e3, sat.at(i, "etaL_uPa_s") * 1e-6,
+                   sat.at(i, "lambdaL_mW_mK") * 1e-3});
+    out.push_back({"saturated vapour", T, sat.at(i, "rhoV_mol_dm3") * 1e3, sat.at(i, "etaV_uPa_s") * 1e-6,
+                   sat.at(i, "lambdaV_mW_mK") * 1e-3});
+  }
+  const Table sp = readTable(dir / "single_phase_molar.csv");
+  for (std::size_t i = 0; i < sp.rows.size(); ++i)
+    out.push_back({"single phase p = " + std::to_string(sp.at(i, "p_kPa")) + " kPa", sp.at(i, "T_K"),
+                   sp.at(i, "rho_mol_dm3") * 1e3, sp.at(i, "eta_uPa_s") * 1e-6, sp.at(i, "lambda_mW_mK") * 1e-3});
+  return out;
+}
+
+struct RefCase {
+  const char* folder;      // testdata/<folder>/ (copied from shared/refdata/<folder>/)
+  const char* fluid;       // fluid file id
+  double etaTolerance;     // relative
+  double lambdaTolerance;  // relative
+  LennardJonesChoice lj;
+};
+
+// Where the reference library uses the same model, agreement is to 1e-6
+// relative (the tables carry 12 digits). R22 and R32 conductivities are
+// compared with the Lennard-Jones estimates that library uses (Chung), which
+// reproduces its numbers; our default differs on purpose (see
+// LennardJonesChoice) and is checked in EcsConductivityWithLiteratureParameters.
+const RefCase kRefCases[] = {
+    {"R134a", "R134a", 1e-6, 1e-6, LennardJonesChoice::literature},
+    {"R290", "R290", 1e-6, 1e-6, LennardJonesChoice::literature},
+    {"R717", "R717", 1e-6, 1e-6, LennardJonesChoice::literature},
+    {"R744", "R744", 1e-6, 1e-6, LennardJonesChoice::literature},
+    {"R1234yf", "R1234yf", 1e-6, 1e-6, LennardJonesChoice::literature},
+    {"R22", "R22", 1e-6, 1e-6, LennardJonesChoice::chungEstimate},
+    {"R32", "R32", 1e-6, 1e-6, LennardJonesChoice::chungEstimate},
+    {"R410A_pseudo", "R410A", 1e-6, 1e-6, LennardJonesChoice::literature},
+};
+
+TEST(FluidTransport, MatchesReferenceTables) {
+  Library chungLibrary(TransportOptions{LennardJonesChoice::chungEstimate});
+  for (const RefCase& c : kRefCases) {
+    SCOPED_TRACE(c.folder);
+    Library& lib = c.lj == LennardJonesChoice::literature ? library() : chungLibrary;
+    const auto fluid = lib.get(c.fluid);
+    int blanks = 0;
+    double worstEta = 0.0, worstLambda = 0.0;
+    for (const RefState& s : referenceStates(c.folder)) {
+      SCOPED_TRACE(s.where + " T = " + std::to_string(s.T) + " K rho = " + std::to_string(s.rho_molm3));
+      TransportValues v;
+      ASSERT_NO_THROW(v = fluid->evaluate(s.T, s.rho_molm3));
+      if (std::isnan(s.eta_Pas)) {
+        ++blanks;
+        EXPECT_TRUE(std::isfinite(v.viscosity_Pas) && v.viscosity_Pas > 0.0);
+      } else {
+        EXPECT_NEAR(v.viscosity_Pas / s.eta_Pas - 1.0, 0.0, c.etaTolerance);
+        worstEta = std::max(worstEta, std::abs(v.viscosity_Pas / s.eta_Pas - 1.0));
+      }
+      if (std::isnan(s.lambda_WmK)) {
+        ++blanks;
+        EXPECT_TRUE(std::isfinite(v.conductivity_WmK) && v.conductivity_WmK > 0.0);
+      } else {
+        EXPECT_NEAR(v.conductivity_WmK / s.lambda_WmK - 1.0, 0.0, c.lambdaTolerance);
+        worstLambda = std::max(worstLambda, std::abs(v.conductivity_WmK / s.lambda_WmK - 1.0));
+      }
+    }
+    RecordProperty(std::string(c.folder) + "_worst_relative_deviation",
+                   std::to_string(worstEta) + " (viscosity), " + std::to_string(worstLambda) +
+                       " (conductivity), " + std::to_string(blanks) + " blank reference cells");
+    std::printf("%-13s worst relative deviation: viscosity %.2e, conductivity %.2e; %d blank cells given a value\n",
+                c.folder, worstEta, worstLambda, blanks);
+  }
+}
+
+// Our default Lennard-Jones parameters for the R22 and R32 conductivity (those
+// of the fluids' corresponding-states viscosity, with which the conductivity
+// was fitted) change the translational and internal parts. The reference
+// tables use the Chung estimates, whose dilute-gas viscosity is 9 % high for
+// R22 at 300 K (12.7 uPa s with the literature parameters, about 12.7 measured);
+// the bound below records the size of that choice (regression, not
+// verification).
+TEST(FluidTransport, EcsConductivityWithLiteratureParameters) {
+  struct Row {
+    const char* folder;
+    double bound;
+  };
+  for (const Row& r : {Row{"R22", 0.1}, Row{"R32", 0.1}}) {
+    SCOPED_TRACE(r.folder);
+    const auto fluid = library().get(r.folder);
+    double worst = 0.0;
+    for (const RefState& s : referenceStates(r.folder)) {
+      if (std::isnan(s.lambda_WmK)) continue;
+      worst = std::max(worst, std::abs(fluid->conductivity(s.T, s.rho_molm3) / s.lambda_WmK - 1.0));
+    }
+    std::printf("%s conductivity with literature Lennard-Jones parameters: worst deviation %.2e\n", r.folder, worst);
+    EXPECT_GT(worst, 1e-6);  // the choice matters
+    EXPECT_LT(worst, r.bound);
+  }
+}
+
+// Water: the check values of the IAPWS formulations, R12-08 (viscosity,
+// Tables 4 and 5) and R15-11 (thermal conductivity, Tables 4 and 5, the
+// latter with the critical enhancement); tolerance: their printed precision. Density in
+// kg/m3; 0 stands for the zero-density limit.
+TEST(FluidTransport, WaterMatchesIapwsCheckValues) {
+  struct Row {
+    double T, rho_kgm3, value;
+  };
+  const Row viscosity_uPas[] = {
+      {298.15, 998, 889.735100},   {298.15, 1200, 1437.649467}, {373.15, 1000, 307.883622},
+      {433.15, 1, 14.538324},      {433.15, 1000, 217.685358},  {873.15, 1, 32.619287},
+      {873.15, 100, 35.802262},    {873.15, 600, 77.430195},    {1173.15, 1, 44.217245},
+      {1173.15, 100, 47.640433},   {1173.15, 400, 64.154608},   {647.35, 122, 25.520677},
+      {647.35, 222, 31.337589},    {647.35, 272, 36.228143},    {647.35, 322, 42.961579},
+      {647.35, 372, 45.688204},    {647.35, 422, 49.436256}};
+  const Row conductivity_mWmK[] = {
+      {298.15, 0, 18.4341883},   {298.15, 998, 607.712868},  {298.15, 1200, 799.038144},
+      {873.15, 0, 79.1034659},   {647.35, 1, 51.9298924},    {647.35, 122, 130.922885},
+      {647.35, 222, 367.787459}, {647.35, 272, 757.959776},  {647.35, 322, 1443.75556},
+      {647.35, 372, 650.319402}, {647.35, 422, 448.883487},  {647.35, 750, 600.961346}};
+  const auto water = library().get("R718");
+  const double M = water->eos().molarMass_kgmol();
+  for (const Row& r : viscosity_uPas) {
+    SCOPED_TRACE("viscosity T = " + std::to_string(r.T) + " rho = " + std::to_string(r.rho_kgm3));
+    EXPECT_NEAR(water->viscosity(r.T, r.rho_kgm3 / M) * 1e6 / r.value - 1.0, 0.0, 5e-8);
+  }
+  for (const Row& r : conductivity_mWmK) {
+    SCOPED_TRACE("conductivity T = " + std::to_string(r.T) + " rho = " + std::to_string(r.rho_kgm3));
+    EXPECT_NEAR(water->conductivity(r.T, r.rho_kgm3 / M) * 1e3 / r.value - 1.0, 0.0, 5e-8);
+  }
+}
+
+// Nitrogen, argon, oxygen and air: check values of Lemmon & Jacobsen, Int. J.
+// Thermophys. 25 (2004) 21, Table V (six digits; rows near the critical point
+// also depend on the equation of state, hence the looser tolerance there).
+// Covers the collision-integral and eta0-based dilute forms, the exponential
+// residual forms and the critical enhancement. Density in mol/dm3; NaN: the
+// value is not checked.
+TEST(FluidTransport, CryogensMatchPublishedCheckValues) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Row {
+    const char* fluid;
+    double T, rho, eta_uPas, lambda_mWmK, tolerance;
+  };
+  const Row rows[] = {
+      {"R728", 100, 0, 6.90349, 9.27749, 1e-5},      {"R728", 300, 0, 17.8771, 25.9361, 1e-5},
+      {"R728", 100, 25, 79.7418, 103.834, 1e-5},     {"R728", 200, 10, 21.0810, 36.0099, 1e-5},
+      {"R728", 300, 5, 20.7430, 32.7694, 1e-5},      {"R728", 126.195, 11.18, 18.2978, 675.800, 1e-4},
+      {"R740", 100, 0, 8.18940, 6.36587, 1e-5},      {"R740", 300, 0, 22.7241, 17.8042, 1e-5},
+      {"R740", 100, 33, 184.232, 111.266, 1e-5},     {"R740", 200, 10, 25.5662, 26.1377, 1e-5},
+      {"R732", 100, 0, 7.70243, 8.94334, 1e-5},      {"R732", 300, 0, 20.6307, 26.4403, 1e-5},
+      {"R732", 100, 35, 172.136, 146.044, 1e-5},     {"R732", 200, 10, 22.4445, 34.6124, 1e-5},
+      {"R732", 154.6, 13.6, nan, 377.476, 1e-4},     {"R729", 100, 0, 7.09559, 9.35902, 1e-5},
+      {"R729", 300, 0, 18.5230, 26.3529, 1e-5},      {"R729", 100, 28, 107.923, 119.221, 1e-5},
+      {"R729", 200, 10, 21.1392, 35.3185, 1e-5},     {"R729", 132.64, 10.4, 17.7623, 75.6231, 1e-4}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.fluid) + " T = " + std::to_string(r.T) + " rho = " + std::to_string(r.rho));
+    const TransportValues v = library().get(r.fluid)->evaluate(r.T, r.rho * 1e3);
+    if (!std::isnan(r.eta_uPas)) {
+      EXPECT_NEAR(v.viscosity_Pas * 1e6 / r.eta_uPas - 1.0, 0.0, r.tolerance);
+    }
+    EXPECT_NEAR(v.conductivity_WmK * 1e3 / r.lambda_mWmK - 1.0, 0.0, r.tolerance);
+  }
+}
+
+// Bad states and damaged model data give a TransportError that names the
+// fluid and the cause, never a NaN.
+TEST(FluidTransport, RejectsBadStatesAndDamagedData) {
+  const auto r134a = library().get("R134a");
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (auto [T, rho] : {std::pair{0.0, 100.0}, {-5.0, 100.0}, {300.0, -1.0}, {nan, 100.0}, {300.0, nan},
+                        {300.0, std::numeric_limits<double>::infinity()}}) {
+    SCOPED_TRACE(std::to_string(T) + " " + std::to_string(rho));
+    EXPECT_THROW(r134a->evaluate(T, rho), TransportError);
+  }
+  // Beyond the close-packed density of the residual viscosity.
+  try {
+    r134a->evaluate(300.0, 30000.0);
+    ADD_FAILURE() << "no error";
+  } catch (const TransportError& e) {
+    EXPECT_NE(std::string(e.what()).find("fluid R134a at T = 300 K"), std::string::npos) << e.what();
+  }
+
+  const json good = loadFluidJson("R134a");
+  auto data = std::make_shared<PureFluidData>(parsePureFluid(good, "R134a"));
+  auto eos = std::make_shared<DataHelmholtzEos>(data);
+  const auto resolver = [](const std::string& id) { return library().get(id); };
+  struct Damage {
+    const char* what;
+    std::function<void(json&)> apply;
+    const char* message;
+  };
+  const Damage damages[] = {
+      {"unknown model", [](json& t) { t["viscosity"][0]["model"] = "magic"; }, "unknown viscosity model 'magic'"},
+      {"missing dilute part", [](json& t) { t["viscosity"][0].erase("dilute"); }, "missing object 'dilute'"},
+      {"short exponent array", [](json& t) { t["viscosity"][0]["residual"]["t1"].erase(0); }, "arrays of different length"},
+      {"text for a number", [](json& t) { t["thermal_conductivity"][0]["residual"]["B"][1] = "x"; }, "non-number in 'B'"},
+      {"unknown critical form", [](json& t) { t["thermal_conductivity"][0]["critical"]["form"] = "x"; },
+       "unknown critical conductivity form 'x'"},
+      {"no Lennard-Jones", [](json& t) { t["viscosity"][0].erase("sigma_LJ_m"); }, "missing number 'sigma_LJ_m'"},
+  };
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.what);
+    json source = transportSource(*data);
+    d.apply(source["transport"]);
+    try {
+      FluidTransport::create(source, eos, resolver);
+      ADD_FAILURE() << "accepted";
+    } catch (const TransportError& e) {
+      EXPECT_NE(std::string(e.what()).find(d.message), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("R134a"), std::string::npos) << e.what();
+    }
+  }
+}
+
+// Fluids without data get the predictive estimate against a reference fluid
+// suited to them, and say so.
+TEST(FluidTransport, PredictiveEstimateForFluidsWithoutData) {
+  struct Row {
+    const char* fluid;
+    bool viscosity, conductivity;
+    const char* reference;
+  };
+  const Row rows[] = {{"R1234ze(Z)", true, true, "R134a"}, {"R1150", true, true, "R290"},
+                      {"R720", true, true, "R728"},        {"RE170", false, true, "R134a"},
+                      {"R134a", false, false, ""},         {"R23", false, false, ""}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.fluid);
+    const auto f = library().get(r.fluid);
+    EXPECT_EQ(f->viscosityIsPredictive(), r.viscosity);
+    EXPECT_EQ(f->conductivityIsPredictive(), r.conductivity);
+    const std::string& model = r.conductivity ? f->conductivityModel() : f->viscosityModel();
+    if (r.conductivity) {
+      EXPECT_NE(model.find("predictive"), std::string::npos) << model;
+      EXPECT_NE(model.find(std::string("(") + r.reference + " reference"), std::string::npos) << model;
+    }
+  }
+}
+
+// Through the engine: every PureFluid carries its transport model, with the
+// corresponding-states reference fluids compiled into the library. The values
+// are those of the reference tables (R134a; R11 as a regression against the
+// same model built from the data files here).
+TEST(FluidTransport, EngineFluidsCarryTheirTransport) {
+  const PureFluid r134a(parsePureFluid(loadFluidJson("R134a"), "R134a"));
+  const RefState s = referenceStates("R134a").front();
+  const TransportProperties t = r134a.transportAt(s.T, s.rho_molm3);
+  EXPECT_NEAR(t.viscosity / s.eta_Pas - 1.0, 0.0, 1e-6);
+  EXPECT_NEAR(t.conductivity / s.lambda_WmK - 1.0, 0.0, 1e-6);
+
+  const PureFluid r11(parsePureFluid(loadFluidJson("R11"), "R11"));
+  const auto sat = r11.saturationT(280.0);
+  const TransportProperties l = r11.transportAt(280.0, sat.rhoL);
+  const TransportValues expected = library().get("R11")->evaluate(280.0, sat.rhoL);
+  EXPECT_DOUBLE_EQ(l.viscosity, expected.viscosity_Pas);
+  EXPECT_DOUBLE_EQ(l.conductivity, expected.conductivity_WmK);
+
+  try {
+    r134a.transportAt(300.0, -1.0);
+    ADD_FAILURE() << "no error";
+  } catch (const FluidError& e) {
+    EXPECT_EQ(e.code(), ErrorCode::BadInput);
+  }
+}
+
+std::vector<std::string> allFluidIds() {
+  std::vector<std::string> ids;
+  for (const char* sub : {"pure", "pseudo_pure"})
+    for (const auto& e : fs::directory_iterator(fluidsDir() / sub))
+      if (e.path().extension() == ".json") ids.push_back(e.path().stem().string());
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+// Every fluid gives finite, positive values over its saturation range (the
+// ancillary densities of both phases) and a coarse single-phase grid: gas and
+// supercritical states up to the upper temperature limit, compressed liquid.
+// The range starts where the reference tables start, max(T_triple + 5 K,
+// 213.15 K): well below it several fitted correlations leave the range they
+// were fitted in (their results there are errors, not values).
+TEST(FluidTransport, EveryFluidGivesValuesOverItsRange) {
+  const auto ids = allFluidIds();
+  ASSERT_EQ(ids.size(), 75u);
+  int predictive = 0;
+  for (const std::string& id : ids) {
+    SCOPED_TRACE(id);
+    std::shared_ptr<const FluidTransport> fluid;
+    ASSERT_NO_THROW(fluid = library().get(id));
+    if (fluid->viscosityIsPredictive() || fluid->conductivityIsPredictive()) ++predictive;
+    const auto data = library().data(id);
+    const double Tlow = std::max({data->Tmin + 5.0, data->rhoSatLiquid.Tmin + 5.0,
+                                  std::min(213.15, 0.6 * data->Tcrit)});
+    const double Tc = data->Tcrit, rhoc = data->rhoCrit;
+    std::vector<std::pair<double, double>> states;
+    for (int i = 0; i < 5; ++i) {
+      const double T = Tlow + (0.98 * Tc - Tlow) * i / 4.0;
+      const double rhoL = data->rhoSatLiquid.evaluate(T), rhoV = data->rhoSatVapor.evaluate(T);
+      states.insert(states.end(), {{T, rhoL}, {T, rhoV}, {T, 1.02 * rhoL}, {T, 0.5 * rhoV}});
+    }
+    for (int i = 0; i < 4; ++i) {
+      const double T = 1.05 * Tc + (data->Tmax - 1.05 * Tc) * i / 3.0;
+      for (double f : {1e-3, 0.1, 0.7, 1.6}) states.emplace_back(T, f * rhoc);
+    }
+    for (const auto& [T, rho] : states) {
+      SCOPED_TRACE("T = " + std::to_string(T) + " K, rho = " + std::to_string(rho) + " mol/m3");
+      TransportValues v;
+      try { v = fluid->evaluate(T, rho); } catch (const std::exception& e) { ADD_FAILURE() << e.what(); continue; }
+      EXPECT_TRUE(std::isfinite(v.viscosity_Pas) && v.viscosity_Pas > 0.0 && v.viscosity_Pas < 1.0);
+      EXPECT_TRUE(std::isfinite(v.conductivity_WmK) && v.conductivity_WmK > 0.0 && v.conductivity_WmK < 10.0);
+    }
+  }
+  // The data README's gap list: 26 fluids without any transport data, and
+  // RE170 without conductivity.
+  EXPECT_EQ(predictive, 27);
+}
+
+}  // namespace
+}  // namespace fluidcore::transport
