@@ -18,7 +18,8 @@ struct TextRow {
     bool zeroByte;
 };
 
-// Texts are Windows-1252 byte strings; 0xB4 is the accent of "can\xB4t".
+// Texts are Windows-1252 byte strings; they write the accent byte 0xB4 where
+// English has an apostrophe ("can" 0xB4 "t").
 constexpr TextRow kGeneralErrors[] = {
     {0, 0, "Calculations can\xB4" "t be performed. \nCheck input values.", false},
     {2, 5, "Calculations can\xB4" "t be performed. \nCheck input values.", false},

@@ -146,7 +146,12 @@ std::int32_t ResultsVariable::valueCount() const {
     }
 }
 
-ResultsTree::ResultsTree() { m_root.name = storedName("XXXXX"); }
+ResultsTree::ResultsTree() { Clear(); }
+
+void ResultsTree::Clear() {
+    m_root = ResultsNode();
+    m_root.name = storedName("XXXXX");
+}
 
 void ResultsTree::SetBaseName(std::string_view baseName) {
     m_baseName = std::string(trimRight(view(fixedText<100>(baseName))));

@@ -85,6 +85,11 @@ class ResultsTree {
 public:
     ResultsTree();
 
+    // Back to the state of a new tree (root "XXXXX" with nothing under it);
+    // the base name stays. For a library that computes one table per call.
+    // References to the removed sections and tables become invalid.
+    void Clear();
+
     ResultsNode& Root() { return m_root; }
     const ResultsNode& Root() const { return m_root; }
 

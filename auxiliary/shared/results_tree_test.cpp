@@ -15,7 +15,11 @@ using testing::TempDir;
 
 TEST(ResultsTreeTest, EmptyTreeHasNamedRoot) {
     ResultsTree tree;
-    EXPECT_EQ(tree.Encode(), Bytes().i32(0).z("XXXXX").i32(0).i32(0).i32(0).str());
+    const std::string empty = Bytes().i32(0).z("XXXXX").i32(0).i32(0).i32(0).str();
+    EXPECT_EQ(tree.Encode(), empty);
+    tree.AddVariable("x", kRealResult, 0, 0, tree.AddChildNode(0, "Results", tree.Root()));
+    tree.Clear();
+    EXPECT_EQ(tree.Encode(), empty);
 }
 
 // The shape the solver writes: a root with two sections; the first holds

@@ -1,0 +1,120 @@
+#include "auxiliary/limites/fluid_limits.h"
+
+#include <bit>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+#include "auxiliary/shared/file_output.h"
+#include "auxiliary/shared/fixed_text.h"
+#include "auxiliary/shared/free_format_reader.h"
+#include "platform/c_numbers.h"
+#include "platform/path_case.h"
+
+namespace auxiliary {
+namespace {
+
+constexpr const char* kFluidListFile = "Refrigerantes.txt";
+constexpr const char* kLimitsFile = "Limites.txt";
+// "./Fluids_int/" takes 13 of the path's 80 characters.
+constexpr std::size_t kMaxNameInPath = 67;
+
+double realAt(std::string_view bytes, std::size_t offset) {
+    std::uint64_t bits = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        bits |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[offset + i])) << (8 * i);
+    }
+    return std::bit_cast<double>(bits);
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// The fluid file of a listed name, found without regard to case; the path as
+// written when nothing matches, so that the open fails naming it.
+std::string fluidFilePath(std::string_view name) {
+    const std::string relative = "Fluids_int/" + std::string(trimRight(name.substr(0, kMaxNameInPath)));
+    if (auto found = platform::resolvePathIgnoringCase(".", relative)) {
+        return found->string();
+    }
+    return "./" + relative;
+}
+
+}  // namespace
+
+std::array<double, 6> FluidLimits::LimitsOfHead(std::string_view head) {
+    std::array<double, 6> limits{};
+    if (head.size() < kHeadSize) {
+        throw std::invalid_argument("a fluid file head has " + std::to_string(kHeadSize) + " bytes");
+    }
+    for (std::size_t i = 0; i < limits.size(); ++i) {
+        limits[i] = realAt(head, kLimitOffsets[i]);
+    }
+    return limits;
+}
+
+std::array<double, 6> FluidLimits::ReadHead(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw FreeFormatError(path + ": cannot open the fluid file");
+    }
+    std::string head(kHeadSize, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    const auto got = static_cast<std::size_t>(in.gcount());
+    if (got < kHeadSize) {
+        throw FreeFormatError(path + ": cannot read the fluid file head: the file ends after " +
+                              std::to_string(got) + " of " + std::to_string(kHeadSize) + " bytes");
+    }
+    return LimitsOfHead(head);
+}
+
+std::string FluidLimits::FormatLine(const std::array<double, 6>& limits) {
+    const double fields[6] = {limits[0], limits[1], limits[2] * 1000.0, limits[3] * 1000.0, limits[4], limits[5]};
+    std::string line;
+    line.reserve(kLineLength + 2);
+    for (double value : fields) {
+        line += "  ";
+        line += platform::formatFortranF(value, 20, 4);
+    }
+    line += "\r\n";
+    return line;
+}
+
+void FluidLimits::WriteLimitsFile() {
+    FreeFormatReader list = FreeFormatReader::Open(std::string("./") + kFluidListFile);
+    std::int32_t count = 0;
+    list.ReadInteger(count, "the number of fluids");
+
+    std::unique_ptr<std::FILE, FileCloser> out(std::fopen(kLimitsFile, "wb"));
+    if (!out) {
+        throw FileWriteError(std::string("cannot create '") + kLimitsFile + "': " + std::strerror(errno));
+    }
+    for (std::int32_t i = 1; i <= count; ++i) {
+        FixedText<80> name;
+        list.ReadText(name, "the name of fluid " + std::to_string(i));
+        const std::string line = FormatLine(ReadHead(fluidFilePath(view(name))));
+        if (std::fwrite(line.data(), 1, line.size(), out.get()) != line.size() || std::fflush(out.get()) != 0) {
+            throw FileWriteError(std::string("cannot write '") + kLimitsFile + "': " + std::strerror(errno));
+        }
+    }
+    if (std::fclose(out.release()) != 0) {
+        throw FileWriteError(std::string("cannot close '") + kLimitsFile + "': " + std::strerror(errno));
+    }
+}
+
+int LimitesApp::WinMain() {
+    // The program has no window: there is no window class to register.
+    try {
+        FluidLimits::WriteLimitsFile();
+    } catch (const std::exception& e) {
+        ErrorStop(e.what());
+    }
+    return 0;
+}
+
+}  // namespace auxiliary
