@@ -114,6 +114,19 @@ void expectRelative(double actual, double expected, double tolerance, const std:
     EXPECT_NEAR(actual, expected, tolerance * std::abs(expected)) << what;
 }
 
+// The reference row whose `name` column holds `value` (within 1e-6), and
+// whose `otherName` column holds `otherValue` when given.
+std::size_t rowOf(const CsvTable& ref, const std::string& name, double value,
+                  const std::string& otherName = {}, double otherValue = 0) {
+    for (std::size_t row = 0; row < ref.rows(); ++row) {
+        if (std::abs(ref.number(row, name) - value) < 1e-6 &&
+            (otherName.empty() || ref.number(row, otherName) == otherValue)) {
+            return row;
+        }
+    }
+    throw std::runtime_error(ref.path() + " has no row with " + name + " = " + std::to_string(value));
+}
+
 const Column& column(const ResultsFile& file, const std::string& name) {
     for (const Column& c : file.nodes.at(0).columns) {
         if (c.name == name) return c;
@@ -223,7 +236,7 @@ protected:
 class ThermolinkLibraryTest : public LoadedLibraryTest {
 protected:
     void SetUp() override {
-        if (!fs::exists(stagedFluids() / "R134a.idx")) {
+        if (!platform::resolvePathIgnoringCase(stagedFluids(), "R134a.idx")) {
             GTEST_SKIP() << "no staged fluid file " << (stagedFluids() / "R134a.idx")
                          << ": the engine's fluid files are not built";
         }
@@ -316,22 +329,21 @@ TEST_F(ThermolinkLibraryTest, SaturationTableLayoutForTemperatureSeries) {
 }
 
 TEST_F(ThermolinkLibraryTest, SaturationTemperatureSeriesMatchesReference) {
-    // R134a/saturation_T_mass.csv: 213.15 K to 372.21 K in 11 steps of 14.46 K,
-    // plus 273.15 K (the last row).
+    // R134a/saturation_T_mass.csv: 213.15 K to 372.21 K in 11 steps of
+    // 14.46 K (273.15 K, sorted in among them, is not on the series).
     const CsvTable ref(kRefData / "R134a" / "saturation_T_mass.csv");
-    const std::size_t points = 12;
-    const double from = ref.number(0, "T_K");
-    const double to = ref.number(points - 1, "T_K");
-    ASSERT_EQ(saturado(1, from, to, 14.46, "R134a"), 0);
+    ASSERT_EQ(saturado(1, 213.15, 372.21, 14.46, "R134a"), 0);
     const ResultsFile file = readResults();
-    ASSERT_EQ(column(file, "Temperature").reals.size(), points);
-    for (std::size_t i = 0; i < points; ++i) {
-        EXPECT_NEAR(column(file, "Temperature").reals[i], ref.number(i, "T_K"), 1e-9);
+    const auto& temperatures = column(file, "Temperature").reals;
+    ASSERT_EQ(temperatures.size(), 12u);
+    for (std::size_t i = 0; i < temperatures.size(); ++i) {
+        EXPECT_NEAR(temperatures[i], 213.15 + 14.46 * i, 1e-9);
+        const std::size_t row = rowOf(ref, "T_K", temperatures[i]);
         expectRelative(column(file, "Bubble Pressure").reals[i],
-                       ref.number(i, "p_bubble_kPa") * 1000, kThermoTolerance, "Bubble Pressure");
-        expectRelative(column(file, "Dew Pressure").reals[i], ref.number(i, "p_dew_kPa") * 1000,
+                       ref.number(row, "p_bubble_kPa") * 1000, kThermoTolerance, "Bubble Pressure");
+        expectRelative(column(file, "Dew Pressure").reals[i], ref.number(row, "p_dew_kPa") * 1000,
                        kThermoTolerance, "Dew Pressure");
-        expectSaturationRow(file, i, ref, i);
+        expectSaturationRow(file, i, ref, row);
     }
 }
 
@@ -405,7 +417,7 @@ TEST_F(ThermolinkLibraryTest, SinglePhaseTableMatchesReference) {
     }
 
     // A series: the vapour at 103.3 kPa from 248.5 K by 28.07 K to 445 K
-    // (8 points); its first four temperatures are reference rows 21 to 24.
+    // (8 points); its first four temperatures are reference states.
     ASSERT_EQ(monofasicopt(103300, 445, 248.5, 28.07, "R134a"), 0);
     const ResultsFile file = readResults();
     struct Expected {
@@ -423,10 +435,11 @@ TEST_F(ThermolinkLibraryTest, SinglePhaseTableMatchesReference) {
         EXPECT_EQ(columns[i].unitKind, expected[i].unitKind);
         EXPECT_EQ(columns[i].plotFlag, i == 0 ? 0 : 1);
     }
-    ASSERT_EQ(column(file, "Temperature").reals.size(), 8u);
+    const auto& temperatures = column(file, "Temperature").reals;
+    ASSERT_EQ(temperatures.size(), 8u);
     for (std::size_t i = 0; i < 4; ++i) {
-        ASSERT_EQ(ref.number(21 + i, "p_kPa"), 103.3);
-        expectSinglePhaseRow(file, i, ref, 21 + i);
+        const std::size_t row = rowOf(ref, "T_K", temperatures[i], "p_kPa", 103.3);
+        expectSinglePhaseRow(file, i, ref, row);
     }
 }
 
@@ -563,11 +576,10 @@ TEST_F(ThermolinkLibraryTest, PointExportsMatchReference) {
     ASSERT_EQ(code, 0);
     EXPECT_EQ(components, 1);
 
-    // R134a/saturation_T_mass.csv, last row: 273.15 K, and the IIR reference
-    // state h = 200 kJ/kg, s = 1 kJ/(kg K) there.
+    // R134a/saturation_T_mass.csv at 273.15 K, and the IIR reference state
+    // h = 200 kJ/kg, s = 1 kJ/(kg K) there.
     const CsvTable sat(kRefData / "R134a" / "saturation_T_mass.csv");
-    const std::size_t row = sat.rows() - 1;
-    ASSERT_EQ(sat.number(row, "T_K"), 273.15);
+    const std::size_t row = rowOf(sat, "T_K", 273.15);
     double v[20] = {};
     saturacion_(273.15, 1, v, &code, text.data());
     ASSERT_EQ(code, 0);
