@@ -1,0 +1,70 @@
+#pragma once
+
+// Ordering and equality predicates of the sorted sets, option lists and
+// searches of the components and dialogs. Texts compared "without regard to
+// case" compare ASCII letters as lower case and every other byte as it is.
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace framework {
+
+class CRealVariable;
+class CIntegerVariable;
+
+// Below, equal to or above 0 as a sorts before, with or after b, ASCII letters
+// compared as lower case, bytes as unsigned.
+int CompareNoCase(std::string_view a, std::string_view b);
+
+// An option entry: (key, label).
+using KeyLabelPair = std::pair<std::string, std::string>;
+
+// A standard tube size of the dialogs' diameter lists.
+struct DiameterEntry {
+    std::string text;
+    double outerDiameter = 0.0;  // m
+    double wallThickness = 0.0;  // m
+};
+
+// A tube thickness of the coil dialog's list.
+struct ThicknessEntry {
+    const CRealVariable* thickness = nullptr;
+    const CIntegerVariable* type = nullptr;
+    std::string label;
+};
+
+// Component names without regard to case (any class with GetName()).
+struct CComponentNameLess {
+    template <typename Component>
+    bool operator()(const Component* a, const Component* b) const {
+        return CompareNoCase(a->GetName(), b->GetName()) < 0;
+    }
+};
+
+template <typename Component>
+bool ComponentNameLess(const Component* a, const Component* b) {
+    return CompareNoCase(a->GetName(), b->GetName()) < 0;
+}
+
+template <typename Component>
+bool ComponentNameEqual(const Component* a, const Component* b) {
+    return CompareNoCase(a->GetName(), b->GetName()) == 0;
+}
+
+bool KeyLabelPairFirstEqual(const KeyLabelPair& a, const KeyLabelPair& b);
+bool KeyLabelPairSecondEqual(const KeyLabelPair& a, const KeyLabelPair& b);
+bool KeyLabelPairSecondLess(const KeyLabelPair& a, const KeyLabelPair& b);
+
+// a and b print alike in fixed point with that many decimals.
+bool RealsEqualToDecimals(double a, double b, int decimals);
+
+// The thicknesses in display units (each with its own unit kind) print alike
+// with the decimals of the second's unit kind, and the types converted to
+// display are equal; uses theUnitSystems.
+bool ThicknessEntryEqual(const ThicknessEntry& a, const ThicknessEntry& b);
+
+// The outer diameters printed with six decimals give the same text.
+bool DiameterEntryEqual(const DiameterEntry& a, const DiameterEntry& b);
+
+}  // namespace framework

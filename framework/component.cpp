@@ -1,0 +1,312 @@
+#include "framework/component.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "framework/bounded_file.h"
+#include "framework/calyx_exception.h"
+#include "platform/archive.h"
+#include "platform/atomic_file.h"
+
+namespace framework {
+namespace {
+
+// Component files and the documents that nest component records stay far
+// below this.
+constexpr std::size_t kMaxComponentFileSize = std::size_t{64} << 20;
+
+template <typename Set>
+typename Set::value_type find(const Set& set, std::string_view key) {
+    auto it = set.find(key);
+    return it == set.end() ? nullptr : *it;
+}
+
+template <typename Set>
+void deleteAll(Set& set) {
+    for (auto* variable : set) delete variable;
+    set.clear();
+}
+
+template <typename Set, typename Variable>
+Variable* add(Set& set, std::unique_ptr<Variable> variable) {
+    auto [it, inserted] = set.insert(variable.get());
+    assert(inserted && "a component's variable keys are unique within a set");
+    if (!inserted) return *it;
+    return variable.release();
+}
+
+template <typename Set>
+void saveSet(const Set& set, platform::ArchiveWriter& ar) {
+    ar.writeInt32(static_cast<std::int32_t>(set.size()));
+    for (const auto* variable : set) variable->Store(ar);
+}
+
+// Reads a count and that many records into temporaries keyed "varaux".
+template <typename Variable>
+std::vector<std::unique_ptr<Variable>> loadRecords(platform::ArchiveReader& ar) {
+    std::vector<std::unique_ptr<Variable>> records;
+    const std::int32_t count = ar.readInt32();
+    // A variable record takes at least 11 bytes (a key, the flag, the unit
+    // kind, a value and the case count).
+    if (count > 0 && static_cast<std::size_t>(count) > ar.remaining() / 11)
+        throw platform::ArchiveError("variable records", ar.offset(), static_cast<std::size_t>(count) * 11,
+                                     ar.remaining());
+    for (std::int32_t i = 0; i < count; ++i) {
+        auto record = std::make_unique<Variable>("varaux");
+        record->Load(ar);
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+// A loaded record updates the variable of the same key: varied only where
+// the variable may be varied, the value and the case values.
+template <typename Set, typename Variable>
+void applyRecords(const Set& set, const std::vector<std::unique_ptr<Variable>>& records) {
+    for (const auto& record : records) {
+        auto* target = find(set, record->key);
+        if (target == nullptr) continue;
+        target->varied = target->parametric ? record->varied : false;
+        target->value = record->value;
+        target->caseValues = record->caseValues;
+    }
+}
+
+template <typename Limited>
+void copyLimits(const CVariable* source, CVariable* target) {
+    const auto* from = dynamic_cast<const Limited*>(source);
+    auto* to = dynamic_cast<Limited*>(target);
+    if (from == nullptr || to == nullptr) return;
+    to->hardMin = from->hardMin;
+    to->hardMax = from->hardMax;
+    to->softMin = from->softMin;
+    to->softMax = from->softMax;
+    to->minExclusive = from->minExclusive;
+    to->maxExclusive = from->maxExclusive;
+}
+
+template <typename Limited, typename Set>
+void copySet(const Set& source, const Set& target) {
+    for (const auto* from : source) {
+        auto* to = find(target, from->key);
+        if (to == nullptr) continue;
+        if (from->hasLimits) copyLimits<Limited>(from, to);
+        to->CopyFrom(*from);
+    }
+}
+
+template <typename T>
+const CScalarVariable<T>* asScalar(const VariableEntry& entry) {
+    return static_cast<const CScalarVariable<T>*>(entry.variable);
+}
+
+template <typename T>
+CScalarVariable<T>* asScalar(VariableEntry& entry) {
+    return static_cast<CScalarVariable<T>*>(entry.variable);
+}
+
+template <typename T>
+void transferEntry(const VariableEntry& previousEntry, VariableEntry& entry, const CComponent& component) {
+    const CScalarVariable<T>* previous = asScalar<T>(previousEntry);
+    CScalarVariable<T>* variable = asScalar<T>(entry);
+    if (previous->varied) {
+        if (variable->parametric) variable->varied = true;
+        if (!previous->caseValues.empty()) variable->caseValues = previous->caseValues;
+    } else {
+        if (variable->parametric) variable->varied = false;
+        variable->SetCaseCount(component.GetCaseCount());
+    }
+}
+
+}  // namespace
+
+int CaseValueCount(const VariableEntry& entry) {
+    switch (entry.kind) {
+        case kRealKind: return static_cast<int>(asScalar<double>(entry)->caseValues.size());
+        case kIntegerKind: return static_cast<int>(asScalar<int>(entry)->caseValues.size());
+        default: return static_cast<int>(asScalar<std::string>(entry)->caseValues.size());
+    }
+}
+
+CComponent::CComponent(const std::string& name)
+    : m_nameVariable(std::make_unique<CStringVariable>("name", "Name", false, false, false, name, 0, false, false,
+                                                       true)),
+      m_versionVariable(std::make_unique<CStringVariable>("version", "Version", false, false, false, kCurrentVersion,
+                                                          0, false, false, true)) {
+    RebuildIndex();
+}
+
+CComponent::~CComponent() {
+    DeleteRealVariables();
+    DeleteIntegerVariables();
+    DeleteStringVariables();
+}
+
+void CComponent::DeleteRealVariables() { deleteAll(realVariables); }
+void CComponent::DeleteIntegerVariables() { deleteAll(integerVariables); }
+void CComponent::DeleteStringVariables() { deleteAll(stringVariables); }
+
+void CComponent::DefineRealVariables() { DeleteRealVariables(); }
+void CComponent::DefineIntegerVariables() { DeleteIntegerVariables(); }
+void CComponent::DefineStringVariables() { DeleteStringVariables(); }
+void CComponent::DefineTables() {}
+
+CRealVariable* CComponent::FindRealVariable(std::string_view key) const { return find(realVariables, key); }
+CIntegerVariable* CComponent::FindIntegerVariable(std::string_view key) const { return find(integerVariables, key); }
+CStringVariable* CComponent::FindStringVariable(std::string_view key) const { return find(stringVariables, key); }
+
+CRealVariable* CComponent::AddVariable(std::unique_ptr<CRealVariable> variable) {
+    return add(realVariables, std::move(variable));
+}
+CIntegerVariable* CComponent::AddVariable(std::unique_ptr<CIntegerVariable> variable) {
+    return add(integerVariables, std::move(variable));
+}
+CStringVariable* CComponent::AddVariable(std::unique_ptr<CStringVariable> variable) {
+    return add(stringVariables, std::move(variable));
+}
+
+void CComponent::RebuildIndex() {
+    parametricVariables.clear();
+    index.clear();
+    auto collect = [this](auto& set, int kind) {
+        for (auto* variable : set) {
+            index.push_back({variable, kind});
+            if (!variable->parametric || variable->hiddenFromStudies) continue;
+            auto at = std::lower_bound(parametricVariables.begin(), parametricVariables.end(), variable->key,
+                                       [](const VariableEntry& e, const std::string& key) { return e.variable->key < key; });
+            if (at != parametricVariables.end() && at->variable->key == variable->key) continue;
+            parametricVariables.insert(at, {variable, kind});
+        }
+    };
+    collect(realVariables, kRealKind);
+    collect(integerVariables, kIntegerKind);
+    collect(stringVariables, kStringKind);
+    std::stable_sort(index.begin(), index.end(), [](const VariableEntry& a, const VariableEntry& b) {
+        return a.variable->label < b.variable->label;
+    });
+}
+
+void CComponent::CopyFrom(const CComponent& other) {
+    m_nameVariable->CopyFrom(*other.m_nameVariable);
+    m_versionVariable->CopyFrom(*other.m_versionVariable);
+    copySet<CLimitedRealVariable>(other.realVariables, realVariables);
+    copySet<CLimitedIntegerVariable>(other.integerVariables, integerVariables);
+    copySet<CLimitedStringVariable>(other.stringVariables, stringVariables);
+}
+
+void CComponent::GetActiveVariables(std::vector<VariableEntry>& out) const { out = index; }
+
+void CComponent::GetParametricVariables(std::vector<VariableEntry>& out) const {
+    std::vector<VariableEntry> active;
+    GetActiveVariables(active);
+    for (const VariableEntry& entry : active) {
+        if (entry.variable->varied) out.push_back(entry);
+    }
+}
+
+int CComponent::GetParametricVariableCount() const {
+    std::vector<VariableEntry> varied;
+    GetParametricVariables(varied);
+    return static_cast<int>(varied.size());
+}
+
+int CComponent::GetCaseCount() const {
+    std::vector<VariableEntry> active;
+    GetActiveVariables(active);
+    return active.empty() ? 1 : CaseValueCount(active.front());
+}
+
+void CComponent::SetCaseCount(int count) {
+    for (VariableEntry& entry : index) entry.variable->SetCaseCount(count);
+}
+
+void CComponent::GetInactiveParametricVariables(std::vector<VariableEntry>& out) const {
+    std::vector<VariableEntry> active;
+    GetActiveVariables(active);
+    for (const VariableEntry& entry : index) {
+        if (!entry.variable->varied) continue;
+        bool isActive = std::any_of(active.begin(), active.end(), [&](const VariableEntry& a) {
+            return a.variable->key == entry.variable->key;
+        });
+        if (!isActive) out.push_back(entry);
+    }
+}
+
+void CComponent::TransferParametricValues(const CComponent& previous) {
+    if (GetName() == previous.GetName()) return;
+    for (std::size_t i = 0; i < previous.index.size() && i < index.size(); ++i) {
+        const VariableEntry& previousEntry = previous.index[i];
+        VariableEntry& entry = index[i];
+        if (previousEntry.kind != entry.kind) continue;  // not the same class after all
+        switch (entry.kind) {
+            case kRealKind: transferEntry<double>(previousEntry, entry, *this); break;
+            case kIntegerKind: transferEntry<int>(previousEntry, entry, *this); break;
+            default: transferEntry<std::string>(previousEntry, entry, *this); break;
+        }
+    }
+}
+
+void CComponent::AppendVariablesToGroup(std::vector<ParameterGroup>& groups) const {
+    if (groups.empty()) return;
+    ParameterGroup& group = groups.back();
+    std::vector<VariableEntry> active;
+    GetActiveVariables(active);
+    for (const VariableEntry& entry : active) {
+        group.variables.push_back(entry);
+        group.labels.push_back(entry.variable->label);
+    }
+}
+
+void CComponent::WriteModelInput(std::FILE* /*out*/, bool /*withCases*/) const {}
+
+void CComponent::SaveToArchive(platform::ArchiveWriter& ar) const {
+    ar.writeText(m_nameVariable->value);
+    ar.writeText(kCurrentVersion);
+    saveSet(realVariables, ar);
+    saveSet(integerVariables, ar);
+    saveSet(stringVariables, ar);
+}
+
+void CComponent::LoadFromArchive(platform::ArchiveReader& ar) {
+    std::string first = ar.readText();
+    if (first == kLegacyMarker) {
+        m_versionVariable->SetValue("2.15");
+        LoadLegacyArchive(ar);
+        return;
+    }
+    std::string version = ar.readText();
+    auto reals = loadRecords<CRealVariable>(ar);
+    auto integers = loadRecords<CIntegerVariable>(ar);
+    auto texts = loadRecords<CStringVariable>(ar);
+
+    m_nameVariable->SetValue(first);
+    m_versionVariable->SetValue(version);
+    applyRecords(realVariables, reals);
+    applyRecords(integerVariables, integers);
+    applyRecords(stringVariables, texts);
+}
+
+void CComponent::LoadLegacyArchive(platform::ArchiveReader& /*ar*/) {
+    throw CCalyxException("The old version of this component cannot be loaded.", kCodeLoadFailed);
+}
+
+int CComponent::SaveToFile(const std::string& path) const {
+    platform::ArchiveWriter writer;
+    SaveToArchive(writer);
+    try {
+        platform::writeFileAtomically(path, writer.bytes());
+    } catch (const platform::FileError&) {
+        return -1;
+    }
+    return 0;
+}
+
+int CComponent::LoadFromFile(const std::string& path) {
+    std::string bytes;
+    if (detail::ReadFileBounded(path, kMaxComponentFileSize, bytes) != detail::ReadStatus::Ok) return -1;
+    platform::ArchiveReader reader(bytes);
+    LoadFromArchive(reader);
+    return 0;
+}
+
+}  // namespace framework

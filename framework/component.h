@@ -1,0 +1,159 @@
+#pragma once
+
+// The base of every object that holds named variables: the components of a
+// cycle, the catalogue records, the study objects. It keeps three sets of
+// variables ordered by key (real, integer, text), a name and a version, and
+// gives every subclass lookup, a label-sorted index, the parametric lists,
+// case counts, copying, the component record and its files.
+
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/named_variable.h"
+
+namespace platform {
+class ArchiveReader;
+class ArchiveWriter;
+}  // namespace platform
+
+namespace framework {
+
+// Kinds of a variable entry.
+inline constexpr int kRealKind = 0;
+inline constexpr int kIntegerKind = 1;
+inline constexpr int kStringKind = 2;
+
+// A variable and its kind; lists of entries never own the variables.
+struct VariableEntry {
+    CVariable* variable = nullptr;
+    int kind = kRealKind;
+
+    bool operator==(const VariableEntry&) const = default;
+};
+
+// One group of a parametric-study or plot dialog's list: its entries, its
+// caption and one label per entry.
+struct ParameterGroup {
+    std::vector<VariableEntry> variables;
+    std::string caption;
+    std::vector<std::string> labels;
+};
+
+// Orders variables by key, bytes compared as unsigned (exact, case included).
+// Also compares a variable with a key text, so sets can be searched by key.
+struct CVariableKeyLess {
+    using is_transparent = void;
+    bool operator()(const CVariable* a, const CVariable* b) const { return a->key < b->key; }
+    bool operator()(const CVariable* a, std::string_view b) const { return std::string_view(a->key) < b; }
+    bool operator()(std::string_view a, const CVariable* b) const { return a < std::string_view(b->key); }
+};
+
+class CComponent {
+public:
+    using RealSet = std::set<CRealVariable*, CVariableKeyLess>;
+    using IntegerSet = std::set<CIntegerVariable*, CVariableKeyLess>;
+    using StringSet = std::set<CStringVariable*, CVariableKeyLess>;
+
+    // The version text that this program writes.
+    static constexpr const char* kCurrentVersion = "3.03";
+    // The first text of a record in the old format.
+    static constexpr const char* kLegacyMarker = "Version 2.15";
+
+    explicit CComponent(const std::string& name);
+    virtual ~CComponent();
+
+    CComponent(const CComponent&) = delete;
+    CComponent& operator=(const CComponent&) = delete;
+
+    // Copies name, version and every variable by key (limits too when the
+    // source variable has them); keys this component lacks are skipped.
+    virtual void CopyFrom(const CComponent& other);
+    // out = the variables that apply now, sorted by label (the base: index).
+    virtual void GetActiveVariables(std::vector<VariableEntry>& out) const;
+    // Appends the active variables that are varied.
+    virtual void GetParametricVariables(std::vector<VariableEntry>& out) const;
+    // Reads the component record into this fully built component: unknown
+    // keys are dropped, absent keys keep their values. A record that starts
+    // with "Version 2.15" sets the version "2.15" and goes to
+    // LoadLegacyArchive. Archive failures (platform::ArchiveError) propagate;
+    // the base record is applied only once it has been read whole.
+    virtual void LoadFromArchive(platform::ArchiveReader& ar);
+    // The base refuses old records: CCalyxException "The old version of this
+    // component cannot be loaded." with code 1.
+    virtual void LoadLegacyArchive(platform::ArchiveReader& ar);
+    // Name, "3.03", then the real, integer and text records in key order.
+    virtual void SaveToArchive(platform::ArchiveWriter& ar) const;
+    // The component's section of the engine's input text; the base writes nothing.
+    virtual void WriteModelInput(std::FILE* out, bool withCases) const;
+    // SetCaseCount of every variable of the index.
+    virtual void SetCaseCount(int count);
+    // Appends the active variables and their labels to the last group.
+    virtual void AppendVariablesToGroup(std::vector<ParameterGroup>& groups) const;
+    // Each empties (and deletes) one variable set; subclasses call the base
+    // first and then add their variables.
+    virtual void DefineRealVariables();
+    virtual void DefineIntegerVariables();
+    virtual void DefineStringVariables();
+    virtual void DefineTables();
+
+    std::string GetName() const { return m_nameVariable->value; }
+    void SetName(const std::string& name) { m_nameVariable->SetValue(name); }
+    CStringVariable* GetNameVariable() const { return m_nameVariable.get(); }
+    std::string GetVersion() const { return m_versionVariable->value; }
+
+    // Rebuilds the parametric set and the label-sorted index.
+    void RebuildIndex();
+    // Case values of the first active variable; 1 when there is none.
+    int GetCaseCount() const;
+    int GetParametricVariableCount() const;
+    // Appends the varied variables of the index that are not active.
+    void GetInactiveParametricVariables(std::vector<VariableEntry>& out) const;
+    // Carries the parametric settings of the component this one replaces.
+    void TransferParametricValues(const CComponent& previous);
+    void DeleteRealVariables();
+    void DeleteIntegerVariables();
+    void DeleteStringVariables();
+
+    // 0 saved; -1 when the file cannot be written. The file is replaced
+    // atomically, so a failed save keeps the previous file.
+    int SaveToFile(const std::string& path) const;
+    // 0 loaded; -1 when the file cannot be opened (nothing changes).
+    // CCalyxException and platform::ArchiveError from the load reach the caller.
+    int LoadFromFile(const std::string& path);
+
+    // Lookup by key in the set of the kind; null when absent.
+    CRealVariable* FindRealVariable(std::string_view key) const;
+    CIntegerVariable* FindIntegerVariable(std::string_view key) const;
+    CStringVariable* FindStringVariable(std::string_view key) const;
+
+    // Inserts a new variable into the set of its kind and returns it. Keys
+    // are unique within a set: a second variable with a key already present
+    // is a programming error.
+    CRealVariable* AddVariable(std::unique_ptr<CRealVariable> variable);
+    CIntegerVariable* AddVariable(std::unique_ptr<CIntegerVariable> variable);
+    CStringVariable* AddVariable(std::unique_ptr<CStringVariable> variable);
+
+    const std::vector<VariableEntry>& GetIndex() const { return index; }
+
+    RealSet realVariables;
+    IntegerSet integerVariables;
+    StringSet stringVariables;
+
+protected:
+    // One entry per parametric variable not hidden from studies, by key.
+    std::vector<VariableEntry> parametricVariables;
+    std::vector<VariableEntry> index;
+
+private:
+    std::unique_ptr<CStringVariable> m_nameVariable;
+    std::unique_ptr<CStringVariable> m_versionVariable;
+};
+
+// Case values of an entry's variable, by kind.
+int CaseValueCount(const VariableEntry& entry);
+
+}  // namespace framework

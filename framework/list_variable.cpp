@@ -1,0 +1,144 @@
+#include "framework/list_variable.h"
+
+#include <utility>
+
+#include "framework/unit_systems.h"
+#include "platform/archive.h"
+#include "platform/c_numbers.h"
+
+namespace framework {
+namespace {
+
+std::string displayText(double si, const CUnitSystems& units, int kind) {
+    return platform::formatFixed(units.ToDisplay(si, kind), units.GetDecimals(kind));
+}
+
+}  // namespace
+
+CRealArrayVariable::CRealArrayVariable(std::string key_, std::string label_, const std::vector<double>* values_,
+                                       int unitKind_, bool allowDecimals_, bool allowNegative_, bool freeText_)
+    : CVariable(std::move(key_), std::move(label_), false, false, false, unitKind_, allowDecimals_, allowNegative_,
+                freeText_) {
+    if (values_ != nullptr) values = *values_;
+}
+
+void CRealArrayVariable::WriteToInput(std::FILE* out, bool /*withCases*/) const {
+    std::string record = "'" + label + "'\n0\n";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        record += platform::formatScientific(values[i]);
+        if (i + 1 < values.size()) record += ",";
+    }
+    record += "\n";
+    std::fwrite(record.data(), 1, record.size(), out);
+}
+
+void CRealArrayVariable::SetCaseValuesFromText(const std::vector<std::string>& texts, const CUnitSystems& units) {
+    if (texts.empty()) return;
+    std::vector<double> converted;
+    converted.reserve(texts.size());
+    for (const std::string& text : texts) converted.push_back(units.FromDisplay(platform::parseDouble(text), unitKind));
+    values = std::move(converted);
+}
+
+void CRealArrayVariable::CheckCaseValues(const std::vector<std::string>& texts, const CUnitSystems& /*units*/,
+                                         std::vector<int>& codes, std::vector<std::string>& messages) const {
+    codes.assign(texts.size(), 0);
+    messages.assign(texts.size(), std::string());
+}
+
+void CRealArrayVariable::GetCaseValuesText(std::vector<std::string>& texts, const CUnitSystems& units) const {
+    texts.clear();
+    for (double v : values) texts.push_back(displayText(v, units, unitKind));
+}
+
+void CRealArrayVariable::SetCaseCount(int /*count*/) {}
+
+void CRealArrayVariable::Store(platform::ArchiveWriter& ar) const {
+    CVariable::Store(ar);
+    ar.writeInt32(static_cast<std::int32_t>(values.size()));
+    for (double v : values) ar.writeText(platform::formatFixed(v, 20));
+}
+
+void CRealArrayVariable::Load(platform::ArchiveReader& ar) {
+    std::string loadedKey;
+    bool loadedVaried = false;
+    LoadBase(ar, loadedKey, loadedVaried);
+    std::int32_t count = ar.readInt32();
+    // Each entry takes at least its length byte.
+    if (count > 0 && static_cast<std::size_t>(count) > ar.remaining())
+        throw platform::ArchiveError("list entries", ar.offset(), static_cast<std::size_t>(count), ar.remaining());
+    std::vector<double> loaded;
+    for (std::int32_t i = 0; i < count; ++i) loaded.push_back(platform::parseDouble(ar.readText()));
+    key = std::move(loadedKey);
+    varied = loadedVaried;
+    values = std::move(loaded);
+}
+
+void CRealArrayVariable::CopyFrom(const CRealArrayVariable& other) {
+    values = other.values;
+    CopyBase(other);
+}
+
+void CRealArrayVariable::GetValues(std::vector<double>& out) const { out = values; }
+
+int CRealArrayVariable::SetValues(const std::vector<double>& v) {
+    values = v;
+    return 0;
+}
+
+int CRealArrayVariable::SetValuesFromDisplay(const std::vector<double>& shown, const CUnitSystems& units) {
+    values.clear();
+    for (double v : shown) values.push_back(units.FromDisplay(v, unitKind));
+    return 0;
+}
+
+std::vector<std::string> CRealArrayVariable::GetValueTexts(const CUnitSystems& units) const {
+    std::vector<std::string> texts;
+    GetCaseValuesText(texts, units);
+    return texts;
+}
+
+int CRealArrayVariable::FindDisplayValue(double shown, const CUnitSystems& units) const {
+    std::string wanted = platform::formatFixed(shown, units.GetDecimals(unitKind));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (displayText(values[i], units, unitKind) == wanted) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+CLimitedRealArrayVariable::CLimitedRealArrayVariable(std::string key_, std::string label_,
+                                                     const std::vector<double>* values_, int unitKind_,
+                                                     bool allowDecimals_, bool allowNegative_, bool freeText_,
+                                                     double hardMin_, double softMin_, double softMax_,
+                                                     double hardMax_, bool minExclusive_, bool maxExclusive_)
+    : CRealArrayVariable(std::move(key_), std::move(label_), values_, unitKind_, allowDecimals_, allowNegative_,
+                         freeText_),
+      hardMin(hardMin_),
+      hardMax(hardMax_),
+      softMin(softMin_),
+      softMax(softMax_),
+      minExclusive(minExclusive_),
+      maxExclusive(maxExclusive_) {
+    hasLimits = true;
+}
+
+void CLimitedRealArrayVariable::CheckCaseValues(const std::vector<std::string>& texts, const CUnitSystems& units,
+                                                std::vector<int>& codes, std::vector<std::string>& messages) const {
+    codes.clear();
+    messages.clear();
+    for (const std::string& text : texts) {
+        std::string message;
+        codes.push_back(CheckValue(platform::parseDouble(text), units, &message));
+        messages.push_back(std::move(message));
+    }
+}
+
+int CLimitedRealArrayVariable::CheckValue(double shown, const CUnitSystems& units, std::string* message) const {
+    const int decimals = units.GetDecimals(unitKind);
+    auto limitText = [&](double limit) { return platform::formatFixed(limit, decimals); };
+    return detail::CheckRange(shown, units.ToDisplay(hardMin, unitKind), units.ToDisplay(softMin, unitKind),
+                              units.ToDisplay(softMax, unitKind), units.ToDisplay(hardMax, unitKind), minExclusive,
+                              maxExclusive, label, units.GetUnitName(unitKind), limitText, *message);
+}
+
+}  // namespace framework

@@ -1,0 +1,61 @@
+#pragma once
+
+// Messages by code: every user error, limit complaint and confirmation of the
+// program is shown through these functions, which take the text from fixed
+// tables (errors, limits and questions are separate tables: one number can
+// mean different texts). They reach the user through a MessagePresenter that
+// the desktop program installs (message boxes captioned with the configured
+// program title); tests install one that records.
+
+#include <string>
+#include <vector>
+
+namespace framework {
+
+class CUnitSystems;
+
+// Answers of AskQuestion.
+inline constexpr int kIdYes = 6;
+inline constexpr int kIdNo = 7;
+
+class MessagePresenter {
+public:
+    virtual ~MessagePresenter() = default;
+    // An error box (error icon, OK); returns when the user has closed it.
+    virtual void ShowError(const std::string& caption, const std::string& text) = 0;
+    // A Yes/No box without icon; returns kIdYes or kIdNo.
+    virtual int AskYesNo(const std::string& caption, const std::string& text) = 0;
+};
+
+// Installs the presenter (not owned; it must outlive its use). Null restores
+// the default, which writes errors to stderr and answers every question No.
+void SetMessagePresenter(MessagePresenter* presenter);
+MessagePresenter& GetMessagePresenter();
+
+// The caption of every box: the configured program title (PROGRAMTITLE).
+// Codes without an entry show an empty text.
+void ShowErrorMessage(int code);
+// The limit template of the code, filled with the value (SI) in display
+// units, the kind's decimals and its unit label (theUnitSystems).
+void ShowLimitMessage(int code, double siValue, int unitKind);
+int AskQuestion(int code);
+// Code 5102 only: the outlet must differ from the inlet by at least the
+// difference (SI) because the exchanger has that role ("Condenser" or
+// "Evaporator") in the cycle.
+void ShowSecondaryFluidOutletMessage(int code, double siDifference, const std::string& role, int unitKind);
+// Code 5101 only: the first difference and the first two limits (SI), each
+// converted to display units. Missing elements count as 0.
+void ShowSecondaryFluidDifferenceMessage(int code, const std::vector<double>& differences,
+                                         const std::vector<double>& limits, int unitKind);
+
+// The texts the functions above show.
+std::string ErrorMessageText(int code);  // 1004 and 1011 end with COMPANY and "."
+std::string LimitMessageText(int code, double siValue, int unitKind, const CUnitSystems& units);
+std::string QuestionText(int code);
+std::string SecondaryFluidOutletMessageText(int code, double siDifference, const std::string& role, int unitKind,
+                                            const CUnitSystems& units);
+std::string SecondaryFluidDifferenceMessageText(int code, const std::vector<double>& differences,
+                                                const std::vector<double>& limits, int unitKind,
+                                                const CUnitSystems& units);
+
+}  // namespace framework

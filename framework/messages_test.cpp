@@ -1,0 +1,182 @@
+#include "framework/messages.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/recording_presenter.h"
+#include "framework/settings_files.h"
+#include "framework/unit_systems.h"
+#include "framework/unit_systems_fixture.h"
+
+namespace framework {
+namespace {
+
+using testing::RecordingPresenter;
+
+class MessagesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_savedConfiguration = theConfiguration;
+        theConfiguration.PROGRAMTITLE = "Calyx";
+        theConfiguration.COMPANY = "";
+        theUnitSystems.Load(CALYX_DATA_DIR "/bin/conf/UnitSystem.bin");
+        theUnitSystems.SetCurrentSystem(0);
+    }
+    void TearDown() override { theConfiguration = m_savedConfiguration; }
+
+    RecordingPresenter m_presenter;
+    CConfiguration m_savedConfiguration;
+};
+
+TEST_F(MessagesTest, ErrorTextsByteForByte) {
+    struct Row {
+        int code;
+        std::string text;
+    };
+    const Row rows[] = {
+        {1001, "Couldn't generate temporary output file.\nMaybe you don't have enough space in your hard disk."},
+        {1003, "Error opening preferences file."},
+        {1012, "Error opening configuration file."},
+        {1013, "Error opening materials file."},
+        {1014, "Error opening insulations file."},
+        {1104, "It is not possible to plot the graph. Two or more elements at X axis are equal."},
+        {2003, "The required dll to preform this calculation can't be loaded."},
+        {3002, "The required dll to preform this calculation can't be loaded."},
+        {4030, "Refrigeration Capacity can\xB4t be less than or equal to 0."},
+        {4038, "Volumetric efficiency too low, introduce a value great than 10%."},
+        {5024, "Error Opening File. Maybe the selected file is not in a valid format.\n"},
+        {5028, "You have selected a MX\xB2 Micro-channel Exchanger as Evaporator. In this version of the program the "
+               "calculation with a Corvex evaporator is still not supported.\n"},
+        {5200, "You have to introduce a title for Heat Exchanger definition."},
+        {5204, "I/O Pressure Losses is selected as a parameter,\nand no element from pressure losses has been "
+               "selected.\nPlease, check at least one."},
+        {5307, "Evaporation Temperature(Dew) of the Constant Temperature HE must be lower than Secondary Fluid Intlet "
+               "Temperature."},
+        {5308, "Inlet Air Wet-bulb temperature can't be greater than Dry-bulb temperarure."},
+        {5900, "The number of tubes selected in 1st Row, does not match the total number of tubes."},
+        {6003, "."},
+        {2027, "The spline fit of the points failed."},
+        {2028, "The points of the curve must have different X values."},
+        {5048, "You have to set values for all points."},
+        {9999, ""},
+        {0, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.code);
+        m_presenter.boxes.clear();
+        ShowErrorMessage(row.code);
+        ASSERT_EQ(m_presenter.boxes.size(), 1u);
+        EXPECT_FALSE(m_presenter.boxes[0].question);
+        EXPECT_EQ(m_presenter.boxes[0].caption, "Calyx");
+        EXPECT_EQ(m_presenter.boxes[0].text, row.text);
+    }
+}
+
+TEST_F(MessagesTest, CorruptedSettingsMessagesNameTheCompany) {
+    EXPECT_EQ(ErrorMessageText(1004), "The preferences file is corrupted. Please, contact .");
+    theConfiguration.COMPANY = "ACME %s";
+    EXPECT_EQ(ErrorMessageText(1004), "The preferences file is corrupted. Please, contact ACME %s.");
+    EXPECT_EQ(ErrorMessageText(1011), "The configuration file is corrupted. Please, contact ACME %s.");
+}
+
+TEST_F(MessagesTest, LimitTemplatesFilledWithDisplayUnits) {
+    struct Row {
+        int code;
+        int system;
+        double si;
+        int kind;
+        std::string text;
+    };
+    const Row rows[] = {
+        {4001, 0, 330.15, 1, "Condensation Temperature is too high, introduce a value less than 57.00 \xB0" "C."},
+        {4001, 1, 330.15, 1, "Condensation Temperature is too high, introduce a value less than 134.60 \xB0" "F."},
+        {4002, 0, 253.15, 1, "Condesation Temperature is too low, introduce a value great than -20.00 \xB0" "C."},
+        {5200, 0, 6, 0, "The number of parameters can't be greater than 6 ."},
+        {5210, 1, 20, 0, "The number of cases must be less than 20 ."},
+        {7000, 0, 0.0015, 20, "Coil Thickness must be lower than 1.500 mm."},
+        {4000, 0, 1, 1, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.code);
+        theUnitSystems.SetCurrentSystem(row.system);
+        m_presenter.boxes.clear();
+        ShowLimitMessage(row.code, row.si, row.kind);
+        ASSERT_EQ(m_presenter.boxes.size(), 1u);
+        EXPECT_FALSE(m_presenter.boxes[0].question);
+        EXPECT_EQ(m_presenter.boxes[0].text, row.text);
+    }
+}
+
+TEST_F(MessagesTest, UnitLabelFromTheFileIsNeverAFormat) {
+    CUnitSystems units;
+    ASSERT_TRUE(units.Parse("1 1\n" + ScrambleUnitText("S", kUnitTextShift) + "\n" +
+                            ScrambleUnitText("M", kUnitTextShift) + "\n" +
+                            ScrambleUnitText("%s%n%d %%", kUnitTextShift) + "\n" +
+                            ScrambleUnitText("1", kUnitNumberShift) + "\n" + ScrambleUnitText("1", kUnitNumberShift) +
+                            "\n" + ScrambleUnitText("0", kUnitNumberShift) + "\n"));
+    EXPECT_EQ(LimitMessageText(6000, 2.0, 0, units), "Pipe Thickness must be lower than 2.0 %s%n%d %%.");
+}
+
+TEST_F(MessagesTest, QuestionsReturnTheAnswerAndUseTheirOwnTable) {
+    m_presenter.answer = kIdYes;
+    EXPECT_EQ(AskQuestion(5600), kIdYes);
+    m_presenter.answer = kIdNo;
+    EXPECT_EQ(AskQuestion(5200), kIdNo);
+    EXPECT_EQ(AskQuestion(1234), kIdNo);
+    ASSERT_EQ(m_presenter.boxes.size(), 3u);
+    EXPECT_TRUE(m_presenter.boxes[0].question);
+    EXPECT_EQ(m_presenter.boxes[0].caption, "Calyx");
+    EXPECT_EQ(m_presenter.boxes[0].text, "Are you sure that you want to quit the program?");
+    EXPECT_EQ(m_presenter.boxes[1].text, "Are you sure that you want to delete this heat exchanger?");
+    EXPECT_EQ(m_presenter.boxes[2].text, "") << "a code without entry asks an empty question";
+    EXPECT_EQ(QuestionText(5500),
+              "There are materials that not exist in materials list. Do you want to add these materials?. If you "
+              "choose \"No\", a default material will be selected.");
+}
+
+TEST_F(MessagesTest, SecondaryFluidMessages) {
+    const std::string band = "The Secondary Fluid Outlet Temperature and Inlet Temperature difference is ";
+    struct Row {
+        int system;
+        std::string text;
+    };
+    const Row rows[] = {
+        {0, band + "0.20 K \n It must be great than 0.50 K or less than -0.50 K."},
+        {1, band + "0.36 \xB0" "F \n It must be great than 0.90 \xB0" "F or less than -0.90 \xB0" "F."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.system);
+        theUnitSystems.SetCurrentSystem(row.system);
+        m_presenter.boxes.clear();
+        ShowSecondaryFluidDifferenceMessage(5101, {0.2}, {0.5, -0.5}, 2);
+        ASSERT_EQ(m_presenter.boxes.size(), 1u);
+        EXPECT_EQ(m_presenter.boxes[0].text, row.text);
+    }
+
+    theUnitSystems.SetCurrentSystem(0);
+    m_presenter.boxes.clear();
+    ShowSecondaryFluidOutletMessage(5102, 1.0, "Condenser", 2);
+    ShowSecondaryFluidOutletMessage(5102, 1.0, "100%s", 2);
+    ShowSecondaryFluidOutletMessage(5101, 1.0, "Evaporator", 2);
+    ShowSecondaryFluidDifferenceMessage(5102, {0.2}, {0.5, -0.5}, 2);
+    ShowSecondaryFluidDifferenceMessage(5101, {}, {}, 2);
+    ASSERT_EQ(m_presenter.boxes.size(), 5u);
+    EXPECT_EQ(m_presenter.boxes[0].text,
+              "The Secondary Fluid Outlet Temperature should be great (by at least 1.00 K) than the inlet one \n "
+              "because the exchanger is selected as Condenser in the cycle.");
+    EXPECT_NE(m_presenter.boxes[1].text.find("selected as 100%s in the cycle."), std::string::npos);
+    EXPECT_EQ(m_presenter.boxes[2].text, "");
+    EXPECT_EQ(m_presenter.boxes[3].text, "");
+    EXPECT_EQ(m_presenter.boxes[4].text, band + "0.00 K \n It must be great than 0.00 K or less than 0.00 K.")
+        << "missing elements count as 0";
+}
+
+TEST(MessagesDefaultTest, WithoutAPresenterQuestionsAnswerNo) {
+    SetMessagePresenter(nullptr);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(AskQuestion(5600), kIdNo);
+    ShowErrorMessage(1002);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("Error opening temporary file."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace framework

@@ -1,0 +1,394 @@
+#include "framework/named_variable.h"
+
+#include <climits>
+#include <cmath>
+#include <utility>
+
+#include "framework/unit_systems.h"
+#include "platform/archive.h"
+#include "platform/c_numbers.h"
+
+namespace framework {
+namespace {
+
+// An integer as the user typed it: the leading digits, except that a number
+// written with an exponent ("1E3") is read as a real and rounded.
+int parseTypedInteger(const std::string& text) {
+    const platform::RealPrefix prefix = platform::scanReal(text);
+    const std::string_view number = std::string_view(text).substr(0, prefix.length);
+    if (number.find_first_of("eE") == std::string_view::npos || !std::isfinite(prefix.value))
+        return platform::parseInt(text);
+    const double rounded = std::round(prefix.value);
+    if (rounded >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (rounded <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(rounded);
+}
+
+// How each value type meets texts: display texts (through the unit
+// systems), archive texts and the engine's input text.
+template <typename T>
+struct Traits;
+
+template <>
+struct Traits<double> {
+    static double FromDisplayText(const std::string& text, const CUnitSystems& units, int kind) {
+        return units.FromDisplay(platform::parseDouble(text), kind);
+    }
+    static std::string ToDisplayText(double v, const CUnitSystems& units, int kind) {
+        return platform::formatFixed(units.ToDisplay(v, kind), units.GetDecimals(kind));
+    }
+    static std::string ToRecord(double v) { return platform::formatFixed(v, 20); }
+    static double FromRecord(const std::string& text) { return platform::parseDouble(text); }
+    static std::string ToInput(double v) { return platform::formatScientific(v); }
+};
+
+template <>
+struct Traits<int> {
+    static int FromDisplayText(const std::string& text, const CUnitSystems& units, int kind) {
+        return units.IntFromDisplay(parseTypedInteger(text), kind);
+    }
+    static std::string ToDisplayText(int v, const CUnitSystems& units, int kind) {
+        return platform::formatInteger(units.IntToDisplay(v, kind));
+    }
+    static std::string ToRecord(int v) { return platform::formatInteger(v); }
+    static int FromRecord(const std::string& text) { return platform::parseInt(text); }
+    static std::string ToInput(int v) { return platform::formatInteger(v); }
+};
+
+template <>
+struct Traits<std::string> {
+    static std::string FromDisplayText(const std::string& text, const CUnitSystems& units, int kind) {
+        return units.TextToDisplay(text, kind);
+    }
+    static std::string ToDisplayText(const std::string& v, const CUnitSystems& units, int kind) {
+        return units.TextToDisplay(v, kind);
+    }
+    static std::string ToRecord(const std::string& v) { return v; }
+    static std::string FromRecord(const std::string& text) { return text; }
+    // Quoted; an embedded apostrophe is doubled so that the reader of the
+    // input text finds the end of the value.
+    static std::string ToInput(const std::string& v) {
+        std::string quoted = "'";
+        for (char c : v) {
+            quoted.push_back(c);
+            if (c == '\'') quoted.push_back('\'');
+        }
+        quoted.push_back('\'');
+        return quoted;
+    }
+};
+
+void put(std::FILE* out, const std::string& text) { std::fwrite(text.data(), 1, text.size(), out); }
+
+
+}  // namespace
+
+// --- CVariable -------------------------------------------------------------
+
+CVariable::CVariable(std::string key_, std::string label_, bool parametric_, bool varied_,
+                     bool hiddenFromStudies_, int unitKind_, bool allowDecimals_, bool allowNegative_,
+                     bool freeText_)
+    : key(std::move(key_)),
+      parametric(parametric_),
+      varied(varied_),
+      unitKind(unitKind_),
+      allowDecimals(allowDecimals_),
+      allowNegative(allowNegative_),
+      freeText(freeText_),
+      label(std::move(label_)),
+      hiddenFromStudies(hiddenFromStudies_) {}
+
+CVariable::CVariable(std::string key_) : key(std::move(key_)) {}
+
+CVariable::~CVariable() = default;
+
+void CVariable::SetCaseCount(int /*count*/) {}
+
+void CVariable::CopyBase(const CVariable& other) {
+    key = other.key;
+    parametric = other.parametric;
+    varied = other.varied;
+    unitKind = other.unitKind;
+    allowDecimals = other.allowDecimals;
+    allowNegative = other.allowNegative;
+    freeText = other.freeText;
+    label = other.label;
+    hiddenFromStudies = other.hiddenFromStudies;
+}
+
+void CVariable::Store(platform::ArchiveWriter& ar) const {
+    ar.writeText(key);
+    ar.writeByte(varied ? 1 : 0);
+    ar.writeInt32(unitKind);
+}
+
+void CVariable::LoadBase(platform::ArchiveReader& ar, std::string& keyOut, bool& variedOut) {
+    keyOut = ar.readText();
+    variedOut = ar.readByte() != 0;
+    ar.readInt32();  // the unit kind: the object keeps its own
+}
+
+void CVariable::Load(platform::ArchiveReader& ar) {
+    std::string loadedKey;
+    bool loadedVaried = false;
+    LoadBase(ar, loadedKey, loadedVaried);
+    key = std::move(loadedKey);
+    varied = loadedVaried;
+}
+
+std::string CVariable::GetUnitName(const CUnitSystems& units) const { return units.GetUnitName(unitKind); }
+
+// --- CScalarVariable -------------------------------------------------------
+
+template <typename T>
+CScalarVariable<T>::CScalarVariable(std::string key_, std::string label_, bool parametric_, bool varied_,
+                                    bool hiddenFromStudies_, T value_, int unitKind_, bool allowDecimals_,
+                                    bool allowNegative_, bool freeText_)
+    : CVariable(std::move(key_), std::move(label_), parametric_, varied_, hiddenFromStudies_, unitKind_,
+                allowDecimals_, allowNegative_, freeText_),
+      value(value_),
+      defaultValue(value_) {}
+
+template <typename T>
+CScalarVariable<T>::CScalarVariable(std::string key_) : CVariable(std::move(key_)) {}
+
+template <typename T>
+void CScalarVariable<T>::WriteToInput(std::FILE* out, bool withCases) const {
+    put(out, "'" + label + "'\n");
+    if (withCases && varied && !caseValues.empty()) {
+        put(out, "1\n");
+        std::string line;
+        for (std::size_t i = 0; i < caseValues.size(); ++i) {
+            line += Traits<T>::ToInput(caseValues[i]);
+            line += (i + 1 < caseValues.size()) ? "," : "\n";
+        }
+        put(out, line);
+    } else {
+        put(out, "0\n");
+        put(out, Traits<T>::ToInput(value) + "\n");
+    }
+}
+
+template <typename T>
+void CScalarVariable<T>::SetCaseValuesFromText(const std::vector<std::string>& texts, const CUnitSystems& units) {
+    if (texts.empty()) return;
+    std::vector<T> values;
+    values.reserve(texts.size());
+    for (const std::string& text : texts) values.push_back(Traits<T>::FromDisplayText(text, units, unitKind));
+    caseValues = std::move(values);
+}
+
+template <typename T>
+void CScalarVariable<T>::CheckCaseValues(const std::vector<std::string>& texts, const CUnitSystems& units,
+                                         std::vector<int>& codes, std::vector<std::string>& messages) const {
+    codes.clear();
+    messages.clear();
+    for (const std::string& text : texts) {
+        std::string message;
+        codes.push_back(CheckValue(Traits<T>::FromDisplayText(text, units, unitKind), units, message));
+        messages.push_back(std::move(message));
+    }
+}
+
+template <typename T>
+void CScalarVariable<T>::GetCaseValuesText(std::vector<std::string>& texts, const CUnitSystems& units) const {
+    texts.clear();
+    for (const T& v : caseValues) texts.push_back(Traits<T>::ToDisplayText(v, units, unitKind));
+}
+
+template <typename T>
+void CScalarVariable<T>::SetCaseCount(int count) {
+    if (parametric && !varied) caseValues.assign(static_cast<std::size_t>(count > 0 ? count : 0), value);
+}
+
+template <typename T>
+void CScalarVariable<T>::Store(platform::ArchiveWriter& ar) const {
+    CVariable::Store(ar);
+    ar.writeText(Traits<T>::ToRecord(value));
+    ar.writeInt32(static_cast<std::int32_t>(caseValues.size()));
+    for (const T& v : caseValues) ar.writeText(Traits<T>::ToRecord(v));
+}
+
+template <typename T>
+void CScalarVariable<T>::Load(platform::ArchiveReader& ar) {
+    std::string loadedKey;
+    bool loadedVaried = false;
+    LoadBase(ar, loadedKey, loadedVaried);
+    T loadedValue = Traits<T>::FromRecord(ar.readText());
+    std::int32_t count = ar.readInt32();
+    // Each case text takes at least its length byte.
+    if (count > 0 && static_cast<std::size_t>(count) > ar.remaining())
+        throw platform::ArchiveError("case values", ar.offset(), static_cast<std::size_t>(count), ar.remaining());
+    std::vector<T> loadedCases;
+    for (std::int32_t i = 0; i < count; ++i) loadedCases.push_back(Traits<T>::FromRecord(ar.readText()));
+    key = std::move(loadedKey);
+    varied = loadedVaried;
+    value = std::move(loadedValue);
+    caseValues = std::move(loadedCases);
+}
+
+template <typename T>
+int CScalarVariable<T>::CheckValue(const T& /*v*/, const CUnitSystems& /*units*/, std::string& message) const {
+    message.clear();
+    return 0;
+}
+
+template <typename T>
+void CScalarVariable<T>::CopyFrom(const CScalarVariable<T>& other) {
+    value = other.value;
+    defaultValue = other.defaultValue;
+    if (!other.caseValues.empty()) caseValues = other.caseValues;
+    CopyBase(other);
+}
+
+template <typename T>
+std::string CScalarVariable<T>::GetValueText(std::string& out, const CUnitSystems& units) const {
+    out = Traits<T>::ToDisplayText(value, units, unitKind);
+    return out;
+}
+
+template <typename T>
+int CScalarVariable<T>::SetValue(const T& v) {
+    value = v;
+    if (parametric && !varied) {
+        for (T& c : caseValues) c = v;
+    }
+    return 0;
+}
+
+template <typename T>
+int CScalarVariable<T>::SetCaseValues(const std::vector<T>& values) {
+    if (!values.empty()) caseValues = values;
+    return 0;
+}
+
+template class CScalarVariable<double>;
+template class CScalarVariable<int>;
+template class CScalarVariable<std::string>;
+
+// --- CRealVariable, CIntegerVariable, CStringVariable ------------------------
+
+double CRealVariable::GetDisplayValue(const CUnitSystems& units) const { return units.ToDisplay(value, unitKind); }
+
+std::string CRealVariable::FormatValue(double shown, const CUnitSystems& units) const {
+    return platform::formatFixed(shown, units.GetDecimals(unitKind));
+}
+
+void CRealVariable::TextToValue(const std::string& text, double* out) const { *out = platform::parseDouble(text); }
+
+int CRealVariable::CheckDisplayValue(double shown, const CUnitSystems& units, std::string& message) const {
+    return CheckValue(units.FromDisplay(shown, unitKind), units, message);
+}
+
+std::string CIntegerVariable::FormatValue(int shown, const CUnitSystems& /*units*/) const {
+    return platform::formatInteger(shown);
+}
+
+void CIntegerVariable::TextToValue(const std::string& text, int* out) const { *out = parseTypedInteger(text); }
+
+int CIntegerVariable::CheckDisplayValue(int shown, const CUnitSystems& units, std::string& message) const {
+    return CheckValue(units.IntFromDisplay(shown, unitKind), units, message);
+}
+
+std::string CStringVariable::FormatValue(const std::string& shown, const CUnitSystems& /*units*/) const {
+    return shown;
+}
+
+void CStringVariable::TextToValue(const std::string& text, std::string* out) const { *out = text; }
+
+int CStringVariable::CheckText(const std::string& text, const CUnitSystems& units, std::string& message) const {
+    return CheckValue(units.TextToDisplay(text, unitKind), units, message);
+}
+
+std::string CStringVariable::GetDisplayValue(const CUnitSystems& units) const {
+    return units.TextToDisplay(value, unitKind);
+}
+
+std::string CStringVariable::GetDefaultDisplayValue(const CUnitSystems& units) const {
+    return units.TextToDisplay(defaultValue, unitKind);
+}
+
+void CStringVariable::SetDisplayValue(const std::string& text, const CUnitSystems& units) {
+    SetValue(units.TextToDisplay(text, unitKind));
+}
+
+// --- Limited variables -------------------------------------------------------
+
+CLimitedRealVariable::CLimitedRealVariable(std::string key_, std::string label_, bool parametric_, bool varied_,
+                                           bool hiddenFromStudies_, double value_, int unitKind_,
+                                           bool allowDecimals_, bool allowNegative_, bool freeText_,
+                                           double hardMin_, double softMin_, double softMax_, double hardMax_,
+                                           bool minExclusive_, bool maxExclusive_)
+    : CRealVariable(std::move(key_), std::move(label_), parametric_, varied_, hiddenFromStudies_, value_, unitKind_,
+                    allowDecimals_, allowNegative_, freeText_),
+      hardMin(hardMin_),
+      hardMax(hardMax_),
+      softMin(softMin_),
+      softMax(softMax_),
+      minExclusive(minExclusive_),
+      maxExclusive(maxExclusive_) {
+    hasLimits = true;
+}
+
+CLimitedRealVariable::CLimitedRealVariable(std::string key_) : CRealVariable(std::move(key_)) {}
+
+int CLimitedRealVariable::CheckValue(const double& v, const CUnitSystems& units, std::string& message) const {
+    auto limitText = [&](double limit) { return FormatValue(units.ToDisplay(limit, unitKind), units); };
+    return detail::CheckRange(v, hardMin, softMin, softMax, hardMax, minExclusive, maxExclusive, label,
+                              units.GetUnitName(unitKind), limitText, message);
+}
+
+void CLimitedRealVariable::SetMinimum(double v) {
+    if (!(v < softMax)) return;
+    hardMin = v;
+    if (softMin < v) softMin = v;
+}
+
+void CLimitedRealVariable::SetMaximum(double v) {
+    if (!(v > softMin)) return;
+    hardMax = v;
+    if (softMax > v) softMax = v;
+}
+
+void CLimitedRealVariable::SetSoftMinimum(double v) {
+    if (v < softMax && v >= hardMin) softMin = v;
+}
+
+void CLimitedRealVariable::SetSoftMaximum(double v) {
+    if (v > softMin && v <= hardMax) softMax = v;
+}
+
+CLimitedIntegerVariable::CLimitedIntegerVariable(std::string key_, std::string label_, bool parametric_,
+                                                 bool varied_, bool hiddenFromStudies_, int value_, int unitKind_,
+                                                 bool allowDecimals_, bool allowNegative_, bool freeText_,
+                                                 int hardMin_, int softMin_, int softMax_, int hardMax_,
+                                                 bool minExclusive_, bool maxExclusive_)
+    : CIntegerVariable(std::move(key_), std::move(label_), parametric_, varied_, hiddenFromStudies_, value_,
+                       unitKind_, allowDecimals_, allowNegative_, freeText_),
+      hardMin(hardMin_),
+      hardMax(hardMax_),
+      softMin(softMin_),
+      softMax(softMax_),
+      minExclusive(minExclusive_),
+      maxExclusive(maxExclusive_) {
+    hasLimits = true;
+}
+
+CLimitedIntegerVariable::CLimitedIntegerVariable(std::string key_) : CIntegerVariable(std::move(key_)) {}
+
+int CLimitedIntegerVariable::CheckValue(const int& v, const CUnitSystems& units, std::string& message) const {
+    auto limitText = [&](int limit) { return platform::formatInteger(units.IntToDisplay(limit, unitKind)); };
+    return detail::CheckRange(v, hardMin, softMin, softMax, hardMax, minExclusive, maxExclusive, label,
+                              units.GetUnitName(unitKind), limitText, message);
+}
+
+CLimitedStringVariable::CLimitedStringVariable(std::string key_) : CStringVariable(std::move(key_)) {}
+
+int CLimitedStringVariable::CheckValue(const std::string& v, const CUnitSystems& units,
+                                       std::string& message) const {
+    auto limitText = [&](const std::string& limit) { return units.TextToDisplay(limit, unitKind); };
+    return detail::CheckRange(v, hardMin, softMin, softMax, hardMax, minExclusive, maxExclusive, label,
+                              units.GetUnitName(unitKind), limitText, message);
+}
+
+}  // namespace framework

@@ -1,0 +1,464 @@
+#include "framework/named_variable.h"
+
+#include <cstdio>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "framework/record_bytes.h"
+#include "framework/unit_systems_fixture.h"
+#include "platform/archive.h"
+
+namespace framework {
+namespace {
+
+using testing::kLength;
+using testing::kNone;
+using testing::kScaled;
+using testing::kTemperature;
+using testing::RecordBytes;
+
+// What a variable writes to the engine's input text.
+std::string InputRecord(const CVariable& v, bool withCases) {
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = open_memstream(&buffer, &size);
+    v.WriteToInput(out, withCases);
+    std::fclose(out);
+    std::string text(buffer, size);
+    std::free(buffer);
+    return text;
+}
+
+std::string Stored(const CVariable& v) {
+    platform::ArchiveWriter writer;
+    v.Store(writer);
+    return writer.take();
+}
+
+// -40, -30, 30, 50 degC: limits of an evaporation temperature in K.
+CLimitedRealVariable EvapTemp(bool minExclusive, bool maxExclusive) {
+    return CLimitedRealVariable("EvapTemp", "Evaporation Temperature", true, false, false, 273.15, kTemperature, true,
+                                true, false, 233.15, 243.15, 303.15, 323.15, minExclusive, maxExclusive);
+}
+
+TEST(NamedVariableTest, ConstructorsSetFieldsInTheirOrder) {
+    CLimitedRealVariable v("EvapTemp", "Evaporation Temperature", true, false, true, 280.0, kTemperature, true, false,
+                           false, 1.0, 2.0, 3.0, 4.0, true, false);
+    EXPECT_EQ(v.key, "EvapTemp");
+    EXPECT_EQ(v.label, "Evaporation Temperature");
+    EXPECT_TRUE(v.parametric);
+    EXPECT_FALSE(v.varied);
+    EXPECT_TRUE(v.hiddenFromStudies);
+    EXPECT_EQ(v.value, 280.0);
+    EXPECT_EQ(v.defaultValue, 280.0);
+    EXPECT_EQ(v.unitKind, kTemperature);
+    EXPECT_TRUE(v.allowDecimals);
+    EXPECT_FALSE(v.allowNegative);
+    EXPECT_FALSE(v.freeText);
+    EXPECT_TRUE(v.hasLimits);
+    EXPECT_EQ(v.hardMin, 1.0);
+    EXPECT_EQ(v.softMin, 2.0);
+    EXPECT_EQ(v.softMax, 3.0);
+    EXPECT_EQ(v.hardMax, 4.0);
+    EXPECT_TRUE(v.minExclusive);
+    EXPECT_FALSE(v.maxExclusive);
+    EXPECT_TRUE(v.caseValues.empty());
+    EXPECT_EQ(v.GetCaption(), "Evaporation Temperature:");
+
+    CLimitedRealVariable lookup("EvapTemp");
+    EXPECT_EQ(lookup.key, "EvapTemp");
+    EXPECT_FALSE(lookup.hasLimits);
+    EXPECT_EQ(lookup.label, "");
+    CStringVariable name("name", "Name", false, false, false, "Coil A", kNone, false, false, true);
+    EXPECT_FALSE(name.hasLimits);
+    EXPECT_EQ(name.GetDefaultValue(), "Coil A");
+}
+
+TEST(NamedVariableTest, RealRangeCheckOrderCodesAndTexts) {
+    const CUnitSystems units = testing::MakeTestUnits(0);
+    const std::string below = "Evaporation Temperature must be greater than ";
+    const std::string soft = ". Do you want to continue anyway?";
+    struct Row {
+        double kelvin;
+        bool minExclusive;
+        bool maxExclusive;
+        int code;
+        std::string message;
+    };
+    const Row rows[] = {
+        {200.0, false, false, -2, below + "-40.00 \xB0" "C."},
+        {233.15, false, false, -1, "Evaporation Temperature should be greater than -30.00 \xB0" "C" + soft},
+        {233.15, true, false, -2, below + "-40.00 \xB0" "C."},
+        {243.15, false, false, 0, "unchanged"},
+        {243.15, true, true, 0, "unchanged"},
+        {303.15, false, false, 0, "unchanged"},
+        {313.15, false, false, 1, "Evaporation Temperature should be lower than 30.00 \xB0" "C" + soft},
+        {323.15, false, false, 1, "Evaporation Temperature should be lower than 30.00 \xB0" "C" + soft},
+        {323.15, false, true, 2, "Evaporation Temperature must be lower than 50.00 \xB0" "C."},
+        {400.0, false, false, 2, "Evaporation Temperature must be lower than 50.00 \xB0" "C."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.kelvin);
+        CLimitedRealVariable v = EvapTemp(row.minExclusive, row.maxExclusive);
+        std::string message = "unchanged";
+        EXPECT_EQ(v.CheckValue(row.kelvin, units, message), row.code);
+        EXPECT_EQ(message, row.message);
+    }
+    std::string shown;
+    EXPECT_EQ(EvapTemp(false, false).CheckDisplayValue(-35.0, units, shown), -1) << "display value in degC";
+    EXPECT_EQ(EvapTemp(false, false).CheckDisplayValue(0.0, units, shown), 0);
+
+    // Wrongly overlapping limits: the soft minimum is tested before the hard maximum.
+    CLimitedRealVariable odd("X", "X", false, false, false, 0.0, kScaled, true, true, false, 0.0, 300.0, 400.0, 280.0,
+                             false, false);
+    std::string message;
+    EXPECT_EQ(odd.CheckValue(290.0, units, message), -1);
+    EXPECT_EQ(message, "X should be greater than 540.00 x1.8. Do you want to continue anyway?");
+}
+
+TEST(NamedVariableTest, IntegerRangeCheckPrintsConvertedLimitsAndKeepsBlankBeforeEmptyUnit) {
+    const CUnitSystems units = testing::MakeTestUnits(0);
+    CLimitedIntegerVariable passes("Passes", "Number of passes", false, false, false, 2, kNone, false, false, false, 1,
+                                   2, 10, 20, false, false);
+    std::string message;
+    EXPECT_EQ(passes.CheckValue(0, units, message), -2);
+    EXPECT_EQ(message, "Number of passes must be greater than 1 .");
+    EXPECT_EQ(passes.CheckValue(21, units, message), 2);
+    EXPECT_EQ(message, "Number of passes must be lower than 20 .");
+
+    CLimitedIntegerVariable scaled("S", "Scaled", false, false, false, 0, kScaled, false, false, false, 3, 3, 10, 10,
+                                   true, false);
+    EXPECT_EQ(scaled.CheckValue(3, units, message), -2);
+    EXPECT_EQ(message, "Scaled must be greater than 5 x1.8.") << "3 * 1.8 = 5.4 truncated";
+    // Shown 9 is 9 / 1.8 = 5 in SI: inside.
+    message = "kept";
+    EXPECT_EQ(scaled.CheckDisplayValue(9, units, message), 0);
+    EXPECT_EQ(message, "kept");
+}
+
+TEST(NamedVariableTest, TextRangeCheckIsByteOrderAndEmptyLimitsMeanNone) {
+    const CUnitSystems units = testing::MakeTestUnits(0);
+    CLimitedStringVariable v("Key");
+    v.label = "Key";
+    std::string message = "kept";
+    EXPECT_EQ(v.CheckText("anything", units, message), 0) << "no limits";
+    EXPECT_EQ(message, "kept");
+
+    v.hardMin = "B";
+    v.softMin = "BA";
+    v.softMax = "x";
+    v.hardMax = "y";
+    struct Row {
+        std::string text;
+        int code;
+    };
+    const Row rows[] = {{"A", -2}, {"B", -1}, {"BA", 0}, {"Z", 0}, {"x", 0}, {"xa", 1}, {"y", 1}, {"ya", 2}, {"\xE9", 2}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(v.CheckText(row.text, units, message), row.code);
+    }
+    v.CheckText("A", units, message);
+    EXPECT_EQ(message, "Key must be greater than B .");
+    EXPECT_EQ(v.GetMinimumText(), "B");
+    EXPECT_EQ(v.GetSoftMaximumText(), "x");
+
+    CStringVariable plain("Key", "Key", false, false, false, "", kNone, false, false, true);
+    message = "old";
+    EXPECT_EQ(plain.CheckText("A", units, message), 0);
+    EXPECT_EQ(message, "") << "classes without limits clear the message";
+}
+
+TEST(NamedVariableTest, SetValueAndSetCaseCountMirrorOnlyUnvariedParametricVariables) {
+    struct Row {
+        bool parametric;
+        bool varied;
+        std::vector<double> afterSetValue;
+        std::vector<double> afterSetCaseCount;
+    };
+    const Row rows[] = {
+        {true, false, {9, 9}, {9, 9, 9}},
+        {true, true, {1, 2}, {1, 2}},
+        {false, false, {1, 2}, {1, 2}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.parametric) + std::to_string(row.varied));
+        CRealVariable v("K", "L", row.parametric, row.varied, false, 0.0, kNone, true, true, false);
+        v.caseValues = {1, 2};
+        EXPECT_EQ(v.SetValue(9.0), 0);
+        EXPECT_EQ(v.value, 9.0);
+        EXPECT_EQ(v.caseValues, row.afterSetValue);
+        v.SetCaseCount(3);
+        EXPECT_EQ(v.caseValues, row.afterSetCaseCount);
+    }
+    CStringVariable s("K", "L", true, false, false, "a", kNone, false, false, true);
+    s.SetCaseCount(2);
+    s.SetDisplayValue("b", testing::MakeTestUnits());
+    EXPECT_EQ(s.caseValues, (std::vector<std::string>{"b", "b"}));
+    EXPECT_EQ(s.SetCaseValues({}), 0);
+    EXPECT_EQ(s.caseValues.size(), 2u) << "an empty list leaves the case values";
+}
+
+TEST(NamedVariableTest, CaseValuesFromAndToDisplayText) {
+    const CUnitSystems units = testing::MakeTestUnits(0);
+    CRealVariable t("T", "T", true, true, false, 0.0, kTemperature, true, true, false);
+    t.SetCaseValuesFromText({"25", "12abc", "abc", " -5.5e1"}, units);
+    ASSERT_EQ(t.caseValues.size(), 4u);
+    EXPECT_DOUBLE_EQ(t.caseValues[0], 298.15);
+    EXPECT_DOUBLE_EQ(t.caseValues[1], 285.15);
+    EXPECT_DOUBLE_EQ(t.caseValues[2], 273.15);
+    EXPECT_DOUBLE_EQ(t.caseValues[3], 218.15);
+    EXPECT_TRUE(t.varied);
+
+    t.SetCaseValuesFromText({}, units);
+    EXPECT_EQ(t.caseValues.size(), 4u) << "an empty list changes nothing";
+
+    std::vector<std::string> texts{"stale"};
+    t.GetCaseValuesText(texts, units);
+    EXPECT_EQ(texts, (std::vector<std::string>{"25.00", "12.00", "0.00", "-55.00"}));
+
+    CIntegerVariable n("N", "N", true, true, false, 0, kScaled, false, false, false);
+    n.SetCaseValuesFromText({"9", "4x", "-9"}, units);
+    EXPECT_EQ(n.caseValues, (std::vector<int>{5, 2, -5}));
+    n.GetCaseValuesText(texts, units);
+    EXPECT_EQ(texts, (std::vector<std::string>{"9", "3", "-9"}));
+
+    std::vector<int> codes{7};
+    std::vector<std::string> messages{"x"};
+    t.CheckCaseValues({}, units, codes, messages);
+    EXPECT_TRUE(codes.empty());
+    EXPECT_TRUE(messages.empty());
+    t.CheckCaseValues({"1", "2"}, units, codes, messages);
+    EXPECT_EQ(codes, (std::vector<int>{0, 0}));
+    EXPECT_EQ(messages, (std::vector<std::string>{"", ""}));
+
+    CLimitedRealVariable e = EvapTemp(false, false);
+    e.CheckCaseValues({"-50", "0", "35"}, units, codes, messages);
+    EXPECT_EQ(codes, (std::vector<int>{-2, 0, 1}));
+    EXPECT_EQ(messages[0], "Evaporation Temperature must be greater than -40.00 \xB0" "C.");
+    EXPECT_EQ(messages[1], "");
+}
+
+TEST(NamedVariableTest, DisplayTextsAndTextToValue) {
+    const CUnitSystems units = testing::MakeTestUnits(0);
+    CRealVariable len("L", "Length", false, false, false, 0.0125, kLength, true, false, false);
+    std::string out;
+    EXPECT_EQ(len.GetValueText(out, units), "12.5");
+    EXPECT_EQ(out, "12.5");
+    EXPECT_DOUBLE_EQ(len.GetDisplayValue(units), 12.5);
+    EXPECT_EQ(len.FormatValue(2.25, units), "2.2") << "round half to even on the binary value";
+    double real = -1;
+    len.TextToValue("  3.5mm", &real);
+    EXPECT_EQ(real, 3.5);
+    len.TextToValue("mm", &real);
+    EXPECT_EQ(real, 0.0);
+
+    CIntegerVariable n("N", "N", false, false, false, 10, kScaled, false, false, false);
+    EXPECT_EQ(n.GetValueText(out, units), "18");
+    EXPECT_EQ(n.FormatValue(-4, units), "-4");
+    struct IntegerRow {
+        std::string text;
+        int value;
+    };
+    const IntegerRow integerRows[] = {{"42abc", 42}, {"  -7", -7}, {"x", 0}, {"2.7", 2}, {"1E3", 1000},
+                                      {"2.5e0", 3}, {"-1.4E1", -14}, {"1e99", 2147483647}, {"3e", 3}};
+    for (const IntegerRow& row : integerRows) {
+        SCOPED_TRACE(row.text);
+        int integer = -1;
+        n.TextToValue(row.text, &integer);
+        EXPECT_EQ(integer, row.value);
+    }
+
+    CStringVariable s("S", "S", false, false, false, "R410A", kNone, false, false, true);
+    EXPECT_EQ(s.GetValueText(out, units), "R410A");
+    EXPECT_EQ(s.GetDisplayValue(units), "R410A");
+    EXPECT_EQ(s.GetDefaultDisplayValue(units), "R410A");
+    std::string text;
+    s.TextToValue(" as typed ", &text);
+    EXPECT_EQ(text, " as typed ");
+}
+
+TEST(NamedVariableTest, CopyFromCopiesValuesAndBaseButNeverLimits) {
+    CLimitedRealVariable source = EvapTemp(true, true);
+    source.value = 250.0;
+    source.varied = true;
+    source.caseValues = {1.0, 2.0};
+    source.label = "New label";
+    CLimitedRealVariable target("T", "Old", false, false, false, 0.0, kLength, false, false, true, -1, -1, 1, 1, false,
+                                false);
+    target.CopyFrom(source);
+    EXPECT_EQ(target.key, "EvapTemp");
+    EXPECT_EQ(target.label, "New label");
+    EXPECT_EQ(target.value, 250.0);
+    EXPECT_EQ(target.defaultValue, 273.15);
+    EXPECT_EQ(target.caseValues, source.caseValues);
+    EXPECT_TRUE(target.varied);
+    EXPECT_TRUE(target.parametric);
+    EXPECT_EQ(target.unitKind, kTemperature);
+    EXPECT_TRUE(target.allowNegative);
+    EXPECT_FALSE(target.freeText);
+    EXPECT_EQ(target.hardMin, -1.0);
+    EXPECT_FALSE(target.minExclusive);
+
+    CRealVariable empty("E", "E", false, false, false, 5.0, kNone, false, false, false);
+    target.CopyFrom(empty);
+    EXPECT_EQ(target.caseValues, source.caseValues) << "a source without case values keeps the target's";
+    EXPECT_EQ(target.value, 5.0);
+}
+
+TEST(NamedVariableTest, LimitSettersKeepTheLimitsOrdered) {
+    struct Row {
+        const char* what;
+        void (CLimitedRealVariable::*setter)(double);
+        double v;
+        double hardMin, softMin, softMax, hardMax;
+    };
+    // Start: 0, 10, 20, 30.
+    const Row rows[] = {
+        {"hard min below", &CLimitedRealVariable::SetMinimum, -5, -5, 10, 20, 30},
+        {"hard min raises soft min", &CLimitedRealVariable::SetMinimum, 15, 15, 15, 20, 30},
+        {"hard min at soft max refused", &CLimitedRealVariable::SetMinimum, 20, 0, 10, 20, 30},
+        {"hard max lowers soft max", &CLimitedRealVariable::SetMaximum, 15, 0, 10, 15, 15},
+        {"hard max at soft min refused", &CLimitedRealVariable::SetMaximum, 10, 0, 10, 20, 30},
+        {"soft min", &CLimitedRealVariable::SetSoftMinimum, 0, 0, 0, 20, 30},
+        {"soft min below hard min refused", &CLimitedRealVariable::SetSoftMinimum, -1, 0, 10, 20, 30},
+        {"soft max", &CLimitedRealVariable::SetSoftMaximum, 30, 0, 10, 30, 30},
+        {"soft max above hard max refused", &CLimitedRealVariable::SetSoftMaximum, 31, 0, 10, 20, 30},
+        {"soft max at soft min refused", &CLimitedRealVariable::SetSoftMaximum, 10, 0, 10, 20, 30},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CLimitedRealVariable v("K", "L", false, false, false, 0, kNone, true, true, false, 0, 10, 20, 30, false, false);
+        (v.*row.setter)(row.v);
+        EXPECT_EQ(v.hardMin, row.hardMin);
+        EXPECT_EQ(v.softMin, row.softMin);
+        EXPECT_EQ(v.softMax, row.softMax);
+        EXPECT_EQ(v.hardMax, row.hardMax);
+    }
+}
+
+TEST(NamedVariableTest, InputRecords) {
+    CRealVariable cond("CondTemp", "Condensation Temperature", true, true, false, 323.15, kTemperature, true, true,
+                       false);
+    cond.caseValues = {313.15, 318.15, 323.15};
+    EXPECT_EQ(InputRecord(cond, true), "'Condensation Temperature'\n1\n3.131500E+002,3.181500E+002,3.231500E+002\n");
+    EXPECT_EQ(InputRecord(cond, false), "'Condensation Temperature'\n0\n3.231500E+002\n");
+    cond.caseValues.clear();
+    EXPECT_EQ(InputRecord(cond, true), "'Condensation Temperature'\n0\n3.231500E+002\n")
+        << "varied without case values writes the value";
+
+    CIntegerVariable radio("Radio", "Compressor Inlet Radio", true, false, false, 1, kNone, false, false, false);
+    radio.caseValues = {4, 5};
+    EXPECT_EQ(InputRecord(radio, true), "'Compressor Inlet Radio'\n0\n1\n") << "not varied";
+    radio.varied = true;
+    EXPECT_EQ(InputRecord(radio, true), "'Compressor Inlet Radio'\n1\n4,5\n");
+
+    CStringVariable fluid("Ref", "100% 'odd' %s label", false, false, false, "R22", kNone, false, false, true);
+    EXPECT_EQ(InputRecord(fluid, true), "'100% 'odd' %s label'\n0\n'R22'\n");
+    fluid.value = "it's";
+    EXPECT_EQ(InputRecord(fluid, false), "'100% 'odd' %s label'\n0\n'it''s'\n");
+
+    CRealVariable zero("Z", "Heat losses", false, false, false, 0.05, kNone, true, true, false);
+    EXPECT_EQ(InputRecord(zero, true), "'Heat losses'\n0\n5.000000E-002\n");
+}
+
+TEST(NamedVariableTest, ArchiveRecordsByteForByte) {
+    CRealVariable real("EvapTemp", "Evaporation", true, true, false, 1.5, kTemperature, true, true, false);
+    real.caseValues = {0.1, -2.0};
+    EXPECT_EQ(Stored(real), RecordBytes()
+                                .text("EvapTemp")
+                                .byte(1)
+                                .int32(kTemperature)
+                                .text("1.50000000000000000000")
+                                .int32(2)
+                                .text("0.10000000000000000555")
+                                .text("-2.00000000000000000000")
+                                .str());
+
+    CIntegerVariable integer("Passes", "Passes", false, false, false, -7, 21, false, false, false);
+    EXPECT_EQ(Stored(integer), RecordBytes().text("Passes").byte(0).int32(21).text("-7").int32(0).str());
+
+    CStringVariable text("name", "Name", false, false, false, "Coil \xE9", kNone, false, false, true);
+    text.caseValues = {"", "x"};
+    EXPECT_EQ(Stored(text),
+              RecordBytes().text("name").byte(0).int32(0).text("Coil \xE9").int32(2).text("").text("x").str());
+}
+
+TEST(NamedVariableTest, TextValuesAtTheCountedTextBoundariesRoundTrip) {
+    for (std::size_t length : {254u, 255u, 65533u, 65534u, 70000u}) {
+        SCOPED_TRACE(length);
+        CStringVariable v("K", "L", false, false, false, std::string(length, 'v'), kNone, false, false, true);
+        const std::string bytes = Stored(v);
+        EXPECT_EQ(bytes, RecordBytes().text("K").byte(0).int32(0).text(v.value).int32(0).str());
+        CStringVariable loaded("K");
+        platform::ArchiveReader reader(bytes);
+        loaded.Load(reader);
+        EXPECT_TRUE(reader.atEnd());
+        EXPECT_EQ(loaded.value, v.value);
+    }
+}
+
+TEST(NamedVariableTest, LoadReadsEveryFieldButTheUnitKind) {
+    struct Row {
+        const char* what;
+        std::string record;
+        bool varied;
+        double value;
+        std::vector<double> cases;
+    };
+    const Row rows[] = {
+        {"plain", RecordBytes().text("A").byte(0).int32(99).text("2.5").int32(1).text("3").str(), false, 2.5, {3}},
+        {"varied byte set", RecordBytes().text("A").byte(1).int32(1).text("1").int32(0).str(), true, 1, {}},
+        {"any non-zero byte", RecordBytes().text("A").byte(7).int32(1).text("1").int32(0).str(), true, 1, {}},
+        {"numeric prefix", RecordBytes().text("A").byte(0).int32(1).text(" 12abc").int32(1).text("x").str(), false, 12,
+         {0}},
+        {"negative count", RecordBytes().text("A").byte(0).int32(1).text("1").int32(-3).str(), false, 1, {}},
+        {"tiny value", RecordBytes().text("A").byte(0).int32(1).text("0.00000000000000000000").int32(0).str(), false, 0,
+         {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CRealVariable v("Other", "L", false, false, false, 9.0, kLength, false, false, false);
+        v.caseValues = {8, 8, 8};
+        platform::ArchiveReader reader(row.record);
+        v.Load(reader);
+        EXPECT_TRUE(reader.atEnd());
+        EXPECT_EQ(v.key, "A");
+        EXPECT_EQ(v.varied, row.varied);
+        EXPECT_EQ(v.value, row.value);
+        EXPECT_EQ(v.caseValues, row.cases);
+        EXPECT_EQ(v.unitKind, kLength);
+        EXPECT_EQ(v.defaultValue, 9.0);
+    }
+
+    CRealVariable small("S", "S", false, false, false, 4e-21, kNone, false, false, false);
+    CRealVariable back("S");
+    const std::string smallBytes = Stored(small);
+    platform::ArchiveReader reader(smallBytes);
+    back.Load(reader);
+    EXPECT_EQ(back.value, 0.0) << "below 5E-21 a value does not survive 20 decimals";
+}
+
+TEST(NamedVariableTest, EveryCutOfARecordFailsAndLeavesTheVariable) {
+    CIntegerVariable source("Count", "C", true, true, false, 12, kNone, false, false, false);
+    source.caseValues = {1, 2, 3};
+    const std::string bytes = Stored(source);
+    for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        CIntegerVariable v("Mine", "M", true, false, false, 5, kNone, false, false, false);
+        platform::ArchiveReader reader(std::string_view(bytes).substr(0, cut));
+        EXPECT_THROW(v.Load(reader), platform::ArchiveError);
+        EXPECT_EQ(v.key, "Mine");
+        EXPECT_EQ(v.value, 5);
+        EXPECT_FALSE(v.varied);
+        EXPECT_TRUE(v.caseValues.empty());
+    }
+    // A count far beyond the bytes that follow fails at the first missing text.
+    const std::string lying = RecordBytes().text("A").byte(0).int32(0).text("1").int32(0x7FFFFFFF).text("2").str();
+    CIntegerVariable v("Mine");
+    platform::ArchiveReader reader(lying);
+    EXPECT_THROW(v.Load(reader), platform::ArchiveError);
+}
+
+}  // namespace
+}  // namespace framework

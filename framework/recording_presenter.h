@@ -1,0 +1,38 @@
+#pragma once
+
+// A message presenter for the tests: records every box and answers questions
+// with a preset button. Installed for its lifetime.
+
+#include <string>
+#include <vector>
+
+#include "framework/messages.h"
+
+namespace framework::testing {
+
+class RecordingPresenter : public MessagePresenter {
+public:
+    struct Box {
+        bool question = false;
+        std::string caption;
+        std::string text;
+    };
+
+    RecordingPresenter() { SetMessagePresenter(this); }
+    ~RecordingPresenter() override { SetMessagePresenter(nullptr); }
+    RecordingPresenter(const RecordingPresenter&) = delete;
+    RecordingPresenter& operator=(const RecordingPresenter&) = delete;
+
+    void ShowError(const std::string& caption, const std::string& text) override {
+        boxes.push_back({false, caption, text});
+    }
+    int AskYesNo(const std::string& caption, const std::string& text) override {
+        boxes.push_back({true, caption, text});
+        return answer;
+    }
+
+    std::vector<Box> boxes;
+    int answer = kIdYes;
+};
+
+}  // namespace framework::testing
