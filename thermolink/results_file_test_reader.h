@@ -17,16 +17,19 @@ struct Column {
     std::int32_t type = 0, unitKind = 0, plotFlag = 0;
     std::vector<double> reals;
     std::vector<std::string> texts;
+    bool operator==(const Column&) const = default;
 };
 
 struct Node {
     std::string name;
     std::vector<Column> columns;
+    bool operator==(const Node&) const = default;
 };
 
 struct ResultsFile {
     std::string title;
     std::vector<Node> nodes;
+    bool operator==(const ResultsFile&) const = default;
 };
 
 class ResultsFileTestReader {

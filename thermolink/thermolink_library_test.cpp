@@ -20,6 +20,10 @@
 #include <vector>
 
 #include "fluidcore/fluidcore.h"
+#if THERMOLINK_TEST_FRAMEWORK_READER
+#include "framework/result_variable.h"
+#include "framework/results_set.h"
+#endif
 #include "platform/atomic_file.h"
 #include "platform/path_case.h"
 #include "thermolink/results_file_test_reader.h"
@@ -127,6 +131,44 @@ std::size_t rowOf(const CsvTable& ref, const std::string& name, double value,
     throw std::runtime_error(ref.path() + " has no row with " + name + " = " + std::to_string(value));
 }
 
+#if THERMOLINK_TEST_FRAMEWORK_READER
+std::string withoutZero(std::string text) {
+    if (!text.empty() && text.back() == '\0') text.pop_back();
+    return text;
+}
+
+// The file as the desktop program reads it, in the shape of the strict
+// reader's result: each node's implicit table, one case per value.
+ResultsFile readThroughFramework(const std::string& path) {
+    framework::CResultsSet set;
+    set.ReadTemporaryFile(path);
+    ResultsFile file;
+    file.title = withoutZero(set.GetTitle());
+    for (const auto& node : set.GetNodes()) {
+        testing::Node converted;
+        converted.name = withoutZero(node->GetName());
+        for (const framework::ResultColumn& c : node->GetTables().at(0)->GetColumns()) {
+            Column column;
+            column.name = withoutZero(c.variable->GetName());
+            column.description = withoutZero(c.variable->GetDescription());
+            column.type = c.variable->GetValueKind();
+            column.unitKind = c.variable->GetUnitKind();
+            column.plotFlag = c.variable->IsPlottable() ? 1 : 0;
+            if (const auto* reals = dynamic_cast<const framework::CRealResultVariable*>(c.variable.get())) {
+                for (const auto& values : reals->GetCases()) column.reals.insert(column.reals.end(), values.begin(), values.end());
+            } else if (const auto* texts = dynamic_cast<const framework::CStringResultVariable*>(c.variable.get())) {
+                for (const auto& values : texts->GetCases()) {
+                    for (const std::string& text : values) column.texts.push_back(withoutZero(text));
+                }
+            }
+            converted.columns.push_back(std::move(column));
+        }
+        file.nodes.push_back(std::move(converted));
+    }
+    return file;
+}
+#endif
+
 const Column& column(const ResultsFile& file, const std::string& name) {
     for (const Column& c : file.nodes.at(0).columns) {
         if (c.name == name) return c;
@@ -212,10 +254,17 @@ protected:
         return platform::readWholeFile(*path);
     }
 
+    // Read by the strict layout reader of this folder and, where the build has
+    // it, also by the desktop program's reader, which must see the same.
     ResultsFile readResults() const {
         const auto bytes = resultsBytes();
         if (!bytes) throw std::runtime_error("no RESPROPS.BIN");
-        return ResultsFileTestReader::Read(*bytes);
+        ResultsFile file = ResultsFileTestReader::Read(*bytes);
+#if THERMOLINK_TEST_FRAMEWORK_READER
+        EXPECT_TRUE(readThroughFramework("RESPROPS.BIN") == file)
+            << "the program's results reader sees another table";
+#endif
+        return file;
     }
 
     fs::path m_dir;
