@@ -533,6 +533,18 @@ TEST_F(ThermolinkLibraryTest, RangeOutsideLimitsIsRefusedAndKeepsEarlierFile) {
     }
 }
 
+TEST_F(ThermolinkLibraryTest, PropertyFailureEndsTableWithoutFile) {
+    ASSERT_EQ(saturado(1, 250, 300, 10, "R134a"), 0);
+    const auto earlier = resultsBytes();
+    // Within the fluid's temperature limits but above its critical point
+    // (374.21 K), where no saturation exists: the fluid library's error.
+    std::string text;
+    const int code = saturado(1, 360, 380, 10, "R134a", &text);
+    EXPECT_EQ(code, FLUIDCORE_ERR_ABOVE_CRITICAL);
+    EXPECT_NE(text, std::string(255, ' '));
+    EXPECT_EQ(resultsBytes(), earlier);
+}
+
 TEST_F(ThermolinkLibraryTest, SeriesKeepsOnlyWholeSteps) {
     struct Row {
         double from, to, step;
