@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -99,10 +100,37 @@ TEST_F(FluidcoreCTest, ConstantsAndLimitsMatchTheHead) {
   EXPECT_EQ(tmin, real(66));
 }
 
+// Every shipped fluid file loads through SETUP_INT, and LIMITES_INT gives
+// the head's L4, L3, L1, L6 for each.
+TEST_F(FluidcoreCTest, EveryShippedFileLoads) {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("Fluids_int")) {
+    if (entry.path().extension() != ".idx") continue;
+    const std::string name = entry.path().stem().string();
+    SCOPED_TRACE(name);
+    ++count;
+    ASSERT_EQ(setup(".\\FLUIDS_INT\\" + name), 0) << errorText();
+    std::ifstream in(entry.path(), std::ios::binary);
+    char head[146];
+    ASSERT_TRUE(in.read(head, sizeof head));
+    double l[6];
+    for (int i = 0; i < 6; ++i) std::memcpy(&l[i], head + 21 + 9 * i, sizeof(double));
+    double pmin, pmax, tmax, tmin;
+    LIMITES_INT(&pmin, &pmax, &tmax, &tmin);
+    EXPECT_EQ(pmin, l[3]);
+    EXPECT_EQ(pmax, l[2]);
+    EXPECT_EQ(tmax, l[0]);
+    EXPECT_EQ(tmin, l[5]);
+    EXPECT_LT(l[1], l[4]);  // minimum below maximum saturation temperature
+  }
+  EXPECT_EQ(count, 70);
+}
+
 // One pass through the routines a cycle calculation makes, R134a, values of
 // testdata/refdata/R134a/cycle_states.csv converted to molar units with
 // M = 102.032 g/mol: p_evap 200.6033075 kPa at -10 C dew, h of the dew
-// vapour 392.664925 kJ/kg; relative tolerance 1e-8.
+// vapour 392.664925 kJ/kg, suction at 268.15 K 396.926844 kJ/kg; relative
+// tolerance 1e-8.
 TEST_F(FluidcoreCTest, CycleCallsInOrder) {
   ASSERT_EQ(setup(".\\Fluids_int\\R134a"), 0);
   const double M = 102.032;
@@ -128,6 +156,7 @@ TEST_F(FluidcoreCTest, CycleCallsInOrder) {
   TPFLSH_INT(&T1, &p, z, &d, &dl, &dv, x, y, &q, &e, &h, &s, &cv, &cp, &w, &ierr, herr, FLUIDCORE_TEXT_LENGTH);
   ASSERT_EQ(ierr, 0);
   EXPECT_GT(q, 1.0);
+  EXPECT_NEAR(h / M, 396.926844, 396.926844 * 1e-8);
   EXPECT_EQ(dl, d);
   EXPECT_LT(cv, cp);
   double T2, s2, h2;

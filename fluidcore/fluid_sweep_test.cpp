@@ -86,5 +86,51 @@ TEST(FluidSweepTest, FlashesOverTheWholeRange) {
   }
 }
 
+// Around the critical point, where dp/drho nearly vanishes: TP flashes
+// succeed and PH / PS flashes return their temperature within 1e-6 K.
+TEST(FluidSweepTest, NearCriticalStates) {
+  for (const char* id : {"R134a", "R744", "R718", "R32", "R717"}) {
+    SCOPED_TRACE(id);
+    const PureFluid& f = testing::fluid(id);
+    const double Tc = f.constants().Tcrit, pc = f.constants().pcrit;
+    for (double dT : {-1.0, -0.1, -0.01, 0.01, 0.1, 1.0}) {
+      for (double pr : {0.99, 0.999, 1.0, 1.001, 1.01}) {
+        const double T = Tc + dT, p = pr * pc;
+        SCOPED_TRACE("T = Tc + " + std::to_string(dT) + " K, p = " + std::to_string(pr) + " pc");
+        FlashResult tp, ph, ps;
+        ASSERT_NO_THROW(tp = f.flashTP(T, p));
+        ASSERT_NO_THROW(ph = f.flashPH(p, tp.h));
+        ASSERT_NO_THROW(ps = f.flashPS(p, tp.s));
+        EXPECT_NEAR(ph.T, T, 1e-6);
+        EXPECT_NEAR(ps.T, T, 1e-6);
+      }
+    }
+  }
+}
+
+// Two-phase states at three pressures of every fluid: PH and PS flashes at
+// a quality of 0.3 give the saturation temperature and that quality (the
+// lever rule on h and on s is the oracle), within 1e-9.
+TEST(FluidSweepTest, TwoPhaseFlashes) {
+  for (const std::string& id : sweepIds()) {
+    SCOPED_TRACE(id);
+    const PureFluid& f = testing::fluid(id);
+    const double pmin = f.limits().pmin, pc = f.constants().pcrit;
+    for (double frac : {0.001, 0.3, 0.97}) {
+      const double p = pmin + frac * (pc - pmin);
+      SCOPED_TRACE("p = " + std::to_string(p));
+      const SaturationResult s = f.saturationAtP(p, SaturationSide::Bubble);
+      const PhaseProperties L = f.phaseAt(s.T, s.rhoLiquid), V = f.phaseAt(s.T, s.rhoVapor);
+      FlashResult ph, ps;
+      ASSERT_NO_THROW(ph = f.flashPH(p, L.h + 0.3 * (V.h - L.h)));
+      ASSERT_NO_THROW(ps = f.flashPS(p, L.s + 0.3 * (V.s - L.s)));
+      EXPECT_NEAR(ph.quality, 0.3, 1e-9);
+      EXPECT_NEAR(ps.quality, 0.3, 1e-9);
+      EXPECT_EQ(ph.T, s.T);
+      EXPECT_NEAR(1.0 / ph.rho, 0.7 / s.rhoLiquid + 0.3 / s.rhoVapor, 1e-12 / ph.rho);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace fluidcore

@@ -1,12 +1,12 @@
 #include "pure_fluid.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "fluid_error.h"
 
@@ -25,10 +25,11 @@ constexpr int kExpansionLevels = 24;
 constexpr int kExpansionDegree = 12;
 constexpr int kMaxIterations = 100;
 
+// Numbers in messages, independent of the process locale.
 std::string fmt(double v) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.10g", v);
-  return buf;
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 10);
+  return std::string(buf, r.ptr);
 }
 
 }  // namespace
@@ -222,6 +223,7 @@ double PureFluid::densityTP(double T, double p, DensityRoot root, double guess,
   double x = std::clamp(guess, lo + 0.001 * (hi - lo), hi);
   if (root == DensityRoot::Vapor && x >= hi) x = 0.5 * hi;
   bool hiChecked = false;
+  double widthTwoAgo = hi - lo, widthOneAgo = hi - lo;
   for (int iter = 0; iter < kMaxIterations; ++iter) {
     const double delta = x / m_data.rhoRed;
     const auto a = alphar(m_data.Tred / T, delta);
@@ -233,7 +235,11 @@ double PureFluid::densityTP(double T, double p, DensityRoot root, double guess,
     // Liquid pressures carry rounding noise of about 1e-14 of rho dp/drho.
     if (df > 0.0 && std::abs(next - x) <= 1e-13 * x) return next;
     if (hi - lo <= 1e-13 * x) return 0.5 * (lo + hi);
-    if (!(df > 0.0) || !(next > lo && next < hi)) next = 0.5 * (lo + hi);
+    // Bisect when Newton leaves the bracket or stops halving it.
+    if (!(df > 0.0) || !(next > lo && next < hi) || (iter > 2 && hi - lo > 0.5 * widthTwoAgo))
+      next = 0.5 * (lo + hi);
+    widthTwoAgo = widthOneAgo;
+    widthOneAgo = hi - lo;
     if (!hiChecked && root != DensityRoot::Vapor && next >= hi * 0.999999) {
       // The upper bound was assumed, not tested: widen it once if needed.
       hiChecked = true;
@@ -513,6 +519,10 @@ void PureFluid::singlePhaseBracketed(double p, double value, Target target, doub
   double a = Tlo, b = Thi;
   double t = (value - valueOf(slo)) / (valueOf(shi) - valueOf(slo)) * (b - a) + a;
   double r = 0.5 * (rlo + rhi);
+  // Newton on T, kept inside the bracket; where h(T) bends sharply (near the
+  // critical point) Newton can swing from side to side, so a bracket that
+  // has not halved within two steps is bisected.
+  double widthTwoAgo = b - a, widthOneAgo = b - a;
   for (int iter = 0; iter < kMaxIterations; ++iter) {
     r = densityAt(t, r);
     const PhaseProperties st = stateAt(t, r).props;
@@ -525,7 +535,9 @@ void PureFluid::singlePhaseBracketed(double p, double value, Target target, doub
       rho = r;
       return;
     }
-    if (!(next > a && next < b)) next = 0.5 * (a + b);
+    if (!(next > a && next < b) || b - a > 0.5 * widthTwoAgo) next = 0.5 * (a + b);
+    widthTwoAgo = widthOneAgo;
+    widthOneAgo = b - a;
     t = next;
   }
   throw FluidError(ErrorCode::NoConvergence, std::string("flash at p = ") + fmt(p / 1000.0) + " kPa, " + name +
