@@ -106,14 +106,29 @@ void FlashPSVapour(benchmark::State& state, const char* id) {
   }
 }
 
-// A TP flash already returns h, s, cv, cp and w; transport is not timed here.
+// The reference timing's "PT + full set": a TP flash returns h, s, cv, cp and
+// w; viscosity and thermal conductivity follow at its state.
 void FullSetTP(benchmark::State& state, const char* id) {
   const PureFluid& f = fluid(id);
   const VapourPoints v = points(f);
   std::size_t i = 0;
   for (auto _ : state) {
     const auto r = f.flashTP(v.T[i], v.p);
-    benchmark::DoNotOptimize(r.h + r.s + r.cp + r.cv + r.w);
+    const auto t = f.transportAt(r.T, r.rho);
+    benchmark::DoNotOptimize(r.h + r.s + r.cp + r.cv + r.w + t.viscosity + t.conductivity);
+    i = (i + 1) % kPoints;
+  }
+}
+
+// Viscosity and thermal conductivity alone at the same vapour states.
+void Transport(benchmark::State& state, const char* id) {
+  const PureFluid& f = fluid(id);
+  const VapourPoints v = points(f);
+  std::vector<double> rho;
+  for (double T : v.T) rho.push_back(f.flashTP(T, v.p).rho);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(f.transportAt(v.T[i], rho[i]));
     i = (i + 1) % kPoints;
   }
 }
@@ -156,6 +171,7 @@ void SetUp(benchmark::State& state, const char* id) {
   BENCHMARK_CAPTURE(FlashPHVapour, fluidName, #fluidName);               \
   BENCHMARK_CAPTURE(FlashPSVapour, fluidName, #fluidName);               \
   BENCHMARK_CAPTURE(FullSetTP, fluidName, #fluidName);                   \
+  BENCHMARK_CAPTURE(Transport, fluidName, #fluidName);                   \
   BENCHMARK_CAPTURE(Residual, fluidName, #fluidName);                    \
   BENCHMARK_CAPTURE(Ideal, fluidName, #fluidName);                       \
   BENCHMARK_CAPTURE(SetUp, fluidName, #fluidName)->Unit(benchmark::kMillisecond)

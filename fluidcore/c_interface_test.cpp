@@ -197,9 +197,10 @@ TEST_F(FluidcoreCTest, ErrorsAreNumbersAndTexts) {
   t = 300.0;
   SATT_INT(&t, z, &kph, &p, &dl, &dv, x, y, &ierr, herr, FLUIDCORE_TEXT_LENGTH);
   EXPECT_EQ(ierr, FLUIDCORE_ERR_BAD_INPUT);
-  double eta, tcx, dd = 10.0;
+  double eta, tcx, dd = -1.0;
   TRNPRP_INT(&t, &dd, z, &eta, &tcx, &ierr, herr, FLUIDCORE_TEXT_LENGTH);
-  EXPECT_EQ(ierr, FLUIDCORE_ERR_NOT_AVAILABLE);
+  EXPECT_EQ(ierr, FLUIDCORE_ERR_BAD_INPUT);
+  EXPECT_EQ(eta, 0.0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "fluid_data.h"
+#include "fluid_transport.h"
 #include "transport_eos.h"
 
 namespace fluidcore::transport {
@@ -31,6 +32,12 @@ class DataHelmholtzEos final : public HelmholtzEos {
 // The fluid-file object that FluidTransport::create reads, rebuilt from the
 // parsed data (identity, critical point, liquid-density ancillary, transport).
 nlohmann::json transportSource(const PureFluidData& data);
+
+// The transport of one pure or pseudo-pure fluid from its parsed data, with
+// the corresponding-states reference fluids compiled into the library. This
+// is what every PureFluid carries; blend models use it for their components.
+// Throws TransportError when the data cannot be used.
+std::shared_ptr<const FluidTransport> makeFluidTransport(const PureFluidData& data);
 
 }  // namespace fluidcore::transport
 

@@ -44,4 +44,16 @@ if(TARGET fluidcore_core)
       CALYX_FLUIDS_DIR="${CMAKE_SOURCE_DIR}/data/fluids"
       TRANSPORT_TESTDATA_DIR="${CMAKE_CURRENT_LIST_DIR}/testdata")
   endif()
+
+  # SATPPHI and TRNPRP_INT through the shared library and the staged files.
+  if(TARGET fluidcore AND TARGET fluidcore_fluid_files)
+    calyx_add_test(fluidcore_transport_c_test
+      SOURCES ${CMAKE_CURRENT_LIST_DIR}/transport_c_routines_test.cpp
+      LIBS fluidcore)
+    if(TARGET fluidcore_transport_c_test)
+      add_dependencies(fluidcore_transport_c_test fluidcore_fluid_files)
+      target_compile_definitions(fluidcore_transport_c_test PRIVATE
+        TRANSPORT_TESTDATA_DIR="${CMAKE_CURRENT_LIST_DIR}/testdata")
+    endif()
+  endif()
 endif()

@@ -82,12 +82,15 @@ class UnavailableTransport final : public TransportModel {
 
 }  // namespace
 
+std::shared_ptr<const FluidTransport> transport::makeFluidTransport(const PureFluidData& data) {
+  auto copy = std::make_shared<const PureFluidData>(data);
+  auto eos = std::make_shared<transport::DataHelmholtzEos>(copy);
+  return FluidTransport::create(transport::transportSource(*copy), eos, referenceFluid);
+}
+
 std::unique_ptr<TransportModel> makeTransportModel(const PureFluidData& data) {
   try {
-    auto copy = std::make_shared<const PureFluidData>(data);
-    auto eos = std::make_shared<transport::DataHelmholtzEos>(copy);
-    return std::make_unique<PureFluidTransport>(
-        FluidTransport::create(transport::transportSource(*copy), eos, referenceFluid));
+    return std::make_unique<PureFluidTransport>(transport::makeFluidTransport(data));
   } catch (const std::exception& e) {
     return std::make_unique<UnavailableTransport>(e.what());
   }
