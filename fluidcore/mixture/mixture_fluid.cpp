@@ -1,0 +1,626 @@
+#include "fluidcore/mixture/mixture_fluid.h"
+
+#include "fluidcore/mixture/mixture_error.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace fluidcore::mixture {
+
+namespace {
+
+std::string fmt(const char* f, double a, double b = 0, double c = 0) {
+    char buf[300];
+    std::snprintf(buf, sizeof buf, f, a, b, c);
+    return buf;
+}
+
+// Unknowns of a guess as a flat vector, for interpolation along a curve.
+constexpr int kFlat = kMaxComponents + 3;
+void flatten(const VleGuess& g, double v[kFlat]) {
+    for (int i = 0; i < kMaxComponents; ++i) v[i] = g.lnK[i];
+    v[kMaxComponents] = g.lnRhoL;
+    v[kMaxComponents + 1] = g.lnRhoV;
+    v[kMaxComponents + 2] = g.beta;
+}
+VleGuess unflatten(const double v[kFlat], double T) {
+    VleGuess g;
+    for (int i = 0; i < kMaxComponents; ++i) g.lnK[i] = v[i];
+    g.lnRhoL = v[kMaxComponents];
+    g.lnRhoV = v[kMaxComponents + 1];
+    g.beta = v[kMaxComponents + 2];
+    g.lnT = std::log(T);
+    return g;
+}
+
+// Smallest eigenvalue and its eigenvector of a symmetric matrix (cyclic Jacobi).
+double smallestEigen(int n, double A[kMaxComponents][kMaxComponents], double vec[kMaxComponents]) {
+    double V[kMaxComponents][kMaxComponents] = {};
+    for (int i = 0; i < n; ++i) V[i][i] = 1;
+    for (int sweep = 0; sweep < 60; ++sweep) {
+        double off = 0;
+        for (int i = 0; i < n; ++i)
+            for (int j = i + 1; j < n; ++j) off += A[i][j] * A[i][j];
+        if (off < 1e-30) break;
+        for (int p = 0; p < n; ++p)
+            for (int q = p + 1; q < n; ++q) {
+                if (std::abs(A[p][q]) < 1e-300) continue;
+                const double theta = (A[q][q] - A[p][p]) / (2 * A[p][q]);
+                const double t = (theta >= 0 ? 1 : -1) / (std::abs(theta) + std::sqrt(theta * theta + 1));
+                const double c = 1 / std::sqrt(t * t + 1), s = t * c;
+                for (int k = 0; k < n; ++k) {
+                    const double akp = A[k][p], akq = A[k][q];
+                    A[k][p] = c * akp - s * akq;
+                    A[k][q] = s * akp + c * akq;
+                }
+                for (int k = 0; k < n; ++k) {
+                    const double apk = A[p][k], aqk = A[q][k];
+                    A[p][k] = c * apk - s * aqk;
+                    A[q][k] = s * apk + c * aqk;
+                }
+                for (int k = 0; k < n; ++k) {
+                    const double vkp = V[k][p], vkq = V[k][q];
+                    V[k][p] = c * vkp - s * vkq;
+                    V[k][q] = s * vkp + c * vkq;
+                }
+            }
+    }
+    int best = 0;
+    for (int i = 1; i < n; ++i)
+        if (A[i][i] < A[best][best]) best = i;
+    for (int i = 0; i < n; ++i) vec[i] = V[i][best];
+    return A[best][best];
+}
+
+}  // namespace
+
+MixtureFluid::MixtureFluid(const nlohmann::json& doc)
+    : m_desc(descriptionFromDocument(doc)), m_model(modelFromDocument(doc)) {
+    const int N = m_model.size();
+    const Composition& z = m_desc.moleFractions;
+    m_constants.molarMass_kg_mol = m_model.molarMass(z);
+    m_constants.gasConstant = m_model.gasConstant();
+    // Upper limits: mole-fraction averages of the components' EOS limits;
+    // the lower limit is the highest component limit.
+    for (int i = 0; i < N; ++i) {
+        const ComponentEos& c = m_model.component(i);
+        m_constants.Ttriple_K = std::max(m_constants.Ttriple_K, c.Tmin_K);
+        m_constants.acentric += z[i] * c.acentric;
+        m_limits.Tmax_K += z[i] * c.Tmax_K;
+        m_limits.pmax_Pa += z[i] * c.pmax_Pa;
+    }
+    m_limits.Tmin_K = m_constants.Ttriple_K;
+    traceCurves();
+    findCriticalPoint();
+
+    // Reference state of the blend: bubble-point liquid at 0 C.
+    const double M = m_constants.molarMass_kg_mol;
+    try {
+        SaturationPoint ref;
+        double hTarget, sTarget;
+        if (273.15 >= m_limits.Tmin_K - 1e-6 && 273.15 <= m_limits.TmaxSaturation_K) {
+            ref = saturationAtT(std::max(273.15, m_limits.Tmin_K), SaturationSide::Bubble);
+            hTarget = 200e3 * M;
+            sTarget = 1e3 * M;
+        } else {
+            ref = saturationAtP(101325.0, SaturationSide::Bubble);
+            hTarget = 0;
+            sTarget = 0;
+        }
+        m_dh = hTarget - ref.liquid.h;
+        m_ds = sTarget - ref.liquid.s;
+    } catch (const MixtureError& e) {
+        throw MixtureError(kSetup, "blend " + m_desc.name + ": reference state: " + e.what());
+    }
+}
+
+VleGuess MixtureFluid::startingGuess(double T, SaturationSide side) const {
+    const int N = m_model.size();
+    const Composition& z = m_desc.moleFractions;
+    // Wilson K-factors and Raoult-type pressure estimates.
+    double pw[kMaxComponents];
+    for (int i = 0; i < N; ++i) {
+        const ComponentEos& c = m_model.component(i);
+        pw[i] = c.pcrit_Pa * std::exp(5.373 * (1 + c.acentric) * (1 - c.Tcrit_K / T));
+    }
+    double p = 0;
+    if (side == SaturationSide::Bubble) {
+        for (int i = 0; i < N; ++i) p += z[i] * pw[i];
+    } else {
+        double s = 0;
+        for (int i = 0; i < N; ++i) s += z[i] / pw[i];
+        p = 1 / s;
+    }
+    VleGuess g;
+    g.lnT = std::log(T);
+    g.beta = side == SaturationSide::Bubble ? 0 : 1;
+    Composition x{}, y{};
+    for (int i = 0; i < N; ++i) {
+        g.lnK[i] = std::log(pw[i] / p);
+        x[i] = side == SaturationSide::Bubble ? z[i] : z[i] / std::exp(g.lnK[i]);
+        y[i] = side == SaturationSide::Bubble ? z[i] * std::exp(g.lnK[i]) : z[i];
+    }
+    double vL = 0, sx = 0;
+    for (int i = 0; i < N; ++i) sx += x[i];
+    for (int i = 0; i < N; ++i) {
+        const ComponentEos& c = m_model.component(i);
+        double rl = c.rhoLiquid.form != Ancillary::Form::None
+                        ? c.rhoLiquid(std::clamp(T, c.rhoLiquid.Tmin, 0.97 * c.rhoLiquid.Tmax))
+                        : 2.5 * c.rhored_mol_m3;
+        vL += x[i] / sx / rl;
+    }
+    // The estimated pressure may have no liquid root; the ancillary density
+    // is then a start good enough for the equilibrium iteration.
+    try {
+        g.lnRhoL = std::log(m_model.density(T, p, x, 1 / vL));
+    } catch (const MixtureError&) {
+        g.lnRhoL = std::log(1 / vL);
+    }
+    try {
+        g.lnRhoV = std::log(m_model.density(T, p, y, p / (m_model.gasConstant() * T)));
+    } catch (const MixtureError&) {
+        g.lnRhoV = std::log(p / (m_model.gasConstant() * T));
+    }
+    return g;
+}
+
+MixtureFluid::Curve MixtureFluid::trace(SaturationSide side, const VleGuess& start) const {
+    const Composition& z = m_desc.moleFractions;
+    const double beta = side == SaturationSide::Bubble ? 0 : 1;
+    const double T0 = std::exp(start.lnT);
+    VleResult r;
+    try {
+        r = solveEquilibrium(m_model, z, Spec::T, T0, Spec::Beta, beta, start);
+    } catch (const MixtureError& e) {
+        throw MixtureError(kSetup, "blend " + m_desc.name + ": no saturation state at " + fmt("%.6g K", T0) + ": " + e.what());
+    }
+    auto makeNode = [&](const VleResult& res) {
+        Node n;
+        n.T = res.T;
+        n.lnp = std::log(res.p);
+        n.sol = res.solution;
+        n.hL = res.liquid.h; n.sL = res.liquid.s; n.hV = res.vapour.h; n.sV = res.vapour.s;
+        return n;
+    };
+    double Tcap = 0;
+    for (int i = 0; i < m_model.size(); ++i) Tcap = std::max(Tcap, m_model.component(i).Tred_K);
+    // Continuation in T from the start, upwards towards the critical point and
+    // downwards to the lower limit; each solve starts from the extrapolation
+    // of the last two nodes.
+    std::vector<Node> path[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        const int dir = pass == 0 ? 1 : -1;
+        std::vector<Node>& c = path[pass];
+        c.push_back(makeNode(r));
+        double step = 2.0;
+        while (c.size() < 300 && step > 0.01) {
+            const Node& last = c.back();
+            double Tn = last.T + dir * step;
+            if (dir > 0 && Tn > Tcap) break;
+            if (dir < 0 && Tn < m_limits.Tmin_K) {
+                if (last.T - m_limits.Tmin_K < 1e-9) break;
+                Tn = m_limits.Tmin_K;
+            }
+            double v1[kFlat], v[kFlat];
+            flatten(last.sol, v1);
+            if (c.size() >= 2) {
+                const Node& prev = c[c.size() - 2];
+                double v0[kFlat];
+                flatten(prev.sol, v0);
+                const double f = (Tn - last.T) / (last.T - prev.T);
+                for (int k = 0; k < kFlat; ++k) v[k] = v1[k] + f * (v1[k] - v0[k]);
+            } else {
+                for (int k = 0; k < kFlat; ++k) v[k] = v1[k];
+            }
+            VleGuess g = unflatten(v, Tn);
+            try {
+                VleResult res = solveEquilibrium(m_model, z, Spec::T, Tn, Spec::Beta, beta, g, 25);
+                const double gap = std::abs(res.solution.lnRhoL - res.solution.lnRhoV);
+                // Stop short of the critical point, where the two phases merge;
+                // a pressure that does not move with T means another branch.
+                if (gap < 0.12 || dir * (std::log(res.p) - last.lnp) <= 0) { step /= 2; continue; }
+                c.push_back(makeNode(res));
+                if (gap < 0.3) step = std::min(step, 0.5);
+            } catch (const MixtureError&) {
+                step /= 2;
+            }
+        }
+    }
+    Curve out;
+    out.nodes.assign(path[1].rbegin(), path[1].rend() - 1);
+    out.nodes.insert(out.nodes.end(), path[0].begin(), path[0].end());
+    return out;
+}
+
+void MixtureFluid::traceCurves() {
+    // Start where both curves are comfortably subcritical and the Wilson
+    // estimates are good; the lowest temperatures are reached by continuation.
+    const double T0 = std::clamp(0.7 * m_model.reducingTemperature(m_desc.moleFractions), m_limits.Tmin_K, 273.15);
+    try {
+        m_bubble = trace(SaturationSide::Bubble, startingGuess(std::max(T0, m_limits.Tmin_K), SaturationSide::Bubble));
+        m_dew = trace(SaturationSide::Dew, startingGuess(std::max(T0, m_limits.Tmin_K), SaturationSide::Dew));
+    } catch (const MixtureError& e) {
+        if (e.code() == kSetup) throw;
+        throw MixtureError(kSetup, "blend " + m_desc.name + ": " + e.what());
+    }
+    // Where the model gives no saturation state at the lowest temperatures,
+    // the blend's lower limit rises to the lowest traced state.
+    m_limits.Tmin_K = std::max(m_bubble.nodes.front().T, m_dew.nodes.front().T);
+    m_limits.TmaxSaturation_K = std::min(m_bubble.nodes.back().T, m_dew.nodes.back().T);
+    m_limits.pmin_Pa = std::exp(m_dew.nodes.front().lnp);
+}
+
+void MixtureFluid::findCriticalPoint() {
+    const int N = m_model.size();
+    const Composition& z = m_desc.moleFractions;
+    // Stability matrix B_ij = sqrt(z_i z_j) d ln f_i / d n_j at constant T, V,
+    // from differences of ln f.
+    auto lnf = [&](double T, double V, const Composition& n, Composition& out) {
+        double sum = 0;
+        for (int i = 0; i < N; ++i) sum += n[i];
+        out = m_model.state(T, sum / V, n, true).lnf;
+    };
+    auto conditions = [&](double T, double V, double& lambda, double& cubic) {
+        double B[kMaxComponents][kMaxComponents];
+        for (int j = 0; j < N; ++j) {
+            const double h = 1e-5 * z[j];
+            Composition np = z, nm = z, fp, fm;
+            np[j] += h; nm[j] -= h;
+            lnf(T, V, np, fp);
+            lnf(T, V, nm, fm);
+            for (int i = 0; i < N; ++i) B[i][j] = std::sqrt(z[i] * z[j]) * (fp[i] - fm[i]) / (2 * h);
+        }
+        for (int i = 0; i < N; ++i)
+            for (int j = i + 1; j < N; ++j) B[i][j] = B[j][i] = 0.5 * (B[i][j] + B[j][i]);
+        double u[kMaxComponents];
+        lambda = smallestEigen(N, B, u);
+        Composition dn{};
+        for (int i = 0; i < N; ++i) dn[i] = u[i] * std::sqrt(z[i]);
+        const double s = 1e-3;
+        auto g = [&](double t) {
+            Composition n = z, f;
+            for (int i = 0; i < N; ++i) n[i] += t * dn[i];
+            lnf(T, V, n, f);
+            double r = 0;
+            for (int i = 0; i < N; ++i) r += dn[i] * f[i];
+            return r;
+        };
+        cubic = (g(s) - 2 * g(0) + g(-s)) / (s * s);
+    };
+    double T = m_model.reducingTemperature(z), V = 1 / m_model.reducingDensity(z);
+    bool ok = false;
+    for (int it = 0; it < 60; ++it) {
+        double l0, c0, l1, c1, l2, c2;
+        conditions(T, V, l0, c0);
+        if (std::abs(l0) < 1e-9 && std::abs(c0) < 1e-7) { ok = true; break; }
+        const double hT = 1e-5 * T, hV = 1e-5 * V;
+        conditions(T + hT, V, l1, c1);
+        conditions(T, V + hV, l2, c2);
+        const double a = (l1 - l0) / hT, b = (l2 - l0) / hV, c = (c1 - c0) / hT, d = (c2 - c0) / hV;
+        const double det = a * d - b * c;
+        if (!(std::abs(det) > 0)) break;
+        double dT = (-l0 * d + b * c0) / det;
+        double dV = (-a * c0 + c * l0) / det;
+        const double lam = std::min({1.0, 0.05 * T / std::abs(dT), 0.1 * V / std::abs(dV)});
+        T += lam * dT;
+        V += lam * dV;
+        if (!(T > 0 && V > 0) || !std::isfinite(T + V)) break;
+        if (std::abs(dT) < 1e-9 * T && std::abs(dV) < 1e-9 * V) { ok = true; break; }
+    }
+    if (ok && T > m_limits.Tmin_K) {
+        m_constants.Tcrit_K = T;
+        m_constants.rhocrit_mol_m3 = 1 / V;
+        double p, dp;
+        m_model.pressure(T, 1 / V, z, p, dp);
+        m_constants.pcrit_Pa = p;
+        m_constants.criticalPointConverged = true;
+    } else {
+        // The end of the bubble curve, just below the critical point.
+        const Node& e = m_bubble.nodes.back();
+        m_constants.Tcrit_K = e.T;
+        m_constants.pcrit_Pa = std::exp(e.lnp);
+        m_constants.rhocrit_mol_m3 = std::exp(0.5 * (e.sol.lnRhoL + e.sol.lnRhoV));
+        m_constants.criticalPointConverged = false;
+    }
+}
+
+VleGuess MixtureFluid::interpolate(const Curve& c, double key, bool byPressure, double* Tout, double* lnpOut) const {
+    const auto& nd = c.nodes;
+    const int n = static_cast<int>(nd.size());
+    auto abscissa = [&](int k) { return byPressure ? nd[k].lnp : nd[k].T; };
+    if (n == 1) {
+        if (Tout) *Tout = nd[0].T;
+        if (lnpOut) *lnpOut = nd[0].lnp;
+        return nd[0].sol;
+    }
+    int k = static_cast<int>(std::upper_bound(nd.begin(), nd.end(), key,
+                                              [&](double v, const Node& a) { return v < (byPressure ? a.lnp : a.T); }) -
+                             nd.begin()) - 1;
+    k = std::clamp(k, 0, n - 2);
+    // Cubic through four neighbours inside the table, a line outside it.
+    int lo, cnt;
+    if (key < abscissa(0) || key > abscissa(n - 1) || n < 4) { lo = key < abscissa(0) ? 0 : (key > abscissa(n - 1) ? n - 2 : k); cnt = 2; }
+    else { lo = std::clamp(k - 1, 0, n - 4); cnt = 4; }
+    double w[4];
+    for (int a = 0; a < cnt; ++a) {
+        w[a] = 1;
+        for (int b = 0; b < cnt; ++b)
+            if (b != a) w[a] *= (key - abscissa(lo + b)) / (abscissa(lo + a) - abscissa(lo + b));
+    }
+    double v[kFlat] = {}, T = 0, lnp = 0;
+    for (int a = 0; a < cnt; ++a) {
+        double f[kFlat];
+        flatten(nd[lo + a].sol, f);
+        for (int q = 0; q < kFlat; ++q) v[q] += w[a] * f[q];
+        T += w[a] * nd[lo + a].T;
+        lnp += w[a] * nd[lo + a].lnp;
+    }
+    if (!byPressure) T = key;
+    else lnp = key;
+    if (Tout) *Tout = T;
+    if (lnpOut) *lnpOut = lnp;
+    return unflatten(v, T);
+}
+
+PhaseProperties MixtureFluid::props(const PhaseState& s) const {
+    PhaseProperties p;
+    p.rho = s.rho;
+    p.h = s.h + m_dh;
+    p.s = s.s + m_ds;
+    p.u = s.u + m_dh;
+    p.cv = s.cv;
+    p.cp = s.cp;
+    p.w = s.w;
+    return p;
+}
+
+SaturationPoint MixtureFluid::toPoint(const VleResult& r) const {
+    SaturationPoint s;
+    s.T = r.T;
+    s.p = r.p;
+    s.rhoL = r.liquid.rho;
+    s.rhoV = r.vapour.rho;
+    s.x = r.x;
+    s.y = r.y;
+    s.liquid = props(r.liquid);
+    s.vapour = props(r.vapour);
+    return s;
+}
+
+SaturationPoint MixtureFluid::saturationAtT(double T, SaturationSide side) const {
+    if (!(T >= m_limits.Tmin_K - 1e-9))
+        throw MixtureError(kBelowTmin, fmt("saturation temperature %.6g K is below the minimum %.6g K", T, m_limits.Tmin_K));
+    if (T > m_constants.Tcrit_K && T > m_limits.TmaxSaturation_K)
+        throw MixtureError(kAboveCritical, fmt("saturation temperature %.6g K is above the critical temperature %.6g K", T,
+                                               m_constants.Tcrit_K));
+    const Curve& c = side == SaturationSide::Bubble ? m_bubble : m_dew;
+    VleGuess g = interpolate(c, T, false, nullptr, nullptr);
+    return toPoint(solveEquilibrium(m_model, m_desc.moleFractions, Spec::T, T, Spec::Beta,
+                                    side == SaturationSide::Bubble ? 0 : 1, g, 30));
+}
+
+SaturationPoint MixtureFluid::saturationAtP(double p, SaturationSide side) const {
+    if (!(p > 0)) throw MixtureError(kBadInput, fmt("saturation pressure %.6g Pa is not positive", p));
+    const Curve& c = side == SaturationSide::Bubble ? m_bubble : m_dew;
+    if (std::log(p) < c.nodes.front().lnp - 1e-9)
+        throw MixtureError(kBelowPmin, fmt("saturation pressure %.6g Pa is below the pressure %.6g Pa at the minimum temperature",
+                                           p, std::exp(c.nodes.front().lnp)));
+    if (p > m_constants.pcrit_Pa && std::log(p) > c.nodes.back().lnp)
+        throw MixtureError(kAboveCritical, fmt("saturation pressure %.6g Pa is above the critical pressure %.6g Pa", p,
+                                               m_constants.pcrit_Pa));
+    double T;
+    VleGuess g = interpolate(c, std::log(p), true, &T, nullptr);
+    return toPoint(solveEquilibrium(m_model, m_desc.moleFractions, Spec::P, p, Spec::Beta,
+                                    side == SaturationSide::Bubble ? 0 : 1, g, 30));
+}
+
+PhaseProperties MixtureFluid::stateAt(double T, double rho) const {
+    return props(m_model.state(T, rho, m_desc.moleFractions, false));
+}
+
+double MixtureFluid::singlePhaseDensity(double T, double p, bool liquidSide) const {
+    const Composition& z = m_desc.moleFractions;
+    double start;
+    if (T <= m_limits.TmaxSaturation_K) {
+        const Curve& c = liquidSide ? m_bubble : m_dew;
+        VleGuess g = interpolate(c, T, false, nullptr, nullptr);
+        start = liquidSide ? std::exp(g.lnRhoL) : std::min(std::exp(g.lnRhoV), p / (m_model.gasConstant() * T));
+    } else {
+        start = liquidSide ? 2.5 * m_constants.rhocrit_mol_m3 : p / (m_model.gasConstant() * T);
+    }
+    return m_model.density(T, p, z, start);
+}
+
+FlashResult MixtureFluid::singlePhase(double T, double rho, double p) const {
+    const PhaseState st = m_model.state(T, rho, m_desc.moleFractions, false);
+    FlashResult r;
+    r.T = T;
+    r.p = p;
+    r.rho = r.rhoL = r.rhoV = rho;
+    r.x = r.y = m_desc.moleFractions;
+    bool liquid;
+    if (T <= m_limits.TmaxSaturation_K) {
+        double lnpb;
+        interpolate(m_bubble, T, false, nullptr, &lnpb);
+        liquid = std::log(p) >= lnpb - 1e-6 || rho > m_constants.rhocrit_mol_m3 * 1.5;
+        if (std::log(p) < lnpb - 1e-6) liquid = false;
+    } else {
+        liquid = rho > m_constants.rhocrit_mol_m3;
+    }
+    r.quality = liquid ? kLiquidQuality : kVapourQuality;
+    r.h = st.h + m_dh;
+    r.s = st.s + m_ds;
+    r.u = st.u + m_dh;
+    r.cv = st.cv;
+    r.cp = st.cp;
+    r.w = st.w;
+    return r;
+}
+
+FlashResult MixtureFluid::twoPhase(const VleResult& v) const {
+    FlashResult r;
+    const double b = v.beta;
+    r.T = v.T;
+    r.p = v.p;
+    r.rhoL = v.liquid.rho;
+    r.rhoV = v.vapour.rho;
+    r.rho = 1 / ((1 - b) / r.rhoL + b / r.rhoV);
+    r.x = v.x;
+    r.y = v.y;
+    r.quality = b;
+    r.h = (1 - b) * v.liquid.h + b * v.vapour.h + m_dh;
+    r.s = (1 - b) * v.liquid.s + b * v.vapour.s + m_ds;
+    r.u = r.h - r.p / r.rho;
+    r.cv = (1 - b) * v.liquid.cv + b * v.vapour.cv;
+    r.cp = (1 - b) * v.liquid.cp + b * v.vapour.cp;
+    r.w = (1 - b) * v.liquid.w + b * v.vapour.w;
+    return r;
+}
+
+FlashResult MixtureFluid::flashTP(double T, double p) const {
+    if (!(T > 0) || !(p > 0)) throw MixtureError(kBadInput, fmt("flash needs positive T and p (T = %.6g K, p = %.6g Pa)", T, p));
+    if (T < m_limits.Tmin_K - 1e-9) throw MixtureError(kBelowTmin, fmt("temperature %.6g K is below the minimum %.6g K", T, m_limits.Tmin_K));
+    if (T > m_limits.Tmax_K) throw MixtureError(kAboveTmax, fmt("temperature %.6g K is above the maximum %.6g K", T, m_limits.Tmax_K));
+    if (p > m_limits.pmax_Pa) throw MixtureError(kAbovePmax, fmt("pressure %.6g Pa is above the maximum %.6g Pa", p, m_limits.pmax_Pa));
+    if (T <= m_limits.TmaxSaturation_K) {
+        double lnpb, lnpd;
+        VleGuess gb = interpolate(m_bubble, T, false, nullptr, &lnpb);
+        VleGuess gd = interpolate(m_dew, T, false, nullptr, &lnpd);
+        const double lnp = std::log(p);
+        if (lnp >= lnpb + 1e-7) return singlePhase(T, singlePhaseDensity(T, p, true), p);
+        if (lnp <= lnpd - 1e-7) return singlePhase(T, singlePhaseDensity(T, p, false), p);
+        // Two-phase (or within the interpolation's uncertainty of a boundary).
+        const double beta = std::clamp((lnpb - lnp) / (lnpb - lnpd), 0.0, 1.0);
+        VleGuess g;
+        const int N = m_model.size();
+        for (int i = 0; i < N; ++i) g.lnK[i] = (1 - beta) * gb.lnK[i] + beta * gd.lnK[i];
+        g.lnRhoL = (1 - beta) * gb.lnRhoL + beta * gd.lnRhoL;
+        g.lnRhoV = (1 - beta) * gb.lnRhoV + beta * gd.lnRhoV;
+        g.beta = beta;
+        g.lnT = std::log(T);
+        VleResult v;
+        try {
+            v = solveEquilibrium(m_model, m_desc.moleFractions, Spec::T, T, Spec::P, p, g, 30);
+        } catch (const MixtureError&) {
+            // A wide glide or a near-azeotrope can defeat the interpolated
+            // start; substitution gives a start Newton's method accepts.
+            try {
+                g = substituteTP(m_model, m_desc.moleFractions, T, p, g, 300);
+                if (g.beta < 0 || g.beta > 1) return singlePhase(T, singlePhaseDensity(T, p, g.beta < 0), p);
+                v = solveEquilibrium(m_model, m_desc.moleFractions, Spec::T, T, Spec::P, p, g, 30);
+            } catch (const MixtureError&) {
+                if (beta > 0 && beta < 1) throw;
+                return singlePhase(T, singlePhaseDensity(T, p, beta == 0), p);
+            }
+        }
+        if (v.beta >= 0 && v.beta <= 1) return twoPhase(v);
+        return singlePhase(T, singlePhaseDensity(T, p, v.beta < 0), p);
+    }
+    return singlePhase(T, singlePhaseDensity(T, p, p > m_constants.pcrit_Pa), p);
+}
+
+FlashResult MixtureFluid::flashPH(double p, double h) const { return flashPX(p, h, Spec::H); }
+FlashResult MixtureFluid::flashPS(double p, double s) const { return flashPX(p, s, Spec::S); }
+
+FlashResult MixtureFluid::flashPX(double p, double value, Spec spec) const {
+    const bool isH = spec == Spec::H;
+    if (!(p > 0) || !std::isfinite(value))
+        throw MixtureError(kBadInput, fmt(isH ? "flash needs a positive p and a finite h (p = %.6g Pa)"
+                                                : "flash needs a positive p and a finite s (p = %.6g Pa)", p));
+    if (p > m_limits.pmax_Pa) throw MixtureError(kAbovePmax, fmt("pressure %.6g Pa is above the maximum %.6g Pa", p, m_limits.pmax_Pa));
+    const Composition& z = m_desc.moleFractions;
+    const double target = value - (isH ? m_dh : m_ds);   // model units
+    const double R = m_model.gasConstant();
+    const double lnp = std::log(p);
+
+    double Tstart = 0, rhoStart = 0;
+    const bool subcritical = lnp <= std::min(m_bubble.nodes.back().lnp, m_dew.nodes.back().lnp) && lnp >= m_dew.nodes.front().lnp;
+    if (subcritical) {
+        double Tb, Td;
+        VleGuess gb = interpolate(m_bubble, lnp, true, &Tb, nullptr);
+        VleGuess gd = interpolate(m_dew, lnp, true, &Td, nullptr);
+        // Bubble-liquid and dew-vapour values at p, interpolated along the curves.
+        auto nodeValue = [&](const Curve& c, bool liquidPhase) {
+            const auto& nd = c.nodes;
+            int k = static_cast<int>(std::upper_bound(nd.begin(), nd.end(), lnp,
+                                                      [](double v, const Node& a) { return v < a.lnp; }) - nd.begin()) - 1;
+            k = std::clamp(k, 0, static_cast<int>(nd.size()) - 2);
+            const double f = nd.size() > 1 ? (lnp - nd[k].lnp) / (nd[k + 1].lnp - nd[k].lnp) : 0;
+            auto val = [&](const Node& n) { return liquidPhase ? (isH ? n.hL : n.sL) : (isH ? n.hV : n.sV); };
+            return nd.size() > 1 ? val(nd[k]) + f * (val(nd[k + 1]) - val(nd[k])) : val(nd[0]);
+        };
+        const double qb = nodeValue(m_bubble, true), qd = nodeValue(m_dew, false);
+        const double band = 1e-3 * std::abs(qd - qb);
+        if (target > qb - band && target < qd + band) {
+            const double beta = std::clamp((target - qb) / (qd - qb), 0.0, 1.0);
+            VleGuess g;
+            for (int i = 0; i < m_model.size(); ++i) g.lnK[i] = (1 - beta) * gb.lnK[i] + beta * gd.lnK[i];
+            g.lnRhoL = (1 - beta) * gb.lnRhoL + beta * gd.lnRhoL;
+            g.lnRhoV = (1 - beta) * gb.lnRhoV + beta * gd.lnRhoV;
+            g.lnT = std::log((1 - beta) * Tb + beta * Td);
+            g.beta = beta;
+            try {
+                VleResult v = solveEquilibrium(m_model, z, Spec::P, p, spec, target, g, 40);
+                if (v.beta >= 0 && v.beta <= 1) return twoPhase(v);
+            } catch (const MixtureError&) {
+                if (target > qb + band && target < qd - band) throw;
+            }
+        }
+        if (target <= qb) { Tstart = Tb; rhoStart = std::exp(gb.lnRhoL); }
+        else { Tstart = Td; rhoStart = std::exp(gd.lnRhoV); }
+    }
+    // Single phase: Newton on (T, ln rho) for p and h (or s).
+    if (Tstart > 0) {
+        double T = Tstart, rho = rhoStart;
+        for (int it = 0; it < 50; ++it) {
+            const PhaseState st = m_model.state(T, rho, z, false);
+            const double e1 = st.p / p - 1;
+            const double e2 = isH ? (st.h - target) / (R * T) : (st.s - target) / R;
+            // Derivatives at constant rho and T.
+            const double dpdT = st.dpdT, dpdr = st.dpdrho;
+            const double dqdT = isH ? st.cv + dpdT / rho : st.cv / T;
+            const double dqdr = isH ? dpdr / rho - T * dpdT / (rho * rho) : -dpdT / (rho * rho);
+            const double a = dpdT * T / p, b = dpdr * rho / p;                         // d e1 / d lnT, d lnrho
+            const double c = isH ? dqdT * T / (R * T) - (st.h - target) / (R * T) : dqdT * T / R;
+            const double d = isH ? dqdr * rho / (R * T) : dqdr * rho / R;
+            const double det = a * d - b * c;
+            if (!(std::abs(det) > 0) || !(dpdr > 0)) break;
+            double dlnT = (-e1 * d + b * e2) / det;
+            double dlnr = (-a * e2 + c * e1) / det;
+            const double lam = std::min({1.0, 0.1 / std::abs(dlnT), 0.3 / std::abs(dlnr)});
+            T *= std::exp(lam * dlnT);
+            rho *= std::exp(lam * dlnr);
+            if (std::abs(dlnT) < 1e-12 && std::abs(dlnr) < 1e-12 && lam == 1) {
+                if (T < m_limits.Tmin_K - 1e-6 || T > m_limits.Tmax_K) break;
+                return singlePhase(T, rho, p);
+            }
+        }
+    }
+    // Robust fallback: h and s rise with T at fixed p; bracket and bisect
+    // with a secant step, solving the density at each T.
+    double lo = m_limits.Tmin_K, hi = m_limits.Tmax_K;
+    auto f = [&](double T) {
+        FlashResult r = flashTP(T, p);
+        return (isH ? r.h : r.s) - value;
+    };
+    double flo = f(lo), fhi = f(hi);
+    if (flo > 0) throw MixtureError(kBelowTmin, fmt(isH ? "enthalpy %.6g J/mol at %.6g Pa lies below the minimum temperature"
+                                                        : "entropy %.6g J/(mol K) at %.6g Pa lies below the minimum temperature",
+                                                    value, p));
+    if (fhi < 0) throw MixtureError(kAboveTmax, fmt(isH ? "enthalpy %.6g J/mol at %.6g Pa lies above the maximum temperature"
+                                                        : "entropy %.6g J/(mol K) at %.6g Pa lies above the maximum temperature",
+                                                    value, p));
+    for (int it = 0; it < 200; ++it) {
+        double T = lo - flo * (hi - lo) / (fhi - flo);
+        if (!(T > lo && T < hi) || it % 3 == 2) T = 0.5 * (lo + hi);
+        const double fT = f(T);
+        if (fT < 0) { lo = T; flo = fT; } else { hi = T; fhi = fT; }
+        if (fT == 0) return flashTP(T, p);
+        if (hi - lo < 1e-10 * hi) return flashTP(0.5 * (lo + hi), p);
+    }
+    throw MixtureError(kNoConvergence, fmt("flash at p = %.8g Pa did not converge between %.8g and %.8g K", p, lo, hi));
+}
+
+}  // namespace fluidcore::mixture

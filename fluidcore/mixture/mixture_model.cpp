@@ -1,0 +1,219 @@
+#include "fluidcore/mixture/mixture_model.h"
+
+#include "fluidcore/mixture/mixture_error.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace fluidcore::mixture {
+
+struct MixtureModel::Residual {
+    HelmholtzDerivs total;
+    Composition dAdx{};   // d alphar / d x_i at constant tau, delta (x independent)
+};
+
+MixtureModel::MixtureModel(std::vector<ComponentEos> components,
+                           std::vector<std::vector<BinaryParameters>> pairs,
+                           std::vector<DepartureFunction> departures)
+    : m_n(static_cast<int>(components.size())),
+      m_components(std::move(components)),
+      m_pairs(std::move(pairs)),
+      m_departures(std::move(departures)) {
+    if (m_n < 1 || m_n > kMaxComponents)
+        throw MixtureError(kSetup, "a blend needs 1 to " + std::to_string(kMaxComponents) + " components");
+    if (static_cast<int>(m_pairs.size()) != m_n)
+        throw MixtureError(kSetup, "binary parameter table does not match the component count");
+    for (auto& row : m_pairs)
+        if (static_cast<int>(row.size()) != m_n)
+            throw MixtureError(kSetup, "binary parameter table does not match the component count");
+    m_cT.assign(m_n, std::vector<double>(m_n, 0));
+    m_cV = m_bT2 = m_bV2 = m_cT;
+    for (int i = 0; i < m_n; ++i)
+        for (int j = i + 1; j < m_n; ++j) {
+            const BinaryParameters& b = m_pairs[i][j];
+            if (b.departure >= static_cast<int>(m_departures.size()))
+                throw MixtureError(kSetup, "departure function index out of range");
+            const ComponentEos& ci = m_components[i];
+            const ComponentEos& cj = m_components[j];
+            const double vij = std::pow(std::cbrt(1 / ci.rhored_mol_m3) + std::cbrt(1 / cj.rhored_mol_m3), 3) / 8;
+            m_cT[i][j] = 2 * b.betaT * b.gammaT * std::sqrt(ci.Tred_K * cj.Tred_K);
+            m_cV[i][j] = 2 * b.betaV * b.gammaV * vij;
+            m_bT2[i][j] = b.betaT * b.betaT;
+            m_bV2[i][j] = b.betaV * b.betaV;
+        }
+    // One gas constant for the whole mixture (CODATA 2018), not each
+    // component's fitting value: a mole-fraction average would make R depend
+    // on the phase composition. The components' values differ from it by
+    // less than 2e-6 relative; the blend reference tables use this value.
+    m_R = 8.314462618;
+}
+
+double MixtureModel::molarMass(const Composition& x) const {
+    double m = 0, s = 0;
+    for (int i = 0; i < m_n; ++i) { m += x[i] * m_components[i].molarMass_kg_mol; s += x[i]; }
+    return m / s;
+}
+
+void MixtureModel::reducing(const Composition& x, bool derivs, double& Tr, double& vr, Composition& dTr,
+                            Composition& dvr) const {
+    Tr = 0; vr = 0;
+    if (derivs) { dTr.fill(0); dvr.fill(0); }
+    for (int i = 0; i < m_n; ++i) {
+        const double Tc = m_components[i].Tred_K, vc = 1 / m_components[i].rhored_mol_m3;
+        Tr += x[i] * x[i] * Tc;
+        vr += x[i] * x[i] * vc;
+        if (derivs) { dTr[i] += 2 * x[i] * Tc; dvr[i] += 2 * x[i] * vc; }
+    }
+    for (int i = 0; i < m_n; ++i)
+        for (int j = i + 1; j < m_n; ++j) {
+            const double xi = x[i], xj = x[j];
+            for (int which = 0; which < 2; ++which) {
+                const double c = which == 0 ? m_cT[i][j] : m_cV[i][j];
+                const double b2 = which == 0 ? m_bT2[i][j] : m_bV2[i][j];
+                const double D = b2 * xi + xj;
+                if (D == 0) continue;
+                const double f = xi * xj * (xi + xj) / D;
+                (which == 0 ? Tr : vr) += c * f;
+                if (derivs) {
+                    const double dfi = xj * (xi + xj) / D + xi * xj / D - xi * xj * (xi + xj) * b2 / (D * D);
+                    const double dfj = xi * (xi + xj) / D + xi * xj / D - xi * xj * (xi + xj) / (D * D);
+                    Composition& d = which == 0 ? dTr : dvr;
+                    d[i] += c * dfi;
+                    d[j] += c * dfj;
+                }
+            }
+        }
+}
+
+double MixtureModel::reducingTemperature(const Composition& x) const {
+    double Tr, vr; Composition a, b;
+    reducing(x, false, Tr, vr, a, b);
+    return Tr;
+}
+
+double MixtureModel::reducingDensity(const Composition& x) const {
+    double Tr, vr; Composition a, b;
+    reducing(x, false, Tr, vr, a, b);
+    return 1 / vr;
+}
+
+void MixtureModel::residual(double tau, double delta, const Composition& x, bool perComponent,
+                            Residual& out) const {
+    out.total = HelmholtzDerivs{};
+    if (perComponent) out.dAdx.fill(0);
+    for (int i = 0; i < m_n; ++i) {
+        const HelmholtzDerivs a = m_components[i].residual.evaluate(tau, delta);
+        out.total.add(a, x[i]);
+        if (perComponent) out.dAdx[i] += a.a;
+    }
+    for (int i = 0; i < m_n; ++i)
+        for (int j = i + 1; j < m_n; ++j) {
+            const BinaryParameters& b = m_pairs[i][j];
+            if (b.departure < 0 || b.F == 0) continue;
+            const HelmholtzDerivs a = m_departures[b.departure].terms.evaluate(tau, delta);
+            out.total.add(a, x[i] * x[j] * b.F);
+            if (perComponent) {
+                out.dAdx[i] += x[j] * b.F * a.a;
+                out.dAdx[j] += x[i] * b.F * a.a;
+            }
+        }
+}
+
+void MixtureModel::pressure(double T, double rho, const Composition& xIn, double& p, double& dpdrho) const {
+    Composition x{};
+    double sum = 0;
+    for (int i = 0; i < m_n; ++i) sum += xIn[i];
+    for (int i = 0; i < m_n; ++i) x[i] = xIn[i] / sum;
+    double Tr, vr; Composition a, b;
+    reducing(x, false, Tr, vr, a, b);
+    Residual r;
+    residual(Tr / T, rho * vr, x, false, r);
+    p = rho * m_R * T * (1 + r.total.d1);
+    dpdrho = m_R * T * (1 + 2 * r.total.d1 + r.total.d2);
+}
+
+PhaseState MixtureModel::state(double T, double rho, const Composition& xIn, bool withFugacities) const {
+    Composition x{};
+    double sum = 0;
+    for (int i = 0; i < m_n; ++i) sum += xIn[i];
+    for (int i = 0; i < m_n; ++i) x[i] = xIn[i] / sum;
+    double Tr, vr;
+    Composition dTr, dvr;
+    reducing(x, withFugacities, Tr, vr, dTr, dvr);
+    const double tau = Tr / T, delta = rho * vr;
+    Residual r;
+    residual(tau, delta, x, withFugacities, r);
+    const HelmholtzDerivs& ar = r.total;
+
+    // Ideal-gas part: each component at its own reduced variables.
+    double a0 = 0, a0t = 0, a0tt = 0;
+    for (int i = 0; i < m_n; ++i) {
+        const ComponentEos& c = m_components[i];
+        double a, t1, t2;
+        c.ideal.evaluate(c.Tred_K / T, a, t1, t2);
+        const double w = x[i] * c.gasConstant / m_R;
+        a0 += x[i] * (x[i] > 0 ? std::log(x[i]) : 0) + w * (a + std::log(rho / c.rhored_mol_m3));
+        a0t += w * t1;
+        a0tt += w * t2;
+    }
+    PhaseState s;
+    s.T = T; s.rho = rho;
+    const double RT = m_R * T;
+    s.p = rho * RT * (1 + ar.d1);
+    s.dpdrho = RT * (1 + 2 * ar.d1 + ar.d2);
+    s.dpdT = rho * m_R * (1 + ar.d1 - ar.dt);
+    s.h = RT * (1 + a0t + ar.t1 + ar.d1);
+    s.u = RT * (a0t + ar.t1);
+    s.s = m_R * (a0t + ar.t1 - a0 - ar.a);
+    s.cv = -m_R * (a0tt + ar.t2);
+    const double num = 1 + ar.d1 - ar.dt;
+    const double den = 1 + 2 * ar.d1 + ar.d2;
+    s.cp = s.cv + m_R * num * num / den;
+    const double M = molarMass(x);
+    const double w2 = RT / M * (den - num * num / ((a0tt + ar.t2)));
+    s.w = w2 > 0 ? std::sqrt(w2) : 0;
+
+    if (withFugacities) {
+        double sx_dAdx = 0, sx_dTr = 0, sx_dvr = 0;
+        for (int k = 0; k < m_n; ++k) {
+            sx_dAdx += x[k] * r.dAdx[k];
+            sx_dTr += x[k] * dTr[k];
+            sx_dvr += x[k] * dvr[k];
+        }
+        for (int i = 0; i < m_n; ++i) {
+            const double nTr = dTr[i] - sx_dTr;   // n (dTr/dn_i)
+            const double nvr = dvr[i] - sx_dvr;   // n (dvr/dn_i)
+            const double ndA = ar.a + ar.d1 * (1 + nvr / vr) + ar.t1 * nTr / Tr + r.dAdx[i] - sx_dAdx;
+            s.lnf[i] = std::log(std::max(x[i], 1e-300) * rho * RT) + ndA;
+        }
+    }
+    return s;
+}
+
+double MixtureModel::density(double T, double p, const Composition& x, double rhoStart) const {
+    double rho = rhoStart;
+    if (!(rho > 0) || !(T > 0) || !(p > 0))
+        throw MixtureError(kBadInput, "density solve needs positive T, p and a positive start");
+    for (int it = 0; it < 200; ++it) {
+        double pc, dp;
+        pressure(T, rho, x, pc, dp);
+        if (!(dp > 0) || !std::isfinite(pc)) {
+            // Inside the spinodal: move away from it on the side of the start.
+            rho *= pc < p ? 1.05 : 0.95;
+            continue;
+        }
+        double step = (pc - p) / (rho * dp);   // Newton in ln rho
+        if (step > 0.25) step = 0.25;
+        if (step < -0.25) step = -0.25;
+        rho *= std::exp(-step);
+        if (std::abs(step) < 1e-14 || std::abs(pc - p) <= 1e-15 * p) return rho;
+    }
+    char buf[200];
+    std::snprintf(buf, sizeof buf, "density solve did not converge at T = %.6g K, p = %.6g Pa (start %.6g mol/m3, reached %.6g)",
+                  T, p, rhoStart, rho);
+    throw MixtureError(kNoConvergence, buf);
+}
+
+}  // namespace fluidcore::mixture

@@ -1,0 +1,46 @@
+// Vapour-liquid equilibrium of a mixture of fixed overall composition z:
+// one Newton iteration on the full set (ln K_i, ln rho', ln rho'', ln T,
+// vapour fraction beta) with two specifications out of T, p, beta, h, s.
+// Bubble point = beta 0, dew point = beta 1, flashes = two of T, p, h, s.
+#ifndef FLUIDCORE_MIXTURE_PHASE_EQUILIBRIUM_H
+#define FLUIDCORE_MIXTURE_PHASE_EQUILIBRIUM_H
+
+#include "fluidcore/mixture/mixture_model.h"
+
+namespace fluidcore::mixture {
+
+enum class Spec { T, P, Beta, H, S };
+
+struct VleGuess {
+    Composition lnK{};        // ln(y_i / x_i)
+    double lnRhoL = 0, lnRhoV = 0, lnT = 0, beta = 0;
+};
+
+struct VleResult {
+    double T = 0, p = 0, beta = 0;   // beta: vapour mole fraction
+    Composition x{}, y{};            // liquid, vapour mole fractions
+    PhaseState liquid, vapour;
+    VleGuess solution;               // the converged unknowns, a start for neighbours
+    int iterations = 0;
+};
+
+// Solves the equilibrium from `guess`. Throws MixtureError (kNoConvergence)
+// with the specification and the state reached when the iteration fails,
+// collapses onto one phase or leaves the physical range.
+VleResult solveEquilibrium(const MixtureModel& model, const Composition& z, Spec spec1, double value1,
+                           Spec spec2, double value2, VleGuess guess, int maxIterations = 60);
+
+// Successive substitution for a flash at (T, p): Rachford-Rice for the phase
+// split, density solves, K = phi'/phi''. Slow near critical but hard to
+// derail; it turns a poor start into one that Newton's method converges
+// from. Returns the improved unknowns (beta may leave [0, 1] when the state
+// is single-phase). Throws MixtureError when a density solve fails.
+VleGuess substituteTP(const MixtureModel& model, const Composition& z, double T, double p, VleGuess guess,
+                      int iterations);
+
+// Wilson's K-factor estimate ln K_i at (T, p).
+double wilsonLnK(const ComponentEos& c, double T, double p);
+
+}  // namespace fluidcore::mixture
+
+#endif
