@@ -25,6 +25,7 @@
 #include "framework/results_set.h"
 #endif
 #include "platform/atomic_file.h"
+#include "platform/c_numbers.h"
 #include "platform/path_case.h"
 #include "thermolink/results_file_test_reader.h"
 #include "thermolink/thermolink.h"
@@ -47,7 +48,8 @@ const fs::path kRefData = fs::path(CALYX_SOURCE_DIR) / "testdata" / "refdata";
 constexpr double kThermoTolerance = 1e-8;
 constexpr double kTransportTolerance = 1e-8;
 
-// A reference CSV: columns by name, blank cells as NaN.
+// A reference CSV: columns by name, blank cells as NaN, numbers read in the
+// C locale whatever the process locale is.
 class CsvTable {
 public:
     explicit CsvTable(const fs::path& path) : m_path(path.string()) {
@@ -63,7 +65,10 @@ public:
     std::size_t rows() const { return m_rows.size(); }
     double number(std::size_t row, const std::string& name) const {
         const std::string& cell = m_rows.at(row).at(index(name));
-        return cell.empty() ? std::nan("") : std::stod(cell);
+        if (cell.empty()) return std::nan("");
+        const std::optional<double> value = platform::parseDoubleStrict(cell);
+        if (!value) throw std::runtime_error(m_path + ": '" + cell + "' is not a number");
+        return *value;
     }
     std::string text(std::size_t row, const std::string& name) const {
         return m_rows.at(row).at(index(name));
