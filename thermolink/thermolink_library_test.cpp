@@ -588,6 +588,17 @@ TEST_F(ThermolinkLibraryTest, LibraryKeptLoadedWritesTheSameFileAgain) {
     EXPECT_EQ(resultsBytes(), first);
 }
 
+TEST_F(ThermolinkLibraryTest, NameEndsAtZeroByteOfACHost) {
+    // A host that passes a C string: the name ends at its zero byte and the
+    // file stays readable.
+    std::string text = std::string("R134a") + '\0' + "garbage";
+    text.resize(255, 'x');
+    int code = -1;
+    saturado_(1, 250, 260, 10, &code, text.data());
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(column(readResults(), "Refrigerant").texts, std::vector<std::string>(2, "R134a"));
+}
+
 TEST_F(ThermolinkLibraryTest, SuccessLeavesBlankText) {
     std::string text;
     ASSERT_EQ(saturado(1, 250, 300, 10, "R134a", &text), 0);
