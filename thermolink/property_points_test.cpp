@@ -14,115 +14,12 @@
 #include <vector>
 
 #include "thermolink/property_tables.h"
+#include "thermolink/scripted_fluid_engine.h"
 
 namespace thermolink {
 namespace {
 
-// The scripted engine: outputs are simple functions of the inputs, every call
-// is recorded, and the call named `failingCall` (its `failingOccurrence`-th
-// occurrence) reports `failingCode`.
-struct Script {
-    std::vector<std::string> calls;
-    std::string failingCall;
-    int failingOccurrence = 1;
-    int failingCode = 0;
-    std::set<std::string> failedOnce;
-};
-Script script;
-
-constexpr double kMolarMass = 100.0;
-constexpr const char* kScriptedMessage = "scripted failure";
-
-std::string number(double v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%g", v);
-    return buffer;
-}
-
-// Records the call; true when it is to fail (error code and text then set).
-bool record(const std::string& name, const std::string& args, int* ierr, char* herr, int len) {
-    script.calls.push_back(name + "(" + args + ")");
-    if (ierr == nullptr) return false;
-    const auto occurrences =
-        std::count_if(script.calls.begin(), script.calls.end(),
-                      [&](const std::string& c) { return c.rfind(name + "(", 0) == 0; });
-    if (name == script.failingCall && occurrences == script.failingOccurrence) {
-        *ierr = script.failingCode;
-        std::memset(herr, ' ', static_cast<std::size_t>(len));
-        std::memcpy(herr, kScriptedMessage, std::strlen(kScriptedMessage));
-        return true;
-    }
-    *ierr = 0;
-    std::memset(herr, ' ', static_cast<std::size_t>(len));
-    return false;
-}
-
-void info(const int* icomp, double* wmm, double*, double*, double*, double*, double*, double*,
-          double*, double*, double*) {
-    record("INFO_INT", std::to_string(*icomp), nullptr, nullptr, 0);
-    *wmm = kMolarMass;
-}
-void limits(double*, double*, double*, double*) {}
-// Bubble pressure 300, dew pressure 200: a blend, so the two sides differ.
-void saturationAtT(const double* t, const double*, const int* kph, double* p, double*, double*,
-                   double*, double*, int* ierr, char* herr, int len) {
-    if (record("SATT_INT", number(*t) + "," + std::to_string(*kph), ierr, herr, len)) return;
-    *p = *kph == 1 ? 300.0 : 200.0;
-}
-void saturationAll(const double* p, double* tb, double* td, double* dl, double* dv, double* hl,
-                   double* hv, double* ul, double* uv, double* sl, double* sv, double* cvl,
-                   double* cvv, double* cpl, double* cpv, int* ierr, char* herr, int len) {
-    if (record("SATPALL", number(*p), ierr, herr, len)) return;
-    const double P = *p;
-    *tb = 250 + P / 1000;
-    *td = *tb + 5;
-    *dl = P / 100;
-    *dv = P / 1000;
-    *hl = 10 * P;
-    *hv = 30 * P;
-    *ul = *uv = -1;
-    *sl = P;
-    *sv = 2 * P;
-    *cvl = 3 * P;
-    *cvv = 4 * P;
-    *cpl = 5 * P;
-    *cpv = 6 * P;
-}
-void saturationTransport(const double* p, double* tb, double* etal, double* etav, double* tcxl,
-                         double* tcxv, int* ierr, char* herr, int len) {
-    if (record("SATPPHI", number(*p), ierr, herr, len)) return;
-    *tb = -1;
-    *etal = *p + 1;
-    *etav = *p + 2;
-    *tcxl = *p + 3;
-    *tcxv = *p + 4;
-}
-void saturationSoundSpeed(const double* p, double* wl, double* wv, int* ierr, char* herr,
-                          int len) {
-    if (record("SATPW", number(*p), ierr, herr, len)) return;
-    *wl = *p + 5;
-    *wv = *p + 6;
-}
-void flashTP(const double* t, const double* p, const double*, double* d, double*, double*,
-             double*, double*, double*, double*, double* h, double* s, double* c13, double* c14,
-             double* w, int* ierr, char* herr, int len) {
-    if (record("TPFLSH_INT", number(*t) + "," + number(*p), ierr, herr, len)) return;
-    *d = 2;
-    *h = 1000;
-    *s = 50;
-    *c13 = 30;
-    *c14 = 40;
-    *w = 150;
-}
-void transport(const double* t, const double* d, const double*, double* eta, double* tcx,
-               int* ierr, char* herr, int len) {
-    if (record("TRNPRP_INT", number(*t) + "," + number(*d), ierr, herr, len)) return;
-    *eta = 11;
-    *tcx = 0.1;
-}
-
-const FluidEngine kScripted{&info,          &limits,               &saturationAtT, &saturationAll,
-                            &saturationTransport, &saturationSoundSpeed, &flashTP, &transport};
+using namespace thermolink::testing;
 
 constexpr double kUntouched = -12345.0;
 
