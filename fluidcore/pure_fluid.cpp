@@ -500,24 +500,44 @@ void PureFluid::singlePhaseBracketed(double p, double value, Target target, doub
   double rlo = densityAt(Tlo, 0.0), rhi = densityAt(Thi, 0.0);
   const PhaseProperties slo = stateAt(Tlo, rlo).props, shi = stateAt(Thi, rhi).props;
   const char* name = target == Target::Enthalpy ? "enthalpy" : "entropy";
-  if (value > valueOf(shi)) {
-    if (Thi >= m_limits.Tmax)
-      throw FluidError(ErrorCode::AboveTmax, std::string("flash at p = ") + fmt(p / 1000.0) + " kPa: the " +
-                                                 name + " lies above the maximum temperature " +
-                                                 fmt(m_limits.Tmax) + " K of " + m_data.id);
-    throw FluidError(ErrorCode::OutOfRange, std::string("flash at p = ") + fmt(p / 1000.0) + " kPa: the " +
-                                                name + " lies outside the single-phase range");
+  double a = Tlo, b = Thi, va = valueOf(slo), vb = valueOf(shi);
+  if (value < va || value > vb) {
+    // At extreme pressures some equations misbehave near their lowest
+    // temperature; look for a bracket inside the range before giving up.
+    bool found = false;
+    double Tprev = Tlo, vprev = va;
+    for (int k = 1; k < 16 && !found; ++k) {
+      const double Tk = Tlo * std::pow(Thi / Tlo, k / 16.0);
+      const double vk = valueOf(stateAt(Tk, densityAt(Tk, 0.0)).props);
+      if (vprev <= value && value <= vk) {
+        a = Tprev, va = vprev, b = Tk, vb = vk;
+        found = true;
+      }
+      Tprev = Tk;
+      vprev = vk;
+    }
+    if (!found && vprev <= value && value <= valueOf(shi)) {
+      a = Tprev, va = vprev, b = Thi, vb = valueOf(shi);
+      found = true;
+    }
+    if (!found && value > valueOf(shi)) {
+      if (Thi >= m_limits.Tmax)
+        throw FluidError(ErrorCode::AboveTmax, std::string("flash at p = ") + fmt(p / 1000.0) + " kPa: the " +
+                                                   name + " lies above the maximum temperature " +
+                                                   fmt(m_limits.Tmax) + " K of " + m_data.id);
+      throw FluidError(ErrorCode::OutOfRange, std::string("flash at p = ") + fmt(p / 1000.0) + " kPa: the " +
+                                                  name + " lies outside the single-phase range");
+    }
+    if (!found) {
+      if (Tlo <= m_limits.Tmin)
+        throw FluidError(ErrorCode::BelowTmin, std::string("flash at p = ") + fmt(p / 1000.0) + " kPa: the " +
+                                                   name + " lies below the minimum temperature " +
+                                                   fmt(m_limits.Tmin) + " K of " + m_data.id);
+      throw FluidError(ErrorCode::OutOfRange, std::string("flash at p = ") + fmt(p / 1000.0) + " kPa: the " +
+                                                  name + " lies outside the single-phase range");
+    }
   }
-  if (value < valueOf(slo)) {
-    if (Tlo <= m_limits.Tmin)
-      throw FluidError(ErrorCode::BelowTmin, std::string("flash at p = ") + fmt(p / 1000.0) + " kPa: the " +
-                                                 name + " lies below the minimum temperature " +
-                                                 fmt(m_limits.Tmin) + " K of " + m_data.id);
-    throw FluidError(ErrorCode::OutOfRange, std::string("flash at p = ") + fmt(p / 1000.0) + " kPa: the " +
-                                                name + " lies outside the single-phase range");
-  }
-  double a = Tlo, b = Thi;
-  double t = (value - valueOf(slo)) / (valueOf(shi) - valueOf(slo)) * (b - a) + a;
+  double t = (value - va) / (vb - va) * (b - a) + a;
   double r = 0.5 * (rlo + rhi);
   // Newton on T, kept inside the bracket; where h(T) bends sharply (near the
   // critical point) Newton can swing from side to side, so a bracket that

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <random>
+#include <thread>
 
 #include "fluid_error.h"
 #include "test_support.h"
@@ -205,6 +206,29 @@ TEST(PureFluidTest, FlashRoundTripsOnOwnStates) {
       }
     }
   }
+}
+
+// One fluid serves several threads at once: each thread's flashes give the
+// same bits as the same flashes run alone (no shared scratch state).
+TEST(PureFluidTest, ConcurrentCallsAgreeWithSequentialOnes) {
+  const PureFluid& f = fluid("R32");
+  std::vector<double> temps;
+  for (int i = 0; i < 40; ++i) temps.push_back(230.0 + 3.0 * i);
+  auto run = [&f, &temps] {
+    std::vector<double> out;
+    for (double T : temps) {
+      const FlashResult tp = f.flashTP(T, 1.2e6);
+      out.push_back(f.flashPH(1.2e6, tp.h).T);
+      out.push_back(f.saturationAtT(std::min(T, 340.0), SaturationSide::Dew).p);
+    }
+    return out;
+  };
+  const std::vector<double> expected = run();
+  std::vector<std::vector<double>> results(4);
+  std::vector<std::thread> threads;
+  for (auto& r : results) threads.emplace_back([&r, &run] { r = run(); });
+  for (auto& t : threads) t.join();
+  for (const auto& r : results) EXPECT_EQ(r, expected);
 }
 
 }  // namespace

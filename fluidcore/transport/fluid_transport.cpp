@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <locale>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -302,6 +303,7 @@ struct Point {
 
 std::string describeState(const Models& m, double T, double rho) {
   std::ostringstream os;
+  os.imbue(std::locale::classic());  // messages read the same in every locale
   os.precision(10);
   os << "fluid " << m.id << " at T = " << T << " K, rho = " << rho << " mol/m3";
   return os.str();
@@ -482,7 +484,10 @@ double ecsBackground(const Models& m, const FluidTransport& reference, const Pow
   double rho0 = pt.rho * reference.criticalDensity() / m.criticalDensity_molm3;
   if (pt.rho > 0.0) {
     double t = T0, r = rho0;
-    if (conformalState(ref, pt, t, r)) {
+    // A root far from the critical-point ratios (shape factors outside 1/3..3)
+    // is not the conformal state but a spurious solution.
+    if (conformalState(ref, pt, t, r) && std::abs(std::log(t / T0)) < std::log(3.0) &&
+        std::abs(std::log(r / rho0)) < std::log(3.0)) {
       T0 = t;
       rho0 = r;
     }
@@ -685,7 +690,7 @@ double structuredConductivityBackground(const StructuredConductivity& c, const P
       c.residual);
 }
 
-double heliumConductivity(const Models& m, const Point& pt, double eta) {
+double heliumConductivity(const Point& pt, double eta) {
   // Hands & Arp (1981) as tabulated by Arp, McCarty & Friend (1998) [W/(m K)].
   const double T = pt.T, rho = pt.rhoMass();
   constexpr double rhoc = 68.0;
@@ -702,9 +707,8 @@ double heliumConductivity(const Models& m, const Point& pt, double eta) {
   double critical = 0.0;
   if (T > 3.5 && T < 12.0 && rho > 0.0) {
     constexpr double x0 = 0.392, E1 = 2.8461, E2 = 0.27156, beta = 0.3554, gamma = 1.1743, delta = 4.304,
-                     rhocCrit = 69.158, Tc = 5.18992, pc = 2.2746e5;
-    static_assert(Tc > 0.0);
-    const double dT = std::abs(1.0 - T / Tc), dRho = std::abs(1.0 - rho / rhocCrit);
+                     rhocCrit = 69.158, TcCrit = 5.18992, pc = 2.2746e5;
+    const double dT = std::abs(1.0 - T / TcCrit), dRho = std::abs(1.0 - rho / rhocCrit);
     const EosState& s = pt.state();
     const double KT = 1.0 / (pt.rho * s.dpdrho_T);
     double KTbar = KT;
@@ -726,7 +730,6 @@ double heliumConductivity(const Models& m, const Point& pt, double eta) {
     critical = 3.4685233e-17 * 3.726229668 * std::sqrt(KTbar) * T * T / rho / eta * s.dpdT_rho * s.dpdT_rho *
                std::exp(-18.66 * dT * dT - 4.25 * std::pow(dRho, 4));
   }
-  (void)m;
   return lambda0 + excess + critical;
 }
 
@@ -833,7 +836,7 @@ double conductivityOf(const Models& m, const Point& pt, double eta) {
         } else if constexpr (std::is_same_v<C, WaterConductivity>) {
           return waterConductivity(pt, eta);
         } else if constexpr (std::is_same_v<C, HeliumConductivity>) {
-          return heliumConductivity(m, pt, eta);
+          return heliumConductivity(pt, eta);
         } else if constexpr (std::is_same_v<C, R23Conductivity>) {
           return r23Conductivity(pt.T, pt.rho);
         } else {

@@ -14,10 +14,11 @@
 // correction (psi = 1), Lennard-Jones parameters estimated from the critical
 // volume and temperature (Chung et al. 1988) and f_int = 1.32e-3. The
 // reference fluid is nitrogen for cryogens (Tc < 200 K), propane for
-// hydrocarbons and R134a otherwise. Uncertainty of that estimate, from its
-// authors' tests on fluids with data: about 10 % for gas viscosity and
-// conductivity, 20-40 % for liquid viscosity, 10-25 % for liquid
-// conductivity (larger for strongly polar fluids).
+// hydrocarbons and R134a otherwise. Its uncertainty, measured on fluids with
+// correlations (R22, R32, R1234yf, R744, R717, saturated states from 213 K to
+// 2 K below the critical point): gas viscosity within 5 % (11 % close to the
+// critical point), liquid viscosity up to 45 % high (80 % for ammonia, a
+// hydrogen-bonding fluid), thermal conductivity within 30 %.
 //
 // Where no exact conformal state exists (dilute or strongly non-ideal vapour,
 // where the reference's saturation line is in the way) the corresponding-
@@ -40,9 +41,11 @@
 
 namespace fluidcore::transport {
 
-// A transport value could not be computed (state outside what the model can
-// take, corresponding-states iteration failed, bad model data). The message
-// names the fluid, the property and the state.
+// A transport value could not be computed: bad model data, a state that is
+// not one (T <= 0, rho < 0, not finite), or a state where the correlation
+// gives no positive finite value (beyond its close-packed density, far below
+// the temperatures it was fitted for). The message names the fluid and, for a
+// state, T and rho.
 class TransportError : public std::runtime_error {
  public:
   enum class Kind {

@@ -383,6 +383,41 @@ TEST(FluidTransport, EngineFluidsCarryTheirTransport) {
   }
 }
 
+// The predictive estimate, applied to fluids that have correlations (their
+// transport data removed), stays within the uncertainty stated in
+// fluid_transport.h against the reference tables (saturated states).
+TEST(FluidTransport, PredictiveEstimateStaysWithinItsStatedUncertainty) {
+  struct Row {
+    const char* fluid;
+    double gasViscosity, liquidViscosityHigh, conductivity;
+  };
+  for (const Row& r : {Row{"R22", 0.11, 0.45, 0.30}, Row{"R32", 0.11, 0.45, 0.30}, Row{"R1234yf", 0.11, 0.45, 0.30},
+                       Row{"R744", 0.11, 0.45, 0.30}, Row{"R717", 0.11, 0.80, 0.30}}) {
+    SCOPED_TRACE(r.fluid);
+    auto data = std::make_shared<PureFluidData>(parsePureFluid(loadFluidJson(r.fluid), r.fluid));
+    json source = transportSource(*data);
+    source["transport"] = json::object();
+    const auto predictive = FluidTransport::create(source, std::make_shared<DataHelmholtzEos>(data),
+                                                   [](const std::string& id) { return library().get(id); });
+    ASSERT_TRUE(predictive->viscosityIsPredictive() && predictive->conductivityIsPredictive());
+    for (const RefState& s : referenceStates(r.fluid)) {
+      if (s.where.rfind("saturated", 0) != 0) continue;
+      SCOPED_TRACE(s.where + " T = " + std::to_string(s.T));
+      const TransportValues v = predictive->evaluate(s.T, s.rho_molm3);
+      const double eta = v.viscosity_Pas / s.eta_Pas - 1.0;
+      if (s.where == "saturated vapour") {
+        EXPECT_LT(std::abs(eta), r.gasViscosity);
+      } else {
+        EXPECT_GT(eta, -0.05);
+        EXPECT_LT(eta, r.liquidViscosityHigh);
+      }
+      if (!std::isnan(s.lambda_WmK)) {
+        EXPECT_LT(std::abs(v.conductivity_WmK / s.lambda_WmK - 1.0), r.conductivity);
+      }
+    }
+  }
+}
+
 std::vector<std::string> allFluidIds() {
   std::vector<std::string> ids;
   for (const char* sub : {"pure", "pseudo_pure"})
