@@ -22,26 +22,6 @@ json readJsonFile(const std::string& path) {
     }
 }
 
-// The fields of a pure-fluid file that the blend model needs.
-json trimPureFluid(const json& f) {
-    json out;
-    out["id"] = f.at("id");
-    out["critical_point"] = f.at("critical_point");
-    out["acentric_factor"] = f.value("acentric_factor", 0.0);
-    json e = f.at("equations_of_state").at(0);
-    json eos;
-    for (const char* k : {"molar_mass_kg_mol", "gas_constant_J_molK", "reducing_state", "validity", "Ttriple_K",
-                          "acentric_factor", "residual", "ideal_gas"})
-        if (e.contains(k)) eos[k] = e[k];
-    out["equations_of_state"] = json::array({eos});
-    json anc;
-    const json& a = f.at("ancillaries");
-    for (const char* k : {"p_sat", "rho_sat_liquid", "rho_sat_vapor"})
-        if (a.contains(k)) anc[k] = a[k];
-    out["ancillaries"] = anc;
-    return out;
-}
-
 }  // namespace
 
 std::vector<std::string> modelableBlends(const std::string& dir) {
@@ -67,7 +47,7 @@ json buildBlendDocument(const std::string& dir, const std::string& name) {
     doc["name"] = name;
     doc["mass_fractions"] = mass;
     doc["components"] = json::array();
-    for (const auto& c : comps) doc["components"].push_back(trimPureFluid(readJsonFile(dir + "/pure/" + c + ".json")));
+    for (const auto& c : comps) doc["components"].push_back(withDefaultEosOnly(readJsonFile(dir + "/pure/" + c + ".json")));
 
     json pairs = readJsonFile(dir + "/mixtures/binary_pairs.json").at("pairs");
     json deps = readJsonFile(dir + "/mixtures/departure_functions.json").at("departure_functions");
@@ -132,7 +112,7 @@ json buildBlendDocument(const std::string& dir, const std::string& name) {
 
 namespace {
 
-ResidualHelmholtz departureTerms(const json& d) {
+GeneralTerms departureTerms(const json& d) {
     const std::string form = d.at("form");
     const auto n = d.at("n").get<std::vector<double>>();
     const auto t = d.at("t").get<std::vector<double>>();
@@ -148,7 +128,7 @@ ResidualHelmholtz departureTerms(const json& d) {
     }
     if (form != "exponential" && form != "gerg2008" && form != "gaussian_exponential")
         throw MixtureError(kSetup, "unknown departure function form " + form);
-    ResidualHelmholtz r;
+    GeneralTerms r;
     for (size_t k = 0; k < n.size(); ++k) {
         GeneralTerm term;
         term.n = n[k]; term.t = t.at(k); term.d = dd.at(k);

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
 namespace fluidcore::mixture {
 
@@ -37,54 +36,13 @@ std::string where(std::size_t need, std::size_t have) {
     return b;
 }
 
-constexpr std::size_t kLimitOffsets[6] = {21, 30, 39, 48, 57, 66};
-
 }  // namespace
 
-std::string encodeFluidHead(const FluidHeadLimits& l) {
-    std::string s(kFluidHeadSize, '\0');
-    const double v[6] = {l.L1, l.L2, l.L3, l.L4, l.L5, l.L6};
-    for (int k = 0; k < 6; ++k) putDouble(s, kLimitOffsets[k], v[k]);
-    return s;
-}
-
-FluidHeadLimits decodeFluidHead(const std::string& b) {
-    if (b.size() < kFluidHeadSize)
-        throw MixtureError(kSetup, "fluid file head: " + where(kFluidHeadSize, b.size()));
-    FluidHeadLimits l;
-    double* v[6] = {&l.L1, &l.L2, &l.L3, &l.L4, &l.L5, &l.L6};
-    for (int k = 0; k < 6; ++k) *v[k] = getDouble(b, kLimitOffsets[k]);
-    return l;
-}
-
-std::string encodeBlendIdx(const FluidHeadLimits& limits, const nlohmann::json& doc) {
-    std::string s = encodeFluidHead(limits);
-    s += kBlendBodyMagic;
-    const std::string text = doc.dump();
-    std::string len(4, '\0');
-    putInt(len, 0, static_cast<std::uint32_t>(text.size()));
-    return s + len + text;
-}
-
-bool isBlendIdx(const std::string& b) {
-    const std::size_t m = std::strlen(kBlendBodyMagic);
-    return b.size() >= kFluidHeadSize + m && b.compare(kFluidHeadSize, m, kBlendBodyMagic) == 0;
-}
-
-nlohmann::json decodeBlendIdx(const std::string& b) {
-    const std::size_t m = std::strlen(kBlendBodyMagic);
-    if (b.size() < kFluidHeadSize + m) throw MixtureError(kSetup, "blend file: " + where(kFluidHeadSize + m, b.size()));
-    if (!isBlendIdx(b)) throw MixtureError(kSetup, "blend file: no blend description after the head");
-    const std::size_t at = kFluidHeadSize + m;
-    if (b.size() < at + 4) throw MixtureError(kSetup, "blend file: " + where(at + 4, b.size()));
-    const std::size_t n = getInt(b, at);
-    if (b.size() - (at + 4) < n) throw MixtureError(kSetup, "blend file: " + where(at + 4 + n, b.size()));
-    try {
-        return nlohmann::json::parse(b.begin() + static_cast<std::ptrdiff_t>(at + 4),
-                                     b.begin() + static_cast<std::ptrdiff_t>(at + 4 + n));
-    } catch (const nlohmann::json::exception& e) {
-        throw MixtureError(kSetup, std::string("blend file: damaged description: ") + e.what());
-    }
+std::string makeBlendBody(const nlohmann::json& blendDocument) {
+    nlohmann::json body = blendDocument;
+    body["format"] = "fluidcore-fluid/1";
+    body["model"] = "mixture";
+    return body.dump();
 }
 
 std::string encodeMix(const std::vector<MixEntry>& entries) {
@@ -113,25 +71,6 @@ std::vector<MixEntry> decodeMix(const std::string& b) {
         out.push_back(e);
     }
     return out;
-}
-
-std::string readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw MixtureError(kSetup, "cannot open " + path);
-    std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw MixtureError(kSetup, "cannot read " + path);
-    return s;
-}
-
-void writeWholeFile(const std::string& path, const std::string& bytes) {
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) throw MixtureError(kSetup, "cannot write " + tmp);
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) throw MixtureError(kSetup, "cannot rename " + tmp + " to " + path);
 }
 
 }  // namespace fluidcore::mixture

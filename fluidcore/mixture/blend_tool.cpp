@@ -1,34 +1,54 @@
 // Writes the fluid files of every blend that the fluid data set can model:
-// <out>/<NAME>.idx and <out>/<NAME>.mix.
+// <out>/<NAME>.idx (the engine's head and the blend body) and <out>/<NAME>.mix.
 //   blend_tool <fluid data folder> <output folder>
+#include "fluidcore/fluid_file.h"
+#include "fluidcore/mixture/blend_data.h"
 #include "fluidcore/mixture/blend_files.h"
-#include "fluidcore/mixture/mixture_error.h"
-#include "fluidcore/mixture/mixture_fluid.h"
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
 
-using namespace fluidcore::mixture;
+namespace {
+
+void writeAtomically(const std::filesystem::path& path, const std::string& bytes) {
+    const std::filesystem::path tmp = path.string() + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) throw std::runtime_error("cannot write " + tmp.string());
+    }
+    std::filesystem::rename(tmp, path);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    using namespace fluidcore;
     if (argc != 3) {
         std::fprintf(stderr, "usage: blend_tool <fluid data folder> <output folder>\n");
         return 2;
     }
-    const std::string dataDir = argv[1], outDir = argv[2];
+    const std::string dataDir = argv[1];
+    const std::filesystem::path outDir = argv[2];
     int failures = 0;
     try {
-        for (const std::string& name : modelableBlends(dataDir)) {
+        std::filesystem::create_directories(outDir);
+        for (const std::string& name : mixture::modelableBlends(dataDir)) {
             try {
-                const nlohmann::json doc = buildBlendDocument(dataDir, name);
-                const MixtureFluid fluid(doc);   // the file is written only for a blend that sets up
-                const BlendLimits& l = fluid.limits();
-                FluidHeadLimits head{l.Tmax_K, l.Tmin_K, l.pmax_Pa / 1000, l.pmin_Pa / 1000, l.TmaxSaturation_K, l.Tmin_K};
-                writeWholeFile(outDir + "/" + name + ".idx", encodeBlendIdx(head, doc));
-                std::vector<MixEntry> mix;
-                const BlendDescription& d = fluid.description();
+                const nlohmann::json doc = mixture::buildBlendDocument(dataDir, name);
+                const std::string body = mixture::makeBlendBody(doc);
+                // The file is written only for a blend that sets up.
+                const auto model = makeMixtureModel(nlohmann::json::parse(body), name);
+                writeFluidFile(outDir / (name + ".idx"), makeFluidHead(model->limits(), model->constants(), body.size()),
+                               body);
+                const mixture::BlendDescription d = mixture::descriptionFromDocument(doc);
+                std::vector<mixture::MixEntry> mix;
                 for (size_t i = 0; i < d.componentNames.size(); ++i) mix.push_back({d.componentNames[i], d.massFractions[i]});
-                writeWholeFile(outDir + "/" + name + ".mix", encodeMix(mix));
+                writeAtomically(outDir / (name + ".mix"), mixture::encodeMix(mix));
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "blend %s: %s\n", name.c_str(), e.what());
                 ++failures;

@@ -146,9 +146,7 @@ VleGuess MixtureFluid::startingGuess(double T, SaturationSide side) const {
     for (int i = 0; i < N; ++i) sx += x[i];
     for (int i = 0; i < N; ++i) {
         const ComponentEos& c = m_model.component(i);
-        double rl = c.rhoLiquid.form != Ancillary::Form::None
-                        ? c.rhoLiquid(std::clamp(T, c.rhoLiquid.Tmin, 0.97 * c.rhoLiquid.Tmax))
-                        : 2.5 * c.rhored_mol_m3;
+        const double rl = c.liquidDensityEstimate(T);
         vL += x[i] / sx / rl;
     }
     // The estimated pressure may have no liquid root; the ancillary density
@@ -366,7 +364,9 @@ VleGuess MixtureFluid::interpolate(const Curve& c, double key, bool byPressure, 
 
 PhaseProperties MixtureFluid::props(const PhaseState& s) const {
     PhaseProperties p;
+    p.T = s.T;
     p.rho = s.rho;
+    p.p = s.p;
     p.h = s.h + m_dh;
     p.s = s.s + m_ds;
     p.u = s.u + m_dh;

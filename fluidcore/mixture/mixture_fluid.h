@@ -20,7 +20,7 @@ enum class SaturationSide { Bubble, Dew };
 
 // Properties of one phase after the reference offsets.
 struct PhaseProperties {
-    double rho = 0, h = 0, s = 0, u = 0, cv = 0, cp = 0, w = 0;
+    double T = 0, rho = 0, p = 0, h = 0, s = 0, u = 0, cv = 0, cp = 0, w = 0;
 };
 
 struct SaturationPoint {

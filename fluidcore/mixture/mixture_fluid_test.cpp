@@ -41,12 +41,12 @@ bool has(const Row& r, const char* key) { return r.count(key) && !r.at(key).empt
 const MixtureFluid& blend(const std::string& name) {
     static std::map<std::string, MixtureFluid> cache;
     auto it = cache.find(name);
-    if (it == cache.end()) it = cache.emplace(name, MixtureFluid(buildBlendDocument(CALYX_FLUID_DATA_DIR, name))).first;
+    if (it == cache.end()) it = cache.emplace(name, MixtureFluid(buildBlendDocument(MIXTURE_FLUID_DATA_DIR, name))).first;
     return it->second;
 }
 
 std::string refFile(const std::string& blendName, const char* file) {
-    return std::string(CALYX_REFDATA_DIR) + "/" + blendName + "_mix/" + file;
+    return std::string(MIXTURE_REFDATA_DIR) + "/" + blendName + "_mix/" + file;
 }
 
 #define EXPECT_REL(actual, expected, tol) EXPECT_NEAR((actual) / (expected), 1.0, tol) << #actual
@@ -208,13 +208,13 @@ TEST(MixtureFluid, BadInputsGiveErrorNumbers) {
 // Every modelable blend sets up and gives finite, ordered saturation states
 // and flashes on a coarse grid (dense sweeps: bench/).
 TEST(MixtureFluid, AllBlendsSweep) {
-    const auto names = modelableBlends(CALYX_FLUID_DATA_DIR);
+    const auto names = modelableBlends(MIXTURE_FLUID_DATA_DIR);
     EXPECT_EQ(names.size(), 112u);
     for (const std::string& n : names) {
         SCOPED_TRACE(n);
         std::unique_ptr<MixtureFluid> f;
         try {
-            f = std::make_unique<MixtureFluid>(buildBlendDocument(CALYX_FLUID_DATA_DIR, n));
+            f = std::make_unique<MixtureFluid>(buildBlendDocument(MIXTURE_FLUID_DATA_DIR, n));
         } catch (const MixtureError& e) {
             ADD_FAILURE() << e.what();
             continue;

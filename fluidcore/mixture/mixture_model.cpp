@@ -104,7 +104,7 @@ void MixtureModel::residual(double tau, double delta, const Composition& x, bool
     out.total = HelmholtzDerivs{};
     if (perComponent) out.dAdx.fill(0);
     for (int i = 0; i < m_n; ++i) {
-        const HelmholtzDerivs a = m_components[i].residual.evaluate(tau, delta);
+        const HelmholtzDerivs a = m_components[i].residual(tau, delta);
         out.total.add(a, x[i]);
         if (perComponent) out.dAdx[i] += a.a;
     }
@@ -152,7 +152,7 @@ PhaseState MixtureModel::state(double T, double rho, const Composition& xIn, boo
     for (int i = 0; i < m_n; ++i) {
         const ComponentEos& c = m_components[i];
         double a, t1, t2;
-        c.ideal.evaluate(c.Tred_K / T, a, t1, t2);
+        c.ideal(c.Tred_K / T, a, t1, t2);
         const double w = x[i] * c.gasConstant / m_R;
         a0 += x[i] * (x[i] > 0 ? std::log(x[i]) : 0) + w * (a + std::log(rho / c.rhored_mol_m3));
         a0t += w * t1;
@@ -208,7 +208,9 @@ double MixtureModel::density(double T, double p, const Composition& x, double rh
         if (step > 0.25) step = 0.25;
         if (step < -0.25) step = -0.25;
         rho *= std::exp(-step);
-        if (std::abs(step) < 1e-14 || std::abs(pc - p) <= 1e-15 * p) return rho;
+        // A dense liquid's pressure carries rounding of order 1e-15 rho R T,
+        // far above 1e-15 p at low pressure.
+        if (std::abs(step) < 1e-13 || std::abs(pc - p) <= 1e-15 * std::max(p, rho * m_R * T)) return rho;
     }
     char buf[200];
     std::snprintf(buf, sizeof buf, "density solve did not converge at T = %.6g K, p = %.6g Pa (start %.6g mol/m3, reached %.6g)",

@@ -18,7 +18,7 @@ using Composition = std::array<double, kMaxComponents>;
 
 struct DepartureFunction {
     std::string name;
-    ResidualHelmholtz terms;
+    GeneralTerms terms;
 };
 
 // Parameters of the pair (i, j) with i < j in the model's component order.

@@ -1,0 +1,91 @@
+// The C routines of libfluidcore.so on the staged blend files
+// (<data>/bin/Fluids_int/R410A.idx), from the program's working directory.
+// Reference numbers: ../shared/refdata/R410A_mix (copied to
+// testdata/refdata/R410A_mix), the multi-fluid model at the nominal
+// composition; tolerances as stated at each check.
+#include "fluidcore/fluidcore.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+class BlendCTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(chdir(CALYX_DATA_DIR "/bin"), 0);
+        std::string p = ".\\Fluids_int\\R410A";
+        p.resize(FLUIDCORE_PATH_LENGTH, ' ');
+        int ncomp = -1, ierr = -1;
+        SETUP_INT(p.data(), FLUIDCORE_PATH_LENGTH, &ncomp, &ierr, herr, FLUIDCORE_TEXT_LENGTH);
+        ASSERT_EQ(ierr, 0) << std::string(herr, FLUIDCORE_TEXT_LENGTH);
+        EXPECT_EQ(ncomp, 2);
+    }
+    char herr[FLUIDCORE_TEXT_LENGTH];
+    double z[FLUIDCORE_NC] = {1.0};
+    double x[FLUIDCORE_NC], y[FLUIDCORE_NC];
+};
+
+TEST_F(BlendCTest, ConstantsAreTheBlendsTrueCriticalPoint) {
+    const int icomp = 1;
+    double wmm, ttrp, tnbp, tc, pc, dc, zc, acf, dip, rgas;
+    INFO_INT(&icomp, &wmm, &ttrp, &tnbp, &tc, &pc, &dc, &zc, &acf, &dip, &rgas);
+    // fluids.csv of the reference data: M 72.58541424 g/mol, Tc 344.494101 K,
+    // pc 4901.230806 kPa (mixture critical point).
+    EXPECT_NEAR(wmm, 72.58541424, 1e-6);
+    EXPECT_NEAR(tc, 344.494101, 1e-4);
+    EXPECT_NEAR(pc, 4901.230806, 1e-2);
+    EXPECT_GT(tnbp, 200.0);   // normal bubble point near -51.5 C
+    EXPECT_LT(tnbp, 225.0);
+}
+
+TEST_F(BlendCTest, BubbleAndDewPointsWithCompositions) {
+    // saturation_T_molar.csv at 273.15 K: p_bubble 798.945.., p_dew 796.49.. kPa
+    // are checked to 1e-7 in the C++ tests; here the routine's units and the
+    // incipient-phase compositions.
+    double t = 273.15, p = 0, dl = 0, dv = 0;
+    int ierr = -1;
+    for (int kph : {1, 2}) {
+        SCOPED_TRACE(kph);
+        SATT_INT(&t, z, &kph, &p, &dl, &dv, x, y, &ierr, herr, FLUIDCORE_TEXT_LENGTH);
+        ASSERT_EQ(ierr, 0) << std::string(herr, FLUIDCORE_TEXT_LENGTH);
+        EXPECT_GT(p, 790.0);
+        EXPECT_LT(p, 805.0);
+        EXPECT_NEAR(x[0] + x[1], 1.0, 1e-12);
+        EXPECT_NEAR(y[0] + y[1], 1.0, 1e-12);
+        EXPECT_EQ(x[2], 0.0);
+        // R32 is the more volatile component: richer in the vapour.
+        EXPECT_GT(y[0], x[0]);
+        double tBack = 0;
+        SATP_INT(&p, z, &kph, &tBack, &dl, &dv, x, y, &ierr, herr, FLUIDCORE_TEXT_LENGTH);
+        ASSERT_EQ(ierr, 0);
+        EXPECT_NEAR(tBack, t, 1e-6);
+    }
+}
+
+TEST_F(BlendCTest, TwoPhaseFlashRoundTripAndNoTransport) {
+    double t = 280.0, p = 0, dl, dv;
+    int kph = 1, ierr = -1;
+    SATT_INT(&t, z, &kph, &p, &dl, &dv, x, y, &ierr, herr, FLUIDCORE_TEXT_LENGTH);
+    ASSERT_EQ(ierr, 0);
+    double pIn = p * 0.9995, d, q, e, h, s, cv, cp, w;
+    TPFLSH_INT(&t, &pIn, z, &d, &dl, &dv, x, y, &q, &e, &h, &s, &cv, &cp, &w, &ierr, herr, FLUIDCORE_TEXT_LENGTH);
+    ASSERT_EQ(ierr, 0) << std::string(herr, FLUIDCORE_TEXT_LENGTH);
+    EXPECT_GT(q, 0.0);
+    EXPECT_LT(q, 1.0);
+    double tBack, q2, s2;
+    PHFLSH_INT(&pIn, &h, z, &tBack, &d, &dl, &dv, x, y, &q2, &e, &s2, &cv, &cp, &w, &ierr, herr,
+               FLUIDCORE_TEXT_LENGTH);
+    ASSERT_EQ(ierr, 0);
+    EXPECT_NEAR(tBack, t, 1e-6);
+    EXPECT_NEAR(q2, q, 1e-8);
+    double eta, tcx, rho = 10.0;
+    TRNPRP_INT(&t, &rho, z, &eta, &tcx, &ierr, herr, FLUIDCORE_TEXT_LENGTH);
+    EXPECT_EQ(ierr, FLUIDCORE_ERR_NOT_AVAILABLE);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// The blend as the engine's fluid model: MixtureFluid behind the FluidModel
+// boundary, so the C routines serve a blend file like a pure fluid's.
+#include "fluidcore/fluid_file.h"
+#include "fluidcore/fluid_error.h"
+#include "fluidcore/fluid_model.h"
+#include "fluidcore/mixture/mixture_error.h"
+#include "fluidcore/mixture/mixture_fluid.h"
+
+#include <cmath>
+#include <memory>
+
+namespace fluidcore {
+
+namespace {
+
+[[noreturn]] void rethrow(const mixture::MixtureError& e) {
+    throw FluidError(static_cast<ErrorCode>(e.code()), e.what());
+}
+
+fluidcore::Composition widen(const mixture::Composition& c, int n) {
+    fluidcore::Composition out{};
+    for (int i = 0; i < n; ++i) out[i] = c[i];
+    return out;
+}
+
+class BlendModel final : public FluidModel {
+public:
+    explicit BlendModel(const nlohmann::json& body) : m_fluid(body) {
+        const mixture::BlendConstants& k = m_fluid.constants();
+        const mixture::BlendLimits& l = m_fluid.limits();
+        m_n = m_fluid.componentCount();
+        m_constants.name = m_fluid.description().name;
+        m_constants.componentCount = m_n;
+        m_constants.molarMass_kg_mol = k.molarMass_kg_mol;
+        m_constants.Ttriple = k.Ttriple_K;
+        m_constants.Tcrit = k.Tcrit_K;
+        m_constants.pcrit = k.pcrit_Pa;
+        m_constants.rhoCrit = k.rhocrit_mol_m3;
+        m_constants.Zcrit = k.pcrit_Pa / (k.rhocrit_mol_m3 * k.gasConstant * k.Tcrit_K);
+        m_constants.acentricFactor = k.acentric;
+        m_constants.gasConstant = k.gasConstant;
+        try {
+            m_constants.Tnbp = m_fluid.saturationAtP(101325.0, mixture::SaturationSide::Bubble).T;
+        } catch (const mixture::MixtureError&) {
+            m_constants.Tnbp = 0;   // 1 atm is outside the blend's saturation range
+        }
+        m_limits.Tmax = l.Tmax_K;
+        m_limits.TsatMin = l.Tmin_K;
+        m_limits.pmax = l.pmax_Pa;
+        m_limits.pmin = l.pmin_Pa;
+        m_limits.TsatMax = l.TmaxSaturation_K;
+        m_limits.Tmin = l.Tmin_K;
+    }
+
+    const FluidConstants& constants() const override { return m_constants; }
+    const FluidLimits& limits() const override { return m_limits; }
+
+    SaturationResult saturationAtT(double T, SaturationSide side) const override {
+        try {
+            return convert(m_fluid.saturationAtT(T, side == SaturationSide::Bubble ? mixture::SaturationSide::Bubble
+                                                                                    : mixture::SaturationSide::Dew));
+        } catch (const mixture::MixtureError& e) {
+            rethrow(e);
+        }
+    }
+    SaturationResult saturationAtP(double p, SaturationSide side) const override {
+        try {
+            return convert(m_fluid.saturationAtP(p, side == SaturationSide::Bubble ? mixture::SaturationSide::Bubble
+                                                                                    : mixture::SaturationSide::Dew));
+        } catch (const mixture::MixtureError& e) {
+            rethrow(e);
+        }
+    }
+    fluidcore::PhaseProperties phaseAt(double T, double rho) const override {
+        if (!(T > 0) || !(rho > 0) || !std::isfinite(T + rho))
+            throw FluidError(ErrorCode::BadInput, "phase properties need a positive temperature and density");
+        const mixture::PhaseProperties s = m_fluid.stateAt(T, rho);
+        fluidcore::PhaseProperties r;
+        r.T = s.T; r.rho = s.rho; r.p = s.p;
+        r.u = s.u; r.h = s.h; r.s = s.s; r.cv = s.cv; r.cp = s.cp; r.w = s.w;
+        return r;
+    }
+    fluidcore::FlashResult flashTP(double T, double p) const override {
+        try { return convert(m_fluid.flashTP(T, p)); } catch (const mixture::MixtureError& e) { rethrow(e); }
+    }
+    fluidcore::FlashResult flashPH(double p, double h) const override {
+        try { return convert(m_fluid.flashPH(p, h)); } catch (const mixture::MixtureError& e) { rethrow(e); }
+    }
+    fluidcore::FlashResult flashPS(double p, double s) const override {
+        try { return convert(m_fluid.flashPS(p, s)); } catch (const mixture::MixtureError& e) { rethrow(e); }
+    }
+    TransportProperties transportAt(double, double) const override {
+        throw FluidError(ErrorCode::NotAvailable,
+                         "blend " + m_constants.name + ": no transport model for true mixtures");
+    }
+
+private:
+    SaturationResult convert(const mixture::SaturationPoint& s) const {
+        SaturationResult r;
+        r.T = s.T; r.p = s.p; r.rhoLiquid = s.rhoL; r.rhoVapor = s.rhoV;
+        r.x = widen(s.x, m_n);
+        r.y = widen(s.y, m_n);
+        return r;
+    }
+    fluidcore::FlashResult convert(const mixture::FlashResult& f) const {
+        fluidcore::FlashResult r;
+        r.T = f.T; r.p = f.p; r.rho = f.rho; r.rhoLiquid = f.rhoL; r.rhoVapor = f.rhoV;
+        r.x = widen(f.x, m_n);
+        r.y = widen(f.y, m_n);
+        r.quality = f.quality;
+        r.u = f.u; r.h = f.h; r.s = f.s; r.cv = f.cv; r.cp = f.cp; r.w = f.w;
+        return r;
+    }
+
+    mixture::MixtureFluid m_fluid;
+    int m_n = 0;
+    FluidConstants m_constants;
+    FluidLimits m_limits;
+};
+
+}  // namespace
+
+std::unique_ptr<FluidModel> makeMixtureModel(const nlohmann::json& body, const std::string& origin) {
+    try {
+        return std::make_unique<BlendModel>(body);
+    } catch (const mixture::MixtureError& e) {
+        throw FluidError(ErrorCode::Setup, origin + ": " + e.what());
+    }
+}
+
+}  // namespace fluidcore
