@@ -625,7 +625,7 @@ TEST_F(ThermolinkLibraryTest, ResultsFileOfAnotherCaseIsReplaced) {
 }
 
 TEST_F(ThermolinkLibraryTest, FluidConstantsInPascalAndKilogramPerCubicMetre) {
-    // R134a and R22 in refdata/fluids.csv.
+    // R134a and R22 in refdata/fluids.csv, to 1e-8 relative.
     const CsvTable ref(kRefData / "fluids.csv");
     for (std::size_t row = 0; row < ref.rows(); ++row) {
         const std::string name = ref.text(row, "dir");
@@ -638,10 +638,10 @@ TEST_F(ThermolinkLibraryTest, FluidConstantsInPascalAndKilogramPerCubicMetre) {
         double c[10] = {};
         info_intdll_(1, &c[0], &c[1], &c[2], &c[3], &c[4], &c[5], &c[6], &c[7], &c[8], &c[9]);
         const double M = ref.number(row, "M_kg_kmol");
-        expectRelative(c[0], M, 1e-6, "molar mass");
-        expectRelative(c[3], ref.number(row, "Tc_K"), 1e-6, "critical temperature");
-        expectRelative(c[4], ref.number(row, "pc_kPa") * 1000, 1e-6, "critical pressure");
-        expectRelative(c[5], ref.number(row, "rhoc_mol_dm3") * M, 1e-6, "critical density");
+        expectRelative(c[0], M, 1e-8, "molar mass");
+        expectRelative(c[3], ref.number(row, "Tc_K"), 1e-8, "critical temperature");
+        expectRelative(c[4], ref.number(row, "pc_kPa") * 1000, 1e-8, "critical pressure");
+        expectRelative(c[5], ref.number(row, "rhoc_mol_dm3") * M, 1e-8, "critical density");
     }
 }
 
