@@ -1,0 +1,305 @@
+#include "thermolink/property_tables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "platform/atomic_file.h"
+#include "platform/path_case.h"
+
+namespace thermolink {
+namespace {
+
+using auxiliary::kRealResult;
+using auxiliary::kTextResult;
+
+// Unit kinds of the main program's unit systems.
+enum UnitKind : std::int32_t {
+    kNoUnit = 0,
+    kTemperatureUnit = 1,
+    kPressureUnit = 3,
+    kEnthalpyUnit = 7,
+    kEntropyUnit = 8,
+    kSpeedUnit = 9,
+    kConductivityUnit = 10,
+    kDensityUnit = 11,
+    kViscosityUnit = 12,
+};
+
+struct Column {
+    std::string_view name;
+    std::int32_t unitKind;
+};
+
+constexpr std::string_view kRefrigerantColumn = "Refrigerant";
+
+// Saturation columns after "Refrigerant"; the first three depend on the kind.
+constexpr std::array<Column, 3> kSaturationTemperatureGiven{{
+    {"Temperature", kTemperatureUnit},
+    {"Bubble Pressure", kPressureUnit},
+    {"Dew Pressure", kPressureUnit},
+}};
+constexpr std::array<Column, 3> kSaturationPressureGiven{{
+    {"Pressure", kPressureUnit},
+    {"Bubble Temp.", kTemperatureUnit},
+    {"Dew Temp.", kTemperatureUnit},
+}};
+constexpr std::array<Column, 17> kSaturationCommon{{
+    {"Liquid density", kDensityUnit},
+    {"Vapor density", kDensityUnit},
+    {"Liquid enthalpy", kEnthalpyUnit},
+    {"Vapor enthalpy", kEnthalpyUnit},
+    {"Latent Heat", kEnthalpyUnit},
+    {"Liquid entropy", kEntropyUnit},
+    {"Vapor entropy", kEntropyUnit},
+    {"Liquid Cv", kEntropyUnit},
+    {"Vapor Cv", kEntropyUnit},
+    {"Liquid Cp", kEntropyUnit},
+    {"Vapor Cp", kEntropyUnit},
+    {"Liquid sound speed", kSpeedUnit},
+    {"Vapor sound speed", kSpeedUnit},
+    {"Liquid viscosity", kViscosityUnit},
+    {"Vapor viscosity", kViscosityUnit},
+    {"Liquid thermal cond.", kConductivityUnit},
+    {"Vapor thermal cond.", kConductivityUnit},
+}};
+
+constexpr std::array<Column, 10> kSinglePhaseColumns{{
+    {"Temperature", kTemperatureUnit},
+    {"Pressure", kPressureUnit},
+    {"Density", kDensityUnit},
+    {"Enthalpy", kEnthalpyUnit},
+    {"Entropy", kEntropyUnit},
+    {"Cp", kEntropyUnit},
+    {"Cv", kEntropyUnit},
+    {"Sound speed", kSpeedUnit},
+    {"Viscosity", kViscosityUnit},
+    {"Thermal cond.", kConductivityUnit},
+}};
+
+constexpr double kPaPerKPa = 1000.0;
+constexpr double kJPerKJ = 1000.0;
+constexpr double kMicro = 1000000.0;
+
+void setText(char* text, std::string_view message) {
+    auxiliary::fillField(std::span<char>(text, kErrorTextLength), message, true);
+}
+
+void fail(int& errorCode, char* text, int code, std::string_view message) {
+    errorCode = code;
+    setText(text, message);
+}
+
+// The name in the first 80 characters of `text`, up to a zero byte if one
+// comes first (a zero byte would end the name early in the results file),
+// without trailing blanks, blank-padded to 80.
+auxiliary::Name80 fluidNameFrom(const char* text) {
+    std::string_view name(text, 80);
+    name = name.substr(0, name.find('\0'));
+    return auxiliary::fixedText<80>(auxiliary::trimRight(name));
+}
+
+struct FluidLimits {
+    double pmin_Pa = 0, pmax_Pa = 0, tmax_K = 0, tmin_K = 0;
+};
+
+FluidLimits fluidLimits(const FluidEngine& engine) {
+    double pmin = 0, pmax = 0, tmax = 0, tmin = 0;
+    engine.limits(&pmin, &pmax, &tmax, &tmin);
+    return {pmin * kPaPerKPa, pmax * kPaPerKPa, tmax, tmin};
+}
+
+auxiliary::ResultsNode& addResultsNode(auxiliary::ResultsTree& tree) {
+    return tree.AddChildNode(0, "Results", tree.Root());
+}
+
+template <std::size_t N>
+void addColumns(auxiliary::ResultsTree& tree, auxiliary::ResultsNode& node,
+                const std::array<Column, N>& columns) {
+    for (const Column& column : columns) {
+        tree.AddVariable(column.name, kRealResult, column.unitKind, 1, node);
+    }
+}
+
+}  // namespace
+
+std::int32_t seriesPointCount(double from, double to, double step) {
+    if (!std::isfinite(from) || !std::isfinite(to) || !std::isfinite(step) || step <= 0.0 ||
+        to < from) {
+        return 0;
+    }
+    const double steps = std::trunc((to - from) / step + 1e-9);
+    if (!(steps + 1.0 <= static_cast<double>(kMaxSeriesPoints))) {
+        return 0;
+    }
+    return static_cast<std::int32_t>(steps) + 1;
+}
+
+bool PropertyTables::Begin(int& errorCode, char* text) {
+    errorCode = 0;
+    m_tree = auxiliary::ResultsTree();
+    m_tree.SetBaseName("ResProps");
+    m_saturationPoint.fill(0.0);
+    m_singlePhasePoint.fill(0.0);
+
+    m_fluidName = fluidNameFrom(text);
+    const auxiliary::FluidSetup::Result setup =
+        m_fluidSetup.SetupRefrigerant(auxiliary::view(m_fluidName));
+    if (!setup.ok()) {
+        fail(errorCode, text, setup.errorNumber,
+             auxiliary::trimRight(auxiliary::view(setup.errorText)));
+        return false;
+    }
+    return true;
+}
+
+bool PropertyTables::WriteResults(int& errorCode, char* text) {
+    // The host opens the file under another case ("RESPROPS.BIN"): replace a
+    // file of that name in any case rather than leave a stale one beside the
+    // new one.
+    const std::string fileName = m_tree.FileName();
+    const std::filesystem::path target =
+        platform::resolvePathIgnoringCase(".", fileName).value_or(fileName);
+    try {
+        platform::writeFileAtomically(target, m_tree.Encode());
+    } catch (const platform::FileError&) {
+        fail(errorCode, text, kResultsFileNotWritten, "Error opening temporary file.");
+        return false;
+    }
+    return true;
+}
+
+void PropertyTables::SaturationTable(int kind, double from, double to, double step,
+                                     int& errorCode, char* text) {
+    if (!Begin(errorCode, text)) return;
+    std::fill_n(text, kErrorTextLength, ' ');
+    if (from > to) std::swap(from, to);
+
+    const FluidLimits limits = fluidLimits(m_engine);
+    const bool temperatureSeries = kind == kTemperatureGiven;
+    if (temperatureSeries) {
+        if (from < limits.tmin_K) {
+            return fail(errorCode, text, kBelowMinimumTemperature,
+                        "The saturation temperature is lower than of the minimum temperature "
+                        "allowed.");
+        }
+        if (to > limits.tmax_K) {
+            return fail(errorCode, text, kAboveMaximumTemperature,
+                        "The saturation temperature is higher than of the maximum temperature "
+                        "allowed.");
+        }
+    } else {
+        if (from < limits.pmin_Pa) {
+            return fail(errorCode, text, kBelowMinimumPressure,
+                        "The saturation pressure is lower than of the minimum pressure allowed.");
+        }
+        if (to > limits.pmax_Pa) {
+            return fail(errorCode, text, kAboveMaximumPressure,
+                        "The saturation pressure is higher than of the maximum pressure allowed.");
+        }
+    }
+    const std::int32_t points = seriesPointCount(from, to, step);
+    if (points == 0) {
+        return fail(errorCode, text, kSeriesNotValid,
+                    "The range or the step of the series is not valid.");
+    }
+
+    auxiliary::ResultsNode* node = nullptr;
+    for (std::int32_t i = 1; i <= points; ++i) {
+        double value = (i - 1) * step + from;
+        if (!temperatureSeries) value /= kPaPerKPa;
+        saturationPoint(m_engine, value, kind, m_saturationPoint, errorCode, text);
+        // A negative code is a fluid-library warning: the point is kept.
+        if (errorCode > 0) return;
+
+        SaturationValues v = m_saturationPoint;
+        for (std::size_t k = 5; k <= 13; ++k) v[k] *= kJPerKJ;
+        v[16] /= kMicro;
+        v[17] /= kMicro;
+
+        if (node == nullptr) {
+            node = &addResultsNode(m_tree);
+            m_tree.AddVariable(kRefrigerantColumn, kTextResult, kNoUnit, 0, *node);
+            addColumns(m_tree, *node,
+                       temperatureSeries ? kSaturationTemperatureGiven : kSaturationPressureGiven);
+            addColumns(m_tree, *node, kSaturationCommon);
+        }
+
+        std::int32_t position = 1;
+        m_tree.AppendVariableValue(position, 0.0, 0, auxiliary::view(m_fluidName), *node);
+        if (temperatureSeries) {
+            m_tree.AppendVariableValue(position, v[0] + kCelsiusOffset_K, 0, {}, *node);
+            m_tree.AppendVariableValue(position, v[1] * kPaPerKPa, 0, {}, *node);
+            m_tree.AppendVariableValue(position, v[2] * kPaPerKPa, 0, {}, *node);
+        } else {
+            m_tree.AppendVariableValue(position, v[0] * kPaPerKPa, 0, {}, *node);
+            m_tree.AppendVariableValue(position, v[1] + kCelsiusOffset_K, 0, {}, *node);
+            m_tree.AppendVariableValue(position, v[2] + kCelsiusOffset_K, 0, {}, *node);
+        }
+        for (std::size_t k = 3; k < kSaturationValueCount; ++k) {
+            m_tree.AppendVariableValue(position, v[k], 0, {}, *node);
+        }
+    }
+    WriteResults(errorCode, text);
+}
+
+void PropertyTables::SinglePhaseTable(double pressure_Pa, double from, double to, double step,
+                                      int& errorCode, char* text) {
+    if (!Begin(errorCode, text)) return;
+    if (from > to) std::swap(from, to);
+    std::fill_n(text, kErrorTextLength, ' ');
+
+    const FluidLimits limits = fluidLimits(m_engine);
+    if (pressure_Pa < limits.pmin_Pa) {
+        return fail(errorCode, text, kBelowMinimumPressure,
+                    "The pressure is lower than of the minimum pressure allowed.");
+    }
+    if (pressure_Pa > limits.pmax_Pa) {
+        return fail(errorCode, text, kAboveMaximumPressure,
+                    "The pressure is higher than of the maximum pressure allowed.");
+    }
+    if (from < limits.tmin_K) {
+        return fail(errorCode, text, kBelowMinimumTemperature,
+                    "The temperature is lower than of the minimum temperature allowed.");
+    }
+    if (to > limits.tmax_K) {
+        return fail(errorCode, text, kAboveMaximumTemperature,
+                    "The temperature is higher than of the maximum temperature allowed.");
+    }
+    const std::int32_t points = seriesPointCount(from, to, step);
+    if (points == 0 || !std::isfinite(pressure_Pa)) {
+        return fail(errorCode, text, kSeriesNotValid,
+                    "The range or the step of the series is not valid.");
+    }
+
+    const double pressure_kPa = pressure_Pa / kPaPerKPa;
+    auxiliary::ResultsNode* node = nullptr;
+    for (std::int32_t i = 1; i <= points; ++i) {
+        const double temperature = (i - 1) * step + from;
+        singlePhasePoint(m_engine, temperature, pressure_kPa, m_singlePhasePoint, errorCode, text);
+        if (errorCode != 0) return;
+
+        SinglePhaseValues v = m_singlePhasePoint;
+        for (std::size_t k = 3; k <= 6; ++k) v[k] *= kJPerKJ;
+        v[8] /= kMicro;
+
+        if (node == nullptr) {
+            node = &addResultsNode(m_tree);
+            m_tree.AddVariable(kRefrigerantColumn, kTextResult, kNoUnit, 0, *node);
+            addColumns(m_tree, *node, kSinglePhaseColumns);
+        }
+
+        std::int32_t position = 1;
+        m_tree.AppendVariableValue(position, 0.0, 0, auxiliary::view(m_fluidName), *node);
+        m_tree.AppendVariableValue(position, v[0] + kCelsiusOffset_K, 0, {}, *node);
+        m_tree.AppendVariableValue(position, v[1] * kPaPerKPa, 0, {}, *node);
+        for (std::size_t k = 2; k < kSinglePhaseValueCount; ++k) {
+            m_tree.AppendVariableValue(position, v[k], 0, {}, *node);
+        }
+    }
+    WriteResults(errorCode, text);
+}
+
+}  // namespace thermolink
