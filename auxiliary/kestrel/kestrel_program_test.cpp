@@ -520,10 +520,8 @@ TEST_F(KestrelProgramTest, CyclesAgreeWithReferenceData) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.fluid);
-        if (!haveFluid(row.fluid)) {
-            std::printf("[  SKIPPED ] %s: no fluid file staged\n", row.fluid);
-            continue;
-        }
+        // The build stages every fluid, blends included; a missing file is a fault.
+        ASSERT_TRUE(haveFluid(row.fluid)) << "no fluid file staged";
         const ReferenceCycle ref = loadReference(row.folder);
         TestCycle cycle;
         cycle.refrigerant = row.fluid;
