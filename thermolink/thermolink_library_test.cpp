@@ -17,6 +17,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "fluidcore/fluidcore.h"
@@ -37,6 +38,24 @@ namespace fs = std::filesystem;
 using testing::Column;
 using testing::ResultsFile;
 using testing::ResultsFileTestReader;
+
+// The argument lists the desktop program and other hosts declare for the
+// exports they look up by name; the tests below call through the header's
+// declarations, so a drift there would otherwise go unnoticed.
+static_assert(std::is_same_v<decltype(&::info_intdll),
+                             void (*)(int, double*, double*, double*, double*, double*, double*,
+                                      double*, double*, double*, double*)>);
+static_assert(std::is_same_v<decltype(&::leeinfo_intdll), void (*)(const char*, int*, int*, char*)>);
+static_assert(std::is_same_v<decltype(&::setupint), void (*)(const char*, int*, int*, char*)>);
+static_assert(std::is_same_v<decltype(&::saturacion), void (*)(double, int, double*, int*, char*)>);
+static_assert(std::is_same_v<decltype(&::etiqsat), void (*)(int, char*, char*, int*)>);
+static_assert(std::is_same_v<decltype(&::sobrecalentado),
+                             void (*)(double, double, int, int, double*, int*, char*)>);
+static_assert(std::is_same_v<decltype(&::etiqvap), void (*)(char*, char*, int*)>);
+static_assert(std::is_same_v<decltype(&::saturado), void (*)(int, double, double, double, int*, char*)>);
+static_assert(std::is_same_v<decltype(&::monofasicopt),
+                             void (*)(double, double, double, double, int*, char*)>);
+static_assert(sizeof(int) == 4 && sizeof(double) == 8);
 
 constexpr double kOffset = 273.1499938964844;
 const fs::path kRefData = fs::path(CALYX_SOURCE_DIR) / "testdata" / "refdata";
