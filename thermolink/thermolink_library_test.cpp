@@ -738,11 +738,26 @@ TEST_F(ThermolinkLibraryTest, ResultsFileThatCannotBeWrittenIsReported) {
 }
 
 TEST_F(ThermolinkLibraryTest, ResultsFileOfAnotherCaseIsReplaced) {
-    platform::writeFileAtomically("RESPROPS.BIN", "stale");
-    ASSERT_EQ(saturado(1, 250, 300, 10, "R134a"), 0);
-    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2)
-        << "RESPROPS.BIN and the fluid folder";
-    EXPECT_EQ(column(readResults(), "Temperature").reals.size(), 6u);
+    // Stale results files under other spellings: whichever spelling the host
+    // opens, it must find the new table, so one results file remains.
+    const std::vector<std::vector<std::string>> rows{
+        {"RESPROPS.BIN"},
+        {"ResProps.bin", "RESPROPS.BIN"},
+        {"resprops.bin", "RESPROPS.BIN", "ResProps.BIN"},
+    };
+    for (const auto& staleNames : rows) {
+        std::string names;
+        for (const std::string& name : staleNames) names += name + " ";
+        SCOPED_TRACE(names);
+        for (const std::string& name : staleNames) platform::writeFileAtomically(name, "stale");
+        ASSERT_EQ(saturado(1, 250, 300, 10, "R134a"), 0);
+        EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2)
+            << "one results file and the fluid folder";
+        EXPECT_EQ(column(readResults(), "Temperature").reals.size(), 6u);
+        for (const auto& entry : fs::directory_iterator(".")) {
+            if (entry.path().filename() != "Fluids_int") fs::remove(entry.path());
+        }
+    }
 }
 
 TEST_F(ThermolinkLibraryTest, FluidConstantsInPascalAndKilogramPerCubicMetre) {
