@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/atomic_file.h"
 #include "platform/path_case.h"
@@ -123,6 +124,39 @@ void addColumns(auxiliary::ResultsTree& tree, auxiliary::ResultsNode& node,
     }
 }
 
+bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+               return lower(x) == lower(y);
+           });
+}
+
+// Removes the files beside `kept` whose names differ from its name only in
+// ASCII letter case; folders are left alone. False when one could not be
+// removed or the folder could not be listed.
+bool removeOtherSpellings(const std::filesystem::path& kept) {
+    const std::filesystem::path folder = kept.parent_path().empty() ? "." : kept.parent_path();
+    const std::string keptName = kept.filename().string();
+    std::error_code ec;
+    std::vector<std::filesystem::path> others;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code typeError;  // a dangling link counts as a file
+        if (name != keptName && equalIgnoringAsciiCase(name, keptName) &&
+            !it->is_directory(typeError)) {
+            others.push_back(it->path());
+        }
+    }
+    if (ec) return false;
+    for (const std::filesystem::path& other : others) {
+        if (!std::filesystem::remove(other, ec) && ec) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::int32_t seriesPointCount(double from, double to, double step) {
@@ -165,6 +199,13 @@ bool PropertyTables::WriteResults(int& errorCode, char* text) {
     try {
         platform::writeFileAtomically(target, m_tree.Encode());
     } catch (const platform::FileError&) {
+        fail(errorCode, text, kResultsFileNotWritten, "Error opening temporary file.");
+        return false;
+    }
+    // A host that spells the name differently takes the entry of exactly its
+    // spelling when there is one, so other spellings must not survive with an
+    // older table.
+    if (!removeOtherSpellings(target)) {
         fail(errorCode, text, kResultsFileNotWritten, "Error opening temporary file.");
         return false;
     }

@@ -85,13 +85,15 @@ THERMOLINK_API void etiqvap(char* labels, char* units, int* decimals);
 // (other kinds; in Pa). On success: error code 0, `text` 255 blanks and
 // "ResProps.bin" written. Otherwise the code and message are in `errorCode`
 // and `text` and no file is written (an earlier file is left as it was):
-// 1-4 range outside the fluid's limits, 5 results file not written,
-// 6 series not valid (step not positive, a value not finite, too many
-// points), 9 unexpected internal failure, or the fluid library's own code
-// (set-up or property call; its numbers overlap these, the text tells them
-// apart). A negative code of the fluid library is a warning and does not end
-// a saturation series. The file replaces an existing "ResProps.bin" of any
-// letter case at once, never leaving a partly written file.
+// 1-4 range outside the fluid's limits, 5 results file not written (or an
+// older one under another letter case not removed), 6 series not valid
+// (step not positive, a value not finite, too many points), 9 unexpected
+// internal failure, or the fluid library's own code (set-up or property
+// call; its numbers overlap these, the text tells them apart). A negative
+// code of the fluid library is a warning and does not end a saturation
+// series. The file replaces an existing "ResProps.bin" of any letter case at
+// once, never leaving a partly written file, and no other spelling of that
+// name is left beside it.
 THERMOLINK_API void saturado(int kind, double from, double to, double step, int* errorCode,
                              char* text);
 

@@ -17,6 +17,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "fluidcore/fluidcore.h"
@@ -37,6 +38,24 @@ namespace fs = std::filesystem;
 using testing::Column;
 using testing::ResultsFile;
 using testing::ResultsFileTestReader;
+
+// The argument lists the desktop program and other hosts declare for the
+// exports they look up by name; the tests below call through the header's
+// declarations, so a drift there would otherwise go unnoticed.
+static_assert(std::is_same_v<decltype(&::info_intdll),
+                             void (*)(int, double*, double*, double*, double*, double*, double*,
+                                      double*, double*, double*, double*)>);
+static_assert(std::is_same_v<decltype(&::leeinfo_intdll), void (*)(const char*, int*, int*, char*)>);
+static_assert(std::is_same_v<decltype(&::setupint), void (*)(const char*, int*, int*, char*)>);
+static_assert(std::is_same_v<decltype(&::saturacion), void (*)(double, int, double*, int*, char*)>);
+static_assert(std::is_same_v<decltype(&::etiqsat), void (*)(int, char*, char*, int*)>);
+static_assert(std::is_same_v<decltype(&::sobrecalentado),
+                             void (*)(double, double, int, int, double*, int*, char*)>);
+static_assert(std::is_same_v<decltype(&::etiqvap), void (*)(char*, char*, int*)>);
+static_assert(std::is_same_v<decltype(&::saturado), void (*)(int, double, double, double, int*, char*)>);
+static_assert(std::is_same_v<decltype(&::monofasicopt),
+                             void (*)(double, double, double, double, int*, char*)>);
+static_assert(sizeof(int) == 4 && sizeof(double) == 8);
 
 constexpr double kOffset = 273.1499938964844;
 const fs::path kRefData = fs::path(CALYX_SOURCE_DIR) / "testdata" / "refdata";
@@ -429,6 +448,108 @@ TEST_F(ThermolinkLibraryTest, SaturationPressureSeriesTakesAndStoresPascal) {
     for (std::size_t i = 0; i < pressures.size(); ++i) EXPECT_DOUBLE_EQ(pressures[i], 1e5 * (i + 1));
 }
 
+// R410A, a true mixture with glide: bubble-side values from the bubble-point
+// liquid, dew-side values from the dew-point vapour. Reference:
+// R410A_mix/saturation_T_mass.csv and saturation_p_mass.csv (the same
+// multi-fluid model at the nominal composition, reference state IIR at blend
+// level), 1e-8 relative; temperatures within 1e-6 K. The blend's transport is
+// a predictive mixing rule the reference does not report: only finite and
+// positive.
+constexpr double kBlendTolerance = 1e-8;
+
+const SaturationCheck kBlendThermoChecks[] = {
+    {"Liquid density", "rhoL_kg_m3", 1, kBlendTolerance},
+    {"Vapor density", "rhoV_kg_m3", 1, kBlendTolerance},
+    {"Liquid enthalpy", "hL_kJ_kg", 1000, kBlendTolerance},
+    {"Vapor enthalpy", "hV_kJ_kg", 1000, kBlendTolerance},
+    {"Liquid entropy", "sL_kJ_kgK", 1000, kBlendTolerance},
+    {"Vapor entropy", "sV_kJ_kgK", 1000, kBlendTolerance},
+    {"Liquid Cp", "cpL_kJ_kgK", 1000, kBlendTolerance},
+    {"Vapor Cp", "cpV_kJ_kgK", 1000, kBlendTolerance},
+};
+const SaturationCheck kBlendTemperatureSeriesChecks[] = {
+    {"Liquid Cv", "cvL_kJ_kgK", 1000, kBlendTolerance},
+    {"Vapor Cv", "cvV_kJ_kgK", 1000, kBlendTolerance},
+    {"Liquid sound speed", "wL_m_s", 1, kBlendTolerance},
+    {"Vapor sound speed", "wV_m_s", 1, kBlendTolerance},
+};
+
+void expectBlendRow(const ResultsFile& file, std::size_t point, const CsvTable& ref,
+                    std::size_t row, bool temperatureSeries) {
+    for (const SaturationCheck& check : kBlendThermoChecks) {
+        expectRelative(column(file, check.column).reals.at(point),
+                       ref.number(row, check.reference) * check.factor, check.tolerance,
+                       check.column);
+    }
+    if (temperatureSeries) {
+        for (const SaturationCheck& check : kBlendTemperatureSeriesChecks) {
+            expectRelative(column(file, check.column).reals.at(point),
+                           ref.number(row, check.reference) * check.factor, check.tolerance,
+                           check.column);
+        }
+    }
+    for (const char* name : {"Liquid viscosity", "Vapor viscosity", "Liquid thermal cond.",
+                             "Vapor thermal cond."}) {
+        const double value = column(file, name).reals.at(point);
+        EXPECT_TRUE(std::isfinite(value) && value > 0) << name << " = " << value;
+    }
+}
+
+TEST_F(ThermolinkLibraryTest, BlendSaturationTablesShowGlide) {
+    const std::string blend = "R410A";
+    if (!platform::resolvePathIgnoringCase(stagedFluids(), blend + ".idx")) {
+        GTEST_SKIP() << "no staged fluid file for " << blend;
+    }
+
+    // Temperature series 213.15 K to 248.43 K by 11.76 K: four reference rows.
+    {
+        const CsvTable ref(kRefData / "R410A_mix" / "saturation_T_mass.csv");
+        ASSERT_EQ(saturado(1, 213.15, 248.43, 11.76, blend), 0);
+        const ResultsFile file = readResults();
+        const auto& temperatures = column(file, "Temperature").reals;
+        ASSERT_EQ(temperatures.size(), 4u);
+        for (std::size_t i = 0; i < temperatures.size(); ++i) {
+            const double T = 213.15 + 11.76 * i;
+            const std::size_t row = rowOf(ref, "T_K", T);
+            SCOPED_TRACE(ref.path() + " row T = " + ref.text(row, "T_K"));
+            // The bubble temperature at the bubble pressure: the given one.
+            EXPECT_NEAR(temperatures[i], T, 1e-6);
+            const double bubble = column(file, "Bubble Pressure").reals[i];
+            const double dew = column(file, "Dew Pressure").reals[i];
+            expectRelative(bubble, ref.number(row, "p_bubble_kPa") * 1000, kBlendTolerance,
+                           "Bubble Pressure");
+            expectRelative(dew, ref.number(row, "p_dew_kPa") * 1000, kBlendTolerance,
+                           "Dew Pressure");
+            EXPECT_GT(bubble - dew, 100.0) << "a blend's bubble pressure lies above its dew pressure";
+            expectBlendRow(file, i, ref, row, true);
+        }
+    }
+
+    // Pressure series 64 kPa to 125 kPa by 30.5 kPa: the rows 64 and 94.5 kPa.
+    {
+        const CsvTable ref(kRefData / "R410A_mix" / "saturation_p_mass.csv");
+        ASSERT_EQ(saturado(2, 64e3, 125e3, 30.5e3, blend), 0);
+        const ResultsFile file = readResults();
+        const auto& pressures = column(file, "Pressure").reals;
+        ASSERT_EQ(pressures.size(), 3u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const std::size_t row = rowOf(ref, "p_kPa", pressures[i] / 1000);
+            SCOPED_TRACE(ref.path() + " row p = " + ref.text(row, "p_kPa") + " kPa");
+            const double bubbleT = column(file, "Bubble Temp.").reals[i];
+            const double dewT = column(file, "Dew Temp.").reals[i];
+            EXPECT_NEAR(bubbleT, ref.number(row, "T_bubble_K"), 1e-6);
+            EXPECT_NEAR(dewT, ref.number(row, "T_dew_K"), 1e-6);
+            EXPECT_NEAR(dewT - bubbleT, ref.number(row, "glide_K"), 2e-6);
+            expectBlendRow(file, i, ref, row, false);
+            // At one pressure the latent heat spans the glide: dew vapour
+            // less bubble liquid.
+            expectRelative(column(file, "Latent Heat").reals[i],
+                           (ref.number(row, "hV_kJ_kg") - ref.number(row, "hL_kJ_kg")) * 1000,
+                           kBlendTolerance, "Latent Heat");
+        }
+    }
+}
+
 struct SinglePhaseCheck {
     const char* column;
     const char* reference;
@@ -617,11 +738,26 @@ TEST_F(ThermolinkLibraryTest, ResultsFileThatCannotBeWrittenIsReported) {
 }
 
 TEST_F(ThermolinkLibraryTest, ResultsFileOfAnotherCaseIsReplaced) {
-    platform::writeFileAtomically("RESPROPS.BIN", "stale");
-    ASSERT_EQ(saturado(1, 250, 300, 10, "R134a"), 0);
-    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2)
-        << "RESPROPS.BIN and the fluid folder";
-    EXPECT_EQ(column(readResults(), "Temperature").reals.size(), 6u);
+    // Stale results files under other spellings: whichever spelling the host
+    // opens, it must find the new table, so one results file remains.
+    const std::vector<std::vector<std::string>> rows{
+        {"RESPROPS.BIN"},
+        {"ResProps.bin", "RESPROPS.BIN"},
+        {"resprops.bin", "RESPROPS.BIN", "ResProps.BIN"},
+    };
+    for (const auto& staleNames : rows) {
+        std::string names;
+        for (const std::string& name : staleNames) names += name + " ";
+        SCOPED_TRACE(names);
+        for (const std::string& name : staleNames) platform::writeFileAtomically(name, "stale");
+        ASSERT_EQ(saturado(1, 250, 300, 10, "R134a"), 0);
+        EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2)
+            << "one results file and the fluid folder";
+        EXPECT_EQ(column(readResults(), "Temperature").reals.size(), 6u);
+        for (const auto& entry : fs::directory_iterator(".")) {
+            if (entry.path().filename() != "Fluids_int") fs::remove(entry.path());
+        }
+    }
 }
 
 TEST_F(ThermolinkLibraryTest, FluidConstantsInPascalAndKilogramPerCubicMetre) {
