@@ -15,8 +15,9 @@ endfunction()
 # calyx_add_test(<name> SOURCES <files...> [LIBS <targets...>] [LABELS <labels...>]
 #                [ENVIRONMENT <VAR=value...>])
 # One GoogleTest executable whose cases become ctest tests. Tests get the
-# compile definitions CALYX_DATA_DIR (the staged data folder) and
-# CALYX_SOURCE_DIR (the folder of the CMakeLists.txt that added the test).
+# compile definitions CALYX_DATA_DIR (the staged data folder),
+# CALYX_SOURCE_DIR (the folder of the CMakeLists.txt that added the test) and
+# CALYX_REFDATA_DIR (data/refdata: independent reference values of the fluids).
 function(calyx_add_test name)
   if(NOT CALYX_BUILD_TESTS)
     return()
@@ -27,7 +28,8 @@ function(calyx_add_test name)
   target_compile_definitions(${name} PRIVATE
     CALYX_DATA_DIR="${CALYX_DATA_DIR}"
     CALYX_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-    CALYX_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+    CALYX_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}"
+    CALYX_REFDATA_DIR="${CMAKE_SOURCE_DIR}/data/refdata")
   set(props)
   if(T_LABELS)
     list(APPEND props LABELS "${T_LABELS}")

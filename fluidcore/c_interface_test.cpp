@@ -61,7 +61,7 @@ TEST_F(FluidcoreCTest, NoFluidAndFailedSetup) {
   EXPECT_EQ(setup(".\\Fluids_int\\NoSuchFluid"), FLUIDCORE_ERR_SETUP);
   SATT_INT(&t, z, &kph, &p, &dl, &dv, x, y, &ierr, herr, FLUIDCORE_TEXT_LENGTH);
   EXPECT_EQ(ierr, 0);
-  // testdata/refdata/R22/saturation_T_molar.csv has no row at 300 K; the
+  // data/refdata/R22/saturation_T_molar.csv has no row at 300 K; the
   // pressure is checked against the engine's own saturation tests.
   EXPECT_GT(p, 1000.0);
 }
@@ -129,7 +129,7 @@ TEST_F(FluidcoreCTest, EveryShippedFileLoads) {
 }
 
 // One pass through the routines a cycle calculation makes, R134a, values of
-// testdata/refdata/R134a/cycle_states.csv converted to molar units with
+// data/refdata/R134a/cycle_states.csv converted to molar units with
 // M = 102.032 g/mol: p_evap 200.6033075 kPa at -10 C dew, h of the dew
 // vapour 392.664925 kJ/kg, suction at 268.15 K 396.926844 kJ/kg; relative
 // tolerance 1e-8.

@@ -1,6 +1,6 @@
 // Verification of the pure-fluid engine against independent reference values:
 // the check states stored with each equation (data/fluids, README section 4)
-// and the tables of fluidcore/testdata/refdata (computed with another
+// and the tables of data/refdata (computed with another
 // implementation of the same published equations; README there).
 #include "pure_fluid.h"
 
@@ -72,7 +72,7 @@ bool scatterState(const std::string& id, double T, double p) {
 
 const char* const kRefFluids[] = {"R134a", "R32", "R290", "R717", "R744", "R22", "R1234yf"};
 
-// Single-phase grid, testdata/refdata/<fluid>/single_phase_molar.csv: a TP
+// Single-phase grid, data/refdata/<fluid>/single_phase_molar.csv: a TP
 // flash at the table's (T, p) gives rho, h, s, cv, cp, w within 1e-9
 // relative (h and s: or 1e-12 J/mol absolute near zero).
 TEST(PureFluidTest, SinglePhaseGridAgainstReference) {
@@ -105,7 +105,7 @@ TEST(PureFluidTest, SinglePhaseGridAgainstReference) {
   }
 }
 
-// Saturation table, testdata/refdata/<fluid>/saturation_T_molar.csv (from
+// Saturation table, data/refdata/<fluid>/saturation_T_molar.csv (from
 // Tmin to Tc - 2 K): at T, pressure and both densities within 1e-8 relative,
 // and h, s, cv, cp, w of both saturated phases within 1e-8 relative. Then
 // the inverse: saturation at the table's pressure gives its temperature
@@ -140,7 +140,7 @@ TEST(PureFluidTest, SaturationAgainstReference) {
   }
 }
 
-// Flash round trips, testdata/refdata/<fluid>/flash_molar.csv: PH and PS
+// Flash round trips, data/refdata/<fluid>/flash_molar.csv: PH and PS
 // flashes at the generating state's (p, h) and (p, s) return its temperature
 // within 1e-7 K and, in two phase, its quality within 1e-9.
 TEST(PureFluidTest, FlashRoundTripsAgainstReference) {

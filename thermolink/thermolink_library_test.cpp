@@ -2,7 +2,7 @@
 // with dlopen, exports resolved by name, called in a fresh working folder
 // that holds the staged fluid folder, "RESPROPS.BIN" read back.
 //
-// Reference values: testdata/refdata (CoolProp 8.0.1dev HEOS with the
+// Reference values: data/refdata (CoolProp 8.0.1dev HEOS with the
 // same published equations of state; see its README), files named at each
 // use. The tables store SI values; the reference files give kPa, kJ/kg, uPa s
 // and mW/(m K), converted here.
@@ -58,7 +58,7 @@ static_assert(std::is_same_v<decltype(&::monofasicopt),
 static_assert(sizeof(int) == 4 && sizeof(double) == 8);
 
 constexpr double kOffset = 273.1499938964844;
-const fs::path kRefData = fs::path(CALYX_SOURCE_DIR) / "testdata" / "refdata";
+const fs::path kRefData = fs::path(CALYX_REFDATA_DIR);
 
 // Relative tolerances against the reference tables. The equations of state
 // are the same, so thermodynamic values agree to the reference's printed 12

@@ -478,7 +478,7 @@ double parseNumber(const std::string& text) {
 
 ReferenceCycle loadReference(const std::string& folder) {
     ReferenceCycle ref;
-    const fs::path base = fs::path(CALYX_SOURCE_DIR) / "testdata" / "refdata" / folder;
+    const fs::path base = fs::path(CALYX_REFDATA_DIR) / folder;
     std::ifstream states(base / "cycle_states.csv");
     std::string line;
     std::getline(states, line);

@@ -1,7 +1,7 @@
 // Viscosity and thermal conductivity against the reference tables of
-// testdata/<fluid>/ (copies of shared/refdata, computed with CoolProp 8.0.1dev
+// data/refdata/<fluid>/ (computed with CoolProp 8.0.1dev
 // at commit ea27c63 from the same published correlations; see
-// testdata/refdata_README.md), plus a coarse sweep over every fluid file.
+// data/refdata/README.md), plus a coarse sweep over every fluid file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -133,7 +133,7 @@ std::vector<RefState> referenceStates(const std::string& folder) {
 }
 
 struct RefCase {
-  const char* folder;      // testdata/<folder>/ (copied from shared/refdata/<folder>/)
+  const char* folder;      // data/refdata/<folder>/
   const char* fluid;       // fluid file id
   double etaTolerance;     // relative
   double lambdaTolerance;  // relative
@@ -522,7 +522,7 @@ class BinaryMixtureEos final : public HelmholtzEos {
 
 // The mixture model for R410A against the pseudo-pure blend's own
 // correlations (Geller et al.) at the states of the true-mixture reference
-// table (testdata/R410A_mix, shared/refdata) from 195 K up (its 177 K liquid
+// table (data/refdata/R410A_mix) from 195 K up (its 177 K liquid
 // lies below the blend correlations' range): both describe the same fluid, so
 // they must agree within their uncertainties. The bounds are the uncertainty
 // stated for the mixture model in fluid_transport.h (regression, not

@@ -42,7 +42,7 @@ if(TARGET fluidcore_core)
   if(TARGET fluidcore_transport_test)
     target_compile_definitions(fluidcore_transport_test PRIVATE
       CALYX_FLUIDS_DIR="${CMAKE_SOURCE_DIR}/data/fluids"
-      TRANSPORT_TESTDATA_DIR="${CMAKE_CURRENT_LIST_DIR}/testdata")
+      TRANSPORT_TESTDATA_DIR="${CMAKE_SOURCE_DIR}/data/refdata")
   endif()
 
   # SATPPHI and TRNPRP_INT through the shared library and the staged files.
@@ -53,7 +53,7 @@ if(TARGET fluidcore_core)
     if(TARGET fluidcore_transport_c_test)
       add_dependencies(fluidcore_transport_c_test fluidcore_fluid_files)
       target_compile_definitions(fluidcore_transport_c_test PRIVATE
-        TRANSPORT_TESTDATA_DIR="${CMAKE_CURRENT_LIST_DIR}/testdata")
+        TRANSPORT_TESTDATA_DIR="${CMAKE_SOURCE_DIR}/data/refdata")
     endif()
   endif()
 endif()

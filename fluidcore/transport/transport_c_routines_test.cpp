@@ -1,6 +1,6 @@
 // SATPPHI and TRNPRP_INT through libfluidcore.so and the staged fluid files,
-// against the reference tables of testdata/<fluid>/ (CoolProp 8.0.1dev,
-// commit ea27c63; see testdata/refdata_README.md). Units at this interface:
+// against the reference tables of data/refdata/<fluid>/ (CoolProp 8.0.1dev,
+// commit ea27c63; see data/refdata/README.md). Units at this interface:
 // kPa, K, mol/dm3, uPa s, W/(m K).
 #include "fluidcore/fluidcore.h"
 
@@ -67,7 +67,7 @@ class TransportCRoutines : public ::testing::Test {
 TEST_F(TransportCRoutines, MatchReferenceTables) {
   struct Case {
     const char* file;    // fluid file in Fluids_int
-    const char* folder;  // testdata/<folder>
+    const char* folder;  // data/refdata/<folder>
   };
   for (const Case& c : {Case{"R134a", "R134a"}, Case{"R717(ammonia)", "R717"}, Case{"R744(CO2)", "R744"},
                         Case{"R290(propane)", "R290"}, Case{"R1234yf", "R1234yf"}}) {
