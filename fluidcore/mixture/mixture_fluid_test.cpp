@@ -59,16 +59,11 @@ std::string refFile(const std::string& blendName, const char* file) {
 
 #define EXPECT_REL(actual, expected, tol) EXPECT_NEAR((actual) / (expected), 1.0, tol) << #actual
 
-// Tolerances: 1e-7 relative for the saturation states as required. Known
-// deviation: R404A's ideal-gas heat capacity differs from the reference by
-// about 2e-6 relative (the same in liquid and vapour, so not a residual-part
-// effect), which makes its h and s differ by up to 8e-7 relative (0.06 J/mol
-// at 580 K) and its flash temperatures at given h or s by up to 5e-4 K. Its
-// pressures and densities agree to 1e-10, and R410A agrees to 2e-9 in
-// everything. We keep each component's cp0 as fitted, in J/(mol K); the
-// reference library's value for R404A fits no single consistent rule.
+// Tolerances: 1e-7 relative for the saturation states, 1e-6 K for the flash
+// round trips, as required. Measured: both blends agree to about 1e-9 or
+// better in everything, the worst near the critical point.
 struct Case { const char* name; double tolHS, tolCp, tolFlashT; };
-const Case kCases[] = {{"R410A", 1e-7, 1e-7, 1e-6}, {"R404A", 1e-6, 3e-6, 5e-4}};
+const Case kCases[] = {{"R410A", 1e-7, 1e-7, 1e-6}, {"R404A", 1e-7, 1e-7, 1e-6}};
 
 TEST(MixtureFluid, SaturationByTemperatureMatchesReference) {
     for (const Case& c : kCases) {
