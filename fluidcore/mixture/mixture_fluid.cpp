@@ -552,6 +552,10 @@ FlashResult MixtureFluid::flashTP(double T, double p) const {
                 betaFound = g.beta;
             }
         }
+        // Between the bubble and dew pressures the state is two-phase; a
+        // single phase picked from the failed iteration would be wrong.
+        if (inside)
+            throw MixtureError(kNoConvergence, fmt("two-phase flash at T = %.8g K, p = %.8g Pa did not converge", T, p));
         const bool liquid = betaFound < 0.5;
         return singlePhase(T, singlePhaseDensity(T, p, liquid), p, liquid);
     }
@@ -577,11 +581,12 @@ FlashResult MixtureFluid::flashPX(double p, double value, Spec spec) const {
     double Tstart = 0, rhoStart = 0;
     int side = 0;   // single phase found below the curves: 1 liquid, 2 vapour, 0 by density
     bool bracketOnly = false;
+    bool exactBounds = false;   // Tb, Td are the solved bubble and dew temperatures at p
+    double Tb = 0, Td = 0;
     // Two-phase states exist up to the higher end of the two curves; the
     // other curve is extrapolated from its last nodes there.
     const bool subcritical = lnp <= std::max(m_bubble.nodes.back().lnp, m_dew.nodes.back().lnp) && lnp >= m_dew.nodes.front().lnp;
     if (subcritical) {
-        double Tb, Td;
         VleGuess gb = interpolate(m_bubble, lnp, true, &Tb, nullptr);
         VleGuess gd = interpolate(m_dew, lnp, true, &Td, nullptr);
         // Bubble-liquid and dew-vapour values at p, interpolated along the curves.
@@ -596,11 +601,15 @@ FlashResult MixtureFluid::flashPX(double p, double value, Spec spec) const {
         };
         double qb = nodeValue(m_bubble, true), qd = nodeValue(m_dew, false);
         // Near a boundary the interpolated values are not good enough to
-        // classify the state (they are rough near the critical point): the
-        // exact bubble and dew points at p decide.
+        // classify the state: the exact bubble and dew points at p decide.
+        // Close to the critical point h and s change so fast along the curves
+        // that the interpolation can be off by a large part of qd - qb, and a
+        // state on the wrong side would converge to a metastable single
+        // phase: there the exact points always decide.
         const double lnpTop = std::max(m_bubble.nodes.back().lnp, m_dew.nodes.back().lnp);
-        const double near = (lnp > lnpTop - 0.2 ? 0.1 : 0.02) * std::abs(qd - qb);
-        if (std::abs(target - qb) < near || std::abs(target - qd) < near) {
+        const bool nearCritical = lnp > lnpTop - 0.2;
+        const double near = 0.02 * std::abs(qd - qb);
+        if (nearCritical || std::abs(target - qb) < near || std::abs(target - qd) < near) {
             try {
                 const VleResult b = solveEquilibrium(m_model, z, Spec::P, p, Spec::Beta, 0, gb, 30);
                 const VleResult d = solveEquilibrium(m_model, z, Spec::P, p, Spec::Beta, 1, gd, 30);
@@ -608,6 +617,7 @@ FlashResult MixtureFluid::flashPX(double p, double value, Spec spec) const {
                 Tb = b.T; Td = d.T;
                 qb = isH ? b.liquid.h : b.liquid.s;
                 qd = isH ? d.vapour.h : d.vapour.s;
+                exactBounds = true;
             } catch (const MixtureError&) {
                 bracketOnly = true;
             }
@@ -657,6 +667,9 @@ FlashResult MixtureFluid::flashPX(double p, double value, Spec spec) const {
             rho *= std::exp(lam * dlnr);
             if (std::abs(dlnT) < 1e-12 && std::abs(dlnr) < 1e-12 && lam == 1) {
                 if (T < m_limits.Tmin_K - 1e-6 || T > m_limits.Tmax_K) break;
+                // A liquid above its bubble point or a vapour below its dew
+                // point is a metastable root: the bracketing decides.
+                if (exactBounds && ((side == 1 && T > Tb * (1 + 1e-12)) || (side == 2 && T < Td * (1 - 1e-12)))) break;
                 return singlePhase(T, rho, p, side == 1 || (side == 0 && rho > m_constants.rhocrit_mol_m3));
             }
         }

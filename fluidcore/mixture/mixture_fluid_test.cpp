@@ -166,6 +166,28 @@ TEST(MixtureFluid, SinglePhaseMatchesReference) {
     }
 }
 
+// Two-phase states a few tenths of a kelvin below the critical point, where
+// h and s change fast along the saturation curves: the PH and PS flashes
+// must find the two-phase state, not a metastable single phase near it
+// (regression: these returned a liquid or vapour a few mK off).
+TEST(MixtureFluid, NearCriticalRoundTripsStayTwoPhase) {
+    struct R { const char* name; double T, p; };
+    const R rows[] = {{"R428A", 340.7680709, 3624250.5},
+                      {"R428A", 340.7680709, 3621445.9},
+                      {"R466A", 350.918799, 5301377.8}};
+    for (const R& r : rows) {
+        SCOPED_TRACE(std::string(r.name) + " T = " + std::to_string(r.T));
+        const MixtureFluid& f = blend(r.name);
+        const FlashResult tp = f.flashTP(r.T, r.p);
+        ASSERT_GT(tp.quality, 0.0);
+        ASSERT_LT(tp.quality, 1.0);
+        for (const FlashResult& back : {f.flashPH(r.p, tp.h), f.flashPS(r.p, tp.s)}) {
+            EXPECT_NEAR(back.T, r.T, 1e-6);
+            EXPECT_NEAR(back.quality, tp.quality, 1e-8);
+        }
+    }
+}
+
 // Two different models of R410A: the pseudo-pure equation of state
 // (testdata/refdata/R410A_pseudo, saturation_T_molar.csv) and the true
 // mixture. They agree to within the pseudo-pure fit's stated uncertainty:
