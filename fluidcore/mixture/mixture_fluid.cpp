@@ -211,9 +211,13 @@ MixtureFluid::Curve MixtureFluid::trace(SaturationSide side, const VleGuess& sta
             VleGuess g = unflatten(v, Tn);
             try {
                 VleResult res = solveEquilibrium(m_model, z, Spec::T, Tn, Spec::Beta, beta, g, 25);
-                const double gap = std::abs(res.solution.lnRhoL - res.solution.lnRhoV);
                 // Stop short of the critical point, where the two phases merge;
                 // a pressure that does not move with T means another branch.
+                // The gap is signed: a long step can jump past the critical
+                // point onto the other curve, where the phase of the blend's
+                // composition is the denser one (a dew point taken for a
+                // bubble point).
+                const double gap = res.solution.lnRhoL - res.solution.lnRhoV;
                 if (gap < 0.12 || dir * (std::log(res.p) - last.lnp) <= 0) { step /= 2; continue; }
                 c.push_back(makeNode(res));
                 if (gap < 0.3) step = std::min(step, 0.5);
@@ -373,6 +377,13 @@ PhaseProperties MixtureFluid::props(const PhaseState& s) const {
 }
 
 SaturationPoint MixtureFluid::toPoint(const VleResult& r) const {
+    // Below the critical point the liquid is the denser phase on both curves;
+    // the other order is a solution of the opposite curve (a dew point
+    // reached from a bubble-point start, or the reverse), not a state to return.
+    if (!(r.liquid.rho > r.vapour.rho))
+        throw MixtureError(kNoConvergence, formatMessage("saturation at T = %.8g K, p = %.8g Pa converged onto the other "
+                                                         "saturation curve (liquid %.6g mol/m3, vapour %.6g mol/m3)",
+                                                         {r.T, r.p, r.liquid.rho, r.vapour.rho}));
     SaturationPoint s;
     s.T = r.T;
     s.p = r.p;

@@ -188,6 +188,27 @@ TEST(MixtureFluid, NearCriticalRoundTripsStayTwoPhase) {
     }
 }
 
+// Saturation a few tenths of a kelvin below the critical point: the bubble
+// point stays on the bubble curve (liquid of the blend's composition denser
+// than the incipient vapour, pressure above the dew pressure) and the
+// pressure gives the temperature back (regression: R457A's bubble curve
+// jumped onto the dew curve above 363 K).
+TEST(MixtureFluid, NearCriticalSaturationStaysOnItsCurve) {
+    struct R { const char* name; double T; };
+    const R rows[] = {{"R457A", 363.5}, {"R457A", 364.389}};
+    for (const R& r : rows) {
+        SCOPED_TRACE(std::string(r.name) + " T = " + std::to_string(r.T));
+        const MixtureFluid& f = blend(r.name);
+        const SaturationPoint b = f.saturationAtT(r.T, SaturationSide::Bubble);
+        const SaturationPoint d = f.saturationAtT(r.T, SaturationSide::Dew);
+        EXPECT_GT(b.rhoL, b.rhoV);
+        EXPECT_GT(d.rhoL, d.rhoV);
+        EXPECT_GT(b.p, d.p * (1 + 1e-3));
+        EXPECT_NEAR(f.saturationAtP(b.p, SaturationSide::Bubble).T, r.T, 1e-7);
+        EXPECT_NEAR(f.saturationAtP(d.p, SaturationSide::Dew).T, r.T, 1e-7);
+    }
+}
+
 // Two different models of R410A: the pseudo-pure equation of state
 // (testdata/refdata/R410A_pseudo, saturation_T_molar.csv) and the true
 // mixture. They agree to within the pseudo-pure fit's stated uncertainty:
