@@ -226,10 +226,66 @@ MixtureFluid::Curve MixtureFluid::trace(SaturationSide side, const VleGuess& sta
             }
         }
     }
+    endAtPressureMaximum(path[0], beta);
     Curve out;
     out.nodes.assign(path[1].rbegin(), path[1].rend() - 1);
     out.nodes.insert(out.nodes.end(), path[0].begin(), path[0].end());
     return out;
+}
+
+void MixtureFluid::endAtPressureMaximum(std::vector<Node>& c, double beta) const {
+    // Where the critical point lies beyond the cricondenbar, the pressure of
+    // a curve rises to a maximum and falls again towards the critical point.
+    // The continuation accepts only rising pressures, but one step can cross
+    // the maximum and land beyond it, higher than the node before: the curve
+    // would then miss the pressures between its last node and the maximum,
+    // and saturation at those pressures would fail. Such a curve ends at its
+    // maximum instead. (Beyond it each pressure has two saturation
+    // temperatures; by pressure the lower one is meant.)
+    if (c.size() < 3) return;
+    const Composition& z = m_desc.moleFractions;
+    const Node a = c[c.size() - 2], b = c.back();
+    auto solveAt = [&](double T, VleResult& res) {
+        double va[kFlat], vb[kFlat], v[kFlat];
+        flatten(a.sol, va);
+        flatten(b.sol, vb);
+        const double f = (T - a.T) / (b.T - a.T);
+        for (int k = 0; k < kFlat; ++k) v[k] = va[k] + f * (vb[k] - va[k]);
+        try {
+            res = solveEquilibrium(m_model, z, Spec::T, T, Spec::Beta, beta, unflatten(v, T), 25);
+            return res.solution.lnRhoL > res.solution.lnRhoV;
+        } catch (const MixtureError&) {
+            return false;
+        }
+    };
+    VleResult probe;
+    const double h = std::min(0.01, 0.25 * (b.T - a.T));
+    if (!solveAt(b.T - h, probe) || !(std::log(probe.p) > b.lnp)) return;
+    // Golden-section search for the maximum of p(T) between the last two nodes.
+    const double g = 0.5 * (std::sqrt(5.0) - 1);
+    double lo = a.T, hi = b.T;
+    double x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
+    VleResult r1, r2;
+    if (!solveAt(x1, r1) || !solveAt(x2, r2)) return;
+    for (int it = 0; it < 60 && hi - lo > 1e-6; ++it) {
+        if (r1.p > r2.p) {
+            hi = x2; x2 = x1; r2 = r1;
+            x1 = hi - g * (hi - lo);
+            if (!solveAt(x1, r1)) return;
+        } else {
+            lo = x1; x1 = x2; r1 = r2;
+            x2 = lo + g * (hi - lo);
+            if (!solveAt(x2, r2)) return;
+        }
+    }
+    const VleResult& top = r1.p > r2.p ? r1 : r2;
+    if (!(std::log(top.p) > b.lnp)) return;
+    Node n;
+    n.T = top.T;
+    n.lnp = std::log(top.p);
+    n.sol = top.solution;
+    n.hL = top.liquid.h; n.sL = top.liquid.s; n.hV = top.vapour.h; n.sV = top.vapour.s;
+    c.back() = n;
 }
 
 void MixtureFluid::traceCurves() {

@@ -191,11 +191,13 @@ TEST(MixtureFluid, NearCriticalRoundTripsStayTwoPhase) {
 // Saturation a few tenths of a kelvin below the critical point: the bubble
 // point stays on the bubble curve (liquid of the blend's composition denser
 // than the incipient vapour, pressure above the dew pressure) and the
-// pressure gives the temperature back (regression: R457A's bubble curve
-// jumped onto the dew curve above 363 K).
+// pressure gives the temperature back (regressions: R457A's bubble curve
+// jumped onto the dew curve above 363 K; R445A's and R470A's bubble pressures
+// pass a maximum below the critical point, and the pressures just under it
+// were missing from the traced curve).
 TEST(MixtureFluid, NearCriticalSaturationStaysOnItsCurve) {
     struct R { const char* name; double T; };
-    const R rows[] = {{"R457A", 363.5}, {"R457A", 364.389}};
+    const R rows[] = {{"R457A", 363.5}, {"R457A", 364.389}, {"R445A", 376.0}, {"R445A", 376.11}, {"R470A", 357.977}};
     for (const R& r : rows) {
         SCOPED_TRACE(std::string(r.name) + " T = " + std::to_string(r.T));
         const MixtureFluid& f = blend(r.name);
