@@ -219,6 +219,11 @@ MixtureFluid::Curve MixtureFluid::trace(SaturationSide side, const VleGuess& sta
                 // bubble point).
                 const double gap = res.solution.lnRhoL - res.solution.lnRhoV;
                 if (gap < 0.12 || dir * (std::log(res.p) - last.lnp) <= 0) { step /= 2; continue; }
+                // Towards the critical point the curve bends fast: a step that
+                // closes much of the gap at once would leave an interval the
+                // interpolation cannot follow (starts that collapse onto one
+                // phase), so it is halved.
+                if (dir > 0 && (last.sol.lnRhoL - last.sol.lnRhoV) - gap > 0.15 && step > 0.02) { step /= 2; continue; }
                 c.push_back(makeNode(res));
                 if (gap < 0.3) step = std::min(step, 0.5);
             } catch (const MixtureError&) {

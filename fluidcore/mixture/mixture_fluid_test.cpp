@@ -194,10 +194,12 @@ TEST(MixtureFluid, NearCriticalRoundTripsStayTwoPhase) {
 // pressure gives the temperature back (regressions: R457A's bubble curve
 // jumped onto the dew curve above 363 K; R445A's and R470A's bubble pressures
 // pass a maximum below the critical point, and the pressures just under it
-// were missing from the traced curve).
+// were missing from the traced curve; R425A's and R469A's dew points failed
+// in the last 2 K of their traced curves).
 TEST(MixtureFluid, NearCriticalSaturationStaysOnItsCurve) {
     struct R { const char* name; double T; };
-    const R rows[] = {{"R457A", 363.5}, {"R457A", 364.389}, {"R445A", 376.0}, {"R445A", 376.11}, {"R470A", 357.977}};
+    const R rows[] = {{"R457A", 363.5},  {"R457A", 364.389}, {"R445A", 376.0}, {"R445A", 376.11},
+                      {"R470A", 357.977}, {"R425A", 366.906}, {"R469A", 330.025}};
     for (const R& r : rows) {
         SCOPED_TRACE(std::string(r.name) + " T = " + std::to_string(r.T));
         const MixtureFluid& f = blend(r.name);
