@@ -1,8 +1,8 @@
 // Dense sweep over every blend of the data set (not a unit test: minutes in a
-// sanitized build). For each blend: bubble and dew points from the lowest to
-// near the critical temperature, by T and by p; TP flashes in the liquid, the
-// two-phase region and the vapour; PH and PS round trips. Prints every
-// failure and exits with 1 when there was one.
+// sanitized build). For each blend: the critical point; bubble and dew points
+// from the lowest to near the critical temperature, by T and by p; TP flashes
+// in the liquid, the two-phase region and the vapour; PH and PS round trips.
+// Prints every failure and exits with 1 when there was one.
 //   mixture_sweep [blend ...]
 #include "fluidcore/mixture/mixture_error.h"
 #include "fluidcore/mixture/mixture_fluid.h"
@@ -56,6 +56,9 @@ void sweep(const std::string& n) {
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     const MixtureFluid& f = *fp;
     const BlendLimits& l = f.limits();
+    ++g_checks;
+    if (!f.constants().criticalPointConverged)
+        fail(n, "critical point did not converge (the end of the bubble curve stands in for it)");
     const int nT = 40;
     for (int k = 0; k <= nT; ++k) {
         const double frac = k < nT ? double(k) / nT : 0.999;

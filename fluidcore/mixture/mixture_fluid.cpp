@@ -366,7 +366,11 @@ void MixtureFluid::findCriticalPoint() {
         T += lam * dT;
         V += lam * dV;
         if (!(T > 0 && V > 0) || !std::isfinite(T + V)) break;
-        if (std::abs(dT) < 1e-9 * T && std::abs(dV) < 1e-9 * V) { ok = true; break; }
+        // The conditions come from differences of ln f and carry noise of
+        // about 1e-8 (more for some blends, R509A), which a tighter test never
+        // meets: steps at the noise level (1e-7 relative in T, 1e-5 in the
+        // critical volume, which is flat there) end the iteration.
+        if (std::abs(dT) < 1e-7 * T && std::abs(dV) < 1e-5 * V) { ok = true; break; }
     }
     if (ok && T > m_limits.Tmin_K) {
         m_constants.Tcrit_K = T;

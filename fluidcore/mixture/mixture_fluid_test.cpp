@@ -316,6 +316,7 @@ TEST(MixtureFluid, AllBlendsSweep) {
             continue;
         }
         const BlendLimits& l = f->limits();
+        EXPECT_TRUE(f->constants().criticalPointConverged);
         EXPECT_LT(l.TmaxSaturation_K, f->constants().Tcrit_K + 1);
         for (double frac : {0.0, 0.5, 0.98}) {
             const double T = l.Tmin_K + frac * (l.TmaxSaturation_K - l.Tmin_K);
