@@ -758,6 +758,11 @@ FlashResult MixtureFluid::flashPX(double p, double value, Spec spec) const {
         return (isH ? r.h : r.s) - value;
     };
     double flo = f(lo), fhi = f(hi);
+    // A state at the limit itself (a two-phase state at the lowest
+    // temperature) may miss it by rounding.
+    const double tol = 1e-9 * (std::abs(value) + (isH ? R * lo : R));
+    if (flo > 0 && flo <= tol) return flashTP(lo, p);
+    if (fhi < 0 && fhi >= -tol) return flashTP(hi, p);
     if (flo > 0) throw MixtureError(kBelowTmin, fmt(isH ? "enthalpy %.6g J/mol at %.6g Pa lies below the minimum temperature"
                                                         : "entropy %.6g J/(mol K) at %.6g Pa lies below the minimum temperature",
                                                     value, p));
