@@ -636,7 +636,66 @@ FlashResult MixtureFluid::flashTP(double T, double p) const {
         return singlePhase(T, singlePhaseDensity(T, p, liquid), p, liquid);
     }
     const bool dense = p > m_constants.pcrit_Pa;
-    const double rho = singlePhaseDensity(T, p, dense);
+    double rho = singlePhaseDensity(T, p, dense);
+    // Between the end of the traced curves and the cricondentherm the state
+    // can still be two-phase (the retrograde region next to the critical
+    // point): the stability test decides there instead of the density root.
+    // Above the highest pressure of the curves and of the critical point
+    // (the cricondenbar, with a margin) no two-phase state exists.
+    const double lnpTop = std::max({m_bubble.nodes.back().lnp, m_dew.nodes.back().lnp, std::log(m_constants.pcrit_Pa)});
+    if (T < 1.02 * m_constants.Tcrit_K && std::log(p) < lnpTop + 0.005 && std::log(p) > lnpTop - 1.5) {
+        VleGuess g;
+        double tpd = 0;
+        const Stability st = testStability(m_model, m_desc.moleFractions, T, p, rho, g, tpd);
+        if (st == Stability::Split) {
+            try {
+                g = substituteTP(m_model, m_desc.moleFractions, T, p, g, 300);
+                if (g.beta >= 0 && g.beta <= 1) {
+                    const VleResult v = solveEquilibrium(m_model, m_desc.moleFractions, Spec::T, T, Spec::P, p, g, 30);
+                    if (v.beta >= 0 && v.beta <= 1 && v.liquid.rho > v.vapour.rho) return twoPhase(v);
+                }
+            } catch (const MixtureError&) {
+                // Tried again below from the curves.
+            }
+        }
+        // Close to the critical point the trial phases can fall onto the
+        // trivial solution and miss a split, or give a start the flash cannot
+        // use: a split from the curves' extrapolation counts when it lowers
+        // the Gibbs energy.
+        if (st != Stability::OtherRoot) {
+            try {
+                VleGuess gb = interpolate(m_bubble, T, false, nullptr, nullptr);
+                VleGuess gd = interpolate(m_dew, T, false, nullptr, nullptr);
+                VleGuess s0;
+                for (int i = 0; i < m_model.size(); ++i) s0.lnK[i] = 0.5 * (gb.lnK[i] + gd.lnK[i]);
+                s0.lnRhoL = 0.5 * (gb.lnRhoL + gd.lnRhoL);
+                s0.lnRhoV = 0.5 * (gb.lnRhoV + gd.lnRhoV);
+                s0.beta = 0.5;
+                s0.lnT = std::log(T);
+                s0 = substituteTP(m_model, m_desc.moleFractions, T, p, s0, 300);
+                if (s0.beta > 0 && s0.beta < 1) {
+                    const VleResult v = solveEquilibrium(m_model, m_desc.moleFractions, Spec::T, T, Spec::P, p, s0, 30);
+                    const PhaseState one = m_model.state(T, rho, m_desc.moleFractions, false);
+                    const double gTwo = (1 - v.beta) * (v.liquid.h - T * v.liquid.s) + v.beta * (v.vapour.h - T * v.vapour.s);
+                    const double gOne = one.h - T * one.s;
+                    if (v.beta > 0 && v.beta < 1 && v.liquid.rho > v.vapour.rho * (1 + 1e-6) &&
+                        gTwo < gOne - 1e-9 * std::abs(gOne))
+                        return twoPhase(v);
+                }
+            } catch (const MixtureError&) {
+                // No split found from there either.
+            }
+        }
+        if (st == Stability::Split) {
+            // At the critical point itself the trial phase is the blend's own
+            // composition up to rounding, and the test's margin is rounding
+            // noise: the state is the single critical phase.
+            if (tpd > -1e-7 && std::abs(T / m_constants.Tcrit_K - 1) < 1e-3)
+                return singlePhase(T, rho, p, rho > m_constants.rhocrit_mol_m3);
+            throw MixtureError(kNoConvergence, fmt("flash at T = %.8g K, p = %.8g Pa: the single phase is unstable and "
+                                                   "the two-phase split did not converge", T, p));
+        }
+    }
     return singlePhase(T, rho, p, rho > m_constants.rhocrit_mol_m3);
 }
 

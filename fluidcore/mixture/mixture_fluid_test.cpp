@@ -169,12 +169,17 @@ TEST(MixtureFluid, SinglePhaseMatchesReference) {
 // Two-phase states a few tenths of a kelvin below the critical point, where
 // h and s change fast along the saturation curves: the PH and PS flashes
 // must find the two-phase state, not a metastable single phase near it
-// (regression: these returned a liquid or vapour a few mK off).
+// (regression: these returned a liquid or vapour a few mK off). The R407C and
+// R445A states lie at the critical temperature, just below the critical
+// pressure, beyond the traced curves: two-phase (the retrograde region), which
+// the TP flash took for vapour.
 TEST(MixtureFluid, NearCriticalRoundTripsStayTwoPhase) {
     struct R { const char* name; double T, p; };
     const R rows[] = {{"R428A", 340.7680709, 3624250.5},
                       {"R428A", 340.7680709, 3621445.9},
-                      {"R466A", 350.918799, 5301377.8}};
+                      {"R466A", 350.918799, 5301377.8},
+                      {"R407C", 359.2878735, 4616108.0},
+                      {"R445A", 376.6597188, 4443082.9}};
     for (const R& r : rows) {
         SCOPED_TRACE(std::string(r.name) + " T = " + std::to_string(r.T));
         const MixtureFluid& f = blend(r.name);
