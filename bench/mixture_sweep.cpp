@@ -1,8 +1,9 @@
 // Dense sweep over every blend of the data set (not a unit test: minutes in a
-// sanitized build). For each blend: bubble and dew points from the lowest to
-// near the critical temperature, by T and by p; TP flashes in the liquid, the
-// two-phase region and the vapour; PH and PS round trips. Prints every
-// failure and exits with 1 when there was one.
+// sanitized build). For each blend: the critical point; bubble and dew points
+// from the lowest to near the critical temperature, by T and by p; TP flashes
+// in the liquid, the two-phase region, the vapour and around the critical
+// point; PH and PS round trips.
+// Prints every failure and exits with 1 when there was one.
 //   mixture_sweep [blend ...]
 #include "fluidcore/mixture/mixture_error.h"
 #include "fluidcore/mixture/mixture_fluid.h"
@@ -56,6 +57,9 @@ void sweep(const std::string& n) {
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     const MixtureFluid& f = *fp;
     const BlendLimits& l = f.limits();
+    ++g_checks;
+    if (!f.constants().criticalPointConverged)
+        fail(n, "critical point did not converge (the end of the bubble curve stands in for it)");
     const int nT = 40;
     for (int k = 0; k <= nT; ++k) {
         const double frac = k < nT ? double(k) / nT : 0.999;
@@ -91,6 +95,21 @@ void sweep(const std::string& n) {
             char buf[40];
             std::snprintf(buf, sizeof buf, "T = %.6g K: ", T);
             fail(n, buf + std::string(e.what()));
+        }
+    }
+    // Around the critical point, where the traced curves have ended: TP
+    // flashes decide the phase by a stability test there.
+    for (double fT : {0.995, 1.0, 1.005, 1.02}) {
+        for (double fpc : {0.9, 0.97, 0.995, 1.0, 1.005, 1.03}) {
+            const double T = f.constants().Tcrit_K * fT, p = f.constants().pcrit_Pa * fpc;
+            if (T > l.Tmax_K || p > l.pmax_Pa) continue;
+            try {
+                roundTrip(n, f, f.flashTP(T, p));
+            } catch (const std::exception& e) {
+                char buf[80];
+                std::snprintf(buf, sizeof buf, "near-critical T = %.8g K, p = %.8g Pa: ", T, p);
+                fail(n, buf + std::string(e.what()));
+            }
         }
     }
     // Supercritical states.

@@ -89,6 +89,7 @@ ComponentEos ComponentEos::fromFluidJson(const nlohmann::json& fluid) {
     c.rhored_mol_m3 = d->rhoRed;
     c.Tcrit_K = d->Tcrit;
     c.pcrit_Pa = d->pcrit_Pa;
+    c.rhocrit_mol_m3 = d->rhoCrit;
     c.Tmin_K = d->Tmin;
     c.Tmax_K = d->Tmax;
     c.pmax_Pa = d->pmax_Pa;

@@ -1,7 +1,8 @@
 // One component of a blend as the mixture model uses it: the pure fluid's
 // equation of state (the engine's own evaluation of the published terms),
 // evaluated in its residual part at the mixture's reduced variables and in
-// its ideal-gas part at its own. Also the generalised term form of the
+// its ideal-gas part at its own (T_c/T, rho/rho_c from its published critical
+// point, see ideal()). Also the generalised term form of the
 // binary departure functions.
 #ifndef FLUIDCORE_MIXTURE_COMPONENT_EOS_H
 #define FLUIDCORE_MIXTURE_COMPONENT_EOS_H
@@ -50,13 +51,18 @@ struct ComponentEos {
     std::string id;
     double molarMass_kg_mol = 0;
     double gasConstant = 0;           // J/(mol K), the one the EOS was fitted with
-    double Tred_K = 0, rhored_mol_m3 = 0;
-    double Tcrit_K = 0, pcrit_Pa = 0;
+    double Tred_K = 0, rhored_mol_m3 = 0;                 // the EOS's tau and delta
+    double Tcrit_K = 0, pcrit_Pa = 0, rhocrit_mol_m3 = 0;  // published critical point
     double Tmin_K = 0, Tmax_K = 0, pmax_Pa = 0;
     double acentric = 0;
 
     HelmholtzDerivs residual(double tau, double delta) const;
     // Ideal-gas part without its ln(delta): value, tau*d/dtau, tau^2*d2/dtau2.
+    // In a mixture tau = Tcrit_K/T and delta = rho/rhocrit_mol_m3: the
+    // published critical point, not the reducing state, which differs from it
+    // for some fluids (R134a: 374.21 K against 374.18 K). The pure fluid's
+    // cp0(T) shifts with that choice; the binary parameters were fitted, and
+    // the blend reference tables computed, with the critical point.
     void ideal(double tau, double& a, double& t1, double& t2) const;
     // Saturated-liquid density estimate (ancillary, clamped to its range).
     double liquidDensityEstimate(double T) const;

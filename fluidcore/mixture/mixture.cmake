@@ -45,17 +45,3 @@ if(CALYX_BUILD_TESTS)
     LIBS fluidcore)
   add_dependencies(fluidcore_mixture_c_test fluidcore_blend_files)
 endif()
-
-# The blend benchmark (Google Benchmark), in the release build like the
-# engine's own bench/ programs.
-if(CALYX_BUILD_BENCHMARKS AND CMAKE_BUILD_TYPE STREQUAL "Release")
-  find_package(benchmark REQUIRED)
-  add_executable(bench_mixture ${CMAKE_SOURCE_DIR}/bench/mixture_bench.cpp)
-  target_link_libraries(bench_mixture PRIVATE fluidcore_core benchmark::benchmark)
-  target_compile_definitions(bench_mixture PRIVATE MIXTURE_FLUID_DATA_DIR="${MIXTURE_FLUID_DATA_DIR}")
-endif()
-if(CALYX_BUILD_BENCHMARKS AND CMAKE_BUILD_TYPE STREQUAL "Release")
-  add_executable(mixture_sweep ${CMAKE_SOURCE_DIR}/bench/mixture_sweep.cpp)
-  target_link_libraries(mixture_sweep PRIVATE fluidcore_core)
-  target_compile_definitions(mixture_sweep PRIVATE MIXTURE_FLUID_DATA_DIR="${MIXTURE_FLUID_DATA_DIR}")
-endif()

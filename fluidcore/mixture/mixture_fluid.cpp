@@ -211,10 +211,19 @@ MixtureFluid::Curve MixtureFluid::trace(SaturationSide side, const VleGuess& sta
             VleGuess g = unflatten(v, Tn);
             try {
                 VleResult res = solveEquilibrium(m_model, z, Spec::T, Tn, Spec::Beta, beta, g, 25);
-                const double gap = std::abs(res.solution.lnRhoL - res.solution.lnRhoV);
                 // Stop short of the critical point, where the two phases merge;
                 // a pressure that does not move with T means another branch.
+                // The gap is signed: a long step can jump past the critical
+                // point onto the other curve, where the phase of the blend's
+                // composition is the denser one (a dew point taken for a
+                // bubble point).
+                const double gap = res.solution.lnRhoL - res.solution.lnRhoV;
                 if (gap < 0.12 || dir * (std::log(res.p) - last.lnp) <= 0) { step /= 2; continue; }
+                // Towards the critical point the curve bends fast: a step that
+                // closes much of the gap at once would leave an interval the
+                // interpolation cannot follow (starts that collapse onto one
+                // phase), so it is halved.
+                if (dir > 0 && (last.sol.lnRhoL - last.sol.lnRhoV) - gap > 0.15 && step > 0.02) { step /= 2; continue; }
                 c.push_back(makeNode(res));
                 if (gap < 0.3) step = std::min(step, 0.5);
             } catch (const MixtureError&) {
@@ -222,10 +231,66 @@ MixtureFluid::Curve MixtureFluid::trace(SaturationSide side, const VleGuess& sta
             }
         }
     }
+    endAtPressureMaximum(path[0], beta);
     Curve out;
     out.nodes.assign(path[1].rbegin(), path[1].rend() - 1);
     out.nodes.insert(out.nodes.end(), path[0].begin(), path[0].end());
     return out;
+}
+
+void MixtureFluid::endAtPressureMaximum(std::vector<Node>& c, double beta) const {
+    // Where the critical point lies beyond the cricondenbar, the pressure of
+    // a curve rises to a maximum and falls again towards the critical point.
+    // The continuation accepts only rising pressures, but one step can cross
+    // the maximum and land beyond it, higher than the node before: the curve
+    // would then miss the pressures between its last node and the maximum,
+    // and saturation at those pressures would fail. Such a curve ends at its
+    // maximum instead. (Beyond it each pressure has two saturation
+    // temperatures; by pressure the lower one is meant.)
+    if (c.size() < 3) return;
+    const Composition& z = m_desc.moleFractions;
+    const Node a = c[c.size() - 2], b = c.back();
+    auto solveAt = [&](double T, VleResult& res) {
+        double va[kFlat], vb[kFlat], v[kFlat];
+        flatten(a.sol, va);
+        flatten(b.sol, vb);
+        const double f = (T - a.T) / (b.T - a.T);
+        for (int k = 0; k < kFlat; ++k) v[k] = va[k] + f * (vb[k] - va[k]);
+        try {
+            res = solveEquilibrium(m_model, z, Spec::T, T, Spec::Beta, beta, unflatten(v, T), 25);
+            return res.solution.lnRhoL > res.solution.lnRhoV;
+        } catch (const MixtureError&) {
+            return false;
+        }
+    };
+    VleResult probe;
+    const double h = std::min(0.01, 0.25 * (b.T - a.T));
+    if (!solveAt(b.T - h, probe) || !(std::log(probe.p) > b.lnp)) return;
+    // Golden-section search for the maximum of p(T) between the last two nodes.
+    const double g = 0.5 * (std::sqrt(5.0) - 1);
+    double lo = a.T, hi = b.T;
+    double x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
+    VleResult r1, r2;
+    if (!solveAt(x1, r1) || !solveAt(x2, r2)) return;
+    for (int it = 0; it < 60 && hi - lo > 1e-6; ++it) {
+        if (r1.p > r2.p) {
+            hi = x2; x2 = x1; r2 = r1;
+            x1 = hi - g * (hi - lo);
+            if (!solveAt(x1, r1)) return;
+        } else {
+            lo = x1; x1 = x2; r1 = r2;
+            x2 = lo + g * (hi - lo);
+            if (!solveAt(x2, r2)) return;
+        }
+    }
+    const VleResult& top = r1.p > r2.p ? r1 : r2;
+    if (!(std::log(top.p) > b.lnp)) return;
+    Node n;
+    n.T = top.T;
+    n.lnp = std::log(top.p);
+    n.sol = top.solution;
+    n.hL = top.liquid.h; n.sL = top.liquid.s; n.hV = top.vapour.h; n.sV = top.vapour.s;
+    c.back() = n;
 }
 
 void MixtureFluid::traceCurves() {
@@ -301,7 +366,11 @@ void MixtureFluid::findCriticalPoint() {
         T += lam * dT;
         V += lam * dV;
         if (!(T > 0 && V > 0) || !std::isfinite(T + V)) break;
-        if (std::abs(dT) < 1e-9 * T && std::abs(dV) < 1e-9 * V) { ok = true; break; }
+        // The conditions come from differences of ln f and carry noise of
+        // about 1e-8 (more for some blends, R509A), which a tighter test never
+        // meets: steps at the noise level (1e-7 relative in T, 1e-5 in the
+        // critical volume, which is flat there) end the iteration.
+        if (std::abs(dT) < 1e-7 * T && std::abs(dV) < 1e-5 * V) { ok = true; break; }
     }
     if (ok && T > m_limits.Tmin_K) {
         m_constants.Tcrit_K = T;
@@ -373,6 +442,13 @@ PhaseProperties MixtureFluid::props(const PhaseState& s) const {
 }
 
 SaturationPoint MixtureFluid::toPoint(const VleResult& r) const {
+    // Below the critical point the liquid is the denser phase on both curves;
+    // the other order is a solution of the opposite curve (a dew point
+    // reached from a bubble-point start, or the reverse), not a state to return.
+    if (!(r.liquid.rho > r.vapour.rho))
+        throw MixtureError(kNoConvergence, formatMessage("saturation at T = %.8g K, p = %.8g Pa converged onto the other "
+                                                         "saturation curve (liquid %.6g mol/m3, vapour %.6g mol/m3)",
+                                                         {r.T, r.p, r.liquid.rho, r.vapour.rho}));
     SaturationPoint s;
     s.T = r.T;
     s.p = r.p;
@@ -552,11 +628,74 @@ FlashResult MixtureFluid::flashTP(double T, double p) const {
                 betaFound = g.beta;
             }
         }
+        // Between the bubble and dew pressures the state is two-phase; a
+        // single phase picked from the failed iteration would be wrong.
+        if (inside)
+            throw MixtureError(kNoConvergence, fmt("two-phase flash at T = %.8g K, p = %.8g Pa did not converge", T, p));
         const bool liquid = betaFound < 0.5;
         return singlePhase(T, singlePhaseDensity(T, p, liquid), p, liquid);
     }
     const bool dense = p > m_constants.pcrit_Pa;
-    const double rho = singlePhaseDensity(T, p, dense);
+    double rho = singlePhaseDensity(T, p, dense);
+    // Between the end of the traced curves and the cricondentherm the state
+    // can still be two-phase (the retrograde region next to the critical
+    // point): the stability test decides there instead of the density root.
+    // Above the highest pressure of the curves and of the critical point
+    // (the cricondenbar, with a margin) no two-phase state exists.
+    const double lnpTop = std::max({m_bubble.nodes.back().lnp, m_dew.nodes.back().lnp, std::log(m_constants.pcrit_Pa)});
+    if (T < 1.02 * m_constants.Tcrit_K && std::log(p) < lnpTop + 0.005 && std::log(p) > lnpTop - 1.5) {
+        VleGuess g;
+        double tpd = 0;
+        const Stability st = testStability(m_model, m_desc.moleFractions, T, p, rho, g, tpd);
+        if (st == Stability::Split) {
+            try {
+                g = substituteTP(m_model, m_desc.moleFractions, T, p, g, 300);
+                if (g.beta >= 0 && g.beta <= 1) {
+                    const VleResult v = solveEquilibrium(m_model, m_desc.moleFractions, Spec::T, T, Spec::P, p, g, 30);
+                    if (v.beta >= 0 && v.beta <= 1 && v.liquid.rho > v.vapour.rho) return twoPhase(v);
+                }
+            } catch (const MixtureError&) {
+                // Tried again below from the curves.
+            }
+        }
+        // Close to the critical point the trial phases can fall onto the
+        // trivial solution and miss a split, or give a start the flash cannot
+        // use: a split from the curves' extrapolation counts when it lowers
+        // the Gibbs energy.
+        if (st != Stability::OtherRoot) {
+            try {
+                VleGuess gb = interpolate(m_bubble, T, false, nullptr, nullptr);
+                VleGuess gd = interpolate(m_dew, T, false, nullptr, nullptr);
+                VleGuess s0;
+                for (int i = 0; i < m_model.size(); ++i) s0.lnK[i] = 0.5 * (gb.lnK[i] + gd.lnK[i]);
+                s0.lnRhoL = 0.5 * (gb.lnRhoL + gd.lnRhoL);
+                s0.lnRhoV = 0.5 * (gb.lnRhoV + gd.lnRhoV);
+                s0.beta = 0.5;
+                s0.lnT = std::log(T);
+                s0 = substituteTP(m_model, m_desc.moleFractions, T, p, s0, 300);
+                if (s0.beta > 0 && s0.beta < 1) {
+                    const VleResult v = solveEquilibrium(m_model, m_desc.moleFractions, Spec::T, T, Spec::P, p, s0, 30);
+                    const PhaseState one = m_model.state(T, rho, m_desc.moleFractions, false);
+                    const double gTwo = (1 - v.beta) * (v.liquid.h - T * v.liquid.s) + v.beta * (v.vapour.h - T * v.vapour.s);
+                    const double gOne = one.h - T * one.s;
+                    if (v.beta > 0 && v.beta < 1 && v.liquid.rho > v.vapour.rho * (1 + 1e-6) &&
+                        gTwo < gOne - 1e-9 * std::abs(gOne))
+                        return twoPhase(v);
+                }
+            } catch (const MixtureError&) {
+                // No split found from there either.
+            }
+        }
+        if (st == Stability::Split) {
+            // At the critical point itself the trial phase is the blend's own
+            // composition up to rounding, and the test's margin is rounding
+            // noise: the state is the single critical phase.
+            if (tpd > -1e-7 && std::abs(T / m_constants.Tcrit_K - 1) < 1e-3)
+                return singlePhase(T, rho, p, rho > m_constants.rhocrit_mol_m3);
+            throw MixtureError(kNoConvergence, fmt("flash at T = %.8g K, p = %.8g Pa: the single phase is unstable and "
+                                                   "the two-phase split did not converge", T, p));
+        }
+    }
     return singlePhase(T, rho, p, rho > m_constants.rhocrit_mol_m3);
 }
 
@@ -577,11 +716,12 @@ FlashResult MixtureFluid::flashPX(double p, double value, Spec spec) const {
     double Tstart = 0, rhoStart = 0;
     int side = 0;   // single phase found below the curves: 1 liquid, 2 vapour, 0 by density
     bool bracketOnly = false;
+    bool exactBounds = false;   // Tb, Td are the solved bubble and dew temperatures at p
+    double Tb = 0, Td = 0;
     // Two-phase states exist up to the higher end of the two curves; the
     // other curve is extrapolated from its last nodes there.
     const bool subcritical = lnp <= std::max(m_bubble.nodes.back().lnp, m_dew.nodes.back().lnp) && lnp >= m_dew.nodes.front().lnp;
     if (subcritical) {
-        double Tb, Td;
         VleGuess gb = interpolate(m_bubble, lnp, true, &Tb, nullptr);
         VleGuess gd = interpolate(m_dew, lnp, true, &Td, nullptr);
         // Bubble-liquid and dew-vapour values at p, interpolated along the curves.
@@ -596,11 +736,15 @@ FlashResult MixtureFluid::flashPX(double p, double value, Spec spec) const {
         };
         double qb = nodeValue(m_bubble, true), qd = nodeValue(m_dew, false);
         // Near a boundary the interpolated values are not good enough to
-        // classify the state (they are rough near the critical point): the
-        // exact bubble and dew points at p decide.
+        // classify the state: the exact bubble and dew points at p decide.
+        // Close to the critical point h and s change so fast along the curves
+        // that the interpolation can be off by a large part of qd - qb, and a
+        // state on the wrong side would converge to a metastable single
+        // phase: there the exact points always decide.
         const double lnpTop = std::max(m_bubble.nodes.back().lnp, m_dew.nodes.back().lnp);
-        const double near = (lnp > lnpTop - 0.2 ? 0.1 : 0.02) * std::abs(qd - qb);
-        if (std::abs(target - qb) < near || std::abs(target - qd) < near) {
+        const bool nearCritical = lnp > lnpTop - 0.2;
+        const double near = 0.02 * std::abs(qd - qb);
+        if (nearCritical || std::abs(target - qb) < near || std::abs(target - qd) < near) {
             try {
                 const VleResult b = solveEquilibrium(m_model, z, Spec::P, p, Spec::Beta, 0, gb, 30);
                 const VleResult d = solveEquilibrium(m_model, z, Spec::P, p, Spec::Beta, 1, gd, 30);
@@ -608,6 +752,7 @@ FlashResult MixtureFluid::flashPX(double p, double value, Spec spec) const {
                 Tb = b.T; Td = d.T;
                 qb = isH ? b.liquid.h : b.liquid.s;
                 qd = isH ? d.vapour.h : d.vapour.s;
+                exactBounds = true;
             } catch (const MixtureError&) {
                 bracketOnly = true;
             }
@@ -657,6 +802,9 @@ FlashResult MixtureFluid::flashPX(double p, double value, Spec spec) const {
             rho *= std::exp(lam * dlnr);
             if (std::abs(dlnT) < 1e-12 && std::abs(dlnr) < 1e-12 && lam == 1) {
                 if (T < m_limits.Tmin_K - 1e-6 || T > m_limits.Tmax_K) break;
+                // A liquid above its bubble point or a vapour below its dew
+                // point is a metastable root: the bracketing decides.
+                if (exactBounds && ((side == 1 && T > Tb * (1 + 1e-12)) || (side == 2 && T < Td * (1 - 1e-12)))) break;
                 return singlePhase(T, rho, p, side == 1 || (side == 0 && rho > m_constants.rhocrit_mol_m3));
             }
         }
@@ -669,6 +817,11 @@ FlashResult MixtureFluid::flashPX(double p, double value, Spec spec) const {
         return (isH ? r.h : r.s) - value;
     };
     double flo = f(lo), fhi = f(hi);
+    // A state at the limit itself (a two-phase state at the lowest
+    // temperature) may miss it by rounding.
+    const double tol = 1e-9 * (std::abs(value) + (isH ? R * lo : R));
+    if (flo > 0 && flo <= tol) return flashTP(lo, p);
+    if (fhi < 0 && fhi >= -tol) return flashTP(hi, p);
     if (flo > 0) throw MixtureError(kBelowTmin, fmt(isH ? "enthalpy %.6g J/mol at %.6g Pa lies below the minimum temperature"
                                                         : "entropy %.6g J/(mol K) at %.6g Pa lies below the minimum temperature",
                                                     value, p));

@@ -93,6 +93,7 @@ private:
     void traceCurves();
     void findCriticalPoint();
     Curve trace(SaturationSide side, const VleGuess& start) const;
+    void endAtPressureMaximum(std::vector<Node>& upwards, double beta) const;
     VleGuess startingGuess(double T, SaturationSide side) const;
     VleGuess interpolate(const Curve& c, double key, bool byPressure, double* T, double* lnp) const;
     SaturationPoint toPoint(const VleResult& r) const;

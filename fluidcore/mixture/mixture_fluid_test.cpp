@@ -59,16 +59,11 @@ std::string refFile(const std::string& blendName, const char* file) {
 
 #define EXPECT_REL(actual, expected, tol) EXPECT_NEAR((actual) / (expected), 1.0, tol) << #actual
 
-// Tolerances: 1e-7 relative for the saturation states as required. Known
-// deviation: R404A's ideal-gas heat capacity differs from the reference by
-// about 2e-6 relative (the same in liquid and vapour, so not a residual-part
-// effect), which makes its h and s differ by up to 8e-7 relative (0.06 J/mol
-// at 580 K) and its flash temperatures at given h or s by up to 5e-4 K. Its
-// pressures and densities agree to 1e-10, and R410A agrees to 2e-9 in
-// everything. We keep each component's cp0 as fitted, in J/(mol K); the
-// reference library's value for R404A fits no single consistent rule.
+// Tolerances: 1e-7 relative for the saturation states, 1e-6 K for the flash
+// round trips, as required. Measured: both blends agree to about 1e-9 or
+// better in everything, the worst near the critical point.
 struct Case { const char* name; double tolHS, tolCp, tolFlashT; };
-const Case kCases[] = {{"R410A", 1e-7, 1e-7, 1e-6}, {"R404A", 1e-6, 3e-6, 5e-4}};
+const Case kCases[] = {{"R410A", 1e-7, 1e-7, 1e-6}, {"R404A", 1e-7, 1e-7, 1e-6}};
 
 TEST(MixtureFluid, SaturationByTemperatureMatchesReference) {
     for (const Case& c : kCases) {
@@ -168,6 +163,58 @@ TEST(MixtureFluid, SinglePhaseMatchesReference) {
             EXPECT_REL(a.w, num(r, "w_m_s"), c.tolCp);
             EXPECT_EQ(a.quality, r.at("region") == "vapour" ? kVapourQuality : a.quality);
         }
+    }
+}
+
+// Two-phase states a few tenths of a kelvin below the critical point, where
+// h and s change fast along the saturation curves: the PH and PS flashes
+// must find the two-phase state, not a metastable single phase near it
+// (regression: these returned a liquid or vapour a few mK off). The R407C and
+// R445A states lie at the critical temperature, just below the critical
+// pressure, beyond the traced curves: two-phase (the retrograde region), which
+// the TP flash took for vapour.
+TEST(MixtureFluid, NearCriticalRoundTripsStayTwoPhase) {
+    struct R { const char* name; double T, p; };
+    const R rows[] = {{"R428A", 340.7680709, 3624250.5},
+                      {"R428A", 340.7680709, 3621445.9},
+                      {"R466A", 350.918799, 5301377.8},
+                      {"R407C", 359.2878735, 4616108.0},
+                      {"R445A", 376.6597188, 4443082.9}};
+    for (const R& r : rows) {
+        SCOPED_TRACE(std::string(r.name) + " T = " + std::to_string(r.T));
+        const MixtureFluid& f = blend(r.name);
+        const FlashResult tp = f.flashTP(r.T, r.p);
+        ASSERT_GT(tp.quality, 0.0);
+        ASSERT_LT(tp.quality, 1.0);
+        for (const FlashResult& back : {f.flashPH(r.p, tp.h), f.flashPS(r.p, tp.s)}) {
+            EXPECT_NEAR(back.T, r.T, 1e-6);
+            EXPECT_NEAR(back.quality, tp.quality, 1e-8);
+        }
+    }
+}
+
+// Saturation a few tenths of a kelvin below the critical point: the bubble
+// point stays on the bubble curve (liquid of the blend's composition denser
+// than the incipient vapour, pressure above the dew pressure) and the
+// pressure gives the temperature back (regressions: R457A's bubble curve
+// jumped onto the dew curve above 363 K; R445A's and R470A's bubble pressures
+// pass a maximum below the critical point, and the pressures just under it
+// were missing from the traced curve; R425A's and R469A's dew points failed
+// in the last 2 K of their traced curves).
+TEST(MixtureFluid, NearCriticalSaturationStaysOnItsCurve) {
+    struct R { const char* name; double T; };
+    const R rows[] = {{"R457A", 363.5},  {"R457A", 364.389}, {"R445A", 376.0}, {"R445A", 376.11},
+                      {"R470A", 357.977}, {"R425A", 366.906}, {"R469A", 330.025}};
+    for (const R& r : rows) {
+        SCOPED_TRACE(std::string(r.name) + " T = " + std::to_string(r.T));
+        const MixtureFluid& f = blend(r.name);
+        const SaturationPoint b = f.saturationAtT(r.T, SaturationSide::Bubble);
+        const SaturationPoint d = f.saturationAtT(r.T, SaturationSide::Dew);
+        EXPECT_GT(b.rhoL, b.rhoV);
+        EXPECT_GT(d.rhoL, d.rhoV);
+        EXPECT_GT(b.p, d.p * (1 + 1e-3));
+        EXPECT_NEAR(f.saturationAtP(b.p, SaturationSide::Bubble).T, r.T, 1e-7);
+        EXPECT_NEAR(f.saturationAtP(d.p, SaturationSide::Dew).T, r.T, 1e-7);
     }
 }
 
@@ -274,6 +321,7 @@ TEST(MixtureFluid, AllBlendsSweep) {
             continue;
         }
         const BlendLimits& l = f->limits();
+        EXPECT_TRUE(f->constants().criticalPointConverged);
         EXPECT_LT(l.TmaxSaturation_K, f->constants().Tcrit_K + 1);
         for (double frac : {0.0, 0.5, 0.98}) {
             const double T = l.Tmin_K + frac * (l.TmaxSaturation_K - l.Tmin_K);

@@ -100,7 +100,7 @@ double MixtureModel::idealScaledTauTau(double T, const Composition& x) const {
     for (int i = 0; i < m_n; ++i) {
         const ComponentEos& c = m_components[i];
         double a, t1, t2;
-        c.ideal(c.Tred_K / T, a, t1, t2);
+        c.ideal(c.Tcrit_K / T, a, t1, t2);
         t2sum += x[i] * c.gasConstant / m_R * t2;
     }
     return t2sum;
@@ -178,15 +178,16 @@ PhaseState MixtureModel::state(double T, double rho, const Composition& xIn, boo
     s.dpdrho = RT * (1 + 2 * ar.d1 + ar.d2);
     s.dpdT = rho * m_R * (1 + ar.d1 - ar.dt);
     if (withCaloric) {
-        // Ideal-gas part: each component at its own reduced variables, with
-        // its own gas constant, so that its cp0 in J/(mol K) is the fitted one.
+        // Ideal-gas part: each component at its own reduced variables (its
+        // critical point, see ComponentEos::ideal), with its own gas
+        // constant, so that its cp0 in J/(mol K) is the fitted one.
         double a0 = 0, a0t = 0, a0tt = 0;
         for (int i = 0; i < m_n; ++i) {
             const ComponentEos& c = m_components[i];
             double a, t1, t2;
-            c.ideal(c.Tred_K / T, a, t1, t2);
+            c.ideal(c.Tcrit_K / T, a, t1, t2);
             const double w = x[i] * c.gasConstant / m_R;
-            a0 += x[i] * (x[i] > 0 ? std::log(x[i]) : 0) + w * (a + std::log(rho / c.rhored_mol_m3));
+            a0 += x[i] * (x[i] > 0 ? std::log(x[i]) : 0) + w * (a + std::log(rho / c.rhocrit_mol_m3));
             a0t += w * t1;
             a0tt += w * t2;
         }

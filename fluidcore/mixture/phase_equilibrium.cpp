@@ -121,6 +121,71 @@ VleGuess substituteTP(const MixtureModel& model, const Composition& z, double T,
     return g;
 }
 
+Stability testStability(const MixtureModel& model, const Composition& z, double T, double p, double& rho,
+                        VleGuess& split, double& tpd) {
+    const int N = model.size();
+    const PhaseState Z = model.state(T, rho, z, true, false);
+    const double R = model.gasConstant();
+    for (int trial = 0; trial < 2; ++trial) {
+        const bool vapourLike = trial == 0;
+        Composition lnW{}, w{};
+        for (int i = 0; i < N; ++i) {
+            const double lk = wilsonLnK(model.component(i), T, p);
+            lnW[i] = std::log(std::max(z[i], 1e-300)) + (vapourLike ? lk : -lk);
+        }
+        double rhoW = vapourLike ? p / (R * T) : 2 * model.reducingDensity(z);
+        double sumW = 0;
+        bool converged = false;
+        try {
+            for (int it = 0; it < 100; ++it) {
+                sumW = 0;
+                for (int i = 0; i < N; ++i) sumW += std::exp(lnW[i]);
+                for (int i = 0; i < N; ++i) w[i] = std::exp(lnW[i]) / sumW;
+                rhoW = model.density(T, p, w, rhoW);
+                const PhaseState S = model.state(T, rhoW, w, true, false);
+                double change = 0;
+                for (int i = 0; i < N; ++i) {
+                    // ln W_i = ln z_i + ln phi_i(z) - ln phi_i(w)
+                    const double next = Z.lnf[i] - S.lnf[i] + std::log(w[i]);
+                    change = std::max(change, std::abs(next - lnW[i]));
+                    lnW[i] = next;
+                }
+                if (change < 1e-10) { converged = true; break; }
+                // Heading for the trivial solution (the blend itself at its
+                // own density): this trial finds nothing.
+                double dist = 0;
+                for (int i = 0; i < N; ++i) dist += (w[i] - z[i]) * (w[i] - z[i]);
+                if (dist < 1e-10 && std::abs(std::log(rhoW / rho)) < 1e-3) break;
+            }
+        } catch (const MixtureError&) {
+            continue;
+        }
+        sumW = 0;
+        for (int i = 0; i < N; ++i) sumW += std::exp(lnW[i]);
+        if (!converged || !(sumW > 1 + 1e-9)) continue;
+        double dist = 0;
+        for (int i = 0; i < N; ++i) dist += (w[i] - z[i]) * (w[i] - z[i]);
+        if (dist < 1e-12) {
+            // The blend's own composition at another density: a single phase.
+            if (std::abs(std::log(rhoW / rho)) > 1e-6) { rho = rhoW; return Stability::OtherRoot; }
+            continue;
+        }
+        // The trial phase is the incipient one; the other keeps about z.
+        VleGuess g;
+        double lnRhoW = std::log(rhoW), lnRhoZ = std::log(rho);
+        for (int i = 0; i < N; ++i)
+            g.lnK[i] = vapourLike ? std::log(w[i] / std::max(z[i], 1e-300)) : std::log(std::max(z[i], 1e-300) / w[i]);
+        g.lnRhoV = vapourLike ? lnRhoW : lnRhoZ;
+        g.lnRhoL = vapourLike ? lnRhoZ : lnRhoW;
+        g.beta = vapourLike ? 0.1 : 0.9;
+        g.lnT = std::log(T);
+        split = g;
+        tpd = 1 - sumW;
+        return Stability::Split;
+    }
+    return Stability::Stable;
+}
+
 double wilsonLnK(const ComponentEos& c, double T, double p) {
     return std::log(c.pcrit_Pa / p) + 5.373 * (1 + c.acentric) * (1 - c.Tcrit_K / T);
 }

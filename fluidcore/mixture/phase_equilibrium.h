@@ -38,6 +38,18 @@ VleResult solveEquilibrium(const MixtureModel& model, const Composition& z, Spec
 VleGuess substituteTP(const MixtureModel& model, const Composition& z, double T, double p, VleGuess guess,
                       int iterations);
 
+// Tangent-plane stability of the single phase of composition z at (T, p),
+// density rho (Michelsen's test with a vapour-like and a liquid-like trial
+// phase from Wilson's K-factors, by successive substitution). Stable: no
+// trial lowers the Gibbs energy. OtherRoot: the same composition at another
+// density (`rho` then holds it) is the stable state. Split: the state is
+// two-phase, `split` is a start for the flash and `tpd` the trial's reduced
+// tangent-plane distance (negative; near 0 at the critical point). Throws
+// nothing; a trial whose density solve fails counts as not found.
+enum class Stability { Stable, OtherRoot, Split };
+Stability testStability(const MixtureModel& model, const Composition& z, double T, double p, double& rho,
+                        VleGuess& split, double& tpd);
+
 // Wilson's K-factor estimate ln K_i at (T, p).
 double wilsonLnK(const ComponentEos& c, double T, double p);
 
