@@ -11,12 +11,6 @@
 
 namespace fluidcore {
 
-// The blend module replaces this definition with its own.
-__attribute__((weak)) std::unique_ptr<FluidModel> makeMixtureModel(const nlohmann::json&,
-                                                                   const std::string& origin) {
-  throw FluidError(ErrorCode::Setup, origin + ": blend models are not available in this build");
-}
-
 namespace {
 
 constexpr char kIntMarker = 'I';

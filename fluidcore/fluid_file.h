@@ -75,9 +75,8 @@ void writeFluidFile(const std::filesystem::path& path, const FluidFileHead& head
 std::unique_ptr<FluidModel> loadFluidFile(const std::filesystem::path& path);
 std::unique_ptr<FluidModel> loadFluidModel(const std::string& body, const std::string& origin);
 
-// Builds a blend model from a fluid-file body whose "model" is "mixture".
-// The engine carries a default definition that refuses; the blend module
-// provides the real one.
+// Builds a blend model from a fluid-file body whose "model" is "mixture"
+// (defined in mixture/mixture_fluid_model.cpp).
 std::unique_ptr<FluidModel> makeMixtureModel(const nlohmann::json& body, const std::string& origin);
 
 // The file name (without ".idx") under which a fluid of the data set is

@@ -12,11 +12,6 @@
 
 namespace fluidcore {
 
-// The transport module replaces this definition with its own.
-__attribute__((weak)) std::unique_ptr<TransportModel> makeTransportModel(const PureFluidData&) {
-  return nullptr;
-}
-
 namespace {
 
 // Levels and degree of the saturation expansions: the last interval ends

@@ -17,16 +17,16 @@ namespace fluidcore {
 
 class PureFluid;
 
-// Transport properties of a pure fluid, supplied by the transport module.
+// Transport properties of a pure fluid (fluidcore/transport/).
 class TransportModel {
  public:
   virtual ~TransportModel() = default;
   virtual TransportProperties evaluate(const PureFluid& fluid, double T, double rho) const = 0;
 };
 
-// Builds the transport model of a fluid from its data, or returns null when
-// the fluid has none. The engine carries a default definition that returns
-// null; the transport module provides the real one.
+// Builds the transport model of a fluid from its data (defined in
+// transport/transport_registry.cpp). A fluid without usable correlations
+// gets a model whose evaluation fails with ErrorCode::NotAvailable.
 std::unique_ptr<TransportModel> makeTransportModel(const PureFluidData& data);
 
 // Full thermodynamic state at (T, rho), with the derivatives the solvers use.

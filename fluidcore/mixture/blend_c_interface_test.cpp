@@ -104,10 +104,9 @@ TEST_F(BlendCTest, TwoPhaseFlashRoundTrip) {
     EXPECT_NEAR(q2, q, 1e-8);
 }
 
-TEST_F(BlendCTest, TransportWhereTheTransportModuleIsBuilt) {
+TEST_F(BlendCTest, Transport) {
     double eta, tcx, t, rho;
     int ierr = -1;
-#if __has_include("fluidcore/transport/fluid_transport.h")
     // Against the blend's own correlations, through the pseudo-pure tables
     // (testdata/refdata of ../shared/refdata/R410A_pseudo,
     // single_phase_molar.csv). The corresponding-states mixture model is an
@@ -125,12 +124,6 @@ TEST_F(BlendCTest, TransportWhereTheTransportModuleIsBuilt) {
         EXPECT_NEAR(eta / r.eta_uPas, 1.0, r.tolEta);
         EXPECT_NEAR(tcx * 1000 / r.lambda_mWmK, 1.0, r.tolLambda);
     }
-#else
-    t = 280.0;
-    rho = 10.0;
-    TRNPRP_INT(&t, &rho, z, &eta, &tcx, &ierr, herr, FLUIDCORE_TEXT_LENGTH);
-    EXPECT_EQ(ierr, FLUIDCORE_ERR_NOT_AVAILABLE);
-#endif
 }
 
 }  // namespace

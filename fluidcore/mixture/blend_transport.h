@@ -2,8 +2,7 @@
 // module serves true mixtures. The blend model hands over its components'
 // data, its composition and its own equation of state at that composition;
 // the transport module answers with a model of the blend's viscosity and
-// conductivity at (T, rho). The engine's default definition (weak) returns
-// null, and the blend then reports that it has no transport model.
+// conductivity at (T, rho).
 #ifndef FLUIDCORE_MIXTURE_BLEND_TRANSPORT_H
 #define FLUIDCORE_MIXTURE_BLEND_TRANSPORT_H
 
@@ -42,7 +41,8 @@ struct BlendTransportInput {
     std::function<double(double tau)> idealTauTau;
 };
 
-// Builds the blend's transport model, or null when this build has none.
+// Builds the blend's transport model. Never null: when the components' data
+// allow no model, its evaluation fails with ErrorCode::NotAvailable.
 std::unique_ptr<BlendTransportModel> makeBlendTransportModel(const BlendTransportInput& input);
 
 }  // namespace fluidcore

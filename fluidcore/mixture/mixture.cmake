@@ -11,7 +11,6 @@ target_sources(fluidcore_core PRIVATE
   ${MIXTURE_DIR}/mixture_fluid.cpp
   ${MIXTURE_DIR}/mixture_fluid_model.cpp
   ${MIXTURE_DIR}/blend_transport.cpp
-  ${MIXTURE_DIR}/blend_transport_ecs.cpp
   ${MIXTURE_DIR}/blend_files.cpp)
 
 # The published fluid data the blend files are generated from.

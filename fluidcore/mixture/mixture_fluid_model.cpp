@@ -100,7 +100,7 @@ public:
         std::call_once(m_transportOnce, [this] { m_transport = makeBlendTransportModel(transportInput()); });
         if (!m_transport)
             throw FluidError(ErrorCode::NotAvailable,
-                             "blend " + m_constants.name + ": no transport model for true mixtures in this build");
+                             "blend " + m_constants.name + ": no transport model");
         return m_transport->evaluate(T, rho);
     }
 
