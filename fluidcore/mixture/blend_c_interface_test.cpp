@@ -1,8 +1,7 @@
 // The C routines of libfluidcore.so on the staged blend files
 // (<data>/bin/Fluids_int/R410A.idx), from the program's working directory.
-// Reference numbers: ../shared/refdata/R410A_mix (copied to
-// testdata/refdata/R410A_mix), the multi-fluid model at the nominal
-// composition; tolerances as stated at each check.
+// Reference numbers: data/refdata/R410A_mix, the multi-fluid model at the
+// nominal composition; tolerances as stated at each check.
 #include "fluidcore/fluidcore.h"
 
 #include <gtest/gtest.h>
@@ -108,10 +107,10 @@ TEST_F(BlendCTest, Transport) {
     double eta, tcx, t, rho;
     int ierr = -1;
     // Against the blend's own correlations, through the pseudo-pure tables
-    // (testdata/refdata of ../shared/refdata/R410A_pseudo,
-    // single_phase_molar.csv). The corresponding-states mixture model is an
-    // estimate: viscosity within 10 %, conductivity within 10 % in the gas
-    // and 20 % in the liquid, its stated uncertainty.
+    // (data/refdata/R410A_pseudo, single_phase_molar.csv). The
+    // corresponding-states mixture model is an estimate: viscosity within
+    // 10 %, conductivity within 10 % in the gas and 20 % in the liquid, its
+    // stated uncertainty.
     struct Row { double T, rho, eta_uPas, lambda_mWmK, tolEta, tolLambda; };
     const Row rows[] = {{212.14, 19.0033028799, 339.512810239, 139.530958655, 0.10, 0.20},
                         {373.52, 0.0258318661678, 16.2027664964, 18.8728510711, 0.10, 0.10}};

@@ -36,8 +36,7 @@ if(CALYX_BUILD_TESTS)
     SOURCES ${MIXTURE_DIR}/mixture_fluid_test.cpp ${MIXTURE_DIR}/blend_files_test.cpp
     LIBS fluidcore_core)
   target_compile_definitions(fluidcore_mixture_test PRIVATE
-    MIXTURE_FLUID_DATA_DIR="${MIXTURE_FLUID_DATA_DIR}"
-    MIXTURE_REFDATA_DIR="${MIXTURE_DIR}/testdata/refdata")
+    MIXTURE_FLUID_DATA_DIR="${MIXTURE_FLUID_DATA_DIR}")
   # The C routines on the staged blend files.
   calyx_add_test(fluidcore_mixture_c_test
     SOURCES ${MIXTURE_DIR}/blend_c_interface_test.cpp

@@ -1,4 +1,4 @@
-// Blend properties against the reference tables of ../shared/refdata
+// Blend properties against the reference tables of data/refdata
 // (R410A_mix, R404A_mix: the same multi-fluid model at the nominal
 // composition, computed independently; blend-level IIR reference state).
 #include "fluidcore/mixture/mixture_error.h"
@@ -54,7 +54,7 @@ const MixtureFluid& blend(const std::string& name) {
 }
 
 std::string refFile(const std::string& blendName, const char* file) {
-    return std::string(MIXTURE_REFDATA_DIR) + "/" + blendName + "_mix/" + file;
+    return std::string(CALYX_REFDATA_DIR) + "/" + blendName + "_mix/" + file;
 }
 
 #define EXPECT_REL(actual, expected, tol) EXPECT_NEAR((actual) / (expected), 1.0, tol) << #actual
@@ -219,13 +219,13 @@ TEST(MixtureFluid, NearCriticalSaturationStaysOnItsCurve) {
 }
 
 // Two different models of R410A: the pseudo-pure equation of state
-// (testdata/refdata/R410A_pseudo, saturation_T_molar.csv) and the true
+// (data/refdata/R410A_pseudo, saturation_T_molar.csv) and the true
 // mixture. They agree to within the pseudo-pure fit's stated uncertainty:
 // pressures 0.03 %, densities 0.2 %, enthalpies 20 J/mol (same IIR state);
 // largest differences near the critical point.
 TEST(MixtureFluid, R410AAgreesWithThePseudoPureModel) {
     const MixtureFluid& f = blend("R410A");
-    const std::string file = std::string(MIXTURE_REFDATA_DIR) + "/R410A_pseudo/saturation_T_molar.csv";
+    const std::string file = std::string(CALYX_REFDATA_DIR) + "/R410A_pseudo/saturation_T_molar.csv";
     for (const Row& r : readCsv(file)) {
         const double T = num(r, "T_K");
         if (T > f.limits().TmaxSaturation_K) continue;
@@ -242,7 +242,7 @@ TEST(MixtureFluid, R410AAgreesWithThePseudoPureModel) {
 }
 
 TEST(MixtureFluid, CriticalPointMatchesReference) {
-    // fluids.csv of ../shared/refdata: mixture critical points.
+    // data/refdata/fluids.csv: mixture critical points.
     struct C { const char* name; double Tc, pc_kPa, rhoc; };
     const C cases[] = {{"R410A", 344.494101, 4901.230806, 6.32428493744},
                        {"R404A", 345.2701905, 3734.887783, 4.98647432261}};
