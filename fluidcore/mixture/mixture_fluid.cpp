@@ -166,7 +166,7 @@ MixtureFluid::Curve MixtureFluid::trace(SaturationSide side, const VleGuess& sta
     const double T0 = std::exp(start.lnT);
     VleResult r;
     try {
-        r = solveEquilibrium(m_model, z, Spec::T, T0, Spec::Beta, beta, start);
+        r = solveEquilibrium(m_model, z, Given::T, T0, Given::Beta, beta, start);
     } catch (const MixtureError& e) {
         throw MixtureError(kSetup, "blend " + m_desc.name + ": no saturation state at " + fmt("%.6g K", T0) + ": " + e.what());
     }
@@ -210,7 +210,7 @@ MixtureFluid::Curve MixtureFluid::trace(SaturationSide side, const VleGuess& sta
             }
             VleGuess g = unflatten(v, Tn);
             try {
-                VleResult res = solveEquilibrium(m_model, z, Spec::T, Tn, Spec::Beta, beta, g, 25);
+                VleResult res = solveEquilibrium(m_model, z, Given::T, Tn, Given::Beta, beta, g, 25);
                 // Stop short of the critical point, where the two phases merge;
                 // a pressure that does not move with T means another branch.
                 // The gap is signed: a long step can jump past the critical
@@ -257,7 +257,7 @@ void MixtureFluid::endAtPressureMaximum(std::vector<Node>& c, double beta) const
         const double f = (T - a.T) / (b.T - a.T);
         for (int k = 0; k < kFlat; ++k) v[k] = va[k] + f * (vb[k] - va[k]);
         try {
-            res = solveEquilibrium(m_model, z, Spec::T, T, Spec::Beta, beta, unflatten(v, T), 25);
+            res = solveEquilibrium(m_model, z, Given::T, T, Given::Beta, beta, unflatten(v, T), 25);
             return res.solution.lnRhoL > res.solution.lnRhoV;
         } catch (const MixtureError&) {
             return false;
@@ -473,7 +473,7 @@ SaturationPoint MixtureFluid::saturationAtT(double T, SaturationSide side) const
         return criticalState();
     const Curve& c = side == SaturationSide::Bubble ? m_bubble : m_dew;
     VleGuess g = interpolate(c, T, false, nullptr, nullptr);
-    return toPoint(solveEquilibrium(m_model, m_desc.moleFractions, Spec::T, T, Spec::Beta,
+    return toPoint(solveEquilibrium(m_model, m_desc.moleFractions, Given::T, T, Given::Beta,
                                     side == SaturationSide::Bubble ? 0 : 1, g, 30));
 }
 
@@ -498,7 +498,7 @@ SaturationPoint MixtureFluid::saturationAtP(double p, SaturationSide side) const
     double T;
     VleGuess g = interpolate(c, std::log(p), true, &T, nullptr);
     try {
-        return toPoint(solveEquilibrium(m_model, m_desc.moleFractions, Spec::P, p, Spec::Beta,
+        return toPoint(solveEquilibrium(m_model, m_desc.moleFractions, Given::P, p, Given::Beta,
                                         side == SaturationSide::Bubble ? 0 : 1, g, 30));
     } catch (const MixtureError& e) {
         // Beyond the traced curve the state may not exist: near the critical
@@ -583,8 +583,8 @@ FlashResult MixtureFluid::flashTP(double T, double p) const {
         const double window = lnp > lnpTop - 0.2 ? 1e-2 : 1e-6;
         if (std::abs(lnp - lnpb) < window || std::abs(lnp - lnpd) < window || lnpb - lnpd < 1e-5) {
             try {
-                const VleResult b = solveEquilibrium(m_model, m_desc.moleFractions, Spec::T, T, Spec::Beta, 0, gb, 30);
-                const VleResult d = solveEquilibrium(m_model, m_desc.moleFractions, Spec::T, T, Spec::Beta, 1, gd, 30);
+                const VleResult b = solveEquilibrium(m_model, m_desc.moleFractions, Given::T, T, Given::Beta, 0, gb, 30);
+                const VleResult d = solveEquilibrium(m_model, m_desc.moleFractions, Given::T, T, Given::Beta, 1, gd, 30);
                 gb = b.solution; gd = d.solution;
                 lnpb = std::log(b.p); lnpd = std::log(d.p);
                 if (lnp >= lnpb) return singlePhase(T, singlePhaseDensity(T, p, true), p, true);
@@ -610,7 +610,7 @@ FlashResult MixtureFluid::flashTP(double T, double p) const {
         const bool inside = lnp < lnpb && lnp > lnpd;
         double betaFound = beta;
         try {
-            const VleResult v = solveEquilibrium(m_model, m_desc.moleFractions, Spec::T, T, Spec::P, p, g, 30);
+            const VleResult v = solveEquilibrium(m_model, m_desc.moleFractions, Given::T, T, Given::P, p, g, 30);
             if (v.beta >= 0 && v.beta <= 1) return twoPhase(v);
             betaFound = v.beta;
         } catch (const MixtureError&) {
@@ -621,7 +621,7 @@ FlashResult MixtureFluid::flashTP(double T, double p) const {
             // start; substitution gives a start Newton's method accepts.
             g = substituteTP(m_model, m_desc.moleFractions, T, p, g, 300);
             if (g.beta >= 0 && g.beta <= 1) {
-                const VleResult v = solveEquilibrium(m_model, m_desc.moleFractions, Spec::T, T, Spec::P, p, g, 30);
+                const VleResult v = solveEquilibrium(m_model, m_desc.moleFractions, Given::T, T, Given::P, p, g, 30);
                 if (v.beta >= 0 && v.beta <= 1) return twoPhase(v);
                 betaFound = v.beta;
             } else {
@@ -651,7 +651,7 @@ FlashResult MixtureFluid::flashTP(double T, double p) const {
             try {
                 g = substituteTP(m_model, m_desc.moleFractions, T, p, g, 300);
                 if (g.beta >= 0 && g.beta <= 1) {
-                    const VleResult v = solveEquilibrium(m_model, m_desc.moleFractions, Spec::T, T, Spec::P, p, g, 30);
+                    const VleResult v = solveEquilibrium(m_model, m_desc.moleFractions, Given::T, T, Given::P, p, g, 30);
                     if (v.beta >= 0 && v.beta <= 1 && v.liquid.rho > v.vapour.rho) return twoPhase(v);
                 }
             } catch (const MixtureError&) {
@@ -674,7 +674,7 @@ FlashResult MixtureFluid::flashTP(double T, double p) const {
                 s0.lnT = std::log(T);
                 s0 = substituteTP(m_model, m_desc.moleFractions, T, p, s0, 300);
                 if (s0.beta > 0 && s0.beta < 1) {
-                    const VleResult v = solveEquilibrium(m_model, m_desc.moleFractions, Spec::T, T, Spec::P, p, s0, 30);
+                    const VleResult v = solveEquilibrium(m_model, m_desc.moleFractions, Given::T, T, Given::P, p, s0, 30);
                     const PhaseState one = m_model.state(T, rho, m_desc.moleFractions, false);
                     const double gTwo = (1 - v.beta) * (v.liquid.h - T * v.liquid.s) + v.beta * (v.vapour.h - T * v.vapour.s);
                     const double gOne = one.h - T * one.s;
@@ -699,11 +699,11 @@ FlashResult MixtureFluid::flashTP(double T, double p) const {
     return singlePhase(T, rho, p, rho > m_constants.rhocrit_mol_m3);
 }
 
-FlashResult MixtureFluid::flashPH(double p, double h) const { return flashPX(p, h, Spec::H); }
-FlashResult MixtureFluid::flashPS(double p, double s) const { return flashPX(p, s, Spec::S); }
+FlashResult MixtureFluid::flashPH(double p, double h) const { return flashPX(p, h, Given::H); }
+FlashResult MixtureFluid::flashPS(double p, double s) const { return flashPX(p, s, Given::S); }
 
-FlashResult MixtureFluid::flashPX(double p, double value, Spec spec) const {
-    const bool isH = spec == Spec::H;
+FlashResult MixtureFluid::flashPX(double p, double value, Given given) const {
+    const bool isH = given == Given::H;
     if (!(p > 0) || !std::isfinite(value))
         throw MixtureError(kBadInput, fmt(isH ? "flash needs a positive p and a finite h (p = %.6g Pa)"
                                                 : "flash needs a positive p and a finite s (p = %.6g Pa)", p));
@@ -746,8 +746,8 @@ FlashResult MixtureFluid::flashPX(double p, double value, Spec spec) const {
         const double near = 0.02 * std::abs(qd - qb);
         if (nearCritical || std::abs(target - qb) < near || std::abs(target - qd) < near) {
             try {
-                const VleResult b = solveEquilibrium(m_model, z, Spec::P, p, Spec::Beta, 0, gb, 30);
-                const VleResult d = solveEquilibrium(m_model, z, Spec::P, p, Spec::Beta, 1, gd, 30);
+                const VleResult b = solveEquilibrium(m_model, z, Given::P, p, Given::Beta, 0, gb, 30);
+                const VleResult d = solveEquilibrium(m_model, z, Given::P, p, Given::Beta, 1, gd, 30);
                 gb = b.solution; gd = d.solution;
                 Tb = b.T; Td = d.T;
                 qb = isH ? b.liquid.h : b.liquid.s;
@@ -766,7 +766,7 @@ FlashResult MixtureFluid::flashPX(double p, double value, Spec spec) const {
             g.lnT = std::log((1 - beta) * Tb + beta * Td);
             g.beta = beta;
             try {
-                VleResult v = solveEquilibrium(m_model, z, Spec::P, p, spec, target, g, 40);
+                VleResult v = solveEquilibrium(m_model, z, Given::P, p, given, target, g, 40);
                 if (v.beta >= 0 && v.beta <= 1) return twoPhase(v);
             } catch (const MixtureError&) {
                 // Near the critical point the start can be too poor; the

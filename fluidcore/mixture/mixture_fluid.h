@@ -101,7 +101,7 @@ private:
     PhaseProperties props(const PhaseState& s) const;
     FlashResult singlePhase(double T, double rho, double p, bool liquid) const;
     FlashResult twoPhase(const VleResult& r) const;
-    FlashResult flashPX(double p, double value, Spec spec) const;
+    FlashResult flashPX(double p, double value, Given given) const;
     double singlePhaseDensity(double T, double p, bool liquidSide) const;
 
     BlendDescription m_desc;

@@ -60,13 +60,13 @@ bool solveLinear(int n, double A[kMaxUnknowns][kMaxUnknowns], double b[kMaxUnkno
     return true;
 }
 
-const char* specName(Spec s) {
+const char* givenName(Given s) {
     switch (s) {
-    case Spec::T: return "T";
-    case Spec::P: return "p";
-    case Spec::Beta: return "vapour fraction";
-    case Spec::H: return "h";
-    case Spec::S: return "s";
+    case Given::T: return "T";
+    case Given::P: return "p";
+    case Given::Beta: return "vapour fraction";
+    case Given::H: return "h";
+    case Given::S: return "s";
     }
     return "?";
 }
@@ -190,19 +190,19 @@ double wilsonLnK(const ComponentEos& c, double T, double p) {
     return std::log(c.pcrit_Pa / p) + 5.373 * (1 + c.acentric) * (1 - c.Tcrit_K / T);
 }
 
-VleResult solveEquilibrium(const MixtureModel& model, const Composition& z, Spec spec1, double value1,
-                           Spec spec2, double value2, VleGuess g, int maxIterations) {
+VleResult solveEquilibrium(const MixtureModel& model, const Composition& z, Given given1, double value1,
+                           Given given2, double value2, VleGuess g, int maxIterations) {
     const int N = model.size();
     const double R = model.gasConstant();
     bool fixT = false, fixBeta = false;
-    Spec free[2];
+    Given free[2];
     double freeValue[2];
     int nFree = 0;
     for (int k = 0; k < 2; ++k) {
-        const Spec s = k == 0 ? spec1 : spec2;
+        const Given s = k == 0 ? given1 : given2;
         const double v = k == 0 ? value1 : value2;
-        if (s == Spec::T) { fixT = true; g.lnT = std::log(v); }
-        else if (s == Spec::Beta) { fixBeta = true; g.beta = v; }
+        if (s == Given::T) { fixT = true; g.lnT = std::log(v); }
+        else if (s == Given::Beta) { fixBeta = true; g.beta = v; }
         else { free[nFree] = s; freeValue[nFree] = v; ++nFree; }
     }
     // Unknown layout: lnK (N), ln rhoL, ln rhoV, [ln T], [beta].
@@ -215,7 +215,7 @@ VleResult solveEquilibrium(const MixtureModel& model, const Composition& z, Spec
 
     bool needCaloric = false;   // h or s specified: the Jacobian needs their derivatives
     for (int k = 0; k < nFree; ++k)
-        if (free[k] == Spec::H || free[k] == Spec::S) needCaloric = true;
+        if (free[k] == Given::H || free[k] == Given::S) needCaloric = true;
     double pScale = 0;   // fixed for the whole solve so the equations keep their meaning
     // The pressure equality is measured against the liquid's stiffness
     // rho dp/drho: a dense liquid's pressure resolves only to ~1e-15 of it,
@@ -223,7 +223,7 @@ VleResult solveEquilibrium(const MixtureModel& model, const Composition& z, Spec
     // hardly depend on that pressure. The vapour carries the pressure.
     double eqScale = 1;
     for (int k = 0; k < nFree; ++k)
-        if (free[k] == Spec::P) pScale = freeValue[k];
+        if (free[k] == Given::P) pScale = freeValue[k];
 
     auto compositions = [&](const VleGuess& u, Composition& x, Composition& y, Composition dx[], Composition dy[],
                             Composition& dxb, Composition& dyb) {
@@ -254,9 +254,9 @@ VleResult solveEquilibrium(const MixtureModel& model, const Composition& z, Spec
         for (int k = 0; k < nFree; ++k) {
             const double T = std::exp(u.lnT);
             switch (free[k]) {
-            case Spec::P: E[e++] = (V.out.v[N] - freeValue[k]) / pScale; break;
-            case Spec::H: E[e++] = (1 - u.beta) * L.out.v[N + 1] + u.beta * V.out.v[N + 1] - freeValue[k] / (R * T); break;
-            case Spec::S: E[e++] = (1 - u.beta) * L.out.v[N + 2] + u.beta * V.out.v[N + 2] - freeValue[k] / R; break;
+            case Given::P: E[e++] = (V.out.v[N] - freeValue[k]) / pScale; break;
+            case Given::H: E[e++] = (1 - u.beta) * L.out.v[N + 1] + u.beta * V.out.v[N + 1] - freeValue[k] / (R * T); break;
+            case Given::S: E[e++] = (1 - u.beta) * L.out.v[N + 2] + u.beta * V.out.v[N + 2] - freeValue[k] / R; break;
             default: break;
             }
         }
@@ -356,12 +356,12 @@ VleResult solveEquilibrium(const MixtureModel& model, const Composition& z, Spec
             const double beta = u.beta;
             for (int k = 0; k < nFree; ++k) {
                 switch (free[k]) {
-                case Spec::P: J[e++][c] = dOV[N] / pScale; break;
-                case Spec::H:
+                case Given::P: J[e++][c] = dOV[N] / pScale; break;
+                case Given::H:
                     J[e++][c] = (1 - beta) * dOL[N + 1] + beta * dOV[N + 1]
                                 + dbeta * (V.out.v[N + 1] - L.out.v[N + 1]) + dlnT * freeValue[k] / (R * T);
                     break;
-                case Spec::S:
+                case Given::S:
                     J[e++][c] = (1 - beta) * dOL[N + 2] + beta * dOV[N + 2] + dbeta * (V.out.v[N + 2] - L.out.v[N + 2]);
                     break;
                 default: break;
@@ -389,8 +389,8 @@ VleResult solveEquilibrium(const MixtureModel& model, const Composition& z, Spec
         }
         lastStep = lam < 1 ? 1e300 : step;
     }
-    std::string text = "phase equilibrium (" + std::string(specName(spec1)) + formatMessage(" = %.8g, ", {value1}) +
-                       specName(spec2) + formatMessage(" = %.8g) did not converge", {value2});
+    std::string text = "phase equilibrium (" + std::string(givenName(given1)) + formatMessage(" = %.8g, ", {value1}) +
+                       givenName(given2) + formatMessage(" = %.8g) did not converge", {value2});
     if (!lastProblem.empty()) text += ": " + lastProblem;
     text += formatMessage(": reached T = %.8g K, rho' = %.8g, rho'' = %.8g mol/m3, vapour fraction %.6g",
                           {std::exp(u.lnT), std::exp(u.lnRhoL), std::exp(u.lnRhoV), u.beta});

@@ -9,7 +9,9 @@
 
 namespace fluidcore::mixture {
 
-enum class Spec { T, P, Beta, H, S };
+// The quantities a solve can hold at given values, two at a time:
+// temperature, pressure, vapour fraction, enthalpy, entropy.
+enum class Given { T, P, Beta, H, S };
 
 struct VleGuess {
     Composition lnK{};        // ln(y_i / x_i)
@@ -25,10 +27,10 @@ struct VleResult {
 };
 
 // Solves the equilibrium from `guess`. Throws MixtureError (kNoConvergence)
-// with the specification and the state reached when the iteration fails,
+// with the given values and the state reached when the iteration fails,
 // collapses onto one phase or leaves the physical range.
-VleResult solveEquilibrium(const MixtureModel& model, const Composition& z, Spec spec1, double value1,
-                           Spec spec2, double value2, VleGuess guess, int maxIterations = 60);
+VleResult solveEquilibrium(const MixtureModel& model, const Composition& z, Given given1, double value1,
+                           Given given2, double value2, VleGuess guess, int maxIterations = 60);
 
 // Successive substitution for a flash at (T, p): Rachford-Rice for the phase
 // split, density solves, K = phi'/phi''. Slow near critical but hard to
