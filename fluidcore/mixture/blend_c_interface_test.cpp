@@ -8,7 +8,9 @@
 
 #include <unistd.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -122,6 +124,39 @@ TEST_F(BlendCTest, Transport) {
         ASSERT_EQ(ierr, 0) << std::string(herr, FLUIDCORE_TEXT_LENGTH);
         EXPECT_NEAR(eta / r.eta_uPas, 1.0, r.tolEta);
         EXPECT_NEAR(tcx * 1000 / r.lambda_mWmK, 1.0, r.tolLambda);
+    }
+}
+
+// Error texts reach users through the solver's log and the property
+// library's messages: their numbers keep the decimal point under a
+// comma-decimal locale, for a blend and for a pure fluid.
+TEST_F(BlendCTest, ErrorTextsKeepTheDecimalPointUnderACommaLocale) {
+    struct NumericLocale {
+        std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+        ~NumericLocale() { std::setlocale(LC_NUMERIC, previous.c_str()); }
+    } restore;
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no de_DE.UTF-8 locale";
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%g", 0.5);
+    ASSERT_STREQ(probe, "0,5");
+
+    struct Row { const char* fluid; const char* criticalTemperature; };
+    const Row rows[] = {{"R410A", "344.49"}, {"R134A", "374.2"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.fluid);
+        std::string path = std::string(".\\Fluids_int\\") + r.fluid;
+        path.resize(FLUIDCORE_PATH_LENGTH, ' ');
+        int ncomp = -1, ierr = -1;
+        SETUP_INT(path.data(), FLUIDCORE_PATH_LENGTH, &ncomp, &ierr, herr, FLUIDCORE_TEXT_LENGTH);
+        ASSERT_EQ(ierr, 0) << std::string(herr, FLUIDCORE_TEXT_LENGTH);
+        double t = 400.25, p = 0, dl = 0, dv = 0;
+        int kph = 1;
+        SATT_INT(&t, z, &kph, &p, &dl, &dv, x, y, &ierr, herr, FLUIDCORE_TEXT_LENGTH);
+        EXPECT_NE(ierr, 0);
+        const std::string text(herr, FLUIDCORE_TEXT_LENGTH);
+        EXPECT_NE(text.find("400.25"), std::string::npos) << text;
+        EXPECT_NE(text.find(r.criticalTemperature), std::string::npos) << text;
+        EXPECT_EQ(text.find(','), std::string::npos) << text;
     }
 }
 

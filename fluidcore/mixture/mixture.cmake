@@ -37,9 +37,9 @@ if(CALYX_BUILD_TESTS)
     LIBS fluidcore_core)
   target_compile_definitions(fluidcore_mixture_test PRIVATE
     MIXTURE_FLUID_DATA_DIR="${MIXTURE_FLUID_DATA_DIR}")
-  # The C routines on the staged blend files.
+  # The C routines on the staged blend files (and a pure fluid file).
   calyx_add_test(fluidcore_mixture_c_test
     SOURCES ${MIXTURE_DIR}/blend_c_interface_test.cpp
     LIBS fluidcore)
-  add_dependencies(fluidcore_mixture_c_test fluidcore_blend_files)
+  add_dependencies(fluidcore_mixture_c_test fluidcore_blend_files fluidcore_fluid_files)
 endif()
