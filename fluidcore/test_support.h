@@ -1,5 +1,5 @@
-// Helpers of the engine's tests: fluids loaded once per test program and a
-// small reader of the reference-value tables (CSV with a header line).
+// Helpers of the engine's tests: fluids loaded once per test program and the
+// reader of the reference-value tables (csv_test_support.h).
 #ifndef FLUIDCORE_TEST_SUPPORT_H
 #define FLUIDCORE_TEST_SUPPORT_H
 
@@ -7,11 +7,11 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "csv_test_support.h"
 #include "fluid_data.h"
 #include "pure_fluid.h"
 
@@ -46,49 +46,6 @@ inline std::vector<std::string> allFluidIds() {
   const auto& list = index.is_array() ? index : index.at("fluids");
   for (const auto& e : list) ids.push_back(e.at("id").get<std::string>());
   return ids;
-}
-
-struct CsvTable {
-  std::vector<std::string> header;
-  std::vector<std::vector<std::string>> rows;
-
-  int column(const std::string& name) const {
-    for (std::size_t i = 0; i < header.size(); ++i)
-      if (header[i] == name) return static_cast<int>(i);
-    throw std::runtime_error("no column " + name);
-  }
-  // Empty cells give NaN.
-  double number(std::size_t row, const std::string& name) const {
-    const std::string& cell = rows.at(row).at(static_cast<std::size_t>(column(name)));
-    if (cell.empty()) return std::numeric_limits<double>::quiet_NaN();
-    std::istringstream is(cell);
-    is.imbue(std::locale::classic());
-    double v = 0.0;
-    is >> v;
-    return v;
-  }
-  const std::string& text(std::size_t row, const std::string& name) const {
-    return rows.at(row).at(static_cast<std::size_t>(column(name)));
-  }
-};
-
-inline CsvTable readCsv(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error("cannot open " + path);
-  CsvTable t;
-  std::string line;
-  auto split = [](const std::string& l) {
-    std::vector<std::string> cells;
-    std::string cell;
-    std::istringstream is(l);
-    while (std::getline(is, cell, ',')) cells.push_back(cell);
-    if (!l.empty() && l.back() == ',') cells.emplace_back();
-    return cells;
-  };
-  if (std::getline(in, line)) t.header = split(line);
-  while (std::getline(in, line))
-    if (!line.empty()) t.rows.push_back(split(line));
-  return t;
 }
 
 }  // namespace fluidcore::testing

@@ -1,50 +1,20 @@
 // Blend properties against the reference tables of data/refdata
 // (R410A_mix, R404A_mix: the same multi-fluid model at the nominal
 // composition, computed independently; blend-level IIR reference state).
+#include "fluidcore/csv_test_support.h"
 #include "fluidcore/mixture/mixture_error.h"
 #include "fluidcore/mixture/mixture_fluid.h"
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace fluidcore::mixture {
 namespace {
 
-using Row = std::map<std::string, std::string>;
-
-std::vector<Row> readCsv(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<Row> rows;
-    std::string line;
-    if (!std::getline(in, line)) return rows;
-    std::vector<std::string> head;
-    std::stringstream hs(line);
-    for (std::string c; std::getline(hs, c, ',');) head.push_back(c);
-    while (std::getline(in, line)) {
-        Row r;
-        std::stringstream ls(line);
-        std::string c;
-        for (size_t k = 0; std::getline(ls, c, ','); ++k)
-            if (k < head.size()) r[head[k]] = c;
-        rows.push_back(r);
-    }
-    return rows;
-}
-
-// Reference files use '.' whatever the locale the tests run under.
-double num(const Row& r, const char* key) {
-    const std::string& t = r.at(key);
-    double v = 0;
-    const auto res = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (res.ec != std::errc()) throw std::runtime_error("not a number in column " + std::string(key) + ": " + t);
-    return v;
-}
-bool has(const Row& r, const char* key) { return r.count(key) && !r.at(key).empty(); }
+using fluidcore::testing::CsvRow;
+using fluidcore::testing::readCsv;
 
 const MixtureFluid& blend(const std::string& name) {
     static std::map<std::string, MixtureFluid> cache;
@@ -69,21 +39,21 @@ TEST(MixtureFluid, SaturationByTemperatureMatchesReference) {
     for (const Case& c : kCases) {
         const MixtureFluid& f = blend(c.name);
         const std::string file = refFile(c.name, "saturation_T_molar.csv");
-        const auto rows = readCsv(file);
-        ASSERT_GE(rows.size(), 10u) << file;
-        for (const Row& r : rows) {
-            const double T = num(r, "T_K");
-            SCOPED_TRACE(std::string(c.name) + " T = " + r.at("T_K") + " (" + file + ")");
+        const auto table = readCsv(file);
+        ASSERT_GE(table.rows.size(), 10u) << file;
+        for (const CsvRow& r : table.rows) {
+            const double T = r.number("T_K");
+            SCOPED_TRACE(std::string(c.name) + " T = " + r.text("T_K") + " (" + file + ")");
             const SaturationPoint b = f.saturationAtT(T, SaturationSide::Bubble);
             const SaturationPoint d = f.saturationAtT(T, SaturationSide::Dew);
-            EXPECT_REL(b.p / 1e3, num(r, "p_bubble_kPa"), 1e-7);
-            EXPECT_REL(d.p / 1e3, num(r, "p_dew_kPa"), 1e-7);
-            EXPECT_REL(b.rhoL / 1e3, num(r, "rhoL_mol_dm3"), 1e-7);
-            EXPECT_REL(d.rhoV / 1e3, num(r, "rhoV_mol_dm3"), 1e-7);
-            EXPECT_REL(b.liquid.h, num(r, "hL_J_mol"), c.tolHS);
-            EXPECT_REL(d.vapour.h, num(r, "hV_J_mol"), c.tolHS);
-            EXPECT_REL(b.liquid.s, num(r, "sL_J_molK"), c.tolHS);
-            EXPECT_REL(d.vapour.s, num(r, "sV_J_molK"), c.tolHS);
+            EXPECT_REL(b.p / 1e3, r.number("p_bubble_kPa"), 1e-7);
+            EXPECT_REL(d.p / 1e3, r.number("p_dew_kPa"), 1e-7);
+            EXPECT_REL(b.rhoL / 1e3, r.number("rhoL_mol_dm3"), 1e-7);
+            EXPECT_REL(d.rhoV / 1e3, r.number("rhoV_mol_dm3"), 1e-7);
+            EXPECT_REL(b.liquid.h, r.number("hL_J_mol"), c.tolHS);
+            EXPECT_REL(d.vapour.h, r.number("hV_J_mol"), c.tolHS);
+            EXPECT_REL(b.liquid.s, r.number("sL_J_molK"), c.tolHS);
+            EXPECT_REL(d.vapour.s, r.number("sV_J_molK"), c.tolHS);
             // Incipient phases: the bubble point's liquid and the dew point's
             // vapour have the blend's composition.
             for (int i = 0; i < f.componentCount(); ++i) {
@@ -98,16 +68,16 @@ TEST(MixtureFluid, SaturationByPressureMatchesReference) {
     for (const Case& c : kCases) {
         const MixtureFluid& f = blend(c.name);
         const std::string file = refFile(c.name, "saturation_p_molar.csv");
-        for (const Row& r : readCsv(file)) {
-            SCOPED_TRACE(std::string(c.name) + " p = " + r.at("p_kPa") + " kPa (" + file + ")");
-            const double p = num(r, "p_kPa") * 1e3;
+        for (const CsvRow& r : readCsv(file).rows) {
+            SCOPED_TRACE(std::string(c.name) + " p = " + r.text("p_kPa") + " kPa (" + file + ")");
+            const double p = r.number("p_kPa") * 1e3;
             const SaturationPoint b = f.saturationAtP(p, SaturationSide::Bubble);
             const SaturationPoint d = f.saturationAtP(p, SaturationSide::Dew);
-            EXPECT_REL(b.T, num(r, "T_bubble_K"), 1e-7);
-            EXPECT_REL(d.T, num(r, "T_dew_K"), 1e-7);
-            EXPECT_NEAR(d.T - b.T, num(r, "glide_K"), 1e-5);
-            EXPECT_REL(b.liquid.h, num(r, "hL_J_mol"), c.tolHS);
-            EXPECT_REL(d.vapour.h, num(r, "hV_J_mol"), c.tolHS);
+            EXPECT_REL(b.T, r.number("T_bubble_K"), 1e-7);
+            EXPECT_REL(d.T, r.number("T_dew_K"), 1e-7);
+            EXPECT_NEAR(d.T - b.T, r.number("glide_K"), 1e-5);
+            EXPECT_REL(b.liquid.h, r.number("hL_J_mol"), c.tolHS);
+            EXPECT_REL(d.vapour.h, r.number("hV_J_mol"), c.tolHS);
         }
     }
 }
@@ -116,17 +86,17 @@ TEST(MixtureFluid, FlashRoundTripsReturnTheGeneratingTemperature) {
     for (const Case& c : kCases) {
         const MixtureFluid& f = blend(c.name);
         const std::string file = refFile(c.name, "flash_molar.csv");
-        for (const Row& r : readCsv(file)) {
-            SCOPED_TRACE(std::string(c.name) + " point " + r.at("id") + " (" + file + ")");
-            const double p = num(r, "p_kPa") * 1e3, T = num(r, "gen_T_K");
+        for (const CsvRow& r : readCsv(file).rows) {
+            SCOPED_TRACE(std::string(c.name) + " point " + r.text("id") + " (" + file + ")");
+            const double p = r.number("p_kPa") * 1e3, T = r.number("gen_T_K");
             // The reference's h_in/s_in carry its own offsets; ours are equal within the h/s tolerance.
-            const FlashResult ph = f.flashPH(p, num(r, "h_in_J_mol"));
-            const FlashResult ps = f.flashPS(p, num(r, "s_in_J_molK"));
+            const FlashResult ph = f.flashPH(p, r.number("h_in_J_mol"));
+            const FlashResult ps = f.flashPS(p, r.number("s_in_J_molK"));
             EXPECT_NEAR(ph.T, T, c.tolFlashT);
             EXPECT_NEAR(ps.T, T, c.tolFlashT);
-            if (has(r, "gen_Q_molar")) {
-                EXPECT_NEAR(ph.quality, num(r, "gen_Q_molar"), 1e-6);
-                EXPECT_NEAR(ps.quality, num(r, "gen_Q_molar"), 1e-6);
+            if (r.has("gen_Q_molar")) {
+                EXPECT_NEAR(ph.quality, r.number("gen_Q_molar"), 1e-6);
+                EXPECT_NEAR(ps.quality, r.number("gen_Q_molar"), 1e-6);
             } else {
                 EXPECT_TRUE(ph.quality == kLiquidQuality || ph.quality == kVapourQuality);
             }
@@ -148,20 +118,20 @@ TEST(MixtureFluid, SinglePhaseMatchesReference) {
     for (const Case& c : kCases) {
         const MixtureFluid& f = blend(c.name);
         const std::string file = refFile(c.name, "single_phase_molar.csv");
-        for (const Row& r : readCsv(file)) {
-            const double T = num(r, "T_K"), p = num(r, "p_kPa") * 1e3;
+        for (const CsvRow& r : readCsv(file).rows) {
+            const double T = r.number("T_K"), p = r.number("p_kPa") * 1e3;
             // Known failure of the reference library: R410A at 264.6 K, 7.352 MPa
             // (compressed liquid above the critical pressure) is listed with
             // h = -1.96e5 J/mol and cv = 2e4 J/(mol K), not a state of the EOS.
-            if (num(r, "h_J_mol") < -1e5) continue;
+            if (r.number("h_J_mol") < -1e5) continue;
             if (T > f.limits().Tmax_K) continue;
-            SCOPED_TRACE(std::string(c.name) + " T = " + r.at("T_K") + " p = " + r.at("p_kPa") + " (" + file + ")");
+            SCOPED_TRACE(std::string(c.name) + " T = " + r.text("T_K") + " p = " + r.text("p_kPa") + " (" + file + ")");
             const FlashResult a = f.flashTP(T, p);
-            EXPECT_REL(a.rho / 1e3, num(r, "rho_mol_dm3"), 1e-7);
-            EXPECT_REL(a.h, num(r, "h_J_mol"), 10 * c.tolHS);
-            EXPECT_REL(a.cp, num(r, "cp_J_molK"), c.tolCp);
-            EXPECT_REL(a.w, num(r, "w_m_s"), c.tolCp);
-            EXPECT_EQ(a.quality, r.at("region") == "vapour" ? kVapourQuality : a.quality);
+            EXPECT_REL(a.rho / 1e3, r.number("rho_mol_dm3"), 1e-7);
+            EXPECT_REL(a.h, r.number("h_J_mol"), 10 * c.tolHS);
+            EXPECT_REL(a.cp, r.number("cp_J_molK"), c.tolCp);
+            EXPECT_REL(a.w, r.number("w_m_s"), c.tolCp);
+            EXPECT_EQ(a.quality, r.text("region") == "vapour" ? kVapourQuality : a.quality);
         }
     }
 }
@@ -226,18 +196,18 @@ TEST(MixtureFluid, NearCriticalSaturationStaysOnItsCurve) {
 TEST(MixtureFluid, R410AAgreesWithThePseudoPureModel) {
     const MixtureFluid& f = blend("R410A");
     const std::string file = std::string(CALYX_REFDATA_DIR) + "/R410A_pseudo/saturation_T_molar.csv";
-    for (const Row& r : readCsv(file)) {
-        const double T = num(r, "T_K");
+    for (const CsvRow& r : readCsv(file).rows) {
+        const double T = r.number("T_K");
         if (T > f.limits().TmaxSaturation_K) continue;
-        SCOPED_TRACE("T = " + r.at("T_K") + " (" + file + ")");
+        SCOPED_TRACE("T = " + r.text("T_K") + " (" + file + ")");
         const SaturationPoint b = f.saturationAtT(T, SaturationSide::Bubble);
         const SaturationPoint d = f.saturationAtT(T, SaturationSide::Dew);
-        EXPECT_REL(b.p / 1e3, num(r, "p_bubble_kPa"), 3e-4);
-        EXPECT_REL(d.p / 1e3, num(r, "p_dew_kPa"), 3e-4);
-        EXPECT_REL(b.rhoL / 1e3, num(r, "rhoL_mol_dm3"), 2e-3);
-        EXPECT_REL(d.rhoV / 1e3, num(r, "rhoV_mol_dm3"), 2e-3);
-        EXPECT_NEAR(b.liquid.h, num(r, "hL_J_mol"), 20.0);
-        EXPECT_NEAR(d.vapour.h, num(r, "hV_J_mol"), 20.0);
+        EXPECT_REL(b.p / 1e3, r.number("p_bubble_kPa"), 3e-4);
+        EXPECT_REL(d.p / 1e3, r.number("p_dew_kPa"), 3e-4);
+        EXPECT_REL(b.rhoL / 1e3, r.number("rhoL_mol_dm3"), 2e-3);
+        EXPECT_REL(d.rhoV / 1e3, r.number("rhoV_mol_dm3"), 2e-3);
+        EXPECT_NEAR(b.liquid.h, r.number("hL_J_mol"), 20.0);
+        EXPECT_NEAR(d.vapour.h, r.number("hV_J_mol"), 20.0);
     }
 }
 

@@ -12,10 +12,10 @@
 #include <functional>
 #include <limits>
 #include <map>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "fluidcore/csv_test_support.h"
 #include "fluid_transport.h"
 #include "fluid_error.h"
 #include "helmholtz_eos_adapter.h"
@@ -26,6 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using fluidcore::testing::CsvTable;
+using fluidcore::testing::readCsv;
 
 fs::path fluidsDir() { return fs::path(CALYX_FLUIDS_DIR); }
 
@@ -70,44 +72,6 @@ Library& library() {
   return lib;
 }
 
-// A CSV table of numbers; empty cells are NaN.
-struct Table {
-  std::map<std::string, std::size_t> column;
-  std::vector<std::vector<double>> rows;
-  double at(std::size_t row, const std::string& name) const { return rows[row][column.at(name)]; }
-};
-
-Table readTable(const fs::path& path) {
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error("cannot open " + path.string());
-  Table t;
-  std::string line;
-  std::getline(in, line);
-  {
-    std::stringstream ss(line);
-    std::string cell;
-    for (std::size_t i = 0; std::getline(ss, cell, ','); ++i) t.column[cell] = i;
-  }
-  while (std::getline(in, line)) {
-    if (line.empty()) continue;
-    std::vector<double> row;
-    std::stringstream ss(line);
-    std::string cell;
-    while (std::getline(ss, cell, ',')) {
-      double v = std::numeric_limits<double>::quiet_NaN();
-      if (!cell.empty()) {
-        std::istringstream cs(cell);
-        cs.imbue(std::locale::classic());
-        if (!(cs >> v)) v = std::numeric_limits<double>::quiet_NaN();
-      }
-      row.push_back(v);
-    }
-    row.resize(t.column.size(), std::numeric_limits<double>::quiet_NaN());
-    t.rows.push_back(row);
-  }
-  return t;
-}
-
 // One state of a reference table with its viscosity and conductivity.
 struct RefState {
   std::string where;
@@ -117,18 +81,18 @@ struct RefState {
 std::vector<RefState> referenceStates(const std::string& folder) {
   const fs::path dir = fs::path(TRANSPORT_TESTDATA_DIR) / folder;
   std::vector<RefState> out;
-  const Table sat = readTable(dir / "saturation_T_molar.csv");
+  const CsvTable sat = readCsv((dir / "saturation_T_molar.csv").string());
   for (std::size_t i = 0; i < sat.rows.size(); ++i) {
-    const double T = sat.at(i, "T_K");
-    out.push_back({"saturated liquid", T, sat.at(i, "rhoL_mol_dm3") * 1e3, sat.at(i, "etaL_uPa_s") * 1e-6,
-                   sat.at(i, "lambdaL_mW_mK") * 1e-3});
-    out.push_back({"saturated vapour", T, sat.at(i, "rhoV_mol_dm3") * 1e3, sat.at(i, "etaV_uPa_s") * 1e-6,
-                   sat.at(i, "lambdaV_mW_mK") * 1e-3});
+    const double T = sat.number(i, "T_K");
+    out.push_back({"saturated liquid", T, sat.number(i, "rhoL_mol_dm3") * 1e3, sat.number(i, "etaL_uPa_s") * 1e-6,
+                   sat.number(i, "lambdaL_mW_mK") * 1e-3});
+    out.push_back({"saturated vapour", T, sat.number(i, "rhoV_mol_dm3") * 1e3, sat.number(i, "etaV_uPa_s") * 1e-6,
+                   sat.number(i, "lambdaV_mW_mK") * 1e-3});
   }
-  const Table sp = readTable(dir / "single_phase_molar.csv");
+  const CsvTable sp = readCsv((dir / "single_phase_molar.csv").string());
   for (std::size_t i = 0; i < sp.rows.size(); ++i)
-    out.push_back({"single phase p = " + std::to_string(sp.at(i, "p_kPa")) + " kPa", sp.at(i, "T_K"),
-                   sp.at(i, "rho_mol_dm3") * 1e3, sp.at(i, "eta_uPa_s") * 1e-6, sp.at(i, "lambda_mW_mK") * 1e-3});
+    out.push_back({"single phase p = " + std::to_string(sp.number(i, "p_kPa")) + " kPa", sp.number(i, "T_K"),
+                   sp.number(i, "rho_mol_dm3") * 1e3, sp.number(i, "eta_uPa_s") * 1e-6, sp.number(i, "lambda_mW_mK") * 1e-3});
   return out;
 }
 
@@ -538,9 +502,9 @@ TEST(FluidTransport, MixtureModelAgreesWithPseudoPureR410A) {
   const auto pseudo = library().get("R410A");
   double worstEta = 0.0, worstLambda = 0.0;
   const fs::path table = fs::path(TRANSPORT_TESTDATA_DIR) / "R410A_mix" / "single_phase_molar.csv";
-  const Table t = readTable(table);
+  const CsvTable t = readCsv(table.string());
   for (std::size_t i = 0; i < t.rows.size(); ++i) {
-    const double T = t.at(i, "T_K"), rho = t.at(i, "rho_mol_dm3") * 1e3;
+    const double T = t.number(i, "T_K"), rho = t.number(i, "rho_mol_dm3") * 1e3;
     if (T < 195.0) continue;
     SCOPED_TRACE("T = " + std::to_string(T) + " rho = " + std::to_string(rho));
     const TransportValues a = mixture->evaluate(T, rho), b = pseudo->evaluate(T, rho);

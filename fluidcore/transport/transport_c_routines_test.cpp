@@ -2,6 +2,7 @@
 // against the reference tables of data/refdata/<fluid>/ (CoolProp 8.0.1dev,
 // commit ea27c63; see data/refdata/README.md). Units at this interface:
 // kPa, K, mol/dm3, uPa s, W/(m K).
+#include "fluidcore/csv_test_support.h"
 #include "fluidcore/fluidcore.h"
 
 #include <gtest/gtest.h>
@@ -9,36 +10,12 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::vector<std::map<std::string, double>> readTable(const std::string& path) {
-  std::ifstream in(path);
-  std::vector<std::map<std::string, double>> rows;
-  std::string line, cell;
-  if (!std::getline(in, line)) return rows;
-  std::vector<std::string> header;
-  for (std::stringstream ss(line); std::getline(ss, cell, ',');) header.push_back(cell);
-  while (std::getline(in, line)) {
-    std::map<std::string, double> row;
-    std::stringstream ss(line);
-    for (const std::string& name : header) {
-      if (!std::getline(ss, cell, ',')) cell.clear();
-      std::istringstream cs(cell);
-      cs.imbue(std::locale::classic());
-      double v = std::nan("");
-      if (!cell.empty() && !(cs >> v)) v = std::nan("");
-      row[name] = v;
-    }
-    rows.push_back(row);
-  }
-  return rows;
-}
+using fluidcore::testing::readCsv;
 
 class TransportCRoutines : public ::testing::Test {
  protected:
@@ -74,38 +51,38 @@ TEST_F(TransportCRoutines, MatchReferenceTables) {
     SCOPED_TRACE(c.file);
     ASSERT_EQ(setup(c.file), 0) << text();
     const std::string dir = std::string(TRANSPORT_TESTDATA_DIR) + "/" + c.folder;
-    for (const auto& r : readTable(dir + "/single_phase_molar.csv")) {
-      double T = r.at("T_K"), d = r.at("rho_mol_dm3"), eta = 0, tcx = 0;
+    for (const auto& r : readCsv(dir + "/single_phase_molar.csv").rows) {
+      double T = r.number("T_K"), d = r.number("rho_mol_dm3"), eta = 0, tcx = 0;
       int ierr = -1;
       TRNPRP_INT(&T, &d, z, &eta, &tcx, &ierr, herr, FLUIDCORE_TEXT_LENGTH);
       SCOPED_TRACE("T = " + std::to_string(T) + " d = " + std::to_string(d));
       ASSERT_EQ(ierr, 0) << text();
-      if (!std::isnan(r.at("eta_uPa_s"))) {
-        EXPECT_NEAR(eta / r.at("eta_uPa_s") - 1.0, 0.0, 1e-6);
+      if (!std::isnan(r.number("eta_uPa_s"))) {
+        EXPECT_NEAR(eta / r.number("eta_uPa_s") - 1.0, 0.0, 1e-6);
       }
-      if (!std::isnan(r.at("lambda_mW_mK"))) {
-        EXPECT_NEAR(tcx * 1e3 / r.at("lambda_mW_mK") - 1.0, 0.0, 1e-6);
+      if (!std::isnan(r.number("lambda_mW_mK"))) {
+        EXPECT_NEAR(tcx * 1e3 / r.number("lambda_mW_mK") - 1.0, 0.0, 1e-6);
       }
     }
-    for (const auto& r : readTable(dir + "/saturation_T_molar.csv")) {
-      double p = r.at("p_bubble_kPa"), tbub = 0, etal = 0, etav = 0, tcxl = 0, tcxv = 0;
+    for (const auto& r : readCsv(dir + "/saturation_T_molar.csv").rows) {
+      double p = r.number("p_bubble_kPa"), tbub = 0, etal = 0, etav = 0, tcxl = 0, tcxv = 0;
       int ierr = -1;
       SATPPHI(&p, &tbub, &etal, &etav, &tcxl, &tcxv, &ierr, herr, FLUIDCORE_TEXT_LENGTH);
       SCOPED_TRACE("p = " + std::to_string(p));
       ASSERT_EQ(ierr, 0) << text();
-      EXPECT_NEAR(tbub, r.at("T_K"), 1e-6);
+      EXPECT_NEAR(tbub, r.number("T_K"), 1e-6);
       const double tol = 2e-6;
-      if (!std::isnan(r.at("etaL_uPa_s"))) {
-        EXPECT_NEAR(etal / r.at("etaL_uPa_s") - 1.0, 0.0, tol);
+      if (!std::isnan(r.number("etaL_uPa_s"))) {
+        EXPECT_NEAR(etal / r.number("etaL_uPa_s") - 1.0, 0.0, tol);
       }
-      if (!std::isnan(r.at("etaV_uPa_s"))) {
-        EXPECT_NEAR(etav / r.at("etaV_uPa_s") - 1.0, 0.0, tol);
+      if (!std::isnan(r.number("etaV_uPa_s"))) {
+        EXPECT_NEAR(etav / r.number("etaV_uPa_s") - 1.0, 0.0, tol);
       }
-      if (!std::isnan(r.at("lambdaL_mW_mK"))) {
-        EXPECT_NEAR(tcxl * 1e3 / r.at("lambdaL_mW_mK") - 1.0, 0.0, tol);
+      if (!std::isnan(r.number("lambdaL_mW_mK"))) {
+        EXPECT_NEAR(tcxl * 1e3 / r.number("lambdaL_mW_mK") - 1.0, 0.0, tol);
       }
-      if (!std::isnan(r.at("lambdaV_mW_mK"))) {
-        EXPECT_NEAR(tcxv * 1e3 / r.at("lambdaV_mW_mK") - 1.0, 0.0, tol);
+      if (!std::isnan(r.number("lambdaV_mW_mK"))) {
+        EXPECT_NEAR(tcxv * 1e3 / r.number("lambdaV_mW_mK") - 1.0, 0.0, tol);
       }
     }
   }
