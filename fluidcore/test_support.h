@@ -18,7 +18,7 @@
 namespace fluidcore::testing {
 
 inline std::string fluidsDir() { return FLUIDCORE_FLUIDS_DIR; }
-inline std::string refdataDir() { return FLUIDCORE_REFDATA_DIR; }
+inline std::string refdataDir() { return CALYX_REFDATA_DIR; }
 
 inline nlohmann::json readFluidJson(std::string id) {
   if (id.size() > 7 && id.ends_with("_pseudo")) id.resize(id.size() - 7);

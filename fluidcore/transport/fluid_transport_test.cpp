@@ -79,7 +79,7 @@ struct RefState {
 };
 
 std::vector<RefState> referenceStates(const std::string& folder) {
-  const fs::path dir = fs::path(TRANSPORT_TESTDATA_DIR) / folder;
+  const fs::path dir = fs::path(CALYX_REFDATA_DIR) / folder;
   std::vector<RefState> out;
   const CsvTable sat = readCsv((dir / "saturation_T_molar.csv").string());
   for (std::size_t i = 0; i < sat.rows.size(); ++i) {
@@ -501,7 +501,7 @@ TEST(FluidTransport, MixtureModelAgreesWithPseudoPureR410A) {
       344.494, 6324.0, [](const std::string& id) { return library().get(id); });
   const auto pseudo = library().get("R410A");
   double worstEta = 0.0, worstLambda = 0.0;
-  const fs::path table = fs::path(TRANSPORT_TESTDATA_DIR) / "R410A_mix" / "single_phase_molar.csv";
+  const fs::path table = fs::path(CALYX_REFDATA_DIR) / "R410A_mix" / "single_phase_molar.csv";
   const CsvTable t = readCsv(table.string());
   for (std::size_t i = 0; i < t.rows.size(); ++i) {
     const double T = t.number(i, "T_K"), rho = t.number(i, "rho_mol_dm3") * 1e3;

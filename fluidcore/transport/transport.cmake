@@ -40,13 +40,10 @@ if(CALYX_BUILD_TESTS)
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/fluid_transport_test.cpp
     LIBS fluidcore_core fluidcore_transport)
   target_compile_definitions(fluidcore_transport_test PRIVATE
-    CALYX_FLUIDS_DIR="${CMAKE_SOURCE_DIR}/data/fluids"
-    TRANSPORT_TESTDATA_DIR="${CMAKE_SOURCE_DIR}/data/refdata")
+    CALYX_FLUIDS_DIR="${CMAKE_SOURCE_DIR}/data/fluids")
   # SATPPHI and TRNPRP_INT through the shared library and the staged files.
   calyx_add_test(fluidcore_transport_c_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/transport_c_routines_test.cpp
     LIBS fluidcore)
   add_dependencies(fluidcore_transport_c_test fluidcore_fluid_files)
-  target_compile_definitions(fluidcore_transport_c_test PRIVATE
-    TRANSPORT_TESTDATA_DIR="${CMAKE_SOURCE_DIR}/data/refdata")
 endif()

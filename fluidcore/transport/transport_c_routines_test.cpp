@@ -50,7 +50,7 @@ TEST_F(TransportCRoutines, MatchReferenceTables) {
                         Case{"R290(propane)", "R290"}, Case{"R1234yf", "R1234yf"}}) {
     SCOPED_TRACE(c.file);
     ASSERT_EQ(setup(c.file), 0) << text();
-    const std::string dir = std::string(TRANSPORT_TESTDATA_DIR) + "/" + c.folder;
+    const std::string dir = std::string(CALYX_REFDATA_DIR) + "/" + c.folder;
     for (const auto& r : readCsv(dir + "/single_phase_molar.csv").rows) {
       double T = r.number("T_K"), d = r.number("rho_mol_dm3"), eta = 0, tcx = 0;
       int ierr = -1;
