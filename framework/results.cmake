@@ -20,11 +20,8 @@ if(TARGET framework_results_test)
   add_dependencies(framework_results_test calyx_framework_data)
 endif()
 
-# Files written by the solver's results tree, read back by this reader. The
-# tree's library belongs to a folder configured after this one, so its
-# folder, not its target, decides; the target name resolves at generation.
-if(EXISTS ${CMAKE_SOURCE_DIR}/auxiliary/shared/CMakeLists.txt)
-  calyx_add_test(framework_results_tree_roundtrip_test
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/results_tree_roundtrip_test.cpp
-    LIBS calyx_framework calyx_auxiliary_shared)
-endif()
+# Files written by the solver's results tree (auxiliary/shared), read back by
+# this reader.
+calyx_add_test(framework_results_tree_roundtrip_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/results_tree_roundtrip_test.cpp
+  LIBS calyx_framework calyx_auxiliary_shared)

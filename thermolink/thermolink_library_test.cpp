@@ -21,10 +21,8 @@
 #include <vector>
 
 #include "fluidcore/fluidcore.h"
-#if THERMOLINK_TEST_FRAMEWORK_READER
 #include "framework/result_variable.h"
 #include "framework/results_set.h"
-#endif
 #include "platform/atomic_file.h"
 #include "platform/c_numbers.h"
 #include "platform/path_case.h"
@@ -155,7 +153,6 @@ std::size_t rowOf(const CsvTable& ref, const std::string& name, double value,
     throw std::runtime_error(ref.path() + " has no row with " + name + " = " + std::to_string(value));
 }
 
-#if THERMOLINK_TEST_FRAMEWORK_READER
 std::string withoutZero(std::string text) {
     if (!text.empty() && text.back() == '\0') text.pop_back();
     return text;
@@ -191,7 +188,6 @@ ResultsFile readThroughFramework(const std::string& path) {
     }
     return file;
 }
-#endif
 
 const Column& column(const ResultsFile& file, const std::string& name) {
     for (const Column& c : file.nodes.at(0).columns) {
@@ -284,10 +280,8 @@ protected:
         const auto bytes = resultsBytes();
         if (!bytes) throw std::runtime_error("no RESPROPS.BIN");
         ResultsFile file = ResultsFileTestReader::Read(*bytes);
-#if THERMOLINK_TEST_FRAMEWORK_READER
         EXPECT_TRUE(readThroughFramework("RESPROPS.BIN") == file)
             << "the program's results reader sees another table";
-#endif
         return file;
     }
 
