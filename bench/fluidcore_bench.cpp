@@ -20,7 +20,7 @@ const PureFluid& fluid(const std::string& id) {
   static std::map<std::string, std::unique_ptr<PureFluid>> cache;
   auto& slot = cache[id];
   if (!slot) {
-    std::ifstream in(std::string(FLUIDCORE_FLUIDS_DIR) + "/pure/" + id + ".json");
+    std::ifstream in(std::string(CALYX_FLUIDS_DIR) + "/pure/" + id + ".json");
     slot = std::make_unique<PureFluid>(fluidcore::parsePureFluid(nlohmann::json::parse(in), id));
   }
   return *slot;
@@ -156,7 +156,7 @@ void Ideal(benchmark::State& state, const char* id) {
 }
 
 void SetUp(benchmark::State& state, const char* id) {
-  std::ifstream in(std::string(FLUIDCORE_FLUIDS_DIR) + "/pure/" + id + ".json");
+  std::ifstream in(std::string(CALYX_FLUIDS_DIR) + "/pure/" + id + ".json");
   const auto json = nlohmann::json::parse(in);
   for (auto _ : state) {
     PureFluid f(fluidcore::parsePureFluid(json, id));

@@ -18,7 +18,7 @@ using fluidcore::mixture::SaturationSide;
 const MixtureFluid& blend(const std::string& name) {
     static std::map<std::string, std::unique_ptr<MixtureFluid>> cache;
     auto& slot = cache[name];
-    if (!slot) slot = std::make_unique<MixtureFluid>(fluidcore::mixture::buildBlendDocument(MIXTURE_FLUID_DATA_DIR, name));
+    if (!slot) slot = std::make_unique<MixtureFluid>(fluidcore::mixture::buildBlendDocument(CALYX_FLUIDS_DIR, name));
     return *slot;
 }
 
@@ -32,7 +32,7 @@ std::vector<double> span(double from, double to) {
 
 // Set-up: document parsing, curve tracing, critical point, reference state.
 void SetUp(benchmark::State& state, const char* name) {
-    const nlohmann::json doc = fluidcore::mixture::buildBlendDocument(MIXTURE_FLUID_DATA_DIR, name);
+    const nlohmann::json doc = fluidcore::mixture::buildBlendDocument(CALYX_FLUIDS_DIR, name);
     for (auto _ : state) benchmark::DoNotOptimize(MixtureFluid(doc));
 }
 

@@ -49,7 +49,7 @@ void sweep(const std::string& n) {
     std::unique_ptr<MixtureFluid> fp;
     const auto t0 = std::chrono::steady_clock::now();
     try {
-        fp = std::make_unique<MixtureFluid>(buildBlendDocument(MIXTURE_FLUID_DATA_DIR, n));
+        fp = std::make_unique<MixtureFluid>(buildBlendDocument(CALYX_FLUIDS_DIR, n));
     } catch (const std::exception& e) {
         fail(n, std::string("set-up: ") + e.what());
         return;
@@ -133,7 +133,7 @@ void sweep(const std::string& n) {
 int main(int argc, char** argv) {
     std::vector<std::string> names;
     for (int i = 1; i < argc; ++i) names.push_back(argv[i]);
-    if (names.empty()) names = modelableBlends(MIXTURE_FLUID_DATA_DIR);
+    if (names.empty()) names = modelableBlends(CALYX_FLUIDS_DIR);
     for (const auto& n : names) sweep(n);
     std::printf("%d checks, %d failures\n", g_checks, g_failures);
     return g_failures == 0 ? 0 : 1;

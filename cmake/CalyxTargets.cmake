@@ -17,7 +17,8 @@ endfunction()
 # One GoogleTest executable whose cases become ctest tests. Tests get the
 # compile definitions CALYX_DATA_DIR (the staged data folder),
 # CALYX_SOURCE_DIR (the folder of the CMakeLists.txt that added the test) and
-# CALYX_REFDATA_DIR (data/refdata: independent reference values of the fluids).
+# CALYX_REFDATA_DIR (data/refdata: independent reference values of the fluids)
+# and CALYX_FLUIDS_DIR (data/fluids: the published fluid data).
 function(calyx_add_test name)
   if(NOT CALYX_BUILD_TESTS)
     return()
@@ -29,7 +30,8 @@ function(calyx_add_test name)
     CALYX_DATA_DIR="${CALYX_DATA_DIR}"
     CALYX_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     CALYX_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}"
-    CALYX_REFDATA_DIR="${CMAKE_SOURCE_DIR}/data/refdata")
+    CALYX_REFDATA_DIR="${CMAKE_SOURCE_DIR}/data/refdata"
+    CALYX_FLUIDS_DIR="${CMAKE_SOURCE_DIR}/data/fluids")
   set(props)
   if(T_LABELS)
     list(APPEND props LABELS "${T_LABELS}")

@@ -17,7 +17,7 @@
 
 namespace fluidcore::testing {
 
-inline std::string fluidsDir() { return FLUIDCORE_FLUIDS_DIR; }
+inline std::string fluidsDir() { return CALYX_FLUIDS_DIR; }
 inline std::string refdataDir() { return CALYX_REFDATA_DIR; }
 
 inline nlohmann::json readFluidJson(std::string id) {

@@ -35,8 +35,6 @@ if(CALYX_BUILD_TESTS)
   calyx_add_test(fluidcore_mixture_test
     SOURCES ${MIXTURE_DIR}/mixture_fluid_test.cpp ${MIXTURE_DIR}/blend_files_test.cpp
     LIBS fluidcore_core)
-  target_compile_definitions(fluidcore_mixture_test PRIVATE
-    MIXTURE_FLUID_DATA_DIR="${MIXTURE_FLUID_DATA_DIR}")
   # The C routines on the staged blend files (and a pure fluid file).
   calyx_add_test(fluidcore_mixture_c_test
     SOURCES ${MIXTURE_DIR}/blend_c_interface_test.cpp

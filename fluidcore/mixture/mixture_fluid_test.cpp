@@ -19,7 +19,7 @@ using fluidcore::testing::readCsv;
 const MixtureFluid& blend(const std::string& name) {
     static std::map<std::string, MixtureFluid> cache;
     auto it = cache.find(name);
-    if (it == cache.end()) it = cache.emplace(name, MixtureFluid(buildBlendDocument(MIXTURE_FLUID_DATA_DIR, name))).first;
+    if (it == cache.end()) it = cache.emplace(name, MixtureFluid(buildBlendDocument(CALYX_FLUIDS_DIR, name))).first;
     return it->second;
 }
 
@@ -279,13 +279,13 @@ TEST(MixtureFluid, BadInputsGiveErrorNumbers) {
 // Every modelable blend sets up and gives finite, ordered saturation states
 // and flashes on a coarse grid (dense sweeps: bench/).
 TEST(MixtureFluid, AllBlendsSweep) {
-    const auto names = modelableBlends(MIXTURE_FLUID_DATA_DIR);
+    const auto names = modelableBlends(CALYX_FLUIDS_DIR);
     EXPECT_EQ(names.size(), 112u);
     for (const std::string& n : names) {
         SCOPED_TRACE(n);
         std::unique_ptr<MixtureFluid> f;
         try {
-            f = std::make_unique<MixtureFluid>(buildBlendDocument(MIXTURE_FLUID_DATA_DIR, n));
+            f = std::make_unique<MixtureFluid>(buildBlendDocument(CALYX_FLUIDS_DIR, n));
         } catch (const MixtureError& e) {
             ADD_FAILURE() << e.what();
             continue;

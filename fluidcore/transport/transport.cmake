@@ -39,8 +39,6 @@ if(CALYX_BUILD_TESTS)
   calyx_add_test(fluidcore_transport_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/fluid_transport_test.cpp
     LIBS fluidcore_core fluidcore_transport)
-  target_compile_definitions(fluidcore_transport_test PRIVATE
-    CALYX_FLUIDS_DIR="${CMAKE_SOURCE_DIR}/data/fluids")
   # SATPPHI and TRNPRP_INT through the shared library and the staged files.
   calyx_add_test(fluidcore_transport_c_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/transport_c_routines_test.cpp
