@@ -5,12 +5,12 @@
 // point; PH and PS round trips.
 // Prints every failure and exits with 1 when there was one.
 //   mixture_sweep [blend ...]
-#include "fluidcore/mixture/mixture_error.h"
 #include "fluidcore/mixture/mixture_fluid.h"
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 

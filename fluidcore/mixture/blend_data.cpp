@@ -1,6 +1,6 @@
 #include "fluidcore/mixture/blend_data.h"
 
-#include "fluidcore/mixture/mixture_error.h"
+#include "fluidcore/fluid_error.h"
 
 #include <cmath>
 #include <fstream>
@@ -14,11 +14,11 @@ using nlohmann::json;
 
 json readJsonFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw MixtureError(kSetup, "cannot open " + path);
+    if (!in) throw FluidError(ErrorCode::Setup, "cannot open " + path);
     try {
         return json::parse(in);
     } catch (const json::exception& e) {
-        throw MixtureError(kSetup, "cannot parse " + path + ": " + e.what());
+        throw FluidError(ErrorCode::Setup, "cannot parse " + path + ": " + e.what());
     }
 }
 
@@ -37,8 +37,8 @@ json buildBlendDocument(const std::string& dir, const std::string& name) {
     const json* entry = nullptr;
     for (const auto& e : blends.at("blends"))
         if (e.at("name") == name) { entry = &e; break; }
-    if (!entry) throw MixtureError(kSetup, "blend " + name + " is not in the data set");
-    if (!entry->value("modelable", false)) throw MixtureError(kSetup, "blend " + name + " cannot be modelled");
+    if (!entry) throw FluidError(ErrorCode::Setup, "blend " + name + " is not in the data set");
+    if (!entry->value("modelable", false)) throw FluidError(ErrorCode::Setup, "blend " + name + " cannot be modelled");
     const auto comps = entry->at("components").get<std::vector<std::string>>();
     const auto mass = entry->at("mass_fractions").get<std::vector<double>>();
 
@@ -62,7 +62,7 @@ json buildBlendDocument(const std::string& dir, const std::string& name) {
                 if (p.at("component_1") == comps[i] && p.at("component_2") == comps[j]) { found = &p; break; }
                 if (p.at("component_1") == comps[j] && p.at("component_2") == comps[i]) { found = &p; swapped = true; break; }
             }
-            if (!found) throw MixtureError(kSetup, "no binary parameters for " + comps[i] + "/" + comps[j]);
+            if (!found) throw FluidError(ErrorCode::Setup, "no binary parameters for " + comps[i] + "/" + comps[j]);
             const json& rf = found->at("reducing_function");
             double bT, gT, bV, gV;
             const std::string form = rf.at("form");
@@ -79,7 +79,7 @@ json buildBlendDocument(const std::string& dir, const std::string& name) {
                 gT = (Ta + Tb + xi) / (2 * std::sqrt(Ta * Tb));
                 gV = (va + vb + zeta) / (0.25 * std::pow(std::cbrt(va) + std::cbrt(vb), 3));
             } else {
-                throw MixtureError(kSetup, "unknown reducing function form " + form);
+                throw FluidError(ErrorCode::Setup, "unknown reducing function form " + form);
             }
             if (swapped) { bT = 1 / bT; bV = 1 / bV; }
             json pj{{"i", i}, {"j", j}, {"betaT", bT}, {"gammaT", gT}, {"betaV", bV}, {"gammaV", gV},
@@ -97,7 +97,7 @@ json buildBlendDocument(const std::string& dir, const std::string& name) {
                                 if (a == dn) { d = &x; break; }
                         if (d) break;
                     }
-                    if (!d) throw MixtureError(kSetup, "departure function " + dn + " is not in the data set");
+                    if (!d) throw FluidError(ErrorCode::Setup, "departure function " + dn + " is not in the data set");
                     json dj = *d;
                     dj.erase("reference");
                     it = depIndex.emplace(dn, static_cast<int>(doc["departures"].size())).first;
@@ -127,7 +127,7 @@ GeneralTerms departureTerms(const json& d) {
         gamma = d.at("gamma").get<std::vector<double>>();
     }
     if (form != "exponential" && form != "gerg2008" && form != "gaussian_exponential")
-        throw MixtureError(kSetup, "unknown departure function form " + form);
+        throw FluidError(ErrorCode::Setup, "unknown departure function form " + form);
     GeneralTerms r;
     for (size_t k = 0; k < n.size(); ++k) {
         GeneralTerm term;
@@ -157,23 +157,23 @@ MixtureModel modelFromDocument(const json& doc) {
         std::vector<std::vector<bool>> seen(n, std::vector<bool>(n, false));
         for (const auto& p : doc.at("pairs")) {
             const int i = p.at("i"), j = p.at("j");
-            if (i < 0 || j <= i || j >= n) throw MixtureError(kSetup, "pair index out of range");
+            if (i < 0 || j <= i || j >= n) throw FluidError(ErrorCode::Setup, "pair index out of range");
             BinaryParameters b;
             b.betaT = p.at("betaT"); b.gammaT = p.at("gammaT"); b.betaV = p.at("betaV"); b.gammaV = p.at("gammaV");
             b.F = p.at("F"); b.departure = p.at("departure");
-            if (b.departure >= static_cast<int>(deps.size())) throw MixtureError(kSetup, "departure index out of range");
+            if (b.departure >= static_cast<int>(deps.size())) throw FluidError(ErrorCode::Setup, "departure index out of range");
             pairs[i][j] = b;
             seen[i][j] = true;
         }
         for (int i = 0; i < n; ++i)
             for (int j = i + 1; j < n; ++j)
-                if (!seen[i][j]) throw MixtureError(kSetup, "a binary pair of the blend has no parameters");
+                if (!seen[i][j]) throw FluidError(ErrorCode::Setup, "a binary pair of the blend has no parameters");
         return MixtureModel(std::move(comps), std::move(pairs), std::move(deps));
     } catch (const json::exception& e) {
-        throw MixtureError(kSetup, std::string("blend description: ") + e.what());
+        throw FluidError(ErrorCode::Setup, std::string("blend description: ") + e.what());
     } catch (const std::runtime_error& e) {
-        if (dynamic_cast<const MixtureError*>(&e)) throw;
-        throw MixtureError(kSetup, std::string("blend description: ") + e.what());
+        if (dynamic_cast<const FluidError*>(&e)) throw;
+        throw FluidError(ErrorCode::Setup, std::string("blend description: ") + e.what());
     }
 }
 
@@ -184,20 +184,20 @@ BlendDescription descriptionFromDocument(const json& doc) {
         d.massFractions = doc.at("mass_fractions").get<std::vector<double>>();
         const auto& comps = doc.at("components");
         if (comps.size() != d.massFractions.size() || comps.empty() || comps.size() > kMaxComponents)
-            throw MixtureError(kSetup, "blend " + d.name + ": composition does not match the components");
+            throw FluidError(ErrorCode::Setup, "blend " + d.name + ": composition does not match the components");
         double sum = 0;
         for (size_t i = 0; i < comps.size(); ++i) {
             d.componentNames.push_back(comps[i].at("id"));
             const double M = comps[i].at("equations_of_state").at(0).at("molar_mass_kg_mol");
             if (!(d.massFractions[i] > 0) || !(M > 0))
-                throw MixtureError(kSetup, "blend " + d.name + ": non-positive fraction or molar mass");
+                throw FluidError(ErrorCode::Setup, "blend " + d.name + ": non-positive fraction or molar mass");
             d.moleFractions[i] = d.massFractions[i] / M;
             sum += d.moleFractions[i];
         }
         for (size_t i = 0; i < comps.size(); ++i) d.moleFractions[i] /= sum;
         return d;
     } catch (const json::exception& e) {
-        throw MixtureError(kSetup, std::string("blend description: ") + e.what());
+        throw FluidError(ErrorCode::Setup, std::string("blend description: ") + e.what());
     }
 }
 

@@ -22,14 +22,14 @@ struct BlendDescription {
 };
 
 // Builds the document of blend `name` from a fluid data folder (the layout
-// with pure/ and mixtures/). Throws MixtureError (kSetup) naming what is
+// with pure/ and mixtures/). Throws FluidError (ErrorCode::Setup) naming what is
 // missing: an unknown blend, a component file, a binary pair.
 nlohmann::json buildBlendDocument(const std::string& fluidDataDir, const std::string& name);
 
 // Names of the blends of the data folder that can be modelled, in file order.
 std::vector<std::string> modelableBlends(const std::string& fluidDataDir);
 
-// Reads a document back. Throws MixtureError (kSetup) on missing or
+// Reads a document back. Throws FluidError (ErrorCode::Setup) on missing or
 // inconsistent fields; nothing is half-built.
 MixtureModel modelFromDocument(const nlohmann::json& doc);
 BlendDescription descriptionFromDocument(const nlohmann::json& doc);

@@ -1,6 +1,6 @@
 #include "fluidcore/mixture/blend_files.h"
 
-#include "fluidcore/mixture/mixture_error.h"
+#include "fluidcore/fluid_error.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -49,7 +49,7 @@ std::string encodeMix(const std::vector<MixEntry>& entries) {
     std::string s(4 + 23 * entries.size(), '\0');
     putInt(s, 0, static_cast<std::uint32_t>(entries.size()));
     for (std::size_t k = 0; k < entries.size(); ++k) {
-        if (entries[k].name.size() > 15) throw MixtureError(kBadInput, "component name longer than 15 bytes: " + entries[k].name);
+        if (entries[k].name.size() > 15) throw FluidError(ErrorCode::BadInput, "component name longer than 15 bytes: " + entries[k].name);
         std::memcpy(&s[4 + 23 * k], entries[k].name.data(), entries[k].name.size());
         putDouble(s, 4 + 23 * k + 15, entries[k].fraction);
     }
@@ -57,13 +57,13 @@ std::string encodeMix(const std::vector<MixEntry>& entries) {
 }
 
 std::vector<MixEntry> decodeMix(const std::string& b) {
-    if (b.size() < 4) throw MixtureError(kSetup, "mix file: " + where(4, b.size()));
+    if (b.size() < 4) throw FluidError(ErrorCode::Setup, "mix file: " + where(4, b.size()));
     const std::int32_t n = static_cast<std::int32_t>(getInt(b, 0));
-    if (n < 0 || n > 1000) throw MixtureError(kSetup, "mix file: component count " + std::to_string(n) + " is not plausible");
+    if (n < 0 || n > 1000) throw FluidError(ErrorCode::Setup, "mix file: component count " + std::to_string(n) + " is not plausible");
     std::vector<MixEntry> out;
     for (std::int32_t k = 0; k < n; ++k) {
         const std::size_t at = 4 + 23 * static_cast<std::size_t>(k);
-        if (b.size() < at + 23) throw MixtureError(kSetup, "mix file: " + where(at + 23, b.size()));
+        if (b.size() < at + 23) throw FluidError(ErrorCode::Setup, "mix file: " + where(at + 23, b.size()));
         MixEntry e;
         const char* p = &b[at];
         e.name.assign(p, strnlen(p, 15));

@@ -19,10 +19,10 @@ struct MixEntry {
     double fraction = 0;  // nominal mass fraction, 0..1
 };
 // Little-endian: 4-byte count, then per component 15 zero-padded name bytes
-// and an 8-byte IEEE fraction. Throws MixtureError (kBadInput) for a name
+// and an 8-byte IEEE fraction. Throws FluidError (ErrorCode::BadInput) for a name
 // longer than 15 bytes.
 std::string encodeMix(const std::vector<MixEntry>& entries);
-// Throws MixtureError (kSetup) saying where the data stopped.
+// Throws FluidError (ErrorCode::Setup) saying where the data stopped.
 std::vector<MixEntry> decodeMix(const std::string& bytes);
 
 }  // namespace fluidcore::mixture

@@ -1,5 +1,5 @@
 #include "fluidcore/mixture/blend_files.h"
-#include "fluidcore/mixture/mixture_error.h"
+#include "fluidcore/fluid_error.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,8 @@ TEST(BlendFiles, MixRoundTripAndLayout) {
     ASSERT_EQ(out.size(), 3u);
     EXPECT_EQ(out[2].name, "R1336mzz(Z)");
     EXPECT_EQ(out[2].fraction, 0.25);
-    EXPECT_THROW(encodeMix({{"0123456789ABCDEF", 1}}), MixtureError);
-    for (size_t cut = 0; cut < b.size(); ++cut) EXPECT_THROW(decodeMix(b.substr(0, cut)), MixtureError) << cut;
+    EXPECT_THROW(encodeMix({{"0123456789ABCDEF", 1}}), FluidError);
+    for (size_t cut = 0; cut < b.size(); ++cut) EXPECT_THROW(decodeMix(b.substr(0, cut)), FluidError) << cut;
 }
 
 TEST(BlendFiles, BodyIsMarkedAsMixtureModel) {

@@ -1,6 +1,7 @@
 #include "fluidcore/mixture/mixture_fluid.h"
 
-#include "fluidcore/mixture/mixture_error.h"
+#include "fluidcore/fluid_error.h"
+#include "fluidcore/mixture/format_message.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,8 +108,8 @@ MixtureFluid::MixtureFluid(const nlohmann::json& doc)
         }
         m_dh = hTarget - ref.liquid.h;
         m_ds = sTarget - ref.liquid.s;
-    } catch (const MixtureError& e) {
-        throw MixtureError(kSetup, "blend " + m_desc.name + ": reference state: " + e.what());
+    } catch (const FluidError& e) {
+        throw FluidError(ErrorCode::Setup, "blend " + m_desc.name + ": reference state: " + e.what());
     }
 }
 
@@ -149,12 +150,12 @@ VleGuess MixtureFluid::startingGuess(double T, SaturationSide side) const {
     // is then a start good enough for the equilibrium iteration.
     try {
         g.lnRhoL = std::log(m_model.density(T, p, x, 1 / vL));
-    } catch (const MixtureError&) {
+    } catch (const FluidError&) {
         g.lnRhoL = std::log(1 / vL);
     }
     try {
         g.lnRhoV = std::log(m_model.density(T, p, y, p / (m_model.gasConstant() * T)));
-    } catch (const MixtureError&) {
+    } catch (const FluidError&) {
         g.lnRhoV = std::log(p / (m_model.gasConstant() * T));
     }
     return g;
@@ -167,8 +168,8 @@ MixtureFluid::Curve MixtureFluid::trace(SaturationSide side, const VleGuess& sta
     VleResult r;
     try {
         r = solveEquilibrium(m_model, z, Given::T, T0, Given::Beta, beta, start);
-    } catch (const MixtureError& e) {
-        throw MixtureError(kSetup, "blend " + m_desc.name + ": no saturation state at " + fmt("%.6g K", T0) + ": " + e.what());
+    } catch (const FluidError& e) {
+        throw FluidError(ErrorCode::Setup, "blend " + m_desc.name + ": no saturation state at " + fmt("%.6g K", T0) + ": " + e.what());
     }
     auto makeNode = [&](const VleResult& res) {
         Node n;
@@ -226,7 +227,7 @@ MixtureFluid::Curve MixtureFluid::trace(SaturationSide side, const VleGuess& sta
                 if (dir > 0 && (last.sol.lnRhoL - last.sol.lnRhoV) - gap > 0.15 && step > 0.02) { step /= 2; continue; }
                 c.push_back(makeNode(res));
                 if (gap < 0.3) step = std::min(step, 0.5);
-            } catch (const MixtureError&) {
+            } catch (const FluidError&) {
                 step /= 2;
             }
         }
@@ -259,7 +260,7 @@ void MixtureFluid::endAtPressureMaximum(std::vector<Node>& c, double beta) const
         try {
             res = solveEquilibrium(m_model, z, Given::T, T, Given::Beta, beta, unflatten(v, T), 25);
             return res.solution.lnRhoL > res.solution.lnRhoV;
-        } catch (const MixtureError&) {
+        } catch (const FluidError&) {
             return false;
         }
     };
@@ -300,9 +301,9 @@ void MixtureFluid::traceCurves() {
     try {
         m_bubble = trace(SaturationSide::Bubble, startingGuess(std::max(T0, m_limits.Tmin_K), SaturationSide::Bubble));
         m_dew = trace(SaturationSide::Dew, startingGuess(std::max(T0, m_limits.Tmin_K), SaturationSide::Dew));
-    } catch (const MixtureError& e) {
-        if (e.code() == kSetup) throw;
-        throw MixtureError(kSetup, "blend " + m_desc.name + ": " + e.what());
+    } catch (const FluidError& e) {
+        if (e.code() == ErrorCode::Setup) throw;
+        throw FluidError(ErrorCode::Setup, "blend " + m_desc.name + ": " + e.what());
     }
     // Where the model gives no saturation state at the lowest temperatures,
     // the blend's lower limit rises to the lowest traced state.
@@ -446,9 +447,9 @@ SaturationPoint MixtureFluid::toPoint(const VleResult& r) const {
     // the other order is a solution of the opposite curve (a dew point
     // reached from a bubble-point start, or the reverse), not a state to return.
     if (!(r.liquid.rho > r.vapour.rho))
-        throw MixtureError(kNoConvergence, formatMessage("saturation at T = %.8g K, p = %.8g Pa converged onto the other "
-                                                         "saturation curve (liquid %.6g mol/m3, vapour %.6g mol/m3)",
-                                                         {r.T, r.p, r.liquid.rho, r.vapour.rho}));
+        throw FluidError(ErrorCode::NoConvergence, formatMessage("saturation at T = %.8g K, p = %.8g Pa converged onto the other "
+                                                                 "saturation curve (liquid %.6g mol/m3, vapour %.6g mol/m3)",
+                                                                 {r.T, r.p, r.liquid.rho, r.vapour.rho}));
     SaturationPoint s;
     s.T = r.T;
     s.p = r.p;
@@ -463,10 +464,10 @@ SaturationPoint MixtureFluid::toPoint(const VleResult& r) const {
 
 SaturationPoint MixtureFluid::saturationAtT(double T, SaturationSide side) const {
     if (!(T >= m_limits.Tmin_K - 1e-9))
-        throw MixtureError(kBelowTmin, fmt("saturation temperature %.6g K is below the minimum %.6g K", T, m_limits.Tmin_K));
+        throw FluidError(ErrorCode::BelowTmin, fmt("saturation temperature %.6g K is below the minimum %.6g K", T, m_limits.Tmin_K));
     if (T > m_constants.Tcrit_K && T > m_limits.TmaxSaturation_K)
-        throw MixtureError(kAboveCritical, fmt("saturation temperature %.6g K is above the critical temperature %.6g K", T,
-                                               m_constants.Tcrit_K));
+        throw FluidError(ErrorCode::AboveCritical, fmt("saturation temperature %.6g K is above the critical temperature %.6g K", T,
+                                                       m_constants.Tcrit_K));
     // At the critical point the two phases are one and the equilibrium
     // equations are singular: the state is the critical point itself.
     if (m_constants.criticalPointConverged && std::abs(T - m_constants.Tcrit_K) <= 1e-7 * m_constants.Tcrit_K)
@@ -488,11 +489,11 @@ SaturationPoint MixtureFluid::criticalState() const {
 }
 
 SaturationPoint MixtureFluid::saturationAtP(double p, SaturationSide side) const {
-    if (!(p > 0) || !std::isfinite(p)) throw MixtureError(kBadInput, fmt("saturation pressure %.6g Pa is not positive", p));
+    if (!(p > 0) || !std::isfinite(p)) throw FluidError(ErrorCode::BadInput, fmt("saturation pressure %.6g Pa is not positive", p));
     const Curve& c = side == SaturationSide::Bubble ? m_bubble : m_dew;
     if (std::log(p) < c.nodes.front().lnp - 1e-7)
-        throw MixtureError(kBelowPmin, fmt("saturation pressure %.6g Pa is below the pressure %.6g Pa at the minimum temperature",
-                                           p, std::exp(c.nodes.front().lnp)));
+        throw FluidError(ErrorCode::BelowPmin, fmt("saturation pressure %.6g Pa is below the pressure %.6g Pa at the minimum temperature",
+                                                   p, std::exp(c.nodes.front().lnp)));
     if (m_constants.criticalPointConverged && std::abs(p - m_constants.pcrit_Pa) <= 1e-7 * m_constants.pcrit_Pa)
         return criticalState();
     double T;
@@ -500,13 +501,13 @@ SaturationPoint MixtureFluid::saturationAtP(double p, SaturationSide side) const
     try {
         return toPoint(solveEquilibrium(m_model, m_desc.moleFractions, Given::P, p, Given::Beta,
                                         side == SaturationSide::Bubble ? 0 : 1, g, 30));
-    } catch (const MixtureError& e) {
+    } catch (const FluidError& e) {
         // Beyond the traced curve the state may not exist: near the critical
         // point the bubble and dew curves end at the cricondenbar.
         if (std::log(p) > c.nodes.back().lnp)
-            throw MixtureError(kAboveCritical, fmt("no saturation state at %.6g Pa: the traced curve ends at %.6g Pa "
-                                                   "(critical pressure %.6g Pa)", p, std::exp(c.nodes.back().lnp),
-                                                   m_constants.pcrit_Pa));
+            throw FluidError(ErrorCode::AboveCritical, fmt("no saturation state at %.6g Pa: the traced curve ends at %.6g Pa "
+                                                           "(critical pressure %.6g Pa)", p, std::exp(c.nodes.back().lnp),
+                                                           m_constants.pcrit_Pa));
         throw;
     }
 }
@@ -566,10 +567,10 @@ FlashResult MixtureFluid::twoPhase(const VleResult& v) const {
 }
 
 FlashResult MixtureFluid::flashTP(double T, double p) const {
-    if (!(T > 0) || !(p > 0)) throw MixtureError(kBadInput, fmt("flash needs positive T and p (T = %.6g K, p = %.6g Pa)", T, p));
-    if (T < m_limits.Tmin_K - 1e-9) throw MixtureError(kBelowTmin, fmt("temperature %.6g K is below the minimum %.6g K", T, m_limits.Tmin_K));
-    if (T > m_limits.Tmax_K) throw MixtureError(kAboveTmax, fmt("temperature %.6g K is above the maximum %.6g K", T, m_limits.Tmax_K));
-    if (p > m_limits.pmax_Pa) throw MixtureError(kAbovePmax, fmt("pressure %.6g Pa is above the maximum %.6g Pa", p, m_limits.pmax_Pa));
+    if (!(T > 0) || !(p > 0)) throw FluidError(ErrorCode::BadInput, fmt("flash needs positive T and p (T = %.6g K, p = %.6g Pa)", T, p));
+    if (T < m_limits.Tmin_K - 1e-9) throw FluidError(ErrorCode::BelowTmin, fmt("temperature %.6g K is below the minimum %.6g K", T, m_limits.Tmin_K));
+    if (T > m_limits.Tmax_K) throw FluidError(ErrorCode::AboveTmax, fmt("temperature %.6g K is above the maximum %.6g K", T, m_limits.Tmax_K));
+    if (p > m_limits.pmax_Pa) throw FluidError(ErrorCode::AbovePmax, fmt("pressure %.6g Pa is above the maximum %.6g Pa", p, m_limits.pmax_Pa));
     if (T <= m_limits.TmaxSaturation_K) {
         double lnpb, lnpd;
         VleGuess gb = interpolate(m_bubble, T, false, nullptr, &lnpb);
@@ -589,7 +590,7 @@ FlashResult MixtureFluid::flashTP(double T, double p) const {
                 lnpb = std::log(b.p); lnpd = std::log(d.p);
                 if (lnp >= lnpb) return singlePhase(T, singlePhaseDensity(T, p, true), p, true);
                 if (lnp <= lnpd) return singlePhase(T, singlePhaseDensity(T, p, false), p, false);
-            } catch (const MixtureError&) {
+            } catch (const FluidError&) {
                 // Keep the interpolated values.
             }
         } else {
@@ -613,7 +614,7 @@ FlashResult MixtureFluid::flashTP(double T, double p) const {
             const VleResult v = solveEquilibrium(m_model, m_desc.moleFractions, Given::T, T, Given::P, p, g, 30);
             if (v.beta >= 0 && v.beta <= 1) return twoPhase(v);
             betaFound = v.beta;
-        } catch (const MixtureError&) {
+        } catch (const FluidError&) {
             if (!inside && (beta == 0 || beta == 1)) betaFound = beta == 0 ? -1 : 2;
         }
         if (inside || (betaFound >= 0 && betaFound <= 1)) {
@@ -631,7 +632,7 @@ FlashResult MixtureFluid::flashTP(double T, double p) const {
         // Between the bubble and dew pressures the state is two-phase; a
         // single phase picked from the failed iteration would be wrong.
         if (inside)
-            throw MixtureError(kNoConvergence, fmt("two-phase flash at T = %.8g K, p = %.8g Pa did not converge", T, p));
+            throw FluidError(ErrorCode::NoConvergence, fmt("two-phase flash at T = %.8g K, p = %.8g Pa did not converge", T, p));
         const bool liquid = betaFound < 0.5;
         return singlePhase(T, singlePhaseDensity(T, p, liquid), p, liquid);
     }
@@ -654,7 +655,7 @@ FlashResult MixtureFluid::flashTP(double T, double p) const {
                     const VleResult v = solveEquilibrium(m_model, m_desc.moleFractions, Given::T, T, Given::P, p, g, 30);
                     if (v.beta >= 0 && v.beta <= 1 && v.liquid.rho > v.vapour.rho) return twoPhase(v);
                 }
-            } catch (const MixtureError&) {
+            } catch (const FluidError&) {
                 // Tried again below from the curves.
             }
         }
@@ -682,7 +683,7 @@ FlashResult MixtureFluid::flashTP(double T, double p) const {
                         gTwo < gOne - 1e-9 * std::abs(gOne))
                         return twoPhase(v);
                 }
-            } catch (const MixtureError&) {
+            } catch (const FluidError&) {
                 // No split found from there either.
             }
         }
@@ -692,8 +693,8 @@ FlashResult MixtureFluid::flashTP(double T, double p) const {
             // noise: the state is the single critical phase.
             if (tpd > -1e-7 && std::abs(T / m_constants.Tcrit_K - 1) < 1e-3)
                 return singlePhase(T, rho, p, rho > m_constants.rhocrit_mol_m3);
-            throw MixtureError(kNoConvergence, fmt("flash at T = %.8g K, p = %.8g Pa: the single phase is unstable and "
-                                                   "the two-phase split did not converge", T, p));
+            throw FluidError(ErrorCode::NoConvergence, fmt("flash at T = %.8g K, p = %.8g Pa: the single phase is unstable and "
+                                                           "the two-phase split did not converge", T, p));
         }
     }
     return singlePhase(T, rho, p, rho > m_constants.rhocrit_mol_m3);
@@ -705,9 +706,9 @@ FlashResult MixtureFluid::flashPS(double p, double s) const { return flashPX(p, 
 FlashResult MixtureFluid::flashPX(double p, double value, Given given) const {
     const bool isH = given == Given::H;
     if (!(p > 0) || !std::isfinite(value))
-        throw MixtureError(kBadInput, fmt(isH ? "flash needs a positive p and a finite h (p = %.6g Pa)"
-                                                : "flash needs a positive p and a finite s (p = %.6g Pa)", p));
-    if (p > m_limits.pmax_Pa) throw MixtureError(kAbovePmax, fmt("pressure %.6g Pa is above the maximum %.6g Pa", p, m_limits.pmax_Pa));
+        throw FluidError(ErrorCode::BadInput, fmt(isH ? "flash needs a positive p and a finite h (p = %.6g Pa)"
+                                                        : "flash needs a positive p and a finite s (p = %.6g Pa)", p));
+    if (p > m_limits.pmax_Pa) throw FluidError(ErrorCode::AbovePmax, fmt("pressure %.6g Pa is above the maximum %.6g Pa", p, m_limits.pmax_Pa));
     const Composition& z = m_desc.moleFractions;
     const double target = value - (isH ? m_dh : m_ds);   // model units
     const double R = m_model.gasConstant();
@@ -753,7 +754,7 @@ FlashResult MixtureFluid::flashPX(double p, double value, Given given) const {
                 qb = isH ? b.liquid.h : b.liquid.s;
                 qd = isH ? d.vapour.h : d.vapour.s;
                 exactBounds = true;
-            } catch (const MixtureError&) {
+            } catch (const FluidError&) {
                 bracketOnly = true;
             }
         }
@@ -768,7 +769,7 @@ FlashResult MixtureFluid::flashPX(double p, double value, Given given) const {
             try {
                 VleResult v = solveEquilibrium(m_model, z, Given::P, p, given, target, g, 40);
                 if (v.beta >= 0 && v.beta <= 1) return twoPhase(v);
-            } catch (const MixtureError&) {
+            } catch (const FluidError&) {
                 // Near the critical point the start can be too poor; the
                 // bracketing below, on TP flashes, finds the state either way.
                 bracketOnly = true;
@@ -822,12 +823,12 @@ FlashResult MixtureFluid::flashPX(double p, double value, Given given) const {
     const double tol = 1e-9 * (std::abs(value) + (isH ? R * lo : R));
     if (flo > 0 && flo <= tol) return flashTP(lo, p);
     if (fhi < 0 && fhi >= -tol) return flashTP(hi, p);
-    if (flo > 0) throw MixtureError(kBelowTmin, fmt(isH ? "enthalpy %.6g J/mol at %.6g Pa lies below the minimum temperature"
-                                                        : "entropy %.6g J/(mol K) at %.6g Pa lies below the minimum temperature",
-                                                    value, p));
-    if (fhi < 0) throw MixtureError(kAboveTmax, fmt(isH ? "enthalpy %.6g J/mol at %.6g Pa lies above the maximum temperature"
-                                                        : "entropy %.6g J/(mol K) at %.6g Pa lies above the maximum temperature",
-                                                    value, p));
+    if (flo > 0) throw FluidError(ErrorCode::BelowTmin, fmt(isH ? "enthalpy %.6g J/mol at %.6g Pa lies below the minimum temperature"
+                                                                : "entropy %.6g J/(mol K) at %.6g Pa lies below the minimum temperature",
+                                                            value, p));
+    if (fhi < 0) throw FluidError(ErrorCode::AboveTmax, fmt(isH ? "enthalpy %.6g J/mol at %.6g Pa lies above the maximum temperature"
+                                                                : "entropy %.6g J/(mol K) at %.6g Pa lies above the maximum temperature",
+                                                            value, p));
     for (int it = 0; it < 200; ++it) {
         double T = lo - flo * (hi - lo) / (fhi - flo);
         if (!(T > lo && T < hi) || it % 3 == 2) T = 0.5 * (lo + hi);
@@ -836,7 +837,7 @@ FlashResult MixtureFluid::flashPX(double p, double value, Given given) const {
         if (fT == 0) return flashTP(T, p);
         if (hi - lo < 1e-10 * hi) return flashTP(0.5 * (lo + hi), p);
     }
-    throw MixtureError(kNoConvergence, fmt("flash at p = %.8g Pa did not converge between %.8g and %.8g K", p, lo, hi));
+    throw FluidError(ErrorCode::NoConvergence, fmt("flash at p = %.8g Pa did not converge between %.8g and %.8g K", p, lo, hi));
 }
 
 }  // namespace fluidcore::mixture

@@ -57,7 +57,7 @@ struct BlendLimits {
 class MixtureFluid {
 public:
     // Sets the blend up: traces the bubble and dew curves, finds the critical
-    // point and the reference offsets. Throws MixtureError (kSetup).
+    // point and the reference offsets. Throws FluidError (ErrorCode::Setup).
     explicit MixtureFluid(const nlohmann::json& blendDocument);
 
     const BlendDescription& description() const { return m_desc; }

@@ -3,7 +3,6 @@
 #include "fluidcore/fluid_file.h"
 #include "fluidcore/fluid_error.h"
 #include "fluidcore/fluid_model.h"
-#include "fluidcore/mixture/mixture_error.h"
 #include "fluidcore/mixture/blend_transport.h"
 #include "fluidcore/mixture/mixture_fluid.h"
 
@@ -15,10 +14,6 @@
 namespace fluidcore {
 
 namespace {
-
-[[noreturn]] void rethrow(const mixture::MixtureError& e) {
-    throw FluidError(static_cast<ErrorCode>(e.code()), e.what());
-}
 
 fluidcore::Composition widen(const mixture::Composition& c, int n) {
     fluidcore::Composition out{};
@@ -44,7 +39,7 @@ public:
         m_constants.gasConstant = k.gasConstant;
         try {
             m_constants.Tnbp = m_fluid.saturationAtP(101325.0, mixture::SaturationSide::Bubble).T;
-        } catch (const mixture::MixtureError&) {
+        } catch (const FluidError&) {
             m_constants.Tnbp = 0;   // 1 atm is outside the blend's saturation range
         }
         m_limits.Tmax = l.Tmax_K;
@@ -59,20 +54,12 @@ public:
     const FluidLimits& limits() const override { return m_limits; }
 
     SaturationResult saturationAtT(double T, SaturationSide side) const override {
-        try {
-            return convert(m_fluid.saturationAtT(T, side == SaturationSide::Bubble ? mixture::SaturationSide::Bubble
-                                                                                    : mixture::SaturationSide::Dew));
-        } catch (const mixture::MixtureError& e) {
-            rethrow(e);
-        }
+        return convert(m_fluid.saturationAtT(T, side == SaturationSide::Bubble ? mixture::SaturationSide::Bubble
+                                                                                : mixture::SaturationSide::Dew));
     }
     SaturationResult saturationAtP(double p, SaturationSide side) const override {
-        try {
-            return convert(m_fluid.saturationAtP(p, side == SaturationSide::Bubble ? mixture::SaturationSide::Bubble
-                                                                                    : mixture::SaturationSide::Dew));
-        } catch (const mixture::MixtureError& e) {
-            rethrow(e);
-        }
+        return convert(m_fluid.saturationAtP(p, side == SaturationSide::Bubble ? mixture::SaturationSide::Bubble
+                                                                                : mixture::SaturationSide::Dew));
     }
     fluidcore::PhaseProperties phaseAt(double T, double rho) const override {
         if (!(T > 0) || !(rho > 0) || !std::isfinite(T + rho))
@@ -84,13 +71,13 @@ public:
         return r;
     }
     fluidcore::FlashResult flashTP(double T, double p) const override {
-        try { return convert(m_fluid.flashTP(T, p)); } catch (const mixture::MixtureError& e) { rethrow(e); }
+        return convert(m_fluid.flashTP(T, p));
     }
     fluidcore::FlashResult flashPH(double p, double h) const override {
-        try { return convert(m_fluid.flashPH(p, h)); } catch (const mixture::MixtureError& e) { rethrow(e); }
+        return convert(m_fluid.flashPH(p, h));
     }
     fluidcore::FlashResult flashPS(double p, double s) const override {
-        try { return convert(m_fluid.flashPS(p, s)); } catch (const mixture::MixtureError& e) { rethrow(e); }
+        return convert(m_fluid.flashPS(p, s));
     }
     TransportProperties transportAt(double T, double rho) const override {
         if (!(T > 0) || !(rho > 0) || !std::isfinite(T + rho))
@@ -170,7 +157,7 @@ private:
 std::unique_ptr<FluidModel> makeMixtureModel(const nlohmann::json& body, const std::string& origin) {
     try {
         return std::make_unique<BlendModel>(body);
-    } catch (const mixture::MixtureError& e) {
+    } catch (const FluidError& e) {
         throw FluidError(ErrorCode::Setup, origin + ": " + e.what());
     }
 }

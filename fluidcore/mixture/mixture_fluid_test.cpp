@@ -2,7 +2,7 @@
 // (R410A_mix, R404A_mix: the same multi-fluid model at the nominal
 // composition, computed independently; blend-level IIR reference state).
 #include "fluidcore/csv_test_support.h"
-#include "fluidcore/mixture/mixture_error.h"
+#include "fluidcore/fluid_error.h"
 #include "fluidcore/mixture/mixture_fluid.h"
 
 #include <gtest/gtest.h>
@@ -252,15 +252,16 @@ TEST(MixtureFluid, ReferenceStateIsBubbleLiquidAtZeroCelsius) {
 
 TEST(MixtureFluid, BadInputsGiveErrorNumbers) {
     const MixtureFluid& f = blend("R410A");
-    struct E { double T, p; int code; };
-    const E cases[] = {{100, 1e5, kBelowTmin}, {1000, 1e5, kAboveTmax}, {300, 1e12, kAbovePmax}, {300, -1, kBadInput},
-                       {std::nan(""), 1e5, kBadInput}};
+    struct E { double T, p; ErrorCode code; };
+    const E cases[] = {{100, 1e5, ErrorCode::BelowTmin}, {1000, 1e5, ErrorCode::AboveTmax},
+                       {300, 1e12, ErrorCode::AbovePmax}, {300, -1, ErrorCode::BadInput},
+                       {std::nan(""), 1e5, ErrorCode::BadInput}};
     for (const E& e : cases) {
         SCOPED_TRACE(e.T);
         try {
             f.flashTP(e.T, e.p);
             ADD_FAILURE() << "no error";
-        } catch (const MixtureError& x) {
+        } catch (const FluidError& x) {
             EXPECT_EQ(x.code(), e.code) << x.what();
         }
     }
@@ -268,12 +269,12 @@ TEST(MixtureFluid, BadInputsGiveErrorNumbers) {
     // (the suite also runs under a comma-decimal locale).
     try {
         f.flashTP(100, 1e5);
-    } catch (const MixtureError& x) {
+    } catch (const FluidError& x) {
         EXPECT_STREQ(x.what(), "temperature 100 K is below the minimum 172.52 K");
     }
-    EXPECT_THROW(f.saturationAtT(400, SaturationSide::Bubble), MixtureError);
-    EXPECT_THROW(f.saturationAtP(1e9, SaturationSide::Dew), MixtureError);
-    EXPECT_THROW(f.flashPH(1e5, std::nan("")), MixtureError);
+    EXPECT_THROW(f.saturationAtT(400, SaturationSide::Bubble), FluidError);
+    EXPECT_THROW(f.saturationAtP(1e9, SaturationSide::Dew), FluidError);
+    EXPECT_THROW(f.flashPH(1e5, std::nan("")), FluidError);
 }
 
 // Every modelable blend sets up and gives finite, ordered saturation states
@@ -286,7 +287,7 @@ TEST(MixtureFluid, AllBlendsSweep) {
         std::unique_ptr<MixtureFluid> f;
         try {
             f = std::make_unique<MixtureFluid>(buildBlendDocument(CALYX_FLUIDS_DIR, n));
-        } catch (const MixtureError& e) {
+        } catch (const FluidError& e) {
             ADD_FAILURE() << e.what();
             continue;
         }
@@ -308,7 +309,7 @@ TEST(MixtureFluid, AllBlendsSweep) {
                 EXPECT_EQ(vap.quality, kVapourQuality) << "T = " << T;
                 const FlashResult back = f->flashPH(d.p * 0.5, vap.h);
                 EXPECT_NEAR(back.T, T, 1e-6);
-            } catch (const MixtureError& e) {
+            } catch (const FluidError& e) {
                 ADD_FAILURE() << "T = " << T << ": " << e.what();
             }
         }

@@ -1,6 +1,7 @@
 #include "fluidcore/mixture/mixture_model.h"
 
-#include "fluidcore/mixture/mixture_error.h"
+#include "fluidcore/fluid_error.h"
+#include "fluidcore/mixture/format_message.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,19 +25,19 @@ MixtureModel::MixtureModel(std::vector<ComponentEos> components,
       m_pairs(std::move(pairs)),
       m_departures(std::move(departures)) {
     if (m_n < 1 || m_n > kMaxComponents)
-        throw MixtureError(kSetup, "a blend needs 1 to " + std::to_string(kMaxComponents) + " components");
+        throw FluidError(ErrorCode::Setup, "a blend needs 1 to " + std::to_string(kMaxComponents) + " components");
     if (static_cast<int>(m_pairs.size()) != m_n)
-        throw MixtureError(kSetup, "binary parameter table does not match the component count");
+        throw FluidError(ErrorCode::Setup, "binary parameter table does not match the component count");
     for (auto& row : m_pairs)
         if (static_cast<int>(row.size()) != m_n)
-            throw MixtureError(kSetup, "binary parameter table does not match the component count");
+            throw FluidError(ErrorCode::Setup, "binary parameter table does not match the component count");
     m_cT.assign(m_n, std::vector<double>(m_n, 0));
     m_cV = m_bT2 = m_bV2 = m_cT;
     for (int i = 0; i < m_n; ++i)
         for (int j = i + 1; j < m_n; ++j) {
             const BinaryParameters& b = m_pairs[i][j];
             if (b.departure >= static_cast<int>(m_departures.size()))
-                throw MixtureError(kSetup, "departure function index out of range");
+                throw FluidError(ErrorCode::Setup, "departure function index out of range");
             const ComponentEos& ci = m_components[i];
             const ComponentEos& cj = m_components[j];
             const double vij = std::pow(std::cbrt(1 / ci.rhored_mol_m3) + std::cbrt(1 / cj.rhored_mol_m3), 3) / 8;
@@ -228,7 +229,7 @@ PhaseState MixtureModel::state(double T, double rho, const Composition& xIn, boo
 double MixtureModel::density(double T, double p, const Composition& x, double rhoStart) const {
     double rho = rhoStart;
     if (!(rho > 0) || !(T > 0) || !(p > 0) || !std::isfinite(T + p + rho))
-        throw MixtureError(kBadInput, "density solve needs positive T, p and a positive start");
+        throw FluidError(ErrorCode::BadInput, "density solve needs positive T, p and a positive start");
     for (int it = 0; it < 60; ++it) {
         double pc, dp;
         pressure(T, rho, x, pc, dp);
@@ -277,9 +278,9 @@ double MixtureModel::density(double T, double p, const Composition& x, double rh
         }
         return 0.5 * (lo + hi);
     }
-    throw MixtureError(kNoConvergence,
-                       formatMessage("density solve did not converge at T = %.6g K, p = %.6g Pa (start %.6g mol/m3, reached %.6g)",
-                                     {T, p, rhoStart, rho}));
+    throw FluidError(ErrorCode::NoConvergence,
+                     formatMessage("density solve did not converge at T = %.6g K, p = %.6g Pa (start %.6g mol/m3, reached %.6g)",
+                                   {T, p, rhoStart, rho}));
 }
 
 }  // namespace fluidcore::mixture

@@ -1,6 +1,7 @@
 #include "fluidcore/mixture/phase_equilibrium.h"
 
-#include "fluidcore/mixture/mixture_error.h"
+#include "fluidcore/fluid_error.h"
+#include "fluidcore/mixture/format_message.h"
 
 #include <algorithm>
 #include <cmath>
@@ -157,7 +158,7 @@ Stability testStability(const MixtureModel& model, const Composition& z, double 
                 for (int i = 0; i < N; ++i) dist += (w[i] - z[i]) * (w[i] - z[i]);
                 if (dist < 1e-10 && std::abs(std::log(rhoW / rho)) < 1e-3) break;
             }
-        } catch (const MixtureError&) {
+        } catch (const FluidError&) {
             continue;
         }
         sumW = 0;
@@ -394,7 +395,7 @@ VleResult solveEquilibrium(const MixtureModel& model, const Composition& z, Give
     if (!lastProblem.empty()) text += ": " + lastProblem;
     text += formatMessage(": reached T = %.8g K, rho' = %.8g, rho'' = %.8g mol/m3, vapour fraction %.6g",
                           {std::exp(u.lnT), std::exp(u.lnRhoL), std::exp(u.lnRhoV), u.beta});
-    throw MixtureError(kNoConvergence, text);
+    throw FluidError(ErrorCode::NoConvergence, text);
 }
 
 }  // namespace fluidcore::mixture

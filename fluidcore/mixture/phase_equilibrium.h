@@ -26,7 +26,7 @@ struct VleResult {
     int iterations = 0;
 };
 
-// Solves the equilibrium from `guess`. Throws MixtureError (kNoConvergence)
+// Solves the equilibrium from `guess`. Throws FluidError (ErrorCode::NoConvergence)
 // with the given values and the state reached when the iteration fails,
 // collapses onto one phase or leaves the physical range.
 VleResult solveEquilibrium(const MixtureModel& model, const Composition& z, Given given1, double value1,
@@ -36,7 +36,7 @@ VleResult solveEquilibrium(const MixtureModel& model, const Composition& z, Give
 // split, density solves, K = phi'/phi''. Slow near critical but hard to
 // derail; it turns a poor start into one that Newton's method converges
 // from. Returns the improved unknowns (beta may leave [0, 1] when the state
-// is single-phase). Throws MixtureError when a density solve fails.
+// is single-phase). Throws FluidError when a density solve fails.
 VleGuess substituteTP(const MixtureModel& model, const Composition& z, double T, double p, VleGuess guess,
                       int iterations);
 
