@@ -3,7 +3,7 @@ JOBS        ?= $(shell nproc)
 TEST_BUILD  ?= build/test
 RUN_BUILD   ?= build/release
 
-.PHONY: all run test deps build-test build-release clean
+.PHONY: all run test deps build-test build-release format clean
 
 all: build-release
 
@@ -27,6 +27,10 @@ build-release: deps
 
 run: build-release
 	@scripts/run-calyx $(RUN_BUILD)/data
+
+# Formats every C++ source the way .clang-format says.
+format: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf build

@@ -29,15 +29,18 @@ struct Scratch {
     fs::path dir;
     Scratch() {
         std::string pattern = (fs::temp_directory_path() / "kestrel-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
+        if (mkdtemp(pattern.data()) == nullptr)
+            std::abort();
         dir = pattern;
         fs::create_directory_symlink(fs::path(CALYX_DATA_BIN) / "Fluids_int", dir / "Fluids_int");
         auxiliary::testing::TestCycle cycle;
         cycle.cases = kCases;
         std::vector<std::string> temperatures;
-        for (int i = 0; i < kCases; ++i) temperatures.push_back(auxiliary::testing::formatE(303.15 + 0.5 * i));
+        for (int i = 0; i < kCases; ++i)
+            temperatures.push_back(auxiliary::testing::formatE(303.15 + 0.5 * i));
         cycle.perCase[2] = temperatures;
-        std::ofstream(dir / "Cuatro_elementos.txt", std::ios::binary) << auxiliary::testing::writeKestrelInput(cycle);
+        std::ofstream(dir / "Cuatro_elementos.txt", std::ios::binary)
+            << auxiliary::testing::writeKestrelInput(cycle);
     }
     ~Scratch() {
         std::error_code ignored;
@@ -59,7 +62,8 @@ void solverInProcess(benchmark::State& state) {
                 sections.StoreCase(i, in, r);
             });
         const int code = solver.Run();
-        if (code != auxiliary::TheoreticalCycleSolver::kFinished) state.SkipWithError("the run did not finish");
+        if (code != auxiliary::TheoreticalCycleSolver::kFinished)
+            state.SkipWithError("the run did not finish");
         tree.WriteFile();
         benchmark::DoNotOptimize(code);
     }
@@ -74,13 +78,15 @@ void programRun(benchmark::State& state) {
     for (auto _ : state) {
         const pid_t pid = fork();
         if (pid == 0) {
-            if (chdir(scratch.dir.c_str()) != 0) _exit(127);
+            if (chdir(scratch.dir.c_str()) != 0)
+                _exit(127);
             execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         int status = 0;
         waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("kestrel did not finish");
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            state.SkipWithError("kestrel did not finish");
     }
     state.SetItemsProcessed(state.iterations() * kCases);
 }

@@ -18,7 +18,8 @@ using fluidcore::mixture::SaturationSide;
 const MixtureFluid& blend(const std::string& name) {
     static std::map<std::string, std::unique_ptr<MixtureFluid>> cache;
     auto& slot = cache[name];
-    if (!slot) slot = std::make_unique<MixtureFluid>(fluidcore::mixture::buildBlendDocument(CALYX_FLUIDS_DIR, name));
+    if (!slot)
+        slot = std::make_unique<MixtureFluid>(fluidcore::mixture::buildBlendDocument(CALYX_FLUIDS_DIR, name));
     return *slot;
 }
 
@@ -26,14 +27,16 @@ constexpr int kPoints = 64;
 
 std::vector<double> span(double from, double to) {
     std::vector<double> v(kPoints);
-    for (int i = 0; i < kPoints; ++i) v[i] = from + (to - from) * i / (kPoints - 1);
+    for (int i = 0; i < kPoints; ++i)
+        v[i] = from + (to - from) * i / (kPoints - 1);
     return v;
 }
 
 // Set-up: document parsing, curve tracing, critical point, reference state.
 void SetUp(benchmark::State& state, const char* name) {
     const nlohmann::json doc = fluidcore::mixture::buildBlendDocument(CALYX_FLUIDS_DIR, name);
-    for (auto _ : state) benchmark::DoNotOptimize(MixtureFluid(doc));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MixtureFluid(doc));
 }
 
 // Bubble or dew point at T = -20 .. +10 C.
@@ -51,7 +54,8 @@ void SaturationT(benchmark::State& state, const char* name, SaturationSide side)
 void SaturationP(benchmark::State& state, const char* name, SaturationSide side) {
     const MixtureFluid& f = blend(name);
     std::vector<double> p;
-    for (double T : span(253.15, 283.15)) p.push_back(f.saturationAtT(T, side).p);
+    for (double T : span(253.15, 283.15))
+        p.push_back(f.saturationAtT(T, side).p);
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(f.saturationAtP(p[i], side));
@@ -116,16 +120,16 @@ void FlashPS(benchmark::State& state, const char* name, bool twoPhase) {
     }
 }
 
-#define BLEND_BENCHMARKS(NAME)                                                              \
-    BENCHMARK_CAPTURE(SetUp, NAME, #NAME)->Unit(benchmark::kMillisecond);                   \
+#define BLEND_BENCHMARKS(NAME)                                                                                   \
+    BENCHMARK_CAPTURE(SetUp, NAME, #NAME)->Unit(benchmark::kMillisecond);                                        \
     BENCHMARK_CAPTURE(SaturationT, NAME##_bubble, #NAME, SaturationSide::Bubble)->Unit(benchmark::kMicrosecond); \
     BENCHMARK_CAPTURE(SaturationT, NAME##_dew, #NAME, SaturationSide::Dew)->Unit(benchmark::kMicrosecond);       \
     BENCHMARK_CAPTURE(SaturationP, NAME##_bubble, #NAME, SaturationSide::Bubble)->Unit(benchmark::kMicrosecond); \
     BENCHMARK_CAPTURE(SaturationP, NAME##_dew, #NAME, SaturationSide::Dew)->Unit(benchmark::kMicrosecond);       \
-    BENCHMARK_CAPTURE(FlashTP, NAME##_vapour, #NAME)->Unit(benchmark::kMicrosecond);        \
-    BENCHMARK_CAPTURE(FlashPH, NAME##_vapour, #NAME, false)->Unit(benchmark::kMicrosecond); \
-    BENCHMARK_CAPTURE(FlashPH, NAME##_twophase, #NAME, true)->Unit(benchmark::kMicrosecond); \
-    BENCHMARK_CAPTURE(FlashPS, NAME##_vapour, #NAME, false)->Unit(benchmark::kMicrosecond); \
+    BENCHMARK_CAPTURE(FlashTP, NAME##_vapour, #NAME)->Unit(benchmark::kMicrosecond);                             \
+    BENCHMARK_CAPTURE(FlashPH, NAME##_vapour, #NAME, false)->Unit(benchmark::kMicrosecond);                      \
+    BENCHMARK_CAPTURE(FlashPH, NAME##_twophase, #NAME, true)->Unit(benchmark::kMicrosecond);                     \
+    BENCHMARK_CAPTURE(FlashPS, NAME##_vapour, #NAME, false)->Unit(benchmark::kMicrosecond);                      \
     BENCHMARK_CAPTURE(FlashPS, NAME##_twophase, #NAME, true)->Unit(benchmark::kMicrosecond)
 
 BLEND_BENCHMARKS(R410A);

@@ -39,9 +39,11 @@ void roundTrip(const std::string& n, const MixtureFluid& f, const FlashResult& r
     const FlashResult ph = f.flashPH(r.p, r.h);
     const FlashResult ps = f.flashPS(r.p, r.s);
     char what[160];
-    std::snprintf(what, sizeof what, "PH round trip T at p = %.8g Pa, quality %g -> %g", r.p, r.quality, ph.quality);
+    std::snprintf(what, sizeof what, "PH round trip T at p = %.8g Pa, quality %g -> %g", r.p, r.quality,
+                  ph.quality);
     check(n, std::abs(ph.T - r.T) < 1e-6, what, ph.T, r.T);
-    std::snprintf(what, sizeof what, "PS round trip T at p = %.8g Pa, quality %g -> %g", r.p, r.quality, ps.quality);
+    std::snprintf(what, sizeof what, "PS round trip T at p = %.8g Pa, quality %g -> %g", r.p, r.quality,
+                  ps.quality);
     check(n, std::abs(ps.T - r.T) < 1e-6, what, ps.T, r.T);
 }
 
@@ -75,13 +77,15 @@ void sweep(const std::string& n) {
             check(n, std::abs(dp.T - T) < 1e-7, "dew T(p(T))", dp.T, T);
             for (double q : {0.05, 0.5, 0.95}) {
                 const double p = std::exp(std::log(b.p) + q * (std::log(d.p) - std::log(b.p)));
-                if (!(p < b.p && p > d.p)) continue;
+                if (!(p < b.p && p > d.p))
+                    continue;
                 const FlashResult two = f.flashTP(T, p);
                 check(n, two.quality >= 0 && two.quality <= 1, "two-phase quality", two.quality, p);
                 roundTrip(n, f, two);
             }
             for (double fp2 : {3.0, 1.2}) {
-                if (b.p * fp2 > l.pmax_Pa) continue;
+                if (b.p * fp2 > l.pmax_Pa)
+                    continue;
                 const FlashResult liq = f.flashTP(T, b.p * fp2);
                 check(n, liq.quality == kLiquidQuality, "liquid quality", liq.quality, b.p * fp2);
                 roundTrip(n, f, liq);
@@ -102,7 +106,8 @@ void sweep(const std::string& n) {
     for (double fT : {0.995, 1.0, 1.005, 1.02}) {
         for (double fpc : {0.9, 0.97, 0.995, 1.0, 1.005, 1.03}) {
             const double T = f.constants().Tcrit_K * fT, p = f.constants().pcrit_Pa * fpc;
-            if (T > l.Tmax_K || p > l.pmax_Pa) continue;
+            if (T > l.Tmax_K || p > l.pmax_Pa)
+                continue;
             try {
                 roundTrip(n, f, f.flashTP(T, p));
             } catch (const std::exception& e) {
@@ -116,7 +121,8 @@ void sweep(const std::string& n) {
     for (double fT : {1.05, 1.3}) {
         for (double fpc : {0.5, 1.2, 2.0}) {
             const double T = f.constants().Tcrit_K * fT, p = f.constants().pcrit_Pa * fpc;
-            if (T > l.Tmax_K || p > l.pmax_Pa) continue;
+            if (T > l.Tmax_K || p > l.pmax_Pa)
+                continue;
             try {
                 roundTrip(n, f, f.flashTP(T, p));
             } catch (const std::exception& e) {
@@ -132,9 +138,12 @@ void sweep(const std::string& n) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> names;
-    for (int i = 1; i < argc; ++i) names.push_back(argv[i]);
-    if (names.empty()) names = modelableBlends(CALYX_FLUIDS_DIR);
-    for (const auto& n : names) sweep(n);
+    for (int i = 1; i < argc; ++i)
+        names.push_back(argv[i]);
+    if (names.empty())
+        names = modelableBlends(CALYX_FLUIDS_DIR);
+    for (const auto& n : names)
+        sweep(n);
     std::printf("%d checks, %d failures\n", g_checks, g_failures);
     return g_failures == 0 ? 0 : 1;
 }

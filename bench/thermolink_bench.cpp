@@ -21,7 +21,8 @@ class WorkingFolder {
 public:
     WorkingFolder() {
         std::string pattern = (fs::temp_directory_path() / "calyx-bench-thermolink-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("mkdtemp failed");
         m_dir = pattern;
         fs::create_directory_symlink(fs::path(CALYX_DATA_BIN) / "Fluids_int", m_dir / "Fluids_int");
         m_previous = fs::current_path();
@@ -54,7 +55,8 @@ void SaturationTemperatureTable(benchmark::State& state, const char* fluid) {
         std::string text = nameField(fluid);
         int code = -1;
         saturado(1, 223.15, 323.15, 2.0, &code, text.data());
-        if (code != 0) state.SkipWithError(("saturado: " + text).c_str());
+        if (code != 0)
+            state.SkipWithError(("saturado: " + text).c_str());
     }
 }
 
@@ -65,7 +67,8 @@ void SaturationPressureTable(benchmark::State& state, const char* fluid) {
         std::string text = nameField(fluid);
         int code = -1;
         saturado(2, 1e5, 11e5, 2e4, &code, text.data());
-        if (code != 0) state.SkipWithError(("saturado: " + text).c_str());
+        if (code != 0)
+            state.SkipWithError(("saturado: " + text).c_str());
     }
 }
 
@@ -76,7 +79,8 @@ void SinglePhaseTable(benchmark::State& state, const char* fluid) {
         std::string text = nameField(fluid);
         int code = -1;
         monofasicopt(1e5, 273.15, 423.15, 3.0, &code, text.data());
-        if (code != 0) state.SkipWithError(("monofasicopt: " + text).c_str());
+        if (code != 0)
+            state.SkipWithError(("monofasicopt: " + text).c_str());
     }
 }
 

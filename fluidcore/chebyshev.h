@@ -2,8 +2,7 @@
 // fitted at set-up to exact phase-equilibrium solutions. The intervals halve
 // towards the critical point, where the densities behave like a power of
 // (Tc - T), so that each interval stays smooth.
-#ifndef FLUIDCORE_CHEBYSHEV_H
-#define FLUIDCORE_CHEBYSHEV_H
+#pragma once
 
 #include <functional>
 #include <optional>
@@ -12,46 +11,44 @@
 namespace fluidcore {
 
 struct SaturationNode {
-  double T = 0.0, p = 0.0, rhoL = 0.0, rhoV = 0.0;
+    double T = 0.0, p = 0.0, rhoL = 0.0, rhoV = 0.0;
 };
 
 class SaturationExpansion {
- public:
-  // Exact saturation at T, given a starting guess (the previous node, or none).
-  using Solver = std::function<SaturationNode(double T, const SaturationNode* previous)>;
+public:
+    // Exact saturation at T, given a starting guess (the previous node, or none).
+    using Solver = std::function<SaturationNode(double T, const SaturationNode* previous)>;
 
-  SaturationExpansion() = default;
-  // Covers [Tlow, Thigh]; Thigh is just below the critical temperature Tc.
-  // Throws what `solve` throws.
-  SaturationExpansion(double Tlow, double Tc, int levels, int degree, const Solver& solve);
+    SaturationExpansion() = default;
+    // Covers [Tlow, Thigh]; Thigh is just below the critical temperature Tc.
+    // Throws what `solve` throws.
+    SaturationExpansion(double Tlow, double Tc, int levels, int degree, const Solver& solve);
 
-  bool empty() const { return m_intervals.empty(); }
-  double Tlow() const { return m_Tlow; }
-  double Thigh() const { return m_Thigh; }
-  double pLow() const { return m_pLow; }
-  double pHigh() const { return m_pHigh; }
+    bool empty() const { return m_intervals.empty(); }
+    double Tlow() const { return m_Tlow; }
+    double Thigh() const { return m_Thigh; }
+    double pLow() const { return m_pLow; }
+    double pHigh() const { return m_pHigh; }
 
-  // Saturation at T in [Tlow, Thigh] from the expansions.
-  SaturationNode atT(double T) const;
-  // Temperature whose saturation pressure is p, p in [pLow, pHigh].
-  double temperatureAtP(double p) const;
+    // Saturation at T in [Tlow, Thigh] from the expansions.
+    SaturationNode atT(double T) const;
+    // Temperature whose saturation pressure is p, p in [pLow, pHigh].
+    double temperatureAtP(double p) const;
 
- private:
-  struct Interval {
-    double Ta = 0.0, Tb = 0.0;       // Ta < Tb
-    double lnPa = 0.0, lnPb = 0.0;   // ln p at the ends
-    std::vector<double> lnP, rhoL, lnRhoV;  // coefficients
-    std::vector<double> dlnP;               // d(ln p)/dx
-  };
-  const Interval& intervalOf(double T) const;
+private:
+    struct Interval {
+        double Ta = 0.0, Tb = 0.0;              // Ta < Tb
+        double lnPa = 0.0, lnPb = 0.0;          // ln p at the ends
+        std::vector<double> lnP, rhoL, lnRhoV;  // coefficients
+        std::vector<double> dlnP;               // d(ln p)/dx
+    };
+    const Interval& intervalOf(double T) const;
 
-  std::vector<Interval> m_intervals;  // ordered by increasing T
-  double m_Tlow = 0.0, m_Thigh = 0.0, m_Tc = 0.0, m_dmax = 0.0;
-  int m_levels = 0;
-  std::vector<int> m_levelStart;  // index of each level's first interval
-  double m_pLow = 0.0, m_pHigh = 0.0;
+    std::vector<Interval> m_intervals;  // ordered by increasing T
+    double m_Tlow = 0.0, m_Thigh = 0.0, m_Tc = 0.0, m_dmax = 0.0;
+    int m_levels = 0;
+    std::vector<int> m_levelStart;  // index of each level's first interval
+    double m_pLow = 0.0, m_pHigh = 0.0;
 };
 
 }  // namespace fluidcore
-
-#endif

@@ -18,8 +18,7 @@
 //              R critical density mol/dm3, R molar mass g/mol, R triple-point
 //              temperature K, R normal boiling temperature K (0 if none),
 //              R acentric factor, R gas constant J/(mol K)   (8 pairs)
-#ifndef FLUIDCORE_FLUID_FILE_H
-#define FLUIDCORE_FLUID_FILE_H
+#pragma once
 
 #include <nlohmann/json.hpp>
 
@@ -40,20 +39,19 @@ constexpr std::int32_t kFluidFileVersion = 1;
 constexpr std::uintmax_t kMaxFluidFileSize = 64u * 1024u * 1024u;
 
 struct FluidFileHead {
-  std::int32_t version = kFluidFileVersion;
-  std::int32_t headSize = static_cast<std::int32_t>(kFluidHeadSize);
-  std::int32_t componentCount = 1;
-  std::int32_t bodyLength = 0;
-  // L1 .. L6 in the head's units (K, kPa).
-  double maxTemperature = 0.0, minSaturationTemperature = 0.0;
-  double maxPressure_kPa = 0.0, minPressure_kPa = 0.0;
-  double maxSaturationTemperature = 0.0, minTemperature = 0.0;
-  std::array<double, 8> constants{};
+    std::int32_t version = kFluidFileVersion;
+    std::int32_t headSize = static_cast<std::int32_t>(kFluidHeadSize);
+    std::int32_t componentCount = 1;
+    std::int32_t bodyLength = 0;
+    // L1 .. L6 in the head's units (K, kPa).
+    double maxTemperature = 0.0, minSaturationTemperature = 0.0;
+    double maxPressure_kPa = 0.0, minPressure_kPa = 0.0;
+    double maxSaturationTemperature = 0.0, minTemperature = 0.0;
+    std::array<double, 8> constants{};
 };
 
 // The head of a fluid with these limits and constants (SI in, head units out).
-FluidFileHead makeFluidHead(const FluidLimits& limits, const FluidConstants& constants,
-                            std::size_t bodyLength);
+FluidFileHead makeFluidHead(const FluidLimits& limits, const FluidConstants& constants, std::size_t bodyLength);
 
 // Exactly kFluidHeadSize bytes.
 std::string encodeFluidHead(const FluidFileHead& head);
@@ -66,8 +64,7 @@ FluidFileHead decodeFluidHead(std::string_view bytes, const std::string& origin)
 std::string makePureFluidBody(const nlohmann::json& fluidDescription);
 
 // Head and body of a fluid file written atomically to `path`.
-void writeFluidFile(const std::filesystem::path& path, const FluidFileHead& head,
-                    const std::string& body);
+void writeFluidFile(const std::filesystem::path& path, const FluidFileHead& head, const std::string& body);
 
 // Reads a whole fluid file (bounded by kMaxFluidFileSize) and builds its
 // model: "pure" gives a PureFluid, "mixture" the blend model. Throws
@@ -90,5 +87,3 @@ std::string fluidFileName(const std::string& id);
 std::filesystem::path resolveFluidPath(std::string_view pathField);
 
 }  // namespace fluidcore
-
-#endif

@@ -38,23 +38,23 @@
 extern "C" {
 #endif
 
-#define FLUIDCORE_NC 20              // length of a composition array
-#define FLUIDCORE_PATH_LENGTH 80     // length of a fluid path field
-#define FLUIDCORE_TEXT_LENGTH 255    // length of an error text field
+#define FLUIDCORE_NC 20            // length of a composition array
+#define FLUIDCORE_PATH_LENGTH 80   // length of a fluid path field
+#define FLUIDCORE_TEXT_LENGTH 255  // length of an error text field
 
 // Error numbers (0 is success).
-#define FLUIDCORE_ERR_BELOW_TMIN 1       // temperature below the fluid's minimum
-#define FLUIDCORE_ERR_ABOVE_TMAX 2       // temperature above the fluid's maximum
-#define FLUIDCORE_ERR_BELOW_PMIN 3       // pressure below the fluid's minimum
-#define FLUIDCORE_ERR_ABOVE_PMAX 4       // pressure above the fluid's maximum
-#define FLUIDCORE_ERR_ABOVE_CRITICAL 5   // saturation asked above the critical point
-#define FLUIDCORE_ERR_BAD_INPUT 6        // not a number, non-positive, bad phase flag
-#define FLUIDCORE_ERR_NO_CONVERGENCE 7   // an iteration failed; the text says where
-#define FLUIDCORE_ERR_OUT_OF_RANGE 8     // no state of the fluid fits the inputs
-#define FLUIDCORE_ERR_NOT_AVAILABLE 9    // the fluid has no model for this property
-#define FLUIDCORE_ERR_INTERNAL 10        // unexpected failure inside the library
-#define FLUIDCORE_ERR_SETUP 100          // the fluid could not be set up
-#define FLUIDCORE_ERR_NO_FLUID 101       // no fluid has been set up
+#define FLUIDCORE_ERR_BELOW_TMIN 1      // temperature below the fluid's minimum
+#define FLUIDCORE_ERR_ABOVE_TMAX 2      // temperature above the fluid's maximum
+#define FLUIDCORE_ERR_BELOW_PMIN 3      // pressure below the fluid's minimum
+#define FLUIDCORE_ERR_ABOVE_PMAX 4      // pressure above the fluid's maximum
+#define FLUIDCORE_ERR_ABOVE_CRITICAL 5  // saturation asked above the critical point
+#define FLUIDCORE_ERR_BAD_INPUT 6       // not a number, non-positive, bad phase flag
+#define FLUIDCORE_ERR_NO_CONVERGENCE 7  // an iteration failed; the text says where
+#define FLUIDCORE_ERR_OUT_OF_RANGE 8    // no state of the fluid fits the inputs
+#define FLUIDCORE_ERR_NOT_AVAILABLE 9   // the fluid has no model for this property
+#define FLUIDCORE_ERR_INTERNAL 10       // unexpected failure inside the library
+#define FLUIDCORE_ERR_SETUP 100         // the fluid could not be set up
+#define FLUIDCORE_ERR_NO_FLUID 101      // no fluid has been set up
 
 // Makes the fluid of `path` current. `path` names the fluid file without its
 // extension (".\Fluids_int\R134a"): backslashes count as slashes, the folder
@@ -62,13 +62,11 @@ extern "C" {
 // Out: `ncomp` number of components of the fluid (1 for a pure fluid),
 // `ierr` 0 or FLUIDCORE_ERR_SETUP with the reason in `herr`. On failure the
 // previous current fluid stays current.
-FLUIDCORE_API void SETUP_INT(const char* path, int pathLength, int* ncomp, int* ierr,
-               char* herr, int herrLength);
+FLUIDCORE_API void SETUP_INT(const char* path, int pathLength, int* ncomp, int* ierr, char* herr, int herrLength);
 
 // Same effect as SETUP_INT. Out: `ncomp` number of components, `ierr` error
 // number (as SETUP_INT), `text` the fluid's name or the error text.
-FLUIDCORE_API void LEEINFO_INT(const char* path, int pathLength, int* ncomp, int* ierr,
-                 char* text, int textLength);
+FLUIDCORE_API void LEEINFO_INT(const char* path, int pathLength, int* ncomp, int* ierr, char* text, int textLength);
 
 // Constants of the current fluid. `icomp` 0 or 1 (any component number)
 // gives the whole fluid. Out, in order: molar mass g/mol, triple-point
@@ -76,9 +74,8 @@ FLUIDCORE_API void LEEINFO_INT(const char* path, int pathLength, int* ncomp, int
 // critical temperature K, critical pressure kPa, critical density mol/dm3,
 // critical compressibility, acentric factor, dipole moment debye (0 when
 // unknown), gas constant J/(mol K). With no current fluid all are 0.
-FLUIDCORE_API void INFO_INT(const int* icomp, double* wmm, double* ttrp, double* tnbpt,
-              double* tc, double* pc, double* dc, double* zc, double* acf,
-              double* dip, double* rgas);
+FLUIDCORE_API void INFO_INT(const int* icomp, double* wmm, double* ttrp, double* tnbpt, double* tc, double* pc,
+                            double* dc, double* zc, double* acf, double* dip, double* rgas);
 
 // Working limits of the current fluid, the same as the fluid file's head:
 // minimum pressure kPa, maximum pressure kPa, maximum temperature K,
@@ -89,17 +86,15 @@ FLUIDCORE_API void LIMITES_INT(double* pmin, double* pmax, double* tmax, double*
 // Out: pressure kPa, liquid and vapour densities mol/dm3, liquid and vapour
 // compositions. Valid from the minimum temperature up to and including the
 // critical temperature.
-FLUIDCORE_API void SATT_INT(const double* t, const double* z, const int* kph, double* p,
-              double* dl, double* dv, double* x, double* y, int* ierr,
-              char* herr, int herrLength);
+FLUIDCORE_API void SATT_INT(const double* t, const double* z, const int* kph, double* p, double* dl, double* dv,
+                            double* x, double* y, int* ierr, char* herr, int herrLength);
 
 // Saturation at pressure `p` (kPa). `kph` 1 bubble point, 2 dew point.
 // Out: temperature K, liquid and vapour densities, compositions. Valid from
 // the pressure at the minimum temperature up to and including the critical
 // pressure.
-FLUIDCORE_API void SATP_INT(const double* p, const double* z, const int* kph, double* t,
-              double* dl, double* dv, double* x, double* y, int* ierr,
-              char* herr, int herrLength);
+FLUIDCORE_API void SATP_INT(const double* p, const double* z, const int* kph, double* t, double* dl, double* dv,
+                            double* x, double* y, int* ierr, char* herr, int herrLength);
 
 // Both saturated states at pressure `p` (kPa). Out, in order: bubble and dew
 // temperatures K, liquid and vapour densities, liquid and vapour enthalpies,
@@ -107,56 +102,49 @@ FLUIDCORE_API void SATP_INT(const double* p, const double* z, const int* kph, do
 // and vapour cv, liquid and vapour cp. The liquid is the bubble point and the
 // vapour the dew point. Heat capacities and speeds of sound diverge at the
 // critical point; there they are given as a large finite value.
-FLUIDCORE_API void SATPALL(const double* p, double* tbub, double* tdew, double* dl,
-             double* dv, double* hl, double* hv, double* ul, double* uv,
-             double* sl, double* sv, double* cvl, double* cvv, double* cpl,
-             double* cpv, int* ierr, char* herr, int herrLength);
+FLUIDCORE_API void SATPALL(const double* p, double* tbub, double* tdew, double* dl, double* dv, double* hl,
+                           double* hv, double* ul, double* uv, double* sl, double* sv, double* cvl, double* cvv,
+                           double* cpl, double* cpv, int* ierr, char* herr, int herrLength);
 
 // Transport properties of both saturated states at pressure `p` (kPa).
 // Out: bubble temperature K, liquid and vapour viscosities uPa s, liquid and
 // vapour thermal conductivities W/(m K).
-FLUIDCORE_API void SATPPHI(const double* p, double* tbub, double* etal, double* etav,
-             double* tcxl, double* tcxv, int* ierr, char* herr,
-             int herrLength);
+FLUIDCORE_API void SATPPHI(const double* p, double* tbub, double* etal, double* etav, double* tcxl, double* tcxv,
+                           int* ierr, char* herr, int herrLength);
 
 // Speeds of sound m/s of both saturated states at pressure `p` (kPa).
-FLUIDCORE_API void SATPW(const double* p, double* wl, double* wv, int* ierr, char* herr,
-           int herrLength);
+FLUIDCORE_API void SATPW(const double* p, double* wl, double* wv, int* ierr, char* herr, int herrLength);
 
 // Flash at temperature `t` (K) and pressure `p` (kPa). Out: density, liquid
 // and vapour densities, liquid and vapour compositions, quality (molar
 // basis), internal energy, enthalpy, entropy, cv, cp, speed of sound. A state
 // exactly on the saturation line of a pure fluid is saturated liquid
 // (quality 0).
-FLUIDCORE_API void TPFLSH_INT(const double* t, const double* p, const double* z, double* d,
-                double* dl, double* dv, double* x, double* y, double* q,
-                double* e, double* h, double* s, double* cv, double* cp,
-                double* w, int* ierr, char* herr, int herrLength);
+FLUIDCORE_API void TPFLSH_INT(const double* t, const double* p, const double* z, double* d, double* dl, double* dv,
+                              double* x, double* y, double* q, double* e, double* h, double* s, double* cv,
+                              double* cp, double* w, int* ierr, char* herr, int herrLength);
 
 // Flash at pressure `p` (kPa) and entropy `s` (J/(mol K)). Out: temperature,
 // density, liquid and vapour densities, compositions, quality, internal
 // energy, enthalpy, cv, cp, speed of sound. In two phase cv, cp and w are
 // those of the saturated states weighted by quality (a cycle's reporting
 // values, not thermodynamic derivatives of the mixture).
-FLUIDCORE_API void PSFLSH_INT(const double* p, const double* s, const double* z, double* t,
-                double* d, double* dl, double* dv, double* x, double* y,
-                double* q, double* e, double* h, double* cv, double* cp,
-                double* w, int* ierr, char* herr, int herrLength);
+FLUIDCORE_API void PSFLSH_INT(const double* p, const double* s, const double* z, double* t, double* d, double* dl,
+                              double* dv, double* x, double* y, double* q, double* e, double* h, double* cv,
+                              double* cp, double* w, int* ierr, char* herr, int herrLength);
 
 // Flash at pressure `p` (kPa) and enthalpy `h` (J/mol). Out: temperature,
 // density, liquid and vapour densities, compositions, quality, internal
 // energy, entropy, cv, cp, speed of sound (two phase as PSFLSH_INT).
-FLUIDCORE_API void PHFLSH_INT(const double* p, const double* h, const double* z, double* t,
-                double* d, double* dl, double* dv, double* x, double* y,
-                double* q, double* e, double* s, double* cv, double* cp,
-                double* w, int* ierr, char* herr, int herrLength);
+FLUIDCORE_API void PHFLSH_INT(const double* p, const double* h, const double* z, double* t, double* d, double* dl,
+                              double* dv, double* x, double* y, double* q, double* e, double* s, double* cv,
+                              double* cp, double* w, int* ierr, char* herr, int herrLength);
 
 // Viscosity uPa s and thermal conductivity W/(m K) at temperature `t` (K)
 // and density `d` (mol/dm3). FLUIDCORE_ERR_NOT_AVAILABLE when the fluid has
 // no transport model.
-FLUIDCORE_API void TRNPRP_INT(const double* t, const double* d, const double* z,
-                double* eta, double* tcx, int* ierr, char* herr,
-                int herrLength);
+FLUIDCORE_API void TRNPRP_INT(const double* t, const double* d, const double* z, double* eta, double* tcx,
+                              int* ierr, char* herr, int herrLength);
 
 // Receives the caller's current error number and text after a call. Callers
 // rely on no effect: nothing is written back and nothing else happens.

@@ -41,12 +41,12 @@ constexpr std::size_t kMinimumBudget = 1 << 16;
 
 std::size_t ValueMinBytes(int valueType) {
     switch (valueType) {
-    case kRealResult:
-        return 8;
-    case kIntegerResult:
-        return 4;
-    default:
-        return 1;
+        case kRealResult:
+            return 8;
+        case kIntegerResult:
+            return 4;
+        default:
+            return 1;
     }
 }
 
@@ -100,8 +100,7 @@ ColumnHeader ReadColumnHeader(BinaryResultsReader& file) {
     header.valueType = file.ReadInt32();
     header.unitKind = file.ReadInt32();
     header.plottable = file.ReadInt32() != 0;
-    if (header.valueType != kRealResult && header.valueType != kIntegerResult &&
-        header.valueType != kTextResult) {
+    if (header.valueType != kRealResult && header.valueType != kIntegerResult && header.valueType != kTextResult) {
         // No variable can hold the values that follow, nor can they be sized.
         BinaryResultsReader::Fail();
     }
@@ -117,15 +116,15 @@ std::unique_ptr<CResultVariable> MakeVariable(const ColumnHeader& header) {
 template <typename AddReal, typename AddInteger, typename AddText>
 void ReadValue(BinaryResultsReader& file, int valueType, AddReal addReal, AddInteger addInteger, AddText addText) {
     switch (valueType) {
-    case kRealResult:
-        addReal(file.ReadDouble());
-        break;
-    case kIntegerResult:
-        addInteger(file.ReadInt32());
-        break;
-    default:
-        addText(file.ReadText());
-        break;
+        case kRealResult:
+            addReal(file.ReadDouble());
+            break;
+        case kIntegerResult:
+            addInteger(file.ReadInt32());
+            break;
+        default:
+            addText(file.ReadText());
+            break;
     }
 }
 
@@ -152,8 +151,9 @@ std::string ReadZeroTerminatedString(std::FILE* file) {
 // BinaryResultsReader
 
 BinaryResultsReader::BinaryResultsReader(std::string_view data) : m_data(data) {
-    const std::size_t perByte =
-        data.size() > std::numeric_limits<std::size_t>::max() / kElementsPerByte ? 0 : data.size() * kElementsPerByte;
+    const std::size_t perByte = data.size() > std::numeric_limits<std::size_t>::max() / kElementsPerByte
+                                    ? 0
+                                    : data.size() * kElementsPerByte;
     m_budget = perByte + kMinimumBudget;
 }
 

@@ -52,7 +52,8 @@ const CDetailedResultTable& Detailed(const CResultsNode& node, int table) {
 
 std::vector<std::string> ChildNames(const CDetailedResultTable& table) {
     std::vector<std::string> names;
-    for (const auto& child : table.GetChildNodes()) names.push_back(child->GetName());
+    for (const auto& child : table.GetChildNodes())
+        names.push_back(child->GetName());
     return names;
 }
 
@@ -134,10 +135,10 @@ std::vector<GrammarCase> GrammarCases() {
     {
         ResultsFileBytes b = Head(1);
         Group(b, "Results", 0, 0, 1);
-        b.int32(1).text("Cycle").int32(1);                   // child: cycle summary with one table
-        b.text("P1").int32(1);                               // table with one column
-        b.header("N", "Nodos", 1, 0, 0).int32(2);            // two cases
-        b.int32(3).int32(1).int32(2).int32(3).int32(0);      // of 3 and 0 values
+        b.int32(1).text("Cycle").int32(1);               // child: cycle summary with one table
+        b.text("P1").int32(1);                           // table with one column
+        b.header("N", "Nodos", 1, 0, 0).int32(2);        // two cases
+        b.int32(3).int32(1).int32(2).int32(3).int32(0);  // of 3 and 0 values
         cases.push_back({"a group node's child goes to its implicit table", b.str(), [](const CResultsSet& set) {
                              const CResultsNode& node = *set.GetNodes().at(0);
                              ASSERT_EQ(node.GetTableCount(), 1);
@@ -157,14 +158,13 @@ std::vector<GrammarCase> GrammarCases() {
     }
     {
         ResultsFileBytes b = Head(1);
-        Group(b, "G", 2, -5, 1);                             // V is not used when T > 0
-        b.int32(1).text("D1").int32(0).int32(0).int32(1);    // first table with a child of its own
+        Group(b, "G", 2, -5, 1);                           // V is not used when T > 0
+        b.int32(1).text("D1").int32(0).int32(0).int32(1);  // first table with a child of its own
         b.int32(2).text("Own").int32(0);
-        b.int32(2).text("D2").int32(0).int32(1).int32(0);    // second table without child
+        b.int32(2).text("D2").int32(0).int32(1).int32(0);  // second table without child
         b.header("X", "", 0, 0, 1).int32(1).real(7.0);
-        b.int32(1).text("Shared").int32(0);                  // the node's child
-        cases.push_back({"only tables without children get the node's child", b.str(),
-                         [](const CResultsSet& set) {
+        b.int32(1).text("Shared").int32(0);  // the node's child
+        cases.push_back({"only tables without children get the node's child", b.str(), [](const CResultsSet& set) {
                              const CResultsNode& node = *set.GetNodes().at(0);
                              ASSERT_EQ(node.GetTableCount(), 2);
                              EXPECT_EQ(ChildNames(Detailed(node, 0)), (std::vector<std::string>{"Own"}));
@@ -178,14 +178,14 @@ std::vector<GrammarCase> GrammarCases() {
         Group(b, "G", 0, 0, 1);
         b.int32(7).text("Exchanger").int32(1).text("Tube").int32(1);
         b.header("T", "", 0, 1, 1).int32(1).int32(2).real(1.0).real(2.0);
-        cases.push_back({"child kind 7 is a detailed exchanger", b.str(), [](const CResultsSet& set) {
-                             const CResultsNode& child = *Detailed(*set.GetNodes().at(0), 0).GetChildNodes().at(0);
-                             EXPECT_EQ(child.GetKind(), kDetailedExchangerNode);
-                             ASSERT_EQ(child.GetTableCount(), 1);
-                             EXPECT_EQ(child.GetTables()[0]->GetKind(), kDetailedExchangerNode);
-                             EXPECT_EQ(CasesOf<double>(*child.GetTables()[0], 0),
-                                       (CRealResultVariable::Cases{{1.0, 2.0}}));
-                         }});
+        cases.push_back(
+            {"child kind 7 is a detailed exchanger", b.str(), [](const CResultsSet& set) {
+                 const CResultsNode& child = *Detailed(*set.GetNodes().at(0), 0).GetChildNodes().at(0);
+                 EXPECT_EQ(child.GetKind(), kDetailedExchangerNode);
+                 ASSERT_EQ(child.GetTableCount(), 1);
+                 EXPECT_EQ(child.GetTables()[0]->GetKind(), kDetailedExchangerNode);
+                 EXPECT_EQ(CasesOf<double>(*child.GetTables()[0], 0), (CRealResultVariable::Cases{{1.0, 2.0}}));
+             }});
     }
     {
         ResultsFileBytes b = Head(2);
@@ -247,7 +247,8 @@ TEST(BinaryResultsReaderTest, MalformedFilesFailWithTheirTextAndChangeNothing) {
         ResultsFileBytes b = Head(1);
         Group(b, "G", 0, 0, 1);
         b.int32(1).text("L").int32(1).text("T").int32(1).header("x", "", 0, 0, 0).int32(n);
-        if (n > 0) b.int32(m);
+        if (n > 0)
+            b.int32(m);
         return b.str();
     };
     auto implicitColumn = [](int type, int n) {
@@ -279,7 +280,8 @@ TEST(BinaryResultsReaderTest, MalformedFilesFailWithTheirTextAndChangeNothing) {
     {
         // Well formed, but nested far deeper than any result tree.
         ResultsFileBytes b = Head(1);
-        for (int i = 0; i < 500; ++i) Group(b, "G", 0, 0, 1).int32(0);
+        for (int i = 0; i < 500; ++i)
+            Group(b, "G", 0, 0, 1).int32(0);
         Group(b, "G", 0, 0, 0);
         rows.push_back({"nested too deep", b.str(), kResultsFileEnded});
     }
@@ -288,9 +290,11 @@ TEST(BinaryResultsReaderTest, MalformedFilesFailWithTheirTextAndChangeNothing) {
         // of 20000 values: far more than the file's size can justify.
         ResultsFileBytes b = Head(1);
         Group(b, "G", 3000, 0, 1);
-        for (int i = 0; i < 3000; ++i) b.int32(1).text("").int32(0).int32(0).int32(0);
+        for (int i = 0; i < 3000; ++i)
+            b.int32(1).text("").int32(0).int32(0).int32(0);
         b.int32(1).text("C").int32(1).text("T").int32(1).header("x", "", 1, 0, 0).int32(1).int32(20000);
-        for (int i = 0; i < 20000; ++i) b.int32(i);
+        for (int i = 0; i < 20000; ++i)
+            b.int32(i);
         rows.push_back({"copies beyond any reasonable size", b.str(), kResultsFileEnded});
     }
     for (const Row& row : rows) {
@@ -313,28 +317,41 @@ TEST(BinaryResultsReaderTest, MalformedFilesFailWithTheirTextAndChangeNothing) {
 // sections "Results" (29 variables and the table "p-h diagram" of eleven
 // state points with six cells per line) and "Inputs" (15 variables of
 // compressor mode 0 with all options 0), one line and one value per case.
-const char* const kResultNames[] = {
-    "Condensation Temp.", "Evaporation Temp.",     "Condensation Press.",     "Evaporation Press.",
-    "Condenser pressure drop", "Evaporator pressure drop", "Condenser SubCooling", "Total SubCooling",
-    "Evaporator Superheat", "Total SuperHeat",    "COP",                     "EER",
-    "Total carnot eff.",    "COP(HPA)",            "EER(HPA)",                "TCE (HPA)",
-    "Cooling Capacity",     "Heating Capacity",    "Condenser glide",         "Evaporator glide",
-    "Mass Flowrate",        "Inlet Flowrate",      "Swept Volume",            "Power Input",
-    "Isentropic Eff.",      "Compressor Eff.",     "Volumetric Eff.",         "Comp. Disch. Temp.",
-    "Refrigerant"};
-const int kResultKinds[] = {1, 1, 3, 3, 42, 42, 48, 48, 48, 48, 26, 36, 16, 26, 36,
-                            16, 13, 13, 48, 48, 33, 14, 14, 43, 16, 16, 16, 1, 0};
-const char* const kPointNames[] = {"Compressor outlet",
-                                   "Isentropic",
-                                   "Condenser inlet",
-                                   "Condenser saturated vapour",
-                                   "Condenser saturated liquid",
-                                   "Condenser outlet",
-                                   "Expansion valve inlet",
-                                   "Expansion valve oulet",
-                                   "Evaporator saturated vapour",
-                                   "Evaporator outlet",
-                                   "Compressor inlet"};
+const char* const kResultNames[] = {"Condensation Temp.",
+                                    "Evaporation Temp.",
+                                    "Condensation Press.",
+                                    "Evaporation Press.",
+                                    "Condenser pressure drop",
+                                    "Evaporator pressure drop",
+                                    "Condenser SubCooling",
+                                    "Total SubCooling",
+                                    "Evaporator Superheat",
+                                    "Total SuperHeat",
+                                    "COP",
+                                    "EER",
+                                    "Total carnot eff.",
+                                    "COP(HPA)",
+                                    "EER(HPA)",
+                                    "TCE (HPA)",
+                                    "Cooling Capacity",
+                                    "Heating Capacity",
+                                    "Condenser glide",
+                                    "Evaporator glide",
+                                    "Mass Flowrate",
+                                    "Inlet Flowrate",
+                                    "Swept Volume",
+                                    "Power Input",
+                                    "Isentropic Eff.",
+                                    "Compressor Eff.",
+                                    "Volumetric Eff.",
+                                    "Comp. Disch. Temp.",
+                                    "Refrigerant"};
+const int kResultKinds[] = {1,  1,  3,  3,  42, 42, 48, 48, 48, 48, 26, 36, 16, 26, 36,
+                            16, 13, 13, 48, 48, 33, 14, 14, 43, 16, 16, 16, 1,  0};
+const char* const kPointNames[] = {
+    "Compressor outlet",           "Isentropic",        "Condenser inlet",       "Condenser saturated vapour",
+    "Condenser saturated liquid",  "Condenser outlet",  "Expansion valve inlet", "Expansion valve oulet",
+    "Evaporator saturated vapour", "Evaporator outlet", "Compressor inlet"};
 const char* const kCellNames[] = {"Pressure", "Enthalpy", "Density", "Temperature", "Entropy", "Quality"};
 const int kCellKinds[] = {3, 7, 11, 1, 8, 36};
 struct InputEntry {
@@ -343,21 +360,27 @@ struct InputEntry {
     int kind;
 };
 const InputEntry kInputs[] = {
-    {"Condensation Temp.", 0, 1},    {"Condenser pressure drop", 0, 48}, {"Evaporation Temp.", 0, 1},
-    {"Evaporator pressure drop", 0, 48}, {"Compressor inlet", 2, 0},  {"    Temperature", 0, 1},
-    {"Evaporator outlet", 2, 0},     {"    Temperature", 0, 1},         {"Expansion valve inlet", 2, 0},
-    {"    Temperature", 0, 1},       {"Compressor data", 2, 0},         {"    Cooling capacity", 0, 13},
-    {"    Volumetric Eff.", 0, 16},  {"    Compressor Eff.", 0, 16},    {"    Heat losses", 0, 16}};
+    {"Condensation Temp.", 0, 1},        {"Condenser pressure drop", 0, 48}, {"Evaporation Temp.", 0, 1},
+    {"Evaporator pressure drop", 0, 48}, {"Compressor inlet", 2, 0},         {"    Temperature", 0, 1},
+    {"Evaporator outlet", 2, 0},         {"    Temperature", 0, 1},          {"Expansion valve inlet", 2, 0},
+    {"    Temperature", 0, 1},           {"Compressor data", 2, 0},          {"    Cooling capacity", 0, 13},
+    {"    Volumetric Eff.", 0, 16},      {"    Compressor Eff.", 0, 16},     {"    Heat losses", 0, 16}};
 
 // The six values of state point p (0-based) in case c (0-based), in SI.
 double CellValue(int p, int cell, int c) {
     switch (cell) {
-    case 0: return 300000.0 + 100000.0 * p + 1000.0 * c;  // Pa
-    case 1: return 200000.0 + 10000.0 * p;                // J/kg
-    case 2: return 10.5 + p;                              // kg/m3
-    case 3: return 273.15 + 5.0 * p + c;                  // K
-    case 4: return 1000.0 + 50.0 * p;                     // J/(kg K)
-    default: return p / 10.0;                             // quality
+        case 0:
+            return 300000.0 + 100000.0 * p + 1000.0 * c;  // Pa
+        case 1:
+            return 200000.0 + 10000.0 * p;  // J/kg
+        case 2:
+            return 10.5 + p;  // kg/m3
+        case 3:
+            return 273.15 + 5.0 * p + c;  // K
+        case 4:
+            return 1000.0 + 50.0 * p;  // J/(kg K)
+        default:
+            return p / 10.0;  // quality
     }
 }
 
@@ -381,7 +404,8 @@ std::string SolverFile(int caseCount) {
         b.text(kPointNames[p]).int32(6);  // kind 0 and no sub-tables: not written; 6 cells
         for (int cell = 0; cell < 6; ++cell) {
             b.header(kCellNames[cell], "Nodos", 0, kCellKinds[cell], 0).int32(caseCount);
-            for (int c = 0; c < caseCount; ++c) b.int32(1).real(CellValue(p, cell, c));
+            for (int c = 0; c < caseCount; ++c)
+                b.int32(1).real(CellValue(p, cell, c));
         }
     }
     b.int32(2).text("Inputs").int32(0).int32(15).int32(0);
@@ -430,18 +454,21 @@ TEST(BinaryResultsReaderTest, SolverFileOfOneCaseFillsTheStatePointGrid) {
     ASSERT_EQ(grid.GetRows(), 7);
     ASSERT_EQ(grid.GetCols(), 13);
     std::vector<std::string> header{"Properties", "Units"};
-    for (const char* name : kPointNames) header.emplace_back(name);
+    for (const char* name : kPointNames)
+        header.emplace_back(name);
     EXPECT_EQ(grid.row(0), header);
     EXPECT_EQ(grid.column(0), (std::vector<std::string>{"Properties", "Pressure", "Enthalpy", "Density",
                                                         "Temperature", "Entropy", "Quality"}));
-    EXPECT_EQ(grid.column(1),
-              (std::vector<std::string>{"Units", "kPa", "kJ/kg", "kg/m\xB3", "\xB0" "C", "kJ/(kg K)", ""}));
+    EXPECT_EQ(grid.column(1), (std::vector<std::string>{"Units", "kPa", "kJ/kg", "kg/m\xB3",
+                                                        "\xB0"
+                                                        "C",
+                                                        "kJ/(kg K)", ""}));
     // Compressor outlet (point 0) and compressor inlet (point 10) in kPa,
     // kJ/kg, kg/m3, degC, kJ/(kg K) and quality, with the shipped decimals.
     EXPECT_EQ(grid.column(2), (std::vector<std::string>{"Compressor outlet", "300.00", "200.00", "10.500", "0.00",
                                                         "1.0000", "0.000"}));
-    EXPECT_EQ(grid.column(12), (std::vector<std::string>{"Compressor inlet", "1300.00", "300.00", "20.500",
-                                                         "50.00", "1.5000", "1.000"}));
+    EXPECT_EQ(grid.column(12), (std::vector<std::string>{"Compressor inlet", "1300.00", "300.00", "20.500", "50.00",
+                                                         "1.5000", "1.000"}));
 
     // The results and inputs in the case grid, the inputs linked under the results.
     CResultsSet linked;
@@ -452,7 +479,10 @@ TEST(BinaryResultsReaderTest, SolverFileOfOneCaseFillsTheStatePointGrid) {
     EXPECT_EQ(caseGrid.GetRows(), 1 + 29 + 1 + 15);
     EXPECT_EQ(caseGrid.GetCols(), 2 + 3);
     EXPECT_EQ(caseGrid.row(29), (std::vector<std::string>{"Refrigerant", "", "R134a", "R134a", "R134a"}));
-    EXPECT_EQ(caseGrid.row(31), (std::vector<std::string>{"Condensation Temp.", "\xB0" "C", "26.85", "-", "-"}))
+    EXPECT_EQ(caseGrid.row(31), (std::vector<std::string>{"Condensation Temp.",
+                                                          "\xB0"
+                                                          "C",
+                                                          "26.85", "-", "-"}))
         << "the inputs table given holds one case";
 }
 
@@ -539,7 +569,8 @@ TEST_F(ResultsFileTest, EndlessFileIsRefusedWithoutReadingItWhole) {
     // A name that leads to an endless stream must not exhaust memory.
     std::error_code error;
     std::filesystem::create_symlink("/dev/zero", m_dir / "Summary.bin", error);
-    if (error) GTEST_SKIP() << "cannot create the link: " << error.message();
+    if (error)
+        GTEST_SKIP() << "cannot create the link: " << error.message();
     CResultsSet set;
     try {
         set.ReadTemporaryFile((m_dir / "summary.bin").string());

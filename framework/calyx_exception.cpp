@@ -4,8 +4,7 @@
 
 namespace framework {
 
-CCalyxException::CCalyxException(std::string message, int code)
-    : m_message(std::move(message)), m_code(code) {}
+CCalyxException::CCalyxException(std::string message, int code) : m_message(std::move(message)), m_code(code) {}
 
 // Shared by every copy of one file exception, so that the stream is closed
 // exactly once.

@@ -20,9 +20,11 @@ int CompareNoCase(std::string_view a, std::string_view b) {
     std::size_t common = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < common; ++i) {
         int difference = static_cast<int>(lower(a[i])) - static_cast<int>(lower(b[i]));
-        if (difference != 0) return difference;
+        if (difference != 0)
+            return difference;
     }
-    if (a.size() == b.size()) return 0;
+    if (a.size() == b.size())
+        return 0;
     return a.size() < b.size() ? -1 : 1;
 }
 
@@ -46,8 +48,10 @@ bool ThicknessEntryEqual(const ThicknessEntry& a, const ThicknessEntry& b) {
     const CUnitSystems& units = theUnitSystems;
     double shownA = units.ToDisplay(a.thickness->value, a.thickness->unitKind);
     double shownB = units.ToDisplay(b.thickness->value, b.thickness->unitKind);
-    if (!RealsEqualToDecimals(shownA, shownB, units.GetDecimals(b.thickness->unitKind))) return false;
-    return units.IntToDisplay(a.type->value, a.type->unitKind) == units.IntToDisplay(b.type->value, b.type->unitKind);
+    if (!RealsEqualToDecimals(shownA, shownB, units.GetDecimals(b.thickness->unitKind)))
+        return false;
+    return units.IntToDisplay(a.type->value, a.type->unitKind) ==
+           units.IntToDisplay(b.type->value, b.type->unitKind);
 }
 
 bool DiameterEntryEqual(const DiameterEntry& a, const DiameterEntry& b) {

@@ -25,9 +25,9 @@ TEST(ComparisonPredicatesTest, CaseInsensitiveTextOrder) {
         int sign;
     };
     const Row rows[] = {
-        {"abc", "ABC", 0}, {"abc", "abd", -1}, {"ab", "abc", -1}, {"", "", 0},
-        {"[", "a", -1},  // '[' (0x5B) against 'a' (0x61): letters compare lower case
-        {"Z", "_", 1},   {"\xC9", "\xE9", -1},  // beyond ASCII bytes compare as they are
+        {"abc", "ABC", 0}, {"abc", "abd", -1},   {"ab", "abc", -1},
+        {"", "", 0},       {"[", "a", -1},        // '[' (0x5B) against 'a' (0x61): letters compare lower case
+        {"Z", "_", 1},     {"\xC9", "\xE9", -1},  // beyond ASCII bytes compare as they are
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.a + " / " + row.b);
@@ -63,7 +63,8 @@ TEST(ComparisonPredicatesTest, NumbersComparedAsPrinted) {
         int decimals;
         bool equal;
     };
-    const Row rows[] = {{1.04, 1.01, 1, true}, {1.04, 1.01, 2, false}, {0.5, 0.49, 0, true}, {-0.001, 0.001, 2, false}};
+    const Row rows[] = {
+        {1.04, 1.01, 1, true}, {1.04, 1.01, 2, false}, {0.5, 0.49, 0, true}, {-0.001, 0.001, 2, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.a) + " " + std::to_string(row.b));
         EXPECT_EQ(RealsEqualToDecimals(row.a, row.b, row.decimals), row.equal);

@@ -23,7 +23,8 @@ typename Set::value_type find(const Set& set, std::string_view key) {
 
 template <typename Set>
 void deleteAll(Set& set) {
-    for (auto* variable : set) delete variable;
+    for (auto* variable : set)
+        delete variable;
     set.clear();
 }
 
@@ -31,14 +32,16 @@ template <typename Set, typename Variable>
 Variable* add(Set& set, std::unique_ptr<Variable> variable) {
     auto [it, inserted] = set.insert(variable.get());
     assert(inserted && "a component's variable keys are unique within a set");
-    if (!inserted) return *it;
+    if (!inserted)
+        return *it;
     return variable.release();
 }
 
 template <typename Set>
 void saveSet(const Set& set, platform::ArchiveWriter& ar) {
     ar.writeInt32(static_cast<std::int32_t>(set.size()));
-    for (const auto* variable : set) variable->Store(ar);
+    for (const auto* variable : set)
+        variable->Store(ar);
 }
 
 // Reads a count and that many records into temporaries keyed "varaux".
@@ -65,7 +68,8 @@ template <typename Set, typename Variable>
 void applyRecords(const Set& set, const std::vector<std::unique_ptr<Variable>>& records) {
     for (const auto& record : records) {
         auto* target = find(set, record->key);
-        if (target == nullptr) continue;
+        if (target == nullptr)
+            continue;
         target->varied = target->parametric ? record->varied : false;
         target->value = record->value;
         target->caseValues = record->caseValues;
@@ -76,7 +80,8 @@ template <typename Limited>
 void copyLimits(const CVariable* source, CVariable* target) {
     const auto* from = dynamic_cast<const Limited*>(source);
     auto* to = dynamic_cast<Limited*>(target);
-    if (from == nullptr || to == nullptr) return;
+    if (from == nullptr || to == nullptr)
+        return;
     to->hardMin = from->hardMin;
     to->hardMax = from->hardMax;
     to->softMin = from->softMin;
@@ -89,8 +94,10 @@ template <typename Limited, typename Set>
 void copySet(const Set& source, const Set& target) {
     for (const auto* from : source) {
         auto* to = find(target, from->key);
-        if (to == nullptr) continue;
-        if (from->hasLimits) copyLimits<Limited>(from, to);
+        if (to == nullptr)
+            continue;
+        if (from->hasLimits)
+            copyLimits<Limited>(from, to);
         to->CopyFrom(*from);
     }
 }
@@ -110,10 +117,13 @@ void transferEntry(const VariableEntry& previousEntry, VariableEntry& entry, con
     const CScalarVariable<T>* previous = asScalar<T>(previousEntry);
     CScalarVariable<T>* variable = asScalar<T>(entry);
     if (previous->varied) {
-        if (variable->parametric) variable->varied = true;
-        if (!previous->caseValues.empty()) variable->caseValues = previous->caseValues;
+        if (variable->parametric)
+            variable->varied = true;
+        if (!previous->caseValues.empty())
+            variable->caseValues = previous->caseValues;
     } else {
-        if (variable->parametric) variable->varied = false;
+        if (variable->parametric)
+            variable->varied = false;
         variable->SetCaseCount(component.GetCaseCount());
     }
 }
@@ -122,17 +132,20 @@ void transferEntry(const VariableEntry& previousEntry, VariableEntry& entry, con
 
 int CaseValueCount(const VariableEntry& entry) {
     switch (entry.kind) {
-        case kRealKind: return static_cast<int>(asScalar<double>(entry)->caseValues.size());
-        case kIntegerKind: return static_cast<int>(asScalar<int>(entry)->caseValues.size());
-        default: return static_cast<int>(asScalar<std::string>(entry)->caseValues.size());
+        case kRealKind:
+            return static_cast<int>(asScalar<double>(entry)->caseValues.size());
+        case kIntegerKind:
+            return static_cast<int>(asScalar<int>(entry)->caseValues.size());
+        default:
+            return static_cast<int>(asScalar<std::string>(entry)->caseValues.size());
     }
 }
 
 CComponent::CComponent(const std::string& name)
-    : m_nameVariable(std::make_unique<CStringVariable>("name", "Name", false, false, false, name, 0, false, false,
-                                                       true)),
-      m_versionVariable(std::make_unique<CStringVariable>("version", "Version", false, false, false, kCurrentVersion,
-                                                          0, false, false, true)) {
+    : m_nameVariable(
+          std::make_unique<CStringVariable>("name", "Name", false, false, false, name, 0, false, false, true)),
+      m_versionVariable(std::make_unique<CStringVariable>("version", "Version", false, false, false,
+                                                          kCurrentVersion, 0, false, false, true)) {
     RebuildIndex();
 }
 
@@ -152,7 +165,9 @@ void CComponent::DefineStringVariables() { DeleteStringVariables(); }
 void CComponent::DefineTables() {}
 
 CRealVariable* CComponent::FindRealVariable(std::string_view key) const { return find(realVariables, key); }
-CIntegerVariable* CComponent::FindIntegerVariable(std::string_view key) const { return find(integerVariables, key); }
+CIntegerVariable* CComponent::FindIntegerVariable(std::string_view key) const {
+    return find(integerVariables, key);
+}
 CStringVariable* CComponent::FindStringVariable(std::string_view key) const { return find(stringVariables, key); }
 
 CRealVariable* CComponent::AddVariable(std::unique_ptr<CRealVariable> variable) {
@@ -171,10 +186,13 @@ void CComponent::RebuildIndex() {
     auto collect = [this](auto& set, int kind) {
         for (auto* variable : set) {
             index.push_back({variable, kind});
-            if (!variable->parametric || variable->hiddenFromStudies) continue;
-            auto at = std::lower_bound(parametricVariables.begin(), parametricVariables.end(), variable->key,
-                                       [](const VariableEntry& e, const std::string& key) { return e.variable->key < key; });
-            if (at != parametricVariables.end() && at->variable->key == variable->key) continue;
+            if (!variable->parametric || variable->hiddenFromStudies)
+                continue;
+            auto at = std::lower_bound(
+                parametricVariables.begin(), parametricVariables.end(), variable->key,
+                [](const VariableEntry& e, const std::string& key) { return e.variable->key < key; });
+            if (at != parametricVariables.end() && at->variable->key == variable->key)
+                continue;
             parametricVariables.insert(at, {variable, kind});
         }
     };
@@ -200,7 +218,8 @@ void CComponent::GetParametricVariables(std::vector<VariableEntry>& out) const {
     std::vector<VariableEntry> active;
     GetActiveVariables(active);
     for (const VariableEntry& entry : active) {
-        if (entry.variable->varied) out.push_back(entry);
+        if (entry.variable->varied)
+            out.push_back(entry);
     }
 }
 
@@ -217,37 +236,48 @@ int CComponent::GetCaseCount() const {
 }
 
 void CComponent::SetCaseCount(int count) {
-    for (VariableEntry& entry : index) entry.variable->SetCaseCount(count);
+    for (VariableEntry& entry : index)
+        entry.variable->SetCaseCount(count);
 }
 
 void CComponent::GetInactiveParametricVariables(std::vector<VariableEntry>& out) const {
     std::vector<VariableEntry> active;
     GetActiveVariables(active);
     for (const VariableEntry& entry : index) {
-        if (!entry.variable->varied) continue;
-        bool isActive = std::any_of(active.begin(), active.end(), [&](const VariableEntry& a) {
-            return a.variable->key == entry.variable->key;
-        });
-        if (!isActive) out.push_back(entry);
+        if (!entry.variable->varied)
+            continue;
+        bool isActive = std::any_of(active.begin(), active.end(),
+                                    [&](const VariableEntry& a) { return a.variable->key == entry.variable->key; });
+        if (!isActive)
+            out.push_back(entry);
     }
 }
 
 void CComponent::TransferParametricValues(const CComponent& previous) {
-    if (GetName() == previous.GetName()) return;
+    if (GetName() == previous.GetName())
+        return;
     for (std::size_t i = 0; i < previous.index.size() && i < index.size(); ++i) {
         const VariableEntry& previousEntry = previous.index[i];
         VariableEntry& entry = index[i];
-        if (previousEntry.kind != entry.kind) continue;  // not the same class after all
+        if (previousEntry.kind != entry.kind)
+            continue;  // not the same class after all
         switch (entry.kind) {
-            case kRealKind: transferEntry<double>(previousEntry, entry, *this); break;
-            case kIntegerKind: transferEntry<int>(previousEntry, entry, *this); break;
-            default: transferEntry<std::string>(previousEntry, entry, *this); break;
+            case kRealKind:
+                transferEntry<double>(previousEntry, entry, *this);
+                break;
+            case kIntegerKind:
+                transferEntry<int>(previousEntry, entry, *this);
+                break;
+            default:
+                transferEntry<std::string>(previousEntry, entry, *this);
+                break;
         }
     }
 }
 
 void CComponent::AppendVariablesToGroup(std::vector<ParameterGroup>& groups) const {
-    if (groups.empty()) return;
+    if (groups.empty())
+        return;
     ParameterGroup& group = groups.back();
     std::vector<VariableEntry> active;
     GetActiveVariables(active);
@@ -303,7 +333,8 @@ int CComponent::SaveToFile(const std::string& path) const {
 
 int CComponent::LoadFromFile(const std::string& path) {
     std::string bytes;
-    if (detail::ReadFileBounded(path, kMaxComponentFileSize, bytes) != detail::ReadStatus::Ok) return -1;
+    if (detail::ReadFileBounded(path, kMaxComponentFileSize, bytes) != detail::ReadStatus::Ok)
+        return -1;
     platform::ArchiveReader reader(bytes);
     LoadFromArchive(reader);
     return 0;

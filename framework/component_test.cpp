@@ -30,24 +30,27 @@ public:
 
     void DefineRealVariables() override {
         CComponent::DefineRealVariables();
-        AddVariable(std::make_unique<CLimitedRealVariable>("EvapTemp", "Evaporation Temperature", true, false, false,
-                                                           273.15, 1, true, true, false, 200.0, 230.0, 300.0, 330.0,
-                                                           false, true));
-        AddVariable(std::make_unique<CRealVariable>("Area", "area", true, false, true, 2.5, 32, true, false, false));
-        AddVariable(std::make_unique<CRealVariable>("Fixed", "Same", false, false, false, 1.0, 0, true, true, false));
+        AddVariable(std::make_unique<CLimitedRealVariable>("EvapTemp", "Evaporation Temperature", true, false,
+                                                           false, 273.15, 1, true, true, false, 200.0, 230.0, 300.0,
+                                                           330.0, false, true));
+        AddVariable(
+            std::make_unique<CRealVariable>("Area", "area", true, false, true, 2.5, 32, true, false, false));
+        AddVariable(
+            std::make_unique<CRealVariable>("Fixed", "Same", false, false, false, 1.0, 0, true, true, false));
     }
     void DefineIntegerVariables() override {
         CComponent::DefineIntegerVariables();
         AddVariable(std::make_unique<CLimitedIntegerVariable>("Passes", "Passes", true, false, false, 2, 21, false,
                                                               false, false, 1, 1, 10, 20, false, false));
-        AddVariable(std::make_unique<CIntegerVariable>("Same", "Same", true, false, false, 0, 0, false, false, false));
+        AddVariable(
+            std::make_unique<CIntegerVariable>("Same", "Same", true, false, false, 0, 0, false, false, false));
     }
     void DefineStringVariables() override {
         CComponent::DefineStringVariables();
-        AddVariable(std::make_unique<CStringVariable>("Ref", "Refrigerant", true, false, false, "R22", 0, false, false,
-                                                      true));
-        AddVariable(std::make_unique<CStringVariable>("Same", "Same", false, false, false, "s", 0, false, false,
-                                                      true));
+        AddVariable(std::make_unique<CStringVariable>("Ref", "Refrigerant", true, false, false, "R22", 0, false,
+                                                      false, true));
+        AddVariable(
+            std::make_unique<CStringVariable>("Same", "Same", false, false, false, "s", 0, false, false, true));
     }
 
     const std::vector<VariableEntry>& Parametric() const { return parametricVariables; }
@@ -63,14 +66,16 @@ public:
     void GetActiveVariables(std::vector<VariableEntry>& out) const override {
         out.clear();
         for (const VariableEntry& e : GetIndex()) {
-            if (e.variable->key == "EvapTemp" || e.variable->key == "Ref") out.push_back(e);
+            if (e.variable->key == "EvapTemp" || e.variable->key == "Ref")
+                out.push_back(e);
         }
     }
 };
 
 std::vector<std::string> Describe(const std::vector<VariableEntry>& entries) {
     std::vector<std::string> out;
-    for (const VariableEntry& e : entries) out.push_back(e.variable->key + "/" + std::to_string(e.kind));
+    for (const VariableEntry& e : entries)
+        out.push_back(e.variable->key + "/" + std::to_string(e.kind));
     return out;
 }
 
@@ -95,8 +100,8 @@ TEST(ComponentTest, EmptyComponent) {
 
 TEST(ComponentTest, IndexSortedByLabelBytesThenKind) {
     TestComponent c("A");
-    EXPECT_EQ(Describe(c.GetIndex()), (std::vector<std::string>{"EvapTemp/0", "Passes/1", "Ref/2", "Fixed/0", "Same/1",
-                                                                "Same/2", "Area/0"}))
+    EXPECT_EQ(Describe(c.GetIndex()), (std::vector<std::string>{"EvapTemp/0", "Passes/1", "Ref/2", "Fixed/0",
+                                                                "Same/1", "Same/2", "Area/0"}))
         << "upper case before lower case; equal labels real, integer, text";
     EXPECT_EQ(Describe(c.Parametric()), (std::vector<std::string>{"EvapTemp/0", "Passes/1", "Ref/2", "Same/1"}))
         << "by key, hidden and non-parametric variables left out";
@@ -199,7 +204,12 @@ TEST(ComponentTest, RecordByteForByte) {
     RecordBytes expected;
     expected.text("Coil \xE9").text("3.03").int32(3);
     expected.text("Area").byte(0).int32(32).text("2.50000000000000000000").int32(0);
-    expected.text("EvapTemp").byte(1).int32(1).text("273.14999999999997726263").int32(1).text("1.00000000000000000000");
+    expected.text("EvapTemp")
+        .byte(1)
+        .int32(1)
+        .text("273.14999999999997726263")
+        .int32(1)
+        .text("1.00000000000000000000");
     expected.text("Fixed").byte(0).int32(0).text("1.00000000000000000000").int32(0);
     expected.int32(2);
     expected.text("Passes").byte(0).int32(21).text("2").int32(0);
@@ -217,7 +227,17 @@ TEST(ComponentTest, LoadByKey) {
     record.text("Fixed").byte(1).int32(0).text("8").int32(2).text("1").text("2");
     record.text("EvapTemp").byte(1).int32(99).text("250").int32(1).text("255");
     record.int32(1).text("Nope").byte(0).int32(0).text("1").int32(0);
-    record.int32(2).text("Ref").byte(0).int32(0).text("R134a").int32(0).text("Other").byte(0).int32(0).text("x").int32(0);
+    record.int32(2)
+        .text("Ref")
+        .byte(0)
+        .int32(0)
+        .text("R134a")
+        .int32(0)
+        .text("Other")
+        .byte(0)
+        .int32(0)
+        .text("x")
+        .int32(0);
     TestComponent c("Before");
     c.Integer("Passes")->value = 4;
     platform::ArchiveReader reader(record.str());

@@ -19,24 +19,28 @@ CRealArrayVariable::CRealArrayVariable(std::string key_, std::string label_, con
                                        int unitKind_, bool allowDecimals_, bool allowNegative_, bool freeText_)
     : CVariable(std::move(key_), std::move(label_), false, false, false, unitKind_, allowDecimals_, allowNegative_,
                 freeText_) {
-    if (values_ != nullptr) values = *values_;
+    if (values_ != nullptr)
+        values = *values_;
 }
 
 void CRealArrayVariable::WriteToInput(std::FILE* out, bool /*withCases*/) const {
     std::string record = "'" + label + "'\n0\n";
     for (std::size_t i = 0; i < values.size(); ++i) {
         record += platform::formatScientific(values[i]);
-        if (i + 1 < values.size()) record += ",";
+        if (i + 1 < values.size())
+            record += ",";
     }
     record += "\n";
     std::fwrite(record.data(), 1, record.size(), out);
 }
 
 void CRealArrayVariable::SetCaseValuesFromText(const std::vector<std::string>& texts, const CUnitSystems& units) {
-    if (texts.empty()) return;
+    if (texts.empty())
+        return;
     std::vector<double> converted;
     converted.reserve(texts.size());
-    for (const std::string& text : texts) converted.push_back(units.FromDisplay(platform::parseDouble(text), unitKind));
+    for (const std::string& text : texts)
+        converted.push_back(units.FromDisplay(platform::parseDouble(text), unitKind));
     values = std::move(converted);
 }
 
@@ -48,7 +52,8 @@ void CRealArrayVariable::CheckCaseValues(const std::vector<std::string>& texts, 
 
 void CRealArrayVariable::GetCaseValuesText(std::vector<std::string>& texts, const CUnitSystems& units) const {
     texts.clear();
-    for (double v : values) texts.push_back(displayText(v, units, unitKind));
+    for (double v : values)
+        texts.push_back(displayText(v, units, unitKind));
 }
 
 void CRealArrayVariable::SetCaseCount(int /*count*/) {}
@@ -56,7 +61,8 @@ void CRealArrayVariable::SetCaseCount(int /*count*/) {}
 void CRealArrayVariable::Store(platform::ArchiveWriter& ar) const {
     CVariable::Store(ar);
     ar.writeInt32(static_cast<std::int32_t>(values.size()));
-    for (double v : values) ar.writeText(platform::formatFixed(v, 20));
+    for (double v : values)
+        ar.writeText(platform::formatFixed(v, 20));
 }
 
 void CRealArrayVariable::Load(platform::ArchiveReader& ar) {
@@ -68,7 +74,8 @@ void CRealArrayVariable::Load(platform::ArchiveReader& ar) {
     if (count > 0 && static_cast<std::size_t>(count) > ar.remaining())
         throw platform::ArchiveError("list entries", ar.offset(), static_cast<std::size_t>(count), ar.remaining());
     std::vector<double> loaded;
-    for (std::int32_t i = 0; i < count; ++i) loaded.push_back(platform::parseDouble(ar.readText()));
+    for (std::int32_t i = 0; i < count; ++i)
+        loaded.push_back(platform::parseDouble(ar.readText()));
     key = std::move(loadedKey);
     varied = loadedVaried;
     values = std::move(loaded);
@@ -88,7 +95,8 @@ int CRealArrayVariable::SetValues(const std::vector<double>& v) {
 
 int CRealArrayVariable::SetValuesFromDisplay(const std::vector<double>& shown, const CUnitSystems& units) {
     values.clear();
-    for (double v : shown) values.push_back(units.FromDisplay(v, unitKind));
+    for (double v : shown)
+        values.push_back(units.FromDisplay(v, unitKind));
     return 0;
 }
 
@@ -101,7 +109,8 @@ std::vector<std::string> CRealArrayVariable::GetValueTexts(const CUnitSystems& u
 int CRealArrayVariable::FindDisplayValue(double shown, const CUnitSystems& units) const {
     std::string wanted = platform::formatFixed(shown, units.GetDecimals(unitKind));
     for (std::size_t i = 0; i < values.size(); ++i) {
-        if (displayText(values[i], units, unitKind) == wanted) return static_cast<int>(i);
+        if (displayText(values[i], units, unitKind) == wanted)
+            return static_cast<int>(i);
     }
     return -1;
 }

@@ -59,9 +59,8 @@ public:
 class CLimitedRealArrayVariable : public CRealArrayVariable {
 public:
     CLimitedRealArrayVariable(std::string key, std::string label, const std::vector<double>* values, int unitKind,
-                              bool allowDecimals, bool allowNegative, bool freeText, double hardMin,
-                              double softMin, double softMax, double hardMax, bool minExclusive,
-                              bool maxExclusive);
+                              bool allowDecimals, bool allowNegative, bool freeText, double hardMin, double softMin,
+                              double softMax, double hardMax, bool minExclusive, bool maxExclusive);
 
     // Per text: the code and message of CheckValue of the text read as a
     // number in display units (an empty message for 0).

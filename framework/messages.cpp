@@ -27,7 +27,8 @@ constexpr CodeText kErrors[] = {
     {1006, "Error Opening File. Maybe the selected file is not in a valid format."},
     {1007, "Error while opening results file."},
     {1008, "Error Opening DLL."},
-    {1010, "An error has occurred while loading the results saved with the file. The program will discard those results."},
+    {1010,
+     "An error has occurred while loading the results saved with the file. The program will discard those results."},
     {1011, "The configuration file is corrupted. Please, contact "},
     {1012, "Error opening configuration file."},
     {1013, "Error opening materials file."},
@@ -84,9 +85,12 @@ constexpr CodeText kErrors[] = {
     {5023, "Execution Aborted."},
     {5024, "Error Opening File. Maybe the selected file is not in a valid format.\n"},
     {5025, "Error Saving File.\n"},
-    {5026, "You can't delete an Exchanger currently active in the Working Cycle while Parametric Studies remain enabled.\n"},
-    {5027, "You can't delete a Compressor currently active in the Working Cycle while Parametric Studies remain enabled.\n"},
-    {5028, "You have selected a MX\xB2 Micro-channel Exchanger as Evaporator. In this version of the program the calculation with a Corvex evaporator is still not supported.\n"},
+    {5026,
+     "You can't delete an Exchanger currently active in the Working Cycle while Parametric Studies remain enabled.\n"},
+    {5027,
+     "You can't delete a Compressor currently active in the Working Cycle while Parametric Studies remain enabled.\n"},
+    {5028,
+     "You have selected a MX\xB2 Micro-channel Exchanger as Evaporator. In this version of the program the calculation with a Corvex evaporator is still not supported.\n"},
     {5048, "You have to set values for all points."},
     {5100, "Compressor title can't be null."},
     {5101, "Error Saving File."},
@@ -101,15 +105,20 @@ constexpr CodeText kErrors[] = {
     {5201, "A Heat Exchanger with same Title has already been defined."},
     {5202, "Number of circuits can't be greater than number of tubes per row."},
     {5203, "The number of tubes selected in Circuiting, does not match the total number of tubes."},
-    {5204, "I/O Pressure Losses is selected as a parameter,\nand no element from pressure losses has been selected.\nPlease, check at least one."},
+    {5204,
+     "I/O Pressure Losses is selected as a parameter,\nand no element from pressure losses has been selected.\nPlease, check at least one."},
     {5300, "You have to introduce values for all cases of selected variables."},
     {5301, "Selected Refrigerant is not available. Select another one, please."},
     {5302, "You have to select an item from both lists."},
     {5303, "You have to select an item of the Selected Refrigerants list."},
-    {5304, "Condensation Temperature(Bubble) of the Constant Temperature HE must be greater than Secondary Fluid Outlet Temperature."},
-    {5305, "Condensation Temperature(Bubble) of the Constant Temperature HE must be greater than Secondary Fluid Inlet Temperature."},
-    {5306, "Evaporation Temperature(Dew) of the Constant Temperature HE must be lower than Secondary Fluid Outlet Temperature."},
-    {5307, "Evaporation Temperature(Dew) of the Constant Temperature HE must be lower than Secondary Fluid Intlet Temperature."},
+    {5304,
+     "Condensation Temperature(Bubble) of the Constant Temperature HE must be greater than Secondary Fluid Outlet Temperature."},
+    {5305,
+     "Condensation Temperature(Bubble) of the Constant Temperature HE must be greater than Secondary Fluid Inlet Temperature."},
+    {5306,
+     "Evaporation Temperature(Dew) of the Constant Temperature HE must be lower than Secondary Fluid Outlet Temperature."},
+    {5307,
+     "Evaporation Temperature(Dew) of the Constant Temperature HE must be lower than Secondary Fluid Intlet Temperature."},
     {5308, "Inlet Air Wet-bulb temperature can't be greater than Dry-bulb temperarure."},
     {5400, "A material with the same name already exists."},
     {5401, "A insulation with the same name already exists."},
@@ -129,7 +138,8 @@ constexpr CodeText kErrors[] = {
     {5800, "End User License Agreement file cannot be found."},
     {5801, "End User License Agreement file is too long."},
     {5900, "The number of tubes selected in 1st Row, does not match the total number of tubes."},
-    {6001, "You are trying to load an invalid heat exchanger type. This cycle works only with Corvex heat exchangers."},
+    {6001,
+     "You are trying to load an invalid heat exchanger type. This cycle works only with Corvex heat exchangers."},
     {6002, "Inlet Temperature must be higher than Inlet Saturation Temperature."},
     {6003, "."},
     {6004, "."},
@@ -172,18 +182,23 @@ constexpr CodeText kLimits[] = {
 };
 
 constexpr CodeText kQuestions[] = {
-    {4000, "Some parameters are not valid with the new configuration. If you continue these parameters will be deleted. Do you want to continue?"},
+    {4000,
+     "Some parameters are not valid with the new configuration. If you continue these parameters will be deleted. Do you want to continue?"},
     {5000, "The current values will be replaced. Do you want to continue?"},
     {5001, "Are you sure you want to abort the execution?"},
     {5002, "Cycle and Compressor refrigerants are different. Do you want to continue calculating anyway?"},
-    {5100, "Current values for Ari Mass Flow Rate correlation will be deleted. A new polynomial correlation for Volumetric Efficiency should be defined. Do you want to continue?"},
-    {5101, "Current Values for Volumetric Efficiency will be deleted. A new ARI Mass Flow Rate correlation should be defined. Do you want to continue?"},
+    {5100,
+     "Current values for Ari Mass Flow Rate correlation will be deleted. A new polynomial correlation for Volumetric Efficiency should be defined. Do you want to continue?"},
+    {5101,
+     "Current Values for Volumetric Efficiency will be deleted. A new ARI Mass Flow Rate correlation should be defined. Do you want to continue?"},
     {5102, "Are you sure that you want to delete this compressor?"},
     {5200, "Are you sure that you want to delete this heat exchanger?"},
-    {5201, "Rectangular Tube Port Design is not available witn 30mm Core Depth. Do you want to select Triangular Tube Port Design?"},
+    {5201,
+     "Rectangular Tube Port Design is not available witn 30mm Core Depth. Do you want to select Triangular Tube Port Design?"},
     {5400, "Are you sure that you want to delete this material?"},
     {5401, "Are you sure that you want to delete this insulation?"},
-    {5500, "There are materials that not exist in materials list. Do you want to add these materials?. If you choose \"No\", a default material will be selected."},
+    {5500,
+     "There are materials that not exist in materials list. Do you want to add these materials?. If you choose \"No\", a default material will be selected."},
     {5600, "Are you sure that you want to quit the program?"},
 };
 
@@ -196,7 +211,8 @@ constexpr const char* kSecondaryFluidDifference =
 
 template <std::size_t N>
 const char* find(const CodeText (&table)[N], int code) {
-    auto it = std::find_if(std::begin(table), std::end(table), [code](const CodeText& e) { return e.code == code; });
+    auto it =
+        std::find_if(std::begin(table), std::end(table), [code](const CodeText& e) { return e.code == code; });
     return it == std::end(table) ? nullptr : it->text;
 }
 
@@ -248,14 +264,17 @@ MessagePresenter& GetMessagePresenter() { return *g_presenter; }
 
 std::string ErrorMessageText(int code) {
     const char* text = find(kErrors, code);
-    if (text == nullptr) return std::string();
-    if (code == 1004 || code == 1011) return text + theConfiguration.COMPANY + ".";
+    if (text == nullptr)
+        return std::string();
+    if (code == 1004 || code == 1011)
+        return text + theConfiguration.COMPANY + ".";
     return text;
 }
 
 std::string LimitMessageText(int code, double siValue, int unitKind, const CUnitSystems& units) {
     const char* pattern = find(kLimits, code);
-    if (pattern == nullptr) return std::string();
+    if (pattern == nullptr)
+        return std::string();
     return fill(pattern, units.GetDecimals(unitKind), units.GetUnitName(unitKind),
                 {units.ToDisplay(siValue, unitKind)});
 }
@@ -267,7 +286,8 @@ std::string QuestionText(int code) {
 
 std::string SecondaryFluidOutletMessageText(int code, double siDifference, const std::string& role, int unitKind,
                                             const CUnitSystems& units) {
-    if (code != 5102) return std::string();
+    if (code != 5102)
+        return std::string();
     return fill(kSecondaryFluidOutlet, units.GetDecimals(unitKind), units.GetUnitName(unitKind),
                 {units.ToDisplay(siDifference, unitKind)}) +
            role + " in the cycle.";
@@ -276,7 +296,8 @@ std::string SecondaryFluidOutletMessageText(int code, double siDifference, const
 std::string SecondaryFluidDifferenceMessageText(int code, const std::vector<double>& differences,
                                                 const std::vector<double>& limits, int unitKind,
                                                 const CUnitSystems& units) {
-    if (code != 5101) return std::string();
+    if (code != 5101)
+        return std::string();
     return fill(kSecondaryFluidDifference, units.GetDecimals(unitKind), units.GetUnitName(unitKind),
                 {units.ToDisplay(element(differences, 0), unitKind), units.ToDisplay(element(limits, 0), unitKind),
                  units.ToDisplay(element(limits, 1), unitKind)});
@@ -285,7 +306,8 @@ std::string SecondaryFluidDifferenceMessageText(int code, const std::vector<doub
 void ShowErrorMessage(int code) { g_presenter->ShowError(theConfiguration.PROGRAMTITLE, ErrorMessageText(code)); }
 
 void ShowLimitMessage(int code, double siValue, int unitKind) {
-    g_presenter->ShowError(theConfiguration.PROGRAMTITLE, LimitMessageText(code, siValue, unitKind, theUnitSystems));
+    g_presenter->ShowError(theConfiguration.PROGRAMTITLE,
+                           LimitMessageText(code, siValue, unitKind, theUnitSystems));
 }
 
 int AskQuestion(int code) { return g_presenter->AskYesNo(theConfiguration.PROGRAMTITLE, QuestionText(code)); }

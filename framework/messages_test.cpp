@@ -44,13 +44,16 @@ TEST_F(MessagesTest, ErrorTextsByteForByte) {
         {4030, "Refrigeration Capacity can\xB4t be less than or equal to 0."},
         {4038, "Volumetric efficiency too low, introduce a value great than 10%."},
         {5024, "Error Opening File. Maybe the selected file is not in a valid format.\n"},
-        {5028, "You have selected a MX\xB2 Micro-channel Exchanger as Evaporator. In this version of the program the "
-               "calculation with a Corvex evaporator is still not supported.\n"},
+        {5028,
+         "You have selected a MX\xB2 Micro-channel Exchanger as Evaporator. In this version of the program the "
+         "calculation with a Corvex evaporator is still not supported.\n"},
         {5200, "You have to introduce a title for Heat Exchanger definition."},
-        {5204, "I/O Pressure Losses is selected as a parameter,\nand no element from pressure losses has been "
-               "selected.\nPlease, check at least one."},
-        {5307, "Evaporation Temperature(Dew) of the Constant Temperature HE must be lower than Secondary Fluid Intlet "
-               "Temperature."},
+        {5204,
+         "I/O Pressure Losses is selected as a parameter,\nand no element from pressure losses has been "
+         "selected.\nPlease, check at least one."},
+        {5307,
+         "Evaporation Temperature(Dew) of the Constant Temperature HE must be lower than Secondary Fluid Intlet "
+         "Temperature."},
         {5308, "Inlet Air Wet-bulb temperature can't be greater than Dry-bulb temperarure."},
         {5900, "The number of tubes selected in 1st Row, does not match the total number of tubes."},
         {6003, "."},
@@ -87,9 +90,15 @@ TEST_F(MessagesTest, LimitTemplatesFilledWithDisplayUnits) {
         std::string text;
     };
     const Row rows[] = {
-        {4001, 0, 330.15, 1, "Condensation Temperature is too high, introduce a value less than 57.00 \xB0" "C."},
-        {4001, 1, 330.15, 1, "Condensation Temperature is too high, introduce a value less than 134.60 \xB0" "F."},
-        {4002, 0, 253.15, 1, "Condesation Temperature is too low, introduce a value great than -20.00 \xB0" "C."},
+        {4001, 0, 330.15, 1,
+         "Condensation Temperature is too high, introduce a value less than 57.00 \xB0"
+         "C."},
+        {4001, 1, 330.15, 1,
+         "Condensation Temperature is too high, introduce a value less than 134.60 \xB0"
+         "F."},
+        {4002, 0, 253.15, 1,
+         "Condesation Temperature is too low, introduce a value great than -20.00 \xB0"
+         "C."},
         {5200, 0, 6, 0, "The number of parameters can't be greater than 6 ."},
         {5210, 1, 20, 0, "The number of cases must be less than 20 ."},
         {7000, 0, 0.0015, 20, "Coil Thickness must be lower than 1.500 mm."},
@@ -108,11 +117,10 @@ TEST_F(MessagesTest, LimitTemplatesFilledWithDisplayUnits) {
 
 TEST_F(MessagesTest, UnitLabelFromTheFileIsNeverAFormat) {
     CUnitSystems units;
-    ASSERT_TRUE(units.Parse("1 1\n" + ScrambleUnitText("S", kUnitTextShift) + "\n" +
-                            ScrambleUnitText("M", kUnitTextShift) + "\n" +
-                            ScrambleUnitText("%s%n%d %%", kUnitTextShift) + "\n" +
-                            ScrambleUnitText("1", kUnitNumberShift) + "\n" + ScrambleUnitText("1", kUnitNumberShift) +
-                            "\n" + ScrambleUnitText("0", kUnitNumberShift) + "\n"));
+    ASSERT_TRUE(units.Parse(
+        "1 1\n" + ScrambleUnitText("S", kUnitTextShift) + "\n" + ScrambleUnitText("M", kUnitTextShift) + "\n" +
+        ScrambleUnitText("%s%n%d %%", kUnitTextShift) + "\n" + ScrambleUnitText("1", kUnitNumberShift) + "\n" +
+        ScrambleUnitText("1", kUnitNumberShift) + "\n" + ScrambleUnitText("0", kUnitNumberShift) + "\n"));
     EXPECT_EQ(LimitMessageText(6000, 2.0, 0, units), "Pipe Thickness must be lower than 2.0 %s%n%d %%.");
 }
 
@@ -141,7 +149,10 @@ TEST_F(MessagesTest, SecondaryFluidMessages) {
     };
     const Row rows[] = {
         {0, band + "0.20 K \n It must be great than 0.50 K or less than -0.50 K."},
-        {1, band + "0.36 \xB0" "F \n It must be great than 0.90 \xB0" "F or less than -0.90 \xB0" "F."},
+        {1, band + "0.36 \xB0"
+                   "F \n It must be great than 0.90 \xB0"
+                   "F or less than -0.90 \xB0"
+                   "F."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.system);

@@ -19,8 +19,10 @@ int parseTypedInteger(const std::string& text) {
     if (number.find_first_of("eE") == std::string_view::npos || !std::isfinite(prefix.value))
         return platform::parseInt(text);
     const double rounded = std::round(prefix.value);
-    if (rounded >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (rounded <= static_cast<double>(INT_MIN)) return INT_MIN;
+    if (rounded >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (rounded <= static_cast<double>(INT_MIN))
+        return INT_MIN;
     return static_cast<int>(rounded);
 }
 
@@ -71,7 +73,8 @@ struct Traits<std::string> {
         std::string quoted = "'";
         for (char c : v) {
             quoted.push_back(c);
-            if (c == '\'') quoted.push_back('\'');
+            if (c == '\'')
+                quoted.push_back('\'');
         }
         quoted.push_back('\'');
         return quoted;
@@ -80,14 +83,12 @@ struct Traits<std::string> {
 
 void put(std::FILE* out, const std::string& text) { std::fwrite(text.data(), 1, text.size(), out); }
 
-
 }  // namespace
 
 // --- CVariable -------------------------------------------------------------
 
-CVariable::CVariable(std::string key_, std::string label_, bool parametric_, bool varied_,
-                     bool hiddenFromStudies_, int unitKind_, bool allowDecimals_, bool allowNegative_,
-                     bool freeText_)
+CVariable::CVariable(std::string key_, std::string label_, bool parametric_, bool varied_, bool hiddenFromStudies_,
+                     int unitKind_, bool allowDecimals_, bool allowNegative_, bool freeText_)
     : key(std::move(key_)),
       parametric(parametric_),
       varied(varied_),
@@ -171,10 +172,12 @@ void CScalarVariable<T>::WriteToInput(std::FILE* out, bool withCases) const {
 
 template <typename T>
 void CScalarVariable<T>::SetCaseValuesFromText(const std::vector<std::string>& texts, const CUnitSystems& units) {
-    if (texts.empty()) return;
+    if (texts.empty())
+        return;
     std::vector<T> values;
     values.reserve(texts.size());
-    for (const std::string& text : texts) values.push_back(Traits<T>::FromDisplayText(text, units, unitKind));
+    for (const std::string& text : texts)
+        values.push_back(Traits<T>::FromDisplayText(text, units, unitKind));
     caseValues = std::move(values);
 }
 
@@ -193,12 +196,14 @@ void CScalarVariable<T>::CheckCaseValues(const std::vector<std::string>& texts, 
 template <typename T>
 void CScalarVariable<T>::GetCaseValuesText(std::vector<std::string>& texts, const CUnitSystems& units) const {
     texts.clear();
-    for (const T& v : caseValues) texts.push_back(Traits<T>::ToDisplayText(v, units, unitKind));
+    for (const T& v : caseValues)
+        texts.push_back(Traits<T>::ToDisplayText(v, units, unitKind));
 }
 
 template <typename T>
 void CScalarVariable<T>::SetCaseCount(int count) {
-    if (parametric && !varied) caseValues.assign(static_cast<std::size_t>(count > 0 ? count : 0), value);
+    if (parametric && !varied)
+        caseValues.assign(static_cast<std::size_t>(count > 0 ? count : 0), value);
 }
 
 template <typename T>
@@ -206,7 +211,8 @@ void CScalarVariable<T>::Store(platform::ArchiveWriter& ar) const {
     CVariable::Store(ar);
     ar.writeText(Traits<T>::ToRecord(value));
     ar.writeInt32(static_cast<std::int32_t>(caseValues.size()));
-    for (const T& v : caseValues) ar.writeText(Traits<T>::ToRecord(v));
+    for (const T& v : caseValues)
+        ar.writeText(Traits<T>::ToRecord(v));
 }
 
 template <typename T>
@@ -220,7 +226,8 @@ void CScalarVariable<T>::Load(platform::ArchiveReader& ar) {
     if (count > 0 && static_cast<std::size_t>(count) > ar.remaining())
         throw platform::ArchiveError("case values", ar.offset(), static_cast<std::size_t>(count), ar.remaining());
     std::vector<T> loadedCases;
-    for (std::int32_t i = 0; i < count; ++i) loadedCases.push_back(Traits<T>::FromRecord(ar.readText()));
+    for (std::int32_t i = 0; i < count; ++i)
+        loadedCases.push_back(Traits<T>::FromRecord(ar.readText()));
     key = std::move(loadedKey);
     varied = loadedVaried;
     value = std::move(loadedValue);
@@ -237,7 +244,8 @@ template <typename T>
 void CScalarVariable<T>::CopyFrom(const CScalarVariable<T>& other) {
     value = other.value;
     defaultValue = other.defaultValue;
-    if (!other.caseValues.empty()) caseValues = other.caseValues;
+    if (!other.caseValues.empty())
+        caseValues = other.caseValues;
     CopyBase(other);
 }
 
@@ -251,14 +259,16 @@ template <typename T>
 int CScalarVariable<T>::SetValue(const T& v) {
     value = v;
     if (parametric && !varied) {
-        for (T& c : caseValues) c = v;
+        for (T& c : caseValues)
+            c = v;
     }
     return 0;
 }
 
 template <typename T>
 int CScalarVariable<T>::SetCaseValues(const std::vector<T>& values) {
-    if (!values.empty()) caseValues = values;
+    if (!values.empty())
+        caseValues = values;
     return 0;
 }
 
@@ -339,23 +349,29 @@ int CLimitedRealVariable::CheckValue(const double& v, const CUnitSystems& units,
 }
 
 void CLimitedRealVariable::SetMinimum(double v) {
-    if (!(v < softMax)) return;
+    if (!(v < softMax))
+        return;
     hardMin = v;
-    if (softMin < v) softMin = v;
+    if (softMin < v)
+        softMin = v;
 }
 
 void CLimitedRealVariable::SetMaximum(double v) {
-    if (!(v > softMin)) return;
+    if (!(v > softMin))
+        return;
     hardMax = v;
-    if (softMax > v) softMax = v;
+    if (softMax > v)
+        softMax = v;
 }
 
 void CLimitedRealVariable::SetSoftMinimum(double v) {
-    if (v < softMax && v >= hardMin) softMin = v;
+    if (v < softMax && v >= hardMin)
+        softMin = v;
 }
 
 void CLimitedRealVariable::SetSoftMaximum(double v) {
-    if (v > softMin && v <= hardMax) softMax = v;
+    if (v > softMin && v <= hardMax)
+        softMax = v;
 }
 
 CLimitedIntegerVariable::CLimitedIntegerVariable(std::string key_, std::string label_, bool parametric_,

@@ -38,13 +38,13 @@ std::string Stored(const CVariable& v) {
 
 // -40, -30, 30, 50 degC: limits of an evaporation temperature in K.
 CLimitedRealVariable EvapTemp(bool minExclusive, bool maxExclusive) {
-    return CLimitedRealVariable("EvapTemp", "Evaporation Temperature", true, false, false, 273.15, kTemperature, true,
-                                true, false, 233.15, 243.15, 303.15, 323.15, minExclusive, maxExclusive);
+    return CLimitedRealVariable("EvapTemp", "Evaporation Temperature", true, false, false, 273.15, kTemperature,
+                                true, true, false, 233.15, 243.15, 303.15, 323.15, minExclusive, maxExclusive);
 }
 
 TEST(NamedVariableTest, ConstructorsSetFieldsInTheirOrder) {
-    CLimitedRealVariable v("EvapTemp", "Evaporation Temperature", true, false, true, 280.0, kTemperature, true, false,
-                           false, 1.0, 2.0, 3.0, 4.0, true, false);
+    CLimitedRealVariable v("EvapTemp", "Evaporation Temperature", true, false, true, 280.0, kTemperature, true,
+                           false, false, 1.0, 2.0, 3.0, 4.0, true, false);
     EXPECT_EQ(v.key, "EvapTemp");
     EXPECT_EQ(v.label, "Evaporation Temperature");
     EXPECT_TRUE(v.parametric);
@@ -87,16 +87,33 @@ TEST(NamedVariableTest, RealRangeCheckOrderCodesAndTexts) {
         std::string message;
     };
     const Row rows[] = {
-        {200.0, false, false, -2, below + "-40.00 \xB0" "C."},
-        {233.15, false, false, -1, "Evaporation Temperature should be greater than -30.00 \xB0" "C" + soft},
-        {233.15, true, false, -2, below + "-40.00 \xB0" "C."},
+        {200.0, false, false, -2,
+         below + "-40.00 \xB0"
+                 "C."},
+        {233.15, false, false, -1,
+         "Evaporation Temperature should be greater than -30.00 \xB0"
+         "C" +
+             soft},
+        {233.15, true, false, -2,
+         below + "-40.00 \xB0"
+                 "C."},
         {243.15, false, false, 0, "unchanged"},
         {243.15, true, true, 0, "unchanged"},
         {303.15, false, false, 0, "unchanged"},
-        {313.15, false, false, 1, "Evaporation Temperature should be lower than 30.00 \xB0" "C" + soft},
-        {323.15, false, false, 1, "Evaporation Temperature should be lower than 30.00 \xB0" "C" + soft},
-        {323.15, false, true, 2, "Evaporation Temperature must be lower than 50.00 \xB0" "C."},
-        {400.0, false, false, 2, "Evaporation Temperature must be lower than 50.00 \xB0" "C."},
+        {313.15, false, false, 1,
+         "Evaporation Temperature should be lower than 30.00 \xB0"
+         "C" +
+             soft},
+        {323.15, false, false, 1,
+         "Evaporation Temperature should be lower than 30.00 \xB0"
+         "C" +
+             soft},
+        {323.15, false, true, 2,
+         "Evaporation Temperature must be lower than 50.00 \xB0"
+         "C."},
+        {400.0, false, false, 2,
+         "Evaporation Temperature must be lower than 50.00 \xB0"
+         "C."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.kelvin);
@@ -110,8 +127,8 @@ TEST(NamedVariableTest, RealRangeCheckOrderCodesAndTexts) {
     EXPECT_EQ(EvapTemp(false, false).CheckDisplayValue(0.0, units, shown), 0);
 
     // Wrongly overlapping limits: the soft minimum is tested before the hard maximum.
-    CLimitedRealVariable odd("X", "X", false, false, false, 0.0, kScaled, true, true, false, 0.0, 300.0, 400.0, 280.0,
-                             false, false);
+    CLimitedRealVariable odd("X", "X", false, false, false, 0.0, kScaled, true, true, false, 0.0, 300.0, 400.0,
+                             280.0, false, false);
     std::string message;
     EXPECT_EQ(odd.CheckValue(290.0, units, message), -1);
     EXPECT_EQ(message, "X should be greater than 540.00 x1.8. Do you want to continue anyway?");
@@ -119,16 +136,16 @@ TEST(NamedVariableTest, RealRangeCheckOrderCodesAndTexts) {
 
 TEST(NamedVariableTest, IntegerRangeCheckPrintsConvertedLimitsAndKeepsBlankBeforeEmptyUnit) {
     const CUnitSystems units = testing::MakeTestUnits(0);
-    CLimitedIntegerVariable passes("Passes", "Number of passes", false, false, false, 2, kNone, false, false, false, 1,
-                                   2, 10, 20, false, false);
+    CLimitedIntegerVariable passes("Passes", "Number of passes", false, false, false, 2, kNone, false, false, false,
+                                   1, 2, 10, 20, false, false);
     std::string message;
     EXPECT_EQ(passes.CheckValue(0, units, message), -2);
     EXPECT_EQ(message, "Number of passes must be greater than 1 .");
     EXPECT_EQ(passes.CheckValue(21, units, message), 2);
     EXPECT_EQ(message, "Number of passes must be lower than 20 .");
 
-    CLimitedIntegerVariable scaled("S", "Scaled", false, false, false, 0, kScaled, false, false, false, 3, 3, 10, 10,
-                                   true, false);
+    CLimitedIntegerVariable scaled("S", "Scaled", false, false, false, 0, kScaled, false, false, false, 3, 3, 10,
+                                   10, true, false);
     EXPECT_EQ(scaled.CheckValue(3, units, message), -2);
     EXPECT_EQ(message, "Scaled must be greater than 5 x1.8.") << "3 * 1.8 = 5.4 truncated";
     // Shown 9 is 9 / 1.8 = 5 in SI: inside.
@@ -153,7 +170,8 @@ TEST(NamedVariableTest, TextRangeCheckIsByteOrderAndEmptyLimitsMeanNone) {
         std::string text;
         int code;
     };
-    const Row rows[] = {{"A", -2}, {"B", -1}, {"BA", 0}, {"Z", 0}, {"x", 0}, {"xa", 1}, {"y", 1}, {"ya", 2}, {"\xE9", 2}};
+    const Row rows[] = {{"A", -2}, {"B", -1}, {"BA", 0}, {"Z", 0},   {"x", 0},
+                        {"xa", 1}, {"y", 1},  {"ya", 2}, {"\xE9", 2}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
         EXPECT_EQ(v.CheckText(row.text, units, message), row.code);
@@ -235,7 +253,9 @@ TEST(NamedVariableTest, CaseValuesFromAndToDisplayText) {
     CLimitedRealVariable e = EvapTemp(false, false);
     e.CheckCaseValues({"-50", "0", "35"}, units, codes, messages);
     EXPECT_EQ(codes, (std::vector<int>{-2, 0, 1}));
-    EXPECT_EQ(messages[0], "Evaporation Temperature must be greater than -40.00 \xB0" "C.");
+    EXPECT_EQ(messages[0],
+              "Evaporation Temperature must be greater than -40.00 \xB0"
+              "C.");
     EXPECT_EQ(messages[1], "");
 }
 
@@ -260,8 +280,9 @@ TEST(NamedVariableTest, DisplayTextsAndTextToValue) {
         std::string text;
         int value;
     };
-    const IntegerRow integerRows[] = {{"42abc", 42}, {"  -7", -7}, {"x", 0}, {"2.7", 2}, {"1E3", 1000},
-                                      {"2.5e0", 3}, {"-1.4E1", -14}, {"1e99", 2147483647}, {"3e", 3}};
+    const IntegerRow integerRows[] = {{"42abc", 42},   {"  -7", -7},         {"x", 0},
+                                      {"2.7", 2},      {"1E3", 1000},        {"2.5e0", 3},
+                                      {"-1.4E1", -14}, {"1e99", 2147483647}, {"3e", 3}};
     for (const IntegerRow& row : integerRows) {
         SCOPED_TRACE(row.text);
         int integer = -1;
@@ -284,8 +305,8 @@ TEST(NamedVariableTest, CopyFromCopiesValuesAndBaseButNeverLimits) {
     source.varied = true;
     source.caseValues = {1.0, 2.0};
     source.label = "New label";
-    CLimitedRealVariable target("T", "Old", false, false, false, 0.0, kLength, false, false, true, -1, -1, 1, 1, false,
-                                false);
+    CLimitedRealVariable target("T", "Old", false, false, false, 0.0, kLength, false, false, true, -1, -1, 1, 1,
+                                false, false);
     target.CopyFrom(source);
     EXPECT_EQ(target.key, "EvapTemp");
     EXPECT_EQ(target.label, "New label");
@@ -328,7 +349,8 @@ TEST(NamedVariableTest, LimitSettersKeepTheLimitsOrdered) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        CLimitedRealVariable v("K", "L", false, false, false, 0, kNone, true, true, false, 0, 10, 20, 30, false, false);
+        CLimitedRealVariable v("K", "L", false, false, false, 0, kNone, true, true, false, 0, 10, 20, 30, false,
+                               false);
         (v.*row.setter)(row.v);
         EXPECT_EQ(v.hardMin, row.hardMin);
         EXPECT_EQ(v.softMin, row.softMin);
@@ -341,7 +363,8 @@ TEST(NamedVariableTest, InputRecords) {
     CRealVariable cond("CondTemp", "Condensation Temperature", true, true, false, 323.15, kTemperature, true, true,
                        false);
     cond.caseValues = {313.15, 318.15, 323.15};
-    EXPECT_EQ(InputRecord(cond, true), "'Condensation Temperature'\n1\n3.131500E+002,3.181500E+002,3.231500E+002\n");
+    EXPECT_EQ(InputRecord(cond, true),
+              "'Condensation Temperature'\n1\n3.131500E+002,3.181500E+002,3.231500E+002\n");
     EXPECT_EQ(InputRecord(cond, false), "'Condensation Temperature'\n0\n3.231500E+002\n");
     cond.caseValues.clear();
     EXPECT_EQ(InputRecord(cond, true), "'Condensation Temperature'\n0\n3.231500E+002\n")
@@ -410,10 +433,16 @@ TEST(NamedVariableTest, LoadReadsEveryFieldButTheUnitKind) {
         {"plain", RecordBytes().text("A").byte(0).int32(99).text("2.5").int32(1).text("3").str(), false, 2.5, {3}},
         {"varied byte set", RecordBytes().text("A").byte(1).int32(1).text("1").int32(0).str(), true, 1, {}},
         {"any non-zero byte", RecordBytes().text("A").byte(7).int32(1).text("1").int32(0).str(), true, 1, {}},
-        {"numeric prefix", RecordBytes().text("A").byte(0).int32(1).text(" 12abc").int32(1).text("x").str(), false, 12,
+        {"numeric prefix",
+         RecordBytes().text("A").byte(0).int32(1).text(" 12abc").int32(1).text("x").str(),
+         false,
+         12,
          {0}},
         {"negative count", RecordBytes().text("A").byte(0).int32(1).text("1").int32(-3).str(), false, 1, {}},
-        {"tiny value", RecordBytes().text("A").byte(0).int32(1).text("0.00000000000000000000").int32(0).str(), false, 0,
+        {"tiny value",
+         RecordBytes().text("A").byte(0).int32(1).text("0.00000000000000000000").int32(0).str(),
+         false,
+         0,
          {}},
     };
     for (const Row& row : rows) {

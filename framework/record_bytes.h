@@ -16,7 +16,8 @@ public:
     }
     RecordBytes& int32(std::int32_t v) {
         auto u = static_cast<std::uint32_t>(v);
-        for (int i = 0; i < 4; ++i) byte(static_cast<std::uint8_t>(u >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            byte(static_cast<std::uint8_t>(u >> (8 * i)));
         return *this;
     }
     RecordBytes& text(const std::string& t) {

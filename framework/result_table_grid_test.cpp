@@ -26,17 +26,16 @@ std::unique_ptr<CResultTable> CaseTable() {
     auto table = std::make_unique<CResultTable>();
     table->SetName("Results");
     table->SetTitle("Results");
-    table->AddColumn(std::make_unique<CRealResultVariable>("L", "", "Twelve chars", true,
-                                                           CRealResultVariable::Cases{{0.001}, {0.002}, {0.003}, {0.004}},
-                                                           kLength));
-    table->AddColumn(std::make_unique<CRealResultVariable>("A", "", "A", false,
-                                                           CRealResultVariable::Cases{{1.0}, {2.0}, {3.0}, {4.0}}, kNone));
-    table->AddColumn(std::make_unique<CIntegerResultVariable>("B", "", "B", true,
-                                                              CIntegerResultVariable::Cases{{5}, {6}, {7}, {8}}, kNone));
-    table->AddColumn(std::make_unique<CStringResultVariable>("C", "", "C", true,
-                                                             CStringResultVariable::Cases{{"w"}, {"x"}, {"y"}, {"z"}}, kNone));
-    table->AddColumn(std::make_unique<CRealResultVariable>("D", "", "D", false,
-                                                           CRealResultVariable::Cases{{1.0}, {2.0}, {}, {4.0}}, kNone));
+    table->AddColumn(std::make_unique<CRealResultVariable>(
+        "L", "", "Twelve chars", true, CRealResultVariable::Cases{{0.001}, {0.002}, {0.003}, {0.004}}, kLength));
+    table->AddColumn(std::make_unique<CRealResultVariable>(
+        "A", "", "A", false, CRealResultVariable::Cases{{1.0}, {2.0}, {3.0}, {4.0}}, kNone));
+    table->AddColumn(std::make_unique<CIntegerResultVariable>(
+        "B", "", "B", true, CIntegerResultVariable::Cases{{5}, {6}, {7}, {8}}, kNone));
+    table->AddColumn(std::make_unique<CStringResultVariable>(
+        "C", "", "C", true, CStringResultVariable::Cases{{"w"}, {"x"}, {"y"}, {"z"}}, kNone));
+    table->AddColumn(std::make_unique<CRealResultVariable>(
+        "D", "", "D", false, CRealResultVariable::Cases{{1.0}, {2.0}, {}, {4.0}}, kNone));
     return table;
 }
 
@@ -44,12 +43,12 @@ std::unique_ptr<CResultTable> CaseTable() {
 std::unique_ptr<CDetailedResultTable> Inputs() {
     auto table = std::make_unique<CDetailedResultTable>();
     table->SetName("Inputs");
-    table->AddColumn(std::make_unique<CRealResultVariable>("I1", "", "In1", false,
-                                                           CRealResultVariable::Cases{{0.01}, {0.02}, {0.03}}, kLength));
+    table->AddColumn(std::make_unique<CRealResultVariable>(
+        "I1", "", "In1", false, CRealResultVariable::Cases{{0.01}, {0.02}, {0.03}}, kLength));
     table->AddColumn(std::make_unique<CIntegerResultVariable>("I2", "", "In2", false,
                                                               CIntegerResultVariable::Cases{{1}, {2}, {3}}, kNone));
-    table->AddColumn(std::make_unique<CStringResultVariable>("I3", "", "In3", false,
-                                                             CStringResultVariable::Cases{{"a"}, {"b"}, {"c"}}, kNone));
+    table->AddColumn(std::make_unique<CStringResultVariable>(
+        "I3", "", "In3", false, CStringResultVariable::Cases{{"a"}, {"b"}, {"c"}}, kNone));
     return table;
 }
 

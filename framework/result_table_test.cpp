@@ -63,8 +63,8 @@ std::unique_ptr<CResultsNode> Group(CResultTable* link = nullptr) {
     table->SetTitle("Results");
     table->AddColumn(std::make_unique<CRealResultVariable>("COP", "", "COP", true,
                                                            CRealResultVariable::Cases{{3.1}, {2.9}}, kNone));
-    table->AddColumn(
-        std::make_unique<CIntegerResultVariable>("Iter", "", "Iterations", false, CIntegerResultVariable::Cases{{4}, {5}}, kNone));
+    table->AddColumn(std::make_unique<CIntegerResultVariable>("Iter", "", "Iterations", false,
+                                                              CIntegerResultVariable::Cases{{4}, {5}}, kNone));
     table->GetChildNodes().push_back(Summary("Cycle"));
     node->GetTables().push_back(std::move(table));
     node->SetLinkedTable(link);
@@ -80,11 +80,22 @@ TEST(ResultTableTest, TableRecordHasItsFieldsInOrder) {
     table.SetName("N");
     table.SetTitle("Ti");
     table.SetKind(2);
-    table.AddColumn(std::make_unique<CIntegerResultVariable>("I", "", "L", false, CIntegerResultVariable::Cases{{1}}, 0));
+    table.AddColumn(
+        std::make_unique<CIntegerResultVariable>("I", "", "L", false, CIntegerResultVariable::Cases{{1}}, 0));
     EXPECT_EQ(Saved(table), RecordBytes()
-                                .text("N").text("Ti").int32(2).int32(1)
+                                .text("N")
+                                .text("Ti")
+                                .int32(2)
+                                .int32(1)
                                 .int32(kIntegerResult)
-                                .text("I").text("").text("L").byte(0).int32(0).int32(1).int32(1).text("1")
+                                .text("I")
+                                .text("")
+                                .text("L")
+                                .byte(0)
+                                .int32(0)
+                                .int32(1)
+                                .int32(1)
+                                .text("1")
                                 .str());
 
     CDetailedResultTable detailed;
@@ -122,9 +133,21 @@ TEST(ResultTableTest, DamagedNodeRecordsFailAndChangeNothing) {
     };
     std::vector<Row> rows = {
         {"unknown value kind", RecordBytes()
-                                   .text("G").text("G").int32(kCycleSummaryNode).int32(1)
-                                   .text("t").text("t").int32(1).int32(1).int32(3)
-                                   .text("I").text("").text("L").byte(0).int32(0).int32(0)
+                                   .text("G")
+                                   .text("G")
+                                   .int32(kCycleSummaryNode)
+                                   .int32(1)
+                                   .text("t")
+                                   .text("t")
+                                   .int32(1)
+                                   .int32(1)
+                                   .int32(3)
+                                   .text("I")
+                                   .text("")
+                                   .text("L")
+                                   .byte(0)
+                                   .int32(0)
+                                   .int32(0)
                                    .str()},
         {"negative table count", RecordBytes().text("G").text("G").int32(1).int32(-1).str()},
         {"table count beyond the data", RecordBytes().text("G").text("G").int32(1).int32(100).str()},

@@ -30,8 +30,7 @@ int ReadArchiveCount(platform::ArchiveReader& ar, std::size_t minBytesPerItem, c
         throw platform::ArchiveError(item, at, "negative count " + std::to_string(count));
     }
     if (static_cast<std::size_t>(count) > ar.remaining() / minBytesPerItem) {
-        throw platform::ArchiveError(item, at, static_cast<std::size_t>(count) * minBytesPerItem,
-                                     ar.remaining());
+        throw platform::ArchiveError(item, at, static_cast<std::size_t>(count) * minBytesPerItem, ar.remaining());
     }
     return count;
 }
@@ -315,31 +314,31 @@ std::unique_ptr<CResultVariable> CStringResultVariable::Clone() const {
 
 std::unique_ptr<CResultVariable> CreateResultVariable(int valueKind, std::string name) {
     switch (valueKind) {
-    case kRealResult:
-        return std::make_unique<CRealResultVariable>(std::move(name));
-    case kIntegerResult:
-        return std::make_unique<CIntegerResultVariable>(std::move(name));
-    case kTextResult:
-        return std::make_unique<CStringResultVariable>(std::move(name));
-    default:
-        return nullptr;
+        case kRealResult:
+            return std::make_unique<CRealResultVariable>(std::move(name));
+        case kIntegerResult:
+            return std::make_unique<CIntegerResultVariable>(std::move(name));
+        case kTextResult:
+            return std::make_unique<CStringResultVariable>(std::move(name));
+        default:
+            return nullptr;
     }
 }
 
 std::unique_ptr<CResultVariable> CreateResultVariable(int valueKind, std::string name, std::string description,
                                                       std::string label, bool plottable, int unitKind) {
     switch (valueKind) {
-    case kRealResult:
-        return std::make_unique<CRealResultVariable>(std::move(name), std::move(description), std::move(label),
-                                                     plottable, unitKind);
-    case kIntegerResult:
-        return std::make_unique<CIntegerResultVariable>(std::move(name), std::move(description),
-                                                        std::move(label), plottable, unitKind);
-    case kTextResult:
-        return std::make_unique<CStringResultVariable>(std::move(name), std::move(description), std::move(label),
-                                                       plottable, unitKind);
-    default:
-        return nullptr;
+        case kRealResult:
+            return std::make_unique<CRealResultVariable>(std::move(name), std::move(description), std::move(label),
+                                                         plottable, unitKind);
+        case kIntegerResult:
+            return std::make_unique<CIntegerResultVariable>(std::move(name), std::move(description),
+                                                            std::move(label), plottable, unitKind);
+        case kTextResult:
+            return std::make_unique<CStringResultVariable>(std::move(name), std::move(description),
+                                                           std::move(label), plottable, unitKind);
+        default:
+            return nullptr;
     }
 }
 

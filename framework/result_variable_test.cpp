@@ -39,11 +39,8 @@ TEST(ResultVariableTest, ValueTextsGiveOneTextPerCaseAndDashForMissingValues) {
         Texts expected;
     };
     const Row rows[] = {
-        {0, {"25.4", "-", "2.0"}},
-        {1, {"500.0", "-", "3.0"}},
-        {2, {"1000.0", "-", "-"}},
-        {3, {"-", "-", "-"}},
-        {-1, {"-", "-", "-"}},
+        {0, {"25.4", "-", "2.0"}}, {1, {"500.0", "-", "3.0"}}, {2, {"1000.0", "-", "-"}},
+        {3, {"-", "-", "-"}},      {-1, {"-", "-", "-"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.valueIndex);
@@ -87,8 +84,16 @@ TEST(ResultVariableTest, KindsConvertAndFormatForDisplay) {
     count.GetValueTexts(0, out, units);
     EXPECT_EQ(out, (Texts{"5", "-5"}));
     EXPECT_EQ(Saved(count), RecordBytes()
-                                .text("N").text("").text("Count").byte(0).int32(kScaled)
-                                .int32(2).int32(1).text("3").int32(1).text("-3")
+                                .text("N")
+                                .text("")
+                                .text("Count")
+                                .byte(0)
+                                .int32(kScaled)
+                                .int32(2)
+                                .int32(1)
+                                .text("3")
+                                .int32(1)
+                                .text("-3")
                                 .str());
 
     // Texts are shown and stored unchanged, whatever the unit kind.
@@ -97,8 +102,14 @@ TEST(ResultVariableTest, KindsConvertAndFormatForDisplay) {
     fluid.GetValueTexts(0, out, units);
     EXPECT_EQ(out, (Texts{"R134a 1.5"}));
     EXPECT_EQ(Saved(fluid), RecordBytes()
-                                .text("Fluid").text("").text("Refrigerant").byte(0).int32(kScaled)
-                                .int32(1).int32(1).text("R134a 1.5")
+                                .text("Fluid")
+                                .text("")
+                                .text("Refrigerant")
+                                .byte(0)
+                                .int32(kScaled)
+                                .int32(1)
+                                .int32(1)
+                                .text("R134a 1.5")
                                 .str());
 
     // A kind without decimals prints no point.
@@ -132,8 +143,8 @@ TEST(ResultVariableTest, SetCaseCountAndAppendValue) {
 }
 
 TEST(ResultVariableTest, InitFromVariableMakesOneCasePerCaseValue) {
-    CRealVariable named("CondTemp", "Condensing Temperature", true, true, false, 313.15, testing::kTemperature, true,
-                        true, false);
+    CRealVariable named("CondTemp", "Condensing Temperature", true, true, false, 313.15, testing::kTemperature,
+                        true, true, false);
     named.caseValues = {303.15, 308.15, 313.15, 318.15};
     CRealResultVariable v("ignored");
     v.InitFromVariable(named);
@@ -184,9 +195,9 @@ TEST(ResultVariableTest, ArchiveRoundTripKeepsEveryRealExactly) {
     EXPECT_EQ(loaded.GetCases(), v.GetCases());
 
     // Values that are not finite come back as such.
-    CRealResultVariable special("S", "", "S", false, {{std::numeric_limits<double>::infinity(),
-                                                       -std::numeric_limits<double>::infinity(),
-                                                       std::numeric_limits<double>::quiet_NaN()}},
+    CRealResultVariable special("S", "", "S", false,
+                                {{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN()}},
                                 kNone);
     const std::string specialBytes = Saved(special);
     platform::ArchiveReader specialReader(specialBytes);
@@ -202,8 +213,16 @@ TEST(ResultVariableTest, ArchiveRoundTripKeepsEveryRealExactly) {
 TEST(ResultVariableTest, LoadReadsOlderSixDecimalTextsAndAppendsCases) {
     // Older archives printed reals with "%f"; a non-zero plottable byte is true.
     const std::string bytes = RecordBytes()
-                                  .text("T").text("").text("Temp").byte(7).int32(kNone)
-                                  .int32(2).int32(2).text("273.150000").text("-0.000000").int32(0)
+                                  .text("T")
+                                  .text("")
+                                  .text("Temp")
+                                  .byte(7)
+                                  .int32(kNone)
+                                  .int32(2)
+                                  .int32(2)
+                                  .text("273.150000")
+                                  .text("-0.000000")
+                                  .int32(0)
                                   .str();
     platform::ArchiveReader reader(bytes);
     CRealResultVariable v("T", "", "Temp", false, {{1.0}}, kNone);

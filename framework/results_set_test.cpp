@@ -24,8 +24,9 @@ std::unique_ptr<CDetailedResultTable> InputsTable(double firstValue) {
     auto table = std::make_unique<CDetailedResultTable>();
     table->SetName("Inputs");
     table->SetTitle("Inputs");
-    table->AddColumn(std::make_unique<CRealResultVariable>(
-        "CondTemp", "", "Condensing Temperature", false, CRealResultVariable::Cases{{firstValue}, {firstValue + 5}}, 1));
+    table->AddColumn(
+        std::make_unique<CRealResultVariable>("CondTemp", "", "Condensing Temperature", false,
+                                              CRealResultVariable::Cases{{firstValue}, {firstValue + 5}}, 1));
     return table;
 }
 

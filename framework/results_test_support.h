@@ -21,13 +21,15 @@ class ResultsFileBytes {
 public:
     ResultsFileBytes& int32(std::int32_t v) {
         auto u = static_cast<std::uint32_t>(v);
-        for (int i = 0; i < 4; ++i) m_bytes.push_back(static_cast<char>(u >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            m_bytes.push_back(static_cast<char>(u >> (8 * i)));
         return *this;
     }
     ResultsFileBytes& real(double v) {
         std::uint64_t u = 0;
         std::memcpy(&u, &v, sizeof u);
-        for (int i = 0; i < 8; ++i) m_bytes.push_back(static_cast<char>(u >> (8 * i)));
+        for (int i = 0; i < 8; ++i)
+            m_bytes.push_back(static_cast<char>(u >> (8 * i)));
         return *this;
     }
     // The text and its terminating zero.
@@ -115,13 +117,15 @@ public:
     // All texts of one row.
     std::vector<std::string> row(int r) const {
         std::vector<std::string> texts;
-        for (int c = 0; c < m_cols; ++c) texts.push_back(text(r, c));
+        for (int c = 0; c < m_cols; ++c)
+            texts.push_back(text(r, c));
         return texts;
     }
     // All texts of one column.
     std::vector<std::string> column(int c) const {
         std::vector<std::string> texts;
-        for (int r = 0; r < m_rows; ++r) texts.push_back(text(r, c));
+        for (int r = 0; r < m_rows; ++r)
+            texts.push_back(text(r, c));
         return texts;
     }
 
@@ -133,12 +137,14 @@ public:
 
 private:
     static void check(bool ok, const char* what) {
-        if (!ok) throw std::out_of_range(std::string("grid access out of range: ") + what);
+        if (!ok)
+            throw std::out_of_range(std::string("grid access out of range: ") + what);
     }
     Cell& current() { return cell(m_row, m_col); }
     void resize() {
         m_cells.resize(static_cast<std::size_t>(m_rows));
-        for (auto& r : m_cells) r.resize(static_cast<std::size_t>(m_cols));
+        for (auto& r : m_cells)
+            r.resize(static_cast<std::size_t>(m_cols));
     }
 
     int m_rows = 0;

@@ -106,8 +106,7 @@ TEST_F(ResultsTreeRoundTripTest, SolverFileReadsBackIntoTheSameValues) {
     EXPECT_EQ(table.GetColumns()[1].variable->GetUnitKind(), 21);
     EXPECT_FALSE(table.GetColumns()[1].variable->IsPlottable());
     EXPECT_EQ(CasesOf<int>(table, 1), (CIntegerResultVariable::Cases{{0}, {-7}, {-14}}));
-    EXPECT_EQ(CasesOf<std::string>(table, 2),
-              (CStringResultVariable::Cases{{"  R134a"}, {"  R134a"}, {"  R134a"}}))
+    EXPECT_EQ(CasesOf<std::string>(table, 2), (CStringResultVariable::Cases{{"  R134a"}, {"  R134a"}, {"  R134a"}}))
         << "leading blanks stay, trailing blanks go";
 
     ASSERT_EQ(table.GetChildNodeCount(), 1);

@@ -28,7 +28,8 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' ||
 
 // True when a white-space delimited word equal to `word` begins at `at`.
 bool wordAt(const std::string& text, std::size_t at, std::string_view word) {
-    if (text.compare(at, word.size(), word) != 0) return false;
+    if (text.compare(at, word.size(), word) != 0)
+        return false;
     std::size_t end = at + word.size();
     return end == text.size() || isBlank(text[end]);
 }
@@ -38,13 +39,16 @@ bool wordAt(const std::string& text, std::size_t at, std::string_view word) {
 std::size_t keyLinesStart(const std::string& text) {
     std::size_t at = 0;
     while (at < text.size()) {
-        while (at < text.size() && isBlank(text[at])) ++at;
-        if (at >= text.size()) break;
+        while (at < text.size() && isBlank(text[at]))
+            ++at;
+        if (at >= text.size())
+            break;
         if (wordAt(text, at, kBeginProtected)) {
             std::size_t lineEnd = text.find('\n', at);
             return lineEnd == std::string::npos ? std::string::npos : lineEnd + 1;
         }
-        while (at < text.size() && !isBlank(text[at])) ++at;
+        while (at < text.size() && !isBlank(text[at]))
+            ++at;
     }
     return std::string::npos;
 }
@@ -57,13 +61,16 @@ std::size_t shiftKeyLines(std::string& text, std::size_t start, int shift) {
     std::vector<std::size_t> nextWord(text.size() + 1 - std::min(start, text.size()));
     std::size_t next = text.size();
     for (std::size_t i = text.size(); i-- > start;) {
-        if (!isBlank(text[i])) next = i;
+        if (!isBlank(text[i]))
+            next = i;
         nextWord[i - start] = next;
     }
     for (std::size_t i = start; i < text.size(); ++i) {
         std::size_t word = nextWord[i - start];
-        if (word < text.size() && wordAt(text, word, kEndProtected)) return word;
-        if (text[i] != '\n') text[i] = static_cast<char>(static_cast<unsigned char>(text[i]) + shift);
+        if (word < text.size() && wordAt(text, word, kEndProtected))
+            return word;
+        if (text[i] != '\n')
+            text[i] = static_cast<char>(static_cast<unsigned char>(text[i]) + shift);
     }
     return std::string::npos;
 }
@@ -73,7 +80,8 @@ std::string withoutCarriageReturns(const std::string& bytes) {
     std::string text;
     text.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            continue;
         text.push_back(bytes[i]);
     }
     return text;
@@ -84,7 +92,8 @@ std::string withCarriageReturns(const std::string& text) {
     std::string bytes;
     bytes.reserve(text.size() + text.size() / 16);
     for (char c : text) {
-        if (c == '\n') bytes.push_back('\r');
+        if (c == '\n')
+            bytes.push_back('\r');
         bytes.push_back(c);
     }
     return bytes;
@@ -116,16 +125,19 @@ void CProtectedSettingsFile::AppendKeyValue(std::string& text, const std::string
 
 std::size_t CProtectedSettingsFile::ScrambleProtectedSection(std::string& text) {
     std::size_t start = keyLinesStart(text);
-    if (start == std::string::npos) return text.size();
+    if (start == std::string::npos)
+        return text.size();
     std::size_t marker = shiftKeyLines(text, start, kSettingsShift);
-    if (marker == std::string::npos) return text.size();
+    if (marker == std::string::npos)
+        return text.size();
     std::size_t lineEnd = text.find('\n', marker);
     return lineEnd == std::string::npos ? text.size() : lineEnd + 1;
 }
 
 std::size_t CProtectedSettingsFile::UnscrambleProtectedSection(std::string& text) {
     std::size_t start = keyLinesStart(text);
-    if (start == std::string::npos) return text.size();
+    if (start == std::string::npos)
+        return text.size();
     shiftKeyLines(text, start, -static_cast<int>(kSettingsShift));
     return start;
 }
@@ -137,9 +149,11 @@ std::string CProtectedSettingsFile::NextBufferValue(const std::string& text, std
         return std::string();
     }
     std::size_t lineEnd = text.find('\n', equals);
-    if (lineEnd == std::string::npos) lineEnd = text.size();
+    if (lineEnd == std::string::npos)
+        lineEnd = text.size();
     std::size_t valueEnd = lineEnd;
-    if (valueEnd > equals + 1 && text[valueEnd - 1] == '\r') --valueEnd;
+    if (valueEnd > equals + 1 && text[valueEnd - 1] == '\r')
+        --valueEnd;
     position = lineEnd;
     return text.substr(equals + 1, valueEnd - equals - 1);
 }
@@ -158,20 +172,25 @@ void CProtectedSettingsFile::AssignValues(const std::vector<std::string>& values
 void CProtectedSettingsFile::ReadProtectedFileFrom(const std::string& path) {
     std::string bytes;
     const detail::ReadStatus status = detail::ReadFileBounded(path, kSettingsMaxFileSize, bytes);
-    if (status == detail::ReadStatus::CannotOpen) FailProtectedOpen();
-    if (status == detail::ReadStatus::TooLong) FailCorrupted();
+    if (status == detail::ReadStatus::CannotOpen)
+        FailProtectedOpen();
+    if (status == detail::ReadStatus::TooLong)
+        FailCorrupted();
     std::string text = withoutCarriageReturns(bytes);
     std::size_t start = keyLinesStart(text);
-    if (start == std::string::npos) FailCorrupted();
+    if (start == std::string::npos)
+        FailCorrupted();
     std::size_t end = shiftKeyLines(text, start, -static_cast<int>(kSettingsShift));
-    if (end == std::string::npos) FailCorrupted();
+    if (end == std::string::npos)
+        FailCorrupted();
 
     // Only the key lines count: an "=" past the end marker belongs to no key.
     const std::string section = text.substr(0, end);
     std::vector<std::string> values;
     std::size_t position = start;
     for (std::size_t i = 0; i < ConstFields().size(); ++i) {
-        if (section.find('=', position) == std::string::npos) FailCorrupted();
+        if (section.find('=', position) == std::string::npos)
+            FailCorrupted();
         values.push_back(NextBufferValue(section, position));
     }
     AssignValues(values);
@@ -180,8 +199,10 @@ void CProtectedSettingsFile::ReadProtectedFileFrom(const std::string& path) {
 void CProtectedSettingsFile::ReadPlainFileFrom(const std::string& path) {
     std::string bytes;
     const detail::ReadStatus status = detail::ReadFileBounded(path, kSettingsMaxFileSize, bytes);
-    if (status == detail::ReadStatus::CannotOpen) FailPlainOpen();
-    if (status == detail::ReadStatus::TooLong) FailCorrupted();
+    if (status == detail::ReadStatus::CannotOpen)
+        FailPlainOpen();
+    if (status == detail::ReadStatus::TooLong)
+        FailCorrupted();
     std::size_t position = keyLinesStart(bytes);
     if (position == std::string::npos) {
         ReportMissingBeginMarker();
@@ -190,12 +211,16 @@ void CProtectedSettingsFile::ReadPlainFileFrom(const std::string& path) {
     std::vector<std::string> values;
     for (std::size_t i = 0; i < ConstFields().size(); ++i) {
         std::size_t lineEnd = bytes.find('\n', position);
-        if (lineEnd == std::string::npos) FailCorrupted();
+        if (lineEnd == std::string::npos)
+            FailCorrupted();
         std::string line = bytes.substr(position, lineEnd - position);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.size() > kSettingsMaxLineLength) FailCorrupted();
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.size() > kSettingsMaxLineLength)
+            FailCorrupted();
         std::size_t equals = line.find('=');
-        if (equals == std::string::npos) FailCorrupted();
+        if (equals == std::string::npos)
+            FailCorrupted();
         values.push_back(line.substr(equals + 1));
         position = lineEnd + 1;
     }
@@ -216,13 +241,15 @@ std::string CProtectedSettingsFile::BuildProtectedText() const {
     text += std::string(kEndProtected) + "\n";
     // The reader finds the section's end by the marker word: a value that
     // made the scan stop early would lose the lines after it.
-    if (ScrambleProtectedSection(text) != text.size()) return std::string();
+    if (ScrambleProtectedSection(text) != text.size())
+        return std::string();
     return withCarriageReturns(text);
 }
 
 std::string CProtectedSettingsFile::BuildPlainText() const {
     std::string text = std::string(kSettingsHeader) + "\n\n" + kBeginProtected + "\n" + BuildKeyLinesText();
-    if (WritesEndMarkerInPlainForm()) text += std::string(kEndProtected) + "\n";
+    if (WritesEndMarkerInPlainForm())
+        text += std::string(kEndProtected) + "\n";
     return withCarriageReturns(text);
 }
 
@@ -247,7 +274,8 @@ void CProtectedSettingsFile::WriteProtectedFileTo(const std::string& path) {
 
 void CProtectedSettingsFile::WritePlainFileTo(const std::string& path) {
     for (const Field& field : ConstFields()) {
-        if (field.text != nullptr && holdsControlByte(*field.text)) FailPlainWrite();
+        if (field.text != nullptr && holdsControlByte(*field.text))
+            FailPlainWrite();
     }
     try {
         platform::writeFileAtomically(path, BuildPlainText());
@@ -312,7 +340,8 @@ void CConfiguration::WritePlainFile() { WritePlainFileTo(kConfigurationPlainWrit
 void CConfiguration::WriteProtectedFile() { WriteProtectedFileTo(kConfigurationProtected); }
 
 void CConfiguration::ApplyDefaults() {
-    if (EMAIL.empty()) EMAIL = kDefaultEmail;
+    if (EMAIL.empty())
+        EMAIL = kDefaultEmail;
 }
 
 void CConfiguration::FailProtectedOpen() const {
@@ -351,10 +380,13 @@ void CPreferences::WriteProtectedFile() { WriteProtectedFileTo(kPreferencesProte
 void CPreferences::ApplyDefaults() {
     std::error_code error;
     std::string folder = std::filesystem::current_path(error).string();
-    if (error) folder.clear();
+    if (error)
+        folder.clear();
     folder = folder.size() > 4 ? folder.substr(0, folder.size() - 4) : std::string();
-    if (THEODEFAULTPATH.empty()) THEODEFAULTPATH = folder;
-    if (REALDEFAULTPATH.empty()) REALDEFAULTPATH = folder;
+    if (THEODEFAULTPATH.empty())
+        THEODEFAULTPATH = folder;
+    if (REALDEFAULTPATH.empty())
+        REALDEFAULTPATH = folder;
 }
 
 void CPreferences::FailProtectedOpen() const {

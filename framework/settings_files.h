@@ -103,12 +103,12 @@ public:
     // The contact address used when EMAIL is empty.
     static constexpr const char* kDefaultEmail = "support@calyx.example";
 
-    void ReadPlainFile() override;      // "./configuration.txt"
+    void ReadPlainFile() override;  // "./configuration.txt"
     // "./Configuration.bin", or when there is none the file of that name in
     // the program's own folder.
     void ReadProtectedFile() override;
-    void WritePlainFile() override;     // "./Configuration.txt"
-    void WriteProtectedFile() override; // "./Configuration.bin"
+    void WritePlainFile() override;      // "./Configuration.txt"
+    void WriteProtectedFile() override;  // "./Configuration.bin"
     void ApplyDefaults() override;
 
     std::string PROGRAMTITLE;

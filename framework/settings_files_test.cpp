@@ -23,7 +23,8 @@ std::string ReadBytes(const std::filesystem::path& path) {
 
 std::string Shifted(std::string text, int shift) {
     for (char& c : text) {
-        if (c != '\n') c = static_cast<char>(static_cast<unsigned char>(c) + shift);
+        if (c != '\n')
+            c = static_cast<char>(static_cast<unsigned char>(c) + shift);
     }
     return text;
 }
@@ -32,8 +33,10 @@ std::string Shifted(std::string text, int shift) {
 // lines, CR LF line ends.
 std::string ProtectedFile(const std::vector<std::string>& keyLines, bool withEnd = true) {
     std::string bytes = std::string(kSettingsHeader) + "\r\n\r\n" + kBeginProtected + "\r\n";
-    for (const std::string& line : keyLines) bytes += Shifted(line, kSettingsShift) + "\r\n";
-    if (withEnd) bytes += std::string(kEndProtected) + "\r\n";
+    for (const std::string& line : keyLines)
+        bytes += Shifted(line, kSettingsShift) + "\r\n";
+    if (withEnd)
+        bytes += std::string(kEndProtected) + "\r\n";
     return bytes;
 }
 
@@ -191,7 +194,8 @@ TEST_F(SettingsFilesTest, ProtectedPreferencesByteForByte) {
 
 TEST_F(SettingsFilesTest, ValuesAreTakenByPosition) {
     std::vector<std::string> lines;
-    for (int i = 0; i < 27; ++i) lines.push_back("K" + std::to_string(i) + "=" + std::to_string(i));
+    for (int i = 0; i < 27; ++i)
+        lines.push_back("K" + std::to_string(i) + "=" + std::to_string(i));
     lines[0] = "WHATEVER=Title = with equals";
     lines[2] = "X=12abc";
     lines[4] = "Y=abc";
@@ -250,7 +254,8 @@ TEST_F(SettingsFilesTest, MissingFilesThrowTheStoresTexts) {
     const std::string missing = Path("missing");
     ExpectFailure([&] { c.ReadProtectedFileFrom(missing); }, "Cannot open Configuration File.", 2);
     ExpectFailure([&] { c.ReadPlainFileFrom(missing); }, "Cannot open Configuration File (Plain text version).", 2);
-    ExpectFailure([&] { p.ReadProtectedFileFrom(missing); }, "Cannot open Preferences File (Encrypted version).", 1);
+    ExpectFailure([&] { p.ReadProtectedFileFrom(missing); }, "Cannot open Preferences File (Encrypted version).",
+                  1);
     ExpectFailure([&] { p.ReadPlainFileFrom(missing); }, "Cannot open Preferences File (Plain text version).", 1);
 }
 
@@ -260,9 +265,10 @@ TEST_F(SettingsFilesTest, PlainFiles) {
     p.THEODEFAULTPATH = "/data/theo";
     p.REALDEFAULTPATH = "";
     p.WritePlainFileTo(Path("Preferences.txt"));
-    EXPECT_EQ(ReadBytes(m_dir / "Preferences.txt"),
-              std::string(kSettingsHeader) +
-                  "\r\n\r\n**BEGINPROTECTED**\r\nUNITSYSTEM=1\r\nTHEODEFAULTPATH=/data/theo\r\nREALDEFAULTPATH=\r\n")
+    EXPECT_EQ(
+        ReadBytes(m_dir / "Preferences.txt"),
+        std::string(kSettingsHeader) +
+            "\r\n\r\n**BEGINPROTECTED**\r\nUNITSYSTEM=1\r\nTHEODEFAULTPATH=/data/theo\r\nREALDEFAULTPATH=\r\n")
         << "the preferences' plain form has no end marker";
     CPreferences back;
     back.ReadPlainFileFrom(Path("Preferences.txt"));
@@ -319,7 +325,8 @@ TEST_F(SettingsFilesTest, FailedWritesKeepTheOldFileAndReport) {
     ExpectFailure([&] { p.WritePlainFileTo(unwritable); }, "Cannot open Preferences File (Text version).", 1);
     CConfiguration c;
     ExpectFailure([&] { c.WriteProtectedFileTo(unwritable); }, "Cannot open Configuration File.", 2);
-    ExpectFailure([&] { c.WritePlainFileTo(unwritable); }, "Cannot open Configuration File (Plain text version).", 2);
+    ExpectFailure([&] { c.WritePlainFileTo(unwritable); }, "Cannot open Configuration File (Plain text version).",
+                  2);
 }
 
 TEST_F(SettingsFilesTest, PreferencesDefaultToTheDataFolder) {

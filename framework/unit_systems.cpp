@@ -22,14 +22,15 @@ constexpr const char* kLoadFailure = "An error ocucurred while loading the Units
 constexpr int kMaxSystems = 64;
 constexpr int kMaxKinds = 10000;
 
-bool isBlank(unsigned char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool isBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 int truncateToInt(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+    if (std::isnan(value))
+        return 0;
+    if (value >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (value <= static_cast<double>(INT_MIN))
+        return INT_MIN;
     return static_cast<int>(value);  // truncation toward zero
 }
 
@@ -43,9 +44,11 @@ public:
     std::optional<std::string_view> token(std::size_t maxLength) {
         skipBlanks();
         std::size_t start = m_pos;
-        while (m_pos < m_data.size() && !isBlank(static_cast<unsigned char>(m_data[m_pos]))) ++m_pos;
+        while (m_pos < m_data.size() && !isBlank(static_cast<unsigned char>(m_data[m_pos])))
+            ++m_pos;
         std::size_t length = m_pos - start;
-        if (length == 0 || length > maxLength) return std::nullopt;
+        if (length == 0 || length > maxLength)
+            return std::nullopt;
         return m_data.substr(start, length);
     }
 
@@ -56,18 +59,23 @@ public:
         std::size_t start = m_pos;
         std::size_t limit = std::min(m_data.size(), start + maxLength + 2);
         std::size_t end = start;
-        while (end < limit && m_data[end] != '\n') ++end;
-        if (end >= limit) return std::nullopt;  // no line end within reach
+        while (end < limit && m_data[end] != '\n')
+            ++end;
+        if (end >= limit)
+            return std::nullopt;  // no line end within reach
         m_pos = end + 1;
         std::size_t length = end - start;
-        if (length > 0 && m_data[end - 1] == '\r') --length;
-        if (length == 0 || length > maxLength) return std::nullopt;
+        if (length > 0 && m_data[end - 1] == '\r')
+            --length;
+        if (length == 0 || length > maxLength)
+            return std::nullopt;
         return m_data.substr(start, length);
     }
 
 private:
     void skipBlanks() {
-        while (m_pos < m_data.size() && isBlank(static_cast<unsigned char>(m_data[m_pos]))) ++m_pos;
+        while (m_pos < m_data.size() && isBlank(static_cast<unsigned char>(m_data[m_pos])))
+            ++m_pos;
     }
 
     std::string_view m_data;
@@ -77,7 +85,8 @@ private:
 std::optional<int> parseWholeInt(std::string_view text) {
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
     return value;
 }
 
@@ -98,23 +107,28 @@ std::optional<double> parseWholeReal(std::string_view text) {
 
 std::string ScrambleUnitText(std::string_view plain, unsigned char shift) {
     std::string stored(plain);
-    for (char& c : stored) c = static_cast<char>(static_cast<unsigned char>(c) + shift);
+    for (char& c : stored)
+        c = static_cast<char>(static_cast<unsigned char>(c) + shift);
     return stored;
 }
 
 std::string UnscrambleUnitText(std::string_view stored, unsigned char shift) {
     std::string plain(stored);
-    for (char& c : plain) c = static_cast<char>(static_cast<unsigned char>(c) - shift);
+    for (char& c : plain)
+        c = static_cast<char>(static_cast<unsigned char>(c) - shift);
     return plain;
 }
 
 void CUnitSystems::SetCurrentSystem(int index) {
-    if (index >= 0 && index < GetSystemCount()) m_currentSystem = index;
+    if (index >= 0 && index < GetSystemCount())
+        m_currentSystem = index;
 }
 
 const UnitEntry* CUnitSystems::GetEntry(int system, int unitKind) const {
-    if (system < 0 || system >= GetSystemCount()) return nullptr;
-    if (unitKind < 0 || unitKind >= m_kindCount) return nullptr;
+    if (system < 0 || system >= GetSystemCount())
+        return nullptr;
+    if (unitKind < 0 || unitKind >= m_kindCount)
+        return nullptr;
     return &m_tables[static_cast<std::size_t>(system)][static_cast<std::size_t>(unitKind)];
 }
 
@@ -143,7 +157,8 @@ int CUnitSystems::GetDecimals(int unitKind) const {
 
 std::string CUnitSystems::GetUnitName(int unitKind) const {
     const UnitEntry* entry = current(unitKind);
-    if (entry == nullptr || entry->unit == "none") return std::string();
+    if (entry == nullptr || entry->unit == "none")
+        return std::string();
     return entry->unit;
 }
 
@@ -154,41 +169,49 @@ bool CUnitSystems::Parse(std::string_view contents) {
 
     auto systems = scan.token(kUnitTokenMaxLength);
     auto kinds = scan.token(kUnitTokenMaxLength);
-    if (!systems || !kinds) return false;
+    if (!systems || !kinds)
+        return false;
     std::optional<int> systemCount = parseWholeInt(*systems);
     std::optional<int> kindCount = parseWholeInt(*kinds);
-    if (!systemCount || !kindCount) return false;
+    if (!systemCount || !kindCount)
+        return false;
     if (*systemCount < 1 || *systemCount > kMaxSystems || *kindCount < 1 || *kindCount > kMaxKinds)
         return false;
 
     std::vector<std::string> names;
     for (int s = 0; s < *systemCount; ++s) {
         auto name = scan.token(kUnitTokenMaxLength);
-        if (!name) return false;
+        if (!name)
+            return false;
         names.push_back(UnscrambleUnitText(*name, kUnitTextShift));
     }
 
     std::vector<std::vector<UnitEntry>> tables(static_cast<std::size_t>(*systemCount));
     for (int k = 0; k < *kindCount; ++k) {
         auto magnitude = scan.token(kUnitMagnitudeMaxLength);
-        if (!magnitude) return false;
+        if (!magnitude)
+            return false;
         std::string name = UnscrambleUnitText(*magnitude, kUnitTextShift);
         for (int s = 0; s < *systemCount; ++s) {
             UnitEntry entry;
             entry.name = name;
             auto label = scan.line(kUnitLabelMaxLength);
-            if (!label) return false;
+            if (!label)
+                return false;
             entry.unit = UnscrambleUnitText(*label, kUnitTextShift);
 
             auto decimals = scan.token(kUnitTokenMaxLength);
             auto factor = scan.token(kUnitTokenMaxLength);
             auto offset = scan.token(kUnitTokenMaxLength);
-            if (!decimals || !factor || !offset) return false;
+            if (!decimals || !factor || !offset)
+                return false;
             std::optional<int> d = parseWholeInt(UnscrambleUnitText(*decimals, kUnitNumberShift));
             std::optional<double> f = parseWholeReal(UnscrambleUnitText(*factor, kUnitNumberShift));
             std::optional<double> o = parseWholeReal(UnscrambleUnitText(*offset, kUnitNumberShift));
-            if (!d || !f || !o) return false;
-            if (*d < 0 || *d > kUnitMaxDecimals || *f == 0.0) return false;
+            if (!d || !f || !o)
+                return false;
+            if (*d < 0 || *d > kUnitMaxDecimals || *f == 0.0)
+                return false;
             entry.decimals = *d;
             entry.factor = *f;
             entry.offset = *o;
@@ -199,7 +222,8 @@ bool CUnitSystems::Parse(std::string_view contents) {
     m_kindCount = *kindCount;
     m_systemNames = std::move(names);
     m_tables = std::move(tables);
-    if (m_currentSystem >= GetSystemCount()) m_currentSystem = 0;
+    if (m_currentSystem >= GetSystemCount())
+        m_currentSystem = 0;
     return true;
 }
 
@@ -209,16 +233,19 @@ int CUnitSystems::ReadFile(const std::string& path) {
     // The largest sound file is far below this; anything longer is not one.
     constexpr std::size_t kMaxFileSize = 4 * 1024 * 1024;
     std::string contents;
-    if (detail::ReadFileBounded(path, kMaxFileSize, contents) != detail::ReadStatus::Ok) return -1;
+    if (detail::ReadFileBounded(path, kMaxFileSize, contents) != detail::ReadStatus::Ok)
+        return -1;
     return Parse(contents) ? 0 : -1;
 }
 
 void CUnitSystems::Load() {
-    if (ReadFile() == -1) throw CCalyxException(kLoadFailure, kCodeStartupError);
+    if (ReadFile() == -1)
+        throw CCalyxException(kLoadFailure, kCodeStartupError);
 }
 
 void CUnitSystems::Load(const std::string& path) {
-    if (ReadFile(path) == -1) throw CCalyxException(kLoadFailure, kCodeStartupError);
+    if (ReadFile(path) == -1)
+        throw CCalyxException(kLoadFailure, kCodeStartupError);
 }
 
 }  // namespace framework

@@ -19,7 +19,9 @@ inline constexpr int kScaled = 3;       // "x1.8" factor 1.8, no offset, 2 decim
 inline const char* const kTestTable =
     "systems | Metric | Imperial\n"
     "0 | None | none; 0; 1; 0 | none; 0; 1; 0\n"
-    "1 | Temperature | \xC2\xB0" "C; 2; 1; -273.15 | \xC2\xB0" "F; 1; 1.8; -459.67\n"
+    "1 | Temperature | \xC2\xB0"
+    "C; 2; 1; -273.15 | \xC2\xB0"
+    "F; 1; 1.8; -459.67\n"
     "2 | Length | mm; 1; 1000; 0 | in; 3; 1/0.0254; 0\n"
     "3 | Scaled | x1.8; 2; 1.8; 0 | x1.8; 2; 1.8; 0\n";
 

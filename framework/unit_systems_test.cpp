@@ -42,7 +42,9 @@ TEST(UnitSystemsTest, ConvertsWithFactorAndOffset) {
     EXPECT_DOUBLE_EQ(units.FromDisplay(0.0, kTemperature), 273.15);
     EXPECT_DOUBLE_EQ(units.ToDisplay(0.0254, kLength), 25.4);
     EXPECT_EQ(units.GetDecimals(kTemperature), 2);
-    EXPECT_EQ(units.GetUnitName(kTemperature), "\xB0" "C");
+    EXPECT_EQ(units.GetUnitName(kTemperature),
+              "\xB0"
+              "C");
     EXPECT_EQ(units.GetUnitName(kNone), "") << "the label \"none\" means no unit";
     EXPECT_EQ(units.TextToDisplay("R134a", kTemperature), "R134a");
 
@@ -159,7 +161,8 @@ TEST(UnitSystemsTest, FileWithCarriageReturnsReads) {
     std::string file = testing::TestUnitSystemsFile();
     std::string crlf;
     for (char c : file) {
-        if (c == '\n') crlf += '\r';
+        if (c == '\n')
+            crlf += '\r';
         crlf += c;
     }
     CUnitSystems units;
@@ -225,12 +228,24 @@ TEST(ShippedUnitSystemsTest, ConvertsBothWays) {
         const char* unit;
     };
     const Row rows[] = {
-        {"0 C", 0, 1, 273.15, 0.0, "\xB0" "C"},
-        {"100 C", 0, 1, 373.15, 100.0, "\xB0" "C"},
-        {"32 F", 1, 1, 273.15, 32.0, "\xB0" "F"},
-        {"212 F", 1, 1, 373.15, 212.0, "\xB0" "F"},
-        {"-40 F", 1, 1, 233.15, -40.0, "\xB0" "F"},
-        {"10 K difference", 1, 2, 10.0, 18.0, "\xB0" "F"},
+        {"0 C", 0, 1, 273.15, 0.0,
+         "\xB0"
+         "C"},
+        {"100 C", 0, 1, 373.15, 100.0,
+         "\xB0"
+         "C"},
+        {"32 F", 1, 1, 273.15, 32.0,
+         "\xB0"
+         "F"},
+        {"212 F", 1, 1, 373.15, 212.0,
+         "\xB0"
+         "F"},
+        {"-40 F", 1, 1, 233.15, -40.0,
+         "\xB0"
+         "F"},
+        {"10 K difference", 1, 2, 10.0, 18.0,
+         "\xB0"
+         "F"},
         {"kPa", 0, 3, 101325.0, 101.325, "kPa"},
         {"psi", 1, 3, psi, 1.0, "psi"},
         {"psi difference", 1, 42, 10.0 * psi, 10.0, "psi"},

@@ -37,8 +37,7 @@ FitStatus fitAkima(std::span<const double> x, std::span<const double> y, Piecewi
 
     std::vector<std::size_t> order(n);
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return x[a] < x[b]; });
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return x[a] < x[b]; });
     std::vector<double> xs(n), ys(n);
     for (std::size_t i = 0; i < n; ++i) {
         xs[i] = x[order[i]];
@@ -101,8 +100,8 @@ FitStatus fitAkima(std::span<const double> x, std::span<const double> y, Piecewi
     return FitStatus::ok;
 }
 
-double evaluatePiecewiseCubic(int order, double x, const double* breakpoints,
-                              const double* coefficients, std::size_t breakpointCount) {
+double evaluatePiecewiseCubic(int order, double x, const double* breakpoints, const double* coefficients,
+                              std::size_t breakpointCount) {
     if (order < 0 || breakpointCount == 0) {
         return std::numeric_limits<double>::quiet_NaN();
     }
@@ -125,14 +124,14 @@ double evaluatePiecewiseCubic(int order, double x, const double* breakpoints,
     const double* c = coefficients + 4 * lo;
     const double d = x - breakpoints[lo];
     switch (order) {
-    case 0:
-        return c[0] + d * (c[1] + d * (c[2] + d * c[3]));
-    case 1:
-        return c[1] + d * (2.0 * c[2] + d * 3.0 * c[3]);
-    case 2:
-        return 2.0 * c[2] + 6.0 * c[3] * d;
-    default:
-        return 6.0 * c[3];
+        case 0:
+            return c[0] + d * (c[1] + d * (c[2] + d * c[3]));
+        case 1:
+            return c[1] + d * (2.0 * c[2] + d * 3.0 * c[3]);
+        case 2:
+            return 2.0 * c[2] + 6.0 * c[3] * d;
+        default:
+            return 6.0 * c[3];
     }
 }
 

@@ -10,7 +10,7 @@ namespace numcore {
 
 enum class FitStatus : int {
     ok = 0,
-    unusable = 1,      // too few points, non-finite data, overflow
+    unusable = 1,  // too few points, non-finite data, overflow
     equalAbscissae = 2,
 };
 
@@ -26,7 +26,7 @@ FitStatus fitAkima(std::span<const double> x, std::span<const double> y, Piecewi
 // Derivative of the given order (0 = value) at x of the piecewise cubic with
 // breakpointCount breakpoints. Returns NaN for a negative order or an empty
 // set; 0 for orders above 3.
-double evaluatePiecewiseCubic(int order, double x, const double* breakpoints,
-                              const double* coefficients, std::size_t breakpointCount);
+double evaluatePiecewiseCubic(int order, double x, const double* breakpoints, const double* coefficients,
+                              std::size_t breakpointCount);
 
 }  // namespace numcore

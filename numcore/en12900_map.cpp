@@ -18,8 +18,8 @@ std::array<double, 11> paddedCoefficients(std::span<const double> C) {
 
 double EvaluateEn12900Map(double Td, double Ts, std::span<const double> C) {
     const std::array<double, 11> c = paddedCoefficients(C);
-    return c[1] + c[2] * Ts + c[3] * Td + c[4] * Ts * Ts + c[5] * Td * Ts + c[6] * Td * Td +
-           c[7] * Ts * Ts * Ts + c[8] * Td * Ts * Ts + c[9] * Ts * Td * Td + c[10] * Td * Td * Td;
+    return c[1] + c[2] * Ts + c[3] * Td + c[4] * Ts * Ts + c[5] * Td * Ts + c[6] * Td * Td + c[7] * Ts * Ts * Ts +
+           c[8] * Td * Ts * Ts + c[9] * Ts * Td * Td + c[10] * Td * Td * Td;
 }
 
 std::vector<double> ConvertMapTemperatureScale(std::span<const double> C, double a, double b) {
@@ -48,13 +48,13 @@ std::vector<double> ConvertMapTemperatureScale(std::span<const double> C, double
 MapScaleFactors MapTemperatureScaleFactors(int unitSystem, MapScaleDirection direction) {
     const bool toShown = direction == MapScaleDirection::storedToShown;
     switch (unitSystem) {
-    case 0:  // Celsius: K = C + 273.15
-        return toShown ? MapScaleFactors{1.0, 273.15} : MapScaleFactors{1.0, -273.15};
-    case 1:  // Fahrenheit: K = 5/9 F + 255.372..., F = 1.8 K - 459.67
-        return toShown ? MapScaleFactors{0.5555555555555556, 255.37222222222223}
-                       : MapScaleFactors{1.8, -459.67};
-    default:
-        return {};
+        case 0:  // Celsius: K = C + 273.15
+            return toShown ? MapScaleFactors{1.0, 273.15} : MapScaleFactors{1.0, -273.15};
+        case 1:  // Fahrenheit: K = 5/9 F + 255.372..., F = 1.8 K - 459.67
+            return toShown ? MapScaleFactors{0.5555555555555556, 255.37222222222223}
+                           : MapScaleFactors{1.8, -459.67};
+        default:
+            return {};
     }
 }
 

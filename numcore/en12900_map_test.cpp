@@ -17,14 +17,16 @@ constexpr int kDegree[10] = {0, 1, 1, 2, 2, 2, 3, 3, 3, 3};
 // most r: the natural scale of its rounding error.
 double termScale(const std::vector<double>& C, double r) {
     double s = 0.0;
-    for (int k = 0; k < 10; ++k) s += std::abs(C[k]) * std::pow(r, kDegree[k]);
+    for (int k = 0; k < 10; ++k)
+        s += std::abs(C[k]) * std::pow(r, kDegree[k]);
     return s;
 }
 
 std::vector<double> randomMap(std::mt19937_64& rng, double temperatureScale) {
     std::uniform_real_distribution<double> unit(-1.0, 1.0);
     std::vector<double> C(10);
-    for (int k = 0; k < 10; ++k) C[k] = 1000.0 * unit(rng) / std::pow(temperatureScale, kDegree[k]);
+    for (int k = 0; k < 10; ++k)
+        C[k] = 1000.0 * unit(rng) / std::pow(temperatureScale, kDegree[k]);
     return C;
 }
 
@@ -36,8 +38,7 @@ TEST(EvaluateEn12900Map, EvaluatesTheCubicWithTdFirst) {
     EXPECT_EQ(EvaluateEn12900Map(/*Td=*/2.0, /*Ts=*/3.0, C), 624.0);
     // Shorter lists read as padded with zeros, longer ones stop at C10.
     EXPECT_EQ(EvaluateEn12900Map(3.0, 2.0, std::vector<double>{1, 2}), 5.0);
-    EXPECT_EQ(EvaluateEn12900Map(3.0, 2.0, std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 99}),
-              698.0);
+    EXPECT_EQ(EvaluateEn12900Map(3.0, 2.0, std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 99}), 698.0);
     EXPECT_EQ(EvaluateEn12900Map(3.0, 2.0, std::vector<double>{}), 0.0);
 }
 
@@ -50,19 +51,19 @@ TEST(ConvertMapTemperatureScale, SimpleMapsAndListLengths) {
     };
     const std::vector<double> zeros(10, 0.0);
     const std::vector<Row> rows = {
-        {"F = Ts in kelvin, shown in Celsius", {0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, 1.0, 273.15,
+        {"F = Ts in kelvin, shown in Celsius",
+         {0, 1, 0, 0, 0, 0, 0, 0, 0, 0},
+         1.0,
+         273.15,
          {273.15, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"constant map, a = 1", {42.5, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 1.0, -459.67,
-         {42.5, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"constant map, a = 1", {42.5, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 1.0, -459.67, {42.5, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"zeros to Celsius", zeros, 1.0, 273.15, zeros},
         {"zeros from Fahrenheit", zeros, 1.8, -459.67, zeros},
         {"empty", {}, 1.0, 273.15, {}},
         {"short list padded", {0, 1}, 1.0, 273.15, {273.15, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"long list cut", {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 7, 8}, 1.0, 273.15,
-         {273.15, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"long list cut", {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 7, 8}, 1.0, 273.15, {273.15, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
         // F = Td^3: C1' = b^3, C3' = 3ab^2, C6' = 3a^2b, C10' = a^3.
-        {"pure Td cubed", {0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, 2.0, 3.0,
-         {27, 0, 54, 0, 0, 36, 0, 0, 0, 8}},
+        {"pure Td cubed", {0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, 2.0, 3.0, {27, 0, 54, 0, 0, 36, 0, 0, 0, 8}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -98,10 +99,8 @@ TEST(ConvertMapTemperatureScale, GivesTheSameMapOnTheNewScale) {
             for (double ts : scale.shown) {
                 for (double td : scale.shown) {
                     const double r = std::abs(scale.b) + std::abs(scale.a) * 149.0;
-                    const double expected = EvaluateEn12900Map(scale.a * td + scale.b,
-                                                               scale.a * ts + scale.b, C);
-                    EXPECT_NEAR(EvaluateEn12900Map(td, ts, shownMap), expected,
-                                1e-12 * termScale(C, r))
+                    const double expected = EvaluateEn12900Map(scale.a * td + scale.b, scale.a * ts + scale.b, C);
+                    EXPECT_NEAR(EvaluateEn12900Map(td, ts, shownMap), expected, 1e-12 * termScale(C, r))
                         << "set " << set << ", Ts' = " << ts << ", Td' = " << td;
                 }
             }
@@ -115,17 +114,13 @@ TEST(ConvertMapTemperatureScale, KelvinToDisplayAndBackRestoresTheMap) {
     std::mt19937_64 rng(12900);
     for (int unitSystem : {0, 1}) {
         SCOPED_TRACE(unitSystem);
-        const MapScaleFactors fromCelsius =
-            MapTemperatureScaleFactors(0, MapScaleDirection::shownToStored);
-        const MapScaleFactors toShown =
-            MapTemperatureScaleFactors(unitSystem, MapScaleDirection::storedToShown);
-        const MapScaleFactors toStored =
-            MapTemperatureScaleFactors(unitSystem, MapScaleDirection::shownToStored);
+        const MapScaleFactors fromCelsius = MapTemperatureScaleFactors(0, MapScaleDirection::shownToStored);
+        const MapScaleFactors toShown = MapTemperatureScaleFactors(unitSystem, MapScaleDirection::storedToShown);
+        const MapScaleFactors toStored = MapTemperatureScaleFactors(unitSystem, MapScaleDirection::shownToStored);
         for (int set = 0; set < 20; ++set) {
             const std::vector<double> kelvinMap =
                 ConvertMapTemperatureScale(randomMap(rng, 50.0), fromCelsius.a, fromCelsius.b);
-            const std::vector<double> shown =
-                ConvertMapTemperatureScale(kelvinMap, toShown.a, toShown.b);
+            const std::vector<double> shown = ConvertMapTemperatureScale(kelvinMap, toShown.a, toShown.b);
             const std::vector<double> back = ConvertMapTemperatureScale(shown, toStored.a, toStored.b);
             ASSERT_EQ(back.size(), 10u);
             for (int k = 0; k < 10; ++k) {

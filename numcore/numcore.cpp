@@ -9,8 +9,7 @@
 
 namespace {
 
-double evaluate(int order, double x, int intervals, const double* breakpoints,
-                const double* coefficients) {
+double evaluate(int order, double x, int intervals, const double* breakpoints, const double* coefficients) {
     if (intervals < 0 || breakpoints == nullptr || coefficients == nullptr) {
         return std::numeric_limits<double>::quiet_NaN();
     }
@@ -22,21 +21,19 @@ double evaluate(int order, double x, int intervals, const double* breakpoints,
 
 extern "C" {
 
-void csplakm(int n, const double* x, const double* y, double* breakpoints, double* coefficients,
-             int* status) {
+void csplakm(int n, const double* x, const double* y, double* breakpoints, double* coefficients, int* status) {
     if (status == nullptr) {
         return;
     }
-    if (n < 2 || x == nullptr || y == nullptr || breakpoints == nullptr ||
-        coefficients == nullptr) {
+    if (n < 2 || x == nullptr || y == nullptr || breakpoints == nullptr || coefficients == nullptr) {
         *status = static_cast<int>(numcore::FitStatus::unusable);
         return;
     }
     try {
         const auto count = static_cast<std::size_t>(n);
         numcore::PiecewiseCubic spline;
-        const numcore::FitStatus result = numcore::fitAkima(
-            std::span<const double>(x, count), std::span<const double>(y, count), spline);
+        const numcore::FitStatus result =
+            numcore::fitAkima(std::span<const double>(x, count), std::span<const double>(y, count), spline);
         if (result == numcore::FitStatus::ok) {
             std::copy(spline.breakpoints.begin(), spline.breakpoints.end(), breakpoints);
             std::copy(spline.coefficients.begin(), spline.coefficients.end(), coefficients);
@@ -53,8 +50,7 @@ double csplval(double x, int intervals, const double* breakpoints, const double*
     return evaluate(0, x, intervals, breakpoints, coefficients);
 }
 
-double csplder(int order, double x, int intervals, const double* breakpoints,
-               const double* coefficients) {
+double csplder(int order, double x, int intervals, const double* breakpoints, const double* coefficients) {
     return evaluate(order, x, intervals, breakpoints, coefficients);
 }
 

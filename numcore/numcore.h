@@ -62,8 +62,8 @@ extern "C" {
  * were. The output arrays may alias the inputs. A null status pointer makes
  * the call do nothing.
  */
-NUMCORE_EXPORT void csplakm(int n, const double* x, const double* y, double* breakpoints,
-                            double* coefficients, int* status);
+NUMCORE_EXPORT void csplakm(int n, const double* x, const double* y, double* breakpoints, double* coefficients,
+                            int* status);
 
 /*
  * Value of the spline at x. intervals is n - 1 (the number of points fitted
@@ -74,8 +74,7 @@ NUMCORE_EXPORT void csplakm(int n, const double* x, const double* y, double* bre
  * Arrays that were zeroed and never fitted evaluate to 0. A negative
  * interval count or a null array gives NaN.
  */
-NUMCORE_EXPORT double csplval(double x, int intervals, const double* breakpoints,
-                              const double* coefficients);
+NUMCORE_EXPORT double csplval(double x, int intervals, const double* breakpoints, const double* coefficients);
 
 /*
  * Derivative of the given order at x: 0 is the value (as csplval), 1 the

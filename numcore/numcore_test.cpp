@@ -16,9 +16,7 @@ struct Fit {
     std::vector<double> coefficients;
     int status = -1;
     int intervals() const { return static_cast<int>(breakpoints.size()) - 1; }
-    double value(double x) const {
-        return csplval(x, intervals(), breakpoints.data(), coefficients.data());
-    }
+    double value(double x) const { return csplval(x, intervals(), breakpoints.data(), coefficients.data()); }
     double derivative(int order, double x) const {
         return csplder(order, x, intervals(), breakpoints.data(), coefficients.data());
     }
@@ -29,14 +27,14 @@ Fit fit(const std::vector<double>& x, const std::vector<double>& y) {
     Fit f;
     f.breakpoints.assign(x.size(), 0.0);
     f.coefficients.assign(4 * x.size(), 0.0);
-    csplakm(static_cast<int>(x.size()), x.data(), y.data(), f.breakpoints.data(),
-            f.coefficients.data(), &f.status);
+    csplakm(static_cast<int>(x.size()), x.data(), y.data(), f.breakpoints.data(), f.coefficients.data(), &f.status);
     return f;
 }
 
 double maxAbs(const std::vector<double>& v) {
     double m = 0.0;
-    for (double e : v) m = std::max(m, std::abs(e));
+    for (double e : v)
+        m = std::max(m, std::abs(e));
     return m;
 }
 
@@ -58,7 +56,8 @@ const std::vector<PointSet>& pointSets() {
     static const std::vector<PointSet> sets = {
         {"two points", {2.0, 5.0}, {60.0, 72.0}},
         {"efficiency, unsorted", {3.0, 8.0, 4.5, 6.0, 5.0}, {55.0, 61.0, 64.0, 66.5, 65.2}},
-        {"U against flux, uneven", {100.0, 150.0, 400.0, 1800.0, 2500.0, 9000.0, 12000.0},
+        {"U against flux, uneven",
+         {100.0, 150.0, 400.0, 1800.0, 2500.0, 9000.0, 12000.0},
          {310.0, 335.0, 420.0, 900.0, 1010.0, 1500.0, 1580.0}},
         {"step (Akima 1970 test shape)",
          {0, 1, 2, 3, 4, 5, 6, 7, 8, 10},
@@ -98,8 +97,7 @@ TEST(Csplakm, PassesThroughEveryPointWithContinuousSlope) {
         const double h = f.breakpoints[last] - f.breakpoints[last - 1];
         const double d = 1.5 * h;
         const double continued = piece[0] + d * (piece[1] + d * (piece[2] + d * piece[3]));
-        EXPECT_NEAR(f.value(f.breakpoints[last] + 0.5 * h), continued,
-                    1e-12 * termScaleOf(piece, d));
+        EXPECT_NEAR(f.value(f.breakpoints[last] + 0.5 * h), continued, 1e-12 * termScaleOf(piece, d));
     }
 }
 
@@ -129,7 +127,8 @@ TEST(Csplakm, ReproducesStraightLinesInsideAndBeyondThePoints) {
     // is -0.75, so the spline is the line itself.
     const std::vector<double> x = {4.0, -2.0, 0.5, 9.0, 1.25, 6.0};
     std::vector<double> y;
-    for (double xi : x) y.push_back(3.0 - 0.75 * xi);
+    for (double xi : x)
+        y.push_back(3.0 - 0.75 * xi);
     const Fit f = fit(x, y);
     ASSERT_EQ(f.status, 0);
     for (double X = -5.0; X <= 12.0; X += 0.37) {
@@ -169,8 +168,7 @@ TEST(Csplakm, SlopesFollowAkimasRuleWithEndExtension) {
         {"general", {0, 1, 2, 3, 4}, {0, 1, 0, 2, 1}, {2.0, 0.2, 0.2, 0.5, -2.5}},
         // Chords 0, 0, 1, 1, 1: at x = 2 both weights vanish and the slope is
         // the mean of the chords beside it; the flat part and the line stay exact.
-        {"equal weights, both zero", {0, 1, 2, 3, 4, 5}, {0, 0, 0, 1, 2, 3},
-         {0.0, 0.0, 0.5, 1.0, 1.0, 1.0}},
+        {"equal weights, both zero", {0, 1, 2, 3, 4, 5}, {0, 0, 0, 1, 2, 3}, {0.0, 0.0, 0.5, 1.0, 1.0, 1.0}},
         {"two points", {1.0, 3.0}, {5.0, 4.0}, {-0.5, -0.5}},
     };
     for (const Row& row : rows) {
@@ -212,8 +210,7 @@ TEST(Csplakm, RefusedFitsLeaveTheOutputsUntouched) {
         SCOPED_TRACE(row.name);
         std::vector<double> breakpoints(10, kSentinel), coefficients(40, kSentinel);
         int status = -1;
-        csplakm(row.n, row.x.data(), row.y.data(), breakpoints.data(), coefficients.data(),
-                &status);
+        csplakm(row.n, row.x.data(), row.y.data(), breakpoints.data(), coefficients.data(), &status);
         EXPECT_EQ(status, row.status);
         EXPECT_EQ(breakpoints, std::vector<double>(10, kSentinel));
         EXPECT_EQ(coefficients, std::vector<double>(40, kSentinel));
@@ -240,11 +237,10 @@ TEST(Csplder, OrdersAreTheDerivativesOfTheValue) {
         SCOPED_TRACE(X);
         EXPECT_EQ(f.derivative(0, X), f.value(X));
         for (int order = 0; order < 3; ++order) {
-            const double difference =
-                (f.derivative(order, X + step) - f.derivative(order, X - step)) / (2 * step);
+            const double difference = (f.derivative(order, X + step) - f.derivative(order, X - step)) / (2 * step);
             const double exact = f.derivative(order + 1, X);
-            EXPECT_NEAR(difference, exact, 1e-6 * std::max(1.0, std::abs(exact)) +
-                                               1e-9 * std::abs(f.derivative(order, X)))
+            EXPECT_NEAR(difference, exact,
+                        1e-6 * std::max(1.0, std::abs(exact)) + 1e-9 * std::abs(f.derivative(order, X)))
                 << "order " << order + 1;
         }
         EXPECT_EQ(f.derivative(4, X), 0.0);

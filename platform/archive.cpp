@@ -24,19 +24,17 @@ constexpr std::uint16_t kLongLength16 = 0xFFFF;
 
 }  // namespace
 
-ArchiveError::ArchiveError(std::string_view item, std::size_t offset, std::size_t needed,
-                           std::size_t remaining)
-    : std::runtime_error("unexpected end of archive reading " + std::string(item) +
-                         " at offset " + describeOffset(offset) + ": " +
-                         plural(needed, "byte") + " needed, " + std::to_string(remaining) +
-                         (remaining == 1 ? " remains" : " remain")),
+ArchiveError::ArchiveError(std::string_view item, std::size_t offset, std::size_t needed, std::size_t remaining)
+    : std::runtime_error("unexpected end of archive reading " + std::string(item) + " at offset " +
+                         describeOffset(offset) + ": " + plural(needed, "byte") + " needed, " +
+                         std::to_string(remaining) + (remaining == 1 ? " remains" : " remain")),
       m_offset(offset),
       m_needed(needed),
       m_remaining(remaining) {}
 
 ArchiveError::ArchiveError(std::string_view item, std::size_t offset, std::string_view problem)
-    : std::runtime_error("malformed archive reading " + std::string(item) + " at offset " +
-                         describeOffset(offset) + ": " + std::string(problem)),
+    : std::runtime_error("malformed archive reading " + std::string(item) + " at offset " + describeOffset(offset) +
+                         ": " + std::string(problem)),
       m_offset(offset) {}
 
 // ---------------------------------------------------------------- writer
@@ -56,13 +54,15 @@ void ArchiveWriter::append(const void* data, std::size_t count) {
     }
 }
 
-template <typename T> void ArchiveWriter::writeLittleEndian(T value) {
+template <typename T>
+void ArchiveWriter::writeLittleEndian(T value) {
     using U = std::make_unsigned_t<T>;
     auto v = static_cast<U>(value);
     std::uint8_t buffer[sizeof(T)];
     for (std::size_t i = 0; i < sizeof(T); ++i) {
         buffer[i] = static_cast<std::uint8_t>(v & 0xFF);
-        if constexpr (sizeof(T) > 1) v = static_cast<U>(v >> 8);
+        if constexpr (sizeof(T) > 1)
+            v = static_cast<U>(v >> 8);
     }
     append(buffer, sizeof(T));
 }
@@ -99,7 +99,8 @@ void ArchiveWriter::writeBytes(std::span<const std::uint8_t> bytes) { append(byt
 void ArchiveWriter::writeBytes(std::string_view bytes) { append(bytes.data(), bytes.size()); }
 
 std::string_view ArchiveWriter::bytes() const {
-    if (auto* const* text = std::get_if<std::string*>(&m_target)) return **text;
+    if (auto* const* text = std::get_if<std::string*>(&m_target))
+        return **text;
     const auto* vec = std::get<std::vector<std::uint8_t>*>(m_target);
     return {reinterpret_cast<const char*>(vec->data()), vec->size()};
 }
@@ -123,15 +124,18 @@ ArchiveReader::ArchiveReader(std::string_view data) : m_data(data) {}
 
 void ArchiveReader::require(std::size_t at, std::size_t count, std::string_view item) const {
     const std::size_t left = m_data.size() - at;
-    if (count > left) throw ArchiveError(item, at, count, left);
+    if (count > left)
+        throw ArchiveError(item, at, count, left);
 }
 
-template <typename T> T ArchiveReader::readLittleEndian(std::string_view item) {
+template <typename T>
+T ArchiveReader::readLittleEndian(std::string_view item) {
     require(m_offset, sizeof(T), item);
     using U = std::make_unsigned_t<T>;
     U v = 0;
     for (std::size_t i = sizeof(T); i-- > 0;) {
-        if constexpr (sizeof(T) > 1) v = static_cast<U>(v << 8);
+        if constexpr (sizeof(T) > 1)
+            v = static_cast<U>(v << 8);
         v = static_cast<U>(v | static_cast<std::uint8_t>(m_data[m_offset + i]));
     }
     m_offset += sizeof(T);
@@ -147,9 +151,7 @@ std::uint32_t ArchiveReader::readUInt32() { return readLittleEndian<std::uint32_
 std::int64_t ArchiveReader::readInt64() { return readLittleEndian<std::int64_t>("a 64-bit integer"); }
 std::uint64_t ArchiveReader::readUInt64() { return readLittleEndian<std::uint64_t>("a 64-bit integer"); }
 
-float ArchiveReader::readFloat() {
-    return std::bit_cast<float>(readLittleEndian<std::uint32_t>("a 4-byte real"));
-}
+float ArchiveReader::readFloat() { return std::bit_cast<float>(readLittleEndian<std::uint32_t>("a 4-byte real")); }
 
 double ArchiveReader::readDouble() {
     return std::bit_cast<double>(readLittleEndian<std::uint64_t>("an 8-byte real"));
@@ -168,7 +170,8 @@ std::string ArchiveReader::readText() {
         }
         const std::size_t body = m_offset;
         const std::size_t left = m_data.size() - body;
-        if (length > left) throw ArchiveError("a text of " + plural(length, "byte"), body, length, left);
+        if (length > left)
+            throw ArchiveError("a text of " + plural(length, "byte"), body, length, left);
         m_offset += length;
         return std::string(m_data.substr(body, length));
     } catch (...) {

@@ -33,8 +33,7 @@ namespace platform {
 // 4 bytes needed, 2 remain".
 class ArchiveError : public std::runtime_error {
 public:
-    ArchiveError(std::string_view item, std::size_t offset, std::size_t needed,
-                 std::size_t remaining);
+    ArchiveError(std::string_view item, std::size_t offset, std::size_t needed, std::size_t remaining);
     // For a malformed value that is not a matter of length.
     ArchiveError(std::string_view item, std::size_t offset, std::string_view problem);
 
@@ -69,9 +68,9 @@ public:
     void writeUInt32(std::uint32_t value);
     void writeInt64(std::int64_t value);
     void writeUInt64(std::uint64_t value);
-    void writeFloat(float value);    // 4-byte IEEE, bit pattern kept (NaN payloads too)
-    void writeDouble(double value);  // 8-byte IEEE, bit pattern kept
-    void writeText(std::string_view text);  // counted text, shortest length form
+    void writeFloat(float value);                          // 4-byte IEEE, bit pattern kept (NaN payloads too)
+    void writeDouble(double value);                        // 8-byte IEEE, bit pattern kept
+    void writeText(std::string_view text);                 // counted text, shortest length form
     void writeBytes(std::span<const std::uint8_t> bytes);  // raw, no length
     void writeBytes(std::string_view bytes);
 
@@ -84,7 +83,8 @@ public:
 
 private:
     void append(const void* data, std::size_t count);
-    template <typename T> void writeLittleEndian(T value);
+    template <typename T>
+    void writeLittleEndian(T value);
 
     std::string m_own;
     std::variant<std::string*, std::vector<std::uint8_t>*> m_target;
@@ -126,7 +126,8 @@ private:
     // Checks that count bytes remain at offset `at`; item names the value for
     // the error message.
     void require(std::size_t at, std::size_t count, std::string_view item) const;
-    template <typename T> T readLittleEndian(std::string_view item);
+    template <typename T>
+    T readLittleEndian(std::string_view item);
 
     std::string_view m_data;
     std::size_t m_offset = 0;

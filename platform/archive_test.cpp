@@ -13,7 +13,8 @@ namespace {
 
 std::string bytesOf(std::initializer_list<int> values) {
     std::string out;
-    for (int v : values) out += static_cast<char>(v);
+    for (int v : values)
+        out += static_cast<char>(v);
     return out;
 }
 
@@ -31,14 +32,10 @@ TEST(ArchiveWriter, WritesLittleEndianLayout) {
     w.writeDouble(1.0);
     w.writeFloat(1.0f);
     w.writeText("ab");
-    const std::string expected = bytesOf({
-        0xFE, 0xFF, 0xFF, 0xFF, 0x78, 0x56, 0x34, 0x12, 0xFD, 0xFF, 0xCD, 0xAB,
-        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-        0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01,
-        0x7F, 0x01, 0x00,
-        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0x3F,
-        0x00, 0x00, 0x80, 0x3F,
-        0x02, 'a', 'b'});
+    const std::string expected =
+        bytesOf({0xFE, 0xFF, 0xFF, 0xFF, 0x78, 0x56, 0x34, 0x12, 0xFD, 0xFF, 0xCD, 0xAB, 0xFF, 0xFF, 0xFF, 0xFF,
+                 0xFF, 0xFF, 0xFF, 0xFF, 0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01, 0x7F, 0x01, 0x00, 0x00,
+                 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0x3F, 0x00, 0x00, 0x80, 0x3F, 0x02, 'a',  'b'});
     EXPECT_EQ(w.bytes(), expected);
     EXPECT_EQ(w.take(), expected);
     EXPECT_EQ(w.size(), 0u);
@@ -106,7 +103,8 @@ TEST(Archive, CountedTextLengthForms) {
     for (const Row& row : rows) {
         SCOPED_TRACE("length " + std::to_string(row.length));
         std::string text(row.length, 'q');
-        if (!text.empty()) text.back() = '\xE9';
+        if (!text.empty())
+            text.back() = '\xE9';
         ArchiveWriter w;
         w.writeText(text);
         w.writeByte(0x5A);  // the text must end exactly where its length says
@@ -185,7 +183,11 @@ TEST(ArchiveReader, ErrorNamesItemOffsetAndRemainder) {
         {"text", [](ArchiveReader& r) { r.readText(); },
          "unexpected end of archive reading a text of 7 bytes at offset 31 (0x1f): "
          "7 bytes needed, 1 remains"},
-        {"text length", [](ArchiveReader& r) { r.skip(1); r.readText(); },
+        {"text length",
+         [](ArchiveReader& r) {
+             r.skip(1);
+             r.readText();
+         },
          "unexpected end of archive reading the length of a text at offset 32 (0x20): "
          "2 bytes needed, 0 remain"},
     };

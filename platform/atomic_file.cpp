@@ -21,7 +21,8 @@ class Descriptor {
 public:
     explicit Descriptor(int fd) : m_fd(fd) {}
     ~Descriptor() {
-        if (m_fd >= 0) ::close(m_fd);
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -49,7 +50,8 @@ bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -61,7 +63,8 @@ bool writeAll(int fd, std::string_view bytes) {
 // content is already in place.
 void syncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0)
+        return;
     ::fsync(fd);
     ::close(fd);
 }
@@ -75,7 +78,8 @@ FileError::FileError(const std::filesystem::path& file, std::string_view step, i
       m_errorNumber(errorNumber) {}
 
 void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
-    if (!target.has_filename()) throw FileError(target, "naming the file", EISDIR);
+    if (!target.has_filename())
+        throw FileError(target, "naming the file", EISDIR);
     const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
 
     std::filesystem::path temporary;
@@ -83,7 +87,8 @@ void writeFileAtomically(const std::filesystem::path& target, std::string_view b
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = folder / temporaryName(target);
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST && errno != EINTR) break;
+        if (fd < 0 && errno != EEXIST && errno != EINTR)
+            break;
     }
     if (fd < 0) {
         throw FileError(target, "creating the temporary file \"" + temporary.string() + "\"", errno);
@@ -98,10 +103,13 @@ void writeFileAtomically(const std::filesystem::path& target, std::string_view b
 
     struct stat old {};
     if (::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-        if (::fchmod(file.get(), old.st_mode & 07777) != 0) fail("keeping the permissions", errno);
+        if (::fchmod(file.get(), old.st_mode & 07777) != 0)
+            fail("keeping the permissions", errno);
     }
-    if (!writeAll(file.get(), bytes)) fail("writing the temporary file", errno);
-    if (::fsync(file.get()) != 0) fail("flushing the temporary file", errno);
+    if (!writeAll(file.get(), bytes))
+        fail("writing the temporary file", errno);
+    if (::fsync(file.get()) != 0)
+        fail("flushing the temporary file", errno);
     if (::close(file.release()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
@@ -117,18 +125,23 @@ void writeFileAtomically(const std::filesystem::path& target, std::string_view b
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) return std::nullopt;
+    if (file.get() < 0)
+        return std::nullopt;
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0 || S_ISDIR(info.st_mode)) return std::nullopt;
+    if (::fstat(file.get(), &info) != 0 || S_ISDIR(info.st_mode))
+        return std::nullopt;
 
     std::string content;
-    if (S_ISREG(info.st_mode) && info.st_size > 0) content.reserve(static_cast<std::size_t>(info.st_size));
+    if (S_ISREG(info.st_mode) && info.st_size > 0)
+        content.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
-        if (got == 0) break;
+        if (got == 0)
+            break;
         if (got < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return std::nullopt;
         }
         content.append(buffer, static_cast<std::size_t>(got));

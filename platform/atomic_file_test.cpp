@@ -21,8 +21,8 @@ class AtomicFile : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_folder = fs::temp_directory_path() /
-                   ("calyx_atomic_file_" + std::to_string(::getpid()) + "_" + info->name());
+        m_folder =
+            fs::temp_directory_path() / ("calyx_atomic_file_" + std::to_string(::getpid()) + "_" + info->name());
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
     }
@@ -33,12 +33,11 @@ protected:
 
     std::set<std::string> entries() const {
         std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(m_folder)) names.insert(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(m_folder))
+            names.insert(entry.path().filename().string());
         return names;
     }
-    void put(const fs::path& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
+    void put(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
     fs::path m_folder;
 };
@@ -127,7 +126,8 @@ TEST_F(AtomicFile, FailedWriteKeepsOldContent) {
 }
 
 TEST_F(AtomicFile, ReadOnlyFolderIsReported) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
     const fs::path target = m_folder / "Preferences.bin";
     put(target, "old");
     fs::permissions(m_folder, fs::perms::owner_write, fs::perm_options::remove);

@@ -28,28 +28,29 @@ std::string toChars(double value, std::chars_format format, int precision) {
     return text;
 }
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::size_t skipBlanks(std::string_view text, std::size_t i) {
-    while (i < text.size() && isBlank(text[i])) ++i;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
     return i;
 }
 
 RealPrefix scan(std::string_view text, bool fortranExponent) {
     std::size_t i = skipBlanks(text, 0);
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
 
     // Infinity and NaN: from_chars knows their spellings; it sees no sign here,
     // so "+-inf" stays unread.
     if (i < text.size() && (text[i] == 'i' || text[i] == 'I' || text[i] == 'n' || text[i] == 'N')) {
         double value = 0;
         const auto r = std::from_chars(text.data() + i, text.data() + text.size(), value);
-        if (r.ec != std::errc()) return {};
+        if (r.ec != std::errc())
+            return {};
         return {negative ? -value : value, static_cast<std::size_t>(r.ptr - text.data())};
     }
 
@@ -60,8 +61,10 @@ RealPrefix scan(std::string_view text, bool fortranExponent) {
     bool significant = false;
     long long intDigits = 0;
     while (i < text.size() && isDigit(text[i])) {
-        if (text[i] != '0') significant = true;
-        if (significant) ++intDigits;
+        if (text[i] != '0')
+            significant = true;
+        if (significant)
+            ++intDigits;
         ++i;
     }
     std::size_t digitCount = i - mantissaStart;
@@ -78,28 +81,32 @@ RealPrefix scan(std::string_view text, bool fortranExponent) {
         }
         digitCount += i - fractionStart;
     }
-    if (digitCount == 0) return {};
+    if (digitCount == 0)
+        return {};
     normal.assign(text.substr(mantissaStart, i - mantissaStart));
 
     // Exponent: taken only when at least one digit follows the letter (and sign).
     long long exponent = 0;
     if (i < text.size()) {
         const char letter = text[i];
-        const bool isLetter = letter == 'e' || letter == 'E' ||
-                              (fortranExponent && (letter == 'd' || letter == 'D'));
+        const bool isLetter =
+            letter == 'e' || letter == 'E' || (fortranExponent && (letter == 'd' || letter == 'D'));
         std::size_t j = i + 1;
         bool expNegative = false;
-        if (isLetter && j < text.size() && (text[j] == '+' || text[j] == '-')) expNegative = text[j++] == '-';
+        if (isLetter && j < text.size() && (text[j] == '+' || text[j] == '-'))
+            expNegative = text[j++] == '-';
         if (isLetter && j < text.size() && isDigit(text[j])) {
             normal += 'e';
-            if (expNegative) normal += '-';
+            if (expNegative)
+                normal += '-';
             const std::size_t digitsStart = j;
             while (j < text.size() && isDigit(text[j])) {
                 exponent = std::min<long long>(exponent * 10 + (text[j] - '0'), 1000000);
                 ++j;
             }
             normal.append(text.substr(digitsStart, j - digitsStart));
-            if (expNegative) exponent = -exponent;
+            if (expNegative)
+                exponent = -exponent;
             i = j;
         }
     }
@@ -134,7 +141,8 @@ std::string formatScientific(double value, int decimals) {
     text[e] = 'E';
     // to_chars prints at least two exponent digits after the sign.
     const std::size_t digits = text.size() - (e + 2);
-    if (digits < 3) text.insert(e + 2, 3 - digits, '0');
+    if (digits < 3)
+        text.insert(e + 2, 3 - digits, '0');
     return text;
 }
 
@@ -144,9 +152,7 @@ std::string formatInteger(long long value) {
     return std::string(buffer, r.ptr);
 }
 
-std::string formatRoundTrip(double value) {
-    return toChars(value, std::chars_format::general, 17);
-}
+std::string formatRoundTrip(double value) { return toChars(value, std::chars_format::general, 17); }
 
 std::string formatFortranF(double value, int width, int decimals) {
     checkRange(width, 1, "width");
@@ -157,17 +163,22 @@ std::string formatFortranF(double value, int width, int decimals) {
         text = "NaN";
     } else if (std::isinf(value)) {
         text = field >= 9 || (value > 0 && field == 8) ? "Infinity" : "Inf";
-        if (value < 0) text.insert(0, 1, '-');
+        if (value < 0)
+            text.insert(0, 1, '-');
     } else {
         std::string digits = formatFixed(std::fabs(value), decimals);
-        if (decimals == 0) digits += '.';
+        if (decimals == 0)
+            digits += '.';
         const bool zero = digits.find_first_not_of("0.") == std::string::npos;
         const bool negative = std::signbit(value) && !zero;
-        if (negative) text += '-';
-        if (digits.size() + text.size() > field && digits.starts_with("0.")) digits.erase(0, 1);
+        if (negative)
+            text += '-';
+        if (digits.size() + text.size() > field && digits.starts_with("0."))
+            digits.erase(0, 1);
         text += digits;
     }
-    if (text.size() > field) return std::string(field, '*');
+    if (text.size() > field)
+        return std::string(field, '*');
     return std::string(field - text.size(), ' ') + text;
 }
 
@@ -178,14 +189,16 @@ double parseFortranDouble(std::string_view text) { return scan(text, true).value
 
 std::optional<double> parseDoubleStrict(std::string_view text) {
     const RealPrefix prefix = scan(text, false);
-    if (prefix.length == 0 || skipBlanks(text, prefix.length) != text.size()) return std::nullopt;
+    if (prefix.length == 0 || skipBlanks(text, prefix.length) != text.size())
+        return std::nullopt;
     return prefix.value;
 }
 
 IntegerPrefix scanInteger(std::string_view text) {
     std::size_t i = skipBlanks(text, 0);
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
     const std::size_t digitsStart = i;
     // Accumulate negatively: the magnitude of the lowest value exceeds the highest.
     constexpr long long lowest = std::numeric_limits<long long>::min();
@@ -193,7 +206,8 @@ IntegerPrefix scanInteger(std::string_view text) {
     bool clamped = false;
     for (; i < text.size() && isDigit(text[i]); ++i) {
         const int digit = text[i] - '0';
-        if (clamped) continue;
+        if (clamped)
+            continue;
         if (value < (lowest + digit) / 10) {
             clamped = true;
             value = lowest;
@@ -201,15 +215,17 @@ IntegerPrefix scanInteger(std::string_view text) {
             value = value * 10 - digit;
         }
     }
-    if (i == digitsStart) return {};
-    if (!negative) value = value == lowest ? std::numeric_limits<long long>::max() : -value;
+    if (i == digitsStart)
+        return {};
+    if (!negative)
+        value = value == lowest ? std::numeric_limits<long long>::max() : -value;
     return {value, i};
 }
 
 int parseInt(std::string_view text) {
     const long long value = scanInteger(text).value;
-    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace platform

@@ -131,7 +131,7 @@ TEST(CNumbers, FormatFortranF) {
         {323.15, 20, 4, "            323.1500"},
         {-1234.56789, 20, 4, "          -1234.5679"},
         {0.5, 6, 4, "0.5000"},
-        {-0.5, 6, 4, "-.5000"},   // the leading zero goes before the field overflows
+        {-0.5, 6, 4, "-.5000"},  // the leading zero goes before the field overflows
         {-0.5, 7, 4, "-0.5000"},
         {12345.0, 9, 4, "*********"},
         {1e20, 20, 4, "********************"},
@@ -210,12 +210,8 @@ TEST(CNumbers, ScanFortranRealReadsDExponents) {
         std::size_t length;
     };
     const Row rows[] = {
-        {"1.5D+03", 1500.0, 7},
-        {" -2.0d-2,", -0.02, 8},
-        {"3.25E1", 32.5, 6},
-        {"7D", 7.0, 1},
-        {"1.0D400", kInf, 7},
-        {"'x'", 0.0, 0},
+        {"1.5D+03", 1500.0, 7}, {" -2.0d-2,", -0.02, 8}, {"3.25E1", 32.5, 6},
+        {"7D", 7.0, 1},         {"1.0D400", kInf, 7},    {"'x'", 0.0, 0},
     };
     inEachLocale([&] {
         for (const Row& row : rows) {

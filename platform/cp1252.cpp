@@ -52,36 +52,43 @@ std::optional<char32_t> decodeUtf8(std::string_view text, std::size_t i, std::si
     } else {
         return std::nullopt;
     }
-    if (text.size() - i < length) return std::nullopt;
+    if (text.size() - i < length)
+        return std::nullopt;
     for (std::size_t k = 1; k < length; ++k) {
         const auto next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0) != 0x80) return std::nullopt;
+        if ((next & 0xC0) != 0x80)
+            return std::nullopt;
         c = (c << 6) | (next & 0x3F);
     }
-    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return std::nullopt;
     return c;
 }
 
 }  // namespace
 
 int cp1252ByteFor(char32_t codePoint) {
-    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) return static_cast<int>(codePoint);
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
+        return static_cast<int>(codePoint);
     for (std::size_t i = 0; i < kHighTable.size(); ++i)
-        if (kHighTable[i] == codePoint) return static_cast<int>(0x80 + i);
+        if (kHighTable[i] == codePoint)
+            return static_cast<int>(0x80 + i);
     return -1;
 }
 
 std::u16string cp1252ToUtf16(std::string_view bytes) {
     std::u16string out;
     out.reserve(bytes.size());
-    for (char b : bytes) out += codePointOf(static_cast<unsigned char>(b));
+    for (char b : bytes)
+        out += codePointOf(static_cast<unsigned char>(b));
     return out;
 }
 
 std::string cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (char b : bytes) appendUtf8(out, codePointOf(static_cast<unsigned char>(b)));
+    for (char b : bytes)
+        appendUtf8(out, codePointOf(static_cast<unsigned char>(b)));
     return out;
 }
 

@@ -38,7 +38,8 @@ TEST(Cp1252, KnownBytesToUnicode) {
         SCOPED_TRACE(static_cast<int>(row.byte));
         const std::string byte(1, static_cast<char>(row.byte));
         EXPECT_EQ(cp1252ToUtf16(byte), std::u16string(1, row.codePoint));
-        EXPECT_EQ(cp1252ToUtf8(byte), std::string(row.utf8, row.byte == 0 ? 1 : std::char_traits<char>::length(row.utf8)));
+        EXPECT_EQ(cp1252ToUtf8(byte),
+                  std::string(row.utf8, row.byte == 0 ? 1 : std::char_traits<char>::length(row.utf8)));
         EXPECT_EQ(utf16ToCp1252(std::u16string(1, row.codePoint)), byte);
         EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(byte)), byte);
         EXPECT_EQ(cp1252ByteFor(row.codePoint), row.byte);
@@ -47,7 +48,8 @@ TEST(Cp1252, KnownBytesToUnicode) {
 
 TEST(Cp1252, EveryByteRoundTripsThroughBothEncodings) {
     std::string all;
-    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
     const std::u16string wide = cp1252ToUtf16(all);
     ASSERT_EQ(wide.size(), 256u);
     EXPECT_EQ(std::set<char16_t>(wide.begin(), wide.end()).size(), 256u);  // one code point each
@@ -92,7 +94,10 @@ TEST(Cp1252, IllFormedUtf8BecomesReplacementPerByte) {
         {"encoded surrogate", "\xED\xA0\x80", "???"},
         {"above U+10FFFF", "\xF4\x90\x80\x80", "????"},
         {"truncated at end", "ok\xE2\x82", "ok??"},
-        {"truncated before ASCII", "\xE2\x82" "A", "??A"},
+        {"truncated before ASCII",
+         "\xE2\x82"
+         "A",
+         "??A"},
         {"four-byte character", "\xF0\x9F\x98\x80!", "?!"},
         {"invalid lead", "\xFF\xFE", "??"},
         {"Latin-1 range", "\xC3\xA9t\xC3\xA9", "\xE9t\xE9"},

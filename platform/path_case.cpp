@@ -22,17 +22,22 @@ bool entryExists(const std::filesystem::path& path) {
 
 // The name in `folder` that matches `component`, exact first.
 std::optional<std::string> findEntry(const std::filesystem::path& folder, const std::string& component) {
-    if (component == ".." || entryExists(folder / component)) return component;
+    if (component == ".." || entryExists(folder / component))
+        return component;
     std::error_code ec;
     std::filesystem::directory_iterator it(folder, ec);
-    if (ec) return std::nullopt;
+    if (ec)
+        return std::nullopt;
     std::vector<std::string> matches;
     for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        if (ec) return std::nullopt;
+        if (ec)
+            return std::nullopt;
         std::string name = it->path().filename().string();
-        if (equalIgnoringAsciiCase(name, component)) matches.push_back(std::move(name));
+        if (equalIgnoringAsciiCase(name, component))
+            matches.push_back(std::move(name));
     }
-    if (ec || matches.empty()) return std::nullopt;
+    if (ec || matches.empty())
+        return std::nullopt;
     return *std::min_element(matches.begin(), matches.end());
 }
 
@@ -44,15 +49,19 @@ std::optional<std::filesystem::path> resolvePathIgnoringCase(const std::filesyst
     std::size_t start = 0;
     while (start <= relative.size()) {
         std::size_t stop = relative.find_first_of("/\\", start);
-        if (stop == std::string_view::npos) stop = relative.size();
+        if (stop == std::string_view::npos)
+            stop = relative.size();
         const std::string component(relative.substr(start, stop - start));
         start = stop + 1;
-        if (component.empty() || component == ".") continue;
+        if (component.empty() || component == ".")
+            continue;
         const std::optional<std::string> name = findEntry(current, component);
-        if (!name) return std::nullopt;
+        if (!name)
+            return std::nullopt;
         current /= *name;
     }
-    if (!entryExists(current)) return std::nullopt;
+    if (!entryExists(current))
+        return std::nullopt;
     return current;
 }
 

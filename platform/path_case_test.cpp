@@ -16,8 +16,7 @@ class PathCase : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_base = fs::temp_directory_path() /
-                 ("calyx_path_case_" + std::to_string(::getpid()) + "_" + info->name());
+        m_base = fs::temp_directory_path() / ("calyx_path_case_" + std::to_string(::getpid()) + "_" + info->name());
         fs::remove_all(m_base);
         fs::create_directories(m_base / "Fluids_int");
         fs::create_directories(m_base / "conf");
@@ -48,7 +47,7 @@ TEST_F(PathCase, ResolvesAgainstRealEntries) {
         {"/fluids_int/r22.idx", "Fluids_int/R22.idx"},
         {"FLUIDS_INT", "Fluids_int"},
         {"fluids_int/../CONF", "Fluids_int/../conf"},
-        {"summary.bin", "summary.bin"},   // exact name wins
+        {"summary.bin", "summary.bin"},  // exact name wins
         {"Summary.Bin", "Summary.Bin"},
         {"SuMmArY.bIn", "SUMMARY.BIN"},  // else the first in byte order
         {"fluids_int/R134.idx", std::nullopt},

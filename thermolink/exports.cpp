@@ -39,7 +39,8 @@ void reportException(int* errorCode, char* text) {
     } catch (...) {
         message = "Internal error of the property library.";
     }
-    if (errorCode != nullptr) *errorCode = kInternalFailure;
+    if (errorCode != nullptr)
+        *errorCode = kInternalFailure;
     if (text != nullptr) {
         auxiliary::fillField(std::span<char>(text, kErrorTextLength), message, true);
     }
@@ -48,19 +49,19 @@ void reportException(int* errorCode, char* text) {
 }  // namespace
 }  // namespace thermolink
 
-using thermolink::reportException;
 using thermolink::kPathLength;
 using thermolink::kTextLength;
+using thermolink::reportException;
 
 extern "C" {
 
-THERMOLINK_API void info_intdll(int component, double* molarMass, double* tripleT,
-                                double* boilingT, double* criticalT, double* criticalP,
-                                double* criticalD, double* criticalZ, double* acentric,
-                                double* dipole, double* gasConstant) {
-    INFO_INT(&component, molarMass, tripleT, boilingT, criticalT, criticalP, criticalD,
-             criticalZ, acentric, dipole, gasConstant);
-    if (criticalP != nullptr) *criticalP *= 1000.0;  // kPa to Pa
+THERMOLINK_API void info_intdll(int component, double* molarMass, double* tripleT, double* boilingT,
+                                double* criticalT, double* criticalP, double* criticalD, double* criticalZ,
+                                double* acentric, double* dipole, double* gasConstant) {
+    INFO_INT(&component, molarMass, tripleT, boilingT, criticalT, criticalP, criticalD, criticalZ, acentric, dipole,
+             gasConstant);
+    if (criticalP != nullptr)
+        *criticalP *= 1000.0;  // kPa to Pa
     if (criticalD != nullptr && molarMass != nullptr) {
         *criticalD *= *molarMass;  // mol/dm3 to kg/m3
     }
@@ -70,19 +71,17 @@ THERMOLINK_API void leeinfo_intdll(const char* path, int* a, int* b, char* text)
     LEEINFO_INT(path, kPathLength, a, b, text, kTextLength);
 }
 
-THERMOLINK_API void setupint(const char* path, int* componentCount, int* errorCode,
-                             char* errorText) {
+THERMOLINK_API void setupint(const char* path, int* componentCount, int* errorCode, char* errorText) {
     SETUP_INT(path, kPathLength, componentCount, errorCode, errorText, kTextLength);
 }
 
-THERMOLINK_API void saturacion(double value, int kind, double* values, int* errorCode,
-                               char* errorText) {
-    if (values == nullptr || errorCode == nullptr || errorText == nullptr) return;
+THERMOLINK_API void saturacion(double value, int kind, double* values, int* errorCode, char* errorText) {
+    if (values == nullptr || errorCode == nullptr || errorText == nullptr)
+        return;
     try {
         thermolink::SaturationValues point;
         std::copy_n(values, point.size(), point.begin());
-        thermolink::saturationPoint(thermolink::fluidcoreEngine(), value, kind, point, *errorCode,
-                                    errorText);
+        thermolink::saturationPoint(thermolink::fluidcoreEngine(), value, kind, point, *errorCode, errorText);
         std::copy(point.begin(), point.end(), values);
     } catch (...) {
         reportException(errorCode, errorText);
@@ -90,18 +89,20 @@ THERMOLINK_API void saturacion(double value, int kind, double* values, int* erro
 }
 
 THERMOLINK_API void etiqsat(int kind, char* labels, char* units, int* decimals) {
-    if (labels == nullptr || units == nullptr || decimals == nullptr) return;
+    if (labels == nullptr || units == nullptr || decimals == nullptr)
+        return;
     thermolink::saturationLabels(kind, labels, units, decimals);
 }
 
-THERMOLINK_API void sobrecalentado(double temperature_K, double pressure_kPa, int, int,
-                                   double* values, int* errorCode, char* errorText) {
-    if (values == nullptr || errorCode == nullptr || errorText == nullptr) return;
+THERMOLINK_API void sobrecalentado(double temperature_K, double pressure_kPa, int, int, double* values,
+                                   int* errorCode, char* errorText) {
+    if (values == nullptr || errorCode == nullptr || errorText == nullptr)
+        return;
     try {
         thermolink::SinglePhaseValues point;
         std::copy_n(values, point.size(), point.begin());
-        thermolink::singlePhasePoint(thermolink::fluidcoreEngine(), temperature_K, pressure_kPa,
-                                     point, *errorCode, errorText);
+        thermolink::singlePhasePoint(thermolink::fluidcoreEngine(), temperature_K, pressure_kPa, point, *errorCode,
+                                     errorText);
         std::copy(point.begin(), point.end(), values);
     } catch (...) {
         reportException(errorCode, errorText);
@@ -109,13 +110,14 @@ THERMOLINK_API void sobrecalentado(double temperature_K, double pressure_kPa, in
 }
 
 THERMOLINK_API void etiqvap(char* labels, char* units, int* decimals) {
-    if (labels == nullptr || units == nullptr || decimals == nullptr) return;
+    if (labels == nullptr || units == nullptr || decimals == nullptr)
+        return;
     thermolink::singlePhaseLabels(labels, units, decimals);
 }
 
-THERMOLINK_API void saturado(int kind, double from, double to, double step, int* errorCode,
-                             char* text) {
-    if (errorCode == nullptr || text == nullptr) return;
+THERMOLINK_API void saturado(int kind, double from, double to, double step, int* errorCode, char* text) {
+    if (errorCode == nullptr || text == nullptr)
+        return;
     try {
         thermolink::tables().SaturationTable(kind, from, to, step, *errorCode, text);
     } catch (...) {
@@ -123,9 +125,10 @@ THERMOLINK_API void saturado(int kind, double from, double to, double step, int*
     }
 }
 
-THERMOLINK_API void monofasicopt(double pressure_Pa, double from, double to, double step,
-                                 int* errorCode, char* text) {
-    if (errorCode == nullptr || text == nullptr) return;
+THERMOLINK_API void monofasicopt(double pressure_Pa, double from, double to, double step, int* errorCode,
+                                 char* text) {
+    if (errorCode == nullptr || text == nullptr)
+        return;
     try {
         thermolink::tables().SinglePhaseTable(pressure_Pa, from, to, step, *errorCode, text);
     } catch (...) {

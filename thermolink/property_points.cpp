@@ -13,13 +13,22 @@ constexpr int kTextLength = static_cast<int>(kErrorTextLength);
 using Composition = std::array<double, FLUIDCORE_NC>;
 
 // Windows-1252 units.
-constexpr std::string_view kCelsius = "\xB0" "C";
+constexpr std::string_view kCelsius =
+    "\xB0"
+    "C";
 constexpr std::string_view kDensityUnit = "kg/m\xB3";
 constexpr std::string_view kEnergyUnit = "kJ/kg";
-constexpr std::string_view kEntropyUnit = "kJ/kg\xB7" "K";
+constexpr std::string_view kEntropyUnit =
+    "kJ/kg\xB7"
+    "K";
 constexpr std::string_view kSpeedUnit = "m/s";
-constexpr std::string_view kViscosityUnit = "\xB5" "Pa\xB7" "s";
-constexpr std::string_view kConductivityUnit = "W/m\xB7" "K";
+constexpr std::string_view kViscosityUnit =
+    "\xB5"
+    "Pa\xB7"
+    "s";
+constexpr std::string_view kConductivityUnit =
+    "W/m\xB7"
+    "K";
 
 struct SaturationColumn {
     std::string_view labelTemperatureGiven;
@@ -81,10 +90,10 @@ void writeLabel(char* fields, std::size_t index, std::string_view text) {
 // Molar mass (g/mol) of the whole current fluid, blends included.
 double molarMass(const FluidEngine& engine) {
     const int component = 0;
-    double molarMass = 0, tripleT = 0, boilingT = 0, criticalT = 0, criticalP = 0, criticalD = 0,
-           criticalZ = 0, acentric = 0, dipole = 0, gasConstant = 0;
-    engine.info(&component, &molarMass, &tripleT, &boilingT, &criticalT, &criticalP, &criticalD,
-                &criticalZ, &acentric, &dipole, &gasConstant);
+    double molarMass = 0, tripleT = 0, boilingT = 0, criticalT = 0, criticalP = 0, criticalD = 0, criticalZ = 0,
+           acentric = 0, dipole = 0, gasConstant = 0;
+    engine.info(&component, &molarMass, &tripleT, &boilingT, &criticalT, &criticalP, &criticalD, &criticalZ,
+                &acentric, &dipole, &gasConstant);
     return molarMass;
 }
 
@@ -97,17 +106,14 @@ struct SaturatedStates {
     double wL = 0, wV = 0;
 };
 
-void saturationAll(const FluidEngine& engine, double p, SaturatedStates& s, int& errorCode,
-                   char* errorText) {
-    engine.saturationAll(&p, &s.bubbleT, &s.dewT, &s.rhoL, &s.rhoV, &s.hL, &s.hV, &s.uL, &s.uV,
-                         &s.sL, &s.sV, &s.cvL, &s.cvV, &s.cpL, &s.cpV, &errorCode, errorText,
-                         kTextLength);
+void saturationAll(const FluidEngine& engine, double p, SaturatedStates& s, int& errorCode, char* errorText) {
+    engine.saturationAll(&p, &s.bubbleT, &s.dewT, &s.rhoL, &s.rhoV, &s.hL, &s.hV, &s.uL, &s.uV, &s.sL, &s.sV,
+                         &s.cvL, &s.cvV, &s.cpL, &s.cpV, &errorCode, errorText, kTextLength);
 }
 
-void saturationTransport(const FluidEngine& engine, double p, SaturatedStates& s, int& errorCode,
-                         char* errorText) {
-    engine.saturationTransport(&p, &s.transportBubbleT, &s.etaL, &s.etaV, &s.lambdaL, &s.lambdaV,
-                               &errorCode, errorText, kTextLength);
+void saturationTransport(const FluidEngine& engine, double p, SaturatedStates& s, int& errorCode, char* errorText) {
+    engine.saturationTransport(&p, &s.transportBubbleT, &s.etaL, &s.etaV, &s.lambdaL, &s.lambdaV, &errorCode,
+                               errorText, kTextLength);
 }
 
 void saturationSoundSpeed(const FluidEngine& engine, double p, SaturatedStates& s, int& errorCode,
@@ -116,13 +122,12 @@ void saturationSoundSpeed(const FluidEngine& engine, double p, SaturatedStates& 
 }
 
 // Saturation pressure at temperature T on the bubble (1) or dew (2) side.
-double saturationPressure(const FluidEngine& engine, double T, int side, int& errorCode,
-                          char* errorText) {
+double saturationPressure(const FluidEngine& engine, double T, int side, int& errorCode, char* errorText) {
     const Composition z{};
     Composition x{}, y{};
     double p = 0, rhoL = 0, rhoV = 0;
-    engine.saturationAtT(&T, z.data(), &side, &p, &rhoL, &rhoV, x.data(), y.data(), &errorCode,
-                         errorText, kTextLength);
+    engine.saturationAtT(&T, z.data(), &side, &p, &rhoL, &rhoV, x.data(), y.data(), &errorCode, errorText,
+                         kTextLength);
     return p;
 }
 
@@ -151,33 +156,41 @@ void writeVaporSide(const SaturatedStates& s, double M, SaturationValues& v) {
 
 }  // namespace
 
-void saturationPoint(const FluidEngine& engine, double value, int kind, SaturationValues& v,
-                     int& errorCode, char* errorText) {
+void saturationPoint(const FluidEngine& engine, double value, int kind, SaturationValues& v, int& errorCode,
+                     char* errorText) {
     const double M = molarMass(engine);
     if (kind == kTemperatureGiven) {
         const double T = value;
         SaturatedStates bubble;
         const double bubbleP = saturationPressure(engine, T, 1, errorCode, errorText);
-        if (errorCode != 0) return;
+        if (errorCode != 0)
+            return;
         saturationAll(engine, bubbleP, bubble, errorCode, errorText);
-        if (errorCode != 0) return;
+        if (errorCode != 0)
+            return;
         saturationSoundSpeed(engine, bubbleP, bubble, errorCode, errorText);
-        if (errorCode != 0) return;
+        if (errorCode != 0)
+            return;
         saturationTransport(engine, bubbleP, bubble, errorCode, errorText);
-        if (errorCode != 0) return;
+        if (errorCode != 0)
+            return;
         v[0] = bubble.bubbleT - kCelsiusOffset_K;
         v[1] = bubbleP;
         writeLiquidSide(bubble, M, v);
 
         SaturatedStates dew;
         const double dewP = saturationPressure(engine, T, 2, errorCode, errorText);
-        if (errorCode != 0) return;
+        if (errorCode != 0)
+            return;
         saturationAll(engine, dewP, dew, errorCode, errorText);
-        if (errorCode != 0) return;
+        if (errorCode != 0)
+            return;
         saturationTransport(engine, dewP, dew, errorCode, errorText);
-        if (errorCode != 0) return;
+        if (errorCode != 0)
+            return;
         saturationSoundSpeed(engine, dewP, dew, errorCode, errorText);
-        if (errorCode != 0) return;
+        if (errorCode != 0)
+            return;
         v[2] = dewP;
         writeVaporSide(dew, M, v);
         return;
@@ -186,11 +199,14 @@ void saturationPoint(const FluidEngine& engine, double value, int kind, Saturati
     const double p = value;
     SaturatedStates s;
     saturationAll(engine, p, s, errorCode, errorText);
-    if (errorCode != 0) return;
+    if (errorCode != 0)
+        return;
     saturationTransport(engine, p, s, errorCode, errorText);
-    if (errorCode != 0) return;
+    if (errorCode != 0)
+        return;
     saturationSoundSpeed(engine, p, s, errorCode, errorText);
-    if (errorCode != 0) return;
+    if (errorCode != 0)
+        return;
     v[0] = p;
     v[1] = s.bubbleT - kCelsiusOffset_K;
     v[2] = s.dewT - kCelsiusOffset_K;
@@ -198,8 +214,8 @@ void saturationPoint(const FluidEngine& engine, double value, int kind, Saturati
     writeVaporSide(s, M, v);
 }
 
-void singlePhasePoint(const FluidEngine& engine, double T, double p, SinglePhaseValues& v,
-                      int& errorCode, char* errorText) {
+void singlePhasePoint(const FluidEngine& engine, double T, double p, SinglePhaseValues& v, int& errorCode,
+                      char* errorText) {
     const double M = molarMass(engine);
 
     // Only the bubble temperature is wanted here; a pressure without
@@ -219,14 +235,15 @@ void singlePhasePoint(const FluidEngine& engine, double T, double p, SinglePhase
     Composition x{}, y{};
     double rho = 0, rhoL = 0, rhoV = 0, quality = 0, u = 0, h = 0, entropy = 0;
     double heatCapacity13 = 0, heatCapacity14 = 0, w = 0;
-    engine.flashTP(&T, &p, z.data(), &rho, &rhoL, &rhoV, x.data(), y.data(), &quality, &u, &h,
-                   &entropy, &heatCapacity13, &heatCapacity14, &w, &errorCode, errorText,
-                   kTextLength);
-    if (errorCode != 0) return;
+    engine.flashTP(&T, &p, z.data(), &rho, &rhoL, &rhoV, x.data(), y.data(), &quality, &u, &h, &entropy,
+                   &heatCapacity13, &heatCapacity14, &w, &errorCode, errorText, kTextLength);
+    if (errorCode != 0)
+        return;
 
     double eta = 0, lambda = 0;
     engine.transport(&T, &rho, z.data(), &eta, &lambda, &errorCode, errorText, kTextLength);
-    if (errorCode != 0) return;
+    if (errorCode != 0)
+        return;
 
     v[0] = T - kCelsiusOffset_K;
     v[1] = p;
@@ -244,10 +261,8 @@ void saturationLabels(int kind, char* labels, char* units, int* decimals) {
     const bool temperatureGiven = kind == kTemperatureGiven;
     for (std::size_t i = 0; i < kSaturationColumns.size(); ++i) {
         const SaturationColumn& column = kSaturationColumns[i];
-        writeLabel(labels, i,
-                   temperatureGiven ? column.labelTemperatureGiven : column.labelPressureGiven);
-        writeLabel(units, i,
-                   temperatureGiven ? column.unitTemperatureGiven : column.unitPressureGiven);
+        writeLabel(labels, i, temperatureGiven ? column.labelTemperatureGiven : column.labelPressureGiven);
+        writeLabel(units, i, temperatureGiven ? column.unitTemperatureGiven : column.unitPressureGiven);
         decimals[i] = column.decimals;
     }
 }

@@ -38,8 +38,8 @@ using SinglePhaseValues = std::array<double, kSinglePhaseValueCount>;
 // thermal conductivity. After each fluid-library call a non-zero error code
 // ends the point at once: `errorCode` and `errorText` (255 characters) are the
 // library's, and the values not yet written keep what they held.
-void saturationPoint(const FluidEngine& engine, double value, int kind, SaturationValues& values,
-                     int& errorCode, char* errorText);
+void saturationPoint(const FluidEngine& engine, double value, int kind, SaturationValues& values, int& errorCode,
+                     char* errorText);
 
 // Single-phase point at `temperature_K` and `pressure_kPa`: temperature,
 // pressure, density, enthalpy, entropy, cp (value 5), cv (value 6), speed of

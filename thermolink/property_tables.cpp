@@ -117,20 +117,16 @@ auxiliary::ResultsNode& addResultsNode(auxiliary::ResultsTree& tree) {
 }
 
 template <std::size_t N>
-void addColumns(auxiliary::ResultsTree& tree, auxiliary::ResultsNode& node,
-                const std::array<Column, N>& columns) {
+void addColumns(auxiliary::ResultsTree& tree, auxiliary::ResultsNode& node, const std::array<Column, N>& columns) {
     for (const Column& column : columns) {
         tree.AddVariable(column.name, kRealResult, column.unitKind, 1, node);
     }
 }
 
 bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-               return lower(x) == lower(y);
-           });
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 // Removes the files beside `kept` whose names differ from its name only in
@@ -141,18 +137,18 @@ bool removeOtherSpellings(const std::filesystem::path& kept) {
     const std::string keptName = kept.filename().string();
     std::error_code ec;
     std::vector<std::filesystem::path> others;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         std::error_code typeError;  // a dangling link counts as a file
-        if (name != keptName && equalIgnoringAsciiCase(name, keptName) &&
-            !it->is_directory(typeError)) {
+        if (name != keptName && equalIgnoringAsciiCase(name, keptName) && !it->is_directory(typeError)) {
             others.push_back(it->path());
         }
     }
-    if (ec) return false;
+    if (ec)
+        return false;
     for (const std::filesystem::path& other : others) {
-        if (!std::filesystem::remove(other, ec) && ec) return false;
+        if (!std::filesystem::remove(other, ec) && ec)
+            return false;
     }
     return true;
 }
@@ -160,8 +156,7 @@ bool removeOtherSpellings(const std::filesystem::path& kept) {
 }  // namespace
 
 std::int32_t seriesPointCount(double from, double to, double step) {
-    if (!std::isfinite(from) || !std::isfinite(to) || !std::isfinite(step) || step <= 0.0 ||
-        to < from) {
+    if (!std::isfinite(from) || !std::isfinite(to) || !std::isfinite(step) || step <= 0.0 || to < from) {
         return 0;
     }
     const double steps = std::trunc((to - from) / step + 1e-9);
@@ -179,11 +174,9 @@ bool PropertyTables::Begin(int& errorCode, char* text) {
     m_singlePhasePoint.fill(0.0);
 
     m_fluidName = fluidNameFrom(text);
-    const auxiliary::FluidSetup::Result setup =
-        m_fluidSetup.SetupRefrigerant(auxiliary::view(m_fluidName));
+    const auxiliary::FluidSetup::Result setup = m_fluidSetup.SetupRefrigerant(auxiliary::view(m_fluidName));
     if (!setup.ok()) {
-        fail(errorCode, text, setup.errorNumber,
-             auxiliary::trimRight(auxiliary::view(setup.errorText)));
+        fail(errorCode, text, setup.errorNumber, auxiliary::trimRight(auxiliary::view(setup.errorText)));
         return false;
     }
     return true;
@@ -194,8 +187,7 @@ bool PropertyTables::WriteResults(int& errorCode, char* text) {
     // file of that name in any case rather than leave a stale one beside the
     // new one.
     const std::string fileName = m_tree.FileName();
-    const std::filesystem::path target =
-        platform::resolvePathIgnoringCase(".", fileName).value_or(fileName);
+    const std::filesystem::path target = platform::resolvePathIgnoringCase(".", fileName).value_or(fileName);
     try {
         platform::writeFileAtomically(target, m_tree.Encode());
     } catch (const platform::FileError&) {
@@ -212,11 +204,12 @@ bool PropertyTables::WriteResults(int& errorCode, char* text) {
     return true;
 }
 
-void PropertyTables::SaturationTable(int kind, double from, double to, double step,
-                                     int& errorCode, char* text) {
-    if (!Begin(errorCode, text)) return;
+void PropertyTables::SaturationTable(int kind, double from, double to, double step, int& errorCode, char* text) {
+    if (!Begin(errorCode, text))
+        return;
     std::fill_n(text, kErrorTextLength, ' ');
-    if (from > to) std::swap(from, to);
+    if (from > to)
+        std::swap(from, to);
 
     const FluidLimits limits = fluidLimits(m_engine);
     const bool temperatureSeries = kind == kTemperatureGiven;
@@ -243,28 +236,29 @@ void PropertyTables::SaturationTable(int kind, double from, double to, double st
     }
     const std::int32_t points = seriesPointCount(from, to, step);
     if (points == 0) {
-        return fail(errorCode, text, kSeriesNotValid,
-                    "The range or the step of the series is not valid.");
+        return fail(errorCode, text, kSeriesNotValid, "The range or the step of the series is not valid.");
     }
 
     auxiliary::ResultsNode* node = nullptr;
     for (std::int32_t i = 1; i <= points; ++i) {
         double value = (i - 1) * step + from;
-        if (!temperatureSeries) value /= kPaPerKPa;
+        if (!temperatureSeries)
+            value /= kPaPerKPa;
         saturationPoint(m_engine, value, kind, m_saturationPoint, errorCode, text);
         // A negative code is a fluid-library warning: the point is kept.
-        if (errorCode > 0) return;
+        if (errorCode > 0)
+            return;
 
         SaturationValues v = m_saturationPoint;
-        for (std::size_t k = 5; k <= 13; ++k) v[k] *= kJPerKJ;
+        for (std::size_t k = 5; k <= 13; ++k)
+            v[k] *= kJPerKJ;
         v[16] /= kMicro;
         v[17] /= kMicro;
 
         if (node == nullptr) {
             node = &addResultsNode(m_tree);
             m_tree.AddVariable(kRefrigerantColumn, kTextResult, kNoUnit, 0, *node);
-            addColumns(m_tree, *node,
-                       temperatureSeries ? kSaturationTemperatureGiven : kSaturationPressureGiven);
+            addColumns(m_tree, *node, temperatureSeries ? kSaturationTemperatureGiven : kSaturationPressureGiven);
             addColumns(m_tree, *node, kSaturationCommon);
         }
 
@@ -286,10 +280,12 @@ void PropertyTables::SaturationTable(int kind, double from, double to, double st
     WriteResults(errorCode, text);
 }
 
-void PropertyTables::SinglePhaseTable(double pressure_Pa, double from, double to, double step,
-                                      int& errorCode, char* text) {
-    if (!Begin(errorCode, text)) return;
-    if (from > to) std::swap(from, to);
+void PropertyTables::SinglePhaseTable(double pressure_Pa, double from, double to, double step, int& errorCode,
+                                      char* text) {
+    if (!Begin(errorCode, text))
+        return;
+    if (from > to)
+        std::swap(from, to);
     std::fill_n(text, kErrorTextLength, ' ');
 
     const FluidLimits limits = fluidLimits(m_engine);
@@ -311,8 +307,7 @@ void PropertyTables::SinglePhaseTable(double pressure_Pa, double from, double to
     }
     const std::int32_t points = seriesPointCount(from, to, step);
     if (points == 0 || !std::isfinite(pressure_Pa)) {
-        return fail(errorCode, text, kSeriesNotValid,
-                    "The range or the step of the series is not valid.");
+        return fail(errorCode, text, kSeriesNotValid, "The range or the step of the series is not valid.");
     }
 
     const double pressure_kPa = pressure_Pa / kPaPerKPa;
@@ -320,10 +315,12 @@ void PropertyTables::SinglePhaseTable(double pressure_Pa, double from, double to
     for (std::int32_t i = 1; i <= points; ++i) {
         const double temperature = (i - 1) * step + from;
         singlePhasePoint(m_engine, temperature, pressure_kPa, m_singlePhasePoint, errorCode, text);
-        if (errorCode != 0) return;
+        if (errorCode != 0)
+            return;
 
         SinglePhaseValues v = m_singlePhasePoint;
-        for (std::size_t k = 3; k <= 6; ++k) v[k] *= kJPerKJ;
+        for (std::size_t k = 3; k <= 6; ++k)
+            v[k] *= kJPerKJ;
         v[8] /= kMicro;
 
         if (node == nullptr) {

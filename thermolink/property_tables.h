@@ -48,11 +48,9 @@ public:
     // way in, and on return 255 blanks (success, file written, error code 0)
     // or the message of the failure (error code non-zero, no file).
     // Kind 1: temperature series in K; any other kind: pressure series in Pa.
-    void SaturationTable(int kind, double from, double to, double step, int& errorCode,
-                         char* text);
+    void SaturationTable(int kind, double from, double to, double step, int& errorCode, char* text);
     // Temperature series in K at `pressure_Pa`.
-    void SinglePhaseTable(double pressure_Pa, double from, double to, double step,
-                          int& errorCode, char* text);
+    void SinglePhaseTable(double pressure_Pa, double from, double to, double step, int& errorCode, char* text);
 
     // The tree of the last call.
     const auxiliary::ResultsTree& Tree() const { return m_tree; }

@@ -38,7 +38,8 @@ protected:
         text.resize(kErrorTextLength, ' ');
     }
     void TearDown() override {
-        if (!m_previousDir.empty()) fs::current_path(m_previousDir);
+        if (!m_previousDir.empty())
+            fs::current_path(m_previousDir);
         if (!m_dir.empty()) {
             std::error_code ignored;
             fs::remove_all(m_dir, ignored);
@@ -63,8 +64,8 @@ TEST_F(PropertyTablesTest, SaturationValuesAreStoredInSIUnits) {
     // 250.3 K, 300 and 200 kPa, 300 and 20 kg/m3, 30, 60 and 40 kJ/kg,
     // entropies and heat capacities 3, 4, 9, 8, 15, 12 kJ/(kg K), speeds 305
     // and 206 m/s, viscosities 301 and 202 uPa s, conductivities 303, 204.
-    const double expected[] = {250.3, 300e3, 200e3, 300, 20, 30e3, 60e3, 40e3, 3e3, 4e3,
-                               9e3,   8e3,   15e3,  12e3, 305, 206, 301e-6, 202e-6, 303, 204};
+    const double expected[] = {250.3, 300e3, 200e3, 300,  20,  30e3, 60e3,   40e3,   3e3, 4e3,
+                               9e3,   8e3,   15e3,  12e3, 305, 206,  301e-6, 202e-6, 303, 204};
     for (int k = 0; k < 20; ++k) {
         SCOPED_TRACE(k);
         ASSERT_EQ(variable(k + 2).realValues.size(), 1u);

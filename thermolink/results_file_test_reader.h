@@ -42,10 +42,10 @@ public:
         const std::int32_t nodes = reader.count();
         reader.int32();
         reader.int32();
-        for (std::int32_t i = 0; i < nodes; ++i) file.nodes.push_back(reader.node());
+        for (std::int32_t i = 0; i < nodes; ++i)
+            file.nodes.push_back(reader.node());
         if (reader.m_offset != bytes.size()) {
-            throw std::runtime_error("bytes follow the last node at offset " +
-                                     std::to_string(reader.m_offset));
+            throw std::runtime_error("bytes follow the last node at offset " + std::to_string(reader.m_offset));
         }
         return file;
     }
@@ -55,27 +55,29 @@ private:
 
     void need(std::size_t n) const {
         if (m_bytes.size() - m_offset < n) {
-            throw std::runtime_error("offset " + std::to_string(m_offset) + " + " +
-                                     std::to_string(n) + " is beyond the end of data at " +
-                                     std::to_string(m_bytes.size()));
+            throw std::runtime_error("offset " + std::to_string(m_offset) + " + " + std::to_string(n) +
+                                     " is beyond the end of data at " + std::to_string(m_bytes.size()));
         }
     }
     std::int32_t int32() {
         need(4);
         std::uint32_t v = 0;
-        for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(m_bytes[m_offset + i]);
+        for (int i = 3; i >= 0; --i)
+            v = (v << 8) | static_cast<unsigned char>(m_bytes[m_offset + i]);
         m_offset += 4;
         return static_cast<std::int32_t>(v);
     }
     std::int32_t count() {
         const std::int32_t n = int32();
-        if (n < 0) throw std::runtime_error("negative count at offset " + std::to_string(m_offset - 4));
+        if (n < 0)
+            throw std::runtime_error("negative count at offset " + std::to_string(m_offset - 4));
         return n;
     }
     double real() {
         need(8);
         std::uint64_t v = 0;
-        for (int i = 7; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(m_bytes[m_offset + i]);
+        for (int i = 7; i >= 0; --i)
+            v = (v << 8) | static_cast<unsigned char>(m_bytes[m_offset + i]);
         m_offset += 8;
         double d;
         std::memcpy(&d, &v, sizeof d);
@@ -83,7 +85,8 @@ private:
     }
     std::string text() {
         const std::size_t end = m_bytes.find('\0', m_offset);
-        if (end == std::string::npos) throw std::runtime_error("text without its zero byte at offset " + std::to_string(m_offset));
+        if (end == std::string::npos)
+            throw std::runtime_error("text without its zero byte at offset " + std::to_string(m_offset));
         std::string t = m_bytes.substr(m_offset, end - m_offset);
         m_offset = end + 1;
         return t;
@@ -108,9 +111,15 @@ private:
             const std::int32_t values = count();
             for (std::int32_t k = 0; k < values; ++k) {
                 switch (column.type) {
-                case 0: column.reals.push_back(real()); break;
-                case 2: column.texts.push_back(text()); break;
-                default: throw std::runtime_error("column '" + column.name + "' has type " + std::to_string(column.type));
+                    case 0:
+                        column.reals.push_back(real());
+                        break;
+                    case 2:
+                        column.texts.push_back(text());
+                        break;
+                    default:
+                        throw std::runtime_error("column '" + column.name + "' has type " +
+                                                 std::to_string(column.type));
                 }
             }
             node.columns.push_back(std::move(column));

@@ -41,10 +41,9 @@ extern "C" {
 // temperature K, critical pressure Pa, critical density kg/m3, critical
 // compressibility, acentric factor, dipole moment, gas constant. `component`
 // 0 or 1 gives the whole fluid.
-THERMOLINK_API void info_intdll(int component, double* molarMass, double* tripleT,
-                                double* boilingT, double* criticalT, double* criticalP,
-                                double* criticalD, double* criticalZ, double* acentric,
-                                double* dipole, double* gasConstant);
+THERMOLINK_API void info_intdll(int component, double* molarMass, double* tripleT, double* boilingT,
+                                double* criticalT, double* criticalP, double* criticalD, double* criticalZ,
+                                double* acentric, double* dipole, double* gasConstant);
 
 // Makes the fluid of `path` (80 characters, e.g. ".\FLUIDS_INT\R134a"
 // blank-padded) current. `a`, `b` and `text` (255) receive the fluid library's
@@ -53,16 +52,14 @@ THERMOLINK_API void leeinfo_intdll(const char* path, int* a, int* b, char* text)
 
 // Sets up the fluid of `path` (80 characters). Out: component count, error
 // number (0 success) and the fluid library's error text (255).
-THERMOLINK_API void setupint(const char* path, int* componentCount, int* errorCode,
-                             char* errorText);
+THERMOLINK_API void setupint(const char* path, int* componentCount, int* errorCode, char* errorText);
 
 // Saturation point of the current fluid: kind 1 takes `value` as a
 // temperature in K, any other kind as a pressure in kPa. Fills the 20 values
 // (liquid and vapour side by side; etiqsat names them). On a failure of the
 // fluid library the error code and text are its own and the values not yet
 // reached keep what they held.
-THERMOLINK_API void saturacion(double value, int kind, double* values, int* errorCode,
-                               char* errorText);
+THERMOLINK_API void saturacion(double value, int kind, double* values, int* errorCode, char* errorText);
 
 // Labels (20 x 40 characters), units (20 x 40) and decimal counts (20) of the
 // saturation point of `kind`.
@@ -72,9 +69,8 @@ THERMOLINK_API void etiqsat(int kind, char* labels, char* units, int* decimals);
 // `pressure_kPa`; the two integers are not used. Fills the 10 values. At
 // exactly the bubble temperature of that pressure: error code 1 with its
 // text, values unchanged.
-THERMOLINK_API void sobrecalentado(double temperature_K, double pressure_kPa, int unused1,
-                                   int unused2, double* values, int* errorCode,
-                                   char* errorText);
+THERMOLINK_API void sobrecalentado(double temperature_K, double pressure_kPa, int unused1, int unused2,
+                                   double* values, int* errorCode, char* errorText);
 
 // Labels (10 x 40), units (10 x 40) and decimal counts (10) of the
 // single-phase point.
@@ -94,13 +90,12 @@ THERMOLINK_API void etiqvap(char* labels, char* units, int* decimals);
 // series. The file replaces an existing "ResProps.bin" of any letter case at
 // once, never leaving a partly written file, and no other spelling of that
 // name is left beside it.
-THERMOLINK_API void saturado(int kind, double from, double to, double step, int* errorCode,
-                             char* text);
+THERMOLINK_API void saturado(int kind, double from, double to, double step, int* errorCode, char* text);
 
 // Single-phase table of the fluid named in `text` at `pressure_Pa` over the
 // temperatures from, to, step (K). Codes and file as saturado.
-THERMOLINK_API void monofasicopt(double pressure_Pa, double from, double to, double step,
-                                 int* errorCode, char* text);
+THERMOLINK_API void monofasicopt(double pressure_Pa, double from, double to, double step, int* errorCode,
+                                 char* text);
 
 #ifdef __cplusplus
 }

@@ -40,19 +40,17 @@ using testing::ResultsFileTestReader;
 // The argument lists the desktop program and other hosts declare for the
 // exports they look up by name; the tests below call through the header's
 // declarations, so a drift there would otherwise go unnoticed.
-static_assert(std::is_same_v<decltype(&::info_intdll),
-                             void (*)(int, double*, double*, double*, double*, double*, double*,
-                                      double*, double*, double*, double*)>);
+static_assert(std::is_same_v<decltype(&::info_intdll), void (*)(int, double*, double*, double*, double*, double*,
+                                                                double*, double*, double*, double*, double*)>);
 static_assert(std::is_same_v<decltype(&::leeinfo_intdll), void (*)(const char*, int*, int*, char*)>);
 static_assert(std::is_same_v<decltype(&::setupint), void (*)(const char*, int*, int*, char*)>);
 static_assert(std::is_same_v<decltype(&::saturacion), void (*)(double, int, double*, int*, char*)>);
 static_assert(std::is_same_v<decltype(&::etiqsat), void (*)(int, char*, char*, int*)>);
-static_assert(std::is_same_v<decltype(&::sobrecalentado),
-                             void (*)(double, double, int, int, double*, int*, char*)>);
+static_assert(
+    std::is_same_v<decltype(&::sobrecalentado), void (*)(double, double, int, int, double*, int*, char*)>);
 static_assert(std::is_same_v<decltype(&::etiqvap), void (*)(char*, char*, int*)>);
 static_assert(std::is_same_v<decltype(&::saturado), void (*)(int, double, double, double, int*, char*)>);
-static_assert(std::is_same_v<decltype(&::monofasicopt),
-                             void (*)(double, double, double, double, int*, char*)>);
+static_assert(std::is_same_v<decltype(&::monofasicopt), void (*)(double, double, double, double, int*, char*)>);
 static_assert(sizeof(int) == 4 && sizeof(double) == 8);
 
 constexpr double kOffset = 273.1499938964844;
@@ -71,25 +69,27 @@ class CsvTable {
 public:
     explicit CsvTable(const fs::path& path) : m_path(path.string()) {
         std::ifstream in(path);
-        if (!in) throw std::runtime_error("cannot open " + m_path);
+        if (!in)
+            throw std::runtime_error("cannot open " + m_path);
         std::string line;
         std::getline(in, line);
         m_names = split(line);
         while (std::getline(in, line)) {
-            if (!line.empty()) m_rows.push_back(split(line));
+            if (!line.empty())
+                m_rows.push_back(split(line));
         }
     }
     std::size_t rows() const { return m_rows.size(); }
     double number(std::size_t row, const std::string& name) const {
         const std::string& cell = m_rows.at(row).at(index(name));
-        if (cell.empty()) return std::nan("");
+        if (cell.empty())
+            return std::nan("");
         const std::optional<double> value = platform::parseDoubleStrict(cell);
-        if (!value) throw std::runtime_error(m_path + ": '" + cell + "' is not a number");
+        if (!value)
+            throw std::runtime_error(m_path + ": '" + cell + "' is not a number");
         return *value;
     }
-    std::string text(std::size_t row, const std::string& name) const {
-        return m_rows.at(row).at(index(name));
-    }
+    std::string text(std::size_t row, const std::string& name) const { return m_rows.at(row).at(index(name)); }
     const std::string& path() const { return m_path; }
 
 private:
@@ -97,13 +97,16 @@ private:
         std::vector<std::string> cells;
         std::stringstream ss(line);
         std::string cell;
-        while (std::getline(ss, cell, ',')) cells.push_back(cell);
-        if (!line.empty() && line.back() == ',') cells.emplace_back();
+        while (std::getline(ss, cell, ','))
+            cells.push_back(cell);
+        if (!line.empty() && line.back() == ',')
+            cells.emplace_back();
         return cells;
     }
     std::size_t index(const std::string& name) const {
         for (std::size_t i = 0; i < m_names.size(); ++i) {
-            if (m_names[i] == name) return i;
+            if (m_names[i] == name)
+                return i;
         }
         throw std::runtime_error(m_path + " has no column " + name);
     }
@@ -136,14 +139,15 @@ std::string pathField(const std::string& path) {
 }
 
 void expectRelative(double actual, double expected, double tolerance, const std::string& what) {
-    if (std::isnan(expected)) return;  // blank in the reference
+    if (std::isnan(expected))
+        return;  // blank in the reference
     EXPECT_NEAR(actual, expected, tolerance * std::abs(expected)) << what;
 }
 
 // The reference row whose `name` column holds `value` (within 1e-6), and
 // whose `otherName` column holds `otherValue` when given.
-std::size_t rowOf(const CsvTable& ref, const std::string& name, double value,
-                  const std::string& otherName = {}, double otherValue = 0) {
+std::size_t rowOf(const CsvTable& ref, const std::string& name, double value, const std::string& otherName = {},
+                  double otherValue = 0) {
     for (std::size_t row = 0; row < ref.rows(); ++row) {
         if (std::abs(ref.number(row, name) - value) < 1e-6 &&
             (otherName.empty() || ref.number(row, otherName) == otherValue)) {
@@ -154,7 +158,8 @@ std::size_t rowOf(const CsvTable& ref, const std::string& name, double value,
 }
 
 std::string withoutZero(std::string text) {
-    if (!text.empty() && text.back() == '\0') text.pop_back();
+    if (!text.empty() && text.back() == '\0')
+        text.pop_back();
     return text;
 }
 
@@ -176,10 +181,13 @@ ResultsFile readThroughFramework(const std::string& path) {
             column.unitKind = c.variable->GetUnitKind();
             column.plotFlag = c.variable->IsPlottable() ? 1 : 0;
             if (const auto* reals = dynamic_cast<const framework::CRealResultVariable*>(c.variable.get())) {
-                for (const auto& values : reals->GetCases()) column.reals.insert(column.reals.end(), values.begin(), values.end());
-            } else if (const auto* texts = dynamic_cast<const framework::CStringResultVariable*>(c.variable.get())) {
+                for (const auto& values : reals->GetCases())
+                    column.reals.insert(column.reals.end(), values.begin(), values.end());
+            } else if (const auto* texts =
+                           dynamic_cast<const framework::CStringResultVariable*>(c.variable.get())) {
                 for (const auto& values : texts->GetCases()) {
-                    for (const std::string& text : values) column.texts.push_back(withoutZero(text));
+                    for (const std::string& text : values)
+                        column.texts.push_back(withoutZero(text));
                 }
             }
             converted.columns.push_back(std::move(column));
@@ -191,7 +199,8 @@ ResultsFile readThroughFramework(const std::string& path) {
 
 const Column& column(const ResultsFile& file, const std::string& name) {
     for (const Column& c : file.nodes.at(0).columns) {
-        if (c.name == name) return c;
+        if (c.name == name)
+            return c;
     }
     throw std::runtime_error("no column " + name);
 }
@@ -226,8 +235,10 @@ protected:
     }
 
     void TearDown() override {
-        if (m_handle != nullptr) dlclose(m_handle);
-        if (!m_previousDir.empty()) fs::current_path(m_previousDir);
+        if (m_handle != nullptr)
+            dlclose(m_handle);
+        if (!m_previousDir.empty())
+            fs::current_path(m_previousDir);
         if (!m_dir.empty()) {
             std::error_code ignored;
             fs::remove_all(m_dir, ignored);
@@ -254,7 +265,8 @@ protected:
         std::string field = nameField(fluid);
         int code = -99;
         saturado_(kind, from, to, step, &code, field.data());
-        if (text != nullptr) *text = field;
+        if (text != nullptr)
+            *text = field;
         return code;
     }
 
@@ -263,14 +275,16 @@ protected:
         std::string field = nameField(fluid);
         int code = -99;
         monofasicopt_(p, from, to, step, &code, field.data());
-        if (text != nullptr) *text = field;
+        if (text != nullptr)
+            *text = field;
         return code;
     }
 
     // The results file as the desktop program opens it: "RESPROPS.BIN".
     std::optional<std::string> resultsBytes() const {
         const auto path = platform::resolvePathIgnoringCase(".", "RESPROPS.BIN");
-        if (!path) return std::nullopt;
+        if (!path)
+            return std::nullopt;
         return platform::readWholeFile(*path);
     }
 
@@ -278,7 +292,8 @@ protected:
     // it, also by the desktop program's reader, which must see the same.
     ResultsFile readResults() const {
         const auto bytes = resultsBytes();
-        if (!bytes) throw std::runtime_error("no RESPROPS.BIN");
+        if (!bytes)
+            throw std::runtime_error("no RESPROPS.BIN");
         ResultsFile file = ResultsFileTestReader::Read(*bytes);
         EXPECT_TRUE(readThroughFramework("RESPROPS.BIN") == file)
             << "the program's results reader sees another table";
@@ -337,17 +352,14 @@ const SaturationCheck kSaturationChecks[] = {
     {"Vapor thermal cond.", "lambdaV_mW_mK", 1e-3, kTransportTolerance},
 };
 
-void expectSaturationRow(const ResultsFile& file, std::size_t point, const CsvTable& ref,
-                         std::size_t row) {
+void expectSaturationRow(const ResultsFile& file, std::size_t point, const CsvTable& ref, std::size_t row) {
     SCOPED_TRACE(ref.path() + " row T = " + ref.text(row, "T_K"));
     for (const SaturationCheck& check : kSaturationChecks) {
-        expectRelative(column(file, check.column).reals.at(point),
-                       ref.number(row, check.reference) * check.factor, check.tolerance,
-                       check.column);
+        expectRelative(column(file, check.column).reals.at(point), ref.number(row, check.reference) * check.factor,
+                       check.tolerance, check.column);
     }
     const double latent = ref.number(row, "hV_kJ_kg") - ref.number(row, "hL_kJ_kg");
-    expectRelative(column(file, "Latent Heat").reals.at(point), latent * 1000, kThermoTolerance,
-                   "Latent Heat");
+    expectRelative(column(file, "Latent Heat").reals.at(point), latent * 1000, kThermoTolerance, "Latent Heat");
 }
 
 TEST_F(ThermolinkLibraryTest, SaturationTableLayoutForTemperatureSeries) {
@@ -363,16 +375,26 @@ TEST_F(ThermolinkLibraryTest, SaturationTableLayoutForTemperatureSeries) {
         int type, unitKind, plotFlag;
     };
     const Expected expected[] = {
-        {"Refrigerant", 2, 0, 0},         {"Temperature", 0, 1, 1},
-        {"Bubble Pressure", 0, 3, 1},     {"Dew Pressure", 0, 3, 1},
-        {"Liquid density", 0, 11, 1},     {"Vapor density", 0, 11, 1},
-        {"Liquid enthalpy", 0, 7, 1},     {"Vapor enthalpy", 0, 7, 1},
-        {"Latent Heat", 0, 7, 1},         {"Liquid entropy", 0, 8, 1},
-        {"Vapor entropy", 0, 8, 1},       {"Liquid Cv", 0, 8, 1},
-        {"Vapor Cv", 0, 8, 1},            {"Liquid Cp", 0, 8, 1},
-        {"Vapor Cp", 0, 8, 1},            {"Liquid sound speed", 0, 9, 1},
-        {"Vapor sound speed", 0, 9, 1},   {"Liquid viscosity", 0, 12, 1},
-        {"Vapor viscosity", 0, 12, 1},    {"Liquid thermal cond.", 0, 10, 1},
+        {"Refrigerant", 2, 0, 0},
+        {"Temperature", 0, 1, 1},
+        {"Bubble Pressure", 0, 3, 1},
+        {"Dew Pressure", 0, 3, 1},
+        {"Liquid density", 0, 11, 1},
+        {"Vapor density", 0, 11, 1},
+        {"Liquid enthalpy", 0, 7, 1},
+        {"Vapor enthalpy", 0, 7, 1},
+        {"Latent Heat", 0, 7, 1},
+        {"Liquid entropy", 0, 8, 1},
+        {"Vapor entropy", 0, 8, 1},
+        {"Liquid Cv", 0, 8, 1},
+        {"Vapor Cv", 0, 8, 1},
+        {"Liquid Cp", 0, 8, 1},
+        {"Vapor Cp", 0, 8, 1},
+        {"Liquid sound speed", 0, 9, 1},
+        {"Vapor sound speed", 0, 9, 1},
+        {"Liquid viscosity", 0, 12, 1},
+        {"Vapor viscosity", 0, 12, 1},
+        {"Liquid thermal cond.", 0, 10, 1},
         {"Vapor thermal cond.", 0, 10, 1},
     };
     const auto& columns = file.nodes[0].columns;
@@ -406,10 +428,10 @@ TEST_F(ThermolinkLibraryTest, SaturationTemperatureSeriesMatchesReference) {
     for (std::size_t i = 0; i < temperatures.size(); ++i) {
         EXPECT_NEAR(temperatures[i], 213.15 + 14.46 * i, 1e-9);
         const std::size_t row = rowOf(ref, "T_K", temperatures[i]);
-        expectRelative(column(file, "Bubble Pressure").reals[i],
-                       ref.number(row, "p_bubble_kPa") * 1000, kThermoTolerance, "Bubble Pressure");
-        expectRelative(column(file, "Dew Pressure").reals[i], ref.number(row, "p_dew_kPa") * 1000,
-                       kThermoTolerance, "Dew Pressure");
+        expectRelative(column(file, "Bubble Pressure").reals[i], ref.number(row, "p_bubble_kPa") * 1000,
+                       kThermoTolerance, "Bubble Pressure");
+        expectRelative(column(file, "Dew Pressure").reals[i], ref.number(row, "p_dew_kPa") * 1000, kThermoTolerance,
+                       "Dew Pressure");
         expectSaturationRow(file, i, ref, row);
     }
 }
@@ -439,7 +461,8 @@ TEST_F(ThermolinkLibraryTest, SaturationPressureSeriesTakesAndStoresPascal) {
     EXPECT_EQ(file.nodes[0].columns[3].name, "Dew Temp.");
     const auto& pressures = column(file, "Pressure").reals;
     ASSERT_EQ(pressures.size(), 10u);
-    for (std::size_t i = 0; i < pressures.size(); ++i) EXPECT_DOUBLE_EQ(pressures[i], 1e5 * (i + 1));
+    for (std::size_t i = 0; i < pressures.size(); ++i)
+        EXPECT_DOUBLE_EQ(pressures[i], 1e5 * (i + 1));
 }
 
 // R410A, a true mixture with glide: bubble-side values from the bubble-point
@@ -452,14 +475,10 @@ TEST_F(ThermolinkLibraryTest, SaturationPressureSeriesTakesAndStoresPascal) {
 constexpr double kBlendTolerance = 1e-8;
 
 const SaturationCheck kBlendThermoChecks[] = {
-    {"Liquid density", "rhoL_kg_m3", 1, kBlendTolerance},
-    {"Vapor density", "rhoV_kg_m3", 1, kBlendTolerance},
-    {"Liquid enthalpy", "hL_kJ_kg", 1000, kBlendTolerance},
-    {"Vapor enthalpy", "hV_kJ_kg", 1000, kBlendTolerance},
-    {"Liquid entropy", "sL_kJ_kgK", 1000, kBlendTolerance},
-    {"Vapor entropy", "sV_kJ_kgK", 1000, kBlendTolerance},
-    {"Liquid Cp", "cpL_kJ_kgK", 1000, kBlendTolerance},
-    {"Vapor Cp", "cpV_kJ_kgK", 1000, kBlendTolerance},
+    {"Liquid density", "rhoL_kg_m3", 1, kBlendTolerance},   {"Vapor density", "rhoV_kg_m3", 1, kBlendTolerance},
+    {"Liquid enthalpy", "hL_kJ_kg", 1000, kBlendTolerance}, {"Vapor enthalpy", "hV_kJ_kg", 1000, kBlendTolerance},
+    {"Liquid entropy", "sL_kJ_kgK", 1000, kBlendTolerance}, {"Vapor entropy", "sV_kJ_kgK", 1000, kBlendTolerance},
+    {"Liquid Cp", "cpL_kJ_kgK", 1000, kBlendTolerance},     {"Vapor Cp", "cpV_kJ_kgK", 1000, kBlendTolerance},
 };
 const SaturationCheck kBlendTemperatureSeriesChecks[] = {
     {"Liquid Cv", "cvL_kJ_kgK", 1000, kBlendTolerance},
@@ -468,22 +487,20 @@ const SaturationCheck kBlendTemperatureSeriesChecks[] = {
     {"Vapor sound speed", "wV_m_s", 1, kBlendTolerance},
 };
 
-void expectBlendRow(const ResultsFile& file, std::size_t point, const CsvTable& ref,
-                    std::size_t row, bool temperatureSeries) {
+void expectBlendRow(const ResultsFile& file, std::size_t point, const CsvTable& ref, std::size_t row,
+                    bool temperatureSeries) {
     for (const SaturationCheck& check : kBlendThermoChecks) {
-        expectRelative(column(file, check.column).reals.at(point),
-                       ref.number(row, check.reference) * check.factor, check.tolerance,
-                       check.column);
+        expectRelative(column(file, check.column).reals.at(point), ref.number(row, check.reference) * check.factor,
+                       check.tolerance, check.column);
     }
     if (temperatureSeries) {
         for (const SaturationCheck& check : kBlendTemperatureSeriesChecks) {
             expectRelative(column(file, check.column).reals.at(point),
-                           ref.number(row, check.reference) * check.factor, check.tolerance,
-                           check.column);
+                           ref.number(row, check.reference) * check.factor, check.tolerance, check.column);
         }
     }
-    for (const char* name : {"Liquid viscosity", "Vapor viscosity", "Liquid thermal cond.",
-                             "Vapor thermal cond."}) {
+    for (const char* name :
+         {"Liquid viscosity", "Vapor viscosity", "Liquid thermal cond.", "Vapor thermal cond."}) {
         const double value = column(file, name).reals.at(point);
         EXPECT_TRUE(std::isfinite(value) && value > 0) << name << " = " << value;
     }
@@ -510,10 +527,8 @@ TEST_F(ThermolinkLibraryTest, BlendSaturationTablesShowGlide) {
             EXPECT_NEAR(temperatures[i], T, 1e-6);
             const double bubble = column(file, "Bubble Pressure").reals[i];
             const double dew = column(file, "Dew Pressure").reals[i];
-            expectRelative(bubble, ref.number(row, "p_bubble_kPa") * 1000, kBlendTolerance,
-                           "Bubble Pressure");
-            expectRelative(dew, ref.number(row, "p_dew_kPa") * 1000, kBlendTolerance,
-                           "Dew Pressure");
+            expectRelative(bubble, ref.number(row, "p_bubble_kPa") * 1000, kBlendTolerance, "Bubble Pressure");
+            expectRelative(dew, ref.number(row, "p_dew_kPa") * 1000, kBlendTolerance, "Dew Pressure");
             EXPECT_GT(bubble - dew, 100.0) << "a blend's bubble pressure lies above its dew pressure";
             expectBlendRow(file, i, ref, row, true);
         }
@@ -538,8 +553,8 @@ TEST_F(ThermolinkLibraryTest, BlendSaturationTablesShowGlide) {
             // At one pressure the latent heat spans the glide: dew vapour
             // less bubble liquid.
             expectRelative(column(file, "Latent Heat").reals[i],
-                           (ref.number(row, "hV_kJ_kg") - ref.number(row, "hL_kJ_kg")) * 1000,
-                           kBlendTolerance, "Latent Heat");
+                           (ref.number(row, "hV_kJ_kg") - ref.number(row, "hL_kJ_kg")) * 1000, kBlendTolerance,
+                           "Latent Heat");
         }
     }
 }
@@ -562,16 +577,13 @@ const SinglePhaseCheck kSinglePhaseChecks[] = {
     {"Thermal cond.", "lambda_mW_mK", 1e-3, kTransportTolerance},
 };
 
-void expectSinglePhaseRow(const ResultsFile& file, std::size_t point, const CsvTable& ref,
-                          std::size_t row) {
-    SCOPED_TRACE(ref.path() + " row p = " + ref.text(row, "p_kPa") + " kPa, T = " +
-                 ref.text(row, "T_K") + " K");
+void expectSinglePhaseRow(const ResultsFile& file, std::size_t point, const CsvTable& ref, std::size_t row) {
+    SCOPED_TRACE(ref.path() + " row p = " + ref.text(row, "p_kPa") + " kPa, T = " + ref.text(row, "T_K") + " K");
     EXPECT_NEAR(column(file, "Temperature").reals.at(point), ref.number(row, "T_K"), 1e-9);
     EXPECT_DOUBLE_EQ(column(file, "Pressure").reals.at(point), ref.number(row, "p_kPa") * 1000);
     for (const SinglePhaseCheck& check : kSinglePhaseChecks) {
-        expectRelative(column(file, check.column).reals.at(point),
-                       ref.number(row, check.reference) * check.factor, check.tolerance,
-                       check.column);
+        expectRelative(column(file, check.column).reals.at(point), ref.number(row, check.reference) * check.factor,
+                       check.tolerance, check.column);
     }
 }
 
@@ -580,8 +592,7 @@ TEST_F(ThermolinkLibraryTest, SinglePhaseTableMatchesReference) {
     const CsvTable ref(kRefData / "R134a" / "single_phase_mass.csv");
     for (std::size_t row = 0; row < ref.rows(); ++row) {
         const double T = ref.number(row, "T_K");
-        ASSERT_EQ(monofasicopt(ref.number(row, "p_kPa") * 1000, T, T, 1, "R134a"), 0)
-            << "row " << row;
+        ASSERT_EQ(monofasicopt(ref.number(row, "p_kPa") * 1000, T, T, 1, "R134a"), 0) << "row " << row;
         expectSinglePhaseRow(readResults(), 0, ref, row);
     }
 
@@ -593,10 +604,10 @@ TEST_F(ThermolinkLibraryTest, SinglePhaseTableMatchesReference) {
         const char* name;
         int unitKind;
     };
-    const Expected expected[] = {{"Refrigerant", 0}, {"Temperature", 1}, {"Pressure", 3},
-                                 {"Density", 11},    {"Enthalpy", 7},    {"Entropy", 8},
-                                 {"Cp", 8},          {"Cv", 8},          {"Sound speed", 9},
-                                 {"Viscosity", 12},  {"Thermal cond.", 10}};
+    const Expected expected[] = {
+        {"Refrigerant", 0},   {"Temperature", 1}, {"Pressure", 3}, {"Density", 11},    {"Enthalpy", 7},
+        {"Entropy", 8},       {"Cp", 8},          {"Cv", 8},       {"Sound speed", 9}, {"Viscosity", 12},
+        {"Thermal cond.", 10}};
     const auto& columns = file.nodes.at(0).columns;
     ASSERT_EQ(columns.size(), std::size(expected));
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -625,28 +636,20 @@ TEST_F(ThermolinkLibraryTest, RangeOutsideLimitsIsRefusedAndKeepsEarlierFile) {
         const char* message;
     };
     const Row rows[] = {
-        {true, 1, 0, 50, 300, 3,
-         "The saturation temperature is lower than of the minimum temperature allowed."},
-        {true, 1, 0, 250, 5000, 4,
-         "The saturation temperature is higher than of the maximum temperature allowed."},
-        {true, 2, 0, 1, 1e5, 1,
-         "The saturation pressure is lower than of the minimum pressure allowed."},
-        {true, 2, 0, 1e5, 1e10, 2,
-         "The saturation pressure is higher than of the maximum pressure allowed."},
+        {true, 1, 0, 50, 300, 3, "The saturation temperature is lower than of the minimum temperature allowed."},
+        {true, 1, 0, 250, 5000, 4, "The saturation temperature is higher than of the maximum temperature allowed."},
+        {true, 2, 0, 1, 1e5, 1, "The saturation pressure is lower than of the minimum pressure allowed."},
+        {true, 2, 0, 1e5, 1e10, 2, "The saturation pressure is higher than of the maximum pressure allowed."},
         {false, 0, 1, 250, 300, 1, "The pressure is lower than of the minimum pressure allowed."},
-        {false, 0, 1e10, 250, 300, 2,
-         "The pressure is higher than of the maximum pressure allowed."},
-        {false, 0, 1e5, 50, 300, 3,
-         "The temperature is lower than of the minimum temperature allowed."},
-        {false, 0, 1e5, 300, 5000, 4,
-         "The temperature is higher than of the maximum temperature allowed."},
+        {false, 0, 1e10, 250, 300, 2, "The pressure is higher than of the maximum pressure allowed."},
+        {false, 0, 1e5, 50, 300, 3, "The temperature is lower than of the minimum temperature allowed."},
+        {false, 0, 1e5, 300, 5000, 4, "The temperature is higher than of the maximum temperature allowed."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.message);
         std::string text;
         const int code = row.saturation ? saturado(row.kind, row.to, row.from, 10, "R134a", &text)
-                                        : monofasicopt(row.pressure, row.from, row.to, 10, "R134a",
-                                                       &text);
+                                        : monofasicopt(row.pressure, row.from, row.to, 10, "R134a", &text);
         EXPECT_EQ(code, row.code);
         EXPECT_EQ(text, messageField(row.message));
         EXPECT_EQ(resultsBytes(), earlier);
@@ -741,15 +744,18 @@ TEST_F(ThermolinkLibraryTest, ResultsFileOfAnotherCaseIsReplaced) {
     };
     for (const auto& staleNames : rows) {
         std::string names;
-        for (const std::string& name : staleNames) names += name + " ";
+        for (const std::string& name : staleNames)
+            names += name + " ";
         SCOPED_TRACE(names);
-        for (const std::string& name : staleNames) platform::writeFileAtomically(name, "stale");
+        for (const std::string& name : staleNames)
+            platform::writeFileAtomically(name, "stale");
         ASSERT_EQ(saturado(1, 250, 300, 10, "R134a"), 0);
         EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2)
             << "one results file and the fluid folder";
         EXPECT_EQ(column(readResults(), "Temperature").reals.size(), 6u);
         for (const auto& entry : fs::directory_iterator(".")) {
-            if (entry.path().filename() != "Fluids_int") fs::remove(entry.path());
+            if (entry.path().filename() != "Fluids_int")
+                fs::remove(entry.path());
         }
     }
 }
@@ -759,7 +765,8 @@ TEST_F(ThermolinkLibraryTest, FluidConstantsInPascalAndKilogramPerCubicMetre) {
     const CsvTable ref(kRefData / "fluids.csv");
     for (std::size_t row = 0; row < ref.rows(); ++row) {
         const std::string name = ref.text(row, "dir");
-        if (name != "R134a" && name != "R22") continue;
+        if (name != "R134a" && name != "R22")
+            continue;
         SCOPED_TRACE(name);
         std::string path = pathField(".\\FLUIDS_INT\\" + name);
         std::string text(255, ' ');
@@ -796,8 +803,7 @@ TEST_F(ThermolinkLibraryTest, PointExportsMatchReference) {
     expectRelative(v[8], 1.0, kThermoTolerance, "liquid entropy");
     expectRelative(v[12], sat.number(row, "cpL_kJ_kgK"), kThermoTolerance, "liquid cp");
     expectRelative(v[16], sat.number(row, "etaL_uPa_s"), kTransportTolerance, "liquid viscosity");
-    expectRelative(v[19], sat.number(row, "lambdaV_mW_mK") * 1e-3, kTransportTolerance,
-                   "vapour conductivity");
+    expectRelative(v[19], sat.number(row, "lambdaV_mW_mK") * 1e-3, kTransportTolerance, "vapour conductivity");
 
     // R134a/single_phase_mass.csv row 0: 26.55 kPa, 181.39 K, liquid.
     const CsvTable one(kRefData / "R134a" / "single_phase_mass.csv");
@@ -818,9 +824,8 @@ TEST_F(ThermolinkLibraryTest, SinglePhaseAtSaturationTemperatureIsRefused) {
     ASSERT_EQ(code, 0);
     const double p_kPa = 300.0;
     double tb = 0, td = 0, r[12] = {};
-    engineRoutine<decltype(::SATPALL)>("SATPALL")(&p_kPa, &tb, &td, &r[0], &r[1], &r[2], &r[3],
-                                                  &r[4], &r[5], &r[6], &r[7], &r[8], &r[9],
-                                                  &r[10], &r[11], &code, text.data(), 255);
+    engineRoutine<decltype(::SATPALL)>("SATPALL")(&p_kPa, &tb, &td, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6],
+                                                  &r[7], &r[8], &r[9], &r[10], &r[11], &code, text.data(), 255);
     ASSERT_EQ(code, 0);
 
     const std::string message = "The temperature is equal to the saturation temperature.";
@@ -829,7 +834,8 @@ TEST_F(ThermolinkLibraryTest, SinglePhaseAtSaturationTemperatureIsRefused) {
     sobrecalentado_(tb, p_kPa, 0, 0, v, &code, text.data());
     EXPECT_EQ(code, 1);
     EXPECT_EQ(text, messageField(message));
-    for (double value : v) EXPECT_EQ(value, -1.0);
+    for (double value : v)
+        EXPECT_EQ(value, -1.0);
 
     EXPECT_EQ(monofasicopt(p_kPa * 1000, tb, tb, 1, "R134a", &text), 1);
     EXPECT_EQ(text, messageField(message));

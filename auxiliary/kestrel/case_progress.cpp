@@ -19,8 +19,7 @@ std::string trimRight(std::string text) {
 }
 
 [[noreturn]] void fail(const std::string& name, const char* what) {
-    throw KestrelIoError("cannot write the progress file \"" + name + "\": " + what + ": " +
-                         std::strerror(errno));
+    throw KestrelIoError("cannot write the progress file \"" + name + "\": " + what + ": " + std::strerror(errno));
 }
 
 }  // namespace
@@ -28,7 +27,8 @@ std::string trimRight(std::string text) {
 void CaseProgress::Write(const std::string& fileName, int mode, std::int32_t caseNumber) {
     m_fileName = trimRight(fileName);
     m_lastCase = caseNumber;
-    if (mode != 2) return;
+    if (mode != 2)
+        return;
 
     const auto value = static_cast<std::uint32_t>(caseNumber);
     const std::array<unsigned char, 4> bytes{
@@ -37,11 +37,13 @@ void CaseProgress::Write(const std::string& fileName, int mode, std::int32_t cas
 
     const std::string temporary = m_fileName + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) fail(m_fileName, "create");
+    if (fd < 0)
+        fail(m_fileName, "create");
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     const int writeErrno = errno;
     if (::close(fd) != 0 || written != static_cast<ssize_t>(bytes.size())) {
-        if (written != static_cast<ssize_t>(bytes.size())) errno = writeErrno;
+        if (written != static_cast<ssize_t>(bytes.size()))
+            errno = writeErrno;
         ::unlink(temporary.c_str());
         fail(m_fileName, "write");
     }

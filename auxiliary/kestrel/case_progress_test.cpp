@@ -31,7 +31,8 @@ protected:
 
 TEST_F(CaseProgressTest, EachCaseReplacesTheCount) {
     CaseProgress progress;
-    for (int i = 1; i <= 3; ++i) progress.Write(m_file + "   ", 2, i);
+    for (int i = 1; i <= 3; ++i)
+        progress.Write(m_file + "   ", 2, i);
     EXPECT_EQ(readFile(m_file), std::string("\x03\0\0\0", 4));
     EXPECT_EQ(progress.fileName(), m_file);
     progress.Write(m_file, 2, 0x01020304);

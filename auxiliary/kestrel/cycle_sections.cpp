@@ -50,7 +50,8 @@ constexpr std::array<PointRow, 11> kPointRows{{
 
 }  // namespace
 
-void CycleSections::StoreCase([[maybe_unused]] int caseNumber, const CycleInputs& inputs, const CaseResult& result) {
+void CycleSections::StoreCase([[maybe_unused]] int caseNumber, const CycleInputs& inputs,
+                              const CaseResult& result) {
     if (m_results == nullptr) {
         m_results = &m_tree.AddChildNode(0, "Results", m_tree.Root());
         m_inputs = &m_tree.AddChildNode(0, "Inputs", m_tree.Root());
@@ -63,7 +64,9 @@ void CycleSections::StoreCase([[maybe_unused]] int caseNumber, const CycleInputs
 
 void CycleSections::createResults() {
     ResultsNode& node = *m_results;
-    const auto real = [&](const char* name, std::int32_t kind) { m_tree.AddVariable(name, kRealResult, kind, 1, node); };
+    const auto real = [&](const char* name, std::int32_t kind) {
+        m_tree.AddVariable(name, kRealResult, kind, 1, node);
+    };
     real("Condensation Temp.", kTemperature);
     real("Evaporation Temp.", kTemperature);
     real("Condensation Press.", kPressure);
@@ -95,12 +98,15 @@ void CycleSections::createResults() {
     m_tree.AddVariable("Refrigerant", kTextResult, kNoUnit, 0, node);
 
     m_diagram = &m_tree.AddTable(1, "p-h diagram", node);
-    for (const PointRow& row : kPointRows) m_tree.AddSubTable(0, row.name, *m_diagram);
+    for (const PointRow& row : kPointRows)
+        m_tree.AddSubTable(0, row.name, *m_diagram);
 }
 
 void CycleSections::createInputs(const CycleInputs& in) {
     ResultsNode& node = *m_inputs;
-    const auto real = [&](const char* name, std::int32_t kind) { m_tree.AddVariable(name, kRealResult, kind, 1, node); };
+    const auto real = [&](const char* name, std::int32_t kind) {
+        m_tree.AddVariable(name, kRealResult, kind, 1, node);
+    };
     const auto heading = [&](const char* name) { m_tree.AddVariable(name, kTextResult, kNoUnit, 0, node); };
     real("Condensation Temp.", kTemperature);
     real("Condenser pressure drop", kTemperatureDifference);
@@ -124,28 +130,31 @@ void CycleSections::createInputs(const CycleInputs& in) {
     heading("Compressor data");
     m_inputMode = in.compressorMode;
     switch (m_inputMode) {
-    case 0:
-    case 1:
-    case 2:
-        if (m_inputMode == 0) real("    Cooling capacity", kCapacity);
-        if (m_inputMode == 1) real("    Heating capacity", kCapacity);
-        if (m_inputMode == 2) real("    Inlet Flowrate", kVolumeFlow);
-        real("    Volumetric Eff.", kRatio);
-        real("    Compressor Eff.", kRatio);
-        break;
-    case 3:
-        heading("  ARI catalog data");
-        heading("    Refrigerant");
-        real("    Evaporation Temp.", kTemperature);
-        real("    Condensation Temp.", kTemperature);
-        real("    Subcooling", kTemperatureDifference);
-        real("    Superheat", kTemperatureDifference);
-        real("    Capacity", kCapacity);
-        real("    Power Input", kPower);
-        real("    Swept Volume", kVolumeFlow);
-        break;
-    default:
-        break;
+        case 0:
+        case 1:
+        case 2:
+            if (m_inputMode == 0)
+                real("    Cooling capacity", kCapacity);
+            if (m_inputMode == 1)
+                real("    Heating capacity", kCapacity);
+            if (m_inputMode == 2)
+                real("    Inlet Flowrate", kVolumeFlow);
+            real("    Volumetric Eff.", kRatio);
+            real("    Compressor Eff.", kRatio);
+            break;
+        case 3:
+            heading("  ARI catalog data");
+            heading("    Refrigerant");
+            real("    Evaporation Temp.", kTemperature);
+            real("    Condensation Temp.", kTemperature);
+            real("    Subcooling", kTemperatureDifference);
+            real("    Superheat", kTemperatureDifference);
+            real("    Capacity", kCapacity);
+            real("    Power Input", kPower);
+            real("    Swept Volume", kVolumeFlow);
+            break;
+        default:
+            break;
     }
     real("    Heat losses", kRatio);
 }
@@ -224,26 +233,26 @@ void CycleSections::appendInputs(const CycleInputs& in) {
     put(in.expansionValveValue);
     text("");
     switch (m_inputMode) {
-    case 0:
-    case 1:
-    case 2:
-        put(m_inputMode == 2 ? in.sweptVolume_m3s : in.capacity_W);
-        put(in.volumetricEfficiency[0]);
-        put(in.compressorEfficiency[0]);
-        break;
-    case 3:
-        text("");
-        text(in.ratingRefrigerant);
-        put(in.ratingEvaporatingTemperature_K);
-        put(in.ratingCondensingTemperature_K);
-        put(in.ratingSubcooling_K);
-        put(in.ratingSuperheat_K);
-        put(in.ratingCapacity_W);
-        put(in.ratingPowerInput_W);
-        put(in.catalogueSweptVolume_m3s);
-        break;
-    default:
-        break;
+        case 0:
+        case 1:
+        case 2:
+            put(m_inputMode == 2 ? in.sweptVolume_m3s : in.capacity_W);
+            put(in.volumetricEfficiency[0]);
+            put(in.compressorEfficiency[0]);
+            break;
+        case 3:
+            text("");
+            text(in.ratingRefrigerant);
+            put(in.ratingEvaporatingTemperature_K);
+            put(in.ratingCondensingTemperature_K);
+            put(in.ratingSubcooling_K);
+            put(in.ratingSuperheat_K);
+            put(in.ratingCapacity_W);
+            put(in.ratingPowerInput_W);
+            put(in.catalogueSweptVolume_m3s);
+            break;
+        default:
+            break;
     }
     put(in.heatLosses);
 }

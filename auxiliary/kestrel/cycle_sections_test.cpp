@@ -12,7 +12,8 @@ using testing::ResultsFileReader;
 
 std::vector<std::string> names(const ReadSection& section) {
     std::vector<std::string> out;
-    for (const auto& v : section.variables) out.push_back(v.name);
+    for (const auto& v : section.variables)
+        out.push_back(v.name);
     return out;
 }
 
@@ -31,9 +32,9 @@ TEST(CycleSectionsTest, InputsFollowTheOptionsAndModeOfCaseOne) {
     };
     const Row rows[] = {
         {"mode 0, options 0", 0, 0, 0, 0,
-         join({"    Temperature", "Evaporator outlet", "    Temperature", "Expansion valve inlet", "    Temperature",
-               "Compressor data", "    Cooling capacity", "    Volumetric Eff.", "    Compressor Eff.",
-               "    Heat losses"})},
+         join({"    Temperature", "Evaporator outlet", "    Temperature", "Expansion valve inlet",
+               "    Temperature", "Compressor data", "    Cooling capacity", "    Volumetric Eff.",
+               "    Compressor Eff.", "    Heat losses"})},
         {"mode 2, options 1", 1, 1, 1, 2,
          join({"    Additional superheat", "Evaporator outlet", "    Superheat", "Expansion valve inlet",
                "    Subcooling", "Compressor data", "    Inlet Flowrate", "    Volumetric Eff.",
@@ -44,8 +45,8 @@ TEST(CycleSectionsTest, InputsFollowTheOptionsAndModeOfCaseOne) {
                "    Evaporation Temp.", "    Condensation Temp.", "    Subcooling", "    Superheat", "    Capacity",
                "    Power Input", "    Swept Volume", "    Heat losses"})},
         {"unknown mode", 0, 0, 0, 9,
-         join({"    Temperature", "Evaporator outlet", "    Temperature", "Expansion valve inlet", "    Temperature",
-               "Compressor data", "    Heat losses"})},
+         join({"    Temperature", "Evaporator outlet", "    Temperature", "Expansion valve inlet",
+               "    Temperature", "Compressor data", "    Heat losses"})},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -88,8 +89,8 @@ TEST(CycleSectionsTest, ResultsAndStatePointsPerCase) {
         for (int k = 1; k <= 11; ++k) {
             r.points[static_cast<std::size_t>(k)] = {100.0 * k + i, 10.0 * k, 1.0 * k, 1000.0 * k, 2.0 * k, 0.5};
         }
-        r.points[1].quality = 998;      // single-phase vapour
-        r.points[6].quality = -998;     // subcooled liquid
+        r.points[1].quality = 998;   // single-phase vapour
+        r.points[6].quality = -998;  // subcooled liquid
         r.points[7].quality = 1.5;
         r.points[8].quality = -0.5;
         r.cop = 2.0 + i;

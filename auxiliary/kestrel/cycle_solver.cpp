@@ -13,7 +13,8 @@ constexpr const char* kInletTooHigh =
     "Compressor Inlet Temperature is too high, calculations can\xB4t be performed. Check input values.";
 constexpr const char* kOutletTooHigh =
     "Compressor Outlet Temperature is too high, calculations can\xB4t be performed. Check input values.";
-constexpr const char* kRatingPointSuspect = "Check ARI standard point conditions, maybe there is an incorrect value";
+constexpr const char* kRatingPointSuspect =
+    "Check ARI standard point conditions, maybe there is an incorrect value";
 constexpr const char* kEfficiencyTooLow = "Global Isentropic Efficiency is too low, introduce a higher value";
 
 // The isentropic-efficiency threshold is compared against the single-precision
@@ -28,7 +29,8 @@ TheoreticalCycleSolver::TheoreticalCycleSolver(FluidLibrary& library, KestrelInp
 int TheoreticalCycleSolver::Run() {
     try {
         setup(m_input.inputs->refrigerant);
-        for (int i = 1; i <= m_input.caseCount; ++i) computeCase(i);
+        for (int i = 1; i <= m_input.caseCount; ++i)
+            computeCase(i);
     } catch (const Stop& stop) {
         return stop.code;
     }
@@ -52,7 +54,8 @@ void TheoreticalCycleSolver::setup(const std::string& name80) {
 
 void TheoreticalCycleSolver::track(const FluidLibrary::Status& status) {
     m_current = status;
-    if (status.error != 0) m_propertyFailure = true;
+    if (status.error != 0)
+        m_propertyFailure = true;
 }
 
 void TheoreticalCycleSolver::setError(int code, const char* text) {
@@ -60,12 +63,11 @@ void TheoreticalCycleSolver::setError(int code, const char* text) {
     m_propertyFailure = true;
 }
 
-void TheoreticalCycleSolver::report() {
-    m_library.reportError(m_current);
-}
+void TheoreticalCycleSolver::report() { m_library.reportError(m_current); }
 
 double TheoreticalCycleSolver::divide(double numerator, double denominator) {
-    if (denominator == 0.0) throw Stop{kCalculationsFailed};
+    if (denominator == 0.0)
+        throw Stop{kCalculationsFailed};
     return numerator / denominator;
 }
 
@@ -75,10 +77,12 @@ void TheoreticalCycleSolver::computeCase(int caseNumber) {
     CaseResult result;
     auto& pt = result.points;
 
-    if (caseNumber >= 2 && in.refrigerant != m_currentRefrigerant) setup(in.refrigerant);
+    if (caseNumber >= 2 && in.refrigerant != m_currentRefrigerant)
+        setup(in.refrigerant);
 
     m_molarMass = m_library.molarMass_gmol();
-    if (m_current.error != 0) throw Stop{kCalculationsFailed};
+    if (m_current.error != 0)
+        throw Stop{kCalculationsFailed};
 
     FluidLibrary::SaturationState sat;
     FluidLibrary::SaturationAtPressure satp;
@@ -157,7 +161,8 @@ void TheoreticalCycleSolver::computeCase(int caseNumber) {
     pt[11].density_kgm3 = fromEngineDensity(flash.density_molL);
     pt[11].enthalpy_Jkg = fromEngineEnergy(flash.enthalpy_Jmol);
     pt[11].quality = flash.quality;
-    if (m_current.error > 0) setError(1, kOutletTooHigh);
+    if (m_current.error > 0)
+        setError(1, kOutletTooHigh);
     report();
 
     compressorEfficiencies(result);
@@ -169,8 +174,8 @@ void TheoreticalCycleSolver::computeCase(int caseNumber) {
 
     // Point 6: expansion valve inlet.
     pt[6].pressure_Pa = condensingPressure;
-    pt[6].temperature_K = in.expansionValveOption == 1 ? in.condensingTemperature_K - in.expansionValveValue
-                                                       : in.expansionValveValue;
+    pt[6].temperature_K =
+        in.expansionValveOption == 1 ? in.condensingTemperature_K - in.expansionValveValue : in.expansionValveValue;
     track(m_library.flashTP(pt[6].temperature_K, toEnginePressure(pt[6].pressure_Pa), flash));
     report();
     pt[6].density_kgm3 = fromEngineDensity(flash.density_molL);
@@ -223,7 +228,8 @@ void TheoreticalCycleSolver::computeCase(int caseNumber) {
 
     derivedResults(result);
 
-    if (m_onCase) m_onCase(caseNumber, in, result);
+    if (m_onCase)
+        m_onCase(caseNumber, in, result);
     m_solvedCases = caseNumber;
 }
 
@@ -244,7 +250,8 @@ void TheoreticalCycleSolver::compressorEfficiencies(CaseResult& result) {
     // conversions use that refrigerant's molar mass while it is current.
     const std::string cycleRefrigerant = m_currentRefrigerant;
     const bool otherRefrigerant = in.ratingRefrigerant != cycleRefrigerant;
-    if (otherRefrigerant) setup(in.ratingRefrigerant);
+    if (otherRefrigerant)
+        setup(in.ratingRefrigerant);
 
     FluidLibrary::SaturationState sat;
     FluidLibrary::SaturationAtPressure satp;
@@ -296,9 +303,11 @@ void TheoreticalCycleSolver::compressorEfficiencies(CaseResult& result) {
     const double isentropicEnthalpy = fromEngineEnergy(flash.enthalpy_Jmol);
 
     result.volumetricEfficiency += divide(ratingMassFlow, suctionDensity * in.catalogueSweptVolume_m3s);
-    result.compressorEfficiency += divide((isentropicEnthalpy - suctionEnthalpy) * ratingMassFlow, in.ratingPowerInput_W);
+    result.compressorEfficiency +=
+        divide((isentropicEnthalpy - suctionEnthalpy) * ratingMassFlow, in.ratingPowerInput_W);
 
-    if (otherRefrigerant) setup(cycleRefrigerant);
+    if (otherRefrigerant)
+        setup(cycleRefrigerant);
 }
 
 void TheoreticalCycleSolver::discharge(CaseResult& result) {
@@ -330,20 +339,35 @@ void TheoreticalCycleSolver::flows(CaseResult& result) {
     const auto& pt = result.points;
     const double suctionDensity = pt[10].density_kgm3;
     switch (in.compressorMode) {
-    case 0: m_massFlow = divide(in.capacity_W, pt[9].enthalpy_Jkg - pt[7].enthalpy_Jkg); break;
-    case 1: m_massFlow = divide(in.capacity_W, pt[2].enthalpy_Jkg - pt[5].enthalpy_Jkg); break;
-    case 2: m_massFlow = in.sweptVolume_m3s * result.volumetricEfficiency * suctionDensity; break;
-    case 3: m_massFlow = in.catalogueSweptVolume_m3s * result.volumetricEfficiency * suctionDensity; break;
-    default: break;  // keeps the previous case's mass flow
+        case 0:
+            m_massFlow = divide(in.capacity_W, pt[9].enthalpy_Jkg - pt[7].enthalpy_Jkg);
+            break;
+        case 1:
+            m_massFlow = divide(in.capacity_W, pt[2].enthalpy_Jkg - pt[5].enthalpy_Jkg);
+            break;
+        case 2:
+            m_massFlow = in.sweptVolume_m3s * result.volumetricEfficiency * suctionDensity;
+            break;
+        case 3:
+            m_massFlow = in.catalogueSweptVolume_m3s * result.volumetricEfficiency * suctionDensity;
+            break;
+        default:
+            break;  // keeps the previous case's mass flow
     }
     result.massFlow_kgs = m_massFlow;
     // The flow that really enters the compressor; with a given swept volume
     // that volume is the swept volume itself.
     result.inletFlow_m3s = divide(m_massFlow, suctionDensity);
     switch (in.compressorMode) {
-    case 2: result.sweptVolume_m3s = in.sweptVolume_m3s; break;
-    case 3: result.sweptVolume_m3s = in.catalogueSweptVolume_m3s; break;
-    default: result.sweptVolume_m3s = divide(result.inletFlow_m3s, result.volumetricEfficiency); break;
+        case 2:
+            result.sweptVolume_m3s = in.sweptVolume_m3s;
+            break;
+        case 3:
+            result.sweptVolume_m3s = in.catalogueSweptVolume_m3s;
+            break;
+        default:
+            result.sweptVolume_m3s = divide(result.inletFlow_m3s, result.volumetricEfficiency);
+            break;
     }
 }
 

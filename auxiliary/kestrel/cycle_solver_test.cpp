@@ -87,7 +87,8 @@ TEST(CycleSolverTest, StatePointsFollowTheCycleDefinitions) {
     EXPECT_EQ(p[11].entropy_JkgK, p[10].entropy_JkgK);
     EXPECT_EQ(p[11].pressure_Pa, p[4].pressure_Pa);
     // Discharge: h1 = h10 + (h11 - h10) / eta_is.
-    expectNear(p[1].enthalpy_Jkg, p[10].enthalpy_Jkg + (p[11].enthalpy_Jkg - p[10].enthalpy_Jkg) / 0.7, 1e-12, "h1");
+    expectNear(p[1].enthalpy_Jkg, p[10].enthalpy_Jkg + (p[11].enthalpy_Jkg - p[10].enthalpy_Jkg) / 0.7, 1e-12,
+               "h1");
     EXPECT_EQ(p[2].enthalpy_Jkg, p[1].enthalpy_Jkg);
     EXPECT_EQ(p[5].enthalpy_Jkg, p[4].enthalpy_Jkg);
 
@@ -97,7 +98,8 @@ TEST(CycleSolverTest, StatePointsFollowTheCycleDefinitions) {
     EXPECT_EQ(run.cases[0].condenserGlide_K, 0.0);
     EXPECT_EQ(run.cases[0].evaporatorGlide_K, 0.0);
     EXPECT_TRUE(fluid.reportedErrors.size() > 10u);
-    for (int error : fluid.reportedErrors) EXPECT_EQ(error, 0);
+    for (int error : fluid.reportedErrors)
+        EXPECT_EQ(error, 0);
 }
 
 // The invariants of every compressor mode, and mode 3 rebuilt from the
@@ -130,8 +132,8 @@ TEST(CycleSolverTest, CompressorModes) {
         const char* name;
         CycleInputs inputs;
     };
-    for (const Row& row : {Row{"cooling", base}, Row{"heating", heating}, Row{"swept", swept},
-                           Row{"catalogue", catalogue}}) {
+    for (const Row& row :
+         {Row{"cooling", base}, Row{"heating", heating}, Row{"swept", swept}, Row{"catalogue", catalogue}}) {
         SCOPED_TRACE(row.name);
         const Outcome run = solve(fluid, row.inputs);
         ASSERT_EQ(run.code, TheoreticalCycleSolver::kFinished);
@@ -141,17 +143,21 @@ TEST(CycleSolverTest, CompressorModes) {
         expectNear(r.inletFlow_m3s, r.massFlow_kgs / r.points[10].density_kgm3, 1e-12, "Vin");
         expectNear(r.cop, r.coolingCapacity_W / r.powerInput_W, 1e-14, "COP");
         switch (row.inputs.compressorMode) {
-        case 0: expectNear(r.coolingCapacity_W, 10000.0, 1e-12, "Qe"); break;
-        case 1: expectNear(r.heatingCapacity_W, 10000.0, 1e-12, "Qc"); break;
-        case 2:
-            expectNear(r.massFlow_kgs, 0.004 * 0.8 * r.points[10].density_kgm3, 1e-12, "m");
-            EXPECT_EQ(r.sweptVolume_m3s, 0.004);
-            break;
-        case 3:
-            expectNear(r.compressorEfficiency, 0.7, 1e-9, "eta_c from the rating");
-            expectNear(r.volumetricEfficiency, 0.8, 1e-9, "eta_v from the rating");
-            expectNear(r.massFlow_kgs, r0.massFlow_kgs, 1e-9, "m");
-            break;
+            case 0:
+                expectNear(r.coolingCapacity_W, 10000.0, 1e-12, "Qe");
+                break;
+            case 1:
+                expectNear(r.heatingCapacity_W, 10000.0, 1e-12, "Qc");
+                break;
+            case 2:
+                expectNear(r.massFlow_kgs, 0.004 * 0.8 * r.points[10].density_kgm3, 1e-12, "m");
+                EXPECT_EQ(r.sweptVolume_m3s, 0.004);
+                break;
+            case 3:
+                expectNear(r.compressorEfficiency, 0.7, 1e-9, "eta_c from the rating");
+                expectNear(r.volumetricEfficiency, 0.8, 1e-9, "eta_v from the rating");
+                expectNear(r.massFlow_kgs, r0.massFlow_kgs, 1e-9, "m");
+                break;
         }
     }
 }
@@ -205,8 +211,8 @@ TEST(CycleSolverTest, FailuresEndTheRunWithTheirCode) {
              in.compressorInletValue = 460.0;
          },
          2, 0, 1},
-        {"discharge flash fails, low efficiency",
-         [](CycleInputs& in) { in.compressorEfficiency[0] = 0.15; }, 2, 1, 3},
+        {"discharge flash fails, low efficiency", [](CycleInputs& in) { in.compressorEfficiency[0] = 0.15; }, 2, 1,
+         3},
         {"discharge flash fails, low efficiency, catalogue", nullptr, 2, 1, 2},
     };
     for (const Row& row : rows) {
@@ -215,7 +221,8 @@ TEST(CycleSolverTest, FailuresEndTheRunWithTheirCode) {
         CycleInputs in = standardInputs(0);
         in.condensingTemperature_K = 340.0;
         in.evaporatingTemperature_K = 230.0;
-        if (row.change) row.change(in);
+        if (row.change)
+            row.change(in);
         if (std::string(row.name).starts_with("set-up")) {
             // The analytic fluid reports error number 1 for this name.
             in.refrigerant = padText("FAIL1", 80);
@@ -258,7 +265,8 @@ TEST(CycleSolverTest, PropertyFailureInsideACase) {
         const Outcome run = solve(fluid, standardInputs(0), 3);
         EXPECT_EQ(run.code, TheoreticalCycleSolver::kCalculationsFailed);
         EXPECT_EQ(run.cases.size(), row.storedCases);
-        EXPECT_NE(std::find(fluid.reportedErrors.begin(), fluid.reportedErrors.end(), 7), fluid.reportedErrors.end());
+        EXPECT_NE(std::find(fluid.reportedErrors.begin(), fluid.reportedErrors.end(), 7),
+                  fluid.reportedErrors.end());
     }
 }
 

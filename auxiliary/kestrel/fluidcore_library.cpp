@@ -44,8 +44,7 @@ FluidLibrary::Status FluidcoreLibrary::saturationAtTemperature(double temperatur
     return makeStatus(error, text);
 }
 
-FluidLibrary::Status FluidcoreLibrary::saturationAtPressure(double pressure_kPa, int phase,
-                                                            SaturationState& out) {
+FluidLibrary::Status FluidcoreLibrary::saturationAtPressure(double pressure_kPa, int phase, SaturationState& out) {
     Composition x{}, y{};
     int error = 0;
     char text[kTextLength];
@@ -59,9 +58,8 @@ FluidLibrary::Status FluidcoreLibrary::saturationProperties(double pressure_kPa,
     double tbub = 0, tdew = 0, dl = 0, dv = 0, ul = 0, uv = 0, cvl = 0, cvv = 0, cpl = 0, cpv = 0;
     int error = 0;
     char text[kTextLength];
-    SATPALL(&pressure_kPa, &tbub, &tdew, &dl, &dv, &out.liquidEnthalpy_Jmol, &out.vapourEnthalpy_Jmol, &ul,
-            &uv, &out.liquidEntropy_JmolK, &out.vapourEntropy_JmolK, &cvl, &cvv, &cpl, &cpv, &error, text,
-            kTextLength);
+    SATPALL(&pressure_kPa, &tbub, &tdew, &dl, &dv, &out.liquidEnthalpy_Jmol, &out.vapourEnthalpy_Jmol, &ul, &uv,
+            &out.liquidEntropy_JmolK, &out.vapourEntropy_JmolK, &cvl, &cvv, &cpl, &cpv, &error, text, kTextLength);
     return makeStatus(error, text);
 }
 
@@ -71,9 +69,9 @@ FluidLibrary::Status FluidcoreLibrary::flashTP(double temperature_K, double pres
     int error = 0;
     char text[kTextLength];
     out.temperature_K = temperature_K;
-    TPFLSH_INT(&temperature_K, &pressure_kPa, m_setup.Composition().data(), &out.density_molL, &out.liquidDensity_molL,
-               &out.vapourDensity_molL, x.data(), y.data(), &out.quality, &e, &out.enthalpy_Jmol,
-               &out.entropy_JmolK, &cv, &cp, &w, &error, text, kTextLength);
+    TPFLSH_INT(&temperature_K, &pressure_kPa, m_setup.Composition().data(), &out.density_molL,
+               &out.liquidDensity_molL, &out.vapourDensity_molL, x.data(), y.data(), &out.quality, &e,
+               &out.enthalpy_Jmol, &out.entropy_JmolK, &cv, &cp, &w, &error, text, kTextLength);
     return makeStatus(error, text);
 }
 

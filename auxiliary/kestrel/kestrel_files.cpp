@@ -19,7 +19,8 @@ std::string KestrelFiles::BaseNameFromCommandLine(const std::string& commandLine
 std::string KestrelFiles::CommandLineFromArguments(int argc, const char* const* argv) {
     std::string line;
     for (int i = 1; i < argc; ++i) {
-        if (i > 1) line += ' ';
+        if (i > 1)
+            line += ' ';
         line += argv[i];
     }
     return line;
@@ -27,7 +28,8 @@ std::string KestrelFiles::CommandLineFromArguments(int argc, const char* const* 
 
 KestrelFileNames KestrelFiles::MakeFileNames(const std::string& baseName) {
     const std::string base = trimRight(baseName.substr(0, kBaseNameLength));
-    if (base.empty()) return {"Cuatro_elementos.txt", "Summary", "Cases.rcr", "Execution.log"};
+    if (base.empty())
+        return {"Cuatro_elementos.txt", "Summary", "Cases.rcr", "Execution.log"};
     return {base + ".txt", base, base + ".rcr", base + ".log"};
 }
 

@@ -22,7 +22,8 @@ TEST(KestrelFilesTest, NamesFromTheCommandLine) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.commandLine);
-        const KestrelFileNames names = KestrelFiles::MakeFileNames(KestrelFiles::BaseNameFromCommandLine(row.commandLine));
+        const KestrelFileNames names =
+            KestrelFiles::MakeFileNames(KestrelFiles::BaseNameFromCommandLine(row.commandLine));
         EXPECT_EQ(names.input, row.expected.input);
         EXPECT_EQ(names.resultsBase, row.expected.resultsBase);
         EXPECT_EQ(names.progress, row.expected.progress);

@@ -8,7 +8,8 @@ KestrelInputFile KestrelInput::ReadInputFile(RecordReader& reader) {
     KestrelInputFile file;
     file.parametric = std::make_unique<ParametricInput>(reader, 0, 0);
     // Version caption, version text, case-count caption: passed over.
-    for (int line = 0; line < 3; ++line) file.parametric->ReadLine(100);
+    for (int line = 0; line < 3; ++line)
+        file.parametric->ReadLine(100);
     file.caseCount = file.parametric->ReadInteger();
     // Every case keeps its results until the end of the run, so a count far
     // beyond any study (the program writes at most 50) would only exhaust
@@ -35,26 +36,26 @@ KestrelInputFile KestrelInput::ReadInputFile(RecordReader& reader) {
     in.ReadRealInput(v.expansionValveValue);
     in.ReadIntegerInput(v.compressorMode);
     switch (v.compressorMode) {
-    case 0:
-    case 1:
-    case 2:
-        // Cooling and heating capacity share one solver variable.
-        in.ReadRealInput(v.compressorMode == 2 ? v.sweptVolume_m3s : v.capacity_W);
-        in.ReadRealArrayInput(v.volumetricEfficiency, 1);
-        in.ReadRealArrayInput(v.compressorEfficiency, 1);
-        break;
-    case 3:
-        in.ReadRealInput(v.catalogueSweptVolume_m3s);
-        in.ReadTextInput(v.ratingRefrigerant);
-        in.ReadRealInput(v.ratingEvaporatingTemperature_K);
-        in.ReadRealInput(v.ratingCondensingTemperature_K);
-        in.ReadRealInput(v.ratingSubcooling_K);
-        in.ReadRealInput(v.ratingSuperheat_K);
-        in.ReadRealInput(v.ratingCapacity_W);
-        in.ReadRealInput(v.ratingPowerInput_W);
-        break;
-    default:
-        break;
+        case 0:
+        case 1:
+        case 2:
+            // Cooling and heating capacity share one solver variable.
+            in.ReadRealInput(v.compressorMode == 2 ? v.sweptVolume_m3s : v.capacity_W);
+            in.ReadRealArrayInput(v.volumetricEfficiency, 1);
+            in.ReadRealArrayInput(v.compressorEfficiency, 1);
+            break;
+        case 3:
+            in.ReadRealInput(v.catalogueSweptVolume_m3s);
+            in.ReadTextInput(v.ratingRefrigerant);
+            in.ReadRealInput(v.ratingEvaporatingTemperature_K);
+            in.ReadRealInput(v.ratingCondensingTemperature_K);
+            in.ReadRealInput(v.ratingSubcooling_K);
+            in.ReadRealInput(v.ratingSuperheat_K);
+            in.ReadRealInput(v.ratingCapacity_W);
+            in.ReadRealInput(v.ratingPowerInput_W);
+            break;
+        default:
+            break;
     }
     in.ReadRealInput(v.heatLosses);
     return file;

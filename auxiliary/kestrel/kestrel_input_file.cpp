@@ -18,7 +18,8 @@ public:
         // Fields keep their contents where the statement gives null values.
         std::vector<char> fields(values.size() * length, ' ');
         for (std::size_t i = 0; i < values.size(); ++i)
-            std::copy_n(values[i].begin(), std::min(values[i].size(), length), fields.begin() + static_cast<std::ptrdiff_t>(i * length));
+            std::copy_n(values[i].begin(), std::min(values[i].size(), length),
+                        fields.begin() + static_cast<std::ptrdiff_t>(i * length));
         m_reader.ReadTexts(fields, length, item);
         for (std::size_t i = 0; i < values.size(); ++i)
             values[i].assign(fields.begin() + static_cast<std::ptrdiff_t>(i * length),
@@ -30,9 +31,11 @@ public:
     void readReals(std::span<double> values, std::string_view item) override { m_reader.ReadReals(values, item); }
     void readLogicals(std::span<std::int32_t> values, std::string_view item) override {
         std::unique_ptr<bool[]> flags(new bool[values.size()]);
-        for (std::size_t i = 0; i < values.size(); ++i) flags[i] = values[i] != 0;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            flags[i] = values[i] != 0;
         m_reader.ReadLogicals(std::span<bool>(flags.get(), values.size()), item);
-        for (std::size_t i = 0; i < values.size(); ++i) values[i] = flags[i] ? 1 : 0;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i] = flags[i] ? 1 : 0;
     }
 
 private:

@@ -52,7 +52,8 @@ struct Log {
 Log parseLog(const std::string& bytes) {
     Log log;
     log.size = bytes.size();
-    if (bytes.size() >= 4) std::memcpy(&log.status, bytes.data(), 4);
+    if (bytes.size() >= 4)
+        std::memcpy(&log.status, bytes.data(), 4);
     if (bytes.size() >= 4 + 512) {
         const std::string field = bytes.substr(4, 512);
         log.errorText = field.substr(0, field.find('\0'));
@@ -80,12 +81,14 @@ protected:
     // The engine matches fluid file names without regard to case.
     static bool haveFluid(const std::string& name) {
         const auto lower = [](std::string text) {
-            for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            for (char& c : text)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             return text;
         };
         std::error_code error;
         for (const auto& entry : fs::directory_iterator(kDataBin / "Fluids_int", error))
-            if (lower(entry.path().filename().string()) == lower(name + ".idx")) return true;
+            if (lower(entry.path().filename().string()) == lower(name + ".idx"))
+                return true;
         return false;
     }
 
@@ -102,11 +105,14 @@ protected:
         const std::string errors = (m_dir / "stderr.txt").string();
         const pid_t pid = fork();
         if (pid == 0) {
-            if (chdir(m_dir.c_str()) != 0) _exit(127);
+            if (chdir(m_dir.c_str()) != 0)
+                _exit(127);
             const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (fd >= 0) dup2(fd, 2);
+            if (fd >= 0)
+                dup2(fd, 2);
             std::vector<char*> argv{const_cast<char*>(program.c_str())};
-            for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+            for (const auto& a : arguments)
+                argv.push_back(const_cast<char*>(a.c_str()));
             argv.push_back(nullptr);
             execv(program.c_str(), argv.data());
             _exit(127);
@@ -126,7 +132,8 @@ protected:
     // The results file, with the identities every finished case satisfies.
     ReadSection results(const std::string& name = "Summary.bin") const {
         ReadSection root = ResultsFileReader::Parse(read(name));
-        if (root.children.size() == 2) expectInvariants(root);
+        if (root.children.size() == 2)
+            expectInvariants(root);
         return root;
     }
 
@@ -137,7 +144,9 @@ protected:
         for (std::size_t i = 0; i < cop.size(); ++i) {
             SCOPED_TRACE("case " + std::to_string(i + 1));
             const auto value = [&](const char* n) { return res.variable(n).reals.at(i); };
-            const auto near = [](double a, double b, double relative) { return std::abs(a - b) <= relative * std::abs(b); };
+            const auto near = [](double a, double b, double relative) {
+                return std::abs(a - b) <= relative * std::abs(b);
+            };
             EXPECT_TRUE(near(value("EER"), 3.415179 * value("COP"), 1e-15)) << value("EER");
             EXPECT_TRUE(near(value("EER(HPA)"), 3.415179 * value("COP(HPA)"), 1e-15));
             const double losses = inputs.variable("    Heat losses").reals.at(i);
@@ -162,7 +171,8 @@ protected:
 const std::string kRootOnly = std::string(4, '\0') + "XXXXX" + std::string(1, '\0') + std::string(12, '\0');
 
 TEST_F(KestrelProgramTest, SingleCaseWritesProgressLogAndResults) {
-    if (!haveFluid("R134a")) GTEST_SKIP() << "no R134a fluid file staged";
+    if (!haveFluid("R134a"))
+        GTEST_SKIP() << "no R134a fluid file staged";
     ASSERT_EQ(runCycle(TestCycle{}), 0) << m_stderr;
     EXPECT_EQ(read("Cases.rcr"), std::string("\x01\0\0\0", 4));
     EXPECT_EQ(read("Execution.log"), std::string(4, '\0'));
@@ -207,19 +217,21 @@ TEST_F(KestrelProgramTest, SingleCaseWritesProgressLogAndResults) {
     }
 
     std::vector<std::string> inputNames;
-    for (const auto& v : inputs.variables) inputNames.push_back(v.name);
-    const std::vector<std::string> expected{"Condensation Temp.", "Condenser pressure drop", "Evaporation Temp.",
-                                            "Evaporator pressure drop", "Compressor inlet", "    Additional superheat",
-                                            "Evaporator outlet", "    Superheat", "Expansion valve inlet",
-                                            "    Subcooling", "Compressor data", "    Cooling capacity",
-                                            "    Volumetric Eff.", "    Compressor Eff.", "    Heat losses"};
+    for (const auto& v : inputs.variables)
+        inputNames.push_back(v.name);
+    const std::vector<std::string> expected{
+        "Condensation Temp.",    "Condenser pressure drop",  "Evaporation Temp.", "Evaporator pressure drop",
+        "Compressor inlet",      "    Additional superheat", "Evaporator outlet", "    Superheat",
+        "Expansion valve inlet", "    Subcooling",           "Compressor data",   "    Cooling capacity",
+        "    Volumetric Eff.",   "    Compressor Eff.",      "    Heat losses"};
     EXPECT_EQ(inputNames, expected);
     EXPECT_EQ(inputs.variable("Compressor inlet").texts, std::vector<std::string>{""});
     EXPECT_EQ(inputs.variable("    Cooling capacity").reals, std::vector<double>{10000.0});
 }
 
 TEST_F(KestrelProgramTest, BaseNameFromTheCommandLine) {
-    if (!haveFluid("R134a")) GTEST_SKIP() << "no R134a fluid file staged";
+    if (!haveFluid("R134a"))
+        GTEST_SKIP() << "no R134a fluid file staged";
     writeBytes("study1.txt", writeKestrelInput(TestCycle{}));
     ASSERT_EQ(run({"study1"}), 0) << m_stderr;
     EXPECT_EQ(read("study1.rcr"), std::string("\x01\0\0\0", 4));
@@ -242,7 +254,8 @@ TEST_F(KestrelProgramTest, BaseNameFromTheCommandLine) {
 // Three cases, a varied condensing temperature and a varied refrigerant: the
 // fluid is set up again for case 2 and every case lands in its own line.
 TEST_F(KestrelProgramTest, ParametricCases) {
-    if (!haveFluid("R22")) GTEST_SKIP() << "no R22 fluid file staged";
+    if (!haveFluid("R22"))
+        GTEST_SKIP() << "no R22 fluid file staged";
     TestCycle cycle;
     cycle.cases = 3;
     cycle.perCase[1] = {quote("R134a"), quote("R22"), quote("R22")};
@@ -263,13 +276,16 @@ TEST_F(KestrelProgramTest, ParametricCases) {
     EXPECT_GT(pc[1], pc[0]);
     EXPECT_GT(pc[2], pc[1]);
     for (const auto& sub : res.tables.at(0).subTables)
-        for (const auto& column : sub.columns) EXPECT_EQ(column.reals.size(), 3u) << sub.name << column.name;
+        for (const auto& column : sub.columns)
+            EXPECT_EQ(column.reals.size(), 3u) << sub.name << column.name;
     for (const auto& v : res.variables) {
-        if (v.type != 0) continue;
+        if (v.type != 0)
+            continue;
         SCOPED_TRACE(v.name);
         EXPECT_EQ(v.reals.size(), 3u);
     }
-    for (double capacity : res.variable("Cooling Capacity").reals) EXPECT_NEAR(capacity, 10000.0, 1e-6);
+    for (double capacity : res.variable("Cooling Capacity").reals)
+        EXPECT_NEAR(capacity, 10000.0, 1e-6);
 
     // The main program's reader takes the file as it opens it, "summary.bin".
     framework::CResultsSet set;
@@ -281,15 +297,16 @@ TEST_F(KestrelProgramTest, ParametricCases) {
     EXPECT_EQ(set.GetNodes()[1]->GetName(), "Inputs");
     const auto& table = dynamic_cast<const framework::CDetailedResultTable&>(*set.GetNodes()[0]->GetTables().at(0));
     ASSERT_EQ(table.GetColumnCount(), 29);
-    const auto& refrigerant = static_cast<const framework::CTypedResultVariable<std::string>&>(
-        *table.GetColumns()[28].variable);
+    const auto& refrigerant =
+        static_cast<const framework::CTypedResultVariable<std::string>&>(*table.GetColumns()[28].variable);
     EXPECT_EQ(refrigerant.GetCases(),
               (framework::CTypedResultVariable<std::string>::Cases{{"R134a"}, {"R22"}, {"R22"}}));
     ASSERT_EQ(table.GetChildNodeCount(), 1);
     const framework::CResultsNode& diagram = *table.GetChildNodes()[0];
     EXPECT_EQ(diagram.GetName(), "p-h diagram");
     ASSERT_EQ(diagram.GetTableCount(), 11);
-    for (const auto& point : diagram.GetTables()) EXPECT_EQ(point->GetColumnCount(), 6) << point->GetTitle();
+    for (const auto& point : diagram.GetTables())
+        EXPECT_EQ(point->GetColumnCount(), 6) << point->GetTitle();
 }
 
 // Every compressor mode with heat losses, against the invariants of the
@@ -297,7 +314,8 @@ TEST_F(KestrelProgramTest, ParametricCases) {
 // = compressor efficiency / (1 - losses), swept volume x volumetric
 // efficiency = inlet flow.
 TEST_F(KestrelProgramTest, CompressorModes) {
-    if (!haveFluid("R134a")) GTEST_SKIP() << "no R134a fluid file staged";
+    if (!haveFluid("R134a"))
+        GTEST_SKIP() << "no R134a fluid file staged";
     struct Row {
         int mode;
         int inletOption;
@@ -322,12 +340,21 @@ TEST_F(KestrelProgramTest, CompressorModes) {
                     1e-12 * value("Inlet Flowrate"));
         EXPECT_NEAR(value("Cooling Capacity") / value("Power Input"), value("COP"), 1e-12 * value("COP"));
         const double suctionDensity = res.tables.at(0).subTables.at(10).columns.at(2).reals.at(0);
-        EXPECT_NEAR(value("Inlet Flowrate"), value("Mass Flowrate") / suctionDensity, 1e-12 * value("Inlet Flowrate"));
+        EXPECT_NEAR(value("Inlet Flowrate"), value("Mass Flowrate") / suctionDensity,
+                    1e-12 * value("Inlet Flowrate"));
         switch (row.mode) {
-        case 0: EXPECT_NEAR(value("Cooling Capacity"), 10000.0, 1e-8); break;
-        case 1: EXPECT_NEAR(value("Heating Capacity"), 10000.0, 1e-8); break;
-        case 2: EXPECT_EQ(value("Swept Volume"), 0.004); break;
-        case 3: EXPECT_EQ(value("Swept Volume"), 0.002); break;
+            case 0:
+                EXPECT_NEAR(value("Cooling Capacity"), 10000.0, 1e-8);
+                break;
+            case 1:
+                EXPECT_NEAR(value("Heating Capacity"), 10000.0, 1e-8);
+                break;
+            case 2:
+                EXPECT_EQ(value("Swept Volume"), 0.004);
+                break;
+            case 3:
+                EXPECT_EQ(value("Swept Volume"), 0.002);
+                break;
         }
     }
 }
@@ -336,7 +363,8 @@ TEST_F(KestrelProgramTest, CompressorModes) {
 // power input and swept volume of a mode 0 run, gives back that run's
 // efficiencies and mass flow; a rating of another refrigerant runs too.
 TEST_F(KestrelProgramTest, CatalogueRating) {
-    if (!haveFluid("R134a") || !haveFluid("R22")) GTEST_SKIP() << "no R134a or R22 fluid file staged";
+    if (!haveFluid("R134a") || !haveFluid("R22"))
+        GTEST_SKIP() << "no R134a or R22 fluid file staged";
     TestCycle reference;
     reference.volumetricEfficiency = 0.85;
     ASSERT_EQ(runCycle(reference), 0) << m_stderr;
@@ -357,7 +385,8 @@ TEST_F(KestrelProgramTest, CatalogueRating) {
     // The input file carries 7 significant digits of the rating values.
     EXPECT_NEAR(value(rebuilt, "Compressor Eff."), 0.7, 0.7 * 2e-6);
     EXPECT_NEAR(value(rebuilt, "Volumetric Eff."), 0.85, 0.85 * 2e-6);
-    EXPECT_NEAR(value(rebuilt, "Mass Flowrate"), value(first, "Mass Flowrate"), 2e-6 * value(first, "Mass Flowrate"));
+    EXPECT_NEAR(value(rebuilt, "Mass Flowrate"), value(first, "Mass Flowrate"),
+                2e-6 * value(first, "Mass Flowrate"));
     EXPECT_NEAR(value(rebuilt, "Cooling Capacity"), 10000.0, 10000.0 * 2e-6);
 
     catalogue.ratingRefrigerant = "R22";
@@ -377,7 +406,8 @@ TEST_F(KestrelProgramTest, RunsThatEndOnAnError) {
         TestCycle cycle;
         std::string logText;
     };
-    if (!haveFluid("R134a")) GTEST_SKIP() << "no R134a fluid file staged";
+    if (!haveFluid("R134a"))
+        GTEST_SKIP() << "no R134a fluid file staged";
     TestCycle unknownMode;
     unknownMode.mode = 7;
     TestCycle unknownFluid;
@@ -403,7 +433,8 @@ TEST_F(KestrelProgramTest, RunsThatEndOnAnError) {
 }
 
 TEST_F(KestrelProgramTest, NoCases) {
-    if (!haveFluid("R134a")) GTEST_SKIP() << "no R134a fluid file staged";
+    if (!haveFluid("R134a"))
+        GTEST_SKIP() << "no R134a fluid file staged";
     TestCycle cycle;
     cycle.cases = 0;
     ASSERT_EQ(runCycle(cycle), 0) << m_stderr;
@@ -436,14 +467,16 @@ TEST_F(KestrelProgramTest, UnreadableInputStopsWithoutOutput) {
         {"a case count no study comes near", writeKestrelInput(endless)},
         {"missing file", ""},
         {"ends after item 12", writeKestrelInput(early)},
-        {"a text where a real belongs", std::string(writeKestrelInput(TestCycle{})).replace(
-                                            writeKestrelInput(TestCycle{}).find("3.131500E+002"), 13, "'warm'")},
+        {"a text where a real belongs",
+         std::string(writeKestrelInput(TestCycle{}))
+             .replace(writeKestrelInput(TestCycle{}).find("3.131500E+002"), 13, "'warm'")},
         {"more parametric items than declared", twoItemsForOne},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         fs::remove(m_dir / "Cuatro_elementos.txt");
-        if (!row.input.empty()) writeBytes("Cuatro_elementos.txt", row.input);
+        if (!row.input.empty())
+            writeBytes("Cuatro_elementos.txt", row.input);
         EXPECT_EQ(run(), 2);
         EXPECT_FALSE(m_stderr.empty());
         EXPECT_EQ(std::count(m_stderr.begin(), m_stderr.end(), '\n'), 1) << m_stderr;
@@ -466,7 +499,8 @@ std::vector<std::string> splitCsv(const std::string& line) {
     std::vector<std::string> fields;
     std::stringstream stream(line);
     std::string field;
-    while (std::getline(stream, field, ',')) fields.push_back(field);
+    while (std::getline(stream, field, ','))
+        fields.push_back(field);
     return fields;
 }
 
@@ -486,13 +520,15 @@ ReferenceCycle loadReference(const std::string& folder) {
     while (std::getline(states, line)) {
         const auto fields = splitCsv(line);
         for (std::size_t i = 2; i < fields.size() && i < columns.size(); ++i)
-            if (!fields[i].empty()) ref.states[fields[0]][columns[i]] = parseNumber(fields[i]);
+            if (!fields[i].empty())
+                ref.states[fields[0]][columns[i]] = parseNumber(fields[i]);
     }
     std::ifstream summary(base / "cycle_summary.csv");
     std::getline(summary, line);
     while (std::getline(summary, line)) {
         const auto fields = splitCsv(line);
-        if (fields.size() >= 2) ref.summary[fields[0]] = parseNumber(fields[1]);
+        if (fields.size() >= 2)
+            ref.summary[fields[0]] = parseNumber(fields[1]);
     }
     return ref;
 }
@@ -534,7 +570,11 @@ TEST_F(KestrelProgramTest, CyclesAgreeWithReferenceData) {
         // Sub-table rows: 0 outlet (1), 1 isentropic (11), 3 sat. vapour (3),
         // 4 sat. liquid (4), 6 valve inlet (6), 7 valve outlet (7),
         // 8 evaporator sat. vapour (8), 9 evaporator outlet (9), 10 inlet (10).
-        const auto cell = [&](int row, int column) { return subTables.at(static_cast<std::size_t>(row)).columns.at(static_cast<std::size_t>(column)).reals.at(0); };
+        const auto cell = [&](int row, int column) {
+            return subTables.at(static_cast<std::size_t>(row))
+                .columns.at(static_cast<std::size_t>(column))
+                .reals.at(0);
+        };
         enum { P = 0, H = 1, D = 2, T = 3, S = 4, Q = 5 };
         const auto check = [&](double actual, double expected, const std::string& what) {
             EXPECT_NEAR(actual, expected, std::abs(expected) * 1e-6 + 1e-9) << what;
@@ -545,7 +585,8 @@ TEST_F(KestrelProgramTest, CyclesAgreeWithReferenceData) {
             check(cell(tableRow, H), s.at("h_kJ_kg") * 1000, state + " h");
             check(cell(tableRow, S), s.at("s_kJ_kgK") * 1000, state + " s");
             check(cell(tableRow, D), s.at("rho_kg_m3"), state + " rho");
-            if (withTemperature) check(cell(tableRow, T), s.at("T_K"), state + " T");
+            if (withTemperature)
+                check(cell(tableRow, T), s.at("T_K"), state + " T");
         };
         checkState(8, "evap_dew", true);
         checkState(4, "cond_bub", true);

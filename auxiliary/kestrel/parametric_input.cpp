@@ -13,7 +13,8 @@ ParametricInput::ParametricInput(RecordReader& reader, int caseCount, int parame
     : m_reader(&reader), m_caseCount(caseCount), m_parameterCount(parameterCount) {}
 
 RecordReader& ParametricInput::reader() {
-    if (m_reader == nullptr) throw KestrelInputError("the input file has already been read");
+    if (m_reader == nullptr)
+        throw KestrelInputError("the input file has already been read");
     return *m_reader;
 }
 
@@ -50,8 +51,9 @@ void ParametricInput::nextParameter(const char* kind) {
         throw KestrelInputError(itemName("per-case values") + ": case count " + std::to_string(m_caseCount) +
                                 " exceeds " + std::to_string(kMaxParametricCases));
     if (m_itemCount >= m_parameterCount)
-        throw KestrelInputError(itemName("per-case values") + ": parametric item " + std::to_string(m_itemCount + 1) +
-                                " exceeds the declared parameter count " + std::to_string(m_parameterCount));
+        throw KestrelInputError(itemName("per-case values") + ": parametric item " +
+                                std::to_string(m_itemCount + 1) + " exceeds the declared parameter count " +
+                                std::to_string(m_parameterCount));
     ++m_itemCount;
     m_parameters.emplace_back();
 }
@@ -72,17 +74,20 @@ void ParametricInput::ReadRealInput(double& variable) {
 
 void ParametricInput::ReadRealArrayInput(std::vector<double>& array, std::size_t count) {
     if (!readFlag()) {
-        std::vector<double> values(array.begin(), array.begin() + static_cast<std::ptrdiff_t>(std::min(count, array.size())));
+        std::vector<double> values(array.begin(),
+                                   array.begin() + static_cast<std::ptrdiff_t>(std::min(count, array.size())));
         values.resize(count, 0.0);
         reader().readReals(values, itemName("values"));
-        for (std::size_t i = 0; i < count && i < array.size(); ++i) array[i] = values[i];
+        for (std::size_t i = 0; i < count && i < array.size(); ++i)
+            array[i] = values[i];
         return;
     }
     nextParameter("real array");
     Parameter& parameter = m_parameters.back();
     parameter.reals.assign(static_cast<std::size_t>(m_caseCount), 0.0);
     reader().readReals(parameter.reals, itemName("per-case values"));
-    for (double& element : array) element = parameter.reals.front();
+    for (double& element : array)
+        element = parameter.reals.front();
     // Later cases set the first element only.
     parameter.type = kReal;
     parameter.real = array.data();
@@ -113,7 +118,8 @@ void ParametricInput::ReadTextInput(std::string& variable) {
     Parameter& parameter = m_parameters.back();
     parameter.texts.assign(static_cast<std::size_t>(m_caseCount), std::string(kTextLength, ' '));
     reader().readTexts(parameter.texts, kTextLength, itemName("per-case values"));
-    for (std::string& text : parameter.texts) text = padText(std::move(text), kTextLength);
+    for (std::string& text : parameter.texts)
+        text = padText(std::move(text), kTextLength);
     variable = parameter.texts.front();
     parameter.type = kText;
     parameter.text = &variable;
@@ -134,15 +140,23 @@ void ParametricInput::ReadLogicalInput(std::int32_t& variable) {
 }
 
 void ParametricInput::ApplyCase(int caseNumber) {
-    if (caseNumber < 1 || caseNumber > m_caseCount) return;
+    if (caseNumber < 1 || caseNumber > m_caseCount)
+        return;
     const auto row = static_cast<std::size_t>(caseNumber - 1);
     for (const Parameter& parameter : m_parameters) {
         switch (parameter.type) {
-        case kReal: *parameter.real = parameter.reals[row]; break;
-        case kInteger:
-        case kLogical: *parameter.integer = parameter.integers[row]; break;
-        case kText: *parameter.text = parameter.texts[row]; break;
-        default: break;
+            case kReal:
+                *parameter.real = parameter.reals[row];
+                break;
+            case kInteger:
+            case kLogical:
+                *parameter.integer = parameter.integers[row];
+                break;
+            case kText:
+                *parameter.text = parameter.texts[row];
+                break;
+            default:
+                break;
         }
     }
 }

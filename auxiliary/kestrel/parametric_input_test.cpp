@@ -17,8 +17,10 @@ TEST(ParametricInputTest, FlagParityDecidesParametric) {
     };
     for (const Row& row : {Row{"0", false}, Row{"1", true}, Row{"2", false}, Row{"3", true}}) {
         SCOPED_TRACE(row.flag);
-        ScriptedReader reader({{"'label'"}, {row.flag}, row.parametric ? std::vector<std::string>{"1", "2", "3"}
-                                                                         : std::vector<std::string>{"7"}});
+        ScriptedReader reader(
+            {{"'label'"},
+             {row.flag},
+             row.parametric ? std::vector<std::string>{"1", "2", "3"} : std::vector<std::string>{"7"}});
         ParametricInput input(reader, 3, 1);
         double value = 0;
         input.ReadRealInput(value);
@@ -29,10 +31,18 @@ TEST(ParametricInputTest, FlagParityDecidesParametric) {
 }
 
 TEST(ParametricInputTest, CasesStoreTheirValuesIntoEachType) {
-    ScriptedReader reader({{"'r'"}, {"1"}, {"1.0", "2.0", "3.0"},
-                           {"'i'"}, {"1"}, {"4", "5", "6"},
-                           {"'t'"}, {"1"}, {"R134a", "R22", "R22"},
-                           {"'fixed'"}, {"0"}, {"9.5"}});
+    ScriptedReader reader({{"'r'"},
+                           {"1"},
+                           {"1.0", "2.0", "3.0"},
+                           {"'i'"},
+                           {"1"},
+                           {"4", "5", "6"},
+                           {"'t'"},
+                           {"1"},
+                           {"R134a", "R22", "R22"},
+                           {"'fixed'"},
+                           {"0"},
+                           {"9.5"}});
     ParametricInput input(reader, 3, 3);
     double real = 0, fixed = 0;
     std::int32_t integer = 0;
@@ -64,7 +74,8 @@ TEST(ParametricInputTest, ArrayItem) {
     std::vector<double> a(20, 0.0), b(20, 0.25);
     input.ReadRealArrayInput(a, 1);
     input.ReadRealArrayInput(b, 1);
-    for (double element : a) EXPECT_EQ(element, 0.7);
+    for (double element : a)
+        EXPECT_EQ(element, 0.7);
     EXPECT_EQ(b[0], 0.5);
     EXPECT_EQ(b[1], 0.25);
     input.ApplyCase(2);

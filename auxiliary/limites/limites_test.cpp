@@ -29,9 +29,12 @@ using testing::TempDir;
 // eight (byte, real) pairs the program skips.
 std::string fluidHead(const std::array<double, 6>& limits) {
     Bytes head;
-    for (int i = 0; i < 4; ++i) head.byte(0xA0 + i).i32(1000 + i);
-    for (double value : limits) head.byte(0xEE).real(value);
-    for (int i = 0; i < 8; ++i) head.byte(0x55).real(-1.0 - i);
+    for (int i = 0; i < 4; ++i)
+        head.byte(0xA0 + i).i32(1000 + i);
+    for (double value : limits)
+        head.byte(0xEE).real(value);
+    for (int i = 0; i < 8; ++i)
+        head.byte(0x55).real(-1.0 - i);
     return head.str();
 }
 
@@ -46,13 +49,15 @@ ProgramRun runLimites(const std::filesystem::path& dir) {
     const pid_t pid = fork();
     if (pid == 0) {
         const int fd = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd < 0 || dup2(fd, 2) < 0 || chdir(dir.c_str()) != 0) _exit(127);
+        if (fd < 0 || dup2(fd, 2) < 0 || chdir(dir.c_str()) != 0)
+            _exit(127);
         execl(LIMITES_PROGRAM, "limites", static_cast<char*>(nullptr));
         _exit(127);
     }
     ProgramRun run;
     int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        run.exitCode = WEXITSTATUS(status);
     run.stderrText = testing::readFile(errPath);
     std::filesystem::remove(errPath);
     return run;
@@ -103,7 +108,8 @@ TEST_F(LimitesProgramTest, FailuresStopWithTheErrorStopAndKeepEarlierLines) {
         bool limitsFileCreated;  // and then holding the first fluid's line
     };
     const Row rows[] = {
-        {"3\nGood.idx\nShort.idx\nGood.idx\n", "Short.idx: cannot read the fluid file head: the file ends after 100 of 146 bytes", true},
+        {"3\nGood.idx\nShort.idx\nGood.idx\n",
+         "Short.idx: cannot read the fluid file head: the file ends after 100 of 146 bytes", true},
         {"2\nGood.idx\nMissing.idx\n", "Missing.idx: cannot open the fluid file", true},
         {"2\nGood.idx\n", "end of file while reading the name of fluid 2", true},
         {"3\nGood.idx\n,\nGood.idx\n", "Fluids_int: cannot read the fluid file head", true},
@@ -117,7 +123,8 @@ TEST_F(LimitesProgramTest, FailuresStopWithTheErrorStopAndKeepEarlierLines) {
         SCOPED_TRACE(row.message);
         std::filesystem::remove(m_dir.file("Limites.txt"));
         std::filesystem::remove(m_dir.file("Refrigerantes.txt"));
-        if (row.listText != nullptr) list(row.listText);
+        if (row.listText != nullptr)
+            list(row.listText);
         const ProgramRun run = runLimites(m_dir.path());
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_NE(run.stderrText.find(row.message), std::string::npos) << run.stderrText;
@@ -188,13 +195,15 @@ TEST(LimitesStagedFluidsTest, LinesAgreeWithTheLibrarysLimits) {
             }
         }
     }
-    if (names.empty()) GTEST_SKIP() << "no fluid files staged in " << bin;
+    if (names.empty())
+        GTEST_SKIP() << "no fluid files staged in " << bin;
     std::sort(names.begin(), names.end());
 
     TempDir dir;
     std::filesystem::create_directory_symlink(*folder, dir.path() / "Fluids_int");
     std::string listText = std::to_string(names.size()) + "\r\n";
-    for (const std::string& name : names) listText += name + "\r\n";
+    for (const std::string& name : names)
+        listText += name + "\r\n";
     testing::writeFile(dir.file("Refrigerantes.txt"), listText);
     const ProgramRun run = runLimites(dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
@@ -207,7 +216,8 @@ TEST(LimitesStagedFluidsTest, LinesAgreeWithTheLibrarysLimits) {
         SCOPED_TRACE(names[i]);
         const std::string line = limits.substr(i * 134, 134);
         double fields[6];
-        for (int f = 0; f < 6; ++f) fields[f] = platform::parseDouble(line.substr(2 + 22 * f, 20));
+        for (int f = 0; f < 6; ++f)
+            fields[f] = platform::parseDouble(line.substr(2 + 22 * f, 20));
         const std::string stem = names[i].substr(0, names[i].size() - 4);
         const FixedText<80> path = fixedText<80>("./Fluids_int/" + stem);
         int ncomp = 0, ierr = 0;

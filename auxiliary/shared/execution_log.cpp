@@ -36,8 +36,7 @@ FixedText<512> warningField(std::int32_t code) {
 
 }  // namespace
 
-ExecutionLog::ExecutionLog(ResultsTree& tree, WarningList& warnings)
-    : m_tree(tree), m_warnings(warnings) {}
+ExecutionLog::ExecutionLog(ResultsTree& tree, WarningList& warnings) : m_tree(tree), m_warnings(warnings) {}
 
 void ExecutionLog::SetLogName(std::string_view name) {
     m_logName = std::string(trimRight(view(fixedText<100>(name))));

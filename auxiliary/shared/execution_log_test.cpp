@@ -14,11 +14,14 @@ using testing::TempDir;
 
 std::string field512(const std::string& text, bool zeroByte = true) {
     std::string field = text;
-    if (zeroByte) field += '\0';
+    if (zeroByte)
+        field += '\0';
     return field + std::string(512 - field.size(), ' ');
 }
 
-const std::string kCodeTwoText = "Calculations can\xB4" "t be performed. \nCheck input values.";
+const std::string kCodeTwoText =
+    "Calculations can\xB4"
+    "t be performed. \nCheck input values.";
 
 class ExecutionLogTest : public ::testing::Test {
 protected:
@@ -95,10 +98,12 @@ TEST_F(ExecutionLogTest, ErrorCodesWithoutTextAndPropertyMapTexts) {
 
 // Warnings beyond the 20th entry are never reported, even when new.
 TEST_F(ExecutionLogTest, OnlyTheFirstTwentyEntriesCount) {
-    for (int i = 0; i < 20; ++i) WarningList::AddTo(71001, i, m_warnings);
+    for (int i = 0; i < 20; ++i)
+        WarningList::AddTo(71001, i, m_warnings);
     EXPECT_EQ(m_warnings.Count(), 1);
     WarningList list;
-    for (int i = 0; i < 20; ++i) WarningList::AddTo(90000 + i, i, list);
+    for (int i = 0; i < 20; ++i)
+        WarningList::AddTo(90000 + i, i, list);
     WarningList::AddTo(90000, 0, list);
     EXPECT_EQ(list.Count(), 20) << "up to 20 entries a known code is dropped";
     WarningList::AddTo(71001, 0, list);
@@ -117,7 +122,8 @@ TEST(WarningListTest, AddRules) {
     WarningList::AddTo(5, 2.0, list);
     EXPECT_EQ(list.Count(), 1);
     EXPECT_EQ(list.At(1).value, 1.0);
-    for (int i = 0; i < 2000; ++i) WarningList::AddTo(i + 10, i, list);
+    for (int i = 0; i < 2000; ++i)
+        WarningList::AddTo(i + 10, i, list);
     EXPECT_EQ(list.Count(), 1000);
     EXPECT_EQ(list.At(1000).code, 1008);
     WarningList::AddTo(7, 0, list);

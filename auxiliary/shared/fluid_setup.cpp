@@ -20,18 +20,18 @@ FluidSetup::Result FluidSetup::SetupRefrigerant(std::string_view refrigerantName
     Result result;
     int componentCount = 0;
     int errorNumber = 0;
-    SETUP_INT(path.data(), static_cast<int>(path.size()), &componentCount, &errorNumber,
-              result.errorText.data(), static_cast<int>(result.errorText.size()));
+    SETUP_INT(path.data(), static_cast<int>(path.size()), &componentCount, &errorNumber, result.errorText.data(),
+              static_cast<int>(result.errorText.size()));
     result.errorNumber = errorNumber;
     if (errorNumber != 0) {
         return result;
     }
 
     const int component = 1;
-    double molarMass = 0, tripleT = 0, boilingT = 0, criticalT = 0, criticalP = 0, criticalD = 0,
-           criticalZ = 0, acentric = 0, dipole = 0, gasConstant = 0;
-    INFO_INT(&component, &molarMass, &tripleT, &boilingT, &criticalT, &criticalP, &criticalD,
-             &criticalZ, &acentric, &dipole, &gasConstant);
+    double molarMass = 0, tripleT = 0, boilingT = 0, criticalT = 0, criticalP = 0, criticalD = 0, criticalZ = 0,
+           acentric = 0, dipole = 0, gasConstant = 0;
+    INFO_INT(&component, &molarMass, &tripleT, &boilingT, &criticalT, &criticalP, &criticalD, &criticalZ, &acentric,
+             &dipole, &gasConstant);
     m_molarMass_gPerMol = molarMass;
     return result;
 }

@@ -24,7 +24,7 @@ public:
     static constexpr std::size_t kMaxNameInPath = 67;
 
     struct Result {
-        std::int32_t errorNumber = 0;                  // 0: the fluid is current
+        std::int32_t errorNumber = 0;                 // 0: the fluid is current
         FixedText<255> errorText = blankText<255>();  // the fluid library's text, blank-padded
         bool ok() const { return errorNumber == 0; }
     };

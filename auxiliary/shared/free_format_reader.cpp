@@ -22,8 +22,8 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 std::string shown(std::string_view token) {
     constexpr std::size_t kShown = 40;
     std::string text(token.substr(0, kShown));
-    std::replace_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; },
-                    '?');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
     if (token.size() > kShown) {
         text += "...";
     }
@@ -284,8 +284,10 @@ bool toLogical(const Statement& statement, const Statement::Token& token) {
         text.remove_prefix(1);
     }
     if (!token.quoted && !text.empty()) {
-        if (text.front() == 'T' || text.front() == 't') return true;
-        if (text.front() == 'F' || text.front() == 'f') return false;
+        if (text.front() == 'T' || text.front() == 't')
+            return true;
+        if (text.front() == 'F' || text.front() == 'f')
+            return false;
     }
     statement.fail(token, "a logical value");
 }

@@ -67,15 +67,17 @@ TEST(FreeFormatReaderTest, Texts) {
         std::string fields(row.expected.size() * row.length, '#');
         reader.ReadTexts(fields, row.length, "names");
         std::string expected;
-        for (const std::string& e : row.expected) expected += e;
+        for (const std::string& e : row.expected)
+            expected += e;
         EXPECT_EQ(fields, expected);
     }
 }
 
 // Every statement starts on a new line and skips the rest of its last line.
 TEST(FreeFormatReaderTest, StatementsStartOnNewLines) {
-    FreeFormatReader reader("Cuatro_elementos.txt",
-                            "'Version'\n'3.03' ignored\n3 4\n5\n'Label', 1\n1.0,\n2.0,3.0 4.0\n.TRUE. F\nt .false.\n");
+    FreeFormatReader reader(
+        "Cuatro_elementos.txt",
+        "'Version'\n'3.03' ignored\n3 4\n5\n'Label', 1\n1.0,\n2.0,3.0 4.0\n.TRUE. F\nt .false.\n");
     FixedText<100> caption;
     reader.ReadText(caption, "version caption");
     EXPECT_EQ(trimRight(view(caption)), "Version");
@@ -131,11 +133,21 @@ TEST(FreeFormatReaderTest, ErrorsNameFileLineAndItem) {
         FixedText<10> text;
         try {
             switch (row.op) {
-            case Op::kInteger: reader.ReadInteger(integers[0], "item"); break;
-            case Op::kReal: reader.ReadReal(real, "item"); break;
-            case Op::kLogical: reader.ReadLogical(logical, "item"); break;
-            case Op::kText: reader.ReadText(text, "item"); break;
-            case Op::kTwoIntegers: reader.ReadIntegers(integers, "item"); break;
+                case Op::kInteger:
+                    reader.ReadInteger(integers[0], "item");
+                    break;
+                case Op::kReal:
+                    reader.ReadReal(real, "item");
+                    break;
+                case Op::kLogical:
+                    reader.ReadLogical(logical, "item");
+                    break;
+                case Op::kText:
+                    reader.ReadText(text, "item");
+                    break;
+                case Op::kTwoIntegers:
+                    reader.ReadIntegers(integers, "item");
+                    break;
             }
             ADD_FAILURE() << "no error";
         } catch (const FreeFormatError& e) {

@@ -33,8 +33,7 @@ public:
     // For the few codes with a note: writes the note, blank-padded, and sets
     // `found` to 1. Otherwise `found` is 0 and the field holds a zero byte
     // followed by blanks.
-    static void GetSolverTraceText(std::int32_t code, std::span<char, 255> note,
-                                   std::int32_t& found);
+    static void GetSolverTraceText(std::int32_t code, std::span<char, 255> note, std::int32_t& found);
 
     // The error text of `code` as GetErrorText composes it (without the zero
     // byte and padding), or nothing when the code has no error text.

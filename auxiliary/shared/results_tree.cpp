@@ -18,8 +18,8 @@ Name80 storedName(std::string_view name) {
 template <typename T>
 T& at(std::vector<T>& items, std::int32_t position, const char* what) {
     if (position < 1 || static_cast<std::size_t>(position) > items.size()) {
-        throw std::out_of_range(std::string(what) + " position " + std::to_string(position) +
-                                " is outside 1.." + std::to_string(items.size()));
+        throw std::out_of_range(std::string(what) + " position " + std::to_string(position) + " is outside 1.." +
+                                std::to_string(items.size()));
     }
     return items[static_cast<std::size_t>(position) - 1];
 }
@@ -44,15 +44,15 @@ ResultsVariable makeVariable(std::string_view name, std::string_view description
 
 void appendValue(ResultsVariable& variable, double real, std::int32_t integer, std::string_view text) {
     switch (variable.type) {
-    case kRealResult:
-        variable.realValues.push_back(real);
-        break;
-    case kIntegerResult:
-        variable.integerValues.push_back(integer);
-        break;
-    default:
-        variable.textValues.push_back(fixedText<80>(text));
-        break;
+        case kRealResult:
+            variable.realValues.push_back(real);
+            break;
+        case kIntegerResult:
+            variable.integerValues.push_back(integer);
+            break;
+        default:
+            variable.textValues.push_back(fixedText<80>(text));
+            break;
     }
 }
 
@@ -67,21 +67,21 @@ void writeHeader(const ResultsVariable& variable, std::string& out) {
 void writeValues(const ResultsVariable& variable, std::string& out) {
     putInt32(out, variable.valueCount());
     switch (variable.type) {
-    case kRealResult:
-        for (double value : variable.realValues) {
-            putReal(out, value);
-        }
-        break;
-    case kIntegerResult:
-        for (std::int32_t value : variable.integerValues) {
-            putInt32(out, value);
-        }
-        break;
-    default:
-        for (const Name80& value : variable.textValues) {
-            putZText(out, view(value));
-        }
-        break;
+        case kRealResult:
+            for (double value : variable.realValues) {
+                putReal(out, value);
+            }
+            break;
+        case kIntegerResult:
+            for (std::int32_t value : variable.integerValues) {
+                putInt32(out, value);
+            }
+            break;
+        default:
+            for (const Name80& value : variable.textValues) {
+                putZText(out, view(value));
+            }
+            break;
     }
 }
 
@@ -137,12 +137,12 @@ void writeSection(const ResultsNode& node, std::string& out) {
 
 std::int32_t ResultsVariable::valueCount() const {
     switch (type) {
-    case kRealResult:
-        return static_cast<std::int32_t>(realValues.size());
-    case kIntegerResult:
-        return static_cast<std::int32_t>(integerValues.size());
-    default:
-        return static_cast<std::int32_t>(textValues.size());
+        case kRealResult:
+            return static_cast<std::int32_t>(realValues.size());
+        case kIntegerResult:
+            return static_cast<std::int32_t>(integerValues.size());
+        default:
+            return static_cast<std::int32_t>(textValues.size());
     }
 }
 
@@ -165,8 +165,7 @@ std::string ResultsTree::FileName() const {
     return name;
 }
 
-ResultsNode& ResultsTree::AddChildNode(std::int32_t attribute, std::string_view name,
-                                       ResultsNode& parent) {
+ResultsNode& ResultsTree::AddChildNode(std::int32_t attribute, std::string_view name, ResultsNode& parent) {
     auto child = std::make_unique<ResultsNode>();
     child->name = storedName(name);
     child->attribute = attribute;
@@ -205,8 +204,7 @@ void ResultsTree::AddTableCell(std::int32_t line, std::string_view name, std::st
                                ResultsTable& table) {
     if (line != table.lineCount() || line < 1) {
         throw std::out_of_range("table cell added to line " + std::to_string(line) +
-                                ", which is not the last line (" +
-                                std::to_string(table.lineCount()) + ")");
+                                ", which is not the last line (" + std::to_string(table.lineCount()) + ")");
     }
     table.lines.back().push_back(makeVariable(name, description, type, unitKind, plotFlag));
 }
@@ -217,9 +215,8 @@ void ResultsTree::AppendVariableValue(std::int32_t& position, double real, std::
     ++position;
 }
 
-void ResultsTree::AppendTableCellValue(std::int32_t line, std::int32_t& cell, double real,
-                                       std::int32_t integer, std::string_view text,
-                                       ResultsTable& table) {
+void ResultsTree::AppendTableCellValue(std::int32_t line, std::int32_t& cell, double real, std::int32_t integer,
+                                       std::string_view text, ResultsTable& table) {
     appendValue(at(at(table.lines, line, "table line"), cell, "table cell"), real, integer, text);
     ++cell;
 }

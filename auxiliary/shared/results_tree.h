@@ -100,23 +100,22 @@ public:
     std::string FileName() const;
 
     ResultsNode& AddChildNode(std::int32_t attribute, std::string_view name, ResultsNode& parent);
-    void AddVariable(std::string_view name, std::int32_t type, std::int32_t unitKind,
-                     std::int32_t plotFlag, ResultsNode& node);
+    void AddVariable(std::string_view name, std::int32_t type, std::int32_t unitKind, std::int32_t plotFlag,
+                     ResultsNode& node);
     ResultsTable& AddTable(std::int32_t kind, std::string_view name, ResultsNode& node);
     ResultsTable& AddSubTable(std::int32_t kind, std::string_view name, ResultsTable& table);
     // Appends a line without cells; returns its 1-based number.
     std::int32_t AddTableLine(ResultsTable& table);
     // Appends a cell to `line`, which must be the table's last line.
-    void AddTableCell(std::int32_t line, std::string_view name, std::string_view description,
-                      std::int32_t type, std::int32_t unitKind, std::int32_t plotFlag,
-                      ResultsTable& table);
+    void AddTableCell(std::int32_t line, std::string_view name, std::string_view description, std::int32_t type,
+                      std::int32_t unitKind, std::int32_t plotFlag, ResultsTable& table);
     // Appends to the variable at `position` the one of `real`, `integer` and
     // `text` that matches its type, then increases `position` by 1.
-    void AppendVariableValue(std::int32_t& position, double real, std::int32_t integer,
-                             std::string_view text, ResultsNode& node);
+    void AppendVariableValue(std::int32_t& position, double real, std::int32_t integer, std::string_view text,
+                             ResultsNode& node);
     // The same for cell [line][cell]; increases `cell` by 1, leaves `line`.
-    void AppendTableCellValue(std::int32_t line, std::int32_t& cell, double real,
-                              std::int32_t integer, std::string_view text, ResultsTable& table);
+    void AppendTableCellValue(std::int32_t line, std::int32_t& cell, double real, std::int32_t integer,
+                              std::string_view text, ResultsTable& table);
 
     // The whole tree in the binary results file layout.
     std::string Encode() const;

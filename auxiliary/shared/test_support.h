@@ -52,12 +52,14 @@ inline void writeFile(const std::filesystem::path& path, std::string_view bytes)
 class Bytes {
 public:
     Bytes& i32(std::int32_t v) {
-        for (int s = 0; s < 32; s += 8) m_bytes.push_back(static_cast<char>((static_cast<std::uint32_t>(v) >> s) & 0xFF));
+        for (int s = 0; s < 32; s += 8)
+            m_bytes.push_back(static_cast<char>((static_cast<std::uint32_t>(v) >> s) & 0xFF));
         return *this;
     }
     Bytes& real(double v) {
         const auto bits = std::bit_cast<std::uint64_t>(v);
-        for (int s = 0; s < 64; s += 8) m_bytes.push_back(static_cast<char>((bits >> s) & 0xFF));
+        for (int s = 0; s < 64; s += 8)
+            m_bytes.push_back(static_cast<char>((bits >> s) & 0xFF));
         return *this;
     }
     Bytes& z(std::string_view text) {

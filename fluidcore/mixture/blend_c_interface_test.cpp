@@ -40,7 +40,7 @@ TEST_F(BlendCTest, ConstantsAreTheBlendsTrueCriticalPoint) {
     EXPECT_NEAR(wmm, 72.58541424, 1e-6);
     EXPECT_NEAR(tc, 344.494101, 1e-4);
     EXPECT_NEAR(pc, 4901.230806, 1e-2);
-    EXPECT_GT(tnbp, 200.0);   // normal bubble point near -51.5 C
+    EXPECT_GT(tnbp, 200.0);  // normal bubble point near -51.5 C
     EXPECT_LT(tnbp, 225.0);
 }
 
@@ -113,7 +113,9 @@ TEST_F(BlendCTest, Transport) {
     // corresponding-states mixture model is an estimate: viscosity within
     // 10 %, conductivity within 10 % in the gas and 20 % in the liquid, its
     // stated uncertainty.
-    struct Row { double T, rho, eta_uPas, lambda_mWmK, tolEta, tolLambda; };
+    struct Row {
+        double T, rho, eta_uPas, lambda_mWmK, tolEta, tolLambda;
+    };
     const Row rows[] = {{212.14, 19.0033028799, 339.512810239, 139.530958655, 0.10, 0.20},
                         {373.52, 0.0258318661678, 16.2027664964, 18.8728510711, 0.10, 0.10}};
     for (const Row& r : rows) {
@@ -135,12 +137,16 @@ TEST_F(BlendCTest, ErrorTextsKeepTheDecimalPointUnderACommaLocale) {
         std::string previous = std::setlocale(LC_NUMERIC, nullptr);
         ~NumericLocale() { std::setlocale(LC_NUMERIC, previous.c_str()); }
     } restore;
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no de_DE.UTF-8 locale";
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
+        GTEST_SKIP() << "no de_DE.UTF-8 locale";
     char probe[16];
     std::snprintf(probe, sizeof probe, "%g", 0.5);
     ASSERT_STREQ(probe, "0,5");
 
-    struct Row { const char* fluid; const char* criticalTemperature; };
+    struct Row {
+        const char* fluid;
+        const char* criticalTemperature;
+    };
     const Row rows[] = {{"R410A", "344.49"}, {"R134A", "374.2"}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.fluid);

@@ -2,8 +2,7 @@
 // binary parameters and departure functions of its pairs, and its nominal
 // composition. It is a JSON document: the generator builds it from the fluid
 // data set and stores it in the blend's fluid file; the engine reads it back.
-#ifndef FLUIDCORE_MIXTURE_BLEND_DATA_H
-#define FLUIDCORE_MIXTURE_BLEND_DATA_H
+#pragma once
 
 #include "fluidcore/mixture/mixture_model.h"
 
@@ -17,8 +16,8 @@ namespace fluidcore::mixture {
 struct BlendDescription {
     std::string name;
     std::vector<std::string> componentNames;
-    std::vector<double> massFractions;   // nominal, as the blend is specified
-    Composition moleFractions{};         // from the mass fractions and molar masses
+    std::vector<double> massFractions;  // nominal, as the blend is specified
+    Composition moleFractions{};        // from the mass fractions and molar masses
 };
 
 // Builds the document of blend `name` from a fluid data folder (the layout
@@ -35,5 +34,3 @@ MixtureModel modelFromDocument(const nlohmann::json& doc);
 BlendDescription descriptionFromDocument(const nlohmann::json& doc);
 
 }  // namespace fluidcore::mixture
-
-#endif

@@ -1,8 +1,7 @@
 // The blend's files in the fluid folder besides the engine's `.idx` (head +
 // body, fluid_file.h): the body text of a blend and `<NAME>.mix`, the
 // component names and nominal mass fractions that the program shows.
-#ifndef FLUIDCORE_MIXTURE_BLEND_FILES_H
-#define FLUIDCORE_MIXTURE_BLEND_FILES_H
+#pragma once
 
 #include <nlohmann/json.hpp>
 
@@ -26,5 +25,3 @@ std::string encodeMix(const std::vector<MixEntry>& entries);
 std::vector<MixEntry> decodeMix(const std::string& bytes);
 
 }  // namespace fluidcore::mixture
-
-#endif

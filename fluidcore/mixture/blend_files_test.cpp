@@ -14,7 +14,7 @@ TEST(BlendFiles, MixRoundTripAndLayout) {
     ASSERT_EQ(b.size(), 4u + 3 * 23);
     EXPECT_EQ(b[0], 3);
     EXPECT_EQ(std::string(&b[4], 3), "R32");
-    EXPECT_EQ(b[4 + 3], '\0');   // zero-padded to 15 bytes
+    EXPECT_EQ(b[4 + 3], '\0');  // zero-padded to 15 bytes
     double f;
     std::memcpy(&f, &b[4 + 15], 8);
     EXPECT_EQ(f, 0.5);
@@ -23,7 +23,8 @@ TEST(BlendFiles, MixRoundTripAndLayout) {
     EXPECT_EQ(out[2].name, "R1336mzz(Z)");
     EXPECT_EQ(out[2].fraction, 0.25);
     EXPECT_THROW(encodeMix({{"0123456789ABCDEF", 1}}), FluidError);
-    for (size_t cut = 0; cut < b.size(); ++cut) EXPECT_THROW(decodeMix(b.substr(0, cut)), FluidError) << cut;
+    for (size_t cut = 0; cut < b.size(); ++cut)
+        EXPECT_THROW(decodeMix(b.substr(0, cut)), FluidError) << cut;
 }
 
 TEST(BlendFiles, BodyIsMarkedAsMixtureModel) {

@@ -19,7 +19,8 @@ void writeAtomically(const std::filesystem::path& path, const std::string& bytes
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.close();
-        if (!out) throw std::runtime_error("cannot write " + tmp.string());
+        if (!out)
+            throw std::runtime_error("cannot write " + tmp.string());
     }
     std::filesystem::rename(tmp, path);
 }
@@ -43,11 +44,12 @@ int main(int argc, char** argv) {
                 const std::string body = mixture::makeBlendBody(doc);
                 // The file is written only for a blend that sets up.
                 const auto model = makeMixtureModel(nlohmann::json::parse(body), name);
-                writeFluidFile(outDir / (name + ".idx"), makeFluidHead(model->limits(), model->constants(), body.size()),
-                               body);
+                writeFluidFile(outDir / (name + ".idx"),
+                               makeFluidHead(model->limits(), model->constants(), body.size()), body);
                 const mixture::BlendDescription d = mixture::descriptionFromDocument(doc);
                 std::vector<mixture::MixEntry> mix;
-                for (size_t i = 0; i < d.componentNames.size(); ++i) mix.push_back({d.componentNames[i], d.massFractions[i]});
+                for (size_t i = 0; i < d.componentNames.size(); ++i)
+                    mix.push_back({d.componentNames[i], d.massFractions[i]});
                 writeAtomically(outDir / (name + ".mix"), mixture::encodeMix(mix));
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "blend %s: %s\n", name.c_str(), e.what());

@@ -42,9 +42,11 @@ std::shared_ptr<const FluidTransport> referenceFluid(const std::string& id) {
     static std::mutex mutex;
     static std::map<std::string, std::shared_ptr<const FluidTransport>> built;
     std::lock_guard<std::mutex> lock(mutex);
-    if (auto it = built.find(id); it != built.end()) return it->second;
+    if (auto it = built.find(id); it != built.end())
+        return it->second;
     for (std::size_t i = 0; i < transport::kReferenceFluidCount; ++i) {
-        if (id != transport::kReferenceFluids[i].id) continue;
+        if (id != transport::kReferenceFluids[i].id)
+            continue;
         const auto data = parsePureFluid(nlohmann::json::parse(transport::kReferenceFluids[i].json), id);
         return built[id] = transport::makeFluidTransport(data);
     }
@@ -77,7 +79,9 @@ private:
 class UnavailableBlendTransport final : public BlendTransportModel {
 public:
     explicit UnavailableBlendTransport(std::string why) : m_why(std::move(why)) {}
-    TransportProperties evaluate(double, double) const override { throw FluidError(ErrorCode::NotAvailable, m_why); }
+    TransportProperties evaluate(double, double) const override {
+        throw FluidError(ErrorCode::NotAvailable, m_why);
+    }
 
 private:
     std::string m_why;
@@ -93,7 +97,8 @@ std::unique_ptr<BlendTransportModel> makeBlendTransportModel(const BlendTranspor
         return std::make_unique<BlendTransport>(FluidTransport::createMixture(
             in.name, components, std::make_shared<BlendEos>(in), in.Tcrit, in.rhoCrit, referenceFluid));
     } catch (const std::exception& e) {
-        return std::make_unique<UnavailableBlendTransport>("blend " + in.name + ": no transport model: " + e.what());
+        return std::make_unique<UnavailableBlendTransport>("blend " + in.name +
+                                                           ": no transport model: " + e.what());
     }
 }
 

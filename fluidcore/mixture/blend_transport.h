@@ -3,8 +3,7 @@
 // data, its composition and its own equation of state at that composition;
 // the transport module answers with a model of the blend's viscosity and
 // conductivity at (T, rho).
-#ifndef FLUIDCORE_MIXTURE_BLEND_TRANSPORT_H
-#define FLUIDCORE_MIXTURE_BLEND_TRANSPORT_H
+#pragma once
 
 #include "fluidcore/fluid_data.h"
 #include "fluidcore/fluid_model.h"
@@ -31,9 +30,9 @@ struct BlendTransportInput {
     std::vector<double> moleFractions;
     // The blend's reduced variables: tau = Tred / T, delta = rho / rhoRed.
     double Tred = 0, rhoRed = 0;
-    double gasConstant = 0;         // J/(mol K)
+    double gasConstant = 0;  // J/(mol K)
     double molarMass_kg_mol = 0;
-    double Tcrit = 0, pcrit_Pa = 0, rhoCrit = 0;   // the blend's true critical point
+    double Tcrit = 0, pcrit_Pa = 0, rhoCrit = 0;  // the blend's true critical point
     // Residual reduced Helmholtz energy of the blend at its composition and
     // its plain partial derivatives (a_d = d alphar / d delta, ...).
     std::function<HelmholtzDerivatives(double tau, double delta)> residual;
@@ -46,5 +45,3 @@ struct BlendTransportInput {
 std::unique_ptr<BlendTransportModel> makeBlendTransportModel(const BlendTransportInput& input);
 
 }  // namespace fluidcore
-
-#endif

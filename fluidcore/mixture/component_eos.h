@@ -4,8 +4,7 @@
 // its ideal-gas part at its own (T_c/T, rho/rho_c from its published critical
 // point, see ideal()). Also the generalised term form of the
 // binary departure functions.
-#ifndef FLUIDCORE_MIXTURE_COMPONENT_EOS_H
-#define FLUIDCORE_MIXTURE_COMPONENT_EOS_H
+#pragma once
 
 #include "fluidcore/fluid_data.h"
 
@@ -23,8 +22,12 @@ namespace fluidcore::mixture {
 struct HelmholtzDerivs {
     double a = 0, d1 = 0, d2 = 0, t1 = 0, t2 = 0, dt = 0;
     void add(const HelmholtzDerivs& o, double f) {
-        a += f * o.a; d1 += f * o.d1; d2 += f * o.d2;
-        t1 += f * o.t1; t2 += f * o.t2; dt += f * o.dt;
+        a += f * o.a;
+        d1 += f * o.d1;
+        d2 += f * o.d2;
+        t1 += f * o.t1;
+        t2 += f * o.t2;
+        dt += f * o.dt;
     }
 };
 
@@ -34,11 +37,11 @@ struct HelmholtzDerivs {
 // covers them all.
 struct GeneralTerm {
     double n = 0, d = 0, t = 0;
-    double c = 0, l = 0;              // -c delta^l, absent when c = 0
-    bool lInt = true;                 // integer l takes the multiplication path
-    double eta = 0, eps = 0;          // -eta (delta - eps)^2
-    double beta = 0, gamma = 0;       // -beta (tau - gamma)^2
-    double bd = 0, gd = 0;            // -bd (delta - gd), the GERG-2008 form
+    double c = 0, l = 0;         // -c delta^l, absent when c = 0
+    bool lInt = true;            // integer l takes the multiplication path
+    double eta = 0, eps = 0;     // -eta (delta - eps)^2
+    double beta = 0, gamma = 0;  // -beta (tau - gamma)^2
+    double bd = 0, gd = 0;       // -bd (delta - gd), the GERG-2008 form
 };
 
 struct GeneralTerms {
@@ -47,11 +50,11 @@ struct GeneralTerms {
 };
 
 struct ComponentEos {
-    std::shared_ptr<const PureFluidData> data;   // the parsed fluid description
+    std::shared_ptr<const PureFluidData> data;  // the parsed fluid description
     std::string id;
     double molarMass_kg_mol = 0;
-    double gasConstant = 0;           // J/(mol K), the one the EOS was fitted with
-    double Tred_K = 0, rhored_mol_m3 = 0;                 // the EOS's tau and delta
+    double gasConstant = 0;                                // J/(mol K), the one the EOS was fitted with
+    double Tred_K = 0, rhored_mol_m3 = 0;                  // the EOS's tau and delta
     double Tcrit_K = 0, pcrit_Pa = 0, rhocrit_mol_m3 = 0;  // published critical point
     double Tmin_K = 0, Tmax_K = 0, pmax_Pa = 0;
     double acentric = 0;
@@ -72,5 +75,3 @@ struct ComponentEos {
 };
 
 }  // namespace fluidcore::mixture
-
-#endif

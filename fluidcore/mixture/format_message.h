@@ -1,7 +1,6 @@
 // Error texts of the blend model with numbers that do not follow the process
 // locale, so the C routines report the same text under any locale.
-#ifndef FLUIDCORE_MIXTURE_FORMAT_MESSAGE_H
-#define FLUIDCORE_MIXTURE_FORMAT_MESSAGE_H
+#pragma once
 
 #include <charconv>
 #include <initializer_list>
@@ -20,7 +19,8 @@ inline std::string formatMessage(const char* format, std::initializer_list<doubl
             const char* q = p + 1;
             if (*q == '.') {
                 digits = 0;
-                for (++q; *q >= '0' && *q <= '9'; ++q) digits = digits * 10 + (*q - '0');
+                for (++q; *q >= '0' && *q <= '9'; ++q)
+                    digits = digits * 10 + (*q - '0');
             }
             if (*q == 'g') {
                 char buf[40];
@@ -36,5 +36,3 @@ inline std::string formatMessage(const char* format, std::initializer_list<doubl
 }
 
 }  // namespace fluidcore::mixture
-
-#endif

@@ -17,14 +17,16 @@ std::string fmt(const char* f, double a, double b = 0, double c = 0) { return fo
 // Unknowns of a guess as a flat vector, for interpolation along a curve.
 constexpr int kFlat = kMaxComponents + 3;
 void flatten(const VleGuess& g, double v[kFlat]) {
-    for (int i = 0; i < kMaxComponents; ++i) v[i] = g.lnK[i];
+    for (int i = 0; i < kMaxComponents; ++i)
+        v[i] = g.lnK[i];
     v[kMaxComponents] = g.lnRhoL;
     v[kMaxComponents + 1] = g.lnRhoV;
     v[kMaxComponents + 2] = g.beta;
 }
 VleGuess unflatten(const double v[kFlat], double T) {
     VleGuess g;
-    for (int i = 0; i < kMaxComponents; ++i) g.lnK[i] = v[i];
+    for (int i = 0; i < kMaxComponents; ++i)
+        g.lnK[i] = v[i];
     g.lnRhoL = v[kMaxComponents];
     g.lnRhoV = v[kMaxComponents + 1];
     g.beta = v[kMaxComponents + 2];
@@ -35,15 +37,19 @@ VleGuess unflatten(const double v[kFlat], double T) {
 // Smallest eigenvalue and its eigenvector of a symmetric matrix (cyclic Jacobi).
 double smallestEigen(int n, double A[kMaxComponents][kMaxComponents], double vec[kMaxComponents]) {
     double V[kMaxComponents][kMaxComponents] = {};
-    for (int i = 0; i < n; ++i) V[i][i] = 1;
+    for (int i = 0; i < n; ++i)
+        V[i][i] = 1;
     for (int sweep = 0; sweep < 60; ++sweep) {
         double off = 0;
         for (int i = 0; i < n; ++i)
-            for (int j = i + 1; j < n; ++j) off += A[i][j] * A[i][j];
-        if (off < 1e-30) break;
+            for (int j = i + 1; j < n; ++j)
+                off += A[i][j] * A[i][j];
+        if (off < 1e-30)
+            break;
         for (int p = 0; p < n; ++p)
             for (int q = p + 1; q < n; ++q) {
-                if (std::abs(A[p][q]) < 1e-300) continue;
+                if (std::abs(A[p][q]) < 1e-300)
+                    continue;
                 const double theta = (A[q][q] - A[p][p]) / (2 * A[p][q]);
                 const double t = (theta >= 0 ? 1 : -1) / (std::abs(theta) + std::sqrt(theta * theta + 1));
                 const double c = 1 / std::sqrt(t * t + 1), s = t * c;
@@ -66,8 +72,10 @@ double smallestEigen(int n, double A[kMaxComponents][kMaxComponents], double vec
     }
     int best = 0;
     for (int i = 1; i < n; ++i)
-        if (A[i][i] < A[best][best]) best = i;
-    for (int i = 0; i < n; ++i) vec[i] = V[i][best];
+        if (A[i][i] < A[best][best])
+            best = i;
+    for (int i = 0; i < n; ++i)
+        vec[i] = V[i][best];
     return A[best][best];
 }
 
@@ -124,10 +132,12 @@ VleGuess MixtureFluid::startingGuess(double T, SaturationSide side) const {
     }
     double p = 0;
     if (side == SaturationSide::Bubble) {
-        for (int i = 0; i < N; ++i) p += z[i] * pw[i];
+        for (int i = 0; i < N; ++i)
+            p += z[i] * pw[i];
     } else {
         double s = 0;
-        for (int i = 0; i < N; ++i) s += z[i] / pw[i];
+        for (int i = 0; i < N; ++i)
+            s += z[i] / pw[i];
         p = 1 / s;
     }
     VleGuess g;
@@ -140,7 +150,8 @@ VleGuess MixtureFluid::startingGuess(double T, SaturationSide side) const {
         y[i] = side == SaturationSide::Bubble ? z[i] * std::exp(g.lnK[i]) : z[i];
     }
     double vL = 0, sx = 0;
-    for (int i = 0; i < N; ++i) sx += x[i];
+    for (int i = 0; i < N; ++i)
+        sx += x[i];
     for (int i = 0; i < N; ++i) {
         const ComponentEos& c = m_model.component(i);
         const double rl = c.liquidDensityEstimate(T);
@@ -169,18 +180,23 @@ MixtureFluid::Curve MixtureFluid::trace(SaturationSide side, const VleGuess& sta
     try {
         r = solveEquilibrium(m_model, z, Given::T, T0, Given::Beta, beta, start);
     } catch (const FluidError& e) {
-        throw FluidError(ErrorCode::Setup, "blend " + m_desc.name + ": no saturation state at " + fmt("%.6g K", T0) + ": " + e.what());
+        throw FluidError(ErrorCode::Setup, "blend " + m_desc.name + ": no saturation state at " +
+                                               fmt("%.6g K", T0) + ": " + e.what());
     }
     auto makeNode = [&](const VleResult& res) {
         Node n;
         n.T = res.T;
         n.lnp = std::log(res.p);
         n.sol = res.solution;
-        n.hL = res.liquid.h; n.sL = res.liquid.s; n.hV = res.vapour.h; n.sV = res.vapour.s;
+        n.hL = res.liquid.h;
+        n.sL = res.liquid.s;
+        n.hV = res.vapour.h;
+        n.sV = res.vapour.s;
         return n;
     };
     double Tcap = 0;
-    for (int i = 0; i < m_model.size(); ++i) Tcap = std::max(Tcap, m_model.component(i).Tred_K);
+    for (int i = 0; i < m_model.size(); ++i)
+        Tcap = std::max(Tcap, m_model.component(i).Tred_K);
     // Continuation in T from the start, upwards towards the critical point and
     // downwards to the lower limit; each solve starts from the extrapolation
     // of the last two nodes.
@@ -193,9 +209,11 @@ MixtureFluid::Curve MixtureFluid::trace(SaturationSide side, const VleGuess& sta
         while (c.size() < 300 && step > 0.01) {
             const Node& last = c.back();
             double Tn = last.T + dir * step;
-            if (dir > 0 && Tn > Tcap) break;
+            if (dir > 0 && Tn > Tcap)
+                break;
             if (dir < 0 && Tn < m_limits.Tmin_K) {
-                if (last.T - m_limits.Tmin_K < 1e-9) break;
+                if (last.T - m_limits.Tmin_K < 1e-9)
+                    break;
                 Tn = m_limits.Tmin_K;
             }
             double v1[kFlat], v[kFlat];
@@ -205,9 +223,11 @@ MixtureFluid::Curve MixtureFluid::trace(SaturationSide side, const VleGuess& sta
                 double v0[kFlat];
                 flatten(prev.sol, v0);
                 const double f = (Tn - last.T) / (last.T - prev.T);
-                for (int k = 0; k < kFlat; ++k) v[k] = v1[k] + f * (v1[k] - v0[k]);
+                for (int k = 0; k < kFlat; ++k)
+                    v[k] = v1[k] + f * (v1[k] - v0[k]);
             } else {
-                for (int k = 0; k < kFlat; ++k) v[k] = v1[k];
+                for (int k = 0; k < kFlat; ++k)
+                    v[k] = v1[k];
             }
             VleGuess g = unflatten(v, Tn);
             try {
@@ -219,14 +239,21 @@ MixtureFluid::Curve MixtureFluid::trace(SaturationSide side, const VleGuess& sta
                 // composition is the denser one (a dew point taken for a
                 // bubble point).
                 const double gap = res.solution.lnRhoL - res.solution.lnRhoV;
-                if (gap < 0.12 || dir * (std::log(res.p) - last.lnp) <= 0) { step /= 2; continue; }
+                if (gap < 0.12 || dir * (std::log(res.p) - last.lnp) <= 0) {
+                    step /= 2;
+                    continue;
+                }
                 // Towards the critical point the curve bends fast: a step that
                 // closes much of the gap at once would leave an interval the
                 // interpolation cannot follow (starts that collapse onto one
                 // phase), so it is halved.
-                if (dir > 0 && (last.sol.lnRhoL - last.sol.lnRhoV) - gap > 0.15 && step > 0.02) { step /= 2; continue; }
+                if (dir > 0 && (last.sol.lnRhoL - last.sol.lnRhoV) - gap > 0.15 && step > 0.02) {
+                    step /= 2;
+                    continue;
+                }
                 c.push_back(makeNode(res));
-                if (gap < 0.3) step = std::min(step, 0.5);
+                if (gap < 0.3)
+                    step = std::min(step, 0.5);
             } catch (const FluidError&) {
                 step /= 2;
             }
@@ -248,7 +275,8 @@ void MixtureFluid::endAtPressureMaximum(std::vector<Node>& c, double beta) const
     // and saturation at those pressures would fail. Such a curve ends at its
     // maximum instead. (Beyond it each pressure has two saturation
     // temperatures; by pressure the lower one is meant.)
-    if (c.size() < 3) return;
+    if (c.size() < 3)
+        return;
     const Composition& z = m_desc.moleFractions;
     const Node a = c[c.size() - 2], b = c.back();
     auto solveAt = [&](double T, VleResult& res) {
@@ -256,7 +284,8 @@ void MixtureFluid::endAtPressureMaximum(std::vector<Node>& c, double beta) const
         flatten(a.sol, va);
         flatten(b.sol, vb);
         const double f = (T - a.T) / (b.T - a.T);
-        for (int k = 0; k < kFlat; ++k) v[k] = va[k] + f * (vb[k] - va[k]);
+        for (int k = 0; k < kFlat; ++k)
+            v[k] = va[k] + f * (vb[k] - va[k]);
         try {
             res = solveEquilibrium(m_model, z, Given::T, T, Given::Beta, beta, unflatten(v, T), 25);
             return res.solution.lnRhoL > res.solution.lnRhoV;
@@ -266,31 +295,43 @@ void MixtureFluid::endAtPressureMaximum(std::vector<Node>& c, double beta) const
     };
     VleResult probe;
     const double h = std::min(0.01, 0.25 * (b.T - a.T));
-    if (!solveAt(b.T - h, probe) || !(std::log(probe.p) > b.lnp)) return;
+    if (!solveAt(b.T - h, probe) || !(std::log(probe.p) > b.lnp))
+        return;
     // Golden-section search for the maximum of p(T) between the last two nodes.
     const double g = 0.5 * (std::sqrt(5.0) - 1);
     double lo = a.T, hi = b.T;
     double x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
     VleResult r1, r2;
-    if (!solveAt(x1, r1) || !solveAt(x2, r2)) return;
+    if (!solveAt(x1, r1) || !solveAt(x2, r2))
+        return;
     for (int it = 0; it < 60 && hi - lo > 1e-6; ++it) {
         if (r1.p > r2.p) {
-            hi = x2; x2 = x1; r2 = r1;
+            hi = x2;
+            x2 = x1;
+            r2 = r1;
             x1 = hi - g * (hi - lo);
-            if (!solveAt(x1, r1)) return;
+            if (!solveAt(x1, r1))
+                return;
         } else {
-            lo = x1; x1 = x2; r1 = r2;
+            lo = x1;
+            x1 = x2;
+            r1 = r2;
             x2 = lo + g * (hi - lo);
-            if (!solveAt(x2, r2)) return;
+            if (!solveAt(x2, r2))
+                return;
         }
     }
     const VleResult& top = r1.p > r2.p ? r1 : r2;
-    if (!(std::log(top.p) > b.lnp)) return;
+    if (!(std::log(top.p) > b.lnp))
+        return;
     Node n;
     n.T = top.T;
     n.lnp = std::log(top.p);
     n.sol = top.solution;
-    n.hL = top.liquid.h; n.sL = top.liquid.s; n.hV = top.vapour.h; n.sV = top.vapour.s;
+    n.hL = top.liquid.h;
+    n.sL = top.liquid.s;
+    n.hV = top.vapour.h;
+    n.sV = top.vapour.s;
     c.back() = n;
 }
 
@@ -299,10 +340,12 @@ void MixtureFluid::traceCurves() {
     // estimates are good; the lowest temperatures are reached by continuation.
     const double T0 = std::clamp(0.7 * m_model.reducingTemperature(m_desc.moleFractions), m_limits.Tmin_K, 273.15);
     try {
-        m_bubble = trace(SaturationSide::Bubble, startingGuess(std::max(T0, m_limits.Tmin_K), SaturationSide::Bubble));
+        m_bubble =
+            trace(SaturationSide::Bubble, startingGuess(std::max(T0, m_limits.Tmin_K), SaturationSide::Bubble));
         m_dew = trace(SaturationSide::Dew, startingGuess(std::max(T0, m_limits.Tmin_K), SaturationSide::Dew));
     } catch (const FluidError& e) {
-        if (e.code() == ErrorCode::Setup) throw;
+        if (e.code() == ErrorCode::Setup)
+            throw;
         throw FluidError(ErrorCode::Setup, "blend " + m_desc.name + ": " + e.what());
     }
     // Where the model gives no saturation state at the lowest temperatures,
@@ -319,7 +362,8 @@ void MixtureFluid::findCriticalPoint() {
     // from differences of ln f.
     auto lnf = [&](double T, double V, const Composition& n, Composition& out) {
         double sum = 0;
-        for (int i = 0; i < N; ++i) sum += n[i];
+        for (int i = 0; i < N; ++i)
+            sum += n[i];
         out = m_model.state(T, sum / V, n, true).lnf;
     };
     auto conditions = [&](double T, double V, double& lambda, double& cubic) {
@@ -327,24 +371,30 @@ void MixtureFluid::findCriticalPoint() {
         for (int j = 0; j < N; ++j) {
             const double h = 1e-5 * z[j];
             Composition np = z, nm = z, fp, fm;
-            np[j] += h; nm[j] -= h;
+            np[j] += h;
+            nm[j] -= h;
             lnf(T, V, np, fp);
             lnf(T, V, nm, fm);
-            for (int i = 0; i < N; ++i) B[i][j] = std::sqrt(z[i] * z[j]) * (fp[i] - fm[i]) / (2 * h);
+            for (int i = 0; i < N; ++i)
+                B[i][j] = std::sqrt(z[i] * z[j]) * (fp[i] - fm[i]) / (2 * h);
         }
         for (int i = 0; i < N; ++i)
-            for (int j = i + 1; j < N; ++j) B[i][j] = B[j][i] = 0.5 * (B[i][j] + B[j][i]);
+            for (int j = i + 1; j < N; ++j)
+                B[i][j] = B[j][i] = 0.5 * (B[i][j] + B[j][i]);
         double u[kMaxComponents];
         lambda = smallestEigen(N, B, u);
         Composition dn{};
-        for (int i = 0; i < N; ++i) dn[i] = u[i] * std::sqrt(z[i]);
+        for (int i = 0; i < N; ++i)
+            dn[i] = u[i] * std::sqrt(z[i]);
         const double s = 1e-3;
         auto g = [&](double t) {
             Composition n = z, f;
-            for (int i = 0; i < N; ++i) n[i] += t * dn[i];
+            for (int i = 0; i < N; ++i)
+                n[i] += t * dn[i];
             lnf(T, V, n, f);
             double r = 0;
-            for (int i = 0; i < N; ++i) r += dn[i] * f[i];
+            for (int i = 0; i < N; ++i)
+                r += dn[i] * f[i];
             return r;
         };
         cubic = (g(s) - 2 * g(0) + g(-s)) / (s * s);
@@ -354,24 +404,32 @@ void MixtureFluid::findCriticalPoint() {
     for (int it = 0; it < 60; ++it) {
         double l0, c0, l1, c1, l2, c2;
         conditions(T, V, l0, c0);
-        if (std::abs(l0) < 1e-9 && std::abs(c0) < 1e-7) { ok = true; break; }
+        if (std::abs(l0) < 1e-9 && std::abs(c0) < 1e-7) {
+            ok = true;
+            break;
+        }
         const double hT = 1e-5 * T, hV = 1e-5 * V;
         conditions(T + hT, V, l1, c1);
         conditions(T, V + hV, l2, c2);
         const double a = (l1 - l0) / hT, b = (l2 - l0) / hV, c = (c1 - c0) / hT, d = (c2 - c0) / hV;
         const double det = a * d - b * c;
-        if (!(std::abs(det) > 0)) break;
+        if (!(std::abs(det) > 0))
+            break;
         double dT = (-l0 * d + b * c0) / det;
         double dV = (-a * c0 + c * l0) / det;
         const double lam = std::min({1.0, 0.05 * T / std::abs(dT), 0.1 * V / std::abs(dV)});
         T += lam * dT;
         V += lam * dV;
-        if (!(T > 0 && V > 0) || !std::isfinite(T + V)) break;
+        if (!(T > 0 && V > 0) || !std::isfinite(T + V))
+            break;
         // The conditions come from differences of ln f and carry noise of
         // about 1e-8 (more for some blends, R509A), which a tighter test never
         // meets: steps at the noise level (1e-7 relative in T, 1e-5 in the
         // critical volume, which is flat there) end the iteration.
-        if (std::abs(dT) < 1e-7 * T && std::abs(dV) < 1e-5 * V) { ok = true; break; }
+        if (std::abs(dT) < 1e-7 * T && std::abs(dV) < 1e-5 * V) {
+            ok = true;
+            break;
+        }
     }
     if (ok && T > m_limits.Tmin_K) {
         m_constants.Tcrit_K = T;
@@ -390,41 +448,57 @@ void MixtureFluid::findCriticalPoint() {
     }
 }
 
-VleGuess MixtureFluid::interpolate(const Curve& c, double key, bool byPressure, double* Tout, double* lnpOut) const {
+VleGuess MixtureFluid::interpolate(const Curve& c, double key, bool byPressure, double* Tout,
+                                   double* lnpOut) const {
     const auto& nd = c.nodes;
     const int n = static_cast<int>(nd.size());
     auto abscissa = [&](int k) { return byPressure ? nd[k].lnp : nd[k].T; };
     if (n == 1) {
-        if (Tout) *Tout = nd[0].T;
-        if (lnpOut) *lnpOut = nd[0].lnp;
+        if (Tout)
+            *Tout = nd[0].T;
+        if (lnpOut)
+            *lnpOut = nd[0].lnp;
         return nd[0].sol;
     }
-    int k = static_cast<int>(std::upper_bound(nd.begin(), nd.end(), key,
-                                              [&](double v, const Node& a) { return v < (byPressure ? a.lnp : a.T); }) -
-                             nd.begin()) - 1;
+    int k =
+        static_cast<int>(std::upper_bound(nd.begin(), nd.end(), key,
+                                          [&](double v, const Node& a) { return v < (byPressure ? a.lnp : a.T); }) -
+                         nd.begin()) -
+        1;
     k = std::clamp(k, 0, n - 2);
     // Cubic through four neighbours inside the table, a line outside it.
     int lo, cnt;
-    if (key < abscissa(0) || key > abscissa(n - 1) || n < 4) { lo = key < abscissa(0) ? 0 : (key > abscissa(n - 1) ? n - 2 : k); cnt = 2; }
-    else { lo = std::clamp(k - 1, 0, n - 4); cnt = 4; }
+    if (key < abscissa(0) || key > abscissa(n - 1) || n < 4) {
+        lo = key < abscissa(0) ? 0 : (key > abscissa(n - 1) ? n - 2 : k);
+        cnt = 2;
+    } else {
+        lo = std::clamp(k - 1, 0, n - 4);
+        cnt = 4;
+    }
     double w[4];
     for (int a = 0; a < cnt; ++a) {
         w[a] = 1;
         for (int b = 0; b < cnt; ++b)
-            if (b != a) w[a] *= (key - abscissa(lo + b)) / (abscissa(lo + a) - abscissa(lo + b));
+            if (b != a)
+                w[a] *= (key - abscissa(lo + b)) / (abscissa(lo + a) - abscissa(lo + b));
     }
     double v[kFlat] = {}, T = 0, lnp = 0;
     for (int a = 0; a < cnt; ++a) {
         double f[kFlat];
         flatten(nd[lo + a].sol, f);
-        for (int q = 0; q < kFlat; ++q) v[q] += w[a] * f[q];
+        for (int q = 0; q < kFlat; ++q)
+            v[q] += w[a] * f[q];
         T += w[a] * nd[lo + a].T;
         lnp += w[a] * nd[lo + a].lnp;
     }
-    if (!byPressure) T = key;
-    else lnp = key;
-    if (Tout) *Tout = T;
-    if (lnpOut) *lnpOut = lnp;
+    if (!byPressure)
+        T = key;
+    else
+        lnp = key;
+    if (Tout)
+        *Tout = T;
+    if (lnpOut)
+        *lnpOut = lnp;
     return unflatten(v, T);
 }
 
@@ -447,9 +521,10 @@ SaturationPoint MixtureFluid::toPoint(const VleResult& r) const {
     // the other order is a solution of the opposite curve (a dew point
     // reached from a bubble-point start, or the reverse), not a state to return.
     if (!(r.liquid.rho > r.vapour.rho))
-        throw FluidError(ErrorCode::NoConvergence, formatMessage("saturation at T = %.8g K, p = %.8g Pa converged onto the other "
-                                                                 "saturation curve (liquid %.6g mol/m3, vapour %.6g mol/m3)",
-                                                                 {r.T, r.p, r.liquid.rho, r.vapour.rho}));
+        throw FluidError(ErrorCode::NoConvergence,
+                         formatMessage("saturation at T = %.8g K, p = %.8g Pa converged onto the other "
+                                       "saturation curve (liquid %.6g mol/m3, vapour %.6g mol/m3)",
+                                       {r.T, r.p, r.liquid.rho, r.vapour.rho}));
     SaturationPoint s;
     s.T = r.T;
     s.p = r.p;
@@ -464,10 +539,12 @@ SaturationPoint MixtureFluid::toPoint(const VleResult& r) const {
 
 SaturationPoint MixtureFluid::saturationAtT(double T, SaturationSide side) const {
     if (!(T >= m_limits.Tmin_K - 1e-9))
-        throw FluidError(ErrorCode::BelowTmin, fmt("saturation temperature %.6g K is below the minimum %.6g K", T, m_limits.Tmin_K));
+        throw FluidError(ErrorCode::BelowTmin,
+                         fmt("saturation temperature %.6g K is below the minimum %.6g K", T, m_limits.Tmin_K));
     if (T > m_constants.Tcrit_K && T > m_limits.TmaxSaturation_K)
-        throw FluidError(ErrorCode::AboveCritical, fmt("saturation temperature %.6g K is above the critical temperature %.6g K", T,
-                                                       m_constants.Tcrit_K));
+        throw FluidError(
+            ErrorCode::AboveCritical,
+            fmt("saturation temperature %.6g K is above the critical temperature %.6g K", T, m_constants.Tcrit_K));
     // At the critical point the two phases are one and the equilibrium
     // equations are singular: the state is the critical point itself.
     if (m_constants.criticalPointConverged && std::abs(T - m_constants.Tcrit_K) <= 1e-7 * m_constants.Tcrit_K)
@@ -489,11 +566,13 @@ SaturationPoint MixtureFluid::criticalState() const {
 }
 
 SaturationPoint MixtureFluid::saturationAtP(double p, SaturationSide side) const {
-    if (!(p > 0) || !std::isfinite(p)) throw FluidError(ErrorCode::BadInput, fmt("saturation pressure %.6g Pa is not positive", p));
+    if (!(p > 0) || !std::isfinite(p))
+        throw FluidError(ErrorCode::BadInput, fmt("saturation pressure %.6g Pa is not positive", p));
     const Curve& c = side == SaturationSide::Bubble ? m_bubble : m_dew;
     if (std::log(p) < c.nodes.front().lnp - 1e-7)
-        throw FluidError(ErrorCode::BelowPmin, fmt("saturation pressure %.6g Pa is below the pressure %.6g Pa at the minimum temperature",
-                                                   p, std::exp(c.nodes.front().lnp)));
+        throw FluidError(ErrorCode::BelowPmin,
+                         fmt("saturation pressure %.6g Pa is below the pressure %.6g Pa at the minimum temperature",
+                             p, std::exp(c.nodes.front().lnp)));
     if (m_constants.criticalPointConverged && std::abs(p - m_constants.pcrit_Pa) <= 1e-7 * m_constants.pcrit_Pa)
         return criticalState();
     double T;
@@ -505,9 +584,10 @@ SaturationPoint MixtureFluid::saturationAtP(double p, SaturationSide side) const
         // Beyond the traced curve the state may not exist: near the critical
         // point the bubble and dew curves end at the cricondenbar.
         if (std::log(p) > c.nodes.back().lnp)
-            throw FluidError(ErrorCode::AboveCritical, fmt("no saturation state at %.6g Pa: the traced curve ends at %.6g Pa "
-                                                           "(critical pressure %.6g Pa)", p, std::exp(c.nodes.back().lnp),
-                                                           m_constants.pcrit_Pa));
+            throw FluidError(ErrorCode::AboveCritical,
+                             fmt("no saturation state at %.6g Pa: the traced curve ends at %.6g Pa "
+                                 "(critical pressure %.6g Pa)",
+                                 p, std::exp(c.nodes.back().lnp), m_constants.pcrit_Pa));
         throw;
     }
 }
@@ -567,10 +647,17 @@ FlashResult MixtureFluid::twoPhase(const VleResult& v) const {
 }
 
 FlashResult MixtureFluid::flashTP(double T, double p) const {
-    if (!(T > 0) || !(p > 0)) throw FluidError(ErrorCode::BadInput, fmt("flash needs positive T and p (T = %.6g K, p = %.6g Pa)", T, p));
-    if (T < m_limits.Tmin_K - 1e-9) throw FluidError(ErrorCode::BelowTmin, fmt("temperature %.6g K is below the minimum %.6g K", T, m_limits.Tmin_K));
-    if (T > m_limits.Tmax_K) throw FluidError(ErrorCode::AboveTmax, fmt("temperature %.6g K is above the maximum %.6g K", T, m_limits.Tmax_K));
-    if (p > m_limits.pmax_Pa) throw FluidError(ErrorCode::AbovePmax, fmt("pressure %.6g Pa is above the maximum %.6g Pa", p, m_limits.pmax_Pa));
+    if (!(T > 0) || !(p > 0))
+        throw FluidError(ErrorCode::BadInput, fmt("flash needs positive T and p (T = %.6g K, p = %.6g Pa)", T, p));
+    if (T < m_limits.Tmin_K - 1e-9)
+        throw FluidError(ErrorCode::BelowTmin,
+                         fmt("temperature %.6g K is below the minimum %.6g K", T, m_limits.Tmin_K));
+    if (T > m_limits.Tmax_K)
+        throw FluidError(ErrorCode::AboveTmax,
+                         fmt("temperature %.6g K is above the maximum %.6g K", T, m_limits.Tmax_K));
+    if (p > m_limits.pmax_Pa)
+        throw FluidError(ErrorCode::AbovePmax,
+                         fmt("pressure %.6g Pa is above the maximum %.6g Pa", p, m_limits.pmax_Pa));
     if (T <= m_limits.TmaxSaturation_K) {
         double lnpb, lnpd;
         VleGuess gb = interpolate(m_bubble, T, false, nullptr, &lnpb);
@@ -584,24 +671,33 @@ FlashResult MixtureFluid::flashTP(double T, double p) const {
         const double window = lnp > lnpTop - 0.2 ? 1e-2 : 1e-6;
         if (std::abs(lnp - lnpb) < window || std::abs(lnp - lnpd) < window || lnpb - lnpd < 1e-5) {
             try {
-                const VleResult b = solveEquilibrium(m_model, m_desc.moleFractions, Given::T, T, Given::Beta, 0, gb, 30);
-                const VleResult d = solveEquilibrium(m_model, m_desc.moleFractions, Given::T, T, Given::Beta, 1, gd, 30);
-                gb = b.solution; gd = d.solution;
-                lnpb = std::log(b.p); lnpd = std::log(d.p);
-                if (lnp >= lnpb) return singlePhase(T, singlePhaseDensity(T, p, true), p, true);
-                if (lnp <= lnpd) return singlePhase(T, singlePhaseDensity(T, p, false), p, false);
+                const VleResult b =
+                    solveEquilibrium(m_model, m_desc.moleFractions, Given::T, T, Given::Beta, 0, gb, 30);
+                const VleResult d =
+                    solveEquilibrium(m_model, m_desc.moleFractions, Given::T, T, Given::Beta, 1, gd, 30);
+                gb = b.solution;
+                gd = d.solution;
+                lnpb = std::log(b.p);
+                lnpd = std::log(d.p);
+                if (lnp >= lnpb)
+                    return singlePhase(T, singlePhaseDensity(T, p, true), p, true);
+                if (lnp <= lnpd)
+                    return singlePhase(T, singlePhaseDensity(T, p, false), p, false);
             } catch (const FluidError&) {
                 // Keep the interpolated values.
             }
         } else {
-            if (lnp >= lnpb) return singlePhase(T, singlePhaseDensity(T, p, true), p, true);
-            if (lnp <= lnpd) return singlePhase(T, singlePhaseDensity(T, p, false), p, false);
+            if (lnp >= lnpb)
+                return singlePhase(T, singlePhaseDensity(T, p, true), p, true);
+            if (lnp <= lnpd)
+                return singlePhase(T, singlePhaseDensity(T, p, false), p, false);
         }
         // Two-phase (or within the interpolation's uncertainty of a boundary).
         const double beta = std::clamp((lnpb - lnp) / (lnpb - lnpd), 0.0, 1.0);
         VleGuess g;
         const int N = m_model.size();
-        for (int i = 0; i < N; ++i) g.lnK[i] = (1 - beta) * gb.lnK[i] + beta * gd.lnK[i];
+        for (int i = 0; i < N; ++i)
+            g.lnK[i] = (1 - beta) * gb.lnK[i] + beta * gd.lnK[i];
         g.lnRhoL = (1 - beta) * gb.lnRhoL + beta * gd.lnRhoL;
         g.lnRhoV = (1 - beta) * gb.lnRhoV + beta * gd.lnRhoV;
         g.beta = beta;
@@ -612,18 +708,22 @@ FlashResult MixtureFluid::flashTP(double T, double p) const {
         double betaFound = beta;
         try {
             const VleResult v = solveEquilibrium(m_model, m_desc.moleFractions, Given::T, T, Given::P, p, g, 30);
-            if (v.beta >= 0 && v.beta <= 1) return twoPhase(v);
+            if (v.beta >= 0 && v.beta <= 1)
+                return twoPhase(v);
             betaFound = v.beta;
         } catch (const FluidError&) {
-            if (!inside && (beta == 0 || beta == 1)) betaFound = beta == 0 ? -1 : 2;
+            if (!inside && (beta == 0 || beta == 1))
+                betaFound = beta == 0 ? -1 : 2;
         }
         if (inside || (betaFound >= 0 && betaFound <= 1)) {
             // A wide glide or a near-azeotrope can defeat the interpolated
             // start; substitution gives a start Newton's method accepts.
             g = substituteTP(m_model, m_desc.moleFractions, T, p, g, 300);
             if (g.beta >= 0 && g.beta <= 1) {
-                const VleResult v = solveEquilibrium(m_model, m_desc.moleFractions, Given::T, T, Given::P, p, g, 30);
-                if (v.beta >= 0 && v.beta <= 1) return twoPhase(v);
+                const VleResult v =
+                    solveEquilibrium(m_model, m_desc.moleFractions, Given::T, T, Given::P, p, g, 30);
+                if (v.beta >= 0 && v.beta <= 1)
+                    return twoPhase(v);
                 betaFound = v.beta;
             } else {
                 betaFound = g.beta;
@@ -632,7 +732,8 @@ FlashResult MixtureFluid::flashTP(double T, double p) const {
         // Between the bubble and dew pressures the state is two-phase; a
         // single phase picked from the failed iteration would be wrong.
         if (inside)
-            throw FluidError(ErrorCode::NoConvergence, fmt("two-phase flash at T = %.8g K, p = %.8g Pa did not converge", T, p));
+            throw FluidError(ErrorCode::NoConvergence,
+                             fmt("two-phase flash at T = %.8g K, p = %.8g Pa did not converge", T, p));
         const bool liquid = betaFound < 0.5;
         return singlePhase(T, singlePhaseDensity(T, p, liquid), p, liquid);
     }
@@ -643,7 +744,8 @@ FlashResult MixtureFluid::flashTP(double T, double p) const {
     // point): the stability test decides there instead of the density root.
     // Above the highest pressure of the curves and of the critical point
     // (the cricondenbar, with a margin) no two-phase state exists.
-    const double lnpTop = std::max({m_bubble.nodes.back().lnp, m_dew.nodes.back().lnp, std::log(m_constants.pcrit_Pa)});
+    const double lnpTop =
+        std::max({m_bubble.nodes.back().lnp, m_dew.nodes.back().lnp, std::log(m_constants.pcrit_Pa)});
     if (T < 1.02 * m_constants.Tcrit_K && std::log(p) < lnpTop + 0.005 && std::log(p) > lnpTop - 1.5) {
         VleGuess g;
         double tpd = 0;
@@ -652,8 +754,10 @@ FlashResult MixtureFluid::flashTP(double T, double p) const {
             try {
                 g = substituteTP(m_model, m_desc.moleFractions, T, p, g, 300);
                 if (g.beta >= 0 && g.beta <= 1) {
-                    const VleResult v = solveEquilibrium(m_model, m_desc.moleFractions, Given::T, T, Given::P, p, g, 30);
-                    if (v.beta >= 0 && v.beta <= 1 && v.liquid.rho > v.vapour.rho) return twoPhase(v);
+                    const VleResult v =
+                        solveEquilibrium(m_model, m_desc.moleFractions, Given::T, T, Given::P, p, g, 30);
+                    if (v.beta >= 0 && v.beta <= 1 && v.liquid.rho > v.vapour.rho)
+                        return twoPhase(v);
                 }
             } catch (const FluidError&) {
                 // Tried again below from the curves.
@@ -668,16 +772,19 @@ FlashResult MixtureFluid::flashTP(double T, double p) const {
                 VleGuess gb = interpolate(m_bubble, T, false, nullptr, nullptr);
                 VleGuess gd = interpolate(m_dew, T, false, nullptr, nullptr);
                 VleGuess s0;
-                for (int i = 0; i < m_model.size(); ++i) s0.lnK[i] = 0.5 * (gb.lnK[i] + gd.lnK[i]);
+                for (int i = 0; i < m_model.size(); ++i)
+                    s0.lnK[i] = 0.5 * (gb.lnK[i] + gd.lnK[i]);
                 s0.lnRhoL = 0.5 * (gb.lnRhoL + gd.lnRhoL);
                 s0.lnRhoV = 0.5 * (gb.lnRhoV + gd.lnRhoV);
                 s0.beta = 0.5;
                 s0.lnT = std::log(T);
                 s0 = substituteTP(m_model, m_desc.moleFractions, T, p, s0, 300);
                 if (s0.beta > 0 && s0.beta < 1) {
-                    const VleResult v = solveEquilibrium(m_model, m_desc.moleFractions, Given::T, T, Given::P, p, s0, 30);
+                    const VleResult v =
+                        solveEquilibrium(m_model, m_desc.moleFractions, Given::T, T, Given::P, p, s0, 30);
                     const PhaseState one = m_model.state(T, rho, m_desc.moleFractions, false);
-                    const double gTwo = (1 - v.beta) * (v.liquid.h - T * v.liquid.s) + v.beta * (v.vapour.h - T * v.vapour.s);
+                    const double gTwo =
+                        (1 - v.beta) * (v.liquid.h - T * v.liquid.s) + v.beta * (v.vapour.h - T * v.vapour.s);
                     const double gOne = one.h - T * one.s;
                     if (v.beta > 0 && v.beta < 1 && v.liquid.rho > v.vapour.rho * (1 + 1e-6) &&
                         gTwo < gOne - 1e-9 * std::abs(gOne))
@@ -693,8 +800,10 @@ FlashResult MixtureFluid::flashTP(double T, double p) const {
             // noise: the state is the single critical phase.
             if (tpd > -1e-7 && std::abs(T / m_constants.Tcrit_K - 1) < 1e-3)
                 return singlePhase(T, rho, p, rho > m_constants.rhocrit_mol_m3);
-            throw FluidError(ErrorCode::NoConvergence, fmt("flash at T = %.8g K, p = %.8g Pa: the single phase is unstable and "
-                                                           "the two-phase split did not converge", T, p));
+            throw FluidError(ErrorCode::NoConvergence,
+                             fmt("flash at T = %.8g K, p = %.8g Pa: the single phase is unstable and "
+                                 "the two-phase split did not converge",
+                                 T, p));
         }
     }
     return singlePhase(T, rho, p, rho > m_constants.rhocrit_mol_m3);
@@ -707,21 +816,25 @@ FlashResult MixtureFluid::flashPX(double p, double value, Given given) const {
     const bool isH = given == Given::H;
     if (!(p > 0) || !std::isfinite(value))
         throw FluidError(ErrorCode::BadInput, fmt(isH ? "flash needs a positive p and a finite h (p = %.6g Pa)"
-                                                        : "flash needs a positive p and a finite s (p = %.6g Pa)", p));
-    if (p > m_limits.pmax_Pa) throw FluidError(ErrorCode::AbovePmax, fmt("pressure %.6g Pa is above the maximum %.6g Pa", p, m_limits.pmax_Pa));
+                                                      : "flash needs a positive p and a finite s (p = %.6g Pa)",
+                                                  p));
+    if (p > m_limits.pmax_Pa)
+        throw FluidError(ErrorCode::AbovePmax,
+                         fmt("pressure %.6g Pa is above the maximum %.6g Pa", p, m_limits.pmax_Pa));
     const Composition& z = m_desc.moleFractions;
-    const double target = value - (isH ? m_dh : m_ds);   // model units
+    const double target = value - (isH ? m_dh : m_ds);  // model units
     const double R = m_model.gasConstant();
     const double lnp = std::log(p);
 
     double Tstart = 0, rhoStart = 0;
-    int side = 0;   // single phase found below the curves: 1 liquid, 2 vapour, 0 by density
+    int side = 0;  // single phase found below the curves: 1 liquid, 2 vapour, 0 by density
     bool bracketOnly = false;
-    bool exactBounds = false;   // Tb, Td are the solved bubble and dew temperatures at p
+    bool exactBounds = false;  // Tb, Td are the solved bubble and dew temperatures at p
     double Tb = 0, Td = 0;
     // Two-phase states exist up to the higher end of the two curves; the
     // other curve is extrapolated from its last nodes there.
-    const bool subcritical = lnp <= std::max(m_bubble.nodes.back().lnp, m_dew.nodes.back().lnp) && lnp >= m_dew.nodes.front().lnp;
+    const bool subcritical =
+        lnp <= std::max(m_bubble.nodes.back().lnp, m_dew.nodes.back().lnp) && lnp >= m_dew.nodes.front().lnp;
     if (subcritical) {
         VleGuess gb = interpolate(m_bubble, lnp, true, &Tb, nullptr);
         VleGuess gd = interpolate(m_dew, lnp, true, &Td, nullptr);
@@ -729,7 +842,9 @@ FlashResult MixtureFluid::flashPX(double p, double value, Given given) const {
         auto nodeValue = [&](const Curve& c, bool liquidPhase) {
             const auto& nd = c.nodes;
             int k = static_cast<int>(std::upper_bound(nd.begin(), nd.end(), lnp,
-                                                      [](double v, const Node& a) { return v < a.lnp; }) - nd.begin()) - 1;
+                                                      [](double v, const Node& a) { return v < a.lnp; }) -
+                                     nd.begin()) -
+                    1;
             k = std::clamp(k, 0, static_cast<int>(nd.size()) - 2);
             const double f = nd.size() > 1 ? (lnp - nd[k].lnp) / (nd[k + 1].lnp - nd[k].lnp) : 0;
             auto val = [&](const Node& n) { return liquidPhase ? (isH ? n.hL : n.sL) : (isH ? n.hV : n.sV); };
@@ -749,8 +864,10 @@ FlashResult MixtureFluid::flashPX(double p, double value, Given given) const {
             try {
                 const VleResult b = solveEquilibrium(m_model, z, Given::P, p, Given::Beta, 0, gb, 30);
                 const VleResult d = solveEquilibrium(m_model, z, Given::P, p, Given::Beta, 1, gd, 30);
-                gb = b.solution; gd = d.solution;
-                Tb = b.T; Td = d.T;
+                gb = b.solution;
+                gd = d.solution;
+                Tb = b.T;
+                Td = d.T;
                 qb = isH ? b.liquid.h : b.liquid.s;
                 qd = isH ? d.vapour.h : d.vapour.s;
                 exactBounds = true;
@@ -761,14 +878,16 @@ FlashResult MixtureFluid::flashPX(double p, double value, Given given) const {
         if (!bracketOnly && target >= qb && target <= qd) {
             const double beta = std::clamp((target - qb) / (qd - qb), 0.0, 1.0);
             VleGuess g;
-            for (int i = 0; i < m_model.size(); ++i) g.lnK[i] = (1 - beta) * gb.lnK[i] + beta * gd.lnK[i];
+            for (int i = 0; i < m_model.size(); ++i)
+                g.lnK[i] = (1 - beta) * gb.lnK[i] + beta * gd.lnK[i];
             g.lnRhoL = (1 - beta) * gb.lnRhoL + beta * gd.lnRhoL;
             g.lnRhoV = (1 - beta) * gb.lnRhoV + beta * gd.lnRhoV;
             g.lnT = std::log((1 - beta) * Tb + beta * Td);
             g.beta = beta;
             try {
                 VleResult v = solveEquilibrium(m_model, z, Given::P, p, given, target, g, 40);
-                if (v.beta >= 0 && v.beta <= 1) return twoPhase(v);
+                if (v.beta >= 0 && v.beta <= 1)
+                    return twoPhase(v);
             } catch (const FluidError&) {
                 // Near the critical point the start can be too poor; the
                 // bracketing below, on TP flashes, finds the state either way.
@@ -776,8 +895,15 @@ FlashResult MixtureFluid::flashPX(double p, double value, Given given) const {
             }
         }
         if (!bracketOnly) {
-            if (target <= qb) { Tstart = Tb; rhoStart = std::exp(gb.lnRhoL); side = 1; }
-            else { Tstart = Td; rhoStart = std::exp(gd.lnRhoV); side = 2; }
+            if (target <= qb) {
+                Tstart = Tb;
+                rhoStart = std::exp(gb.lnRhoL);
+                side = 1;
+            } else {
+                Tstart = Td;
+                rhoStart = std::exp(gd.lnRhoV);
+                side = 2;
+            }
         }
     }
     // Single phase: Newton on (T, ln rho) for p and h (or s).
@@ -791,21 +917,24 @@ FlashResult MixtureFluid::flashPX(double p, double value, Given given) const {
             const double dpdT = st.dpdT, dpdr = st.dpdrho;
             const double dqdT = isH ? st.cv + dpdT / rho : st.cv / T;
             const double dqdr = isH ? dpdr / rho - T * dpdT / (rho * rho) : -dpdT / (rho * rho);
-            const double a = dpdT * T / p, b = dpdr * rho / p;                         // d e1 / d lnT, d lnrho
+            const double a = dpdT * T / p, b = dpdr * rho / p;  // d e1 / d lnT, d lnrho
             const double c = isH ? dqdT * T / (R * T) - (st.h - target) / (R * T) : dqdT * T / R;
             const double d = isH ? dqdr * rho / (R * T) : dqdr * rho / R;
             const double det = a * d - b * c;
-            if (!(std::abs(det) > 0) || !(dpdr > 0)) break;
+            if (!(std::abs(det) > 0) || !(dpdr > 0))
+                break;
             double dlnT = (-e1 * d + b * e2) / det;
             double dlnr = (-a * e2 + c * e1) / det;
             const double lam = std::min({1.0, 0.1 / std::abs(dlnT), 0.3 / std::abs(dlnr)});
             T *= std::exp(lam * dlnT);
             rho *= std::exp(lam * dlnr);
             if (std::abs(dlnT) < 1e-12 && std::abs(dlnr) < 1e-12 && lam == 1) {
-                if (T < m_limits.Tmin_K - 1e-6 || T > m_limits.Tmax_K) break;
+                if (T < m_limits.Tmin_K - 1e-6 || T > m_limits.Tmax_K)
+                    break;
                 // A liquid above its bubble point or a vapour below its dew
                 // point is a metastable root: the bracketing decides.
-                if (exactBounds && ((side == 1 && T > Tb * (1 + 1e-12)) || (side == 2 && T < Td * (1 - 1e-12)))) break;
+                if (exactBounds && ((side == 1 && T > Tb * (1 + 1e-12)) || (side == 2 && T < Td * (1 - 1e-12))))
+                    break;
                 return singlePhase(T, rho, p, side == 1 || (side == 0 && rho > m_constants.rhocrit_mol_m3));
             }
         }
@@ -821,23 +950,39 @@ FlashResult MixtureFluid::flashPX(double p, double value, Given given) const {
     // A state at the limit itself (a two-phase state at the lowest
     // temperature) may miss it by rounding.
     const double tol = 1e-9 * (std::abs(value) + (isH ? R * lo : R));
-    if (flo > 0 && flo <= tol) return flashTP(lo, p);
-    if (fhi < 0 && fhi >= -tol) return flashTP(hi, p);
-    if (flo > 0) throw FluidError(ErrorCode::BelowTmin, fmt(isH ? "enthalpy %.6g J/mol at %.6g Pa lies below the minimum temperature"
-                                                                : "entropy %.6g J/(mol K) at %.6g Pa lies below the minimum temperature",
-                                                            value, p));
-    if (fhi < 0) throw FluidError(ErrorCode::AboveTmax, fmt(isH ? "enthalpy %.6g J/mol at %.6g Pa lies above the maximum temperature"
-                                                                : "entropy %.6g J/(mol K) at %.6g Pa lies above the maximum temperature",
-                                                            value, p));
+    if (flo > 0 && flo <= tol)
+        return flashTP(lo, p);
+    if (fhi < 0 && fhi >= -tol)
+        return flashTP(hi, p);
+    if (flo > 0)
+        throw FluidError(ErrorCode::BelowTmin,
+                         fmt(isH ? "enthalpy %.6g J/mol at %.6g Pa lies below the minimum temperature"
+                                 : "entropy %.6g J/(mol K) at %.6g Pa lies below the minimum temperature",
+                             value, p));
+    if (fhi < 0)
+        throw FluidError(ErrorCode::AboveTmax,
+                         fmt(isH ? "enthalpy %.6g J/mol at %.6g Pa lies above the maximum temperature"
+                                 : "entropy %.6g J/(mol K) at %.6g Pa lies above the maximum temperature",
+                             value, p));
     for (int it = 0; it < 200; ++it) {
         double T = lo - flo * (hi - lo) / (fhi - flo);
-        if (!(T > lo && T < hi) || it % 3 == 2) T = 0.5 * (lo + hi);
+        if (!(T > lo && T < hi) || it % 3 == 2)
+            T = 0.5 * (lo + hi);
         const double fT = f(T);
-        if (fT < 0) { lo = T; flo = fT; } else { hi = T; fhi = fT; }
-        if (fT == 0) return flashTP(T, p);
-        if (hi - lo < 1e-10 * hi) return flashTP(0.5 * (lo + hi), p);
+        if (fT < 0) {
+            lo = T;
+            flo = fT;
+        } else {
+            hi = T;
+            fhi = fT;
+        }
+        if (fT == 0)
+            return flashTP(T, p);
+        if (hi - lo < 1e-10 * hi)
+            return flashTP(0.5 * (lo + hi), p);
     }
-    throw FluidError(ErrorCode::NoConvergence, fmt("flash at p = %.8g Pa did not converge between %.8g and %.8g K", p, lo, hi));
+    throw FluidError(ErrorCode::NoConvergence,
+                     fmt("flash at p = %.8g Pa did not converge between %.8g and %.8g K", p, lo, hi));
 }
 
 }  // namespace fluidcore::mixture

@@ -4,8 +4,7 @@
 // s = 1 kJ/(kg K)). Molar SI units throughout: K, Pa, mol/m3, J/mol,
 // J/(mol K), m/s. Objects are complete after construction and const-callable
 // from several threads.
-#ifndef FLUIDCORE_MIXTURE_MIXTURE_FLUID_H
-#define FLUIDCORE_MIXTURE_MIXTURE_FLUID_H
+#pragma once
 
 #include "fluidcore/mixture/blend_data.h"
 #include "fluidcore/mixture/mixture_model.h"
@@ -26,7 +25,7 @@ struct PhaseProperties {
 struct SaturationPoint {
     double T = 0, p = 0;
     double rhoL = 0, rhoV = 0;
-    Composition x{}, y{};            // liquid and vapour compositions (one is the blend's)
+    Composition x{}, y{};  // liquid and vapour compositions (one is the blend's)
     PhaseProperties liquid, vapour;
 };
 
@@ -42,16 +41,16 @@ struct FlashResult {
 
 struct BlendConstants {
     double molarMass_kg_mol = 0;
-    double Ttriple_K = 0;          // highest component lower limit
+    double Ttriple_K = 0;  // highest component lower limit
     double Tcrit_K = 0, pcrit_Pa = 0, rhocrit_mol_m3 = 0;
-    double acentric = 0;           // mole-fraction average of the components
+    double acentric = 0;  // mole-fraction average of the components
     double gasConstant = 0;
-    bool criticalPointConverged = false;   // false: estimated from the phase envelope
+    bool criticalPointConverged = false;  // false: estimated from the phase envelope
 };
 
 struct BlendLimits {
     double Tmin_K = 0, Tmax_K = 0, pmin_Pa = 0, pmax_Pa = 0;
-    double TmaxSaturation_K = 0;   // highest temperature of the traced bubble and dew curves
+    double TmaxSaturation_K = 0;  // highest temperature of the traced bubble and dew curves
 };
 
 class MixtureFluid {
@@ -84,7 +83,7 @@ private:
     struct Node {
         double T, lnp;
         VleGuess sol;
-        double hL, hV, sL, sV;   // of the phase of the blend's composition
+        double hL, hV, sL, sV;  // of the phase of the blend's composition
     };
     struct Curve {
         std::vector<Node> nodes;
@@ -113,5 +112,3 @@ private:
 };
 
 }  // namespace fluidcore::mixture
-
-#endif

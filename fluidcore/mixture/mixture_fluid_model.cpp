@@ -17,7 +17,8 @@ namespace {
 
 fluidcore::Composition widen(const mixture::Composition& c, int n) {
     fluidcore::Composition out{};
-    for (int i = 0; i < n; ++i) out[i] = c[i];
+    for (int i = 0; i < n; ++i)
+        out[i] = c[i];
     return out;
 }
 
@@ -40,7 +41,7 @@ public:
         try {
             m_constants.Tnbp = m_fluid.saturationAtP(101325.0, mixture::SaturationSide::Bubble).T;
         } catch (const FluidError&) {
-            m_constants.Tnbp = 0;   // 1 atm is outside the blend's saturation range
+            m_constants.Tnbp = 0;  // 1 atm is outside the blend's saturation range
         }
         m_limits.Tmax = l.Tmax_K;
         m_limits.TsatMin = l.Tmin_K;
@@ -54,31 +55,32 @@ public:
     const FluidLimits& limits() const override { return m_limits; }
 
     SaturationResult saturationAtT(double T, SaturationSide side) const override {
-        return convert(m_fluid.saturationAtT(T, side == SaturationSide::Bubble ? mixture::SaturationSide::Bubble
-                                                                                : mixture::SaturationSide::Dew));
+        return convert(m_fluid.saturationAtT(
+            T, side == SaturationSide::Bubble ? mixture::SaturationSide::Bubble : mixture::SaturationSide::Dew));
     }
     SaturationResult saturationAtP(double p, SaturationSide side) const override {
-        return convert(m_fluid.saturationAtP(p, side == SaturationSide::Bubble ? mixture::SaturationSide::Bubble
-                                                                                : mixture::SaturationSide::Dew));
+        return convert(m_fluid.saturationAtP(
+            p, side == SaturationSide::Bubble ? mixture::SaturationSide::Bubble : mixture::SaturationSide::Dew));
     }
     fluidcore::PhaseProperties phaseAt(double T, double rho) const override {
         if (!(T > 0) || !(rho > 0) || !std::isfinite(T + rho))
             throw FluidError(ErrorCode::BadInput, "phase properties need a positive temperature and density");
         const mixture::PhaseProperties s = m_fluid.stateAt(T, rho);
         fluidcore::PhaseProperties r;
-        r.T = s.T; r.rho = s.rho; r.p = s.p;
-        r.u = s.u; r.h = s.h; r.s = s.s; r.cv = s.cv; r.cp = s.cp; r.w = s.w;
+        r.T = s.T;
+        r.rho = s.rho;
+        r.p = s.p;
+        r.u = s.u;
+        r.h = s.h;
+        r.s = s.s;
+        r.cv = s.cv;
+        r.cp = s.cp;
+        r.w = s.w;
         return r;
     }
-    fluidcore::FlashResult flashTP(double T, double p) const override {
-        return convert(m_fluid.flashTP(T, p));
-    }
-    fluidcore::FlashResult flashPH(double p, double h) const override {
-        return convert(m_fluid.flashPH(p, h));
-    }
-    fluidcore::FlashResult flashPS(double p, double s) const override {
-        return convert(m_fluid.flashPS(p, s));
-    }
+    fluidcore::FlashResult flashTP(double T, double p) const override { return convert(m_fluid.flashTP(T, p)); }
+    fluidcore::FlashResult flashPH(double p, double h) const override { return convert(m_fluid.flashPH(p, h)); }
+    fluidcore::FlashResult flashPS(double p, double s) const override { return convert(m_fluid.flashPS(p, s)); }
     TransportProperties transportAt(double T, double rho) const override {
         if (!(T > 0) || !(rho > 0) || !std::isfinite(T + rho))
             throw FluidError(ErrorCode::BadInput, "transport properties need a positive temperature and density");
@@ -86,8 +88,7 @@ public:
         // for the thermodynamic properties and cost set-up time.
         std::call_once(m_transportOnce, [this] { m_transport = makeBlendTransportModel(transportInput()); });
         if (!m_transport)
-            throw FluidError(ErrorCode::NotAvailable,
-                             "blend " + m_constants.name + ": no transport model");
+            throw FluidError(ErrorCode::NotAvailable, "blend " + m_constants.name + ": no transport model");
         return m_transport->evaluate(T, rho);
     }
 
@@ -123,24 +124,38 @@ private:
             return r;
         };
         const double Tred = in.Tred;
-        in.idealTauTau = [model, z, Tred](double tau) { return model->idealScaledTauTau(Tred / tau, z) / (tau * tau); };
+        in.idealTauTau = [model, z, Tred](double tau) {
+            return model->idealScaledTauTau(Tred / tau, z) / (tau * tau);
+        };
         return in;
     }
 
     SaturationResult convert(const mixture::SaturationPoint& s) const {
         SaturationResult r;
-        r.T = s.T; r.p = s.p; r.rhoLiquid = s.rhoL; r.rhoVapor = s.rhoV;
+        r.T = s.T;
+        r.p = s.p;
+        r.rhoLiquid = s.rhoL;
+        r.rhoVapor = s.rhoV;
         r.x = widen(s.x, m_n);
         r.y = widen(s.y, m_n);
         return r;
     }
     fluidcore::FlashResult convert(const mixture::FlashResult& f) const {
         fluidcore::FlashResult r;
-        r.T = f.T; r.p = f.p; r.rho = f.rho; r.rhoLiquid = f.rhoL; r.rhoVapor = f.rhoV;
+        r.T = f.T;
+        r.p = f.p;
+        r.rho = f.rho;
+        r.rhoLiquid = f.rhoL;
+        r.rhoVapor = f.rhoV;
         r.x = widen(f.x, m_n);
         r.y = widen(f.y, m_n);
         r.quality = f.quality;
-        r.u = f.u; r.h = f.h; r.s = f.s; r.cv = f.cv; r.cp = f.cp; r.w = f.w;
+        r.u = f.u;
+        r.h = f.h;
+        r.s = f.s;
+        r.cv = f.cv;
+        r.cp = f.cp;
+        r.w = f.w;
         return r;
     }
 

@@ -19,7 +19,8 @@ using fluidcore::testing::readCsv;
 const MixtureFluid& blend(const std::string& name) {
     static std::map<std::string, MixtureFluid> cache;
     auto it = cache.find(name);
-    if (it == cache.end()) it = cache.emplace(name, MixtureFluid(buildBlendDocument(CALYX_FLUIDS_DIR, name))).first;
+    if (it == cache.end())
+        it = cache.emplace(name, MixtureFluid(buildBlendDocument(CALYX_FLUIDS_DIR, name))).first;
     return it->second;
 }
 
@@ -32,7 +33,10 @@ std::string refFile(const std::string& blendName, const char* file) {
 // Tolerances: 1e-7 relative for the saturation states, 1e-6 K for the flash
 // round trips, as required. Measured: both blends agree to about 1e-9 or
 // better in everything, the worst near the critical point.
-struct Case { const char* name; double tolHS, tolCp, tolFlashT; };
+struct Case {
+    const char* name;
+    double tolHS, tolCp, tolFlashT;
+};
 const Case kCases[] = {{"R410A", 1e-7, 1e-7, 1e-6}, {"R404A", 1e-7, 1e-7, 1e-6}};
 
 TEST(MixtureFluid, SaturationByTemperatureMatchesReference) {
@@ -123,9 +127,12 @@ TEST(MixtureFluid, SinglePhaseMatchesReference) {
             // Known failure of the reference library: R410A at 264.6 K, 7.352 MPa
             // (compressed liquid above the critical pressure) is listed with
             // h = -1.96e5 J/mol and cv = 2e4 J/(mol K), not a state of the EOS.
-            if (r.number("h_J_mol") < -1e5) continue;
-            if (T > f.limits().Tmax_K) continue;
-            SCOPED_TRACE(std::string(c.name) + " T = " + r.text("T_K") + " p = " + r.text("p_kPa") + " (" + file + ")");
+            if (r.number("h_J_mol") < -1e5)
+                continue;
+            if (T > f.limits().Tmax_K)
+                continue;
+            SCOPED_TRACE(std::string(c.name) + " T = " + r.text("T_K") + " p = " + r.text("p_kPa") + " (" + file +
+                         ")");
             const FlashResult a = f.flashTP(T, p);
             EXPECT_REL(a.rho / 1e3, r.number("rho_mol_dm3"), 1e-7);
             EXPECT_REL(a.h, r.number("h_J_mol"), 10 * c.tolHS);
@@ -144,7 +151,10 @@ TEST(MixtureFluid, SinglePhaseMatchesReference) {
 // pressure, beyond the traced curves: two-phase (the retrograde region), which
 // the TP flash took for vapour.
 TEST(MixtureFluid, NearCriticalRoundTripsStayTwoPhase) {
-    struct R { const char* name; double T, p; };
+    struct R {
+        const char* name;
+        double T, p;
+    };
     const R rows[] = {{"R428A", 340.7680709, 3624250.5},
                       {"R428A", 340.7680709, 3621445.9},
                       {"R466A", 350.918799, 5301377.8},
@@ -172,8 +182,11 @@ TEST(MixtureFluid, NearCriticalRoundTripsStayTwoPhase) {
 // were missing from the traced curve; R425A's and R469A's dew points failed
 // in the last 2 K of their traced curves).
 TEST(MixtureFluid, NearCriticalSaturationStaysOnItsCurve) {
-    struct R { const char* name; double T; };
-    const R rows[] = {{"R457A", 363.5},  {"R457A", 364.389}, {"R445A", 376.0}, {"R445A", 376.11},
+    struct R {
+        const char* name;
+        double T;
+    };
+    const R rows[] = {{"R457A", 363.5},   {"R457A", 364.389}, {"R445A", 376.0},  {"R445A", 376.11},
                       {"R470A", 357.977}, {"R425A", 366.906}, {"R469A", 330.025}};
     for (const R& r : rows) {
         SCOPED_TRACE(std::string(r.name) + " T = " + std::to_string(r.T));
@@ -198,7 +211,8 @@ TEST(MixtureFluid, R410AAgreesWithThePseudoPureModel) {
     const std::string file = std::string(CALYX_REFDATA_DIR) + "/R410A_pseudo/saturation_T_molar.csv";
     for (const CsvRow& r : readCsv(file).rows) {
         const double T = r.number("T_K");
-        if (T > f.limits().TmaxSaturation_K) continue;
+        if (T > f.limits().TmaxSaturation_K)
+            continue;
         SCOPED_TRACE("T = " + r.text("T_K") + " (" + file + ")");
         const SaturationPoint b = f.saturationAtT(T, SaturationSide::Bubble);
         const SaturationPoint d = f.saturationAtT(T, SaturationSide::Dew);
@@ -213,7 +227,10 @@ TEST(MixtureFluid, R410AAgreesWithThePseudoPureModel) {
 
 TEST(MixtureFluid, CriticalPointMatchesReference) {
     // data/refdata/fluids.csv: mixture critical points.
-    struct C { const char* name; double Tc, pc_kPa, rhoc; };
+    struct C {
+        const char* name;
+        double Tc, pc_kPa, rhoc;
+    };
     const C cases[] = {{"R410A", 344.494101, 4901.230806, 6.32428493744},
                        {"R404A", 345.2701905, 3734.887783, 4.98647432261}};
     for (const C& c : cases) {
@@ -252,9 +269,14 @@ TEST(MixtureFluid, ReferenceStateIsBubbleLiquidAtZeroCelsius) {
 
 TEST(MixtureFluid, BadInputsGiveErrorNumbers) {
     const MixtureFluid& f = blend("R410A");
-    struct E { double T, p; ErrorCode code; };
-    const E cases[] = {{100, 1e5, ErrorCode::BelowTmin}, {1000, 1e5, ErrorCode::AboveTmax},
-                       {300, 1e12, ErrorCode::AbovePmax}, {300, -1, ErrorCode::BadInput},
+    struct E {
+        double T, p;
+        ErrorCode code;
+    };
+    const E cases[] = {{100, 1e5, ErrorCode::BelowTmin},
+                       {1000, 1e5, ErrorCode::AboveTmax},
+                       {300, 1e12, ErrorCode::AbovePmax},
+                       {300, -1, ErrorCode::BadInput},
                        {std::nan(""), 1e5, ErrorCode::BadInput}};
     for (const E& e : cases) {
         SCOPED_TRACE(e.T);

@@ -17,8 +17,7 @@ struct MixtureModel::Residual {
     Composition dAdx{}, dAdx_d1{}, dAdx_t1{};
 };
 
-MixtureModel::MixtureModel(std::vector<ComponentEos> components,
-                           std::vector<std::vector<BinaryParameters>> pairs,
+MixtureModel::MixtureModel(std::vector<ComponentEos> components, std::vector<std::vector<BinaryParameters>> pairs,
                            std::vector<DepartureFunction> departures)
     : m_n(static_cast<int>(components.size())),
       m_components(std::move(components)),
@@ -55,19 +54,29 @@ MixtureModel::MixtureModel(std::vector<ComponentEos> components,
 
 double MixtureModel::molarMass(const Composition& x) const {
     double m = 0, s = 0;
-    for (int i = 0; i < m_n; ++i) { m += x[i] * m_components[i].molarMass_kg_mol; s += x[i]; }
+    for (int i = 0; i < m_n; ++i) {
+        m += x[i] * m_components[i].molarMass_kg_mol;
+        s += x[i];
+    }
     return m / s;
 }
 
 void MixtureModel::reducing(const Composition& x, bool derivs, double& Tr, double& vr, Composition& dTr,
                             Composition& dvr) const {
-    Tr = 0; vr = 0;
-    if (derivs) { dTr.fill(0); dvr.fill(0); }
+    Tr = 0;
+    vr = 0;
+    if (derivs) {
+        dTr.fill(0);
+        dvr.fill(0);
+    }
     for (int i = 0; i < m_n; ++i) {
         const double Tc = m_components[i].Tred_K, vc = 1 / m_components[i].rhored_mol_m3;
         Tr += x[i] * x[i] * Tc;
         vr += x[i] * x[i] * vc;
-        if (derivs) { dTr[i] += 2 * x[i] * Tc; dvr[i] += 2 * x[i] * vc; }
+        if (derivs) {
+            dTr[i] += 2 * x[i] * Tc;
+            dvr[i] += 2 * x[i] * vc;
+        }
     }
     for (int i = 0; i < m_n; ++i)
         for (int j = i + 1; j < m_n; ++j) {
@@ -76,7 +85,8 @@ void MixtureModel::reducing(const Composition& x, bool derivs, double& Tr, doubl
                 const double c = which == 0 ? m_cT[i][j] : m_cV[i][j];
                 const double b2 = which == 0 ? m_bT2[i][j] : m_bV2[i][j];
                 const double D = b2 * xi + xj;
-                if (D == 0) continue;
+                if (D == 0)
+                    continue;
                 const double f = xi * xj * (xi + xj) / D;
                 (which == 0 ? Tr : vr) += c * f;
                 if (derivs) {
@@ -108,13 +118,15 @@ double MixtureModel::idealScaledTauTau(double T, const Composition& x) const {
 }
 
 double MixtureModel::reducingTemperature(const Composition& x) const {
-    double Tr, vr; Composition a, b;
+    double Tr, vr;
+    Composition a, b;
     reducing(x, false, Tr, vr, a, b);
     return Tr;
 }
 
 double MixtureModel::reducingDensity(const Composition& x) const {
-    double Tr, vr; Composition a, b;
+    double Tr, vr;
+    Composition a, b;
     reducing(x, false, Tr, vr, a, b);
     return 1 / vr;
 }
@@ -122,16 +134,25 @@ double MixtureModel::reducingDensity(const Composition& x) const {
 void MixtureModel::residual(double tau, double delta, const Composition& x, bool perComponent,
                             Residual& out) const {
     out.total = HelmholtzDerivs{};
-    if (perComponent) { out.dAdx.fill(0); out.dAdx_d1.fill(0); out.dAdx_t1.fill(0); }
+    if (perComponent) {
+        out.dAdx.fill(0);
+        out.dAdx_d1.fill(0);
+        out.dAdx_t1.fill(0);
+    }
     for (int i = 0; i < m_n; ++i) {
         const HelmholtzDerivs a = m_components[i].residual(tau, delta);
         out.total.add(a, x[i]);
-        if (perComponent) { out.dAdx[i] += a.a; out.dAdx_d1[i] += a.d1; out.dAdx_t1[i] += a.t1; }
+        if (perComponent) {
+            out.dAdx[i] += a.a;
+            out.dAdx_d1[i] += a.d1;
+            out.dAdx_t1[i] += a.t1;
+        }
     }
     for (int i = 0; i < m_n; ++i)
         for (int j = i + 1; j < m_n; ++j) {
             const BinaryParameters& b = m_pairs[i][j];
-            if (b.departure < 0 || b.F == 0) continue;
+            if (b.departure < 0 || b.F == 0)
+                continue;
             const HelmholtzDerivs a = m_departures[b.departure].terms.evaluate(tau, delta);
             out.total.add(a, x[i] * x[j] * b.F);
             if (perComponent) {
@@ -148,9 +169,12 @@ void MixtureModel::residual(double tau, double delta, const Composition& x, bool
 void MixtureModel::pressure(double T, double rho, const Composition& xIn, double& p, double& dpdrho) const {
     Composition x{};
     double sum = 0;
-    for (int i = 0; i < m_n; ++i) sum += xIn[i];
-    for (int i = 0; i < m_n; ++i) x[i] = xIn[i] / sum;
-    double Tr, vr; Composition a, b;
+    for (int i = 0; i < m_n; ++i)
+        sum += xIn[i];
+    for (int i = 0; i < m_n; ++i)
+        x[i] = xIn[i] / sum;
+    double Tr, vr;
+    Composition a, b;
     reducing(x, false, Tr, vr, a, b);
     Residual r;
     residual(Tr / T, rho * vr, x, false, r);
@@ -159,11 +183,13 @@ void MixtureModel::pressure(double T, double rho, const Composition& xIn, double
 }
 
 PhaseState MixtureModel::state(double T, double rho, const Composition& xIn, bool withFugacities,
-                              bool withCaloric) const {
+                               bool withCaloric) const {
     Composition x{};
     double sum = 0;
-    for (int i = 0; i < m_n; ++i) sum += xIn[i];
-    for (int i = 0; i < m_n; ++i) x[i] = xIn[i] / sum;
+    for (int i = 0; i < m_n; ++i)
+        sum += xIn[i];
+    for (int i = 0; i < m_n; ++i)
+        x[i] = xIn[i] / sum;
     double Tr, vr;
     Composition dTr, dvr;
     reducing(x, withFugacities, Tr, vr, dTr, dvr);
@@ -173,7 +199,8 @@ PhaseState MixtureModel::state(double T, double rho, const Composition& xIn, boo
     const HelmholtzDerivs& ar = r.total;
 
     PhaseState s;
-    s.T = T; s.rho = rho;
+    s.T = T;
+    s.rho = rho;
     const double RT = m_R * T;
     s.p = rho * RT * (1 + ar.d1);
     s.dpdrho = RT * (1 + 2 * ar.d1 + ar.d2);
@@ -214,12 +241,13 @@ PhaseState MixtureModel::state(double T, double rho, const Composition& xIn, boo
             sx_dvr += x[k] * dvr[k];
         }
         for (int i = 0; i < m_n; ++i) {
-            const double nTr = dTr[i] - sx_dTr;   // n (dTr/dn_i)
-            const double nvr = dvr[i] - sx_dvr;   // n (dvr/dn_i)
+            const double nTr = dTr[i] - sx_dTr;  // n (dTr/dn_i)
+            const double nvr = dvr[i] - sx_dvr;  // n (dvr/dn_i)
             const double ndA = ar.a + ar.d1 * (1 + nvr / vr) + ar.t1 * nTr / Tr + r.dAdx[i] - sx_dAdx;
             s.lnf[i] = std::log(std::max(x[i], 1e-300) * rho * RT) + ndA;
             // delta d/d delta and -tau d/d tau of each term of ndA.
-            s.dlnf_dlnrho[i] = 1 + ar.d1 + (ar.d1 + ar.d2) * (1 + nvr / vr) + ar.dt * nTr / Tr + r.dAdx_d1[i] - sx_d1;
+            s.dlnf_dlnrho[i] =
+                1 + ar.d1 + (ar.d1 + ar.d2) * (1 + nvr / vr) + ar.dt * nTr / Tr + r.dAdx_d1[i] - sx_d1;
             s.dlnf_dlnT[i] = 1 - ar.t1 - ar.dt * (1 + nvr / vr) - (ar.t1 + ar.t2) * nTr / Tr - r.dAdx_t1[i] + sx_t1;
         }
     }
@@ -233,14 +261,18 @@ double MixtureModel::density(double T, double p, const Composition& x, double rh
     for (int it = 0; it < 60; ++it) {
         double pc, dp;
         pressure(T, rho, x, pc, dp);
-        if (!(dp > 0) || !std::isfinite(pc)) break;   // inside the spinodal: bracket instead
-        double step = (pc - p) / (rho * dp);   // Newton in ln rho
-        if (step > 0.25) step = 0.25;
-        if (step < -0.25) step = -0.25;
+        if (!(dp > 0) || !std::isfinite(pc))
+            break;                            // inside the spinodal: bracket instead
+        double step = (pc - p) / (rho * dp);  // Newton in ln rho
+        if (step > 0.25)
+            step = 0.25;
+        if (step < -0.25)
+            step = -0.25;
         rho *= std::exp(-step);
         // A dense liquid's pressure carries rounding of order 1e-15 rho R T,
         // far above 1e-15 p at low pressure.
-        if (std::abs(step) < 1e-13 || std::abs(pc - p) <= 1e-15 * std::max(p, rho * m_R * T)) return rho;
+        if (std::abs(step) < 1e-13 || std::abs(pc - p) <= 1e-15 * std::max(p, rho * m_R * T))
+            return rho;
     }
     // Fallback near the critical point and the spinodals: find the sign
     // changes of p(rho) - p on a logarithmic grid from the ideal-gas density
@@ -262,8 +294,11 @@ double MixtureModel::density(double T, double p, const Composition& x, double rh
         const double f = pc - p;
         if (std::isfinite(f) && std::isfinite(prevF) && prevF < 0 && f >= 0) {
             // A root with p rising through the target: a stable branch.
-            best = r; bestLo = prevRho; bestHi = r;
-            if (!liquidSide) break;
+            best = r;
+            bestLo = prevRho;
+            bestHi = r;
+            if (!liquidSide)
+                break;
         }
         prevRho = r;
         prevF = f;
@@ -274,13 +309,17 @@ double MixtureModel::density(double T, double p, const Composition& x, double rh
             const double mid = 0.5 * (lo + hi);
             double pc, dp;
             pressure(T, mid, x, pc, dp);
-            if (pc < p) lo = mid; else hi = mid;
+            if (pc < p)
+                lo = mid;
+            else
+                hi = mid;
         }
         return 0.5 * (lo + hi);
     }
-    throw FluidError(ErrorCode::NoConvergence,
-                     formatMessage("density solve did not converge at T = %.6g K, p = %.6g Pa (start %.6g mol/m3, reached %.6g)",
-                                   {T, p, rhoStart, rho}));
+    throw FluidError(
+        ErrorCode::NoConvergence,
+        formatMessage("density solve did not converge at T = %.6g K, p = %.6g Pa (start %.6g mol/m3, reached %.6g)",
+                      {T, p, rhoStart, rho}));
 }
 
 }  // namespace fluidcore::mixture

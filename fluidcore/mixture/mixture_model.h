@@ -2,8 +2,7 @@
 // parameters, the corresponding-states sum of the components' residual parts
 // at the mixture's reduced variables, and binary departure functions.
 // Everything is molar SI: K, Pa, mol/m3, J/mol, J/(mol K).
-#ifndef FLUIDCORE_MIXTURE_MIXTURE_MODEL_H
-#define FLUIDCORE_MIXTURE_MIXTURE_MODEL_H
+#pragma once
 
 #include "fluidcore/mixture/component_eos.h"
 
@@ -25,15 +24,15 @@ struct DepartureFunction {
 struct BinaryParameters {
     double betaT = 1, gammaT = 1, betaV = 1, gammaV = 1;
     double F = 0;
-    int departure = -1;   // index into MixtureModel::departures, -1 for none
+    int departure = -1;  // index into MixtureModel::departures, -1 for none
 };
 
 // Thermodynamic state of one phase at (T, rho, x).
 struct PhaseState {
     double T = 0, rho = 0;
     double p = 0;
-    double dpdrho = 0;          // (dp/drho)_T,x
-    double dpdT = 0;            // (dp/dT)_rho,x
+    double dpdrho = 0;  // (dp/drho)_T,x
+    double dpdT = 0;    // (dp/dT)_rho,x
     double h = 0, s = 0, u = 0, cv = 0, cp = 0, w = 0;
     Composition lnf{};          // ln of the fugacities in Pa
     Composition dlnf_dlnrho{};  // at constant T and composition
@@ -69,7 +68,8 @@ public:
     // normalised; they are scaled to a sum of 1 first.
     // Without `withCaloric` only p, its derivatives and the fugacities are
     // set (h, s, u, cv, cp, w stay 0): what an equilibrium Jacobian needs.
-    PhaseState state(double T, double rho, const Composition& x, bool withFugacities, bool withCaloric = true) const;
+    PhaseState state(double T, double rho, const Composition& x, bool withFugacities,
+                     bool withCaloric = true) const;
 
     // Density at (T, p, x) from a starting density: Newton in ln rho, which
     // keeps to the root on the side of the start. Throws SolverError.
@@ -78,7 +78,8 @@ public:
 private:
     struct Residual;
     void residual(double tau, double delta, const Composition& x, bool perComponent, Residual& out) const;
-    void reducing(const Composition& x, bool derivs, double& Tr, double& vr, Composition& dTr, Composition& dvr) const;
+    void reducing(const Composition& x, bool derivs, double& Tr, double& vr, Composition& dTr,
+                  Composition& dvr) const;
 
     int m_n = 0;
     double m_R = 0;
@@ -90,5 +91,3 @@ private:
 };
 
 }  // namespace fluidcore::mixture
-
-#endif

@@ -2,8 +2,7 @@
 // one Newton iteration on the full set (ln K_i, ln rho', ln rho'', ln T,
 // vapour fraction beta) with two specifications out of T, p, beta, h, s.
 // Bubble point = beta 0, dew point = beta 1, flashes = two of T, p, h, s.
-#ifndef FLUIDCORE_MIXTURE_PHASE_EQUILIBRIUM_H
-#define FLUIDCORE_MIXTURE_PHASE_EQUILIBRIUM_H
+#pragma once
 
 #include "fluidcore/mixture/mixture_model.h"
 
@@ -14,15 +13,15 @@ namespace fluidcore::mixture {
 enum class Given { T, P, Beta, H, S };
 
 struct VleGuess {
-    Composition lnK{};        // ln(y_i / x_i)
+    Composition lnK{};  // ln(y_i / x_i)
     double lnRhoL = 0, lnRhoV = 0, lnT = 0, beta = 0;
 };
 
 struct VleResult {
-    double T = 0, p = 0, beta = 0;   // beta: vapour mole fraction
-    Composition x{}, y{};            // liquid, vapour mole fractions
+    double T = 0, p = 0, beta = 0;  // beta: vapour mole fraction
+    Composition x{}, y{};           // liquid, vapour mole fractions
     PhaseState liquid, vapour;
-    VleGuess solution;               // the converged unknowns, a start for neighbours
+    VleGuess solution;  // the converged unknowns, a start for neighbours
     int iterations = 0;
 };
 
@@ -56,5 +55,3 @@ Stability testStability(const MixtureModel& model, const Composition& z, double 
 double wilsonLnK(const ComponentEos& c, double T, double p);
 
 }  // namespace fluidcore::mixture
-
-#endif

@@ -27,8 +27,7 @@
 //
 // Units: temperature K, molar density mol/m3, viscosity Pa s, thermal
 // conductivity W/(m K). All methods are const and reentrant.
-#ifndef FLUIDCORE_TRANSPORT_FLUID_TRANSPORT_H
-#define FLUIDCORE_TRANSPORT_FLUID_TRANSPORT_H
+#pragma once
 
 #include <functional>
 #include <memory>
@@ -48,22 +47,22 @@ namespace fluidcore::transport {
 // the temperatures it was fitted for). The message names the fluid and, for a
 // state, T and rho.
 class TransportError : public std::runtime_error {
- public:
-  enum class Kind {
-    badData,     // the fluid's transport data cannot be used
-    badInput,    // temperature or density not a valid state
-    outOfRange,  // the correlation gives no value at this state
-  };
-  TransportError(Kind kind, const std::string& text) : std::runtime_error(text), m_kind(kind) {}
-  Kind kind() const { return m_kind; }
+public:
+    enum class Kind {
+        badData,     // the fluid's transport data cannot be used
+        badInput,    // temperature or density not a valid state
+        outOfRange,  // the correlation gives no value at this state
+    };
+    TransportError(Kind kind, const std::string& text) : std::runtime_error(text), m_kind(kind) {}
+    Kind kind() const { return m_kind; }
 
- private:
-  Kind m_kind;
+private:
+    Kind m_kind;
 };
 
 struct TransportValues {
-  double viscosity_Pas = 0.0;
-  double conductivity_WmK = 0.0;
+    double viscosity_Pas = 0.0;
+    double conductivity_WmK = 0.0;
 };
 
 // Which Lennard-Jones parameters the translational and internal parts of a
@@ -75,7 +74,7 @@ struct TransportValues {
 enum class LennardJonesChoice { literature, chungEstimate };
 
 struct TransportOptions {
-  LennardJonesChoice ecsConductivityLennardJones = LennardJonesChoice::literature;
+    LennardJonesChoice ecsConductivityLennardJones = LennardJonesChoice::literature;
 };
 
 namespace detail {
@@ -86,95 +85,92 @@ class FluidTransport;
 
 // One component of a mixture at its mole fraction.
 struct MixtureComponent {
-  std::shared_ptr<const FluidTransport> transport;
-  double moleFraction = 0.0;
+    std::shared_ptr<const FluidTransport> transport;
+    double moleFraction = 0.0;
 };
 
 class FluidTransport {
- public:
-  // Gives the transport of another fluid by its id (the reference fluids
-  // R134a, R290, R728 of corresponding states); throws when unknown.
-  using Resolver = std::function<std::shared_ptr<const FluidTransport>(const std::string& id)>;
+public:
+    // Gives the transport of another fluid by its id (the reference fluids
+    // R134a, R290, R728 of corresponding states); throws when unknown.
+    using Resolver = std::function<std::shared_ptr<const FluidTransport>(const std::string& id)>;
 
-  // `fluid`: the whole fluid-file object (id, critical point, category,
-  // ancillaries and transport are read). Throws TransportError on bad data.
-  static std::shared_ptr<const FluidTransport> create(const nlohmann::json& fluid,
-                                                      std::shared_ptr<const HelmholtzEos> eos,
-                                                      const Resolver& resolve,
-                                                      const TransportOptions& options = {});
-  // A mixture of fixed composition as one hypothetical fluid: extended
-  // corresponding states with R134a as reference (Klein, McLinden &
-  // Laesecke, Int. J. Refrig. 20 (1997) 208 for viscosity; McLinden, Klein &
-  // Perkins, Int. J. Refrig. 23 (2000) 43 for conductivity). The conformal
-  // state comes from the mixture's own equation of state (`eos`: its residual
-  // Helmholtz energy at the fixed composition in the mixture's reduced
-  // variables); the Lennard-Jones parameters and the molar mass of the dilute
-  // gas follow the van der Waals mixing rules of those papers without binary
-  // interaction parameters; the density corrections psi are the mole-fraction
-  // average of the components' (1 for a component without R134a-based
-  // parameters); the internal part of the conductivity is the mole-fraction
-  // average of the components' (f_int = 1.32e-3 where a component has none);
-  // the critical enhancement is the simplified Olchowy-Sengers term of the
-  // mixture with default parameters. In the dense liquid (above 1.5 times the
-  // critical density) the viscosity is corrected by the components' own
-  // correlations against their corresponding-states estimates at the states
-  // corresponding to the mixture's (see mixtureViscosityCalibration).
-  // `criticalTemperature_K` and `criticalDensity_molm3` (the mixture's
-  // critical point) scale those states and start the conformal-state
-  // iteration.
-  // Uncertainty, measured for R410A against the blend's own correlations
-  // (Geller et al.) from 195 to 445 K: viscosity within 9 % (gas and liquid),
-  // conductivity within 8 % in the gas, up to 16 % high in the liquid and
-  // 22 % near the critical point. A one-component mixture gives that fluid's
-  // own corresponding-states model.
-  static std::shared_ptr<const FluidTransport> createMixture(const std::string& name,
-                                                             const std::vector<MixtureComponent>& components,
-                                                             std::shared_ptr<const HelmholtzEos> eos,
-                                                             double criticalTemperature_K,
-                                                             double criticalDensity_molm3, const Resolver& resolve);
-  ~FluidTransport();
-  FluidTransport(const FluidTransport&) = delete;
-  FluidTransport& operator=(const FluidTransport&) = delete;
+    // `fluid`: the whole fluid-file object (id, critical point, category,
+    // ancillaries and transport are read). Throws TransportError on bad data.
+    static std::shared_ptr<const FluidTransport> create(const nlohmann::json& fluid,
+                                                        std::shared_ptr<const HelmholtzEos> eos,
+                                                        const Resolver& resolve,
+                                                        const TransportOptions& options = {});
+    // A mixture of fixed composition as one hypothetical fluid: extended
+    // corresponding states with R134a as reference (Klein, McLinden &
+    // Laesecke, Int. J. Refrig. 20 (1997) 208 for viscosity; McLinden, Klein &
+    // Perkins, Int. J. Refrig. 23 (2000) 43 for conductivity). The conformal
+    // state comes from the mixture's own equation of state (`eos`: its residual
+    // Helmholtz energy at the fixed composition in the mixture's reduced
+    // variables); the Lennard-Jones parameters and the molar mass of the dilute
+    // gas follow the van der Waals mixing rules of those papers without binary
+    // interaction parameters; the density corrections psi are the mole-fraction
+    // average of the components' (1 for a component without R134a-based
+    // parameters); the internal part of the conductivity is the mole-fraction
+    // average of the components' (f_int = 1.32e-3 where a component has none);
+    // the critical enhancement is the simplified Olchowy-Sengers term of the
+    // mixture with default parameters. In the dense liquid (above 1.5 times the
+    // critical density) the viscosity is corrected by the components' own
+    // correlations against their corresponding-states estimates at the states
+    // corresponding to the mixture's (see mixtureViscosityCalibration).
+    // `criticalTemperature_K` and `criticalDensity_molm3` (the mixture's
+    // critical point) scale those states and start the conformal-state
+    // iteration.
+    // Uncertainty, measured for R410A against the blend's own correlations
+    // (Geller et al.) from 195 to 445 K: viscosity within 9 % (gas and liquid),
+    // conductivity within 8 % in the gas, up to 16 % high in the liquid and
+    // 22 % near the critical point. A one-component mixture gives that fluid's
+    // own corresponding-states model.
+    static std::shared_ptr<const FluidTransport> createMixture(const std::string& name,
+                                                               const std::vector<MixtureComponent>& components,
+                                                               std::shared_ptr<const HelmholtzEos> eos,
+                                                               double criticalTemperature_K,
+                                                               double criticalDensity_molm3,
+                                                               const Resolver& resolve);
+    ~FluidTransport();
+    FluidTransport(const FluidTransport&) = delete;
+    FluidTransport& operator=(const FluidTransport&) = delete;
 
-  // Both properties at (T, rho); the conductivity's critical enhancement
-  // reuses the viscosity. Throws TransportError; never returns NaN.
-  TransportValues evaluate(double temperature_K, double density_molm3) const;
-  double viscosity(double temperature_K, double density_molm3) const;
-  double conductivity(double temperature_K, double density_molm3) const;
+    // Both properties at (T, rho); the conductivity's critical enhancement
+    // reuses the viscosity. Throws TransportError; never returns NaN.
+    TransportValues evaluate(double temperature_K, double density_molm3) const;
+    double viscosity(double temperature_K, double density_molm3) const;
+    double conductivity(double temperature_K, double density_molm3) const;
 
-  const std::string& fluidId() const;
-  // Short descriptions of the models in use, e.g. "corresponding states (R134a
-  // reference), Huber et al. 2003".
-  const std::string& viscosityModel() const;
-  const std::string& conductivityModel() const;
-  // True when a property comes from the predictive estimate, not from data
-  // fitted to the fluid.
-  bool viscosityIsPredictive() const;
-  bool conductivityIsPredictive() const;
+    const std::string& fluidId() const;
+    // Short descriptions of the models in use, e.g. "corresponding states (R134a
+    // reference), Huber et al. 2003".
+    const std::string& viscosityModel() const;
+    const std::string& conductivityModel() const;
+    // True when a property comes from the predictive estimate, not from data
+    // fitted to the fluid.
+    bool viscosityIsPredictive() const;
+    bool conductivityIsPredictive() const;
 
-  const HelmholtzEos& eos() const;
-  // The published critical point (starting values of corresponding states).
-  double criticalTemperature() const;
-  double criticalDensity() const;
+    const HelmholtzEos& eos() const;
+    // The published critical point (starting values of corresponding states).
+    double criticalTemperature() const;
+    double criticalDensity() const;
 
-  // Parts used by other fluids' corresponding-states models: the dilute-gas
-  // viscosity [Pa s] and the density-dependent background (viscosity without
-  // its dilute part; conductivity residual part only).
-  double diluteViscosity(double temperature_K) const;
-  double backgroundViscosity(double temperature_K, double density_molm3) const;
-  double backgroundConductivity(double temperature_K, double density_molm3) const;
+    // Parts used by other fluids' corresponding-states models: the dilute-gas
+    // viscosity [Pa s] and the density-dependent background (viscosity without
+    // its dilute part; conductivity residual part only).
+    double diluteViscosity(double temperature_K) const;
+    double backgroundViscosity(double temperature_K, double density_molm3) const;
+    double backgroundConductivity(double temperature_K, double density_molm3) const;
 
- private:
-  FluidTransport();
-  static std::shared_ptr<const FluidTransport> createMixtureModel(const std::string& name,
-                                                                  const std::vector<MixtureComponent>& components,
-                                                                  std::shared_ptr<const HelmholtzEos> eos,
-                                                                  double criticalTemperature_K,
-                                                                  double criticalDensity_molm3,
-                                                                  const Resolver& resolve, bool calibrateViscosity);
-  std::unique_ptr<detail::Models> m_models;
+private:
+    FluidTransport();
+    static std::shared_ptr<const FluidTransport> createMixtureModel(
+        const std::string& name, const std::vector<MixtureComponent>& components,
+        std::shared_ptr<const HelmholtzEos> eos, double criticalTemperature_K, double criticalDensity_molm3,
+        const Resolver& resolve, bool calibrateViscosity);
+    std::unique_ptr<detail::Models> m_models;
 };
 
 }  // namespace fluidcore::transport
-
-#endif

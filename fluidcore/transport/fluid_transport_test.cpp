@@ -25,83 +25,85 @@ namespace fluidcore::transport {
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 using fluidcore::testing::CsvTable;
 using fluidcore::testing::readCsv;
+using nlohmann::json;
 
 fs::path fluidsDir() { return fs::path(CALYX_FLUIDS_DIR); }
 
 json loadFluidJson(const std::string& id) {
-  for (const char* sub : {"pure", "pseudo_pure"}) {
-    const fs::path p = fluidsDir() / sub / (id + ".json");
-    if (fs::exists(p)) {
-      std::ifstream in(p);
-      return json::parse(in);
+    for (const char* sub : {"pure", "pseudo_pure"}) {
+        const fs::path p = fluidsDir() / sub / (id + ".json");
+        if (fs::exists(p)) {
+            std::ifstream in(p);
+            return json::parse(in);
+        }
     }
-  }
-  throw std::runtime_error("no fluid file for " + id);
+    throw std::runtime_error("no fluid file for " + id);
 }
 
 // Every fluid's transport, built once per test program; corresponding-states
 // fluids find their reference fluid here.
 class Library {
- public:
-  explicit Library(TransportOptions options = {}) : m_options(options) {}
+public:
+    explicit Library(TransportOptions options = {}) : m_options(options) {}
 
-  std::shared_ptr<const FluidTransport> get(const std::string& id) {
-    if (auto it = m_cache.find(id); it != m_cache.end()) return it->second;
-    const json fluid = loadFluidJson(id);
-    auto data = std::make_shared<PureFluidData>(parsePureFluid(fluid, id));
-    auto eos = std::make_shared<DataHelmholtzEos>(data);
-    auto t = FluidTransport::create(transportSource(*data), eos,
-                                    [this](const std::string& ref) { return get(ref); }, m_options);
-    m_cache[id] = t;
-    return t;
-  }
-  std::shared_ptr<const PureFluidData> data(const std::string& id) {
-    return std::make_shared<PureFluidData>(parsePureFluid(loadFluidJson(id), id));
-  }
+    std::shared_ptr<const FluidTransport> get(const std::string& id) {
+        if (auto it = m_cache.find(id); it != m_cache.end())
+            return it->second;
+        const json fluid = loadFluidJson(id);
+        auto data = std::make_shared<PureFluidData>(parsePureFluid(fluid, id));
+        auto eos = std::make_shared<DataHelmholtzEos>(data);
+        auto t = FluidTransport::create(
+            transportSource(*data), eos, [this](const std::string& ref) { return get(ref); }, m_options);
+        m_cache[id] = t;
+        return t;
+    }
+    std::shared_ptr<const PureFluidData> data(const std::string& id) {
+        return std::make_shared<PureFluidData>(parsePureFluid(loadFluidJson(id), id));
+    }
 
- private:
-  TransportOptions m_options;
-  std::map<std::string, std::shared_ptr<const FluidTransport>> m_cache;
+private:
+    TransportOptions m_options;
+    std::map<std::string, std::shared_ptr<const FluidTransport>> m_cache;
 };
 
 Library& library() {
-  static Library lib;
-  return lib;
+    static Library lib;
+    return lib;
 }
 
 // One state of a reference table with its viscosity and conductivity.
 struct RefState {
-  std::string where;
-  double T, rho_molm3, eta_Pas, lambda_WmK;
+    std::string where;
+    double T, rho_molm3, eta_Pas, lambda_WmK;
 };
 
 std::vector<RefState> referenceStates(const std::string& folder) {
-  const fs::path dir = fs::path(CALYX_REFDATA_DIR) / folder;
-  std::vector<RefState> out;
-  const CsvTable sat = readCsv((dir / "saturation_T_molar.csv").string());
-  for (std::size_t i = 0; i < sat.rows.size(); ++i) {
-    const double T = sat.number(i, "T_K");
-    out.push_back({"saturated liquid", T, sat.number(i, "rhoL_mol_dm3") * 1e3, sat.number(i, "etaL_uPa_s") * 1e-6,
-                   sat.number(i, "lambdaL_mW_mK") * 1e-3});
-    out.push_back({"saturated vapour", T, sat.number(i, "rhoV_mol_dm3") * 1e3, sat.number(i, "etaV_uPa_s") * 1e-6,
-                   sat.number(i, "lambdaV_mW_mK") * 1e-3});
-  }
-  const CsvTable sp = readCsv((dir / "single_phase_molar.csv").string());
-  for (std::size_t i = 0; i < sp.rows.size(); ++i)
-    out.push_back({"single phase p = " + std::to_string(sp.number(i, "p_kPa")) + " kPa", sp.number(i, "T_K"),
-                   sp.number(i, "rho_mol_dm3") * 1e3, sp.number(i, "eta_uPa_s") * 1e-6, sp.number(i, "lambda_mW_mK") * 1e-3});
-  return out;
+    const fs::path dir = fs::path(CALYX_REFDATA_DIR) / folder;
+    std::vector<RefState> out;
+    const CsvTable sat = readCsv((dir / "saturation_T_molar.csv").string());
+    for (std::size_t i = 0; i < sat.rows.size(); ++i) {
+        const double T = sat.number(i, "T_K");
+        out.push_back({"saturated liquid", T, sat.number(i, "rhoL_mol_dm3") * 1e3,
+                       sat.number(i, "etaL_uPa_s") * 1e-6, sat.number(i, "lambdaL_mW_mK") * 1e-3});
+        out.push_back({"saturated vapour", T, sat.number(i, "rhoV_mol_dm3") * 1e3,
+                       sat.number(i, "etaV_uPa_s") * 1e-6, sat.number(i, "lambdaV_mW_mK") * 1e-3});
+    }
+    const CsvTable sp = readCsv((dir / "single_phase_molar.csv").string());
+    for (std::size_t i = 0; i < sp.rows.size(); ++i)
+        out.push_back({"single phase p = " + std::to_string(sp.number(i, "p_kPa")) + " kPa", sp.number(i, "T_K"),
+                       sp.number(i, "rho_mol_dm3") * 1e3, sp.number(i, "eta_uPa_s") * 1e-6,
+                       sp.number(i, "lambda_mW_mK") * 1e-3});
+    return out;
 }
 
 struct RefCase {
-  const char* folder;      // data/refdata/<folder>/
-  const char* fluid;       // fluid file id
-  double etaTolerance;     // relative
-  double lambdaTolerance;  // relative
-  LennardJonesChoice lj;
+    const char* folder;      // data/refdata/<folder>/
+    const char* fluid;       // fluid file id
+    double etaTolerance;     // relative
+    double lambdaTolerance;  // relative
+    LennardJonesChoice lj;
 };
 
 // Where the reference library uses the same model, agreement is to 1e-6
@@ -121,38 +123,39 @@ const RefCase kRefCases[] = {
 };
 
 TEST(FluidTransport, MatchesReferenceTables) {
-  Library chungLibrary(TransportOptions{LennardJonesChoice::chungEstimate});
-  for (const RefCase& c : kRefCases) {
-    SCOPED_TRACE(c.folder);
-    Library& lib = c.lj == LennardJonesChoice::literature ? library() : chungLibrary;
-    const auto fluid = lib.get(c.fluid);
-    int blanks = 0;
-    double worstEta = 0.0, worstLambda = 0.0;
-    for (const RefState& s : referenceStates(c.folder)) {
-      SCOPED_TRACE(s.where + " T = " + std::to_string(s.T) + " K rho = " + std::to_string(s.rho_molm3));
-      TransportValues v;
-      ASSERT_NO_THROW(v = fluid->evaluate(s.T, s.rho_molm3));
-      if (std::isnan(s.eta_Pas)) {
-        ++blanks;
-        EXPECT_TRUE(std::isfinite(v.viscosity_Pas) && v.viscosity_Pas > 0.0);
-      } else {
-        EXPECT_NEAR(v.viscosity_Pas / s.eta_Pas - 1.0, 0.0, c.etaTolerance);
-        worstEta = std::max(worstEta, std::abs(v.viscosity_Pas / s.eta_Pas - 1.0));
-      }
-      if (std::isnan(s.lambda_WmK)) {
-        ++blanks;
-        EXPECT_TRUE(std::isfinite(v.conductivity_WmK) && v.conductivity_WmK > 0.0);
-      } else {
-        EXPECT_NEAR(v.conductivity_WmK / s.lambda_WmK - 1.0, 0.0, c.lambdaTolerance);
-        worstLambda = std::max(worstLambda, std::abs(v.conductivity_WmK / s.lambda_WmK - 1.0));
-      }
+    Library chungLibrary(TransportOptions{LennardJonesChoice::chungEstimate});
+    for (const RefCase& c : kRefCases) {
+        SCOPED_TRACE(c.folder);
+        Library& lib = c.lj == LennardJonesChoice::literature ? library() : chungLibrary;
+        const auto fluid = lib.get(c.fluid);
+        int blanks = 0;
+        double worstEta = 0.0, worstLambda = 0.0;
+        for (const RefState& s : referenceStates(c.folder)) {
+            SCOPED_TRACE(s.where + " T = " + std::to_string(s.T) + " K rho = " + std::to_string(s.rho_molm3));
+            TransportValues v;
+            ASSERT_NO_THROW(v = fluid->evaluate(s.T, s.rho_molm3));
+            if (std::isnan(s.eta_Pas)) {
+                ++blanks;
+                EXPECT_TRUE(std::isfinite(v.viscosity_Pas) && v.viscosity_Pas > 0.0);
+            } else {
+                EXPECT_NEAR(v.viscosity_Pas / s.eta_Pas - 1.0, 0.0, c.etaTolerance);
+                worstEta = std::max(worstEta, std::abs(v.viscosity_Pas / s.eta_Pas - 1.0));
+            }
+            if (std::isnan(s.lambda_WmK)) {
+                ++blanks;
+                EXPECT_TRUE(std::isfinite(v.conductivity_WmK) && v.conductivity_WmK > 0.0);
+            } else {
+                EXPECT_NEAR(v.conductivity_WmK / s.lambda_WmK - 1.0, 0.0, c.lambdaTolerance);
+                worstLambda = std::max(worstLambda, std::abs(v.conductivity_WmK / s.lambda_WmK - 1.0));
+            }
+        }
+        RecordProperty(std::string(c.folder) + "_worst_relative_deviation",
+                       std::to_string(worstEta) + " (viscosity), " + std::to_string(worstLambda) +
+                           " (conductivity), " + std::to_string(blanks) + " blank reference cells");
+        std::printf(
+            "%-13s worst relative deviation: viscosity %.2e, conductivity %.2e; %d blank cells given a value\n",
+            c.folder, worstEta, worstLambda, blanks);
     }
-    RecordProperty(std::string(c.folder) + "_worst_relative_deviation",
-                   std::to_string(worstEta) + " (viscosity), " + std::to_string(worstLambda) +
-                       " (conductivity), " + std::to_string(blanks) + " blank reference cells");
-    std::printf("%-13s worst relative deviation: viscosity %.2e, conductivity %.2e; %d blank cells given a value\n",
-                c.folder, worstEta, worstLambda, blanks);
-  }
 }
 
 // Our default Lennard-Jones parameters for the R22 and R32 conductivity (those
@@ -163,22 +166,24 @@ TEST(FluidTransport, MatchesReferenceTables) {
 // the bound below records the size of that choice (regression, not
 // verification).
 TEST(FluidTransport, EcsConductivityWithLiteratureParameters) {
-  struct Row {
-    const char* folder;
-    double bound;
-  };
-  for (const Row& r : {Row{"R22", 0.1}, Row{"R32", 0.1}}) {
-    SCOPED_TRACE(r.folder);
-    const auto fluid = library().get(r.folder);
-    double worst = 0.0;
-    for (const RefState& s : referenceStates(r.folder)) {
-      if (std::isnan(s.lambda_WmK)) continue;
-      worst = std::max(worst, std::abs(fluid->conductivity(s.T, s.rho_molm3) / s.lambda_WmK - 1.0));
+    struct Row {
+        const char* folder;
+        double bound;
+    };
+    for (const Row& r : {Row{"R22", 0.1}, Row{"R32", 0.1}}) {
+        SCOPED_TRACE(r.folder);
+        const auto fluid = library().get(r.folder);
+        double worst = 0.0;
+        for (const RefState& s : referenceStates(r.folder)) {
+            if (std::isnan(s.lambda_WmK))
+                continue;
+            worst = std::max(worst, std::abs(fluid->conductivity(s.T, s.rho_molm3) / s.lambda_WmK - 1.0));
+        }
+        std::printf("%s conductivity with literature Lennard-Jones parameters: worst deviation %.2e\n", r.folder,
+                    worst);
+        EXPECT_GT(worst, 1e-6);  // the choice matters
+        EXPECT_LT(worst, r.bound);
     }
-    std::printf("%s conductivity with literature Lennard-Jones parameters: worst deviation %.2e\n", r.folder, worst);
-    EXPECT_GT(worst, 1e-6);  // the choice matters
-    EXPECT_LT(worst, r.bound);
-  }
 }
 
 // Water: the check values of the IAPWS formulations, R12-08 (viscosity,
@@ -186,31 +191,31 @@ TEST(FluidTransport, EcsConductivityWithLiteratureParameters) {
 // latter with the critical enhancement); tolerance: their printed precision. Density in
 // kg/m3; 0 stands for the zero-density limit.
 TEST(FluidTransport, WaterMatchesIapwsCheckValues) {
-  struct Row {
-    double T, rho_kgm3, value;
-  };
-  const Row viscosity_uPas[] = {
-      {298.15, 998, 889.735100},   {298.15, 1200, 1437.649467}, {373.15, 1000, 307.883622},
-      {433.15, 1, 14.538324},      {433.15, 1000, 217.685358},  {873.15, 1, 32.619287},
-      {873.15, 100, 35.802262},    {873.15, 600, 77.430195},    {1173.15, 1, 44.217245},
-      {1173.15, 100, 47.640433},   {1173.15, 400, 64.154608},   {647.35, 122, 25.520677},
-      {647.35, 222, 31.337589},    {647.35, 272, 36.228143},    {647.35, 322, 42.961579},
-      {647.35, 372, 45.688204},    {647.35, 422, 49.436256}};
-  const Row conductivity_mWmK[] = {
-      {298.15, 0, 18.4341883},   {298.15, 998, 607.712868},  {298.15, 1200, 799.038144},
-      {873.15, 0, 79.1034659},   {647.35, 1, 51.9298924},    {647.35, 122, 130.922885},
-      {647.35, 222, 367.787459}, {647.35, 272, 757.959776},  {647.35, 322, 1443.75556},
-      {647.35, 372, 650.319402}, {647.35, 422, 448.883487},  {647.35, 750, 600.961346}};
-  const auto water = library().get("R718");
-  const double M = water->eos().molarMass_kgmol();
-  for (const Row& r : viscosity_uPas) {
-    SCOPED_TRACE("viscosity T = " + std::to_string(r.T) + " rho = " + std::to_string(r.rho_kgm3));
-    EXPECT_NEAR(water->viscosity(r.T, r.rho_kgm3 / M) * 1e6 / r.value - 1.0, 0.0, 5e-8);
-  }
-  for (const Row& r : conductivity_mWmK) {
-    SCOPED_TRACE("conductivity T = " + std::to_string(r.T) + " rho = " + std::to_string(r.rho_kgm3));
-    EXPECT_NEAR(water->conductivity(r.T, r.rho_kgm3 / M) * 1e3 / r.value - 1.0, 0.0, 5e-8);
-  }
+    struct Row {
+        double T, rho_kgm3, value;
+    };
+    const Row viscosity_uPas[] = {
+        {298.15, 998, 889.735100}, {298.15, 1200, 1437.649467}, {373.15, 1000, 307.883622},
+        {433.15, 1, 14.538324},    {433.15, 1000, 217.685358},  {873.15, 1, 32.619287},
+        {873.15, 100, 35.802262},  {873.15, 600, 77.430195},    {1173.15, 1, 44.217245},
+        {1173.15, 100, 47.640433}, {1173.15, 400, 64.154608},   {647.35, 122, 25.520677},
+        {647.35, 222, 31.337589},  {647.35, 272, 36.228143},    {647.35, 322, 42.961579},
+        {647.35, 372, 45.688204},  {647.35, 422, 49.436256}};
+    const Row conductivity_mWmK[] = {
+        {298.15, 0, 18.4341883},   {298.15, 998, 607.712868}, {298.15, 1200, 799.038144},
+        {873.15, 0, 79.1034659},   {647.35, 1, 51.9298924},   {647.35, 122, 130.922885},
+        {647.35, 222, 367.787459}, {647.35, 272, 757.959776}, {647.35, 322, 1443.75556},
+        {647.35, 372, 650.319402}, {647.35, 422, 448.883487}, {647.35, 750, 600.961346}};
+    const auto water = library().get("R718");
+    const double M = water->eos().molarMass_kgmol();
+    for (const Row& r : viscosity_uPas) {
+        SCOPED_TRACE("viscosity T = " + std::to_string(r.T) + " rho = " + std::to_string(r.rho_kgm3));
+        EXPECT_NEAR(water->viscosity(r.T, r.rho_kgm3 / M) * 1e6 / r.value - 1.0, 0.0, 5e-8);
+    }
+    for (const Row& r : conductivity_mWmK) {
+        SCOPED_TRACE("conductivity T = " + std::to_string(r.T) + " rho = " + std::to_string(r.rho_kgm3));
+        EXPECT_NEAR(water->conductivity(r.T, r.rho_kgm3 / M) * 1e3 / r.value - 1.0, 0.0, 5e-8);
+    }
 }
 
 // Nitrogen, argon, oxygen and air: check values of Lemmon & Jacobsen, Int. J.
@@ -220,104 +225,109 @@ TEST(FluidTransport, WaterMatchesIapwsCheckValues) {
 // residual forms and the critical enhancement. Density in mol/dm3; NaN: the
 // value is not checked.
 TEST(FluidTransport, CryogensMatchPublishedCheckValues) {
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  struct Row {
-    const char* fluid;
-    double T, rho, eta_uPas, lambda_mWmK, tolerance;
-  };
-  const Row rows[] = {
-      {"R728", 100, 0, 6.90349, 9.27749, 1e-5},      {"R728", 300, 0, 17.8771, 25.9361, 1e-5},
-      {"R728", 100, 25, 79.7418, 103.834, 1e-5},     {"R728", 200, 10, 21.0810, 36.0099, 1e-5},
-      {"R728", 300, 5, 20.7430, 32.7694, 1e-5},      {"R728", 126.195, 11.18, 18.2978, 675.800, 1e-4},
-      {"R740", 100, 0, 8.18940, 6.36587, 1e-5},      {"R740", 300, 0, 22.7241, 17.8042, 1e-5},
-      {"R740", 100, 33, 184.232, 111.266, 1e-5},     {"R740", 200, 10, 25.5662, 26.1377, 1e-5},
-      {"R732", 100, 0, 7.70243, 8.94334, 1e-5},      {"R732", 300, 0, 20.6307, 26.4403, 1e-5},
-      {"R732", 100, 35, 172.136, 146.044, 1e-5},     {"R732", 200, 10, 22.4445, 34.6124, 1e-5},
-      {"R732", 154.6, 13.6, nan, 377.476, 1e-4},     {"R729", 100, 0, 7.09559, 9.35902, 1e-5},
-      {"R729", 300, 0, 18.5230, 26.3529, 1e-5},      {"R729", 100, 28, 107.923, 119.221, 1e-5},
-      {"R729", 200, 10, 21.1392, 35.3185, 1e-5},     {"R729", 132.64, 10.4, 17.7623, 75.6231, 1e-4}};
-  for (const Row& r : rows) {
-    SCOPED_TRACE(std::string(r.fluid) + " T = " + std::to_string(r.T) + " rho = " + std::to_string(r.rho));
-    const TransportValues v = library().get(r.fluid)->evaluate(r.T, r.rho * 1e3);
-    if (!std::isnan(r.eta_uPas)) {
-      EXPECT_NEAR(v.viscosity_Pas * 1e6 / r.eta_uPas - 1.0, 0.0, r.tolerance);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Row {
+        const char* fluid;
+        double T, rho, eta_uPas, lambda_mWmK, tolerance;
+    };
+    const Row rows[] = {{"R728", 100, 0, 6.90349, 9.27749, 1e-5},  {"R728", 300, 0, 17.8771, 25.9361, 1e-5},
+                        {"R728", 100, 25, 79.7418, 103.834, 1e-5}, {"R728", 200, 10, 21.0810, 36.0099, 1e-5},
+                        {"R728", 300, 5, 20.7430, 32.7694, 1e-5},  {"R728", 126.195, 11.18, 18.2978, 675.800, 1e-4},
+                        {"R740", 100, 0, 8.18940, 6.36587, 1e-5},  {"R740", 300, 0, 22.7241, 17.8042, 1e-5},
+                        {"R740", 100, 33, 184.232, 111.266, 1e-5}, {"R740", 200, 10, 25.5662, 26.1377, 1e-5},
+                        {"R732", 100, 0, 7.70243, 8.94334, 1e-5},  {"R732", 300, 0, 20.6307, 26.4403, 1e-5},
+                        {"R732", 100, 35, 172.136, 146.044, 1e-5}, {"R732", 200, 10, 22.4445, 34.6124, 1e-5},
+                        {"R732", 154.6, 13.6, nan, 377.476, 1e-4}, {"R729", 100, 0, 7.09559, 9.35902, 1e-5},
+                        {"R729", 300, 0, 18.5230, 26.3529, 1e-5},  {"R729", 100, 28, 107.923, 119.221, 1e-5},
+                        {"R729", 200, 10, 21.1392, 35.3185, 1e-5}, {"R729", 132.64, 10.4, 17.7623, 75.6231, 1e-4}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.fluid) + " T = " + std::to_string(r.T) + " rho = " + std::to_string(r.rho));
+        const TransportValues v = library().get(r.fluid)->evaluate(r.T, r.rho * 1e3);
+        if (!std::isnan(r.eta_uPas)) {
+            EXPECT_NEAR(v.viscosity_Pas * 1e6 / r.eta_uPas - 1.0, 0.0, r.tolerance);
+        }
+        EXPECT_NEAR(v.conductivity_WmK * 1e3 / r.lambda_mWmK - 1.0, 0.0, r.tolerance);
     }
-    EXPECT_NEAR(v.conductivity_WmK * 1e3 / r.lambda_mWmK - 1.0, 0.0, r.tolerance);
-  }
 }
 
 // Bad states and damaged model data give a TransportError that names the
 // fluid and the cause, never a NaN.
 TEST(FluidTransport, RejectsBadStatesAndDamagedData) {
-  const auto r134a = library().get("R134a");
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  for (auto [T, rho] : {std::pair{0.0, 100.0}, {-5.0, 100.0}, {300.0, -1.0}, {nan, 100.0}, {300.0, nan},
-                        {300.0, std::numeric_limits<double>::infinity()}}) {
-    SCOPED_TRACE(std::to_string(T) + " " + std::to_string(rho));
-    EXPECT_THROW(r134a->evaluate(T, rho), TransportError);
-  }
-  // Beyond the close-packed density of the residual viscosity.
-  try {
-    r134a->evaluate(300.0, 30000.0);
-    ADD_FAILURE() << "no error";
-  } catch (const TransportError& e) {
-    EXPECT_NE(std::string(e.what()).find("fluid R134a at T = 300 K"), std::string::npos) << e.what();
-  }
-
-  const json good = loadFluidJson("R134a");
-  auto data = std::make_shared<PureFluidData>(parsePureFluid(good, "R134a"));
-  auto eos = std::make_shared<DataHelmholtzEos>(data);
-  const auto resolver = [](const std::string& id) { return library().get(id); };
-  struct Damage {
-    const char* what;
-    std::function<void(json&)> apply;
-    const char* message;
-  };
-  const Damage damages[] = {
-      {"unknown model", [](json& t) { t["viscosity"][0]["model"] = "magic"; }, "unknown viscosity model 'magic'"},
-      {"missing dilute part", [](json& t) { t["viscosity"][0].erase("dilute"); }, "missing object 'dilute'"},
-      {"short exponent array", [](json& t) { t["viscosity"][0]["residual"]["t1"].erase(0); }, "arrays of different length"},
-      {"text for a number", [](json& t) { t["thermal_conductivity"][0]["residual"]["B"][1] = "x"; }, "non-number in 'B'"},
-      {"unknown critical form", [](json& t) { t["thermal_conductivity"][0]["critical"]["form"] = "x"; },
-       "unknown critical conductivity form 'x'"},
-      {"no Lennard-Jones", [](json& t) { t["viscosity"][0].erase("sigma_LJ_m"); }, "missing number 'sigma_LJ_m'"},
-  };
-  for (const Damage& d : damages) {
-    SCOPED_TRACE(d.what);
-    json source = transportSource(*data);
-    d.apply(source["transport"]);
-    try {
-      FluidTransport::create(source, eos, resolver);
-      ADD_FAILURE() << "accepted";
-    } catch (const TransportError& e) {
-      EXPECT_NE(std::string(e.what()).find(d.message), std::string::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find("R134a"), std::string::npos) << e.what();
+    const auto r134a = library().get("R134a");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (auto [T, rho] : {std::pair{0.0, 100.0},
+                          {-5.0, 100.0},
+                          {300.0, -1.0},
+                          {nan, 100.0},
+                          {300.0, nan},
+                          {300.0, std::numeric_limits<double>::infinity()}}) {
+        SCOPED_TRACE(std::to_string(T) + " " + std::to_string(rho));
+        EXPECT_THROW(r134a->evaluate(T, rho), TransportError);
     }
-  }
+    // Beyond the close-packed density of the residual viscosity.
+    try {
+        r134a->evaluate(300.0, 30000.0);
+        ADD_FAILURE() << "no error";
+    } catch (const TransportError& e) {
+        EXPECT_NE(std::string(e.what()).find("fluid R134a at T = 300 K"), std::string::npos) << e.what();
+    }
+
+    const json good = loadFluidJson("R134a");
+    auto data = std::make_shared<PureFluidData>(parsePureFluid(good, "R134a"));
+    auto eos = std::make_shared<DataHelmholtzEos>(data);
+    const auto resolver = [](const std::string& id) { return library().get(id); };
+    struct Damage {
+        const char* what;
+        std::function<void(json&)> apply;
+        const char* message;
+    };
+    const Damage damages[] = {
+        {"unknown model", [](json& t) { t["viscosity"][0]["model"] = "magic"; }, "unknown viscosity model 'magic'"},
+        {"missing dilute part", [](json& t) { t["viscosity"][0].erase("dilute"); }, "missing object 'dilute'"},
+        {"short exponent array", [](json& t) { t["viscosity"][0]["residual"]["t1"].erase(0); },
+         "arrays of different length"},
+        {"text for a number", [](json& t) { t["thermal_conductivity"][0]["residual"]["B"][1] = "x"; },
+         "non-number in 'B'"},
+        {"unknown critical form", [](json& t) { t["thermal_conductivity"][0]["critical"]["form"] = "x"; },
+         "unknown critical conductivity form 'x'"},
+        {"no Lennard-Jones", [](json& t) { t["viscosity"][0].erase("sigma_LJ_m"); }, "missing number 'sigma_LJ_m'"},
+    };
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.what);
+        json source = transportSource(*data);
+        d.apply(source["transport"]);
+        try {
+            FluidTransport::create(source, eos, resolver);
+            ADD_FAILURE() << "accepted";
+        } catch (const TransportError& e) {
+            EXPECT_NE(std::string(e.what()).find(d.message), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("R134a"), std::string::npos) << e.what();
+        }
+    }
 }
 
 // Fluids without data get the predictive estimate against a reference fluid
 // suited to them, and say so.
 TEST(FluidTransport, PredictiveEstimateForFluidsWithoutData) {
-  struct Row {
-    const char* fluid;
-    bool viscosity, conductivity;
-    const char* reference;
-  };
-  const Row rows[] = {{"R1234ze(Z)", true, true, "R134a"}, {"R1150", true, true, "R290"},
-                      {"R720", true, true, "R728"},        {"RE170", false, true, "R134a"},
-                      {"R134a", false, false, ""},         {"R23", false, false, ""}};
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.fluid);
-    const auto f = library().get(r.fluid);
-    EXPECT_EQ(f->viscosityIsPredictive(), r.viscosity);
-    EXPECT_EQ(f->conductivityIsPredictive(), r.conductivity);
-    const std::string& model = r.conductivity ? f->conductivityModel() : f->viscosityModel();
-    if (r.conductivity) {
-      EXPECT_NE(model.find("predictive"), std::string::npos) << model;
-      EXPECT_NE(model.find(std::string("(") + r.reference + " reference"), std::string::npos) << model;
+    struct Row {
+        const char* fluid;
+        bool viscosity, conductivity;
+        const char* reference;
+    };
+    const Row rows[] = {{"R1234ze(Z)", true, true, "R134a"}, {"R1150", true, true, "R290"},
+                        {"R720", true, true, "R728"},        {"RE170", false, true, "R134a"},
+                        {"R134a", false, false, ""},         {"R23", false, false, ""}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.fluid);
+        const auto f = library().get(r.fluid);
+        EXPECT_EQ(f->viscosityIsPredictive(), r.viscosity);
+        EXPECT_EQ(f->conductivityIsPredictive(), r.conductivity);
+        const std::string& model = r.conductivity ? f->conductivityModel() : f->viscosityModel();
+        if (r.conductivity) {
+            EXPECT_NE(model.find("predictive"), std::string::npos) << model;
+            EXPECT_NE(model.find(std::string("(") + r.reference + " reference"), std::string::npos) << model;
+        }
     }
-  }
 }
 
 // Through the engine: every PureFluid carries its transport model, with the
@@ -325,163 +335,173 @@ TEST(FluidTransport, PredictiveEstimateForFluidsWithoutData) {
 // are those of the reference tables (R134a; R11 as a regression against the
 // same model built from the data files here).
 TEST(FluidTransport, EngineFluidsCarryTheirTransport) {
-  const PureFluid r134a(parsePureFluid(loadFluidJson("R134a"), "R134a"));
-  const RefState s = referenceStates("R134a").front();
-  const TransportProperties t = r134a.transportAt(s.T, s.rho_molm3);
-  EXPECT_NEAR(t.viscosity / s.eta_Pas - 1.0, 0.0, 1e-6);
-  EXPECT_NEAR(t.conductivity / s.lambda_WmK - 1.0, 0.0, 1e-6);
+    const PureFluid r134a(parsePureFluid(loadFluidJson("R134a"), "R134a"));
+    const RefState s = referenceStates("R134a").front();
+    const TransportProperties t = r134a.transportAt(s.T, s.rho_molm3);
+    EXPECT_NEAR(t.viscosity / s.eta_Pas - 1.0, 0.0, 1e-6);
+    EXPECT_NEAR(t.conductivity / s.lambda_WmK - 1.0, 0.0, 1e-6);
 
-  const PureFluid r11(parsePureFluid(loadFluidJson("R11"), "R11"));
-  const auto sat = r11.saturationT(280.0);
-  const TransportProperties l = r11.transportAt(280.0, sat.rhoL);
-  const TransportValues expected = library().get("R11")->evaluate(280.0, sat.rhoL);
-  EXPECT_DOUBLE_EQ(l.viscosity, expected.viscosity_Pas);
-  EXPECT_DOUBLE_EQ(l.conductivity, expected.conductivity_WmK);
+    const PureFluid r11(parsePureFluid(loadFluidJson("R11"), "R11"));
+    const auto sat = r11.saturationT(280.0);
+    const TransportProperties l = r11.transportAt(280.0, sat.rhoL);
+    const TransportValues expected = library().get("R11")->evaluate(280.0, sat.rhoL);
+    EXPECT_DOUBLE_EQ(l.viscosity, expected.viscosity_Pas);
+    EXPECT_DOUBLE_EQ(l.conductivity, expected.conductivity_WmK);
 
-  try {
-    r134a.transportAt(300.0, -1.0);
-    ADD_FAILURE() << "no error";
-  } catch (const FluidError& e) {
-    EXPECT_EQ(e.code(), ErrorCode::BadInput);
-  }
+    try {
+        r134a.transportAt(300.0, -1.0);
+        ADD_FAILURE() << "no error";
+    } catch (const FluidError& e) {
+        EXPECT_EQ(e.code(), ErrorCode::BadInput);
+    }
 }
 
 // The predictive estimate, applied to fluids that have correlations (their
 // transport data removed), stays within the uncertainty stated in
 // fluid_transport.h against the reference tables (saturated states).
 TEST(FluidTransport, PredictiveEstimateStaysWithinItsStatedUncertainty) {
-  struct Row {
-    const char* fluid;
-    double gasViscosity, liquidViscosityHigh, conductivity;
-  };
-  for (const Row& r : {Row{"R22", 0.11, 0.45, 0.30}, Row{"R32", 0.11, 0.45, 0.30}, Row{"R1234yf", 0.11, 0.45, 0.30},
-                       Row{"R744", 0.11, 0.45, 0.30}, Row{"R717", 0.11, 0.80, 0.30}}) {
-    SCOPED_TRACE(r.fluid);
-    auto data = std::make_shared<PureFluidData>(parsePureFluid(loadFluidJson(r.fluid), r.fluid));
-    json source = transportSource(*data);
-    source["transport"] = json::object();
-    const auto predictive = FluidTransport::create(source, std::make_shared<DataHelmholtzEos>(data),
-                                                   [](const std::string& id) { return library().get(id); });
-    ASSERT_TRUE(predictive->viscosityIsPredictive() && predictive->conductivityIsPredictive());
-    for (const RefState& s : referenceStates(r.fluid)) {
-      if (s.where.rfind("saturated", 0) != 0) continue;
-      SCOPED_TRACE(s.where + " T = " + std::to_string(s.T));
-      const TransportValues v = predictive->evaluate(s.T, s.rho_molm3);
-      const double eta = v.viscosity_Pas / s.eta_Pas - 1.0;
-      if (s.where == "saturated vapour") {
-        EXPECT_LT(std::abs(eta), r.gasViscosity);
-      } else {
-        EXPECT_GT(eta, -0.05);
-        EXPECT_LT(eta, r.liquidViscosityHigh);
-      }
-      if (!std::isnan(s.lambda_WmK)) {
-        EXPECT_LT(std::abs(v.conductivity_WmK / s.lambda_WmK - 1.0), r.conductivity);
-      }
+    struct Row {
+        const char* fluid;
+        double gasViscosity, liquidViscosityHigh, conductivity;
+    };
+    for (const Row& r :
+         {Row{"R22", 0.11, 0.45, 0.30}, Row{"R32", 0.11, 0.45, 0.30}, Row{"R1234yf", 0.11, 0.45, 0.30},
+          Row{"R744", 0.11, 0.45, 0.30}, Row{"R717", 0.11, 0.80, 0.30}}) {
+        SCOPED_TRACE(r.fluid);
+        auto data = std::make_shared<PureFluidData>(parsePureFluid(loadFluidJson(r.fluid), r.fluid));
+        json source = transportSource(*data);
+        source["transport"] = json::object();
+        const auto predictive = FluidTransport::create(source, std::make_shared<DataHelmholtzEos>(data),
+                                                       [](const std::string& id) { return library().get(id); });
+        ASSERT_TRUE(predictive->viscosityIsPredictive() && predictive->conductivityIsPredictive());
+        for (const RefState& s : referenceStates(r.fluid)) {
+            if (s.where.rfind("saturated", 0) != 0)
+                continue;
+            SCOPED_TRACE(s.where + " T = " + std::to_string(s.T));
+            const TransportValues v = predictive->evaluate(s.T, s.rho_molm3);
+            const double eta = v.viscosity_Pas / s.eta_Pas - 1.0;
+            if (s.where == "saturated vapour") {
+                EXPECT_LT(std::abs(eta), r.gasViscosity);
+            } else {
+                EXPECT_GT(eta, -0.05);
+                EXPECT_LT(eta, r.liquidViscosityHigh);
+            }
+            if (!std::isnan(s.lambda_WmK)) {
+                EXPECT_LT(std::abs(v.conductivity_WmK / s.lambda_WmK - 1.0), r.conductivity);
+            }
+        }
     }
-  }
 }
 
 // A one-component "mixture" is the fluid itself: R12 has corresponding-states
 // viscosity and conductivity against R134a, which the mixture model takes over.
 TEST(FluidTransport, MixtureOfOneFluidIsThatFluid) {
-  const auto r12 = library().get("R12");
-  auto data = std::make_shared<PureFluidData>(parsePureFluid(loadFluidJson("R12"), "R12"));
-  auto eos = std::make_shared<DataHelmholtzEos>(data);
-  const auto resolver = [](const std::string& id) { return library().get(id); };
-  const auto one = FluidTransport::createMixture("R12 alone", {{r12, 1.0}}, eos, r12->criticalTemperature(),
-                                                 r12->criticalDensity(), resolver);
-  const auto split = FluidTransport::createMixture("R12 twice", {{r12, 0.3}, {r12, 0.7}}, eos,
-                                                   r12->criticalTemperature(), r12->criticalDensity(), resolver);
-  for (auto [T, rho] : {std::pair{250.0, 11800.0}, {300.0, 40.0}, {390.0, 4700.0}, {500.0, 2000.0}}) {
-    SCOPED_TRACE(std::to_string(T) + " " + std::to_string(rho));
-    const TransportValues expected = r12->evaluate(T, rho);
-    for (const auto& mixture : {one, split}) {
-      const TransportValues v = mixture->evaluate(T, rho);
-      EXPECT_NEAR(v.viscosity_Pas / expected.viscosity_Pas - 1.0, 0.0, 1e-12);
-      EXPECT_NEAR(v.conductivity_WmK / expected.conductivity_WmK - 1.0, 0.0, 1e-12);
+    const auto r12 = library().get("R12");
+    auto data = std::make_shared<PureFluidData>(parsePureFluid(loadFluidJson("R12"), "R12"));
+    auto eos = std::make_shared<DataHelmholtzEos>(data);
+    const auto resolver = [](const std::string& id) { return library().get(id); };
+    const auto one = FluidTransport::createMixture("R12 alone", {{r12, 1.0}}, eos, r12->criticalTemperature(),
+                                                   r12->criticalDensity(), resolver);
+    const auto split = FluidTransport::createMixture("R12 twice", {{r12, 0.3}, {r12, 0.7}}, eos,
+                                                     r12->criticalTemperature(), r12->criticalDensity(), resolver);
+    for (auto [T, rho] : {std::pair{250.0, 11800.0}, {300.0, 40.0}, {390.0, 4700.0}, {500.0, 2000.0}}) {
+        SCOPED_TRACE(std::to_string(T) + " " + std::to_string(rho));
+        const TransportValues expected = r12->evaluate(T, rho);
+        for (const auto& mixture : {one, split}) {
+            const TransportValues v = mixture->evaluate(T, rho);
+            EXPECT_NEAR(v.viscosity_Pas / expected.viscosity_Pas - 1.0, 0.0, 1e-12);
+            EXPECT_NEAR(v.conductivity_WmK / expected.conductivity_WmK - 1.0, 0.0, 1e-12);
+        }
     }
-  }
-  EXPECT_THROW(FluidTransport::createMixture("empty", {}, eos, 300.0, 5000.0, resolver), TransportError);
-  EXPECT_THROW(FluidTransport::createMixture("negative", {{r12, -0.5}}, eos, 300.0, 5000.0, resolver), TransportError);
+    EXPECT_THROW(FluidTransport::createMixture("empty", {}, eos, 300.0, 5000.0, resolver), TransportError);
+    EXPECT_THROW(FluidTransport::createMixture("negative", {{r12, -0.5}}, eos, 300.0, 5000.0, resolver),
+                 TransportError);
 }
 
 // R32/R125 at the R410A composition (Lemmon & Jacobsen 2004 mixture model:
 // linear reducing functions with xi and zeta, one departure function), a
 // test-only equation of state built from the data files.
 class BinaryMixtureEos final : public HelmholtzEos {
- public:
-  BinaryMixtureEos(std::shared_ptr<const DataHelmholtzEos> a, std::shared_ptr<const DataHelmholtzEos> b, double x1)
-      : m_a(std::move(a)), m_b(std::move(b)), m_x{x1, 1.0 - x1} {
-    const json pairs = readJson(fluidsDir() / "mixtures" / "binary_pairs.json");
-    for (const json& p : pairs.at("pairs"))
-      if (p.at("component_1") == m_a->data().id && p.at("component_2") == m_b->data().id) {
-        m_xi = p.at("reducing_function").at("xi_K").get<double>();
-        m_zeta = p.at("reducing_function").at("zeta_m3_mol").get<double>();
-        m_F = p.at("F").get<double>();
-        const json deps = readJson(fluidsDir() / "mixtures" / "departure_functions.json");
-        for (const json& d : deps.at("departure_functions"))
-          if (d.at("name") == p.at("departure_function")) {
-            m_n = d.at("n").get<std::vector<double>>();
-            m_t = d.at("t").get<std::vector<double>>();
-            m_d = d.at("d").get<std::vector<double>>();
-            m_l = d.at("l").get<std::vector<double>>();
-          }
-      }
-    if (m_n.empty()) throw std::runtime_error("no pair data");
-  }
-  double reducingTemperature_K() const override {
-    return m_x[0] * m_a->reducingTemperature_K() + m_x[1] * m_b->reducingTemperature_K() + m_x[0] * m_x[1] * m_xi;
-  }
-  double reducingDensity_molm3() const override {
-    return 1.0 / (m_x[0] / m_a->reducingDensity_molm3() + m_x[1] / m_b->reducingDensity_molm3() +
-                  m_x[0] * m_x[1] * m_zeta);
-  }
-  double reducingPressure_Pa() const override { return 4.90123e6; }  // R410A_mix critical point, refdata
-  double gasConstant_JmolK() const override { return m_a->gasConstant_JmolK(); }
-  double molarMass_kgmol() const override {
-    return m_x[0] * m_a->molarMass_kgmol() + m_x[1] * m_b->molarMass_kgmol();
-  }
-  ResidualHelmholtz residual(double tau, double delta) const override {
-    ResidualHelmholtz r;
-    for (int i = 0; i < 2; ++i) {
-      const ResidualHelmholtz c = (i == 0 ? *m_a : *m_b).residual(tau, delta);
-      r.a += m_x[i] * c.a; r.a_d += m_x[i] * c.a_d; r.a_t += m_x[i] * c.a_t;
-      r.a_dd += m_x[i] * c.a_dd; r.a_dt += m_x[i] * c.a_dt; r.a_tt += m_x[i] * c.a_tt;
+public:
+    BinaryMixtureEos(std::shared_ptr<const DataHelmholtzEos> a, std::shared_ptr<const DataHelmholtzEos> b,
+                     double x1)
+        : m_a(std::move(a)), m_b(std::move(b)), m_x{x1, 1.0 - x1} {
+        const json pairs = readJson(fluidsDir() / "mixtures" / "binary_pairs.json");
+        for (const json& p : pairs.at("pairs"))
+            if (p.at("component_1") == m_a->data().id && p.at("component_2") == m_b->data().id) {
+                m_xi = p.at("reducing_function").at("xi_K").get<double>();
+                m_zeta = p.at("reducing_function").at("zeta_m3_mol").get<double>();
+                m_F = p.at("F").get<double>();
+                const json deps = readJson(fluidsDir() / "mixtures" / "departure_functions.json");
+                for (const json& d : deps.at("departure_functions"))
+                    if (d.at("name") == p.at("departure_function")) {
+                        m_n = d.at("n").get<std::vector<double>>();
+                        m_t = d.at("t").get<std::vector<double>>();
+                        m_d = d.at("d").get<std::vector<double>>();
+                        m_l = d.at("l").get<std::vector<double>>();
+                    }
+            }
+        if (m_n.empty())
+            throw std::runtime_error("no pair data");
     }
-    const double w = m_x[0] * m_x[1] * m_F;
-    for (std::size_t k = 0; k < m_n.size(); ++k) {
-      const double dl = std::pow(delta, m_l[k]);
-      const double term = w * m_n[k] * std::pow(delta, m_d[k]) * std::pow(tau, m_t[k]) * std::exp(-dl);
-      const double g = m_d[k] - m_l[k] * dl;  // delta * d ln(term) / d delta
-      r.a += term;
-      r.a_d += term * g / delta;
-      r.a_dd += term * (g * (g - 1.0) - m_l[k] * m_l[k] * dl) / (delta * delta);
-      r.a_t += term * m_t[k] / tau;
-      r.a_tt += term * m_t[k] * (m_t[k] - 1.0) / (tau * tau);
-      r.a_dt += term * g * m_t[k] / (delta * tau);
+    double reducingTemperature_K() const override {
+        return m_x[0] * m_a->reducingTemperature_K() + m_x[1] * m_b->reducingTemperature_K() +
+               m_x[0] * m_x[1] * m_xi;
     }
-    return r;
-  }
-  double idealTauTau(double tau) const override {
-    const double Tr = reducingTemperature_K();
-    double sum = 0.0;
-    for (int i = 0; i < 2; ++i) {
-      const DataHelmholtzEos& c = i == 0 ? *m_a : *m_b;
-      const double ratio = c.reducingTemperature_K() / Tr;
-      sum += m_x[i] * ratio * ratio * c.idealTauTau(tau * ratio);
+    double reducingDensity_molm3() const override {
+        return 1.0 / (m_x[0] / m_a->reducingDensity_molm3() + m_x[1] / m_b->reducingDensity_molm3() +
+                      m_x[0] * m_x[1] * m_zeta);
     }
-    return sum;
-  }
+    double reducingPressure_Pa() const override { return 4.90123e6; }  // R410A_mix critical point, refdata
+    double gasConstant_JmolK() const override { return m_a->gasConstant_JmolK(); }
+    double molarMass_kgmol() const override {
+        return m_x[0] * m_a->molarMass_kgmol() + m_x[1] * m_b->molarMass_kgmol();
+    }
+    ResidualHelmholtz residual(double tau, double delta) const override {
+        ResidualHelmholtz r;
+        for (int i = 0; i < 2; ++i) {
+            const ResidualHelmholtz c = (i == 0 ? *m_a : *m_b).residual(tau, delta);
+            r.a += m_x[i] * c.a;
+            r.a_d += m_x[i] * c.a_d;
+            r.a_t += m_x[i] * c.a_t;
+            r.a_dd += m_x[i] * c.a_dd;
+            r.a_dt += m_x[i] * c.a_dt;
+            r.a_tt += m_x[i] * c.a_tt;
+        }
+        const double w = m_x[0] * m_x[1] * m_F;
+        for (std::size_t k = 0; k < m_n.size(); ++k) {
+            const double dl = std::pow(delta, m_l[k]);
+            const double term = w * m_n[k] * std::pow(delta, m_d[k]) * std::pow(tau, m_t[k]) * std::exp(-dl);
+            const double g = m_d[k] - m_l[k] * dl;  // delta * d ln(term) / d delta
+            r.a += term;
+            r.a_d += term * g / delta;
+            r.a_dd += term * (g * (g - 1.0) - m_l[k] * m_l[k] * dl) / (delta * delta);
+            r.a_t += term * m_t[k] / tau;
+            r.a_tt += term * m_t[k] * (m_t[k] - 1.0) / (tau * tau);
+            r.a_dt += term * g * m_t[k] / (delta * tau);
+        }
+        return r;
+    }
+    double idealTauTau(double tau) const override {
+        const double Tr = reducingTemperature_K();
+        double sum = 0.0;
+        for (int i = 0; i < 2; ++i) {
+            const DataHelmholtzEos& c = i == 0 ? *m_a : *m_b;
+            const double ratio = c.reducingTemperature_K() / Tr;
+            sum += m_x[i] * ratio * ratio * c.idealTauTau(tau * ratio);
+        }
+        return sum;
+    }
 
- private:
-  static json readJson(const fs::path& p) {
-    std::ifstream in(p);
-    return json::parse(in);
-  }
-  std::shared_ptr<const DataHelmholtzEos> m_a, m_b;
-  double m_x[2];
-  double m_xi = 0.0, m_zeta = 0.0, m_F = 0.0;
-  std::vector<double> m_n, m_t, m_d, m_l;
+private:
+    static json readJson(const fs::path& p) {
+        std::ifstream in(p);
+        return json::parse(in);
+    }
+    std::shared_ptr<const DataHelmholtzEos> m_a, m_b;
+    double m_x[2];
+    double m_xi = 0.0, m_zeta = 0.0, m_F = 0.0;
+    std::vector<double> m_n, m_t, m_d, m_l;
 };
 
 // The mixture model for R410A against the pseudo-pure blend's own
@@ -492,38 +512,40 @@ class BinaryMixtureEos final : public HelmholtzEos {
 // stated for the mixture model in fluid_transport.h (regression, not
 // verification).
 TEST(FluidTransport, MixtureModelAgreesWithPseudoPureR410A) {
-  auto d32 = std::make_shared<PureFluidData>(parsePureFluid(loadFluidJson("R32"), "R32"));
-  auto d125 = std::make_shared<PureFluidData>(parsePureFluid(loadFluidJson("R125"), "R125"));
-  auto eos = std::make_shared<BinaryMixtureEos>(std::make_shared<DataHelmholtzEos>(d32),
-                                                std::make_shared<DataHelmholtzEos>(d125), 0.6976146993758624);
-  const auto mixture = FluidTransport::createMixture(
-      "R410A", {{library().get("R32"), 0.6976146993758624}, {library().get("R125"), 0.3023853006241375}}, eos,
-      344.494, 6324.0, [](const std::string& id) { return library().get(id); });
-  const auto pseudo = library().get("R410A");
-  double worstEta = 0.0, worstLambda = 0.0;
-  const fs::path table = fs::path(CALYX_REFDATA_DIR) / "R410A_mix" / "single_phase_molar.csv";
-  const CsvTable t = readCsv(table.string());
-  for (std::size_t i = 0; i < t.rows.size(); ++i) {
-    const double T = t.number(i, "T_K"), rho = t.number(i, "rho_mol_dm3") * 1e3;
-    if (T < 195.0) continue;
-    SCOPED_TRACE("T = " + std::to_string(T) + " rho = " + std::to_string(rho));
-    const TransportValues a = mixture->evaluate(T, rho), b = pseudo->evaluate(T, rho);
-    worstEta = std::max(worstEta, std::abs(a.viscosity_Pas / b.viscosity_Pas - 1.0));
-    worstLambda = std::max(worstLambda, std::abs(a.conductivity_WmK / b.conductivity_WmK - 1.0));
-  }
-  std::printf("R410A mixture model vs pseudo-pure correlations: worst viscosity %.3f, conductivity %.3f\n",
-              worstEta, worstLambda);
-  EXPECT_LT(worstEta, 0.09);
-  EXPECT_LT(worstLambda, 0.22);
+    auto d32 = std::make_shared<PureFluidData>(parsePureFluid(loadFluidJson("R32"), "R32"));
+    auto d125 = std::make_shared<PureFluidData>(parsePureFluid(loadFluidJson("R125"), "R125"));
+    auto eos = std::make_shared<BinaryMixtureEos>(std::make_shared<DataHelmholtzEos>(d32),
+                                                  std::make_shared<DataHelmholtzEos>(d125), 0.6976146993758624);
+    const auto mixture = FluidTransport::createMixture(
+        "R410A", {{library().get("R32"), 0.6976146993758624}, {library().get("R125"), 0.3023853006241375}}, eos,
+        344.494, 6324.0, [](const std::string& id) { return library().get(id); });
+    const auto pseudo = library().get("R410A");
+    double worstEta = 0.0, worstLambda = 0.0;
+    const fs::path table = fs::path(CALYX_REFDATA_DIR) / "R410A_mix" / "single_phase_molar.csv";
+    const CsvTable t = readCsv(table.string());
+    for (std::size_t i = 0; i < t.rows.size(); ++i) {
+        const double T = t.number(i, "T_K"), rho = t.number(i, "rho_mol_dm3") * 1e3;
+        if (T < 195.0)
+            continue;
+        SCOPED_TRACE("T = " + std::to_string(T) + " rho = " + std::to_string(rho));
+        const TransportValues a = mixture->evaluate(T, rho), b = pseudo->evaluate(T, rho);
+        worstEta = std::max(worstEta, std::abs(a.viscosity_Pas / b.viscosity_Pas - 1.0));
+        worstLambda = std::max(worstLambda, std::abs(a.conductivity_WmK / b.conductivity_WmK - 1.0));
+    }
+    std::printf("R410A mixture model vs pseudo-pure correlations: worst viscosity %.3f, conductivity %.3f\n",
+                worstEta, worstLambda);
+    EXPECT_LT(worstEta, 0.09);
+    EXPECT_LT(worstLambda, 0.22);
 }
 
 std::vector<std::string> allFluidIds() {
-  std::vector<std::string> ids;
-  for (const char* sub : {"pure", "pseudo_pure"})
-    for (const auto& e : fs::directory_iterator(fluidsDir() / sub))
-      if (e.path().extension() == ".json") ids.push_back(e.path().stem().string());
-  std::sort(ids.begin(), ids.end());
-  return ids;
+    std::vector<std::string> ids;
+    for (const char* sub : {"pure", "pseudo_pure"})
+        for (const auto& e : fs::directory_iterator(fluidsDir() / sub))
+            if (e.path().extension() == ".json")
+                ids.push_back(e.path().stem().string());
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }
 
 // Every fluid gives finite, positive values over its saturation range (the
@@ -533,39 +555,46 @@ std::vector<std::string> allFluidIds() {
 // 213.15 K): well below it several fitted correlations leave the range they
 // were fitted in (their results there are errors, not values).
 TEST(FluidTransport, EveryFluidGivesValuesOverItsRange) {
-  const auto ids = allFluidIds();
-  ASSERT_EQ(ids.size(), 75u);
-  int predictive = 0;
-  for (const std::string& id : ids) {
-    SCOPED_TRACE(id);
-    std::shared_ptr<const FluidTransport> fluid;
-    ASSERT_NO_THROW(fluid = library().get(id));
-    if (fluid->viscosityIsPredictive() || fluid->conductivityIsPredictive()) ++predictive;
-    const auto data = library().data(id);
-    const double Tlow = std::max({data->Tmin + 5.0, data->rhoSatLiquid.Tmin + 5.0,
-                                  std::min(213.15, 0.6 * data->Tcrit)});
-    const double Tc = data->Tcrit, rhoc = data->rhoCrit;
-    std::vector<std::pair<double, double>> states;
-    for (int i = 0; i < 5; ++i) {
-      const double T = Tlow + (0.98 * Tc - Tlow) * i / 4.0;
-      const double rhoL = data->rhoSatLiquid.evaluate(T), rhoV = data->rhoSatVapor.evaluate(T);
-      states.insert(states.end(), {{T, rhoL}, {T, rhoV}, {T, 1.02 * rhoL}, {T, 0.5 * rhoV}});
+    const auto ids = allFluidIds();
+    ASSERT_EQ(ids.size(), 75u);
+    int predictive = 0;
+    for (const std::string& id : ids) {
+        SCOPED_TRACE(id);
+        std::shared_ptr<const FluidTransport> fluid;
+        ASSERT_NO_THROW(fluid = library().get(id));
+        if (fluid->viscosityIsPredictive() || fluid->conductivityIsPredictive())
+            ++predictive;
+        const auto data = library().data(id);
+        const double Tlow =
+            std::max({data->Tmin + 5.0, data->rhoSatLiquid.Tmin + 5.0, std::min(213.15, 0.6 * data->Tcrit)});
+        const double Tc = data->Tcrit, rhoc = data->rhoCrit;
+        std::vector<std::pair<double, double>> states;
+        for (int i = 0; i < 5; ++i) {
+            const double T = Tlow + (0.98 * Tc - Tlow) * i / 4.0;
+            const double rhoL = data->rhoSatLiquid.evaluate(T), rhoV = data->rhoSatVapor.evaluate(T);
+            states.insert(states.end(), {{T, rhoL}, {T, rhoV}, {T, 1.02 * rhoL}, {T, 0.5 * rhoV}});
+        }
+        for (int i = 0; i < 4; ++i) {
+            const double T = 1.05 * Tc + (data->Tmax - 1.05 * Tc) * i / 3.0;
+            for (double f : {1e-3, 0.1, 0.7, 1.6})
+                states.emplace_back(T, f * rhoc);
+        }
+        for (const auto& [T, rho] : states) {
+            SCOPED_TRACE("T = " + std::to_string(T) + " K, rho = " + std::to_string(rho) + " mol/m3");
+            TransportValues v;
+            try {
+                v = fluid->evaluate(T, rho);
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+                continue;
+            }
+            EXPECT_TRUE(std::isfinite(v.viscosity_Pas) && v.viscosity_Pas > 0.0 && v.viscosity_Pas < 1.0);
+            EXPECT_TRUE(std::isfinite(v.conductivity_WmK) && v.conductivity_WmK > 0.0 && v.conductivity_WmK < 10.0);
+        }
     }
-    for (int i = 0; i < 4; ++i) {
-      const double T = 1.05 * Tc + (data->Tmax - 1.05 * Tc) * i / 3.0;
-      for (double f : {1e-3, 0.1, 0.7, 1.6}) states.emplace_back(T, f * rhoc);
-    }
-    for (const auto& [T, rho] : states) {
-      SCOPED_TRACE("T = " + std::to_string(T) + " K, rho = " + std::to_string(rho) + " mol/m3");
-      TransportValues v;
-      try { v = fluid->evaluate(T, rho); } catch (const std::exception& e) { ADD_FAILURE() << e.what(); continue; }
-      EXPECT_TRUE(std::isfinite(v.viscosity_Pas) && v.viscosity_Pas > 0.0 && v.viscosity_Pas < 1.0);
-      EXPECT_TRUE(std::isfinite(v.conductivity_WmK) && v.conductivity_WmK > 0.0 && v.conductivity_WmK < 10.0);
-    }
-  }
-  // The data README's gap list: 26 fluids without any transport data, and
-  // RE170 without conductivity.
-  EXPECT_EQ(predictive, 27);
+    // The data README's gap list: 26 fluids without any transport data, and
+    // RE170 without conductivity.
+    EXPECT_EQ(predictive, 27);
 }
 
 }  // namespace

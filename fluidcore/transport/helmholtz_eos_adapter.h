@@ -1,6 +1,5 @@
 // The equation of state of a fluid's data as the transport models see it.
-#ifndef FLUIDCORE_TRANSPORT_HELMHOLTZ_EOS_ADAPTER_H
-#define FLUIDCORE_TRANSPORT_HELMHOLTZ_EOS_ADAPTER_H
+#pragma once
 
 #include <memory>
 
@@ -11,22 +10,22 @@
 namespace fluidcore::transport {
 
 class DataHelmholtzEos final : public HelmholtzEos {
- public:
-  explicit DataHelmholtzEos(std::shared_ptr<const PureFluidData> data) : m_data(std::move(data)) {}
-  double reducingTemperature_K() const override { return m_data->Tred; }
-  double reducingDensity_molm3() const override { return m_data->rhoRed; }
-  double reducingPressure_Pa() const override { return m_data->pcrit_Pa; }
-  double gasConstant_JmolK() const override { return m_data->gasConstant; }
-  double molarMass_kgmol() const override { return m_data->molarMass_kg_mol; }
-  ResidualHelmholtz residual(double tau, double delta) const override {
-    const HelmholtzDerivatives d = m_data->residual.evaluate(tau, delta);
-    return {d.a, d.a_d, d.a_t, d.a_dd, d.a_dt, d.a_tt};
-  }
-  double idealTauTau(double tau) const override { return m_data->ideal.evaluate(tau, 1.0).a_tt; }
-  const PureFluidData& data() const { return *m_data; }
+public:
+    explicit DataHelmholtzEos(std::shared_ptr<const PureFluidData> data) : m_data(std::move(data)) {}
+    double reducingTemperature_K() const override { return m_data->Tred; }
+    double reducingDensity_molm3() const override { return m_data->rhoRed; }
+    double reducingPressure_Pa() const override { return m_data->pcrit_Pa; }
+    double gasConstant_JmolK() const override { return m_data->gasConstant; }
+    double molarMass_kgmol() const override { return m_data->molarMass_kg_mol; }
+    ResidualHelmholtz residual(double tau, double delta) const override {
+        const HelmholtzDerivatives d = m_data->residual.evaluate(tau, delta);
+        return {d.a, d.a_d, d.a_t, d.a_dd, d.a_dt, d.a_tt};
+    }
+    double idealTauTau(double tau) const override { return m_data->ideal.evaluate(tau, 1.0).a_tt; }
+    const PureFluidData& data() const { return *m_data; }
 
- private:
-  std::shared_ptr<const PureFluidData> m_data;
+private:
+    std::shared_ptr<const PureFluidData> m_data;
 };
 
 // The fluid-file object that FluidTransport::create reads, rebuilt from the
@@ -40,5 +39,3 @@ nlohmann::json transportSource(const PureFluidData& data);
 std::shared_ptr<const FluidTransport> makeFluidTransport(const PureFluidData& data);
 
 }  // namespace fluidcore::transport
-
-#endif

@@ -22,78 +22,81 @@ using transport::TransportError;
 // the copies compiled into the library, so that a fluid file never needs
 // another one beside it.
 std::shared_ptr<const FluidTransport> referenceFluid(const std::string& id) {
-  struct Slot {
-    std::once_flag once;
-    std::shared_ptr<const FluidTransport> fluid;
-    std::string error;
-  };
-  static std::array<Slot, transport::kReferenceFluidCount> slots;
-  for (std::size_t i = 0; i < transport::kReferenceFluidCount; ++i) {
-    if (id != transport::kReferenceFluids[i].id) continue;
-    Slot& slot = slots[i];
-    std::call_once(slot.once, [&] {
-      try {
-        const auto json = nlohmann::json::parse(transport::kReferenceFluids[i].json);
-        auto data = std::make_shared<const PureFluidData>(parsePureFluid(json, id));
-        slot.fluid = FluidTransport::create(transport::transportSource(*data),
-                                            std::make_shared<transport::DataHelmholtzEos>(data),
-                                            FluidTransport::Resolver{});
-      } catch (const std::exception& e) {
-        slot.error = e.what();
-      }
-    });
-    if (!slot.fluid) throw TransportError(TransportError::Kind::badData, "reference fluid " + id + " unusable: " + slot.error);
-    return slot.fluid;
-  }
-  throw TransportError(TransportError::Kind::badData, "no reference fluid " + id + " in this build");
+    struct Slot {
+        std::once_flag once;
+        std::shared_ptr<const FluidTransport> fluid;
+        std::string error;
+    };
+    static std::array<Slot, transport::kReferenceFluidCount> slots;
+    for (std::size_t i = 0; i < transport::kReferenceFluidCount; ++i) {
+        if (id != transport::kReferenceFluids[i].id)
+            continue;
+        Slot& slot = slots[i];
+        std::call_once(slot.once, [&] {
+            try {
+                const auto json = nlohmann::json::parse(transport::kReferenceFluids[i].json);
+                auto data = std::make_shared<const PureFluidData>(parsePureFluid(json, id));
+                slot.fluid = FluidTransport::create(transport::transportSource(*data),
+                                                    std::make_shared<transport::DataHelmholtzEos>(data),
+                                                    FluidTransport::Resolver{});
+            } catch (const std::exception& e) {
+                slot.error = e.what();
+            }
+        });
+        if (!slot.fluid)
+            throw TransportError(TransportError::Kind::badData,
+                                 "reference fluid " + id + " unusable: " + slot.error);
+        return slot.fluid;
+    }
+    throw TransportError(TransportError::Kind::badData, "no reference fluid " + id + " in this build");
 }
 
 class PureFluidTransport final : public TransportModel {
- public:
-  explicit PureFluidTransport(std::shared_ptr<const FluidTransport> t) : m_transport(std::move(t)) {}
-  TransportProperties evaluate(const PureFluid&, double T, double rho) const override {
-    try {
-      const auto v = m_transport->evaluate(T, rho);
-      return {v.viscosity_Pas, v.conductivity_WmK};
-    } catch (const TransportError& e) {
-      throw FluidError(e.kind() == TransportError::Kind::badInput ? ErrorCode::BadInput
-                       : e.kind() == TransportError::Kind::badData ? ErrorCode::NotAvailable
-                                                                    : ErrorCode::OutOfRange,
-                       e.what());
+public:
+    explicit PureFluidTransport(std::shared_ptr<const FluidTransport> t) : m_transport(std::move(t)) {}
+    TransportProperties evaluate(const PureFluid&, double T, double rho) const override {
+        try {
+            const auto v = m_transport->evaluate(T, rho);
+            return {v.viscosity_Pas, v.conductivity_WmK};
+        } catch (const TransportError& e) {
+            throw FluidError(e.kind() == TransportError::Kind::badInput  ? ErrorCode::BadInput
+                             : e.kind() == TransportError::Kind::badData ? ErrorCode::NotAvailable
+                                                                         : ErrorCode::OutOfRange,
+                             e.what());
+        }
     }
-  }
 
- private:
-  std::shared_ptr<const FluidTransport> m_transport;
+private:
+    std::shared_ptr<const FluidTransport> m_transport;
 };
 
 // A fluid whose transport data could not be used: its thermodynamic
 // properties stay available and every transport call says why.
 class UnavailableTransport final : public TransportModel {
- public:
-  explicit UnavailableTransport(std::string why) : m_why(std::move(why)) {}
-  TransportProperties evaluate(const PureFluid&, double, double) const override {
-    throw FluidError(ErrorCode::NotAvailable, m_why);
-  }
+public:
+    explicit UnavailableTransport(std::string why) : m_why(std::move(why)) {}
+    TransportProperties evaluate(const PureFluid&, double, double) const override {
+        throw FluidError(ErrorCode::NotAvailable, m_why);
+    }
 
- private:
-  std::string m_why;
+private:
+    std::string m_why;
 };
 
 }  // namespace
 
 std::shared_ptr<const FluidTransport> transport::makeFluidTransport(const PureFluidData& data) {
-  auto copy = std::make_shared<const PureFluidData>(data);
-  auto eos = std::make_shared<transport::DataHelmholtzEos>(copy);
-  return FluidTransport::create(transport::transportSource(*copy), eos, referenceFluid);
+    auto copy = std::make_shared<const PureFluidData>(data);
+    auto eos = std::make_shared<transport::DataHelmholtzEos>(copy);
+    return FluidTransport::create(transport::transportSource(*copy), eos, referenceFluid);
 }
 
 std::unique_ptr<TransportModel> makeTransportModel(const PureFluidData& data) {
-  try {
-    return std::make_unique<PureFluidTransport>(transport::makeFluidTransport(data));
-  } catch (const std::exception& e) {
-    return std::make_unique<UnavailableTransport>(e.what());
-  }
+    try {
+        return std::make_unique<PureFluidTransport>(transport::makeFluidTransport(data));
+    } catch (const std::exception& e) {
+        return std::make_unique<UnavailableTransport>(e.what());
+    }
 }
 
 }  // namespace fluidcore

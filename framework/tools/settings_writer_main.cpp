@@ -34,12 +34,14 @@ int main(int argc, char** argv) {
     framework::SetMessagePresenter(&presenter);
     try {
         std::filesystem::path target(argv[3]);
-        if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path());
+        if (target.has_parent_path())
+            std::filesystem::create_directories(target.parent_path());
         framework::CConfiguration configuration;
         framework::CPreferences preferences;
         framework::CProtectedSettingsFile& store =
-            std::strcmp(argv[1], "configuration") == 0 ? static_cast<framework::CProtectedSettingsFile&>(configuration)
-                                                       : preferences;
+            std::strcmp(argv[1], "configuration") == 0
+                ? static_cast<framework::CProtectedSettingsFile&>(configuration)
+                : preferences;
         store.ReadPlainFileFrom(argv[2]);
         store.WriteProtectedFileTo(argv[3]);
     } catch (const std::exception& error) {

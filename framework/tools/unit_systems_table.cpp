@@ -10,7 +10,8 @@ namespace {
 std::string_view trim(std::string_view text) {
     const char* blanks = " \t\r";
     std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
+    if (first == std::string_view::npos)
+        return {};
     std::size_t last = text.find_last_not_of(blanks);
     return text.substr(first, last - first + 1);
 }
@@ -20,8 +21,10 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     std::size_t start = 0;
     while (true) {
         std::size_t at = text.find(separator, start);
-        parts.push_back(trim(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start)));
-        if (at == std::string_view::npos) break;
+        parts.push_back(
+            trim(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start)));
+        if (at == std::string_view::npos)
+            break;
         start = at + 1;
     }
     return parts;
@@ -40,9 +43,11 @@ std::string toWindows1252(std::string_view utf8, int line) {
             out.push_back(static_cast<char>(c));
         } else if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size()) {
             unsigned char next = static_cast<unsigned char>(utf8[i + 1]);
-            if ((next & 0xC0) != 0x80) fail(line, "invalid UTF-8");
+            if ((next & 0xC0) != 0x80)
+                fail(line, "invalid UTF-8");
             unsigned code = ((c & 0x1Fu) << 6) | (next & 0x3Fu);
-            if (code < 0xA0) fail(line, "character outside Windows-1252's Latin-1 range");
+            if (code < 0xA0)
+                fail(line, "character outside Windows-1252's Latin-1 range");
             out.push_back(static_cast<char>(code));
             ++i;
         } else {
@@ -94,7 +99,8 @@ double EvaluateFactor(std::string_view expression) {
         } else {
             result /= value;
         }
-        if (at == std::string_view::npos) break;
+        if (at == std::string_view::npos)
+            break;
         op = expression[at];
         start = at + 1;
     }
@@ -107,11 +113,13 @@ UnitSystemsTable ParseUnitSystemsTable(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
-        std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view line =
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         start = end == std::string_view::npos ? text.size() : end + 1;
         ++lineNumber;
         line = trim(line);
-        if (line.empty() || line.front() == '#') continue;
+        if (line.empty() || line.front() == '#')
+            continue;
 
         std::vector<std::string_view> fields = split(line, '|');
         if (fields.front() == "systems") {
@@ -119,8 +127,10 @@ UnitSystemsTable ParseUnitSystemsTable(std::string_view text) {
                 table.systemNames.push_back(toWindows1252(fields[i], lineNumber));
             continue;
         }
-        if (table.systemNames.empty()) fail(lineNumber, "the systems line must come first");
-        if (fields.size() != 2 + table.systemNames.size()) fail(lineNumber, "wrong number of fields");
+        if (table.systemNames.empty())
+            fail(lineNumber, "the systems line must come first");
+        if (fields.size() != 2 + table.systemNames.size())
+            fail(lineNumber, "wrong number of fields");
         int kind = -1;
         auto [kindEnd, kindError] = std::from_chars(fields[0].data(), fields[0].data() + fields[0].size(), kind);
         if (kindError != std::errc() || kindEnd != fields[0].data() + fields[0].size() ||
@@ -131,7 +141,8 @@ UnitSystemsTable ParseUnitSystemsTable(std::string_view text) {
         std::vector<UnitEntry> row;
         for (std::size_t s = 0; s < table.systemNames.size(); ++s) {
             std::vector<std::string_view> parts = split(fields[2 + s], ';');
-            if (parts.size() != 4) fail(lineNumber, "a system's block is label; decimals; factor; offset");
+            if (parts.size() != 4)
+                fail(lineNumber, "a system's block is label; decimals; factor; offset");
             UnitEntry entry;
             entry.name = magnitude;
             entry.unit = toWindows1252(parts[0], lineNumber);
@@ -144,13 +155,15 @@ UnitSystemsTable ParseUnitSystemsTable(std::string_view text) {
             } catch (const TableError&) {
                 fail(lineNumber, "bad factor '" + std::string(parts[2]) + "'");
             }
-            if (entry.factor == 0.0 || !std::isfinite(entry.factor)) fail(lineNumber, "the factor must not be 0");
+            if (entry.factor == 0.0 || !std::isfinite(entry.factor))
+                fail(lineNumber, "the factor must not be 0");
             entry.offset = parseNumber(parts[3], lineNumber);
             row.push_back(std::move(entry));
         }
         table.kinds.push_back(std::move(row));
     }
-    if (table.systemNames.empty() || table.kinds.empty()) throw TableError("the table holds no systems or no kinds");
+    if (table.systemNames.empty() || table.kinds.empty())
+        throw TableError("the table holds no systems or no kinds");
     return table;
 }
 
@@ -159,7 +172,8 @@ std::string WriteUnitSystemsFile(const UnitSystemsTable& table) {
     out << table.systemNames.size() << ' ' << table.kinds.size() << '\n';
     for (std::size_t s = 0; s < table.systemNames.size(); ++s) {
         const std::string& name = table.systemNames[s];
-        if (name.empty() || name.size() > kUnitTokenMaxLength) throw TableError("bad system name '" + name + "'");
+        if (name.empty() || name.size() > kUnitTokenMaxLength)
+            throw TableError("bad system name '" + name + "'");
         std::string stored = ScrambleUnitText(name, kUnitTextShift);
         checkStored(stored, "system name '" + name + "'");
         out << (s ? " " : "") << stored;

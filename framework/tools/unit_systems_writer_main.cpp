@@ -17,19 +17,22 @@ int main(int argc, char** argv) {
     }
     try {
         std::ifstream in(argv[1], std::ios::binary);
-        if (!in) throw std::runtime_error(std::string("cannot open ") + argv[1]);
+        if (!in)
+            throw std::runtime_error(std::string("cannot open ") + argv[1]);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::string file = framework::tools::WriteUnitSystemsFile(framework::tools::ParseUnitSystemsTable(text));
 
         std::filesystem::path target(argv[2]);
-        if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path());
+        if (target.has_parent_path())
+            std::filesystem::create_directories(target.parent_path());
         std::filesystem::path temporary = target;
         temporary += ".tmp";
         {
             std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
             out.write(file.data(), static_cast<std::streamsize>(file.size()));
             out.close();
-            if (!out) throw std::runtime_error("cannot write " + temporary.string());
+            if (!out)
+                throw std::runtime_error("cannot write " + temporary.string());
         }
         std::filesystem::rename(temporary, target);
     } catch (const std::exception& error) {

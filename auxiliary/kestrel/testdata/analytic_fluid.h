@@ -26,8 +26,7 @@ public:
     };
 
     AnalyticFluid() {
-        m_fluids = {{"R134a", 102.03, 22000.0, 90.0, 290.0, 450.0},
-                    {"R22", 86.47, 20000.0, 70.0, 500.0, 450.0}};
+        m_fluids = {{"R134a", 102.03, 22000.0, 90.0, 290.0, 450.0}, {"R22", 86.47, 20000.0, 70.0, 500.0, 450.0}};
     }
 
     // Calls in order, for tests of the call sequence.
@@ -39,7 +38,8 @@ public:
     Status setupRefrigerant(const std::string& name80) override {
         calls.push_back("setup");
         std::string name = name80.substr(0, name80.find_last_not_of(' ') + 1);
-        if (name == "FAIL1") return {1, "error number 1"};
+        if (name == "FAIL1")
+            return {1, "error number 1"};
         for (std::size_t i = 0; i < m_fluids.size(); ++i)
             if (m_fluids[i].name == name) {
                 m_current = static_cast<int>(i);
@@ -52,7 +52,8 @@ public:
     Status saturationAtTemperature(double t, int, SaturationState& out) override {
         calls.push_back("satt");
         out = {};
-        if (Status s = checkT(t); s.error) return s;
+        if (Status s = checkT(t); s.error)
+            return s;
         out.temperature_K = t;
         out.pressure_kPa = psat(t);
         out.liquidDensity_molL = kLiquidDensity;
@@ -64,7 +65,8 @@ public:
         out = {};
         if (std::count(calls.begin(), calls.end(), "satp") == failingSaturationAtPressureCall)
             return {7, "no convergence"};
-        if (p <= 0) return {6, "bad pressure"};
+        if (p <= 0)
+            return {6, "bad pressure"};
         out.pressure_kPa = p;
         out.temperature_K = tsat(p);
         out.liquidDensity_molL = kLiquidDensity;
@@ -74,7 +76,8 @@ public:
     Status saturationProperties(double p, SaturationAtPressure& out) override {
         calls.push_back("satpall");
         out = {};
-        if (p <= 0) return {6, "bad pressure"};
+        if (p <= 0)
+            return {6, "bad pressure"};
         const double t = tsat(p);
         out.liquidEnthalpy_Jmol = hLiquid(t);
         out.vapourEnthalpy_Jmol = hVapour(t);
@@ -85,14 +88,16 @@ public:
     Status flashTP(double t, double p, FlashState& out) override {
         calls.push_back("tp");
         out = {};
-        if (Status s = checkT(t); s.error) return s;
+        if (Status s = checkT(t); s.error)
+            return s;
         const double ts = tsat(p);
         out.temperature_K = t;
         if (t > ts) {
             vapour(t, p, out);
         } else {
             liquid(t, out);
-            if (t == ts) out.quality = 0.0;
+            if (t == ts)
+                out.quality = 0.0;
         }
         return {};
     }
@@ -102,7 +107,8 @@ public:
         const double ts = tsat(p), sl = sLiquid(ts), sv = sVapour(ts, p);
         if (s >= sv) {
             const double t = T0 * std::exp((s - fluid().latentHeat_Jmol / T0 + kGas * std::log(p / p0())) / c());
-            if (Status st = checkT(t); st.error) return st;
+            if (Status st = checkT(t); st.error)
+                return st;
             vapour(t, p, out);
         } else if (s <= sl) {
             liquid(T0 * std::exp(s / c()), out);
@@ -117,7 +123,8 @@ public:
         const double ts = tsat(p), hl = hLiquid(ts), hv = hVapour(ts);
         if (h >= hv) {
             const double t = T0 + (h - fluid().latentHeat_Jmol) / c();
-            if (Status st = checkT(t); st.error) return st;
+            if (Status st = checkT(t); st.error)
+                return st;
             vapour(t, p, out);
         } else if (h <= hl) {
             liquid(T0 + h / c(), out);
@@ -146,8 +153,10 @@ private:
     double c() const { return fluid().heatCapacity_JmolK; }
     double p0() const { return fluid().referencePressure_kPa; }
     Status checkT(double t) const {
-        if (t > fluid().maximumTemperature_K) return {2, "temperature above the maximum"};
-        if (t <= 0) return {6, "bad temperature"};
+        if (t > fluid().maximumTemperature_K)
+            return {2, "temperature above the maximum"};
+        if (t <= 0)
+            return {6, "bad temperature"};
         return {};
     }
     void vapour(double t, double p, FlashState& out) const {

@@ -19,7 +19,8 @@ inline std::string formatE(double value) {
     std::string mantissa = text.substr(0, e);
     const char sign = text[e + 1];
     std::string exponent = text.substr(e + 2);
-    while (exponent.size() < 3) exponent.insert(exponent.begin(), '0');
+    while (exponent.size() < 3)
+        exponent.insert(exponent.begin(), '0');
     return mantissa + "E" + sign + exponent;
 }
 
@@ -38,8 +39,8 @@ struct TestCycle {
     int valveOption = 1;
     double valveValue = 3.0;
     int mode = 0;
-    double capacity = 10000.0;    // modes 0 and 1
-    double sweptVolume = 0.004;   // mode 2
+    double capacity = 10000.0;   // modes 0 and 1
+    double sweptVolume = 0.004;  // mode 2
     double volumetricEfficiency = 0.9;
     double compressorEfficiency = 0.7;
     double catalogueSweptVolume = 0.002;  // mode 3
@@ -79,42 +80,44 @@ inline std::string writeKestrelInput(const TestCycle& c) {
     real(c.valveOption == 0 ? "Expansion Valve Fixed Temperature" : "Expansion Valve SubCooling", c.valveValue);
     integer("Compressor Deffinition", c.mode);
     switch (c.mode) {
-    case 0:
-    case 1:
-    case 2:
-        if (c.mode == 2)
-            real("Swept Volume", c.sweptVolume);
-        else
-            real(c.mode == 0 ? "Cooling Capacity" : "Heating Capacity", c.capacity);
-        real("Volumetric Efficiency", c.volumetricEfficiency);
-        real("Compressor Efficiency", c.compressorEfficiency);
-        break;
-    case 3:
-        real("Swept Volume", c.catalogueSweptVolume);
-        text("Refrigerant", c.ratingRefrigerant);
-        real("Evaporation Temperature", c.ratingEvaporating);
-        real("Condensation Temperature", c.ratingCondensing);
-        real("Subcooling", c.ratingSubcooling);
-        real("Superheat", c.ratingSuperheat);
-        real("Refrigeration Capacity", c.ratingCapacity);
-        real("Power Input", c.ratingPower);
-        break;
-    default:
-        break;
+        case 0:
+        case 1:
+        case 2:
+            if (c.mode == 2)
+                real("Swept Volume", c.sweptVolume);
+            else
+                real(c.mode == 0 ? "Cooling Capacity" : "Heating Capacity", c.capacity);
+            real("Volumetric Efficiency", c.volumetricEfficiency);
+            real("Compressor Efficiency", c.compressorEfficiency);
+            break;
+        case 3:
+            real("Swept Volume", c.catalogueSweptVolume);
+            text("Refrigerant", c.ratingRefrigerant);
+            real("Evaporation Temperature", c.ratingEvaporating);
+            real("Condensation Temperature", c.ratingCondensing);
+            real("Subcooling", c.ratingSubcooling);
+            real("Superheat", c.ratingSuperheat);
+            real("Refrigeration Capacity", c.ratingCapacity);
+            real("Power Input", c.ratingPower);
+            break;
+        default:
+            break;
     }
     real("Heat losses", c.heatLosses);
 
     std::string out = "'Version parte grafica'\r\n'3.03'\r\n'N\xFAmero de estudios'\r\n" + std::to_string(c.cases) +
                       "\r\n'Numero de parametros'\r\n" + std::to_string(c.perCase.size()) + "\r\n";
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (c.truncateAfterItems > 0 && static_cast<int>(i) >= c.truncateAfterItems) break;
+        if (c.truncateAfterItems > 0 && static_cast<int>(i) >= c.truncateAfterItems)
+            break;
         const auto varied = c.perCase.find(static_cast<int>(i) + 1);
         out += quote(items[i].first) + "\r\n";
         if (varied == c.perCase.end()) {
             out += "0\r\n" + items[i].second + "\r\n";
         } else {
             out += "1\r\n";
-            for (std::size_t k = 0; k < varied->second.size(); ++k) out += (k ? "," : "") + varied->second[k];
+            for (std::size_t k = 0; k < varied->second.size(); ++k)
+                out += (k ? "," : "") + varied->second[k];
             out += "\r\n";
         }
     }

@@ -40,12 +40,14 @@ struct ReadSection {
 
     const ReadVariable& variable(const std::string& wanted) const {
         for (const auto& v : variables)
-            if (v.name == wanted) return v;
+            if (v.name == wanted)
+                return v;
         throw std::runtime_error("no variable \"" + wanted + "\" in section " + name);
     }
     const ReadSection& child(const std::string& wanted) const {
         for (const auto& c : children)
-            if (c.name == wanted) return c;
+            if (c.name == wanted)
+                return c;
         throw std::runtime_error("no section \"" + wanted + "\" in " + name);
     }
 };
@@ -54,7 +56,8 @@ class ResultsFileReader {
 public:
     static ReadSection Parse(const std::string& bytes) {
         ResultsFileReader reader(bytes);
-        if (reader.i32() != 0) throw std::runtime_error("header word is not 0");
+        if (reader.i32() != 0)
+            throw std::runtime_error("header word is not 0");
         ReadSection root = reader.section();
         if (reader.m_pos != bytes.size())
             throw std::runtime_error("data after the root section at offset " + std::to_string(reader.m_pos));
@@ -72,14 +75,16 @@ private:
     std::int32_t i32() {
         need(4);
         std::uint32_t v = 0;
-        for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(m_bytes[m_pos + i])) << (8 * i);
+        for (int i = 0; i < 4; ++i)
+            v |= static_cast<std::uint32_t>(static_cast<unsigned char>(m_bytes[m_pos + i])) << (8 * i);
         m_pos += 4;
         return static_cast<std::int32_t>(v);
     }
     double real() {
         need(8);
         std::uint64_t v = 0;
-        for (int i = 0; i < 8; ++i) v |= static_cast<std::uint64_t>(static_cast<unsigned char>(m_bytes[m_pos + i])) << (8 * i);
+        for (int i = 0; i < 8; ++i)
+            v |= static_cast<std::uint64_t>(static_cast<unsigned char>(m_bytes[m_pos + i])) << (8 * i);
         m_pos += 8;
         double d;
         std::memcpy(&d, &v, sizeof d);
@@ -87,14 +92,16 @@ private:
     }
     std::string ztext() {
         const auto end = m_bytes.find('\0', m_pos);
-        if (end == std::string::npos) throw std::runtime_error("text without zero byte at " + std::to_string(m_pos));
+        if (end == std::string::npos)
+            throw std::runtime_error("text without zero byte at " + std::to_string(m_pos));
         std::string text = m_bytes.substr(m_pos, end - m_pos);
         m_pos = end + 1;
         return text;
     }
     std::int32_t count() {
         const std::int32_t n = i32();
-        if (n < 0 || static_cast<std::size_t>(n) > m_bytes.size()) throw std::runtime_error("bad count");
+        if (n < 0 || static_cast<std::size_t>(n) > m_bytes.size())
+            throw std::runtime_error("bad count");
         return n;
     }
     ReadVariable header() {
@@ -109,9 +116,12 @@ private:
     void values(ReadVariable& v) {
         const std::int32_t n = count();
         for (std::int32_t i = 0; i < n; ++i) {
-            if (v.type == 0) v.reals.push_back(real());
-            else if (v.type == 1) v.integers.push_back(i32());
-            else v.texts.push_back(ztext());
+            if (v.type == 0)
+                v.reals.push_back(real());
+            else if (v.type == 1)
+                v.integers.push_back(i32());
+            else
+                v.texts.push_back(ztext());
         }
     }
     ReadSection section() {
@@ -119,7 +129,8 @@ private:
         s.name = ztext();
         const std::int32_t children = count(), variables = count(), tables = count();
         for (std::int32_t i = 1; i <= children; ++i) {
-            if (i32() != i) throw std::runtime_error("child position out of order");
+            if (i32() != i)
+                throw std::runtime_error("child position out of order");
             s.children.push_back(section());
         }
         for (std::int32_t i = 0; i < variables; ++i) {

@@ -18,11 +18,13 @@ public:
 
     void readTexts(std::span<std::string> values, std::size_t length, std::string_view) override {
         const auto tokens = take(values.size());
-        for (std::size_t i = 0; i < values.size(); ++i) values[i] = padText(tokens[i], length);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i] = padText(tokens[i], length);
     }
     void readIntegers(std::span<std::int32_t> values, std::string_view) override {
         const auto tokens = take(values.size());
-        for (std::size_t i = 0; i < values.size(); ++i) values[i] = std::stoi(tokens[i]);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i] = std::stoi(tokens[i]);
     }
     void readReals(std::span<double> values, std::string_view) override {
         const auto tokens = take(values.size());
@@ -30,16 +32,20 @@ public:
         for (std::size_t i = 0; i < values.size(); ++i)
             std::from_chars(tokens[i].data(), tokens[i].data() + tokens[i].size(), values[i]);
     }
-    void readLogicals(std::span<std::int32_t> values, std::string_view item) override { readIntegers(values, item); }
+    void readLogicals(std::span<std::int32_t> values, std::string_view item) override {
+        readIntegers(values, item);
+    }
 
     std::size_t remaining() const { return m_records.size(); }
 
 private:
     std::vector<std::string> take(std::size_t count) {
-        if (m_records.empty()) throw std::runtime_error("end of file");
+        if (m_records.empty())
+            throw std::runtime_error("end of file");
         std::vector<std::string> record = std::move(m_records.front());
         m_records.pop_front();
-        if (record.size() < count) throw std::runtime_error("end of file inside a record");
+        if (record.size() < count)
+            throw std::runtime_error("end of file inside a record");
         return record;
     }
 
