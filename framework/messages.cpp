@@ -312,6 +312,8 @@ void ShowLimitMessage(int code, double siValue, int unitKind) {
 
 int AskQuestion(int code) { return g_presenter->AskYesNo(theConfiguration.PROGRAMTITLE, QuestionText(code)); }
 
+void ShowPlainMessage(const std::string& text) { g_presenter->ShowPlain(theConfiguration.PROGRAMTITLE, text); }
+
 void ShowSecondaryFluidOutletMessage(int code, double siDifference, const std::string& role, int unitKind) {
     g_presenter->ShowError(theConfiguration.PROGRAMTITLE,
                            SecondaryFluidOutletMessageText(code, siDifference, role, unitKind, theUnitSystems));

@@ -25,6 +25,9 @@ public:
     virtual void ShowError(const std::string& caption, const std::string& text) = 0;
     // A Yes/No box without icon; returns kIdYes or kIdNo.
     virtual int AskYesNo(const std::string& caption, const std::string& text) = 0;
+    // A plain box (OK, no icon); returns when the user has closed it. The
+    // default shows it as an error box, for presenters that know no other.
+    virtual void ShowPlain(const std::string& caption, const std::string& text) { ShowError(caption, text); }
 };
 
 // Installs the presenter (not owned; it must outlive its use). Null restores
@@ -39,6 +42,8 @@ void ShowErrorMessage(int code);
 // units, the kind's decimals and its unit label (theUnitSystems).
 void ShowLimitMessage(int code, double siValue, int unitKind);
 int AskQuestion(int code);
+// A text that is not from the tables (the solver's report) in a plain box.
+void ShowPlainMessage(const std::string& text);
 // Code 5102 only: the outlet must differ from the inlet by at least the
 // difference (SI) because the exchanger has that role ("Condenser" or
 // "Evaporator") in the cycle.

@@ -16,6 +16,7 @@ public:
         bool question = false;
         std::string caption;
         std::string text;
+        bool plain = false;  // a plain box (ShowPlain)
     };
 
     RecordingPresenter() { SetMessagePresenter(this); }
@@ -24,11 +25,14 @@ public:
     RecordingPresenter& operator=(const RecordingPresenter&) = delete;
 
     void ShowError(const std::string& caption, const std::string& text) override {
-        boxes.push_back({false, caption, text});
+        boxes.push_back({false, caption, text, false});
     }
     int AskYesNo(const std::string& caption, const std::string& text) override {
-        boxes.push_back({true, caption, text});
+        boxes.push_back({true, caption, text, false});
         return answer;
+    }
+    void ShowPlain(const std::string& caption, const std::string& text) override {
+        boxes.push_back({false, caption, text, true});
     }
 
     std::vector<Box> boxes;
