@@ -246,6 +246,7 @@ public:
     void ShowError(const std::string& caption, const std::string& text) override {
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
     }
+    void ShowPlain(const std::string& caption, const std::string& text) override { ShowError(caption, text); }
     int AskYesNo(const std::string& /*caption*/, const std::string& /*text*/) override { return kIdNo; }
 };
 
@@ -305,14 +306,14 @@ std::string SecondaryFluidDifferenceMessageText(int code, const std::vector<doub
 
 void ShowErrorMessage(int code) { g_presenter->ShowError(theConfiguration.PROGRAMTITLE, ErrorMessageText(code)); }
 
+void ShowPlainMessage(const std::string& text) { g_presenter->ShowPlain(theConfiguration.PROGRAMTITLE, text); }
+
 void ShowLimitMessage(int code, double siValue, int unitKind) {
     g_presenter->ShowError(theConfiguration.PROGRAMTITLE,
                            LimitMessageText(code, siValue, unitKind, theUnitSystems));
 }
 
 int AskQuestion(int code) { return g_presenter->AskYesNo(theConfiguration.PROGRAMTITLE, QuestionText(code)); }
-
-void ShowPlainMessage(const std::string& text) { g_presenter->ShowPlain(theConfiguration.PROGRAMTITLE, text); }
 
 void ShowSecondaryFluidOutletMessage(int code, double siDifference, const std::string& role, int unitKind) {
     g_presenter->ShowError(theConfiguration.PROGRAMTITLE,

@@ -16,7 +16,7 @@ public:
         bool question = false;
         std::string caption;
         std::string text;
-        bool plain = false;  // a plain box (ShowPlain)
+        bool plain = false;  // OK without icon (not an error box)
     };
 
     RecordingPresenter() { SetMessagePresenter(this); }
@@ -25,14 +25,14 @@ public:
     RecordingPresenter& operator=(const RecordingPresenter&) = delete;
 
     void ShowError(const std::string& caption, const std::string& text) override {
-        boxes.push_back({false, caption, text, false});
-    }
-    int AskYesNo(const std::string& caption, const std::string& text) override {
-        boxes.push_back({true, caption, text, false});
-        return answer;
+        boxes.push_back({false, caption, text});
     }
     void ShowPlain(const std::string& caption, const std::string& text) override {
         boxes.push_back({false, caption, text, true});
+    }
+    int AskYesNo(const std::string& caption, const std::string& text) override {
+        boxes.push_back({true, caption, text});
+        return answer;
     }
 
     std::vector<Box> boxes;
