@@ -67,6 +67,19 @@ TEST(ParametricStudy, TheoreticalCycleGivesOneGroupOfItsActiveVariables) {
     }
 }
 
+// The caption goes to the first group of the list, whatever it holds.
+TEST(ParametricStudy, TheoreticalCycleCaptionsTheFirstGroup) {
+    const CTheoreticalCycle study;
+    std::vector<framework::ParameterGroup> groups(1);
+    groups[0].caption = "Earlier";
+    study.AppendVariablesToGroup(groups);
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].caption, "Theoretical Cycle");
+    EXPECT_TRUE(groups[0].variables.empty());
+    EXPECT_EQ(groups[1].caption, "");
+    EXPECT_EQ(groups[1].variables.size(), 12u);
+}
+
 // The stand-alone study's shape: its exchanger's active variables under
 // "Heat Exchanger", then its own under "Internal Fluid", and a case count
 // of its own.

@@ -114,6 +114,17 @@ TEST(TheoreticalCycleDocument, RoundTripsWithAndWithoutResults) {
     }
 }
 
+TEST(TheoreticalCycleDocument, LoadReplacesCaseListsAndName) {
+    // A record without case lists empties those of the study it is read into.
+    const CTheoreticalCycle fresh;
+    CTheoreticalCycle study;
+    edit(study);
+    load(study, save(fresh));
+    EXPECT_EQ(save(study), save(fresh));
+    EXPECT_TRUE(study.FindRealVariable("TheoCycEvapTemp")->caseValues.empty());
+    EXPECT_EQ(study.GetName(), "Theoretical Cycle");
+}
+
 TEST(TheoreticalCycleDocument, EveryCutGivesAnArchiveErrorOrTheDiscardWarning) {
     CTheoreticalCycle original;
     edit(original);
