@@ -86,14 +86,16 @@ TEST(ParametricStudy, TheoreticalCycleCaptionsTheFirstGroup) {
 class TwoGroupStudy : public framework::CComponent {
 public:
     explicit TwoGroupStudy(bool exchangerHasVariables) : CComponent("Stand-alone"), m_exchanger("Exchanger") {
-        AddVariable(std::make_unique<framework::CRealVariable>("InletTemp", "Inlet Temperature", true, false, false,
-                                                               300.0, 1, true, true, false));
+        DefineReal({.key = "InletTemp",
+                    .label = "Inlet Temperature",
+                    .unit = 1,
+                    .init = 300.0,
+                    .flags = {.parametric = true}});
         RebuildIndex();
         if (exchangerHasVariables) {
-            m_exchanger.AddVariable(std::make_unique<framework::CRealVariable>("Length", "Tube Length", true, false,
-                                                                               false, 1.0, 2, true, false, false));
-            m_exchanger.AddVariable(std::make_unique<framework::CIntegerVariable>(
-                "Rows", "Rows", true, false, false, 2, 0, false, false, false));
+            m_exchanger.DefineReal(
+                {.key = "Length", .label = "Tube Length", .unit = 2, .init = 1.0, .flags = {.parametric = true}});
+            m_exchanger.DefineInteger({.key = "Rows", .label = "Rows", .init = 2, .flags = {.parametric = true}});
             m_exchanger.RebuildIndex();
         }
     }

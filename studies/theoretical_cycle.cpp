@@ -1,7 +1,6 @@
 #include "studies/theoretical_cycle.h"
 
 #include <algorithm>
-#include <limits>
 #include <string_view>
 
 #include "framework/calyx_exception.h"
@@ -13,8 +12,6 @@ namespace studies {
 namespace {
 
 using framework::VariableEntry;
-
-constexpr double kNone = std::numeric_limits<double>::max();
 
 // Unit kinds of the unit systems.
 constexpr int kTemperature = 1;
@@ -29,77 +26,173 @@ constexpr const char* kResultsDiscarded =
     "An error has occurred while loading the results saved with the file. The program will discard these results.";
 constexpr const char* kFileCorrupted = "This file is corrupted. The data shown may be incorrect.";
 
-struct RealRow {
-    const char* key;
-    const char* label;
-    int unit;
-    double init;
-    double min;
-    double max;
-    bool open;  // the bounds themselves are refused
-    bool parametric;
-    bool negative;
+using framework::IntegerDefinition;
+using framework::RealDefinition;
+using framework::TextDefinition;
+
+// Hard and soft limits are equal; a range without bounds has none.
+constexpr framework::VariableLimits<double> closed(double min, double max) {
+    return {.hardMin = min, .hardMax = max};
+}
+constexpr framework::VariableLimits<double> open(double min, double max) {
+    return {.hardMin = min, .hardMax = max, .minExclusive = true, .maxExclusive = true};
+}
+constexpr framework::VariableFlags kVariedSigned{.parametric = true, .decimals = true, .negative = true};
+constexpr framework::VariableFlags kVaried{.parametric = true, .decimals = true};
+constexpr framework::VariableFlags kFixedSigned{.decimals = true, .negative = true};
+constexpr framework::VariableFlags kFixed{.decimals = true};
+
+const RealDefinition kReals[] = {
+    {.key = "TheoCycCondTemp",
+     .label = "Condensation Temperature",
+     .unit = kTemperature,
+     .init = 323.15,
+     .flags = kVariedSigned},
+    {.key = "TheoCycCondPressureDrop",
+     .label = "Condensation Pressure Drop",
+     .unit = kTemperatureStep,
+     .init = 0.0,
+     .limits = closed(-5.0, 10.0),
+     .flags = kVariedSigned},
+    {.key = "TheoCycEvapTemp",
+     .label = "Evaporation Temperature",
+     .unit = kTemperature,
+     .init = 273.15,
+     .flags = kVariedSigned},
+    {.key = "TheoCycEvapPressureDrop",
+     .label = "Evaporation Pressure Drop",
+     .unit = kTemperatureStep,
+     .init = 0.0,
+     .limits = closed(-5.0, 10.0),
+     .flags = kVariedSigned},
+    {.key = "TheoCycCompInletFixTemp",
+     .label = "Compressor Inlet Fixed Temperature",
+     .unit = kTemperature,
+     .init = 278.15,
+     .flags = kVariedSigned},
+    {.key = "TheoCycCompInletAddSH",
+     .label = "Compressor Inlet Additional Superheat",
+     .unit = kTemperatureStep,
+     .init = 0.0,
+     .flags = kVaried},
+    {.key = "TheoCycEvapOutletFixTemp",
+     .label = "Evaporator Outlet Fixed Temperature",
+     .unit = kTemperature,
+     .init = 273.15,
+     .flags = kVariedSigned},
+    {.key = "TheoCycEvapOutletFixSH",
+     .label = "Evaporator Outlet Fixed Superheat",
+     .unit = kTemperatureStep,
+     .init = 5.0,
+     .flags = kVaried},
+    {.key = "TheoCycExpValveFixTemp",
+     .label = "Expansion Valve Fixed Temperature",
+     .unit = kTemperature,
+     .init = 323.15,
+     .flags = kVariedSigned},
+    {.key = "TheoCycExpValveSC",
+     .label = "Expansion Valve SubCooling",
+     .unit = kTemperatureStep,
+     .init = 0.0,
+     .flags = kVaried},
+    {.key = "TheoCycVolFlowRate",
+     .label = "Swept Volume",
+     .unit = kVolumeFlow,
+     .init = 0.0027778,
+     .limits = open(0.0, 0.2777778),
+     .flags = kVaried},
+    {.key = "TheoCycCompHeatLosses",
+     .label = "Heat losses",
+     .unit = kFraction,
+     .init = 0.05,
+     .limits = open(-0.1, 0.1),
+     .flags = kVaried},
+    {.key = "TheoCycCompEff",
+     .label = "Compressor Efficiency",
+     .unit = kFraction,
+     .init = 0.8,
+     .limits = closed(0.1, 1.0),
+     .flags = kVaried},
+    {.key = "TheoCycCompVolEff",
+     .label = "Volumetric Efficiency",
+     .unit = kFraction,
+     .init = 0.9,
+     .limits = closed(0.1, 1.0),
+     .flags = kVaried},
+    {.key = "TheoCycCatalogueVolFlowRate",
+     .label = "Swept Volume",
+     .unit = kVolumeFlow,
+     .init = 0.0027778,
+     .limits = open(0.0, 0.2777778),
+     .flags = kVaried},
+    // The rating point of the catalogue data; its defaults are those of the
+    // rating condition "ARI HT".
+    {.key = "TheoCycCompEvapTemp",
+     .label = "Evaporation Temperature",
+     .unit = kTemperature,
+     .init = 280.37,
+     .limits = closed(174.28, 512.5),
+     .flags = kFixedSigned},
+    {.key = "TheoCycCompCondTemp",
+     .label = "Condensation Temperature",
+     .unit = kTemperature,
+     .init = 327.5944,
+     .limits = closed(174.28, 512.5),
+     .flags = kFixedSigned},
+    {.key = "TheoCycCompSC",
+     .label = "Subcooling",
+     .unit = kTemperatureDifference,
+     .init = 8.333333,
+     .limits = closed(0.0, 40.0),
+     .flags = kFixed},
+    {.key = "TheoCycCompSH",
+     .label = "Superheat",
+     .unit = kTemperatureDifference,
+     .init = 11.11111,
+     .limits = closed(0.0, 40.0),
+     .flags = kFixed},
+    {.key = "TheoCycCompRefCap",
+     .label = "Refrigeration Capacity",
+     .unit = kPower,
+     .init = 2500.0,
+     .limits = open(0.0, 1000000.0),
+     .flags = kVaried},
+    {.key = "TheoCycCompPowerInput",
+     .label = "Power Input",
+     .unit = kPowerInput,
+     .init = 800.0,
+     .limits = open(0.0, 154000.0),
+     .flags = kVaried},
+    {.key = "TheoCoolingCapacity",
+     .label = "Cooling Capacity",
+     .unit = kPower,
+     .init = 10000.0,
+     .limits = open(0.0, 1000000.0),
+     .flags = kVaried},
+    {.key = "TheoHeatingCapacity",
+     .label = "Heating Capacity",
+     .unit = kPower,
+     .init = 10000.0,
+     .limits = open(0.0, 1000000.0),
+     .flags = kVaried},
 };
 
-// Hard and soft limits are equal; kNone on both sides means no limit.
-const RealRow kReals[] = {
-    {"TheoCycCondTemp", "Condensation Temperature", kTemperature, 323.15, -kNone, kNone, false, true, true},
-    {"TheoCycCondPressureDrop", "Condensation Pressure Drop", kTemperatureStep, 0.0, -5.0, 10.0, false, true, true},
-    {"TheoCycEvapTemp", "Evaporation Temperature", kTemperature, 273.15, -kNone, kNone, false, true, true},
-    {"TheoCycEvapPressureDrop", "Evaporation Pressure Drop", kTemperatureStep, 0.0, -5.0, 10.0, false, true, true},
-    {"TheoCycCompInletFixTemp", "Compressor Inlet Fixed Temperature", kTemperature, 278.15, -kNone, kNone, false,
-     true, true},
-    {"TheoCycCompInletAddSH", "Compressor Inlet Additional Superheat", kTemperatureStep, 0.0, -kNone, kNone, false,
-     true, false},
-    {"TheoCycEvapOutletFixTemp", "Evaporator Outlet Fixed Temperature", kTemperature, 273.15, -kNone, kNone, false,
-     true, true},
-    {"TheoCycEvapOutletFixSH", "Evaporator Outlet Fixed Superheat", kTemperatureStep, 5.0, -kNone, kNone, false,
-     true, false},
-    {"TheoCycExpValveFixTemp", "Expansion Valve Fixed Temperature", kTemperature, 323.15, -kNone, kNone, false,
-     true, true},
-    {"TheoCycExpValveSC", "Expansion Valve SubCooling", kTemperatureStep, 0.0, -kNone, kNone, false, true, false},
-    {"TheoCycVolFlowRate", "Swept Volume", kVolumeFlow, 0.0027778, 0.0, 0.2777778, true, true, false},
-    {"TheoCycCompHeatLosses", "Heat losses", kFraction, 0.05, -0.1, 0.1, true, true, false},
-    {"TheoCycCompEff", "Compressor Efficiency", kFraction, 0.8, 0.1, 1.0, false, true, false},
-    {"TheoCycCompVolEff", "Volumetric Efficiency", kFraction, 0.9, 0.1, 1.0, false, true, false},
-    {"TheoCycCatalogueVolFlowRate", "Swept Volume", kVolumeFlow, 0.0027778, 0.0, 0.2777778, true, true, false},
-    // The rating point defaults are those of the condition "ARI HT".
-    {"TheoCycCompEvapTemp", "Evaporation Temperature", kTemperature, 280.37, 174.28, 512.5, false, false, true},
-    {"TheoCycCompCondTemp", "Condensation Temperature", kTemperature, 327.5944, 174.28, 512.5, false, false, true},
-    {"TheoCycCompSC", "Subcooling", kTemperatureDifference, 8.333333, 0.0, 40.0, false, false, false},
-    {"TheoCycCompSH", "Superheat", kTemperatureDifference, 11.11111, 0.0, 40.0, false, false, false},
-    {"TheoCycCompRefCap", "Refrigeration Capacity", kPower, 2500.0, 0.0, 1000000.0, true, true, false},
-    {"TheoCycCompPowerInput", "Power Input", kPowerInput, 800.0, 0.0, 154000.0, true, true, false},
-    {"TheoCoolingCapacity", "Cooling Capacity", kPower, 10000.0, 0.0, 1000000.0, true, true, false},
-    {"TheoHeatingCapacity", "Heating Capacity", kPower, 10000.0, 0.0, 1000000.0, true, true, false},
+// The options: which value the solver gets at the compressor inlet, the
+// evaporator outlet and the valve inlet, and how the compressor is defined.
+const IntegerDefinition kIntegers[] = {
+    {.key = "TheoCycParametrics", .label = "Parametric Studies Radio", .init = 0},
+    {.key = "TheoCycCompInlet", .label = "Compressor Inlet Radio", .init = 1},
+    {.key = "TheoCycEvapOutlet", .label = "evaporator Outlet Radio", .init = 1},
+    {.key = "TheoCycExpValve", .label = "Expansion Valve Radio", .init = 1},
+    {.key = "TheoCycCompDeff", .label = "Compressor Deffinition", .init = 0},
 };
 
-struct IntegerRow {
-    const char* key;
-    const char* label;
-    int init;
-};
-
-const IntegerRow kIntegers[] = {
-    {"TheoCycParametrics", "Parametric Studies Radio", 0}, {"TheoCycCompInlet", "Compressor Inlet Radio", 1},
-    {"TheoCycEvapOutlet", "evaporator Outlet Radio", 1},   {"TheoCycExpValve", "Expansion Valve Radio", 1},
-    {"TheoCycCompDeff", "Compressor Deffinition", 0},
-};
-
-struct TextRow {
-    const char* key;
-    const char* label;
-    const char* init;
-    bool parametric;
-    bool freeText;
-};
-
-const TextRow kTexts[] = {
-    {"TheoCycRef", "Refrigerant", "R22", true, false},
-    {"TheoCycCompRef", "Refrigerant", "R22", false, false},
-    {"TheoCycCompCond", "Conditions", "ARI HT", false, false},
-    {"LoadFileName", "", "", false, true},
-    {"LoadFilePath", "", "", false, true},
+const TextDefinition kTexts[] = {
+    {.key = "TheoCycRef", .label = "Refrigerant", .init = "R22", .flags = {.parametric = true}},
+    {.key = "TheoCycCompRef", .label = "Refrigerant", .init = "R22"},
+    {.key = "TheoCycCompCond", .label = "Conditions", .init = "ARI HT"},
+    {.key = "LoadFileName", .label = "", .init = "", .flags = {.freeText = true}},
+    {.key = "LoadFilePath", .label = "", .init = "", .flags = {.freeText = true}},
 };
 
 bool isAnyOf(std::string_view key, std::initializer_list<std::string_view> keys) {
@@ -120,27 +213,20 @@ CTheoreticalCycle::~CTheoreticalCycle() = default;
 
 void CTheoreticalCycle::DefineRealVariables() {
     CComponent::DefineRealVariables();
-    for (const RealRow& r : kReals) {
-        AddVariable(std::make_unique<framework::CLimitedRealVariable>(r.key, r.label, r.parametric, false, false,
-                                                                      r.init, r.unit, true, r.negative, false,
-                                                                      r.min, r.min, r.max, r.max, r.open, r.open));
-    }
+    for (const RealDefinition& definition : kReals)
+        DefineLimitedReal(definition);
 }
 
 void CTheoreticalCycle::DefineIntegerVariables() {
     CComponent::DefineIntegerVariables();
-    for (const IntegerRow& r : kIntegers) {
-        AddVariable(std::make_unique<framework::CIntegerVariable>(r.key, r.label, false, false, false, r.init, 0,
-                                                                  false, false, false));
-    }
+    for (const IntegerDefinition& definition : kIntegers)
+        DefineInteger(definition);
 }
 
 void CTheoreticalCycle::DefineStringVariables() {
     CComponent::DefineStringVariables();
-    for (const TextRow& r : kTexts) {
-        AddVariable(std::make_unique<framework::CStringVariable>(r.key, r.label, r.parametric, false, false, r.init,
-                                                                 0, false, false, r.freeText));
-    }
+    for (const TextDefinition& definition : kTexts)
+        DefineText(definition);
 }
 
 void CTheoreticalCycle::DefineTables() {}
