@@ -89,6 +89,58 @@ protected:
     fs::path m_folder;
 };
 
+TEST(CatalogueEntries, VariablesOfTheTables) {
+    // Rows of the materials' and insulations' variable tables (SI values).
+    struct Row {
+        const char* owner;
+        const char* key;
+        const char* label;
+        int unit;
+        double init, hardMin, softMin, softMax, hardMax;
+        bool minExclusive;
+    };
+    const Row rows[] = {
+        {"material", "SupRugosity", "Absolute Roughness", 44, 1e-6, 0, 0, 0.0003, 0.0003, false},
+        {"material", "ThermalConductivity", "Thermal Conductivity", 10, 339.2, 0, 0, 1000, 1000, true},
+        {"insulation", "ThermalConductivity", "Thermal Conductivity", 10, 0.035, 0, 0, 50, 50, true},
+    };
+    const CMaterial material("m");
+    const CInsulation insulation("i");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.owner) + " " + row.key);
+        const framework::CComponent& owner =
+            std::string(row.owner) == "material" ? static_cast<const framework::CComponent&>(material) : insulation;
+        const auto* v = dynamic_cast<const framework::CLimitedRealVariable*>(owner.FindRealVariable(row.key));
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->label, row.label);
+        EXPECT_EQ(v->unitKind, row.unit);
+        EXPECT_EQ(v->value, row.init);
+        EXPECT_EQ(v->hardMin, row.hardMin);
+        EXPECT_EQ(v->softMin, row.softMin);
+        EXPECT_EQ(v->softMax, row.softMax);
+        EXPECT_EQ(v->hardMax, row.hardMax);
+        EXPECT_EQ(v->minExclusive, row.minExclusive);
+        EXPECT_FALSE(v->maxExclusive);
+        EXPECT_TRUE(v->hasLimits && v->allowDecimals);
+        EXPECT_FALSE(v->allowNegative || v->parametric || v->freeText);
+    }
+    const std::pair<const framework::CComponent*, const char*> texts[] = {{&material, "MaterialName"},
+                                                                          {&insulation, "InsulationName"}};
+    for (const auto& [owner, key] : texts) {
+        SCOPED_TRACE(key);
+        const framework::CStringVariable* v = owner->FindStringVariable(key);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->label, std::string(key) == "MaterialName" ? "Material Name" : "Insulation Name");
+        EXPECT_EQ(v->value, "");
+        EXPECT_TRUE(v->freeText);
+        EXPECT_EQ(v->unitKind, 0);
+    }
+    EXPECT_EQ(material.realVariables.size() + material.integerVariables.size() + material.stringVariables.size(),
+              3u);
+    EXPECT_EQ(insulation.realVariables.size() + insulation.stringVariables.size(), 2u);
+    EXPECT_TRUE(material.GetIndex().empty() && insulation.GetIndex().empty());
+}
+
 TEST_F(Catalogues, FileBytesAndRoundTrip) {
     CMaterialList list("Materials List");
     ASSERT_EQ(list.Add(*material("Steel", 46.0, 4.572e-5)), 0);

@@ -9,12 +9,13 @@ constexpr int kThermalConductivity = 10;
 constexpr int kSurfaceRoughness = 44;
 
 framework::RealDefinition conductivity(double init, double maximum) {
-    return framework::RealDefinition{.key = "ThermalConductivity",
-                                     .label = "Thermal Conductivity",
-                                     .unit = kThermalConductivity,
-                                     .init = init,
-                                     .limits = {.hardMin = 0, .hardMax = maximum, .softMin = 0, .softMax = maximum, .minExclusive = true},
-                                     .flags = {.decimals = true}};
+    return framework::RealDefinition{
+        .key = "ThermalConductivity",
+        .label = "Thermal Conductivity",
+        .unit = kThermalConductivity,
+        .init = init,
+        .limits = {.hardMin = 0, .hardMax = maximum, .softMin = 0, .softMax = maximum, .minExclusive = true},
+        .flags = {.decimals = true}};
 }
 
 framework::TextDefinition nameText(const char* key, const char* label) {
@@ -35,12 +36,13 @@ CMaterial::CMaterial(const std::string& name) : CComponent(name) {
 void CMaterial::DefineRealVariables() {
     CComponent::DefineRealVariables();
     DefineLimitedReal(conductivity(339.2, 1000.0));
-    DefineLimitedReal(framework::RealDefinition{.key = "SupRugosity",
-                                                .label = "Absolute Roughness",
-                                                .unit = kSurfaceRoughness,
-                                                .init = 1e-6,
-                                                .limits = {.hardMin = 0, .hardMax = 0.0003, .softMin = 0, .softMax = 0.0003},
-                                                .flags = {.decimals = true}});
+    DefineLimitedReal(
+        framework::RealDefinition{.key = "SupRugosity",
+                                  .label = "Absolute Roughness",
+                                  .unit = kSurfaceRoughness,
+                                  .init = 1e-6,
+                                  .limits = {.hardMin = 0, .hardMax = 0.0003, .softMin = 0, .softMax = 0.0003},
+                                  .flags = {.decimals = true}});
 }
 
 void CMaterial::DefineStringVariables() {
