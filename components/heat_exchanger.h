@@ -6,12 +6,11 @@
 // type decides which of them apply. Values are SI.
 //
 // Besides its variables the exchanger owns the lists its dialogs offer (types,
-// flow inputs, U options, integer-coded choices), the catalogues of secondary
-// fluids and coil patterns, the micro-channel inlet connections and the seven
-// lists of reals of the total-area exchanger. The lists and catalogues are the
-// same for every exchanger of a run (built from the configuration at
-// construction) and are never stored or copied; the seven lists of reals hold
-// user data and are.
+// flow inputs, U options, integer-coded choices), the micro-channel inlet
+// connections and the seven lists of reals of the total-area exchanger. The
+// lists are the same for every exchanger of a run (built from the
+// configuration at construction) and are never stored or copied; the seven
+// lists of reals hold user data and are.
 
 #include <memory>
 #include <string>
