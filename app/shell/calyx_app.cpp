@@ -1,6 +1,7 @@
 #include "app/shell/calyx_app.h"
 
 #include <QPageSetupDialog>
+#include <QScreen>
 
 #include "app/shell/child_frame.h"
 #include "app/shell/command_ids.h"
@@ -8,9 +9,10 @@
 #include "app/shell/main_frame.h"
 #include "app/shell/placeholder_view.h"
 #include "app/shell/stand_in_dialogs.h"
-#include "app/ui/help_topics.h"
 #include "app/ui/seams.h"
 #include "app/ui/shared_printer.h"
+#include "framework/fluid_list_files.h"
+#include "framework/help_topic.h"
 #include "framework/settings_files.h"
 
 namespace shell {
@@ -53,7 +55,7 @@ CCalyxApp::CCalyxApp(StartupEnvironment& environment, FluidDatabaseLoader& fluid
 CCalyxApp::~CCalyxApp() {
     m_mainFrame.reset();
     if (m_startup.ReachedBinFolder())
-        DeleteFluidListFilesIn(m_startup.BinFolder());
+        framework::DeleteFluidListFiles(m_startup.BinFolder());
     m_catalogues.Release();
 }
 
@@ -69,6 +71,9 @@ bool CCalyxApp::CreateMainFrame() {
 void CCalyxApp::RunStartScreen() { shell::RunStartScreen(m_mainFrame.get()); }
 
 void CCalyxApp::ShowMainFrame() {
+    // Without a window manager "maximised" is only a wish: cover the screen.
+    if (const QScreen* screen = m_mainFrame->screen())
+        m_mainFrame->setGeometry(screen->availableGeometry());
     m_mainFrame->showMaximized();
     m_mainFrame->FinishMenu(theConfiguration);
     m_mainFrame->RefreshCommands();
@@ -173,8 +178,7 @@ void CCalyxApp::execute(int id) {
             return;
         case cmd::kHelp:
         case cmd::kToolHelp:
-            if (theConfiguration.PROGRAMTITLE == "Calyx")
-                ui::showHelpTopic("::/4.htm");
+            framework::ShowHelpTopic("::/4.htm");
             return;
         case cmd::kToolCloseAll:
             if (m_mainFrame != nullptr)

@@ -366,7 +366,7 @@ TEST(MainFrameTest, HelpOpensTopicFourOnlyForTheProgramsOwnTitle) {
         const bool own = std::string(title) == "Calyx";
         ASSERT_EQ(viewer.pages.size(), own ? 2u : 0u);
         if (own) {
-            EXPECT_EQ(fs::path(viewer.pages[0].toStdString()), page);
+            EXPECT_EQ(viewer.pages[0], page);
         }
     }
 }
@@ -375,7 +375,7 @@ TEST(CalyxAppTest, ExitRemovesTheFluidListsOfBinOnlyAndReleasesTheCatalogues) {
     const fs::path start = fs::current_path();
     std::ofstream(start / "Limites.txt") << "kept";
     auto started = StartApp();
-    EXPECT_EQ(started->catalogues.loads, "MIC");
+    EXPECT_EQ(started->catalogues.loads, "MC");
     const fs::path bin = started->app->Startup().BinFolder();
     EXPECT_EQ(bin, start / "data" / "bin");
     EXPECT_EQ(fs::current_path(), bin);

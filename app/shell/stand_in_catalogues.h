@@ -10,8 +10,7 @@ namespace shell {
 
 class StandInCatalogues : public CatalogueStartup {
 public:
-    void LoadMaterials(const std::filesystem::path&) override {}
-    void LoadInsulations(const std::filesystem::path&) override {}
+    void LoadMaterialCatalogues(const std::filesystem::path&) override {}
     void LoadCorrelations(const std::filesystem::path&) override {}
     void Release() override {}
 };

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <unistd.h>
 
-#include "app/ui/help_topics.h"
 #include "framework/calyx_exception.h"
 #include "framework/messages.h"
 #include "framework/settings_files.h"
@@ -133,7 +132,6 @@ bool CalyxStartup::Run() {
             return false;
         }
         m_caption = theConfiguration.PROGRAMTITLE;
-        ui::setHelpFolder((m_dataFolder / "help").string());
         theUnitSystems.SetCurrentSystem(thePreferences.UNITSYSTEM);
 
         if (!m_shell.CreateMainFrame())
@@ -142,8 +140,7 @@ bool CalyxStartup::Run() {
             m_shell.RunStartScreen();
 
         m_fluids.LoadFluids(m_binFolder);
-        m_catalogues.LoadMaterials(m_binFolder);
-        m_catalogues.LoadInsulations(m_binFolder);
+        m_catalogues.LoadMaterialCatalogues(m_binFolder);
         m_catalogues.LoadCorrelations(m_binFolder);
 
         m_shell.ShowMainFrame();
@@ -158,12 +155,6 @@ bool CalyxStartup::Run() {
         ShowText(exception.what());
     }
     return false;
-}
-
-void DeleteFluidListFilesIn(const fs::path& binFolder) {
-    std::error_code error;
-    fs::remove(binFolder / "Limites.txt", error);
-    fs::remove(binFolder / "Refrigerantes.txt", error);
 }
 
 }  // namespace shell

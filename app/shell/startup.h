@@ -71,14 +71,15 @@ struct CatalogueFileError {
 };
 
 // The three catalogues of the components, created and loaded from the data
-// folder's bin/, with their built-in entries. Load throws CatalogueFileError
-// for a damaged catalogue file and framework::CCalyxException for a failing
-// correlations catalogue. Release deletes them unsaved.
+// folder's bin/. LoadMaterialCatalogues makes the materials list, then the
+// insulations list, each with its built-in entries, and throws
+// CatalogueFileError for a damaged file; LoadCorrelations throws
+// framework::CCalyxException when the correlations catalogue fails. Release
+// deletes them unsaved.
 class CatalogueStartup {
 public:
     virtual ~CatalogueStartup() = default;
-    virtual void LoadMaterials(const std::filesystem::path& binFolder) = 0;
-    virtual void LoadInsulations(const std::filesystem::path& binFolder) = 0;
+    virtual void LoadMaterialCatalogues(const std::filesystem::path& binFolder) = 0;
     virtual void LoadCorrelations(const std::filesystem::path& binFolder) = 0;
     virtual void Release() = 0;
 };
@@ -116,9 +117,5 @@ private:
     bool m_reachedBin = false;
     std::string m_caption = "Calyx";
 };
-
-// Removes "Limites.txt" and "Refrigerantes.txt" from the folder; missing
-// files are no error.
-void DeleteFluidListFilesIn(const std::filesystem::path& binFolder);
 
 }  // namespace shell

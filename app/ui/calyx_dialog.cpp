@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "app/ui/help_topics.h"
 #include "app/ui/seams.h"
+#include "framework/help_topic.h"
 
 namespace ui {
 
@@ -25,7 +25,7 @@ void CalyxDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         const std::string topic = helpTopic();
         if (!topic.empty())
-            showHelpTopic(topic);
+            framework::ShowHelpTopic(topic);
         event->accept();
         return;
     }

@@ -16,7 +16,8 @@ class CalyxDialog : public QDialog {
 public:
     explicit CalyxDialog(QWidget* parent = nullptr);
 
-    // The help topic F1 opens ("::/7.htm"); empty: F1 opens nothing.
+    // The help topic F1 opens ("::/7.htm", while the program title allows
+    // help); empty: F1 opens nothing.
     virtual std::string helpTopic() const { return {}; }
 
     // Runs the dialog modally through the installed runner.

@@ -52,11 +52,11 @@ QString DesktopFileChooser::chooseFolder(QWidget* parent, const QString& title, 
     return QFileDialog::getExistingDirectory(parent, title, folder);
 }
 
-void DesktopHelpViewer::openPage(const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
-
-void DesktopClipboard::setText(const std::string& cp1252) {
-    QGuiApplication::clipboard()->setText(toQString(cp1252));
+void DesktopHelpViewer::OpenPage(const std::filesystem::path& page) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page.string())));
 }
+
+void DesktopClipboard::SetText(const std::string& text) { QGuiApplication::clipboard()->setText(toQString(text)); }
 
 void installDesktopSeams() {
     static DesktopMessagePresenter presenter;
@@ -67,8 +67,8 @@ void installDesktopSeams() {
     framework::SetMessagePresenter(&presenter);
     setDialogRunner(&runner);
     setFileChooser(&chooser);
-    setHelpViewer(&viewer);
-    setClipboardSink(&clipboard);
+    framework::SetHelpViewer(&viewer);
+    framework::SetClipboardSink(&clipboard);
 }
 
 }  // namespace ui

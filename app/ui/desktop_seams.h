@@ -5,6 +5,8 @@
 // clipboard.
 
 #include "app/ui/seams.h"
+#include "framework/clipboard.h"
+#include "framework/help_topic.h"
 #include "framework/messages.h"
 
 namespace ui {
@@ -28,14 +30,14 @@ public:
     QString chooseFolder(QWidget* parent, const QString& title, const QString& folder) override;
 };
 
-class DesktopHelpViewer : public HelpViewer {
+class DesktopHelpViewer : public framework::HelpViewer {
 public:
-    void openPage(const QString& path) override;
+    void OpenPage(const std::filesystem::path& page) override;
 };
 
-class DesktopClipboard : public ClipboardSink {
+class DesktopClipboard : public framework::ClipboardSink {
 public:
-    void setText(const std::string& cp1252) override;
+    void SetText(const std::string& text) override;
 };
 
 // Installs one instance of each for the rest of the run.

@@ -1,15 +1,15 @@
 #pragma once
 
 // The places where the desktop program meets the user outside its own
-// windows: modal runs, file choosers, help pages and the clipboard. Widget
+// windows: modal runs and file choosers. Widget
 // code reaches them only through these interfaces, so that the offscreen
 // tests can script every answer and nothing ever blocks. The program installs
 // the desktop implementations (desktop_seams.h); the test main installs fakes
 // that fail the test when an unscripted run or chooser would open. Message
-// boxes go through framework::MessagePresenter (framework/messages.h).
+// boxes, help pages and the clipboard have their seams in the framework
+// (framework/messages.h, help_topic.h, clipboard.h).
 
 #include <QString>
-#include <string>
 
 class QDialog;
 class QWidget;
@@ -35,32 +35,13 @@ public:
     virtual QString chooseFolder(QWidget* parent, const QString& title, const QString& folder) = 0;
 };
 
-class HelpViewer {
-public:
-    virtual ~HelpViewer() = default;
-    // Shows the help page at this absolute path (the caller checked that it
-    // exists).
-    virtual void openPage(const QString& path) = 0;
-};
-
-class ClipboardSink {
-public:
-    virtual ~ClipboardSink() = default;
-    // Replaces the clipboard's content by this plain text (Windows-1252).
-    virtual void setText(const std::string& cp1252) = 0;
-};
-
 // Installed implementations (not owned; each must outlive its use). Null
 // leaves the seam without implementation: using it then is a programming
 // error.
 void setDialogRunner(DialogRunner* runner);
 void setFileChooser(FileChooser* chooser);
-void setHelpViewer(HelpViewer* viewer);
-void setClipboardSink(ClipboardSink* sink);
 DialogRunner& dialogRunner();
 FileChooser& fileChooser();
-HelpViewer& helpViewer();
-ClipboardSink& clipboardSink();
 
 // Runs a dialog through the installed runner.
 int runDialog(QDialog& dialog);

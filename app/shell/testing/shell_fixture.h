@@ -40,8 +40,7 @@ public:
 
 class RecordingCatalogues : public CatalogueStartup {
 public:
-    void LoadMaterials(const std::filesystem::path&) override { loads += "M"; }
-    void LoadInsulations(const std::filesystem::path&) override { loads += "I"; }
+    void LoadMaterialCatalogues(const std::filesystem::path&) override { loads += "M"; }
     void LoadCorrelations(const std::filesystem::path&) override { loads += "C"; }
     void Release() override { ++releases; }
     std::string loads;

@@ -15,7 +15,7 @@ RecordingClipboard g_clipboard;
 // The seams keep no getter for "what is installed"; the fakes remember it.
 DialogRunner* g_runner = &g_failingRunner;
 FileChooser* g_chooser = &g_failingChooser;
-HelpViewer* g_help = &g_failingHelp;
+framework::HelpViewer* g_help = &g_failingHelp;
 
 }  // namespace
 
@@ -53,16 +53,16 @@ QString FailingFileChooser::chooseFolder(QWidget*, const QString& title, const Q
     return {};
 }
 
-void FailingHelpViewer::openPage(const QString& path) {
-    ADD_FAILURE() << "unscripted help page: " << path.toStdString();
+void FailingHelpViewer::OpenPage(const std::filesystem::path& page) {
+    ADD_FAILURE() << "unscripted help page: " << page.string();
 }
 
 void installFailingSeams() {
     framework::SetMessagePresenter(&g_failingPresenter);
     setDialogRunner(g_runner = &g_failingRunner);
     setFileChooser(g_chooser = &g_failingChooser);
-    setHelpViewer(g_help = &g_failingHelp);
-    setClipboardSink(&g_clipboard);
+    framework::SetHelpViewer(g_help = &g_failingHelp);
+    framework::SetClipboardSink(&g_clipboard);
 }
 
 RecordingClipboard& testClipboard() { return g_clipboard; }
@@ -135,8 +135,8 @@ QString ScriptedFileChooser::chooseFolder(QWidget*, const QString& title, const 
     return next(title, QString());
 }
 
-RecordingHelpViewer::RecordingHelpViewer() : m_previous(g_help) { setHelpViewer(g_help = this); }
+RecordingHelpViewer::RecordingHelpViewer() : m_previous(g_help) { framework::SetHelpViewer(g_help = this); }
 
-RecordingHelpViewer::~RecordingHelpViewer() { setHelpViewer(g_help = m_previous); }
+RecordingHelpViewer::~RecordingHelpViewer() { framework::SetHelpViewer(g_help = m_previous); }
 
 }  // namespace ui::testing

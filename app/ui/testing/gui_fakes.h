@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "app/ui/seams.h"
+#include "framework/clipboard.h"
+#include "framework/help_topic.h"
 #include "framework/messages.h"
 
 namespace ui::testing {
@@ -36,15 +38,15 @@ public:
     QString chooseFolder(QWidget*, const QString& title, const QString&) override;
 };
 
-class FailingHelpViewer : public HelpViewer {
+class FailingHelpViewer : public framework::HelpViewer {
 public:
-    void openPage(const QString& path) override;
+    void OpenPage(const std::filesystem::path& page) override;
 };
 
 // Records what would go to the system clipboard (the default in tests).
-class RecordingClipboard : public ClipboardSink {
+class RecordingClipboard : public framework::ClipboardSink {
 public:
-    void setText(const std::string& cp1252) override { texts.push_back(cp1252); }
+    void SetText(const std::string& text) override { texts.push_back(text); }
     std::vector<std::string> texts;
 };
 
@@ -122,18 +124,18 @@ private:
 };
 
 // Records the pages that would open.
-class RecordingHelpViewer : public HelpViewer {
+class RecordingHelpViewer : public framework::HelpViewer {
 public:
     RecordingHelpViewer();
     ~RecordingHelpViewer() override;
     RecordingHelpViewer(const RecordingHelpViewer&) = delete;
     RecordingHelpViewer& operator=(const RecordingHelpViewer&) = delete;
 
-    void openPage(const QString& path) override { pages.push_back(path); }
-    std::vector<QString> pages;
+    void OpenPage(const std::filesystem::path& page) override { pages.push_back(page); }
+    std::vector<std::filesystem::path> pages;
 
 private:
-    HelpViewer* m_previous;
+    framework::HelpViewer* m_previous;
 };
 
 }  // namespace ui::testing
