@@ -21,6 +21,11 @@ CChildFrame::CChildFrame(std::unique_ptr<CDocument> document, QWidget* view, con
 
 CChildFrame::~CChildFrame() = default;
 
+void CChildFrame::SetDocumentTitle(const std::string& title) {
+    m_document->SetTitle(title);
+    setWindowTitle(ui::toQString(title));
+}
+
 void CChildFrame::CloseDocument() {
     m_closingDocument = true;
     close();

@@ -25,6 +25,9 @@ public:
     CDocument& GetDocument() const { return *m_document; }
     QWidget* GetView() const { return widget(); }
     int GetIconId() const { return m_iconId; }
+    // Retitles the document and its window ("Results - Working1"); the main
+    // frame's title follows.
+    void SetDocumentTitle(const std::string& title);
 
     // The framework's close of the document: the window goes without its
     // close handler.

@@ -278,6 +278,7 @@ QAction* CMainFrame::Action(int id) const {
 CChildFrame* CMainFrame::AddChildFrame(std::unique_ptr<CDocument> document, QWidget* view) {
     auto* frame = new CChildFrame(std::move(document), view, m_programTitle);
     connect(frame, &CChildFrame::closed, this, &CMainFrame::ChildClosed);
+    connect(frame, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateTitle);
     m_mdiArea->addSubWindow(frame);
     m_children.push_back(frame);
     frame->show();

@@ -1,6 +1,10 @@
 #include <QAction>
 #include <QDialog>
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPointer>
@@ -208,6 +212,9 @@ TEST(MainFrameTest, WindowsOpenByExactDocumentNameWithNumberedTitles) {
     EXPECT_EQ(titles, (std::vector<std::string>{"Theoretical Results1", "Working1", "Working2", "MX\xB2 Component1",
                                                 "Working Results1"}));
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Calyx - Working Results1"));
+    results->SetDocumentTitle("Results - Working1");
+    EXPECT_EQ(results->windowTitle(), QStringLiteral("Results - Working1"));
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Calyx - Results - Working1"));
     ASSERT_NE(dynamic_cast<CResultsDoc*>(&results->GetDocument()), nullptr);
     EXPECT_EQ(dynamic_cast<CResultsDoc&>(results->GetDocument()).m_pResultsSet, nullptr);
 }
@@ -298,6 +305,48 @@ TEST(MainFrameTest, CloseAllNextWindowAndArrangeIcons) {
     EXPECT_EQ(app.OpenDocumentCount(), 0);
     EXPECT_FALSE(frame.Action(cmd::kToolCloseAll)->isEnabled());
     EXPECT_TRUE(frame.Action(cmd::kPreferences)->isEnabled());
+}
+
+// A view that handles Copy itself, as the study and result views do, with an
+// edit and a button.
+class CopyingView : public QWidget, public CommandTarget {
+public:
+    CopyingView() {
+        edit = new QLineEdit(this);
+        button = new QPushButton(QStringLiteral("OK"), this);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(edit);
+        layout->addWidget(button);
+    }
+    bool handles(int id) const override { return id == cmd::kCopy; }
+    bool isEnabled(int) const override { return true; }
+    void execute(int) override { ++copies; }
+    QLineEdit* edit;
+    QPushButton* button;
+    int copies = 0;
+};
+
+TEST(MainFrameTest, StandardEditKeysActInsideEditsAndTheCommandsElsewhere) {
+    auto started = StartApp();
+    CopyingView* view = nullptr;
+    started->app->Templates().Find("Working")->SetViewFactory(
+        [&view](CDocument&) { return view = new CopyingView; });
+    started->app->OpenDocument("Working");
+    QApplication::setActiveWindow(started->app->MainFrame());
+    ASSERT_NE(view, nullptr);
+
+    view->edit->setText(QStringLiteral("25.0"));
+    view->edit->setFocus();
+    view->edit->selectAll();
+    QTest::keyClick(view->edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(view->copies, 0) << "Ctrl+C in an edit copies its text";
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("25.0"));
+    QTest::keyClick(view->edit, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(view->edit->text(), QString()) << "Ctrl+X cuts";
+
+    view->button->setFocus();
+    QTest::keyClick(view->button, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(view->copies, 1) << "elsewhere Ctrl+C is the view's Copy";
 }
 
 TEST(ChildFrameTest, FixedSizeNoMaximiseBoxAndTheIconOfTheTitle) {
