@@ -4,7 +4,7 @@
 #include <QApplication>
 
 #include "app/shell/calyx_app.h"
-#include "app/shell/stand_in_catalogues.h"
+#include "app/shell/component_catalogues.h"
 #include "app/shell/stand_in_fluid_loader.h"
 #include "app/ui/desktop_seams.h"
 
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
 
     shell::DesktopStartupEnvironment environment;
     shell::StandInFluidLoader fluids;
-    shell::StandInCatalogues catalogues;
+    shell::ComponentCatalogues catalogues;
     shell::CCalyxApp calyx(environment, fluids, catalogues);
     shell::RegisterDocTemplates(calyx.Templates());
     if (!calyx.InitInstance())

@@ -1,13 +1,14 @@
 // The start-up of the desktop program without windows: configuration, data
-// folder, unit systems, preferences and the fluid scan with the real limits
-// program over every staged fluid file, in a temporary data folder.
+// folder, unit systems, preferences, the fluid scan with the real limits
+// program over every staged fluid file and the catalogues, in a temporary
+// data folder.
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
-#include "app/shell/stand_in_catalogues.h"
+#include "app/shell/component_catalogues.h"
 #include "app/shell/stand_in_fluid_loader.h"
 #include "app/shell/startup.h"
 #include "framework/messages.h"
@@ -51,13 +52,13 @@ void BM_HeadlessStartup(benchmark::State& state) {
     fs::copy_file(staged / "Configuration.bin", root / "Configuration.bin");
     fs::copy_file(staged / "conf" / "UnitSystem.bin", bin / "conf" / "UnitSystem.bin");
     fs::copy_file(staged / "conf" / "Preferences.bin", bin / "conf" / "Preferences.bin");
-    for (const char* entry : {"Fluids_int", "limites", "libthermolink.so", "libfluidcore.so"})
+    for (const char* entry : {"Fluids_int", "limites", "libthermolink.so", "libfluidcore.so", "correlations.cor"})
         fs::create_symlink(staged / entry, bin / entry);
 
     BenchEnvironment environment(root / "data");
     NoWindows windows;
     shell::StandInFluidLoader fluids;
-    shell::StandInCatalogues catalogues;
+    shell::ComponentCatalogues catalogues;
     for (auto _ : state) {
         fs::current_path(root);
         shell::CalyxStartup startup(environment, windows, fluids, catalogues);

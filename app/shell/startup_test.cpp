@@ -10,7 +10,9 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "app/shell/component_catalogues.h"
 #include "app/shell/stand_in_fluid_loader.h"
+#include "components/material.h"
 #include "framework/calyx_exception.h"
 #include "framework/fluid_list_files.h"
 #include "framework/recording_presenter.h"
@@ -58,21 +60,15 @@ public:
 
 class FakeCatalogues : public CatalogueStartup {
 public:
-    void LoadMaterialCatalogues(const fs::path&) override {
-        loads += "M";
-        if (materialsError != 0)
-            throw CatalogueFileError{materialsError};
-    }
-    void LoadCorrelations(const fs::path&) override {
-        loads += "C";
-        if (!correlationsError.empty())
-            throw framework::CCalyxException(correlationsError, framework::kCodeLoadFailed);
-    }
+    void LoadMaterialCatalogues(const fs::path&) override { loads += "M"; }
+    void LoadCorrelations(const fs::path&) override { loads += "C"; }
     void Release() override {}
-    int materialsError = 0;
-    std::string correlationsError;
     std::string loads;
 };
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -99,8 +95,8 @@ Folders makeFolders(const fs::path& root) {
     configuration.ReadProtectedFileFrom((kStagedBin / "Configuration.bin").string());
     configuration.PROGRAMTITLE = "Frigus";  // the caption after the title takes over
     configuration.WriteProtectedFileTo((f.start / "Configuration.bin").string());
-    for (const char* file :
-         {"conf/UnitSystem.bin", "conf/Preferences.bin", "Fluids_int/R22.idx", "Fluids_int/R134A.idx"})
+    for (const char* file : {"conf/UnitSystem.bin", "conf/Preferences.bin", "Fluids_int/R22.idx",
+                             "Fluids_int/R134A.idx", "correlations.cor"})
         fs::copy_file(kStagedBin / file, f.bin / file);
     for (const char* file : {"limites", "libthermolink.so", "libfluidcore.so"})
         fs::create_symlink(kStagedBin / file, f.bin / file);
@@ -127,7 +123,7 @@ TEST_F(StartupTest, EachFailureShowsItsTextAndEnds) {
     enum class Box { none, plain, error };
     struct Row {
         const char* name;
-        std::function<void(Folders&, FakeEnvironment&, FakeCatalogues&)> arrange;
+        std::function<void(Folders&, FakeEnvironment&)> arrange;
         Box box;
         std::string caption;
         std::function<std::string(const Folders&)> text;
@@ -135,24 +131,20 @@ TEST_F(StartupTest, EachFailureShowsItsTextAndEnds) {
     };
     auto fixed = [](std::string text) { return [text](const Folders&) { return text; }; };
     const Row rows[] = {
-        {"no configuration",
-         [](Folders& f, FakeEnvironment&, FakeCatalogues&) { fs::remove(f.start / "Configuration.bin"); },
+        {"no configuration", [](Folders& f, FakeEnvironment&) { fs::remove(f.start / "Configuration.bin"); },
          Box::plain, "Calyx", fixed("Cannot open Configuration File."), ""},
-        {"no data folder named", [](Folders&, FakeEnvironment& e, FakeCatalogues&) { e.dataFolder.reset(); },
-         Box::plain, "Calyx",
+        {"no data folder named", [](Folders&, FakeEnvironment& e) { e.dataFolder.reset(); }, Box::plain, "Calyx",
          fixed("The data folder of Frigus was not found. No folder is named by CALYX_DATA_FOLDER or by the "
                "DataFolder setting.\nPoint CALYX_DATA_FOLDER or the DataFolder setting at a data folder."),
          ""},
-        {"data folder without bin/",
-         [](Folders& f, FakeEnvironment&, FakeCatalogues&) { fs::rename(f.bin, f.data / "bin.old"); }, Box::plain,
-         "Calyx",
+        {"data folder without bin/", [](Folders& f, FakeEnvironment&) { fs::rename(f.bin, f.data / "bin.old"); },
+         Box::plain, "Calyx",
          [](const Folders& f) {
              return "The data folder of Frigus was not found. None of these folders holds a bin folder:\n" +
                     f.data.string() + "\nPoint CALYX_DATA_FOLDER or the DataFolder setting at a data folder.";
          },
          ""},
-        {"bin/ not writable", [](Folders&, FakeEnvironment& e, FakeCatalogues&) { e.writable = false; }, Box::plain,
-         "Calyx",
+        {"bin/ not writable", [](Folders&, FakeEnvironment& e) { e.writable = false; }, Box::plain, "Calyx",
          [](const Folders& f) {
              return "The data folder " + f.data.string() +
                     " is not writable: the program writes its working files into " + f.bin.string() +
@@ -160,34 +152,33 @@ TEST_F(StartupTest, EachFailureShowsItsTextAndEnds) {
          },
          ""},
         {"damaged unit systems",
-         [](Folders& f, FakeEnvironment&, FakeCatalogues&) {
+         [](Folders& f, FakeEnvironment&) {
              std::ofstream(f.bin / "conf" / "UnitSystem.bin", std::ios::binary | std::ios::trunc) << "12 x";
          },
          Box::plain, "Calyx", fixed("An error ocucurred while loading the Units System."), ""},
-        {"no preferences",
-         [](Folders& f, FakeEnvironment&, FakeCatalogues&) { fs::remove(f.bin / "conf" / "Preferences.bin"); },
+        {"no preferences", [](Folders& f, FakeEnvironment&) { fs::remove(f.bin / "conf" / "Preferences.bin"); },
          Box::plain, "Calyx", fixed("Cannot open Preferences File (Encrypted version)."), ""},
-        {"limites missing", [](Folders& f, FakeEnvironment&, FakeCatalogues&) { fs::remove(f.bin / "limites"); },
-         Box::plain, "Frigus", fixed("Failed to create Limites.exe process."), "frame "},
+        {"limites missing", [](Folders& f, FakeEnvironment&) { fs::remove(f.bin / "limites"); }, Box::plain,
+         "Frigus", fixed("Failed to create Limites.exe process."), "frame "},
         {"limites writing nothing after an earlier run",
-         [](Folders& f, FakeEnvironment&, FakeCatalogues&) {
+         [](Folders& f, FakeEnvironment&) {
              fs::remove(f.bin / "limites");
              std::ofstream(f.bin / "limites") << "#!/bin/sh\nexit 0\n";
              fs::permissions(f.bin / "limites", fs::perms::owner_all);
              std::ofstream(f.bin / "Limites.txt") << "1 2 3 4 5 6\n1 2 3 4 5 6\n";
          },
          Box::plain, "Frigus", fixed("An error ocurred creating the limits file."), "frame "},
-        {"property library missing",
-         [](Folders& f, FakeEnvironment&, FakeCatalogues&) { fs::remove(f.bin / "libthermolink.so"); }, Box::plain,
-         "Frigus", fixed("Can't find dynamic link library Thermolink.dll."), "frame "},
+        {"property library missing", [](Folders& f, FakeEnvironment&) { fs::remove(f.bin / "libthermolink.so"); },
+         Box::plain, "Frigus", fixed("Can't find dynamic link library Thermolink.dll."), "frame "},
         {"damaged materials catalogue",
-         [](Folders&, FakeEnvironment&, FakeCatalogues& c) { c.materialsError = 1013; }, Box::error, "Frigus",
-         fixed("Error opening materials file."), "frame "},
-        {"failing correlations catalogue",
-         [](Folders&, FakeEnvironment&, FakeCatalogues& c) { c.correlationsError = "Error reading correlations."; },
-         Box::plain, "Frigus", fixed("Error reading correlations."), "frame "},
-        {"everything in place", [](Folders&, FakeEnvironment&, FakeCatalogues&) {}, Box::none, "", fixed(""),
-         "frame shown"},
+         [](Folders& f, FakeEnvironment&) { writeBytes(f.bin / "ListaMateriales.bin", std::string("\x05\0", 2)); },
+         Box::error, "Frigus", fixed("Error opening materials file."), "frame "},
+        {"damaged insulations catalogue",
+         [](Folders& f, FakeEnvironment&) { writeBytes(f.bin / "ListaInsulations.bin", std::string("\x05\0", 2)); },
+         Box::error, "Frigus", fixed("Error opening insulations file."), "frame "},
+        {"no correlations catalogue", [](Folders& f, FakeEnvironment&) { fs::remove(f.bin / "correlations.cor"); },
+         Box::plain, "Frigus", fixed("Correlations file not found."), "frame "},
+        {"everything in place", [](Folders&, FakeEnvironment&) {}, Box::none, "", fixed(""), "frame shown"},
     };
     int index = 0;
     for (const Row& row : rows) {
@@ -195,8 +186,8 @@ TEST_F(StartupTest, EachFailureShowsItsTextAndEnds) {
         Folders folders = makeFolders(m_root / std::to_string(index++));
         FakeEnvironment environment;
         environment.dataFolder = folders.data.string();
-        FakeCatalogues catalogues;
-        row.arrange(folders, environment, catalogues);
+        ComponentCatalogues catalogues;
+        row.arrange(folders, environment);
         fs::current_path(folders.start);
 
         framework::testing::RecordingPresenter presenter;
@@ -297,6 +288,46 @@ TEST_F(StartupTest, DataFolderLookUpOrderAndStartScreen) {
         EXPECT_EQ(startup.DataFolder(), folders.data);
         EXPECT_EQ(shell.steps, row.shellSteps);
     }
+}
+
+TEST_F(StartupTest, BuiltInMaterialsOverrideTheFileWhateverTheCase) {
+    Folders folders = makeFolders(m_root);
+    {
+        // The user's file holds "copper" with other values, and a material of
+        // its own.
+        components::CMaterialList list("Materials List");
+        components::CMaterial copper("copper");
+        copper.FindRealVariable("ThermalConductivity")->SetValue(1.0);
+        copper.FindRealVariable("SupRugosity")->SetValue(0.5);
+        list.Add(copper);
+        components::CMaterial brass("Brass");
+        brass.FindRealVariable("ThermalConductivity")->SetValue(109.0);
+        list.Add(brass);
+        ASSERT_EQ(list.SaveToFile((folders.bin / "ListaMateriales.bin").string()), 0);
+    }
+    FakeEnvironment environment;
+    environment.dataFolder = folders.data.string();
+    fs::current_path(folders.start);
+    framework::testing::RecordingPresenter presenter;
+    RecordingShell shell;
+    StandInFluidLoader fluids;
+    ComponentCatalogues catalogues;
+    CalyxStartup startup(environment, shell, fluids, catalogues);
+    ASSERT_TRUE(startup.Run());
+    fs::current_path(m_previous);
+
+    ASSERT_NE(components::theMaterialList, nullptr);
+    // Values of the built-in materials table.
+    const components::CMaterial* copper = components::theMaterialList->Find("Copper");
+    ASSERT_NE(copper, nullptr);
+    EXPECT_EQ(copper->FindRealVariable("ThermalConductivity")->value, 339.2);
+    EXPECT_EQ(copper->FindRealVariable("SupRugosity")->value, 1.524e-6);
+    EXPECT_NE(components::theMaterialList->Find("Brass"), nullptr);
+    EXPECT_NE(components::theMaterialList->Find("Stainless Steel"), nullptr);
+    ASSERT_NE(components::theInsulationList, nullptr);
+    EXPECT_NE(components::theInsulationList->Find("Armaflex"), nullptr);
+    catalogues.Release();
+    EXPECT_EQ(components::theMaterialList, nullptr);
 }
 
 }  // namespace
