@@ -321,8 +321,16 @@ void CComponent::SaveToArchive(platform::ArchiveWriter& ar) const {
 void CComponent::LoadFromArchive(platform::ArchiveReader& ar) {
     std::string first = ar.readText();
     if (first == kLegacyMarker) {
+        // The old-format readers see the old version while they read; a
+        // record they refuse leaves the component as it was.
+        const std::string previousVersion = m_versionVariable->value;
         m_versionVariable->SetValue("2.15");
-        LoadLegacyArchive(ar);
+        try {
+            LoadLegacyArchive(ar);
+        } catch (...) {
+            m_versionVariable->SetValue(previousVersion);
+            throw;
+        }
         return;
     }
     std::string version = ar.readText();
