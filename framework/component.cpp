@@ -318,31 +318,48 @@ void CComponent::SaveToArchive(platform::ArchiveWriter& ar) const {
     saveSet(stringVariables, ar);
 }
 
-void CComponent::LoadFromArchive(platform::ArchiveReader& ar) {
+bool CComponent::ReadArchiveRecord(platform::ArchiveReader& ar, ArchiveRecord& out) {
     std::string first = ar.readText();
-    if (first == kLegacyMarker) {
-        // The old-format readers see the old version while they read; a
-        // record they refuse leaves the component as it was.
-        const std::string previousVersion = m_versionVariable->value;
-        m_versionVariable->SetValue("2.15");
-        try {
-            LoadLegacyArchive(ar);
-        } catch (...) {
-            m_versionVariable->SetValue(previousVersion);
-            throw;
-        }
+    if (first == kLegacyMarker)
+        return false;
+    ArchiveRecord record;
+    record.name = std::move(first);
+    record.version = ar.readText();
+    record.reals = loadRecords<CRealVariable>(ar);
+    record.integers = loadRecords<CIntegerVariable>(ar);
+    record.texts = loadRecords<CStringVariable>(ar);
+    out = std::move(record);
+    return true;
+}
+
+void CComponent::ApplyArchiveRecord(const ArchiveRecord& record) {
+    m_nameVariable->SetValue(record.name);
+    m_versionVariable->SetValue(record.version);
+    applyRecords(realVariables, record.reals);
+    applyRecords(integerVariables, record.integers);
+    applyRecords(stringVariables, record.texts);
+}
+
+void CComponent::LoadLegacyRecord(platform::ArchiveReader& ar) {
+    // The old-format readers see the old version while they read; a record
+    // they refuse leaves the component as it was.
+    const std::string previousVersion = m_versionVariable->value;
+    m_versionVariable->SetValue("2.15");
+    try {
+        LoadLegacyArchive(ar);
+    } catch (...) {
+        m_versionVariable->SetValue(previousVersion);
+        throw;
+    }
+}
+
+void CComponent::LoadFromArchive(platform::ArchiveReader& ar) {
+    ArchiveRecord record;
+    if (!ReadArchiveRecord(ar, record)) {
+        LoadLegacyRecord(ar);
         return;
     }
-    std::string version = ar.readText();
-    auto reals = loadRecords<CRealVariable>(ar);
-    auto integers = loadRecords<CIntegerVariable>(ar);
-    auto texts = loadRecords<CStringVariable>(ar);
-
-    m_nameVariable->SetValue(first);
-    m_versionVariable->SetValue(version);
-    applyRecords(realVariables, reals);
-    applyRecords(integerVariables, integers);
-    applyRecords(stringVariables, texts);
+    ApplyArchiveRecord(record);
 }
 
 void CComponent::LoadLegacyArchive(platform::ArchiveReader& /*ar*/) {
