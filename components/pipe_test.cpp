@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "components/catalogues_startup.h"
 #include "components/component_test_support.h"
+#include "components/materials_check.h"
+#include "framework/recording_presenter.h"
+#include "framework/settings_files.h"
 #include "framework/unit_systems.h"
 
 namespace components {
@@ -177,6 +181,75 @@ TEST(PipeTest, CopyIsTheBaseCopy) {
     target.FindIntegerVariable("Glove")->value = 1;
     target.ComputeFittingsLoss();
     EXPECT_NEAR(target.FindRealVariable("Perdidas")->value, k12_7.glove, 1e-12) << "the copy keeps its table";
+}
+
+// The working cycle's check of its three pipes against the catalogues, with
+// the default entries of the materials and insulations tables.
+class PipeMaterialsCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_savedTitle = framework::theConfiguration.PROGRAMTITLE;
+        framework::theConfiguration.PROGRAMTITLE = "Calyx";
+        AddDefaultMaterials(m_materials);
+        AddDefaultInsulations(m_insulations);
+        m_pipes[1].FindStringVariable("Material")->SetValue("Brass");
+        m_pipes[1].FindRealVariable("ThermalConductivity")->SetValue(120.0);
+        m_pipes[1].FindRealVariable("SupRugosity")->SetValue(2e-6);
+        m_pipes[2].FindStringVariable("Insulation")->SetValue("Foam");
+        m_pipes[2].FindRealVariable("InsThermalConductivity")->SetValue(0.04);
+    }
+    void TearDown() override { framework::theConfiguration.PROGRAMTITLE = m_savedTitle; }
+
+    void Check(int answer) {
+        CMaterialsCheck check(m_materials, m_insulations);
+        std::vector<framework::CComponent*> pipes = {&m_pipes[0], &m_pipes[1], &m_pipes[2]};
+        CollectMissingPipeMaterials(check, pipes);
+        m_presenter.answer = answer;
+        check.AskAndResolve();
+    }
+
+    std::string m_savedTitle;
+    CMaterialList m_materials{"Materials List"};
+    CInsulationList m_insulations{"Insulations List"};
+    framework::testing::RecordingPresenter m_presenter;
+    CPipe m_pipes[3] = {CPipe("Suction"), CPipe("Liquid"), CPipe("Discharge")};
+};
+
+TEST_F(PipeMaterialsCheckTest, NewPipesPass) {
+    m_pipes[1].FindStringVariable("Material")->SetValue("copper");
+    m_pipes[2].FindStringVariable("Insulation")->SetValue("none");
+    Check(framework::kIdYes);
+    EXPECT_TRUE(m_presenter.boxes.empty()) << "catalogue names compared without regard to case";
+}
+
+TEST_F(PipeMaterialsCheckTest, MissingEntriesAskedOnceThenReplaced) {
+    Check(framework::kIdNo);
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text,
+              "Some materials and/or insulations used in your cycle are not available in the materials and "
+              "insulations lists. Do you want to add these materials and/or insulations to the lists? (If you "
+              "click \"No\", these materials and/or insulations will be replaced with the defaults).\n"
+              "Materials:\n- Brass in Liquid Pipe (Copper as default).\n"
+              "Insulations:\n- Foam in Discharge Pipe (Default as default).\n");
+    EXPECT_EQ(m_pipes[1].FindStringVariable("Material")->value, "Copper");
+    EXPECT_EQ(m_pipes[1].FindRealVariable("ThermalConductivity")->value, 339.2);
+    EXPECT_EQ(m_pipes[1].FindRealVariable("SupRugosity")->value, 1.524e-6);
+    EXPECT_EQ(m_pipes[2].FindStringVariable("Insulation")->value, "Default");
+    EXPECT_EQ(m_pipes[2].FindRealVariable("InsThermalConductivity")->value, 0.035);
+    EXPECT_EQ(m_pipes[0].FindStringVariable("Material")->value, "Copper");
+}
+
+TEST_F(PipeMaterialsCheckTest, MissingEntriesAddedFromThePipes) {
+    Check(framework::kIdYes);
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    const CMaterial* brass = m_materials.Find("Brass");
+    ASSERT_NE(brass, nullptr);
+    EXPECT_EQ(brass->FindRealVariable("ThermalConductivity")->value, 120.0);
+    EXPECT_EQ(brass->FindRealVariable("SupRugosity")->value, 2e-6);
+    const CInsulation* foam = m_insulations.Find("Foam");
+    ASSERT_NE(foam, nullptr);
+    EXPECT_EQ(foam->FindRealVariable("ThermalConductivity")->value, 0.04);
+    EXPECT_EQ(m_pipes[1].FindStringVariable("Material")->value, "Brass") << "the pipe keeps its names";
 }
 
 }  // namespace
