@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "components/component_test_support.h"
+#include "framework/record_bytes.h"
+#include "framework/result_variable.h"
 #include "framework/settings_files.h"
+#include "platform/archive.h"
 #include "framework/tools/unit_systems_table.h"
 #include "framework/unit_systems.h"
 
@@ -18,6 +21,7 @@ namespace {
 using components::testing::Kind;
 using components::testing::VariableRow;
 using framework::VariableEntry;
+using framework::testing::RecordBytes;
 
 constexpr double kMax = std::numeric_limits<double>::max();
 
@@ -427,6 +431,244 @@ TEST_F(RealCycleTest, GroupsCarryCaptionsAndPrefixedLabels) {
     const std::vector<VariableEntry> tail(conditions.variables.end() - 3, conditions.variables.end());
     EXPECT_EQ(Keys(tail), (std::vector<std::string>{"CapTubeLength", "CapTubeDiameter", "NumberTubes#"}));
     EXPECT_EQ(conditions.labels.back(), conditions.variables.back().variable->label);
+}
+
+// The ".rcf" document.
+
+constexpr const char* kLegacyRefused = "The old versions of Working Cycle files cannot be loaded.";
+constexpr const char* kResultsDiscarded =
+    "An error has occurred while loading the results saved with the file. The program will discard those results.";
+constexpr const char* kCorrupted = "This Cycle file is corrupted. The data shown may be incorrect.";
+
+std::string Saved(const framework::CComponent& c) { return components::testing::Saved(c); }
+
+std::string SavedCycle(const CRealCycle& cycle) {
+    platform::ArchiveWriter writer;
+    cycle.SaveToArchive(writer);
+    return writer.take();
+}
+
+void Load(CRealCycle& cycle, const std::string& bytes) {
+    platform::ArchiveReader reader(bytes);
+    cycle.LoadFromArchive(reader);
+}
+
+std::unique_ptr<framework::CResultsSet> SomeResults() {
+    auto results = std::make_unique<framework::CResultsSet>();
+    results->SetName("Stored");
+    auto node = std::make_unique<framework::CResultsNode>();
+    node->SetName("Results");
+    auto table = std::make_unique<framework::CDetailedResultTable>();
+    table->SetName("Summary");
+    table->AddColumn(std::make_unique<framework::CRealResultVariable>(
+        "COP", "", "COP", true, framework::CRealResultVariable::Cases{{3.25}, {2.5}}, 36));
+    node->GetTables().push_back(std::move(table));
+    results->GetNodes().push_back(std::move(node));
+    return results;
+}
+
+// A cycle away from its defaults in every part the document holds.
+void Edit(CRealCycle& cycle) {
+    cycle.FindRealVariable("RealCycSubcooling")->SetValue(7.5);
+    cycle.SetExpansionDevice("RealCycCapTube");
+    cycle.FindIntegerVariable("AccUsePipes")->SetValue(1);
+    cycle.GetDischargePipe()->FindRealVariable("Extra")->SetValue(1.5);
+    cycle.GetLiquidPipe()->FindRealVariable("Extra")->SetValue(2.5);
+    cycle.GetSuctionPipe()->FindRealVariable("Extra")->SetValue(3.5);
+    components::testing::ChangeEveryValue(*cycle.GetCapillaryTube());
+    components::testing::ChangeEveryValue(*cycle.GetShortTube());
+    components::testing::ChangeEveryValue(*cycle.GetLiquidSuction());
+    components::testing::ChangeEveryValue(*cycle.GetFourWayValve());
+}
+
+TEST_F(RealCycleTest, NewDocumentHasTheLayoutOfItsParts) {
+    CRealCycle cycle;
+    const std::string expected =
+        components::testing::ExpectedRecord("Working Cycle", CycleRows()) + Saved(components::CPipe("Discharge")) +
+        Saved(components::CPipe("Liquid")) + Saved(components::CPipe("Suction")) +
+        RecordBytes().int32(0).int32(0).str() + Saved(components::CCapillaryTube("Capillary")) +
+        Saved(components::CShortTube("Short")) + Saved(components::CLiquidSuctionExchanger("LiquidSuction")) +
+        Saved(components::CFourWayValve("4waysvalve")) + RecordBytes().int32(0).str();
+    EXPECT_EQ(SavedCycle(cycle), expected);
+}
+
+TEST_F(RealCycleTest, DocumentRoundTrips) {
+    for (const bool withResults : {false, true}) {
+        SCOPED_TRACE(withResults);
+        CRealCycle original;
+        AddMembers(original);
+        Edit(original);
+        if (withResults)
+            original.SetResults(SomeResults());
+        const std::string bytes = SavedCycle(original);
+
+        CRealCycle loaded;
+        Load(loaded, bytes);
+        EXPECT_EQ(SavedCycle(loaded), bytes);
+        EXPECT_EQ(loaded.GetExchangers()->GetCount(), 3u);
+        ASSERT_NE(loaded.GetCurrentEvaporator(), nullptr);
+        EXPECT_EQ(loaded.GetCurrentEvaporator()->FindIntegerVariable("Type")->value, 1);
+        EXPECT_EQ(loaded.GetSuctionPipe()->FindRealVariable("Extra")->value, 3.5);
+        EXPECT_EQ(loaded.GetSuctionPipe()->FindRealVariable("Extra")->label, "Extra SH");
+        EXPECT_EQ(Saved(*loaded.GetFourWayValve()), Saved(*original.GetFourWayValve()));
+        if (withResults) {
+            ASSERT_NE(loaded.GetResults(), nullptr);
+            EXPECT_EQ(loaded.GetResults()->GetCaseCount(), 2);
+        } else {
+            EXPECT_EQ(loaded.GetResults(), nullptr);
+        }
+    }
+}
+
+// The cycle's component record with another version text.
+std::string CycleRecord(const CRealCycle& cycle, const std::string& version) {
+    platform::ArchiveWriter writer;
+    cycle.CComponent::SaveToArchive(writer);
+    const std::string record = writer.take();
+    const std::size_t header = 1 + cycle.GetName().size() + 1 + 4;  // name and "3.03"
+    return RecordBytes().text(cycle.GetName()).text(version).str() + record.substr(header);
+}
+
+TEST_F(RealCycleTest, OlderLayoutsAreReadByVersion) {
+    CRealCycle edited;
+    AddMembers(edited);
+    Edit(edited);
+    const std::string pipesAndLists =
+        Saved(*edited.GetDischargePipe()) + Saved(*edited.GetLiquidPipe()) + Saved(*edited.GetSuctionPipe()) + [&] {
+            platform::ArchiveWriter w;
+            edited.GetCompressors()->Serialize(w);
+            edited.GetExchangers()->Serialize(w);
+            return w.take();
+        }();
+    const std::string tubes = Saved(*edited.GetCapillaryTube()) + Saved(*edited.GetShortTube());
+    const std::string accessories = Saved(*edited.GetLiquidSuction()) + Saved(*edited.GetFourWayValve());
+    platform::ArchiveWriter resultsWriter;
+    resultsWriter.writeInt32(1);
+    SomeResults()->Store(resultsWriter);
+    const std::string results = resultsWriter.take();
+
+    struct Row {
+        std::string version;
+        std::string rest;  // after the pipes and lists
+        bool tubes, accessories, results;
+    };
+    const Row rows[] = {
+        {"3.03", tubes + accessories + results, true, true, true},
+        {"3.1", tubes + accessories + results, true, true, true},
+        {"3.02", tubes + results, true, false, true},
+        {"3.01", tubes + results, true, false, true},
+        // Below "3.01" nothing after the lists is read, whatever follows.
+        {"3.00", "anything", false, false, false},
+        {"2.9", "", false, false, false},
+    };
+    const CRealCycle fresh;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.version);
+        CRealCycle cycle;
+        Load(cycle, CycleRecord(edited, row.version) + pipesAndLists + row.rest);
+        EXPECT_EQ(cycle.GetVersion(), row.version);
+        EXPECT_EQ(cycle.FindRealVariable("RealCycSubcooling")->value, 7.5);
+        EXPECT_EQ(cycle.GetExchangers()->GetCount(), 3u);
+        EXPECT_EQ(cycle.GetCompressors()->GetCount(), 1u);
+        EXPECT_EQ(Saved(*cycle.GetSuctionPipe()), Saved(*edited.GetSuctionPipe()));
+        EXPECT_EQ(Saved(*cycle.GetShortTube()), Saved(row.tubes ? *edited.GetShortTube() : *fresh.GetShortTube()));
+        EXPECT_EQ(Saved(*cycle.GetFourWayValve()),
+                  Saved(row.accessories ? *edited.GetFourWayValve() : *fresh.GetFourWayValve()));
+        EXPECT_EQ(cycle.GetResults() != nullptr, row.results);
+        if (cycle.GetResults() != nullptr)
+            EXPECT_EQ(cycle.GetResults()->GetName(), "Stored");
+    }
+}
+
+TEST_F(RealCycleTest, FlagsDamageAndOldFilesGiveTheirTexts) {
+    CRealCycle cycle;
+    const std::string items = SavedCycle(cycle).substr(0, SavedCycle(cycle).size() - 4);
+    const std::string flagOne = RecordBytes().int32(1).str();
+    struct Row {
+        const char* what;
+        std::string bytes;
+        const char* text;  // null: no exception
+        int code;
+    };
+    const Row rows[] = {
+        {"flag 0 at the end", items + RecordBytes().int32(0).str(), nullptr, 0},
+        {"flag 0 and one byte", items + RecordBytes().int32(0).byte(0).str(), kCorrupted, 1},
+        {"flag 2 and one byte", items + RecordBytes().int32(2).byte(7).str(), kCorrupted, 1},
+        {"flag 2 at the end", items + RecordBytes().int32(2).str(), nullptr, 0},
+        {"results with a damaged count",
+         items + flagOne + RecordBytes().text("R").text("").int32(0).int32(-5).str(), kResultsDiscarded, 0},
+        {"results followed by a byte",
+         [&] {
+             platform::ArchiveWriter w;
+             SomeResults()->Store(w);
+             return items + flagOne + w.take() + "x";
+         }(),
+         kResultsDiscarded, 0},
+        {"the old layout", RecordBytes().text("Version 2.15").text("Working Cycle").int32(0).str(), kLegacyRefused,
+         1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CRealCycle loaded;
+        loaded.SetResults(SomeResults());
+        try {
+            Load(loaded, row.bytes);
+            EXPECT_EQ(row.text, nullptr) << "no exception";
+        } catch (const framework::CCalyxException& e) {
+            ASSERT_NE(row.text, nullptr) << e.GetMessage();
+            EXPECT_EQ(e.GetMessage(), row.text);
+            EXPECT_EQ(e.GetCode(), row.code);
+        }
+        if (row.text != kLegacyRefused)
+            EXPECT_EQ(loaded.GetResults(), nullptr);
+    }
+}
+
+TEST_F(RealCycleTest, ListsKeepTheFirstOfCaseTwinsAndRefuseHugeCounts) {
+    CRealCycle cycle;
+    const std::string whole = SavedCycle(cycle);
+    const std::string head = CycleRecord(cycle, "3.03") + Saved(*cycle.GetDischargePipe()) +
+                             Saved(*cycle.GetLiquidPipe()) + Saved(*cycle.GetSuctionPipe());
+    const std::string tail = whole.substr(head.size() + 8);  // after both empty lists
+
+    components::CHeatExchanger first("Cond");
+    first.FindRealVariable("SecFluidInletTemperature")->SetValue(300.5);
+    const std::string twins =
+        RecordBytes().int32(0).int32(2).str() + Saved(first) + Saved(components::CHeatExchanger("COND"));
+    CRealCycle loaded;
+    Load(loaded, head + twins + tail);
+    ASSERT_EQ(loaded.GetExchangers()->GetCount(), 1u);
+    EXPECT_EQ(loaded.GetExchangers()->Find("cond")->GetName(), "Cond");
+    EXPECT_EQ(loaded.GetExchangers()->Find("cond")->FindRealVariable("SecFluidInletTemperature")->value, 300.5);
+
+    for (const std::string& lists :
+         {RecordBytes().int32(0x7fffffff).str(), RecordBytes().int32(0).int32(-1).str()}) {
+        CRealCycle huge;
+        EXPECT_THROW(Load(huge, head + lists + tail), platform::ArchiveError);
+    }
+}
+
+TEST_F(RealCycleTest, CutDocumentsGiveTheArchiveErrorOrTheResultsText) {
+    // Without list members: their records' cuts are the components' own.
+    CRealCycle original;
+    original.SetResults(SomeResults());
+    const std::string bytes = SavedCycle(original);
+    platform::ArchiveWriter resultsWriter;
+    original.GetResults()->Store(resultsWriter);
+    const std::size_t resultsStart = bytes.size() - resultsWriter.take().size();
+    CRealCycle cycle;  // reused: only the outcome matters here
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+        SCOPED_TRACE(length);
+        try {
+            Load(cycle, bytes.substr(0, length));
+            ADD_FAILURE() << "loaded";
+        } catch (const platform::ArchiveError&) {
+            EXPECT_LT(length, resultsStart);
+        } catch (const framework::CCalyxException& e) {
+            EXPECT_GE(length, resultsStart);
+            EXPECT_EQ(e.GetMessage(), kResultsDiscarded);
+        }
+    }
 }
 
 }  // namespace
