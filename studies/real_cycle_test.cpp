@@ -575,8 +575,9 @@ TEST_F(RealCycleTest, OlderLayoutsAreReadByVersion) {
         EXPECT_EQ(Saved(*cycle.GetFourWayValve()),
                   Saved(row.accessories ? *edited.GetFourWayValve() : *fresh.GetFourWayValve()));
         EXPECT_EQ(cycle.GetResults() != nullptr, row.results);
-        if (cycle.GetResults() != nullptr)
+        if (cycle.GetResults() != nullptr) {
             EXPECT_EQ(cycle.GetResults()->GetName(), "Stored");
+        }
     }
 }
 
@@ -619,8 +620,9 @@ TEST_F(RealCycleTest, FlagsDamageAndOldFilesGiveTheirTexts) {
             EXPECT_EQ(e.GetMessage(), row.text);
             EXPECT_EQ(e.GetCode(), row.code);
         }
-        if (row.text != kLegacyRefused)
+        if (row.text != kLegacyRefused) {
             EXPECT_EQ(loaded.GetResults(), nullptr);
+        }
     }
 }
 
