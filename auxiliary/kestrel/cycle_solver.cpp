@@ -1,4 +1,4 @@
-#include "cycle_solver.h"
+#include "auxiliary/kestrel/cycle_solver.h"
 
 #include <cmath>
 #include <utility>
