@@ -30,7 +30,6 @@ public:
     // "Execution.log" by default. A relative name is taken from the process's
     // current directory.
     void SetLogName(std::string_view name);
-    const std::string& LogName() const { return m_logName; }
 
     // The status that Write records for `code` with the current warnings.
     std::int32_t StatusFor(std::int32_t code) const;
