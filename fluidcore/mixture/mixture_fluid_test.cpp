@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace fluidcore::mixture {
 namespace {
@@ -299,6 +300,65 @@ TEST(MixtureFluid, BadInputsGiveErrorNumbers) {
     EXPECT_THROW(f.flashPH(1e5, std::nan("")), FluidError);
 }
 
+// The lowest pressures of a blend. Both saturation points exist from the
+// lowest pressure up (the dew pressure at the lower limit, whose bubble point
+// lies below the limit), and PH and PS flashes through the two-phase region
+// agree with the bubble and dew points of their pressure: a two-phase state
+// lies between the two temperatures, with the TP flash's quality there. Near
+// the lower limit some blends' liquids separate into two liquids in the
+// model (a miscibility gap this engine does not split): there a flash may
+// refuse, but never returns a state that disagrees.
+// Blends whose liquid the model separates into two liquids at their lowest
+// temperatures (R152a or R22 with a non-polar or perfluorinated partner).
+const std::set<std::string> kLiquidSeparates = {"R430A", "R500", "R503", "R504", "R509A"};
+
+void checkLowestPressures(const MixtureFluid& f, bool liquidSeparates) {
+    const BlendLimits& l = f.limits();
+    try {
+        const SaturationPoint dew = f.saturationAtT(l.Tmin_K, SaturationSide::Dew);
+        EXPECT_NEAR(dew.p / l.pmin_Pa, 1.0, 1e-9);
+        const SaturationPoint b = f.saturationAtP(dew.p, SaturationSide::Bubble);
+        EXPECT_LT(b.T, l.Tmin_K);
+        EXPECT_NEAR(f.saturationAtP(dew.p, SaturationSide::Dew).T, l.Tmin_K, 1e-7);
+    } catch (const FluidError& e) {
+        ADD_FAILURE() << "saturation at the lowest pressure: " << e.what();
+    }
+    const double pBubbleAtTmin = f.saturationAtT(l.Tmin_K, SaturationSide::Bubble).p;
+    for (double p : {l.pmin_Pa * 1.2, pBubbleAtTmin * 1.01, pBubbleAtTmin * 2}) {
+        const SaturationPoint b = f.saturationAtP(p, SaturationSide::Bubble);
+        const SaturationPoint d = f.saturationAtP(p, SaturationSide::Dew);
+        for (double frac : {0.02, 0.3, 0.6, 0.9}) {
+            const double h = b.liquid.h + frac * (d.vapour.h - b.liquid.h);
+            const double s = b.liquid.s + frac * (d.vapour.s - b.liquid.s);
+            for (int kind = 0; kind < 2; ++kind) {
+                SCOPED_TRACE(::testing::Message() << (kind == 0 ? "PH" : "PS") << " p = " << p << " Pa, fraction "
+                                                  << frac << " of the latent part");
+                FlashResult r;
+                try {
+                    r = kind == 0 ? f.flashPH(p, h) : f.flashPS(p, s);
+                } catch (const FluidError& e) {
+                    // Refusals: below the lower limit, or where the liquid separates.
+                    if (!liquidSeparates && b.T >= l.Tmin_K)
+                        ADD_FAILURE() << e.what();
+                    continue;
+                }
+                EXPECT_GT(r.quality, 0.0);
+                EXPECT_LT(r.quality, 1.0);
+                EXPECT_GE(r.T, b.T - 1e-7);
+                EXPECT_LE(r.T, d.T + 1e-7);
+                if (liquidSeparates)
+                    continue;
+                const FlashResult tp = f.flashTP(r.T, p);
+                EXPECT_NEAR(tp.quality, r.quality, 1e-6);
+                if (kind == 0)
+                    EXPECT_NEAR(tp.h, h, 1e-6 * std::abs(d.vapour.h - b.liquid.h));
+                else
+                    EXPECT_NEAR(tp.s, s, 1e-6 * std::abs(d.vapour.s - b.liquid.s));
+            }
+        }
+    }
+}
+
 // Every modelable blend sets up and gives finite, ordered saturation states
 // and flashes on a coarse grid (dense sweeps: bench/).
 TEST(MixtureFluid, AllBlendsSweep) {
@@ -335,6 +395,7 @@ TEST(MixtureFluid, AllBlendsSweep) {
                 ADD_FAILURE() << "T = " << T << ": " << e.what();
             }
         }
+        checkLowestPressures(*f, kLiquidSeparates.count(n) > 0);
     }
 }
 
