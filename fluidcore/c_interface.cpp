@@ -4,6 +4,7 @@
 #include "fluidcore.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <list>
 #include <memory>
@@ -294,6 +295,9 @@ void SATPPHI(const double* p, double* tbub, double* etal, double* etav, double* 
         const auto dew = m.saturationAtP(pa, fluidcore::SaturationSide::Dew);
         const auto L = m.transportAt(bub.T, bub.rhoLiquid);
         const auto V = m.transportAt(dew.T, dew.rhoVapor);
+        for (const auto* side : {&L, &V})
+            if (!side->refused.empty())
+                throw FluidError(ErrorCode::OutOfRange, side->refused);
         if (tbub)
             *tbub = bub.T;
         if (etal)
@@ -374,10 +378,14 @@ void TRNPRP_INT(const double* t, const double* d, const double*, double* eta, do
     zero({eta, tcx});
     guarded(ierr, herr, herrLength, [&] {
         const auto r = currentModel().transportAt(input(t, "temperature"), input(d, "density") * 1000.0);
-        if (eta)
+        // Each property on its own: the one given is written, the other
+        // stays 0 and the error names it and its range.
+        if (eta && std::isfinite(r.viscosity))
             *eta = r.viscosity * 1e6;
-        if (tcx)
+        if (tcx && std::isfinite(r.conductivity))
             *tcx = r.conductivity;
+        if (!r.refused.empty())
+            throw FluidError(ErrorCode::OutOfRange, r.refused);
     });
 }
 
