@@ -220,14 +220,14 @@ TEST_F(FluidcoreCTest, ErrorsAreNumbersAndTexts) {
 // that of the corresponding-states reference) ends at its close-packed
 // density: the conductivity, which does not depend on it there, is still
 // given; the error names the viscosity and the highest density it accepts.
-// States: compressed liquid near the lower temperature limit, from the
-// equation of state's accepted range (pressures below each fluid's maximum).
+// States: compressed liquid near the lower temperature limit, at pressures
+// below each fluid's maximum (R123: 71 MPa of 76; R12: 199 MPa of 200).
 TEST_F(FluidcoreCTest, TransportGivesEachPropertyOnItsOwn) {
     struct Row {
         const char* fluid;
         double T, d;  // K, mol/dm3
     };
-    const Row rows[] = {{"R123", 168.1, 12.02}, {"R12", 118.2, 16.17}};
+    const Row rows[] = {{"R123", 168.1, 11.99}, {"R12", 118.2, 16.17}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.fluid);
         ASSERT_EQ(setup(std::string(".\\Fluids_int\\") + r.fluid), 0) << errorText();
