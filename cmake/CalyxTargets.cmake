@@ -13,17 +13,18 @@ function(calyx_stage_binary target)
 endfunction()
 
 # calyx_add_test(<name> SOURCES <files...> [LIBS <targets...>] [LABELS <labels...>]
-#                [ENVIRONMENT <VAR=value...>])
+#                [ENVIRONMENT <VAR=value...>] [PREFIX <text>])
 # One GoogleTest executable whose cases become ctest tests. Tests get the
 # compile definitions CALYX_DATA_DIR (the staged data folder),
 # CALYX_SOURCE_DIR (the folder of the CMakeLists.txt that added the test) and
 # CALYX_REFDATA_DIR (data/refdata: independent reference values of the fluids)
-# and CALYX_FLUIDS_DIR (data/fluids: the published fluid data).
+# and CALYX_FLUIDS_DIR (data/fluids: the published fluid data). PREFIX is put
+# before each ctest name, so a folder's tests can be run with `ctest -R <prefix>`.
 function(calyx_add_test name)
   if(NOT CALYX_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "" "PREFIX" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} calyx_test_main)
   target_compile_definitions(${name} PRIVATE
@@ -43,6 +44,7 @@ function(calyx_add_test name)
     set(props PROPERTIES ${props})
   endif()
   gtest_discover_tests(${name}
+    TEST_PREFIX "${T_PREFIX}"
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     ${props})

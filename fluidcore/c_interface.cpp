@@ -152,26 +152,53 @@ void setup(const char* path, int pathLength, int* ncomp, int* ierr, char* herr, 
         writeText(herr, herrLength, engine().current->constants().name);
 }
 
-void writeFlash(const fluidcore::FlashResult& r, double* d, double* dl, double* dv, double* x, double* y, double* q,
-                double* e, double* cv, double* cp, double* w) {
-    if (d)
-        *d = r.rho / 1000.0;
-    if (dl)
-        *dl = r.rhoLiquid / 1000.0;
-    if (dv)
-        *dv = r.rhoVapor / 1000.0;
-    writeComposition(x, r.x);
-    writeComposition(y, r.y);
-    if (q)
-        *q = r.quality;
-    if (e)
-        *e = r.u;
-    if (cv)
-        *cv = r.cv;
-    if (cp)
-        *cp = r.cp;
-    if (w)
-        *w = r.w;
+void put(double* out, double value) {
+    if (out != nullptr)
+        *out = value;
+}
+
+// Where a flash routine writes its results; a routine leaves null the one of
+// t, h and s that it takes as input.
+struct FlashOutputs {
+    double* t = nullptr;
+    double* d = nullptr;
+    double* dl = nullptr;
+    double* dv = nullptr;
+    double* x = nullptr;
+    double* y = nullptr;
+    double* q = nullptr;
+    double* e = nullptr;
+    double* h = nullptr;
+    double* s = nullptr;
+    double* cv = nullptr;
+    double* cp = nullptr;
+    double* w = nullptr;
+};
+
+// The body of every flash routine: the outputs are cleared first, then `flash`
+// runs on the current model and its result is written out, densities in
+// mol/dm3.
+template <typename Flash>
+void runFlash(const FlashOutputs& out, int* ierr, char* herr, int herrLength, Flash&& flash) {
+    zero({out.t, out.d, out.dl, out.dv, out.q, out.e, out.h, out.s, out.cv, out.cp, out.w});
+    clearComposition(out.x);
+    clearComposition(out.y);
+    guarded(ierr, herr, herrLength, [&] {
+        const fluidcore::FlashResult r = flash(currentModel());
+        put(out.t, r.T);
+        put(out.d, r.rho / 1000.0);
+        put(out.dl, r.rhoLiquid / 1000.0);
+        put(out.dv, r.rhoVapor / 1000.0);
+        writeComposition(out.x, r.x);
+        writeComposition(out.y, r.y);
+        put(out.q, r.quality);
+        put(out.e, r.u);
+        put(out.h, r.h);
+        put(out.s, r.s);
+        put(out.cv, r.cv);
+        put(out.cp, r.cp);
+        put(out.w, r.w);
+    });
 }
 
 }  // namespace
@@ -328,49 +355,29 @@ void SATPW(const double* p, double* wl, double* wv, int* ierr, char* herr, int h
 void TPFLSH_INT(const double* t, const double* p, const double*, double* d, double* dl, double* dv, double* x,
                 double* y, double* q, double* e, double* h, double* s, double* cv, double* cp, double* w, int* ierr,
                 char* herr, int herrLength) {
-    zero({d, dl, dv, q, e, h, s, cv, cp, w});
-    clearComposition(x);
-    clearComposition(y);
-    guarded(ierr, herr, herrLength, [&] {
-        const auto r = currentModel().flashTP(input(t, "temperature"), input(p, "pressure") * 1000.0);
-        writeFlash(r, d, dl, dv, x, y, q, e, cv, cp, w);
-        if (h)
-            *h = r.h;
-        if (s)
-            *s = r.s;
+    const FlashOutputs out{
+        .d = d, .dl = dl, .dv = dv, .x = x, .y = y, .q = q, .e = e, .h = h, .s = s, .cv = cv, .cp = cp, .w = w};
+    runFlash(out, ierr, herr, herrLength, [&](const FluidModel& m) {
+        return m.flashTP(input(t, "temperature"), input(p, "pressure") * 1000.0);
     });
 }
 
 void PSFLSH_INT(const double* p, const double* s, const double*, double* t, double* d, double* dl, double* dv,
                 double* x, double* y, double* q, double* e, double* h, double* cv, double* cp, double* w, int* ierr,
                 char* herr, int herrLength) {
-    zero({t, d, dl, dv, q, e, h, cv, cp, w});
-    clearComposition(x);
-    clearComposition(y);
-    guarded(ierr, herr, herrLength, [&] {
-        const auto r = currentModel().flashPS(input(p, "pressure") * 1000.0, input(s, "entropy"));
-        writeFlash(r, d, dl, dv, x, y, q, e, cv, cp, w);
-        if (t)
-            *t = r.T;
-        if (h)
-            *h = r.h;
-    });
+    const FlashOutputs out{
+        .t = t, .d = d, .dl = dl, .dv = dv, .x = x, .y = y, .q = q, .e = e, .h = h, .cv = cv, .cp = cp, .w = w};
+    runFlash(out, ierr, herr, herrLength,
+             [&](const FluidModel& m) { return m.flashPS(input(p, "pressure") * 1000.0, input(s, "entropy")); });
 }
 
 void PHFLSH_INT(const double* p, const double* h, const double*, double* t, double* d, double* dl, double* dv,
                 double* x, double* y, double* q, double* e, double* s, double* cv, double* cp, double* w, int* ierr,
                 char* herr, int herrLength) {
-    zero({t, d, dl, dv, q, e, s, cv, cp, w});
-    clearComposition(x);
-    clearComposition(y);
-    guarded(ierr, herr, herrLength, [&] {
-        const auto r = currentModel().flashPH(input(p, "pressure") * 1000.0, input(h, "enthalpy"));
-        writeFlash(r, d, dl, dv, x, y, q, e, cv, cp, w);
-        if (t)
-            *t = r.T;
-        if (s)
-            *s = r.s;
-    });
+    const FlashOutputs out{
+        .t = t, .d = d, .dl = dl, .dv = dv, .x = x, .y = y, .q = q, .e = e, .s = s, .cv = cv, .cp = cp, .w = w};
+    runFlash(out, ierr, herr, herrLength,
+             [&](const FluidModel& m) { return m.flashPH(input(p, "pressure") * 1000.0, input(h, "enthalpy")); });
 }
 
 void TRNPRP_INT(const double* t, const double* d, const double*, double* eta, double* tcx, int* ierr, char* herr,

@@ -1,10 +1,10 @@
 #include "fluid_file.h"
 
-#include <cstring>
 #include <fstream>
 #include <map>
 
 #include "fluid_error.h"
+#include "platform/archive.h"
 #include "platform/atomic_file.h"
 #include "platform/path_case.h"
 #include "pure_fluid.h"
@@ -16,27 +16,36 @@ namespace {
 constexpr char kIntMarker = 'I';
 constexpr char kRealMarker = 'R';
 
-template <typename T>
-void put(std::string& out, char marker, T value) {
-    out.push_back(marker);
-    char bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));  // the platform is little-endian
-    out.append(bytes, sizeof(T));
+void putInt(platform::ArchiveWriter& out, std::int32_t value) {
+    out.writeByte(kIntMarker);
+    out.writeInt32(value);
 }
 
-template <typename T>
-T get(std::string_view bytes, std::size_t& offset, char marker, const std::string& origin) {
-    if (offset + 1 + sizeof(T) > bytes.size())
-        throw FluidError(ErrorCode::Setup, origin + ": head ends at byte " + std::to_string(bytes.size()) +
-                                               ", field at offset " + std::to_string(offset) + " needs " +
-                                               std::to_string(1 + sizeof(T)) + " bytes");
-    if (bytes[offset] != marker)
-        throw FluidError(ErrorCode::Setup,
-                         origin + ": not a fluid file (marker at offset " + std::to_string(offset) + ")");
-    T value;
-    std::memcpy(&value, bytes.data() + offset + 1, sizeof(T));
-    offset += 1 + sizeof(T);
-    return value;
+void putReal(platform::ArchiveWriter& out, double value) {
+    out.writeByte(kRealMarker);
+    out.writeDouble(value);
+}
+
+// The marker, then the value; a wrong marker means the file is not ours.
+template <typename Read>
+auto get(platform::ArchiveReader& in, char marker, const std::string& origin, Read read) {
+    const std::size_t offset = in.offset();
+    try {
+        if (in.readByte() != static_cast<std::uint8_t>(marker))
+            throw FluidError(ErrorCode::Setup,
+                             origin + ": not a fluid file (marker at offset " + std::to_string(offset) + ")");
+        return read(in);
+    } catch (const platform::ArchiveError& e) {
+        throw FluidError(ErrorCode::Setup, origin + ": " + e.what());
+    }
+}
+
+std::int32_t getInt(platform::ArchiveReader& in, const std::string& origin) {
+    return get(in, kIntMarker, origin, [](platform::ArchiveReader& r) { return r.readInt32(); });
+}
+
+double getReal(platform::ArchiveReader& in, const std::string& origin) {
+    return get(in, kRealMarker, origin, [](platform::ArchiveReader& r) { return r.readDouble(); });
 }
 
 }  // namespace
@@ -57,18 +66,17 @@ FluidFileHead makeFluidHead(const FluidLimits& limits, const FluidConstants& c, 
 }
 
 std::string encodeFluidHead(const FluidFileHead& h) {
-    std::string out;
-    out.reserve(kFluidHeadSize);
-    put(out, kIntMarker, h.version);
-    put(out, kIntMarker, h.headSize);
-    put(out, kIntMarker, h.componentCount);
-    put(out, kIntMarker, h.bodyLength);
+    platform::ArchiveWriter out;
+    putInt(out, h.version);
+    putInt(out, h.headSize);
+    putInt(out, h.componentCount);
+    putInt(out, h.bodyLength);
     for (double v : {h.maxTemperature, h.minSaturationTemperature, h.maxPressure_kPa, h.minPressure_kPa,
                      h.maxSaturationTemperature, h.minTemperature})
-        put(out, kRealMarker, v);
+        putReal(out, v);
     for (double v : h.constants)
-        put(out, kRealMarker, v);
-    return out;
+        putReal(out, v);
+    return out.take();
 }
 
 FluidFileHead decodeFluidHead(std::string_view bytes, const std::string& origin) {
@@ -76,17 +84,17 @@ FluidFileHead decodeFluidHead(std::string_view bytes, const std::string& origin)
         throw FluidError(ErrorCode::Setup, origin + ": file has " + std::to_string(bytes.size()) +
                                                " bytes, shorter than the " + std::to_string(kFluidHeadSize) +
                                                "-byte head");
-    std::size_t at = 0;
+    platform::ArchiveReader in(bytes);
     FluidFileHead h;
-    h.version = get<std::int32_t>(bytes, at, kIntMarker, origin);
-    h.headSize = get<std::int32_t>(bytes, at, kIntMarker, origin);
-    h.componentCount = get<std::int32_t>(bytes, at, kIntMarker, origin);
-    h.bodyLength = get<std::int32_t>(bytes, at, kIntMarker, origin);
+    h.version = getInt(in, origin);
+    h.headSize = getInt(in, origin);
+    h.componentCount = getInt(in, origin);
+    h.bodyLength = getInt(in, origin);
     for (double* v : {&h.maxTemperature, &h.minSaturationTemperature, &h.maxPressure_kPa, &h.minPressure_kPa,
                       &h.maxSaturationTemperature, &h.minTemperature})
-        *v = get<double>(bytes, at, kRealMarker, origin);
+        *v = getReal(in, origin);
     for (double& v : h.constants)
-        v = get<double>(bytes, at, kRealMarker, origin);
+        v = getReal(in, origin);
     if (h.version != kFluidFileVersion)
         throw FluidError(ErrorCode::Setup,
                          origin + ": fluid file version " + std::to_string(h.version) + " is not supported");

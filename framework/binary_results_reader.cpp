@@ -1,6 +1,5 @@
 #include "framework/binary_results_reader.h"
 
-#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -12,6 +11,7 @@
 #include "framework/result_archive_detail.h"
 #include "framework/result_table.h"
 #include "framework/results_set.h"
+#include "platform/archive.h"
 #include "platform/path_case.h"
 
 namespace framework {
@@ -150,7 +150,7 @@ std::string ReadZeroTerminatedString(std::FILE* file) {
 // ---------------------------------------------------------------------------
 // BinaryResultsReader
 
-BinaryResultsReader::BinaryResultsReader(std::string_view data) : m_data(data) {
+BinaryResultsReader::BinaryResultsReader(std::string_view data) : m_archive(data) {
     const std::size_t perByte = data.size() > std::numeric_limits<std::size_t>::max() / kElementsPerByte
                                     ? 0
                                     : data.size() * kElementsPerByte;
@@ -160,52 +160,36 @@ BinaryResultsReader::BinaryResultsReader(std::string_view data) : m_data(data) {
 void BinaryResultsReader::Fail() { throw CCalyxFileException(kResultsFileEnded, nullptr); }
 
 std::int32_t BinaryResultsReader::ReadInt32() {
-    if (Remaining() < 4) {
+    try {
+        return m_archive.readInt32();
+    } catch (const platform::ArchiveError&) {
         Fail();
     }
-    std::uint32_t bits = 0;
-    for (int i = 3; i >= 0; --i) {
-        bits = (bits << 8) | static_cast<unsigned char>(m_data[m_offset + static_cast<std::size_t>(i)]);
-    }
-    m_offset += 4;
-    return static_cast<std::int32_t>(bits);
 }
 
 double BinaryResultsReader::ReadDouble() {
-    if (Remaining() < 8) {
+    try {
+        return m_archive.readDouble();
+    } catch (const platform::ArchiveError&) {
         Fail();
     }
-    std::uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i) {
-        bits = (bits << 8) | static_cast<unsigned char>(m_data[m_offset + static_cast<std::size_t>(i)]);
-    }
-    m_offset += 8;
-    double value = 0.0;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
 }
 
-std::string BinaryResultsReader::ReadZeroTerminatedString() {
-    const std::size_t zero = m_data.find('\0', m_offset);
-    if (zero == std::string_view::npos) {
-        Fail();
-    }
-    std::string text(m_data.substr(m_offset, zero + 1 - m_offset));
-    m_offset = zero + 1;
-    return text;
-}
+std::string BinaryResultsReader::ReadZeroTerminatedString() { return ReadText() + '\0'; }
 
 std::string BinaryResultsReader::ReadText() {
-    std::string text = ReadZeroTerminatedString();
-    text.pop_back();
-    return text;
+    try {
+        return m_archive.readZeroTerminatedText();
+    } catch (const platform::ArchiveError&) {
+        Fail();
+    }
 }
 
 int BinaryResultsReader::ReadCount(std::size_t minBytesPerItem) {
-    const std::size_t at = m_offset;
+    platform::ArchiveReader ahead = m_archive;
     const std::int32_t count = ReadInt32();
     if (count < 0 || static_cast<std::size_t>(count) > Remaining() / minBytesPerItem) {
-        m_offset = at;
+        m_archive = ahead;
         Fail();
     }
     return count;

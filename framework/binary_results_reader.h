@@ -35,6 +35,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/archive.h"
+
 namespace framework {
 
 // Failure texts of the reader.
@@ -67,9 +69,8 @@ public:
     // can hold when every item takes at least minBytesPerItem bytes.
     int ReadCount(std::size_t minBytesPerItem);
 
-    bool AtEnd() const { return m_offset == m_data.size(); }
-    std::size_t Offset() const { return m_offset; }
-    std::size_t Remaining() const { return m_data.size() - m_offset; }
+    bool AtEnd() const { return m_archive.atEnd(); }
+    std::size_t Remaining() const { return m_archive.remaining(); }
 
     // Every object and value built from the file is charged here; a file
     // whose tree would exceed a generous multiple of its size (children
@@ -83,8 +84,7 @@ public:
     [[noreturn]] static void Fail();
 
 private:
-    std::string_view m_data;
-    std::size_t m_offset = 0;
+    platform::ArchiveReader m_archive;
     std::size_t m_budget = 0;
     int m_depth = 0;
 };

@@ -80,11 +80,14 @@ TEST(ComparisonPredicatesTest, NumbersComparedAsPrinted) {
 TEST(ComparisonPredicatesTest, ThicknessEntriesComparedInDisplayUnits) {
     theUnitSystems.Parse(testing::TestUnitSystemsFile());
     theUnitSystems.SetCurrentSystem(0);
-    CRealVariable t1("T1", "T", false, false, false, 0.00041, testing::kLength, true, false, false);
-    CRealVariable t2("T2", "T", false, false, false, 0.000449, testing::kLength, true, false, false);
-    CRealVariable t3("T3", "T", false, false, false, 0.00046, testing::kLength, true, false, false);
-    CIntegerVariable smooth("S", "S", false, false, false, 0, testing::kNone, false, false, false);
-    CIntegerVariable rifled("R", "R", false, false, false, 1, testing::kNone, false, false, false);
+    CRealVariable t1(RealDefinition{
+        .key = "T1", .label = "T", .unit = testing::kLength, .init = 0.00041, .flags = {.decimals = true}});
+    CRealVariable t2(RealDefinition{
+        .key = "T2", .label = "T", .unit = testing::kLength, .init = 0.000449, .flags = {.decimals = true}});
+    CRealVariable t3(RealDefinition{
+        .key = "T3", .label = "T", .unit = testing::kLength, .init = 0.00046, .flags = {.decimals = true}});
+    CIntegerVariable smooth(IntegerDefinition{.key = "S", .label = "S", .unit = testing::kNone, .init = 0});
+    CIntegerVariable rifled(IntegerDefinition{.key = "R", .label = "R", .unit = testing::kNone, .init = 1});
     // 0.41 mm and 0.449 mm both show 0.4 with one decimal; 0.46 mm shows 0.5.
     EXPECT_TRUE(ThicknessEntryEqual({&t1, &smooth, "a"}, {&t2, &smooth, "b"}));
     EXPECT_FALSE(ThicknessEntryEqual({&t1, &smooth, "a"}, {&t3, &smooth, "a"}));

@@ -142,10 +142,10 @@ int CaseValueCount(const VariableEntry& entry) {
 }
 
 CComponent::CComponent(const std::string& name)
-    : m_nameVariable(
-          std::make_unique<CStringVariable>("name", "Name", false, false, false, name, 0, false, false, true)),
-      m_versionVariable(std::make_unique<CStringVariable>("version", "Version", false, false, false,
-                                                          kCurrentVersion, 0, false, false, true)) {
+    : m_nameVariable(std::make_unique<CStringVariable>(
+          TextDefinition{.key = "name", .label = "Name", .init = name, .flags = {.freeText = true}})),
+      m_versionVariable(std::make_unique<CStringVariable>(TextDefinition{
+          .key = "version", .label = "Version", .init = kCurrentVersion, .flags = {.freeText = true}})) {
     RebuildIndex();
 }
 
@@ -169,6 +169,27 @@ CIntegerVariable* CComponent::FindIntegerVariable(std::string_view key) const {
     return find(integerVariables, key);
 }
 CStringVariable* CComponent::FindStringVariable(std::string_view key) const { return find(stringVariables, key); }
+
+CRealVariable* CComponent::DefineReal(const RealDefinition& definition) {
+    return AddVariable(std::make_unique<CRealVariable>(definition));
+}
+
+CLimitedRealVariable* CComponent::DefineLimitedReal(const RealDefinition& definition) {
+    return static_cast<CLimitedRealVariable*>(AddVariable(std::make_unique<CLimitedRealVariable>(definition)));
+}
+
+CIntegerVariable* CComponent::DefineInteger(const IntegerDefinition& definition) {
+    return AddVariable(std::make_unique<CIntegerVariable>(definition));
+}
+
+CLimitedIntegerVariable* CComponent::DefineLimitedInteger(const IntegerDefinition& definition) {
+    return static_cast<CLimitedIntegerVariable*>(
+        AddVariable(std::make_unique<CLimitedIntegerVariable>(definition)));
+}
+
+CStringVariable* CComponent::DefineText(const TextDefinition& definition) {
+    return AddVariable(std::make_unique<CStringVariable>(definition));
+}
 
 CRealVariable* CComponent::AddVariable(std::unique_ptr<CRealVariable> variable) {
     return add(realVariables, std::move(variable));

@@ -137,6 +137,14 @@ public:
     CIntegerVariable* AddVariable(std::unique_ptr<CIntegerVariable> variable);
     CStringVariable* AddVariable(std::unique_ptr<CStringVariable> variable);
 
+    // Builds a variable from its definition, inserts it into the set of its
+    // kind and returns it (AddVariable's rules).
+    CRealVariable* DefineReal(const RealDefinition& definition);
+    CLimitedRealVariable* DefineLimitedReal(const RealDefinition& definition);
+    CIntegerVariable* DefineInteger(const IntegerDefinition& definition);
+    CLimitedIntegerVariable* DefineLimitedInteger(const IntegerDefinition& definition);
+    CStringVariable* DefineText(const TextDefinition& definition);
+
     const std::vector<VariableEntry>& GetIndex() const { return index; }
 
     RealSet realVariables;

@@ -30,27 +30,41 @@ public:
 
     void DefineRealVariables() override {
         CComponent::DefineRealVariables();
-        AddVariable(std::make_unique<CLimitedRealVariable>("EvapTemp", "Evaporation Temperature", true, false,
-                                                           false, 273.15, 1, true, true, false, 200.0, 230.0, 300.0,
-                                                           330.0, false, true));
-        AddVariable(
-            std::make_unique<CRealVariable>("Area", "area", true, false, true, 2.5, 32, true, false, false));
-        AddVariable(
-            std::make_unique<CRealVariable>("Fixed", "Same", false, false, false, 1.0, 0, true, true, false));
+        AddVariable(std::make_unique<CLimitedRealVariable>(RealDefinition{
+            .key = "EvapTemp",
+            .label = "Evaporation Temperature",
+            .unit = 1,
+            .init = 273.15,
+            .limits =
+                {.hardMin = 200.0, .hardMax = 330.0, .softMin = 230.0, .softMax = 300.0, .maxExclusive = true},
+            .flags = {.parametric = true, .decimals = true, .negative = true}}));
+        AddVariable(std::make_unique<CRealVariable>(
+            RealDefinition{.key = "Area",
+                           .label = "area",
+                           .unit = 32,
+                           .init = 2.5,
+                           .flags = {.parametric = true, .hidden = true, .decimals = true}}));
+        AddVariable(std::make_unique<CRealVariable>(RealDefinition{
+            .key = "Fixed", .label = "Same", .init = 1.0, .flags = {.decimals = true, .negative = true}}));
     }
     void DefineIntegerVariables() override {
         CComponent::DefineIntegerVariables();
-        AddVariable(std::make_unique<CLimitedIntegerVariable>("Passes", "Passes", true, false, false, 2, 21, false,
-                                                              false, false, 1, 1, 10, 20, false, false));
-        AddVariable(
-            std::make_unique<CIntegerVariable>("Same", "Same", true, false, false, 0, 0, false, false, false));
+        AddVariable(std::make_unique<CLimitedIntegerVariable>(
+            IntegerDefinition{.key = "Passes",
+                              .label = "Passes",
+                              .unit = 21,
+                              .init = 2,
+                              .limits = {.hardMin = 1, .hardMax = 20, .softMin = 1, .softMax = 10},
+                              .flags = {.parametric = true}}));
+        AddVariable(std::make_unique<CIntegerVariable>(
+            IntegerDefinition{.key = "Same", .label = "Same", .init = 0, .flags = {.parametric = true}}));
     }
     void DefineStringVariables() override {
         CComponent::DefineStringVariables();
-        AddVariable(std::make_unique<CStringVariable>("Ref", "Refrigerant", true, false, false, "R22", 0, false,
-                                                      false, true));
-        AddVariable(
-            std::make_unique<CStringVariable>("Same", "Same", false, false, false, "s", 0, false, false, true));
+        AddVariable(std::make_unique<CStringVariable>(TextDefinition{
+            .key = "Ref", .label = "Refrigerant", .init = "R22", .flags = {.parametric = true, .freeText = true}}));
+        AddVariable(std::make_unique<CStringVariable>(
+            TextDefinition{.key = "Same", .label = "Same", .init = "s", .flags = {.freeText = true}}));
     }
 
     const std::vector<VariableEntry>& Parametric() const { return parametricVariables; }

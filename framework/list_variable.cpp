@@ -15,13 +15,12 @@ std::string displayText(double si, const CUnitSystems& units, int kind) {
 
 }  // namespace
 
-CRealArrayVariable::CRealArrayVariable(std::string key_, std::string label_, const std::vector<double>* values_,
-                                       int unitKind_, bool allowDecimals_, bool allowNegative_, bool freeText_)
-    : CVariable(std::move(key_), std::move(label_), false, false, false, unitKind_, allowDecimals_, allowNegative_,
-                freeText_) {
-    if (values_ != nullptr)
-        values = *values_;
-}
+CRealArrayVariable::CRealArrayVariable(const RealListDefinition& definition)
+    : CVariable(definition.key, definition.label, definition.unit,
+                VariableFlags{.decimals = definition.flags.decimals,
+                              .negative = definition.flags.negative,
+                              .freeText = definition.flags.freeText}),
+      values(definition.init) {}
 
 void CRealArrayVariable::WriteToInput(std::FILE* out, bool /*withCases*/) const {
     std::string record = "'" + label + "'\n0\n";
@@ -115,19 +114,14 @@ int CRealArrayVariable::FindDisplayValue(double shown, const CUnitSystems& units
     return -1;
 }
 
-CLimitedRealArrayVariable::CLimitedRealArrayVariable(std::string key_, std::string label_,
-                                                     const std::vector<double>* values_, int unitKind_,
-                                                     bool allowDecimals_, bool allowNegative_, bool freeText_,
-                                                     double hardMin_, double softMin_, double softMax_,
-                                                     double hardMax_, bool minExclusive_, bool maxExclusive_)
-    : CRealArrayVariable(std::move(key_), std::move(label_), values_, unitKind_, allowDecimals_, allowNegative_,
-                         freeText_),
-      hardMin(hardMin_),
-      hardMax(hardMax_),
-      softMin(softMin_),
-      softMax(softMax_),
-      minExclusive(minExclusive_),
-      maxExclusive(maxExclusive_) {
+CLimitedRealArrayVariable::CLimitedRealArrayVariable(const RealListDefinition& definition)
+    : CRealArrayVariable(definition),
+      hardMin(definition.limits.hardMin),
+      hardMax(definition.limits.hardMax),
+      softMin(definition.limits.SoftMin()),
+      softMax(definition.limits.SoftMax()),
+      minExclusive(definition.limits.minExclusive),
+      maxExclusive(definition.limits.maxExclusive) {
     hasLimits = true;
 }
 

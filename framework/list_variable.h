@@ -16,9 +16,9 @@ namespace framework {
 
 class CRealArrayVariable : public CVariable {
 public:
-    // values may be null (an empty list).
-    CRealArrayVariable(std::string key, std::string label, const std::vector<double>* values, int unitKind,
-                       bool allowDecimals, bool allowNegative, bool freeText);
+    // The entries are the definition's init; lists are never parametric, so
+    // only the entry flags (decimals, negative, free text) are taken.
+    explicit CRealArrayVariable(const RealListDefinition& definition);
 
     // Three lines: the quoted label, "0", the SI entries printed with "%E"
     // and separated by commas (an empty list gives an empty line); withCases
@@ -58,9 +58,7 @@ public:
 
 class CLimitedRealArrayVariable : public CRealArrayVariable {
 public:
-    CLimitedRealArrayVariable(std::string key, std::string label, const std::vector<double>* values, int unitKind,
-                              bool allowDecimals, bool allowNegative, bool freeText, double hardMin, double softMin,
-                              double softMax, double hardMax, bool minExclusive, bool maxExclusive);
+    explicit CLimitedRealArrayVariable(const RealListDefinition& definition);
 
     // Per text: the code and message of CheckValue of the text read as a
     // number in display units (an empty message for 0).

@@ -28,19 +28,28 @@ std::string InputRecord(const CVariable& v) {
 }
 
 // Fin thickness in m, limits 0.1 .. 0.4 mm hard, 0.2 .. 0.3 mm soft.
-CLimitedRealArrayVariable FinThickness(const std::vector<double>* values, bool minExclusive) {
-    return CLimitedRealArrayVariable("FinThk", "Fin thickness", values, kLength, true, false, false, 0.0001, 0.0002,
-                                     0.0003, 0.0004, minExclusive, false);
+CLimitedRealArrayVariable FinThickness(bool minExclusive) {
+    return CLimitedRealArrayVariable(RealListDefinition{.key = "FinThk",
+                                                        .label = "Fin thickness",
+                                                        .unit = kLength,
+                                                        .limits = {.hardMin = 0.0001,
+                                                                   .hardMax = 0.0004,
+                                                                   .softMin = 0.0002,
+                                                                   .softMax = 0.0003,
+                                                                   .minExclusive = minExclusive},
+                                                        .flags = {.decimals = true}});
 }
 
 TEST(ListVariableTest, ConstructionAndValueLists) {
-    CRealArrayVariable none("Coefs", "Coefficients", nullptr, 0, true, true, false);
+    CRealArrayVariable none(
+        RealListDefinition{.key = "Coefs", .label = "Coefficients", .flags = {.decimals = true, .negative = true}});
     EXPECT_TRUE(none.values.empty());
     EXPECT_FALSE(none.parametric);
     EXPECT_FALSE(none.hasLimits);
 
     const std::vector<double> points{0.001, 0.002};
-    CRealArrayVariable list("P", "Points", &points, kLength, true, false, false);
+    CRealArrayVariable list(RealListDefinition{
+        .key = "P", .label = "Points", .unit = kLength, .init = points, .flags = {.decimals = true}});
     std::vector<double> out{9.0};
     list.GetValues(out);
     EXPECT_EQ(out, points);
@@ -93,14 +102,14 @@ TEST(ListVariableTest, RangeCheckInDisplayUnits) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.shownMm);
-        CLimitedRealArrayVariable v = FinThickness(nullptr, row.minExclusive);
+        CLimitedRealArrayVariable v = FinThickness(row.minExclusive);
         std::string message = "kept";
         EXPECT_EQ(v.CheckValue(row.shownMm, units, &message), row.code);
         EXPECT_EQ(message, row.message);
     }
     std::vector<int> codes{1};
     std::vector<std::string> messages{"x"};
-    CLimitedRealArrayVariable v = FinThickness(nullptr, false);
+    CLimitedRealArrayVariable v = FinThickness(false);
     v.CheckCaseValues({}, units, codes, messages);
     EXPECT_TRUE(codes.empty());
     EXPECT_TRUE(messages.empty());
@@ -111,7 +120,11 @@ TEST(ListVariableTest, RangeCheckInDisplayUnits) {
 
 TEST(ListVariableTest, ArchiveRecordAndRoundTrip) {
     const std::vector<double> points{0.1, 2.0};
-    CRealArrayVariable list("Coefs", "Coefficients", &points, 49, true, true, false);
+    CRealArrayVariable list(RealListDefinition{.key = "Coefs",
+                                               .label = "Coefficients",
+                                               .unit = 49,
+                                               .init = points,
+                                               .flags = {.decimals = true, .negative = true}});
     platform::ArchiveWriter writer;
     list.Store(writer);
     const std::string bytes = writer.take();
@@ -124,7 +137,7 @@ TEST(ListVariableTest, ArchiveRecordAndRoundTrip) {
                          .text("2.00000000000000000000")
                          .str());
 
-    CLimitedRealArrayVariable loaded = FinThickness(nullptr, true);
+    CLimitedRealArrayVariable loaded = FinThickness(true);
     platform::ArchiveReader reader(bytes);
     loaded.Load(reader);
     EXPECT_TRUE(reader.atEnd());
@@ -135,7 +148,8 @@ TEST(ListVariableTest, ArchiveRecordAndRoundTrip) {
 
     for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
         SCOPED_TRACE(cut);
-        CRealArrayVariable v("Mine", "M", &points, 0, true, true, false);
+        CRealArrayVariable v(RealListDefinition{
+            .key = "Mine", .label = "M", .init = points, .flags = {.decimals = true, .negative = true}});
         platform::ArchiveReader partial(std::string_view(bytes).substr(0, cut));
         EXPECT_THROW(v.Load(partial), platform::ArchiveError);
         EXPECT_EQ(v.values, points);
@@ -150,12 +164,17 @@ TEST(ListVariableTest, ArchiveRecordAndRoundTrip) {
 
 TEST(ListVariableTest, InputRecordAndCopy) {
     const std::vector<double> points{323.15, 0.05, 0.0};
-    CRealArrayVariable list("Coefs", "Map 'A'", &points, kTemperature, true, true, false);
+    CRealArrayVariable list(RealListDefinition{.key = "Coefs",
+                                               .label = "Map 'A'",
+                                               .unit = kTemperature,
+                                               .init = points,
+                                               .flags = {.decimals = true, .negative = true}});
     EXPECT_EQ(InputRecord(list), "'Map 'A''\n0\n3.231500E+002,5.000000E-002,0.000000E+000\n");
-    CRealArrayVariable empty("E", "Empty", nullptr, 0, true, true, false);
+    CRealArrayVariable empty(
+        RealListDefinition{.key = "E", .label = "Empty", .flags = {.decimals = true, .negative = true}});
     EXPECT_EQ(InputRecord(empty), "'Empty'\n0\n\n");
 
-    CLimitedRealArrayVariable target = FinThickness(nullptr, false);
+    CLimitedRealArrayVariable target = FinThickness(false);
     target.CopyFrom(list);
     EXPECT_EQ(target.values, points);
     EXPECT_EQ(target.key, "Coefs");

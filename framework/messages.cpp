@@ -246,6 +246,7 @@ public:
     void ShowError(const std::string& caption, const std::string& text) override {
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
     }
+    void ShowPlain(const std::string& caption, const std::string& text) override { ShowError(caption, text); }
     int AskYesNo(const std::string& /*caption*/, const std::string& /*text*/) override { return kIdNo; }
 };
 
@@ -304,6 +305,8 @@ std::string SecondaryFluidDifferenceMessageText(int code, const std::vector<doub
 }
 
 void ShowErrorMessage(int code) { g_presenter->ShowError(theConfiguration.PROGRAMTITLE, ErrorMessageText(code)); }
+
+void ShowPlainMessage(const std::string& text) { g_presenter->ShowPlain(theConfiguration.PROGRAMTITLE, text); }
 
 void ShowLimitMessage(int code, double siValue, int unitKind) {
     g_presenter->ShowError(theConfiguration.PROGRAMTITLE,

@@ -23,18 +23,24 @@ public:
     virtual ~MessagePresenter() = default;
     // An error box (error icon, OK); returns when the user has closed it.
     virtual void ShowError(const std::string& caption, const std::string& text) = 0;
+    // A plain box (OK, no icon); returns when the user has closed it.
+    virtual void ShowPlain(const std::string& caption, const std::string& text) = 0;
     // A Yes/No box without icon; returns kIdYes or kIdNo.
     virtual int AskYesNo(const std::string& caption, const std::string& text) = 0;
 };
 
 // Installs the presenter (not owned; it must outlive its use). Null restores
-// the default, which writes errors to stderr and answers every question No.
+// the default, which writes errors and plain texts to stderr and answers
+// every question No.
 void SetMessagePresenter(MessagePresenter* presenter);
 MessagePresenter& GetMessagePresenter();
 
 // The caption of every box: the configured program title (PROGRAMTITLE).
 // Codes without an entry show an empty text.
 void ShowErrorMessage(int code);
+// A text that is not from the tables (an exception's text, a log's warnings)
+// in a plain box.
+void ShowPlainMessage(const std::string& text);
 // The limit template of the code, filled with the value (SI) in display
 // units, the kind's decimals and its unit label (theUnitSystems).
 void ShowLimitMessage(int code, double siValue, int unitKind);

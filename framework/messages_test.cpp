@@ -124,6 +124,17 @@ TEST_F(MessagesTest, UnitLabelFromTheFileIsNeverAFormat) {
     EXPECT_EQ(LimitMessageText(6000, 2.0, 0, units), "Pipe Thickness must be lower than 2.0 %s%n%d %%.");
 }
 
+TEST_F(MessagesTest, PlainTextsGoToThePlainBoxWithTheProgramTitle) {
+    theConfiguration.PROGRAMTITLE = "Other Title";
+    ShowPlainMessage("50% done\n- %s");
+    ShowErrorMessage(1013);
+    ASSERT_EQ(m_presenter.boxes.size(), 2u);
+    EXPECT_TRUE(m_presenter.boxes[0].plain);
+    EXPECT_EQ(m_presenter.boxes[0].caption, "Other Title");
+    EXPECT_EQ(m_presenter.boxes[0].text, "50% done\n- %s") << "the text is shown as it is, never as a format";
+    EXPECT_FALSE(m_presenter.boxes[1].plain) << "errors keep their own box";
+}
+
 TEST_F(MessagesTest, QuestionsReturnTheAnswerAndUseTheirOwnTable) {
     m_presenter.answer = kIdYes;
     EXPECT_EQ(AskQuestion(5600), kIdYes);

@@ -87,17 +87,16 @@ void put(std::FILE* out, const std::string& text) { std::fwrite(text.data(), 1, 
 
 // --- CVariable -------------------------------------------------------------
 
-CVariable::CVariable(std::string key_, std::string label_, bool parametric_, bool varied_, bool hiddenFromStudies_,
-                     int unitKind_, bool allowDecimals_, bool allowNegative_, bool freeText_)
+CVariable::CVariable(std::string key_, std::string label_, int unitKind_, const VariableFlags& flags)
     : key(std::move(key_)),
-      parametric(parametric_),
-      varied(varied_),
+      parametric(flags.parametric),
+      varied(flags.varied),
       unitKind(unitKind_),
-      allowDecimals(allowDecimals_),
-      allowNegative(allowNegative_),
-      freeText(freeText_),
+      allowDecimals(flags.decimals),
+      allowNegative(flags.negative),
+      freeText(flags.freeText),
       label(std::move(label_)),
-      hiddenFromStudies(hiddenFromStudies_) {}
+      hiddenFromStudies(flags.hidden) {}
 
 CVariable::CVariable(std::string key_) : key(std::move(key_)) {}
 
@@ -142,13 +141,10 @@ std::string CVariable::GetUnitName(const CUnitSystems& units) const { return uni
 // --- CScalarVariable -------------------------------------------------------
 
 template <typename T>
-CScalarVariable<T>::CScalarVariable(std::string key_, std::string label_, bool parametric_, bool varied_,
-                                    bool hiddenFromStudies_, T value_, int unitKind_, bool allowDecimals_,
-                                    bool allowNegative_, bool freeText_)
-    : CVariable(std::move(key_), std::move(label_), parametric_, varied_, hiddenFromStudies_, unitKind_,
-                allowDecimals_, allowNegative_, freeText_),
-      value(value_),
-      defaultValue(value_) {}
+CScalarVariable<T>::CScalarVariable(const VariableDefinition<T>& definition)
+    : CVariable(definition.key, definition.label, definition.unit, definition.flags),
+      value(definition.init),
+      defaultValue(definition.init) {}
 
 template <typename T>
 CScalarVariable<T>::CScalarVariable(std::string key_) : CVariable(std::move(key_)) {}
@@ -324,19 +320,14 @@ void CStringVariable::SetDisplayValue(const std::string& text, const CUnitSystem
 
 // --- Limited variables -------------------------------------------------------
 
-CLimitedRealVariable::CLimitedRealVariable(std::string key_, std::string label_, bool parametric_, bool varied_,
-                                           bool hiddenFromStudies_, double value_, int unitKind_,
-                                           bool allowDecimals_, bool allowNegative_, bool freeText_,
-                                           double hardMin_, double softMin_, double softMax_, double hardMax_,
-                                           bool minExclusive_, bool maxExclusive_)
-    : CRealVariable(std::move(key_), std::move(label_), parametric_, varied_, hiddenFromStudies_, value_, unitKind_,
-                    allowDecimals_, allowNegative_, freeText_),
-      hardMin(hardMin_),
-      hardMax(hardMax_),
-      softMin(softMin_),
-      softMax(softMax_),
-      minExclusive(minExclusive_),
-      maxExclusive(maxExclusive_) {
+CLimitedRealVariable::CLimitedRealVariable(const RealDefinition& definition)
+    : CRealVariable(definition),
+      hardMin(definition.limits.hardMin),
+      hardMax(definition.limits.hardMax),
+      softMin(definition.limits.SoftMin()),
+      softMax(definition.limits.SoftMax()),
+      minExclusive(definition.limits.minExclusive),
+      maxExclusive(definition.limits.maxExclusive) {
     hasLimits = true;
 }
 
@@ -374,19 +365,14 @@ void CLimitedRealVariable::SetSoftMaximum(double v) {
         softMax = v;
 }
 
-CLimitedIntegerVariable::CLimitedIntegerVariable(std::string key_, std::string label_, bool parametric_,
-                                                 bool varied_, bool hiddenFromStudies_, int value_, int unitKind_,
-                                                 bool allowDecimals_, bool allowNegative_, bool freeText_,
-                                                 int hardMin_, int softMin_, int softMax_, int hardMax_,
-                                                 bool minExclusive_, bool maxExclusive_)
-    : CIntegerVariable(std::move(key_), std::move(label_), parametric_, varied_, hiddenFromStudies_, value_,
-                       unitKind_, allowDecimals_, allowNegative_, freeText_),
-      hardMin(hardMin_),
-      hardMax(hardMax_),
-      softMin(softMin_),
-      softMax(softMax_),
-      minExclusive(minExclusive_),
-      maxExclusive(maxExclusive_) {
+CLimitedIntegerVariable::CLimitedIntegerVariable(const IntegerDefinition& definition)
+    : CIntegerVariable(definition),
+      hardMin(definition.limits.hardMin),
+      hardMax(definition.limits.hardMax),
+      softMin(definition.limits.SoftMin()),
+      softMax(definition.limits.SoftMax()),
+      minExclusive(definition.limits.minExclusive),
+      maxExclusive(definition.limits.maxExclusive) {
     hasLimits = true;
 }
 

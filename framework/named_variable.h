@@ -7,6 +7,8 @@
 // studies. A variable is owned by the component that defined it.
 
 #include <cstdio>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,10 +28,64 @@ inline constexpr int kInRange = 0;
 inline constexpr int kAboveSoftMaximum = 1;  // the user may confirm
 inline constexpr int kAboveHardMaximum = 2;  // refused
 
+// The flags of a variable's definition; all off unless named.
+struct VariableFlags {
+    bool parametric = false;  // may be varied in a parametric study
+    bool varied = false;      // is varied now
+    bool hidden = false;      // hidden from the studies' parameter lists
+    bool decimals = false;    // entry accepts a decimal point
+    bool negative = false;    // entry accepts a minus sign
+    bool freeText = false;    // entry accepts any text
+};
+
+// The limits of a limited variable, in SI. An absent soft bound equals the
+// hard bound on its side; an absent hard bound is the type's extreme, so that
+// side is open. Soft limits are never exclusive.
+template <typename T>
+struct VariableLimits {
+    T hardMin = std::numeric_limits<T>::lowest();
+    T hardMax = std::numeric_limits<T>::max();
+    std::optional<T> softMin;
+    std::optional<T> softMax;
+    bool minExclusive = false;
+    bool maxExclusive = false;
+
+    T SoftMin() const { return softMin.value_or(hardMin); }
+    T SoftMax() const { return softMax.value_or(hardMax); }
+};
+
+// Everything that defines a named variable, written like a row of a
+// component's variable table:
+//   RealDefinition{.key = "TubeLength", .label = "Tube Length", .unit = kLength, .init = 1.0,
+//                  .limits = {.hardMin = 0, .minExclusive = true}, .flags = {.parametric = true}}
+// Plain (unlimited) classes ignore the limits.
+template <typename T>
+struct VariableDefinition {
+    std::string key;
+    std::string label;
+    int unit = 0;
+    T init{};
+    VariableLimits<T> limits{};
+    VariableFlags flags{};
+};
+
+using RealDefinition = VariableDefinition<double>;
+using IntegerDefinition = VariableDefinition<int>;
+using TextDefinition = VariableDefinition<std::string>;
+
+// A list variable's definition: its initial entries and the limits of each entry.
+struct RealListDefinition {
+    std::string key;
+    std::string label;
+    int unit = 0;
+    std::vector<double> init;
+    VariableLimits<double> limits{};
+    VariableFlags flags{};
+};
+
 class CVariable {
 public:
-    CVariable(std::string key, std::string label, bool parametric, bool varied, bool hiddenFromStudies,
-              int unitKind, bool allowDecimals, bool allowNegative, bool freeText);
+    CVariable(std::string key, std::string label, int unitKind, const VariableFlags& flags);
     // A lookup key for the key-ordered variable sets: only the key is set.
     explicit CVariable(std::string key);
     virtual ~CVariable();
@@ -86,8 +142,9 @@ protected:
 template <typename T>
 class CScalarVariable : public CVariable {
 public:
-    CScalarVariable(std::string key, std::string label, bool parametric, bool varied, bool hiddenFromStudies,
-                    T value, int unitKind, bool allowDecimals, bool allowNegative, bool freeText);
+    // The value and the default are the definition's init; its limits are
+    // not looked at.
+    explicit CScalarVariable(const VariableDefinition<T>& definition);
     explicit CScalarVariable(std::string key);
 
     void WriteToInput(std::FILE* out, bool withCases) const override;
@@ -166,23 +223,9 @@ public:
     void SetDisplayValue(const std::string& text, const CUnitSystems& units);
 };
 
-// The limits of a limited variable, in SI. Soft limits are never exclusive.
-template <typename T>
-struct VariableLimits {
-    T hardMin{};
-    T hardMax{};
-    T softMin{};
-    T softMax{};
-    bool minExclusive = false;
-    bool maxExclusive = false;
-};
-
 class CLimitedRealVariable : public CRealVariable {
 public:
-    CLimitedRealVariable(std::string key, std::string label, bool parametric, bool varied, bool hiddenFromStudies,
-                         double value, int unitKind, bool allowDecimals, bool allowNegative, bool freeText,
-                         double hardMin, double softMin, double softMax, double hardMax, bool minExclusive,
-                         bool maxExclusive);
+    explicit CLimitedRealVariable(const RealDefinition& definition);
     explicit CLimitedRealVariable(std::string key);
 
     int CheckValue(const double& v, const CUnitSystems& units, std::string& message) const override;
@@ -208,10 +251,7 @@ public:
 
 class CLimitedIntegerVariable : public CIntegerVariable {
 public:
-    CLimitedIntegerVariable(std::string key, std::string label, bool parametric, bool varied,
-                            bool hiddenFromStudies, int value, int unitKind, bool allowDecimals, bool allowNegative,
-                            bool freeText, int hardMin, int softMin, int softMax, int hardMax, bool minExclusive,
-                            bool maxExclusive);
+    explicit CLimitedIntegerVariable(const IntegerDefinition& definition);
     explicit CLimitedIntegerVariable(std::string key);
 
     int CheckValue(const int& v, const CUnitSystems& units, std::string& message) const override;

@@ -38,13 +38,27 @@ std::string Stored(const CVariable& v) {
 
 // -40, -30, 30, 50 degC: limits of an evaporation temperature in K.
 CLimitedRealVariable EvapTemp(bool minExclusive, bool maxExclusive) {
-    return CLimitedRealVariable("EvapTemp", "Evaporation Temperature", true, false, false, 273.15, kTemperature,
-                                true, true, false, 233.15, 243.15, 303.15, 323.15, minExclusive, maxExclusive);
+    return CLimitedRealVariable(RealDefinition{.key = "EvapTemp",
+                                               .label = "Evaporation Temperature",
+                                               .unit = kTemperature,
+                                               .init = 273.15,
+                                               .limits = {.hardMin = 233.15,
+                                                          .hardMax = 323.15,
+                                                          .softMin = 243.15,
+                                                          .softMax = 303.15,
+                                                          .minExclusive = minExclusive,
+                                                          .maxExclusive = maxExclusive},
+                                               .flags = {.parametric = true, .decimals = true, .negative = true}});
 }
 
 TEST(NamedVariableTest, ConstructorsSetFieldsInTheirOrder) {
-    CLimitedRealVariable v("EvapTemp", "Evaporation Temperature", true, false, true, 280.0, kTemperature, true,
-                           false, false, 1.0, 2.0, 3.0, 4.0, true, false);
+    CLimitedRealVariable v(RealDefinition{
+        .key = "EvapTemp",
+        .label = "Evaporation Temperature",
+        .unit = kTemperature,
+        .init = 280.0,
+        .limits = {.hardMin = 1.0, .hardMax = 4.0, .softMin = 2.0, .softMax = 3.0, .minExclusive = true},
+        .flags = {.parametric = true, .hidden = true, .decimals = true}});
     EXPECT_EQ(v.key, "EvapTemp");
     EXPECT_EQ(v.label, "Evaporation Temperature");
     EXPECT_TRUE(v.parametric);
@@ -70,9 +84,38 @@ TEST(NamedVariableTest, ConstructorsSetFieldsInTheirOrder) {
     EXPECT_EQ(lookup.key, "EvapTemp");
     EXPECT_FALSE(lookup.hasLimits);
     EXPECT_EQ(lookup.label, "");
-    CStringVariable name("name", "Name", false, false, false, "Coil A", kNone, false, false, true);
+    CStringVariable name(TextDefinition{
+        .key = "name", .label = "Name", .unit = kNone, .init = "Coil A", .flags = {.freeText = true}});
     EXPECT_FALSE(name.hasLimits);
     EXPECT_EQ(name.GetDefaultValue(), "Coil A");
+}
+
+TEST(NamedVariableTest, DefinitionLimitsDefaultToOpenSidesAndSoftEqualToHard) {
+    const double big = std::numeric_limits<double>::max();
+    struct Row {
+        const char* name;
+        VariableLimits<double> limits;
+        double hardMin, softMin, softMax, hardMax;
+    };
+    const Row rows[] = {
+        {"none given: both sides open", {}, -big, -big, big, big},
+        {"hard only: soft equals hard", {.hardMin = 0, .hardMax = 5}, 0, 0, 5, 5},
+        {"one side only", {.hardMin = 1, .minExclusive = true}, 1, 1, big, big},
+        {"soft given", {.hardMin = 0, .hardMax = 9, .softMin = 2, .softMax = 3}, 0, 2, 3, 9},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CLimitedRealVariable v(RealDefinition{.key = "K", .label = "L", .limits = row.limits});
+        EXPECT_EQ(v.hardMin, row.hardMin);
+        EXPECT_EQ(v.softMin, row.softMin);
+        EXPECT_EQ(v.softMax, row.softMax);
+        EXPECT_EQ(v.hardMax, row.hardMax);
+    }
+    CLimitedIntegerVariable n(IntegerDefinition{.key = "N", .label = "N", .limits = {.softMax = 7}});
+    EXPECT_EQ(n.hardMin, std::numeric_limits<int>::lowest());
+    EXPECT_EQ(n.softMin, std::numeric_limits<int>::lowest());
+    EXPECT_EQ(n.softMax, 7);
+    EXPECT_EQ(n.hardMax, std::numeric_limits<int>::max());
 }
 
 TEST(NamedVariableTest, RealRangeCheckOrderCodesAndTexts) {
@@ -127,8 +170,13 @@ TEST(NamedVariableTest, RealRangeCheckOrderCodesAndTexts) {
     EXPECT_EQ(EvapTemp(false, false).CheckDisplayValue(0.0, units, shown), 0);
 
     // Wrongly overlapping limits: the soft minimum is tested before the hard maximum.
-    CLimitedRealVariable odd("X", "X", false, false, false, 0.0, kScaled, true, true, false, 0.0, 300.0, 400.0,
-                             280.0, false, false);
+    CLimitedRealVariable odd(
+        RealDefinition{.key = "X",
+                       .label = "X",
+                       .unit = kScaled,
+                       .init = 0.0,
+                       .limits = {.hardMin = 0.0, .hardMax = 280.0, .softMin = 300.0, .softMax = 400.0},
+                       .flags = {.decimals = true, .negative = true}});
     std::string message;
     EXPECT_EQ(odd.CheckValue(290.0, units, message), -1);
     EXPECT_EQ(message, "X should be greater than 540.00 x1.8. Do you want to continue anyway?");
@@ -136,16 +184,24 @@ TEST(NamedVariableTest, RealRangeCheckOrderCodesAndTexts) {
 
 TEST(NamedVariableTest, IntegerRangeCheckPrintsConvertedLimitsAndKeepsBlankBeforeEmptyUnit) {
     const CUnitSystems units = testing::MakeTestUnits(0);
-    CLimitedIntegerVariable passes("Passes", "Number of passes", false, false, false, 2, kNone, false, false, false,
-                                   1, 2, 10, 20, false, false);
+    CLimitedIntegerVariable passes(
+        IntegerDefinition{.key = "Passes",
+                          .label = "Number of passes",
+                          .unit = kNone,
+                          .init = 2,
+                          .limits = {.hardMin = 1, .hardMax = 20, .softMin = 2, .softMax = 10}});
     std::string message;
     EXPECT_EQ(passes.CheckValue(0, units, message), -2);
     EXPECT_EQ(message, "Number of passes must be greater than 1 .");
     EXPECT_EQ(passes.CheckValue(21, units, message), 2);
     EXPECT_EQ(message, "Number of passes must be lower than 20 .");
 
-    CLimitedIntegerVariable scaled("S", "Scaled", false, false, false, 0, kScaled, false, false, false, 3, 3, 10,
-                                   10, true, false);
+    CLimitedIntegerVariable scaled(IntegerDefinition{
+        .key = "S",
+        .label = "Scaled",
+        .unit = kScaled,
+        .init = 0,
+        .limits = {.hardMin = 3, .hardMax = 10, .softMin = 3, .softMax = 10, .minExclusive = true}});
     EXPECT_EQ(scaled.CheckValue(3, units, message), -2);
     EXPECT_EQ(message, "Scaled must be greater than 5 x1.8.") << "3 * 1.8 = 5.4 truncated";
     // Shown 9 is 9 / 1.8 = 5 in SI: inside.
@@ -181,7 +237,8 @@ TEST(NamedVariableTest, TextRangeCheckIsByteOrderAndEmptyLimitsMeanNone) {
     EXPECT_EQ(v.GetMinimumText(), "B");
     EXPECT_EQ(v.GetSoftMaximumText(), "x");
 
-    CStringVariable plain("Key", "Key", false, false, false, "", kNone, false, false, true);
+    CStringVariable plain(
+        TextDefinition{.key = "Key", .label = "Key", .unit = kNone, .init = "", .flags = {.freeText = true}});
     message = "old";
     EXPECT_EQ(plain.CheckText("A", units, message), 0);
     EXPECT_EQ(message, "") << "classes without limits clear the message";
@@ -201,7 +258,12 @@ TEST(NamedVariableTest, SetValueAndSetCaseCountMirrorOnlyUnvariedParametricVaria
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.parametric) + std::to_string(row.varied));
-        CRealVariable v("K", "L", row.parametric, row.varied, false, 0.0, kNone, true, true, false);
+        CRealVariable v(RealDefinition{
+            .key = "K",
+            .label = "L",
+            .unit = kNone,
+            .init = 0.0,
+            .flags = {.parametric = row.parametric, .varied = row.varied, .decimals = true, .negative = true}});
         v.caseValues = {1, 2};
         EXPECT_EQ(v.SetValue(9.0), 0);
         EXPECT_EQ(v.value, 9.0);
@@ -209,7 +271,8 @@ TEST(NamedVariableTest, SetValueAndSetCaseCountMirrorOnlyUnvariedParametricVaria
         v.SetCaseCount(3);
         EXPECT_EQ(v.caseValues, row.afterSetCaseCount);
     }
-    CStringVariable s("K", "L", true, false, false, "a", kNone, false, false, true);
+    CStringVariable s(TextDefinition{
+        .key = "K", .label = "L", .unit = kNone, .init = "a", .flags = {.parametric = true, .freeText = true}});
     s.SetCaseCount(2);
     s.SetDisplayValue("b", testing::MakeTestUnits());
     EXPECT_EQ(s.caseValues, (std::vector<std::string>{"b", "b"}));
@@ -219,7 +282,12 @@ TEST(NamedVariableTest, SetValueAndSetCaseCountMirrorOnlyUnvariedParametricVaria
 
 TEST(NamedVariableTest, CaseValuesFromAndToDisplayText) {
     const CUnitSystems units = testing::MakeTestUnits(0);
-    CRealVariable t("T", "T", true, true, false, 0.0, kTemperature, true, true, false);
+    CRealVariable t(
+        RealDefinition{.key = "T",
+                       .label = "T",
+                       .unit = kTemperature,
+                       .init = 0.0,
+                       .flags = {.parametric = true, .varied = true, .decimals = true, .negative = true}});
     t.SetCaseValuesFromText({"25", "12abc", "abc", " -5.5e1"}, units);
     ASSERT_EQ(t.caseValues.size(), 4u);
     EXPECT_DOUBLE_EQ(t.caseValues[0], 298.15);
@@ -235,7 +303,8 @@ TEST(NamedVariableTest, CaseValuesFromAndToDisplayText) {
     t.GetCaseValuesText(texts, units);
     EXPECT_EQ(texts, (std::vector<std::string>{"25.00", "12.00", "0.00", "-55.00"}));
 
-    CIntegerVariable n("N", "N", true, true, false, 0, kScaled, false, false, false);
+    CIntegerVariable n(IntegerDefinition{
+        .key = "N", .label = "N", .unit = kScaled, .init = 0, .flags = {.parametric = true, .varied = true}});
     n.SetCaseValuesFromText({"9", "4x", "-9"}, units);
     EXPECT_EQ(n.caseValues, (std::vector<int>{5, 2, -5}));
     n.GetCaseValuesText(texts, units);
@@ -261,7 +330,8 @@ TEST(NamedVariableTest, CaseValuesFromAndToDisplayText) {
 
 TEST(NamedVariableTest, DisplayTextsAndTextToValue) {
     const CUnitSystems units = testing::MakeTestUnits(0);
-    CRealVariable len("L", "Length", false, false, false, 0.0125, kLength, true, false, false);
+    CRealVariable len(RealDefinition{
+        .key = "L", .label = "Length", .unit = kLength, .init = 0.0125, .flags = {.decimals = true}});
     std::string out;
     EXPECT_EQ(len.GetValueText(out, units), "12.5");
     EXPECT_EQ(out, "12.5");
@@ -273,7 +343,7 @@ TEST(NamedVariableTest, DisplayTextsAndTextToValue) {
     len.TextToValue("mm", &real);
     EXPECT_EQ(real, 0.0);
 
-    CIntegerVariable n("N", "N", false, false, false, 10, kScaled, false, false, false);
+    CIntegerVariable n(IntegerDefinition{.key = "N", .label = "N", .unit = kScaled, .init = 10});
     EXPECT_EQ(n.GetValueText(out, units), "18");
     EXPECT_EQ(n.FormatValue(-4, units), "-4");
     struct IntegerRow {
@@ -290,7 +360,8 @@ TEST(NamedVariableTest, DisplayTextsAndTextToValue) {
         EXPECT_EQ(integer, row.value);
     }
 
-    CStringVariable s("S", "S", false, false, false, "R410A", kNone, false, false, true);
+    CStringVariable s(
+        TextDefinition{.key = "S", .label = "S", .unit = kNone, .init = "R410A", .flags = {.freeText = true}});
     EXPECT_EQ(s.GetValueText(out, units), "R410A");
     EXPECT_EQ(s.GetDisplayValue(units), "R410A");
     EXPECT_EQ(s.GetDefaultDisplayValue(units), "R410A");
@@ -305,8 +376,12 @@ TEST(NamedVariableTest, CopyFromCopiesValuesAndBaseButNeverLimits) {
     source.varied = true;
     source.caseValues = {1.0, 2.0};
     source.label = "New label";
-    CLimitedRealVariable target("T", "Old", false, false, false, 0.0, kLength, false, false, true, -1, -1, 1, 1,
-                                false, false);
+    CLimitedRealVariable target(RealDefinition{.key = "T",
+                                               .label = "Old",
+                                               .unit = kLength,
+                                               .init = 0.0,
+                                               .limits = {.hardMin = -1, .hardMax = 1, .softMin = -1, .softMax = 1},
+                                               .flags = {.freeText = true}});
     target.CopyFrom(source);
     EXPECT_EQ(target.key, "EvapTemp");
     EXPECT_EQ(target.label, "New label");
@@ -321,7 +396,7 @@ TEST(NamedVariableTest, CopyFromCopiesValuesAndBaseButNeverLimits) {
     EXPECT_EQ(target.hardMin, -1.0);
     EXPECT_FALSE(target.minExclusive);
 
-    CRealVariable empty("E", "E", false, false, false, 5.0, kNone, false, false, false);
+    CRealVariable empty(RealDefinition{.key = "E", .label = "E", .unit = kNone, .init = 5.0});
     target.CopyFrom(empty);
     EXPECT_EQ(target.caseValues, source.caseValues) << "a source without case values keeps the target's";
     EXPECT_EQ(target.value, 5.0);
@@ -349,8 +424,12 @@ TEST(NamedVariableTest, LimitSettersKeepTheLimitsOrdered) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        CLimitedRealVariable v("K", "L", false, false, false, 0, kNone, true, true, false, 0, 10, 20, 30, false,
-                               false);
+        CLimitedRealVariable v(RealDefinition{.key = "K",
+                                              .label = "L",
+                                              .unit = kNone,
+                                              .init = 0,
+                                              .limits = {.hardMin = 0, .hardMax = 30, .softMin = 10, .softMax = 20},
+                                              .flags = {.decimals = true, .negative = true}});
         (v.*row.setter)(row.v);
         EXPECT_EQ(v.hardMin, row.hardMin);
         EXPECT_EQ(v.softMin, row.softMin);
@@ -360,8 +439,12 @@ TEST(NamedVariableTest, LimitSettersKeepTheLimitsOrdered) {
 }
 
 TEST(NamedVariableTest, InputRecords) {
-    CRealVariable cond("CondTemp", "Condensation Temperature", true, true, false, 323.15, kTemperature, true, true,
-                       false);
+    CRealVariable cond(
+        RealDefinition{.key = "CondTemp",
+                       .label = "Condensation Temperature",
+                       .unit = kTemperature,
+                       .init = 323.15,
+                       .flags = {.parametric = true, .varied = true, .decimals = true, .negative = true}});
     cond.caseValues = {313.15, 318.15, 323.15};
     EXPECT_EQ(InputRecord(cond, true),
               "'Condensation Temperature'\n1\n3.131500E+002,3.181500E+002,3.231500E+002\n");
@@ -370,23 +453,37 @@ TEST(NamedVariableTest, InputRecords) {
     EXPECT_EQ(InputRecord(cond, true), "'Condensation Temperature'\n0\n3.231500E+002\n")
         << "varied without case values writes the value";
 
-    CIntegerVariable radio("Radio", "Compressor Inlet Radio", true, false, false, 1, kNone, false, false, false);
+    CIntegerVariable radio(IntegerDefinition{.key = "Radio",
+                                             .label = "Compressor Inlet Radio",
+                                             .unit = kNone,
+                                             .init = 1,
+                                             .flags = {.parametric = true}});
     radio.caseValues = {4, 5};
     EXPECT_EQ(InputRecord(radio, true), "'Compressor Inlet Radio'\n0\n1\n") << "not varied";
     radio.varied = true;
     EXPECT_EQ(InputRecord(radio, true), "'Compressor Inlet Radio'\n1\n4,5\n");
 
-    CStringVariable fluid("Ref", "100% 'odd' %s label", false, false, false, "R22", kNone, false, false, true);
+    CStringVariable fluid(TextDefinition{
+        .key = "Ref", .label = "100% 'odd' %s label", .unit = kNone, .init = "R22", .flags = {.freeText = true}});
     EXPECT_EQ(InputRecord(fluid, true), "'100% 'odd' %s label'\n0\n'R22'\n");
     fluid.value = "it's";
     EXPECT_EQ(InputRecord(fluid, false), "'100% 'odd' %s label'\n0\n'it''s'\n");
 
-    CRealVariable zero("Z", "Heat losses", false, false, false, 0.05, kNone, true, true, false);
+    CRealVariable zero(RealDefinition{.key = "Z",
+                                      .label = "Heat losses",
+                                      .unit = kNone,
+                                      .init = 0.05,
+                                      .flags = {.decimals = true, .negative = true}});
     EXPECT_EQ(InputRecord(zero, true), "'Heat losses'\n0\n5.000000E-002\n");
 }
 
 TEST(NamedVariableTest, ArchiveRecordsByteForByte) {
-    CRealVariable real("EvapTemp", "Evaporation", true, true, false, 1.5, kTemperature, true, true, false);
+    CRealVariable real(
+        RealDefinition{.key = "EvapTemp",
+                       .label = "Evaporation",
+                       .unit = kTemperature,
+                       .init = 1.5,
+                       .flags = {.parametric = true, .varied = true, .decimals = true, .negative = true}});
     real.caseValues = {0.1, -2.0};
     EXPECT_EQ(Stored(real), RecordBytes()
                                 .text("EvapTemp")
@@ -398,10 +495,11 @@ TEST(NamedVariableTest, ArchiveRecordsByteForByte) {
                                 .text("-2.00000000000000000000")
                                 .str());
 
-    CIntegerVariable integer("Passes", "Passes", false, false, false, -7, 21, false, false, false);
+    CIntegerVariable integer(IntegerDefinition{.key = "Passes", .label = "Passes", .unit = 21, .init = -7});
     EXPECT_EQ(Stored(integer), RecordBytes().text("Passes").byte(0).int32(21).text("-7").int32(0).str());
 
-    CStringVariable text("name", "Name", false, false, false, "Coil \xE9", kNone, false, false, true);
+    CStringVariable text(TextDefinition{
+        .key = "name", .label = "Name", .unit = kNone, .init = "Coil \xE9", .flags = {.freeText = true}});
     text.caseValues = {"", "x"};
     EXPECT_EQ(Stored(text),
               RecordBytes().text("name").byte(0).int32(0).text("Coil \xE9").int32(2).text("").text("x").str());
@@ -410,7 +508,11 @@ TEST(NamedVariableTest, ArchiveRecordsByteForByte) {
 TEST(NamedVariableTest, TextValuesAtTheCountedTextBoundariesRoundTrip) {
     for (std::size_t length : {254u, 255u, 65533u, 65534u, 70000u}) {
         SCOPED_TRACE(length);
-        CStringVariable v("K", "L", false, false, false, std::string(length, 'v'), kNone, false, false, true);
+        CStringVariable v(TextDefinition{.key = "K",
+                                         .label = "L",
+                                         .unit = kNone,
+                                         .init = std::string(length, 'v'),
+                                         .flags = {.freeText = true}});
         const std::string bytes = Stored(v);
         EXPECT_EQ(bytes, RecordBytes().text("K").byte(0).int32(0).text(v.value).int32(0).str());
         CStringVariable loaded("K");
@@ -447,7 +549,7 @@ TEST(NamedVariableTest, LoadReadsEveryFieldButTheUnitKind) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        CRealVariable v("Other", "L", false, false, false, 9.0, kLength, false, false, false);
+        CRealVariable v(RealDefinition{.key = "Other", .label = "L", .unit = kLength, .init = 9.0});
         v.caseValues = {8, 8, 8};
         platform::ArchiveReader reader(row.record);
         v.Load(reader);
@@ -460,7 +562,7 @@ TEST(NamedVariableTest, LoadReadsEveryFieldButTheUnitKind) {
         EXPECT_EQ(v.defaultValue, 9.0);
     }
 
-    CRealVariable small("S", "S", false, false, false, 4e-21, kNone, false, false, false);
+    CRealVariable small(RealDefinition{.key = "S", .label = "S", .unit = kNone, .init = 4e-21});
     CRealVariable back("S");
     const std::string smallBytes = Stored(small);
     platform::ArchiveReader reader(smallBytes);
@@ -469,12 +571,14 @@ TEST(NamedVariableTest, LoadReadsEveryFieldButTheUnitKind) {
 }
 
 TEST(NamedVariableTest, EveryCutOfARecordFailsAndLeavesTheVariable) {
-    CIntegerVariable source("Count", "C", true, true, false, 12, kNone, false, false, false);
+    CIntegerVariable source(IntegerDefinition{
+        .key = "Count", .label = "C", .unit = kNone, .init = 12, .flags = {.parametric = true, .varied = true}});
     source.caseValues = {1, 2, 3};
     const std::string bytes = Stored(source);
     for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
         SCOPED_TRACE(cut);
-        CIntegerVariable v("Mine", "M", true, false, false, 5, kNone, false, false, false);
+        CIntegerVariable v(IntegerDefinition{
+            .key = "Mine", .label = "M", .unit = kNone, .init = 5, .flags = {.parametric = true}});
         platform::ArchiveReader reader(std::string_view(bytes).substr(0, cut));
         EXPECT_THROW(v.Load(reader), platform::ArchiveError);
         EXPECT_EQ(v.key, "Mine");

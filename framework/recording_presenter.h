@@ -16,6 +16,7 @@ public:
         bool question = false;
         std::string caption;
         std::string text;
+        bool plain = false;  // OK without icon (not an error box)
     };
 
     RecordingPresenter() { SetMessagePresenter(this); }
@@ -25,6 +26,9 @@ public:
 
     void ShowError(const std::string& caption, const std::string& text) override {
         boxes.push_back({false, caption, text});
+    }
+    void ShowPlain(const std::string& caption, const std::string& text) override {
+        boxes.push_back({false, caption, text, true});
     }
     int AskYesNo(const std::string& caption, const std::string& text) override {
         boxes.push_back({true, caption, text});

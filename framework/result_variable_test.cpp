@@ -143,8 +143,12 @@ TEST(ResultVariableTest, SetCaseCountAndAppendValue) {
 }
 
 TEST(ResultVariableTest, InitFromVariableMakesOneCasePerCaseValue) {
-    CRealVariable named("CondTemp", "Condensing Temperature", true, true, false, 313.15, testing::kTemperature,
-                        true, true, false);
+    CRealVariable named(
+        RealDefinition{.key = "CondTemp",
+                       .label = "Condensing Temperature",
+                       .unit = testing::kTemperature,
+                       .init = 313.15,
+                       .flags = {.parametric = true, .varied = true, .decimals = true, .negative = true}});
     named.caseValues = {303.15, 308.15, 313.15, 318.15};
     CRealResultVariable v("ignored");
     v.InitFromVariable(named);
@@ -155,7 +159,7 @@ TEST(ResultVariableTest, InitFromVariableMakesOneCasePerCaseValue) {
     EXPECT_EQ(v.GetUnitKind(), testing::kTemperature);
     EXPECT_EQ(v.GetCases(), (std::vector<std::vector<double>>{{303.15}, {308.15}, {313.15}, {318.15}}));
 
-    CIntegerVariable none("Passes", "Passes", false, false, false, 2, kNone, false, false, false);
+    CIntegerVariable none(IntegerDefinition{.key = "Passes", .label = "Passes", .unit = kNone, .init = 2});
     CIntegerResultVariable empty("x");
     empty.InitFromVariable(none);
     EXPECT_EQ(empty.GetCaseCount(), 0);

@@ -95,6 +95,11 @@ void ArchiveWriter::writeText(std::string_view text) {
     append(text.data(), length);
 }
 
+void ArchiveWriter::writeZeroTerminatedText(std::string_view text) {
+    append(text.data(), text.size());
+    writeByte(0);
+}
+
 void ArchiveWriter::writeBytes(std::span<const std::uint8_t> bytes) { append(bytes.data(), bytes.size()); }
 void ArchiveWriter::writeBytes(std::string_view bytes) { append(bytes.data(), bytes.size()); }
 
@@ -178,6 +183,17 @@ std::string ArchiveReader::readText() {
         m_offset = start;
         throw;
     }
+}
+
+std::string ArchiveReader::readZeroTerminatedText() {
+    const std::size_t zero = m_data.find('\0', m_offset);
+    if (zero == std::string_view::npos) {
+        // At least one more byte, the terminator, would be needed.
+        throw ArchiveError("a zero-terminated text", m_offset, remaining() + 1, remaining());
+    }
+    std::string text(m_data.substr(m_offset, zero - m_offset));
+    m_offset = zero + 1;
+    return text;
 }
 
 std::string ArchiveReader::readBytes(std::size_t count) {

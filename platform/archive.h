@@ -12,6 +12,9 @@
 // The 16-bit value 0xFFFE is not a length: older archives use it to mark a
 // wide-character text, which these archives never hold, so the reader refuses it.
 //
+// A zero-terminated text (the solver's results files) is its bytes followed by
+// one zero byte.
+//
 // Texts are bytes (Windows-1252 in every file of the program); no conversion
 // happens here.
 
@@ -68,9 +71,12 @@ public:
     void writeUInt32(std::uint32_t value);
     void writeInt64(std::int64_t value);
     void writeUInt64(std::uint64_t value);
-    void writeFloat(float value);                          // 4-byte IEEE, bit pattern kept (NaN payloads too)
-    void writeDouble(double value);                        // 8-byte IEEE, bit pattern kept
-    void writeText(std::string_view text);                 // counted text, shortest length form
+    void writeFloat(float value);           // 4-byte IEEE, bit pattern kept (NaN payloads too)
+    void writeDouble(double value);         // 8-byte IEEE, bit pattern kept
+    void writeText(std::string_view text);  // counted text, shortest length form
+    // The text's bytes, then one zero byte. A zero byte inside the text would
+    // end it early for a reader; the caller's texts hold none.
+    void writeZeroTerminatedText(std::string_view text);
     void writeBytes(std::span<const std::uint8_t> bytes);  // raw, no length
     void writeBytes(std::string_view bytes);
 
@@ -114,6 +120,9 @@ public:
     // than needed). The length is checked against the remaining bytes before
     // anything is allocated; a failed read leaves the position where it was.
     std::string readText();
+    // The bytes before the next zero byte; the zero byte is consumed but not
+    // returned. Throws when no zero byte remains.
+    std::string readZeroTerminatedText();
     std::string readBytes(std::size_t count);  // raw, exactly count bytes
     void skip(std::size_t count);
 

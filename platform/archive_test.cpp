@@ -32,10 +32,12 @@ TEST(ArchiveWriter, WritesLittleEndianLayout) {
     w.writeDouble(1.0);
     w.writeFloat(1.0f);
     w.writeText("ab");
-    const std::string expected =
-        bytesOf({0xFE, 0xFF, 0xFF, 0xFF, 0x78, 0x56, 0x34, 0x12, 0xFD, 0xFF, 0xCD, 0xAB, 0xFF, 0xFF, 0xFF, 0xFF,
-                 0xFF, 0xFF, 0xFF, 0xFF, 0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01, 0x7F, 0x01, 0x00, 0x00,
-                 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0x3F, 0x00, 0x00, 0x80, 0x3F, 0x02, 'a',  'b'});
+    w.writeZeroTerminatedText("cd");
+    w.writeZeroTerminatedText("");
+    const std::string expected = bytesOf(
+        {0xFE, 0xFF, 0xFF, 0xFF, 0x78, 0x56, 0x34, 0x12, 0xFD, 0xFF, 0xCD, 0xAB, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+         0xFF, 0xFF, 0xFF, 0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01, 0x7F, 0x01, 0x00, 0x00, 0x00, 0x00,
+         0x00, 0x00, 0x00, 0xF0, 0x3F, 0x00, 0x00, 0x80, 0x3F, 0x02, 'a',  'b',  'c',  'd',  0x00, 0x00});
     EXPECT_EQ(w.bytes(), expected);
     EXPECT_EQ(w.take(), expected);
     EXPECT_EQ(w.size(), 0u);
@@ -190,6 +192,9 @@ TEST(ArchiveReader, ErrorNamesItemOffsetAndRemainder) {
          },
          "unexpected end of archive reading the length of a text at offset 32 (0x20): "
          "2 bytes needed, 0 remain"},
+        {"zero-terminated text", [](ArchiveReader& r) { r.readZeroTerminatedText(); },
+         "unexpected end of archive reading a zero-terminated text at offset 30 (0x1e): "
+         "3 bytes needed, 2 remain"},
     };
     std::string data(30, '\0');
     data += bytesOf({0x07, 0xFF});
@@ -216,6 +221,7 @@ struct Record {
     std::string longText;
     std::int64_t stamp = 0;
     float ratio = 0;
+    std::string title;
 
     void store(ArchiveWriter& w) const {
         w.writeInt32(count);
@@ -226,6 +232,7 @@ struct Record {
         w.writeText(longText);
         w.writeInt64(stamp);
         w.writeFloat(ratio);
+        w.writeZeroTerminatedText(title);
     }
     static Record load(ArchiveReader& r) {
         Record rec;
@@ -237,12 +244,13 @@ struct Record {
         rec.longText = r.readText();
         rec.stamp = r.readInt64();
         rec.ratio = r.readFloat();
+        rec.title = r.readZeroTerminatedText();
         return rec;
     }
 };
 
 TEST(ArchiveReader, RecordCutAtEveryLengthFails) {
-    const Record original{-7, true, "Condenser", 323.15, 12, std::string(300, 'L'), 1234567890123, 0.5f};
+    const Record original{-7, true, "Condenser", 323.15, 12, std::string(300, 'L'), 1234567890123, 0.5f, "Summary"};
     ArchiveWriter w;
     original.store(w);
     const std::string data = w.take();
@@ -258,6 +266,7 @@ TEST(ArchiveReader, RecordCutAtEveryLengthFails) {
     EXPECT_EQ(back.longText, original.longText);
     EXPECT_EQ(back.stamp, original.stamp);
     EXPECT_EQ(back.ratio, original.ratio);
+    EXPECT_EQ(back.title, original.title);
 
     for (std::size_t cut = 0; cut < data.size(); ++cut) {
         SCOPED_TRACE("cut at " + std::to_string(cut));

@@ -5,10 +5,11 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/archive.h"
 
 namespace thermolink::testing {
 
@@ -44,53 +45,25 @@ public:
         reader.int32();
         for (std::int32_t i = 0; i < nodes; ++i)
             file.nodes.push_back(reader.node());
-        if (reader.m_offset != bytes.size()) {
-            throw std::runtime_error("bytes follow the last node at offset " + std::to_string(reader.m_offset));
+        if (!reader.m_in.atEnd()) {
+            throw std::runtime_error("bytes follow the last node at offset " +
+                                     std::to_string(reader.m_in.offset()));
         }
         return file;
     }
 
 private:
-    explicit ResultsFileTestReader(const std::string& bytes) : m_bytes(bytes) {}
+    explicit ResultsFileTestReader(const std::string& bytes) : m_in(bytes) {}
 
-    void need(std::size_t n) const {
-        if (m_bytes.size() - m_offset < n) {
-            throw std::runtime_error("offset " + std::to_string(m_offset) + " + " + std::to_string(n) +
-                                     " is beyond the end of data at " + std::to_string(m_bytes.size()));
-        }
-    }
-    std::int32_t int32() {
-        need(4);
-        std::uint32_t v = 0;
-        for (int i = 3; i >= 0; --i)
-            v = (v << 8) | static_cast<unsigned char>(m_bytes[m_offset + i]);
-        m_offset += 4;
-        return static_cast<std::int32_t>(v);
-    }
+    std::int32_t int32() { return m_in.readInt32(); }
     std::int32_t count() {
         const std::int32_t n = int32();
         if (n < 0)
-            throw std::runtime_error("negative count at offset " + std::to_string(m_offset - 4));
+            throw std::runtime_error("negative count at offset " + std::to_string(m_in.offset() - 4));
         return n;
     }
-    double real() {
-        need(8);
-        std::uint64_t v = 0;
-        for (int i = 7; i >= 0; --i)
-            v = (v << 8) | static_cast<unsigned char>(m_bytes[m_offset + i]);
-        m_offset += 8;
-        double d;
-        std::memcpy(&d, &v, sizeof d);
-        return d;
-    }
-    std::string text() {
-        const std::size_t end = m_bytes.find('\0', m_offset);
-        if (end == std::string::npos)
-            throw std::runtime_error("text without its zero byte at offset " + std::to_string(m_offset));
-        std::string t = m_bytes.substr(m_offset, end - m_offset);
-        m_offset = end + 1;
-        return t;
-    }
+    double real() { return m_in.readDouble(); }
+    std::string text() { return m_in.readZeroTerminatedText(); }
     Node node() {
         Node node;
         int32();  // position
@@ -127,8 +100,7 @@ private:
         return node;
     }
 
-    const std::string& m_bytes;
-    std::size_t m_offset = 0;
+    platform::ArchiveReader m_in;
 };
 
 }  // namespace thermolink::testing

@@ -1,12 +1,13 @@
 #include "case_progress.h"
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
+
+#include "platform/archive.h"
 
 namespace auxiliary {
 
@@ -30,10 +31,9 @@ void CaseProgress::Write(const std::string& fileName, int mode, std::int32_t cas
     if (mode != 2)
         return;
 
-    const auto value = static_cast<std::uint32_t>(caseNumber);
-    const std::array<unsigned char, 4> bytes{
-        static_cast<unsigned char>(value & 0xFFu), static_cast<unsigned char>((value >> 8) & 0xFFu),
-        static_cast<unsigned char>((value >> 16) & 0xFFu), static_cast<unsigned char>((value >> 24) & 0xFFu)};
+    platform::ArchiveWriter encoded;
+    encoded.writeInt32(caseNumber);
+    const std::string bytes = encoded.take();
 
     const std::string temporary = m_fileName + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

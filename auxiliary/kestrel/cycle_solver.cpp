@@ -84,153 +84,201 @@ void TheoreticalCycleSolver::computeCase(int caseNumber) {
     if (m_current.error != 0)
         throw Stop{kCalculationsFailed};
 
-    FluidLibrary::SaturationState sat;
-    FluidLibrary::SaturationAtPressure satp;
-    FluidLibrary::FlashState flash;
-
-    // Point 8: dew point at the evaporating temperature.
-    track(m_library.saturationAtTemperature(in.evaporatingTemperature_K, 2, sat));
-    report();
-    const double evaporatingPressure = fromEnginePressure(sat.pressure_kPa);
-    pt[8].pressure_Pa = evaporatingPressure;
-    pt[8].temperature_K = in.evaporatingTemperature_K;
-    pt[8].density_kgm3 = fromEngineDensity(sat.vapourDensity_molL);
-    pt[8].quality = 1.0;
-    track(m_library.saturationProperties(toEnginePressure(evaporatingPressure), satp));
-    report();
-    pt[8].enthalpy_Jkg = fromEngineEnergy(satp.vapourEnthalpy_Jmol);
-    pt[8].entropy_JkgK = fromEngineEnergy(satp.vapourEntropy_JmolK);
-
-    // Point 4: bubble point at the condensing temperature.
-    track(m_library.saturationAtTemperature(in.condensingTemperature_K, 1, sat));
-    report();
-    const double condensingPressure = fromEnginePressure(sat.pressure_kPa);
-    pt[4].pressure_Pa = condensingPressure;
-    pt[4].temperature_K = in.condensingTemperature_K;
-    pt[4].density_kgm3 = fromEngineDensity(sat.liquidDensity_molL);
-    pt[4].quality = 0.0;
-    track(m_library.saturationProperties(toEnginePressure(condensingPressure), satp));
-    report();
-    pt[4].enthalpy_Jkg = fromEngineEnergy(satp.liquidEnthalpy_Jmol);
-    pt[4].entropy_JkgK = fromEngineEnergy(satp.liquidEntropy_JmolK);
-
-    // Point 3: dew point at the condenser inlet, the drop given in kelvin
-    // above the dew temperature at the condensing pressure.
-    track(m_library.saturationAtPressure(toEnginePressure(pt[4].pressure_Pa), 2, sat));
-    report();
-    pt[3].temperature_K = sat.temperature_K + in.condenserPressureDrop_K;
-    track(m_library.saturationAtTemperature(pt[3].temperature_K, 2, sat));
-    report();
-    pt[3].pressure_Pa = fromEnginePressure(sat.pressure_kPa);
-    pt[3].density_kgm3 = fromEngineDensity(sat.vapourDensity_molL);
-    track(m_library.saturationProperties(toEnginePressure(pt[3].pressure_Pa), satp));
-    report();
-    pt[3].enthalpy_Jkg = fromEngineEnergy(satp.vapourEnthalpy_Jmol);
-    pt[3].entropy_JkgK = fromEngineEnergy(satp.vapourEntropy_JmolK);
-    pt[3].quality = 1.0;
-
-    // Point 10: compressor inlet.
+    // The points in the order of their property calls, which stays fixed:
+    // the engine's current error is carried from call to call.
+    pt[8] = saturatedPoint(in.evaporatingTemperature_K, 2);  // evaporator dew point
+    pt[4] = saturatedPoint(in.condensingTemperature_K, 1);   // condenser bubble point
+    pt[3] = condenserInletDewPoint(pt[4], in.condenserPressureDrop_K);
     const double evaporatorOutletTemperature = in.evaporatorOutletOption == 1
                                                    ? in.evaporatingTemperature_K + in.evaporatorOutletValue
                                                    : in.evaporatorOutletValue;
-    pt[10].pressure_Pa = evaporatingPressure;
-    pt[10].temperature_K = in.compressorInletOption == 1 ? evaporatorOutletTemperature + in.compressorInletValue
-                                                         : in.compressorInletValue;
-    if (pt[10].temperature_K <= in.evaporatingTemperature_K) {
-        pt[10].density_kgm3 = pt[8].density_kgm3;
-        pt[10].enthalpy_Jkg = pt[8].enthalpy_Jkg;
-        pt[10].entropy_JkgK = pt[8].entropy_JkgK;
-        pt[10].quality = pt[8].quality;
-    } else {
-        track(m_library.flashTP(pt[10].temperature_K, toEnginePressure(pt[10].pressure_Pa), flash));
-        pt[10].density_kgm3 = fromEngineDensity(flash.vapourDensity_molL);
-        pt[10].enthalpy_Jkg = fromEngineEnergy(flash.enthalpy_Jmol);
-        pt[10].entropy_JkgK = fromEngineEnergy(flash.entropy_JmolK);
-        pt[10].quality = flash.quality;
-        if (m_current.error != 0) {
-            setError(1, kInletTooHigh);
-            report();
-        }
-    }
-
-    // Point 11: isentropic discharge to the condenser-inlet pressure.
-    pt[11].pressure_Pa = pt[3].pressure_Pa;
-    pt[11].entropy_JkgK = pt[10].entropy_JkgK;
-    track(m_library.flashPS(toEnginePressure(pt[11].pressure_Pa), toEngineEnergy(pt[11].entropy_JkgK), flash));
-    pt[11].temperature_K = flash.temperature_K;
-    pt[11].density_kgm3 = fromEngineDensity(flash.density_molL);
-    pt[11].enthalpy_Jkg = fromEngineEnergy(flash.enthalpy_Jmol);
-    pt[11].quality = flash.quality;
-    if (m_current.error > 0)
-        setError(1, kOutletTooHigh);
-    report();
+    pt[10] = compressorInlet(pt[8], evaporatorOutletTemperature);
+    pt[11] = isentropicDischarge(pt[3].pressure_Pa, pt[10].entropy_JkgK);
 
     compressorEfficiencies(result);
-    discharge(result);
+    result.isentropicEfficiency = divide(result.compressorEfficiency, 1.0 - in.heatLosses);
+    pt[1] = compressorOutlet(pt[3].pressure_Pa, pt[10], pt[11], result.isentropicEfficiency);
 
-    // Point 5: the condenser outlet is the saturated liquid of point 4.
+    // The condenser outlet is the saturated liquid of point 4.
     pt[5] = pt[4];
-    pt[5].pressure_Pa = condensingPressure;
-
-    // Point 6: expansion valve inlet.
-    pt[6].pressure_Pa = condensingPressure;
-    pt[6].temperature_K =
-        in.expansionValveOption == 1 ? in.condensingTemperature_K - in.expansionValveValue : in.expansionValveValue;
-    track(m_library.flashTP(pt[6].temperature_K, toEnginePressure(pt[6].pressure_Pa), flash));
-    report();
-    pt[6].density_kgm3 = fromEngineDensity(flash.density_molL);
-    pt[6].enthalpy_Jkg = fromEngineEnergy(flash.enthalpy_Jmol);
-    pt[6].entropy_JkgK = fromEngineEnergy(flash.entropy_JmolK);
-    pt[6].quality = flash.quality;
-
-    // Point 7: throttled to the evaporator inlet, whose pressure is the
-    // bubble pressure at the bubble temperature of the evaporating pressure
-    // plus the evaporator drop (in kelvin).
-    pt[7].enthalpy_Jkg = pt[6].enthalpy_Jkg;
-    track(m_library.saturationAtPressure(toEnginePressure(pt[8].pressure_Pa), 1, sat));
-    report();
-    pt[7].temperature_K = sat.temperature_K + in.evaporatorPressureDrop_K;
-    track(m_library.saturationAtTemperature(pt[7].temperature_K, 1, sat));
-    pt[7].pressure_Pa = fromEnginePressure(sat.pressure_kPa);
-    track(m_library.flashPH(toEnginePressure(pt[7].pressure_Pa), toEngineEnergy(pt[7].enthalpy_Jkg), flash));
-    report();
-    // The two-phase mixture's own density, not that of its liquid part.
-    pt[7].density_kgm3 = fromEngineDensity(flash.density_molL);
-    pt[7].entropy_JkgK = fromEngineEnergy(flash.entropy_JmolK);
-    pt[7].quality = flash.quality;
-
-    // Point 9: evaporator outlet.
-    pt[9].pressure_Pa = evaporatingPressure;
-    pt[9].temperature_K = evaporatorOutletTemperature;
-    if (pt[9].temperature_K <= pt[8].temperature_K) {
-        pt[9].density_kgm3 = pt[8].density_kgm3;
-        pt[9].enthalpy_Jkg = pt[8].enthalpy_Jkg;
-        pt[9].entropy_JkgK = pt[8].entropy_JkgK;
-        pt[9].quality = pt[8].quality;
-    } else {
-        track(m_library.flashTP(pt[9].temperature_K, toEnginePressure(pt[9].pressure_Pa), flash));
-        report();
-        pt[9].density_kgm3 = fromEngineDensity(flash.density_molL);
-        pt[9].enthalpy_Jkg = fromEngineEnergy(flash.enthalpy_Jmol);
-        pt[9].entropy_JkgK = fromEngineEnergy(flash.entropy_JmolK);
-        pt[9].quality = flash.quality;
-    }
-
+    pt[6] = expansionValveInlet(pt[4].pressure_Pa);
+    pt[7] = evaporatorInlet(pt[6].enthalpy_Jkg, pt[8].pressure_Pa);
+    pt[9] = evaporatorOutlet(pt[8], evaporatorOutletTemperature);
     pt[2] = pt[1];
+
     flows(result);
-
-    track(m_library.saturationAtPressure(toEnginePressure(condensingPressure), 2, sat));
-    report();
-    track(m_library.saturationAtPressure(toEnginePressure(evaporatingPressure), 2, sat));
-    report();
-    result.condenserGlide_K = pt[4].temperature_K - pt[3].temperature_K;
-    result.evaporatorGlide_K = pt[8].temperature_K - pt[7].temperature_K;
-
+    glides(result);
     derivedResults(result);
 
     if (m_onCase)
         m_onCase(caseNumber, in, result);
     m_solvedCases = caseNumber;
+}
+
+void TheoreticalCycleSolver::takeFlash(StatePoint& point, const FluidLibrary::FlashState& flash,
+                                       double density_molL) const {
+    point.density_kgm3 = fromEngineDensity(density_molL);
+    point.enthalpy_Jkg = fromEngineEnergy(flash.enthalpy_Jmol);
+    point.entropy_JkgK = fromEngineEnergy(flash.entropy_JmolK);
+    point.quality = flash.quality;
+}
+
+StatePoint TheoreticalCycleSolver::saturatedPoint(double temperature_K, int phase) {
+    const bool dew = phase == 2;
+    FluidLibrary::SaturationState sat;
+    FluidLibrary::SaturationAtPressure satp;
+    StatePoint point;
+    track(m_library.saturationAtTemperature(temperature_K, phase, sat));
+    report();
+    point.pressure_Pa = fromEnginePressure(sat.pressure_kPa);
+    point.temperature_K = temperature_K;
+    point.density_kgm3 = fromEngineDensity(dew ? sat.vapourDensity_molL : sat.liquidDensity_molL);
+    point.quality = dew ? 1.0 : 0.0;
+    track(m_library.saturationProperties(toEnginePressure(point.pressure_Pa), satp));
+    report();
+    point.enthalpy_Jkg = fromEngineEnergy(dew ? satp.vapourEnthalpy_Jmol : satp.liquidEnthalpy_Jmol);
+    point.entropy_JkgK = fromEngineEnergy(dew ? satp.vapourEntropy_JmolK : satp.liquidEntropy_JmolK);
+    return point;
+}
+
+StatePoint TheoreticalCycleSolver::condenserInletDewPoint(const StatePoint& bubble, double pressureDrop_K) {
+    FluidLibrary::SaturationState sat;
+    FluidLibrary::SaturationAtPressure satp;
+    StatePoint point;
+    // The drop is given in kelvin above the dew temperature at the
+    // condensing pressure.
+    track(m_library.saturationAtPressure(toEnginePressure(bubble.pressure_Pa), 2, sat));
+    report();
+    point.temperature_K = sat.temperature_K + pressureDrop_K;
+    track(m_library.saturationAtTemperature(point.temperature_K, 2, sat));
+    report();
+    point.pressure_Pa = fromEnginePressure(sat.pressure_kPa);
+    point.density_kgm3 = fromEngineDensity(sat.vapourDensity_molL);
+    track(m_library.saturationProperties(toEnginePressure(point.pressure_Pa), satp));
+    report();
+    point.enthalpy_Jkg = fromEngineEnergy(satp.vapourEnthalpy_Jmol);
+    point.entropy_JkgK = fromEngineEnergy(satp.vapourEntropy_JmolK);
+    point.quality = 1.0;
+    return point;
+}
+
+StatePoint TheoreticalCycleSolver::compressorInlet(const StatePoint& dew, double evaporatorOutletTemperature_K) {
+    const CycleInputs& in = *m_input.inputs;
+    StatePoint point = dew;
+    point.temperature_K = in.compressorInletOption == 1 ? evaporatorOutletTemperature_K + in.compressorInletValue
+                                                        : in.compressorInletValue;
+    if (point.temperature_K <= in.evaporatingTemperature_K)
+        return point;
+    FluidLibrary::FlashState flash;
+    track(m_library.flashTP(point.temperature_K, toEnginePressure(point.pressure_Pa), flash));
+    takeFlash(point, flash, flash.vapourDensity_molL);
+    if (m_current.error != 0) {
+        setError(1, kInletTooHigh);
+        report();
+    }
+    return point;
+}
+
+StatePoint TheoreticalCycleSolver::isentropicDischarge(double pressure_Pa, double entropy_JkgK) {
+    FluidLibrary::FlashState flash;
+    StatePoint point;
+    point.pressure_Pa = pressure_Pa;
+    point.entropy_JkgK = entropy_JkgK;
+    track(m_library.flashPS(toEnginePressure(pressure_Pa), toEngineEnergy(entropy_JkgK), flash));
+    point.temperature_K = flash.temperature_K;
+    point.density_kgm3 = fromEngineDensity(flash.density_molL);
+    point.enthalpy_Jkg = fromEngineEnergy(flash.enthalpy_Jmol);
+    point.quality = flash.quality;
+    if (m_current.error > 0)
+        setError(1, kOutletTooHigh);
+    report();
+    return point;
+}
+
+StatePoint TheoreticalCycleSolver::compressorOutlet(double pressure_Pa, const StatePoint& inlet,
+                                                    const StatePoint& isentropic, double isentropicEfficiency) {
+    const CycleInputs& in = *m_input.inputs;
+    FluidLibrary::FlashState flash;
+    StatePoint point;
+    point.pressure_Pa = pressure_Pa;
+    point.enthalpy_Jkg =
+        inlet.enthalpy_Jkg + divide(isentropic.enthalpy_Jkg - inlet.enthalpy_Jkg, isentropicEfficiency);
+    track(m_library.flashPH(toEnginePressure(pressure_Pa), toEngineEnergy(point.enthalpy_Jkg), flash));
+    point.temperature_K = flash.temperature_K;
+    point.density_kgm3 = fromEngineDensity(flash.density_molL);
+    point.entropy_JkgK = fromEngineEnergy(flash.entropy_JmolK);
+    point.quality = flash.quality;
+    if (m_current.error > 0) {
+        const bool tooLow = isentropicEfficiency < kLowestIsentropicEfficiency;
+        if (in.compressorMode == 3)
+            tooLow ? setError(2, kRatingPointSuspect) : setError(1, kOutletTooHigh);
+        else
+            tooLow ? setError(3, kEfficiencyTooLow) : setError(1, kOutletTooHigh);
+    }
+    report();
+    return point;
+}
+
+StatePoint TheoreticalCycleSolver::expansionValveInlet(double condensingPressure_Pa) {
+    const CycleInputs& in = *m_input.inputs;
+    FluidLibrary::FlashState flash;
+    StatePoint point;
+    point.pressure_Pa = condensingPressure_Pa;
+    point.temperature_K =
+        in.expansionValveOption == 1 ? in.condensingTemperature_K - in.expansionValveValue : in.expansionValveValue;
+    track(m_library.flashTP(point.temperature_K, toEnginePressure(point.pressure_Pa), flash));
+    report();
+    takeFlash(point, flash, flash.density_molL);
+    return point;
+}
+
+StatePoint TheoreticalCycleSolver::evaporatorInlet(double enthalpy_Jkg, double evaporatingPressure_Pa) {
+    const CycleInputs& in = *m_input.inputs;
+    FluidLibrary::SaturationState sat;
+    FluidLibrary::FlashState flash;
+    StatePoint point;
+    // Throttled to the evaporator inlet, whose pressure is the bubble
+    // pressure at the bubble temperature of the evaporating pressure plus the
+    // evaporator drop (in kelvin).
+    point.enthalpy_Jkg = enthalpy_Jkg;
+    track(m_library.saturationAtPressure(toEnginePressure(evaporatingPressure_Pa), 1, sat));
+    report();
+    point.temperature_K = sat.temperature_K + in.evaporatorPressureDrop_K;
+    track(m_library.saturationAtTemperature(point.temperature_K, 1, sat));
+    point.pressure_Pa = fromEnginePressure(sat.pressure_kPa);
+    track(m_library.flashPH(toEnginePressure(point.pressure_Pa), toEngineEnergy(point.enthalpy_Jkg), flash));
+    report();
+    // The two-phase mixture's own density, not that of its liquid part.
+    point.density_kgm3 = fromEngineDensity(flash.density_molL);
+    point.entropy_JkgK = fromEngineEnergy(flash.entropy_JmolK);
+    point.quality = flash.quality;
+    return point;
+}
+
+StatePoint TheoreticalCycleSolver::evaporatorOutlet(const StatePoint& dew, double temperature_K) {
+    StatePoint point = dew;
+    point.temperature_K = temperature_K;
+    if (point.temperature_K <= dew.temperature_K)
+        return point;
+    FluidLibrary::FlashState flash;
+    track(m_library.flashTP(point.temperature_K, toEnginePressure(point.pressure_Pa), flash));
+    report();
+    takeFlash(point, flash, flash.density_molL);
+    return point;
+}
+
+void TheoreticalCycleSolver::glides(CaseResult& result) {
+    const auto& pt = result.points;
+    // The two dew points are asked for only to keep the property calls in
+    // their established order (a failure in either still marks the run); the
+    // glides come from points already computed.
+    FluidLibrary::SaturationState sat;
+    track(m_library.saturationAtPressure(toEnginePressure(pt[4].pressure_Pa), 2, sat));
+    report();
+    track(m_library.saturationAtPressure(toEnginePressure(pt[8].pressure_Pa), 2, sat));
+    report();
+    result.condenserGlide_K = pt[4].temperature_K - pt[3].temperature_K;
+    result.evaporatorGlide_K = pt[8].temperature_K - pt[7].temperature_K;
 }
 
 void TheoreticalCycleSolver::compressorEfficiencies(CaseResult& result) {
@@ -308,30 +356,6 @@ void TheoreticalCycleSolver::compressorEfficiencies(CaseResult& result) {
 
     if (otherRefrigerant)
         setup(cycleRefrigerant);
-}
-
-void TheoreticalCycleSolver::discharge(CaseResult& result) {
-    const CycleInputs& in = *m_input.inputs;
-    auto& pt = result.points;
-    result.isentropicEfficiency = divide(result.compressorEfficiency, 1.0 - in.heatLosses);
-    const double etaIs = result.isentropicEfficiency;
-
-    FluidLibrary::FlashState flash;
-    pt[1].pressure_Pa = pt[3].pressure_Pa;
-    pt[1].enthalpy_Jkg = pt[10].enthalpy_Jkg + divide(pt[11].enthalpy_Jkg - pt[10].enthalpy_Jkg, etaIs);
-    track(m_library.flashPH(toEnginePressure(pt[1].pressure_Pa), toEngineEnergy(pt[1].enthalpy_Jkg), flash));
-    pt[1].temperature_K = flash.temperature_K;
-    pt[1].density_kgm3 = fromEngineDensity(flash.density_molL);
-    pt[1].entropy_JkgK = fromEngineEnergy(flash.entropy_JmolK);
-    pt[1].quality = flash.quality;
-    if (m_current.error > 0) {
-        const bool tooLow = etaIs < kLowestIsentropicEfficiency;
-        if (in.compressorMode == 3)
-            tooLow ? setError(2, kRatingPointSuspect) : setError(1, kOutletTooHigh);
-        else
-            tooLow ? setError(3, kEfficiencyTooLow) : setError(1, kOutletTooHigh);
-    }
-    report();
 }
 
 void TheoreticalCycleSolver::flows(CaseResult& result) {

@@ -79,9 +79,24 @@ private:
 
     void computeCase(int caseNumber);
     void setup(const std::string& name80);
+    // The state points, one function each, named after where they lie
+    // (numbers as in CaseResult).
+    // Bubble (phase 1, point 4) or dew (phase 2, point 8) point.
+    StatePoint saturatedPoint(double temperature_K, int phase);
+    StatePoint condenserInletDewPoint(const StatePoint& bubble, double pressureDrop_K);       // 3
+    StatePoint compressorInlet(const StatePoint& dew, double evaporatorOutletTemperature_K);  // 10
+    StatePoint isentropicDischarge(double pressure_Pa, double entropy_JkgK);                  // 11
+    StatePoint compressorOutlet(double pressure_Pa, const StatePoint& inlet, const StatePoint& isentropic,
+                                double isentropicEfficiency);                        // 1
+    StatePoint expansionValveInlet(double condensingPressure_Pa);                    // 6
+    StatePoint evaporatorInlet(double enthalpy_Jkg, double evaporatingPressure_Pa);  // 7
+    StatePoint evaporatorOutlet(const StatePoint& dew, double temperature_K);        // 9
+    // Density (the one given), enthalpy, entropy and quality of a flash.
+    void takeFlash(StatePoint& point, const FluidLibrary::FlashState& flash, double density_molL) const;
+
     void compressorEfficiencies(CaseResult& result);
-    void discharge(CaseResult& result);
     void flows(CaseResult& result);
+    void glides(CaseResult& result);
     void derivedResults(CaseResult& result);
 
     // Records the outcome of a property call as the current error.

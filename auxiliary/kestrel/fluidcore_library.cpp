@@ -19,6 +19,22 @@ FluidLibrary::Status makeStatus(int error, const char* text) {
     return {error, message};
 }
 
+// The outputs of a flash routine that the solver does not use, and its error.
+struct FlashScratch {
+    FluidLibrary::Composition x{}, y{};
+    double e = 0, cv = 0, cp = 0, w = 0;
+    int error = 0;
+    char text[kTextLength];
+};
+
+// Runs one flash routine with fresh scratch outputs and returns its outcome.
+template <typename Call>
+FluidLibrary::Status runFlash(Call&& call) {
+    FlashScratch scratch;
+    call(scratch);
+    return makeStatus(scratch.error, scratch.text);
+}
+
 }  // namespace
 
 FluidLibrary::Status FluidcoreLibrary::setupRefrigerant(const std::string& name80) {
@@ -64,39 +80,30 @@ FluidLibrary::Status FluidcoreLibrary::saturationProperties(double pressure_kPa,
 }
 
 FluidLibrary::Status FluidcoreLibrary::flashTP(double temperature_K, double pressure_kPa, FlashState& out) {
-    Composition x{}, y{};
-    double e = 0, cv = 0, cp = 0, w = 0;
-    int error = 0;
-    char text[kTextLength];
     out.temperature_K = temperature_K;
-    TPFLSH_INT(&temperature_K, &pressure_kPa, m_setup.Composition().data(), &out.density_molL,
-               &out.liquidDensity_molL, &out.vapourDensity_molL, x.data(), y.data(), &out.quality, &e,
-               &out.enthalpy_Jmol, &out.entropy_JmolK, &cv, &cp, &w, &error, text, kTextLength);
-    return makeStatus(error, text);
+    return runFlash([&](FlashScratch& k) {
+        TPFLSH_INT(&temperature_K, &pressure_kPa, m_setup.Composition().data(), &out.density_molL,
+                   &out.liquidDensity_molL, &out.vapourDensity_molL, k.x.data(), k.y.data(), &out.quality, &k.e,
+                   &out.enthalpy_Jmol, &out.entropy_JmolK, &k.cv, &k.cp, &k.w, &k.error, k.text, kTextLength);
+    });
 }
 
 FluidLibrary::Status FluidcoreLibrary::flashPS(double pressure_kPa, double entropy_JmolK, FlashState& out) {
-    Composition x{}, y{};
-    double e = 0, cv = 0, cp = 0, w = 0;
-    int error = 0;
-    char text[kTextLength];
     out.entropy_JmolK = entropy_JmolK;
-    PSFLSH_INT(&pressure_kPa, &entropy_JmolK, m_setup.Composition().data(), &out.temperature_K, &out.density_molL,
-               &out.liquidDensity_molL, &out.vapourDensity_molL, x.data(), y.data(), &out.quality, &e,
-               &out.enthalpy_Jmol, &cv, &cp, &w, &error, text, kTextLength);
-    return makeStatus(error, text);
+    return runFlash([&](FlashScratch& k) {
+        PSFLSH_INT(&pressure_kPa, &entropy_JmolK, m_setup.Composition().data(), &out.temperature_K,
+                   &out.density_molL, &out.liquidDensity_molL, &out.vapourDensity_molL, k.x.data(), k.y.data(),
+                   &out.quality, &k.e, &out.enthalpy_Jmol, &k.cv, &k.cp, &k.w, &k.error, k.text, kTextLength);
+    });
 }
 
 FluidLibrary::Status FluidcoreLibrary::flashPH(double pressure_kPa, double enthalpy_Jmol, FlashState& out) {
-    Composition x{}, y{};
-    double e = 0, cv = 0, cp = 0, w = 0;
-    int error = 0;
-    char text[kTextLength];
     out.enthalpy_Jmol = enthalpy_Jmol;
-    PHFLSH_INT(&pressure_kPa, &enthalpy_Jmol, m_setup.Composition().data(), &out.temperature_K, &out.density_molL,
-               &out.liquidDensity_molL, &out.vapourDensity_molL, x.data(), y.data(), &out.quality, &e,
-               &out.entropy_JmolK, &cv, &cp, &w, &error, text, kTextLength);
-    return makeStatus(error, text);
+    return runFlash([&](FlashScratch& k) {
+        PHFLSH_INT(&pressure_kPa, &enthalpy_Jmol, m_setup.Composition().data(), &out.temperature_K,
+                   &out.density_molL, &out.liquidDensity_molL, &out.vapourDensity_molL, k.x.data(), k.y.data(),
+                   &out.quality, &k.e, &out.entropy_JmolK, &k.cv, &k.cp, &k.w, &k.error, k.text, kTextLength);
+    });
 }
 
 void FluidcoreLibrary::reportError(const Status& status) {

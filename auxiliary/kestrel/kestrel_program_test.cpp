@@ -21,6 +21,7 @@
 #include "framework/result_table.h"
 #include "framework/result_variable.h"
 #include "framework/results_set.h"
+#include "platform/archive.h"
 #include "testdata/kestrel_input_writer.h"
 #include "testdata/results_file_reader.h"
 
@@ -53,7 +54,7 @@ Log parseLog(const std::string& bytes) {
     Log log;
     log.size = bytes.size();
     if (bytes.size() >= 4)
-        std::memcpy(&log.status, bytes.data(), 4);
+        log.status = platform::ArchiveReader(bytes).readInt32();
     if (bytes.size() >= 4 + 512) {
         const std::string field = bytes.substr(4, 512);
         log.errorText = field.substr(0, field.find('\0'));

@@ -1,6 +1,5 @@
 #include "auxiliary/limites/fluid_limits.h"
 
-#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include "auxiliary/shared/file_output.h"
 #include "auxiliary/shared/fixed_text.h"
 #include "auxiliary/shared/free_format_reader.h"
+#include "platform/archive.h"
 #include "platform/c_numbers.h"
 #include "platform/path_case.h"
 
@@ -24,11 +24,9 @@ constexpr const char* kLimitsFile = "Limites.txt";
 constexpr std::size_t kMaxNameInPath = 67;
 
 double realAt(std::string_view bytes, std::size_t offset) {
-    std::uint64_t bits = 0;
-    for (std::size_t i = 0; i < 8; ++i) {
-        bits |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[offset + i])) << (8 * i);
-    }
-    return std::bit_cast<double>(bits);
+    platform::ArchiveReader in(bytes);
+    in.skip(offset);
+    return in.readDouble();
 }
 
 struct FileCloser {

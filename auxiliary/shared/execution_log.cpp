@@ -7,6 +7,7 @@
 #include "auxiliary/shared/file_output.h"
 #include "auxiliary/shared/fixed_text.h"
 #include "auxiliary/shared/message_table.h"
+#include "platform/archive.h"
 
 namespace auxiliary {
 namespace {
@@ -51,16 +52,16 @@ std::int32_t ExecutionLog::StatusFor(std::int32_t code) const {
 }
 
 std::string ExecutionLog::Encode(std::int32_t code) const {
-    std::string out;
+    platform::ArchiveWriter out;
     if (code == kNothingToReport) {
-        return out;
+        return out.take();
     }
     const std::int32_t status = StatusFor(code);
-    detail::putInt32(out, status);
+    out.writeInt32(status);
     if (isError(status)) {
         FixedText<512> text = blankText<512>();
         MessageTable::GetErrorText(code, text);
-        out.append(text.data(), text.size());
+        out.writeBytes(std::string_view(text.data(), text.size()));
     }
     if (hasWarnings(status)) {
         std::vector<std::int32_t> codes;
@@ -72,13 +73,13 @@ std::string ExecutionLog::Encode(std::int32_t code) const {
             }
         }
         codes.resize(std::min(codes.size(), kWarningsReported));
-        detail::putInt32(out, static_cast<std::int32_t>(codes.size()));
+        out.writeInt32(static_cast<std::int32_t>(codes.size()));
         for (std::int32_t warningCode : codes) {
             const FixedText<512> text = warningField(warningCode);
-            out.append(text.data(), text.size());
+            out.writeBytes(std::string_view(text.data(), text.size()));
         }
     }
-    return out;
+    return out.take();
 }
 
 void ExecutionLog::Write(std::int32_t code) {

@@ -1,11 +1,8 @@
 #include "auxiliary/shared/file_output.h"
 
-#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-
-#include "auxiliary/shared/fixed_text.h"
 
 namespace auxiliary {
 
@@ -25,26 +22,4 @@ void writeWholeFile(const std::string& path, std::string_view bytes) {
     }
 }
 
-namespace detail {
-
-void putInt32(std::string& out, std::int32_t value) {
-    const auto bits = static_cast<std::uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8) {
-        out.push_back(static_cast<char>((bits >> shift) & 0xFFu));
-    }
-}
-
-void putReal(std::string& out, double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    for (int shift = 0; shift < 64; shift += 8) {
-        out.push_back(static_cast<char>((bits >> shift) & 0xFFu));
-    }
-}
-
-void putZText(std::string& out, std::string_view field) {
-    out += trimRight(field);
-    out.push_back('\0');
-}
-
-}  // namespace detail
 }  // namespace auxiliary

@@ -1,7 +1,6 @@
 // Whole-file output of the auxiliary programs' binary and text files.
 #pragma once
 
-#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,13 +18,4 @@ public:
 // close is checked. Throws FileWriteError on any failure.
 void writeWholeFile(const std::string& path, std::string_view bytes);
 
-namespace detail {
-
-// Little-endian encoders of the binary file layouts.
-void putInt32(std::string& out, std::int32_t value);
-void putReal(std::string& out, double value);
-// The field without its trailing blanks, then one zero byte.
-void putZText(std::string& out, std::string_view field);
-
-}  // namespace detail
 }  // namespace auxiliary

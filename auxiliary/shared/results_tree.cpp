@@ -5,9 +5,11 @@
 namespace auxiliary {
 namespace {
 
-using detail::putInt32;
-using detail::putReal;
-using detail::putZText;
+// A fixed-length field as the file stores it: without its trailing blanks,
+// then one zero byte.
+void writeField(platform::ArchiveWriter& out, std::string_view field) {
+    out.writeZeroTerminatedText(trimRight(field));
+}
 
 // A name given as 40 characters and stored as 80: the 40, then 40 blanks.
 Name80 storedName(std::string_view name) {
@@ -56,56 +58,56 @@ void appendValue(ResultsVariable& variable, double real, std::int32_t integer, s
     }
 }
 
-void writeHeader(const ResultsVariable& variable, std::string& out) {
-    putZText(out, view(variable.name));
-    putZText(out, view(variable.description));
-    putInt32(out, variable.type);
-    putInt32(out, variable.unitKind);
-    putInt32(out, variable.plotFlag);
+void writeHeader(const ResultsVariable& variable, platform::ArchiveWriter& out) {
+    writeField(out, view(variable.name));
+    writeField(out, view(variable.description));
+    out.writeInt32(variable.type);
+    out.writeInt32(variable.unitKind);
+    out.writeInt32(variable.plotFlag);
 }
 
-void writeValues(const ResultsVariable& variable, std::string& out) {
-    putInt32(out, variable.valueCount());
+void writeValues(const ResultsVariable& variable, platform::ArchiveWriter& out) {
+    out.writeInt32(variable.valueCount());
     switch (variable.type) {
         case kRealResult:
             for (double value : variable.realValues) {
-                putReal(out, value);
+                out.writeDouble(value);
             }
             break;
         case kIntegerResult:
             for (std::int32_t value : variable.integerValues) {
-                putInt32(out, value);
+                out.writeInt32(value);
             }
             break;
         default:
             for (const Name80& value : variable.textValues) {
-                putZText(out, view(value));
+                writeField(out, view(value));
             }
             break;
     }
 }
 
-void writeTable(const ResultsTable& table, std::string& out) {
+void writeTable(const ResultsTable& table, platform::ArchiveWriter& out) {
     if (table.kind > 0) {
-        putInt32(out, table.kind);
+        out.writeInt32(table.kind);
     }
-    putZText(out, view(table.name));
+    writeField(out, view(table.name));
     if (table.subTableCount() > 0) {
-        putInt32(out, table.subTableCount());
+        out.writeInt32(table.subTableCount());
     }
     if (!table.lines.empty()) {
         // Column by column; each column takes its name and attributes from
         // the last line. A cell that an earlier line lacks has no values.
         const auto& lastLine = table.lines.back();
-        putInt32(out, static_cast<std::int32_t>(lastLine.size()));
+        out.writeInt32(static_cast<std::int32_t>(lastLine.size()));
         for (std::size_t column = 0; column < lastLine.size(); ++column) {
             writeHeader(lastLine[column], out);
-            putInt32(out, table.lineCount());
+            out.writeInt32(table.lineCount());
             for (const auto& line : table.lines) {
                 if (column < line.size()) {
                     writeValues(line[column], out);
                 } else {
-                    putInt32(out, 0);
+                    out.writeInt32(0);
                 }
             }
         }
@@ -115,14 +117,14 @@ void writeTable(const ResultsTable& table, std::string& out) {
     }
 }
 
-void writeSection(const ResultsNode& node, std::string& out) {
-    putZText(out, view(node.name));
-    putInt32(out, node.childCount());
-    putInt32(out, node.variableCount());
-    putInt32(out, node.tableCount());
+void writeSection(const ResultsNode& node, platform::ArchiveWriter& out) {
+    writeField(out, view(node.name));
+    out.writeInt32(node.childCount());
+    out.writeInt32(node.variableCount());
+    out.writeInt32(node.tableCount());
     std::int32_t position = 1;
     for (const auto& child : node.children) {
-        putInt32(out, position++);
+        out.writeInt32(position++);
         writeSection(*child, out);
     }
     for (const ResultsVariable& variable : node.variables) {
@@ -222,15 +224,15 @@ void ResultsTree::AppendTableCellValue(std::int32_t line, std::int32_t& cell, do
 }
 
 std::string ResultsTree::Encode() const {
-    std::string out;
-    putInt32(out, 0);  // header word: nothing ever sets it
+    platform::ArchiveWriter out;
+    out.writeInt32(0);  // header word: nothing ever sets it
     writeSection(m_root, out);
-    return out;
+    return out.take();
 }
 
 void ResultsTree::WriteFile() const { writeWholeFile(FileName(), Encode()); }
 
-void ResultsTree::WriteVariable(const ResultsVariable& variable, std::string& out) {
+void ResultsTree::WriteVariable(const ResultsVariable& variable, platform::ArchiveWriter& out) {
     writeHeader(variable, out);
     writeValues(variable, out);
 }

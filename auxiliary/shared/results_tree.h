@@ -31,6 +31,7 @@
 
 #include "auxiliary/shared/file_output.h"
 #include "auxiliary/shared/fixed_text.h"
+#include "platform/archive.h"
 
 namespace auxiliary {
 
@@ -126,7 +127,7 @@ public:
     void WriteFile() const;
 
     // Appends one variable's header and values to `out`, in the file layout.
-    static void WriteVariable(const ResultsVariable& variable, std::string& out);
+    static void WriteVariable(const ResultsVariable& variable, platform::ArchiveWriter& out);
 
 private:
     ResultsNode m_root;

@@ -20,6 +20,7 @@ public:
     void ShowError(const std::string& /*caption*/, const std::string& text) override {
         throw std::runtime_error(text.empty() ? "the file is not a settings file" : text);
     }
+    void ShowPlain(const std::string& caption, const std::string& text) override { ShowError(caption, text); }
     int AskYesNo(const std::string& /*caption*/, const std::string& /*text*/) override { return framework::kIdNo; }
 };
 

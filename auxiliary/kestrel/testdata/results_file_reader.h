@@ -5,12 +5,13 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/archive.h"
 
 namespace auxiliary::testing {
 
@@ -59,48 +60,21 @@ public:
         if (reader.i32() != 0)
             throw std::runtime_error("header word is not 0");
         ReadSection root = reader.section();
-        if (reader.m_pos != bytes.size())
-            throw std::runtime_error("data after the root section at offset " + std::to_string(reader.m_pos));
+        if (!reader.m_in.atEnd())
+            throw std::runtime_error("data after the root section at offset " +
+                                     std::to_string(reader.m_in.offset()));
         return root;
     }
 
 private:
-    explicit ResultsFileReader(const std::string& bytes) : m_bytes(bytes) {}
+    explicit ResultsFileReader(const std::string& bytes) : m_in(bytes) {}
 
-    void need(std::size_t n) const {
-        if (m_bytes.size() - m_pos < n)
-            throw std::runtime_error("offset " + std::to_string(m_pos + n) + " is beyond the end of data at " +
-                                     std::to_string(m_bytes.size()));
-    }
-    std::int32_t i32() {
-        need(4);
-        std::uint32_t v = 0;
-        for (int i = 0; i < 4; ++i)
-            v |= static_cast<std::uint32_t>(static_cast<unsigned char>(m_bytes[m_pos + i])) << (8 * i);
-        m_pos += 4;
-        return static_cast<std::int32_t>(v);
-    }
-    double real() {
-        need(8);
-        std::uint64_t v = 0;
-        for (int i = 0; i < 8; ++i)
-            v |= static_cast<std::uint64_t>(static_cast<unsigned char>(m_bytes[m_pos + i])) << (8 * i);
-        m_pos += 8;
-        double d;
-        std::memcpy(&d, &v, sizeof d);
-        return d;
-    }
-    std::string ztext() {
-        const auto end = m_bytes.find('\0', m_pos);
-        if (end == std::string::npos)
-            throw std::runtime_error("text without zero byte at " + std::to_string(m_pos));
-        std::string text = m_bytes.substr(m_pos, end - m_pos);
-        m_pos = end + 1;
-        return text;
-    }
+    std::int32_t i32() { return m_in.readInt32(); }
+    double real() { return m_in.readDouble(); }
+    std::string ztext() { return m_in.readZeroTerminatedText(); }
     std::int32_t count() {
         const std::int32_t n = i32();
-        if (n < 0 || static_cast<std::size_t>(n) > m_bytes.size())
+        if (n < 0 || static_cast<std::size_t>(n) > m_in.size())
             throw std::runtime_error("bad count");
         return n;
     }
@@ -165,8 +139,7 @@ private:
         return s;
     }
 
-    const std::string& m_bytes;
-    std::size_t m_pos = 0;
+    platform::ArchiveReader m_in;
 };
 
 }  // namespace auxiliary::testing

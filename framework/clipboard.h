@@ -1,0 +1,27 @@
+#pragma once
+
+// Copying the selected cells of a result grid to the clipboard as plain text
+// (cells separated by tabs, rows by line ends). The desktop program installs
+// a sink over the system clipboard.
+
+#include <string>
+
+namespace framework {
+
+class ResultGrid;
+
+class ClipboardSink {
+public:
+    virtual ~ClipboardSink() = default;
+    // Replaces the clipboard's content by the text (Windows-1252 bytes).
+    virtual void SetText(const std::string& text) = 0;
+};
+
+// Installs the sink (not owned; it must outlive its use). Null, the state at
+// start, copies nothing.
+void SetClipboardSink(ClipboardSink* sink);
+
+// The grid's selection (ResultGrid::GetClip) into the clipboard.
+void CopyGridSelectionToClipboard(const ResultGrid& grid);
+
+}  // namespace framework

@@ -1,0 +1,38 @@
+#pragma once
+
+// The main program's reading of the solver's execution log ("Execution.log"
+// in the current folder, written when a run ends) and the report it shows.
+// Layout, little-endian:
+//   int32 status: 0 success, 1 warnings, 2 error, 3 error and warnings
+//   status 2 or 3: the error text in 512 bytes (up to the first zero byte)
+//   status 1 or 3: int32 count (1..5), then count warning texts of 512 bytes
+
+#include <cstdint>
+#include <string>
+
+namespace framework {
+
+inline constexpr const char* kExecutionLogName = "Execution.log";
+
+struct ExecutionLogReport {
+    // 0 when the log was read; -1 when it could not be opened, or when its
+    // status, a text or the warning count is missing or out of range.
+    int result = -1;
+    bool opened = false;
+    std::int32_t status = 0;
+    // The error text, then the warnings: "Warnings: \n" (after "\n" when
+    // an error text precedes) and one "- " + warning + "\n" line each.
+    // Empty unless the log was read whole.
+    std::string text;
+};
+
+// Reads the log at path; never throws for the file's content.
+ExecutionLogReport ReadExecutionLog(const std::string& path);
+
+// Reads "Execution.log" of the current folder. A log that cannot be opened
+// shows message 1002; a status above 0 shows the text in a plain box (caption:
+// the program title). 0 when the log was read, -1 otherwise (and then no box
+// but the 1002). Called by the execution runner after the solver has ended.
+int ShowExecutionLogWarnings();
+
+}  // namespace framework

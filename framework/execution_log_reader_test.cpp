@@ -1,0 +1,163 @@
+#include "framework/execution_log_reader.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "auxiliary/shared/execution_log.h"
+#include "framework/record_bytes.h"
+#include "framework/recording_presenter.h"
+#include "framework/settings_files.h"
+
+namespace framework {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::RecordBytes;
+using testing::RecordingPresenter;
+
+// A 512-byte text field: the text, a zero byte when there is room, blanks.
+std::string field(const std::string& text) {
+    std::string f = text.substr(0, 512);
+    if (f.size() < 512)
+        f += '\0';
+    return f + std::string(512 - f.size(), ' ');
+}
+
+// Runs each test in a fresh current folder, where the log is looked for.
+class ExecutionLogReader : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_previous = fs::current_path();
+        m_folder = fs::temp_directory_path() / ("calyx_log_" + std::to_string(::getpid()));
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        fs::current_path(m_folder);
+        m_savedTitle = theConfiguration.PROGRAMTITLE;
+        theConfiguration.PROGRAMTITLE = "Calyx";
+    }
+    void TearDown() override {
+        theConfiguration.PROGRAMTITLE = m_savedTitle;
+        fs::current_path(m_previous);
+        fs::remove_all(m_folder);
+    }
+    void putLog(const std::string& bytes) {
+        std::ofstream(m_folder / kExecutionLogName, std::ios::binary) << bytes;
+    }
+
+    fs::path m_previous;
+    fs::path m_folder;
+    std::string m_savedTitle;
+    RecordingPresenter m_presenter;
+};
+
+TEST_F(ExecutionLogReader, StatusesCountsAndShortFiles) {
+    const std::string full512(512, 'x');
+    struct Row {
+        const char* what;
+        std::string bytes;
+        int result;
+        std::string shown;  // the plain box's text; empty: no box
+    };
+    const Row rows[] = {
+        {"success", RecordBytes().int32(0).str(), 0, ""},
+        {"error", RecordBytes().int32(2).str() + field("Compressor failed."), 0, "Compressor failed."},
+        {"error text over all 512 bytes", RecordBytes().int32(2).str() + full512, 0, full512},
+        {"two warnings", RecordBytes().int32(1).int32(2).str() + field("W one") + field("W two"), 0,
+         "Warnings: \n- W one\n- W two\n"},
+        {"error and a warning",
+         RecordBytes().int32(3).str() + field("E") + RecordBytes().int32(1).str() + field("W"), 0,
+         "E\nWarnings: \n- W\n"},
+        {"error and warnings, empty error text",
+         RecordBytes().int32(3).str() + field("") + RecordBytes().int32(1).str() + field("W"), 0,
+         "Warnings: \n- W\n"},
+        {"five warnings and bytes after them",
+         RecordBytes().int32(1).int32(5).str() + field("a") + field("b") + field("c") + field("d") + field("e") +
+             "junk",
+         0, "Warnings: \n- a\n- b\n- c\n- d\n- e\n"},
+        {"status 4", RecordBytes().int32(4).str() + field("E"), -1, ""},
+        {"status -1", RecordBytes().int32(-1).str(), -1, ""},
+        {"warning count 0", RecordBytes().int32(1).int32(0).str(), -1, ""},
+        {"warning count 6",
+         RecordBytes().int32(1).int32(6).str() + field("a") + field("b") + field("c") + field("d") + field("e") +
+             field("f"),
+         -1, ""},
+        {"empty file", "", -1, ""},
+        {"status cut", std::string("\x01\x00", 2), -1, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        m_presenter.boxes.clear();
+        putLog(row.bytes);
+        EXPECT_EQ(ShowExecutionLogWarnings(), row.result);
+        if (row.shown.empty()) {
+            EXPECT_TRUE(m_presenter.boxes.empty());
+            continue;
+        }
+        ASSERT_EQ(m_presenter.boxes.size(), 1u);
+        EXPECT_TRUE(m_presenter.boxes[0].plain);
+        EXPECT_EQ(m_presenter.boxes[0].caption, "Calyx");
+        EXPECT_EQ(m_presenter.boxes[0].text, row.shown);
+    }
+}
+
+TEST_F(ExecutionLogReader, LogEndingInsideATextOrCountShowsNothing) {
+    const std::string whole =
+        RecordBytes().int32(3).str() + field("E") + RecordBytes().int32(2).str() + field("W1") + field("W2");
+    // Cuts around every field boundary and inside each field.
+    std::set<std::size_t> cuts;
+    for (std::size_t boundary : {0, 4, 516, 520, 1032, 1544}) {
+        for (std::size_t cut : {boundary, boundary + 1, boundary + 3, boundary + 200})
+            cuts.insert(cut);
+        if (boundary > 0)
+            cuts.insert(boundary - 1);
+    }
+    for (std::size_t cut : cuts) {
+        if (cut >= whole.size())
+            continue;
+        SCOPED_TRACE("cut at " + std::to_string(cut));
+        m_presenter.boxes.clear();
+        putLog(whole.substr(0, cut));
+        EXPECT_EQ(ShowExecutionLogWarnings(), -1);
+        EXPECT_TRUE(m_presenter.boxes.empty());
+        const ExecutionLogReport report = ReadExecutionLog(kExecutionLogName);
+        EXPECT_TRUE(report.opened);
+        EXPECT_EQ(report.text, "");
+    }
+}
+
+TEST_F(ExecutionLogReader, MissingLogShowsMessage1002) {
+    EXPECT_EQ(ShowExecutionLogWarnings(), -1);
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_FALSE(m_presenter.boxes[0].plain || m_presenter.boxes[0].question);
+    EXPECT_EQ(m_presenter.boxes[0].text, "Error opening temporary file.");
+    EXPECT_FALSE(ReadExecutionLog(kExecutionLogName).opened);
+}
+
+TEST_F(ExecutionLogReader, ReadsWhatTheSolverWrites) {
+    auxiliary::ResultsTree tree;
+    auxiliary::WarningList warnings;
+    auxiliary::WarningList::AddTo(1010, 0.5, warnings);
+    auxiliary::WarningList::AddTo(3, 2.0, warnings);
+    const auxiliary::ExecutionLog log(tree, warnings);
+    putLog(log.Encode(2));
+
+    // Texts of the solver's message tables: error 2, warnings 1010 and 3.
+    const std::string error = "Calculations can\xB4t be performed. \nCheck input values.";
+    const std::string first =
+        "Compressor: incorrect admission quality which can indicate that the expansion device has more capacity "
+        "than the necessary.You are using a Capillary Tube/Short Tube as expansion device. If you want fix this "
+        "warning increase the CT/ST length or decrease the CT/ST diameter so that the mass flow rate becomes lower.";
+    const std::string second = "dogleg funcion, delta";
+    const ExecutionLogReport report = ReadExecutionLog(kExecutionLogName);
+    EXPECT_EQ(report.result, 0);
+    EXPECT_EQ(report.status, 3);
+    EXPECT_EQ(report.text, error + "\nWarnings: \n- " + first + "\n- " + second + "\n");
+}
+
+}  // namespace
+}  // namespace framework

@@ -1,0 +1,179 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "framework/clipboard.h"
+#include "framework/fluid_list_files.h"
+#include "framework/help_topic.h"
+#include "framework/linear_extrapolate.h"
+#include "framework/refrigerant_names.h"
+#include "framework/results_test_support.h"
+#include "framework/settings_files.h"
+
+namespace framework {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FakeNames : public RefrigerantNames {
+public:
+    explicit FakeNames(std::set<std::string> names) : m_names(std::move(names)) {}
+    bool Contains(const std::string& name) const override { return m_names.count(name) != 0; }
+
+private:
+    std::set<std::string> m_names;
+};
+
+TEST(GeneralUtilities, ConvertOldRefrigerantName) {
+    const FakeNames installed(
+        {"R290(propane)", "R600(butane)", "R744(CO2)", "R600a(isobutane)", "R717(ammonia)", "propane", "R134a"});
+    const FakeNames few({"R22", "R134a"});
+    struct Row {
+        const RefrigerantNames* names;
+        const char* stored;
+        const char* converted;
+    };
+    const Row rows[] = {
+        {&installed, "PROPANE", "R290(propane)"},
+        {&installed, "BUTANE", "R600(butane)"},
+        {&installed, "CO2", "R744(CO2)"},
+        {&installed, "ISOBUTAN", "R600a(isobutane)"},
+        {&installed, "AMMONIA", "R717(ammonia)"},
+        {&installed, "propane", "propane"},
+        {&installed, "R134a", "R134a"},
+        {&installed, "Propane", "R22"},
+        {&installed, "r134a", "R22"},
+        {&few, "PROPANE", "R22"},
+        {&few, "propane", "R22"},
+        {&few, "R134a", "R134a"},
+        {nullptr, "R134a", "R22"},
+        {nullptr, "PROPANE", "R22"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.stored);
+        SetRefrigerantNames(row.names);
+        EXPECT_EQ(ConvertOldRefrigerantName(row.stored), row.converted);
+    }
+    SetRefrigerantNames(nullptr);
+}
+
+class RecordingViewer : public HelpViewer {
+public:
+    void OpenPage(const fs::path& page) override { pages.push_back(page); }
+    std::vector<fs::path> pages;
+};
+
+// A data folder with bin/ as the current folder and help/5.htm.
+class InDataFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_previous = fs::current_path();
+        m_data = fs::temp_directory_path() / ("calyx_utilities_" + std::to_string(::getpid()));
+        fs::remove_all(m_data);
+        fs::create_directories(m_data / "bin");
+        fs::create_directories(m_data / "help");
+        fs::create_directories(m_data / "elsewhere");
+        std::ofstream(m_data / "help" / "5.htm") << "<html></html>";
+        std::ofstream(m_data / "secret.htm") << "outside the help folder";
+        fs::current_path(m_data / "bin");
+        m_savedTitle = theConfiguration.PROGRAMTITLE;
+    }
+    void TearDown() override {
+        theConfiguration.PROGRAMTITLE = m_savedTitle;
+        SetHelpViewer(nullptr);
+        fs::current_path(m_previous);
+        fs::remove_all(m_data);
+    }
+
+    fs::path m_previous;
+    fs::path m_data;
+    std::string m_savedTitle;
+};
+
+TEST_F(InDataFolder, HelpOpensExistingPagesOnlyUnderTheTitle) {
+    RecordingViewer viewer;
+    SetHelpViewer(&viewer);
+    struct Row {
+        const char* title;
+        const char* topic;
+        bool opens;
+    };
+    const Row rows[] = {
+        {"Calyx", "::/5.htm", true},  {"Other", "::/5.htm", false}, {"calyx", "::/5.htm", false},
+        {"Calyx", "::/6.htm", false}, {"Calyx", "5.htm", false},    {"Calyx", "::/../secret.htm", false},
+        {"Calyx", "::/", false},      {"Calyx", "::/..", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.title) + " " + row.topic);
+        viewer.pages.clear();
+        theConfiguration.PROGRAMTITLE = row.title;
+        ShowHelpTopic(row.topic);
+        if (row.opens) {
+            ASSERT_EQ(viewer.pages.size(), 1u);
+            EXPECT_TRUE(fs::equivalent(viewer.pages[0], m_data / "help" / "5.htm"));
+            EXPECT_TRUE(viewer.pages[0].is_absolute());
+        } else {
+            EXPECT_TRUE(viewer.pages.empty());
+        }
+    }
+}
+
+TEST_F(InDataFolder, FluidListFilesGoFromBinOnly) {
+    for (const char* folder : {"bin", "elsewhere"}) {
+        for (const char* name : {"Limites.txt", "Refrigerantes.txt", "Other.txt"})
+            std::ofstream(m_data / folder / name) << "x";
+    }
+    // Called from another current folder: the bin folder's files go, the
+    // same-named files of the current folder stay.
+    fs::current_path(m_data / "elsewhere");
+    DeleteFluidListFiles(m_data / "bin");
+    EXPECT_FALSE(fs::exists(m_data / "bin" / "Limites.txt"));
+    EXPECT_FALSE(fs::exists(m_data / "bin" / "Refrigerantes.txt"));
+    EXPECT_TRUE(fs::exists(m_data / "bin" / "Other.txt"));
+    EXPECT_TRUE(fs::exists(m_data / "elsewhere" / "Limites.txt"));
+    EXPECT_TRUE(fs::exists(m_data / "elsewhere" / "Refrigerantes.txt"));
+
+    DeleteFluidListFiles(m_data / "bin");  // already gone: no error
+    DeleteFluidListFiles("");              // the start-up never got to bin/
+    DeleteFluidListFiles(".");
+    EXPECT_TRUE(fs::exists(m_data / "elsewhere" / "Limites.txt"));
+}
+
+class RecordingSink : public ClipboardSink {
+public:
+    void SetText(const std::string& text) override { texts.push_back(text); }
+    std::vector<std::string> texts;
+};
+
+class SelectionGrid : public testing::RecordingGrid {
+public:
+    std::string GetClip() const override { return clip; }
+    std::string clip;
+};
+
+TEST(GeneralUtilities, ClipboardGetsTheGridSelection) {
+    SelectionGrid grid;
+    grid.clip = "T [K]\tp [kPa]\r\n273.15\t101.325\r\n";
+    CopyGridSelectionToClipboard(grid);  // no sink: nothing happens
+    RecordingSink sink;
+    SetClipboardSink(&sink);
+    CopyGridSelectionToClipboard(grid);
+    SetClipboardSink(nullptr);
+    EXPECT_EQ(sink.texts, (std::vector<std::string>{"T [K]\tp [kPa]\r\n273.15\t101.325\r\n"}));
+}
+
+TEST(GeneralUtilities, LinearExtrapolate) {
+    struct Row {
+        double x0, y0, slope, x, y;
+    };
+    const Row rows[] = {{1, 2, 0.5, 3, 3}, {1, 2, 0.5, -1, 1}, {0, -4, 0, 100, -4}, {2, 1, -2, 2, 1}};
+    for (const Row& r : rows)
+        EXPECT_EQ(LinearExtrapolate(r.x0, r.y0, r.slope, r.x), r.y);
+}
+
+}  // namespace
+}  // namespace framework
