@@ -137,6 +137,13 @@ void CDetailedResultTable::LoadFromArchive(platform::ArchiveReader& ar, int dept
     m_childNodes = std::move(loaded.m_childNodes);
 }
 
+void CDetailedResultTable::SetLinkedTable(CResultTable* table) {
+    CResultTable::SetLinkedTable(table);
+    for (auto& child : m_childNodes) {
+        child->SetLinkedTable(table);
+    }
+}
+
 void CDetailedResultTable::CopyFrom(const CDetailedResultTable& other) {
     if (&other == this) {
         return;
@@ -145,6 +152,7 @@ void CDetailedResultTable::CopyFrom(const CDetailedResultTable& other) {
     for (const auto& child : other.m_childNodes) {
         auto copy = std::make_unique<CResultsNode>();
         copy->CopyFrom(*child);
+        copy->SetLinkedTable(nullptr);
         m_childNodes.push_back(std::move(copy));
     }
 }
