@@ -318,23 +318,40 @@ void CComponent::SaveToArchive(platform::ArchiveWriter& ar) const {
     saveSet(stringVariables, ar);
 }
 
-void CComponent::LoadFromArchive(platform::ArchiveReader& ar) {
+bool CComponent::ReadArchiveRecord(platform::ArchiveReader& ar, ArchiveRecord& out) {
     std::string first = ar.readText();
-    if (first == kLegacyMarker) {
-        m_versionVariable->SetValue("2.15");
-        LoadLegacyArchive(ar);
+    if (first == kLegacyMarker)
+        return false;
+    ArchiveRecord record;
+    record.name = std::move(first);
+    record.version = ar.readText();
+    record.reals = loadRecords<CRealVariable>(ar);
+    record.integers = loadRecords<CIntegerVariable>(ar);
+    record.texts = loadRecords<CStringVariable>(ar);
+    out = std::move(record);
+    return true;
+}
+
+void CComponent::ApplyArchiveRecord(const ArchiveRecord& record) {
+    m_nameVariable->SetValue(record.name);
+    m_versionVariable->SetValue(record.version);
+    applyRecords(realVariables, record.reals);
+    applyRecords(integerVariables, record.integers);
+    applyRecords(stringVariables, record.texts);
+}
+
+void CComponent::LoadLegacyRecord(platform::ArchiveReader& ar) {
+    m_versionVariable->SetValue("2.15");
+    LoadLegacyArchive(ar);
+}
+
+void CComponent::LoadFromArchive(platform::ArchiveReader& ar) {
+    ArchiveRecord record;
+    if (!ReadArchiveRecord(ar, record)) {
+        LoadLegacyRecord(ar);
         return;
     }
-    std::string version = ar.readText();
-    auto reals = loadRecords<CRealVariable>(ar);
-    auto integers = loadRecords<CIntegerVariable>(ar);
-    auto texts = loadRecords<CStringVariable>(ar);
-
-    m_nameVariable->SetValue(first);
-    m_versionVariable->SetValue(version);
-    applyRecords(realVariables, reals);
-    applyRecords(integerVariables, integers);
-    applyRecords(stringVariables, texts);
+    ApplyArchiveRecord(record);
 }
 
 void CComponent::LoadLegacyArchive(platform::ArchiveReader& /*ar*/) {

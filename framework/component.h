@@ -152,6 +152,26 @@ public:
     StringSet stringVariables;
 
 protected:
+    // A component record read whole and not yet applied, so that a subclass
+    // can read what follows it and change nothing when any part fails.
+    struct ArchiveRecord {
+        std::string name;
+        std::string version;
+        std::vector<std::unique_ptr<CRealVariable>> reals;
+        std::vector<std::unique_ptr<CIntegerVariable>> integers;
+        std::vector<std::unique_ptr<CStringVariable>> texts;
+    };
+    // Reads a record of the current format into out without changing this
+    // component. Returns false, with the reader just past the marker, when the
+    // record begins with "Version 2.15".
+    static bool ReadArchiveRecord(platform::ArchiveReader& ar, ArchiveRecord& out);
+    // Name, version, then each record into the variable of its key (see
+    // LoadFromArchive).
+    void ApplyArchiveRecord(const ArchiveRecord& record);
+    // The old format's route, after its marker: version "2.15", then
+    // LoadLegacyArchive.
+    void LoadLegacyRecord(platform::ArchiveReader& ar);
+
     // One entry per parametric variable not hidden from studies, by key.
     std::vector<VariableEntry> parametricVariables;
     std::vector<VariableEntry> index;

@@ -1,0 +1,51 @@
+#pragma once
+
+// The catalogue steps of the program's start-up and exit: the materials and
+// insulations catalogues are loaded from the data folder's bin/ and completed
+// with their default entries, whose values always win over the file's.
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "components/material.h"
+
+namespace components {
+
+inline constexpr const char* kMaterialsFileName = "ListaMateriales.bin";
+inline constexpr const char* kInsulationsFileName = "ListaInsulations.bin";
+
+// Messages (framework::ShowErrorMessage) for a catalogue that cannot be read.
+inline constexpr int kMaterialsFileMessage = 1013;
+inline constexpr int kInsulationsFileMessage = 1014;
+
+// A catalogue file that is damaged or truncated. The start-up shows the
+// message of GetMessageCode() with framework::ShowErrorMessage and ends;
+// what() tells where the archive broke, for logs.
+class CatalogueLoadError : public std::runtime_error {
+public:
+    CatalogueLoadError(int messageCode, const std::string& detail)
+        : std::runtime_error(detail), m_messageCode(messageCode) {}
+    int GetMessageCode() const noexcept { return m_messageCode; }
+
+private:
+    int m_messageCode;
+};
+
+// Adds or replaces "Copper", "Aluminium", "Steel" and "Stainless Steel" (and
+// for insulations "Default", "Armaflex" and "none") with their standard values,
+// the name variable set to the name.
+void AddDefaultMaterials(CMaterialList& list);
+void AddDefaultInsulations(CInsulationList& list);
+
+// Creates theMaterialList, loads binFolder/ListaMateriales.bin into it and adds
+// the default materials; then the same for theInsulationList and
+// ListaInsulations.bin. A missing file is no error (the defaults alone). A
+// damaged file throws CatalogueLoadError with 1013 (materials) or 1014
+// (insulations); the component's own refusals (CCalyxException) pass unchanged.
+void LoadMaterialCatalogues(const std::filesystem::path& binFolder);
+
+// Deletes both catalogues; for the program's exit.
+void ReleaseCatalogues();
+
+}  // namespace components

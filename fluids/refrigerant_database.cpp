@@ -1,0 +1,331 @@
+#include "fluids/refrigerant_database.h"
+
+#include <dlfcn.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+#include "framework/calyx_exception.h"
+#include "platform/atomic_file.h"
+#include "platform/c_numbers.h"
+#include "platform/path_case.h"
+
+extern char** environ;
+
+namespace fluids {
+
+CRefrigerantDatabase theRefrigerantDatabase;
+
+namespace fs = std::filesystem;
+
+// The two exports of the property library that the load needs. A library
+// that lacks either counts as not loaded.
+class CRefrigerantDatabase::Library {
+public:
+    using LeeInfo = void (*)(const char* path, int* a, int* b, char* text);
+    using Info = void (*)(int component, double* molarMass, double* tripleT, double* boilingT, double* criticalT,
+                          double* criticalP, double* criticalD, double* criticalZ, double* acentric, double* dipole,
+                          double* gasConstant);
+
+    static std::unique_ptr<Library> Open(const fs::path& path) {
+        void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr)
+            return nullptr;
+        auto library = std::unique_ptr<Library>(new Library(handle));
+        library->m_leeInfo = reinterpret_cast<LeeInfo>(dlsym(handle, "leeinfo_intdll"));
+        library->m_info = reinterpret_cast<Info>(dlsym(handle, "info_intdll"));
+        if (library->m_leeInfo == nullptr || library->m_info == nullptr)
+            return nullptr;
+        return library;
+    }
+    ~Library() { dlclose(m_handle); }
+
+    LeeInfo leeInfo() const { return m_leeInfo; }
+    Info info() const { return m_info; }
+
+private:
+    explicit Library(void* handle) : m_handle(handle) {}
+
+    void* m_handle;
+    LeeInfo m_leeInfo = nullptr;
+    Info m_info = nullptr;
+};
+
+namespace {
+
+constexpr std::size_t kLibraryPathLength = 80;
+constexpr std::size_t kLibraryTextLength = 255;
+// Component name field of a ".mix" record, then its fraction.
+constexpr std::size_t kMixNameLength = 15;
+constexpr std::size_t kMixRecordLength = kMixNameLength + 8;
+constexpr std::size_t kMaxMixBytes = 1u << 20;
+constexpr std::size_t kMaxLimitsLine = 5000;
+
+[[noreturn]] void Fail(const char* text) { throw framework::CCalyxException(text, 2); }
+
+bool EndsWithIdx(const std::string& name) {
+    if (name.size() <= 4)
+        return false;
+    std::string extension = name.substr(name.size() - 4);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".idx";
+}
+
+// The fluid files of Fluids_int/ in byte order (the folder's name matched
+// without regard to case).
+std::vector<std::string> ListFluidFiles(const fs::path& cwd) {
+    std::vector<std::string> names;
+    const std::optional<fs::path> folder = platform::resolvePathIgnoringCase(cwd, "Fluids_int");
+    std::error_code error;
+    if (!folder || !fs::is_directory(*folder, error))
+        return names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(*folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (EndsWithIdx(name) && !entry.is_directory(error))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end(), RefrigerantNameLess());
+    return names;
+}
+
+// Runs the limits program by absolute path, without arguments, in the
+// current directory with the inherited environment, and waits for it. Its
+// exit code is not looked at.
+void RunLimites(const fs::path& program) {
+    const std::string path = program.string();
+    char* const argv[] = {const_cast<char*>(path.c_str()), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0)
+        Fail(kLimitesStartFailed);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+// The six limits of a "Limites.txt" line (fields split at blanks; a CR counts
+// as a blank); nullopt when one of them is not a number.
+std::optional<std::array<double, 6>> ParseLimitsLine(const std::string& line) {
+    std::array<double, 6> values{};
+    std::size_t position = 0;
+    for (double& value : values) {
+        position = line.find_first_not_of(" \t\r", position);
+        if (position == std::string::npos)
+            return std::nullopt;
+        const std::size_t end = std::min(line.find_first_of(" \t\r", position), line.size());
+        const std::optional<double> number = platform::parseDoubleStrict(line.substr(position, end - position));
+        if (!number)
+            return std::nullopt;
+        value = *number;
+        position = end;
+    }
+    return values;
+}
+
+// "R134A.idx" is listed as "R134A"; the file names of these fluids are upper
+// case where their display names are not.
+constexpr std::array<std::pair<const char*, const char*>, 10> kDisplayNames = {{
+    {"R134A", "R134a"},
+    {"R152A", "R152a"},
+    {"R141B", "R141b"},
+    {"R142B", "R142b"},
+    {"R143A", "R143a"},
+    {"R227EA", "R227ea"},
+    {"R236EA", "R236ea"},
+    {"R236FA", "R236fa"},
+    {"R245CA", "R245ca"},
+    {"R245FA", "R245fa"},
+}};
+
+double ReadLittleEndianDouble(const char* bytes) {
+    std::uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i)
+        bits = (bits << 8) | static_cast<unsigned char>(bytes[i]);
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+std::int32_t ReadLittleEndianInt32(const char* bytes) {
+    std::uint32_t bits = 0;
+    for (int i = 3; i >= 0; --i)
+        bits = (bits << 8) | static_cast<unsigned char>(bytes[i]);
+    return static_cast<std::int32_t>(bits);
+}
+
+}  // namespace
+
+CRefrigerantDatabase::CRefrigerantDatabase() = default;
+
+CRefrigerantDatabase::~CRefrigerantDatabase() { framework::SetRefrigerantNames(nullptr); }
+
+std::string CRefrigerantDatabase::NormaliseName(const std::string& fileName) {
+    for (const auto& [file, display] : kDisplayNames)
+        if (fileName == file)
+            return display;
+    return fileName;
+}
+
+int CRefrigerantDatabase::ReadComposition(const std::string& name, std::string& composition,
+                                          const std::string& folder) {
+    const std::string pure = name + " (100%)";
+    const std::optional<fs::path> fluidFolder = platform::resolvePathIgnoringCase(folder, "Fluids_int");
+    const std::optional<fs::path> path =
+        fluidFolder ? platform::resolvePathIgnoringCase(*fluidFolder, name + ".mix") : std::nullopt;
+    std::optional<std::string> bytes;
+    if (path) {
+        std::error_code error;
+        const auto size = fs::file_size(*path, error);
+        if (!error && size <= kMaxMixBytes)
+            bytes = platform::readWholeFile(*path);
+    }
+    if (!bytes || bytes->size() < 4) {
+        composition = pure;
+        return 1;
+    }
+    const std::int32_t count = ReadLittleEndianInt32(bytes->data());
+    if (count <= 0 || static_cast<std::size_t>(count) > (bytes->size() - 4) / kMixRecordLength) {
+        composition = pure;
+        return 1;
+    }
+    std::string text;
+    double sum = 0;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const char* record = bytes->data() + 4 + i * kMixRecordLength;
+        const std::string component(record, strnlen(record, kMixNameLength));
+        const double fraction = ReadLittleEndianDouble(record + kMixNameLength);
+        if (i + 1 < count) {
+            // The shown percentages add up to exactly 100: the last one is
+            // what the rounded others leave.
+            const std::string percent = platform::formatFixed(fraction * 100.0, 2);
+            sum += platform::parseDouble(percent);
+            text += component + " (" + percent + "%) - ";
+        } else {
+            text += component + " (" + platform::formatFixed(100.0 - sum, 2) + "%)";
+        }
+    }
+    composition = text;
+    return 2;
+}
+
+int CRefrigerantDatabase::ReadFluidConstants(const std::string& name, const std::string& /*folder*/,
+                                             double& molarMass, double& criticalTemperature,
+                                             double& criticalPressure, double& criticalDensity) {
+    if (!m_library)
+        return -1;
+    std::string path = "./FLUIDS_INT/" + name;
+    path.resize(kLibraryPathLength, ' ');
+    int componentCount = 0;
+    int errorNumber = 0;
+    std::array<char, kLibraryTextLength + 1> text{};
+    m_library->leeInfo()(path.data(), &componentCount, &errorNumber, text.data());
+    if (errorNumber != 0)
+        return 1;
+    double values[10] = {};
+    m_library->info()(1, &values[0], &values[1], &values[2], &values[3], &values[4], &values[5], &values[6],
+                      &values[7], &values[8], &values[9]);
+    molarMass = values[0];
+    criticalTemperature = values[3];
+    criticalPressure = values[4];
+    criticalDensity = values[5];
+    return 0;
+}
+
+int CRefrigerantDatabase::LoadFluids() {
+    std::error_code error;
+    const fs::path cwd = fs::current_path(error);
+    std::vector<std::string> names = ListFluidFiles(cwd);
+    if (names.empty())
+        return -1;
+
+    {
+        std::string list = platform::formatInteger(static_cast<long long>(names.size())) + "\r\n";
+        for (const std::string& file : names)
+            list += file + "\r\n";
+        std::FILE* out = std::fopen((cwd / "Refrigerantes.txt").c_str(), "wb");
+        if (out == nullptr)
+            Fail(kRefrigerantsFileFailed);
+        const bool written = std::fwrite(list.data(), 1, list.size(), out) == list.size();
+        if (std::fclose(out) != 0 || !written)
+            Fail(kRefrigerantsFileFailed);
+    }
+    for (std::string& name : names)
+        name = NormaliseName(name.substr(0, name.size() - 4));
+
+    // An older limits file must not pass for this run's.
+    fs::remove(cwd / "Limites.txt", error);
+    RunLimites(cwd / "limites");
+    std::ifstream limits(cwd / "Limites.txt", std::ios::binary);
+    if (!limits)
+        Fail(kLimitsFileFailed);
+    m_library = Library::Open(cwd / "libthermolink.so");
+    if (!m_library)
+        Fail(kLibraryFailed);
+
+    RefrigerantSet loaded;
+    std::string line;
+    for (const std::string& name : names) {
+        if (!std::getline(limits, line))
+            break;
+        if (line.size() > kMaxLimitsLine)
+            line.resize(kMaxLimitsLine);
+        const std::optional<std::array<double, 6>> columns = ParseLimitsLine(line);
+        if (!columns)
+            continue;
+        RefrigerantData data{.maxSuperheatedTemperature = (*columns)[0],
+                             .minSaturationTemperature = (*columns)[1],
+                             .maxPressure = (*columns)[2],
+                             .minPressure = (*columns)[3],
+                             .maxSaturationTemperature = (*columns)[4],
+                             .minSubcooledTemperature = (*columns)[5],
+                             .acentricFactor = kAcentricFactorPlaceholder};
+        std::string composition;
+        ReadComposition(name, composition, cwd.string());
+        if (ReadFluidConstants(name, cwd.string(), data.molarMass, data.criticalTemperature, data.criticalPressure,
+                               data.criticalDensity) != 0)
+            continue;
+        // Of two files with the same display name the first stays.
+        loaded.insert(std::make_unique<CRefrigerant>(name, data, composition));
+    }
+    m_library.reset();
+    m_refrigerants = std::move(loaded);
+    framework::SetRefrigerantNames(this);
+    return 0;
+}
+
+CRefrigerant* CRefrigerantDatabase::Find(const std::string& name) const {
+    for (const auto& refrigerant : m_refrigerants)
+        if (refrigerant->GetName() == name)
+            return refrigerant.get();
+    return nullptr;
+}
+
+bool CRefrigerantDatabase::Contains(const std::string& name) const { return Find(name) != nullptr; }
+
+CRefrigerantDatabase::RefrigerantSet::const_iterator CRefrigerantDatabase::FindOrdered(
+    const std::string& name) const {
+    const auto found = m_refrigerants.lower_bound(name);
+    if (found == m_refrigerants.end() || RefrigerantNameLess()(name, (*found)->GetName()))
+        return m_refrigerants.end();
+    return found;
+}
+
+void CRefrigerantDatabase::FillComboBox(framework::ResultComboBox& box) const {
+    box.ResetContent();
+    for (const auto& refrigerant : m_refrigerants)
+        box.AddString(refrigerant->GetName());
+}
+
+void CRefrigerantDatabase::Clear() { m_refrigerants.clear(); }
+
+}  // namespace fluids

@@ -1,0 +1,101 @@
+#pragma once
+
+// The refrigerant database: every fluid the program offers, built once at
+// start-up from the fluid folder. The current directory is the data folder's
+// bin/, which holds Fluids_int/, the limits program `limites` and the
+// property library `libthermolink.so`.
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "fluids/refrigerant.h"
+#include "framework/refrigerant_names.h"
+#include "framework/result_grid.h"
+
+namespace fluids {
+
+// Failure texts of LoadFluids (CCalyxException, code 2).
+inline constexpr const char* kRefrigerantsFileFailed = "An error occurred creating the refrigerants file.";
+inline constexpr const char* kLimitesStartFailed = "Failed to create Limites.exe process.";
+inline constexpr const char* kLimitsFileFailed = "An error ocurred creating the limits file.";
+inline constexpr const char* kLibraryFailed = "Can't find dynamic link library Thermolink.dll.";
+
+// The value the load gives every refrigerant's acentric factor; nothing shows
+// or uses it.
+inline constexpr double kAcentricFactorPlaceholder = 5.0;
+
+struct RefrigerantPointerLess {
+    using is_transparent = void;
+    bool operator()(const std::unique_ptr<CRefrigerant>& a, const std::unique_ptr<CRefrigerant>& b) const {
+        return RefrigerantNameLess()(a->GetName(), b->GetName());
+    }
+    bool operator()(const std::unique_ptr<CRefrigerant>& a, const std::string& b) const {
+        return RefrigerantNameLess()(a->GetName(), b);
+    }
+    bool operator()(const std::string& a, const std::unique_ptr<CRefrigerant>& b) const {
+        return RefrigerantNameLess()(a, b->GetName());
+    }
+};
+
+class CRefrigerantDatabase : public framework::RefrigerantNames {
+public:
+    using RefrigerantSet = std::set<std::unique_ptr<CRefrigerant>, RefrigerantPointerLess>;
+
+    CRefrigerantDatabase();
+    ~CRefrigerantDatabase() override;
+    CRefrigerantDatabase(const CRefrigerantDatabase&) = delete;
+    CRefrigerantDatabase& operator=(const CRefrigerantDatabase&) = delete;
+
+    // Builds the database from the current directory: lists Fluids_int/*.idx
+    // (any letter case of the extension, byte order), writes
+    // "Refrigerantes.txt", runs ./limites and waits for it, reads
+    // "Limites.txt", reads each fluid's constants through ./libthermolink.so
+    // and its composition from its ".mix". 0 when done; -1 when there is no
+    // fluid file (nothing shown). Failures throw CCalyxException (code 2)
+    // with the texts above before any refrigerant is added. A fluid whose
+    // limits line is not six numbers, or that the library cannot make
+    // current, is left out. Installs the database as the refrigerant names
+    // of older files.
+    int LoadFluids();
+
+    // Exact name, case included; null when absent.
+    CRefrigerant* Find(const std::string& name) const;
+    bool Contains(const std::string& name) const override;
+    // The ordered look-up; end() of GetRefrigerants() when absent.
+    RefrigerantSet::const_iterator FindOrdered(const std::string& name) const;
+    // Empties the box and adds every name in the database's order.
+    void FillComboBox(framework::ResultComboBox& box) const;
+    const RefrigerantSet& GetRefrigerants() const { return m_refrigerants; }
+
+    // 1 and name + " (100%)" for a pure fluid (no readable ".mix"); 2 and the
+    // composition read from folder/Fluids_int/<name>.mix for a blend. A
+    // ".mix" whose count is 0 or less, or that does not hold all its
+    // records, counts as pure.
+    static int ReadComposition(const std::string& name, std::string& composition, const std::string& folder);
+    // The display name of a fluid file name without its extension.
+    static std::string NormaliseName(const std::string& fileName);
+
+    // The constants of one fluid from the property library loaded by
+    // LoadFluids: 0 done; -1 when no library is loaded; 1 when the library
+    // cannot make the fluid current (its error number is not 0). Outputs are
+    // untouched unless 0 is returned. The folder is not used: the library is
+    // given "./FLUIDS_INT/" + name.
+    int ReadFluidConstants(const std::string& name, const std::string& folder, double& molarMass,
+                           double& criticalTemperature, double& criticalPressure, double& criticalDensity);
+
+    // Removes every refrigerant (tests and the program's exit).
+    void Clear();
+
+private:
+    class Library;
+
+    RefrigerantSet m_refrigerants;
+    // Loaded only while LoadFluids runs.
+    std::unique_ptr<Library> m_library;
+};
+
+// The program's database, empty until the start-up loads it.
+extern CRefrigerantDatabase theRefrigerantDatabase;
+
+}  // namespace fluids

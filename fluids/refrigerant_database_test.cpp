@@ -1,0 +1,301 @@
+#include "fluids/refrigerant_database.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/calyx_exception.h"
+#include "framework/record_bytes.h"
+#include "platform/atomic_file.h"
+#include "platform/c_numbers.h"
+
+namespace fluids {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kStagedBin = fs::path(CALYX_DATA_DIR) / "bin";
+
+// A fresh bin/ folder as the current directory for one test; the previous
+// current directory comes back at the end.
+class BinFolder {
+public:
+    BinFolder() : m_previous(fs::current_path()) {
+        m_dir = fs::temp_directory_path() /
+                ("calyx_refdb_" + std::to_string(::getpid()) + "_" + std::to_string(++s_counter));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir / "Fluids_int");
+        fs::current_path(m_dir);
+    }
+    ~BinFolder() {
+        fs::current_path(m_previous);
+        fs::remove_all(m_dir);
+    }
+    const fs::path& dir() const { return m_dir; }
+
+    void LinkStaged(const char* name) { fs::create_symlink(kStagedBin / name, m_dir / name); }
+    void LinkProgramAndLibrary() {
+        LinkStaged("limites");
+        LinkStaged("libthermolink.so");
+        LinkStaged("libfluidcore.so");
+    }
+    void CopyFluid(const std::string& from, const std::string& to) {
+        fs::copy_file(kStagedBin / "Fluids_int" / from, m_dir / "Fluids_int" / to);
+    }
+    void Write(const fs::path& relative, const std::string& bytes) {
+        platform::writeFileAtomically(m_dir / relative, bytes);
+    }
+    std::string Read(const fs::path& relative) const { return platform::readWholeFile(m_dir / relative).value(); }
+
+private:
+    static inline int s_counter = 0;
+    fs::path m_previous;
+    fs::path m_dir;
+};
+
+std::string MixFile(const std::vector<std::pair<std::string, double>>& components, int count) {
+    framework::testing::RecordBytes b;
+    b.int32(count);
+    std::string bytes = b.str();
+    for (const auto& [name, fraction] : components) {
+        std::string field = name;
+        field.resize(15, '\0');
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &fraction, sizeof bits);
+        for (int i = 0; i < 8; ++i)
+            field.push_back(static_cast<char>(bits >> (8 * i)));
+        bytes += field;
+    }
+    return bytes;
+}
+
+class RecordingCombo : public framework::ResultComboBox {
+public:
+    void ResetContent() override { items.clear(); }
+    int AddString(const std::string& text) override {
+        items.push_back(text);
+        return static_cast<int>(items.size()) - 1;
+    }
+    std::vector<std::string> items{"stale"};
+};
+
+// The limits line that `limites` writes for one fluid file, read back.
+std::vector<double> LimitsOf(const std::string& fluidFile) {
+    BinFolder folder;
+    folder.LinkStaged("limites");
+    folder.CopyFluid(fluidFile, fluidFile);
+    folder.Write("Refrigerantes.txt", "1\r\n" + fluidFile + "\r\n");
+    EXPECT_EQ(std::system("./limites"), 0);
+    const std::string line = folder.Read("Limites.txt");
+    std::vector<double> values;
+    for (std::size_t at = line.find_first_not_of(' '); values.size() < 6 && at != std::string::npos;
+         at = line.find_first_not_of(' ', line.find(' ', at)))
+        values.push_back(platform::parseDouble(line.substr(at)));
+    EXPECT_EQ(values.size(), 6u);
+    values.resize(6);
+    return values;
+}
+
+TEST(RefrigerantDatabaseTest, LoadsPureFluidsAndABlendInByteOrder) {
+    const std::vector<double> r22Limits = LimitsOf("R22.idx");
+    BinFolder folder;
+    folder.LinkProgramAndLibrary();
+    folder.CopyFluid("R22.idx", "R22.idx");
+    folder.CopyFluid("R134A.idx", "R134A.idx");
+    folder.CopyFluid("R410A.idx", "M.idx");
+    folder.CopyFluid("R410A.mix", "M.mix");
+    folder.Write("Limites.txt", "stale limits of an earlier run\r\n");
+
+    CRefrigerantDatabase db;
+    ASSERT_EQ(db.LoadFluids(), 0);
+    EXPECT_EQ(folder.Read("Refrigerantes.txt"), "3\r\nM.idx\r\nR134A.idx\r\nR22.idx\r\n");
+
+    RecordingCombo combo;
+    db.FillComboBox(combo);
+    EXPECT_EQ(combo.items, (std::vector<std::string>{"M", "R134a", "R22"}));
+    EXPECT_EQ(db.Find("M")->GetComposition(), "R32 (50.00%) - R125 (50.00%)");
+    EXPECT_EQ(db.Find("R134a")->GetComposition(), "R134a (100%)");
+    EXPECT_EQ(db.Find("R22")->GetComposition(), "R22 (100%)");
+    EXPECT_EQ(db.Find("r22"), nullptr) << "names keep their case";
+    EXPECT_FALSE(db.Contains("r22"));
+    EXPECT_EQ(db.FindOrdered("R134"), db.GetRefrigerants().end());
+    ASSERT_NE(db.FindOrdered("R22"), db.GetRefrigerants().end());
+    EXPECT_EQ((*db.FindOrdered("R22"))->GetName(), "R22");
+
+    // Limits equal the line that limites writes for the same file; the
+    // constants are R22's published ones (Kamei et al. 1995: Tc 369.295 K,
+    // pc 4.99 MPa, rho_c 523.84 kg/m3; M 86.468 g/mol), within the equation's
+    // own critical point.
+    const CRefrigerant& r22 = *db.Find("R22");
+    const char* limitKeys[] = {"TempSobreCalentado", "TempMinSaturacion", "PressureMax",
+                               "PressureMin",        "TempMaxSaturacion", "TempSubEnfriado"};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(r22.GetReal(limitKeys[i]), r22Limits[i]) << limitKeys[i];
+    EXPECT_NEAR(r22.GetReal("PesoMolecular"), 86.468, 1e-3);
+    EXPECT_NEAR(r22.GetReal("TempCritica"), 369.295, 0.05);
+    EXPECT_NEAR(r22.GetReal("PresionCritica"), 4.99e6, 0.01e6);
+    EXPECT_NEAR(r22.GetReal("DensidadCritica"), 523.84, 5.0);
+    EXPECT_EQ(r22.GetReal("FactorAcentrico"), 5.0);
+    EXPECT_EQ(r22.GetNameVariable()->GetLabel(), "Refrigerant");
+    EXPECT_EQ(r22.realVariables.size(), 11u);
+    EXPECT_TRUE(r22.integerVariables.empty());
+}
+
+TEST(RefrigerantDatabaseTest, CompositionTexts) {
+    struct Row {
+        const char* name;
+        std::string bytes;
+        int result;
+        std::string text;
+    };
+    const double third = 1.0 / 3.0;
+    const Row rows[] = {
+        {"thirds", MixFile({{"A", third}, {"B", third}, {"C", third}}, 3), 2,
+         "A (33.33%) - B (33.33%) - C (33.34%)"},
+        {"halves", MixFile({{"R32", 0.5}, {"R125", 0.5}}, 2), 2, "R32 (50.00%) - R125 (50.00%)"},
+        {"one component", MixFile({{"R744", 1.0}}, 1), 2, "R744 (100.00%)"},
+        {"long name cut at 15", MixFile({{"ABCDEFGHIJKLMNOPQ", 1.0}}, 1), 2, "ABCDEFGHIJKLMNO (100.00%)"},
+        {"count 0", MixFile({{"A", 1.0}}, 0), 1, "X (100%)"},
+        {"negative count", MixFile({{"A", 1.0}}, -3), 1, "X (100%)"},
+        {"fewer records than counted", MixFile({{"A", 0.5}}, 2), 1, "X (100%)"},
+        {"cut in a record", MixFile({{"A", 0.5}, {"B", 0.5}}, 2).substr(0, 40), 1, "X (100%)"},
+        {"cut in the count", std::string("\x02\x00", 2), 1, "X (100%)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        BinFolder folder;
+        folder.Write("Fluids_int/x.MIX", row.bytes);  // found without regard to case
+        std::string composition;
+        EXPECT_EQ(CRefrigerantDatabase::ReadComposition("X", composition, folder.dir().string()), row.result);
+        EXPECT_EQ(composition, row.text);
+    }
+    BinFolder none;
+    std::string composition;
+    EXPECT_EQ(CRefrigerantDatabase::ReadComposition("R22", composition, none.dir().string()), 1);
+    EXPECT_EQ(composition, "R22 (100%)");
+}
+
+TEST(RefrigerantDatabaseTest, NamesAreNormalisedOnlyOnAnExactMatch) {
+    EXPECT_EQ(CRefrigerantDatabase::NormaliseName("R134A"), "R134a");
+    EXPECT_EQ(CRefrigerantDatabase::NormaliseName("R245FA"), "R245fa");
+    EXPECT_EQ(CRefrigerantDatabase::NormaliseName("r134A"), "r134A");
+    EXPECT_EQ(CRefrigerantDatabase::NormaliseName("R134AX"), "R134AX");
+}
+
+// A stand-in for limites: a shell script writing the given lines.
+void WriteStandInLimites(BinFolder& folder, const std::string& limitsText) {
+    folder.Write("limites.out", limitsText);
+    folder.Write("limites", "#!/bin/sh\ncp limites.out Limites.txt\nexit 3\n");
+    fs::permissions(folder.dir() / "limites", fs::perms::owner_all);
+}
+
+TEST(RefrigerantDatabaseTest, EachFailureGivesItsTextAndAnEmptyDatabase) {
+    const std::string goodLine =
+        "      400.0000      200.0000     5000.0000       10.0000      360.0000      200.0000\r\n";
+    struct Row {
+        const char* name;
+        std::function<void(BinFolder&)> prepare;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"refrigerants file not creatable",
+         [](BinFolder& f) { fs::create_directory(f.dir() / "Refrigerantes.txt"); }, kRefrigerantsFileFailed},
+        {"limites missing", [](BinFolder&) {}, kLimitesStartFailed},
+        {"limites writes nothing",
+         [&](BinFolder& f) {
+             f.Write("limites", "#!/bin/sh\nexit 0\n");
+             fs::permissions(f.dir() / "limites", fs::perms::owner_all);
+             f.Write("Limites.txt", goodLine);  // an earlier run's file must not count
+         },
+         kLimitsFileFailed},
+        {"library missing", [&](BinFolder& f) { WriteStandInLimites(f, goodLine); }, kLibraryFailed},
+        {"library without the exports",
+         [&](BinFolder& f) {
+             WriteStandInLimites(f, goodLine);
+             fs::create_symlink(CALYX_TEST_LIBRARY_WITHOUT_EXPORTS, f.dir() / "libthermolink.so");
+         },
+         kLibraryFailed},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        BinFolder folder;
+        folder.CopyFluid("R22.idx", "R22.idx");
+        row.prepare(folder);
+        CRefrigerantDatabase db;
+        try {
+            db.LoadFluids();
+            ADD_FAILURE() << "loaded";
+        } catch (const framework::CCalyxException& e) {
+            EXPECT_EQ(e.GetMessage(), row.text);
+            EXPECT_EQ(e.GetCode(), 2);
+        }
+        EXPECT_TRUE(db.GetRefrigerants().empty());
+    }
+
+    BinFolder empty;
+    CRefrigerantDatabase db;
+    EXPECT_EQ(db.LoadFluids(), -1) << "no fluid file";
+    RecordingCombo combo;
+    db.FillComboBox(combo);
+    EXPECT_TRUE(combo.items.empty());
+}
+
+TEST(RefrigerantDatabaseTest, LinesThatAreNotSixNumbersSkipTheirFluidOnly) {
+    BinFolder folder;
+    folder.LinkStaged("libthermolink.so");
+    folder.LinkStaged("libfluidcore.so");
+    for (const char* fluid : {"R125.idx", "R134A.idx", "R22.idx", "R32.idx"})
+        folder.CopyFluid(fluid, fluid);
+    const std::string good = "400.0 200.0 5000.0 10.0 360.0 200.0\r\n";
+    WriteStandInLimites(folder, good + "****************** 200.0 5000.0 10.0 360.0 200.0\r\n" +
+                                    "400.0 200.0 5000.0 10.0 360.0\r\n" + good);
+    CRefrigerantDatabase db;
+    ASSERT_EQ(db.LoadFluids(), 0) << "limites' exit code is not looked at";
+    RecordingCombo combo;
+    db.FillComboBox(combo);
+    EXPECT_EQ(combo.items, (std::vector<std::string>{"R125", "R32"}));
+    EXPECT_EQ(db.Find("R32")->GetReal("PressureMax"), 5000.0);
+}
+
+TEST(RefrigerantDatabaseTest, EveryStagedFluidFileBecomesOneRefrigerant) {
+    BinFolder folder;
+    folder.LinkProgramAndLibrary();
+    fs::remove(folder.dir() / "Fluids_int");
+    fs::create_directory_symlink(kStagedBin / "Fluids_int", folder.dir() / "Fluids_int");
+    std::size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(kStagedBin / "Fluids_int"))
+        files += entry.path().extension() == ".idx";
+
+    CRefrigerantDatabase db;
+    ASSERT_EQ(db.LoadFluids(), 0);
+    EXPECT_EQ(db.GetRefrigerants().size(), files);
+    for (const auto& refrigerant : db.GetRefrigerants()) {
+        SCOPED_TRACE(refrigerant->GetName());
+        EXPECT_GT(refrigerant->GetReal("TempCritica"), 0);
+        EXPECT_GT(refrigerant->GetReal("PresionCritica"), 0);
+        EXPECT_GT(refrigerant->GetReal("DensidadCritica"), 0);
+        EXPECT_GT(refrigerant->GetReal("PesoMolecular"), 0);
+        const std::string composition = refrigerant->GetComposition();
+        if (composition.find(" - ") == std::string::npos)
+            continue;
+        // A blend's percentages add up to 100.00.
+        double sum = 0;
+        for (std::size_t open = composition.find('('); open != std::string::npos;
+             open = composition.find('(', open + 1))
+            sum += platform::parseDouble(composition.substr(open + 1));
+        EXPECT_NEAR(sum, 100.0, 1e-9);
+    }
+    // Loaded, the database answers for the names of older files.
+    EXPECT_EQ(framework::ConvertOldRefrigerantName("PROPANE"), "R290(propane)");
+}
+
+}  // namespace
+}  // namespace fluids

@@ -1,0 +1,183 @@
+// The solver's input file of a theoretical-cycle study: a six-line header
+// (version, number of cases, number of varied parameters) and one labelled
+// record per input in the order the solver reads them. Single-byte text, CR LF
+// line ends, numbers in the C locale.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "framework/calyx_exception.h"
+#include "framework/messages.h"
+#include "platform/atomic_file.h"
+#include "studies/theoretical_cycle.h"
+
+namespace studies {
+namespace {
+
+using framework::VariableEntry;
+
+constexpr const char* kCannotWrite =
+    "Couldn't generate temporary output file.\nMaybe you don't have enough space in your hard disk.";
+// "You have to introduce values for all cases of selected variables."
+constexpr int kMissingCaseValues = 5300;
+
+// The version the solver is told, whatever the study's own version.
+constexpr const char* kHeader =
+    "'Version parte grafica'\n"
+    "'3.03'\n"
+    "'N\xFAmero de estudios'\n";
+constexpr const char* kParameterCaption = "'Numero de parametros'\n";
+
+// A FILE* that collects what the variables write into memory.
+class MemoryStream {
+public:
+    MemoryStream() : m_file(open_memstream(&m_buffer, &m_size)) {}
+    ~MemoryStream() {
+        if (m_file != nullptr)
+            std::fclose(m_file);
+        std::free(m_buffer);
+    }
+    MemoryStream(const MemoryStream&) = delete;
+    MemoryStream& operator=(const MemoryStream&) = delete;
+
+    std::FILE* get() const { return m_file; }
+    // Closes the stream; false when it failed (out of memory).
+    bool take(std::string& out) {
+        const bool failed = m_file == nullptr || std::ferror(m_file) != 0;
+        if (m_file != nullptr && std::fclose(m_file) != 0) {
+            m_file = nullptr;
+            return false;
+        }
+        m_file = nullptr;
+        if (failed)
+            return false;
+        out.assign(m_buffer, m_size);
+        return true;
+    }
+
+private:
+    char* m_buffer = nullptr;
+    std::size_t m_size = 0;
+    std::FILE* m_file = nullptr;
+};
+
+std::string withCrLf(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    for (char c : text) {
+        if (c == '\n')
+            out.push_back('\r');
+        out.push_back(c);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string CTheoreticalCycle::BuildKestrelInput() const {
+    const auto real = [this](const char* key) {
+        return VariableEntry{FindRealVariable(key), framework::kRealKind};
+    };
+    const auto integer = [this](const char* key) {
+        return VariableEntry{FindIntegerVariable(key), framework::kIntegerKind};
+    };
+    const auto text = [this](const char* key) {
+        return VariableEntry{FindStringVariable(key), framework::kStringKind};
+    };
+    const auto option = [this](const char* key) { return FindIntegerVariable(key)->value; };
+
+    const bool withCases = option("TheoCycParametrics") != 0;
+    int caseCount = 1;
+    int parameterCount = 0;
+    if (withCases) {
+        caseCount = GetParametricCaseCount();
+        if (caseCount == 0)
+            caseCount = 1;
+        parameterCount = GetParametricVariableCount();
+    }
+
+    // Items 7, 9 and 11 follow the option written just before them: 0 the
+    // fixed temperature, any other value the difference. The options and the
+    // catalogue's refrigerant and rating point are never written per case.
+    struct Record {
+        VariableEntry entry;
+        bool perCase = true;
+    };
+    std::vector<Record> records{
+        {text("TheoCycRef")},
+        {real("TheoCycCondTemp")},
+        {real("TheoCycCondPressureDrop")},
+        {real("TheoCycEvapTemp")},
+        {real("TheoCycEvapPressureDrop")},
+        {integer("TheoCycCompInlet"), false},
+        {real(option("TheoCycCompInlet") == 0 ? "TheoCycCompInletFixTemp" : "TheoCycCompInletAddSH")},
+        {integer("TheoCycEvapOutlet"), false},
+        {real(option("TheoCycEvapOutlet") == 0 ? "TheoCycEvapOutletFixTemp" : "TheoCycEvapOutletFixSH")},
+        {integer("TheoCycExpValve"), false},
+        {real(option("TheoCycExpValve") == 0 ? "TheoCycExpValveFixTemp" : "TheoCycExpValveSC")},
+        {integer("TheoCycCompDeff"), false},
+    };
+    switch (option("TheoCycCompDeff")) {
+        case 0:
+        case 1:
+        case 2: {
+            static constexpr const char* kDemand[] = {"TheoCoolingCapacity", "TheoHeatingCapacity",
+                                                      "TheoCycVolFlowRate"};
+            records.push_back({real(kDemand[option("TheoCycCompDeff")])});
+            records.push_back({real("TheoCycCompVolEff")});
+            records.push_back({real("TheoCycCompEff")});
+            break;
+        }
+        case 3:
+            records.push_back({real("TheoCycCatalogueVolFlowRate")});
+            records.push_back({text("TheoCycCompRef"), false});
+            records.push_back({real("TheoCycCompEvapTemp"), false});
+            records.push_back({real("TheoCycCompCondTemp"), false});
+            records.push_back({real("TheoCycCompSC"), false});
+            records.push_back({real("TheoCycCompSH"), false});
+            records.push_back({real("TheoCycCompRefCap")});
+            records.push_back({real("TheoCycCompPowerInput")});
+            break;
+        default:
+            break;
+    }
+    records.push_back({real("TheoCycCompHeatLosses")});
+
+    // A record with its own case list must hold one value per case: the
+    // solver reads exactly that many values and would take the lines of the
+    // next record for the rest.
+    if (withCases) {
+        for (const Record& record : records) {
+            const int values = framework::CaseValueCount(record.entry);
+            if (record.perCase && record.entry.variable->varied && values > 0 && values != caseCount)
+                throw framework::CCalyxException(framework::ErrorMessageText(kMissingCaseValues),
+                                                 framework::kCodeLoadFailed);
+        }
+    }
+
+    MemoryStream stream;
+    if (stream.get() == nullptr)
+        throw framework::CCalyxException(kCannotWrite, framework::kCodeLoadFailed);
+    const std::string head = std::string(kHeader) + std::to_string(caseCount) + "\n" + kParameterCaption +
+                             std::to_string(parameterCount) + "\n";
+    std::fwrite(head.data(), 1, head.size(), stream.get());
+    for (const Record& record : records)
+        record.entry.variable->WriteToInput(stream.get(), withCases && record.perCase);
+    std::string content;
+    if (!stream.take(content))
+        throw framework::CCalyxException(kCannotWrite, framework::kCodeLoadFailed);
+    return withCrLf(content);
+}
+
+void CTheoreticalCycle::WriteKestrelInput() const {
+    const std::string bytes = BuildKestrelInput();
+    try {
+        platform::writeFileAtomically(kInputFileName, bytes);
+    } catch (const platform::FileError&) {
+        throw framework::CCalyxException(kCannotWrite, framework::kCodeLoadFailed);
+    }
+}
+
+}  // namespace studies

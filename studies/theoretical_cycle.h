@@ -1,0 +1,89 @@
+#pragma once
+
+// The case object of a theoretical-cycle study: refrigerant, condensing and
+// evaporating conditions, the state at the compressor inlet, the evaporator
+// outlet and the expansion-valve inlet, and the compressor, each a named
+// variable in SI units (K, W, m³/s, fractions; pressure drops, superheats and
+// subcoolings as temperature differences in K). It also keeps the compressor
+// rating conditions offered for catalogue data and the results of the last
+// calculation, and writes the solver's input file.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/component.h"
+#include "framework/result_table.h"
+#include "framework/results_set.h"
+
+namespace studies {
+
+class CTheoreticalCycle : public framework::CComponent {
+public:
+    // The name every study the view creates carries.
+    static constexpr const char* kDefaultName = "Theoretical Cycle";
+    // The solver's input file, written into the current folder.
+    static constexpr const char* kInputFileName = "Cuatro_elementos.txt";
+
+    explicit CTheoreticalCycle(const std::string& name = kDefaultName);
+    ~CTheoreticalCycle() override;
+
+    // CopyFrom (name, version, variables), then the stored results: none when
+    // the other holds none, otherwise a copy of the other's. The rating
+    // conditions and the dropped-parameter list are not copied.
+    void CopyAll(const CTheoreticalCycle& other);
+
+    // The variables the current options use, in label order.
+    void GetActiveVariables(std::vector<framework::VariableEntry>& out) const override;
+    // The component record, an int32 (1 when results follow, else 0) and the
+    // stored results' record, which ends the archive.
+    void SaveToArchive(platform::ArchiveWriter& ar) const override;
+    // Reads the whole record before anything changes. A record without
+    // results followed by more bytes: CCalyxException code 1 ("This file is
+    // corrupted..."). A results record that cannot be read: the case data
+    // are taken, the study holds no results, and CCalyxException code 0 says
+    // the results were discarded. platform::ArchiveError and the old-record
+    // refusal (code 1) leave the study as it was.
+    void LoadFromArchive(platform::ArchiveReader& ar) override;
+    // Appends one group of the active variables and captions the first
+    // group of the list "Theoretical Cycle".
+    void AppendVariablesToGroup(std::vector<framework::ParameterGroup>& groups) const override;
+    void DefineRealVariables() override;
+    void DefineIntegerVariables() override;
+    void DefineStringVariables() override;
+    void DefineTables() override;
+
+    // The number of cases the solver runs: 1 without parametric studies or
+    // when the case lists hold fewer than two values.
+    int GetParametricCaseCount() const;
+    // Empties the columns and appends one per varied active variable.
+    void FillParametricCases(std::vector<framework::ResultColumn>& columns) const;
+    // One result column per variable, named by its key, holding one case per
+    // case value, labelled prefix + label + " (*)"; reals and integers are
+    // plottable, texts are not.
+    static void AppendCaseColumns(std::vector<framework::ResultColumn>& columns,
+                                  const std::vector<framework::VariableEntry>& variables,
+                                  const std::string& prefix);
+
+    // Writes kInputFileName into the current folder (see kestrel_input.cpp).
+    // Throws CCalyxException code 1, leaving no input file behind, when the
+    // file cannot be written whole or when a varied input's case list does
+    // not match the case count.
+    void WriteKestrelInput() const;
+    // The bytes WriteKestrelInput writes (the same checks, no file).
+    std::string BuildKestrelInput() const;
+
+    framework::CResultsSet* GetResults() const { return m_results.get(); }
+    // Replaces the stored results (none for null).
+    void SetResults(std::unique_ptr<framework::CResultsSet> results) { m_results = std::move(results); }
+
+    // Filled and read by the view: the varied variables that the current
+    // options no longer use.
+    std::vector<framework::VariableEntry>& GetDroppedParameters() { return m_droppedParameters; }
+
+private:
+    std::vector<framework::VariableEntry> m_droppedParameters;
+    std::unique_ptr<framework::CResultsSet> m_results;
+};
+
+}  // namespace studies
