@@ -173,7 +173,7 @@ const std::string kRootOnly = std::string(4, '\0') + "XXXXX" + std::string(1, '\
 
 TEST_F(KestrelProgramTest, SingleCaseWritesProgressLogAndResults) {
     if (!haveFluid("R134a"))
-        GTEST_SKIP() << "no R134a fluid file staged";
+        FAIL() << "no R134a fluid file staged";
     ASSERT_EQ(runCycle(TestCycle{}), 0) << m_stderr;
     EXPECT_EQ(read("Cases.rcr"), std::string("\x01\0\0\0", 4));
     EXPECT_EQ(read("Execution.log"), std::string(4, '\0'));
@@ -232,7 +232,7 @@ TEST_F(KestrelProgramTest, SingleCaseWritesProgressLogAndResults) {
 
 TEST_F(KestrelProgramTest, BaseNameFromTheCommandLine) {
     if (!haveFluid("R134a"))
-        GTEST_SKIP() << "no R134a fluid file staged";
+        FAIL() << "no R134a fluid file staged";
     writeBytes("study1.txt", writeKestrelInput(TestCycle{}));
     ASSERT_EQ(run({"study1"}), 0) << m_stderr;
     EXPECT_EQ(read("study1.rcr"), std::string("\x01\0\0\0", 4));
@@ -256,7 +256,7 @@ TEST_F(KestrelProgramTest, BaseNameFromTheCommandLine) {
 // fluid is set up again for case 2 and every case lands in its own line.
 TEST_F(KestrelProgramTest, ParametricCases) {
     if (!haveFluid("R22"))
-        GTEST_SKIP() << "no R22 fluid file staged";
+        FAIL() << "no R22 fluid file staged";
     TestCycle cycle;
     cycle.cases = 3;
     cycle.perCase[1] = {quote("R134a"), quote("R22"), quote("R22")};
@@ -316,7 +316,7 @@ TEST_F(KestrelProgramTest, ParametricCases) {
 // efficiency = inlet flow.
 TEST_F(KestrelProgramTest, CompressorModes) {
     if (!haveFluid("R134a"))
-        GTEST_SKIP() << "no R134a fluid file staged";
+        FAIL() << "no R134a fluid file staged";
     struct Row {
         int mode;
         int inletOption;
@@ -365,7 +365,7 @@ TEST_F(KestrelProgramTest, CompressorModes) {
 // efficiencies and mass flow; a rating of another refrigerant runs too.
 TEST_F(KestrelProgramTest, CatalogueRating) {
     if (!haveFluid("R134a") || !haveFluid("R22"))
-        GTEST_SKIP() << "no R134a or R22 fluid file staged";
+        FAIL() << "no R134a or R22 fluid file staged";
     TestCycle reference;
     reference.volumetricEfficiency = 0.85;
     ASSERT_EQ(runCycle(reference), 0) << m_stderr;
@@ -408,7 +408,7 @@ TEST_F(KestrelProgramTest, RunsThatEndOnAnError) {
         std::string logText;
     };
     if (!haveFluid("R134a"))
-        GTEST_SKIP() << "no R134a fluid file staged";
+        FAIL() << "no R134a fluid file staged";
     TestCycle unknownMode;
     unknownMode.mode = 7;
     TestCycle unknownFluid;
@@ -440,7 +440,7 @@ TEST_F(KestrelProgramTest, RunsThatEndOnAnError) {
 // gives item number (file order) and the second case's value text.
 TEST_F(KestrelProgramTest, ImpossibleInputsEndTheRunBeforeTheirCase) {
     if (!haveFluid("R134a"))
-        GTEST_SKIP() << "no R134a fluid file staged";
+        FAIL() << "no R134a fluid file staged";
     const std::string end = ", calculations can\xB4t be performed. Check input values.";
     struct Row {
         int item;
@@ -478,7 +478,7 @@ TEST_F(KestrelProgramTest, ImpossibleInputsEndTheRunBeforeTheirCase) {
 
 TEST_F(KestrelProgramTest, NoCases) {
     if (!haveFluid("R134a"))
-        GTEST_SKIP() << "no R134a fluid file staged";
+        FAIL() << "no R134a fluid file staged";
     TestCycle cycle;
     cycle.cases = 0;
     ASSERT_EQ(runCycle(cycle), 0) << m_stderr;
