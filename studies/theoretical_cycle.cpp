@@ -229,7 +229,11 @@ void CTheoreticalCycle::DefineStringVariables() {
         DefineText(definition);
 }
 
-void CTheoreticalCycle::DefineTables() {}
+void CTheoreticalCycle::DefineTables() {
+    m_ratingConditions = std::make_unique<components::CRatingConditionsList>("Conditions");
+    // The six fixed conditions always fit; the list keeps what was added.
+    components::BuildRatingConditionsList(m_ratingConditions);
+}
 
 void CTheoreticalCycle::CopyAll(const CTheoreticalCycle& other) {
     CopyFrom(other);
