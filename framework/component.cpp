@@ -339,8 +339,16 @@ void CComponent::ApplyArchiveRecord(const ArchiveRecord& record) {
 }
 
 void CComponent::LoadLegacyRecord(platform::ArchiveReader& ar) {
+    // The old-format reader sees the old version while it reads; a record it
+    // refuses leaves the version as it was.
+    const std::string previousVersion = m_versionVariable->value;
     m_versionVariable->SetValue("2.15");
-    LoadLegacyArchive(ar);
+    try {
+        LoadLegacyArchive(ar);
+    } catch (...) {
+        m_versionVariable->SetValue(previousVersion);
+        throw;
+    }
 }
 
 void CComponent::LoadFromArchive(platform::ArchiveReader& ar) {
