@@ -339,8 +339,8 @@ void CComponent::ApplyArchiveRecord(const ArchiveRecord& record) {
 }
 
 void CComponent::LoadLegacyRecord(platform::ArchiveReader& ar) {
-    // The old-format reader sees the old version while it reads; a record it
-    // refuses leaves the version as it was.
+    // The old-format readers see the old version while they read; a record
+    // they refuse leaves the component as it was.
     const std::string previousVersion = m_versionVariable->value;
     m_versionVariable->SetValue("2.15");
     try {

@@ -365,6 +365,20 @@ void CLimitedRealVariable::SetSoftMaximum(double v) {
         softMax = v;
 }
 
+void CLimitedRealVariable::SetHardAndSoftMinimum(double v) {
+    if (!(v < softMax))
+        return;
+    hardMin = v;
+    softMin = v;
+}
+
+void CLimitedRealVariable::SetHardAndSoftMaximum(double v) {
+    if (!(v > softMin))
+        return;
+    hardMax = v;
+    softMax = v;
+}
+
 CLimitedIntegerVariable::CLimitedIntegerVariable(const IntegerDefinition& definition)
     : CIntegerVariable(definition),
       hardMin(definition.limits.hardMin),

@@ -45,8 +45,8 @@ template <typename T>
 struct VariableLimits {
     T hardMin = std::numeric_limits<T>::lowest();
     T hardMax = std::numeric_limits<T>::max();
-    std::optional<T> softMin;
-    std::optional<T> softMax;
+    std::optional<T> softMin{};
+    std::optional<T> softMax{};
     bool minExclusive = false;
     bool maxExclusive = false;
 
@@ -240,6 +240,11 @@ public:
     void SetSoftMinimum(double v);
     // Applied only when softMin < v <= hardMax.
     void SetSoftMaximum(double v);
+    // Move the hard and the soft bound of one side together: the minimum
+    // only when v is below softMax, the maximum only when v is above softMin;
+    // otherwise nothing changes.
+    void SetHardAndSoftMinimum(double v);
+    void SetHardAndSoftMaximum(double v);
 
     double hardMin = 0.0;
     double hardMax = 0.0;
