@@ -16,21 +16,37 @@ endfunction()
 #                [ENVIRONMENT <VAR=value...>] [PREFIX <text>])
 # One GoogleTest executable whose cases become ctest tests. Tests get the
 # compile definitions CALYX_DATA_DIR (the staged data folder),
-# CALYX_SOURCE_DIR (the folder of the CMakeLists.txt that added the test) and
-# CALYX_REFDATA_DIR (data/refdata: independent reference values of the fluids)
-# and CALYX_FLUIDS_DIR (data/fluids: the published fluid data). PREFIX is put
+# CALYX_SOURCE_DIR (the folder of the CMakeLists.txt that added the test),
+# CALYX_BINARY_DIR (its build folder), CALYX_GALLERY_DIR (<build>/gallery,
+# where the gallery test writes its pictures), CALYX_REFDATA_DIR
+# (data/refdata: independent reference values of the fluids) and
+# CALYX_FLUIDS_DIR (data/fluids: the published fluid data). PREFIX is put
 # before each ctest name, so a folder's tests can be run with `ctest -R <prefix>`.
 function(calyx_add_test name)
+  _calyx_add_test_with_main(${name} calyx_test_main ${ARGN})
+endfunction()
+
+# calyx_add_gui_test(<name> ...): as calyx_add_test, for tests of widgets. The
+# main (app/ui/testing) makes a QApplication on the offscreen platform,
+# installs fakes that fail the test when an unscripted box, modal run,
+# chooser or help page would open, and gives every test a fresh temporary
+# current folder.
+function(calyx_add_gui_test name)
+  _calyx_add_test_with_main(${name} calyx_gui_test_main ${ARGN} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+endfunction()
+
+function(_calyx_add_test_with_main name main)
   if(NOT CALYX_BUILD_TESTS)
     return()
   endif()
   cmake_parse_arguments(T "" "PREFIX" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} calyx_test_main)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} ${main})
   target_compile_definitions(${name} PRIVATE
     CALYX_DATA_DIR="${CALYX_DATA_DIR}"
     CALYX_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     CALYX_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}"
+    CALYX_GALLERY_DIR="${CMAKE_BINARY_DIR}/gallery"
     CALYX_REFDATA_DIR="${CMAKE_SOURCE_DIR}/data/refdata"
     CALYX_FLUIDS_DIR="${CMAKE_SOURCE_DIR}/data/fluids")
   set(props)

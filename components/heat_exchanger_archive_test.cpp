@@ -11,6 +11,7 @@
 
 #include "components/heat_exchanger.h"
 #include "components/heat_exchanger_test_data.h"
+#include "framework/calyx_exception.h"
 #include "framework/record_bytes.h"
 #include "platform/archive.h"
 
@@ -217,6 +218,15 @@ TEST(HeatExchangerArchiveTest, FailedLoadsChangeNothing) {
     // A current record whose lists are missing.
     EXPECT_THROW(Load(hx, Record("3.03", false)), platform::ArchiveError);
     EXPECT_EQ(State(hx), before);
+    // A record of the old format goes to the old-format reader, which the
+    // exchanger does not have yet: the base refuses it.
+    try {
+        Load(hx, RecordBytes().text("Version 2.15").int32(0).str());
+        ADD_FAILURE() << "an old-format record loaded";
+    } catch (const framework::CCalyxException& e) {
+        EXPECT_EQ(e.GetCode(), 1);
+    }
+    EXPECT_EQ(Saved(hx), before.substr(before.find('|') + 1));
 }
 
 TEST(HeatExchangerArchiveTest, FullCopyIsIndependentAndCarriesThePointLimits) {

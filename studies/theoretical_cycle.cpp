@@ -31,10 +31,10 @@ using framework::RealDefinition;
 using framework::TextDefinition;
 
 // Hard and soft limits are equal; a range without bounds has none.
-constexpr framework::VariableLimits<double> closed(double min, double max) {
+constexpr framework::VariableLimits<double> closedRange(double min, double max) {
     return {.hardMin = min, .hardMax = max};
 }
-constexpr framework::VariableLimits<double> open(double min, double max) {
+constexpr framework::VariableLimits<double> openRange(double min, double max) {
     return {.hardMin = min, .hardMax = max, .minExclusive = true, .maxExclusive = true};
 }
 constexpr framework::VariableFlags kVariedSigned{.parametric = true, .decimals = true, .negative = true};
@@ -52,7 +52,7 @@ const RealDefinition kReals[] = {
      .label = "Condensation Pressure Drop",
      .unit = kTemperatureStep,
      .init = 0.0,
-     .limits = closed(-5.0, 10.0),
+     .limits = closedRange(-5.0, 10.0),
      .flags = kVariedSigned},
     {.key = "TheoCycEvapTemp",
      .label = "Evaporation Temperature",
@@ -63,7 +63,7 @@ const RealDefinition kReals[] = {
      .label = "Evaporation Pressure Drop",
      .unit = kTemperatureStep,
      .init = 0.0,
-     .limits = closed(-5.0, 10.0),
+     .limits = closedRange(-5.0, 10.0),
      .flags = kVariedSigned},
     {.key = "TheoCycCompInletFixTemp",
      .label = "Compressor Inlet Fixed Temperature",
@@ -99,31 +99,31 @@ const RealDefinition kReals[] = {
      .label = "Swept Volume",
      .unit = kVolumeFlow,
      .init = 0.0027778,
-     .limits = open(0.0, 0.2777778),
+     .limits = openRange(0.0, 0.2777778),
      .flags = kVaried},
     {.key = "TheoCycCompHeatLosses",
      .label = "Heat losses",
      .unit = kFraction,
      .init = 0.05,
-     .limits = open(-0.1, 0.1),
+     .limits = openRange(-0.1, 0.1),
      .flags = kVaried},
     {.key = "TheoCycCompEff",
      .label = "Compressor Efficiency",
      .unit = kFraction,
      .init = 0.8,
-     .limits = closed(0.1, 1.0),
+     .limits = closedRange(0.1, 1.0),
      .flags = kVaried},
     {.key = "TheoCycCompVolEff",
      .label = "Volumetric Efficiency",
      .unit = kFraction,
      .init = 0.9,
-     .limits = closed(0.1, 1.0),
+     .limits = closedRange(0.1, 1.0),
      .flags = kVaried},
     {.key = "TheoCycCatalogueVolFlowRate",
      .label = "Swept Volume",
      .unit = kVolumeFlow,
      .init = 0.0027778,
-     .limits = open(0.0, 0.2777778),
+     .limits = openRange(0.0, 0.2777778),
      .flags = kVaried},
     // The rating point of the catalogue data; its defaults are those of the
     // rating condition "ARI HT".
@@ -131,49 +131,49 @@ const RealDefinition kReals[] = {
      .label = "Evaporation Temperature",
      .unit = kTemperature,
      .init = 280.37,
-     .limits = closed(174.28, 512.5),
+     .limits = closedRange(174.28, 512.5),
      .flags = kFixedSigned},
     {.key = "TheoCycCompCondTemp",
      .label = "Condensation Temperature",
      .unit = kTemperature,
      .init = 327.5944,
-     .limits = closed(174.28, 512.5),
+     .limits = closedRange(174.28, 512.5),
      .flags = kFixedSigned},
     {.key = "TheoCycCompSC",
      .label = "Subcooling",
      .unit = kTemperatureDifference,
      .init = 8.333333,
-     .limits = closed(0.0, 40.0),
+     .limits = closedRange(0.0, 40.0),
      .flags = kFixed},
     {.key = "TheoCycCompSH",
      .label = "Superheat",
      .unit = kTemperatureDifference,
      .init = 11.11111,
-     .limits = closed(0.0, 40.0),
+     .limits = closedRange(0.0, 40.0),
      .flags = kFixed},
     {.key = "TheoCycCompRefCap",
      .label = "Refrigeration Capacity",
      .unit = kPower,
      .init = 2500.0,
-     .limits = open(0.0, 1000000.0),
+     .limits = openRange(0.0, 1000000.0),
      .flags = kVaried},
     {.key = "TheoCycCompPowerInput",
      .label = "Power Input",
      .unit = kPowerInput,
      .init = 800.0,
-     .limits = open(0.0, 154000.0),
+     .limits = openRange(0.0, 154000.0),
      .flags = kVaried},
     {.key = "TheoCoolingCapacity",
      .label = "Cooling Capacity",
      .unit = kPower,
      .init = 10000.0,
-     .limits = open(0.0, 1000000.0),
+     .limits = openRange(0.0, 1000000.0),
      .flags = kVaried},
     {.key = "TheoHeatingCapacity",
      .label = "Heating Capacity",
      .unit = kPower,
      .init = 10000.0,
-     .limits = open(0.0, 1000000.0),
+     .limits = openRange(0.0, 1000000.0),
      .flags = kVaried},
 };
 
@@ -229,7 +229,11 @@ void CTheoreticalCycle::DefineStringVariables() {
         DefineText(definition);
 }
 
-void CTheoreticalCycle::DefineTables() {}
+void CTheoreticalCycle::DefineTables() {
+    m_ratingConditions = std::make_unique<components::CRatingConditionsList>("Conditions");
+    // The six fixed conditions always fit; the list keeps what was added.
+    components::BuildRatingConditionsList(m_ratingConditions);
+}
 
 void CTheoreticalCycle::CopyAll(const CTheoreticalCycle& other) {
     CopyFrom(other);

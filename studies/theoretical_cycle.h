@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "components/rating_conditions.h"
 #include "framework/component.h"
 #include "framework/result_table.h"
 #include "framework/results_set.h"
@@ -77,11 +78,15 @@ public:
     // Replaces the stored results (none for null).
     void SetResults(std::unique_ptr<framework::CResultsSet> results) { m_results = std::move(results); }
 
+    // The six standard compressor rating conditions, built with the study.
+    components::CRatingConditionsList* GetRatingConditions() const { return m_ratingConditions.get(); }
+
     // Filled and read by the view: the varied variables that the current
     // options no longer use.
     std::vector<framework::VariableEntry>& GetDroppedParameters() { return m_droppedParameters; }
 
 private:
+    std::unique_ptr<components::CRatingConditionsList> m_ratingConditions;
     std::vector<framework::VariableEntry> m_droppedParameters;
     std::unique_ptr<framework::CResultsSet> m_results;
 };

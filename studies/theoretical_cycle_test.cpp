@@ -160,6 +160,42 @@ TEST(TheoreticalCycle, OptionAndTextVariables) {
     }
 }
 
+TEST(TheoreticalCycle, RatingConditionsAreTheSixStandardOnes) {
+    struct Row {
+        const char* name;
+        double evap, cond, subcooling, superheat;  // K
+    };
+    const Row rows[] = {
+        {"ARI HT", 280.37, 327.5944, 8.333333, 11.11111},
+        {"ARI MT", 266.4833, 322.03889, 0, 11.11111},
+        {"ARI LT", 241.481, 313.704, 0, 36.1111111},
+        {"ASERCOM HT", 278.15, 323.15, 0, 10},
+        {"ASERCOM MT", 263.15, 318.15, 0, 10},
+        {"ASERCOM LT", 238.15, 313.15, 0, 10},
+    };
+    const CTheoreticalCycle study;
+    const components::CRatingConditionsList* list = study.GetRatingConditions();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetListName(), "Compressor Conditions List");
+    EXPECT_EQ(list->GetCount(), std::size(rows));
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const components::CRatingConditions* condition = list->Find(r.name);
+        ASSERT_NE(condition, nullptr);
+        EXPECT_EQ(condition->FindRealVariable("EvapTemp")->value, r.evap);
+        EXPECT_EQ(condition->FindRealVariable("CondTemp")->value, r.cond);
+        EXPECT_EQ(condition->FindRealVariable("SubCooling")->value, r.subcooling);
+        EXPECT_EQ(condition->FindRealVariable("SuperHeat")->value, r.superheat);
+    }
+    // The study's rating point starts at "ARI HT".
+    const components::CRatingConditions* ariHt = list->Find("ari ht");
+    ASSERT_NE(ariHt, nullptr);
+    EXPECT_EQ(study.FindRealVariable("TheoCycCompEvapTemp")->value, ariHt->FindRealVariable("EvapTemp")->value);
+    EXPECT_EQ(study.FindRealVariable("TheoCycCompCondTemp")->value, ariHt->FindRealVariable("CondTemp")->value);
+    EXPECT_EQ(study.FindRealVariable("TheoCycCompSC")->value, ariHt->FindRealVariable("SubCooling")->value);
+    EXPECT_EQ(study.FindRealVariable("TheoCycCompSH")->value, ariHt->FindRealVariable("SuperHeat")->value);
+}
+
 TEST(TheoreticalCycle, ActiveVariablesFollowTheOptionsInLabelOrder) {
     struct Case {
         const char* name;
@@ -278,7 +314,9 @@ TEST(TheoreticalCycle, CopyAllTakesVariablesAndResultsOrTheirAbsence) {
 
     CTheoreticalCycle target;
     target.SetResults(someResults("old"));
+    const components::CRatingConditionsList* conditions = target.GetRatingConditions();
     target.CopyAll(source);
+    EXPECT_EQ(target.GetRatingConditions(), conditions) << "the rating conditions are the target's own";
     EXPECT_EQ(target.FindRealVariable("TheoCycCondTemp")->value, 310.0);
     EXPECT_EQ(target.FindStringVariable("TheoCycRef")->value, "R134a");
     EXPECT_EQ(target.GetResults(), nullptr) << "a source without results removes the target's";

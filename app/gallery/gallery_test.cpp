@@ -1,0 +1,134 @@
+// Renders each registered window at a fixed size to <build>/gallery/<name>.png
+// and checks that the picture was written and is not blank. The main window
+// comes first. Add one row per window or dialog, built over fixture data.
+
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+
+#include "app/shell/calyx_app.h"
+#include "app/shell/child_frame.h"
+#include "app/shell/command_ids.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/stand_in_dialogs.h"
+#include "app/shell/testing/shell_fixture.h"
+#include "fluids/refrigerant.h"
+#include "fluids/refrigerant_database.h"
+#include "fluids/refrigerant_info_dialog.h"
+#include "framework/unit_systems.h"
+
+namespace {
+
+using shell::testing::StartApp;
+
+// Holds whatever the widget needs to live while it is drawn.
+struct Shown {
+    std::shared_ptr<void> keepAlive;
+    QWidget* widget = nullptr;
+};
+
+struct Entry {
+    const char* name;
+    QSize size;
+    std::function<Shown()> make;
+};
+
+Shown mainWindow(const std::vector<const char*>& documents) {
+    auto started = std::shared_ptr<shell::testing::StartedApp>(StartApp().release());
+    for (const char* docName : documents)
+        started->app->OpenDocument(docName);
+    return {started, started->app->MainFrame()};
+}
+
+// The information dialog over a refrigerant with R22's published data
+// (Kamei et al. 1995), or a blend's composition, in the given unit system.
+Shown refrigerantInfo(int system, const std::string& name, const std::string& composition) {
+    struct Held {
+        framework::CUnitSystems units;
+        fluids::CRefrigerantDatabase database;
+        std::unique_ptr<fluids::CRefrigerantInfoDlg> dialog;
+    };
+    auto held = std::make_shared<Held>();
+    held->units.Load(std::string(CALYX_DATA_DIR) + "/bin/conf/UnitSystem.bin");
+    held->units.SetCurrentSystem(system);
+    held->dialog = std::make_unique<fluids::CRefrigerantInfoDlg>(held->database, held->units);
+    const fluids::CRefrigerant refrigerant(name,
+                                           {.maxSuperheatedTemperature = 550.0,
+                                            .minSaturationTemperature = 115.73,
+                                            .maxPressure = 60e6,
+                                            .minPressure = 379.6,
+                                            .maxSaturationTemperature = 369.2,
+                                            .minSubcooledTemperature = 115.73,
+                                            .molarMass = 86.468,
+                                            .criticalTemperature = 369.295,
+                                            .criticalPressure = 4.99e6,
+                                            .criticalDensity = 523.84,
+                                            .acentricFactor = 5.0},
+                                           composition);
+    held->dialog->Fill(refrigerant);
+    return {held, held->dialog.get()};
+}
+
+const std::vector<Entry>& gallery() {
+    static const std::vector<Entry> entries = {
+        {"main_window", {1280, 800}, [] { return mainWindow({}); }},
+        {"main_window_with_windows",
+         {1280, 800},
+         [] {
+             return mainWindow({"Working", "Saturation"});
+         }},
+        {"stand_in_about_box",
+         {420, 160},
+         [] {
+             auto dialog = std::make_shared<shell::StandInDialog>(
+                 QStringLiteral("CAboutCalyxDlg"), QStringLiteral("About Calyx"), QStringLiteral("Calyx 1.0"));
+             return Shown{dialog, dialog.get()};
+         }},
+        {"refrigerant_info_r22_si", {440, 470}, [] { return refrigerantInfo(0, "R22", "R22 (100%)"); }},
+        {"refrigerant_info_blend_imperial",
+         {440, 470},
+         [] { return refrigerantInfo(1, "R407C", "R32 (23.00%) - R125 (25.00%) - R134a (52.00%)"); }},
+    };
+    return entries;
+}
+
+// The share of pixels that differ from the top-left one.
+double nonBackgroundShare(const QImage& image) {
+    const QRgb background = image.pixel(0, 0);
+    qint64 differing = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            differing += image.pixel(x, y) != background ? 1 : 0;
+    return double(differing) / (double(image.width()) * image.height());
+}
+
+TEST(GalleryTest, EveryWindowIsDrawnToItsPicture) {
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(CALYX_GALLERY_DIR)));
+    ASSERT_FALSE(gallery().empty());
+    EXPECT_STREQ(gallery().front().name, "main_window");
+    std::set<std::string> names;
+    for (const Entry& entry : gallery()) {
+        SCOPED_TRACE(entry.name);
+        EXPECT_TRUE(names.insert(entry.name).second) << "names must be unique";
+        Shown shown = entry.make();
+        ASSERT_NE(shown.widget, nullptr);
+        shown.widget->showNormal();
+        shown.widget->resize(entry.size);
+        const QImage image = shown.widget->grab().toImage();
+        const QString path = QStringLiteral(CALYX_GALLERY_DIR "/%1.png").arg(QString::fromUtf8(entry.name));
+        QFile::remove(path);
+        ASSERT_TRUE(image.save(path));
+        const QImage written(path);
+        ASSERT_FALSE(written.isNull());
+        EXPECT_EQ(written.size(), entry.size);
+        EXPECT_GT(nonBackgroundShare(written), 0.01) << "the picture is blank";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+// calyx: the desktop program. Registers the nine document templates with
+// the views the program has, then starts up and runs.
+
+#include <QApplication>
+
+#include "app/shell/calyx_app.h"
+#include "app/shell/component_catalogues.h"
+#include "app/ui/desktop_seams.h"
+#include "fluids/database_loader.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    ui::installDesktopSeams();
+
+    shell::DesktopStartupEnvironment environment;
+    fluids::DatabaseFluidLoader fluids;
+    shell::ComponentCatalogues catalogues;
+    shell::CCalyxApp calyx(environment, fluids, catalogues);
+    shell::RegisterDocTemplates(calyx.Templates());
+    if (!calyx.InitInstance())
+        return 1;
+    return application.exec();
+}

@@ -1,0 +1,197 @@
+#include "app/shell/calyx_app.h"
+
+#include <QPageSetupDialog>
+#include <QScreen>
+
+#include "app/shell/child_frame.h"
+#include "app/shell/command_ids.h"
+#include "app/shell/document.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/placeholder_view.h"
+#include "app/shell/stand_in_dialogs.h"
+#include "app/ui/seams.h"
+#include "app/ui/shared_printer.h"
+#include "framework/fluid_list_files.h"
+#include "framework/help_topic.h"
+#include "framework/settings_files.h"
+
+namespace shell {
+
+using framework::theConfiguration;
+
+void RegisterDocTemplates(TemplateRegistry& registry) {
+    struct Row {
+        int resourceId;
+        const char* docName;
+        const char* typeName;
+        bool results;
+    };
+    // "MX² Component" in the program's code page (² is byte 0xB2).
+    static const Row rows[] = {
+        {105, "Theoretical", "Theoretical Document", false},
+        {162, "Theoretical Results", "Theoretical Results Document", false},
+        {164, "Detailed", "Detailed Document", false},
+        {157, "Summary", "Summary Document", false},
+        {108, "Working", "Working Document", false},
+        {163, "Working Results", "Working Results Document", true},
+        {109, "Saturation", "Saturation Document", false},
+        {110, "Superheated", "Superheated Document", false},
+        {106, "MX\xB2 Component", "StandCorvex Document", false},
+    };
+    for (const Row& row : rows) {
+        CDocTemplate::DocumentFactory makeDocument;
+        if (row.results)
+            makeDocument = [] { return std::make_unique<CResultsDoc>(); };
+        else
+            makeDocument = [] { return std::make_unique<CCalyxDoc>(); };
+        registry.Add(CDocTemplate(row.resourceId, row.docName, row.typeName, std::move(makeDocument),
+                                  [](CDocument& document) { return new PlaceholderView(document); }));
+    }
+}
+
+CCalyxApp::CCalyxApp(StartupEnvironment& environment, FluidDatabaseLoader& fluids, CatalogueStartup& catalogues)
+    : m_catalogues(catalogues), m_startup(environment, *this, fluids, catalogues) {}
+
+CCalyxApp::~CCalyxApp() {
+    m_mainFrame.reset();
+    if (m_startup.ReachedBinFolder())
+        framework::DeleteFluidListFiles(m_startup.BinFolder());
+    m_catalogues.Release();
+}
+
+bool CCalyxApp::InitInstance() { return m_startup.Run(); }
+
+bool CCalyxApp::CreateMainFrame() {
+    m_mainFrame = std::make_unique<CMainFrame>(theConfiguration);
+    m_mainFrame->SetApplicationTarget(this);
+    m_mainFrame->RefreshCommands();
+    return true;
+}
+
+void CCalyxApp::RunStartScreen() { shell::RunStartScreen(m_mainFrame.get()); }
+
+void CCalyxApp::ShowMainFrame() {
+    // Without a window manager "maximised" is only a wish: cover the screen.
+    if (const QScreen* screen = m_mainFrame->screen())
+        m_mainFrame->setGeometry(screen->availableGeometry());
+    m_mainFrame->showMaximized();
+    m_mainFrame->FinishMenu(theConfiguration);
+    m_mainFrame->RefreshCommands();
+}
+
+CChildFrame* CCalyxApp::OpenDocument(const std::string& docName) {
+    CDocTemplate* docTemplate = m_templates.Find(docName);
+    if (docTemplate == nullptr || m_mainFrame == nullptr)
+        return nullptr;
+    std::unique_ptr<CDocument> document = docTemplate->CreateDocument();
+    QWidget* view = docTemplate->CreateView(*document);
+    return m_mainFrame->AddChildFrame(std::move(document), view);
+}
+
+int CCalyxApp::OpenDocumentCount() const {
+    return m_mainFrame == nullptr ? 0 : static_cast<int>(m_mainFrame->ChildFrames().size());
+}
+
+namespace {
+
+// The document name each opening command opens.
+const char* docNameOf(int id) {
+    switch (id) {
+        case cmd::kSaturation:
+        case cmd::kToolSaturation:
+            return "Saturation";
+        case cmd::kSuperheated:
+        case cmd::kToolSuperheated:
+            return "Superheated";
+        case cmd::kTheoreticalCycle:
+        case cmd::kToolTheoreticalCycle:
+            return "Theoretical";
+        case cmd::kWorkingCycle:
+        case cmd::kToolWorkingCycle:
+            return "Working";
+        case cmd::kCorvexComponent:
+        case cmd::kToolCorvexComponent:
+            return "MX\xB2 Component";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+bool CCalyxApp::handles(int id) const {
+    switch (id) {
+        case cmd::kAbout:
+        case cmd::kPrintSetup:
+        case cmd::kPreferences:
+        case cmd::kToolPreferences:
+        case cmd::kHelp:
+        case cmd::kToolHelp:
+        case cmd::kToolCloseAll:
+        case cmd::kUserLicense:
+            return true;
+        default:
+            return docNameOf(id) != nullptr;
+    }
+}
+
+bool CCalyxApp::isEnabled(int id) const {
+    const bool belowLimit = OpenDocumentCount() < MaxOpenDocuments;
+    switch (id) {
+        case cmd::kSaturation:
+            return theConfiguration.SHOWSATURATION != 0 && belowLimit;
+        case cmd::kSuperheated:
+            return theConfiguration.SHOWSUPERHEAT != 0 && belowLimit;
+        case cmd::kTheoreticalCycle:
+            return theConfiguration.SHOWTHEOCYCLE != 0 && belowLimit;
+        case cmd::kCorvexComponent:
+            return theConfiguration.SHOWSTANDALONECORVEX != 0 && belowLimit;
+        case cmd::kWorkingCycle:
+        case cmd::kToolWorkingCycle:
+            return belowLimit;
+        case cmd::kPreferences:
+        case cmd::kToolPreferences:
+            return OpenDocumentCount() == 0;
+        case cmd::kToolCloseAll:
+            return OpenDocumentCount() > 0;
+        default:
+            // About, Print setup, Help, User License and the module buttons of
+            // the toolbar, which only the switches hide.
+            return handles(id);
+    }
+}
+
+void CCalyxApp::execute(int id) {
+    switch (id) {
+        case cmd::kAbout:
+            RunAboutBox(m_mainFrame.get());
+            return;
+        case cmd::kPrintSetup: {
+            QPageSetupDialog dialog(&ui::sharedPrinter(), m_mainFrame.get());
+            dialog.setObjectName(QStringLiteral("printSetup"));
+            ui::runDialog(dialog);
+            return;
+        }
+        case cmd::kPreferences:
+        case cmd::kToolPreferences:
+            RunPreferences(m_mainFrame.get());
+            return;
+        case cmd::kHelp:
+        case cmd::kToolHelp:
+            framework::ShowHelpTopic("::/4.htm");
+            return;
+        case cmd::kToolCloseAll:
+            if (m_mainFrame != nullptr)
+                m_mainFrame->CloseAllDocuments();
+            return;
+        case cmd::kUserLicense:
+            RunLicenceViewer(m_mainFrame.get());
+            return;
+        default:
+            if (const char* docName = docNameOf(id))
+                OpenDocument(docName);
+            return;
+    }
+}
+
+}  // namespace shell

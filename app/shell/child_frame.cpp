@@ -1,0 +1,53 @@
+#include "app/shell/child_frame.h"
+
+#include <QCloseEvent>
+
+#include "app/shell/command_ids.h"
+#include "app/shell/document.h"
+#include "app/shell/shell_icons.h"
+#include "app/ui/qt_text.h"
+
+namespace shell {
+
+CChildFrame::CChildFrame(std::unique_ptr<CDocument> document, QWidget* view, const std::string& programTitle)
+    : m_document(std::move(document)), m_iconId(ProgramIconId(programTitle)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(ProgramIcon(m_iconId));
+    setWindowTitle(ui::toQString(m_document->GetTitle()));
+    setWidget(view);
+}
+
+CChildFrame::~CChildFrame() = default;
+
+void CChildFrame::SetDocumentTitle(const std::string& title) {
+    m_document->SetTitle(title);
+    setWindowTitle(ui::toQString(title));
+}
+
+void CChildFrame::CloseDocument() {
+    m_closingDocument = true;
+    close();
+}
+
+bool CChildFrame::handles(int id) const { return id == cmd::kClose; }
+
+bool CChildFrame::isEnabled(int id) const { return id == cmd::kClose; }
+
+void CChildFrame::execute(int id) {
+    if (id == cmd::kClose)
+        CloseDocument();
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event) {
+    if (!m_closingDocument)
+        m_bOpen = 0;
+    QMdiSubWindow::closeEvent(event);
+    if (event->isAccepted() && !m_closed) {
+        m_closed = true;
+        emit closed(this);
+    }
+}
+
+}  // namespace shell

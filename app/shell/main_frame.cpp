@@ -1,0 +1,435 @@
+#include "app/shell/main_frame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/shell/child_frame.h"
+#include "app/shell/command_ids.h"
+#include "app/shell/document.h"
+#include "app/shell/shell_icons.h"
+#include "app/ui/qt_text.h"
+#include "framework/messages.h"
+#include "framework/settings_files.h"
+
+namespace shell {
+namespace {
+
+// One entry of a menu: an id with its text (a tab separates the key shown on
+// the right), or a separator (id 0).
+struct MenuItem {
+    int id;
+    const char* text;
+};
+
+struct Menu {
+    const char* title;
+    std::vector<MenuItem> items;
+};
+
+// Menu 103. The About text is replaced at the end of the start-up.
+const std::vector<Menu>& menuTable() {
+    static const std::vector<Menu> menus = {
+        {"&File",
+         {{cmd::kOpen, "&Open...\tCtrl+O"},
+          {cmd::kClose, "&Close\tEsc"},
+          {cmd::kSave, "&Save\tCtrl+S"},
+          {cmd::kSaveAs, "Save &as...\tCtrl+A"},
+          {0, nullptr},
+          {cmd::kPrint, "&Print...\tCtrl+P"},
+          {cmd::kPrintSetup, "&Print setup"},
+          {0, nullptr},
+          {cmd::kExit, "&Exit\tAlt+F4"}}},
+        {"&View", {{cmd::kToolBar, "&ToolBar"}, {cmd::kStatusBar, "&StatusBar"}}},
+        {"&Configuration", {{cmd::kPreferences, "&Preferences..."}}},
+        {"&Thermophysical Properties",
+         {{cmd::kSaturation, "&Saturation Properties Calculation\tF7"},
+          {cmd::kSuperheated, "Super&heated Properties Calculation\tF8"}}},
+        {"&Simulation",
+         {{cmd::kTheoreticalCycle, "&Theoretical Cycle\tF6"},
+          {cmd::kWorkingCycle, "&Working Cycle\tF5"},
+          {cmd::kCorvexComponent, "&MX\xC2\xB2 Heat Exchanger \tF9"}}},
+        {"&Tools",
+         {{cmd::kDefaultValues, "&Default Values\tCtrl+Alt+D"},
+          {cmd::kParametricStudies, "&Parametric Studies\tCtrl+Alt+P"},
+          {cmd::kCalculate, "&Calculate\tF10"},
+          {cmd::kLastResults, "&Last Results\tF11"},
+          {0, nullptr},
+          {cmd::kDetailedOutput, "Detailed Output\tCtrl+Alt+O"},
+          {cmd::kPlotGraph, "Plot &Graph\tCtrl+Alt+G"},
+          {0, nullptr},
+          {cmd::kCopy, "Cop&y to Clipboard\tCtrl+C"}}},
+        {"&Window", {{cmd::kCascade, "&Cascade"}, {cmd::kArrangeIcons, "&Arrange Icons"}}},
+        {"&Help", {{cmd::kHelp, "&Help\tF1"}, {cmd::kUserLicense, "User License"}, {cmd::kAbout, "&About..."}}},
+    };
+    return menus;
+}
+
+// Accelerator table 103. "Ctrl+Alt+D", "Ctrl+Alt+O" and "Ctrl+Alt+G" are
+// shown in the menu but have no key.
+struct Accelerator {
+    int id;
+    QList<QKeySequence> keys;
+};
+
+std::vector<Accelerator> acceleratorTable() {
+    return {
+        {cmd::kCopy, {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
+        {cmd::kCut, {QKeySequence(Qt::SHIFT | Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_X)}},
+        {cmd::kPaste, {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
+        {cmd::kUndo, {QKeySequence(Qt::ALT | Qt::Key_Backspace), QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+        {cmd::kClose, {QKeySequence(Qt::Key_Escape)}},
+        {cmd::kOpen, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+        {cmd::kPrint, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
+        {cmd::kSave, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {cmd::kSaveAs, {QKeySequence(Qt::CTRL | Qt::Key_A)}},
+        {cmd::kHelp, {QKeySequence(Qt::Key_F1)}},
+        {cmd::kNextPane, {QKeySequence(Qt::CTRL | Qt::Key_F6)}},
+        {cmd::kPreviousPane, {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
+        {cmd::kTheoreticalCycle, {QKeySequence(Qt::Key_F6)}},
+        {cmd::kWorkingCycle, {QKeySequence(Qt::Key_F5)}},
+        {cmd::kCorvexComponent, {QKeySequence(Qt::Key_F9)}},
+        {cmd::kParametricStudies, {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P)}},
+        {cmd::kCalculate, {QKeySequence(Qt::Key_F10)}},
+        {cmd::kLastResults, {QKeySequence(Qt::Key_F11)}},
+        {cmd::kSaturation, {QKeySequence(Qt::Key_F7)}},
+        {cmd::kSuperheated, {QKeySequence(Qt::Key_F8)}},
+    };
+}
+
+// Toolbar 103: ids in order with their tooltip and status prompt. The ids
+// without text carry no command: they stay disabled and part the groups.
+struct ToolButton {
+    int id;
+    const char* text;
+};
+
+const std::vector<ToolButton>& toolTable() {
+    static const std::vector<ToolButton> buttons = {
+        {cmd::kToolOpen, "Open"},
+        {cmd::kToolSave, "Save"},
+        {cmd::kToolPrint, "Print"},
+        {32793, ""},
+        {cmd::kToolSaturation, "Saturation Properties"},
+        {cmd::kToolSuperheated, "Superheated Properties"},
+        {cmd::kToolPropertiesSpacer, ""},
+        {cmd::kToolTheoreticalCycle, "Theoretical Cycle"},
+        {cmd::kToolWorkingCycle, "Working Cycle"},
+        {cmd::kToolCorvexComponent, "MX\xC2\xB2 Heat Exchanger"},
+        {32800, ""},
+        {cmd::kToolPreferences, "Preferences"},
+        {32806, ""},
+        {cmd::kToolDefaultValues, "Default Values"},
+        {cmd::kToolParametricStudies, "Parametric Studies"},
+        {cmd::kToolCalculate, "Calculate"},
+        {32807, ""},
+        {cmd::kToolLastResults, "Last Results"},
+        {cmd::kToolPlotGraph, "Plot Graph"},
+        {cmd::kToolDetailedOutput, "Detailed Output"},
+        {32804, ""},
+        {cmd::kToolHelp, ""},
+        {32812, ""},
+        {cmd::kToolClose, "Close"},
+        {cmd::kToolCloseAll, "Close All"},
+    };
+    return buttons;
+}
+
+QLabel* makeIndicator(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setAlignment(Qt::AlignCenter);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("DESP")) + 12);
+    return label;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(const framework::CConfiguration& configuration)
+    : m_programTitle(configuration.PROGRAMTITLE),
+      m_iconId(ProgramIconId(configuration.PROGRAMTITLE)),
+      m_mdiArea(new QMdiArea(this)) {
+    setObjectName(QStringLiteral("CMainFrame"));
+    setCentralWidget(m_mdiArea);
+    m_mdiArea->setBackground(QColor(171, 171, 171));
+    BuildMenu();
+    BuildAccelerators();
+    BuildToolBar(configuration);
+    BuildStatusBar();
+    setWindowIcon(ProgramIcon(m_iconId));
+    UpdateTitle();
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] {
+        UpdateTitle();
+        RefreshCommands();
+    });
+    RefreshCommands();
+}
+
+CMainFrame::~CMainFrame() {
+    // The child windows and the client area go with the QWidget base, after
+    // this frame's own part: they must not call back into it.
+    disconnect(m_mdiArea, nullptr, this, nullptr);
+    for (CChildFrame* frame : m_children)
+        disconnect(frame, nullptr, this, nullptr);
+    m_children.clear();
+}
+
+QAction* CMainFrame::MakeAction(int id, const QString& text) {
+    auto [it, inserted] = m_actions.try_emplace(id, nullptr);
+    if (!inserted)
+        return it->second;
+    auto* action = new QAction(text, this);
+    action->setObjectName(QStringLiteral("cmd%1").arg(id));
+    action->setData(id);
+    // The window's own keys; a focused edit keeps its standard edit keys.
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    connect(action, &QAction::triggered, this, [this, id] { Execute(id); });
+    it->second = action;
+    return action;
+}
+
+void CMainFrame::BuildMenu() {
+    for (const Menu& menu : menuTable()) {
+        QMenu* qmenu = menuBar()->addMenu(QString::fromUtf8(menu.title));
+        for (const MenuItem& item : menu.items) {
+            if (item.id == 0)
+                qmenu->addSeparator();
+            else
+                qmenu->addAction(MakeAction(item.id, QString::fromUtf8(item.text)));
+        }
+        connect(qmenu, &QMenu::aboutToShow, this, &CMainFrame::RefreshCommands);
+    }
+    Action(cmd::kToolBar)->setCheckable(true);
+    Action(cmd::kStatusBar)->setCheckable(true);
+}
+
+void CMainFrame::BuildAccelerators() {
+    for (const Accelerator& accelerator : acceleratorTable())
+        MakeAction(accelerator.id, QString())->setShortcuts(accelerator.keys);
+}
+
+void CMainFrame::BuildToolBar(const framework::CConfiguration& configuration) {
+    m_toolBar = addToolBar(QString());
+    m_toolBar->setObjectName(QStringLiteral("toolBar103"));
+    m_toolBar->setIconSize(QSize(19, 15));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    for (const ToolButton& button : toolTable()) {
+        const QString text = QString::fromUtf8(button.text);
+        QAction* action = MakeAction(button.id, text);
+        action->setIcon(ToolbarIcon(button.id));
+        action->setToolTip(text);
+        action->setStatusTip(text);
+        m_toolBar->addAction(action);
+    }
+    // The module buttons follow the configuration; the spacer after the two
+    // property buttons goes when both of them go.
+    Action(cmd::kToolTheoreticalCycle)->setVisible(configuration.SHOWTHEOCYCLE != 0);
+    Action(cmd::kToolCorvexComponent)->setVisible(configuration.SHOWSTANDALONECORVEX != 0);
+    Action(cmd::kToolSaturation)->setVisible(configuration.SHOWSATURATION != 0);
+    Action(cmd::kToolSuperheated)->setVisible(configuration.SHOWSUPERHEAT != 0);
+    Action(cmd::kToolPropertiesSpacer)
+        ->setVisible(configuration.SHOWSUPERHEAT != 0 || configuration.SHOWSATURATION != 0);
+}
+
+void CMainFrame::BuildStatusBar() {
+    auto* message = new QLabel(QStringLiteral("Listo"));
+    message->setObjectName(QStringLiteral("messagePane"));
+    statusBar()->addWidget(message, 1);
+    statusBar()->addPermanentWidget(makeIndicator(QStringLiteral("MAY")));
+    statusBar()->addPermanentWidget(makeIndicator(QStringLiteral("NUM")));
+    statusBar()->addPermanentWidget(makeIndicator(QStringLiteral("DESP")));
+}
+
+void CMainFrame::FinishMenu(const framework::CConfiguration& configuration) {
+    const QList<QAction*> menus = menuBar()->actions();
+    if (!menus.isEmpty() && menus.back()->menu() != nullptr && !menus.back()->menu()->actions().isEmpty())
+        menus.back()->menu()->actions().back()->setText(
+            QStringLiteral("About ") + ui::toQString(configuration.PROGRAMTITLE) + QStringLiteral("..."));
+
+    std::vector<int> removed;
+    if (configuration.SHOWTHEOCYCLE == 0)
+        removed.push_back(cmd::kTheoreticalCycle);
+    if (configuration.SHOWSTANDALONECORVEX == 0)
+        removed.push_back(cmd::kCorvexComponent);
+    if (configuration.SHOWSATURATION == 0)
+        removed.push_back(cmd::kSaturation);
+    if (configuration.SHOWSUPERHEAT == 0)
+        removed.push_back(cmd::kSuperheated);
+    for (const int id : removed)
+        for (QAction* top : menuBar()->actions())
+            if (top->menu() != nullptr)
+                top->menu()->removeAction(Action(id));
+    if (configuration.SHOWSUPERHEAT == 0 && configuration.SHOWSATURATION == 0 && menus.size() > 3)
+        menuBar()->removeAction(menus[3]);
+}
+
+QAction* CMainFrame::Action(int id) const {
+    const auto it = m_actions.find(id);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+CChildFrame* CMainFrame::AddChildFrame(std::unique_ptr<CDocument> document, QWidget* view) {
+    auto* frame = new CChildFrame(std::move(document), view, m_programTitle);
+    connect(frame, &CChildFrame::closed, this, &CMainFrame::ChildClosed);
+    connect(frame, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateTitle);
+    m_mdiArea->addSubWindow(frame);
+    m_children.push_back(frame);
+    frame->show();
+    // The view decides the size; the border does not resize the window.
+    frame->setFixedSize(frame->sizeHint());
+    m_mdiArea->setActiveSubWindow(frame);
+    UpdateTitle();
+    RefreshCommands();
+    return frame;
+}
+
+CChildFrame* CMainFrame::ActiveChildFrame() const {
+    auto* frame = qobject_cast<CChildFrame*>(m_mdiArea->currentSubWindow());
+    if (frame == nullptr || std::find(m_children.begin(), m_children.end(), frame) == m_children.end())
+        return nullptr;
+    return frame;
+}
+
+void CMainFrame::CloseAllDocuments() {
+    const std::vector<CChildFrame*> children = m_children;
+    for (CChildFrame* frame : children)
+        frame->CloseDocument();
+}
+
+void CMainFrame::ChildClosed(CChildFrame* frame) {
+    m_children.erase(std::remove(m_children.begin(), m_children.end(), frame), m_children.end());
+    UpdateTitle();
+    RefreshCommands();
+}
+
+void CMainFrame::UpdateTitle() {
+    QString title = ui::toQString(m_programTitle);
+    if (const CChildFrame* active = ActiveChildFrame())
+        title += QStringLiteral(" - ") + active->windowTitle();
+    setWindowTitle(title);
+}
+
+std::vector<CommandTarget*> CMainFrame::Route() const {
+    std::vector<CommandTarget*> route;
+    if (CChildFrame* active = ActiveChildFrame()) {
+        if (auto* view = dynamic_cast<CommandTarget*>(active->GetView()))
+            route.push_back(view);
+        route.push_back(&active->GetDocument());
+        route.push_back(active);
+    }
+    route.push_back(const_cast<CMainFrame*>(this));
+    if (m_application != nullptr)
+        route.push_back(m_application);
+    return route;
+}
+
+void CMainFrame::RefreshCommands() {
+    const std::vector<CommandTarget*> route = Route();
+    for (const auto& [id, action] : m_actions) {
+        bool enabled = false;
+        for (CommandTarget* target : route) {
+            if (target->handles(id)) {
+                enabled = target->isEnabled(id);
+                break;
+            }
+        }
+        action->setEnabled(enabled);
+    }
+    Action(cmd::kToolBar)->setChecked(!m_toolBar->isHidden());
+    Action(cmd::kStatusBar)->setChecked(!statusBar()->isHidden());
+}
+
+void CMainFrame::Execute(int id) {
+    for (CommandTarget* target : Route()) {
+        if (target->handles(id)) {
+            if (target->isEnabled(id))
+                target->execute(id);
+            break;
+        }
+    }
+    RefreshCommands();
+}
+
+bool CMainFrame::handles(int id) const {
+    switch (id) {
+        case cmd::kToolBar:
+        case cmd::kStatusBar:
+        case cmd::kCascade:
+        case cmd::kArrangeIcons:
+        case cmd::kNextPane:
+        case cmd::kExit:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CMainFrame::isEnabled(int id) const {
+    switch (id) {
+        case cmd::kCascade:
+        case cmd::kArrangeIcons:
+        case cmd::kNextPane:
+            return !m_children.empty();
+        default:
+            return handles(id);
+    }
+}
+
+void CMainFrame::execute(int id) {
+    switch (id) {
+        case cmd::kToolBar:
+            m_toolBar->setHidden(!m_toolBar->isHidden());
+            break;
+        case cmd::kStatusBar:
+            statusBar()->setHidden(!statusBar()->isHidden());
+            break;
+        case cmd::kCascade:
+            m_mdiArea->cascadeSubWindows();
+            break;
+        case cmd::kArrangeIcons:
+            ArrangeIcons();
+            break;
+        case cmd::kNextPane:
+            m_mdiArea->activateNextSubWindow();
+            break;
+        case cmd::kExit:
+            close();
+            break;
+        default:
+            break;
+    }
+}
+
+void CMainFrame::ArrangeIcons() {
+    // Minimised windows in a row along the bottom of the client area, in the
+    // order they were opened.
+    int x = 0;
+    const int bottom = m_mdiArea->viewport()->height();
+    for (CChildFrame* frame : m_children) {
+        if (!frame->isMinimized())
+            continue;
+        const QSize size = frame->size();
+        frame->move(x, bottom - size.height());
+        x += size.width();
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    m_bOpen = false;
+    if (!m_children.empty() && framework::AskQuestion(5600) == framework::kIdNo) {
+        m_bOpen = true;
+        event->ignore();
+        return;
+    }
+    CloseAllDocuments();
+    event->accept();
+}
+
+}  // namespace shell

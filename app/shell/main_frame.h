@@ -1,0 +1,95 @@
+#pragma once
+
+// The program's main window: menu 103, toolbar 103, the four status panes
+// and the area of the child windows. It owns one QAction per command id
+// (object name "cmd<id>", the id as data) and routes each command along
+// active view, its document, its child frame, this frame and the
+// application; the first link that handles an id decides.
+
+#include <QMainWindow>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/shell/command_target.h"
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QToolBar;
+
+namespace framework {
+class CConfiguration;
+}
+
+namespace shell {
+
+class CChildFrame;
+class CDocument;
+
+class CMainFrame : public QMainWindow, public CommandTarget {
+    Q_OBJECT
+public:
+    // Builds menu, accelerators, toolbar (module buttons hidden by the
+    // configuration's switches) and status bar; titled with the program
+    // title.
+    explicit CMainFrame(const framework::CConfiguration& configuration);
+    ~CMainFrame() override;
+
+    // The last link of the route (the application); not owned.
+    void SetApplicationTarget(CommandTarget* application) { m_application = application; }
+
+    // Adds a child window around the document and view and activates it.
+    CChildFrame* AddChildFrame(std::unique_ptr<CDocument> document, QWidget* view);
+    // Open child windows, in the order they were opened.
+    const std::vector<CChildFrame*>& ChildFrames() const { return m_children; }
+    CChildFrame* ActiveChildFrame() const;
+    // Closes every document by command (no close handlers, no questions).
+    void CloseAllDocuments();
+
+    // Names the last item of the Help menu "About " + title + "..." and
+    // removes the items of the modules the configuration switches off (the
+    // whole property menu when both property modules are off).
+    void FinishMenu(const framework::CConfiguration& configuration);
+
+    QAction* Action(int id) const;
+    QMdiArea* MdiArea() const { return m_mdiArea; }
+    QToolBar* ToolBar() const { return m_toolBar; }
+    int GetIconId() const { return m_iconId; }
+
+    // Enables each command by its first handler; called on activation,
+    // opening and closing and after every command.
+    void RefreshCommands();
+    // Runs the command through its first handler, when that enables it.
+    void Execute(int id);
+
+    bool handles(int id) const override;
+    bool isEnabled(int id) const override;
+    void execute(int id) override;
+
+    bool m_bOpen = true;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QAction* MakeAction(int id, const QString& text);
+    void BuildMenu();
+    void BuildAccelerators();
+    void BuildToolBar(const framework::CConfiguration& configuration);
+    void BuildStatusBar();
+    std::vector<CommandTarget*> Route() const;
+    void ArrangeIcons();
+    void UpdateTitle();
+    void ChildClosed(CChildFrame* frame);
+
+    std::string m_programTitle;
+    int m_iconId;
+    QMdiArea* m_mdiArea;
+    QToolBar* m_toolBar = nullptr;
+    std::map<int, QAction*> m_actions;
+    std::vector<CChildFrame*> m_children;
+    CommandTarget* m_application = nullptr;
+};
+
+}  // namespace shell

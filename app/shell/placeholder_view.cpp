@@ -1,0 +1,51 @@
+#include "app/shell/placeholder_view.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/shell/child_frame.h"
+#include "app/shell/command_ids.h"
+#include "app/shell/doc_template.h"
+#include "app/shell/document.h"
+#include "app/ui/qt_text.h"
+
+namespace shell {
+
+PlaceholderView::PlaceholderView(CDocument& document, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("placeholderView"));
+    const CDocTemplate* docTemplate = document.GetDocTemplate();
+    const QString name = docTemplate != nullptr ? ui::toQString(docTemplate->GetTypeName()) : QString();
+    auto* title = new QLabel(name, this);
+    QFont font = title->font();
+    font.setPointSizeF(font.pointSizeF() * 1.4);
+    font.setBold(true);
+    title->setFont(font);
+    auto* note = new QLabel(QStringLiteral("This window has no content in this version of the program."), this);
+    note->setWordWrap(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->addWidget(title);
+    layout->addWidget(note);
+    layout->addStretch();
+    setMinimumSize(460, 260);
+}
+
+bool PlaceholderView::handles(int id) const { return id == cmd::kToolClose; }
+
+bool PlaceholderView::isEnabled(int id) const { return id == cmd::kToolClose; }
+
+void PlaceholderView::execute(int id) {
+    if (id == cmd::kToolClose)
+        CloseViewFrame(this);
+}
+
+void CloseViewFrame(QWidget* view) {
+    for (QWidget* widget = view; widget != nullptr; widget = widget->parentWidget()) {
+        if (auto* frame = qobject_cast<CChildFrame*>(widget)) {
+            frame->close();
+            return;
+        }
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,18 @@
+#pragma once
+
+// The program's own pictures: the frame icons and the 19 x 15 toolbar
+// buttons, drawn in code so that nothing outside the source is needed.
+
+#include <QIcon>
+#include <string>
+
+namespace shell {
+
+// Icon 123 when the program title is "VORTEM" in any letter case, else 197.
+int ProgramIconId(const std::string& programTitle);
+QIcon ProgramIcon(int iconId);
+
+// The picture of a toolbar button (a blank one for the separating ids).
+QIcon ToolbarIcon(int commandId);
+
+}  // namespace shell

@@ -1,0 +1,35 @@
+#include "app/ui/calyx_dialog.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "app/ui/seams.h"
+#include "framework/help_topic.h"
+
+namespace ui {
+
+CalyxDialog::CalyxDialog(QWidget* parent) : QDialog(parent) {
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+int CalyxDialog::runModal() { return runDialog(*this); }
+
+QPushButton* CalyxDialog::makeButton(const QString& text, const QString& objectName, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(objectName);
+    button->setAutoDefault(false);
+    return button;
+}
+
+void CalyxDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        const std::string topic = helpTopic();
+        if (!topic.empty())
+            framework::ShowHelpTopic(topic);
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace ui

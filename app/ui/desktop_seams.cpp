@@ -1,0 +1,74 @@
+#include "app/ui/desktop_seams.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "app/ui/qt_text.h"
+
+namespace ui {
+namespace {
+
+int showBox(QMessageBox::Icon icon, const std::string& caption, const std::string& text,
+            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
+    QMessageBox box(icon, toQString(caption), toQString(text), buttons, QApplication::activeWindow());
+    box.setDefaultButton(defaultButton);
+    return box.exec();
+}
+
+}  // namespace
+
+void DesktopMessagePresenter::ShowError(const std::string& caption, const std::string& text) {
+    showBox(QMessageBox::Critical, caption, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void DesktopMessagePresenter::ShowPlain(const std::string& caption, const std::string& text) {
+    showBox(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+int DesktopMessagePresenter::AskYesNo(const std::string& caption, const std::string& text) {
+    const int button =
+        showBox(QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    return button == QMessageBox::Yes ? framework::kIdYes : framework::kIdNo;
+}
+
+int DesktopDialogRunner::run(QDialog& dialog) { return dialog.exec(); }
+
+QString DesktopFileChooser::openFile(QWidget* parent, const QString& title, const QString& folder,
+                                     const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, title, folder, filter);
+}
+
+QString DesktopFileChooser::saveFile(QWidget* parent, const QString& title, const QString& path,
+                                     const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, title, path, filter);
+}
+
+QString DesktopFileChooser::chooseFolder(QWidget* parent, const QString& title, const QString& folder) {
+    return QFileDialog::getExistingDirectory(parent, title, folder);
+}
+
+void DesktopHelpViewer::OpenPage(const std::filesystem::path& page) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page.string())));
+}
+
+void DesktopClipboard::SetText(const std::string& text) { QGuiApplication::clipboard()->setText(toQString(text)); }
+
+void installDesktopSeams() {
+    static DesktopMessagePresenter presenter;
+    static DesktopDialogRunner runner;
+    static DesktopFileChooser chooser;
+    static DesktopHelpViewer viewer;
+    static DesktopClipboard clipboard;
+    framework::SetMessagePresenter(&presenter);
+    setDialogRunner(&runner);
+    setFileChooser(&chooser);
+    framework::SetHelpViewer(&viewer);
+    framework::SetClipboardSink(&clipboard);
+}
+
+}  // namespace ui

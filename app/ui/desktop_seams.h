@@ -1,0 +1,46 @@
+#pragma once
+
+// The program's implementations of the seams: Qt's message boxes, modal
+// exec(), file dialogs, the desktop's browser for help pages and the system
+// clipboard.
+
+#include "app/ui/seams.h"
+#include "framework/clipboard.h"
+#include "framework/help_topic.h"
+#include "framework/messages.h"
+
+namespace ui {
+
+class DesktopMessagePresenter : public framework::MessagePresenter {
+public:
+    void ShowError(const std::string& caption, const std::string& text) override;
+    void ShowPlain(const std::string& caption, const std::string& text) override;
+    int AskYesNo(const std::string& caption, const std::string& text) override;
+};
+
+class DesktopDialogRunner : public DialogRunner {
+public:
+    int run(QDialog& dialog) override;
+};
+
+class DesktopFileChooser : public FileChooser {
+public:
+    QString openFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter) override;
+    QString saveFile(QWidget* parent, const QString& title, const QString& path, const QString& filter) override;
+    QString chooseFolder(QWidget* parent, const QString& title, const QString& folder) override;
+};
+
+class DesktopHelpViewer : public framework::HelpViewer {
+public:
+    void OpenPage(const std::filesystem::path& page) override;
+};
+
+class DesktopClipboard : public framework::ClipboardSink {
+public:
+    void SetText(const std::string& text) override;
+};
+
+// Installs one instance of each for the rest of the run.
+void installDesktopSeams();
+
+}  // namespace ui

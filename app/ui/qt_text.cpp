@@ -1,0 +1,25 @@
+#include "app/ui/qt_text.h"
+
+#include <QList>
+
+#include "platform/cp1252.h"
+
+namespace ui {
+
+QString toQString(std::string_view cp1252) {
+    const std::u16string text = platform::cp1252ToUtf16(cp1252);
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+std::string toCp1252(const QString& text) {
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (const char32_t codePoint : text.toUcs4()) {
+        const int byte = platform::cp1252ByteFor(codePoint);
+        if (byte >= 0)
+            bytes += static_cast<char>(byte);
+    }
+    return bytes;
+}
+
+}  // namespace ui

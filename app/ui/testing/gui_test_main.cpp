@@ -1,0 +1,51 @@
+// The main of the offscreen GUI tests: a QApplication on the offscreen
+// platform, the failing fakes of every seam, and a fresh temporary current
+// folder for each test.
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <clocale>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "app/ui/testing/gui_fakes.h"
+
+namespace {
+
+class FreshFolderPerTest : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override {
+        ui::testing::installFailingSeams();
+        ui::testing::testClipboard().texts.clear();
+        m_start = std::filesystem::current_path();
+        m_folder = std::make_unique<QTemporaryDir>();
+        if (m_folder->isValid())
+            std::filesystem::current_path(m_folder->path().toStdString());
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        // Windows a test left open go before the next test starts.
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            widget->deleteLater();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        std::filesystem::current_path(m_start);
+        m_folder.reset();
+    }
+
+private:
+    std::filesystem::path m_start;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setlocale(LC_ALL, "");
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshFolderPerTest);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,119 @@
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include "app/ui/calyx_dialog.h"
+#include "app/ui/place_window.h"
+#include "app/ui/qt_text.h"
+#include "app/ui/testing/gui_fakes.h"
+#include "framework/settings_files.h"
+
+namespace ui {
+namespace {
+
+TEST(QtTextTest, CodePageCrossingBothWays) {
+    struct Row {
+        const char* name;
+        std::string cp1252;
+        QString unicode;
+        std::string back;  // what the edit stores when the user types `unicode`
+    };
+    const Row rows[] = {
+        {"plain ASCII", "Copper 1/4", QStringLiteral("Copper 1/4"), "Copper 1/4"},
+        {"Latin-1 half",
+         "MX\xB2 \xB0"
+         "C",
+         QString::fromUtf8("MX² °C"),
+         "MX\xB2 \xB0"
+         "C"},
+        {"0x80-0x9F table", "\x80\x92\x96", QString::fromUtf8("€’–"), "\x80\x92\x96"},
+        {"characters without a byte are dropped", "", QString::fromUtf8("a→b✓c"), "abc"},
+        {"a surrogate pair is one character", "", QString::fromUtf8("x😀y"), "xy"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (!row.cp1252.empty()) {
+            EXPECT_EQ(toQString(row.cp1252), row.unicode);
+        }
+        EXPECT_EQ(toCp1252(row.unicode), row.back);
+    }
+    // Every byte survives the round trip, the undefined ones included.
+    std::string all;
+    for (int byte = 1; byte < 256; ++byte)
+        all += static_cast<char>(byte);
+    EXPECT_EQ(toCp1252(toQString(all)), all);
+}
+
+TEST(PlaceWindowTest, WindowCoversTheControlInItsParentsCoordinates) {
+    QWidget dialog;
+    dialog.resize(400, 300);
+    auto* panel = new QWidget(&dialog);
+    panel->setGeometry(30, 40, 300, 200);
+    auto* control = new QLabel(panel);
+    control->setGeometry(15, 25, 120, 60);
+    // The window belongs to the dialog, the control to a panel inside it.
+    auto* picture = new QWidget(&dialog);
+    picture->setGeometry(0, 0, 10, 10);
+    PlaceWindowOnControl(picture, control);
+    EXPECT_EQ(picture->geometry(), QRect(45, 65, 120, 60));
+
+    auto* sibling = new QWidget(panel);
+    PlaceWindowOnControl(sibling, control);
+    EXPECT_EQ(sibling->geometry(), QRect(15, 25, 120, 60));
+}
+
+class TopicDialog : public CalyxDialog {
+public:
+    std::string helpTopic() const override { return "::/7.htm"; }
+};
+
+TEST(CalyxDialogTest, F1OpensTheDialogsTopicOnlyForTheProgramsOwnTitle) {
+    namespace fs = std::filesystem;
+    // The program runs in <data>/bin; the pages are in <data>/help.
+    fs::create_directories("data/bin");
+    fs::create_directories("data/help");
+    std::ofstream("data/help/7.htm") << "<html></html>";
+    const fs::path page = fs::absolute("data/help/7.htm");
+    fs::current_path("data/bin");
+    const std::string savedTitle = framework::theConfiguration.PROGRAMTITLE;
+    for (const char* title : {"Calyx", "Calyx Pro"}) {
+        SCOPED_TRACE(title);
+        framework::theConfiguration.PROGRAMTITLE = title;
+        testing::RecordingHelpViewer viewer;
+        TopicDialog dialog;
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_F1);
+        const bool own = std::string(title) == "Calyx";
+        ASSERT_EQ(viewer.pages.size(), own ? 1u : 0u);
+        if (own) {
+            EXPECT_EQ(fs::weakly_canonical(viewer.pages[0]), fs::weakly_canonical(page));
+        }
+    }
+    framework::theConfiguration.PROGRAMTITLE = savedTitle;
+}
+
+TEST(GuiTestMainTest, ScriptedRunsAnswerAndRestoreTheFailingDefault) {
+    CalyxDialog dialog;
+    dialog.setObjectName(QStringLiteral("probe"));
+    {
+        testing::ScriptedDialogRunner runner;
+        runner.steps.push_back([](QDialog& d) {
+            d.done(QDialog::Accepted);
+            return d.result();
+        });
+        EXPECT_EQ(dialog.runModal(), QDialog::Accepted);
+        ASSERT_EQ(runner.ran.size(), 1u);
+        EXPECT_EQ(runner.ran[0], QStringLiteral("probe"));
+    }
+    // Outside the script the failing runner is back: an unscripted run is a
+    // failure of the test, reported without blocking.
+    EXPECT_NONFATAL_FAILURE(dialog.runModal(), "unscripted modal run of \"probe\"");
+}
+
+}  // namespace
+}  // namespace ui
