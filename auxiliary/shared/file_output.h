@@ -8,9 +8,10 @@
 
 namespace auxiliary {
 
-// Creates `path` (emptying an existing file) and writes `bytes` to it; the
-// close is checked. Throws platform::FileError, naming the file, the step and
-// the system's reason, on any failure.
+// Replaces `path` by a file holding `bytes`, atomically (a temporary file
+// renamed over it). Throws platform::FileError, naming the file, the step and
+// the system's reason, on any failure; the previous file is then left as it
+// was.
 void writeWholeFile(const std::string& path, std::string_view bytes);
 
 }  // namespace auxiliary

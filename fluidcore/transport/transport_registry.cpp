@@ -6,10 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "fluidcore/fluid_error.h"
+#include "fluidcore/pure_fluid.h"
 #include "fluidcore/transport/fluid_transport.h"
 #include "fluidcore/transport/helmholtz_eos_adapter.h"
-#include "fluidcore/pure_fluid.h"
 #include "fluidcore/transport/reference_fluids.h"
+#include "fluidcore/transport/transport_outcome.h"
 
 namespace fluidcore {
 
@@ -56,8 +57,7 @@ public:
     explicit PureFluidTransport(std::shared_ptr<const FluidTransport> t) : m_transport(std::move(t)) {}
     TransportProperties evaluate(const PureFluid&, double T, double rho) const override {
         // A TransportError is a FluidError with its number already.
-        const auto v = m_transport->evaluate(T, rho);
-        return {v.viscosity_Pas, v.conductivity_WmK};
+        return transportProperties(m_transport->evaluateEach(T, rho));
     }
 
 private:
