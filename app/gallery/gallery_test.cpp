@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 
+#include "app/gallery/controls_sample.h"
 #include "app/shell/calyx_app.h"
 #include "app/shell/child_frame.h"
 #include "app/shell/command_ids.h"
@@ -56,6 +57,12 @@ const std::vector<Entry>& gallery() {
              auto dialog = std::make_shared<shell::StandInDialog>(
                  QStringLiteral("CAboutCalyxDlg"), QStringLiteral("About Calyx"), QStringLiteral("Calyx 1.0"));
              return Shown{dialog, dialog.get()};
+         }},
+        {"controls_sample",
+         {520, 600},
+         [] {
+             auto sample = gallery::MakeControlsSample();
+             return Shown{sample, sample.get()};
          }},
     };
     return entries;
