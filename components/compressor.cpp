@@ -4,7 +4,6 @@
 #include <cassert>
 #include <limits>
 
-#include "components/old_compressor_record.h"
 #include "components/rating_conditions.h"
 #include "framework/named_variable.h"
 #include "platform/archive.h"
@@ -259,28 +258,27 @@ void CCompressor::SaveToArchive(platform::ArchiveWriter& ar) const {
 }
 
 void CCompressor::LoadFromArchive(platform::ArchiveReader& ar) {
-    // The component record applies itself as soon as it is read, and the
-    // list records follow it. So the whole load is first read on a copy of
-    // the reader, into nothing, and only repeated here once that succeeded.
-    platform::ArchiveReader probe = ar;
-    if (probe.readText() == kLegacyMarker) {
-        CheckOldCompressorRecord(ReadOldCompressorRecord(probe));
-    } else {
-        probe = ar;
-        framework::CComponent record("");
-        record.LoadFromArchive(probe);
-        if (record.GetVersion() != "2.15") {
-            framework::CRealArrayVariable list(framework::RealListDefinition{});
-            for (std::size_t i = 0; i < listsInArchiveOrder().size(); ++i)
-                list.Load(probe);
+    ArchiveRecord record;
+    if (!ReadArchiveRecord(ar, record)) {
+        // The older format's reader reads its whole record before it converts.
+        LoadLegacyRecord(ar);
+        return;
+    }
+    // Each list record is read into a copy of its member; nothing changes
+    // until the component record and all eight lists have been read.
+    const std::vector<framework::CRealArrayVariable*> members = listsInArchiveOrder();
+    std::vector<std::unique_ptr<framework::CRealArrayVariable>> loaded;
+    if (record.version != "2.15") {
+        for (const framework::CRealArrayVariable* member : members) {
+            auto copy = std::make_unique<framework::CRealArrayVariable>(framework::RealListDefinition{});
+            copy->CopyFrom(*member);
+            copy->Load(ar);
+            loaded.push_back(std::move(copy));
         }
     }
-
-    CComponent::LoadFromArchive(ar);
-    if (GetVersion() == "2.15")
-        return;
-    for (framework::CRealArrayVariable* variable : listsInArchiveOrder())
-        variable->Load(ar);
+    ApplyArchiveRecord(record);
+    for (std::size_t i = 0; i < loaded.size(); ++i)
+        members[i]->CopyFrom(*loaded[i]);
 }
 
 int CCompressor::integer(const char* key) const {

@@ -24,6 +24,8 @@
 
 namespace components {
 
+struct COldExchangerRecord;
+
 // Exchanger type keys, the values of ExchangerType (compared exactly).
 inline constexpr const char* kConstTemp = "ConstTemp";
 inline constexpr const char* kTotArea = "TotArea";
@@ -77,6 +79,20 @@ public:
     void DefineIntegerVariables() override;
     void DefineStringVariables() override;
     void DefineTables() override;
+
+    // A record of version 2.15 (after its marker): read whole, converted on a
+    // copy and taken over only on success, named after the file the archive
+    // came from. Every failure is CCalyxException "The old versions of Heat
+    // Exchangers files cannot be loaded." (code 1) and leaves the exchanger
+    // as it was.
+    void LoadLegacyArchive(platform::ArchiveReader& ar) override;
+    // The variables of an old record (for old exchanger and cycle files); a
+    // point count above 20 or a degree above 19 where the U curve uses it
+    // throws std::out_of_range. Correlations are checked against
+    // theCorrelationsDatabase when it exists.
+    void ConvertOldRecord(const COldExchangerRecord& record);
+    // The secondary-fluid variables only old cycle files carry.
+    void ConvertOldSecondaryFluid(const COldExchangerRecord& record);
 
     // The seven lists of reals in the order they are stored.
     std::vector<framework::CRealArrayVariable*> ListsInArchiveOrder() const;
@@ -195,6 +211,10 @@ public:
 
 private:
     void DefineListVariables();
+    // Writes a converted value; a key the exchanger lacks is a logic_error.
+    void SetOld(const char* key, double value);
+    void SetOld(const char* key, int value);
+    void SetOld(const char* key, const std::string& value);
 };
 
 }  // namespace components
