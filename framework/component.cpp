@@ -220,9 +220,7 @@ void CComponent::RebuildIndex() {
     collect(realVariables, kRealKind);
     collect(integerVariables, kIntegerKind);
     collect(stringVariables, kStringKind);
-    std::stable_sort(index.begin(), index.end(), [](const VariableEntry& a, const VariableEntry& b) {
-        return a.variable->label < b.variable->label;
-    });
+    std::stable_sort(index.begin(), index.end(), EntryLabelLess);
 }
 
 void CComponent::CopyFrom(const CComponent& other) {
@@ -341,8 +339,16 @@ void CComponent::ApplyArchiveRecord(const ArchiveRecord& record) {
 }
 
 void CComponent::LoadLegacyRecord(platform::ArchiveReader& ar) {
+    // The old-format readers see the old version while they read; a record
+    // they refuse leaves the component as it was.
+    const std::string previousVersion = m_versionVariable->value;
     m_versionVariable->SetValue("2.15");
-    LoadLegacyArchive(ar);
+    try {
+        LoadLegacyArchive(ar);
+    } catch (...) {
+        m_versionVariable->SetValue(previousVersion);
+        throw;
+    }
 }
 
 void CComponent::LoadFromArchive(platform::ArchiveReader& ar) {
@@ -374,6 +380,7 @@ int CComponent::LoadFromFile(const std::string& path) {
     if (detail::ReadFileBounded(path, kMaxComponentFileSize, bytes) != detail::ReadStatus::Ok)
         return -1;
     platform::ArchiveReader reader(bytes);
+    reader.setSourcePath(path);
     LoadFromArchive(reader);
     return 0;
 }

@@ -35,6 +35,13 @@ struct VariableEntry {
     bool operator==(const VariableEntry&) const = default;
 };
 
+// The order of a component's index: labels compared byte by byte, bytes as
+// unsigned (case counts). Sorts that keep equal labels in place (the index
+// lists reals, then integers, then texts) use it with std::stable_sort.
+inline bool EntryLabelLess(const VariableEntry& a, const VariableEntry& b) {
+    return a.variable->label < b.variable->label;
+}
+
 // One group of a parametric-study or plot dialog's list: its entries, its
 // caption and one label per entry.
 struct ParameterGroup {
@@ -79,8 +86,9 @@ public:
     // Reads the component record into this fully built component: unknown
     // keys are dropped, absent keys keep their values. A record that starts
     // with "Version 2.15" sets the version "2.15" and goes to
-    // LoadLegacyArchive. Archive failures (platform::ArchiveError) propagate;
-    // the base record is applied only once it has been read whole.
+    // LoadLegacyArchive; when that throws, the version is put back. Archive
+    // failures (platform::ArchiveError) propagate; the base record is applied
+    // only once it has been read whole.
     virtual void LoadFromArchive(platform::ArchiveReader& ar);
     // The base refuses old records: CCalyxException "The old version of this
     // component cannot be loaded." with code 1.
@@ -169,7 +177,7 @@ protected:
     // LoadFromArchive).
     void ApplyArchiveRecord(const ArchiveRecord& record);
     // The old format's route, after its marker: version "2.15", then
-    // LoadLegacyArchive.
+    // LoadLegacyArchive; when that throws, the version is put back.
     void LoadLegacyRecord(platform::ArchiveReader& ar);
 
     // One entry per parametric variable not hidden from studies, by key.

@@ -307,7 +307,7 @@ TEST(ComponentTest, OldRecordsAreRefusedByTheBase) {
         EXPECT_EQ(e.GetMessage(), "The old version of this component cannot be loaded.");
         EXPECT_EQ(e.GetCode(), 1);
     }
-    EXPECT_EQ(c.GetVersion(), "2.15");
+    EXPECT_EQ(c.GetVersion(), "3.03") << "a refused record leaves the component as it was";
     EXPECT_EQ(c.GetName(), "A");
 }
 

@@ -268,6 +268,14 @@ int CScalarVariable<T>::SetCaseValues(const std::vector<T>& values) {
     return 0;
 }
 
+template <typename T>
+void CScalarVariable<T>::ResetToDefault() {
+    value = defaultValue;
+    varied = false;
+    for (T& c : caseValues)
+        c = defaultValue;
+}
+
 template class CScalarVariable<double>;
 template class CScalarVariable<int>;
 template class CScalarVariable<std::string>;
@@ -363,6 +371,20 @@ void CLimitedRealVariable::SetSoftMinimum(double v) {
 void CLimitedRealVariable::SetSoftMaximum(double v) {
     if (v > softMin && v <= hardMax)
         softMax = v;
+}
+
+void CLimitedRealVariable::SetHardAndSoftMinimum(double v) {
+    if (!(v < softMax))
+        return;
+    hardMin = v;
+    softMin = v;
+}
+
+void CLimitedRealVariable::SetHardAndSoftMaximum(double v) {
+    if (!(v > softMin))
+        return;
+    hardMax = v;
+    softMax = v;
 }
 
 CLimitedIntegerVariable::CLimitedIntegerVariable(const IntegerDefinition& definition)

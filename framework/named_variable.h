@@ -45,8 +45,8 @@ template <typename T>
 struct VariableLimits {
     T hardMin = std::numeric_limits<T>::lowest();
     T hardMax = std::numeric_limits<T>::max();
-    std::optional<T> softMin;
-    std::optional<T> softMax;
+    std::optional<T> softMin{};
+    std::optional<T> softMax{};
     bool minExclusive = false;
     bool maxExclusive = false;
 
@@ -171,6 +171,9 @@ public:
     // Replaces the case values by a copy of the list (an empty list changes
     // nothing); the flags are not looked at. Returns 0.
     int SetCaseValues(const std::vector<T>& values);
+    // Back to the definition's start: value and every case value := the
+    // default (the case list keeps its length), varied cleared.
+    void ResetToDefault();
 
     T value{};
     T defaultValue{};
@@ -240,6 +243,11 @@ public:
     void SetSoftMinimum(double v);
     // Applied only when softMin < v <= hardMax.
     void SetSoftMaximum(double v);
+    // Move the hard and the soft bound of one side together: the minimum
+    // only when v is below softMax, the maximum only when v is above softMin;
+    // otherwise nothing changes.
+    void SetHardAndSoftMinimum(double v);
+    void SetHardAndSoftMaximum(double v);
 
     double hardMin = 0.0;
     double hardMax = 0.0;
