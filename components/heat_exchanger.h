@@ -24,6 +24,8 @@
 
 namespace components {
 
+struct COldExchangerRecord;
+
 // Exchanger type keys, the values of ExchangerType (compared exactly).
 inline constexpr const char* kConstTemp = "ConstTemp";
 inline constexpr const char* kTotArea = "TotArea";
@@ -78,6 +80,20 @@ public:
     void DefineStringVariables() override;
     void DefineTables() override;
 
+    // A record of version 2.15 (after its marker): read whole, converted on a
+    // copy and taken over only on success, named after the file the archive
+    // came from. Every failure is CCalyxException "The old versions of Heat
+    // Exchangers files cannot be loaded." (code 1) and leaves the exchanger
+    // as it was.
+    void LoadLegacyArchive(platform::ArchiveReader& ar) override;
+    // The variables of an old record (for old exchanger and cycle files); a
+    // point count above 20 or a degree above 19 where the U curve uses it
+    // throws std::out_of_range. Correlations are checked against
+    // theCorrelationsDatabase when it exists.
+    void ConvertOldRecord(const COldExchangerRecord& record);
+    // The secondary-fluid variables only old cycle files carry.
+    void ConvertOldSecondaryFluid(const COldExchangerRecord& record);
+
     // The seven lists of reals in the order they are stored.
     std::vector<framework::CRealArrayVariable*> ListsInArchiveOrder() const;
 
@@ -91,11 +107,13 @@ public:
     void GetActiveVariables(std::vector<framework::VariableEntry>& out) const override;
 
     // Switches to the exchanger type of kind 1 Coil, 2 TotArea, 3 Corvex,
-    // 4 Plates, 6 ConstTemp (any other kind changes nothing) and
+    // 4 Plates, 5 CoilDrv, 6 ConstTemp (any other kind changes nothing) and
     // resets that type's variables to their defaults, deriving the dependent
     // geometry again. The generic coil sets the defaults of HTCSecLiquid and
     // HTCSecVapor to 70 W/(m² K), the plate exchanger to 7000; the new
-    // defaults stay.
+    // defaults stay. The round-tube plate-fin coil takes its spacings, tube
+    // and fin surface from pattern "A"; a wall or fin surface the pattern
+    // lacks leaves that variable at its default.
     void ChangeExchangerType(int kind);
 
     // --- Geometry of the round-tube plate-fin coil and the micro-channel
@@ -124,6 +142,25 @@ public:
     // design.
     static void GetCorvexTubePart(int choice, int design, std::string* part);
 
+    // --- Lookups in the coil-pattern catalogue (ordered by name, so
+    // positions are stable). Names compare without regard to case; a text
+    // that names no pattern selects position 0, pattern "A".
+
+    // The spacing variables (m) of the pattern named by the whole text.
+    void GetPatternSpacings(const std::string& pattern, const framework::CRealVariable*& vertSpacing,
+                            const framework::CRealVariable*& horizSpacing) const;
+    // *index = the position of the pattern named by the first character of
+    // the text, so a pattern's description finds its pattern.
+    void FindPatternIndex(const std::string& text, int* index) const;
+    // As FindPatternIndex, then *out = that pattern's tube walls in order.
+    void ListPatternTubeWalls(const std::string& text, std::vector<framework::ThicknessEntry>* out,
+                              int* index) const;
+
+    // --- Engine input text. Every writer takes the open stream and the case
+    // flag, writes LF-ended lines in Windows-1252 and leaves write errors to
+    // the caller, who owns the stream. Records are the variables' own input
+    // records with their current labels.
+
     // The hidden fin pitch (real pitchKey, m) := 0.0254 m / the fin density
     // (integer densityKey, fins per inch), through SetValue. A parametric
     // pitch takes the density's varied flag; a parametric density gives the
@@ -137,6 +174,21 @@ public:
     // nothing for any other type.
     void WriteEnhancementFactor(std::FILE* out, bool withCases, const std::string& exchangerType,
                                 const std::string& plateKey, const std::string& coilKey) const;
+
+    // The whole section: working mode, name, secondary fluid, then the model
+    // section of ExchangerType (none for an unknown type).
+    void WriteModelInput(std::FILE* out, bool withCases) const override;
+    void WriteSecondaryFluid(std::FILE* out, bool withCases) const;
+    // The correlation selections, their enhancement factors and, for the
+    // constant correlation (selection 0), its constants.
+    void WriteCorrelations(std::FILE* out, bool withCases) const;
+    // The model sections, each beginning with its model number.
+    void WriteConstantTemperature(std::FILE* out, bool withCases) const;
+    void WriteTotalArea(std::FILE* out, bool withCases) const;
+    void WritePlates(std::FILE* out, bool withCases) const;
+    void WriteCoil(std::FILE* out, bool withCases) const;
+    void WriteCorvex(std::FILE* out, bool withCases) const;
+    void WriteDravelCoil(std::FILE* out, bool withCases) const;
 
     std::vector<framework::KeyLabelPair> exchangerTypes;
     std::vector<framework::KeyLabelPair> flowInputOptions;
@@ -159,6 +211,10 @@ public:
 
 private:
     void DefineListVariables();
+    // Writes a converted value; a key the exchanger lacks is a logic_error.
+    void SetOld(const char* key, double value);
+    void SetOld(const char* key, int value);
+    void SetOld(const char* key, const std::string& value);
 };
 
 }  // namespace components

@@ -195,6 +195,15 @@ TEST(NamedVariableTest, IntegerRangeCheckPrintsConvertedLimitsAndKeepsBlankBefor
     EXPECT_EQ(message, "Number of passes must be greater than 1 .");
     EXPECT_EQ(passes.CheckValue(21, units, message), 2);
     EXPECT_EQ(message, "Number of passes must be lower than 20 .");
+    // The soft limits, between the hard ones: a question, not a refusal.
+    EXPECT_EQ(passes.CheckValue(1, units, message), -1);
+    EXPECT_EQ(message, "Number of passes should be greater than 2 . Do you want to continue anyway?");
+    EXPECT_EQ(passes.CheckValue(11, units, message), 1);
+    EXPECT_EQ(message, "Number of passes should be lower than 10 . Do you want to continue anyway?");
+    message = "kept";
+    EXPECT_EQ(passes.CheckValue(2, units, message), 0);
+    EXPECT_EQ(passes.CheckValue(10, units, message), 0);
+    EXPECT_EQ(message, "kept");
 
     CLimitedIntegerVariable scaled(IntegerDefinition{
         .key = "S",

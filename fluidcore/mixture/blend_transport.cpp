@@ -7,6 +7,7 @@
 #include "fluidcore/transport/fluid_transport.h"
 #include "fluidcore/transport/helmholtz_eos_adapter.h"
 #include "fluidcore/transport/reference_fluids.h"
+#include "fluidcore/transport/transport_outcome.h"
 
 #include <map>
 #include <mutex>
@@ -53,22 +54,12 @@ std::shared_ptr<const FluidTransport> referenceFluid(const std::string& id) {
     throw TransportError(TransportError::Kind::badData, "no reference fluid " + id + " in this build");
 }
 
-ErrorCode codeOf(const TransportError& e) {
-    return e.kind() == TransportError::Kind::badInput  ? ErrorCode::BadInput
-           : e.kind() == TransportError::Kind::badData ? ErrorCode::NotAvailable
-                                                       : ErrorCode::OutOfRange;
-}
-
 class BlendTransport final : public BlendTransportModel {
 public:
     explicit BlendTransport(std::shared_ptr<const FluidTransport> t) : m_t(std::move(t)) {}
     TransportProperties evaluate(double T, double rho) const override {
-        try {
-            const auto v = m_t->evaluate(T, rho);
-            return {v.viscosity_Pas, v.conductivity_WmK};
-        } catch (const TransportError& e) {
-            throw FluidError(codeOf(e), e.what());
-        }
+        // A TransportError is a FluidError with its number already.
+        return transportProperties(m_t->evaluateEach(T, rho));
     }
 
 private:

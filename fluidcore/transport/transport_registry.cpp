@@ -5,11 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "fluid_error.h"
-#include "fluid_transport.h"
-#include "helmholtz_eos_adapter.h"
-#include "pure_fluid.h"
-#include "reference_fluids.h"
+#include "fluidcore/fluid_error.h"
+#include "fluidcore/pure_fluid.h"
+#include "fluidcore/transport/fluid_transport.h"
+#include "fluidcore/transport/helmholtz_eos_adapter.h"
+#include "fluidcore/transport/reference_fluids.h"
+#include "fluidcore/transport/transport_outcome.h"
 
 namespace fluidcore {
 
@@ -55,15 +56,8 @@ class PureFluidTransport final : public TransportModel {
 public:
     explicit PureFluidTransport(std::shared_ptr<const FluidTransport> t) : m_transport(std::move(t)) {}
     TransportProperties evaluate(const PureFluid&, double T, double rho) const override {
-        try {
-            const auto v = m_transport->evaluate(T, rho);
-            return {v.viscosity_Pas, v.conductivity_WmK};
-        } catch (const TransportError& e) {
-            throw FluidError(e.kind() == TransportError::Kind::badInput  ? ErrorCode::BadInput
-                             : e.kind() == TransportError::Kind::badData ? ErrorCode::NotAvailable
-                                                                         : ErrorCode::OutOfRange,
-                             e.what());
-        }
+        // A TransportError is a FluidError with its number already.
+        return transportProperties(m_transport->evaluateEach(T, rho));
     }
 
 private:
