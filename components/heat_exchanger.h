@@ -6,11 +6,12 @@
 // type decides which of them apply. Values are SI.
 //
 // Besides its variables the exchanger owns the lists its dialogs offer (types,
-// flow inputs, U options, integer-coded choices), the micro-channel inlet
-// connections and the seven lists of reals of the total-area exchanger. The
-// lists are the same for every exchanger of a run (built from the
-// configuration at construction) and are never stored or copied; the seven
-// lists of reals hold user data and are.
+// flow inputs, U options, integer-coded choices), the catalogues of secondary
+// fluids and coil patterns, the micro-channel inlet connections and the seven
+// lists of reals of the total-area exchanger. The lists and catalogues are the
+// same for every exchanger of a run (built from the configuration at
+// construction) and are never stored or copied; the seven lists of reals hold
+// user data and are.
 
 #include <memory>
 #include <string>
@@ -22,6 +23,9 @@
 #include "framework/list_variable.h"
 
 namespace components {
+
+class CSecondaryFluid;
+class CCoilPattern;
 
 // Exchanger type keys, the values of ExchangerType (compared exactly).
 inline constexpr const char* kConstTemp = "ConstTemp";
@@ -77,11 +81,20 @@ public:
     void DefineStringVariables() override;
     void DefineTables() override;
 
+    // The fin types of the coil pattern named by the first character of the
+    // text (without regard to case) replace out; index is that pattern's
+    // position. A text that names no pattern, the empty text included, gives
+    // the first pattern and index 0.
+    void ListPatternFinTypes(const std::string& pattern, std::vector<framework::KeyLabelPair>& out,
+                             int& index) const;
+
     // The seven lists of reals in the order they are stored.
     std::vector<framework::CRealArrayVariable*> ListsInArchiveOrder() const;
 
+    std::vector<std::unique_ptr<CSecondaryFluid>> secondaryFluids;
     std::vector<framework::KeyLabelPair> exchangerTypes;
     std::vector<framework::KeyLabelPair> flowInputOptions;
+    std::vector<std::unique_ptr<CCoilPattern>> coilPatterns;
     std::vector<framework::KeyLabelPair> uCorrelations;
     std::vector<InletConnection> inletConnections;
     // Points of the U curves: heat flux (W/m²) or secondary-fluid mass flow
@@ -100,6 +113,8 @@ public:
     std::vector<LabelledValue> innerSurfaceCodes;    // CoilInnerSurface
 
 private:
+    void DefineSecondaryFluids();
+    void DefineCoilPatterns();
     void DefineListVariables();
 };
 
