@@ -5,15 +5,15 @@
 
 #include "app/shell/calyx_app.h"
 #include "app/shell/component_catalogues.h"
-#include "app/shell/stand_in_fluid_loader.h"
 #include "app/ui/desktop_seams.h"
+#include "fluids/database_loader.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     ui::installDesktopSeams();
 
     shell::DesktopStartupEnvironment environment;
-    shell::StandInFluidLoader fluids;
+    fluids::DatabaseFluidLoader fluids;
     shell::ComponentCatalogues catalogues;
     shell::CCalyxApp calyx(environment, fluids, catalogues);
     shell::RegisterDocTemplates(calyx.Templates());

@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "app/shell/component_catalogues.h"
-#include "app/shell/stand_in_fluid_loader.h"
 #include "app/shell/startup.h"
+#include "fluids/database_loader.h"
 #include "framework/messages.h"
 
 namespace {
@@ -57,7 +57,7 @@ void BM_HeadlessStartup(benchmark::State& state) {
 
     BenchEnvironment environment(root / "data");
     NoWindows windows;
-    shell::StandInFluidLoader fluids;
+    fluids::DatabaseFluidLoader fluids;
     shell::ComponentCatalogues catalogues;
     for (auto _ : state) {
         fs::current_path(root);

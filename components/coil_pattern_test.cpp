@@ -128,6 +128,7 @@ TEST(CoilPatternTest, EveryPatternFollowsFromItsName) {
     }
     CCoilPattern unknown("Z");
     ExpectDefinitions(unknown, kVariables);
+    EXPECT_EQ(ModelInput(CCoilPattern("A"), true), "") << "a pattern has no section of the input text";
 }
 
 TEST(CoilPatternTest, Archive) { ExpectArchiveBehaviour<CCoilPattern>("Z", kVariables); }

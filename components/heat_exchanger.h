@@ -13,6 +13,7 @@
 // construction) and are never stored or copied; the seven lists of reals hold
 // user data and are.
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ namespace components {
 
 class CSecondaryFluid;
 class CCoilPattern;
+struct COldExchangerRecord;
 
 // Exchanger type keys, the values of ExchangerType (compared exactly).
 inline constexpr const char* kConstTemp = "ConstTemp";
@@ -88,8 +90,79 @@ public:
     void ListPatternFinTypes(const std::string& pattern, std::vector<framework::KeyLabelPair>& out,
                              int& index) const;
 
+    // A record of version 2.15 (after its marker): read whole, converted on a
+    // copy and taken over only on success, named after the file the archive
+    // came from. Every failure is CCalyxException "The old versions of Heat
+    // Exchangers files cannot be loaded." (code 1) and leaves the exchanger
+    // as it was.
+    void LoadLegacyArchive(platform::ArchiveReader& ar) override;
+    // The variables of an old record (for old exchanger and cycle files); a
+    // point count above 20 or a degree above 19 where the U curve uses it
+    // throws std::out_of_range. Correlations are checked against
+    // theCorrelationsDatabase when it exists.
+    void ConvertOldRecord(const COldExchangerRecord& record);
+    // The secondary-fluid variables only old cycle files carry.
+    void ConvertOldSecondaryFluid(const COldExchangerRecord& record);
+
     // The seven lists of reals in the order they are stored.
     std::vector<framework::CRealArrayVariable*> ListsInArchiveOrder() const;
+
+    // The variables that apply to the present type and options, sorted by
+    // label byte by byte. Keys and text values compare exactly; a condition
+    // on 0 or 1 is met by exactly that value. Its one side effect: for a
+    // ConstTemp exchanger CTTemperature is relabelled for the working mode
+    // ("Condensation Temperature (Buble)" when Type is 0, else "Evaporation
+    // Temperature (Dew)"), and the label stays for its range messages and its
+    // engine record.
+    void GetActiveVariables(std::vector<framework::VariableEntry>& out) const override;
+
+    // Switches to the exchanger type of kind 1 Coil, 2 TotArea, 3 Corvex,
+    // 4 Plates, 6 ConstTemp (any other kind changes nothing) and
+    // resets that type's variables to their defaults, deriving the dependent
+    // geometry again. The generic coil sets the defaults of HTCSecLiquid and
+    // HTCSecVapor to 70 W/(m² K), the plate exchanger to 7000; the new
+    // defaults stay.
+    void ChangeExchangerType(int kind);
+
+    // --- Geometry of the round-tube plate-fin coil and the micro-channel
+    // exchanger; stateless, the callers store the results.
+
+    // Returns (rows × tubesPerRow) / circuits and stores the remainder (the
+    // inactive tubes) in *remainder; both are 0 when there are no circuits.
+    static int ComputeTubesPerCircuit(int* remainder, int rows, int circuits, int tubesPerRow);
+    // coreHeight = tubesPerRow × vertSpacing, coreDepth = rows × horizSpacing (m).
+    static void ComputeCoilCoreSize(double* coreHeight, double* coreDepth, int tubesPerRow, int rows,
+                                    double vertSpacing, double horizSpacing);
+    // The fixed dimensions (m) of the micro-channel core. choice is a flag,
+    // 1 for the "22 mm" core and any other value for the "30 mm" core, while
+    // *coreDepthSelection receives the stored 0-based code (0 "22 mm",
+    // 1 "30 mm").
+    static void GetCorvexCoreDimensions(int choice, double* coreDepthValue, int* coreDepthSelection,
+                                        double* headerOD, double* headerID, double* tubeMajor, double* finDepth);
+    // coreLength = finnedLength + 2 × headerOD + 6 mm (m).
+    static void ComputeCorvexCoreLength(double finnedLength, double headerOD, double* coreLength);
+    // coreWidth = ((n − 1) × 10 + 18.5) mm in m, n the leading decimal integer
+    // of the text (0 when there is none).
+    static void ComputeCorvexCoreWidth(const std::string& tubeCount, double* coreWidth);
+    // The tube's part code. choice is a flag (1 "22 mm" core) and design too
+    // (1 "Triangular" ports), unlike the 0-based codes CorvexCoreDepth and
+    // CorvexTubePortDesign store; the "30 mm" core has one tube whatever the
+    // design.
+    static void GetCorvexTubePart(int choice, int design, std::string* part);
+
+    // The hidden fin pitch (real pitchKey, m) := 0.0254 m / the fin density
+    // (integer densityKey, fins per inch), through SetValue. A parametric
+    // pitch takes the density's varied flag; a parametric density gives the
+    // pitch one case value per density case value. A density of 0 or less
+    // leaves the pitch as it was: the value, or the case value at that
+    // position (the pitch's value when it has none there). Both variables are
+    // the exchanger's own, so the const writers can derive the pitch they
+    // write.
+    void SetFinPitchFromDensity(const std::string& densityKey, const std::string& pitchKey) const;
+    // The record of plateKey for a Plates exchanger, of coilKey for a Coil,
+    // nothing for any other type.
+    void WriteEnhancementFactor(std::FILE* out, bool withCases, const std::string& exchangerType,
+                                const std::string& plateKey, const std::string& coilKey) const;
 
     std::vector<std::unique_ptr<CSecondaryFluid>> secondaryFluids;
     std::vector<framework::KeyLabelPair> exchangerTypes;
@@ -116,6 +189,10 @@ private:
     void DefineSecondaryFluids();
     void DefineCoilPatterns();
     void DefineListVariables();
+    // Writes a converted value; a key the exchanger lacks is a logic_error.
+    void SetOld(const char* key, double value);
+    void SetOld(const char* key, int value);
+    void SetOld(const char* key, const std::string& value);
 };
 
 }  // namespace components

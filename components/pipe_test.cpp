@@ -59,6 +59,7 @@ TEST(PipeTest, VariablesAsDefined) {
     CPipe pipe("Suction");
     ExpectDefinitions(pipe, kVariables);
     EXPECT_EQ(pipe.GetIndex().size(), 32u) << "the index holds every variable";
+    EXPECT_EQ(ModelInput(pipe, true), "") << "a pipe has no section of the input text";
 
     framework::CUnitSystems units;
     std::string message;

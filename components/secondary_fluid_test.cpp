@@ -22,6 +22,7 @@ TEST(SecondaryFluidTest, VariablesAsDefined) {
     EXPECT_EQ(fluid.GetName(), "Ammonia/Water");
     ExpectDefinitions(fluid, kVariables);
     EXPECT_TRUE(fluid.GetIndex().empty()) << "the fluid's variables are reached by key";
+    EXPECT_EQ(ModelInput(fluid, true), "") << "a secondary fluid has no section of the input text";
 
     // Unbounded at construction: the range check never refuses or asks.
     framework::CUnitSystems units;

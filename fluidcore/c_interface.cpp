@@ -4,6 +4,7 @@
 #include "fluidcore.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <list>
 #include <memory>
@@ -321,6 +322,9 @@ void SATPPHI(const double* p, double* tbub, double* etal, double* etav, double* 
         const auto dew = m.saturationAtP(pa, fluidcore::SaturationSide::Dew);
         const auto L = m.transportAt(bub.T, bub.rhoLiquid);
         const auto V = m.transportAt(dew.T, dew.rhoVapor);
+        for (const auto* side : {&L, &V})
+            if (!side->refused.empty())
+                throw FluidError(ErrorCode::OutOfRange, side->refused);
         if (tbub)
             *tbub = bub.T;
         if (etal)
@@ -380,7 +384,22 @@ void TRNPRP_INT(const double* t, const double* d, const double*, double* eta, do
                 int herrLength) {
     zero({eta, tcx});
     guarded(ierr, herr, herrLength, [&] {
-        const auto r = currentModel().transportAt(input(t, "temperature"), input(d, "density") * 1000.0);
+        const FluidModel& m = currentModel();
+        const double T = input(t, "temperature"), rho = input(d, "density") * 1000.0;
+        const auto r = m.transportAt(T, rho);
+        if (!r.refused.empty()) {
+            // Each property on its own inside the fluid's limits: the one
+            // given is written, the other stays 0 and the error names it and
+            // its range. Outside them neither is given.
+            const auto& l = m.limits();
+            const double p = m.phaseAt(T, rho).p;
+            const bool inside = T >= l.Tmin && T <= l.Tmax && p <= l.pmax;
+            if (inside && eta && std::isfinite(r.viscosity))
+                *eta = r.viscosity * 1e6;
+            if (inside && tcx && std::isfinite(r.conductivity))
+                *tcx = r.conductivity;
+            throw FluidError(ErrorCode::OutOfRange, r.refused);
+        }
         if (eta)
             *eta = r.viscosity * 1e6;
         if (tcx)

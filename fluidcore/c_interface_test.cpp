@@ -215,3 +215,48 @@ TEST_F(FluidcoreCTest, ErrorsAreNumbersAndTexts) {
 }
 
 }  // namespace
+
+// Dense liquids inside the fluids' limits where the viscosity correlation (or
+// that of the corresponding-states reference) ends at its close-packed
+// density: the conductivity, which does not depend on it there, is still
+// given; the error names the viscosity and the highest density it accepts.
+// States: compressed liquid near the lower temperature limit, at pressures
+// below each fluid's maximum (R123: 71 MPa of 76; R12: 199 MPa of 200).
+TEST_F(FluidcoreCTest, TransportGivesEachPropertyOnItsOwn) {
+    struct Row {
+        const char* fluid;
+        double T, d;  // K, mol/dm3
+    };
+    const Row rows[] = {{"R123", 168.1, 11.99}, {"R12", 118.2, 16.17}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.fluid);
+        ASSERT_EQ(setup(std::string(".\\Fluids_int\\") + r.fluid), 0) << errorText();
+        double t = r.T, d = r.d, eta = -1, tcx = -1;
+        int ierr = -1;
+        TRNPRP_INT(&t, &d, z, &eta, &tcx, &ierr, herr, FLUIDCORE_TEXT_LENGTH);
+        EXPECT_EQ(ierr, FLUIDCORE_ERR_OUT_OF_RANGE);
+        const std::string text = errorText();
+        EXPECT_EQ(text.rfind("viscosity: ", 0), 0u) << text;
+        EXPECT_EQ(text.find("conductivity"), std::string::npos) << text;
+        EXPECT_EQ(eta, 0.0);
+        // The limit in the text lies below the state, and below it both
+        // properties are given; the conductivity continues smoothly beyond.
+        const std::size_t open = text.rfind('(');
+        ASSERT_NE(open, std::string::npos) << text;
+        double limit =
+            std::strtod(text.c_str() + open + 1 + (text.compare(open + 1, 6, "about ") == 0 ? 6 : 0), nullptr) /
+            1000.0;
+        ASSERT_GT(limit, 0.9 * r.d);
+        ASSERT_LT(limit, r.d);
+        double below[2];
+        for (int k = 0; k < 2; ++k) {
+            double dk = limit * (k == 0 ? 0.98 : 0.99), e = 0, c = 0;
+            TRNPRP_INT(&t, &dk, z, &e, &c, &ierr, herr, FLUIDCORE_TEXT_LENGTH);
+            ASSERT_EQ(ierr, 0) << errorText();
+            EXPECT_GT(e, 0.0);
+            below[k] = c;
+        }
+        const double slope = (below[1] - below[0]) / (0.01 * limit);
+        EXPECT_NEAR(tcx, below[1] + slope * (r.d - 0.99 * limit), 0.02 * tcx);
+    }
+}

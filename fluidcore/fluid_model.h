@@ -80,6 +80,10 @@ constexpr double kVaporQuality = 998.0;
 struct TransportProperties {
     double viscosity = 0.0;     // Pa s
     double conductivity = 0.0;  // W/(m K)
+    // Each property stands on its own: one whose correlation gives no value
+    // at the state is NaN, and this names it and its range (empty when both
+    // are given).
+    std::string refused;
 };
 
 class FluidModel {

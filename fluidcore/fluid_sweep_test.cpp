@@ -86,6 +86,43 @@ TEST(FluidSweepTest, FlashesOverTheWholeRange) {
     }
 }
 
+// cv, cp and w of every fluid against their definitions, from the state's
+// own u and p by central differences (steps 1e-4 relative; tolerance 1e-5
+// relative, the differences' truncation and rounding being below 1e-7):
+// cv = (du/dT)_rho; cp - cv = T (dp/dT)_rho^2 / (rho^2 (dp/drho)_T);
+// w^2 = (cp / cv) (dp/drho)_T / M. On a grid of single-phase states
+// (liquid, vapour, supercritical) over each fluid's range.
+TEST(FluidSweepTest, HeatCapacitiesAndSpeedOfSoundFollowTheirDefinitions) {
+    for (const std::string& id : sweepIds()) {
+        SCOPED_TRACE(id);
+        const PureFluid& f = testing::fluid(id);
+        const FluidLimits& lim = f.limits();
+        const double M = f.constants().molarMass_kg_mol, pc = f.constants().pcrit;
+        for (double pf : {0.3, 1.5, 20.0}) {
+            const double p = std::min(pf * pc, lim.pmax);
+            for (double tf : {0.05, 0.4, 0.8}) {
+                const double T = lim.Tmin + tf * (lim.Tmax - lim.Tmin);
+                SCOPED_TRACE("T = " + std::to_string(T) + " K, p = " + std::to_string(p) + " Pa");
+                FlashResult tp;
+                ASSERT_NO_THROW(tp = f.flashTP(T, p));
+                const double rho = tp.rho;
+                const double dT = 1e-4 * T, dr = 1e-4 * rho;
+                const PhaseProperties at = f.phaseAt(T, rho);
+                const PhaseProperties hotter = f.phaseAt(T + dT, rho), colder = f.phaseAt(T - dT, rho);
+                const PhaseProperties denser = f.phaseAt(T, rho + dr), thinner = f.phaseAt(T, rho - dr);
+                const double cv = (hotter.u - colder.u) / (2 * dT);
+                const double dpdT = (hotter.p - colder.p) / (2 * dT), dpdrho = (denser.p - thinner.p) / (2 * dr);
+                ASSERT_GT(dpdrho, 0.0);
+                EXPECT_NEAR(at.cv, cv, 1e-5 * cv);
+                const double cpMinusCv = T * dpdT * dpdT / (rho * rho * dpdrho);
+                EXPECT_NEAR(at.cp - at.cv, cpMinusCv, 1e-5 * at.cp);
+                const double w = std::sqrt(at.cp / at.cv * dpdrho / M);
+                EXPECT_NEAR(at.w, w, 1e-5 * w);
+            }
+        }
+    }
+}
+
 // Around the critical point, where dp/drho nearly vanishes: TP flashes
 // succeed and PH / PS flashes return their temperature within 1e-6 K.
 TEST(FluidSweepTest, NearCriticalStates) {

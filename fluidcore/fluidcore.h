@@ -142,7 +142,10 @@ FLUIDCORE_API void PHFLSH_INT(const double* p, const double* h, const double* z,
 
 // Viscosity uPa s and thermal conductivity W/(m K) at temperature `t` (K)
 // and density `d` (mol/dm3). FLUIDCORE_ERR_NOT_AVAILABLE when the fluid has
-// no transport model.
+// no transport model. Each property stands on its own: where one correlation
+// gives no value (beyond its close-packed density) the other is still
+// written, the refused one is 0, and the error (FLUIDCORE_ERR_OUT_OF_RANGE)
+// names the property and the highest density it accepts there.
 FLUIDCORE_API void TRNPRP_INT(const double* t, const double* d, const double* z, double* eta, double* tcx,
                               int* ierr, char* herr, int herrLength);
 

@@ -245,7 +245,6 @@ void CResultTable::ReadCaseColumn(BinaryResultsReader& file) {
 }
 
 void CResultTable::ReadFromFile(BinaryResultsReader& file) {
-    ResultsNestingScope scope(file);
     file.Charge(1);
     const std::string name = file.ReadText();
     const int columnCount = file.ReadCount(kColumnMinBytes);
@@ -264,7 +263,6 @@ void CResultTable::ReadBody(BinaryResultsReader& file, const std::string& name, 
 }
 
 void CDetailedResultTable::ReadFromFile(BinaryResultsReader& file) {
-    ResultsNestingScope scope(file);
     file.Charge(1);
     file.ReadInt32();  // position
     const std::string name = file.ReadText();

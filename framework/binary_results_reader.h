@@ -77,7 +77,7 @@ public:
     // copied into many tables) is refused rather than exhausting memory.
     void Charge(std::size_t elements);
 
-    // Nesting of nodes and tables, bounded.
+    // Nesting of nodes, bounded (a node's tables are at its level).
     void Enter();
     void Leave() { --m_depth; }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/calyx_exception.h"
+#include "framework/result_archive_detail.h"
 #include "framework/results_set.h"
 #include "framework/results_test_support.h"
 #include "platform/archive.h"
@@ -213,6 +214,65 @@ TEST(BinaryResultsReaderTest, ReadsEveryShapeOfTheGrammar) {
         CResultsSet set;
         ASSERT_NO_THROW(set.ReadTemporaryData(row.bytes));
         row.check(set);
+    }
+}
+
+// A chain of nodes, each with one detailed table holding the next node.
+std::unique_ptr<CResultsNode> Chain(int levels) {
+    auto node = std::make_unique<CResultsNode>();
+    node->SetName("G");
+    auto table = std::make_unique<CDetailedResultTable>();
+    table->SetName("D");
+    if (levels > 1)
+        table->GetChildNodes().push_back(Chain(levels - 1));
+    node->GetTables().push_back(std::move(table));
+    return node;
+}
+
+// One bound on nesting for the results file and the results set's archive
+// record, counted alike (a node and its tables are one level): the deepest
+// file that reads, with the node's table implicit or written out, saves and
+// loads again; one level more is refused by both.
+TEST(BinaryResultsReaderTest, DeepestReadableFileSavesAndLoadsAgain) {
+    const int bound = detail::kMaxResultNesting;
+    for (bool explicitTables : {false, true}) {
+        for (int levels : {bound, bound + 1}) {
+            SCOPED_TRACE(::testing::Message()
+                         << levels << " levels, tables " << (explicitTables ? "written" : "implicit"));
+            ResultsFileBytes b = Head(1);
+            for (int i = 1; i < levels; ++i) {
+                if (explicitTables) {
+                    Group(b, "G", 1, 0, 0);
+                    b.int32(1).text("D").int32(0).int32(0).int32(1).int32(0);  // the table's own child, kind 0
+                } else {
+                    Group(b, "G", 0, 0, 1).int32(0);
+                }
+            }
+            Group(b, "G", 0, 0, 0);
+            CResultsSet set;
+            if (levels > bound) {
+                EXPECT_THROW(set.ReadTemporaryData(b.str()), CCalyxFileException);
+                continue;
+            }
+            ASSERT_NO_THROW(set.ReadTemporaryData(b.str()));
+            const std::string record = Stored(set);
+            CResultsSet again;
+            platform::ArchiveReader reader(record);
+            ASSERT_NO_THROW(again.Load(reader));
+            EXPECT_EQ(Stored(again), record);
+        }
+    }
+    for (int levels : {bound, bound + 1}) {
+        SCOPED_TRACE(::testing::Message() << levels << " levels in an archive record");
+        CResultsSet set;
+        set.GetNodes().push_back(Chain(levels));
+        const std::string record = Stored(set);
+        CResultsSet again;
+        platform::ArchiveReader reader(record);
+        if (levels > bound)
+            EXPECT_THROW(again.Load(reader), platform::ArchiveError);
+        else
+            EXPECT_NO_THROW(again.Load(reader));
     }
 }
 

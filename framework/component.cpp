@@ -220,9 +220,7 @@ void CComponent::RebuildIndex() {
     collect(realVariables, kRealKind);
     collect(integerVariables, kIntegerKind);
     collect(stringVariables, kStringKind);
-    std::stable_sort(index.begin(), index.end(), [](const VariableEntry& a, const VariableEntry& b) {
-        return a.variable->label < b.variable->label;
-    });
+    std::stable_sort(index.begin(), index.end(), EntryLabelLess);
 }
 
 void CComponent::CopyFrom(const CComponent& other) {
@@ -382,6 +380,7 @@ int CComponent::LoadFromFile(const std::string& path) {
     if (detail::ReadFileBounded(path, kMaxComponentFileSize, bytes) != detail::ReadStatus::Ok)
         return -1;
     platform::ArchiveReader reader(bytes);
+    reader.setSourcePath(path);
     LoadFromArchive(reader);
     return 0;
 }

@@ -35,6 +35,13 @@ struct VariableEntry {
     bool operator==(const VariableEntry&) const = default;
 };
 
+// The order of a component's index: labels compared byte by byte, bytes as
+// unsigned (case counts). Sorts that keep equal labels in place (the index
+// lists reals, then integers, then texts) use it with std::stable_sort.
+inline bool EntryLabelLess(const VariableEntry& a, const VariableEntry& b) {
+    return a.variable->label < b.variable->label;
+}
+
 // One group of a parametric-study or plot dialog's list: its entries, its
 // caption and one label per entry.
 struct ParameterGroup {

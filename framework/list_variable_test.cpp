@@ -28,7 +28,7 @@ std::string InputRecord(const CVariable& v) {
 }
 
 // Fin thickness in m, limits 0.1 .. 0.4 mm hard, 0.2 .. 0.3 mm soft.
-CLimitedRealArrayVariable FinThickness(bool minExclusive) {
+CLimitedRealArrayVariable FinThickness(bool minExclusive, bool maxExclusive = false) {
     return CLimitedRealArrayVariable(RealListDefinition{.key = "FinThk",
                                                         .label = "Fin thickness",
                                                         .unit = kLength,
@@ -36,7 +36,8 @@ CLimitedRealArrayVariable FinThickness(bool minExclusive) {
                                                                    .hardMax = 0.0004,
                                                                    .softMin = 0.0002,
                                                                    .softMax = 0.0003,
-                                                                   .minExclusive = minExclusive},
+                                                                   .minExclusive = minExclusive,
+                                                                   .maxExclusive = maxExclusive},
                                                         .flags = {.decimals = true}});
 }
 
@@ -87,22 +88,24 @@ TEST(ListVariableTest, RangeCheckInDisplayUnits) {
     const CUnitSystems units = testing::MakeTestUnits(0);
     struct Row {
         double shownMm;
-        bool minExclusive;
+        bool minExclusive, maxExclusive;
         int code;
         std::string message;
     };
     const Row rows[] = {
-        {0.05, false, -2, "Fin thickness must be greater than 0.1 mm."},
-        {0.1, false, -1, "Fin thickness should be greater than 0.2 mm. Do you want to continue anyway?"},
-        {0.1, true, -2, "Fin thickness must be greater than 0.1 mm."},
-        {0.2, true, 0, "kept"},
-        {0.3, true, 0, "kept"},
-        {0.35, false, 1, "Fin thickness should be lower than 0.3 mm. Do you want to continue anyway?"},
-        {0.45, false, 2, "Fin thickness must be lower than 0.4 mm."},
+        {0.05, false, false, -2, "Fin thickness must be greater than 0.1 mm."},
+        {0.1, false, false, -1, "Fin thickness should be greater than 0.2 mm. Do you want to continue anyway?"},
+        {0.1, true, false, -2, "Fin thickness must be greater than 0.1 mm."},
+        {0.2, true, true, 0, "kept"},
+        {0.3, true, true, 0, "kept"},
+        {0.35, false, false, 1, "Fin thickness should be lower than 0.3 mm. Do you want to continue anyway?"},
+        {0.4, false, false, 1, "Fin thickness should be lower than 0.3 mm. Do you want to continue anyway?"},
+        {0.4, false, true, 2, "Fin thickness must be lower than 0.4 mm."},
+        {0.45, false, false, 2, "Fin thickness must be lower than 0.4 mm."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.shownMm);
-        CLimitedRealArrayVariable v = FinThickness(row.minExclusive);
+        CLimitedRealArrayVariable v = FinThickness(row.minExclusive, row.maxExclusive);
         std::string message = "kept";
         EXPECT_EQ(v.CheckValue(row.shownMm, units, &message), row.code);
         EXPECT_EQ(message, row.message);

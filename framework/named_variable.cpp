@@ -268,6 +268,14 @@ int CScalarVariable<T>::SetCaseValues(const std::vector<T>& values) {
     return 0;
 }
 
+template <typename T>
+void CScalarVariable<T>::ResetToDefault() {
+    value = defaultValue;
+    varied = false;
+    for (T& c : caseValues)
+        c = defaultValue;
+}
+
 template class CScalarVariable<double>;
 template class CScalarVariable<int>;
 template class CScalarVariable<std::string>;

@@ -171,6 +171,9 @@ public:
     // Replaces the case values by a copy of the list (an empty list changes
     // nothing); the flags are not looked at. Returns 0.
     int SetCaseValues(const std::vector<T>& values);
+    // Back to the definition's start: value and every case value := the
+    // default (the case list keeps its length), varied cleared.
+    void ResetToDefault();
 
     T value{};
     T defaultValue{};

@@ -195,6 +195,15 @@ TEST(NamedVariableTest, IntegerRangeCheckPrintsConvertedLimitsAndKeepsBlankBefor
     EXPECT_EQ(message, "Number of passes must be greater than 1 .");
     EXPECT_EQ(passes.CheckValue(21, units, message), 2);
     EXPECT_EQ(message, "Number of passes must be lower than 20 .");
+    // The soft limits, between the hard ones: a question, not a refusal.
+    EXPECT_EQ(passes.CheckValue(1, units, message), -1);
+    EXPECT_EQ(message, "Number of passes should be greater than 2 . Do you want to continue anyway?");
+    EXPECT_EQ(passes.CheckValue(11, units, message), 1);
+    EXPECT_EQ(message, "Number of passes should be lower than 10 . Do you want to continue anyway?");
+    message = "kept";
+    EXPECT_EQ(passes.CheckValue(2, units, message), 0);
+    EXPECT_EQ(passes.CheckValue(10, units, message), 0);
+    EXPECT_EQ(message, "kept");
 
     CLimitedIntegerVariable scaled(IntegerDefinition{
         .key = "S",
@@ -278,6 +287,33 @@ TEST(NamedVariableTest, SetValueAndSetCaseCountMirrorOnlyUnvariedParametricVaria
     EXPECT_EQ(s.caseValues, (std::vector<std::string>{"b", "b"}));
     EXPECT_EQ(s.SetCaseValues({}), 0);
     EXPECT_EQ(s.caseValues.size(), 2u) << "an empty list leaves the case values";
+}
+
+TEST(NamedVariableTest, ResetToDefaultRestoresValueAndEveryCaseAndClearsVaried) {
+    CRealVariable real(RealDefinition{
+        .key = "R", .label = "L", .init = 2.5, .flags = {.parametric = true, .varied = true, .decimals = true}});
+    real.value = 7.0;
+    real.caseValues = {1.0, 3.0, 4.0};
+    real.defaultValue = 70.0;  // a default changed after construction is the one restored
+    real.ResetToDefault();
+    EXPECT_EQ(real.value, 70.0);
+    EXPECT_FALSE(real.varied);
+    EXPECT_EQ(real.caseValues, (std::vector<double>{70.0, 70.0, 70.0}));
+
+    CIntegerVariable integer(IntegerDefinition{.key = "I", .label = "L", .init = 6, .flags = {.parametric = true}});
+    integer.value = 9;
+    integer.varied = true;
+    integer.caseValues = {8, 9};
+    integer.ResetToDefault();
+    EXPECT_EQ(integer.value, 6);
+    EXPECT_FALSE(integer.varied);
+    EXPECT_EQ(integer.caseValues, (std::vector<int>{6, 6}));
+
+    CStringVariable text(TextDefinition{.key = "T", .label = "L", .init = "A", .flags = {.freeText = true}});
+    text.value = "K";
+    text.ResetToDefault();
+    EXPECT_EQ(text.value, "A");
+    EXPECT_TRUE(text.caseValues.empty()) << "no case values appear";
 }
 
 TEST(NamedVariableTest, CaseValuesFromAndToDisplayText) {

@@ -18,8 +18,10 @@ constexpr std::size_t kNodeMinBytes = 2 + 4 + 4;
 constexpr std::size_t kTableMinBytes = 2 + 4 + 4;
 constexpr std::size_t kDetailedTableMinBytes = kTableMinBytes + 4;
 
+// depth: the node level of the record, from 0 (a node's tables share its
+// level), so that the bound is the results file's.
 void CheckNesting(const platform::ArchiveReader& ar, int depth) {
-    if (depth > detail::kMaxResultNesting) {
+    if (depth >= detail::kMaxResultNesting) {
         throw platform::ArchiveError("result node", ar.offset(),
                                      "nodes nested deeper than " + std::to_string(detail::kMaxResultNesting));
     }
@@ -137,6 +139,13 @@ void CDetailedResultTable::LoadFromArchive(platform::ArchiveReader& ar, int dept
     m_childNodes = std::move(loaded.m_childNodes);
 }
 
+void CDetailedResultTable::SetLinkedTable(CResultTable* table) {
+    CResultTable::SetLinkedTable(table);
+    for (auto& child : m_childNodes) {
+        child->SetLinkedTable(table);
+    }
+}
+
 void CDetailedResultTable::CopyFrom(const CDetailedResultTable& other) {
     if (&other == this) {
         return;
@@ -145,6 +154,7 @@ void CDetailedResultTable::CopyFrom(const CDetailedResultTable& other) {
     for (const auto& child : other.m_childNodes) {
         auto copy = std::make_unique<CResultsNode>();
         copy->CopyFrom(*child);
+        copy->SetLinkedTable(nullptr);
         m_childNodes.push_back(std::move(copy));
     }
 }
@@ -189,7 +199,7 @@ void CResultsNode::Load(platform::ArchiveReader& ar, int depth) {
         } else {
             table = std::make_unique<CResultTable>();
         }
-        table->LoadFromArchive(ar, depth + 1);
+        table->LoadFromArchive(ar, depth);
         tables.push_back(std::move(table));
     }
     m_name = std::move(name);

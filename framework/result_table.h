@@ -70,7 +70,9 @@ public:
     int GetKind() const { return m_kind; }
     void SetKind(int kind) { m_kind = kind; }
     CResultTable* GetLinkedTable() const { return m_linkedTable; }
-    void SetLinkedTable(CResultTable* table) { m_linkedTable = table; }
+    // The link of this table and of everything nested in it (a detailed
+    // table's child nodes and their tables, at every depth).
+    virtual void SetLinkedTable(CResultTable* table) { m_linkedTable = table; }
     std::string GetName() const { return m_name; }
     std::string GetTitle() const { return m_title; }
     void SetName(const std::string& name) { m_name = name; }
@@ -160,6 +162,9 @@ public:
     using CResultTable::CopyFrom;
     // The table part, then deep copies of the child nodes (without link).
     void CopyFrom(const CDetailedResultTable& other);
+
+    // The own link and the child nodes' (which hand it to their tables).
+    void SetLinkedTable(CResultTable* table) override;
 
 private:
     std::vector<std::unique_ptr<CResultsNode>> m_childNodes;

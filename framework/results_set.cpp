@@ -67,6 +67,8 @@ void CResultsSet::CopyFrom(const CResultsSet& other) {
     for (std::size_t i = 0; i < count; ++i) {
         auto node = std::make_unique<CResultsNode>();
         node->CopyFrom(*other.m_nodes[i]);
+        // The copies link to this set's inputs table, never to the other's.
+        node->SetLinkedTable(m_inputsTable.get());
         m_nodes.push_back(std::move(node));
     }
 }

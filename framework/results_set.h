@@ -52,7 +52,7 @@ public:
     // inputs table and links to it.
     void Assign(const CResultsSet& other);
     // Name and title of other, and copies of its nodes appended to the own
-    // (the copies keep the source nodes' links until SetInputsTable).
+    // (linked to this set's own inputs table, or unlinked without one).
     virtual void CopyFrom(const CResultsSet& other);
 
     // Archive record: name, title, int32 inputs flag (1 with an inputs

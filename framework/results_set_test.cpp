@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/record_bytes.h"
+#include "framework/results_test_support.h"
 #include "platform/archive.h"
 
 namespace framework {
@@ -68,11 +69,17 @@ void Fill(CResultsSet& set, bool withInputs, int nodes) {
     }
 }
 
-// Every link of the set's nodes and tables, children included.
+// Every link of the set's nodes and tables, the child nodes of detailed
+// tables included at every depth.
 void CollectLinks(const CResultsNode& node, std::vector<const CResultTable*>& links) {
     links.push_back(node.GetLinkedTable());
     for (const auto& table : node.GetTables()) {
         links.push_back(table->GetLinkedTable());
+        if (const auto* detailed = dynamic_cast<const CDetailedResultTable*>(table.get())) {
+            for (const auto& child : detailed->GetChildNodes()) {
+                CollectLinks(*child, links);
+            }
+        }
     }
 }
 
@@ -201,6 +208,26 @@ TEST(ResultsSetTest, SetInputsTableCopiesAndLinks) {
         EXPECT_NE(set.GetInputsTable(), inputs.get()) << "the caller keeps its table";
     }
     ExpectLinkedTo(set, set.GetInputsTable());
+
+    // A child node made with the link of its time (as the results-file
+    // reader makes them), two levels down: a new inputs table reaches it, and
+    // its grid never reads the table that was replaced (AddressSanitizer).
+    auto& detailed = static_cast<CDetailedResultTable&>(*set.GetNodes().front()->GetTables().front());
+    auto& summary = *detailed.GetChildNodes().front();
+    auto nested = std::make_unique<CDetailedResultTable>(set.GetInputsTable());
+    nested->SetName("Nested");
+    nested->AddColumn(std::make_unique<CRealResultVariable>("Q", "", "Capacity", true,
+                                                            CRealResultVariable::Cases{{1.0}, {2.0}}, 0));
+    nested->GetChildNodes().push_back(std::make_unique<CResultsNode>(set.GetInputsTable()));
+    summary.GetTables().push_back(std::move(nested));
+    {
+        const auto other = InputsTable(280.0);
+        set.SetInputsTable(other.get());
+    }
+    ExpectLinkedTo(set, set.GetInputsTable());
+    testing::RecordingGrid grid;
+    summary.GetTables().back()->ShowCasesInGrid(grid);
+    EXPECT_GT(grid.GetRows(), 2);
 
     // Handing the set its own table again keeps a valid copy.
     set.SetInputsTable(set.GetInputsTable());

@@ -55,6 +55,8 @@ std::size_t keyLinesStart(const std::string& text) {
 
 // Shifts every character of the key lines but the line feeds; returns the
 // index where the end marker's word begins (after white space), or npos.
+// The marker counts only where the format puts it, on a line of its own
+// (white space before it): inside a key line the same bytes are a value.
 std::size_t shiftKeyLines(std::string& text, std::size_t start, int shift) {
     // The first non-blank index at or after each position, so that a long
     // run of blanks is not rescanned for every character.
@@ -66,8 +68,9 @@ std::size_t shiftKeyLines(std::string& text, std::size_t start, int shift) {
         nextWord[i - start] = next;
     }
     for (std::size_t i = start; i < text.size(); ++i) {
+        const bool lineStart = i == start || text[i - 1] == '\n';
         std::size_t word = nextWord[i - start];
-        if (word < text.size() && wordAt(text, word, kEndProtected))
+        if (lineStart && word < text.size() && wordAt(text, word, kEndProtected))
             return word;
         if (text[i] != '\n')
             text[i] = static_cast<char>(static_cast<unsigned char>(text[i]) + shift);
@@ -237,11 +240,18 @@ std::string CProtectedSettingsFile::BuildKeyLinesText() const {
 
 std::string CProtectedSettingsFile::BuildProtectedText() const {
     std::string text = std::string(kSettingsHeader) + "\n\n" + kBeginProtected + "\n";
-    text += BuildKeyLinesText();
+    const std::string keyLines = BuildKeyLinesText();
+    text += keyLines;
     text += std::string(kEndProtected) + "\n";
-    // The reader finds the section's end by the marker word: a value that
-    // made the scan stop early would lose the lines after it.
-    if (ScrambleProtectedSection(text) != text.size())
+    // The reader finds the section's end by the marker word. A value that
+    // holds the marker, plain or in its stored (shifted) bytes, is refused:
+    // a reader that looked for the marker anywhere would end the section
+    // there and lose the lines after it. The only marker of the written
+    // bytes is the last line.
+    if (keyLines.find(kEndProtected) != std::string::npos || ScrambleProtectedSection(text) != text.size())
+        return std::string();
+    const std::size_t marker = text.size() - std::string_view(kEndProtected).size() - 1;
+    if (text.find(kEndProtected) != marker)
         return std::string();
     return withCarriageReturns(text);
 }

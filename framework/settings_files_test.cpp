@@ -238,6 +238,17 @@ TEST_F(SettingsFilesTest, DamagedProtectedFilesAreRefusedAndChangeNothing) {
         EXPECT_EQ(p.UNITSYSTEM, 7);
         EXPECT_EQ(p.THEODEFAULTPATH, "");
     }
+    // The marker's bytes inside a key line are a value, not the end of the
+    // section: all three values are read.
+    {
+        CPreferences p;
+        p.ReadProtectedFileFrom(
+            Write("inline.bin",
+                  ProtectedFile({"UNITSYSTEM=1", "THEODEFAULTPATH=''BKAMOLQB@QBA''", "REALDEFAULTPATH=/b"})));
+        EXPECT_EQ(p.UNITSYSTEM, 1);
+        EXPECT_EQ(p.THEODEFAULTPATH, "''BKAMOLQB@QBA''");
+        EXPECT_EQ(p.REALDEFAULTPATH, "/b");
+    }
     const std::string good = ProtectedFile(three);
     const std::size_t endMarker = good.find(kEndProtected);
     for (std::size_t cut = 0; cut < endMarker; ++cut) {
@@ -320,6 +331,12 @@ TEST_F(SettingsFilesTest, FailedWritesKeepTheOldFileAndReport) {
     p.THEODEFAULTPATH = "x **ENDPROTECTED** y";
     p.WriteProtectedFileTo(existing);
     EXPECT_EQ(m_presenter.boxes.size(), 3u) << "a value that would end the section early is refused";
+    EXPECT_EQ(ReadBytes(existing), "old");
+    // The marker shifted down by the scramble: in the file it would be the
+    // marker word itself.
+    p.THEODEFAULTPATH = "''BKAMOLQB@QBA''";
+    p.WriteProtectedFileTo(existing);
+    EXPECT_EQ(m_presenter.boxes.size(), 4u) << "a value whose stored bytes spell the end marker is refused";
     EXPECT_EQ(ReadBytes(existing), "old");
 
     ExpectFailure([&] { p.WritePlainFileTo(unwritable); }, "Cannot open Preferences File (Text version).", 1);

@@ -94,6 +94,18 @@ FitStatus fitAkima(std::span<const double> x, std::span<const double> y, Piecewi
     if (!std::all_of(c.begin(), c.end(), [](double v) { return std::isfinite(v); })) {
         return FitStatus::unusable;
     }
+    // Breakpoints far apart overflow the other way: an interval wider than
+    // the largest double, or one whose square does not fit, flushes the
+    // cubic coefficients to 0 and the evaluation gives NaN or infinities.
+    // The cubic must be representable across each whole interval.
+    for (std::size_t i = 0; i < intervals; ++i) {
+        const double h = xs[i + 1] - xs[i];
+        const double* k = &c[4 * i];
+        const double end = k[0] + h * (k[1] + h * (k[2] + h * k[3]));
+        if (!std::isfinite(h) || !std::isfinite(h * h) || !std::isfinite(end)) {
+            return FitStatus::unusable;
+        }
+    }
 
     out.breakpoints = std::move(xs);
     out.coefficients = std::move(c);

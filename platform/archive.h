@@ -24,6 +24,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -126,6 +127,11 @@ public:
     std::string readBytes(std::size_t count);  // raw, exactly count bytes
     void skip(std::size_t count);
 
+    // The file the bytes were read from, when the caller names one (a record
+    // of an older format may take its name from it); empty otherwise.
+    void setSourcePath(std::string path) { m_sourcePath = std::move(path); }
+    const std::string& sourcePath() const { return m_sourcePath; }
+
     std::size_t offset() const { return m_offset; }
     std::size_t size() const { return m_data.size(); }
     std::size_t remaining() const { return m_data.size() - m_offset; }
@@ -140,6 +146,7 @@ private:
 
     std::string_view m_data;
     std::size_t m_offset = 0;
+    std::string m_sourcePath;
 };
 
 }  // namespace platform

@@ -220,28 +220,54 @@ protected:
     fs::path m_dir;
 };
 
+// Sets a resource limit for the life of the object.
+class ResourceLimit {
+public:
+    ResourceLimit(int resource, rlim_t value) : m_resource(resource) {
+        getrlimit(resource, &m_previous);
+        rlimit limited = m_previous;
+        limited.rlim_cur = value;
+        m_set = setrlimit(resource, &limited) == 0;
+    }
+    ~ResourceLimit() { setrlimit(m_resource, &m_previous); }
+    bool set() const { return m_set; }
+
+private:
+    int m_resource;
+    rlimit m_previous{};
+    bool m_set = false;
+};
+
 TEST_F(TheoreticalCycleFile, FailedSaveKeepsTheOldDocument) {
     const std::string path = (m_dir / "plant.tcf").string();
     CTheoreticalCycle study;
     ASSERT_EQ(study.SaveToFile(path), 0);
     const std::string old = platform::readWholeFile(path).value();
-
     edit(study);
     study.SetResults(someResults());
-    // A file-size limit below the document's size makes the write fail
-    // part-way, as a full disk would.
-    rlimit previous{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = previous;
-    limited.rlim_cur = old.size() / 2;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const int result = study.SaveToFile(path);
-    setrlimit(RLIMIT_FSIZE, &previous);
+    {
+        // The write fails part-way, as on a full disk.
+        ResourceLimit fileSize(RLIMIT_FSIZE, old.size() / 2);
+        ASSERT_TRUE(fileSize.set());
+        EXPECT_EQ(study.SaveToFile(path), -1);
+    }
     std::signal(SIGXFSZ, oldHandler);
-    EXPECT_EQ(result, -1);
+    EXPECT_EQ(platform::readWholeFile(path), old);
+    {
+        // No descriptor is left for the temporary file.
+        const int lowestFree = dup(0);
+        ASSERT_GE(lowestFree, 0);
+        close(lowestFree);
+        ResourceLimit descriptors(RLIMIT_NOFILE, static_cast<rlim_t>(lowestFree));
+        ASSERT_TRUE(descriptors.set());
+        EXPECT_EQ(study.SaveToFile(path), -1);
+    }
     EXPECT_EQ(platform::readWholeFile(path), old);
     EXPECT_EQ(study.SaveToFile((m_dir / "missing" / "plant.tcf").string()), -1);
+    EXPECT_EQ(fs::directory_iterator(m_dir)->path().filename(), "plant.tcf");
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
 
     ASSERT_EQ(study.SaveToFile(path), 0);
     CTheoreticalCycle loaded;

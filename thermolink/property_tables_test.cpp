@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         const fs::path fluids = fs::path(CALYX_DATA_DIR) / "bin" / "Fluids_int";
         if (!platform::resolvePathIgnoringCase(fluids, "R134a.idx")) {
-            GTEST_SKIP() << "no staged fluid file for R134a in " << fluids;
+            FAIL() << "no staged fluid file for R134a in " << fluids;
         }
         std::string pattern = (fs::temp_directory_path() / "calyx-tables-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);

@@ -319,8 +319,8 @@ class ThermolinkLibraryTest : public LoadedLibraryTest {
 protected:
     void SetUp() override {
         if (!platform::resolvePathIgnoringCase(stagedFluids(), "R134a.idx")) {
-            GTEST_SKIP() << "no staged fluid file " << (stagedFluids() / "R134a.idx")
-                         << ": the engine's fluid files are not built";
+            FAIL() << "no staged fluid file " << (stagedFluids() / "R134a.idx")
+                   << ": the engine's fluid files are not built";
         }
         LoadedLibraryTest::SetUp();
     }
@@ -509,7 +509,7 @@ void expectBlendRow(const ResultsFile& file, std::size_t point, const CsvTable& 
 TEST_F(ThermolinkLibraryTest, BlendSaturationTablesShowGlide) {
     const std::string blend = "R410A";
     if (!platform::resolvePathIgnoringCase(stagedFluids(), blend + ".idx")) {
-        GTEST_SKIP() << "no staged fluid file for " << blend;
+        FAIL() << "no staged fluid file for " << blend;
     }
 
     // Temperature series 213.15 K to 248.43 K by 11.76 K: four reference rows.

@@ -18,6 +18,10 @@
 #include "app/shell/main_frame.h"
 #include "app/shell/stand_in_dialogs.h"
 #include "app/shell/testing/shell_fixture.h"
+#include "fluids/refrigerant.h"
+#include "fluids/refrigerant_database.h"
+#include "fluids/refrigerant_info_dialog.h"
+#include "framework/unit_systems.h"
 
 namespace {
 
@@ -42,6 +46,35 @@ Shown mainWindow(const std::vector<const char*>& documents) {
     return {started, started->app->MainFrame()};
 }
 
+// The information dialog over a refrigerant with R22's published data
+// (Kamei et al. 1995), or a blend's composition, in the given unit system.
+Shown refrigerantInfo(int system, const std::string& name, const std::string& composition) {
+    struct Held {
+        framework::CUnitSystems units;
+        fluids::CRefrigerantDatabase database;
+        std::unique_ptr<fluids::CRefrigerantInfoDlg> dialog;
+    };
+    auto held = std::make_shared<Held>();
+    held->units.Load(std::string(CALYX_DATA_DIR) + "/bin/conf/UnitSystem.bin");
+    held->units.SetCurrentSystem(system);
+    held->dialog = std::make_unique<fluids::CRefrigerantInfoDlg>(held->database, held->units);
+    const fluids::CRefrigerant refrigerant(name,
+                                           {.maxSuperheatedTemperature = 550.0,
+                                            .minSaturationTemperature = 115.73,
+                                            .maxPressure = 60e6,
+                                            .minPressure = 379.6,
+                                            .maxSaturationTemperature = 369.2,
+                                            .minSubcooledTemperature = 115.73,
+                                            .molarMass = 86.468,
+                                            .criticalTemperature = 369.295,
+                                            .criticalPressure = 4.99e6,
+                                            .criticalDensity = 523.84,
+                                            .acentricFactor = 5.0},
+                                           composition);
+    held->dialog->Fill(refrigerant);
+    return {held, held->dialog.get()};
+}
+
 const std::vector<Entry>& gallery() {
     static const std::vector<Entry> entries = {
         {"main_window", {1280, 800}, [] { return mainWindow({}); }},
@@ -57,6 +90,10 @@ const std::vector<Entry>& gallery() {
                  QStringLiteral("CAboutCalyxDlg"), QStringLiteral("About Calyx"), QStringLiteral("Calyx 1.0"));
              return Shown{dialog, dialog.get()};
          }},
+        {"refrigerant_info_r22_si", {440, 470}, [] { return refrigerantInfo(0, "R22", "R22 (100%)"); }},
+        {"refrigerant_info_blend_imperial",
+         {440, 470},
+         [] { return refrigerantInfo(1, "R407C", "R32 (23.00%) - R125 (25.00%) - R134a (52.00%)"); }},
     };
     return entries;
 }

@@ -1,5 +1,7 @@
 #include "cycle_solver.h"
 
+#include "case_input_check.h"
+
 #include <cmath>
 #include <utility>
 
@@ -83,6 +85,12 @@ void TheoreticalCycleSolver::computeCase(int caseNumber) {
     m_molarMass = m_library.molarMass_gmol();
     if (m_current.error != 0)
         throw Stop{kCalculationsFailed};
+    // Inputs that cannot make a physical cycle end the run before the case,
+    // with a text that names them, instead of results that look finished.
+    if (const auto impossible = ImpossibleCaseInput(in)) {
+        m_errorText = *impossible;
+        throw Stop{kCalculationsFailed};
+    }
 
     // The points in the order of their property calls, which stays fixed:
     // the engine's current error is carried from call to call.
@@ -96,6 +104,13 @@ void TheoreticalCycleSolver::computeCase(int caseNumber) {
     pt[11] = isentropicDischarge(pt[3].pressure_Pa, pt[10].entropy_JkgK);
 
     compressorEfficiencies(result);
+    if (in.compressorMode == 3) {
+        if (const auto impossible = ImpossibleEfficiencies(result.volumetricEfficiency, result.compressorEfficiency,
+                                                           in.heatLosses, true)) {
+            m_errorText = *impossible;
+            throw Stop{kCalculationsFailed};
+        }
+    }
     result.isentropicEfficiency = divide(result.compressorEfficiency, 1.0 - in.heatLosses);
     pt[1] = compressorOutlet(pt[3].pressure_Pa, pt[10], pt[11], result.isentropicEfficiency);
 

@@ -71,6 +71,9 @@ public:
 
     // Number of cases handed to the sink.
     int solvedCases() const { return m_solvedCases; }
+    // The text of the input check that ended the run (names the input and
+    // its value), empty when the run ended otherwise.
+    const std::string& errorText() const { return m_errorText; }
 
 private:
     struct Stop {
@@ -122,6 +125,7 @@ private:
     bool m_propertyFailure = false;
     double m_massFlow = 0.0;  // kept across cases for a mode outside 0..3
     int m_solvedCases = 0;
+    std::string m_errorText;
 };
 
 }  // namespace auxiliary

@@ -102,6 +102,74 @@ TEST(CycleSolverTest, StatePointsFollowTheCycleDefinitions) {
         EXPECT_EQ(error, 0);
 }
 
+// Non-zero pressure drops in both exchangers (given as the rise of the dew
+// temperature at the condenser inlet and of the bubble temperature at the
+// evaporator inlet), each state point and the Carnot efficiencies against
+// the closed forms of the analytic fluid (pure: dew = bubble temperature).
+// Tolerance 1e-12 relative: the closed forms and the solver's chaining
+// differ only by rounding.
+TEST(CycleSolverTest, PressureDropsAndCarnotEfficiency) {
+    struct Row {
+        double condenserDrop, evaporatorDrop;
+    };
+    for (const Row& row : {Row{2.0, 0.0}, Row{0.0, 1.5}, Row{3.0, 2.0}}) {
+        SCOPED_TRACE(::testing::Message() << "drops " << row.condenserDrop << " K, " << row.evaporatorDrop << " K");
+        AnalyticFluid fluid;
+        CycleInputs in = standardInputs(0);
+        in.condenserPressureDrop_K = row.condenserDrop;
+        in.evaporatorPressureDrop_K = row.evaporatorDrop;
+        const Outcome run = solve(fluid, in);
+        ASSERT_EQ(run.code, TheoreticalCycleSolver::kFinished);
+        const CaseResult& r = run.cases.at(0);
+        const auto& p = r.points;
+        const double wm = fluid.fluid().molarMass_gmol;
+        const auto perKg = [&](double molar) { return molar * 1000.0 / wm; };
+        const double L = fluid.fluid().latentHeat_Jmol, c = fluid.fluid().heatCapacity_JmolK;
+        const double p0 = fluid.psat(AnalyticFluid::T0);
+
+        const double T8 = 263.15, T4 = 313.15, T10 = 268.15, T6 = 310.15;
+        const double T3 = T4 + row.condenserDrop, T7 = T8 + row.evaporatorDrop;
+        const double P3 = fluid.psat(T3), P7 = fluid.psat(T7), Pe = fluid.psat(T8);
+        expectNear(p[3].temperature_K, T3, 1e-12, "T3");
+        expectNear(p[3].pressure_Pa, P3 * 1000, 1e-12, "P3");
+        expectNear(p[3].enthalpy_Jkg, perKg(fluid.hVapour(T3)), 1e-12, "h3");
+        expectNear(p[3].entropy_JkgK, perKg(fluid.sVapour(T3, P3)), 1e-12, "s3");
+        expectNear(p[1].pressure_Pa, P3 * 1000, 1e-12, "P1");
+        expectNear(p[11].pressure_Pa, P3 * 1000, 1e-12, "P11");
+        // Isentropic from the compressor inlet: superheated (ideal-gas
+        // vapour) when s10 reaches the dew entropy at P3, else wet at T3.
+        const double s10 = fluid.sVapour(T10, Pe), sDew = fluid.sVapour(T3, P3), sBubble = fluid.sLiquid(T3);
+        const double T11 =
+            s10 >= sDew ? AnalyticFluid::T0 *
+                              std::exp((s10 - L / AnalyticFluid::T0 + AnalyticFluid::kGas * std::log(P3 / p0)) / c)
+                        : T3;
+        const double h11 =
+            s10 >= sDew ? fluid.hVapour(T11) : fluid.hLiquid(T3) + (s10 - sBubble) / (sDew - sBubble) * L;
+        expectNear(p[11].temperature_K, T11, 1e-12, "T11");
+        expectNear(p[11].enthalpy_Jkg, perKg(h11), 1e-12, "h11");
+        expectNear(p[7].temperature_K, T7, 1e-12, "T7");
+        expectNear(p[7].pressure_Pa, P7 * 1000, 1e-12, "P7");
+        expectNear(p[7].enthalpy_Jkg, perKg(fluid.hLiquid(T6)), 1e-12, "h7");
+        expectNear(p[7].quality, (fluid.hLiquid(T6) - fluid.hLiquid(T7)) / L, 1e-12, "q7");
+        expectNear(p[8].pressure_Pa, Pe * 1000, 1e-12, "P8");
+        expectNear(p[10].pressure_Pa, Pe * 1000, 1e-12, "P10");
+        EXPECT_NEAR(r.condenserGlide_K, -row.condenserDrop, 1e-9);
+        EXPECT_NEAR(r.evaporatorGlide_K, -row.evaporatorDrop, 1e-9);
+
+        // COP from the closed forms: power = m (h11 - h10) / compressor
+        // efficiency (no heat losses); Carnot efficiency = COP / (T8 / (T4 - T8))
+        // and heating COP / (T4 / (T4 - T8)).
+        const double work = (h11 - fluid.hVapour(T10)) / 0.7;
+        const double h1 = fluid.hVapour(T10) + work;
+        const double cop = (fluid.hVapour(T10) - fluid.hLiquid(T6)) / work;
+        const double copHeating = (h1 - fluid.hLiquid(T4)) / work;
+        expectNear(r.cop, cop, 1e-12, "COP");
+        expectNear(r.copHeating, copHeating, 1e-12, "COP heating");
+        expectNear(r.carnotEfficiency, cop * (T4 - T8) / T8, 1e-12, "Carnot efficiency");
+        expectNear(r.carnotEfficiencyHeating, copHeating * (T4 - T8) / T4, 1e-12, "Carnot efficiency, heating");
+    }
+}
+
 // The invariants of every compressor mode, and mode 3 rebuilt from the
 // mode 0 run: a rating point at the cycle's own conditions, with that run's
 // capacity, power and swept volume, gives back its efficiencies and flows.

@@ -173,7 +173,7 @@ const std::string kRootOnly = std::string(4, '\0') + "XXXXX" + std::string(1, '\
 
 TEST_F(KestrelProgramTest, SingleCaseWritesProgressLogAndResults) {
     if (!haveFluid("R134a"))
-        GTEST_SKIP() << "no R134a fluid file staged";
+        FAIL() << "no R134a fluid file staged";
     ASSERT_EQ(runCycle(TestCycle{}), 0) << m_stderr;
     EXPECT_EQ(read("Cases.rcr"), std::string("\x01\0\0\0", 4));
     EXPECT_EQ(read("Execution.log"), std::string(4, '\0'));
@@ -232,7 +232,7 @@ TEST_F(KestrelProgramTest, SingleCaseWritesProgressLogAndResults) {
 
 TEST_F(KestrelProgramTest, BaseNameFromTheCommandLine) {
     if (!haveFluid("R134a"))
-        GTEST_SKIP() << "no R134a fluid file staged";
+        FAIL() << "no R134a fluid file staged";
     writeBytes("study1.txt", writeKestrelInput(TestCycle{}));
     ASSERT_EQ(run({"study1"}), 0) << m_stderr;
     EXPECT_EQ(read("study1.rcr"), std::string("\x01\0\0\0", 4));
@@ -256,7 +256,7 @@ TEST_F(KestrelProgramTest, BaseNameFromTheCommandLine) {
 // fluid is set up again for case 2 and every case lands in its own line.
 TEST_F(KestrelProgramTest, ParametricCases) {
     if (!haveFluid("R22"))
-        GTEST_SKIP() << "no R22 fluid file staged";
+        FAIL() << "no R22 fluid file staged";
     TestCycle cycle;
     cycle.cases = 3;
     cycle.perCase[1] = {quote("R134a"), quote("R22"), quote("R22")};
@@ -316,7 +316,7 @@ TEST_F(KestrelProgramTest, ParametricCases) {
 // efficiency = inlet flow.
 TEST_F(KestrelProgramTest, CompressorModes) {
     if (!haveFluid("R134a"))
-        GTEST_SKIP() << "no R134a fluid file staged";
+        FAIL() << "no R134a fluid file staged";
     struct Row {
         int mode;
         int inletOption;
@@ -365,7 +365,7 @@ TEST_F(KestrelProgramTest, CompressorModes) {
 // efficiencies and mass flow; a rating of another refrigerant runs too.
 TEST_F(KestrelProgramTest, CatalogueRating) {
     if (!haveFluid("R134a") || !haveFluid("R22"))
-        GTEST_SKIP() << "no R134a or R22 fluid file staged";
+        FAIL() << "no R134a or R22 fluid file staged";
     TestCycle reference;
     reference.volumetricEfficiency = 0.85;
     ASSERT_EQ(runCycle(reference), 0) << m_stderr;
@@ -408,7 +408,7 @@ TEST_F(KestrelProgramTest, RunsThatEndOnAnError) {
         std::string logText;
     };
     if (!haveFluid("R134a"))
-        GTEST_SKIP() << "no R134a fluid file staged";
+        FAIL() << "no R134a fluid file staged";
     TestCycle unknownMode;
     unknownMode.mode = 7;
     TestCycle unknownFluid;
@@ -418,7 +418,8 @@ TEST_F(KestrelProgramTest, RunsThatEndOnAnError) {
     const Row rows[] = {
         {"unknown compressor mode", unknownMode, kCalculationsFailed},
         {"set-up failure", unknownFluid, "The refrigerant specified can not be selected for the calculations."},
-        {"heat losses of 1", lossesOfOne, kCalculationsFailed},
+        {"heat losses of 1", lossesOfOne,
+         "Heat losses (1) is not at least 0 and below 1, calculations can\xB4t be performed. Check input values."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -433,9 +434,51 @@ TEST_F(KestrelProgramTest, RunsThatEndOnAnError) {
     }
 }
 
+// Inputs that cannot make a physical cycle, in the second case of two: the
+// run ends before that case with a text naming the input and its value
+// (status 2, exit 3); the first case stays in the results file. Each row
+// gives item number (file order) and the second case's value text.
+TEST_F(KestrelProgramTest, ImpossibleInputsEndTheRunBeforeTheirCase) {
+    if (!haveFluid("R134a"))
+        FAIL() << "no R134a fluid file staged";
+    const std::string end = ", calculations can\xB4t be performed. Check input values.";
+    struct Row {
+        int item;
+        std::string value;
+        std::string text;
+    };
+    const Row rows[] = {
+        {4, formatE(313.15), "Evaporation Temp. (313.15 K) is not below Condensation Temp. (313.15 K)" + end},
+        {2, "NaN", "Condensation Temp. is not a number (NaN)" + end},
+        {11, formatE(-2.0),
+         "Expansion valve inlet Temperature (315.15 K) is above Condensation Temp. (313.15 K)" + end},
+        {13, formatE(-10000.0), "Cooling capacity (-10000 W) is not positive" + end},
+        {14, formatE(0.0), "Volumetric Eff. (0) is not above 0 and at most 1" + end},
+        {15, formatE(1.2), "Compressor Eff. (1.2) is not above 0 and at most 1" + end},
+        {16, formatE(-0.1), "Heat losses (-0.1) is not at least 0 and below 1" + end},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("item " + std::to_string(row.item) + " = " + row.value);
+        writeBytes("Cases.rcr", std::string(4, '\0'));
+        TestCycle cycle;
+        cycle.cases = 2;
+        const std::string values[] = {
+            formatE(313.15), formatE(0.0), formatE(263.15),  formatE(0.0), "",           "",          "", "", "",
+            formatE(3.0),    "",           formatE(10000.0), formatE(0.9), formatE(0.7), formatE(0.0)};
+        cycle.perCase[row.item] = {values[row.item - 2], row.value};
+        EXPECT_EQ(runCycle(cycle), 3) << m_stderr;
+        const Log log = parseLog(read("Execution.log"));
+        EXPECT_EQ(log.status, 2);
+        EXPECT_EQ(log.errorText, row.text);
+        EXPECT_EQ(read("Cases.rcr"), std::string("\x01\0\0\0", 4));
+        const ReadSection root = results();
+        EXPECT_EQ(root.child("Results").variable("COP").reals.size(), 1u);
+    }
+}
+
 TEST_F(KestrelProgramTest, NoCases) {
     if (!haveFluid("R134a"))
-        GTEST_SKIP() << "no R134a fluid file staged";
+        FAIL() << "no R134a fluid file staged";
     TestCycle cycle;
     cycle.cases = 0;
     ASSERT_EQ(runCycle(cycle), 0) << m_stderr;

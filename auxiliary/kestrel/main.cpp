@@ -56,7 +56,7 @@ int run(const auxiliary::KestrelFileNames& files) {
         }
         // An error code writes the log and the results file and ends the
         // process with exit code 3.
-        log.Write(code);
+        log.Write(code, solver.errorText());
         return ExecutionLog::kErrorExitCode;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kestrel: %s\n", error.what());

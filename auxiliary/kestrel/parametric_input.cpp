@@ -1,10 +1,14 @@
 #include "parametric_input.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace auxiliary {
 
+// A text ends at its first zero byte, as the property library reads it: what
+// follows is never stored or written to the results.
 std::string padText(std::string text, std::size_t length) {
+    text.resize(std::min(text.find('\0'), text.size()));
     text.resize(length, ' ');
     return text;
 }

@@ -66,6 +66,24 @@ TEST(ParametricInputTest, CasesStoreTheirValuesIntoEachType) {
     }
 }
 
+// A text ends at its first zero byte, fixed or per case: what follows it
+// would otherwise reach the results file while the property library sets
+// up the fluid named before it.
+TEST(ParametricInputTest, TextsEndAtTheirFirstZeroByte) {
+    const std::string withZero("R134a\0junk", 10);
+    ScriptedReader reader({{"'fixed'"}, {"0"}, {withZero}, {"'t'"}, {"1"}, {withZero, std::string("\0R22", 4)}});
+    ParametricInput input(reader, 2, 1);
+    std::string fixed, varied;
+    input.ReadTextInput(fixed);
+    input.ReadTextInput(varied);
+    const std::string r134a = "R134a" + std::string(75, ' ');
+    EXPECT_EQ(fixed, r134a);
+    input.ApplyCase(1);
+    EXPECT_EQ(varied, r134a);
+    input.ApplyCase(2);
+    EXPECT_EQ(varied, std::string(80, ' '));
+}
+
 // A parametric array fills every element for case 1; later cases set only
 // the first element.
 TEST(ParametricInputTest, ArrayItem) {

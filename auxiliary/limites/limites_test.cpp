@@ -196,7 +196,7 @@ TEST(LimitesStagedFluidsTest, LinesAgreeWithTheLibrarysLimits) {
         }
     }
     if (names.empty())
-        GTEST_SKIP() << "no fluid files staged in " << bin;
+        FAIL() << "no fluid files staged in " << bin;
     std::sort(names.begin(), names.end());
 
     TempDir dir;

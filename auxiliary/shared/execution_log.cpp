@@ -51,7 +51,7 @@ std::int32_t ExecutionLog::StatusFor(std::int32_t code) const {
     return warned ? 3 : 2;
 }
 
-std::string ExecutionLog::Encode(std::int32_t code) const {
+std::string ExecutionLog::Encode(std::int32_t code, std::string_view errorText) const {
     platform::ArchiveWriter out;
     if (code == kNothingToReport) {
         return out.take();
@@ -60,7 +60,11 @@ std::string ExecutionLog::Encode(std::int32_t code) const {
     out.writeInt32(status);
     if (isError(status)) {
         FixedText<512> text = blankText<512>();
-        MessageTable::GetErrorText(code, text);
+        if (errorText.empty()) {
+            MessageTable::GetErrorText(code, text);
+        } else {
+            fillField(text, errorText, true);
+        }
         out.writeBytes(std::string_view(text.data(), text.size()));
     }
     if (hasWarnings(status)) {
@@ -82,12 +86,12 @@ std::string ExecutionLog::Encode(std::int32_t code) const {
     return out.take();
 }
 
-void ExecutionLog::Write(std::int32_t code) {
+void ExecutionLog::Write(std::int32_t code, std::string_view errorText) {
     if (code == kNothingToReport) {
         return;
     }
     const std::int32_t status = StatusFor(code);
-    writeWholeFile(m_logName, Encode(code));
+    writeWholeFile(m_logName, Encode(code, errorText));
     if (hasWarnings(status)) {
         WarningList::Clear(m_warnings);
     }

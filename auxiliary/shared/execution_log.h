@@ -35,7 +35,8 @@ public:
     // The status that Write records for `code` with the current warnings.
     std::int32_t StatusFor(std::int32_t code) const;
     // The log bytes that Write writes for `code` (code 0 gives no bytes).
-    std::string Encode(std::int32_t code) const;
+    // A non-empty errorText replaces the code's own text of an error.
+    std::string Encode(std::int32_t code, std::string_view errorText = {}) const;
 
     // Code 0: nothing at all. Code 1: the run finished; any other code is an
     // error code whose message text goes into the log. Writes the log, clears
@@ -44,7 +45,7 @@ public:
     // further clean-up; both files are closed by then). Throws FileWriteError
     // when the log or the results file cannot be written, before ending
     // anything; the caller stops the program its own way then.
-    void Write(std::int32_t code);
+    void Write(std::int32_t code, std::string_view errorText = {});
 
 private:
     ResultsTree& m_tree;

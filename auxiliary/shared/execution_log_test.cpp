@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "auxiliary/shared/test_support.h"
 
@@ -151,6 +153,24 @@ TEST_F(ExecutionLogTest, ErrorEndsTheProcessWithCodeThree) {
     EXPECT_EXIT(m_log.Write(2), ::testing::ExitedWithCode(3), "");
     EXPECT_EQ(logBytes(), Bytes().i32(2).raw(field512(kCodeTwoText)).str());
     EXPECT_EQ(testing::readFile(m_dir.file("Summary.bin")), m_tree.Encode());
+}
+
+// An error text of the solver's own (an input it cannot compute) replaces
+// the code's text. The log (like the results file) replaces the previous
+// one whole, so that a reader that opened it before keeps the old bytes,
+// never a file emptied or half written under it.
+TEST_F(ExecutionLogTest, OwnErrorTextAndWholeFileReplacement) {
+    const std::string text = "Heat losses (1) is not at least 0 and below 1, calculations can\xB4t be performed.";
+    EXPECT_EQ(m_log.Encode(2, text), Bytes().i32(2).raw(field512(text)).str());
+    EXPECT_EQ(m_log.Encode(2), Bytes().i32(2).raw(field512(kCodeTwoText)).str());
+
+    m_log.Write(1);
+    std::ifstream earlierLog(m_dir.file("Execution.log"), std::ios::binary);
+    ASSERT_TRUE(earlierLog);
+    EXPECT_EXIT(m_log.Write(2, text), ::testing::ExitedWithCode(3), "");
+    EXPECT_EQ(logBytes(), Bytes().i32(2).raw(field512(text)).str());
+    const std::string oldLog((std::istreambuf_iterator<char>(earlierLog)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(oldLog, Bytes().i32(0).str());
 }
 
 TEST_F(ExecutionLogTest, UnwritableLogIsReportedNotFatal) {

@@ -14,8 +14,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Creates `path` (emptying an existing file) and writes `bytes` to it; the
-// close is checked. Throws FileWriteError on any failure.
+// Replaces `path` by a file holding `bytes`, atomically (a temporary file
+// renamed over it). Throws FileWriteError on any failure; the previous file
+// is then left as it was.
 void writeWholeFile(const std::string& path, std::string_view bytes);
 
 }  // namespace auxiliary

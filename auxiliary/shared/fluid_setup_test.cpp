@@ -64,7 +64,7 @@ TEST(FluidSetupTest, MissingFluidReturnsTheLibrarysError) {
 TEST(FluidSetupTest, StagedFluidBecomesCurrent) {
     const std::filesystem::path bin = std::filesystem::path(CALYX_DATA_DIR) / "bin";
     if (!platform::resolvePathIgnoringCase(bin, "Fluids_int/R22.idx")) {
-        GTEST_SKIP() << "no R22 fluid file staged in " << bin;
+        FAIL() << "no R22 fluid file staged in " << bin;
     }
     CurrentDirectory here(bin);
     FluidSetup setup;

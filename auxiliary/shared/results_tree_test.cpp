@@ -131,6 +131,45 @@ TEST(ResultsTreeTest, TwoSectionTreeGoldenBytes) {
     EXPECT_EQ(tree.Encode(), expected);
 }
 
+// A table with exactly one sub-table (and one line of one cell): its count
+// and its only sub-table are written like any other.
+TEST(ResultsTreeTest, TableWithOneSubTable) {
+    ResultsTree tree;
+    ResultsNode& results = tree.AddChildNode(0, "Results", tree.Root());
+    ResultsTable& summary = tree.AddTable(1, "Cycle", results);
+    ResultsTable& point = tree.AddSubTable(0, "Point 1", summary);
+    const std::int32_t line = tree.AddTableLine(point);
+    tree.AddTableCell(line, "T", "Temperature", kRealResult, 3, 1, point);
+    std::int32_t cell = 1;
+    tree.AppendTableCellValue(line, cell, 270.0, 0, "", point);
+    const std::string expected = Bytes()
+                                     .i32(0)
+                                     .z("XXXXX")
+                                     .i32(1)
+                                     .i32(0)
+                                     .i32(0)
+                                     .i32(1)
+                                     .z("Results")
+                                     .i32(0)
+                                     .i32(0)
+                                     .i32(1)
+                                     .i32(1)
+                                     .z("Cycle")
+                                     .i32(1)  // one sub-table
+                                     .z("Point 1")
+                                     .i32(1)  // one column
+                                     .z("T")
+                                     .z("Temperature")
+                                     .i32(0)
+                                     .i32(3)
+                                     .i32(1)
+                                     .i32(1)  // one line
+                                     .i32(1)
+                                     .real(270.0)
+                                     .str();
+    EXPECT_EQ(tree.Encode(), expected);
+}
+
 TEST(ResultsTreeTest, NamesAreCutAtFortyAndTextValuesAtEighty) {
     ResultsTree tree;
     const std::string longName(45, 'n');

@@ -7,6 +7,7 @@
 #include "fluidcore/transport/fluid_transport.h"
 #include "fluidcore/transport/helmholtz_eos_adapter.h"
 #include "fluidcore/transport/reference_fluids.h"
+#include "fluidcore/transport/transport_outcome.h"
 
 #include <map>
 #include <mutex>
@@ -64,8 +65,7 @@ public:
     explicit BlendTransport(std::shared_ptr<const FluidTransport> t) : m_t(std::move(t)) {}
     TransportProperties evaluate(double T, double rho) const override {
         try {
-            const auto v = m_t->evaluate(T, rho);
-            return {v.viscosity_Pas, v.conductivity_WmK};
+            return transportProperties(m_t->evaluateEach(T, rho));
         } catch (const TransportError& e) {
             throw FluidError(codeOf(e), e.what());
         }

@@ -6,11 +6,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 namespace fluidcore::mixture {
 
 namespace {
+
+// How far below the blend's lower limit the bubble curve may be traced to
+// reach the dew pressure at the limit (the widest glides there need ~10 K).
+constexpr double kBelowLimit = 40.0;
 
 std::string fmt(const char* f, double a, double b = 0, double c = 0) { return formatMessage(f, {a, b, c}); }
 
@@ -172,7 +177,7 @@ VleGuess MixtureFluid::startingGuess(double T, SaturationSide side) const {
     return g;
 }
 
-MixtureFluid::Curve MixtureFluid::trace(SaturationSide side, const VleGuess& start) const {
+MixtureFluid::Curve MixtureFluid::trace(SaturationSide side, const VleGuess& start, double lnpFloor) const {
     const Composition& z = m_desc.moleFractions;
     const double beta = side == SaturationSide::Bubble ? 0 : 1;
     const double T0 = std::exp(start.lnT);
@@ -212,9 +217,14 @@ MixtureFluid::Curve MixtureFluid::trace(SaturationSide side, const VleGuess& sta
             if (dir > 0 && Tn > Tcap)
                 break;
             if (dir < 0 && Tn < m_limits.Tmin_K) {
-                if (last.T - m_limits.Tmin_K < 1e-9)
+                // A node at the lower limit itself; below it the curve goes
+                // on only down to the floor pressure (the bubble curve down
+                // to the dew pressure at the limit, so that both saturation
+                // points exist at every pressure from the lowest one up).
+                if (last.T - m_limits.Tmin_K > 1e-9)
+                    Tn = m_limits.Tmin_K;
+                else if (!(last.lnp > lnpFloor) || Tn < m_limits.Tmin_K - kBelowLimit)
                     break;
-                Tn = m_limits.Tmin_K;
             }
             double v1[kFlat], v[kFlat];
             flatten(last.sol, v1);
@@ -339,10 +349,12 @@ void MixtureFluid::traceCurves() {
     // Start where both curves are comfortably subcritical and the Wilson
     // estimates are good; the lowest temperatures are reached by continuation.
     const double T0 = std::clamp(0.7 * m_model.reducingTemperature(m_desc.moleFractions), m_limits.Tmin_K, 273.15);
+    const double Tlimit = m_limits.Tmin_K;
     try {
-        m_bubble =
-            trace(SaturationSide::Bubble, startingGuess(std::max(T0, m_limits.Tmin_K), SaturationSide::Bubble));
-        m_dew = trace(SaturationSide::Dew, startingGuess(std::max(T0, m_limits.Tmin_K), SaturationSide::Dew));
+        m_dew = trace(SaturationSide::Dew, startingGuess(std::max(T0, Tlimit), SaturationSide::Dew),
+                      std::numeric_limits<double>::infinity());
+        m_bubble = trace(SaturationSide::Bubble, startingGuess(std::max(T0, Tlimit), SaturationSide::Bubble),
+                         m_dew.nodes.front().lnp);
     } catch (const FluidError& e) {
         if (e.code() == ErrorCode::Setup)
             throw;
@@ -350,7 +362,9 @@ void MixtureFluid::traceCurves() {
     }
     // Where the model gives no saturation state at the lowest temperatures,
     // the blend's lower limit rises to the lowest traced state.
-    m_limits.Tmin_K = std::max(m_bubble.nodes.front().T, m_dew.nodes.front().T);
+    // (The bubble curve reaches below the limit where the dew curve's lowest
+    // pressure asks for it.)
+    m_limits.Tmin_K = std::max({m_bubble.nodes.front().T, m_dew.nodes.front().T, Tlimit});
     m_limits.TmaxSaturation_K = std::min(m_bubble.nodes.back().T, m_dew.nodes.back().T);
     m_limits.pmin_Pa = std::exp(m_dew.nodes.front().lnp);
 }
@@ -569,10 +583,13 @@ SaturationPoint MixtureFluid::saturationAtP(double p, SaturationSide side) const
     if (!(p > 0) || !std::isfinite(p))
         throw FluidError(ErrorCode::BadInput, fmt("saturation pressure %.6g Pa is not positive", p));
     const Curve& c = side == SaturationSide::Bubble ? m_bubble : m_dew;
-    if (std::log(p) < c.nodes.front().lnp - 1e-7)
+    // Both points exist from the lowest pressure up: the dew pressure at the
+    // lower limit, whose bubble point lies below the limit.
+    const double lnpLowest = std::max(std::log(m_limits.pmin_Pa), c.nodes.front().lnp);
+    if (std::log(p) < lnpLowest - 1e-7)
         throw FluidError(ErrorCode::BelowPmin,
                          fmt("saturation pressure %.6g Pa is below the pressure %.6g Pa at the minimum temperature",
-                             p, std::exp(c.nodes.front().lnp)));
+                             p, std::exp(lnpLowest)));
     if (m_constants.criticalPointConverged && std::abs(p - m_constants.pcrit_Pa) <= 1e-7 * m_constants.pcrit_Pa)
         return criticalState();
     double T;
@@ -829,7 +846,8 @@ FlashResult MixtureFluid::flashPX(double p, double value, Given given) const {
     double Tstart = 0, rhoStart = 0;
     int side = 0;  // single phase found below the curves: 1 liquid, 2 vapour, 0 by density
     bool bracketOnly = false;
-    bool exactBounds = false;  // Tb, Td are the solved bubble and dew temperatures at p
+    bool splitOutside = false;  // the two-phase iteration left [Tb, Td]: bracket there
+    bool exactBounds = false;   // Tb, Td are the solved bubble and dew temperatures at p
     double Tb = 0, Td = 0;
     // Two-phase states exist up to the higher end of the two curves; the
     // other curve is extrapolated from its last nodes there.
@@ -851,29 +869,23 @@ FlashResult MixtureFluid::flashPX(double p, double value, Given given) const {
             return nd.size() > 1 ? val(nd[k]) + f * (val(nd[k + 1]) - val(nd[k])) : val(nd[0]);
         };
         double qb = nodeValue(m_bubble, true), qd = nodeValue(m_dew, false);
-        // Near a boundary the interpolated values are not good enough to
-        // classify the state: the exact bubble and dew points at p decide.
-        // Close to the critical point h and s change so fast along the curves
-        // that the interpolation can be off by a large part of qd - qb, and a
-        // state on the wrong side would converge to a metastable single
-        // phase: there the exact points always decide.
-        const double lnpTop = std::max(m_bubble.nodes.back().lnp, m_dew.nodes.back().lnp);
-        const bool nearCritical = lnp > lnpTop - 0.2;
-        const double near = 0.02 * std::abs(qd - qb);
-        if (nearCritical || std::abs(target - qb) < near || std::abs(target - qd) < near) {
-            try {
-                const VleResult b = solveEquilibrium(m_model, z, Given::P, p, Given::Beta, 0, gb, 30);
-                const VleResult d = solveEquilibrium(m_model, z, Given::P, p, Given::Beta, 1, gd, 30);
-                gb = b.solution;
-                gd = d.solution;
-                Tb = b.T;
-                Td = d.T;
-                qb = isH ? b.liquid.h : b.liquid.s;
-                qd = isH ? d.vapour.h : d.vapour.s;
-                exactBounds = true;
-            } catch (const FluidError&) {
-                bracketOnly = true;
-            }
+        // The exact bubble and dew points at p classify the state and bound
+        // the temperature of a two-phase state: interpolated values are off
+        // near the boundaries and near the critical point (where h and s
+        // change fast along the curves), and a two-phase solution outside
+        // the two temperatures is no equilibrium state (see below).
+        try {
+            const VleResult b = solveEquilibrium(m_model, z, Given::P, p, Given::Beta, 0, gb, 30);
+            const VleResult d = solveEquilibrium(m_model, z, Given::P, p, Given::Beta, 1, gd, 30);
+            gb = b.solution;
+            gd = d.solution;
+            Tb = b.T;
+            Td = d.T;
+            qb = isH ? b.liquid.h : b.liquid.s;
+            qd = isH ? d.vapour.h : d.vapour.s;
+            exactBounds = true;
+        } catch (const FluidError&) {
+            bracketOnly = true;
         }
         if (!bracketOnly && target >= qb && target <= qd) {
             const double beta = std::clamp((target - qb) / (qd - qb), 0.0, 1.0);
@@ -886,14 +898,36 @@ FlashResult MixtureFluid::flashPX(double p, double value, Given given) const {
             g.beta = beta;
             try {
                 VleResult v = solveEquilibrium(m_model, z, Given::P, p, given, target, g, 40);
-                if (v.beta >= 0 && v.beta <= 1)
+                // Below the lowest pressure of the bubble curve's range the
+                // two-phase states of low vapour fraction lie below the lower
+                // limit, where no state is given (as for the TP flash).
+                if (v.beta >= 0 && v.beta <= 1 && v.T < m_limits.Tmin_K - 1e-9)
+                    throw FluidError(ErrorCode::BelowTmin,
+                                     fmt(isH ? "enthalpy %.6g J/mol at %.6g Pa lies below the minimum temperature"
+                                             : "entropy %.6g J/(mol K) at %.6g Pa lies below the minimum "
+                                               "temperature",
+                                         value, p));
+                // At the lowest temperatures some blends' liquids have a
+                // miscibility gap, and the equations also hold at splits
+                // whose liquid lies inside it (a saddle of the Gibbs energy,
+                // not a minimum); such a split lies outside the bubble and
+                // dew temperatures. The bracketing on TP flashes between the
+                // two finds the state instead.
+                const bool within = !exactBounds || (v.T >= Tb * (1 - 1e-9) && v.T <= Td * (1 + 1e-9));
+                if (v.beta >= 0 && v.beta <= 1 && within)
                     return twoPhase(v);
-            } catch (const FluidError&) {
+                if (!within)
+                    splitOutside = true;
+            } catch (const FluidError& e) {
+                if (e.code() == ErrorCode::BelowTmin)
+                    throw;
                 // Near the critical point the start can be too poor; the
                 // bracketing below, on TP flashes, finds the state either way.
                 bracketOnly = true;
             }
         }
+        if (splitOutside)
+            bracketOnly = true;
         if (!bracketOnly) {
             if (target <= qb) {
                 Tstart = Tb;
@@ -942,11 +976,20 @@ FlashResult MixtureFluid::flashPX(double p, double value, Given given) const {
     // Robust fallback: h and s rise with T at fixed p; bracket and bisect
     // with a secant step, solving the density at each T.
     double lo = m_limits.Tmin_K, hi = m_limits.Tmax_K;
+    if (splitOutside) {
+        lo = std::max(lo, Tb);
+        hi = Td;
+    }
     auto f = [&](double T) {
         FlashResult r = flashTP(T, p);
         return (isH ? r.h : r.s) - value;
     };
     double flo = f(lo), fhi = f(hi);
+    if (splitOutside && (flo > 0 || fhi < 0))
+        throw FluidError(ErrorCode::NoConvergence,
+                         fmt("flash at p = %.8g Pa: no two-phase state between the bubble and dew temperatures "
+                             "%.8g and %.8g K (the liquid separates at these temperatures)",
+                             p, Tb, Td));
     // A state at the limit itself (a two-phase state at the lowest
     // temperature) may miss it by rounding.
     const double tol = 1e-9 * (std::abs(value) + (isH ? R * lo : R));

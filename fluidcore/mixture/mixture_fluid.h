@@ -91,7 +91,9 @@ private:
 
     void traceCurves();
     void findCriticalPoint();
-    Curve trace(SaturationSide side, const VleGuess& start) const;
+    // Traces one curve from `start` up towards the critical point and down to
+    // the lower limit; below it only while the pressure is above lnpFloor.
+    Curve trace(SaturationSide side, const VleGuess& start, double lnpFloor) const;
     void endAtPressureMaximum(std::vector<Node>& upwards, double beta) const;
     VleGuess startingGuess(double T, SaturationSide side) const;
     VleGuess interpolate(const Curve& c, double key, bool byPressure, double* T, double* lnp) const;

@@ -354,6 +354,16 @@ VleResult solveEquilibrium(const MixtureModel& model, const Composition& z, Give
                 lastProblem = "the two phases became identical";
                 break;
             }
+            // At low temperatures the equation of state has further density
+            // roots of the right pressure between the vapour and the liquid,
+            // where the pressure falls with density. A phase there is no
+            // state at all, though its fugacities can balance the other
+            // phase's: the equilibrium it gives lies outside the bubble and
+            // dew temperatures.
+            if (!(L.st.dpdrho > 0) || !(V.st.dpdrho > 0)) {
+                lastProblem = "a phase converged onto a mechanically unstable density";
+                break;
+            }
             VleResult r;
             r.T = T;
             r.p = V.st.p;

@@ -367,6 +367,14 @@ struct Point {
     double rhoMass() const { return rho * eos.molarMass_kgmol(); }
 };
 
+std::string densityText(double rho) {
+    std::ostringstream os;
+    os.imbue(std::locale::classic());
+    os.precision(6);
+    os << rho;
+    return os.str();
+}
+
 std::string describeState(const Models& m, double T, double rho) {
     std::ostringstream os;
     os.imbue(std::locale::classic());  // messages read the same in every locale
@@ -447,10 +455,13 @@ double structuredBackground(const Models& m, const StructuredViscosity& v, const
                     den += r.p[i] * powReal(tau, r.q[i]);
                 const double delta0 = num / den;
                 if (F != 0.0 && !(delta < delta0))
-                    throw TransportError(
-                        TransportError::Kind::outOfRange,
-                        describeState(m, pt.T, pt.rho) +
-                            ": density beyond the close-packed limit of the viscosity correlation");
+                    throw TransportError(TransportError::Kind::outOfRange,
+                                         describeState(m, pt.T, pt.rho) +
+                                             ": density beyond the close-packed limit of the viscosity "
+                                             "correlation (" +
+                                             densityText(delta0 * r.reducingDensity_molm3) +
+                                             " mol/m3 at this temperature)",
+                                         delta0 * r.reducingDensity_molm3);
                 return S + F * (1.0 / (delta0 - delta) - 1.0 / delta0);
             } else if constexpr (std::is_same_v<R, FrictionTheoryResidual>) {
                 const double tau = r.reducingTemperature_K / pt.T;
@@ -576,8 +587,22 @@ double ecsBackground(const Models& m, const FluidTransport& reference, const Sha
     const double psi = shape.eval(pt.rho);
     f = pt.T / T0;
     h = pt.rho > 0.0 ? rho0 / pt.rho : reference.criticalDensity() / m.criticalDensity_molm3;
-    return conductivity ? reference.backgroundConductivity(T0, rho0 * psi)
-                        : reference.backgroundViscosity(T0, rho0 * psi);
+    try {
+        return conductivity ? reference.backgroundConductivity(T0, rho0 * psi)
+                            : reference.backgroundViscosity(T0, rho0 * psi);
+    } catch (const TransportError& e) {
+        if (e.kind() != TransportError::Kind::outOfRange || !(e.limitDensity() > 0.0) || !(rho0 * psi > 0.0))
+            throw;
+        // The reference's limit as a density of this fluid: at one
+        // temperature the mapping is close to proportional in density.
+        const double limit = pt.rho * e.limitDensity() / (rho0 * psi);
+        throw TransportError(TransportError::Kind::outOfRange,
+                             describeState(m, pt.T, pt.rho) + ": its corresponding state of " +
+                                 reference.fluidId() + " lies beyond the close-packed limit of that fluid's " +
+                                 (conductivity ? "conductivity" : "viscosity") + " correlation (about " +
+                                 densityText(limit) + " mol/m3 at this temperature)",
+                             limit);
+    }
 }
 
 double chungViscosity(const ChungViscosity& c, double T, double rho) {
@@ -1385,6 +1410,35 @@ TransportValues FluidTransport::evaluate(double T, double rho) const {
     v.viscosity_Pas = checked(m, T, rho, viscosityOf(m, pt), "viscosity");
     v.conductivity_WmK = checked(m, T, rho, conductivityOf(m, pt, v.viscosity_Pas), "thermal conductivity");
     return v;
+}
+
+TransportOutcome FluidTransport::evaluateEach(double T, double rho) const {
+    const Models& m = *m_models;
+    checkInput(m, T, rho);
+    const Point pt{*m.eos, T, rho, std::nullopt};
+    TransportOutcome out;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    try {
+        out.values.viscosity_Pas = checked(m, T, rho, viscosityOf(m, pt), "viscosity");
+    } catch (const TransportError& e) {
+        if (e.kind() != TransportError::Kind::outOfRange)
+            throw;
+        out.values.viscosity_Pas = nan;
+        out.viscosityRefused = std::string("viscosity: ") + e.what();
+    }
+    // The conductivity needs the viscosity only for its critical
+    // enhancement, which is zero away from the critical point; where it is
+    // not, a missing viscosity makes the conductivity refuse as well.
+    try {
+        out.values.conductivity_WmK =
+            checked(m, T, rho, conductivityOf(m, pt, out.values.viscosity_Pas), "thermal conductivity");
+    } catch (const TransportError& e) {
+        if (e.kind() != TransportError::Kind::outOfRange)
+            throw;
+        out.values.conductivity_WmK = nan;
+        out.conductivityRefused = std::string("thermal conductivity: ") + e.what();
+    }
+    return out;
 }
 
 double FluidTransport::viscosity(double T, double rho) const {

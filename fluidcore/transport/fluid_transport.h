@@ -53,16 +53,28 @@ public:
         badInput,    // temperature or density not a valid state
         outOfRange,  // the correlation gives no value at this state
     };
-    TransportError(Kind kind, const std::string& text) : std::runtime_error(text), m_kind(kind) {}
+    TransportError(Kind kind, const std::string& text, double limitDensity = 0.0)
+        : std::runtime_error(text), m_kind(kind), m_limitDensity(limitDensity) {}
     Kind kind() const { return m_kind; }
+    // The highest density (mol/m3) the refusing correlation accepts at the
+    // state's temperature, when the refusal is a close-packed density; else 0.
+    double limitDensity() const { return m_limitDensity; }
 
 private:
     Kind m_kind;
+    double m_limitDensity;
 };
 
 struct TransportValues {
     double viscosity_Pas = 0.0;
     double conductivity_WmK = 0.0;
+};
+
+// Both properties, each on its own: a property whose correlation gives no
+// value at the state is NaN, and the reason is its text (empty when given).
+struct TransportOutcome {
+    TransportValues values;
+    std::string viscosityRefused, conductivityRefused;
 };
 
 // Which Lennard-Jones parameters the translational and internal parts of a
@@ -139,6 +151,10 @@ public:
     // Both properties at (T, rho); the conductivity's critical enhancement
     // reuses the viscosity. Throws TransportError; never returns NaN.
     TransportValues evaluate(double temperature_K, double density_molm3) const;
+    // Each property on its own: a correlation that gives no value at the
+    // state (outside its range) leaves the other property's value. Throws
+    // TransportError only for a state that is not one.
+    TransportOutcome evaluateEach(double temperature_K, double density_molm3) const;
     double viscosity(double temperature_K, double density_molm3) const;
     double conductivity(double temperature_K, double density_molm3) const;
 

@@ -103,7 +103,7 @@ TEST_F(TransportCRoutines, PredictiveValuesAndErrors) {
     EXPECT_LT(tcx, 0.03);
 
     ASSERT_EQ(setup("R134a"), 0) << text();
-    d = 40.0;  // beyond the close-packed density of the viscosity correlation
+    d = 40.0;  // beyond the close-packed density of the viscosity correlation and the fluid's limits
     TRNPRP_INT(&T, &d, z, &eta, &tcx, &ierr, herr, FLUIDCORE_TEXT_LENGTH);
     EXPECT_EQ(ierr, FLUIDCORE_ERR_OUT_OF_RANGE);
     EXPECT_NE(text().find("R134a"), std::string::npos) << text();

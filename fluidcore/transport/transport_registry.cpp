@@ -8,6 +8,7 @@
 #include "fluid_error.h"
 #include "fluid_transport.h"
 #include "helmholtz_eos_adapter.h"
+#include "fluidcore/transport/transport_outcome.h"
 #include "pure_fluid.h"
 #include "reference_fluids.h"
 
@@ -56,8 +57,7 @@ public:
     explicit PureFluidTransport(std::shared_ptr<const FluidTransport> t) : m_transport(std::move(t)) {}
     TransportProperties evaluate(const PureFluid&, double T, double rho) const override {
         try {
-            const auto v = m_transport->evaluate(T, rho);
-            return {v.viscosity_Pas, v.conductivity_WmK};
+            return transportProperties(m_transport->evaluateEach(T, rho));
         } catch (const TransportError& e) {
             throw FluidError(e.kind() == TransportError::Kind::badInput  ? ErrorCode::BadInput
                              : e.kind() == TransportError::Kind::badData ? ErrorCode::NotAvailable

@@ -1,0 +1,305 @@
+#include "components/compressor.h"
+
+#include <algorithm>
+#include <cassert>
+#include <limits>
+
+#include "components/rating_conditions.h"
+#include "framework/named_variable.h"
+#include "platform/archive.h"
+
+namespace components {
+namespace {
+
+using framework::IntegerDefinition;
+using framework::RealDefinition;
+using framework::RealListDefinition;
+using framework::TextDefinition;
+using framework::VariableEntry;
+
+constexpr double kNoLimit = std::numeric_limits<double>::max();
+
+// Unit kinds of the unit systems' table.
+constexpr int kTemperature = 1;
+constexpr int kHeatFlowRate = 13;
+constexpr int kRotationalSpeed = 15;
+constexpr int kFraction = 16;
+constexpr int kSmallVolume = 17;
+constexpr int kVolume = 18;
+constexpr int kFactor = 36;
+constexpr int kTemperatureDifference = 48;
+constexpr int kMapCoefficients = 49;
+constexpr int kPower = 50;
+
+// Real variables: every one limited (soft limits equal to the hard ones),
+// decimals allowed.
+RealDefinition limitedReal(const char* key, const char* label, int unit, double init, double hardMin,
+                           double hardMax, bool minExclusive, bool maxExclusive, bool parametric, bool negative) {
+    return RealDefinition{.key = key,
+                          .label = label,
+                          .unit = unit,
+                          .init = init,
+                          .limits = {.hardMin = hardMin,
+                                     .hardMax = hardMax,
+                                     .softMin = hardMin,
+                                     .softMax = hardMax,
+                                     .minExclusive = minExclusive,
+                                     .maxExclusive = maxExclusive},
+                          .flags = {.parametric = parametric, .decimals = true, .negative = negative}};
+}
+
+RealListDefinition list(const char* key, const char* label, int unit, std::vector<double> init, double hardMin,
+                        double hardMax, bool negative) {
+    return RealListDefinition{
+        .key = key,
+        .label = label,
+        .unit = unit,
+        .init = std::move(init),
+        .limits = {.hardMin = hardMin, .hardMax = hardMax, .softMin = hardMin, .softMax = hardMax},
+        .flags = {.decimals = true, .negative = negative}};
+}
+
+// The variables that a parametric study may vary in every mode.
+constexpr const char* kAlwaysActive[] = {"CompDataDisp", "CompDataNomSp", "CompDataHeatLos", "CompScaleFactor"};
+// ... and those of the constant mode with given efficiencies.
+constexpr const char* kGivenEfficiencies[] = {"CECompEff", "CEVolumetEff"};
+
+template <std::size_t N>
+bool isOneOf(const std::string& key, const char* const (&keys)[N]) {
+    return std::any_of(std::begin(keys), std::end(keys), [&](const char* k) { return key == k; });
+}
+
+void copyLimits(const framework::CLimitedRealArrayVariable& from, framework::CLimitedRealArrayVariable& to) {
+    to.hardMin = from.hardMin;
+    to.hardMax = from.hardMax;
+    to.softMin = from.softMin;
+    to.softMax = from.softMax;
+    to.minExclusive = from.minExclusive;
+    to.maxExclusive = from.maxExclusive;
+}
+
+}  // namespace
+
+CCompressor::CCompressor(const std::string& name) : CComponent(name) {
+    CCompressor::DefineRealVariables();
+    CCompressor::DefineIntegerVariables();
+    CCompressor::DefineStringVariables();
+    CCompressor::DefineTables();
+    RebuildIndex();
+}
+
+CCompressor::~CCompressor() = default;
+
+void CCompressor::DefineRealVariables() {
+    CComponent::DefineRealVariables();
+    const RealDefinition definitions[] = {
+        limitedReal("CompDataDisp", "Compressor Displacement", kSmallVolume, 0.000015, 0, kNoLimit, true, true,
+                    true, false),
+        limitedReal("CompDataNomSp", "Nominal Speed", kRotationalSpeed, 48.333333, 0, 250, true, true, true, false),
+        limitedReal("CompDataOilVol", "Oil Volume", kVolume, 0, 0, kNoLimit, false, true, false, false),
+        limitedReal("CompDataHeatLos", "Heat Losses", kFraction, 0.05, -0.2, 0.2, false, false, true, false),
+        limitedReal("CompDataOilCirc", "Oil Circulation Rate", kFraction, 0, 0, 0.15, false, true, false, false),
+        limitedReal("CompScaleFactor", "Scale Factor", kFactor, 1, 0, 100, true, false, true, false),
+        limitedReal("CECompEff", "Compressor Efficiency", kFraction, 0.8, 0, 1, false, false, true, false),
+        limitedReal("CEVolumetEff", "Volumetric Efficiency", kFraction, 0.9, 0, 1.5, false, false, true, false),
+        limitedReal("CECatEvapTemp", "Evaporation Temprature", kTemperature, 280.37, 174.28, 512.5, true, true,
+                    false, true),
+        limitedReal("CECatCondenTemp", "Condensation Temperature", kTemperature, 327.5944, 174.28, 512.5, true,
+                    true, false, true),
+        limitedReal("CECatSubcooling", "Subcooling", kTemperatureDifference, 8.333333, 0, 40, false, false, false,
+                    false),
+        limitedReal("CECatCompSuperheat", "Superheat", kTemperatureDifference, 11.11111, 0, 40, false, false, false,
+                    false),
+        limitedReal("CECatCompRefCapacity", "Refrigeration Capacity", kHeatFlowRate, 2500, 0, 1000000, false, false,
+                    false, false),
+        limitedReal("CECatPowerInput", "Power Input", kPower, 800, 0, 154000, false, false, false, false),
+        limitedReal("SPPresCompEff", "Compressor Efficiency", kFraction, 0.8, 0, 1, false, false, false, false),
+        limitedReal("SPPresVolEff", "Volumetric Efficiency", kFraction, 0.9, 0.3, 1.5, false, false, false, false),
+        limitedReal("SPPresPressRat", "Pressure Ratio", kFactor, 4, 0, kNoLimit, true, false, false, false),
+        limitedReal("SPCatEvapTemp", "Evaporation Temperature", kTemperature, 280.37, 174.28, 512.5, false, false,
+                    false, true),
+        limitedReal("SPCatCondTemp", "Condensation Temperature", kTemperature, 327.5944, 174.28, 512.5, false,
+                    false, false, true),
+        limitedReal("SPCatSubCooling", "Subcooling", kTemperatureDifference, 8.333333, 0, 40, false, false, false,
+                    false),
+        limitedReal("SPCatDataSuperHeat", "Superheat", kTemperatureDifference, 11.11111, 0, 40, false, false, false,
+                    false),
+        limitedReal("SPCatRefCapacity", "Refrigeration Capacity", kHeatFlowRate, 2500, 0, 1000000, false, false,
+                    false, false),
+        limitedReal("SPCatPowerInput", "Power Input", kPower, 800, 0, 154000, false, false, false, false),
+    };
+    for (const RealDefinition& definition : definitions)
+        DefineLimitedReal(definition);
+}
+
+void CCompressor::DefineIntegerVariables() {
+    CComponent::DefineIntegerVariables();
+    const IntegerDefinition plain[] = {
+        {.key = "CETipoCompresor", .label = "", .init = kNoEfficiencyMode},
+        {.key = "CEConstantCompressor", .label = "", .init = 0},
+        {.key = "SPEffComp", .label = "", .init = 1},
+        {.key = "DECoeff1", .label = "", .init = 0},
+        {.key = "DECoeff2", .label = "", .init = 0},
+        {.key = "DEPointsCorr1", .label = "", .init = 1},
+        {.key = "DEPointsCorr2", .label = "", .init = 1},
+    };
+    for (const IntegerDefinition& definition : plain)
+        DefineInteger(definition);
+    // Limits inclusive, soft equal to hard.
+    auto limited = [](const char* key, const char* label, int init, int min, int max) {
+        return IntegerDefinition{.key = key,
+                                 .label = label,
+                                 .init = init,
+                                 .limits = {.hardMin = min, .hardMax = max, .softMin = min, .softMax = max}};
+    };
+    const IntegerDefinition limitedDefinitions[] = {
+        limited("DENumbPoint1", "Number of points", 3, 3, 10),
+        limited("DENumbPoint2", "Number of points", 3, 3, 10),
+        limited("DEPolyDegree1", "Polynomial degree", 0, 0, 9),
+        limited("DEPolyDegree2", "Polynomial degree", 0, 0, 9),
+    };
+    for (const IntegerDefinition& definition : limitedDefinitions)
+        DefineLimitedInteger(definition);
+}
+
+void CCompressor::DefineStringVariables() {
+    CComponent::DefineStringVariables();
+    const TextDefinition definitions[] = {
+        {.key = "CERefrigerant", .label = "Refrigerant", .init = "R22"},
+        {.key = "CECondition", .label = "Conditions", .init = "ARI HT"},
+        {.key = "SPRefrigerant", .label = "Refrigerants", .init = "R22"},
+        {.key = "SPCondition", .label = "Conditions", .init = "ARI HT"},
+        {.key = "SPType", .label = "Select Compressor's Type", .init = "ScrollHerm"},
+        {.key = "DERefrigerant1", .label = "Refrigerant", .init = "R22"},
+        {.key = "DERefrigerant2", .label = "Refrigerant", .init = "R22"},
+        {.key = "DECorrelation1", .label = "Choose a correlation", .init = "CompEffvsPress"},
+        {.key = "DECorrelation2", .label = "Choose a correlation", .init = "VolEffvsPress"},
+        {.key = "DEType", .label = "Select Compressor's Type", .init = ""},
+    };
+    for (const TextDefinition& definition : definitions)
+        DefineText(definition);
+}
+
+void CCompressor::DefineTables() {
+    CComponent::DefineTables();
+    // A list that fails half-way keeps the conditions it holds; the lists
+    // below do not depend on it.
+    BuildRatingConditionsList(ratingConditions);
+
+    using framework::CLimitedRealArrayVariable;
+    using framework::CRealArrayVariable;
+    CompPressureRatio1 = std::make_unique<CLimitedRealArrayVariable>(
+        list("CompPressureRatio1", "Pressure Ratio", kFactor, {}, 1, 20, false));
+    CompPressureRatio2 = std::make_unique<CLimitedRealArrayVariable>(
+        list("CompPressureRatio2", "Compressor Effic. (%)", kFraction, {}, 0.3, 1, false));
+    VolPressureRatio1 = std::make_unique<CLimitedRealArrayVariable>(
+        list("VolPressureRatio1", "Pressure Ratio", kFactor, {}, 1, 20, false));
+    VolPressureRatio2 = std::make_unique<CLimitedRealArrayVariable>(
+        list("VolPressureRatio2", "Volumetric Effic. (%)", kFraction, {}, 0.3, 1, false));
+    CompressorPoly = std::make_unique<CRealArrayVariable>(
+        list("CompressorPoly", "Coefficients", kFraction, {0.8}, -kNoLimit, kNoLimit, true));
+    VolumetricPoly = std::make_unique<CRealArrayVariable>(
+        list("VolumetricPoly", "Coefficients", kFraction, {0.9}, -kNoLimit, kNoLimit, true));
+    const std::vector<double> tenZeros(10, 0.0);
+    CompressorARI = std::make_unique<CLimitedRealArrayVariable>(
+        list("CompressorARI", "Coefficients", kMapCoefficients, tenZeros, -kNoLimit, kNoLimit, true));
+    VolumetricARI = std::make_unique<CLimitedRealArrayVariable>(
+        list("VolumetricARI", "Coefficients", kMapCoefficients, tenZeros, -kNoLimit, kNoLimit, true));
+
+    compressorTypes = {{"ScrollHerm", "Scroll-Hermetic"},
+                       {"RecipSemiHerm", "Reciprocating-Semihermetic"},
+                       {"RecipHerm", "Reciprocating-Hermetic"},
+                       {"Screw", "Screw"},
+                       {"Rotary", "Rotary"}};
+    compEfficiencyCorrelations = {{"CompEffvsPress", "Compressor Efficiency.vs.Pressure Ratio"}};
+    volEfficiencyCorrelations = {{"VolEffvsPress", "Volumetric Efficiency.vs.Pressure Ratio"}};
+    for (auto* options : {&compressorTypes, &compEfficiencyCorrelations, &volEfficiencyCorrelations})
+        std::stable_sort(options->begin(), options->end(), framework::KeyLabelPairSecondLess);
+}
+
+void CCompressor::GetActiveVariables(std::vector<VariableEntry>& out) const {
+    out.clear();
+    const bool givenEfficiencies =
+        integer("CETipoCompresor") == kConstantEfficiencies && integer("CEConstantCompressor") == 0;
+    for (const VariableEntry& entry : GetIndex()) {
+        const std::string& key = entry.variable->key;
+        if (isOneOf(key, kAlwaysActive) || (givenEfficiencies && isOneOf(key, kGivenEfficiencies)))
+            out.push_back(entry);
+    }
+    std::stable_sort(out.begin(), out.end(), framework::EntryLabelLess);
+}
+
+void CCompressor::CopyFrom(const CCompressor& other) {
+    CComponent::CopyFrom(other);
+    auto copyLimited = [](const framework::CLimitedRealArrayVariable& from,
+                          framework::CLimitedRealArrayVariable& to) {
+        copyLimits(from, to);
+        to.CopyFrom(from);
+    };
+    copyLimited(*other.CompPressureRatio1, *CompPressureRatio1);
+    copyLimited(*other.CompPressureRatio2, *CompPressureRatio2);
+    copyLimited(*other.VolPressureRatio1, *VolPressureRatio1);
+    copyLimited(*other.VolPressureRatio2, *VolPressureRatio2);
+    CompressorPoly->CopyFrom(*other.CompressorPoly);
+    VolumetricPoly->CopyFrom(*other.VolumetricPoly);
+    copyLimited(*other.CompressorARI, *CompressorARI);
+    copyLimited(*other.VolumetricARI, *VolumetricARI);
+}
+
+std::vector<framework::CRealArrayVariable*> CCompressor::listsInArchiveOrder() const {
+    return {CompPressureRatio1.get(), CompPressureRatio2.get(), VolPressureRatio1.get(), VolPressureRatio2.get(),
+            CompressorPoly.get(),     VolumetricPoly.get(),     CompressorARI.get(),     VolumetricARI.get()};
+}
+
+void CCompressor::SaveToArchive(platform::ArchiveWriter& ar) const {
+    CComponent::SaveToArchive(ar);
+    for (const framework::CRealArrayVariable* variable : listsInArchiveOrder())
+        variable->Store(ar);
+}
+
+void CCompressor::LoadFromArchive(platform::ArchiveReader& ar) {
+    ArchiveRecord record;
+    if (!ReadArchiveRecord(ar, record)) {
+        // The older format's reader reads its whole record before it converts.
+        LoadLegacyRecord(ar);
+        return;
+    }
+    // Each list record is read into a copy of its member; nothing changes
+    // until the component record and all eight lists have been read.
+    const std::vector<framework::CRealArrayVariable*> members = listsInArchiveOrder();
+    std::vector<std::unique_ptr<framework::CRealArrayVariable>> loaded;
+    if (record.version != "2.15") {
+        for (const framework::CRealArrayVariable* member : members) {
+            auto copy = std::make_unique<framework::CRealArrayVariable>(framework::RealListDefinition{});
+            copy->CopyFrom(*member);
+            copy->Load(ar);
+            loaded.push_back(std::move(copy));
+        }
+    }
+    ApplyArchiveRecord(record);
+    for (std::size_t i = 0; i < loaded.size(); ++i)
+        members[i]->CopyFrom(*loaded[i]);
+}
+
+int CCompressor::integer(const char* key) const {
+    const framework::CIntegerVariable* variable = FindIntegerVariable(key);
+    assert(variable != nullptr && "a compressor defines every key it reads");
+    return variable->value;
+}
+
+const std::string& CCompressor::text(const char* key) const {
+    const framework::CStringVariable* variable = FindStringVariable(key);
+    assert(variable != nullptr && "a compressor defines every key it reads");
+    return variable->value;
+}
+
+std::string ComponentNameFromPath(const std::string& path) {
+    const std::size_t separator = path.find_last_of("/\\");
+    std::string name = separator == std::string::npos ? path : path.substr(separator + 1);
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos)
+        name.erase(dot);
+    return name;
+}
+
+}  // namespace components

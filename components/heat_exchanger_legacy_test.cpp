@@ -1,0 +1,382 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "components/correlations_database.h"
+#include "components/heat_exchanger.h"
+#include "components/old_exchanger_record.h"
+#include "framework/calyx_exception.h"
+#include "framework/component_name.h"
+#include "framework/record_bytes.h"
+#include "platform/archive.h"
+#include "platform/atomic_file.h"
+
+namespace components {
+namespace {
+
+namespace fs = std::filesystem;
+using framework::testing::RecordBytes;
+using Value = std::variant<std::int32_t, double, std::string>;
+
+// The field types of an old exchanger file by field number ('i' int32, 'd'
+// double, 't' counted text), as its layout table gives them; field 86 is the
+// 20 x 3 doubles of the U curve.
+char FieldType(int n) {
+    static const std::map<std::pair<int, int>, char> ranges = {
+        {{1, 1}, 'i'},     {{2, 2}, 'd'},     {{3, 3}, 'i'},     {{4, 4}, 'd'},     {{5, 5}, 'i'},
+        {{6, 9}, 'd'},     {{10, 11}, 'i'},   {{12, 13}, 'd'},   {{14, 22}, 't'},   {{23, 35}, 'i'},
+        {{36, 36}, 'd'},   {{37, 37}, 'i'},   {{38, 41}, 'd'},   {{42, 42}, 'i'},   {{43, 46}, 'd'},
+        {{47, 48}, 'i'},   {{49, 58}, 'd'},   {{59, 59}, 'i'},   {{60, 62}, 'd'},   {{63, 63}, 'i'},
+        {{64, 66}, 'd'},   {{67, 68}, 'i'},   {{69, 80}, 'd'},   {{81, 81}, 'i'},   {{82, 83}, 'd'},
+        {{84, 85}, 'i'},   {{87, 90}, 'd'},   {{91, 91}, 't'},   {{92, 96}, 'i'},   {{97, 97}, 'd'},
+        {{98, 99}, 'i'},   {{100, 100}, 'd'}, {{101, 101}, 'i'}, {{102, 103}, 't'}, {{104, 106}, 'd'},
+        {{107, 117}, 'i'}, {{118, 139}, 'd'}, {{140, 143}, 'i'},
+    };
+    for (const auto& [range, type] : ranges)
+        if (n >= range.first && n <= range.second)
+            return type;
+    ADD_FAILURE() << "no field " << n;
+    return 'i';
+}
+
+std::string Bits(double v) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    std::string out;
+    for (int i = 0; i < 8; ++i)
+        out.push_back(static_cast<char>(bits >> (8 * i)));
+    return out;
+}
+
+// An old exchanger file: "Version 2.15", then fields 1..143, each 0 or empty
+// unless given.
+struct OldFile {
+    std::map<int, Value> fields;
+    std::array<std::array<double, 3>, 20> curve{};  // field 86: x, y, coefficient
+
+    std::string Bytes() const {
+        RecordBytes b;
+        b.text("Version 2.15");
+        std::string out = b.str();
+        for (int n = 1; n <= 143; ++n) {
+            if (n == 86) {
+                for (const auto& point : curve)
+                    for (double v : point)
+                        out += Bits(v);
+                continue;
+            }
+            const auto given = fields.find(n);
+            RecordBytes field;
+            switch (FieldType(n)) {
+                case 'i':
+                    field.int32(given == fields.end() ? 0 : std::get<std::int32_t>(given->second));
+                    break;
+                case 'd':
+                    out += Bits(given == fields.end() ? 0.0 : std::get<double>(given->second));
+                    continue;
+                default:
+                    field.text(given == fields.end() ? "" : std::get<std::string>(given->second));
+            }
+            out += field.str();
+        }
+        return out;
+    }
+};
+
+class HeatExchangerLegacyTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { LoadCorrelationsCatalogue(fs::path(CALYX_DATA_DIR) / "bin"); }
+    static void TearDownTestSuite() { ReleaseCorrelationsCatalogue(); }
+};
+
+void LoadBytes(CHeatExchanger& hx, const std::string& bytes, const std::string& path = "") {
+    platform::ArchiveReader reader(bytes);
+    reader.setSourcePath(path);
+    hx.LoadFromArchive(reader);
+}
+
+std::string Saved(const CHeatExchanger& hx) {
+    platform::ArchiveWriter writer;
+    hx.SaveToArchive(writer);
+    return hx.GetName() + "|" + hx.GetVersion() + "|" + writer.take();
+}
+
+double Real(const CHeatExchanger& hx, const char* key) { return hx.FindRealVariable(key)->value; }
+int Int(const CHeatExchanger& hx, const char* key) { return hx.FindIntegerVariable(key)->value; }
+std::string Text(const CHeatExchanger& hx, const char* key) { return hx.FindStringVariable(key)->value; }
+
+TEST_F(HeatExchangerLegacyTest, AllZeroRecordBecomesACoilNamedAfterItsFile) {
+    const fs::path folder = fs::temp_directory_path() / ("calyx_old_exc_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const fs::path file = folder / "Old Coil.v1.exc";
+    platform::writeFileAtomically(file, OldFile{}.Bytes());
+
+    CHeatExchanger hx("Before");
+    hx.FindStringVariable("SecondaryFluid")->SetValue("Air");
+    ASSERT_EQ(hx.LoadFromFile(file.string()), 0);
+    EXPECT_EQ(hx.GetName(), "Old Coil.v1");
+    EXPECT_EQ(hx.GetVersion(), "2.15");
+    EXPECT_EQ(Text(hx, "ExchangerType"), "Coil");
+    EXPECT_EQ(Int(hx, "OutletFlow"), 1);
+    EXPECT_EQ(Text(hx, "SecondaryFluid"), "Air") << "only plate exchangers turn Air into Water";
+    EXPECT_EQ(Real(hx, "CoilOuterDiameter"), 0.00475) << "standard tube 0";
+    EXPECT_EQ(Int(hx, "PlateChannelTypeID"), 2) << "old channel type 0";
+    EXPECT_EQ(Int(hx, "PlateNumberPlates"), 2);
+    EXPECT_EQ(Int(hx, "CoilFinType"), 0);
+    EXPECT_EQ(Int(hx, "CoilDravelFlow"), 1);
+    EXPECT_EQ(Real(hx, "SFFreezingTemperature"), 273.15);
+    EXPECT_EQ(Text(hx, "TAOptionCorrelation"), "UMassFlow") << "an empty option means mass flow";
+    // Model 0 names no correlation: every selection takes the catalogue's
+    // default for a coil condenser fed with air.
+    CHeatExchanger check("check");
+    check.CopyFrom(hx);
+    std::array<std::int32_t, kSelectionKindCount> defaults{-1, -1, -1, -1, -1, -1};
+    theCorrelationsDatabase->ValidateSelectionArray(check, defaults);
+    for (int kind = 0; kind < kSelectionKindCount; ++kind)
+        EXPECT_EQ(Int(hx, kSelectionKeys[kind]), defaults[kind]) << kind;
+    EXPECT_NE(defaults[0], -1);
+
+    // Saved again it is a current record with its seven lists.
+    const fs::path saved = folder / "again.exc";
+    ASSERT_EQ(hx.SaveToFile(saved.string()), 0);
+    CHeatExchanger reloaded("x");
+    ASSERT_EQ(reloaded.LoadFromFile(saved.string()), 0);
+    EXPECT_EQ(reloaded.GetVersion(), "3.03");
+    EXPECT_EQ(Saved(reloaded).substr(Saved(reloaded).find('|', Saved(reloaded).find('|') + 1)),
+              Saved(hx).substr(Saved(hx).find('|', Saved(hx).find('|') + 1)));
+    fs::remove_all(folder);
+}
+
+TEST_F(HeatExchangerLegacyTest, NamesComeFromTheLastComponentOfThePath) {
+    struct Row {
+        const char* path;
+        const char* name;
+    };
+    for (const Row& row : {Row{"C:\\old\\cond.exc", "cond"}, Row{"cond.v2.exc", "cond.v2"},
+                           Row{"/data/a.b/noext", "noext"}, Row{"dir\\sub/evap.EXC", "evap"}, Row{"", ""}}) {
+        SCOPED_TRACE(row.path);
+        EXPECT_EQ(framework::ComponentNameFromPath(row.path), row.name);
+    }
+    CHeatExchanger hx("Kept");
+    LoadBytes(hx, OldFile{}.Bytes());
+    EXPECT_EQ(hx.GetName(), "Kept") << "no file behind the archive: the name stays";
+    LoadBytes(hx, OldFile{}.Bytes(), "C:\\Calyx\\evap 3.exc");
+    EXPECT_EQ(hx.GetName(), "evap 3");
+}
+
+TEST_F(HeatExchangerLegacyTest, PlateExchangerConversion) {
+    OldFile old;
+    old.fields = {{3, 2},
+                  {15, std::string("Chen Correlation")},       // two-phase HTC, renamed first
+                  {16, std::string("standard SINGLE phase")},  // compared without regard to case
+                  {19, std::string("Default 2")},
+                  {34, 22},
+                  {37, 1},
+                  {101, 2},
+                  {140, 1},
+                  {111, 1},
+                  {121, 3.0},
+                  {126, 9.0},
+                  {96, -1},
+                  {62, 9.52}};
+    CHeatExchanger hx("P");
+    hx.FindStringVariable("SecondaryFluid")->SetValue("Air");
+    LoadBytes(hx, old.Bytes());
+    EXPECT_EQ(Text(hx, "ExchangerType"), "Plates");
+    EXPECT_EQ(Text(hx, "SecondaryFluid"), "Water");
+    EXPECT_EQ(Int(hx, "HTCBifCorr"), 23302) << "Chen -> Adapted Chen, an evaporator";
+    EXPECT_EQ(Int(hx, "HTCMonoCorr"), 23004);
+    EXPECT_EQ(Int(hx, "PDBifCorr"), 13104);
+    EXPECT_EQ(Int(hx, "PlateNumberPlates"), 46);
+    EXPECT_EQ(Int(hx, "PlateChannelTypeID"), 0) << "old 2 becomes 0";
+    EXPECT_EQ(Int(hx, "CoilDravelFlow"), 0) << "co-current";
+    EXPECT_EQ(Int(hx, "PlateRefDist"), 1) << "an evaporator takes set A";
+    EXPECT_DOUBLE_EQ(Real(hx, "PlateRefDistDiameter"), 0.003);
+    EXPECT_DOUBLE_EQ(Real(hx, "CoilOuterDiameter"), 0.00952) << "index -1: the record's own diameter";
+
+    // The same two-phase name in a coil file matches nothing: the default.
+    old.fields[3] = 3;
+    CHeatExchanger coil("C");
+    LoadBytes(coil, old.Bytes());
+    std::array<std::int32_t, kSelectionKindCount> ids{-1, -1, -1, -1, -1, -1};
+    theCorrelationsDatabase->ValidateSelectionArray(coil, ids);
+    EXPECT_EQ(Int(coil, "HTCBifCorr"), ids[1]);
+    EXPECT_NE(ids[1], 23302);
+}
+
+// Every row of the old files' correlation names (model 2 plate exchanger, 3
+// coil; type 0 condenser, 1 evaporator) keeps its identifier once converted
+// and checked against the shipped catalogue.
+TEST_F(HeatExchangerLegacyTest, EveryOldCorrelationNameKeepsItsIdentifier) {
+    struct Row {
+        std::int32_t model, type;
+        int kind;
+        const char* name;
+        std::int32_t id;
+    };
+    const Row rows[] = {
+        {2, 0, 0, "Standard single phase", 23004},
+        {3, 1, 0, "Gnielinski correlation", 21000},
+        {2, 0, 1, "Default", 23400},
+        {2, 0, 1, "Yan-Lio-Lin correlation", 23401},
+        {3, 0, 1, "Shah correlation", 21402},
+        {3, 0, 1, "Cavallini correlation", 21400},
+        {3, 0, 1, "Dobson-Chato correlation", 21401},
+        {2, 1, 1, "Adapted Chen correlation", 23302},
+        {2, 1, 1, "Default 1", 23306},
+        {2, 1, 1, "Adapted Thonon correlation", 23303},
+        {2, 1, 1, "Cooper correlation", 21300},
+        {2, 1, 1, "Hsieh-Lin correlation", 23301},
+        {2, 1, 1, "Yan-Lin correlation", 23304},
+        {3, 1, 1, "Cooper correlation", 21300},
+        {3, 1, 1, "VDI correlation", 21301},
+        {3, 1, 1, "VDI forced convective", 21307},
+        {3, 1, 1, "VDI nucleate boiling", 21302},
+        {3, 1, 1, "Gorenflo correlation", 21305},
+        {3, 1, 1, "Steiner-Taborek correlation", 21304},
+        {2, 1, 2, "Standard Single Phase", 23004},
+        {3, 0, 2, "Chi Chuan Wang Correlation", 24000},
+        {2, 0, 3, "Standard single phase", 13003},
+        {3, 1, 3, "Standard Single Phase", 11000},
+        {2, 1, 4, "Default 1", 13103},
+        {2, 0, 4, "Default 2", 13104},
+        {3, 0, 4, "Chisholm correlation", 11102},
+        {3, 1, 4, "Friedel correlation", 11101},
+        {2, 0, 5, "Standard Single Phase", 13003},
+        {3, 1, 5, "Chi Chuan Wang Correlation", 14000},
+        {3, 1, 0, "CONSTANT", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.name) + " model " + std::to_string(row.model) + " kind " +
+                     std::to_string(row.kind));
+        COldExchangerRecord record;
+        record.model = row.model;
+        record.type = row.type;
+        std::string* names[] = {&record.htcSinglePhaseName, &record.htcTwoPhaseName, &record.htcSecondaryName,
+                                &record.pdSinglePhaseName,  &record.pdTwoPhaseName,  &record.pdSecondaryName};
+        *names[row.kind] = row.name;
+        CHeatExchanger hx("E");
+        hx.ConvertOldRecord(record);
+        EXPECT_EQ(Int(hx, kSelectionKeys[row.kind]), row.id);
+    }
+}
+
+TEST_F(HeatExchangerLegacyTest, StandardTubeDiameters) {
+    struct Row {
+        std::int32_t index;
+        double expected;
+    };
+    for (const Row& row : {Row{0, 0.00475}, Row{5, 0.0159}, Row{15, 0.105}, Row{16, 0.00318}, Row{-1, 0.0125}}) {
+        SCOPED_TRACE(row.index);
+        EXPECT_DOUBLE_EQ(OldStandardTubeDiameter(row.index, 12.5), row.expected);
+    }
+}
+
+TEST_F(HeatExchangerLegacyTest, UCurveOptions) {
+    auto load = [](const std::string& option, std::int32_t kind, std::int32_t points, std::int32_t degree) {
+        OldFile old;
+        old.fields = {{3, 1}, {14, option}, {23, kind}, {32, points}, {33, degree}, {12, 5.0}, {13, 50.0}};
+        for (int k = 0; k < 20; ++k)
+            old.curve[k] = {100.0 + k, 200.0 + k, 0.5 * k};
+        auto hx = std::make_unique<CHeatExchanger>("T");
+        LoadBytes(*hx, old.Bytes());
+        return hx;
+    };
+    auto constant = load("Constant", 1, 3, 2);
+    EXPECT_EQ(Text(*constant, "ExchangerType"), "TotArea");
+    EXPECT_EQ(Int(*constant, "TACorrelation"), 1) << "Constant: a polynomial whatever the kind";
+    EXPECT_EQ(constant->TAConstantDegree->values, (std::vector<double>{0.0, 0.5, 1.0}));
+    EXPECT_EQ(Real(*constant, "TAHeatFluxXmin"), 0.0) << "no range for Constant";
+
+    auto flux = load("U.vs.Heat Flux", 1, 3, 25);
+    EXPECT_EQ(Text(*flux, "TAOptionCorrelation"), "UHeatFlux");
+    EXPECT_EQ(Int(*flux, "TACorrelation"), 0);
+    EXPECT_EQ(Int(*flux, "TANPoints"), 3);
+    EXPECT_EQ(flux->TAHeatFluxPoints->values, (std::vector<double>{100.0, 101.0, 102.0}));
+    EXPECT_EQ(flux->TUAHeatFluxPoints->values, (std::vector<double>{200.0, 201.0, 202.0}));
+    EXPECT_EQ(Real(*flux, "TAHeatFluxXmax"), 50.0);
+
+    auto mass = load("U.vs.Mass Flow", 0, 40, -1);
+    EXPECT_EQ(Text(*mass, "TAOptionCorrelation"), "UMassFlow");
+    EXPECT_TRUE(mass->TAMassFlowDegree->values.empty()) << "a negative degree gives an empty list";
+    EXPECT_EQ(Real(*mass, "TAMassFlowXmin"), 5.0);
+}
+
+TEST_F(HeatExchangerLegacyTest, RefusalsAndCutFilesLeaveTheExchangerAsItWas) {
+    CHeatExchanger hx("Mine");
+    hx.FindRealVariable("CoilExchangerWidth")->SetValue(1.25);
+    const std::string before = Saved(hx);
+    auto expectRefused = [&](const std::string& bytes) {
+        try {
+            LoadBytes(hx, bytes, "/x/other.exc");
+            ADD_FAILURE() << "loaded";
+        } catch (const framework::CCalyxException& e) {
+            EXPECT_EQ(e.GetMessage(), "The old versions of Heat Exchangers files cannot be loaded.");
+            EXPECT_EQ(e.GetCode(), 1);
+        }
+        EXPECT_EQ(Saved(hx), before);
+    };
+    OldFile tooManyPoints;
+    tooManyPoints.fields = {{14, std::string("U.vs.Heat Flux")}, {23, 1}, {32, 21}};
+    expectRefused(tooManyPoints.Bytes());
+    OldFile tooHighDegree;
+    tooHighDegree.fields = {{14, std::string("Constant")}, {33, 20}};
+    expectRefused(tooHighDegree.Bytes());
+
+    const std::string full = OldFile{}.Bytes();
+    const std::size_t marker = RecordBytes().text("Version 2.15").str().size();
+    for (std::size_t length = marker; length < full.size(); ++length) {
+        SCOPED_TRACE(length);
+        expectRefused(full.substr(0, length));
+    }
+}
+
+TEST_F(HeatExchangerLegacyTest, SecondaryFluidOfOldCycleFiles) {
+    struct Row {
+        std::int32_t model, flowInputMode;
+        double inletFlow;
+        const char* flowInlet;
+        double velocity, flow;
+    };
+    const Row rows[] = {
+        {3, 0, 2.5, "InletVeloc", 2.5, 1.388889},
+        {3, 1, 3600.0, "FlowRate", 1.0, 1.0},
+        {2, 0, 7200.0, "FlowRate", 1.0, 2.0},  // not a coil: the flow rate only
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.model * 10 + row.flowInputMode);
+        CHeatExchanger hx("S");
+        COldExchangerRecord record;
+        record.model = row.model;
+        record.secondaryFluid = "Ethylene Glycol";
+        record.freezingMode = 1;
+        record.freezingTemperatureC = -10.0;
+        record.outletFlowMode = 1;
+        record.flowInputMode = row.flowInputMode;
+        record.inletFlow = row.inletFlow;
+        record.inletTemperatureC = 20.0;
+        record.pressureKPa = 101.325;
+        record.humidityPercent = 40.0;
+        hx.ConvertOldSecondaryFluid(record);
+        EXPECT_EQ(Text(hx, "SecondaryFluid"), "Ethylene Glycol");
+        EXPECT_EQ(Int(hx, "SFTempConc"), 0);
+        EXPECT_DOUBLE_EQ(Real(hx, "SFFreezingTemperature"), 263.15);
+        EXPECT_DOUBLE_EQ(Real(hx, "SecFluidInletTemperature"), 293.15);
+        EXPECT_DOUBLE_EQ(Real(hx, "SecFluidPressure"), 101325.0);
+        EXPECT_EQ(Int(hx, "OutletFlow"), 0);
+        EXPECT_EQ(Text(hx, "SecFluidFlowInlet"), row.flowInlet);
+        EXPECT_DOUBLE_EQ(Real(hx, "SecFluidInletVelocity"), row.velocity);
+        EXPECT_DOUBLE_EQ(Real(hx, "SecFluidInletFlow"), row.flow);
+        EXPECT_EQ(Int(hx, "InletAir"), 0);
+        EXPECT_DOUBLE_EQ(Real(hx, "SecFluidHumidity"), 0.4);
+    }
+}
+
+}  // namespace
+}  // namespace components

@@ -1,0 +1,162 @@
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "components/heat_exchanger.h"
+#include "components/heat_exchanger_lookup.h"
+
+namespace components {
+namespace {
+
+using Keys = std::initializer_list<std::string_view>;
+
+// Secondary-fluid coefficients (W/(m² K)) of the constant correlation: the
+// generic coil starts from an air-side value, the plates from a liquid one.
+constexpr double kCoilSecondaryHtc = 70.0;
+constexpr double kPlateSecondaryHtc = 7000.0;
+
+constexpr double kConstTempEvaporation = 278.15;  // K
+
+class TypeReset {
+public:
+    explicit TypeReset(CHeatExchanger& hx) : m_hx(hx) {}
+
+    void Reals(Keys keys) const {
+        for (std::string_view key : keys)
+            detail::Real(m_hx, key).ResetToDefault();
+    }
+    void Integers(Keys keys) const {
+        for (std::string_view key : keys)
+            detail::Integer(m_hx, key).ResetToDefault();
+    }
+    void Texts(Keys keys) const {
+        for (std::string_view key : keys)
+            detail::Text(m_hx, key).ResetToDefault();
+    }
+    // The new default stays with the variable for later resets.
+    void RealWithDefault(std::string_view key, double defaultValue) const {
+        framework::CRealVariable& variable = detail::Real(m_hx, key);
+        variable.defaultValue = defaultValue;
+        variable.ResetToDefault();
+    }
+    void SetType(const char* type) const { detail::Text(m_hx, "ExchangerType").SetValue(type); }
+    void SetFlowInput(const char* option) const { detail::Text(m_hx, "SecFluidFlowInlet").SetValue(option); }
+
+private:
+    CHeatExchanger& m_hx;
+};
+
+// The six correlation selections; their default -1 leaves the choice to the
+// correlations catalogue the next time the dialog checks them.
+void ResetCorrelationSelections(const TypeReset& reset) {
+    reset.Integers({"HTCMonoCorr", "HTCBifCorr", "HTCSecCorr", "PDMonoCorr", "PDBifCorr", "PDSecCorr"});
+}
+
+void ResetToCoil(CHeatExchanger& hx) {
+    const TypeReset reset(hx);
+    // The flow input stays as the user left it; the fin thickness is kept too.
+    reset.SetType(kCoil);
+    reset.Reals({"CoilOuterDiameter", "CoilExchangerWidth", "CoilLongitSpacing", "CoilTransSpacing",
+                 "CoilThickness", "CoilFinPitch", "CoilHeatTransfRef", "CoilHeatTransfSec", "CoilPressDropRef",
+                 "CoilPressDropSec", "CoilIOPressLosses", "CoilTubeMatThermCond", "CoilTubeMatSupRugosity",
+                 "CoilFinMatThermCond", "CoilFinMatSupRugosity", "CoilHiddenFinPitch", "CoilCapTubeDiameter",
+                 "CoilCapTubeLength", "CoilCapTubeEnhFactor"});
+    reset.Integers({"CoilDravelFlow", "CoilCapTubeCheck", "CoilInnerSurface", "CoilFinType", "CoilFinP/D",
+                    "CoilNumberRows", "CoilNumberTubes", "CoilNumberCirc", "CoilFinDensity"});
+    reset.Texts({"CoilTubeMaterial", "CoilFinMaterial"});
+    ResetCorrelationSelections(reset);
+    reset.RealWithDefault("HTCSecLiquid", kCoilSecondaryHtc);
+    reset.RealWithDefault("HTCSecVapor", kCoilSecondaryHtc);
+}
+
+void ResetToCorvex(CHeatExchanger& hx) {
+    const TypeReset reset(hx);
+    reset.SetType(kCorvex);
+    // The first-row circuiting, the rows deep and the header orientation stay.
+    reset.Reals({"CorvexFinnedLength", "CorvexHeatTransferRef", "CorvexHeatTransferAir", "CorvexPressureDropRef",
+                 "CorvexPressureDropAir", "CorvexFinPitch"});
+    reset.Integers({"CorvexCoreDepth", "CorvexTubePortDesign", "CorvexFinSurface", "CorvexInOutConnections",
+                    "CorvexNumberTubes", "CorvexFinSpacing", "CorvexCircuitPass1", "CorvexCircuitPass2",
+                    "CorvexCircuitPass3", "CorvexCircuitPass4", "CorvexCircuitPass5", "CorvexNumberofPasses"});
+    reset.Texts({"CorvexInletConnDiamID"});
+
+    double coreWidth = 0.0;
+    CHeatExchanger::ComputeCorvexCoreWidth("19", &coreWidth);
+    detail::Real(hx, "CorvexCoreWidth").SetValue(coreWidth);
+
+    constexpr int k22mmCore = 1;
+    constexpr int kTriangularPorts = 1;
+    double coreDepthValue = 0.0;
+    int coreDepthSelection = 0;
+    double headerOD = 0.0;
+    double headerID = 0.0;
+    double tubeMajor = 0.0;
+    double finDepth = 0.0;
+    CHeatExchanger::GetCorvexCoreDimensions(k22mmCore, &coreDepthValue, &coreDepthSelection, &headerOD, &headerID,
+                                            &tubeMajor, &finDepth);
+    detail::Real(hx, "CorvexCoreDepthValue").SetValue(coreDepthValue);
+    detail::Integer(hx, "CorvexCoreDepth").SetValue(coreDepthSelection);
+    detail::Real(hx, "CorvexHeaderOD").SetValue(headerOD);
+    detail::Real(hx, "CorvexHeaderID").SetValue(headerID);
+    detail::Real(hx, "CorvexTubeMajor").SetValue(tubeMajor);
+    detail::Real(hx, "CorvexFinDepth").SetValue(finDepth);
+
+    double coreLength = 0.0;
+    CHeatExchanger::ComputeCorvexCoreLength(detail::Real(hx, "CorvexFinnedLength").value,
+                                            detail::Real(hx, "CorvexHeaderOD").value, &coreLength);
+    detail::Real(hx, "CorvexCoreLength").SetValue(coreLength);
+
+    std::string part;
+    CHeatExchanger::GetCorvexTubePart(k22mmCore, kTriangularPorts, &part);
+    detail::Text(hx, "CorvexTubePart").SetValue(part);
+}
+
+}  // namespace
+
+void CHeatExchanger::ChangeExchangerType(int kind) {
+    const TypeReset reset(*this);
+    switch (kind) {
+        case 1:
+            ResetToCoil(*this);
+            break;
+        case 2:
+            reset.SetType(kTotArea);
+            reset.SetFlowInput("FlowRate");
+            // The U curves' points and coefficients are user data and stay.
+            reset.Reals({"TAHeatTransferArea", "TAPressureDrop", "TAEnhancementFactor", "TAHeatFluxXmin",
+                         "TAHeatFluxXmax", "TAMassFlowXmax", "TAMassFlowXmin"});
+            reset.Integers({"TANPoints", "TANDegree", "TACorrelation"});
+            reset.Texts({"TAOptionCorrelation"});
+            break;
+        case 3:
+            ResetToCorvex(*this);
+            break;
+        case 4:
+            reset.SetType(kPlates);
+            reset.SetFlowInput("FlowRate");
+            reset.Reals({"PlateHPCD", "PlateVPCD", "PlatePD", "PlatePP", "PlatePressureLoss", "PlateHeatTransfRef",
+                         "PlateHeatTransfSecFluid", "PlatePressDropRef", "PlatePressDropSec",
+                         "PlateRefInPortDiameter", "PlateRefInPortEnh", "PlateRefDistDiameter", "PlateRefDistEnh",
+                         "PlateRefOutPortDiameter", "PlateRefOutPortEnh", "PlateSecInDiameter", "PlateSecInEnhFac",
+                         "PlateSecOutDiameter", "PlateSecOutEnh"});
+            reset.Integers({"PlateChannelTypeID", "PlateNumberPlates", "CoilDravelFlow", "PlateRefInPort",
+                            "PlateRefDist", "PlateRefOutPort", "PlateSecInPort", "PlateSecOutPort"});
+            ResetCorrelationSelections(reset);
+            reset.RealWithDefault("HTCSecLiquid", kPlateSecondaryHtc);
+            reset.RealWithDefault("HTCSecVapor", kPlateSecondaryHtc);
+            break;
+        case 6:
+            reset.SetType(kConstTemp);
+            reset.SetFlowInput("FlowRate");
+            if (detail::Integer(*this, "Type").value == 0)
+                reset.Reals({"CTTemperature"});
+            else
+                detail::Real(*this, "CTTemperature").SetValue(kConstTempEvaporation);
+            reset.Reals({"CTPressureDrop"});
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace components
