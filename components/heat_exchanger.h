@@ -117,11 +117,13 @@ public:
     void GetActiveVariables(std::vector<framework::VariableEntry>& out) const override;
 
     // Switches to the exchanger type of kind 1 Coil, 2 TotArea, 3 Corvex,
-    // 4 Plates, 6 ConstTemp (any other kind changes nothing) and
+    // 4 Plates, 5 CoilDrv, 6 ConstTemp (any other kind changes nothing) and
     // resets that type's variables to their defaults, deriving the dependent
     // geometry again. The generic coil sets the defaults of HTCSecLiquid and
     // HTCSecVapor to 70 W/(m² K), the plate exchanger to 7000; the new
-    // defaults stay.
+    // defaults stay. The round-tube plate-fin coil takes its spacings, tube
+    // and fin surface from pattern "A"; a wall or fin surface the pattern
+    // lacks leaves that variable at its default.
     void ChangeExchangerType(int kind);
 
     // --- Geometry of the round-tube plate-fin coil and the micro-channel
@@ -150,6 +152,25 @@ public:
     // design.
     static void GetCorvexTubePart(int choice, int design, std::string* part);
 
+    // --- Lookups in the coil-pattern catalogue (ordered by name, so
+    // positions are stable). Names compare without regard to case; a text
+    // that names no pattern selects position 0, pattern "A".
+
+    // The spacing variables (m) of the pattern named by the whole text.
+    void GetPatternSpacings(const std::string& pattern, const framework::CRealVariable*& vertSpacing,
+                            const framework::CRealVariable*& horizSpacing) const;
+    // *index = the position of the pattern named by the first character of
+    // the text, so a pattern's description finds its pattern.
+    void FindPatternIndex(const std::string& text, int* index) const;
+    // As FindPatternIndex, then *out = that pattern's tube walls in order.
+    void ListPatternTubeWalls(const std::string& text, std::vector<framework::ThicknessEntry>* out,
+                              int* index) const;
+
+    // --- Engine input text. Every writer takes the open stream and the case
+    // flag, writes LF-ended lines in Windows-1252 and leaves write errors to
+    // the caller, who owns the stream. Records are the variables' own input
+    // records with their current labels.
+
     // The hidden fin pitch (real pitchKey, m) := 0.0254 m / the fin density
     // (integer densityKey, fins per inch), through SetValue. A parametric
     // pitch takes the density's varied flag; a parametric density gives the
@@ -163,6 +184,21 @@ public:
     // nothing for any other type.
     void WriteEnhancementFactor(std::FILE* out, bool withCases, const std::string& exchangerType,
                                 const std::string& plateKey, const std::string& coilKey) const;
+
+    // The whole section: working mode, name, secondary fluid, then the model
+    // section of ExchangerType (none for an unknown type).
+    void WriteModelInput(std::FILE* out, bool withCases) const override;
+    void WriteSecondaryFluid(std::FILE* out, bool withCases) const;
+    // The correlation selections, their enhancement factors and, for the
+    // constant correlation (selection 0), its constants.
+    void WriteCorrelations(std::FILE* out, bool withCases) const;
+    // The model sections, each beginning with its model number.
+    void WriteConstantTemperature(std::FILE* out, bool withCases) const;
+    void WriteTotalArea(std::FILE* out, bool withCases) const;
+    void WritePlates(std::FILE* out, bool withCases) const;
+    void WriteCoil(std::FILE* out, bool withCases) const;
+    void WriteCorvex(std::FILE* out, bool withCases) const;
+    void WriteDravelCoil(std::FILE* out, bool withCases) const;
 
     std::vector<std::unique_ptr<CSecondaryFluid>> secondaryFluids;
     std::vector<framework::KeyLabelPair> exchangerTypes;

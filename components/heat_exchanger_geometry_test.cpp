@@ -109,6 +109,59 @@ TEST(HeatExchangerGeometryTest, MicroChannelCoresWidthsLengthsAndTubeParts) {
     EXPECT_NE(other22, core30);
 }
 
+// Values of the coil-pattern table: spacings and tube walls by letter.
+TEST(HeatExchangerGeometryTest, PatternLookups) {
+    const CHeatExchanger hx("Coil");
+    const std::pair<const char*, int> positions[] = {
+        {"A", 0}, {"b (1.00 x 0.87)", 1}, {"H", 5}, {"l", 7}, {"M", 0}, {"", 0}, {"kx", 6}};
+    for (const auto& [text, position] : positions) {
+        SCOPED_TRACE(text);
+        int index = -1;
+        hx.FindPatternIndex(text, &index);
+        EXPECT_EQ(index, position);
+    }
+
+    struct Spacing {
+        const char* text;
+        double vert, horiz;  // m
+    };
+    const Spacing spacings[] = {
+        {"k", 0.0254, 0.01905}, {"F", 0.03175, 0.0274828}, {"KK", 0.0254, 0.0254}, {"", 0.0254, 0.0254}};
+    for (const Spacing& row : spacings) {
+        SCOPED_TRACE(row.text);
+        const framework::CRealVariable* vert = nullptr;
+        const framework::CRealVariable* horiz = nullptr;
+        hx.GetPatternSpacings(row.text, vert, horiz);
+        ASSERT_NE(vert, nullptr);
+        ASSERT_NE(horiz, nullptr);
+        EXPECT_EQ(vert->value, row.vert);
+        EXPECT_EQ(horiz->value, row.horiz);
+    }
+
+    struct Walls {
+        const char* text;
+        int index;
+        std::vector<std::pair<double, int>> walls;  // thickness (m), type (0 smooth, 1 rifled)
+    };
+    const Walls walls[] = {
+        {"h (1.00 x 0.63)", 5, {{0.000254, 0}, {0.0003048, 0}, {0.0003048, 1}, {0.0004064, 0}, {0.000508, 0}}},
+        {"F", 4, {{0.0004318, 0}, {0.0004318, 1}, {0.0005588, 1}}},
+        {"Z", 0, {{0.0003048, 0}, {0.0003048, 1}, {0.0004064, 0}, {0.0004318, 0}}},
+    };
+    for (const Walls& row : walls) {
+        SCOPED_TRACE(row.text);
+        int index = -1;
+        std::vector<framework::ThicknessEntry> out(9);
+        hx.ListPatternTubeWalls(row.text, &out, &index);
+        EXPECT_EQ(index, row.index);
+        ASSERT_EQ(out.size(), row.walls.size());
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            EXPECT_EQ(out[i].thickness->value, row.walls[i].first) << i;
+            EXPECT_EQ(out[i].type->value, row.walls[i].second) << i;
+        }
+    }
+}
+
 TEST(HeatExchangerGeometryTest, FinPitchFromDensity) {
     struct Row {
         const char* name;

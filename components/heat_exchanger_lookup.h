@@ -12,7 +12,15 @@
 
 #include "components/heat_exchanger.h"
 
+namespace components {
+class CCoilPattern;
+}
+
 namespace components::detail {
+
+// The coil pattern named by the whole text, case ignored; the first pattern
+// ("A") when none is.
+const CCoilPattern& PatternNamed(const CHeatExchanger& hx, const std::string& name);
 
 inline framework::CRealVariable& Real(const CHeatExchanger& hx, std::string_view key) {
     framework::CRealVariable* variable = hx.FindRealVariable(key);

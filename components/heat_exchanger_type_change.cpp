@@ -1,6 +1,10 @@
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "components/coil_pattern.h"
 
 #include "components/heat_exchanger.h"
 #include "components/heat_exchanger_lookup.h"
@@ -16,6 +20,10 @@ constexpr double kCoilSecondaryHtc = 70.0;
 constexpr double kPlateSecondaryHtc = 7000.0;
 
 constexpr double kConstTempEvaporation = 278.15;  // K
+
+// A new round-tube plate-fin coil: pattern "A" with its third tube wall.
+const std::string kFirstPattern = "A";
+constexpr std::size_t kDefaultWall = 2;
 
 class TypeReset {
 public:
@@ -111,6 +119,51 @@ void ResetToCorvex(CHeatExchanger& hx) {
     detail::Text(hx, "CorvexTubePart").SetValue(part);
 }
 
+void ResetToDravelCoil(CHeatExchanger& hx) {
+    const TypeReset reset(hx);
+    reset.SetType(kCoilDrv);
+    reset.Reals({"CoilDravelFinnedLength", "CoilDravelVertSpacing", "CoilDravelHorzSpacing", "CoilDravelCoreHeight",
+                 "CoilDravelCoreDepth", "CoilDravelHeatTransferRef", "CoilDravelHeatTransferAir",
+                 "CoilDravelPresureDropRef", "CoilDravelPressureDropAir", "CoilDravelThicknessTube",
+                 "CoilDravelFinThickness", "CoilDravelFinPitch"});
+    reset.Integers({"CoilDravelNumberRows", "CoilDravelNumberTubes", "CoilDravelNumberCirc",
+                    "CoilDravelInactiveTub", "CoilDravelSpacing", "CoilDravelFlow", "CoilDravelThicknessType"});
+    reset.Texts({"CoilDravelPatternSelected", "CoilDravelOuterDiameter", "CoilDravelTubeMat", "CoilDravelFinMat"});
+
+    const framework::CRealVariable* vertSpacing = nullptr;
+    const framework::CRealVariable* horizSpacing = nullptr;
+    hx.GetPatternSpacings(kFirstPattern, vertSpacing, horizSpacing);
+    detail::Real(hx, "CoilDravelVertSpacing").SetValue(vertSpacing->value);
+    detail::Real(hx, "CoilDravelHorzSpacing").SetValue(horizSpacing->value);
+
+    const int rows = detail::Integer(hx, "CoilDravelNumberRows").value;
+    const int tubesPerRow = detail::Integer(hx, "CoilDravelNumberTubes").value;
+    int inactive = 0;
+    CHeatExchanger::ComputeTubesPerCircuit(&inactive, rows, detail::Integer(hx, "CoilDravelNumberCirc").value,
+                                           tubesPerRow);
+    detail::Integer(hx, "CoilDravelInactiveTub").SetValue(inactive);
+
+    double coreHeight = 0.0;
+    double coreDepth = 0.0;
+    CHeatExchanger::ComputeCoilCoreSize(&coreHeight, &coreDepth, tubesPerRow, rows, vertSpacing->value,
+                                        horizSpacing->value);
+    detail::Real(hx, "CoilDravelCoreHeight").SetValue(coreHeight);
+    detail::Real(hx, "CoilDravelCoreDepth").SetValue(coreDepth);
+
+    const CCoilPattern& pattern = detail::PatternNamed(hx, kFirstPattern);
+    detail::Real(hx, "CoilOuterDiameter").SetValue(pattern.outerDiameter->value);
+
+    int index = 0;
+    std::vector<framework::ThicknessEntry> walls;
+    hx.ListPatternTubeWalls(kFirstPattern, &walls, &index);
+    if (walls.size() > kDefaultWall) {
+        detail::Real(hx, "CoilDravelThicknessTube").SetValue(walls[kDefaultWall].thickness->value);
+        detail::Integer(hx, "CoilDravelThicknessType").SetValue(walls[kDefaultWall].type->value);
+    }
+    if (!pattern.finTypes.empty())
+        detail::Text(hx, "CoilDravelSurface").SetValue(pattern.finTypes.front().first);
+}
+
 }  // namespace
 
 void CHeatExchanger::ChangeExchangerType(int kind) {
@@ -144,6 +197,9 @@ void CHeatExchanger::ChangeExchangerType(int kind) {
             ResetCorrelationSelections(reset);
             reset.RealWithDefault("HTCSecLiquid", kPlateSecondaryHtc);
             reset.RealWithDefault("HTCSecVapor", kPlateSecondaryHtc);
+            break;
+        case 5:
+            ResetToDravelCoil(*this);
             break;
         case 6:
             reset.SetType(kConstTemp);

@@ -160,6 +160,30 @@ std::vector<Change> Changes() {
               selections),
          {},
          {{"HTCSecLiquid", 7000.0}, {"HTCSecVapor", 7000.0}}},
+        // Pattern "A": spacings 0.0254 m, tube 0.009525 m, third wall
+        // 0.0004064 m smooth, fin surfaces Corrugated and Flat; 3 rows of 38
+        // tubes in 6 circuits.
+        {"round-tube plate-fin coil",
+         5,
+         0,
+         "CoilDrv",
+         nullptr,
+         {"CoilDravelFinnedLength", "CoilDravelVertSpacing", "CoilDravelHorzSpacing", "CoilDravelCoreHeight",
+          "CoilDravelCoreDepth", "CoilDravelHeatTransferRef", "CoilDravelHeatTransferAir",
+          "CoilDravelPresureDropRef", "CoilDravelPressureDropAir", "CoilDravelThicknessTube",
+          "CoilDravelFinThickness", "CoilDravelFinPitch"},
+         {"CoilDravelNumberRows", "CoilDravelNumberTubes", "CoilDravelNumberCirc", "CoilDravelInactiveTub",
+          "CoilDravelSpacing", "CoilDravelFlow", "CoilDravelThicknessType"},
+         {"CoilDravelPatternSelected", "CoilDravelOuterDiameter", "CoilDravelTubeMat", "CoilDravelFinMat"},
+         {{"CoilDravelVertSpacing", 0.0254},
+          {"CoilDravelHorzSpacing", 0.0254},
+          {"CoilDravelCoreHeight", 38 * 0.0254},
+          {"CoilDravelCoreDepth", 3 * 0.0254},
+          {"CoilOuterDiameter", 0.009525},
+          {"CoilDravelThicknessTube", 0.0004064},
+          {"CoilDravelThicknessType", 0},
+          {"CoilDravelInactiveTub", 0},
+          {"CoilDravelSurface", std::string("Corrugated")}}},
         {"constant temperature, evaporator",
          6,
          1,
@@ -210,7 +234,7 @@ TEST(HeatExchangerTypeChangeTest, EachKindResetsItsTypeAndDerivesItsGeometry) {
             if (auto it = change.derived.find(v->key); it != change.derived.end()) {
                 EXPECT_NEAR(v->value, std::get<double>(it->second), 1e-12);
                 if (change.resetReals.count(v->key) != 0)
-                    ExpectReset<double>(*v, std::get<double>(it->second));
+                    EXPECT_FALSE(v->varied);
             } else if (change.resetReals.count(v->key) != 0) {
                 ExpectReset<double>(*v, InitOf<double>(RealRows(), v->key));
             } else {

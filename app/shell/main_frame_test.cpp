@@ -1,6 +1,10 @@
 #include <QAction>
 #include <QDialog>
 #include <QApplication>
+#include <QLabel>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QStatusBar>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +25,7 @@
 #include "app/shell/document.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/testing/shell_fixture.h"
+#include "app/ui/shared_printer.h"
 #include "app/ui/testing/gui_fakes.h"
 #include "framework/messages.h"
 
@@ -138,6 +143,35 @@ TEST(MainFrameTest, MenuTextsKeysAndToolTips) {
     EXPECT_EQ(frame.Action(32786)->toolTip(), QStringLiteral("Saturation Properties"));
     EXPECT_EQ(frame.Action(32786)->statusTip(), QStringLiteral("Saturation Properties"));
     EXPECT_EQ(frame.Action(32816)->toolTip(), QString::fromUtf8("MX² Heat Exchanger"));
+}
+
+TEST(MainFrameTest, StatusPanesPrintSetupAndBarToggles) {
+    auto started = StartApp();
+    CMainFrame& frame = *started->app->MainFrame();
+    QStringList panes;
+    for (const QLabel* label : frame.statusBar()->findChildren<QLabel*>())
+        panes << label->text();
+    EXPECT_EQ(panes, (QStringList{"Listo", "MAY", "NUM", "DESP"}));
+
+    // Print setup edits the one printer every print job uses.
+    ScriptedDialogRunner runner;
+    QPrinter* printer = nullptr;
+    runner.steps.push_back([&printer](QDialog& dialog) {
+        printer = static_cast<QPageSetupDialog&>(dialog).printer();
+        return QDialog::Accepted;
+    });
+    frame.Action(cmd::kPrintSetup)->trigger();
+    EXPECT_EQ(runner.ran, std::vector<QString>{QStringLiteral("printSetup")});
+    EXPECT_EQ(printer, &ui::sharedPrinter());
+
+    frame.Action(cmd::kToolBar)->trigger();
+    frame.Action(cmd::kStatusBar)->trigger();
+    EXPECT_TRUE(frame.ToolBar()->isHidden());
+    EXPECT_TRUE(frame.statusBar()->isHidden());
+    EXPECT_FALSE(frame.Action(cmd::kToolBar)->isChecked());
+    frame.Action(cmd::kToolBar)->trigger();
+    EXPECT_FALSE(frame.ToolBar()->isHidden());
+    EXPECT_TRUE(frame.Action(cmd::kToolBar)->isChecked());
 }
 
 // Expected enabling of the application's commands with this many documents
