@@ -293,13 +293,4 @@ const std::string& CCompressor::text(const char* key) const {
     return variable->value;
 }
 
-std::string ComponentNameFromPath(const std::string& path) {
-    const std::size_t separator = path.find_last_of("/\\");
-    std::string name = separator == std::string::npos ? path : path.substr(separator + 1);
-    const std::size_t dot = name.rfind('.');
-    if (dot != std::string::npos)
-        name.erase(dot);
-    return name;
-}
-
 }  // namespace components

@@ -108,9 +108,4 @@ private:
     void writeEfficiencyBlock(std::FILE* out, bool withCases) const;
 };
 
-// The name a file gives a component: its path's last component (after the
-// last "/" or "\"), without the part from its last "." on; a name without
-// "." is kept whole.
-std::string ComponentNameFromPath(const std::string& path);
-
 }  // namespace components

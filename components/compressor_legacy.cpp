@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "components/compressor.h"
+#include "framework/component_name.h"
 #include "components/old_compressor_record.h"
 #include "framework/calyx_exception.h"
 #include "framework/refrigerant_names.h"
@@ -176,7 +177,7 @@ void CCompressor::LoadLegacyArchive(platform::ArchiveReader& ar) {
     OldCompressorRecord record = ReadOldCompressorRecord(ar);
     ConvertOldRecord(record);
     if (!ar.sourcePath().empty())
-        SetName(ComponentNameFromPath(ar.sourcePath()));
+        SetName(framework::ComponentNameFromPath(ar.sourcePath()));
     FreeOldCompressorRecord(record);
 }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "components/compressor.h"
+#include "framework/component_name.h"
 #include "components/old_compressor_record.h"
 #include "framework/calyx_exception.h"
 #include "framework/record_bytes.h"
@@ -436,7 +437,7 @@ TEST_F(CompressorLegacyTest, NamesFromPaths) {
                         {"dir/.cmp", ""}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.path);
-        EXPECT_EQ(ComponentNameFromPath(row.path), row.name);
+        EXPECT_EQ(framework::ComponentNameFromPath(row.path), row.name);
         CCompressor c("New");
         Load(c, Bytes(OldFile()), row.path);
         EXPECT_EQ(c.GetName(), row.name);
@@ -452,7 +453,7 @@ TEST_F(CompressorLegacyTest, NamesFromPaths) {
         std::ofstream(path, std::ios::binary) << Bytes(OldFile());
         CCompressor c("New");
         ASSERT_EQ(c.LoadFromFile(path.string()), 0);
-        EXPECT_EQ(c.GetName(), ComponentNameFromPath(fileName));
+        EXPECT_EQ(c.GetName(), framework::ComponentNameFromPath(fileName));
     }
     std::filesystem::remove_all(folder);
 }

@@ -52,9 +52,9 @@ struct CCorrelationCondition {
 
 struct CCorrelation {
     std::int32_t id = 0;
-    std::string name;
-    std::vector<CCorrelationCondition> applicable;
-    std::vector<CCorrelationCondition> defaults;
+    std::string name{};
+    std::vector<CCorrelationCondition> applicable{};
+    std::vector<CCorrelationCondition> defaults{};
 
     bool AppliesTo(const ExchangerCodes& codes) const;
     bool IsDefaultFor(const ExchangerCodes& codes) const;

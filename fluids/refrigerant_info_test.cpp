@@ -87,8 +87,9 @@ TEST(RefrigerantInfoTest, RowsShowCaptionsValuesAndUnitsOfTheCurrentSystem) {
             EXPECT_EQ(rows[i].valueId, expected[i].valueId);
             EXPECT_EQ(rows[i].caption, expected[i].caption);
             EXPECT_EQ(rows[i].value, system == 0 ? expected[i].si : expected[i].imperial);
-            if (rows[i].unitId != 0)
+            if (rows[i].unitId != 0) {
                 EXPECT_EQ(rows[i].unit, system == 0 ? expected[i].siUnit : expected[i].imperialUnit);
+            }
             EXPECT_EQ(rows[i].hidden, expected[i].valueId == 1109) << "only the acentric factor is hidden";
         }
     }

@@ -61,8 +61,8 @@ struct VariableLimits {
 // Plain (unlimited) classes ignore the limits.
 template <typename T>
 struct VariableDefinition {
-    std::string key;
-    std::string label;
+    std::string key{};
+    std::string label{};
     int unit = 0;
     T init{};
     VariableLimits<T> limits{};
@@ -75,10 +75,10 @@ using TextDefinition = VariableDefinition<std::string>;
 
 // A list variable's definition: its initial entries and the limits of each entry.
 struct RealListDefinition {
-    std::string key;
-    std::string label;
+    std::string key{};
+    std::string label{};
     int unit = 0;
-    std::vector<double> init;
+    std::vector<double> init{};
     VariableLimits<double> limits{};
     VariableFlags flags{};
 };

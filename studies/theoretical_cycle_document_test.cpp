@@ -89,8 +89,9 @@ TEST(TheoreticalCycleDocument, RoundTripsWithAndWithoutResults) {
         ASSERT_EQ(bytes.substr(0, record.size()), record);
         EXPECT_EQ(bytes.substr(record.size(), 4),
                   withResults ? std::string("\x01\0\0\0", 4) : std::string(4, '\0'));
-        if (!withResults)
+        if (!withResults) {
             EXPECT_EQ(bytes.size(), record.size() + 4);
+        }
 
         CTheoreticalCycle loaded;
         loaded.SetResults(withResults ? nullptr : someResults());

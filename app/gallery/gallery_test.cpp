@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 
+#include "app/gallery/controls_sample.h"
 #include "app/shell/calyx_app.h"
 #include "app/shell/child_frame.h"
 #include "app/shell/command_ids.h"
@@ -94,6 +95,12 @@ const std::vector<Entry>& gallery() {
         {"refrigerant_info_blend_imperial",
          {440, 470},
          [] { return refrigerantInfo(1, "R407C", "R32 (23.00%) - R125 (25.00%) - R134a (52.00%)"); }},
+        {"controls_sample",
+         {520, 600},
+         [] {
+             auto sample = gallery::MakeControlsSample();
+             return Shown{sample, sample.get()};
+         }},
     };
     return entries;
 }

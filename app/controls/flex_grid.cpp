@@ -1,0 +1,519 @@
+#include "app/controls/flex_grid.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPalette>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "app/ui/qt_text.h"
+#include "framework/clipboard.h"
+#include "framework/unit_systems.h"
+#include "platform/c_numbers.h"
+
+namespace controls {
+namespace {
+
+constexpr int kRoleAlignment = Qt::UserRole + 1;  // short; absent: the column's
+constexpr int kRoleBackColor = Qt::UserRole + 2;  // OLE colour set on the cell
+constexpr int kRoleForeColor = Qt::UserRole + 3;
+constexpr int kRoleFlag = Qt::UserRole + 4;
+
+constexpr int kTwipsPerInch = 1440;
+
+// OLE colours: 0x00BBGGRR, or a system colour index with the high bit set.
+QColor colorFromOle(std::uint32_t ole, const QPalette& palette) {
+    if ((ole & 0x80000000u) == 0)
+        return QColor(int(ole & 0xFF), int((ole >> 8) & 0xFF), int((ole >> 16) & 0xFF));
+    switch (ole & 0xFF) {
+        case 5:
+            return palette.color(QPalette::Base);
+        case 8:
+            return palette.color(QPalette::Text);
+        case 13:
+            return palette.color(QPalette::Highlight);
+        case 14:
+            return palette.color(QPalette::HighlightedText);
+        case 15:
+            return palette.color(QPalette::Button);
+        case 16:
+            return palette.color(QPalette::Mid);
+        case 18:
+            return palette.color(QPalette::ButtonText);
+        case 20:
+            return palette.color(QPalette::Light);
+        default:
+            return palette.color(QPalette::Window);
+    }
+}
+
+Qt::Alignment alignmentFor(short code, const QString& text) {
+    if (code < 0 || code > 8) {
+        const bool number = platform::parseDoubleStrict(ui::toCp1252(text)).has_value();
+        return Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft);
+    }
+    static constexpr std::array<Qt::AlignmentFlag, 3> horizontal = {Qt::AlignLeft, Qt::AlignHCenter,
+                                                                    Qt::AlignRight};
+    static constexpr std::array<Qt::AlignmentFlag, 3> vertical = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    return horizontal[std::size_t(code / 3)] | vertical[std::size_t(code % 3)];
+}
+
+// The clipboard's plain text in the code page of the cells; nothing when it
+// holds none.
+std::optional<std::string> clipboardText() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr || !data->hasText())
+        return std::nullopt;
+    return ui::toCp1252(data->text());
+}
+
+}  // namespace
+
+CMsflexgrid1::CMsflexgrid1(QWidget* parent) : QTableWidget(2, 2, parent), m_colAlignments(2, kAlignGeneral) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setDefaultSectionSize(fontMetrics().averageCharWidth() * 12);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setTextElideMode(Qt::ElideNone);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    fillItems();
+    connect(this, &QTableWidget::currentCellChanged, this,
+            [this](int row, int col) { onCurrentCellChanged(row, col); });
+    connect(this, &QTableWidget::itemSelectionChanged, this, [this] { onSelectionChanged(); });
+    SetRow(1);
+    SetCol(1);
+}
+
+CMsflexgrid1::~CMsflexgrid1() = default;
+
+QTableWidgetItem* CMsflexgrid1::cell(int row, int col) const {
+    if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
+        return nullptr;
+    return item(row, col);
+}
+
+void CMsflexgrid1::fillItems() {
+    for (int row = 0; row < rowCount(); ++row)
+        for (int col = 0; col < columnCount(); ++col) {
+            if (item(row, col) == nullptr)
+                setItem(row, col, new QTableWidgetItem);
+            refreshCell(row, col);
+        }
+}
+
+void CMsflexgrid1::refreshCell(int row, int col) const {
+    QTableWidgetItem* it = cell(row, col);
+    if (it == nullptr)
+        return;
+    const bool fixed = isFixed(row, col);
+    const QVariant back = it->data(kRoleBackColor);
+    if (back.isValid())
+        it->setBackground(colorFromOle(back.toUInt(), palette()));
+    else if (fixed)
+        it->setBackground(colorFromOle(framework::kButtonFaceColor, palette()));
+    else
+        it->setBackground(QBrush());
+    const QVariant fore = it->data(kRoleForeColor);
+    it->setForeground(fore.isValid() ? QBrush(colorFromOle(fore.toUInt(), palette()))
+                                     : QBrush(palette().color(fixed ? QPalette::ButtonText : QPalette::Text)));
+    const QVariant align = it->data(kRoleAlignment);
+    short code = kAlignGeneral;
+    if (align.isValid())
+        code = short(align.toInt());
+    else if (!fixed && std::size_t(col) < m_colAlignments.size())
+        code = m_colAlignments[std::size_t(col)];
+    it->setTextAlignment(alignmentFor(code, it->text()));
+    it->setFlags(fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+}
+
+std::string CMsflexgrid1::GetText() const { return GetTextMatrix(m_row, m_col); }
+
+void CMsflexgrid1::SetText(const std::string& text) { SetTextMatrix(m_row, m_col, text); }
+
+int CMsflexgrid1::GetRows() const { return rowCount(); }
+
+void CMsflexgrid1::SetRows(int rows) {
+    setRowCount(std::max(rows, 0));
+    fillItems();
+    if (m_row >= rowCount() || m_rowSel >= rowCount()) {
+        m_row = std::min(m_row, std::max(rowCount() - 1, 0));
+        m_rowSel = std::min(m_rowSel, std::max(rowCount() - 1, 0));
+        applyCurrent();
+    }
+}
+
+int CMsflexgrid1::GetCols() const { return columnCount(); }
+
+void CMsflexgrid1::SetCols(int cols) {
+    setColumnCount(std::max(cols, 0));
+    m_colAlignments.resize(std::size_t(columnCount()), kAlignGeneral);
+    fillItems();
+    if (m_col >= columnCount() || m_colSel >= columnCount()) {
+        m_col = std::min(m_col, std::max(columnCount() - 1, 0));
+        m_colSel = std::min(m_colSel, std::max(columnCount() - 1, 0));
+        applyCurrent();
+    }
+}
+
+void CMsflexgrid1::SetFixedRows(int rows) {
+    m_fixedRows = std::max(rows, 0);
+    fillItems();
+}
+
+void CMsflexgrid1::SetFixedCols(int cols) {
+    m_fixedCols = std::max(cols, 0);
+    fillItems();
+}
+
+void CMsflexgrid1::SetRow(int row) {
+    if (row < 0 || row >= rowCount())
+        return;
+    if (row != m_row)
+        emit LeaveCell();
+    m_row = row;
+    m_rowSel = row;
+    m_colSel = m_col;
+    applyCurrent();
+}
+
+void CMsflexgrid1::SetCol(int col) {
+    if (col < 0 || col >= columnCount())
+        return;
+    if (col != m_col)
+        emit LeaveCell();
+    m_col = col;
+    m_colSel = col;
+    m_rowSel = m_row;
+    applyCurrent();
+}
+
+void CMsflexgrid1::SetRowSel(int row) {
+    if (row < 0 || row >= rowCount())
+        return;
+    m_rowSel = row;
+    applyCurrent();
+}
+
+void CMsflexgrid1::SetColSel(int col) {
+    if (col < 0 || col >= columnCount())
+        return;
+    m_colSel = col;
+    applyCurrent();
+}
+
+// Shows the current cell and the selection rectangle in the table.
+void CMsflexgrid1::applyCurrent() {
+    if (rowCount() == 0 || columnCount() == 0)
+        return;
+    m_syncing = true;
+    const QModelIndex current = model()->index(m_row, m_col);
+    selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    const QItemSelection range(model()->index(std::min(m_row, m_rowSel), std::min(m_col, m_colSel)),
+                               model()->index(std::max(m_row, m_rowSel), std::max(m_col, m_colSel)));
+    selectionModel()->select(range, QItemSelectionModel::ClearAndSelect);
+    m_syncing = false;
+}
+
+void CMsflexgrid1::onCurrentCellChanged(int row, int col) {
+    if (m_syncing || row < 0 || col < 0)
+        return;
+    if (row != m_row || col != m_col)
+        emit LeaveCell();
+    m_row = row;
+    m_col = col;
+    m_rowSel = row;
+    m_colSel = col;
+}
+
+// A selection the user drags: its corner opposite the current cell.
+void CMsflexgrid1::onSelectionChanged() {
+    if (m_syncing)
+        return;
+    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+    if (ranges.isEmpty())
+        return;
+    const QTableWidgetSelectionRange& range = ranges.front();
+    m_rowSel = range.topRow() == m_row ? range.bottomRow() : range.topRow();
+    m_colSel = range.leftColumn() == m_col ? range.rightColumn() : range.leftColumn();
+}
+
+int CMsflexgrid1::twipsToPixelsX(int twips) const { return twips * logicalDpiX() / kTwipsPerInch; }
+int CMsflexgrid1::twipsToPixelsY(int twips) const { return twips * logicalDpiY() / kTwipsPerInch; }
+int CMsflexgrid1::pixelsToTwipsX(int pixels) const { return pixels * kTwipsPerInch / logicalDpiX(); }
+int CMsflexgrid1::pixelsToTwipsY(int pixels) const { return pixels * kTwipsPerInch / logicalDpiY(); }
+
+int CMsflexgrid1::GetCellLeft() const { return pixelsToTwipsX(columnViewportPosition(m_col)); }
+int CMsflexgrid1::GetCellTop() const { return pixelsToTwipsY(rowViewportPosition(m_row)); }
+int CMsflexgrid1::GetCellWidth() const { return pixelsToTwipsX(columnWidth(m_col)); }
+int CMsflexgrid1::GetCellHeight() const { return pixelsToTwipsY(rowHeight(m_row)); }
+
+void CMsflexgrid1::SetCellBackColor(std::uint32_t oleColor) {
+    if (QTableWidgetItem* it = cell(m_row, m_col)) {
+        it->setData(kRoleBackColor, oleColor);
+        refreshCell(m_row, m_col);
+    }
+}
+
+void CMsflexgrid1::SetCellForeColor(std::uint32_t oleColor) {
+    if (QTableWidgetItem* it = cell(m_row, m_col)) {
+        it->setData(kRoleForeColor, oleColor);
+        refreshCell(m_row, m_col);
+    }
+}
+
+void CMsflexgrid1::SetCellAlignment(short alignment) {
+    if (QTableWidgetItem* it = cell(m_row, m_col)) {
+        it->setData(kRoleAlignment, int(alignment));
+        refreshCell(m_row, m_col);
+    }
+}
+
+bool CMsflexgrid1::GetCellFlag() const {
+    const QTableWidgetItem* it = cell(m_row, m_col);
+    return it != nullptr && it->data(kRoleFlag).toBool();
+}
+
+void CMsflexgrid1::SetCellFlag(bool on) {
+    if (QTableWidgetItem* it = cell(m_row, m_col))
+        it->setData(kRoleFlag, on);
+}
+
+void CMsflexgrid1::SetColAlignment(int col, short alignment) {
+    if (col < 0 || col >= columnCount())
+        return;
+    m_colAlignments[std::size_t(col)] = alignment;
+    for (int row = 0; row < rowCount(); ++row)
+        refreshCell(row, col);
+}
+
+void CMsflexgrid1::SetColWidth(int col, int twips) {
+    if (col >= 0 && col < columnCount())
+        setColumnWidth(col, twipsToPixelsX(twips));
+}
+
+int CMsflexgrid1::GetColWidth(int col) const { return pixelsToTwipsX(columnWidth(col)); }
+
+void CMsflexgrid1::SetRowHeight(int row, int twips) {
+    if (row >= 0 && row < rowCount())
+        setRowHeight(row, twipsToPixelsY(twips));
+}
+
+int CMsflexgrid1::GetRowHeight(int row) const { return pixelsToTwipsY(rowHeight(row)); }
+
+std::string CMsflexgrid1::GetTextMatrix(int row, int col) const {
+    const QTableWidgetItem* it = cell(row, col);
+    return it == nullptr ? std::string() : ui::toCp1252(it->text());
+}
+
+void CMsflexgrid1::SetTextMatrix(int row, int col, const std::string& text) {
+    if (QTableWidgetItem* it = cell(row, col)) {
+        it->setText(ui::toQString(text));
+        refreshCell(row, col);
+    }
+}
+
+std::string CMsflexgrid1::GetClip() const {
+    if (rowCount() == 0 || columnCount() == 0)
+        return {};
+    std::string clip;
+    for (int row = std::min(m_row, m_rowSel); row <= std::max(m_row, m_rowSel); ++row) {
+        if (row != std::min(m_row, m_rowSel))
+            clip += '\r';
+        for (int col = std::min(m_col, m_colSel); col <= std::max(m_col, m_colSel); ++col) {
+            if (col != std::min(m_col, m_colSel))
+                clip += '\t';
+            clip += GetTextMatrix(row, col);
+        }
+    }
+    return clip;
+}
+
+void CMsflexgrid1::Clear() {
+    for (int row = 0; row < rowCount(); ++row)
+        for (int col = 0; col < columnCount(); ++col) {
+            QTableWidgetItem* it = item(row, col);
+            it->setText(QString());
+            it->setData(kRoleAlignment, QVariant());
+            it->setData(kRoleBackColor, QVariant());
+            it->setData(kRoleForeColor, QVariant());
+            it->setData(kRoleFlag, QVariant());
+            refreshCell(row, col);
+        }
+}
+
+void CMsflexgrid1::CopyToClipboard() { framework::CopyGridSelectionToClipboard(*this); }
+
+std::string CMsflexgrid1::FormatNumber(double x) {
+    double scale = 1.0;
+    for (int decimals = 0; decimals <= 9; ++decimals, scale *= 10.0) {
+        const double product = x * scale;
+        // Outside the 32-bit range the product never equals its truncation.
+        if (!(product >= double(std::numeric_limits<std::int32_t>::min()) &&
+              product <= double(std::numeric_limits<std::int32_t>::max())))
+            continue;
+        if (product == double(static_cast<std::int32_t>(product)))
+            return platform::formatFixed(x, decimals);
+    }
+    return platform::formatFixed(x, 10);
+}
+
+bool CMsflexgrid1::PreTranslateKeys(const QKeyEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+    const bool pressed = event->type() == QEvent::KeyPress;
+    if (event->key() == Qt::Key_Control) {
+        m_ctrlHeld = pressed;
+        return false;
+    }
+    if (pressed && event->key() == Qt::Key_C && m_ctrlHeld && hasFocus()) {
+        CopyToClipboard();
+        return true;
+    }
+    return false;
+}
+
+template <typename Convert>
+void CMsflexgrid1::pasteWith(Convert convert) {
+    const std::optional<std::string> text = clipboardText();
+    if (!text || text->empty())
+        return;
+    const int startRow = std::max(m_rowSel, m_fixedRows);
+    const int startCol = std::max(m_colSel, m_fixedCols);
+    int row = startRow;
+    int col = startCol;
+    auto write = [&](std::string_view piece) {
+        if (row < rowCount() && col < columnCount())
+            SetTextMatrix(row, col, convert(platform::parseDouble(piece)));
+    };
+    std::size_t pos = 0;
+    while (pos < text->size()) {
+        const std::size_t end = text->find_first_of("\t\r\n", pos);
+        if (end == std::string::npos)
+            break;
+        write(std::string_view(*text).substr(pos, end - pos));
+        if ((*text)[end] == '\t') {
+            ++col;
+            pos = end + 1;
+        } else {
+            ++row;
+            col = startCol;
+            pos = end + ((*text)[end] == '\r' && end + 1 < text->size() && (*text)[end + 1] == '\n' ? 2 : 1);
+            if (pos == text->size())
+                return;  // a final line end: nothing follows it
+        }
+    }
+    write(std::string_view(*text).substr(std::min(pos, text->size())));
+}
+
+void CMsflexgrid1::PasteFromClipboard() {
+    pasteWith([](double value) { return FormatNumber(value); });
+}
+
+void CMsflexgrid1::PasteFromClipboardInUnits(const framework::CUnitSystems* units, int unitKind) {
+    if (units == nullptr)
+        return;
+    pasteWith([units, unitKind](double value) {
+        return platform::formatFixed(units->ToDisplay(value, unitKind), units->GetDecimals(unitKind));
+    });
+}
+
+namespace {
+
+// The character a key event types, as the grid's key-press event reports
+// it: control characters for Ctrl+letter, 13 for Enter, 27 for Escape.
+int typedCharacter(const QKeyEvent* event) {
+    const int key = event->key();
+    if ((event->modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return key - Qt::Key_A + 1;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return 13;
+    if (key == Qt::Key_Escape)
+        return 27;
+    if (key == Qt::Key_Backspace)
+        return 8;
+    const QString text = event->text();
+    if (text.isEmpty() || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return 0;
+    const QChar c = text.front();
+    return c.isPrint() ? int(c.unicode()) : 0;
+}
+
+int virtualKey(const QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return kVkEnter;
+        case Qt::Key_Control:
+            return kVkControl;
+        case Qt::Key_Escape:
+            return kVkEscape;
+        case Qt::Key_Delete:
+            return kVkDelete;
+        case Qt::Key_F1:
+            return kVkF1;
+        default:
+            break;
+    }
+    const int key = event->key();
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
+        return key;  // the same codes
+    return 0;
+}
+
+bool isNavigation(int key) {
+    switch (key) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void CMsflexgrid1::keyPressEvent(QKeyEvent* event) {
+    const int vk = virtualKey(event);
+    int shift = 0;
+    if (event->modifiers() & Qt::ShiftModifier)
+        shift |= 1;
+    if (event->modifiers() & Qt::ControlModifier)
+        shift |= 2;
+    if (event->modifiers() & Qt::AltModifier)
+        shift |= 4;
+    if (vk != 0)
+        emit KeyDown(vk, shift);
+    // Arrows and pages move the current cell; typing never searches or edits.
+    if (isNavigation(event->key())) {
+        QTableWidget::keyPressEvent(event);
+        return;
+    }
+    const int typed = typedCharacter(event);
+    if (typed != 0)
+        emit KeyPress(typed);
+    event->accept();
+}
+
+void CMsflexgrid1::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTableWidget::mouseDoubleClickEvent(event);
+    emit DblClick();
+}
+
+}  // namespace controls

@@ -1,0 +1,172 @@
+#include "app/controls/variable_edit.h"
+
+#include <atomic>
+
+#include "app/controls/numeric_filter.h"
+#include "app/ui/qt_text.h"
+#include "framework/messages.h"
+#include "framework/named_variable.h"
+#include "framework/settings_files.h"
+#include "framework/unit_systems.h"
+#include "platform/c_numbers.h"
+
+namespace controls {
+namespace {
+
+std::int32_t nextControlId() {
+    static std::atomic<std::int32_t> counter{0};
+    return ++counter;
+}
+
+}  // namespace
+
+CVariableEdit::CVariableEdit(QWidget* parent) : CNumericEdit(parent), m_controlId(nextControlId()) {}
+
+CVariableEdit::~CVariableEdit() = default;
+
+void CVariableEdit::Bind(framework::CVariable* variable, const framework::CUnitSystems* units, int kind) {
+    SetVariable(variable, kind);
+    m_units = units;
+    ShowValue();
+}
+
+void CVariableEdit::SetVariable(framework::CVariable* variable, int kind) {
+    m_variable = variable;
+    m_kind = kind;
+    if (variable == nullptr)
+        return;
+    if (variable->freeText)
+        m_mode = kModeFreeText;
+    else if (variable->allowDecimals && variable->allowNegative)
+        m_mode = kModeSignedReal;
+    else if (variable->allowNegative)
+        m_mode = kModeSignedInteger;
+    else if (variable->allowDecimals)
+        m_mode = kModeUnsignedReal;
+    else
+        m_mode = kModeUnsignedInteger;
+}
+
+void CVariableEdit::ShowValue() {
+    if (m_variable == nullptr || m_units == nullptr)
+        return;
+    const framework::CUnitSystems& units = *m_units;
+    const int unitKind = m_variable->unitKind;
+    if (auto* real = dynamic_cast<framework::CRealVariable*>(m_variable); real && m_kind == kBindReal)
+        setText(ui::toQString(real->FormatValue(units.ToDisplay(real->value, unitKind), units)));
+    else if (auto* integer = dynamic_cast<framework::CIntegerVariable*>(m_variable);
+             integer && m_kind == kBindInteger)
+        setText(ui::toQString(integer->FormatValue(units.IntToDisplay(integer->value, unitKind), units)));
+    else if (auto* text = dynamic_cast<framework::CStringVariable*>(m_variable); text && m_kind == kBindText)
+        setText(ui::toQString(text->GetDisplayValue(units)));
+}
+
+QString CVariableEdit::defaultValueText() const {
+    const framework::CUnitSystems& units = *m_units;
+    const int unitKind = m_variable->unitKind;
+    if (auto* real = dynamic_cast<framework::CRealVariable*>(m_variable); real && m_kind == kBindReal)
+        return ui::toQString(real->FormatValue(units.ToDisplay(real->defaultValue, unitKind), units));
+    if (auto* integer = dynamic_cast<framework::CIntegerVariable*>(m_variable); integer && m_kind == kBindInteger)
+        return ui::toQString(integer->FormatValue(units.IntToDisplay(integer->defaultValue, unitKind), units));
+    if (auto* text = dynamic_cast<framework::CStringVariable*>(m_variable); text && m_kind == kBindText)
+        return ui::toQString(text->GetDefaultDisplayValue(units));
+    return m_defaultText;
+}
+
+void CVariableEdit::DisableIfParameter() {
+    if (m_variable != nullptr && m_variable->varied)
+        setEnabled(false);
+}
+
+int CVariableEdit::TestLimits(std::string& message, bool parametric) {
+    message.clear();
+    if (m_variable == nullptr || m_units == nullptr)
+        return framework::kInRange;
+    if (m_variable->varied && parametric)
+        return framework::kInRange;
+    const framework::CUnitSystems& units = *m_units;
+    const std::string shown = ui::toCp1252(text());
+    const int unitKind = m_variable->unitKind;
+    if (auto* real = dynamic_cast<framework::CRealVariable*>(m_variable); real && m_kind == kBindReal)
+        return real->CheckValue(units.FromDisplay(platform::parseDouble(shown), unitKind), units, message);
+    if (auto* integer = dynamic_cast<framework::CIntegerVariable*>(m_variable); integer && m_kind == kBindInteger) {
+        int value = 0;
+        integer->TextToValue(shown, &value);
+        return integer->CheckValue(units.IntFromDisplay(value, unitKind), units, message);
+    }
+    if (auto* text = dynamic_cast<framework::CStringVariable*>(m_variable); text && m_kind == kBindText)
+        return text->CheckText(shown, units, message);
+    return framework::kInRange;
+}
+
+int CVariableEdit::CheckLimits(std::vector<components::LabelledValue>& warnings, bool parametric) {
+    std::string message;
+    const int code = TestLimits(message, parametric);
+    if (code == framework::kBelowHardMinimum || code == framework::kAboveHardMaximum) {
+        framework::GetMessagePresenter().ShowError(framework::theConfiguration.PROGRAMTITLE, message);
+        setFocus();
+        return -1;
+    }
+    if (code == framework::kBelowSoftMinimum || code == framework::kAboveSoftMaximum)
+        warnings.push_back({m_controlId, message});
+    return 0;
+}
+
+int CVariableEdit::StoreValue() {
+    if (m_variable == nullptr || m_units == nullptr)
+        return 0;
+    const framework::CUnitSystems& units = *m_units;
+    const std::string shown = ui::toCp1252(text());
+    const int unitKind = m_variable->unitKind;
+    if (auto* real = dynamic_cast<framework::CRealVariable*>(m_variable); real && m_kind == kBindReal)
+        return real->SetValue(units.FromDisplay(platform::parseDouble(shown), unitKind));
+    if (auto* integer = dynamic_cast<framework::CIntegerVariable*>(m_variable); integer && m_kind == kBindInteger) {
+        int value = 0;
+        integer->TextToValue(shown, &value);
+        return integer->SetValue(units.IntFromDisplay(value, unitKind));
+    }
+    if (auto* text = dynamic_cast<framework::CStringVariable*>(m_variable); text && m_kind == kBindText) {
+        std::string value;
+        text->TextToValue(shown, &value);
+        text->SetDisplayValue(value, units);
+    }
+    return 0;
+}
+
+void CVariableEdit::OnKillFocusText() {
+    if (m_variable != nullptr && m_units != nullptr)
+        m_defaultText = defaultValueText();
+    CNumericEdit::OnKillFocusText();
+}
+
+bool CheckEditLimits(const std::vector<CVariableEdit*>& edits, bool parametric) {
+    std::vector<components::LabelledValue> warnings;
+    for (CVariableEdit* edit : edits)
+        if (edit->CheckLimits(warnings, parametric) == -1)
+            return false;
+    for (const components::LabelledValue& warning : warnings) {
+        const int answer =
+            framework::GetMessagePresenter().AskYesNo(framework::theConfiguration.PROGRAMTITLE, warning.text);
+        if (answer != framework::kIdNo)
+            continue;
+        for (CVariableEdit* edit : edits)
+            if (edit->ControlId() == warning.code)
+                edit->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void StoreEditValues(const std::vector<CVariableEdit*>& edits) {
+    for (CVariableEdit* edit : edits)
+        edit->StoreValue();
+}
+
+bool AcceptEdits(const std::vector<CVariableEdit*>& edits, bool parametric) {
+    if (!CheckEditLimits(edits, parametric))
+        return false;
+    StoreEditValues(edits);
+    return true;
+}
+
+}  // namespace controls
