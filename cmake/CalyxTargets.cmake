@@ -128,3 +128,39 @@ function(calyx_check_core_has_no_widgets folders)
     endforeach()
   endforeach()
 endfunction()
+
+# Stops the configure step when the folder lists of the top-level
+# CMakeLists.txt (the names of list variables given) and the tree disagree:
+# a listed folder without a CMakeLists.txt, or a folder with one (at the first
+# or second level) that no list names and that is not inside a listed folder.
+# testing/ and bench/ are added on their own; build trees are passed over.
+function(calyx_check_folder_list)
+  set(listed)
+  foreach(list_name IN LISTS ARGN)
+    list(APPEND listed ${${list_name}})
+  endforeach()
+  foreach(folder IN LISTS listed)
+    if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${folder}/CMakeLists.txt)
+      message(FATAL_ERROR "${folder}/CMakeLists.txt is missing: every folder listed in the top-level "
+                          "CMakeLists.txt must have one.")
+    endif()
+  endforeach()
+  file(GLOB found RELATIVE ${CMAKE_SOURCE_DIR}
+       ${CMAKE_SOURCE_DIR}/*/CMakeLists.txt ${CMAKE_SOURCE_DIR}/*/*/CMakeLists.txt)
+  foreach(file IN LISTS found)
+    get_filename_component(folder ${file} DIRECTORY)
+    if(folder MATCHES "^(testing|bench|build)(/|$)" OR EXISTS ${CMAKE_SOURCE_DIR}/${folder}/CMakeCache.txt)
+      continue()
+    endif()
+    set(covered FALSE)
+    foreach(entry IN LISTS listed)
+      if(folder STREQUAL entry OR folder MATCHES "^${entry}/")
+        set(covered TRUE)
+      endif()
+    endforeach()
+    if(NOT covered)
+      message(FATAL_ERROR "${folder}/ has a CMakeLists.txt but is not listed in the top-level CMakeLists.txt: "
+                          "add it to CALYX_CORE_FOLDERS (no Qt Widgets) or CALYX_GUI_FOLDERS.")
+    endif()
+  endforeach()
+endfunction()

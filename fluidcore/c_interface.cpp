@@ -1,7 +1,7 @@
 // The C routines of libfluidcore.so over the C++ engine. This layer holds the
 // one current fluid of the process, converts units (kPa, mol/dm3) and turns
 // every failure into an error number and text; no exception leaves it.
-#include "fluidcore.h"
+#include "fluidcore/fluidcore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,9 +13,9 @@
 #include <string_view>
 #include <utility>
 
-#include "fluid_error.h"
-#include "fluid_file.h"
-#include "fluid_model.h"
+#include "fluidcore/fluid_error.h"
+#include "fluidcore/fluid_file.h"
+#include "fluidcore/fluid_model.h"
 
 using fluidcore::ErrorCode;
 using fluidcore::FluidError;

@@ -1,6 +1,6 @@
 // The C routines through libfluidcore.so, on the fluid files staged in the
 // data folder (<data>/bin/Fluids_int), with the program's working directory.
-#include "fluidcore.h"
+#include "fluidcore/fluidcore.h"
 
 #include <gtest/gtest.h>
 

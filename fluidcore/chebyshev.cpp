@@ -1,9 +1,11 @@
-#include "chebyshev.h"
+#include "fluidcore/chebyshev.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+
+#include "fluidcore/fluid_error.h"
 
 namespace fluidcore {
 namespace {
@@ -57,7 +59,7 @@ std::vector<double> fit(const std::vector<double>& values) {
 SaturationExpansion::SaturationExpansion(double Tlow, double Tc, int levels, int degree, const Solver& solve)
     : m_Tlow(Tlow), m_Tc(Tc), m_dmax(Tc - Tlow), m_levels(levels) {
     if (!(m_dmax > 0.0) || levels < 1 || degree < 2)
-        throw std::invalid_argument("saturation expansion: empty range");
+        throw FluidError(ErrorCode::Setup, "saturation expansion: empty range");
     const int nodes = degree + 1;
     SaturationNode previous;
     bool havePrevious = false;

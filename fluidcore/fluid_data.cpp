@@ -1,4 +1,4 @@
-#include "fluid_data.h"
+#include "fluidcore/fluid_data.h"
 
 #include <cmath>
 
@@ -232,12 +232,12 @@ PureFluidData parsePureFluid(const json& fluid, const std::string& origin) {
         parseIdeal(r, ig[i], w + ".ideal_gas[" + std::to_string(i) + "]", ideal);
     try {
         d.residual = ResidualHelmholtz(std::move(residual));
-    } catch (const std::invalid_argument& e) {
+    } catch (const FluidError& e) {
         r.fail(w + ".residual", e.what());
     }
     try {
         d.ideal = IdealHelmholtz(std::move(ideal));
-    } catch (const std::invalid_argument& e) {
+    } catch (const FluidError& e) {
         r.fail(w + ".ideal_gas", e.what());
     }
 

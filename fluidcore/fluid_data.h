@@ -9,14 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "helmholtz.h"
+#include "fluidcore/fluid_error.h"
+#include "fluidcore/helmholtz.h"
 
 namespace fluidcore {
 
-// A data file that cannot be used: names the file and the field.
-class FluidDataError : public std::runtime_error {
+// A data file that cannot be used: names the file and the field. Reported as
+// a failed set-up.
+class FluidDataError : public FluidError {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FluidDataError(const std::string& text) : FluidError(ErrorCode::Setup, text) {}
 };
 
 // Approximate saturation equation, used only for starting values.

@@ -1,6 +1,8 @@
-// The engine's one exception type: an error number (the values of the
-// FLUIDCORE_ERR_* constants of fluidcore.h) and a text that says what failed,
-// where and with which inputs.
+// The base of every exception the engine throws: an error number (the values
+// of the FLUIDCORE_ERR_* constants of fluidcore.h) and a text that says what
+// failed, where and with which inputs. The more specific classes (unusable
+// fluid data, transport failures) derive from it and carry their number, so a
+// caller that maps FluidError to an error number has mapped them all.
 #pragma once
 
 #include <stdexcept>

@@ -1,13 +1,13 @@
-#include "fluid_file.h"
+#include "fluidcore/fluid_file.h"
 
 #include <fstream>
 #include <map>
 
-#include "fluid_error.h"
+#include "fluidcore/fluid_error.h"
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
 #include "platform/path_case.h"
-#include "pure_fluid.h"
+#include "fluidcore/pure_fluid.h"
 
 namespace fluidcore {
 
@@ -140,8 +140,6 @@ std::unique_ptr<FluidModel> loadFluidModel(const std::string& bodyText, const st
         if (e.code() == ErrorCode::Setup)
             throw;
         throw FluidError(ErrorCode::Setup, origin + ": " + e.what());
-    } catch (const FluidDataError& e) {
-        throw FluidError(ErrorCode::Setup, e.what());
     } catch (const nlohmann::json::exception& e) {
         throw FluidError(ErrorCode::Setup, origin + ": " + e.what());
     }

@@ -29,7 +29,7 @@
 #include <string>
 #include <string_view>
 
-#include "fluid_model.h"
+#include "fluidcore/fluid_model.h"
 
 namespace fluidcore {
 

@@ -1,4 +1,4 @@
-#include "fluid_file.h"
+#include "fluidcore/fluid_file.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <fstream>
 #include <functional>
 
-#include "fluid_error.h"
-#include "test_support.h"
+#include "fluidcore/fluid_error.h"
+#include "fluidcore/test_support.h"
 
 namespace fluidcore {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "fluid_error.h"
-#include "test_support.h"
+#include "fluidcore/fluid_error.h"
+#include "fluidcore/test_support.h"
 
 namespace fluidcore {
 namespace {

@@ -1,8 +1,10 @@
-#include "helmholtz.h"
+#include "fluidcore/helmholtz.h"
 
 #include <cmath>
 #include <stdexcept>
 #include <string>
+
+#include "fluidcore/fluid_error.h"
 
 namespace fluidcore {
 namespace {
@@ -55,7 +57,8 @@ template <typename... V>
 void requireSameLength(const char* family, const std::vector<double>& first, const V&... rest) {
     const bool same = ((rest.size() == first.size()) && ...);
     if (!same)
-        throw std::invalid_argument(std::string("term arrays of different length in a ") + family + " group");
+        throw FluidError(ErrorCode::Setup,
+                         std::string("term arrays of different length in a ") + family + " group");
 }
 
 void accumulate(const PowerTerms& f, const TermAccumulator& acc) {

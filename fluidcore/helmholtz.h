@@ -51,7 +51,7 @@ using ResidualFamily =
 class ResidualHelmholtz {
 public:
     ResidualHelmholtz() = default;
-    // Throws std::invalid_argument when the arrays of a family differ in length.
+    // Throws FluidError (Setup) when the arrays of a family differ in length.
     explicit ResidualHelmholtz(std::vector<ResidualFamily> families);
 
     // alphar and its derivatives. delta = 0 gives the zero-density limit.

@@ -1,4 +1,4 @@
-#include "pure_fluid.h"
+#include "fluidcore/pure_fluid.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "fluid_error.h"
+#include "fluidcore/fluid_error.h"
 
 namespace fluidcore {
 

@@ -7,10 +7,10 @@
 
 #include <memory>
 
-#include "chebyshev.h"
-#include "fluid_data.h"
-#include "fluid_model.h"
-#include "helmholtz.h"
+#include "fluidcore/chebyshev.h"
+#include "fluidcore/fluid_data.h"
+#include "fluidcore/fluid_model.h"
+#include "fluidcore/helmholtz.h"
 
 namespace fluidcore {
 

@@ -2,7 +2,7 @@
 // the check states stored with each equation (data/fluids, README section 4)
 // and the tables of data/refdata (computed with another
 // implementation of the same published equations; README there).
-#include "pure_fluid.h"
+#include "fluidcore/pure_fluid.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <random>
 #include <thread>
 
-#include "fluid_error.h"
-#include "test_support.h"
+#include "fluidcore/fluid_error.h"
+#include "fluidcore/test_support.h"
 
 namespace fluidcore {
 namespace {

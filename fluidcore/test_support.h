@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "csv_test_support.h"
-#include "fluid_data.h"
-#include "pure_fluid.h"
+#include "fluidcore/csv_test_support.h"
+#include "fluidcore/fluid_data.h"
+#include "fluidcore/pure_fluid.h"
 
 namespace fluidcore::testing {
 

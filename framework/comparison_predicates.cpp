@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
@@ -45,7 +46,7 @@ bool RealsEqualToDecimals(double a, double b, int decimals) {
 }
 
 bool ThicknessEntryEqual(const ThicknessEntry& a, const ThicknessEntry& b) {
-    const CUnitSystems& units = theUnitSystems;
+    const CUnitSystems& units = CurrentUnitSystems();
     double shownA = units.ToDisplay(a.thickness->value, a.thickness->unitKind);
     double shownB = units.ToDisplay(b.thickness->value, b.thickness->unitKind);
     if (!RealsEqualToDecimals(shownA, shownB, units.GetDecimals(b.thickness->unitKind)))

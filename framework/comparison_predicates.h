@@ -61,7 +61,7 @@ bool RealsEqualToDecimals(double a, double b, int decimals);
 
 // The thicknesses in display units (each with its own unit kind) print alike
 // with the decimals of the second's unit kind, and the types converted to
-// display are equal; uses theUnitSystems.
+// display are equal; uses CurrentUnitSystems().
 bool ThicknessEntryEqual(const ThicknessEntry& a, const ThicknessEntry& b);
 
 // The outer diameters printed with six decimals give the same text.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "framework/context.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
@@ -268,7 +269,7 @@ std::string ErrorMessageText(int code) {
     if (text == nullptr)
         return std::string();
     if (code == 1004 || code == 1011)
-        return text + theConfiguration.COMPANY + ".";
+        return text + CurrentConfiguration().COMPANY + ".";
     return text;
 }
 
@@ -304,26 +305,34 @@ std::string SecondaryFluidDifferenceMessageText(int code, const std::vector<doub
                  units.ToDisplay(element(limits, 1), unitKind)});
 }
 
-void ShowErrorMessage(int code) { g_presenter->ShowError(theConfiguration.PROGRAMTITLE, ErrorMessageText(code)); }
-
-void ShowPlainMessage(const std::string& text) { g_presenter->ShowPlain(theConfiguration.PROGRAMTITLE, text); }
-
-void ShowLimitMessage(int code, double siValue, int unitKind) {
-    g_presenter->ShowError(theConfiguration.PROGRAMTITLE,
-                           LimitMessageText(code, siValue, unitKind, theUnitSystems));
+void ShowErrorMessage(int code) {
+    CurrentPresenter().ShowError(CurrentConfiguration().PROGRAMTITLE, ErrorMessageText(code));
 }
 
-int AskQuestion(int code) { return g_presenter->AskYesNo(theConfiguration.PROGRAMTITLE, QuestionText(code)); }
+void ShowPlainMessage(const std::string& text) {
+    CurrentPresenter().ShowPlain(CurrentConfiguration().PROGRAMTITLE, text);
+}
+
+void ShowLimitMessage(int code, double siValue, int unitKind) {
+    CurrentPresenter().ShowError(CurrentConfiguration().PROGRAMTITLE,
+                                 LimitMessageText(code, siValue, unitKind, CurrentUnitSystems()));
+}
+
+int AskQuestion(int code) {
+    return CurrentPresenter().AskYesNo(CurrentConfiguration().PROGRAMTITLE, QuestionText(code));
+}
 
 void ShowSecondaryFluidOutletMessage(int code, double siDifference, const std::string& role, int unitKind) {
-    g_presenter->ShowError(theConfiguration.PROGRAMTITLE,
-                           SecondaryFluidOutletMessageText(code, siDifference, role, unitKind, theUnitSystems));
+    CurrentPresenter().ShowError(
+        CurrentConfiguration().PROGRAMTITLE,
+        SecondaryFluidOutletMessageText(code, siDifference, role, unitKind, CurrentUnitSystems()));
 }
 
 void ShowSecondaryFluidDifferenceMessage(int code, const std::vector<double>& differences,
                                          const std::vector<double>& limits, int unitKind) {
-    g_presenter->ShowError(theConfiguration.PROGRAMTITLE, SecondaryFluidDifferenceMessageText(
-                                                              code, differences, limits, unitKind, theUnitSystems));
+    CurrentPresenter().ShowError(
+        CurrentConfiguration().PROGRAMTITLE,
+        SecondaryFluidDifferenceMessageText(code, differences, limits, unitKind, CurrentUnitSystems()));
 }
 
 }  // namespace framework

@@ -42,7 +42,7 @@ void ShowErrorMessage(int code);
 // in a plain box.
 void ShowPlainMessage(const std::string& text);
 // The limit template of the code, filled with the value (SI) in display
-// units, the kind's decimals and its unit label (theUnitSystems).
+// units, the kind's decimals and its unit label (CurrentUnitSystems()).
 void ShowLimitMessage(int code, double siValue, int unitKind);
 int AskQuestion(int code);
 // Code 5102 only: the outlet must differ from the inlet by at least the

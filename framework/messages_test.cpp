@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/context.h"
 #include "framework/recording_presenter.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
@@ -190,6 +191,36 @@ TEST_F(MessagesTest, SecondaryFluidMessages) {
     EXPECT_EQ(m_presenter.boxes[3].text, "");
     EXPECT_EQ(m_presenter.boxes[4].text, band + "0.00 K \n It must be great than 0.00 K or less than 0.00 K.")
         << "missing elements count as 0";
+}
+
+// Messages reach the configuration, the unit systems and the presenter through
+// the context: inside a scoped context its objects serve, the program's
+// instances are neither used nor changed, and they serve again after it.
+TEST_F(MessagesTest, ScopedContextHandsInItsOwnObjects) {
+    CConfiguration configuration;
+    configuration.PROGRAMTITLE = "Scoped Title";
+    configuration.COMPANY = "Scoped Company";
+    CUnitSystems units;
+    ASSERT_TRUE(units.Parse(
+        "1 1\n" + ScrambleUnitText("S", kUnitTextShift) + "\n" + ScrambleUnitText("M", kUnitTextShift) + "\n" +
+        ScrambleUnitText("xyz", kUnitTextShift) + "\n" + ScrambleUnitText("1", kUnitNumberShift) + "\n" +
+        ScrambleUnitText("1", kUnitNumberShift) + "\n" + ScrambleUnitText("0", kUnitNumberShift) + "\n"));
+    RecordingPresenter scoped(/*install=*/false);
+    {
+        ScopedContext context({.unitSystems = &units, .configuration = &configuration, .presenter = &scoped});
+        ShowErrorMessage(1004);
+        ShowLimitMessage(6000, 2.0, 0);
+    }
+    ShowErrorMessage(1013);
+
+    ASSERT_EQ(scoped.boxes.size(), 2u);
+    EXPECT_EQ(scoped.boxes[0].caption, "Scoped Title");
+    EXPECT_EQ(scoped.boxes[0].text, "The preferences file is corrupted. Please, contact Scoped Company.");
+    EXPECT_EQ(scoped.boxes[1].text, "Pipe Thickness must be lower than 2.0 xyz.");
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].caption, "Calyx");
+    EXPECT_EQ(m_presenter.boxes[0].text, "Error opening materials file.");
+    EXPECT_EQ(theConfiguration.COMPANY, "");
 }
 
 TEST(MessagesDefaultTest, WithoutAPresenterQuestionsAnswerNo) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // A message presenter for the tests: records every box and answers questions
-// with a preset button. Installed for its lifetime.
+// with a preset button. Installed for its lifetime unless made with
+// install = false (for a ScopedContext).
 
 #include <string>
 #include <vector>
@@ -19,8 +20,14 @@ public:
         bool plain = false;  // OK without icon (not an error box)
     };
 
-    RecordingPresenter() { SetMessagePresenter(this); }
-    ~RecordingPresenter() override { SetMessagePresenter(nullptr); }
+    explicit RecordingPresenter(bool install = true) : m_installed(install) {
+        if (m_installed)
+            SetMessagePresenter(this);
+    }
+    ~RecordingPresenter() override {
+        if (m_installed)
+            SetMessagePresenter(nullptr);
+    }
     RecordingPresenter(const RecordingPresenter&) = delete;
     RecordingPresenter& operator=(const RecordingPresenter&) = delete;
 
@@ -37,6 +44,9 @@ public:
 
     std::vector<Box> boxes;
     int answer = kIdYes;
+
+private:
+    bool m_installed = true;
 };
 
 }  // namespace framework::testing

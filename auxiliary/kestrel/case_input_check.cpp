@@ -1,4 +1,4 @@
-#include "case_input_check.h"
+#include "auxiliary/kestrel/case_input_check.h"
 
 #include <charconv>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "kestrel_input.h"
+#include "auxiliary/kestrel/kestrel_input.h"
 
 namespace auxiliary {
 

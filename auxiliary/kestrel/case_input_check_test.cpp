@@ -1,5 +1,5 @@
 // Inputs that cannot make a physical cycle, each with the program's text.
-#include "case_input_check.h"
+#include "auxiliary/kestrel/case_input_check.h"
 
 #include <gtest/gtest.h>
 

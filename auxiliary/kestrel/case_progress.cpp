@@ -1,4 +1,4 @@
-#include "case_progress.h"
+#include "auxiliary/kestrel/case_progress.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "cycle_sections.h"
+#include "auxiliary/kestrel/cycle_sections.h"
 
 #include <algorithm>
 #include <array>

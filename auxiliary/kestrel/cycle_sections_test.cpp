@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "testdata/results_file_reader.h"
+#include "auxiliary/kestrel/testdata/results_file_reader.h"
 
 namespace auxiliary {
 namespace {

@@ -1,6 +1,6 @@
-#include "cycle_solver.h"
+#include "auxiliary/kestrel/cycle_solver.h"
 
-#include "case_input_check.h"
+#include "auxiliary/kestrel/case_input_check.h"
 
 #include <cmath>
 #include <utility>

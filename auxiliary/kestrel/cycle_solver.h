@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "fluid_library.h"
-#include "kestrel_input.h"
+#include "auxiliary/kestrel/fluid_library.h"
+#include "auxiliary/kestrel/kestrel_input.h"
 
 namespace auxiliary {
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "testdata/analytic_fluid.h"
-#include "testdata/scripted_reader.h"
+#include "auxiliary/kestrel/testdata/analytic_fluid.h"
+#include "auxiliary/kestrel/testdata/scripted_reader.h"
 
 namespace auxiliary {
 namespace {

@@ -1,4 +1,4 @@
-#include "fluidcore_library.h"
+#include "auxiliary/kestrel/fluidcore_library.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "kestrel_files.h"
+#include "auxiliary/kestrel/kestrel_files.h"
 
 namespace auxiliary {
 

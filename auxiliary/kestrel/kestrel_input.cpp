@@ -1,4 +1,4 @@
-#include "kestrel_input.h"
+#include "auxiliary/kestrel/kestrel_input.h"
 
 #include <string>
 

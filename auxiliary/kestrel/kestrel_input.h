@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "parametric_input.h"
+#include "auxiliary/kestrel/parametric_input.h"
 
 namespace auxiliary {
 

@@ -1,4 +1,4 @@
-#include "kestrel_input_file.h"
+#include "auxiliary/kestrel/kestrel_input_file.h"
 
 #include <algorithm>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "kestrel_input.h"
+#include "auxiliary/kestrel/kestrel_input.h"
 
 namespace auxiliary {
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "testdata/kestrel_input_writer.h"
+#include "auxiliary/kestrel/testdata/kestrel_input_writer.h"
 
 namespace auxiliary {
 namespace {

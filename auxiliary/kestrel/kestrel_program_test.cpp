@@ -22,8 +22,8 @@
 #include "framework/result_variable.h"
 #include "framework/results_set.h"
 #include "platform/archive.h"
-#include "testdata/kestrel_input_writer.h"
-#include "testdata/results_file_reader.h"
+#include "auxiliary/kestrel/testdata/kestrel_input_writer.h"
+#include "auxiliary/kestrel/testdata/results_file_reader.h"
 
 namespace auxiliary {
 namespace {

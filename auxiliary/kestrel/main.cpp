@@ -14,12 +14,12 @@
 #include "auxiliary/shared/free_format_reader.h"
 #include "auxiliary/shared/results_tree.h"
 #include "auxiliary/shared/warning_list.h"
-#include "case_progress.h"
-#include "cycle_sections.h"
-#include "cycle_solver.h"
-#include "fluidcore_library.h"
-#include "kestrel_files.h"
-#include "kestrel_input_file.h"
+#include "auxiliary/kestrel/case_progress.h"
+#include "auxiliary/kestrel/cycle_sections.h"
+#include "auxiliary/kestrel/cycle_solver.h"
+#include "auxiliary/kestrel/fluidcore_library.h"
+#include "auxiliary/kestrel/kestrel_files.h"
+#include "auxiliary/kestrel/kestrel_input_file.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "parametric_input.h"
+#include "auxiliary/kestrel/parametric_input.h"
 
 #include <algorithm>
 #include <utility>

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "testdata/scripted_reader.h"
+#include "auxiliary/kestrel/testdata/scripted_reader.h"
 
 namespace auxiliary {
 namespace {

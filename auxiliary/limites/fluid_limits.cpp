@@ -90,7 +90,7 @@ void FluidLimits::WriteLimitsFile() {
 
     std::unique_ptr<std::FILE, FileCloser> out(std::fopen(kLimitsFile, "wb"));
     if (!out) {
-        throw FileWriteError(std::string("cannot create '") + kLimitsFile + "': " + std::strerror(errno));
+        throw platform::FileError(kLimitsFile, "creating the file", errno);
     }
     for (std::int32_t i = 1; i <= count; ++i) {
         // A null value (an empty entry before a comma or slash) leaves the
@@ -99,11 +99,11 @@ void FluidLimits::WriteLimitsFile() {
         list.ReadText(name, "the name of fluid " + std::to_string(i));
         const std::string line = FormatLine(ReadHead(fluidFilePath(view(name))));
         if (std::fwrite(line.data(), 1, line.size(), out.get()) != line.size() || std::fflush(out.get()) != 0) {
-            throw FileWriteError(std::string("cannot write '") + kLimitsFile + "': " + std::strerror(errno));
+            throw platform::FileError(kLimitsFile, "writing", errno);
         }
     }
     if (std::fclose(out.release()) != 0) {
-        throw FileWriteError(std::string("cannot close '") + kLimitsFile + "': " + std::strerror(errno));
+        throw platform::FileError(kLimitsFile, "closing", errno);
     }
 }
 

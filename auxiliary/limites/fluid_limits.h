@@ -41,7 +41,7 @@ public:
     // "Refrigerantes.txt", count or name, a missing fluid file or one shorter
     // than its head throws FreeFormatError; "Limites.txt" then keeps the lines
     // written before. A "Limites.txt" that cannot be written throws
-    // FileWriteError.
+    // platform::FileError.
     static void WriteLimitsFile();
 };
 

@@ -30,7 +30,6 @@ public:
     // "Execution.log" by default. A relative name is taken from the process's
     // current directory.
     void SetLogName(std::string_view name);
-    const std::string& LogName() const { return m_logName; }
 
     // The status that Write records for `code` with the current warnings.
     std::int32_t StatusFor(std::int32_t code) const;
@@ -42,7 +41,7 @@ public:
     // error code whose message text goes into the log. Writes the log, clears
     // the warning list when warnings were reported, writes the results file
     // and, for an error, ends the process at once with exit code 3 (no
-    // further clean-up; both files are closed by then). Throws FileWriteError
+    // further clean-up; both files are closed by then). Throws platform::FileError
     // when the log or the results file cannot be written, before ending
     // anything; the caller stops the program its own way then.
     void Write(std::int32_t code, std::string_view errorText = {});

@@ -175,7 +175,7 @@ TEST_F(ExecutionLogTest, OwnErrorTextAndWholeFileReplacement) {
 
 TEST_F(ExecutionLogTest, UnwritableLogIsReportedNotFatal) {
     m_log.SetLogName(m_dir.file("missing/Execution.log"));
-    EXPECT_THROW(m_log.Write(2), FileWriteError);
+    EXPECT_THROW(m_log.Write(2), platform::FileError);
     EXPECT_FALSE(exists("Summary.bin"));
 }
 

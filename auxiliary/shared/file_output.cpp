@@ -8,11 +8,7 @@ void writeWholeFile(const std::string& path, std::string_view bytes) {
     // Through a temporary file and a rename: a reader (the desktop program
     // waiting for the solver) never sees a torn file, and a failed or aborted
     // write leaves the previous file.
-    try {
-        platform::writeFileAtomically(path, bytes);
-    } catch (const platform::FileError& error) {
-        throw FileWriteError("cannot write '" + path + "': " + error.what());
-    }
+    platform::writeFileAtomically(path, bytes);
 }
 
 }  // namespace auxiliary

@@ -121,7 +121,7 @@ public:
     // The whole tree in the binary results file layout.
     std::string Encode() const;
     // Creates (or empties) FileName() and writes Encode() to it. Throws
-    // FileWriteError when the file cannot be created or written; the
+    // platform::FileError when the file cannot be created or written; the
     // caller decides what that means (the solver stops, the library returns
     // an error code).
     void WriteFile() const;

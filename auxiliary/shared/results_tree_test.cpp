@@ -319,7 +319,7 @@ TEST(ResultsTreeTest, WriteFileCreatesOrReplacesTheFile) {
     try {
         tree.WriteFile();
         FAIL() << "no error for a folder that does not exist";
-    } catch (const FileWriteError& e) {
+    } catch (const platform::FileError& e) {
         EXPECT_NE(std::string(e.what()).find("missing/Summary.bin"), std::string::npos) << e.what();
     }
 }

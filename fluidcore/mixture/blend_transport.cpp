@@ -54,21 +54,12 @@ std::shared_ptr<const FluidTransport> referenceFluid(const std::string& id) {
     throw TransportError(TransportError::Kind::badData, "no reference fluid " + id + " in this build");
 }
 
-ErrorCode codeOf(const TransportError& e) {
-    return e.kind() == TransportError::Kind::badInput  ? ErrorCode::BadInput
-           : e.kind() == TransportError::Kind::badData ? ErrorCode::NotAvailable
-                                                       : ErrorCode::OutOfRange;
-}
-
 class BlendTransport final : public BlendTransportModel {
 public:
     explicit BlendTransport(std::shared_ptr<const FluidTransport> t) : m_t(std::move(t)) {}
     TransportProperties evaluate(double T, double rho) const override {
-        try {
-            return transportProperties(m_t->evaluateEach(T, rho));
-        } catch (const TransportError& e) {
-            throw FluidError(codeOf(e), e.what());
-        }
+        // A TransportError is a FluidError with its number already.
+        return transportProperties(m_t->evaluateEach(T, rho));
     }
 
 private:

@@ -1,4 +1,4 @@
-#include "fluid_transport.h"
+#include "fluidcore/transport/fluid_transport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "transport_forms.h"
+#include "fluidcore/transport/transport_forms.h"
 
 namespace fluidcore::transport {
 

@@ -37,7 +37,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "transport_eos.h"
+#include "fluidcore/fluid_error.h"
+#include "fluidcore/transport/transport_eos.h"
 
 namespace fluidcore::transport {
 
@@ -46,19 +47,31 @@ namespace fluidcore::transport {
 // gives no positive finite value (beyond its close-packed density, far below
 // the temperatures it was fitted for). The message names the fluid and, for a
 // state, T and rho.
-class TransportError : public std::runtime_error {
+class TransportError : public FluidError {
 public:
     enum class Kind {
-        badData,     // the fluid's transport data cannot be used
-        badInput,    // temperature or density not a valid state
-        outOfRange,  // the correlation gives no value at this state
+        badData,     // the fluid's transport data cannot be used (NotAvailable)
+        badInput,    // temperature or density not a valid state (BadInput)
+        outOfRange,  // the correlation gives no value at this state (OutOfRange)
     };
     TransportError(Kind kind, const std::string& text, double limitDensity = 0.0)
-        : std::runtime_error(text), m_kind(kind), m_limitDensity(limitDensity) {}
+        : FluidError(codeOf(kind), text), m_kind(kind), m_limitDensity(limitDensity) {}
     Kind kind() const { return m_kind; }
     // The highest density (mol/m3) the refusing correlation accepts at the
     // state's temperature, when the refusal is a close-packed density; else 0.
     double limitDensity() const { return m_limitDensity; }
+
+    static ErrorCode codeOf(Kind kind) {
+        switch (kind) {
+            case Kind::badInput:
+                return ErrorCode::BadInput;
+            case Kind::outOfRange:
+                return ErrorCode::OutOfRange;
+            case Kind::badData:
+                break;
+        }
+        return ErrorCode::NotAvailable;
+    }
 
 private:
     Kind m_kind;

@@ -1,4 +1,4 @@
-#include "helmholtz_eos_adapter.h"
+#include "fluidcore/transport/helmholtz_eos_adapter.h"
 
 #include <array>
 #include <string_view>

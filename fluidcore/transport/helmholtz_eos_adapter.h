@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "fluid_data.h"
-#include "fluid_transport.h"
-#include "transport_eos.h"
+#include "fluidcore/fluid_data.h"
+#include "fluidcore/transport/fluid_transport.h"
+#include "fluidcore/transport/transport_eos.h"
 
 namespace fluidcore::transport {
 

@@ -2,7 +2,7 @@
 // from its publication (cited next to it), with the published coefficients.
 #include <cmath>
 
-#include "transport_forms.h"
+#include "fluidcore/transport/transport_forms.h"
 
 namespace fluidcore::transport::detail {
 

@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "transport_eos.h"
+#include "fluidcore/transport/transport_eos.h"
 
 namespace fluidcore::transport::detail {
 

@@ -5,12 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "fluid_error.h"
-#include "fluid_transport.h"
-#include "helmholtz_eos_adapter.h"
+#include "fluidcore/fluid_error.h"
+#include "fluidcore/pure_fluid.h"
+#include "fluidcore/transport/fluid_transport.h"
+#include "fluidcore/transport/helmholtz_eos_adapter.h"
+#include "fluidcore/transport/reference_fluids.h"
 #include "fluidcore/transport/transport_outcome.h"
-#include "pure_fluid.h"
-#include "reference_fluids.h"
 
 namespace fluidcore {
 
@@ -56,14 +56,8 @@ class PureFluidTransport final : public TransportModel {
 public:
     explicit PureFluidTransport(std::shared_ptr<const FluidTransport> t) : m_transport(std::move(t)) {}
     TransportProperties evaluate(const PureFluid&, double T, double rho) const override {
-        try {
-            return transportProperties(m_transport->evaluateEach(T, rho));
-        } catch (const TransportError& e) {
-            throw FluidError(e.kind() == TransportError::Kind::badInput  ? ErrorCode::BadInput
-                             : e.kind() == TransportError::Kind::badData ? ErrorCode::NotAvailable
-                                                                         : ErrorCode::OutOfRange,
-                             e.what());
-        }
+        // A TransportError is a FluidError with its number already.
+        return transportProperties(m_transport->evaluateEach(T, rho));
     }
 
 private:
