@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "components/coil_pattern.h"
+#include "components/secondary_fluid.h"
 #include "platform/archive.h"
 
 namespace components {

@@ -6,11 +6,12 @@
 // type decides which of them apply. Values are SI.
 //
 // Besides its variables the exchanger owns the lists its dialogs offer (types,
-// flow inputs, U options, integer-coded choices), the micro-channel inlet
-// connections and the seven lists of reals of the total-area exchanger. The
-// lists are the same for every exchanger of a run (built from the
-// configuration at construction) and are never stored or copied; the seven
-// lists of reals hold user data and are.
+// flow inputs, U options, integer-coded choices), the catalogues of secondary
+// fluids and coil patterns, the micro-channel inlet connections and the seven
+// lists of reals of the total-area exchanger. The lists and catalogues are the
+// same for every exchanger of a run (built from the configuration at
+// construction) and are never stored or copied; the seven lists of reals hold
+// user data and are.
 
 #include <cstdio>
 #include <memory>
@@ -24,6 +25,8 @@
 
 namespace components {
 
+class CSecondaryFluid;
+class CCoilPattern;
 struct COldExchangerRecord;
 
 // Exchanger type keys, the values of ExchangerType (compared exactly).
@@ -79,6 +82,13 @@ public:
     void DefineIntegerVariables() override;
     void DefineStringVariables() override;
     void DefineTables() override;
+
+    // The fin types of the coil pattern named by the first character of the
+    // text (without regard to case) replace out; index is that pattern's
+    // position. A text that names no pattern, the empty text included, gives
+    // the first pattern and index 0.
+    void ListPatternFinTypes(const std::string& pattern, std::vector<framework::KeyLabelPair>& out,
+                             int& index) const;
 
     // A record of version 2.15 (after its marker): read whole, converted on a
     // copy and taken over only on success, named after the file the archive
@@ -190,8 +200,10 @@ public:
     void WriteCorvex(std::FILE* out, bool withCases) const;
     void WriteDravelCoil(std::FILE* out, bool withCases) const;
 
+    std::vector<std::unique_ptr<CSecondaryFluid>> secondaryFluids;
     std::vector<framework::KeyLabelPair> exchangerTypes;
     std::vector<framework::KeyLabelPair> flowInputOptions;
+    std::vector<std::unique_ptr<CCoilPattern>> coilPatterns;
     std::vector<framework::KeyLabelPair> uCorrelations;
     std::vector<InletConnection> inletConnections;
     // Points of the U curves: heat flux (W/m²) or secondary-fluid mass flow
@@ -210,6 +222,8 @@ public:
     std::vector<LabelledValue> innerSurfaceCodes;    // CoilInnerSurface
 
 private:
+    void DefineSecondaryFluids();
+    void DefineCoilPatterns();
     void DefineListVariables();
     // Writes a converted value; a key the exchanger lacks is a logic_error.
     void SetOld(const char* key, double value);

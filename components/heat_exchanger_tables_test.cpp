@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "components/coil_pattern.h"
 #include "components/heat_exchanger.h"
+#include "components/secondary_fluid.h"
 #include "framework/settings_files.h"
+#include "framework/unit_systems.h"
 
 namespace components {
 namespace {
 
+using framework::CLimitedRealVariable;
 using framework::KeyLabelPair;
 using Pairs = std::vector<KeyLabelPair>;
 
@@ -85,6 +89,105 @@ TEST(HeatExchangerTablesTest, OptionAndCodeLists) {
     EXPECT_EQ(hx.finTypeCodes,
               (std::vector<LabelledValue>{{0, "Louvered"}, {1, "Plain"}, {2, "Wavy"}, {3, "SuperSlit"}}));
     EXPECT_EQ(hx.finSpacingModeCodes, (std::vector<LabelledValue>{{0, "Fin Pitch"}, {1, "Fin Density"}}));
+}
+
+// Values of the secondary-fluid table: freezing temperature (K) and
+// concentration (fraction), each with its range.
+TEST(HeatExchangerTablesTest, SecondaryFluids) {
+    struct Brine {
+        const char* name;
+        double freezing, freezingMin, freezingMax, concentration, concentrationMin, concentrationMax;
+    };
+    const Brine brines[] = {
+        {"Ammonia/Water", 243.15, 223.15, 263.15, 0.157, 0.078, 0.236},
+        {"Calcium Chloride/Water", 248.15, 228.15, 268.15, 0.192, 0.09, 0.294},
+        {"Ethyl Alcohol/Water", 248.15, 228.15, 268.15, 0.355, 0.11, 0.6},
+        {"Ethylen Glycol/Water", 250.15, 228.15, 273.15, 0.28, 0, 0.56},
+        {"Glycerol/Water", 250.65, 233.15, 268.15, 0.4125, 0.195, 0.63},
+        {"Magnesium Chloride/Water", 258.15, 243.15, 273.15, 0.1025, 0, 0.205},
+        {"Methyl Alcohol/Water", 245.15, 223.15, 268.15, 0.276, 0.078, 0.474},
+        {"Potasium Acetate/Water", 248.15, 228.15, 268.15, 0.26, 0.11, 0.41},
+        {"Potasium Carbonate/Water", 255.65, 238.15, 273.15, 0.195, 0, 0.39},
+        {"Propylen Glycol/Water", 248.15, 228.15, 268.15, 0.36, 0.15, 0.57},
+        {"Sodium Chloride/Water", 262.8, 252.45, 273.15, 0.115, 0, 0.23},
+    };
+    const CHeatExchanger hx("E");
+    ASSERT_EQ(hx.secondaryFluids.size(), 13u);
+    EXPECT_EQ(hx.secondaryFluids.front()->GetName(), "Air");
+    EXPECT_EQ(hx.secondaryFluids.back()->GetName(), "Water");
+
+    auto range = [](const CSecondaryFluid& fluid, const char* key) {
+        const auto* v = dynamic_cast<const CLimitedRealVariable*>(fluid.FindRealVariable(key));
+        EXPECT_NE(v, nullptr) << key;
+        return v;
+    };
+    for (std::size_t i = 0; i < std::size(brines); ++i) {
+        const Brine& b = brines[i];
+        SCOPED_TRACE(b.name);
+        const CSecondaryFluid& fluid = *hx.secondaryFluids[i + 1];
+        EXPECT_EQ(fluid.GetName(), b.name);
+        const CLimitedRealVariable* t = range(fluid, "FreezingTemp");
+        const CLimitedRealVariable* c = range(fluid, "FixConcentration");
+        ASSERT_TRUE(t != nullptr && c != nullptr);
+        EXPECT_EQ(t->value, b.freezing);
+        EXPECT_EQ(t->hardMin, b.freezingMin);
+        EXPECT_EQ(t->softMin, b.freezingMin);
+        EXPECT_EQ(t->softMax, b.freezingMax);
+        EXPECT_EQ(t->hardMax, b.freezingMax);
+        EXPECT_EQ(c->value, b.concentration);
+        EXPECT_EQ(c->hardMin, b.concentrationMin);
+        EXPECT_EQ(c->softMin, b.concentrationMin);
+        EXPECT_EQ(c->softMax, b.concentrationMax);
+        EXPECT_EQ(c->hardMax, b.concentrationMax);
+    }
+    // Air and Water keep the unbounded ranges a fluid is built with.
+    const framework::CUnitSystems units;
+    for (const CSecondaryFluid* fluid : {hx.secondaryFluids.front().get(), hx.secondaryFluids.back().get()}) {
+        SCOPED_TRACE(fluid->GetName());
+        for (const char* key : {"FreezingTemp", "FixConcentration"}) {
+            const CLimitedRealVariable* v = range(*fluid, key);
+            ASSERT_NE(v, nullptr);
+            std::string message;
+            for (double value : {-1e300, 0.0, 1e300})
+                EXPECT_EQ(v->CheckValue(value, units, message), framework::kInRange) << key << " " << value;
+        }
+    }
+}
+
+TEST(HeatExchangerTablesTest, CoilPatternsAndTheirFinTypes) {
+    const CHeatExchanger hx("E");
+    std::vector<std::string> names;
+    for (const auto& pattern : hx.coilPatterns)
+        names.push_back(pattern->GetName());
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "C", "D", "F", "H", "K", "L"}));
+
+    // Fin types of the pattern table, sorted by label.
+    const Pairs finTypesA{{"Corrugated", "Corrugated"}, {"Flat", "Flat"}};
+    const Pairs finTypesB{{"Corrugated", "Corrugated"},
+                          {"Flat", "Flat"},
+                          {"PELLOWAY", "PELLOWAY"},
+                          {"QUORLAN", "QUORLAN"},
+                          {"Sinewave", "Sinewave"}};
+    struct Case {
+        std::string text;
+        int index;
+        Pairs finTypes;
+    };
+    const Case cases[] = {
+        {"L", 7, {{"Flat", "Flat"}, {"Sinewave", "Sinewave"}}},
+        {"b", 1, finTypesB},
+        {"HK", 5, finTypesB},
+        {"M", 0, finTypesA},
+        {"", 0, finTypesA},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("\"" + c.text + "\"");
+        Pairs out{{"stale", "stale"}};
+        int index = -1;
+        hx.ListPatternFinTypes(c.text, out, index);
+        EXPECT_EQ(index, c.index);
+        EXPECT_EQ(out, c.finTypes);
+    }
 }
 
 TEST(HeatExchangerTablesTest, InletConnections) {

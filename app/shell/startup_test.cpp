@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "app/shell/component_catalogues.h"
-#include "app/shell/stand_in_fluid_loader.h"
+#include "fluids/database_loader.h"
 #include "components/material.h"
 #include "framework/calyx_exception.h"
 #include "framework/fluid_list_files.h"
@@ -192,7 +192,7 @@ TEST_F(StartupTest, EachFailureShowsItsTextAndEnds) {
 
         framework::testing::RecordingPresenter presenter;
         RecordingShell shell;
-        StandInFluidLoader fluids;
+        fluids::DatabaseFluidLoader fluids;
         CalyxStartup startup(environment, shell, fluids, catalogues);
         const bool started = startup.Run();
         fs::current_path(m_previous);
@@ -220,7 +220,7 @@ TEST_F(StartupTest, FluidListsAreWrittenAndTheLimitsProgramRuns) {
     fs::current_path(folders.start);
     framework::testing::RecordingPresenter presenter;
     RecordingShell shell;
-    StandInFluidLoader fluids;
+    fluids::DatabaseFluidLoader fluids;
     FakeCatalogues catalogues;
     CalyxStartup startup(environment, shell, fluids, catalogues);
     ASSERT_TRUE(startup.Run());
@@ -279,7 +279,7 @@ TEST_F(StartupTest, DataFolderLookUpOrderAndStartScreen) {
         fs::current_path(folders.start);
         framework::testing::RecordingPresenter presenter;
         RecordingShell shell;
-        StandInFluidLoader fluids;
+        fluids::DatabaseFluidLoader fluids;
         FakeCatalogues catalogues;
         CalyxStartup startup(environment, shell, fluids, catalogues);
         EXPECT_TRUE(startup.Run());
@@ -310,7 +310,7 @@ TEST_F(StartupTest, BuiltInMaterialsOverrideTheFileWhateverTheCase) {
     fs::current_path(folders.start);
     framework::testing::RecordingPresenter presenter;
     RecordingShell shell;
-    StandInFluidLoader fluids;
+    fluids::DatabaseFluidLoader fluids;
     ComponentCatalogues catalogues;
     CalyxStartup startup(environment, shell, fluids, catalogues);
     ASSERT_TRUE(startup.Run());
