@@ -9,42 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "components/heat_exchanger.h"
+#include "components/heat_exchanger_input_test_support.h"
 
 namespace components {
 namespace {
 
-using Arrange = std::function<void(CHeatExchanger&)>;
-using Writer = void (CHeatExchanger::*)(std::FILE*, bool) const;
-
-// Lines of the engine input, each ended by a line feed.
-std::string L(std::initializer_list<std::string_view> lines) {
-    std::string text;
-    for (std::string_view line : lines) {
-        text += line;
-        text += '\n';
-    }
-    return text;
-}
-
-// A variable's record without case values: quoted label, "0", value.
-std::string R(std::string_view label, std::string_view value) {
-    return "'" + std::string(label) + "'\n0\n" + std::string(value) + "\n";
-}
-
-std::string Written(const CHeatExchanger& hx, Writer writer, bool withCases) {
-    char* buffer = nullptr;
-    std::size_t size = 0;
-    std::FILE* out = open_memstream(&buffer, &size);
-    (hx.*writer)(out, withCases);
-    std::fclose(out);
-    std::string text(buffer, size);
-    std::free(buffer);
-    return text;
-}
-
-void SetReal(CHeatExchanger& hx, const char* key, double value) { hx.FindRealVariable(key)->value = value; }
-void SetInteger(CHeatExchanger& hx, const char* key, int value) { hx.FindIntegerVariable(key)->value = value; }
-void SetText(CHeatExchanger& hx, const char* key, const char* value) { hx.FindStringVariable(key)->value = value; }
+using namespace components::testing;
 
 struct Row {
     const char* name;
