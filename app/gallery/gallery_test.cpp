@@ -13,6 +13,7 @@
 #include <set>
 
 #include "app/gallery/controls_sample.h"
+#include "app/gallery/tab_pages_sample.h"
 #include "app/shell/calyx_app.h"
 #include "app/shell/child_frame.h"
 #include "app/shell/command_ids.h"
@@ -99,6 +100,12 @@ const std::vector<Entry>& gallery() {
          {520, 600},
          [] {
              auto sample = gallery::MakeControlsSample();
+             return Shown{sample, sample.get()};
+         }},
+        {"tab_pages",
+         {420, 240},
+         [] {
+             auto sample = gallery::MakeTabPagesSample();
              return Shown{sample, sample.get()};
          }},
     };
