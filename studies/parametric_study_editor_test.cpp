@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,7 @@ public:
         char kind;  // 'e' error, 'p' plain, 'q' question
         std::string text;
         bool operator==(const Box&) const = default;
+        friend void PrintTo(const Box& box, std::ostream* out) { *out << box.kind << " \"" << box.text << "\""; }
     };
     void ShowError(const std::string&, const std::string& text) override { boxes.push_back({'e', text}); }
     void ShowPlain(const std::string&, const std::string& text) override { boxes.push_back({'p', text}); }
