@@ -12,7 +12,9 @@
 #include <memory>
 #include <set>
 
+#include "app/controls/animated_picture.h"
 #include "app/gallery/controls_sample.h"
+#include "app/gallery/tab_pages_sample.h"
 #include "app/shell/calyx_app.h"
 #include "app/shell/child_frame.h"
 #include "app/shell/command_ids.h"
@@ -148,10 +150,25 @@ const std::vector<Entry>& gallery() {
         {"parametric_studies_theoretical", {620, 600}, [] { return parametricStudies(true); }},
         {"parametric_studies_two_groups", {620, 600}, [] { return parametricStudies(false); }},
         {"parametric_refrigerants", {440, 300}, [] { return parametricRefrigerants(); }},
+        {"solver_animation_first_frame",
+         {48, 48},
+         [] {
+             auto picture = std::make_shared<controls::CAnimatedPicture>();
+             picture->LoadFromResource(QStringLiteral("218"), QStringLiteral("GIF"));
+             picture->Play();
+             picture->Stop();
+             return Shown{picture, picture.get()};
+         }},
         {"controls_sample",
          {520, 600},
          [] {
              auto sample = gallery::MakeControlsSample();
+             return Shown{sample, sample.get()};
+         }},
+        {"tab_pages",
+         {420, 240},
+         [] {
+             auto sample = gallery::MakeTabPagesSample();
              return Shown{sample, sample.get()};
          }},
     };
