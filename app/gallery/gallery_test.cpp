@@ -12,7 +12,9 @@
 #include <memory>
 #include <set>
 
+#include "app/controls/animated_picture.h"
 #include "app/gallery/controls_sample.h"
+#include "app/gallery/tab_pages_sample.h"
 #include "app/shell/calyx_app.h"
 #include "app/shell/child_frame.h"
 #include "app/shell/command_ids.h"
@@ -95,10 +97,25 @@ const std::vector<Entry>& gallery() {
         {"refrigerant_info_blend_imperial",
          {440, 470},
          [] { return refrigerantInfo(1, "R407C", "R32 (23.00%) - R125 (25.00%) - R134a (52.00%)"); }},
+        {"solver_animation_first_frame",
+         {48, 48},
+         [] {
+             auto picture = std::make_shared<controls::CAnimatedPicture>();
+             picture->LoadFromResource(QStringLiteral("218"), QStringLiteral("GIF"));
+             picture->Play();
+             picture->Stop();
+             return Shown{picture, picture.get()};
+         }},
         {"controls_sample",
          {520, 600},
          [] {
              auto sample = gallery::MakeControlsSample();
+             return Shown{sample, sample.get()};
+         }},
+        {"tab_pages",
+         {420, 240},
+         [] {
+             auto sample = gallery::MakeTabPagesSample();
              return Shown{sample, sample.get()};
          }},
     };
