@@ -346,6 +346,10 @@ TEST(LegacyCycleArchiveTest, DamagedHeadersAndCountsAreRefused) {
         spec.lastCopy = n;
         rows.push_back({"N outside 0 to 19", spec});
     }
+    // Twenty cases, all present: one copy more than a file may hold.
+    LegacyFileSpec tooMany;
+    tooMany.copies.resize(kLegacyMaxLastCopy + 2);
+    rows.push_back({"21 copies", tooMany});
     for (const std::int32_t count : {-1, 0x7fffffff, 1000}) {
         LegacyFileSpec exchangers;
         exchangers.exchangerCount = count;
