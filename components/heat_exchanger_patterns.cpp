@@ -23,16 +23,8 @@ std::size_t PatternPosition(const std::vector<std::unique_ptr<CCoilPattern>>& pa
     return 0;
 }
 
-// The pattern catalogue in name order; every pattern follows from its letter.
-const std::vector<std::unique_ptr<CCoilPattern>>& Patterns(const CHeatExchanger&) {
-    static const std::vector<std::unique_ptr<CCoilPattern>> patterns = [] {
-        std::vector<std::unique_ptr<CCoilPattern>> built;
-        for (const char* name : {"A", "B", "C", "D", "F", "H", "K", "L"})
-            built.push_back(std::make_unique<CCoilPattern>(name));
-        return built;
-    }();
-    return patterns;
-}
+// The exchanger's own pattern table, in name order.
+const std::vector<std::unique_ptr<CCoilPattern>>& Patterns(const CHeatExchanger& hx) { return hx.coilPatterns; }
 
 }  // namespace
 

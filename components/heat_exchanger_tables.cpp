@@ -169,14 +169,7 @@ void CHeatExchanger::DefineListVariables() {
 
 void CHeatExchanger::ListPatternFinTypes(const std::string& pattern, std::vector<framework::KeyLabelPair>& out,
                                          int& index) const {
-    const std::string name = pattern.substr(0, 1);
-    index = 0;
-    for (std::size_t i = 0; i < coilPatterns.size(); ++i) {
-        if (framework::CompareNoCase(coilPatterns[i]->GetName(), name) == 0) {
-            index = static_cast<int>(i);
-            break;
-        }
-    }
+    FindPatternIndex(pattern, &index);
     std::vector<framework::KeyLabelPair>().swap(out);
     if (!coilPatterns.empty())
         out = coilPatterns[static_cast<std::size_t>(index)]->finTypes;

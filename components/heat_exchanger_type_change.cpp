@@ -160,8 +160,10 @@ void ResetToDravelCoil(CHeatExchanger& hx) {
         detail::Real(hx, "CoilDravelThicknessTube").SetValue(walls[kDefaultWall].thickness->value);
         detail::Integer(hx, "CoilDravelThicknessType").SetValue(walls[kDefaultWall].type->value);
     }
-    if (!pattern.finTypes.empty())
-        detail::Text(hx, "CoilDravelSurface").SetValue(pattern.finTypes.front().first);
+    std::vector<framework::KeyLabelPair> finTypes;
+    hx.ListPatternFinTypes(kFirstPattern, finTypes, index);
+    if (!finTypes.empty())
+        detail::Text(hx, "CoilDravelSurface").SetValue(finTypes.front().first);
 }
 
 }  // namespace

@@ -14,15 +14,16 @@
 // deletion.
 //
 // Grid operations write through the ResultGrid interface; the texts come
-// from the variables with the unit systems passed in (the program's
-// theUnitSystems by default). They never read or write outside the grid or
-// the data: a case, table or row that an operation expects but the data
-// lacks is shown as "-" or left out.
+// from the variables with the unit systems passed in (the current ones of
+// framework/context.h by default). They never read or write outside the
+// grid or the data: a case, table or row that an operation expects but the
+// data lacks is shown as "-" or left out.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "framework/context.h"
 #include "framework/result_grid.h"
 #include "framework/result_variable.h"
 #include "framework/unit_systems.h"
@@ -100,24 +101,24 @@ public:
     // column, one row per variable under a header row.
     void SetupPropertiesGrid(ResultGrid& grid) const;
     // Label and unit of variable r-1 in rows r = 1 .. Rows-1, on button face.
-    void FillPropertiesColumns(ResultGrid& grid, const CUnitSystems& units = theUnitSystems) const;
+    void FillPropertiesColumns(ResultGrid& grid, const CUnitSystems& units = CurrentUnitSystems()) const;
     // In grid columns firstColumn .. firstColumn+columnCount-1: the title in
     // row 0 and each variable's first value of case caseIndex (or "-") below.
     void FillCaseValues(ResultGrid& grid, int firstColumn, int caseIndex, int columnCount,
-                        const CUnitSystems& units = theUnitSystems) const;
+                        const CUnitSystems& units = CurrentUnitSystems()) const;
     // The labels of the plottable variables, in column order.
     void FillComboBox(ResultComboBox& combo) const;
     // Case grid: one row per variable (label, unit, first value of every case).
     void SetupCaseGrid(ResultGrid& grid) const;
-    void FillCaseGrid(ResultGrid& grid, int firstRow, const CUnitSystems& units = theUnitSystems) const;
+    void FillCaseGrid(ResultGrid& grid, int firstRow, const CUnitSystems& units = CurrentUnitSystems()) const;
     void AutoSizeCaseGridColumns(ResultGrid& grid) const;
     // The whole case grid, with the linked table's rows under a separator
     // row. Does nothing for a table without columns.
-    void ShowCasesInGrid(ResultGrid& grid, const CUnitSystems& units = theUnitSystems) const;
+    void ShowCasesInGrid(ResultGrid& grid, const CUnitSystems& units = CurrentUnitSystems()) const;
     // One row per case, one column per value position (the profile of a
     // quantity along an exchanger).
     static void ShowVariableInGrid(ResultGrid& grid, const CResultVariable& variable,
-                                   const CUnitSystems& units = theUnitSystems);
+                                   const CUnitSystems& units = CurrentUnitSystems());
 
 protected:
     // Reads the table part of the record into `into` (a fresh table) without
@@ -211,7 +212,8 @@ public:
     void SetupGridHeader(ResultGrid& grid) const;
     // The state points of one case side by side: one column per table (at
     // most eleven), one row per property.
-    void FillStatePointGrid(ResultGrid& grid, int caseIndex, const CUnitSystems& units = theUnitSystems) const;
+    void FillStatePointGrid(ResultGrid& grid, int caseIndex,
+                            const CUnitSystems& units = CurrentUnitSystems()) const;
 
 private:
     void ReadGroupFromFile(BinaryResultsReader& file);
