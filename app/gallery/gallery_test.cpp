@@ -16,6 +16,11 @@
 #include "app/gallery/controls_sample.h"
 #include "app/gallery/printed_pages_sample.h"
 #include "app/gallery/tab_pages_sample.h"
+#include "app/controls/page_tab_ctrl.h"
+#include "app/results/result_plot_dialog.h"
+#include "app/results/results_grid_pages.h"
+#include "app/results/testing/results_view_fixture.h"
+#include "app/results/testing/synthetic_results.h"
 #include "app/shell/calyx_app.h"
 #include "app/shell/child_frame.h"
 #include "app/shell/command_ids.h"
@@ -129,6 +134,33 @@ Shown parametricRefrigerants() {
     return {dialog, dialog.get()};
 }
 
+// The results window over a three-case cycle set, on one outer tab and,
+// for the condenser, one inner tab.
+Shown resultsWindow(int outerTab, int innerTab) {
+    struct Held {
+        results::testing::ResultsContext context;
+        std::unique_ptr<results::testing::OpenedView> opened;
+    };
+    auto held = std::make_shared<Held>();
+    held->opened = std::make_unique<results::testing::OpenedView>(results::testing::MakeCycleResults());
+    results::CResultsRealCycleDlg& view = *held->opened->view;
+    view.Tabs()->SetCurSel(outerTab);
+    if (auto* several = qobject_cast<results::CResultsSomeGridDlg*>(view.Tabs()->GetPage(outerTab)))
+        several->Tabs()->SetCurSel(innerTab);
+    return {held, &view};
+}
+
+Shown resultPlotDialog() {
+    struct Held {
+        results::testing::ResultsContext context;
+        std::unique_ptr<framework::CResultsSet> set = results::testing::MakeCycleResults();
+        results::CDialogResultPlot dialog;
+    };
+    auto held = std::make_shared<Held>();
+    held->dialog.OnInitDialog(*held->set);
+    return {held, &held->dialog};
+}
+
 const std::vector<Entry>& gallery() {
     static const std::vector<Entry> entries = {
         {"main_window", {1280, 800}, [] { return mainWindow({}); }},
@@ -184,6 +216,9 @@ const std::vector<Entry>& gallery() {
              auto page = gallery::MakePrintedWindowPage();
              return Shown{page, page.get()};
          }},
+        {"results_window_summary", {760, 470}, [] { return resultsWindow(0, 0); }},
+        {"results_window_condenser_geometry", {760, 470}, [] { return resultsWindow(2, 3); }},
+        {"result_plot_dialog", {560, 640}, [] { return resultPlotDialog(); }},
     };
     return entries;
 }

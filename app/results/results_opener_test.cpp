@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "app/controls/page_tab_ctrl.h"
+#include "app/results/results_view.h"
 #include "app/results/testing/fake_opener.h"
 #include "app/results/testing/synthetic_results.h"
 
@@ -23,26 +25,13 @@ public:
     std::string titleText;
 };
 
-// A view that takes the document's set over on its update.
-class SetTakingView : public QWidget, public shell::UpdatableView {
-public:
-    explicit SetTakingView(shell::CDocument& document) : m_document(static_cast<shell::CResultsDoc&>(document)) {}
-    void OnUpdate() override {
-        ++updates;
-        set.reset(m_document.m_pResultsSet);
-    }
-    std::unique_ptr<framework::CResultsSet> set;
-    int updates = 0;
-
-private:
-    shell::CResultsDoc& m_document;
-};
-
 TEST(ResultsOpenerTest, TheViewTakesAnExactCopyAndTheWindowIsTitled) {
     FakeOpener opener;
     opener.Add(
         "Working Results", [] { return std::make_unique<shell::CResultsDoc>(); },
-        [](shell::CDocument& document) { return new SetTakingView(document); });
+        [](shell::CDocument& document) {
+            return new CResultsRealCycleDlg(static_cast<shell::CResultsDoc&>(document));
+        });
     const auto source = MakeCycleResults();
 
     shell::CChildFrame* frame = OpenResultsWindow(*source, "Working1");
@@ -50,18 +39,19 @@ TEST(ResultsOpenerTest, TheViewTakesAnExactCopyAndTheWindowIsTitled) {
     EXPECT_EQ(opener.opened, std::vector<std::string>{"Working Results"});
     EXPECT_EQ(frame->GetDocument().GetTitle(), "Results - Working1");
     EXPECT_EQ(frame->windowTitle(), "Results - Working1");
-    auto* view = dynamic_cast<SetTakingView*>(frame->GetView());
+    auto* view = dynamic_cast<CResultsRealCycleDlg*>(frame->GetView());
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->updates, 1);
-    ASSERT_NE(view->set, nullptr);
-    EXPECT_NE(view->set.get(), source.get());
-    EXPECT_EQ(static_cast<shell::CResultsDoc&>(frame->GetDocument()).m_pResultsSet, view->set.get());
-    EXPECT_EQ(view->set->GetName(), "RealCycle");
-    ASSERT_EQ(view->set->GetNodes().size(), 3u);
+    const framework::CResultsSet* set = view->ResultsSet();
+    ASSERT_NE(set, nullptr);
+    EXPECT_NE(set, source.get());
+    EXPECT_EQ(static_cast<shell::CResultsDoc&>(frame->GetDocument()).m_pResultsSet, set);
+    EXPECT_EQ(set->GetName(), "RealCycle");
+    ASSERT_EQ(set->GetNodes().size(), 3u);
+    EXPECT_EQ(view->Tabs()->GetItemCount(), 3);
     // Its own inputs table, linked under its own tables.
-    ASSERT_NE(view->set->GetInputsTable(), nullptr);
-    EXPECT_NE(view->set->GetInputsTable(), source->GetInputsTable());
-    EXPECT_EQ(view->set->GetNodes()[2]->GetTables()[3]->GetLinkedTable(), view->set->GetInputsTable());
+    ASSERT_NE(set->GetInputsTable(), nullptr);
+    EXPECT_NE(set->GetInputsTable(), source->GetInputsTable());
+    EXPECT_EQ(set->GetNodes()[2]->GetTables()[3]->GetLinkedTable(), set->GetInputsTable());
 }
 
 TEST(ResultsOpenerTest, NothingOpensWhenTheFillFailsOrThereIsNoWindow) {

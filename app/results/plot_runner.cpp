@@ -1,0 +1,25 @@
+#include "app/results/plot_runner.h"
+
+#include "app/charts/graph_data.h"
+#include <QDialog>
+#include "app/ui/seams.h"
+#include "app/results/plot_request.h"
+
+namespace results {
+
+bool ShowPlot(const PlotRequest& request, QWidget* parent) {
+    charts::GraphPlot plot;
+    plot.x = request.x;
+    plot.y = {request.y};
+    plot.xMode = request.xMode;
+    plot.title = request.title;
+    plot.xLabel = request.xLabel;
+    plot.yLabel = request.yLabel;
+    if (!charts::SetGraphData(plot))
+        return false;
+    QDialog dialog(parent);
+    ui::runDialog(dialog);
+    return true;
+}
+
+}  // namespace results
