@@ -72,7 +72,9 @@ CExecutionDlg::CExecutionDlg(QWidget* parent) : CalyxDialog(parent) {
     connect(&m_runner, &CExecutionRunner::finished, this, [this](int result) { done(result); });
 
     // The animation; without its resource the picture stays empty.
-    if (m_picture->LoadFromResource(QStringLiteral("218"), QStringLiteral("GIF")) == 0)
+    if (m_picture->LoadFromResource(QStringLiteral("218"), QStringLiteral("GIF")) != 0)
+        m_picture->setFixedSize(m_picture->ImageSize());
+    else
         m_picture->setFixedSize(32, 32);
     ShowView(MakeExecutionView({}, ExecutionState::Running, 0, 1, true));
     setWindowTitle(QStringLiteral("Execution"));

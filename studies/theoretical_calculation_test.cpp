@@ -94,8 +94,9 @@ protected:
                 },
                 kWaitMs));
             QTest::qWait(1);
-            m_end = {child<QPushButton>(dialog, "c1")->isEnabled(), child<QPushButton>(dialog, "c1132")->isEnabled(),
-                     child<QLineEdit>(dialog, "c1495")->text(), child<QLabel>(dialog, "c1493")->text()};
+            m_end = {child<QPushButton>(dialog, "c1")->isEnabled(),
+                     child<QPushButton>(dialog, "c1132")->isEnabled(), child<QLineEdit>(dialog, "c1495")->text(),
+                     child<QLabel>(dialog, "c1493")->text()};
             QTest::mouseClick(child<QPushButton>(dialog, button), Qt::LeftButton);
             return dialog.result();
         });
@@ -238,11 +239,17 @@ TEST_F(CalculationTest, FailuresOpenNoWindowAndKeepThePreviousResults) {
     const Row rows[] = {
         {"missing program", nullptr, "c1132", {launch}, false, true},
         // The log is missing (1002), then so is the results file (1002).
-        {"crash after a case", "printf '\\001\\000\\000\\000' > Cases.rcr; kill -SEGV $$", "c1",
-         {temporary, temporary}, true, false},
+        {"crash after a case",
+         "printf '\\001\\000\\000\\000' > Cases.rcr; kill -SEGV $$",
+         "c1",
+         {temporary, temporary},
+         true,
+         false},
         {"no case", "printf '\\000\\000\\000\\000' > Execution.log", "c1132", {}, false, true},
         // The input cannot be written: its text, nothing run.
-        {"input not written", "", nullptr,
+        {"input not written",
+         "",
+         nullptr,
          {"Couldn't generate temporary output file.\nMaybe you don't have enough space in your hard disk."}},
     };
     for (const Row& row : rows) {

@@ -25,6 +25,7 @@
 #include "fluids/refrigerant_database.h"
 #include "fluids/refrigerant_info_dialog.h"
 #include "framework/unit_systems.h"
+#include "studies/execution_dlg.h"
 
 namespace {
 
@@ -47,6 +48,13 @@ Shown mainWindow(const std::vector<const char*>& documents) {
     for (const char* docName : documents)
         started->app->OpenDocument(docName);
     return {started, started->app->MainFrame()};
+}
+
+// The execution dialog of the study "Theo1" in one state of its run.
+Shown execution(studies::ExecutionState state, int solved, int total) {
+    auto dialog = std::make_shared<studies::CExecutionDlg>();
+    dialog->ShowView(studies::MakeExecutionView("Theo1", state, solved, total, false));
+    return {dialog, dialog.get()};
 }
 
 // The information dialog over a refrigerant with R22's published data
@@ -106,6 +114,8 @@ const std::vector<Entry>& gallery() {
              picture->Stop();
              return Shown{picture, picture.get()};
          }},
+        {"execution_running", {440, 130}, [] { return execution(studies::ExecutionState::Running, 2, 5); }},
+        {"execution_finished", {440, 130}, [] { return execution(studies::ExecutionState::Finished, 5, 5); }},
         {"controls_sample",
          {520, 600},
          [] {
