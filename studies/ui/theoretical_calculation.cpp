@@ -1,4 +1,4 @@
-#include "studies/theoretical_calculation.h"
+#include "studies/ui/theoretical_calculation.h"
 
 #include <QDir>
 #include <filesystem>
@@ -13,7 +13,7 @@
 #include "framework/named_variable.h"
 #include "framework/result_table.h"
 #include "framework/results_set.h"
-#include "studies/execution_dlg.h"
+#include "studies/ui/execution_dlg.h"
 #include "studies/theoretical_cycle.h"
 
 namespace studies {

@@ -1,6 +1,6 @@
 // The execution runner against stand-in solver scripts (and the real solver
 // held at its start for the abort), and the dialog that shows it.
-#include "studies/execution_runner.h"
+#include "studies/ui/execution_runner.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,8 +16,8 @@
 
 #include "app/controls/animated_picture.h"
 #include "app/ui/testing/gui_fakes.h"
-#include "studies/execution_dlg.h"
-#include "studies/testing/solver_folder.h"
+#include "studies/ui/execution_dlg.h"
+#include "studies/ui/testing/solver_folder.h"
 
 namespace studies {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/ui/calyx_dialog.h"
-#include "studies/execution_runner.h"
+#include "studies/ui/execution_runner.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,7 +1,7 @@
 // Calculate and Last Results of a theoretical-cycle study: the real solver
 // in a bin/ folder of the test's own for what the solver does, stand-in
 // scripts for the failures it cannot be made to show.
-#include "studies/theoretical_calculation.h"
+#include "studies/ui/theoretical_calculation.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,8 +21,8 @@
 #include "framework/named_variable.h"
 #include "framework/result_table.h"
 #include "framework/results_set.h"
-#include "studies/execution_dlg.h"
-#include "studies/testing/solver_folder.h"
+#include "studies/ui/execution_dlg.h"
+#include "studies/ui/testing/solver_folder.h"
 #include "studies/theoretical_cycle.h"
 
 namespace studies {

@@ -1,4 +1,4 @@
-#include "studies/execution_dlg.h"
+#include "studies/ui/execution_dlg.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

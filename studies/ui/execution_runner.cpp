@@ -1,4 +1,4 @@
-#include "studies/execution_runner.h"
+#include "studies/ui/execution_runner.h"
 
 #include <QDir>
 #include <QFile>
