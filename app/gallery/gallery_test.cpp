@@ -14,6 +14,7 @@
 
 #include "app/controls/animated_picture.h"
 #include "app/gallery/controls_sample.h"
+#include "app/gallery/printed_pages_sample.h"
 #include "app/gallery/tab_pages_sample.h"
 #include "app/shell/calyx_app.h"
 #include "app/shell/child_frame.h"
@@ -180,6 +181,18 @@ const std::vector<Entry>& gallery() {
          [] {
              auto sample = gallery::MakeTabPagesSample();
              return Shown{sample, sample.get()};
+         }},
+        {"printed_report_page",
+         {500, 660},
+         [] {
+             auto page = gallery::MakePrintedReportPage();
+             return Shown{page, page.get()};
+         }},
+        {"printed_window_page",
+         {500, 660},
+         [] {
+             auto page = gallery::MakePrintedWindowPage();
+             return Shown{page, page.get()};
          }},
     };
     return entries;
