@@ -17,6 +17,8 @@ namespace results {
 
 namespace {
 
+// The graph dialog is not part of the program yet: the plot ends with the
+// graph data filled.
 void RunGraphDialog(QWidget*) {}
 
 }  // namespace
