@@ -7,6 +7,7 @@
 #include <optional>
 #include <locale>
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -565,6 +566,60 @@ bool conformalState(const HelmholtzEos& ref, const Point& pt, double& T0, double
 
 double viscosityOf(const Models& m, const Point& pt);
 
+bool isConformalBranch(const HelmholtzEos& ref, double refCriticalDensity, const Point& pt, double criticalDensity,
+                       double T0, double rho0) {
+    const bool dense = pt.rho > criticalDensity;
+    return dense == (rho0 > refCriticalDensity) && dpdrhoAt(ref, T0, rho0) > 0.0;
+}
+
+// Second and third virial coefficients of an equation of state at T, from
+// its residual part at a vanishing density: B [m3/mol], C [m6/mol2].
+void virialCoefficients(const HelmholtzEos& eos, double T, double& B, double& C) {
+    const double rhoR = eos.reducingDensity_molm3();
+    const ResidualHelmholtz r = eos.residual(eos.reducingTemperature_K() / T, 1e-7);
+    B = r.a_d / rhoR;
+    C = r.a_dd / (rhoR * rhoR);
+}
+
+// The conformal state of a fluid's vapour at T in the limit of zero density:
+// the reference temperature T0 with the same C/B^2 (so that B0 rho0 = B rho
+// and C0 rho0^2 = C rho^2), and h = rho0/rho = B/B0, which must be positive.
+// The first such root above half the critical-point ratio's temperature
+// `tRatio`, up to six times it; false when there is none.
+bool diluteConformalLimit(const HelmholtzEos& ref, const HelmholtzEos& eos, double T, double tRatio, double& T0,
+                          double& h) {
+    double B, C;
+    virialCoefficients(eos, T, B, C);
+    if (!(B < 0.0) || !std::isfinite(C))
+        return false;
+    auto g = [&](double t, double& ratio) {
+        double B0, C0;
+        virialCoefficients(ref, t, B0, C0);
+        ratio = B / B0;
+        return C0 / (B0 * B0) - C / (B * B);
+    };
+    double ratio = 0.0, lo = 0.5 * tRatio;
+    double glo = g(lo, ratio);
+    for (double hi = lo * 1.05; hi < 6.0 * tRatio; hi *= 1.05) {
+        const double ghi = g(hi, ratio);
+        if (std::isfinite(glo) && std::isfinite(ghi) && glo * ghi <= 0.0 && ratio > 0.0) {
+            for (int it = 0; it < 60 && hi - lo > 1e-9 * hi; ++it) {
+                const double mid = 0.5 * (lo + hi);
+                const double gm = g(mid, ratio);
+                (gm * glo > 0.0 ? lo : hi) = mid;
+                if (gm * glo > 0.0)
+                    glo = gm;
+            }
+            T0 = 0.5 * (lo + hi);
+            g(T0, h);
+            return h > 0.0 && std::isfinite(h);
+        }
+        lo = hi;
+        glo = ghi;
+    }
+    return false;
+}
+
 // The reference fluid's background at the conformal state, and the shape
 // factors f = T/T0, h = rho0/rho. Where no exact conformal state exists the
 // simple corresponding-states mapping (critical-point ratios) is used: there
@@ -575,13 +630,63 @@ double ecsBackground(const Models& m, const FluidTransport& reference, const Sha
     double T0 = pt.T * reference.criticalTemperature() / m.criticalTemperature_K;
     double rho0 = pt.rho * reference.criticalDensity() / m.criticalDensity_molm3;
     if (pt.rho > 0.0) {
+        // A root with shape factors near the critical-point ratios (within
+        // 1/3..3) is the conformal state; one farther away only where it lies
+        // on the same side of the critical density as the state itself and
+        // the reference is mechanically stable there (else it is a spurious
+        // solution of the matching conditions, in the reference's two-phase
+        // region or on its other branch).
+        auto solve = [&](const Point& at, double& t, double& r) {
+            if (!conformalState(ref, at, t, r))
+                return false;
+            const double tRatio = at.T * reference.criticalTemperature() / m.criticalTemperature_K;
+            const double rRatio = at.rho * reference.criticalDensity() / m.criticalDensity_molm3;
+            if (std::abs(std::log(t / tRatio)) < std::log(3.0) && std::abs(std::log(r / rRatio)) < std::log(3.0))
+                return true;
+            return isConformalBranch(ref, reference.criticalDensity(), at, m.criticalDensity_molm3, t, r);
+        };
         double t = T0, r = rho0;
-        // A root far from the critical-point ratios (shape factors outside 1/3..3)
-        // is not the conformal state but a spurious solution.
-        if (conformalState(ref, pt, t, r) && std::abs(std::log(t / T0)) < std::log(3.0) &&
-            std::abs(std::log(r / rho0)) < std::log(3.0)) {
+        if (solve(pt, t, r)) {
             T0 = t;
             rho0 = r;
+        } else if (pt.rho < m.criticalDensity_molm3) {
+            // Dilute vapour: below about 0.7 Tc the conformal temperature lies
+            // far above the critical-point ratio's (h of 3 to 15), out of
+            // reach of a start there. Its zero-density limit matches the
+            // second and third virial coefficients; from there the state is
+            // followed up in density (halving the density until the limit's
+            // start converges, then doubling back).
+            double tLim = 0, hLim = 0;
+            if (diluteConformalLimit(ref, *m.eos, pt.T, T0, tLim, hLim)) {
+                std::vector<double> path{pt.rho};
+                bool solved = false;
+                while (path.size() < 40) {
+                    t = tLim;
+                    r = hLim * path.back();
+                    if (solve(Point{pt.eos, pt.T, path.back(), std::nullopt}, t, r)) {
+                        solved = true;
+                        break;
+                    }
+                    path.push_back(0.5 * path.back());
+                }
+                // Each start extrapolates ln T0 and ln h linearly in ln rho
+                // from the last two solutions.
+                double lnT1 = std::log(t), lnH1 = std::log(r / path.back()), lnT2 = lnT1, lnH2 = lnH1;
+                for (int k = static_cast<int>(path.size()) - 2; solved && k >= 0; --k) {
+                    const double w = k + 2 < static_cast<int>(path.size()) ? 1.0 : 0.0;
+                    t = std::exp(lnT1 + w * (lnT1 - lnT2));
+                    r = path[k] * std::exp(lnH1 + w * (lnH1 - lnH2));
+                    solved = solve(k == 0 ? pt : Point{pt.eos, pt.T, path[k], std::nullopt}, t, r);
+                    lnT2 = lnT1;
+                    lnH2 = lnH1;
+                    lnT1 = std::log(t);
+                    lnH1 = std::log(r / path[k]);
+                }
+                if (solved) {
+                    T0 = t;
+                    rho0 = r;
+                }
+            }
         }
     }
     const double psi = shape.eval(pt.rho);
