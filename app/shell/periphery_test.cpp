@@ -93,6 +93,10 @@ TEST(LicenceDialogTest, ShowsTheTextOrTheMessageAndStaysOpen) {
         {"empty", "", nullptr, QString()},
         {"missing", nullptr, "End User License Agreement file cannot be found.", QString()},
     };
+    // The viewer reads "../license.txt" from the program's folder <data>/bin.
+    const fs::path start = fs::current_path();
+    fs::create_directories("bin");
+    fs::current_path("bin");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         fs::remove("../license.txt");
@@ -112,7 +116,7 @@ TEST(LicenceDialogTest, ShowsTheTextOrTheMessageAndStaysOpen) {
         }
         EXPECT_TRUE(dialog.isVisible()) << "the viewer stays open";
     }
-    fs::remove("../license.txt");
+    fs::current_path(start);
 }
 
 TEST(LicenceDialogTest, TooLongAFileGivesItsMessage) {
