@@ -32,6 +32,7 @@
 #include "studies/two_group_study_test_support.h"
 #include "studies/ui/generic_parametrics_dialog.h"
 #include "studies/ui/parametrics_refrigerant_dialog.h"
+#include "studies/ui/execution_dlg.h"
 
 namespace {
 
@@ -54,6 +55,13 @@ Shown mainWindow(const std::vector<const char*>& documents) {
     for (const char* docName : documents)
         started->app->OpenDocument(docName);
     return {started, started->app->MainFrame()};
+}
+
+// The execution dialog of the study "Theo1" in one state of its run.
+Shown execution(studies::ExecutionState state, int solved, int total) {
+    auto dialog = std::make_shared<studies::CExecutionDlg>();
+    dialog->ShowView(studies::MakeExecutionView("Theo1", state, solved, total, false));
+    return {dialog, dialog.get()};
 }
 
 // The information dialog over a refrigerant with R22's published data
@@ -162,6 +170,8 @@ const std::vector<Entry>& gallery() {
              picture->Stop();
              return Shown{picture, picture.get()};
          }},
+        {"execution_running", {440, 130}, [] { return execution(studies::ExecutionState::Running, 2, 5); }},
+        {"execution_finished", {440, 130}, [] { return execution(studies::ExecutionState::Finished, 5, 5); }},
         {"controls_sample",
          {520, 600},
          [] {
