@@ -14,13 +14,13 @@
 
 #include "app/controls/animated_picture.h"
 #include "app/gallery/controls_sample.h"
+#include "app/gallery/periphery_sample.h"
 #include "app/gallery/printed_pages_sample.h"
 #include "app/gallery/tab_pages_sample.h"
 #include "app/shell/calyx_app.h"
 #include "app/shell/child_frame.h"
 #include "app/shell/command_ids.h"
 #include "app/shell/main_frame.h"
-#include "app/shell/stand_in_dialogs.h"
 #include "app/shell/testing/shell_fixture.h"
 #include "fluids/refrigerant.h"
 #include "fluids/refrigerant_database.h"
@@ -93,6 +93,8 @@ Shown refrigerantInfo(int system, const std::string& name, const std::string& co
     return {held, held->dialog.get()};
 }
 
+Shown periphery(const gallery::PeripherySample& sample) { return {sample.keepAlive, sample.widget}; }
+
 // The parametric-studies dialog over a theoretical study of three cases
 // with three parameters, or over the two-group stand-in of the stand-alone
 // study (radios in their frame), in the International System.
@@ -145,13 +147,13 @@ const std::vector<Entry>& gallery() {
          [] {
              return mainWindow({"Working", "Saturation"});
          }},
-        {"stand_in_about_box",
-         {420, 160},
-         [] {
-             auto dialog = std::make_shared<shell::StandInDialog>(
-                 QStringLiteral("CAboutCalyxDlg"), QStringLiteral("About Calyx"), QStringLiteral("Calyx 1.0"));
-             return Shown{dialog, dialog.get()};
-         }},
+        {"start_screen", {450, 320}, [] { return periphery(gallery::MakeStartScreen()); }},
+        {"about_calyx", {480, 420}, [] { return periphery(gallery::MakeAboutCalyx()); }},
+        {"about_edition", {480, 420}, [] { return periphery(gallery::MakeAboutEdition()); }},
+        {"licence_viewer", {600, 460}, [] { return periphery(gallery::MakeLicenceViewer()); }},
+        {"preferences", {560, 230}, [] { return periphery(gallery::MakePreferences(true)); }},
+        {"preferences_without_theoretical", {560, 200}, [] { return periphery(gallery::MakePreferences(false)); }},
+        {"theoretical_results", {900, 300}, [] { return periphery(gallery::MakeTheoreticalResults()); }},
         {"refrigerant_info_r22_si", {440, 470}, [] { return refrigerantInfo(0, "R22", "R22 (100%)"); }},
         {"refrigerant_info_blend_imperial",
          {440, 470},
