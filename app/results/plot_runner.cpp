@@ -1,13 +1,11 @@
 #include "app/results/plot_runner.h"
 
 #include "app/charts/graph_data.h"
-#include <QDialog>
-#include "app/ui/seams.h"
 #include "app/results/plot_request.h"
 
 namespace results {
 
-bool ShowPlot(const PlotRequest& request, QWidget* parent) {
+bool ShowPlot(const PlotRequest& request, QWidget*) {
     charts::GraphPlot plot;
     plot.x = request.x;
     plot.y = {request.y};
@@ -15,11 +13,9 @@ bool ShowPlot(const PlotRequest& request, QWidget* parent) {
     plot.title = request.title;
     plot.xLabel = request.xLabel;
     plot.yLabel = request.yLabel;
-    if (!charts::SetGraphData(plot))
-        return false;
-    QDialog dialog(parent);
-    ui::runDialog(dialog);
-    return true;
+    // The graph dialog is not part of the program yet: the plot ends with
+    // the graph data filled.
+    return charts::SetGraphData(plot);
 }
 
 }  // namespace results

@@ -260,15 +260,17 @@ TEST(TheoreticalResultsViewTest, RowPlotFillsTheGraphData) {
     }
     EXPECT_EQ(charts::GraphXLabel, "Case      ");
     EXPECT_EQ(charts::GraphTitle, "Evaporating temperature");
-    EXPECT_EQ(charts::GraphYLabel, "Evaporating temperature (\xB0"
-                                   "C)");
+    EXPECT_EQ(charts::GraphYLabel,
+              "Evaporating temperature (\xB0"
+              "C)");
 }
 
 TEST(TheoreticalResultsViewTest, MoreCasesThanTheGraphHoldsAreRefused) {
     std::string values;
     for (int i = 0; i < 101; ++i)
         values += (i > 0 ? "," : "") + std::to_string(i);
-    std::ofstream("theores.txt", std::ios::binary) << header("1", "101") + block("Many", kNone, "0", ".true.", values);
+    std::ofstream("theores.txt", std::ios::binary)
+        << header("1", "101") + block("Many", kNone, "0", ".true.", values);
     shell::CCalyxDoc document;
     CTheoreticalResultsDlg view(document);
     view.OnInitialUpdate();
