@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "app/results/detail_views.h"
 #include "app/shell/calyx_app.h"
 #include "app/shell/component_catalogues.h"
 #include "app/ui/desktop_seams.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     shell::ComponentCatalogues catalogues;
     shell::CCalyxApp calyx(environment, fluids, catalogues);
     shell::RegisterDocTemplates(calyx.Templates());
+    results::RegisterDetailViews(calyx.Templates());
     if (!calyx.InitInstance())
         return 1;
     return application.exec();
