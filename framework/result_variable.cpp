@@ -290,6 +290,27 @@ void CTypedResultVariable<T>::AppendValue(int caseIndex, const T& value) {
     m_cases[caseIndex].push_back(value);
 }
 
+template <typename T>
+T CTypedResultVariable<T>::GetValue(int caseIndex, int valueIndex) const requires(!std::is_same_v<T, std::string>) {
+    if (m_cases.empty())
+        return T{};
+    const auto& values = m_cases[static_cast<std::size_t>(std::clamp(caseIndex, 0, GetCaseCount() - 1))];
+    if (values.empty())
+        return T{};
+    const int last = static_cast<int>(values.size()) - 1;
+    return values[static_cast<std::size_t>(std::clamp(valueIndex, 0, last))];
+}
+
+template <typename T>
+void CTypedResultVariable<T>::GetValueOverCases(int valueIndex, std::vector<T>& out,
+                                                const CUnitSystems& units) const
+    requires(!std::is_same_v<T, std::string>) {
+    out.clear();
+    out.reserve(m_cases.size());
+    for (int i = 0; i < GetCaseCount(); ++i)
+        out.push_back(ToDisplay(GetValue(i, valueIndex), units));
+}
+
 template class CTypedResultVariable<double>;
 template class CTypedResultVariable<int>;
 template class CTypedResultVariable<std::string>;

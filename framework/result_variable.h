@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "framework/named_variable.h"
@@ -139,6 +140,14 @@ public:
     // Appends the value to case caseIndex; nothing happens when it is not a case.
     void AppendValue(int caseIndex, const T& value);
     const Cases& GetCases() const { return m_cases; }
+
+    // The SI value at (caseIndex, valueIndex), both indexes held within the
+    // cases and the values of the case (a negative index is the first); 0
+    // when the variable has no case or the case no value.
+    T GetValue(int caseIndex, int valueIndex) const requires(!std::is_same_v<T, std::string>);
+    // out = per case, in order, GetValue(case, valueIndex) in display units.
+    void GetValueOverCases(int valueIndex, std::vector<T>& out, const CUnitSystems& units) const
+        requires(!std::is_same_v<T, std::string>);
 
     // The display text of a value already converted to display units: reals
     // in fixed point with the unit kind's decimals, integers "%d", texts

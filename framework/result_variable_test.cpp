@@ -123,6 +123,53 @@ TEST(ResultVariableTest, KindsConvertAndFormatForDisplay) {
     EXPECT_EQ(CIntegerResultVariable::ValueToText(-12), "-12");
 }
 
+TEST(ResultVariableTest, GetValueHoldsBothIndexesWithinTheData) {
+    // Cases of 3, 0 and 2 values.
+    const CRealResultVariable v("V", "", "V", true, {{1.0, 2.0, 3.0}, {}, {4.0, 5.0}}, kNone);
+    struct Row {
+        int caseIndex;
+        int valueIndex;
+        double expected;
+    };
+    const Row rows[] = {
+        {0, 0, 1.0},  {0, 2, 3.0},  {0, 7, 3.0},  // value index held at the case's last value
+        {1, 0, 0.0},  {1, 3, 0.0},                // a case without values
+        {2, 1, 5.0},  {9, 0, 4.0},  {9, 9, 5.0},  // case index held at the last case
+        {-1, 0, 1.0}, {0, -4, 1.0},               // negative indexes are the first
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "case " << row.caseIndex << " value " << row.valueIndex);
+        EXPECT_EQ(v.GetValue(row.caseIndex, row.valueIndex), row.expected);
+    }
+    EXPECT_EQ(CRealResultVariable("E", "", "E", true, kNone).GetValue(0, 0), 0.0);
+    EXPECT_EQ(CIntegerResultVariable("E", "", "E", true, kNone).GetValue(3, 1), 0);
+    const CIntegerResultVariable n("N", "", "N", true, {{7, 8}, {9}}, kNone);
+    EXPECT_EQ(n.GetValue(1, 1), 9);
+    EXPECT_EQ(n.GetValue(5, 1), 9);
+}
+
+TEST(ResultVariableTest, GetValueOverCasesGivesOneDisplayValuePerCase) {
+    const CUnitSystems units = testing::MakeTestUnits(0);
+    // Lengths in m shown in mm (factor 1000).
+    const CRealResultVariable length("L", "", "L", true, {{0.001, 0.002}, {}, {0.004}}, kLength);
+    std::vector<double> reals = {99.0, 98.0, 97.0, 96.0};
+    length.GetValueOverCases(1, reals, units);
+    EXPECT_EQ(reals, (std::vector<double>{2.0, 0.0, 4.0}));
+    length.GetValueOverCases(0, reals, units);
+    EXPECT_EQ(reals, (std::vector<double>{1.0, 0.0, 4.0}));
+
+    // Integers with factor 1.8, truncated toward zero.
+    const CIntegerResultVariable count("N", "", "N", true, {{3}, {-3, 10}}, kScaled);
+    std::vector<int> ints = {1};
+    count.GetValueOverCases(0, ints, units);
+    EXPECT_EQ(ints, (std::vector<int>{5, -5}));
+    count.GetValueOverCases(1, ints, units);
+    EXPECT_EQ(ints, (std::vector<int>{5, 18}));
+
+    CRealResultVariable("E", "", "E", true, kLength).GetValueOverCases(0, reals, units);
+    EXPECT_TRUE(reals.empty());
+}
+
 TEST(ResultVariableTest, SetCaseCountAndAppendValue) {
     const CUnitSystems units = testing::MakeTestUnits(0);
     CStringResultVariable v("T", "", "T", false, kNone);

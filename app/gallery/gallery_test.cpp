@@ -14,6 +14,7 @@
 
 #include "app/charts/graph_data.h"
 #include "app/charts/graph_dialog.h"
+#include "app/controls/animated_picture.h"
 #include "app/gallery/controls_sample.h"
 #include "app/gallery/tab_pages_sample.h"
 #include "app/shell/calyx_app.h"
@@ -136,6 +137,15 @@ const std::vector<Entry>& gallery() {
         {"refrigerant_info_blend_imperial",
          {440, 470},
          [] { return refrigerantInfo(1, "R407C", "R32 (23.00%) - R125 (25.00%) - R134a (52.00%)"); }},
+        {"solver_animation_first_frame",
+         {48, 48},
+         [] {
+             auto picture = std::make_shared<controls::CAnimatedPicture>();
+             picture->LoadFromResource(QStringLiteral("218"), QStringLiteral("GIF"));
+             picture->Play();
+             picture->Stop();
+             return Shown{picture, picture.get()};
+         }},
         {"controls_sample",
          {520, 600},
          [] {

@@ -50,9 +50,13 @@ void RegisterDocTemplates(TemplateRegistry& registry) {
 }
 
 CCalyxApp::CCalyxApp(StartupEnvironment& environment, FluidDatabaseLoader& fluids, CatalogueStartup& catalogues)
-    : m_catalogues(catalogues), m_startup(environment, *this, fluids, catalogues) {}
+    : m_catalogues(catalogues), m_startup(environment, *this, fluids, catalogues) {
+    SetDocumentOpener(this);
+}
 
 CCalyxApp::~CCalyxApp() {
+    if (GetDocumentOpener() == this)
+        SetDocumentOpener(nullptr);
     m_mainFrame.reset();
     if (m_startup.ReachedBinFolder())
         framework::DeleteFluidListFiles(m_startup.BinFolder());

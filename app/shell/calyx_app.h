@@ -11,6 +11,7 @@
 
 #include "app/shell/command_target.h"
 #include "app/shell/doc_template.h"
+#include "app/shell/document_opener.h"
 #include "app/shell/startup.h"
 
 namespace shell {
@@ -26,9 +27,10 @@ inline constexpr int MaxOpenDocuments = 50;
 // program then gives each the view it has.
 void RegisterDocTemplates(TemplateRegistry& registry);
 
-class CCalyxApp : public CommandTarget, private StartupShell {
+class CCalyxApp : public CommandTarget, public DocumentOpener, private StartupShell {
 public:
-    // The services are not owned and must outlive the application.
+    // The services are not owned and must outlive the application. The
+    // application is the program's document opener while it exists.
     CCalyxApp(StartupEnvironment& environment, FluidDatabaseLoader& fluids, CatalogueStartup& catalogues);
     ~CCalyxApp() override;
     CCalyxApp(const CCalyxApp&) = delete;
@@ -44,8 +46,8 @@ public:
 
     // Opens a new window of the first template with exactly this document
     // name; null when there is none.
-    CChildFrame* OpenDocument(const std::string& docName);
-    int OpenDocumentCount() const;
+    CChildFrame* OpenDocument(const std::string& docName) override;
+    int OpenDocumentCount() const override;
 
     bool handles(int id) const override;
     bool isEnabled(int id) const override;

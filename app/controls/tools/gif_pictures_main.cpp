@@ -1,0 +1,211 @@
+// Writes the program's own GIF pictures, drawn here in code:
+//   calyx_gif_pictures <res folder> <animation file>
+// <res folder>/logo_blancc.gif  the program's logo on white (about boxes)
+// <res folder>/vortem.gif       the edition's emblem (edition about box)
+// <res folder>/splash.gif       the start screen
+// <animation file>              the solver-progress animation (a fan turning)
+
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "app/controls/gif_writer.h"
+
+namespace {
+
+const QColor kLeafGreen(46, 125, 50);
+const QColor kDeepGreen(27, 67, 50);
+const QColor kIceBlue(225, 240, 250);
+const QColor kCoolBlue(21, 101, 192);
+
+// White first (the background index), the calyx greens and blues, a grey
+// ramp, then a colour cube for the anti-aliased edges.
+QList<QRgb> makePalette() {
+    QList<QRgb> palette{qRgb(255, 255, 255), kLeafGreen.rgb(), kDeepGreen.rgb(), kIceBlue.rgb(), kCoolBlue.rgb()};
+    for (int i = 0; i < 32; ++i)
+        palette.append(qRgb(i * 8, i * 8, i * 8));
+    for (int r = 0; r < 6; ++r)
+        for (int g = 0; g < 6; ++g)
+            for (int b = 0; b < 6; ++b)
+                palette.append(qRgb(r * 51, g * 51, b * 51));
+    // Ramps between the greens and white, and between the blues.
+    for (int i = 1; i < 8; ++i) {
+        const double t = i / 8.0;
+        palette.append(qRgb(int(46 + (255 - 46) * t), int(125 + (255 - 125) * t), int(50 + (255 - 50) * t)));
+        palette.append(qRgb(int(21 + (225 - 21) * t), int(101 + (240 - 101) * t), int(192 + (250 - 192) * t)));
+    }
+    while (palette.size() > 256)
+        palette.removeLast();
+    return palette;
+}
+
+// Five sepals around a centre: the emblem of the program.
+void drawCalyx(QPainter& painter, QPointF centre, double radius) {
+    painter.save();
+    painter.translate(centre);
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < 5; ++i) {
+        painter.save();
+        painter.rotate(i * 72.0 - 90.0);
+        QPainterPath sepal;
+        sepal.moveTo(0, 0);
+        sepal.cubicTo(radius * 0.35, -radius * 0.35, radius * 0.9, -radius * 0.2, radius, 0);
+        sepal.cubicTo(radius * 0.9, radius * 0.2, radius * 0.35, radius * 0.35, 0, 0);
+        painter.setBrush(i % 2 == 0 ? kLeafGreen : kDeepGreen);
+        painter.drawPath(sepal);
+        painter.restore();
+    }
+    painter.setBrush(kCoolBlue);
+    painter.drawEllipse(QPointF(0, 0), radius * 0.18, radius * 0.18);
+    painter.restore();
+}
+
+QImage canvas(QSize size, const QColor& fill) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(fill);
+    return image;
+}
+
+QFont font(int pixels, bool bold) {
+    QFont f(QStringLiteral("Sans Serif"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QImage drawLogo() {
+    QImage image = canvas({200, 72}, Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawCalyx(painter, {36, 36}, 30);
+    painter.setPen(kDeepGreen);
+    painter.setFont(font(30, true));
+    painter.drawText(QRect(74, 6, 124, 38), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Calyx"));
+    painter.setPen(kLeafGreen);
+    painter.setFont(font(11, false));
+    painter.drawText(QRect(76, 44, 124, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("refrigeration cycles"));
+    return image;
+}
+
+QImage drawEmblem() {
+    QImage image = canvas({96, 72}, Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(48, 36);
+    for (int arm = 0; arm < 3; ++arm) {
+        QPainterPath spiral;
+        for (int step = 0; step <= 60; ++step) {
+            const double a = arm * 2.0 * std::numbers::pi / 3.0 + step * 0.07;
+            const double r = 4.0 + step * 0.5;
+            const QPointF p(r * std::cos(a), r * std::sin(a));
+            if (step == 0)
+                spiral.moveTo(p);
+            else
+                spiral.lineTo(p);
+        }
+        painter.setPen(QPen(arm == 1 ? kLeafGreen : kCoolBlue, 5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawPath(spiral);
+    }
+    return image;
+}
+
+QImage drawSplash() {
+    QImage image = canvas({420, 260}, kIceBlue);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient band(0, 0, 0, 260);
+    band.setColorAt(0, Qt::white);
+    band.setColorAt(1, kIceBlue);
+    painter.fillRect(image.rect(), band);
+    painter.fillRect(QRect(0, 214, 420, 46), kCoolBlue);
+    drawCalyx(painter, {96, 112}, 70);
+    painter.setPen(kDeepGreen);
+    painter.setFont(font(54, true));
+    painter.drawText(QRect(180, 60, 230, 70), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Calyx"));
+    painter.setPen(kLeafGreen);
+    painter.setFont(font(15, false));
+    painter.drawText(QRect(182, 130, 236, 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     QStringLiteral("Refrigeration cycle simulator"));
+    painter.setPen(Qt::white);
+    painter.setFont(font(12, false));
+    painter.drawText(QRect(12, 214, 396, 46), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Vapour-compression cycles, heat exchangers and refrigerants"));
+    return image;
+}
+
+// A fan of four blades turned by a quarter of its symmetry per frame.
+QImage drawFan(int frame, int frames) {
+    QImage image = canvas({48, 48}, Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kDeepGreen, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(24, 24), 21, 21);
+    painter.translate(24, 24);
+    painter.rotate(frame * 90.0 / frames);
+    painter.setPen(Qt::NoPen);
+    for (int blade = 0; blade < 4; ++blade) {
+        painter.setBrush(blade % 2 == 0 ? kCoolBlue : kLeafGreen);
+        painter.drawEllipse(QRectF(3, -5, 16, 10));
+        painter.rotate(90);
+    }
+    painter.setBrush(kDeepGreen);
+    painter.drawEllipse(QPointF(0, 0), 3.5, 3.5);
+    return image;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+bool writeStill(const QString& path, const QImage& image, const QList<QRgb>& palette) {
+    controls::GifFrame frame;
+    frame.image = controls::ToPaletteImage(image, palette);
+    return writeFile(path, controls::WriteGif(image.size(), palette, {frame}, false));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: calyx_gif_pictures <res folder> <animation file>\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);  // fonts for the texts
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+    const QList<QRgb> palette = makePalette();
+    bool ok = writeStill(folder + QStringLiteral("/logo_blancc.gif"), drawLogo(), palette);
+    ok = writeStill(folder + QStringLiteral("/vortem.gif"), drawEmblem(), palette) && ok;
+    ok = writeStill(folder + QStringLiteral("/splash.gif"), drawSplash(), palette) && ok;
+    constexpr int kFrames = 8;
+    std::vector<controls::GifFrame> frames;
+    for (int i = 0; i < kFrames; ++i) {
+        controls::GifFrame frame;
+        frame.image = controls::ToPaletteImage(drawFan(i, kFrames), palette);
+        frame.delay = 10;
+        frame.disposal = 1;
+        frames.push_back(frame);
+    }
+    ok = writeFile(QString::fromLocal8Bit(argv[2]), controls::WriteGif({48, 48}, palette, frames, true)) && ok;
+    return ok ? 0 : 1;
+}

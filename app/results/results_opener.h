@@ -1,0 +1,48 @@
+#pragma once
+
+// Opening result windows. Every code that has results opens its "Working
+// Results" window through OpenResultsWindow; the results window opens its
+// "Detailed" and "Summary" windows through OpenDetailWindow.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace framework {
+class CResultsNode;
+class CResultsSet;
+}  // namespace framework
+
+namespace shell {
+class CChildFrame;
+}
+
+namespace results {
+
+// A new "Working Results" window over a new result set that `fill` fills
+// (copy a study's set into it, or read a results file into it). The set goes
+// into the window's document and the views are updated: the results view
+// takes the set over and deletes it with itself. Title: "Results - " +
+// openerTitle. The set is filled before the window opens, so a fill that
+// throws opens nothing (the exception goes to the caller). Null when no
+// window could be opened; the set is then deleted.
+shell::CChildFrame* OpenResultsWindow(const std::function<void(framework::CResultsSet&)>& fill,
+                                      const std::string& openerTitle);
+// The same over an exact copy of `results` (CResultsSet::Assign).
+shell::CChildFrame* OpenResultsWindow(const framework::CResultsSet& results, const std::string& openerTitle);
+
+// The document of the "Detailed" and "Summary" windows: it takes over a
+// private copy of one result node and the window's title text.
+class DetailNodeDocument {
+public:
+    virtual ~DetailNodeDocument() = default;
+    virtual void TakeResultNode(std::unique_ptr<framework::CResultsNode> node, const std::string& title) = 0;
+};
+
+// A new window of the template `docName` over `node` (handed to its document
+// when that is a DetailNodeDocument), titled `title`, its views updated.
+// Nothing happens when no such window can be opened.
+shell::CChildFrame* OpenDetailWindow(const std::string& docName, std::unique_ptr<framework::CResultsNode> node,
+                                     const std::string& title);
+
+}  // namespace results

@@ -1,0 +1,39 @@
+#pragma once
+
+// Opening windows from inside the program: a study opens its results
+// window, a results window its detail windows. The application installs
+// itself as the opener while it exists; before that (and in tests without
+// an application) there is none.
+
+#include <string>
+
+namespace shell {
+
+class CChildFrame;
+
+class DocumentOpener {
+public:
+    virtual ~DocumentOpener() = default;
+    // A new window of the first template with exactly this document name;
+    // null when there is none.
+    virtual CChildFrame* OpenDocument(const std::string& docName) = 0;
+    virtual int OpenDocumentCount() const = 0;
+};
+
+// Installs the opener (not owned); null removes it.
+void SetDocumentOpener(DocumentOpener* opener);
+// The installed opener, or null.
+DocumentOpener* GetDocumentOpener();
+
+// A view that builds itself from its document when the document's views are
+// updated (after the opener has put its data into the document).
+class UpdatableView {
+public:
+    virtual ~UpdatableView() = default;
+    virtual void OnUpdate() = 0;
+};
+
+// Updates the view of the window when it is an updatable one.
+void UpdateAllViews(CChildFrame& frame);
+
+}  // namespace shell
