@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "studies/theoretical_cycle.h"
+#include "studies/two_group_study_test_support.h"
 
 namespace studies {
 namespace {
@@ -80,38 +81,7 @@ TEST(ParametricStudy, TheoreticalCycleCaptionsTheFirstGroup) {
     EXPECT_EQ(groups[1].variables.size(), 12u);
 }
 
-// The stand-alone study's shape: its exchanger's active variables under
-// "Heat Exchanger", then its own under "Internal Fluid", and a case count
-// of its own.
-class TwoGroupStudy : public framework::CComponent {
-public:
-    explicit TwoGroupStudy(bool exchangerHasVariables) : CComponent("Stand-alone"), m_exchanger("Exchanger") {
-        DefineReal({.key = "InletTemp",
-                    .label = "Inlet Temperature",
-                    .unit = 1,
-                    .init = 300.0,
-                    .flags = {.parametric = true}});
-        RebuildIndex();
-        if (exchangerHasVariables) {
-            m_exchanger.DefineReal(
-                {.key = "Length", .label = "Tube Length", .unit = 2, .init = 1.0, .flags = {.parametric = true}});
-            m_exchanger.DefineInteger({.key = "Rows", .label = "Rows", .init = 2, .flags = {.parametric = true}});
-            m_exchanger.RebuildIndex();
-        }
-    }
-    void AppendVariablesToGroup(std::vector<framework::ParameterGroup>& groups) const override {
-        groups.emplace_back();
-        m_exchanger.AppendVariablesToGroup(groups);
-        groups.back().caption = "Heat Exchanger";
-        groups.emplace_back();
-        CComponent::AppendVariablesToGroup(groups);
-        groups.back().caption = "Internal Fluid";
-    }
-    int GetCaseCount() const { return 7; }
-
-private:
-    framework::CComponent m_exchanger;
-};
+using testing::TwoGroupStudy;
 
 TEST(ParametricStudy, StandAloneStudyGivesTwoGroups) {
     for (const bool exchangerHasVariables : {true, false}) {

@@ -55,7 +55,10 @@ void SortGraphData() {
     const int n = GraphPointCount;
     std::vector<int> order(static_cast<std::size_t>(n));
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [](int a, int b) { return GraphX[a] < GraphX[b]; });
+    // A value that is not a number goes last: the order stays strict, which
+    // the sort needs not to run off the array.
+    std::sort(order.begin(), order.end(),
+              [](int a, int b) { return std::isnan(GraphX[b]) ? !std::isnan(GraphX[a]) : GraphX[a] < GraphX[b]; });
     double x[kGraphMaxPoints];
     double y[kGraphMaxSeries][kGraphMaxPoints];
     for (int k = 0; k < n; ++k) {

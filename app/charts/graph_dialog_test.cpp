@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -109,6 +111,16 @@ TEST_F(GraphDialogTest, PointsAreSortedByXKeepingTheirValues) {
     const CChartWnd& chart = dialog.logic().graph()->GetChart();
     EXPECT_EQ(chart.SeriesPoints(0), (std::vector<ChartPoint>{{1, 10}, {2, 20}, {3, 30}}));
     EXPECT_EQ(chart.SeriesPoints(1), (std::vector<ChartPoint>{{1, 100}, {2, 200}, {3, 300}}));
+
+    // A value that is not a number sorts last; there is no chart to draw.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    Plot({2, nan, 1, 3}, {{20, 99, 10, 30}});
+    CDialogGraph other;
+    ASSERT_TRUE(other.OnInitDialog());
+    EXPECT_EQ(std::vector<double>(GraphX, GraphX + 3), (std::vector<double>{1, 2, 3}));
+    EXPECT_TRUE(std::isnan(GraphX[3]));
+    EXPECT_EQ(GraphY[0][3], 99);
+    EXPECT_FALSE(other.logic().graph()->GetChart().CanDraw());
 }
 
 TEST_F(GraphDialogTest, ScaleRecordsAndEditsByXMode) {

@@ -27,6 +27,12 @@
 #include "fluids/refrigerant_database.h"
 #include "fluids/refrigerant_info_dialog.h"
 #include "framework/unit_systems.h"
+#include "studies/parametric_study.h"
+#include "studies/staged_refrigerants_test_support.h"
+#include "studies/theoretical_cycle.h"
+#include "studies/two_group_study_test_support.h"
+#include "studies/ui/generic_parametrics_dialog.h"
+#include "studies/ui/parametrics_refrigerant_dialog.h"
 
 namespace {
 
@@ -118,6 +124,50 @@ Shown graphDialogThreeSeries() {
     return graphDialog(plot);
 }
 
+// The parametric-studies dialog over a theoretical study of three cases
+// with three parameters, or over the two-group stand-in of the stand-alone
+// study (radios in their frame), in the International System.
+Shown parametricStudies(bool theoretical) {
+    struct Held {
+        studies::CTheoreticalCycle cycle;
+        studies::testing::TwoGroupStudy twoGroups{true, 4};
+        studies::CParametricStudy record;
+        std::unique_ptr<studies::CGenericParametricsDlg> dialog;
+    };
+    auto held = std::make_shared<Held>();
+    if (theoretical) {
+        held->cycle.FindIntegerVariable("TheoCycParametrics")->value = 1;
+        held->cycle.SetCaseCount(3);
+        for (const auto& [key, values] :
+             {std::pair{"TheoCycCondTemp", std::vector<double>{313.15, 318.15, 323.15}},
+              std::pair{"TheoCycEvapTemp", std::vector<double>{263.15, 268.15, 273.15}}}) {
+            auto* variable = held->cycle.FindRealVariable(key);
+            variable->varied = true;
+            variable->caseValues = values;
+        }
+        auto* refrigerant = held->cycle.FindStringVariable("TheoCycRef");
+        refrigerant->varied = true;
+        refrigerant->caseValues = {"R22", "R134a", "R410A"};
+        held->record.SetTheoreticalCycle(held->cycle);
+    } else {
+        auto* inlet = held->twoGroups.FindRealVariable("InletTemp");
+        inlet->varied = true;
+        inlet->caseValues = {290.0, 300.0, 310.0, 320.0};
+        held->record.SetStandAloneCorvex(held->twoGroups);
+    }
+    held->dialog = std::make_unique<studies::CGenericParametricsDlg>(studies::testing::StagedRefrigerants(),
+                                                                     studies::testing::StagedSiUnits());
+    held->dialog->Open(held->record);
+    return {held, held->dialog.get()};
+}
+
+// The refrigerant list of a parametric study's three cases, the second empty.
+Shown parametricRefrigerants() {
+    auto dialog = std::make_shared<studies::CParametricsRefrigerantDlg>(studies::testing::StagedRefrigerants());
+    dialog->Open({"R22", "", "R410A"});
+    return {dialog, dialog.get()};
+}
+
 const std::vector<Entry>& gallery() {
     static const std::vector<Entry> entries = {
         {"main_window", {1280, 800}, [] { return mainWindow({}); }},
@@ -137,6 +187,9 @@ const std::vector<Entry>& gallery() {
         {"refrigerant_info_blend_imperial",
          {440, 470},
          [] { return refrigerantInfo(1, "R407C", "R32 (23.00%) - R125 (25.00%) - R134a (52.00%)"); }},
+        {"parametric_studies_theoretical", {620, 600}, [] { return parametricStudies(true); }},
+        {"parametric_studies_two_groups", {620, 600}, [] { return parametricStudies(false); }},
+        {"parametric_refrigerants", {440, 300}, [] { return parametricRefrigerants(); }},
         {"solver_animation_first_frame",
          {48, 48},
          [] {

@@ -104,6 +104,7 @@ MixtureFluid::MixtureFluid(const nlohmann::json& doc)
     m_limits.Tmin_K = m_constants.Ttriple_K;
     traceCurves();
     findCriticalPoint();
+    raiseLimitAboveLiquidSeparation();
 
     // Reference state of the blend: bubble-point liquid at 0 C.
     const double M = m_constants.molarMass_kg_mol;
@@ -367,6 +368,81 @@ void MixtureFluid::traceCurves() {
     m_limits.Tmin_K = std::max({m_bubble.nodes.front().T, m_dew.nodes.front().T, Tlimit});
     m_limits.TmaxSaturation_K = std::min(m_bubble.nodes.back().T, m_dew.nodes.back().T);
     m_limits.pmin_Pa = std::exp(m_dew.nodes.front().lnp);
+}
+
+bool MixtureFluid::liquidSeparatesAt(double T) const {
+    // The liquids this engine gives at T: the blend's own at its bubble
+    // point, those of the two-phase states (between the blend's composition
+    // and the incipient liquid of the dew point), and the compressed liquid.
+    // Each at a pressure just above the bubble pressure, where none of them
+    // can boil, so that only a second liquid can undercut it.
+    const int N = m_model.size();
+    const Composition& z = m_desc.moleFractions;
+    const SaturationPoint b = saturationAtT(T, SaturationSide::Bubble);
+    const SaturationPoint d = saturationAtT(T, SaturationSide::Dew);
+    for (double f : {0.0, 0.5, 1.0}) {
+        Composition x{};
+        for (int i = 0; i < N; ++i)
+            x[i] = z[i] + f * (d.x[i] - z[i]);
+        if (liquidSeparates(m_model, x, T, 1.001 * b.p, b.rhoL + f * (d.rhoL - b.rhoL)))
+            return true;
+    }
+    const double pHigh = std::min(2 * m_constants.pcrit_Pa, m_limits.pmax_Pa);
+    return pHigh > b.p && liquidSeparates(m_model, z, T, pHigh, b.rhoL);
+}
+
+void MixtureFluid::raiseLimitAboveLiquidSeparation() {
+    // Some blends' models separate the liquid into two liquids at their
+    // lowest temperatures (a hydrocarbon or a perfluorinated component with
+    // a polar one). This engine has no three-phase states: a liquid inside
+    // that gap, its bubble point and the flashes through it would be states
+    // of a phase that does not exist, with qualities that disagree with the
+    // bubble and dew points. The lower limit rises to where the gap closes
+    // (an upper critical solution temperature): the first temperature where
+    // no liquid separates, found on the traced curve and refined to 0.02 K,
+    // plus 1 K for the test's resolution near the closing point. The limit is
+    // the dew temperature at that temperature's bubble pressure, so that at
+    // the lowest pressure the bubble point, below the limit, is outside the
+    // gap too.
+    auto separates = [&](double T) {
+        try {
+            return liquidSeparatesAt(T);
+        } catch (const FluidError&) {
+            return true;
+        }
+    };
+    if (!separates(m_limits.Tmin_K))
+        return;
+    double lo = m_limits.Tmin_K, hi = 0;
+    for (const Node& n : m_bubble.nodes) {
+        if (n.T < lo + 1.0)
+            continue;
+        if (n.T > m_limits.TmaxSaturation_K - 5.0)
+            break;
+        if (!separates(n.T)) {
+            hi = n.T;
+            break;
+        }
+        lo = n.T;
+    }
+    if (!(hi > 0))
+        throw FluidError(ErrorCode::Setup, "blend " + m_desc.name +
+                                               ": the model's liquid separates into two liquids up to the "
+                                               "critical region");
+    while (hi - lo > 0.02) {
+        const double mid = 0.5 * (lo + hi);
+        (separates(mid) ? lo : hi) = mid;
+    }
+    try {
+        const double p = saturationAtT(hi + 1.0, SaturationSide::Bubble).p;
+        m_limits.Tmin_K = std::max(hi + 1.0, saturationAtP(p, SaturationSide::Dew).T);
+        traceCurves();
+    } catch (const FluidError& e) {
+        throw FluidError(ErrorCode::Setup, "blend " + m_desc.name +
+                                               ": lower limit above the liquids' "
+                                               "separation: " +
+                                               e.what());
+    }
 }
 
 void MixtureFluid::findCriticalPoint() {

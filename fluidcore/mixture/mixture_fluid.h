@@ -91,6 +91,10 @@ private:
 
     void traceCurves();
     void findCriticalPoint();
+    // Raises the lower limit above the temperatures where the model's liquid
+    // separates into two liquids, and traces the curves again from there.
+    void raiseLimitAboveLiquidSeparation();
+    bool liquidSeparatesAt(double T) const;
     // Traces one curve from `start` up towards the critical point and down to
     // the lower limit; below it only while the pressure is above lnpFloor.
     Curve trace(SaturationSide side, const VleGuess& start, double lnpFloor) const;

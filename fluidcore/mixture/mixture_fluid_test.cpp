@@ -11,7 +11,6 @@
 
 #include <cmath>
 #include <map>
-#include <set>
 
 namespace fluidcore::mixture {
 namespace {
@@ -315,15 +314,10 @@ TEST(MixtureFluid, BadInputsGiveErrorNumbers) {
 // lowest pressure up (the dew pressure at the lower limit, whose bubble point
 // lies below the limit), and PH and PS flashes through the two-phase region
 // agree with the bubble and dew points of their pressure: a two-phase state
-// lies between the two temperatures, with the TP flash's quality there. Near
-// the lower limit some blends' liquids separate into two liquids in the
-// model (a miscibility gap this engine does not split): there a flash may
-// refuse, but never returns a state that disagrees.
-// Blends whose liquid the model separates into two liquids at their lowest
-// temperatures (R152a or R22 with a non-polar or perfluorinated partner).
-const std::set<std::string> kLiquidSeparates = {"R430A", "R500", "R503", "R504", "R509A"};
-
-void checkLowestPressures(const MixtureFluid& f, bool liquidSeparates) {
+// lies between the two temperatures, with the TP flash's quality there. Some
+// blends' models separate the liquid into two liquids at their lowest
+// temperatures; their lower limit lies above that gap, so the same holds.
+void checkLowestPressures(const MixtureFluid& f) {
     const BlendLimits& l = f.limits();
     try {
         const SaturationPoint dew = f.saturationAtT(l.Tmin_K, SaturationSide::Dew);
@@ -348,8 +342,8 @@ void checkLowestPressures(const MixtureFluid& f, bool liquidSeparates) {
                 try {
                     r = kind == 0 ? f.flashPH(p, h) : f.flashPS(p, s);
                 } catch (const FluidError& e) {
-                    // Refusals: below the lower limit, or where the liquid separates.
-                    if (!liquidSeparates && b.T >= l.Tmin_K)
+                    // Refusals: two-phase states below the lower limit.
+                    if (b.T >= l.Tmin_K)
                         ADD_FAILURE() << e.what();
                     continue;
                 }
@@ -357,8 +351,6 @@ void checkLowestPressures(const MixtureFluid& f, bool liquidSeparates) {
                 EXPECT_LT(r.quality, 1.0);
                 EXPECT_GE(r.T, b.T - 1e-7);
                 EXPECT_LE(r.T, d.T + 1e-7);
-                if (liquidSeparates)
-                    continue;
                 const FlashResult tp = f.flashTP(r.T, p);
                 EXPECT_NEAR(tp.quality, r.quality, 1e-6);
                 if (kind == 0)
@@ -367,6 +359,55 @@ void checkLowestPressures(const MixtureFluid& f, bool liquidSeparates) {
                     EXPECT_NEAR(tp.s, s, 1e-6 * std::abs(d.vapour.s - b.liquid.s));
             }
         }
+    }
+}
+
+// At the lower limit a TP flash just inside the two-phase region agrees with
+// the bubble and dew points of its pressure (quality near 0 just below the
+// bubble pressure, near 1 just above the dew pressure; a liquid split gave
+// 0.2 to 0.8 there), and the blend's liquid
+// at its bubble point does not separate into two liquids: no liquid of another
+// composition lies below the tangent plane of its Gibbs energy (binaries: a
+// composition grid of 30 points, liquid density roots).
+void checkFlashesAtTheLowerLimit(const MixtureFluid& f) {
+    const double T = f.limits().Tmin_K;
+    try {
+        const SaturationPoint b = f.saturationAtT(T, SaturationSide::Bubble);
+        const SaturationPoint d = f.saturationAtT(T, SaturationSide::Dew);
+        const double gap = b.p - d.p;
+        if (gap > 1e-6 * b.p) {
+            // Near the ends the quality is about proportional to the distance
+            // from the end (measured: up to 400 times the fraction of the gap).
+            const FlashResult nearBubble = f.flashTP(T, b.p - 1e-6 * gap);
+            const FlashResult nearDew = f.flashTP(T, d.p + 1e-6 * gap);
+            EXPECT_GE(nearBubble.quality, 0.0) << "T = " << T;
+            EXPECT_LT(nearBubble.quality, 1e-3) << "T = " << T;
+            EXPECT_GT(nearDew.quality, 1 - 1e-3) << "T = " << T;
+            EXPECT_LE(nearDew.quality, 1.0) << "T = " << T;
+        }
+        if (f.componentCount() != 2)
+            return;
+        const MixtureModel& m = f.model();
+        const Composition& z = f.composition();
+        const PhaseState Z = m.state(T, b.rhoL, z, true, false);
+        for (int k = 1; k < 30; ++k) {
+            Composition w{};
+            w[0] = k / 30.0;
+            w[1] = 1 - w[0];
+            double rho;
+            try {
+                rho = m.density(T, b.p, w, b.rhoL);
+            } catch (const FluidError&) {
+                continue;
+            }
+            const PhaseState W = m.state(T, rho, w, true, false);
+            if (!(W.dpdrho > 0) || rho < 0.5 * b.rhoL)
+                continue;
+            const double tpd = w[0] * (W.lnf[0] - Z.lnf[0]) + w[1] * (W.lnf[1] - Z.lnf[1]);
+            EXPECT_GT(tpd, -1e-9) << "liquid of mole fraction " << w[0] << " at T = " << T;
+        }
+    } catch (const FluidError& e) {
+        ADD_FAILURE() << "T = " << T << ": " << e.what();
     }
 }
 
@@ -406,7 +447,8 @@ TEST(MixtureFluid, AllBlendsSweep) {
                 ADD_FAILURE() << "T = " << T << ": " << e.what();
             }
         }
-        checkLowestPressures(*f, kLiquidSeparates.count(n) > 0);
+        checkLowestPressures(*f);
+        checkFlashesAtTheLowerLimit(*f);
     }
 }
 

@@ -227,6 +227,83 @@ Stability testStability(const MixtureModel& model, const Composition& z, double 
     return Stability::Stable;
 }
 
+bool liquidSeparates(const MixtureModel& model, const Composition& x, double T, double p, double rhoStart) {
+    const int N = model.size();
+    double rhoX;
+    try {
+        rhoX = model.density(T, p, x, rhoStart);
+    } catch (const FluidError&) {
+        return false;
+    }
+    const PhaseState X = model.state(T, rhoX, x, true, false);
+    if (!(X.dpdrho > 0))
+        return false;
+    for (int trial = 0; trial < N; ++trial) {
+        Composition lnW{}, w{};
+        for (int i = 0; i < N; ++i)
+            lnW[i] = std::log(i == trial ? 1.0 : 1e-3);
+        double rhoW = 0;
+        for (int it = 0; it < 60; ++it) {
+            double sumW = 0;
+            for (int i = 0; i < N; ++i)
+                sumW += std::exp(lnW[i]);
+            for (int i = 0; i < N; ++i)
+                w[i] = std::exp(lnW[i]) / sumW;
+            // The first density comes from the components' liquid densities:
+            // a start between the roots can end on a spurious one.
+            if (it == 0) {
+                double v = 0;
+                for (int i = 0; i < N; ++i)
+                    v += w[i] / model.component(i).liquidDensityEstimate(T);
+                rhoW = 1 / v;
+            }
+            PhaseState S;
+            try {
+                rhoW = model.density(T, p, w, rhoW);
+                S = model.state(T, rhoW, w, true, false);
+            } catch (const FluidError&) {
+                break;
+            }
+            if (!(S.dpdrho > 0) || !(rhoW > model.reducingDensity(w)))
+                break;
+            // Modified tangent-plane distance of the amounts W (negative:
+            // the liquid x is unstable), and the substitution step
+            // ln W_i = ln x_i + ln phi_i(x) - ln phi_i(w).
+            double tm = 1, change = 0, dist = 0;
+            for (int i = 0; i < N; ++i) {
+                const double d = S.lnf[i] - X.lnf[i] - std::log(w[i]);
+                tm += std::exp(lnW[i]) * (lnW[i] + d - 1);
+                change = std::max(change, std::abs(-d - lnW[i]));
+                lnW[i] = -d;
+                dist += (w[i] - x[i]) * (w[i] - x[i]);
+            }
+            if (tm < -1e-8 && dist > 1e-8) {
+                // A liquid only where its vapour root is not the lower in
+                // Gibbs energy.
+                try {
+                    const double rv = model.density(T, p, w, p / (model.gasConstant() * T));
+                    if (rv < 0.5 * rhoW) {
+                        const PhaseState V = model.state(T, rv, w, true, false);
+                        double gL = 0, gV = 0;
+                        for (int i = 0; i < N; ++i) {
+                            gL += w[i] * S.lnf[i];
+                            gV += w[i] * V.lnf[i];
+                        }
+                        if (gV < gL)
+                            break;
+                    }
+                } catch (const FluidError&) {
+                    // no vapour root: the trial is a liquid
+                }
+                return true;
+            }
+            if (change < 1e-9 || (dist < 1e-8 && std::abs(std::log(rhoW / rhoX)) < 1e-4))
+                break;
+        }
+    }
+    return false;
+}
+
 double wilsonLnK(const ComponentEos& c, double T, double p) {
     return std::log(c.pcrit_Pa / p) + 5.373 * (1 + c.acentric) * (1 - c.Tcrit_K / T);
 }

@@ -51,6 +51,15 @@ enum class Stability { Stable, OtherRoot, Split };
 Stability testStability(const MixtureModel& model, const Composition& z, double T, double p, double& rho,
                         VleGuess& split, double& tpd);
 
+// Whether the liquid of composition x at (T, p) separates into two liquids:
+// a tangent-plane test against liquid trial phases started from each nearly
+// pure component (successive substitution; a trial counts only where it is
+// a mechanically stable liquid root that no vapour of its composition
+// undercuts, so a vapour split is not taken for a liquid one). `rhoStart`
+// starts the liquid's density solve. Throws nothing; a liquid whose density
+// cannot be solved counts as not separating.
+bool liquidSeparates(const MixtureModel& model, const Composition& x, double T, double p, double rhoStart);
+
 // Wilson's K-factor estimate ln K_i at (T, p).
 double wilsonLnK(const ComponentEos& c, double T, double p);
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <locale>
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -565,6 +566,12 @@ bool conformalState(const HelmholtzEos& ref, const Point& pt, double& T0, double
 
 double viscosityOf(const Models& m, const Point& pt);
 
+bool isConformalBranch(const HelmholtzEos& ref, double refCriticalDensity, const Point& pt, double criticalDensity,
+                       double T0, double rho0) {
+    const bool dense = pt.rho > criticalDensity;
+    return dense == (rho0 > refCriticalDensity) && dpdrhoAt(ref, T0, rho0) > 0.0;
+}
+
 // The reference fluid's background at the conformal state, and the shape
 // factors f = T/T0, h = rho0/rho. Where no exact conformal state exists the
 // simple corresponding-states mapping (critical-point ratios) is used: there
@@ -575,13 +582,65 @@ double ecsBackground(const Models& m, const FluidTransport& reference, const Sha
     double T0 = pt.T * reference.criticalTemperature() / m.criticalTemperature_K;
     double rho0 = pt.rho * reference.criticalDensity() / m.criticalDensity_molm3;
     if (pt.rho > 0.0) {
+        // A root with shape factors near the critical-point ratios (within
+        // 1/3..3) is the conformal state; one farther away only where it lies
+        // on the same side of the critical density as the state itself and
+        // the reference is mechanically stable there (else it is a spurious
+        // solution of the matching conditions, in the reference's two-phase
+        // region or on its other branch).
+        auto solve = [&](const Point& at, double& t, double& r) {
+            if (!conformalState(ref, at, t, r))
+                return false;
+            const double tRatio = at.T * reference.criticalTemperature() / m.criticalTemperature_K;
+            const double rRatio = at.rho * reference.criticalDensity() / m.criticalDensity_molm3;
+            if (std::abs(std::log(t / tRatio)) < std::log(3.0) && std::abs(std::log(r / rRatio)) < std::log(3.0))
+                return true;
+            return isConformalBranch(ref, reference.criticalDensity(), at, m.criticalDensity_molm3, t, r);
+        };
         double t = T0, r = rho0;
-        // A root far from the critical-point ratios (shape factors outside 1/3..3)
-        // is not the conformal state but a spurious solution.
-        if (conformalState(ref, pt, t, r) && std::abs(std::log(t / T0)) < std::log(3.0) &&
-            std::abs(std::log(r / rho0)) < std::log(3.0)) {
+        if (solve(pt, t, r)) {
             T0 = t;
             rho0 = r;
+        } else if (pt.rho < m.criticalDensity_molm3) {
+            // Dilute vapour: the conformal temperature lies far above the
+            // critical-point ratio's (below about 0.7 Tc the shape factor h
+            // reaches 3 to 15), out of reach of a start there. It changes
+            // smoothly with density, so it is followed down from a denser
+            // state whose conformal state the ratio's start finds.
+            std::vector<double> densities;
+            for (double d = 1.5 * pt.rho; d < m.criticalDensity_molm3 && densities.size() < 60; d *= 1.5)
+                densities.push_back(d);
+            int found = -1;
+            for (int k = 0; k < static_cast<int>(densities.size()); ++k) {
+                t = pt.T * reference.criticalTemperature() / m.criticalTemperature_K;
+                r = densities[k] * reference.criticalDensity() / m.criticalDensity_molm3;
+                if (solve(Point{pt.eos, pt.T, densities[k], std::nullopt}, t, r)) {
+                    found = k;
+                    break;
+                }
+            }
+            // Each start extrapolates ln T0 and ln(rho0/rho) linearly in ln rho
+            // from the last two solutions.
+            bool followed = found >= 0;
+            double lnT1 = std::log(t), lnH1 = std::log(r / (found >= 0 ? densities[found] : 1.0));
+            double lnT2 = lnT1, lnH2 = lnH1;
+            for (int k = found - 1; followed && k >= -1; --k) {
+                const double d = k >= 0 ? densities[k] : pt.rho;
+                const double w =
+                    k + 2 <= found ? std::log(d / densities[k + 1]) / std::log(densities[k + 1] / densities[k + 2])
+                                   : 0.0;
+                t = std::exp(lnT1 + w * (lnT1 - lnT2));
+                r = d * std::exp(lnH1 + w * (lnH1 - lnH2));
+                followed = solve(k >= 0 ? Point{pt.eos, pt.T, d, std::nullopt} : pt, t, r);
+                lnT2 = lnT1;
+                lnH2 = lnH1;
+                lnT1 = std::log(t);
+                lnH1 = std::log(r / d);
+            }
+            if (followed) {
+                T0 = t;
+                rho0 = r;
+            }
         }
     }
     const double psi = shape.eval(pt.rho);

@@ -186,6 +186,29 @@ TEST(FluidTransport, EcsConductivityWithLiteratureParameters) {
     }
 }
 
+// R143a vapour below its critical temperature (corresponding states with
+// R134a as reference, Klein et al. 1997): the conformal state of dilute
+// vapour lies far above the critical-point ratio's temperature (about 408 K
+// instead of 256 K at 237 K), where the reference's initial-density term is
+// positive, and the viscosity rises with density from the dilute gas to the
+// saturated vapour. Expected value: an independent implementation of the same
+// model with exact conformal states gives 8.889 uPa s at 237.17 K and
+// 81.6 mol/m3 (2.4 % above the value this engine gave with the critical-point
+// ratios there); tolerance 0.1 %.
+TEST(FluidTransport, DiluteVapourFollowsItsConformalState) {
+    const auto r143a = library().get("R143a");
+    EXPECT_NEAR(r143a->viscosity(237.17, 81.6) * 1e6, 8.889, 0.1e-2 * 8.889);
+    for (double T : {225.0, 237.17}) {
+        SCOPED_TRACE(T);
+        double last = r143a->viscosity(T, 0.5);
+        for (double rho : {2.0, 5.0, 10.0, 20.0, 40.0, 60.0, 81.6}) {
+            const double eta = r143a->viscosity(T, rho);
+            EXPECT_GT(eta, last) << "rho = " << rho << " mol/m3";
+            last = eta;
+        }
+    }
+}
+
 // Water: the check values of the IAPWS formulations, R12-08 (viscosity,
 // Tables 4 and 5) and R15-11 (thermal conductivity, Tables 4 and 5, the
 // latter with the critical enhancement); tolerance: their printed precision. Density in

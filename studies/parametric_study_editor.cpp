@@ -1,0 +1,464 @@
+#include "studies/parametric_study_editor.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "framework/context.h"
+#include "framework/messages.h"
+#include "framework/refrigerant_names.h"
+#include "framework/settings_files.h"
+#include "framework/unit_systems.h"
+#include "platform/c_numbers.h"
+#include "studies/parametric_grid.h"
+#include "studies/parametric_study.h"
+
+namespace studies {
+namespace {
+
+using framework::VariableEntry;
+
+constexpr int kTooManyParameters = 5200;
+constexpr int kTooManyCases = 5210;
+constexpr int kEmptyCase = 5300;
+constexpr int kUnknownRefrigerant = 5301;
+
+bool IsHardLimit(int code) { return code == framework::kBelowHardMinimum || code == framework::kAboveHardMaximum; }
+bool IsSoftLimit(int code) { return code == framework::kBelowSoftMinimum || code == framework::kAboveSoftMaximum; }
+
+}  // namespace
+
+ParametricStudyEditor::ParametricStudyEditor(CParametricStudy& record, ParametricGrid& grid,
+                                             const framework::CUnitSystems& units,
+                                             const framework::RefrigerantNames& refrigerants,
+                                             RefrigerantChooser chooseRefrigerants)
+    : m_record(record),
+      m_grid(grid),
+      m_units(units),
+      m_refrigerants(refrigerants),
+      m_chooseRefrigerants(std::move(chooseRefrigerants)) {}
+
+void ParametricStudyEditor::Initialise() {
+    // A study handing over no case still shows one case column, so that
+    // every case operation has a column to work on.
+    m_caseCount = std::max(m_record.caseCount, 1);
+
+    m_frameHidden = m_record.type == CParametricStudy::kTheoreticalType;
+    const int groups = static_cast<int>(m_record.groups.size());
+    for (int i = 0; i < kRadioCount; ++i) {
+        Radio& radio = m_radios[static_cast<std::size_t>(i)];
+        radio.hidden = i >= groups;
+        radio.caption =
+            i < groups ? m_record.groups[static_cast<std::size_t>(i)].caption : "Option " + std::to_string(i + 1);
+    }
+    m_varied.clear();
+    m_bindings.clear();
+    FillList(0);
+
+    ResetGrid();
+    for (int g = 0; g < groups; ++g) {
+        const framework::ParameterGroup& group = m_record.groups[static_cast<std::size_t>(g)];
+        for (std::size_t c = 0; c < group.variables.size(); ++c)
+            if (group.variables[c].variable->varied)
+                m_varied.emplace_back(g, static_cast<int>(c));
+    }
+    FillGridFromVaried();
+    ApplyListSelection();
+    UpdateAutomaticFill();
+}
+
+void ParametricStudyEditor::ResetGrid() {
+    m_grid.SetRows(1);
+    m_grid.SetCols(kFirstCaseColumn + 1);
+    m_grid.SetFixedRows(1);
+    m_grid.SetFixedCols(kFirstCaseColumn);
+    WriteHeaders();
+    m_grid.SetColWidth(0, kLabelColumnTwips);
+    m_grid.SetRow(0);
+    m_grid.SetCol(kFirstCaseColumn);
+    m_caseColumn = kFirstCaseColumn;
+}
+
+void ParametricStudyEditor::FillGridFromVaried() {
+    m_grid.SetCols(m_caseCount + kFirstCaseColumn);
+    m_bindings.clear();
+    for (const auto& [g, c] : m_varied) {
+        const framework::ParameterGroup& group = m_record.groups[static_cast<std::size_t>(g)];
+        const VariableEntry& entry = group.variables[static_cast<std::size_t>(c)];
+        const int row = m_grid.GetRows();
+        m_grid.SetRows(row + 1);
+        m_grid.SetTextMatrix(row, 0, group.labels[static_cast<std::size_t>(c)]);
+        m_grid.SetTextMatrix(row, 1, entry.variable->GetUnitName(m_units));
+        std::vector<std::string> texts;
+        entry.variable->GetCaseValuesText(texts, m_units);
+        for (int k = 0; k < m_caseCount; ++k)
+            m_grid.SetTextMatrix(
+                row, kFirstCaseColumn + k,
+                static_cast<std::size_t>(k) < texts.size() ? texts[static_cast<std::size_t>(k)] : "");
+        m_bindings.push_back(entry);
+    }
+    PushBindings();
+    WriteHeaders();
+}
+
+void ParametricStudyEditor::WriteHeaders() {
+    m_grid.SetTextMatrix(0, 0, "");
+    m_grid.SetTextMatrix(0, 1, "Units");
+    for (int col = kFirstCaseColumn; col < m_grid.GetCols(); ++col)
+        m_grid.SetTextMatrix(0, col, "Case " + std::to_string(col - kFirstCaseColumn + 1));
+}
+
+void ParametricStudyEditor::PushBindings() {
+    m_grid.ClearRowBindings();
+    for (const VariableEntry& entry : m_bindings)
+        m_grid.AddRowBinding(entry.variable, entry.kind);
+}
+
+void ParametricStudyEditor::ChooseGroup(int group) {
+    if (group < 0 || group >= static_cast<int>(m_record.groups.size()))
+        return;
+    FillList(group);
+}
+
+void ParametricStudyEditor::FillList(int group) {
+    m_group = group;
+    m_listItems.clear();
+    if (group < static_cast<int>(m_record.groups.size()))
+        m_listItems = m_record.groups[static_cast<std::size_t>(group)].labels;
+    ApplyListSelection();
+}
+
+void ParametricStudyEditor::ApplyListSelection() {
+    m_listSelection.assign(m_listItems.size(), false);
+    for (const auto& [g, c] : m_varied)
+        if (g == m_group && c >= 0 && c < static_cast<int>(m_listSelection.size()))
+            m_listSelection[static_cast<std::size_t>(c)] = true;
+}
+
+void ParametricStudyEditor::SetItemSelected(int item, bool selected) {
+    if (item < 0 || item >= static_cast<int>(m_listItems.size()))
+        return;
+    if (selected) {
+        if (m_grid.GetRows() - 1 >= kMaxParameters)
+            framework::ShowLimitMessage(kTooManyParameters, kMaxParameters, 0);
+        else
+            AddParameter(item);
+    } else {
+        RemoveParameter(item);
+    }
+    ApplyListSelection();
+    UpdateAutomaticFill();
+}
+
+std::string ParametricStudyEditor::CurrentValueText(const VariableEntry& entry) const {
+    std::string text;
+    switch (entry.kind) {
+        case framework::kRealKind: {
+            const auto* real = static_cast<const framework::CRealVariable*>(entry.variable);
+            return real->FormatValue(real->GetDisplayValue(m_units), m_units);
+        }
+        case framework::kIntegerKind:
+            return static_cast<const framework::CIntegerVariable*>(entry.variable)->GetValueText(text, m_units);
+        default:
+            return static_cast<const framework::CStringVariable*>(entry.variable)->value;
+    }
+}
+
+void ParametricStudyEditor::AddParameter(int item) {
+    const Parameter parameter{m_group, item};
+    if (std::find(m_varied.begin(), m_varied.end(), parameter) != m_varied.end())
+        return;
+    const framework::ParameterGroup& group = m_record.groups[static_cast<std::size_t>(m_group)];
+    const VariableEntry& entry = group.variables[static_cast<std::size_t>(item)];
+    const int row = m_grid.GetRows();
+    m_grid.SetRows(row + 1);
+    m_grid.SetTextMatrix(row, 0, group.labels[static_cast<std::size_t>(item)]);
+    m_grid.SetTextMatrix(row, 1, entry.variable->GetUnitName(m_units));
+    m_grid.SetTextMatrix(row, kFirstCaseColumn, CurrentValueText(entry));
+    for (int col = kFirstCaseColumn + 1; col < m_grid.GetCols(); ++col)
+        m_grid.SetTextMatrix(row, col, "");
+    m_varied.push_back(parameter);
+    m_bindings.push_back(entry);
+    PushBindings();
+    m_grid.SetRowSel(row);
+}
+
+void ParametricStudyEditor::RemoveParameter(int item) {
+    const auto found = std::find(m_varied.begin(), m_varied.end(), Parameter{m_group, item});
+    if (found == m_varied.end())
+        return;
+    const int index = static_cast<int>(found - m_varied.begin());
+    const int removed = index + 1;
+    const int rows = m_grid.GetRows();
+    const int cols = m_grid.GetCols();
+    for (int col = 0; col < cols; ++col)
+        m_grid.SetTextMatrix(removed, col, "");
+    for (int row = removed; row + 1 < rows; ++row)
+        for (int col = 0; col < cols; ++col)
+            m_grid.SetTextMatrix(row, col, m_grid.GetTextMatrix(row + 1, col));
+    m_grid.SetRows(rows - 1);
+    m_varied.erase(found);
+    m_bindings.erase(m_bindings.begin() + index);
+    PushBindings();
+    m_grid.SetRowSel(m_grid.GetRows() - 1);
+}
+
+void ParametricStudyEditor::DeleteAllParameters() {
+    m_varied.clear();
+    m_bindings.clear();
+    ResetGrid();
+    FillGridFromVaried();
+    ApplyListSelection();
+    UpdateAutomaticFill();
+}
+
+const VariableEntry* ParametricStudyEditor::CurrentBinding() const {
+    const int index = m_grid.GetRowSel() - 1;
+    if (index < 0 || index >= static_cast<int>(m_bindings.size()))
+        return nullptr;
+    return &m_bindings[static_cast<std::size_t>(index)];
+}
+
+std::vector<std::string> ParametricStudyEditor::CaseTexts(int row) const {
+    std::vector<std::string> texts;
+    for (int col = kFirstCaseColumn; col < m_grid.GetCols(); ++col)
+        texts.push_back(m_grid.GetTextMatrix(row, col));
+    return texts;
+}
+
+void ParametricStudyEditor::UpdateAutomaticFill() {
+    const bool hasRows = !m_bindings.empty();
+    const VariableEntry* current = CurrentBinding();
+    if (hasRows && current != nullptr && current->kind == framework::kStringKind) {
+        m_applyEnabled = false;
+        return;
+    }
+    m_autoFillEnabled = hasRows;
+    m_valueEditsEnabled = m_autoFillChecked && m_autoFillEnabled;
+    // The edits take the ends of a parameter row only: the header row's
+    // texts are no values to fill a row with.
+    if (m_valueEditsEnabled && current != nullptr) {
+        const std::vector<std::string> texts = CaseTexts(m_grid.GetRowSel());
+        const auto first =
+            std::find_if(texts.begin(), texts.end(), [](const std::string& t) { return !t.empty(); });
+        const auto last =
+            std::find_if(texts.rbegin(), texts.rend(), [](const std::string& t) { return !t.empty(); });
+        m_initialText = first != texts.end() ? *first : std::string();
+        m_finalText = last != texts.rend() ? *last : std::string();
+    }
+    UpdateApply();
+}
+
+// "&Apply" fills a parameter row of numbers from both typed ends; with the
+// edits disabled or no such row current it would write where nobody looks,
+// or into the headers.
+void ParametricStudyEditor::UpdateApply() {
+    const VariableEntry* current = CurrentBinding();
+    m_applyEnabled = m_valueEditsEnabled && current != nullptr && current->kind != framework::kStringKind &&
+                     !m_initialText.empty() && !m_finalText.empty();
+}
+
+void ParametricStudyEditor::SetAutomaticFill(bool checked) {
+    m_autoFillChecked = checked;
+    UpdateAutomaticFill();
+}
+
+void ParametricStudyEditor::SetInitialText(const std::string& text) {
+    m_initialText = text;
+    UpdateApply();
+}
+
+void ParametricStudyEditor::SetFinalText(const std::string& text) {
+    m_finalText = text;
+    UpdateApply();
+}
+
+void ParametricStudyEditor::Apply() {
+    UpdateApply();
+    if (!m_applyEnabled)
+        return;
+    const int row = m_grid.GetRowSel();
+    const int decimals = m_units.GetDecimals(CurrentBinding()->variable->unitKind);
+    if (m_caseCount == 1) {
+        AddCase();
+        if (m_caseCount < 2)
+            return;
+        m_grid.SetTextMatrix(row, kFirstCaseColumn, m_initialText);
+        m_grid.SetTextMatrix(row, kFirstCaseColumn + 1, m_finalText);
+    } else {
+        const double x0 = platform::parseDouble(m_initialText);
+        const double x1 = platform::parseDouble(m_finalText);
+        const double step = (x1 - x0) / (m_caseCount - 1);
+        m_grid.SetTextMatrix(row, kFirstCaseColumn, m_initialText);
+        double value = x0;
+        for (int k = 2; k < m_caseCount; ++k) {
+            value += step;
+            m_grid.SetTextMatrix(row, kFirstCaseColumn + k - 1, platform::formatFixed(value, decimals));
+        }
+        m_grid.SetTextMatrix(row, kFirstCaseColumn + m_caseCount - 1, m_finalText);
+    }
+    m_grid.SetColSel(m_grid.GetCols() - 1);
+}
+
+int ParametricStudyEditor::SelectedCaseColumn() {
+    const int selected = m_grid.GetColSel();
+    if (selected >= kFirstCaseColumn && selected < m_grid.GetCols())
+        m_caseColumn = selected;
+    m_caseColumn = std::clamp(m_caseColumn, kFirstCaseColumn, std::max(m_grid.GetCols() - 1, kFirstCaseColumn));
+    return m_caseColumn;
+}
+
+void ParametricStudyEditor::AddCase() {
+    if (m_grid.GetCols() >= kMaxCases + kFirstCaseColumn) {
+        framework::ShowLimitMessage(kTooManyCases, kMaxCases, 0);
+        return;
+    }
+    const int selected = SelectedCaseColumn();
+    const int oldLast = m_grid.GetCols() - 1;
+    m_grid.SetCols(oldLast + 2);
+    ++m_caseCount;
+    if (selected < oldLast) {
+        for (int row = 1; row < m_grid.GetRows(); ++row) {
+            for (int col = oldLast + 1; col > selected + 1; --col)
+                m_grid.SetTextMatrix(row, col, m_grid.GetTextMatrix(row, col - 1));
+            m_grid.SetTextMatrix(row, selected + 1, "");
+        }
+    }
+    WriteHeaders();
+    m_grid.SetColSel(m_grid.GetCols() - 1);
+    m_caseColumn = m_grid.GetCols() - 1;
+}
+
+void ParametricStudyEditor::RemoveCase() {
+    if (m_caseCount < 2)
+        return;
+    const int selected = SelectedCaseColumn();
+    const int cols = m_grid.GetCols();
+    for (int row = 1; row < m_grid.GetRows(); ++row)
+        for (int col = selected; col + 1 < cols; ++col)
+            m_grid.SetTextMatrix(row, col, m_grid.GetTextMatrix(row, col + 1));
+    m_grid.SetCols(cols - 1);
+    --m_caseCount;
+    WriteHeaders();
+    m_grid.SetColSel(m_grid.GetCols() - 1);
+    m_caseColumn = m_grid.GetCols() - 1;
+}
+
+void ParametricStudyEditor::GridClicked() {
+    // The selected column stays a case column, so that removing a case or
+    // inserting one never reaches the label and unit columns.
+    if (m_grid.GetColSel() < kFirstCaseColumn || m_grid.GetCol() < kFirstCaseColumn)
+        m_grid.SetCol(SelectedCaseColumn());
+    else
+        SelectedCaseColumn();
+
+    const VariableEntry* current = CurrentBinding();
+    if (current != nullptr && current->kind == framework::kStringKind && m_chooseRefrigerants) {
+        const int row = m_grid.GetRowSel();
+        std::vector<std::string> texts = CaseTexts(row);
+        if (m_chooseRefrigerants(texts)) {
+            for (int k = 0; k < m_caseCount; ++k)
+                m_grid.SetTextMatrix(
+                    row, kFirstCaseColumn + k,
+                    static_cast<std::size_t>(k) < texts.size() ? texts[static_cast<std::size_t>(k)] : "");
+        }
+    }
+    UpdateAutomaticFill();
+}
+
+void ParametricStudyEditor::MakeCurrent(int row, int col) {
+    m_grid.SetRow(row);
+    m_grid.SetCol(col);
+    m_grid.SetRowSel(row);
+    m_grid.SetColSel(col);
+    m_caseColumn = col;
+}
+
+bool ParametricStudyEditor::Validate() {
+    const int rows = static_cast<int>(m_bindings.size());
+    if (rows == 0)
+        return true;
+    for (int row = 1; row <= rows; ++row)
+        for (int col = kFirstCaseColumn; col < m_caseCount + kFirstCaseColumn; ++col)
+            if (m_grid.GetTextMatrix(row, col).empty()) {
+                MakeCurrent(row, col);
+                framework::ShowErrorMessage(kEmptyCase);
+                return false;
+            }
+
+    struct Warning {
+        int row;
+        int col;
+        std::string message;
+    };
+    std::vector<Warning> warnings;
+    for (int row = 1; row <= rows; ++row) {
+        const VariableEntry& entry = m_bindings[static_cast<std::size_t>(row - 1)];
+        const std::vector<std::string> texts = CaseTexts(row);
+        if (entry.kind == framework::kStringKind) {
+            for (std::size_t k = 0; k < texts.size(); ++k)
+                if (!m_refrigerants.Contains(texts[k])) {
+                    MakeCurrent(row, kFirstCaseColumn + static_cast<int>(k));
+                    framework::ShowErrorMessage(kUnknownRefrigerant);
+                    return false;
+                }
+            continue;
+        }
+        std::vector<int> codes;
+        std::vector<std::string> messages;
+        entry.variable->CheckCaseValues(texts, m_units, codes, messages);
+        for (std::size_t k = 0; k < codes.size(); ++k) {
+            const int col = kFirstCaseColumn + static_cast<int>(k);
+            if (IsHardLimit(codes[k])) {
+                MakeCurrent(row, col);
+                framework::ShowPlainMessage(messages[k]);
+                return false;
+            }
+            if (IsSoftLimit(codes[k]))
+                warnings.push_back({row, col, messages[k]});
+        }
+    }
+    for (const Warning& warning : warnings) {
+        const int answer =
+            framework::CurrentPresenter().AskYesNo(framework::CurrentConfiguration().PROGRAMTITLE, warning.message);
+        if (answer != framework::kIdNo)
+            continue;
+        FillList(m_varied[static_cast<std::size_t>(warning.row - 1)].first);
+        MakeCurrent(warning.row, warning.col);
+        m_grid.OpenEditOnCurrentCell();
+        return false;
+    }
+    return true;
+}
+
+void ParametricStudyEditor::WriteBack() {
+    if (m_bindings.empty()) {
+        for (const framework::ParameterGroup& group : m_record.groups)
+            for (const VariableEntry& entry : group.variables)
+                if (entry.variable->parametric)
+                    entry.variable->varied = false;
+        if (m_record.owner != nullptr)
+            m_record.owner->SetCaseCount(0);
+        return;
+    }
+    for (const framework::ParameterGroup& group : m_record.groups)
+        for (const VariableEntry& entry : group.variables)
+            if (entry.variable->parametric) {
+                entry.variable->varied = false;
+                entry.variable->SetCaseCount(m_caseCount);
+            }
+    for (std::size_t i = 0; i < m_bindings.size(); ++i) {
+        framework::CVariable* variable = m_bindings[i].variable;
+        if (variable->parametric)
+            variable->varied = true;
+        variable->SetCaseValuesFromText(CaseTexts(static_cast<int>(i) + 1), m_units);
+    }
+}
+
+bool ParametricStudyEditor::Accept() {
+    if (!Validate())
+        return false;
+    WriteBack();
+    return true;
+}
+
+}  // namespace studies

@@ -1,0 +1,76 @@
+#pragma once
+
+// "Parametric Studies": the study's variables that may be varied, in groups,
+// up to 6 of them chosen as parameters, one grid row per parameter and one
+// column per case (up to 20). The rules are ParametricStudyEditor's; this
+// window shows its state and passes on what the user does.
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "app/ui/calyx_dialog.h"
+#include "studies/parametric_study_editor.h"
+
+class QCheckBox;
+class QGroupBox;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace controls {
+class CEditGridwithVar;
+class CNumericEdit;
+}  // namespace controls
+
+namespace fluids {
+class CRefrigerantDatabase;
+}
+
+namespace framework {
+class CUnitSystems;
+}
+
+namespace studies {
+
+class CParametricStudy;
+
+class CGenericParametricsDlg : public ui::CalyxDialog {
+public:
+    CGenericParametricsDlg(const fluids::CRefrigerantDatabase& database, const framework::CUnitSystems& units,
+                           QWidget* parent = nullptr);
+    ~CGenericParametricsDlg() override;
+
+    // Opens the dialog on the record and runs it modally. Only OK, once every
+    // check has passed, writes into the study's variables.
+    int EditStudy(CParametricStudy& record);
+    // The dialog's start on the record, without running it.
+    void Open(CParametricStudy& record);
+
+    ParametricStudyEditor* Editor() const { return m_editor.get(); }
+    controls::CEditGridwithVar* Grid() const { return m_grid; }
+
+private:
+    class GridAccess;
+
+    void Refresh();
+    void ListSelectionChanged();
+    void Act(void (ParametricStudyEditor::*operation)());
+
+    const fluids::CRefrigerantDatabase& m_database;
+    const framework::CUnitSystems& m_units;
+    std::unique_ptr<GridAccess> m_gridAccess;
+    std::unique_ptr<ParametricStudyEditor> m_editor;
+    bool m_refreshing = false;
+
+    QListWidget* m_list;
+    QGroupBox* m_frame;
+    std::array<QRadioButton*, ParametricStudyEditor::kRadioCount> m_radios{};
+    QCheckBox* m_autoFill;
+    controls::CNumericEdit* m_initial;
+    controls::CNumericEdit* m_final;
+    QPushButton* m_apply;
+    controls::CEditGridwithVar* m_grid;
+};
+
+}  // namespace studies
