@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
@@ -402,6 +403,28 @@ void CRealCycle::CopyAll(const CRealCycle& other) {
     auto copy = std::make_unique<framework::CResultsSet>();
     copy->Assign(*other.m_results);
     m_results = std::move(copy);
+}
+
+void CRealCycle::TakeOver(CRealCycle& other) noexcept {
+    std::swap(realVariables, other.realVariables);
+    std::swap(integerVariables, other.integerVariables);
+    std::swap(stringVariables, other.stringVariables);
+    std::swap(parametricVariables, other.parametricVariables);
+    std::swap(index, other.index);
+    std::swap(m_condenserOutlets, other.m_condenserOutlets);
+    std::swap(m_expansionDevices, other.m_expansionDevices);
+    std::swap(m_tubeSizes, other.m_tubeSizes);
+    std::swap(m_dischargePipe, other.m_dischargePipe);
+    std::swap(m_liquidPipe, other.m_liquidPipe);
+    std::swap(m_suctionPipe, other.m_suctionPipe);
+    std::swap(m_liquidSuction, other.m_liquidSuction);
+    std::swap(m_fourWayValve, other.m_fourWayValve);
+    std::swap(m_compressors, other.m_compressors);
+    std::swap(m_exchangers, other.m_exchangers);
+    std::swap(m_results, other.m_results);
+    std::swap(m_capillaryTube, other.m_capillaryTube);
+    std::swap(m_shortTube, other.m_shortTube);
+    std::swap(m_inactiveVaried, other.m_inactiveVaried);
 }
 
 void CRealCycle::AppendVariablesToGroup(std::vector<framework::ParameterGroup>& groups) const {

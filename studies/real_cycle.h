@@ -48,7 +48,11 @@ public:
     // after a flag without results: CCalyxException code 1. Results that
     // cannot be read are dropped: CCalyxException code 0.
     void LoadFromArchive(platform::ArchiveReader& ar) override;
-    // Files of the oldest layout are refused (CCalyxException code 1).
+    // Files of the oldest layout ("Version 2.15", after that marker): read
+    // whole, converted into a fresh cycle and taken over only when both
+    // succeeded; any failure leaves this cycle as it was and throws
+    // CCalyxException("The old versions of Working Cycle files cannot be
+    // loaded.", 1).
     void LoadLegacyArchive(platform::ArchiveReader& ar) override;
     // The count reaches the current evaporator, condenser and compressor, the
     // pipes, the accessories and the cycle's own variables, not the tubes.
@@ -104,6 +108,9 @@ public:
     std::vector<framework::VariableEntry>& GetInactiveVaried() { return m_inactiveVaried; }
 
 private:
+    // Exchanges every variable, member and table with the other cycle, name
+    // and version excepted; nothing can fail.
+    void TakeOver(CRealCycle& other) noexcept;
     std::string Text(const char* key) const;
     int Choice(const char* key) const;
 

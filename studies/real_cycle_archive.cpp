@@ -11,7 +11,6 @@
 namespace studies {
 namespace {
 
-constexpr const char* kLegacyRefused = "The old versions of Working Cycle files cannot be loaded.";
 constexpr const char* kResultsDiscarded =
     "An error has occurred while loading the results saved with the file. The program will discard those results.";
 constexpr const char* kFileCorrupted = "This Cycle file is corrupted. The data shown may be incorrect.";
@@ -36,10 +35,6 @@ void CRealCycle::SaveToArchive(platform::ArchiveWriter& ar) const {
     ar.writeInt32(m_results != nullptr ? 1 : 0);
     if (m_results != nullptr)
         m_results->Store(ar);
-}
-
-void CRealCycle::LoadLegacyArchive(platform::ArchiveReader& /*ar*/) {
-    throw framework::CCalyxException(kLegacyRefused, framework::kCodeLoadFailed);
 }
 
 void CRealCycle::LoadFromArchive(platform::ArchiveReader& ar) {

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/charts/graph_print.h"
 #include "app/controls/numeric_edit.h"
+#include "app/controls/print_job.h"
 #include "app/controls/up_down.h"
 #include "app/ui/qt_text.h"
 #include "framework/context.h"
@@ -192,10 +192,11 @@ void CDialogGraph::OnDefaultScales() {
 }
 
 void CDialogGraph::OnPrint() {
-    GraphPrintRequest request{"Graphics", "", m_chartArea, nullptr};
+    controls::CPrintJob job("Graphics", "");
     if (m_logic->PrintsLegend())
-        request.legend = m_legendArea;
-    PrintGraph(request);
+        job.PrintWindowWithLegend(m_chartArea, m_legendArea);
+    else
+        job.PrintWindow(m_chartArea);
 }
 
 }  // namespace charts

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <filesystem>
@@ -12,8 +13,8 @@
 #include <vector>
 
 #include "app/charts/graph_data.h"
-#include "app/charts/graph_print.h"
 #include "app/controls/numeric_edit.h"
+#include "app/controls/testing/recording_page_sink.h"
 #include "app/controls/up_down.h"
 #include "app/ui/qt_text.h"
 #include "app/ui/testing/gui_fakes.h"
@@ -370,15 +371,24 @@ TEST_F(GraphDialogTest, LegendWithTwoOrMoreSeriesAndWhatIsPrinted) {
             shown.push_back(entry.text);
         EXPECT_EQ(shown, row.shown);
 
-        RecordedGraphPrints().clear();
+        // Printed: the chart's area, and the legend's below it when there is one.
+        controls::testing::RecordingPageSink sink;
+        ui::testing::ScriptedDialogRunner runner;
+        runner.steps.push_back([](QDialog&) { return int(QDialog::Accepted); });
+        dialog.show();
         QTest::mouseClick(dialog.findChild<QWidget*>(QStringLiteral("c1230")), Qt::LeftButton);
-        ASSERT_EQ(RecordedGraphPrints().size(), 1u);
-        const GraphPrintRequest& request = RecordedGraphPrints()[0];
-        EXPECT_EQ(request.title, "Graphics");
-        EXPECT_EQ(request.subtitle, "");
-        EXPECT_EQ(request.chart, dialog.findChild<QWidget*>(QStringLiteral("c1228")));
-        EXPECT_EQ(request.legend,
-                  row.y.size() >= 2 ? dialog.findChild<QWidget*>(QStringLiteral("c1916")) : nullptr);
+        std::vector<QSize> images;
+        for (const controls::testing::PageOp& op : sink.ops)
+            if (op.kind == controls::testing::PageOp::Kind::image)
+                images.push_back(op.imageSize);
+        std::vector<QSize> expected = {dialog.findChild<QWidget*>(QStringLiteral("c1228"))->size()};
+        if (row.y.size() >= 2)
+            expected.push_back(dialog.findChild<QWidget*>(QStringLiteral("c1916"))->size());
+        EXPECT_EQ(images.size(), expected.size());
+        for (const QSize& size : expected)
+            EXPECT_NE(std::find(images.begin(), images.end(), size), images.end());
+        ASSERT_FALSE(sink.ops.empty());
+        EXPECT_EQ(sink.ops.front().text, QStringLiteral("Calyx: Graphics"));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "app/charts/graph_dialog.h"
 #include "app/controls/animated_picture.h"
 #include "app/gallery/controls_sample.h"
+#include "app/gallery/printed_pages_sample.h"
 #include "app/gallery/tab_pages_sample.h"
 #include "app/shell/calyx_app.h"
 #include "app/shell/child_frame.h"
@@ -213,6 +214,18 @@ const std::vector<Entry>& gallery() {
          }},
         {"graph_dialog_cases", {760, 560}, graphDialogCases},
         {"graph_dialog_three_series", {760, 600}, graphDialogThreeSeries},
+        {"printed_report_page",
+         {500, 660},
+         [] {
+             auto page = gallery::MakePrintedReportPage();
+             return Shown{page, page.get()};
+         }},
+        {"printed_window_page",
+         {500, 660},
+         [] {
+             auto page = gallery::MakePrintedWindowPage();
+             return Shown{page, page.get()};
+         }},
     };
     return entries;
 }

@@ -156,6 +156,32 @@ TEST_F(GenericParametricsDialogTest, CancelEscapeAndTheCloseBoxChangeNothing) {
     }
 }
 
+// A click on the label or unit column leaves the selected case where it was,
+// so "&Remove Case" removes a case and never a fixed column.
+TEST_F(GenericParametricsDialogTest, ClicksOnTheFixedColumnsKeepTheSelectedCase) {
+    auto study = Theoretical(3);
+    CParametricStudy record;
+    record.SetTheoreticalCycle(*study);
+    dialog.Open(record);
+    dialog.show();
+    SelectItem(dialog, kEvaporationTemperature);
+    controls::CEditGridwithVar& grid = *dialog.Grid();
+    grid.SetTextMatrix(1, 3, "1");
+    grid.SetTextMatrix(1, 4, "2");
+    ClickCell(grid, 1, 3);
+    EXPECT_EQ(grid.GetColSel(), 3);
+    for (int fixed : {0, 1}) {
+        ClickCell(grid, 1, fixed);
+        EXPECT_EQ(grid.GetColSel(), 3) << fixed;
+    }
+    Click(dialog, "c1156");
+    EXPECT_EQ(GridRow(grid, 0), (std::vector<std::string>{"", "Units", "Case 1", "Case 2"}));
+    EXPECT_EQ(GridRow(grid, 1), (std::vector<std::string>{"Evaporation Temperature",
+                                                          "\xB0"
+                                                          "C",
+                                                          "0.00", "2"}));
+}
+
 TEST_F(GenericParametricsDialogTest, TheRefrigerantRowOpensTheListAndTakesItsNames) {
     auto study = Theoretical(3);
     CParametricStudy record;
