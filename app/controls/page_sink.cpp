@@ -11,9 +11,16 @@ namespace controls {
 
 namespace {
 
+PageSinkMaker& installedMaker() {
+    static PageSinkMaker maker;
+    return maker;
+}
+
+}  // namespace
+
 // Qt sizes fonts by their em; the pages give the cell height, as printers
 // do. The em is scaled by the family's ratio of the two on this device.
-QFont arial(const PageFont& font, QPaintDevice* device) {
+QFont PageFontOn(const PageFont& font, QPaintDevice* device) {
     QFont result(QStringLiteral("Arial"));
     result.setStyleHint(QFont::SansSerif, QFont::PreferQuality);
     result.setBold(font.bold);
@@ -26,15 +33,8 @@ QFont arial(const PageFont& font, QPaintDevice* device) {
     return result;
 }
 
-PageSinkMaker& installedMaker() {
-    static PageSinkMaker maker;
-    return maker;
-}
-
-}  // namespace
-
 void PainterPageSink::drawText(const QRect& box, int alignment, const QString& text, const PageFont& font) {
-    m_painter.setFont(arial(font, m_painter.device()));
+    m_painter.setFont(PageFontOn(font, m_painter.device()));
     m_painter.setPen(Qt::black);
     m_painter.setBackgroundMode(Qt::TransparentMode);
     m_painter.drawText(box, alignment | Qt::TextSingleLine | Qt::TextDontClip, text);

@@ -6,6 +6,7 @@
 // printable area, origin at its top-left corner.
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -25,6 +26,10 @@ struct PageFont {
     bool bold = false;
     bool operator==(const PageFont&) const = default;
 };
+
+// The Qt font of a page font on a device: "Arial", its em scaled so that
+// ascent plus descent make the height.
+QFont PageFontOn(const PageFont& font, QPaintDevice* device);
 
 class PageSink {
 public:
