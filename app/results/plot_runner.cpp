@@ -1,11 +1,12 @@
 #include "app/results/plot_runner.h"
 
 #include "app/charts/graph_data.h"
+#include "app/charts/graph_dialog.h"
 #include "app/results/plot_request.h"
 
 namespace results {
 
-bool ShowPlot(const PlotRequest& request, QWidget*) {
+bool ShowPlot(const PlotRequest& request, QWidget* parent) {
     charts::GraphPlot plot;
     plot.x = request.x;
     plot.y = {request.y};
@@ -13,9 +14,11 @@ bool ShowPlot(const PlotRequest& request, QWidget*) {
     plot.title = request.title;
     plot.xLabel = request.xLabel;
     plot.yLabel = request.yLabel;
-    // The graph dialog is not part of the program yet: the plot ends with
-    // the graph data filled.
-    return charts::SetGraphData(plot);
+    if (!charts::SetGraphData(plot))
+        return false;
+    charts::CDialogGraph dialog(parent);
+    dialog.DoModal();
+    return true;
 }
 
 }  // namespace results

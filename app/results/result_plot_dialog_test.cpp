@@ -92,16 +92,25 @@ TEST(ResultPlotDialogTest, PlotShowsTheGraphInTheCurrentUnitsAndStaysOpen) {
     dialog.XList()->setCurrentRow(0);  // Evaporation Temperature
     dialog.YList()->setCurrentRow(1);  // Summary: COP
 
-    charts::GraphPointCount = 0;
-    QTest::mouseClick(dialog.findChild<QPushButton*>("c1"), Qt::LeftButton);
-    const int points = charts::GraphPointCount;
-    const std::vector<double> x(charts::GraphX, charts::GraphX + points);
-    const std::vector<double> y(charts::GraphY[0], charts::GraphY[0] + points);
-    EXPECT_EQ(charts::GraphSeriesCount, 1);
-    EXPECT_NE(charts::GraphXMode, 2);
-    EXPECT_EQ(charts::GraphXLabel, "Parametrics -> Evaporation Temperature");
-    EXPECT_EQ(charts::GraphYLabel, "Summary -> COP");
-    EXPECT_EQ(charts::GraphTitle, "Summary");
+    int points = 0;
+    std::vector<double> x;
+    std::vector<double> y;
+    {
+        ScriptedDialogRunner runner;
+        runner.steps.push_back([&](QDialog&) {
+            points = charts::GraphPointCount;
+            x.assign(charts::GraphX, charts::GraphX + points);
+            y.assign(charts::GraphY[0], charts::GraphY[0] + points);
+            EXPECT_EQ(charts::GraphSeriesCount, 1);
+            EXPECT_NE(charts::GraphXMode, 2);
+            EXPECT_EQ(charts::GraphXLabel, "Parametrics -> Evaporation Temperature");
+            EXPECT_EQ(charts::GraphYLabel, "Summary -> COP");
+            EXPECT_EQ(charts::GraphTitle, "Summary");
+            return 0;
+        });
+        QTest::mouseClick(dialog.findChild<QPushButton*>("c1"), Qt::LeftButton);
+        EXPECT_TRUE(runner.steps.empty()) << "the graph dialog ran";
+    }
     ASSERT_EQ(points, 3);
     EXPECT_NEAR(x[0], 5.0, 1e-9);  // 258.15 K in °F
     EXPECT_NEAR(x[1], 14.0, 1e-9);
@@ -109,11 +118,19 @@ TEST(ResultPlotDialogTest, PlotShowsTheGraphInTheCurrentUnitsAndStaysOpen) {
     EXPECT_EQ(y, (std::vector<double>{2.5, 2.75, 3.0}));
     EXPECT_TRUE(dialog.isVisible());
 
-    // Without a selection in a list, nothing.
+    // Without a selection in a list, nothing (an unscripted run would fail).
     dialog.YList()->clearSelection();
-    charts::GraphPointCount = 0;
     dialog.OnPlot();
-    EXPECT_EQ(charts::GraphPointCount, 0);
+
+    // A constant X: the graph dialog refuses it with 1104 and does not run.
+    dialog.XTree()->setCurrentItem(findItem(*dialog.XTree(), "Geometry"));
+    dialog.XList()->setCurrentRow(1);  // Tube Length, 0.5 m in every case
+    dialog.YList()->setCurrentRow(0);
+    ScriptedPresenter presenter;
+    dialog.OnPlot();
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text,
+              "It is not possible to plot the graph. Two or more elements at X axis are equal.");
     EXPECT_TRUE(dialog.isVisible());
 }
 

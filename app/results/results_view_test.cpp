@@ -327,13 +327,13 @@ TEST(ResultsViewTest, DoubleClickOnARowLabelPlotsTheRow) {
     // The input row "Evaporation Temperature" (row 7), by a real double click.
     SeenPlot seen;
     {
-        charts::GraphPointCount = 0;
+        ScriptedDialogRunner runner;
+        runner.steps.push_back(recordPlot(seen));
         grid.SetRow(7);
         grid.SetCol(0);
         const QRect cell = grid.visualItemRect(grid.item(7, 0));
         QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
-        QDialog none;
-        recordPlot(seen)(none);
+        EXPECT_TRUE(runner.steps.empty()) << "the graph dialog ran";
     }
     EXPECT_EQ(seen.points, 3);
     EXPECT_EQ(seen.x, (std::vector<double>{1, 2, 3}));
