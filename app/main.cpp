@@ -3,8 +3,8 @@
 
 #include <QApplication>
 
+#include "app/results/detail_views.h"
 #include "app/results/theoretical_results_view.h"
-
 #include "app/shell/calyx_app.h"
 #include "app/shell/component_catalogues.h"
 #include "app/ui/desktop_seams.h"
@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     shell::ComponentCatalogues catalogues;
     shell::CCalyxApp calyx(environment, fluids, catalogues);
     shell::RegisterDocTemplates(calyx.Templates());
+    results::RegisterDetailViews(calyx.Templates());
     calyx.Templates().Find("Theoretical Results")->SetViewFactory([](shell::CDocument& document) {
         auto* view = new results::CTheoreticalResultsDlg(document);
         view->OnInitialUpdate();

@@ -324,6 +324,19 @@ void CTypedResultVariable<T>::GetValueOverCases(int valueIndex, std::vector<T>& 
         out.push_back(ToDisplay(HeldValue(m_cases, i, valueIndex), units));
 }
 
+template <typename T>
+void CTypedResultVariable<T>::GetCaseDisplayValues(int caseIndex, std::vector<double>& out,
+                                                   const CUnitSystems& units) const
+    requires(!std::is_same_v<T, std::string>) {
+    out.clear();
+    if (caseIndex < 0 || caseIndex >= GetCaseCount())
+        return;
+    const auto& values = m_cases[static_cast<std::size_t>(caseIndex)];
+    out.reserve(values.size());
+    for (const T& value : values)
+        out.push_back(static_cast<double>(ToDisplay(value, units)));
+}
+
 template class CTypedResultVariable<double>;
 template class CTypedResultVariable<int>;
 template class CTypedResultVariable<std::string>;

@@ -3,6 +3,7 @@
 // comes first. Add one row per window or dialog, built over fixture data.
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
@@ -15,10 +16,15 @@
 #include "app/charts/graph_data.h"
 #include "app/charts/graph_dialog.h"
 #include "app/controls/animated_picture.h"
+#include "app/controls/flex_grid.h"
 #include "app/gallery/controls_sample.h"
 #include "app/gallery/periphery_sample.h"
 #include "app/gallery/printed_pages_sample.h"
 #include "app/gallery/tab_pages_sample.h"
+#include "app/results/campana_dlg_fv.h"
+#include "app/results/exch_det_doc.h"
+#include "app/results/exch_det_out_dlg.h"
+#include "app/results/testing/detail_nodes.h"
 #include "app/shell/calyx_app.h"
 #include "app/shell/child_frame.h"
 #include "app/shell/command_ids.h"
@@ -27,7 +33,9 @@
 #include "fluids/refrigerant.h"
 #include "fluids/refrigerant_database.h"
 #include "fluids/refrigerant_info_dialog.h"
+#include "framework/context.h"
 #include "framework/unit_systems.h"
+#include "framework/unit_systems_fixture.h"
 #include "studies/parametric_study.h"
 #include "studies/staged_refrigerants_test_support.h"
 #include "studies/theoretical_cycle.h"
@@ -179,6 +187,37 @@ Shown parametricRefrigerants() {
     return {dialog, dialog.get()};
 }
 
+// A detail or summary window over a synthetic node, in the test unit
+// systems; `drive` works its controls.
+template <typename View>
+Shown detailWindow(std::unique_ptr<framework::CResultsNode> node, const std::function<void(View&)>& drive) {
+    struct Held {
+        framework::CUnitSystems units = framework::testing::MakeTestUnits(0);
+        framework::ScopedContext context{{.unitSystems = &units}};
+        results::CExchDetDoc document;
+        std::unique_ptr<View> view;
+    };
+    auto held = std::make_shared<Held>();
+    held->document.TakeResultNode(std::move(node), "Detailed Output - Working1");
+    held->view = std::make_unique<View>(held->document);
+    held->view->OnUpdate();
+    drive(*held->view);
+    return {held, held->view.get()};
+}
+
+// The refrigerant's temperature of both cases, the scales widened.
+void twoCurves(results::CExchDetOutDlg& view) {
+    view.findChild<QComboBox*>(QStringLiteral("c1596"))->setCurrentIndex(1);
+    auto* values = view.findChild<controls::CMsflexgrid1*>(QStringLiteral("c1599"));
+    for (const int row : {1, 2}) {
+        values->SetRow(row);
+        view.OnAddGraphic();
+    }
+    view.OnScaleSpin(results::ScaleEdit::yMax, -2);
+    view.OnScaleSpin(results::ScaleEdit::xMin, -1);
+    view.OnApplyScales();
+}
+
 const std::vector<Entry>& gallery() {
     static const std::vector<Entry> entries = {
         {"main_window", {1280, 800}, [] { return mainWindow({}); }},
@@ -231,6 +270,24 @@ const std::vector<Entry>& gallery() {
          [] {
              auto page = gallery::MakePrintedReportPage();
              return Shown{page, page.get()};
+         }},
+        {"exchanger_detail_two_curves",
+         {802, 497},
+         [] {
+             return detailWindow<results::CExchDetOutDlg>(results::testing::MakeDetailedExchangerNode(), twoCurves);
+         }},
+        {"cycle_summary_one_point",
+         {771, 326},
+         [] {
+             return detailWindow<results::CCampanaDlgFV>(
+                 results::testing::MakeStatePointsNode(),
+                 [](results::CCampanaDlgFV& view) { view.OnStatePoint(4); });
+         }},
+        {"cycle_summary_show_all",
+         {771, 326},
+         [] {
+             return detailWindow<results::CCampanaDlgFV>(results::testing::MakeStatePointsNode(),
+                                                         [](results::CCampanaDlgFV& view) { view.OnShowAll(); });
          }},
         {"printed_window_page",
          {500, 660},
