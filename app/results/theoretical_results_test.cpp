@@ -1,3 +1,4 @@
+#include <QDialog>
 #include <QTest>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -250,7 +251,10 @@ TEST(TheoreticalResultsViewTest, RowPlotFillsTheGraphData) {
     view.OnInitialUpdate();
     view.Grid().SetRow(1);
     view.Grid().SetCol(0);
+    ui::testing::ScriptedDialogRunner runner;
+    runner.steps.push_back([](QDialog&) { return int(QDialog::Accepted); });
     view.OnDblClickGrid();
+    EXPECT_EQ(runner.ran, std::vector<QString>{QStringLiteral("CDialogGraph")});
     ASSERT_EQ(charts::GraphPointCount, 3);
     EXPECT_EQ(charts::GraphSeriesCount, 1);
     EXPECT_EQ(charts::GraphXMode, 2);
