@@ -1,6 +1,5 @@
 #include "app/results/results_opener.h"
 
-#include "app/results/results_view.h"
 #include "app/shell/child_frame.h"
 #include "app/shell/document.h"
 #include "app/shell/document_opener.h"
@@ -24,9 +23,9 @@ shell::CChildFrame* OpenResultsWindow(const std::function<void(framework::CResul
         return frame;
     document->m_pResultsSet = set.get();
     shell::UpdateAllViews(*frame);
-    // The results view has taken the set over; any other view (a
-    // placeholder) leaves it to us.
-    if (dynamic_cast<CResultsRealCycleDlg*>(frame->GetView()) != nullptr)
+    // An updatable view of a "Working Results" window (the results view)
+    // has taken the set over; any other view (a placeholder) leaves it to us.
+    if (dynamic_cast<shell::UpdatableView*>(frame->GetView()) != nullptr)
         set.release();
     else
         document->m_pResultsSet = nullptr;

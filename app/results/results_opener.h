@@ -21,8 +21,9 @@ namespace results {
 
 // A new "Working Results" window over a new result set that `fill` fills
 // (copy a study's set into it, or read a results file into it). The set goes
-// into the window's document and the views are updated: the results view
-// takes the set over and deletes it with itself. Title: "Results - " +
+// into the window's document and the views are updated: the window's view,
+// when it is an updatable one (the results view), takes the set over and
+// deletes it with itself. Title: "Results - " +
 // openerTitle. The set is filled before the window opens, so a fill that
 // throws opens nothing (the exception goes to the caller). Null when no
 // window could be opened; the set is then deleted.
