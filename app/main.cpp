@@ -7,6 +7,7 @@
 #include "app/shell/component_catalogues.h"
 #include "app/ui/desktop_seams.h"
 #include "fluids/database_loader.h"
+#include "fluids/property_study_view.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     shell::ComponentCatalogues catalogues;
     shell::CCalyxApp calyx(environment, fluids, catalogues);
     shell::RegisterDocTemplates(calyx.Templates());
+    fluids::RegisterPropertyViews(calyx.Templates());
     if (!calyx.InitInstance())
         return 1;
     return application.exec();

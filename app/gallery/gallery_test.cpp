@@ -21,9 +21,12 @@
 #include "app/shell/main_frame.h"
 #include "app/shell/stand_in_dialogs.h"
 #include "app/shell/testing/shell_fixture.h"
+#include "app/shell/document.h"
+#include "fluids/property_study_view.h"
 #include "fluids/refrigerant.h"
 #include "fluids/refrigerant_database.h"
 #include "fluids/refrigerant_info_dialog.h"
+#include "framework/context.h"
 #include "framework/unit_systems.h"
 #include "studies/parametric_study.h"
 #include "studies/staged_refrigerants_test_support.h"
@@ -128,6 +131,27 @@ Shown parametricRefrigerants() {
     return {dialog, dialog.get()};
 }
 
+// A saturation or superheated window over the staged database of three
+// fluids, in the International System.
+Shown propertyStudy(bool saturation) {
+    struct Held {
+        framework::CUnitSystems units;
+        std::unique_ptr<framework::ScopedContext> scope;
+        shell::CCalyxDoc document;
+        std::unique_ptr<QWidget> view;
+    };
+    auto held = std::make_shared<Held>();
+    held->units.Load(std::string(CALYX_DATA_DIR) + "/bin/conf/UnitSystem.bin");
+    held->units.SetCurrentSystem(0);
+    held->scope = std::make_unique<framework::ScopedContext>(framework::Context{.unitSystems = &held->units});
+    const fluids::CRefrigerantDatabase& database = studies::testing::StagedRefrigerants();
+    if (saturation)
+        held->view = std::make_unique<fluids::CSaturationFV>(held->document, database);
+    else
+        held->view = std::make_unique<fluids::CSuperheatFV>(held->document, database);
+    return {held, held->view.get()};
+}
+
 const std::vector<Entry>& gallery() {
     static const std::vector<Entry> entries = {
         {"main_window", {1280, 800}, [] { return mainWindow({}); }},
@@ -150,6 +174,8 @@ const std::vector<Entry>& gallery() {
         {"parametric_studies_theoretical", {620, 600}, [] { return parametricStudies(true); }},
         {"parametric_studies_two_groups", {620, 600}, [] { return parametricStudies(false); }},
         {"parametric_refrigerants", {440, 300}, [] { return parametricRefrigerants(); }},
+        {"saturation_study", {420, 260}, [] { return propertyStudy(true); }},
+        {"superheated_study", {420, 240}, [] { return propertyStudy(false); }},
         {"solver_animation_first_frame",
          {48, 48},
          [] {
