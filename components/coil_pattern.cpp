@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "components/unit_kinds.h"
+#include "framework/context.h"
 #include "framework/unit_systems.h"
 
 namespace components {
@@ -155,9 +156,9 @@ std::string CCoilPattern::GetDescription() const {
     std::string vertical;
     std::string horizontal;
     if (const auto* v = FindRealVariable("VertSpacing"))
-        v->GetValueText(vertical, framework::theUnitSystems);
+        v->GetValueText(vertical, framework::CurrentUnitSystems());
     if (const auto* h = FindRealVariable("HorizSpacing"))
-        h->GetValueText(horizontal, framework::theUnitSystems);
+        h->GetValueText(horizontal, framework::CurrentUnitSystems());
     return GetName() + " (" + vertical + " x " + horizontal + ")";
 }
 
@@ -165,7 +166,7 @@ void CCoilPattern::ListTubeWalls(std::vector<framework::ThicknessEntry>& out) co
     out.clear();
     for (const TubeWall& wall : tubeWalls) {
         std::string text;
-        wall.thickness->GetValueText(text, framework::theUnitSystems);
+        wall.thickness->GetValueText(text, framework::CurrentUnitSystems());
         if (wall.type->value == kSmooth)
             text += "(smooth)";
         else if (wall.type->value == kRifled)

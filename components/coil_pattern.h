@@ -33,7 +33,7 @@ public:
     explicit CCoilPattern(const std::string& name);
 
     // "<name> (<vertical> x <horizontal>)", the spacings in display units of
-    // the current unit system (theUnitSystems) with their decimals, no unit.
+    // the current unit system with their decimals, no unit.
     std::string GetDescription() const;
     // One entry per tube wall, in order: the two variables and the thickness
     // in display units followed by "(smooth)" or "(rifled)".

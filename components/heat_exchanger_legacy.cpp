@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <exception>
+#include <limits>
+#include <stdexcept>
 #include <string_view>
 
 #include "components/correlations_database.h"
@@ -151,7 +154,12 @@ void CHeatExchanger::ConvertOldRecord(const COldExchangerRecord& r) {
     SetOld("Type", static_cast<int>(r.type));
     // 3-6. Plate exchanger.
     SetOld("CoilDravelFlow", r.flowArrangement == 1 ? 0 : 1);
-    SetOld("PlateNumberPlates", 2 * r.plateChannelCount + 2);
+    // 2n + 2 plates; a channel count whose plate count no int holds is no
+    // exchanger.
+    const std::int64_t plates = 2 * std::int64_t{r.plateChannelCount} + 2;
+    if (plates > std::numeric_limits<int>::max() || plates < std::numeric_limits<int>::min())
+        throw std::out_of_range("too many plate channels");
+    SetOld("PlateNumberPlates", static_cast<int>(plates));
     SetOld("PlateHPCD", r.plateHPCD);
     SetOld("PlateVPCD", r.plateVPCD);
     SetOld("PlatePD", r.platePortDiameterMm * 0.001);

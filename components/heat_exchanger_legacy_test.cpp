@@ -328,6 +328,11 @@ TEST_F(HeatExchangerLegacyTest, RefusalsAndCutFilesLeaveTheExchangerAsItWas) {
     OldFile tooHighDegree;
     tooHighDegree.fields = {{14, std::string("Constant")}, {33, 20}};
     expectRefused(tooHighDegree.Bytes());
+    for (const std::int32_t channels : {0x7fffffff, -0x7fffffff}) {
+        OldFile tooManyChannels;
+        tooManyChannels.fields = {{34, channels}};
+        expectRefused(tooManyChannels.Bytes());
+    }
 
     const std::string full = OldFile{}.Bytes();
     const std::size_t marker = RecordBytes().text("Version 2.15").str().size();

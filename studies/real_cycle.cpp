@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "framework/context.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
 #include "studies/variable_label_less.h"
@@ -191,7 +192,7 @@ void CRealCycle::DefineTables() {
         m_expansionDevices.emplace_back("RealCycShortTube", "Short Tube");
 
     m_tubeSizes.clear();
-    const int system = framework::theUnitSystems.GetCurrentSystem();
+    const int system = framework::CurrentUnitSystems().GetCurrentSystem();
     if (system == 0 || system == 1) {
         for (const TubeSize& size : kTubeSizes)
             m_tubeSizes.push_back(
@@ -218,7 +219,9 @@ std::string CRealCycle::Text(const char* key) const {
 
 int CRealCycle::Choice(const char* key) const {
     const framework::CIntegerVariable* v = FindIntegerVariable(key);
-    return v == nullptr ? -1 : framework::theUnitSystems.IntToDisplay(v->value, framework::CUnitSystems::kKindNone);
+    return v == nullptr
+               ? -1
+               : framework::CurrentUnitSystems().IntToDisplay(v->value, framework::CUnitSystems::kKindNone);
 }
 
 components::CHeatExchanger* CRealCycle::GetCurrentCondenser() const {

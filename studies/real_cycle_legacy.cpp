@@ -4,6 +4,7 @@
 
 #include <array>
 #include <exception>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -73,16 +74,21 @@ void setCases(framework::CScalarVariable<T>& variable, std::vector<T> values) {
     variable.caseValues = std::move(values);
 }
 
-// Case values from copies 1 to N: field value × scale + offset, rounded
-// toward zero for integer targets (whose sources are int32 fields).
+// Case values from copies 1 to N: field value × scale + offset. Integer
+// targets take int32 fields, so the value is whole; one that no int holds
+// refuses the file.
 template <typename Source>
 void setNumericCases(const framework::CComponent& c, const char* key, bool integer, const LegacyCycleArchive& file,
                      Source source, double scale, double offset) {
     const std::size_t n = static_cast<std::size_t>(file.lastCopy);
     if (integer) {
         std::vector<int> values;
-        for (std::size_t k = 1; k <= n; ++k)
-            values.push_back(static_cast<int>(source(file.copies[k]) * scale + offset));
+        for (std::size_t k = 1; k <= n; ++k) {
+            const double value = source(file.copies[k]) * scale + offset;
+            if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()))
+                throw std::out_of_range(std::string("case value of ") + key);
+            values.push_back(static_cast<int>(value));
+        }
         setCases(integerOf(c, key), std::move(values));
     } else {
         std::vector<double> values;

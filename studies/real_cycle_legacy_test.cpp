@@ -742,6 +742,14 @@ TEST_F(RealCycleLegacyTest, RefusedFilesLeaveTheCycleAsItWas) {
     LegacyFileSpec negativeList = Defined(0);
     negativeList.compressors[0][15] = CountOnly{-1};
     rows.push_back({"negative counted list", negativeList});
+    // A plate count that no int holds, in the list and in a case.
+    LegacyFileSpec channels = Defined(0);
+    channels.exchangers[0].second[42] = 0x7fffffff;
+    rows.push_back({"a listed exchanger's channel count", channels});
+    LegacyFileSpec caseChannels = Defined(1);
+    caseChannels.flags = {"c21"};
+    caseChannels.copies[1].condenser = {{42, 0x7fffffff}};
+    rows.push_back({"a case's channel count", caseChannels});
     // The compressor's conversion refuses constant efficiencies without
     // their values.
     LegacyFileSpec unconvertible = Defined(0);

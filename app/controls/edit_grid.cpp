@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include "app/ui/qt_text.h"
+#include "framework/context.h"
 #include "framework/unit_systems.h"
 
 namespace controls {
@@ -62,7 +63,7 @@ void CEditGridwithVar::BindEditToRow() {
     if (index < 0 || index >= int(m_bindings.size()))
         return;
     const QString held = m_editor->text();
-    m_editor->Bind(m_bindings[std::size_t(index)].variable, &framework::theUnitSystems,
+    m_editor->Bind(m_bindings[std::size_t(index)].variable, &framework::CurrentUnitSystems(),
                    m_bindings[std::size_t(index)].kind);
     m_editor->setText(held);
 }

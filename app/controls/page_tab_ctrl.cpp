@@ -57,6 +57,10 @@ void CPageTabCtrl::deletePages() {
 
 std::span<QWidget*> CPageTabCtrl::AllocatePages(int n) {
     deletePages();
+    m_settingUp = true;
+    while (m_tabs->count() > 0)
+        m_tabs->removeTab(0);
+    m_settingUp = false;
     m_pages.assign(static_cast<std::size_t>(std::max(n, 0)), nullptr);
     m_currentPage = 0;
     return m_pages;

@@ -27,8 +27,8 @@ public:
     CPageTabCtrl(const CPageTabCtrl&) = delete;
     CPageTabCtrl& operator=(const CPageTabCtrl&) = delete;
 
-    // Replaces the page slots by n null slots (pages already there are
-    // deleted). The caller puts one new page into each slot; the control owns
+    // Replaces the page slots by n null slots (pages and tabs already there
+    // are deleted). The caller puts one new page into each slot; the control owns
     // them from then on.
     std::span<QWidget*> AllocatePages(int n);
     // Makes every page a hidden child window of the control, adds one tab

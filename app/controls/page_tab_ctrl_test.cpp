@@ -169,6 +169,20 @@ TEST(PageTabCtrlTest, TheControlDeletesItsPagesAndSkipsNullSlots) {
     }
 }
 
+TEST(PageTabCtrlTest, AllocatingAgainReplacesPagesAndTabs) {
+    TabWindow tw({"Inputs", "Evaporator", "Condenser"});
+    const QPointer<QWidget> old = tw.tabs->GetPage(1);
+    const auto pages = tw.tabs->AllocatePages(2);
+    EXPECT_TRUE(old.isNull());
+    EXPECT_EQ(tw.tabs->GetItemCount(), 0);
+    pages[0] = makePage(QStringLiteral("a"));
+    pages[1] = makePage(QStringLiteral("b"));
+    tw.tabs->InitPages({"One", "Two"});
+    EXPECT_EQ(tw.tabs->GetItemCount(), 2);
+    EXPECT_EQ(tw.tabs->tabBar()->tabText(1), QStringLiteral("Two"));
+    EXPECT_EQ(tw.shown(), (std::vector<bool>{true, false}));
+}
+
 TEST(PageTabCtrlTest, NoPagesMakeNoTabs) {
     CPageTabCtrl tabs;
     EXPECT_TRUE(tabs.AllocatePages(0).empty());

@@ -14,12 +14,13 @@
 
 #include "app/controls/animated_picture.h"
 #include "app/gallery/controls_sample.h"
+#include "app/gallery/periphery_sample.h"
+#include "app/gallery/printed_pages_sample.h"
 #include "app/gallery/tab_pages_sample.h"
 #include "app/shell/calyx_app.h"
 #include "app/shell/child_frame.h"
 #include "app/shell/command_ids.h"
 #include "app/shell/main_frame.h"
-#include "app/shell/stand_in_dialogs.h"
 #include "app/shell/testing/shell_fixture.h"
 #include "app/shell/document.h"
 #include "fluids/property_study_view.h"
@@ -34,6 +35,7 @@
 #include "studies/two_group_study_test_support.h"
 #include "studies/ui/generic_parametrics_dialog.h"
 #include "studies/ui/parametrics_refrigerant_dialog.h"
+#include "studies/ui/execution_dlg.h"
 
 namespace {
 
@@ -56,6 +58,13 @@ Shown mainWindow(const std::vector<const char*>& documents) {
     for (const char* docName : documents)
         started->app->OpenDocument(docName);
     return {started, started->app->MainFrame()};
+}
+
+// The execution dialog of the study "Theo1" in one state of its run.
+Shown execution(studies::ExecutionState state, int solved, int total) {
+    auto dialog = std::make_shared<studies::CExecutionDlg>();
+    dialog->ShowView(studies::MakeExecutionView("Theo1", state, solved, total, false));
+    return {dialog, dialog.get()};
 }
 
 // The information dialog over a refrigerant with R22's published data
@@ -86,6 +95,8 @@ Shown refrigerantInfo(int system, const std::string& name, const std::string& co
     held->dialog->Fill(refrigerant);
     return {held, held->dialog.get()};
 }
+
+Shown periphery(const gallery::PeripherySample& sample) { return {sample.keepAlive, sample.widget}; }
 
 // The parametric-studies dialog over a theoretical study of three cases
 // with three parameters, or over the two-group stand-in of the stand-alone
@@ -160,13 +171,13 @@ const std::vector<Entry>& gallery() {
          [] {
              return mainWindow({"Working", "Saturation"});
          }},
-        {"stand_in_about_box",
-         {420, 160},
-         [] {
-             auto dialog = std::make_shared<shell::StandInDialog>(
-                 QStringLiteral("CAboutCalyxDlg"), QStringLiteral("About Calyx"), QStringLiteral("Calyx 1.0"));
-             return Shown{dialog, dialog.get()};
-         }},
+        {"start_screen", {450, 320}, [] { return periphery(gallery::MakeStartScreen()); }},
+        {"about_calyx", {480, 420}, [] { return periphery(gallery::MakeAboutCalyx()); }},
+        {"about_edition", {480, 420}, [] { return periphery(gallery::MakeAboutEdition()); }},
+        {"licence_viewer", {600, 460}, [] { return periphery(gallery::MakeLicenceViewer()); }},
+        {"preferences", {560, 230}, [] { return periphery(gallery::MakePreferences(true)); }},
+        {"preferences_without_theoretical", {560, 200}, [] { return periphery(gallery::MakePreferences(false)); }},
+        {"theoretical_results", {900, 300}, [] { return periphery(gallery::MakeTheoreticalResults()); }},
         {"refrigerant_info_r22_si", {440, 470}, [] { return refrigerantInfo(0, "R22", "R22 (100%)"); }},
         {"refrigerant_info_blend_imperial",
          {440, 470},
@@ -185,6 +196,8 @@ const std::vector<Entry>& gallery() {
              picture->Stop();
              return Shown{picture, picture.get()};
          }},
+        {"execution_running", {440, 130}, [] { return execution(studies::ExecutionState::Running, 2, 5); }},
+        {"execution_finished", {440, 130}, [] { return execution(studies::ExecutionState::Finished, 5, 5); }},
         {"controls_sample",
          {520, 600},
          [] {
@@ -196,6 +209,18 @@ const std::vector<Entry>& gallery() {
          [] {
              auto sample = gallery::MakeTabPagesSample();
              return Shown{sample, sample.get()};
+         }},
+        {"printed_report_page",
+         {500, 660},
+         [] {
+             auto page = gallery::MakePrintedReportPage();
+             return Shown{page, page.get()};
+         }},
+        {"printed_window_page",
+         {500, 660},
+         [] {
+             auto page = gallery::MakePrintedWindowPage();
+             return Shown{page, page.get()};
          }},
     };
     return entries;

@@ -3,12 +3,14 @@
 #include <QPageSetupDialog>
 #include <QScreen>
 
+#include "app/shell/about_dialogs.h"
 #include "app/shell/child_frame.h"
 #include "app/shell/command_ids.h"
 #include "app/shell/document.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/placeholder_view.h"
-#include "app/shell/stand_in_dialogs.h"
+#include "app/shell/licence_dialog.h"
+#include "app/shell/preferences_dialog.h"
 #include "app/ui/seams.h"
 #include "app/ui/shared_printer.h"
 #include "framework/fluid_list_files.h"

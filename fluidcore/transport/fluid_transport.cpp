@@ -572,6 +572,54 @@ bool isConformalBranch(const HelmholtzEos& ref, double refCriticalDensity, const
     return dense == (rho0 > refCriticalDensity) && dpdrhoAt(ref, T0, rho0) > 0.0;
 }
 
+// Second and third virial coefficients of an equation of state at T, from
+// its residual part at a vanishing density: B [m3/mol], C [m6/mol2].
+void virialCoefficients(const HelmholtzEos& eos, double T, double& B, double& C) {
+    const double rhoR = eos.reducingDensity_molm3();
+    const ResidualHelmholtz r = eos.residual(eos.reducingTemperature_K() / T, 1e-7);
+    B = r.a_d / rhoR;
+    C = r.a_dd / (rhoR * rhoR);
+}
+
+// The conformal state of a fluid's vapour at T in the limit of zero density:
+// the reference temperature T0 with the same C/B^2 (so that B0 rho0 = B rho
+// and C0 rho0^2 = C rho^2), and h = rho0/rho = B/B0, which must be positive.
+// The first such root above half the critical-point ratio's temperature
+// `tRatio`, up to six times it; false when there is none.
+bool diluteConformalLimit(const HelmholtzEos& ref, const HelmholtzEos& eos, double T, double tRatio, double& T0,
+                          double& h) {
+    double B, C;
+    virialCoefficients(eos, T, B, C);
+    if (!(B < 0.0) || !std::isfinite(C))
+        return false;
+    auto g = [&](double t, double& ratio) {
+        double B0, C0;
+        virialCoefficients(ref, t, B0, C0);
+        ratio = B / B0;
+        return C0 / (B0 * B0) - C / (B * B);
+    };
+    double ratio = 0.0, lo = 0.5 * tRatio;
+    double glo = g(lo, ratio);
+    for (double hi = lo * 1.05; hi < 6.0 * tRatio; hi *= 1.05) {
+        const double ghi = g(hi, ratio);
+        if (std::isfinite(glo) && std::isfinite(ghi) && glo * ghi <= 0.0 && ratio > 0.0) {
+            for (int it = 0; it < 60 && hi - lo > 1e-9 * hi; ++it) {
+                const double mid = 0.5 * (lo + hi);
+                const double gm = g(mid, ratio);
+                (gm * glo > 0.0 ? lo : hi) = mid;
+                if (gm * glo > 0.0)
+                    glo = gm;
+            }
+            T0 = 0.5 * (lo + hi);
+            g(T0, h);
+            return h > 0.0 && std::isfinite(h);
+        }
+        lo = hi;
+        glo = ghi;
+    }
+    return false;
+}
+
 // The reference fluid's background at the conformal state, and the shape
 // factors f = T/T0, h = rho0/rho. Where no exact conformal state exists the
 // simple corresponding-states mapping (critical-point ratios) is used: there
@@ -602,44 +650,42 @@ double ecsBackground(const Models& m, const FluidTransport& reference, const Sha
             T0 = t;
             rho0 = r;
         } else if (pt.rho < m.criticalDensity_molm3) {
-            // Dilute vapour: the conformal temperature lies far above the
-            // critical-point ratio's (below about 0.7 Tc the shape factor h
-            // reaches 3 to 15), out of reach of a start there. It changes
-            // smoothly with density, so it is followed down from a denser
-            // state whose conformal state the ratio's start finds.
-            std::vector<double> densities;
-            for (double d = 1.5 * pt.rho; d < m.criticalDensity_molm3 && densities.size() < 60; d *= 1.5)
-                densities.push_back(d);
-            int found = -1;
-            for (int k = 0; k < static_cast<int>(densities.size()); ++k) {
-                t = pt.T * reference.criticalTemperature() / m.criticalTemperature_K;
-                r = densities[k] * reference.criticalDensity() / m.criticalDensity_molm3;
-                if (solve(Point{pt.eos, pt.T, densities[k], std::nullopt}, t, r)) {
-                    found = k;
-                    break;
+            // Dilute vapour: below about 0.7 Tc the conformal temperature lies
+            // far above the critical-point ratio's (h of 3 to 15), out of
+            // reach of a start there. Its zero-density limit matches the
+            // second and third virial coefficients; from there the state is
+            // followed up in density (halving the density until the limit's
+            // start converges, then doubling back).
+            double tLim = 0, hLim = 0;
+            if (diluteConformalLimit(ref, *m.eos, pt.T, T0, tLim, hLim)) {
+                std::vector<double> path{pt.rho};
+                bool solved = false;
+                while (path.size() < 40) {
+                    t = tLim;
+                    r = hLim * path.back();
+                    if (solve(Point{pt.eos, pt.T, path.back(), std::nullopt}, t, r)) {
+                        solved = true;
+                        break;
+                    }
+                    path.push_back(0.5 * path.back());
                 }
-            }
-            // Each start extrapolates ln T0 and ln(rho0/rho) linearly in ln rho
-            // from the last two solutions.
-            bool followed = found >= 0;
-            double lnT1 = std::log(t), lnH1 = std::log(r / (found >= 0 ? densities[found] : 1.0));
-            double lnT2 = lnT1, lnH2 = lnH1;
-            for (int k = found - 1; followed && k >= -1; --k) {
-                const double d = k >= 0 ? densities[k] : pt.rho;
-                const double w =
-                    k + 2 <= found ? std::log(d / densities[k + 1]) / std::log(densities[k + 1] / densities[k + 2])
-                                   : 0.0;
-                t = std::exp(lnT1 + w * (lnT1 - lnT2));
-                r = d * std::exp(lnH1 + w * (lnH1 - lnH2));
-                followed = solve(k >= 0 ? Point{pt.eos, pt.T, d, std::nullopt} : pt, t, r);
-                lnT2 = lnT1;
-                lnH2 = lnH1;
-                lnT1 = std::log(t);
-                lnH1 = std::log(r / d);
-            }
-            if (followed) {
-                T0 = t;
-                rho0 = r;
+                // Each start extrapolates ln T0 and ln h linearly in ln rho
+                // from the last two solutions.
+                double lnT1 = std::log(t), lnH1 = std::log(r / path.back()), lnT2 = lnT1, lnH2 = lnH1;
+                for (int k = static_cast<int>(path.size()) - 2; solved && k >= 0; --k) {
+                    const double w = k + 2 < static_cast<int>(path.size()) ? 1.0 : 0.0;
+                    t = std::exp(lnT1 + w * (lnT1 - lnT2));
+                    r = path[k] * std::exp(lnH1 + w * (lnH1 - lnH2));
+                    solved = solve(k == 0 ? pt : Point{pt.eos, pt.T, path[k], std::nullopt}, t, r);
+                    lnT2 = lnT1;
+                    lnH2 = lnH1;
+                    lnT1 = std::log(t);
+                    lnH1 = std::log(r / path[k]);
+                }
+                if (solved) {
+                    T0 = t;
+                    rho0 = r;
+                }
             }
         }
     }

@@ -20,10 +20,14 @@
 // critical point), liquid viscosity up to 45 % high (80 % for ammonia, a
 // hydrogen-bonding fluid), thermal conductivity within 30 %.
 //
-// Where no exact conformal state exists (dilute or strongly non-ideal vapour,
-// where the reference's saturation line is in the way) the corresponding-
-// states models fall back to the critical-point ratios; there the
-// density-dependent part is a small share of the result.
+// The conformal state of dilute vapour below about 0.7 Tc lies far from the
+// critical-point ratios (its reference temperature 1.5 to 3 times theirs);
+// it is followed up in density from its zero-density limit, where the second
+// and third virial coefficients of the two fluids match. Where no exact
+// conformal state exists (strongly non-ideal vapour, where the reference's
+// saturation line is in the way) the corresponding-states models fall back to
+// the critical-point ratios; there the density-dependent part is a small
+// share of the result.
 //
 // Units: temperature K, molar density mol/m3, viscosity Pa s, thermal
 // conductivity W/(m K). All methods are const and reentrant.

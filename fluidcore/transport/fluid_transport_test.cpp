@@ -198,12 +198,16 @@ TEST(FluidTransport, EcsConductivityWithLiteratureParameters) {
 TEST(FluidTransport, DiluteVapourFollowsItsConformalState) {
     const auto r143a = library().get("R143a");
     EXPECT_NEAR(r143a->viscosity(237.17, 81.6) * 1e6, 8.889, 0.1e-2 * 8.889);
-    for (double T : {225.0, 237.17}) {
-        SCOPED_TRACE(T);
-        double last = r143a->viscosity(T, 0.5);
-        for (double rho : {2.0, 5.0, 10.0, 20.0, 40.0, 60.0, 81.6}) {
-            const double eta = r143a->viscosity(T, rho);
-            EXPECT_GT(eta, last) << "rho = " << rho << " mol/m3";
+    // Isotherms up to about the saturated vapour (29, 54 and 91 mol/m3).
+    struct Isotherm {
+        double T, rhoMax;
+    };
+    for (const Isotherm& iso : {Isotherm{212.0, 29.0}, Isotherm{225.0, 54.0}, Isotherm{237.17, 81.6}}) {
+        SCOPED_TRACE(iso.T);
+        double last = r143a->viscosity(iso.T, 0.01);
+        for (double f : {0.02, 0.05, 0.1, 0.2, 0.4, 0.6, 0.8, 1.0}) {
+            const double eta = r143a->viscosity(iso.T, f * iso.rhoMax);
+            EXPECT_GT(eta, last) << "rho = " << f * iso.rhoMax << " mol/m3";
             last = eta;
         }
     }

@@ -27,23 +27,28 @@ const QColor kIceBlue(225, 240, 250);
 const QColor kCoolBlue(21, 101, 192);
 
 // White first (the background index), the calyx greens and blues, a grey
-// ramp, then a colour cube for the anti-aliased edges.
+// ramp, ramps from the greens and blues to white for gradients and
+// anti-aliased edges, then a coarse colour cube for everything else.
 QList<QRgb> makePalette() {
     QList<QRgb> palette{qRgb(255, 255, 255), kLeafGreen.rgb(), kDeepGreen.rgb(), kIceBlue.rgb(), kCoolBlue.rgb()};
-    for (int i = 0; i < 32; ++i)
-        palette.append(qRgb(i * 8, i * 8, i * 8));
-    for (int r = 0; r < 6; ++r)
-        for (int g = 0; g < 6; ++g)
-            for (int b = 0; b < 6; ++b)
-                palette.append(qRgb(r * 51, g * 51, b * 51));
-    // Ramps between the greens and white, and between the blues.
-    for (int i = 1; i < 8; ++i) {
-        const double t = i / 8.0;
-        palette.append(qRgb(int(46 + (255 - 46) * t), int(125 + (255 - 125) * t), int(50 + (255 - 50) * t)));
-        palette.append(qRgb(int(21 + (225 - 21) * t), int(101 + (240 - 101) * t), int(192 + (250 - 192) * t)));
-    }
-    while (palette.size() > 256)
-        palette.removeLast();
+    for (int i = 0; i < 16; ++i)
+        palette.append(qRgb(i * 17, i * 17, i * 17));
+    auto ramp = [&palette](const QColor& from, const QColor& to, int steps) {
+        for (int i = 1; i < steps; ++i) {
+            const double t = double(i) / steps;
+            palette.append(qRgb(int(from.red() + (to.red() - from.red()) * t),
+                                int(from.green() + (to.green() - from.green()) * t),
+                                int(from.blue() + (to.blue() - from.blue()) * t)));
+        }
+    };
+    ramp(kLeafGreen, Qt::white, 12);
+    ramp(kDeepGreen, Qt::white, 12);
+    ramp(kCoolBlue, Qt::white, 12);
+    ramp(kIceBlue, Qt::white, 16);
+    for (int r = 0; r < 5; ++r)
+        for (int g = 0; g < 5; ++g)
+            for (int b = 0; b < 5; ++b)
+                palette.append(qRgb(r * 255 / 4, g * 255 / 4, b * 255 / 4));
     return palette;
 }
 

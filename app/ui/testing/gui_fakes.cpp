@@ -123,15 +123,19 @@ QString ScriptedFileChooser::next(const QString& title, const QString& filter) {
     return answer;
 }
 
-QString ScriptedFileChooser::openFile(QWidget*, const QString& title, const QString&, const QString& filter) {
+QString ScriptedFileChooser::openFile(QWidget*, const QString& title, const QString& folder,
+                                      const QString& filter) {
+    folders.push_back(folder);
     return next(title, filter);
 }
 
-QString ScriptedFileChooser::saveFile(QWidget*, const QString& title, const QString&, const QString& filter) {
+QString ScriptedFileChooser::saveFile(QWidget*, const QString& title, const QString& path, const QString& filter) {
+    folders.push_back(path);
     return next(title, filter);
 }
 
-QString ScriptedFileChooser::chooseFolder(QWidget*, const QString& title, const QString&) {
+QString ScriptedFileChooser::chooseFolder(QWidget*, const QString& title, const QString& folder) {
+    folders.push_back(folder);
     return next(title, QString());
 }
 

@@ -102,7 +102,8 @@ private:
     DialogRunner* m_previous;
 };
 
-// Answers file and folder questions from `answers` in order; records titles.
+// Answers file and folder questions from `answers` in order; records titles,
+// filters and starting folders.
 class ScriptedFileChooser : public FileChooser {
 public:
     ScriptedFileChooser();
@@ -110,12 +111,13 @@ public:
     ScriptedFileChooser(const ScriptedFileChooser&) = delete;
     ScriptedFileChooser& operator=(const ScriptedFileChooser&) = delete;
 
-    QString openFile(QWidget*, const QString& title, const QString&, const QString& filter) override;
-    QString saveFile(QWidget*, const QString& title, const QString&, const QString& filter) override;
-    QString chooseFolder(QWidget*, const QString& title, const QString&) override;
+    QString openFile(QWidget*, const QString& title, const QString& folder, const QString& filter) override;
+    QString saveFile(QWidget*, const QString& title, const QString& path, const QString& filter) override;
+    QString chooseFolder(QWidget*, const QString& title, const QString& folder) override;
 
     std::deque<QString> answers;
     std::vector<QString> titles;
+    std::vector<QString> folders;  // the folder (or path) each question started from
     std::vector<QString> filters;
 
 private:

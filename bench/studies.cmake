@@ -1,0 +1,6 @@
+# Calculate of a theoretical-cycle study: input, solver, results and grids.
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+add_executable(bench_theoretical_calculation ${CMAKE_CURRENT_LIST_DIR}/theoretical_calculation_bench.cpp)
+target_link_libraries(bench_theoretical_calculation PRIVATE calyx_studies_ui benchmark::benchmark)
+target_compile_definitions(bench_theoretical_calculation PRIVATE CALYX_DATA_BIN="${CALYX_DATA_BIN}")
+add_dependencies(bench_theoretical_calculation kestrel fluidcore_fluid_files calyx_framework_data)

@@ -1,0 +1,64 @@
+#pragma once
+
+// A fresh bin/ folder of a test's own, made the current folder: links to the
+// staged solver, its fluid library and fluid files, or a stand-in script in
+// the solver's place. Removed (and the previous folder restored) at the end.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace studies::testing {
+
+class SolverFolder {
+public:
+    SolverFolder() {
+        namespace fs = std::filesystem;
+        std::string pattern = (fs::temp_directory_path() / "studies-execution-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("no temporary folder");
+        m_root = pattern;
+        m_bin = m_root / "bin";
+        fs::create_directory(m_bin);
+        m_previous = fs::current_path();
+        fs::current_path(m_bin);
+    }
+    ~SolverFolder() {
+        std::error_code ignored;
+        std::filesystem::current_path(m_previous, ignored);
+        std::filesystem::remove_all(m_root, ignored);
+    }
+    SolverFolder(const SolverFolder&) = delete;
+    SolverFolder& operator=(const SolverFolder&) = delete;
+
+    // The staged kestrel with its library and fluid files.
+    void LinkStagedSolver() const {
+        namespace fs = std::filesystem;
+        const fs::path staged = fs::path(CALYX_DATA_DIR) / "bin";
+        ASSERT_TRUE(fs::exists(staged / "kestrel")) << "kestrel is not staged in " << staged;
+        for (const char* name : {"kestrel", "libfluidcore.so"})
+            fs::create_symlink(staged / name, m_bin / name);
+        fs::create_directory_symlink(staged / "Fluids_int", m_bin / "Fluids_int");
+    }
+
+    // A shell script in the solver's place.
+    void WriteStandIn(const std::string& body) const {
+        const std::filesystem::path path = m_bin / "kestrel";
+        std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+        ::chmod(path.c_str(), 0755);
+    }
+
+    const std::filesystem::path& Bin() const { return m_bin; }
+
+private:
+    std::filesystem::path m_root;
+    std::filesystem::path m_bin;
+    std::filesystem::path m_previous;
+};
+
+}  // namespace studies::testing

@@ -1,0 +1,135 @@
+#include "studies/ui/theoretical_calculation.h"
+
+#include <QDir>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "app/results/results_opener.h"
+#include "app/shell/document_opener.h"
+#include "framework/calyx_exception.h"
+#include "framework/execution_log_reader.h"
+#include "framework/messages.h"
+#include "framework/named_variable.h"
+#include "framework/result_table.h"
+#include "framework/results_set.h"
+#include "studies/ui/execution_dlg.h"
+#include "studies/theoretical_cycle.h"
+
+namespace studies {
+namespace {
+
+// "Execution Aborted."
+constexpr int kExecutionAborted = 5023;
+// "Error opening temporary file."
+constexpr int kTemporaryFileError = 1002;
+constexpr int kMaxOpenDocuments = 50;
+
+std::string Lower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+}  // namespace
+
+void RemoveFileAnyCase(const std::string& folder, const std::string& name) {
+    namespace fs = std::filesystem;
+    const std::string wanted = Lower(name);
+    std::error_code error;
+    std::vector<fs::path> matches;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (Lower(it->path().filename().string()) == wanted)
+            matches.push_back(it->path());
+    for (const fs::path& path : matches)
+        fs::remove(path, error);
+}
+
+CTheoreticalCalculation::CTheoreticalCalculation(CTheoreticalCycle& study, ViewSteps steps, QWidget* dialogParent)
+    : m_study(study), m_steps(std::move(steps)), m_dialogParent(dialogParent) {
+    m_run = [this](const std::string& title, int cases) { return RunInDialog(title, cases); };
+}
+
+int CTheoreticalCalculation::RunInDialog(const std::string& title, int cases) {
+    CExecutionDlg dialog(m_dialogParent);
+    const QString program = QDir::current().absoluteFilePath(QString::fromLatin1(kKestrelProgram));
+    return dialog.Run(title, cases, program, kKestrelShownName);
+}
+
+void CTheoreticalCalculation::OnCalculate() {
+    if (m_steps.validate && !m_steps.validate())
+        return;
+    if (m_steps.storeControls)
+        m_steps.storeControls();
+    try {
+        m_study.WriteKestrelInput();
+    } catch (const framework::CCalyxException& e) {
+        framework::ShowPlainMessage(e.GetMessage());
+        return;
+    }
+    // Stale files of an earlier run must not pass for this run's.
+    const std::string folder = QDir::currentPath().toStdString();
+    RemoveFileAnyCase(folder, framework::kExecutionLogName);
+    RemoveFileAnyCase(folder, kSummaryFileName);
+
+    const std::string title = m_steps.documentTitle ? m_steps.documentTitle() : std::string();
+    const int solved = m_run(title, m_study.GetParametricCaseCount());
+    if (solved == 0 || solved == -2)
+        return;
+    if (solved == -1) {
+        framework::ShowErrorMessage(kExecutionAborted);
+        return;
+    }
+
+    auto results = std::make_unique<framework::CResultsSet>();
+    results->SetName(kTheoreticalResultsName);
+    const framework::CIntegerVariable* parametrics = m_study.FindIntegerVariable("TheoCycParametrics");
+    if (parametrics != nullptr && parametrics->value == 1 && m_study.GetParametricVariableCount() > 0) {
+        framework::CDetailedResultTable inputs;
+        m_study.FillParametricCases(inputs.GetColumns());
+        results->SetInputsTable(&inputs);
+    }
+    // The stored results are replaced only by a set read whole.
+    try {
+        results->ReadTemporaryFile(kSummaryFileName);
+    } catch (const framework::CCalyxException&) {
+        framework::ShowErrorMessage(kTemporaryFileError);
+        return;
+    }
+    m_study.SetResults(std::move(results));
+    ShowResults();
+}
+
+void CTheoreticalCalculation::ShowResults() {
+    framework::CResultsSet* results = m_study.GetResults();
+    if (results == nullptr)
+        return;
+    results->SetName(kTheoreticalResultsName);
+    results::OpenResultsWindow(*results, m_steps.documentTitle ? m_steps.documentTitle() : std::string());
+}
+
+bool CTheoreticalCalculation::IsLastResultsEnabled() const {
+    const shell::DocumentOpener* opener = shell::GetDocumentOpener();
+    return m_study.GetResults() != nullptr && opener != nullptr && opener->OpenDocumentCount() < kMaxOpenDocuments;
+}
+
+bool CTheoreticalCalculation::handles(int id) const {
+    return id == kCmdCalculate || id == kCmdCalculateToolbar || id == kCmdLastResults ||
+           id == kCmdLastResultsToolbar;
+}
+
+bool CTheoreticalCalculation::isEnabled(int id) const {
+    if (id == kCmdLastResults || id == kCmdLastResultsToolbar)
+        return IsLastResultsEnabled();
+    return handles(id);
+}
+
+void CTheoreticalCalculation::execute(int id) {
+    if (id == kCmdCalculate || id == kCmdCalculateToolbar)
+        OnCalculate();
+    else if ((id == kCmdLastResults || id == kCmdLastResultsToolbar) && IsLastResultsEnabled())
+        OnLastResults();
+}
+
+}  // namespace studies

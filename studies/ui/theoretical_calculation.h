@@ -1,0 +1,77 @@
+#pragma once
+
+// The Calculate and Last Results commands of a theoretical-cycle window: the
+// inputs are checked and stored by the view (callbacks), the solver's input
+// is written, the solver runs in the execution dialog, its results file is
+// read into a new result set that replaces the study's, and a "Working
+// Results" window opens on a copy of it. Last Results opens a new window on
+// a copy of the stored results each time.
+
+#include <functional>
+#include <string>
+
+#include "app/shell/command_target.h"
+
+class QWidget;
+
+namespace studies {
+
+class CTheoreticalCycle;
+
+// The commands' ids: menu and toolbar.
+inline constexpr int kCmdCalculate = 1036;
+inline constexpr int kCmdCalculateToolbar = 32785;
+inline constexpr int kCmdLastResults = 32803;
+inline constexpr int kCmdLastResultsToolbar = 32788;
+
+// The results file the solver writes and the name of the set read from it.
+inline constexpr const char* kSummaryFileName = "summary.bin";
+inline constexpr const char* kTheoreticalResultsName = "TheoreticalCycle";
+// The program file in the current folder and the name its messages show.
+inline constexpr const char* kKestrelProgram = "kestrel";
+inline constexpr const char* kKestrelShownName = "Kestrel.exe";
+
+// Deletes every entry of the folder whose name equals `name` without regard
+// to letter case; failures are ignored.
+void RemoveFileAnyCase(const std::string& folder, const std::string& name);
+
+class CTheoreticalCalculation : public shell::CommandTarget {
+public:
+    struct ViewSteps {
+        // The input checks; false stops the command.
+        std::function<bool()> validate;
+        // Stores the controls' values into the study.
+        std::function<void()> storeControls;
+        // The title of the view's document.
+        std::function<std::string()> documentTitle;
+    };
+    // Runs the solver: (title, case count) -> solved count, 0, -1 or -2.
+    using SolverRun = std::function<int(const std::string& title, int cases)>;
+
+    // dialogParent owns nothing; it parents the execution dialog.
+    CTheoreticalCalculation(CTheoreticalCycle& study, ViewSteps steps, QWidget* dialogParent = nullptr);
+
+    // Replaces the execution dialog (a benchmark runs the solver directly).
+    void SetSolverRun(SolverRun run) { m_run = std::move(run); }
+
+    void OnCalculate();
+    void OnLastResults() { ShowResults(); }
+    // A new "Working Results" window on a copy of the stored results.
+    void ShowResults();
+    // While the study holds results and fewer than 50 documents are open.
+    bool IsLastResultsEnabled() const;
+
+    bool handles(int id) const override;
+    bool isEnabled(int id) const override;
+    void execute(int id) override;
+
+private:
+    int RunInDialog(const std::string& title, int cases);
+
+    CTheoreticalCycle& m_study;
+    ViewSteps m_steps;
+    QWidget* m_dialogParent;
+    SolverRun m_run;
+};
+
+}  // namespace studies

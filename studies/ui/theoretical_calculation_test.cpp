@@ -1,0 +1,290 @@
+// Calculate and Last Results of a theoretical-cycle study: the real solver
+// in a bin/ folder of the test's own for what the solver does, stand-in
+// scripts for the failures it cannot be made to show.
+#include "studies/ui/theoretical_calculation.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "app/results/testing/fake_opener.h"
+#include "app/shell/document.h"
+#include "app/ui/testing/gui_fakes.h"
+#include "framework/named_variable.h"
+#include "framework/result_table.h"
+#include "framework/results_set.h"
+#include "studies/ui/execution_dlg.h"
+#include "studies/ui/testing/solver_folder.h"
+#include "studies/theoretical_cycle.h"
+
+namespace studies {
+namespace {
+
+namespace fs = std::filesystem;
+using ui::testing::ScriptedDialogRunner;
+using ui::testing::ScriptedPresenter;
+
+constexpr int kTestPollMs = 20;
+constexpr int kWaitMs = 30000;
+
+// A view that takes the results window's set over, as the results view does.
+class SetTakingView : public QWidget, public shell::UpdatableView {
+public:
+    explicit SetTakingView(shell::CDocument& document) : m_document(static_cast<shell::CResultsDoc&>(document)) {}
+    void OnUpdate() override { set.reset(m_document.m_pResultsSet); }
+    std::unique_ptr<framework::CResultsSet> set;
+
+private:
+    shell::CResultsDoc& m_document;
+};
+
+std::unique_ptr<framework::CResultsSet> PreviousResults() {
+    auto set = std::make_unique<framework::CResultsSet>();
+    set->SetName("Previous");
+    return set;
+}
+
+template <typename T>
+T* child(QDialog& dialog, const char* name) {
+    T* widget = dialog.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
+// What the execution dialog showed once its run was over.
+struct RunEnd {
+    bool view = false;
+    bool cancel = false;
+    QString solved;
+    QString total;
+};
+
+class CalculationTest : public ::testing::Test {
+protected:
+    CalculationTest() {
+        m_opener.Add(
+            "Working Results", [] { return std::make_unique<shell::CResultsDoc>(); },
+            [](shell::CDocument& document) { return new SetTakingView(document); });
+    }
+
+    CTheoreticalCalculation::ViewSteps steps() {
+        return {[this] { return m_valid; }, [this] { ++m_stored; }, [] { return std::string("Theo1"); }};
+    }
+
+    // The next execution dialog: short polls, `before` run before the
+    // solver starts, then waits for the end of the run, records it and
+    // presses `button`.
+    void scriptRun(const char* button, std::function<void()> before = {}) {
+        m_dialogs.steps.push_back([this, button, before](QDialog& shown) {
+            auto& dialog = static_cast<CExecutionDlg&>(shown);
+            dialog.Runner().SetPollPeriod(kTestPollMs);
+            if (before)
+                before();
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return dialog.Runner().State() != ExecutionState::Running && !dialog.Runner().ProcessRunning();
+                },
+                kWaitMs));
+            QTest::qWait(1);
+            m_end = {child<QPushButton>(dialog, "c1")->isEnabled(),
+                     child<QPushButton>(dialog, "c1132")->isEnabled(), child<QLineEdit>(dialog, "c1495")->text(),
+                     child<QLabel>(dialog, "c1493")->text()};
+            QTest::mouseClick(child<QPushButton>(dialog, button), Qt::LeftButton);
+            return dialog.result();
+        });
+    }
+
+    SetTakingView* lastView() const {
+        return m_opener.frames.empty() ? nullptr : dynamic_cast<SetTakingView*>(m_opener.frames.back()->GetView());
+    }
+
+    testing::SolverFolder m_folder;
+    ScriptedPresenter m_presenter;
+    ScriptedDialogRunner m_dialogs;
+    results::testing::FakeOpener m_opener;
+    CTheoreticalCycle m_study;
+    bool m_valid = true;
+    int m_stored = 0;
+    RunEnd m_end;
+};
+
+TEST_F(CalculationTest, DefaultStudyCalculatesToAResultsWindow) {
+    m_folder.LinkStagedSolver();
+    CTheoreticalCalculation calculation(m_study, steps());
+
+    // Inputs that do not pass their checks: nothing stored, written or run.
+    m_valid = false;
+    calculation.OnCalculate();
+    EXPECT_EQ(m_stored, 0);
+    EXPECT_FALSE(fs::exists(CTheoreticalCycle::kInputFileName));
+    EXPECT_FALSE(calculation.isEnabled(kCmdLastResults));
+
+    m_valid = true;
+    scriptRun("c1");
+    calculation.execute(kCmdCalculateToolbar);
+    EXPECT_EQ(m_stored, 1);
+    EXPECT_TRUE(m_end.view);
+    EXPECT_FALSE(m_end.cancel);
+    EXPECT_EQ(m_end.solved, QStringLiteral("1"));
+    EXPECT_EQ(m_end.total, QStringLiteral("1"));
+    EXPECT_TRUE(m_presenter.boxes.empty());
+
+    ASSERT_EQ(m_opener.frames.size(), 1u);
+    EXPECT_EQ(m_opener.frames[0]->GetDocument().GetTitle(), "Results - Theo1");
+    ASSERT_NE(m_study.GetResults(), nullptr);
+    EXPECT_EQ(m_study.GetResults()->GetName(), "TheoreticalCycle");
+    ASSERT_NE(lastView()->set, nullptr);
+    EXPECT_NE(lastView()->set.get(), m_study.GetResults());
+    EXPECT_EQ(lastView()->set->GetCaseCount(), 1);
+    EXPECT_EQ(lastView()->set->GetInputsTable(), nullptr);
+
+    // Last Results: a new window on a new copy each time.
+    ASSERT_TRUE(calculation.isEnabled(kCmdLastResults));
+    calculation.execute(kCmdLastResults);
+    calculation.execute(kCmdLastResultsToolbar);
+    ASSERT_EQ(m_opener.frames.size(), 3u);
+    EXPECT_EQ(m_opener.frames[2]->GetDocument().GetTitle(), "Results - Theo1");
+    EXPECT_NE(dynamic_cast<SetTakingView*>(m_opener.frames[1]->GetView())->set.get(), lastView()->set.get());
+    m_opener.documentCount = 50;
+    EXPECT_FALSE(calculation.isEnabled(kCmdLastResults));
+}
+
+TEST_F(CalculationTest, ParametricStudyGivesTheInputsTable) {
+    m_folder.LinkStagedSolver();
+    m_study.FindIntegerVariable("TheoCycParametrics")->value = 1;
+    m_study.SetCaseCount(3);
+    auto* condensing = m_study.FindRealVariable("TheoCycCondTemp");
+    condensing->varied = true;
+    condensing->caseValues = {313.15, 318.15, 323.15};
+    CTheoreticalCalculation calculation(m_study, steps());
+    scriptRun("c1");
+    calculation.OnCalculate();
+    EXPECT_EQ(m_end.solved, QStringLiteral("3"));
+    EXPECT_EQ(m_end.total, QStringLiteral("3"));
+    ASSERT_NE(lastView(), nullptr);
+    ASSERT_NE(lastView()->set, nullptr);
+    const framework::CDetailedResultTable* inputs = lastView()->set->GetInputsTable();
+    ASSERT_NE(inputs, nullptr);
+    ASSERT_EQ(inputs->GetColumnCount(), 1);
+    EXPECT_EQ(inputs->GetCaseCount(), 3);
+    EXPECT_TRUE(inputs->GetColumns()[0].variable->GetLabel().ends_with(" (*)"))
+        << inputs->GetColumns()[0].variable->GetLabel();
+    EXPECT_EQ(lastView()->set->GetCaseCount(), 3);
+}
+
+TEST_F(CalculationTest, ASolverErrorKeepsThePreviousResults) {
+    m_folder.LinkStagedSolver();
+    m_study.SetResults(PreviousResults());
+    const framework::CResultsSet* previous = m_study.GetResults();
+    m_study.FindStringVariable("TheoCycRef")->value = "R999";
+    CTheoreticalCalculation calculation(m_study, steps());
+    scriptRun("c1132");
+    calculation.OnCalculate();
+    EXPECT_FALSE(m_end.view);
+    EXPECT_TRUE(m_end.cancel);
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].kind, ScriptedPresenter::Kind::plain);
+    EXPECT_NE(m_presenter.boxes[0].text.find("can not be selected"), std::string::npos)
+        << m_presenter.boxes[0].text;
+    EXPECT_EQ(m_study.GetResults(), previous);
+    EXPECT_TRUE(m_opener.frames.empty());
+    EXPECT_TRUE(calculation.IsLastResultsEnabled());
+}
+
+TEST_F(CalculationTest, AbortEndsTheSolverAndKeepsThePreviousResults) {
+    m_folder.LinkStagedSolver();
+    m_study.SetResults(PreviousResults());
+    const framework::CResultsSet* previous = m_study.GetResults();
+    CTheoreticalCalculation calculation(m_study, steps());
+    m_dialogs.steps.push_back([this](QDialog& shown) {
+        auto& dialog = static_cast<CExecutionDlg&>(shown);
+        dialog.Runner().SetPollPeriod(kTestPollMs);
+        // The solver waits for an input nobody writes.
+        fs::remove(CTheoreticalCycle::kInputFileName);
+        EXPECT_EQ(::mkfifo(CTheoreticalCycle::kInputFileName, 0644), 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.Runner().ProcessRunning(); }, kWaitMs));
+        m_presenter.answers.push_back(framework::kIdYes);
+        QTest::mouseClick(child<QPushButton>(dialog, "c2"), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.result() == -1; }, kWaitMs));
+        EXPECT_FALSE(dialog.Runner().ProcessRunning());
+        return dialog.result();
+    });
+    calculation.OnCalculate();
+    ASSERT_EQ(m_presenter.boxes.size(), 2u);
+    EXPECT_EQ(m_presenter.boxes[1].kind, ScriptedPresenter::Kind::error);
+    EXPECT_EQ(m_presenter.boxes[1].text, "Execution Aborted.");
+    EXPECT_FALSE(fs::exists("Cases.rcr"));
+    EXPECT_EQ(m_study.GetResults(), previous);
+    EXPECT_TRUE(m_opener.frames.empty());
+}
+
+TEST_F(CalculationTest, FailuresOpenNoWindowAndKeepThePreviousResults) {
+    struct Row {
+        const char* name;
+        const char* standIn;  // null: no program
+        const char* button;   // null: no execution dialog
+        std::vector<std::string> boxes;
+        bool view, cancel;
+    };
+    const std::string launch = "Error while launching Kestrel.exe process.";
+    const std::string temporary = "Error opening temporary file.";
+    const Row rows[] = {
+        {"missing program", nullptr, "c1132", {launch}, false, true},
+        // The log is missing (1002), then so is the results file (1002).
+        {"crash after a case",
+         "printf '\\001\\000\\000\\000' > Cases.rcr; kill -SEGV $$",
+         "c1",
+         {temporary, temporary},
+         true,
+         false},
+        {"no case", "printf '\\000\\000\\000\\000' > Execution.log", "c1132", {}, false, true},
+        // The input cannot be written: its text, nothing run.
+        {"input not written",
+         "",
+         nullptr,
+         {"Couldn't generate temporary output file.\nMaybe you don't have enough space in your hard disk."}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_presenter.boxes.clear();
+        fs::remove("kestrel");
+        fs::remove_all(CTheoreticalCycle::kInputFileName);
+        if (row.standIn != nullptr)
+            m_folder.WriteStandIn(row.standIn);
+        if (row.button == nullptr)
+            fs::create_directory(CTheoreticalCycle::kInputFileName);
+        // Stale files of an earlier run, in other letter cases.
+        std::ofstream("EXECUTION.LOG") << std::string(4, '\0');
+        std::ofstream("Summary.bin") << "stale";
+        m_study.SetResults(PreviousResults());
+        const framework::CResultsSet* previous = m_study.GetResults();
+        CTheoreticalCalculation calculation(m_study, steps());
+        if (row.button != nullptr)
+            scriptRun(row.button);
+        calculation.OnCalculate();
+        std::vector<std::string> texts;
+        for (const auto& box : m_presenter.boxes)
+            texts.push_back(box.text);
+        EXPECT_EQ(texts, row.boxes);
+        if (row.button != nullptr) {
+            EXPECT_EQ(m_end.view, row.view);
+            EXPECT_EQ(m_end.cancel, row.cancel);
+            EXPECT_FALSE(fs::exists("EXECUTION.LOG"));
+            EXPECT_FALSE(fs::exists("Summary.bin"));
+        }
+        EXPECT_EQ(m_study.GetResults(), previous);
+        EXPECT_TRUE(m_opener.frames.empty());
+        EXPECT_TRUE(m_dialogs.steps.empty());
+    }
+}
+
+}  // namespace
+}  // namespace studies
