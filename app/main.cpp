@@ -3,8 +3,8 @@
 
 #include <QApplication>
 
+#include "app/results/detail_views.h"
 #include "app/results/theoretical_results_view.h"
-
 #include "app/shell/calyx_app.h"
 #include "app/shell/component_catalogues.h"
 #include "app/ui/desktop_seams.h"
@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     shell::CCalyxApp calyx(environment, fluids, catalogues);
     shell::RegisterDocTemplates(calyx.Templates());
     fluids::RegisterPropertyViews(calyx.Templates());
+    results::RegisterDetailViews(calyx.Templates());
     calyx.Templates().Find("Theoretical Results")->SetViewFactory([](shell::CDocument& document) {
         auto* view = new results::CTheoreticalResultsDlg(document);
         view->OnInitialUpdate();

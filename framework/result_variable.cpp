@@ -290,15 +290,28 @@ void CTypedResultVariable<T>::AppendValue(int caseIndex, const T& value) {
     m_cases[caseIndex].push_back(value);
 }
 
+namespace {
+
+// The value at (caseIndex, valueIndex) with both indexes held in range; T{}
+// when there is none. Unconstrained, so that clang, which instantiates the
+// constrained members below for the texts' class too, can compile them.
 template <typename T>
-T CTypedResultVariable<T>::GetValue(int caseIndex, int valueIndex) const requires(!std::is_same_v<T, std::string>) {
-    if (m_cases.empty())
+T HeldValue(const std::vector<std::vector<T>>& cases, int caseIndex, int valueIndex) {
+    if (cases.empty())
         return T{};
-    const auto& values = m_cases[static_cast<std::size_t>(std::clamp(caseIndex, 0, GetCaseCount() - 1))];
+    const int lastCase = static_cast<int>(cases.size()) - 1;
+    const auto& values = cases[static_cast<std::size_t>(std::clamp(caseIndex, 0, lastCase))];
     if (values.empty())
         return T{};
     const int last = static_cast<int>(values.size()) - 1;
     return values[static_cast<std::size_t>(std::clamp(valueIndex, 0, last))];
+}
+
+}  // namespace
+
+template <typename T>
+T CTypedResultVariable<T>::GetValue(int caseIndex, int valueIndex) const requires(!std::is_same_v<T, std::string>) {
+    return HeldValue(m_cases, caseIndex, valueIndex);
 }
 
 template <typename T>
@@ -308,7 +321,20 @@ void CTypedResultVariable<T>::GetValueOverCases(int valueIndex, std::vector<T>& 
     out.clear();
     out.reserve(m_cases.size());
     for (int i = 0; i < GetCaseCount(); ++i)
-        out.push_back(ToDisplay(GetValue(i, valueIndex), units));
+        out.push_back(ToDisplay(HeldValue(m_cases, i, valueIndex), units));
+}
+
+template <typename T>
+void CTypedResultVariable<T>::GetCaseDisplayValues(int caseIndex, std::vector<double>& out,
+                                                   const CUnitSystems& units) const
+    requires(!std::is_same_v<T, std::string>) {
+    out.clear();
+    if (caseIndex < 0 || caseIndex >= GetCaseCount())
+        return;
+    const auto& values = m_cases[static_cast<std::size_t>(caseIndex)];
+    out.reserve(values.size());
+    for (const T& value : values)
+        out.push_back(static_cast<double>(ToDisplay(value, units)));
 }
 
 template class CTypedResultVariable<double>;

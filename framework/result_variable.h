@@ -148,6 +148,11 @@ public:
     // out = per case, in order, GetValue(case, valueIndex) in display units.
     void GetValueOverCases(int valueIndex, std::vector<T>& out, const CUnitSystems& units) const
         requires(!std::is_same_v<T, std::string>);
+    // out = every value of case caseIndex in order, in display units (the
+    // profile of a quantity along an exchanger); empty when caseIndex is not
+    // a case. Integers are converted as integers, then taken as reals.
+    void GetCaseDisplayValues(int caseIndex, std::vector<double>& out, const CUnitSystems& units) const
+        requires(!std::is_same_v<T, std::string>);
 
     // The display text of a value already converted to display units: reals
     // in fixed point with the unit kind's decimals, integers "%d", texts

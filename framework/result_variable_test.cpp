@@ -170,6 +170,39 @@ TEST(ResultVariableTest, GetValueOverCasesGivesOneDisplayValuePerCase) {
     EXPECT_TRUE(reals.empty());
 }
 
+TEST(ResultVariableTest, CaseDisplayValuesGiveAWholeCaseOrNothing) {
+    const CUnitSystems units = testing::MakeTestUnits(0);
+    // Lengths in m shown in mm (factor 1000); integers with factor 1.8,
+    // truncated toward zero before they become reals.
+    const CRealResultVariable length("L", "", "L", true, {{0.001, 0.002, 0.003}, {}, {0.004}}, kLength);
+    const CIntegerResultVariable count("N", "", "N", true, {{3, -3}, {10}}, kScaled);
+    struct Row {
+        const CResultVariable* variable;
+        int caseIndex;
+        std::vector<double> expected;
+    };
+    const Row rows[] = {
+        {&length, 0, {1.0, 2.0, 3.0}},
+        {&length, 1, {}},
+        {&length, 2, {4.0}},
+        {&length, 3, {}},
+        {&length, -1, {}},
+        {&count, 0, {5.0, -5.0}},
+        {&count, 1, {18.0}},
+        {&count, 2, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.variable->GetName() + " case " + std::to_string(row.caseIndex));
+        std::vector<double> out = {99.0};
+        if (const auto* real = dynamic_cast<const CRealResultVariable*>(row.variable))
+            real->GetCaseDisplayValues(row.caseIndex, out, units);
+        else
+            static_cast<const CIntegerResultVariable*>(row.variable)
+                ->GetCaseDisplayValues(row.caseIndex, out, units);
+        EXPECT_EQ(out, row.expected);
+    }
+}
+
 TEST(ResultVariableTest, SetCaseCountAndAppendValue) {
     const CUnitSystems units = testing::MakeTestUnits(0);
     CStringResultVariable v("T", "", "T", false, kNone);

@@ -78,13 +78,6 @@ std::array<PixelPoint, 3> MarkerTriangle(PixelPoint at, int width) {
 
 CChartWnd::CChartWnd() = default;
 
-CChartWnd::~CChartWnd() {
-    // The view belongs to its dialog; when the chart goes first it must not
-    // read the chart any more.
-    if (m_view != nullptr)
-        m_view->deleteLater();
-}
-
 QWidget* CChartWnd::GetWindow() const { return m_view.data(); }
 
 void CChartWnd::SetXLabel(int index, const std::string& text) {

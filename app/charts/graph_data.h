@@ -30,15 +30,15 @@ extern std::string GraphYLabel;                          // Y-axis title
 extern std::vector<std::string> GraphLegends;            // one per series, read for two or more
 
 struct GraphPlot {
-    std::vector<double> x;
+    std::vector<double> x = {};
     // One vector per series, each with one value per X (missing values are
     // 0, extra ones ignored).
-    std::vector<std::vector<double>> y;
+    std::vector<std::vector<double>> y = {};
     int xMode = 0;
-    std::string title;
-    std::string xLabel;
-    std::string yLabel;
-    std::vector<std::string> legends;
+    std::string title = {};
+    std::string xLabel = {};
+    std::string yLabel = {};
+    std::vector<std::string> legends = {};
 };
 
 // Replaces the graph data with the plot. More than 100 points show

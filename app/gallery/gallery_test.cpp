@@ -3,6 +3,7 @@
 // comes first. Add one row per window or dialog, built over fixture data.
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
@@ -12,11 +13,18 @@
 #include <memory>
 #include <set>
 
+#include "app/charts/graph_data.h"
+#include "app/charts/graph_dialog.h"
 #include "app/controls/animated_picture.h"
+#include "app/controls/flex_grid.h"
 #include "app/gallery/controls_sample.h"
 #include "app/gallery/periphery_sample.h"
 #include "app/gallery/printed_pages_sample.h"
 #include "app/gallery/tab_pages_sample.h"
+#include "app/results/campana_dlg_fv.h"
+#include "app/results/exch_det_doc.h"
+#include "app/results/exch_det_out_dlg.h"
+#include "app/results/testing/detail_nodes.h"
 #include "app/shell/calyx_app.h"
 #include "app/shell/child_frame.h"
 #include "app/shell/command_ids.h"
@@ -29,6 +37,7 @@
 #include "fluids/refrigerant_info_dialog.h"
 #include "framework/context.h"
 #include "framework/unit_systems.h"
+#include "framework/unit_systems_fixture.h"
 #include "studies/parametric_study.h"
 #include "studies/staged_refrigerants_test_support.h"
 #include "studies/theoretical_cycle.h"
@@ -94,6 +103,44 @@ Shown refrigerantInfo(int system, const std::string& name, const std::string& co
                                            composition);
     held->dialog->Fill(refrigerant);
     return {held, held->dialog.get()};
+}
+
+// The graph dialog over graph data as a producer fills them.
+Shown graphDialog(const charts::GraphPlot& plot) {
+    charts::SetGraphData(plot);
+    auto dialog = std::make_shared<charts::CDialogGraph>();
+    dialog->OnInitDialog();
+    return {dialog, dialog.get()};
+}
+
+// A result row over eight cases.
+Shown graphDialogCases() {
+    return graphDialog({.x = {1, 2, 3, 4, 5, 6, 7, 8},
+                        .y = {{5.12, 5.47, 5.83, 6.01, 6.44, 6.52, 6.98, 7.31}},
+                        .xMode = charts::kGraphWholeNumberX,
+                        .title = "Cooling Capacity",
+                        .xLabel = "Case      ",
+                        .yLabel = "Cooling Capacity (kW)"});
+}
+
+// A compressor's power over the suction temperature at three discharge
+// temperatures.
+Shown graphDialogThreeSeries() {
+    charts::GraphPlot plot{.xMode = 0,
+                           .title = "Compressor Power Input vs. Td & Ts",
+                           .xLabel = "Ts",
+                           .yLabel = "Compressor Power Input (W)",
+                           .legends = {"Td = 20.0", "Td = 35.0", "Td = 50.0"}};
+    plot.y.resize(3);
+    for (int i = 0; i <= 12; ++i) {
+        const double ts = -45.0 + 5.0 * i;
+        plot.x.push_back(ts);
+        for (int k = 0; k < 3; ++k) {
+            const double td = 20.0 + 15.0 * k;
+            plot.y[std::size_t(k)].push_back(1800.0 + 22.0 * ts + 38.0 * td + 0.15 * ts * td);
+        }
+    }
+    return graphDialog(plot);
 }
 
 Shown periphery(const gallery::PeripherySample& sample) { return {sample.keepAlive, sample.widget}; }
@@ -163,6 +210,37 @@ Shown propertyStudy(bool saturation) {
     return {held, held->view.get()};
 }
 
+// A detail or summary window over a synthetic node, in the test unit
+// systems; `drive` works its controls.
+template <typename View>
+Shown detailWindow(std::unique_ptr<framework::CResultsNode> node, const std::function<void(View&)>& drive) {
+    struct Held {
+        framework::CUnitSystems units = framework::testing::MakeTestUnits(0);
+        framework::ScopedContext context{{.unitSystems = &units}};
+        results::CExchDetDoc document;
+        std::unique_ptr<View> view;
+    };
+    auto held = std::make_shared<Held>();
+    held->document.TakeResultNode(std::move(node), "Detailed Output - Working1");
+    held->view = std::make_unique<View>(held->document);
+    held->view->OnUpdate();
+    drive(*held->view);
+    return {held, held->view.get()};
+}
+
+// The refrigerant's temperature of both cases, the scales widened.
+void twoCurves(results::CExchDetOutDlg& view) {
+    view.findChild<QComboBox*>(QStringLiteral("c1596"))->setCurrentIndex(1);
+    auto* values = view.findChild<controls::CMsflexgrid1*>(QStringLiteral("c1599"));
+    for (const int row : {1, 2}) {
+        values->SetRow(row);
+        view.OnAddGraphic();
+    }
+    view.OnScaleSpin(results::ScaleEdit::yMax, -2);
+    view.OnScaleSpin(results::ScaleEdit::xMin, -1);
+    view.OnApplyScales();
+}
+
 const std::vector<Entry>& gallery() {
     static const std::vector<Entry> entries = {
         {"main_window", {1280, 800}, [] { return mainWindow({}); }},
@@ -210,11 +288,31 @@ const std::vector<Entry>& gallery() {
              auto sample = gallery::MakeTabPagesSample();
              return Shown{sample, sample.get()};
          }},
+        {"graph_dialog_cases", {760, 560}, graphDialogCases},
+        {"graph_dialog_three_series", {760, 600}, graphDialogThreeSeries},
         {"printed_report_page",
          {500, 660},
          [] {
              auto page = gallery::MakePrintedReportPage();
              return Shown{page, page.get()};
+         }},
+        {"exchanger_detail_two_curves",
+         {802, 497},
+         [] {
+             return detailWindow<results::CExchDetOutDlg>(results::testing::MakeDetailedExchangerNode(), twoCurves);
+         }},
+        {"cycle_summary_one_point",
+         {771, 326},
+         [] {
+             return detailWindow<results::CCampanaDlgFV>(
+                 results::testing::MakeStatePointsNode(),
+                 [](results::CCampanaDlgFV& view) { view.OnStatePoint(4); });
+         }},
+        {"cycle_summary_show_all",
+         {771, 326},
+         [] {
+             return detailWindow<results::CCampanaDlgFV>(results::testing::MakeStatePointsNode(),
+                                                         [](results::CCampanaDlgFV& view) { view.OnShowAll(); });
          }},
         {"printed_window_page",
          {500, 660},

@@ -28,6 +28,7 @@ public:
     const std::string& GetDocName() const { return m_docName; }
     const std::string& GetTypeName() const { return m_typeName; }
     void SetViewFactory(ViewFactory makeView) { m_makeView = std::move(makeView); }
+    void SetDocumentFactory(DocumentFactory makeDocument) { m_makeDocument = std::move(makeDocument); }
 
     // A new document titled with the document name and the next number of
     // this template ("Working1", "Working2", ...), and its view.

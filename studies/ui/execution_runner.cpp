@@ -222,6 +222,10 @@ void CExecutionRunner::Abort() {
         return;
     if (framework::AskQuestion(kAbortQuestion) != framework::kIdYes)
         return;
+    // The run goes on while the question is open; one that has ended
+    // meanwhile has nothing left to abort.
+    if (m_state != ExecutionState::Running)
+        return;
     QFile::remove(casesPath());
     m_aborting = true;
     m_timer.stop();

@@ -214,6 +214,44 @@ TEST_F(RunnerTest, AProgressFileGoneAtTheFirstLookEndsTheSolver) {
     EXPECT_FALSE(m_runner.View().viewSolvedEnabled);
 }
 
+// Answers Yes to the abort question only once the run has ended.
+class LateYes : public framework::MessagePresenter {
+public:
+    explicit LateYes(const CExecutionRunner& runner)
+        : m_runner(runner), m_previous(&framework::GetMessagePresenter()) {
+        framework::SetMessagePresenter(this);
+    }
+    ~LateYes() override { framework::SetMessagePresenter(m_previous); }
+    void ShowError(const std::string&, const std::string& text) override { texts.push_back(text); }
+    void ShowPlain(const std::string&, const std::string& text) override { texts.push_back(text); }
+    int AskYesNo(const std::string&, const std::string& text) override {
+        texts.push_back(text);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return m_runner.State() != ExecutionState::Running; }, kWaitMs));
+        return framework::kIdYes;
+    }
+    std::vector<std::string> texts;
+
+private:
+    const CExecutionRunner& m_runner;
+    framework::MessagePresenter* m_previous;
+};
+
+TEST_F(RunnerTest, ARunThatEndsWhileTheAbortQuestionIsOpenIsNotAborted) {
+    m_folder.WriteStandIn(
+        "sleep 0.2; printf '\\001\\000\\000\\000' > Cases.rcr; "
+        "printf '\\000\\000\\000\\000' > Execution.log");
+    LateYes presenter(m_runner);
+    int ended = 0;
+    QObject::connect(&m_runner, &CExecutionRunner::finished, [&](int result) { ended = result; });
+    start(1);
+    m_runner.Abort();
+    EXPECT_EQ(presenter.texts, std::vector<std::string>{"Are you sure you want to abort the execution?"});
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(m_runner.State(), ExecutionState::Finished);
+    EXPECT_TRUE(QFile::exists(QStringLiteral("Cases.rcr")));
+    EXPECT_TRUE(m_runner.View().viewSolvedEnabled);
+}
+
 // The dialog over the real solver, held at its start by an input that is a
 // named pipe nobody writes.
 class ExecutionDlgTest : public ::testing::Test {

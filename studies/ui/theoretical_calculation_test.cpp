@@ -192,8 +192,8 @@ TEST_F(CalculationTest, ASolverErrorKeepsThePreviousResults) {
     EXPECT_TRUE(m_end.cancel);
     ASSERT_EQ(m_presenter.boxes.size(), 1u);
     EXPECT_EQ(m_presenter.boxes[0].kind, ScriptedPresenter::Kind::plain);
-    EXPECT_NE(m_presenter.boxes[0].text.find("can not be selected"), std::string::npos)
-        << m_presenter.boxes[0].text;
+    // The set-up failure's text of the message table, as the solver logs it.
+    EXPECT_EQ(m_presenter.boxes[0].text, "The refrigerant specified can not be selected for the calculations.");
     EXPECT_EQ(m_study.GetResults(), previous);
     EXPECT_TRUE(m_opener.frames.empty());
     EXPECT_TRUE(calculation.IsLastResultsEnabled());

@@ -1,0 +1,27 @@
+#include "app/results/detail_views.h"
+
+#include "app/results/campana_dlg_fv.h"
+#include "app/results/exch_det_doc.h"
+#include "app/results/exch_det_out_dlg.h"
+#include "app/shell/doc_template.h"
+
+namespace results {
+
+std::unique_ptr<shell::CDocument> MakeDetailDocument() { return std::make_unique<CExchDetDoc>(); }
+
+QWidget* MakeExchangerDetailView(shell::CDocument& document) { return new CExchDetOutDlg(document); }
+
+QWidget* MakeCycleSummaryView(shell::CDocument& document) { return new CCampanaDlgFV(document); }
+
+void RegisterDetailViews(shell::TemplateRegistry& registry) {
+    if (shell::CDocTemplate* detailed = registry.Find("Detailed")) {
+        detailed->SetDocumentFactory(MakeDetailDocument);
+        detailed->SetViewFactory(MakeExchangerDetailView);
+    }
+    if (shell::CDocTemplate* summary = registry.Find("Summary")) {
+        summary->SetDocumentFactory(MakeDetailDocument);
+        summary->SetViewFactory(MakeCycleSummaryView);
+    }
+}
+
+}  // namespace results

@@ -1,0 +1,33 @@
+#pragma once
+
+// The pressure-enthalpy sketch of the cycle summary: the axes, the
+// saturation dome, the high- and low-pressure lines and the lines that join
+// the numbered state points, drawn as vectors at 299 x 197 pixels. The
+// points lie where the summary view puts its radio buttons.
+
+#include <QPoint>
+#include <QWidget>
+#include <array>
+
+namespace results {
+
+inline constexpr int kSketchWidth = 299;
+inline constexpr int kSketchHeight = 197;
+
+class PhSketch : public QWidget {
+    Q_OBJECT
+public:
+    explicit PhSketch(QWidget* parent = nullptr);
+
+    // The centres of the eleven state points in the sketch's own pixels, in
+    // the order of the points (1, 1', 2, ... 10).
+    void SetPoints(const std::array<QPoint, 11>& points);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::array<QPoint, 11> m_points{};
+};
+
+}  // namespace results

@@ -1,0 +1,71 @@
+#pragma once
+
+// The checks that decide whether the theoretical-cycle form may be
+// calculated: each value edit against its variable's range, then the cycle's
+// consistency against the working limits of the chosen refrigerant. A pure
+// function of what the form shows, so the view only presents the outcome.
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "components/labelled_value.h"
+
+namespace framework {
+class CUnitSystems;
+}
+
+namespace studies {
+
+class CTheoreticalCycle;
+
+// The four limits of a refrigerant the checks compare with, all in K.
+struct RefrigerantLimits {
+    double critical = 0;        // TempCritica
+    double minSaturation = 0;   // TempMinSaturacion
+    double maxSuperheated = 0;  // TempSobreCalentado
+    double minSubcooled = 0;    // TempSubEnfriado
+};
+
+// What the form shows when Calculate is chosen.
+struct TheoreticalCycleForm {
+    std::map<int, std::string> texts;  // value edit id -> its text
+    std::set<int> enabled;             // ids of the enabled edits and lists
+    bool parametric = false;           // box 1212 checked
+    // The limits of the refrigerant list 1165 names; none when the database
+    // holds no refrigerant of that name.
+    std::optional<RefrigerantLimits> refrigerant;
+};
+
+// How the view shows a failure.
+enum class CheckMessage {
+    None,   // every check passed
+    Range,  // `text` in an error box
+    Error,  // ShowErrorMessage(code)
+    Limit,  // ShowLimitMessage(code, value, unitKind)
+};
+
+struct TheoreticalCycleCheck {
+    int check = 0;  // number of the failing check, 0 when all passed
+    CheckMessage kind = CheckMessage::None;
+    int code = 0;
+    double value = 0;  // SI, for a limit message
+    int unitKind = 0;  // for a limit message
+    std::string text;  // the text the user sees
+    int focus = 0;     // the edit (or list) to focus
+    // Soft-limit warnings of the range checks, {edit id, text}, in order;
+    // asked one by one when every check passed.
+    std::vector<components::LabelledValue> warnings;
+
+    bool passed() const { return check == 0; }
+};
+
+// Runs the checks in order; the first failure ends them. The texts are read
+// by their leading numeric part (none gives 0) and converted from display to
+// SI units with the unit kind of the edit's variable in the study.
+TheoreticalCycleCheck ValidateTheoreticalCycle(const CTheoreticalCycle& study, const TheoreticalCycleForm& form,
+                                               const framework::CUnitSystems& units);
+
+}  // namespace studies
