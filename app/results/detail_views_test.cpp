@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "app/controls/flex_grid.h"
 #include "app/controls/numeric_edit.h"
 #include "app/controls/testing/recording_page_sink.h"
+#include "app/controls/up_down.h"
 #include "app/results/campana_dlg_fv.h"
 #include "app/results/detail_views.h"
 #include "app/results/exch_det_doc.h"
@@ -89,7 +91,7 @@ protected:
     testing::FakeOpener m_opener;
 };
 
-const int kScaleControls[] = {1600, 1601, 1604, 1754, 1, 1861, 1857};
+const int kScaleControls[] = {1600, 1601, 1604, 1754, 1602, 1603, 1898, 1605, 1, 1861, 1857};
 
 TEST_F(DetailViewsTest, ADetailWindowTakesTheNodeAndStartsWithoutAGraph) {
     auto* view = open<CExchDetOutDlg>("Detailed", testing::MakeDetailedExchangerNode());
@@ -202,9 +204,10 @@ TEST_F(DetailViewsTest, ApplyFocusesTheRefusedEditAndSpinsShowTheStep) {
     // Default Scales puts 1.0 back; the up arrow (negative delta) raises it.
     child<QPushButton>(view, 1861)->click();
     EXPECT_EQ(xMin->text(), "1.0");
-    view->OnScaleSpin(ScaleEdit::xMin, -1);
+    child<controls::UpDown>(view, 1602)->upButton()->click();
     EXPECT_EQ(xMin->text(), "1.5");
-    view->OnScaleSpin(ScaleEdit::xMax, 2);
+    child<controls::UpDown>(view, 1603)->downButton()->click();
+    child<controls::UpDown>(view, 1603)->downButton()->click();
     EXPECT_EQ(child<CNumericEdit>(view, 1601)->text(), "4.0");
 }
 
@@ -282,7 +285,12 @@ TEST_F(DetailViewsTest, ASummaryWindowFollowsItsRadiosCasesAndShowAll) {
     EXPECT_EQ(lines[0], QStringLiteral("Calyx: PH Diagram Case 3"));
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral(" - Working1 - "))) << lines[1].toStdString();
 
+    // Copy takes the selected cell: point 10's pressure of case 3.
+    grid->SetRow(1);
+    grid->SetCol(2);
+    ui::testing::testClipboard().texts.clear();
     view->execute(shell::cmd::kCopy);
+    EXPECT_EQ(ui::testing::testClipboard().texts, std::vector<std::string>{"1320"});
     EXPECT_FALSE(view->isEnabled(shell::cmd::kSave));
 }
 

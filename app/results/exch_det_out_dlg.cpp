@@ -11,6 +11,7 @@
 #include "app/controls/flex_grid.h"
 #include "app/controls/numeric_edit.h"
 #include "app/controls/print_job.h"
+#include "app/controls/up_down.h"
 #include "app/results/dialog_units.h"
 #include "app/results/exch_det_doc.h"
 #include "app/shell/command_ids.h"
@@ -100,6 +101,7 @@ void CExchDetOutDlg::buildControls() {
     struct EditPlace {
         ScaleEdit edit;
         int id;
+        int upDownId;
         int x;
         int y;
     };
@@ -107,19 +109,24 @@ void CExchDetOutDlg::buildControls() {
     PlaceInDialogUnits(xGroup, 376, 126, 152, 34);
     auto* yGroup = new QGroupBox(QStringLiteral("Y Scale"), this);
     PlaceInDialogUnits(yGroup, 376, 164, 152, 34);
-    const EditPlace places[] = {{ScaleEdit::xMin, 1600, 402, 140},
-                                {ScaleEdit::xMax, 1601, 480, 140},
-                                {ScaleEdit::yMin, 1604, 402, 178},
-                                {ScaleEdit::yMax, 1754, 480, 178}};
+    const EditPlace places[] = {{ScaleEdit::xMin, 1600, 1602, 402, 140},
+                                {ScaleEdit::xMax, 1601, 1603, 480, 140},
+                                {ScaleEdit::yMin, 1604, 1898, 402, 178},
+                                {ScaleEdit::yMax, 1754, 1605, 480, 178}};
     for (const EditPlace& place : places) {
         const bool isMin = place.edit == ScaleEdit::xMin || place.edit == ScaleEdit::yMin;
         PlaceInDialogUnits(new QLabel(isMin ? QStringLiteral("Min :") : QStringLiteral("Max :"), this),
                            place.x - 23, place.y + 2, 22, 10);
         auto* edit = named(new controls::CNumericEdit(this), place.id);
         edit->SetMode(0);
-        PlaceInDialogUnits(edit, place.x, place.y, 42, 13);
+        PlaceInDialogUnits(edit, place.x, place.y, 34, 13);
         m_scaleEdits[std::size_t(place.edit)] = edit;
         m_scaleControls.push_back(edit);
+        auto* upDown = named(new controls::UpDown(this), place.upDownId);
+        PlaceInDialogUnits(upDown, place.x + 34, place.y, 9, 13);
+        connect(upDown, &controls::UpDown::deltaPos, this,
+                [this, which = place.edit](int delta) { OnScaleSpin(which, delta); });
+        m_scaleControls.push_back(upDown);
     }
 
     m_apply = makeButton(QStringLiteral("Apply Scales"), 1, this);

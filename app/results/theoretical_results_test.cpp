@@ -1,3 +1,4 @@
+#include <QDialog>
 #include <QTest>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -250,7 +251,10 @@ TEST(TheoreticalResultsViewTest, RowPlotFillsTheGraphData) {
     view.OnInitialUpdate();
     view.Grid().SetRow(1);
     view.Grid().SetCol(0);
+    ui::testing::ScriptedDialogRunner runner;
+    runner.steps.push_back([](QDialog&) { return int(QDialog::Accepted); });
     view.OnDblClickGrid();
+    EXPECT_EQ(runner.ran, std::vector<QString>{QStringLiteral("CDialogGraph")});
     ASSERT_EQ(charts::GraphPointCount, 3);
     EXPECT_EQ(charts::GraphSeriesCount, 1);
     EXPECT_EQ(charts::GraphXMode, 2);
@@ -260,15 +264,17 @@ TEST(TheoreticalResultsViewTest, RowPlotFillsTheGraphData) {
     }
     EXPECT_EQ(charts::GraphXLabel, "Case      ");
     EXPECT_EQ(charts::GraphTitle, "Evaporating temperature");
-    EXPECT_EQ(charts::GraphYLabel, "Evaporating temperature (\xB0"
-                                   "C)");
+    EXPECT_EQ(charts::GraphYLabel,
+              "Evaporating temperature (\xB0"
+              "C)");
 }
 
 TEST(TheoreticalResultsViewTest, MoreCasesThanTheGraphHoldsAreRefused) {
     std::string values;
     for (int i = 0; i < 101; ++i)
         values += (i > 0 ? "," : "") + std::to_string(i);
-    std::ofstream("theores.txt", std::ios::binary) << header("1", "101") + block("Many", kNone, "0", ".true.", values);
+    std::ofstream("theores.txt", std::ios::binary)
+        << header("1", "101") + block("Many", kNone, "0", ".true.", values);
     shell::CCalyxDoc document;
     CTheoreticalResultsDlg view(document);
     view.OnInitialUpdate();

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/charts/graph_data.h"
+#include "app/charts/graph_dialog.h"
 #include "app/controls/flex_grid.h"
 #include "app/shell/command_ids.h"
 #include "app/shell/placeholder_view.h"
@@ -14,14 +15,6 @@
 #include "framework/messages.h"
 
 namespace results {
-
-namespace {
-
-// The graph dialog is not part of the program yet: the plot ends with the
-// graph data filled.
-void RunGraphDialog(QWidget*) {}
-
-}  // namespace
 
 CTheoreticalResultsDlg::CTheoreticalResultsDlg(shell::CDocument&, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CTheoreticalResultsDlg"));
@@ -86,7 +79,8 @@ void ShowTheoreticalRowPlot(const TheoreticalRowPlotRequest& request, QWidget* p
     graph.yLabel = request.plot->yLabel;
     if (!charts::SetGraphData(graph))
         return;
-    RunGraphDialog(parent);
+    charts::CDialogGraph dialog(parent);
+    dialog.DoModal();
 }
 
 }  // namespace results

@@ -1,0 +1,151 @@
+#include "studies/ui/theoretical_cycle_documents.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+#include "app/ui/qt_text.h"
+#include "app/ui/seams.h"
+#include "framework/calyx_exception.h"
+#include "framework/messages.h"
+#include "framework/named_variable.h"
+#include "framework/settings_files.h"
+#include "platform/archive.h"
+#include "studies/last_file_folder.h"
+#include "studies/theoretical_cycle.h"
+
+namespace studies {
+
+namespace {
+
+constexpr int kOpenFailed = 5024;
+constexpr int kSaveFailed = 5025;
+constexpr int kReplaceValues = 5000;
+constexpr const char* kFilter = "Theoretical Cycle file (*.tcf);;All files (*.*)";
+constexpr const char* kExtension = ".tcf";
+
+// The wait cursor for the lifetime of the object.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+std::string& text(CTheoreticalCycle& study, const char* key) { return study.FindStringVariable(key)->value; }
+
+}  // namespace
+
+void SplitDocumentPath(const std::string& path, std::string& folder, std::string& name) {
+    const auto slash = path.rfind('/');
+    folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
+    name = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+CTheoreticalCycleDocuments::CTheoreticalCycleDocuments(ViewSteps steps)
+    : m_steps(std::move(steps)), m_study(std::make_unique<CTheoreticalCycle>()) {}
+
+CTheoreticalCycleDocuments::~CTheoreticalCycleDocuments() = default;
+
+std::string CTheoreticalCycleDocuments::InitialLocation() {
+    return LastFileFolder().empty() ? framework::thePreferences.THEODEFAULTPATH : LastFileFolder();
+}
+
+void CTheoreticalCycleDocuments::OnFileOpen() {
+    const QString chosen =
+        ui::fileChooser().openFile(nullptr, "Open file...", ui::toQString(InitialLocation()), kFilter);
+    if (chosen.isEmpty())
+        return;
+    const std::string path = ui::toCp1252(chosen);
+    LastFileFolder() = path;
+    CTheoreticalCycle loaded(m_study->GetName());
+    {
+        WaitCursor wait;
+        try {
+            // A file that cannot be opened is reported like one that cannot
+            // be read: the window keeps its study either way.
+            if (loaded.LoadFromFile(path) != 0) {
+                framework::ShowErrorMessage(kOpenFailed);
+                return;
+            }
+        } catch (const framework::CCalyxException& failure) {
+            framework::ShowPlainMessage(failure.GetMessage());
+            if (failure.GetCode() == 1)
+                return;
+        } catch (const platform::ArchiveError&) {
+            framework::ShowErrorMessage(kOpenFailed);
+            return;
+        }
+    }
+    std::string folder, name;
+    SplitDocumentPath(path, folder, name);
+    ShowLoadedCycle(loaded, name, folder);
+}
+
+void CTheoreticalCycleDocuments::ShowLoadedCycle(const CTheoreticalCycle& loaded, const std::string& fileName,
+                                                 const std::string& folder) {
+    m_study->CopyAll(loaded);
+    text(*m_study, "LoadFileName") = fileName;
+    text(*m_study, "LoadFilePath") = folder;
+    m_steps.setTitle(folder + "/" + fileName);
+    m_steps.showCycle();
+}
+
+void CTheoreticalCycleDocuments::OnFileSave() {
+    m_steps.storeControls();
+    const std::string folder = text(*m_study, "LoadFilePath");
+    if (folder.empty())
+        return OnFileSaveAs();
+    Write(folder + "/" + text(*m_study, "LoadFileName"));
+}
+
+void CTheoreticalCycleDocuments::OnFileSaveAs() {
+    m_steps.storeControls();
+    std::string start = InitialLocation();
+    const std::string& lastName = text(*m_study, "LoadFileName");
+    if (!lastName.empty()) {
+        // The dialog starts in the folder of the last chosen file with the
+        // study's file name.
+        std::string folder, name;
+        SplitDocumentPath(start, folder, name);
+        start = (LastFileFolder().empty() ? start : folder) + "/" + lastName;
+    }
+    const QString chosen = ui::fileChooser().saveFile(nullptr, "Save file as ...", ui::toQString(start), kFilter);
+    if (chosen.isEmpty())
+        return;
+    std::string path = ui::toCp1252(chosen);
+    std::string folder, name;
+    SplitDocumentPath(path, folder, name);
+    if (name.find('.') == std::string::npos) {
+        name += kExtension;
+        path += kExtension;
+    }
+    LastFileFolder() = path;
+    // The names travel inside the file; a failed write takes them back.
+    const std::string oldName = text(*m_study, "LoadFileName");
+    const std::string oldFolder = text(*m_study, "LoadFilePath");
+    text(*m_study, "LoadFileName") = name;
+    text(*m_study, "LoadFilePath") = folder;
+    if (!Write(path)) {
+        text(*m_study, "LoadFileName") = oldName;
+        text(*m_study, "LoadFilePath") = oldFolder;
+        return;
+    }
+    m_steps.setTitle(path);
+}
+
+bool CTheoreticalCycleDocuments::Write(const std::string& path) {
+    if (m_study->SaveToFile(path) == 0)
+        return true;
+    framework::ShowErrorMessage(kSaveFailed);
+    return false;
+}
+
+void CTheoreticalCycleDocuments::OnDefaultValues() {
+    if (framework::AskQuestion(kReplaceValues) != framework::kIdYes)
+        return;
+    m_study = std::make_unique<CTheoreticalCycle>(CTheoreticalCycle::kDefaultName);
+    m_steps.showCycle();
+}
+
+}  // namespace studies

@@ -1,0 +1,255 @@
+// Open, Save, Save As and Default Values of a theoretical-cycle window, with
+// scripted file choices and answers, on files in the test's own folder.
+#include "studies/ui/theoretical_cycle_documents.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/ui/testing/gui_fakes.h"
+#include "framework/messages.h"
+#include "framework/named_variable.h"
+#include "framework/result_table.h"
+#include "framework/result_variable.h"
+#include "framework/results_set.h"
+#include "studies/last_file_folder.h"
+#include "studies/theoretical_cycle.h"
+
+namespace studies {
+namespace {
+
+namespace fs = std::filesystem;
+using ui::testing::ScriptedFileChooser;
+using ui::testing::ScriptedPresenter;
+
+constexpr const char* kOpenFailed = "Error Opening File. Maybe the selected file is not in a valid format.\n";
+constexpr const char* kSaveFailed = "Error Saving File.\n";
+constexpr const char* kCorrupted = "This file is corrupted. The data shown may be incorrect.";
+constexpr const char* kResultsDiscarded =
+    "An error has occurred while loading the results saved with the file. The program will discard these results.";
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::unique_ptr<framework::CResultsSet> SomeResults() {
+    auto results = std::make_unique<framework::CResultsSet>();
+    results->SetName("TheoreticalCycle");
+    auto node = std::make_unique<framework::CResultsNode>();
+    node->SetName("Results");
+    auto table = std::make_unique<framework::CDetailedResultTable>();
+    table->SetName("Summary");
+    table->AddColumn(std::make_unique<framework::CRealResultVariable>(
+        "COP", "", "COP", true, framework::CRealResultVariable::Cases{{3.25}}, 36));
+    node->GetTables().push_back(std::move(table));
+    results->GetNodes().push_back(std::move(node));
+    return results;
+}
+
+// A window's side of the commands: what it was asked to do.
+struct FakeView {
+    int stored = 0;
+    int shown = 0;
+    std::string title = "Theoretical1";
+
+    CTheoreticalCycleDocuments::ViewSteps steps() {
+        return {[this] { ++stored; }, [this] { ++shown; }, [this](const std::string& t) { title = t; }};
+    }
+};
+
+class TheoreticalCycleDocumentsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LastFileFolder().clear();
+        folder = fs::current_path().string();
+    }
+    std::string folder;
+    ScriptedPresenter presenter;
+    ScriptedFileChooser chooser;
+};
+
+double CondensingTemperature(const CTheoreticalCycle& study) {
+    return study.FindRealVariable("TheoCycCondTemp")->value;
+}
+void SetCondensingTemperature(CTheoreticalCycle& study, double value) {
+    study.FindRealVariable("TheoCycCondTemp")->value = value;
+}
+
+TEST_F(TheoreticalCycleDocumentsTest, SaveOfANewStudyAsksForANameThenSavesInPlace) {
+    FakeView view;
+    CTheoreticalCycleDocuments documents(view.steps());
+    chooser.answers = {QString::fromStdString(folder + "/plant")};
+    documents.OnFileSave();
+    ASSERT_EQ(chooser.titles.size(), 1u);
+    EXPECT_EQ(chooser.titles[0], "Save file as ...");
+    EXPECT_EQ(chooser.filters[0], "Theoretical Cycle file (*.tcf);;All files (*.*)");
+    const std::string path = folder + "/plant.tcf";
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(view.title, path);
+    EXPECT_EQ(LastFileFolder(), path);
+    EXPECT_EQ(documents.study().FindStringVariable("LoadFileName")->value, "plant.tcf");
+    EXPECT_EQ(documents.study().FindStringVariable("LoadFilePath")->value, folder);
+
+    // The second Save writes the same file without a dialog.
+    SetCondensingTemperature(documents.study(), 318.15);
+    view.title = "kept";
+    documents.OnFileSave();
+    EXPECT_EQ(chooser.titles.size(), 1u);
+    EXPECT_EQ(view.title, "kept");
+    CTheoreticalCycle reread;
+    ASSERT_EQ(reread.LoadFromFile(path), 0);
+    EXPECT_EQ(CondensingTemperature(reread), 318.15);
+    EXPECT_TRUE(presenter.boxes.empty());
+
+    // Save As starts from the last file's folder with the study's name.
+    chooser.answers = {QString()};
+    documents.OnFileSaveAs();
+    ASSERT_EQ(chooser.folders.size(), 2u);
+    EXPECT_EQ(chooser.folders[1].toStdString(), folder + "/plant.tcf");
+}
+
+TEST_F(TheoreticalCycleDocumentsTest, OpenRoundTripsWithAndWithoutResults) {
+    for (bool withResults : {false, true}) {
+        SCOPED_TRACE(withResults);
+        const std::string path = folder + (withResults ? "/with.tcf" : "/without.tcf");
+        {
+            CTheoreticalCycle saved;
+            SetCondensingTemperature(saved, 313.15);
+            if (withResults)
+                saved.SetResults(SomeResults());
+            ASSERT_EQ(saved.SaveToFile(path), 0);
+        }
+        FakeView view;
+        CTheoreticalCycleDocuments documents(view.steps());
+        chooser.answers = {QString::fromStdString(path)};
+        documents.OnFileOpen();
+        EXPECT_EQ(chooser.titles.back(), "Open file...");
+        EXPECT_EQ(view.shown, 1);
+        EXPECT_EQ(view.title, path);
+        EXPECT_EQ(CondensingTemperature(documents.study()), 313.15);
+        EXPECT_EQ(documents.study().GetResults() != nullptr, withResults);
+        EXPECT_EQ(documents.study().FindStringVariable("LoadFilePath")->value, folder);
+        EXPECT_EQ(LastFileFolder(), path);
+        EXPECT_TRUE(presenter.boxes.empty());
+    }
+    // The next dialog starts from the last chosen file.
+    FakeView view;
+    CTheoreticalCycleDocuments documents(view.steps());
+    chooser.answers = {QString()};
+    documents.OnFileOpen();
+    EXPECT_EQ(chooser.folders.back().toStdString(), folder + "/with.tcf");
+    EXPECT_EQ(view.shown, 0);
+}
+
+// Files that cannot be taken whole: what the user sees and what the window
+// keeps.
+TEST_F(TheoreticalCycleDocumentsTest, DamagedFiles) {
+    std::string plain, withResults;
+    {
+        CTheoreticalCycle saved;
+        SetCondensingTemperature(saved, 313.15);
+        ASSERT_EQ(saved.SaveToFile(folder + "/plain.tcf"), 0);
+        saved.SetResults(SomeResults());
+        ASSERT_EQ(saved.SaveToFile(folder + "/results.tcf"), 0);
+        plain = ReadBytes(folder + "/plain.tcf");
+        withResults = ReadBytes(folder + "/results.tcf");
+    }
+    ASSERT_GT(withResults.size(), plain.size() + 8);
+    struct Row {
+        const char* what;
+        std::string bytes;  // empty: no file
+        const char* message;
+        bool shown;  // the loaded inputs replace the window's
+    };
+    const Row rows[] = {
+        {"missing file", "", kOpenFailed, false},
+        {"not a study", "garbage", kOpenFailed, false},
+        {"truncated inputs", plain.substr(0, plain.size() / 2), kOpenFailed, false},
+        {"one byte appended", plain + "x", kCorrupted, false},
+        {"damaged results", withResults.substr(0, withResults.size() - 4), kResultsDiscarded, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string path = folder + "/damaged.tcf";
+        fs::remove(path);
+        if (!row.bytes.empty())
+            WriteBytes(path, row.bytes);
+        FakeView view;
+        CTheoreticalCycleDocuments documents(view.steps());
+        documents.study().SetResults(SomeResults());
+        chooser.answers = {QString::fromStdString(path)};
+        presenter.boxes.clear();
+        documents.OnFileOpen();
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_EQ(presenter.boxes[0].text, row.message);
+        EXPECT_EQ(view.shown, row.shown ? 1 : 0);
+        EXPECT_EQ(CondensingTemperature(documents.study()), row.shown ? 313.15 : 323.15);
+        EXPECT_EQ(documents.study().GetResults() == nullptr, row.shown);
+        EXPECT_EQ(view.title, row.shown ? path : "Theoretical1");
+    }
+}
+
+TEST_F(TheoreticalCycleDocumentsTest, FailedSaveKeepsTheOldFileAndNames) {
+    FakeView view;
+    CTheoreticalCycleDocuments documents(view.steps());
+    chooser.answers = {QString::fromStdString(folder + "/plant.tcf")};
+    documents.OnFileSaveAs();
+    const std::string before = ReadBytes(folder + "/plant.tcf");
+    const std::string title = view.title;
+
+    SetCondensingTemperature(documents.study(), 318.15);
+    chooser.answers = {QString::fromStdString(folder + "/missing/other.tcf")};
+    documents.OnFileSaveAs();
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, kSaveFailed);
+    EXPECT_EQ(documents.study().FindStringVariable("LoadFileName")->value, "plant.tcf");
+    EXPECT_EQ(documents.study().FindStringVariable("LoadFilePath")->value, folder);
+    EXPECT_EQ(view.title, title);
+    EXPECT_FALSE(fs::exists(folder + "/missing"));
+
+    // A save over the same file that cannot be replaced keeps it as it was.
+    fs::remove(folder + "/plant.tcf");
+    fs::create_directory(folder + "/plant.tcf");
+    presenter.boxes.clear();
+    documents.OnFileSave();
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, kSaveFailed);
+    EXPECT_TRUE(fs::is_directory(folder + "/plant.tcf"));
+    EXPECT_FALSE(before.empty());
+}
+
+TEST_F(TheoreticalCycleDocumentsTest, DefaultValuesAfterTheQuestion) {
+    FakeView view;
+    CTheoreticalCycleDocuments documents(view.steps());
+    SetCondensingTemperature(documents.study(), 318.15);
+    documents.study().SetResults(SomeResults());
+    documents.study().FindStringVariable("LoadFilePath")->value = folder;
+    LastFileFolder() = folder + "/x.tcf";
+
+    presenter.answers = {framework::kIdNo};
+    documents.OnDefaultValues();
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "The current values will be replaced. Do you want to continue?");
+    EXPECT_EQ(CondensingTemperature(documents.study()), 318.15);
+    EXPECT_EQ(view.shown, 0);
+
+    presenter.answers = {framework::kIdYes};
+    documents.OnDefaultValues();
+    EXPECT_EQ(CondensingTemperature(documents.study()), 323.15);
+    EXPECT_EQ(documents.study().GetResults(), nullptr);
+    EXPECT_EQ(documents.study().FindStringVariable("LoadFilePath")->value, "");
+    EXPECT_EQ(documents.study().GetName(), "Theoretical Cycle");
+    EXPECT_EQ(view.shown, 1);
+    EXPECT_EQ(view.title, "Theoretical1");
+    EXPECT_EQ(LastFileFolder(), folder + "/x.tcf");
+}
+
+}  // namespace
+}  // namespace studies
