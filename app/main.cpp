@@ -9,6 +9,7 @@
 #include "app/shell/component_catalogues.h"
 #include "app/ui/desktop_seams.h"
 #include "fluids/database_loader.h"
+#include "fluids/property_study_view.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     shell::ComponentCatalogues catalogues;
     shell::CCalyxApp calyx(environment, fluids, catalogues);
     shell::RegisterDocTemplates(calyx.Templates());
+    fluids::RegisterPropertyViews(calyx.Templates());
     results::RegisterDetailViews(calyx.Templates());
     calyx.Templates().Find("Theoretical Results")->SetViewFactory([](shell::CDocument& document) {
         auto* view = new results::CTheoreticalResultsDlg(document);

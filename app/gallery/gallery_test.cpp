@@ -30,6 +30,8 @@
 #include "app/shell/command_ids.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/testing/shell_fixture.h"
+#include "app/shell/document.h"
+#include "fluids/property_study_view.h"
 #include "fluids/refrigerant.h"
 #include "fluids/refrigerant_database.h"
 #include "fluids/refrigerant_info_dialog.h"
@@ -187,6 +189,27 @@ Shown parametricRefrigerants() {
     return {dialog, dialog.get()};
 }
 
+// A saturation or superheated window over the staged database of three
+// fluids, in the International System.
+Shown propertyStudy(bool saturation) {
+    struct Held {
+        framework::CUnitSystems units;
+        std::unique_ptr<framework::ScopedContext> scope;
+        shell::CCalyxDoc document;
+        std::unique_ptr<QWidget> view;
+    };
+    auto held = std::make_shared<Held>();
+    held->units.Load(std::string(CALYX_DATA_DIR) + "/bin/conf/UnitSystem.bin");
+    held->units.SetCurrentSystem(0);
+    held->scope = std::make_unique<framework::ScopedContext>(framework::Context{.unitSystems = &held->units});
+    const fluids::CRefrigerantDatabase& database = studies::testing::StagedRefrigerants();
+    if (saturation)
+        held->view = std::make_unique<fluids::CSaturationFV>(held->document, database);
+    else
+        held->view = std::make_unique<fluids::CSuperheatFV>(held->document, database);
+    return {held, held->view.get()};
+}
+
 // A detail or summary window over a synthetic node, in the test unit
 // systems; `drive` works its controls.
 template <typename View>
@@ -240,6 +263,8 @@ const std::vector<Entry>& gallery() {
         {"parametric_studies_theoretical", {620, 600}, [] { return parametricStudies(true); }},
         {"parametric_studies_two_groups", {620, 600}, [] { return parametricStudies(false); }},
         {"parametric_refrigerants", {440, 300}, [] { return parametricRefrigerants(); }},
+        {"saturation_study", {420, 260}, [] { return propertyStudy(true); }},
+        {"superheated_study", {420, 240}, [] { return propertyStudy(false); }},
         {"solver_animation_first_frame",
          {48, 48},
          [] {

@@ -1,0 +1,334 @@
+#include "fluids/property_study.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "fluids/refrigerant_database.h"
+#include "framework/calyx_exception.h"
+#include "framework/context.h"
+#include "framework/messages.h"
+#include "framework/results_set.h"
+#include "framework/settings_files.h"
+#include "framework/unit_systems.h"
+#include "platform/c_numbers.h"
+
+namespace fluids {
+namespace {
+
+// Messages by code of the two studies.
+constexpr int kSaturationTooManySteps = 2000;
+constexpr int kSaturationTemperatureOrder = 2001;
+constexpr int kSaturationPressureOrder = 2002;
+constexpr int kSaturationNotLoaded = 2003;
+constexpr int kSuperheatTooManySteps = 3000;
+constexpr int kSuperheatTemperatureOrder = 3001;
+constexpr int kSuperheatNotLoaded = 3002;
+
+constexpr int kMaxSteps = 50;
+
+char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix) {
+    if (prefix.size() > text.size())
+        return false;
+    return std::equal(prefix.begin(), prefix.end(), text.begin(),
+                      [](char a, char b) { return Lower(a) == Lower(b); });
+}
+
+framework::CLimitedRealVariable& Limited(framework::CComponent& c, const char* key) {
+    return dynamic_cast<framework::CLimitedRealVariable&>(*c.FindRealVariable(key));
+}
+
+// Hard minimum, hard maximum, soft minimum, soft maximum, each through its
+// setter, which refuses a bound that would break the order of the four.
+void SetRange(framework::CLimitedRealVariable& v, double minimum, double maximum) {
+    v.SetMinimum(minimum);
+    v.SetMaximum(maximum);
+    v.SetSoftMinimum(minimum);
+    v.SetSoftMaximum(maximum);
+}
+
+std::vector<std::string> DatabaseNames(const CRefrigerantDatabase& database) {
+    std::vector<std::string> names;
+    for (const auto& refrigerant : database.GetRefrigerants())
+        names.push_back(refrigerant->GetName());
+    return names;
+}
+
+}  // namespace
+
+PropertyStudy::PropertyStudy(const CRefrigerantDatabase& database, PropertyStudyWindow& window,
+                             PropertyTables& tables)
+    : m_database(database), m_window(window), m_tables(tables) {}
+
+PropertyStudy::~PropertyStudy() = default;
+
+int PropertyStudy::FindPrefix(const std::vector<std::string>& names, const std::string& value) {
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (StartsWithIgnoringCase(names[i], value))
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool PropertyStudy::OnCalculate() {
+    if (!CheckLimits() || !Validate())
+        return false;
+    StoreInputs();
+    return Run();
+}
+
+bool PropertyStudy::CheckLimits() {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    struct Warning {
+        int id;
+        std::string text;
+    };
+    std::vector<Warning> warnings;
+    for (int id : CheckOrder()) {
+        const framework::CLimitedRealVariable* variable = BoundVariable(id);
+        if (variable == nullptr)
+            continue;
+        std::string message;
+        const int code = variable->CheckValue(units.FromDisplay(EditValue(id), variable->unitKind), units, message);
+        if (code == framework::kBelowHardMinimum || code == framework::kAboveHardMaximum) {
+            framework::CurrentPresenter().ShowPlain(framework::CurrentConfiguration().PROGRAMTITLE, message);
+            m_window.FocusControl(id);
+            return false;
+        }
+        if (code == framework::kBelowSoftMinimum || code == framework::kAboveSoftMaximum)
+            warnings.push_back({id, message});
+    }
+    for (const Warning& warning : warnings) {
+        if (framework::CurrentPresenter().AskYesNo(framework::CurrentConfiguration().PROGRAMTITLE, warning.text) ==
+            framework::kIdNo) {
+            m_window.FocusControl(warning.id);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PropertyStudy::ShowResults() {
+    try {
+        m_window.OpenResults([](framework::CResultsSet& set) {
+            set.ReadTemporaryFile((std::filesystem::current_path() / kPropertyResultsFile).string());
+        });
+    } catch (const framework::CCalyxException& e) {
+        framework::ShowPlainMessage(e.GetMessage());
+        return false;
+    }
+    return true;
+}
+
+framework::CLimitedRealVariable* PropertyStudy::BoundVariable(int id) const {
+    const auto it = m_bound.find(id);
+    return it != m_bound.end() ? it->second : nullptr;
+}
+
+void PropertyStudy::Bind(int id, framework::CLimitedRealVariable* variable) {
+    m_bound[id] = variable;
+    m_window.BindEdit(id, variable);
+}
+
+void PropertyStudy::ShowUnit(int id, const framework::CLimitedRealVariable& variable) {
+    m_window.SetStaticText(id, variable.GetUnitName(framework::CurrentUnitSystems()));
+}
+
+double PropertyStudy::EditValue(int id) const { return platform::parseDouble(m_window.EditText(id)); }
+
+bool PropertyStudy::TooManySteps(double initial, double final, double step) {
+    return (final - initial) / step > kMaxSteps + 1e-9;
+}
+
+bool PropertyStudy::Report(const std::optional<TableCallResult>& result, int notLoadedCode) {
+    if (!result) {
+        framework::ShowErrorMessage(notLoadedCode);
+        return false;
+    }
+    if (result->code != 0) {
+        framework::ShowPlainMessage(result->text);
+        return false;
+    }
+    return ShowResults();
+}
+
+const CRefrigerant* PropertyStudy::SelectedRefrigerant() const {
+    const auto it = m_database.FindOrdered(m_window.RefrigerantText());
+    return it != m_database.GetRefrigerants().end() ? it->get() : nullptr;
+}
+
+// --- saturation ---
+
+SaturationStudy::SaturationStudy(const CRefrigerantDatabase& database, PropertyStudyWindow& window,
+                                 PropertyTables& tables)
+    : PropertyStudy(database, window, tables) {}
+
+std::vector<std::string> SaturationStudy::RefrigerantNames() const { return DatabaseNames(m_database); }
+
+void SaturationStudy::OnInitialUpdate() {
+    const std::vector<std::string> names = RefrigerantNames();
+    m_window.FillRefrigerants(names, FindPrefix(names, m_data.FindStringVariable("Refrigerant")->value));
+    m_temperatureSeries = m_data.FindIntegerVariable("TempPres")->value == 0;
+    BindSeries();
+    ApplyRefrigerantLimits();
+}
+
+void SaturationStudy::OnSeriesClicked(int radio) {
+    m_temperatureSeries = radio == kTemperatureRadio;
+    BindSeries();
+}
+
+void SaturationStudy::BindSeries() {
+    if (m_temperatureSeries)
+        m_window.CheckRadios(kTemperatureRadio, kPressureRadio);
+    else
+        m_window.CheckRadios(kPressureRadio, kTemperatureRadio);
+    const char* keys[3] = {"InitTemp", "FinTemp", "StepTemp"};
+    if (!m_temperatureSeries) {
+        keys[0] = "InitPressure";
+        keys[1] = "FinPressure";
+        keys[2] = "StepPressure";
+    }
+    framework::CLimitedRealVariable& initial = Limited(m_data, keys[0]);
+    framework::CLimitedRealVariable& final = Limited(m_data, keys[1]);
+    framework::CLimitedRealVariable& step = Limited(m_data, keys[2]);
+    Bind(kInitialEdit, &initial);
+    Bind(kFinalEdit, &final);
+    Bind(kStepEdit, &step);
+    m_window.SetStaticText(kInitialLabel, initial.GetLabel());
+    ShowUnit(kInitialUnit, initial);
+    m_window.SetStaticText(kFinalLabel, final.GetLabel());
+    ShowUnit(kFinalUnit, final);
+    ShowUnit(kStepUnit, step);
+}
+
+void SaturationStudy::ApplyRefrigerantLimits() {
+    const CRefrigerant* refrigerant = SelectedRefrigerant();
+    if (refrigerant == nullptr)
+        return;
+    const double minTemperature = refrigerant->GetReal("TempMinSaturacion");
+    const double maxTemperature = refrigerant->GetReal("TempMaxSaturacion");
+    const double minPressure = refrigerant->GetReal("PressureMin");
+    const double maxPressure = refrigerant->GetReal("PressureMax");
+    for (const char* key : {"InitTemp", "FinTemp", "Temperatura"})
+        SetRange(Limited(m_data, key), minTemperature, maxTemperature);
+    for (const char* key : {"InitPressure", "FinPressure", "Pressure"})
+        SetRange(Limited(m_data, key), minPressure, maxPressure);
+}
+
+bool SaturationStudy::Validate() {
+    const double initial = EditValue(kInitialEdit);
+    const double final = EditValue(kFinalEdit);
+    const double step = EditValue(kStepEdit);
+    if (initial > final) {
+        if (m_temperatureSeries) {
+            framework::ShowErrorMessage(kSaturationTemperatureOrder);
+            m_window.FocusControl(kInitialEdit);
+        } else {
+            framework::ShowErrorMessage(kSaturationPressureOrder);
+        }
+        return false;
+    }
+    if (TooManySteps(initial, final, step)) {
+        m_window.FocusControl(kStepEdit);
+        framework::ShowErrorMessage(kSaturationTooManySteps);
+        return false;
+    }
+    return true;
+}
+
+void SaturationStudy::StoreInputs() {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    m_data.FindIntegerVariable("TempPres")->SetValue(m_temperatureSeries ? 0 : 1);
+    m_data.FindStringVariable("Refrigerant")->SetValue(m_window.RefrigerantText());
+    for (int id : {kInitialEdit, kFinalEdit, kStepEdit}) {
+        framework::CLimitedRealVariable* variable = BoundVariable(id);
+        variable->SetValue(units.FromDisplay(EditValue(id), variable->unitKind));
+    }
+}
+
+bool SaturationStudy::Run() {
+    const auto value = [this](const char* key) { return m_data.FindRealVariable(key)->value; };
+    const std::string refrigerant = m_data.FindStringVariable("Refrigerant")->value;
+    const std::optional<TableCallResult> result =
+        m_data.FindIntegerVariable("TempPres")->value == 0
+            ? m_tables.Saturado(1, value("InitTemp"), value("FinTemp"), value("StepTemp"), refrigerant)
+            : m_tables.Saturado(2, value("InitPressure"), value("FinPressure"), value("StepPressure"), refrigerant);
+    return Report(result, kSaturationNotLoaded);
+}
+
+// --- superheated ---
+
+SuperheatStudy::SuperheatStudy(const CRefrigerantDatabase& database, PropertyStudyWindow& window,
+                               PropertyTables& tables)
+    : PropertyStudy(database, window, tables) {}
+
+std::vector<std::string> SuperheatStudy::RefrigerantNames() const {
+    std::vector<std::string> names = DatabaseNames(m_database);
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                            [](char x, char y) { return Lower(x) < Lower(y); });
+    });
+    return names;
+}
+
+void SuperheatStudy::OnInitialUpdate() {
+    const std::vector<std::string> names = RefrigerantNames();
+    m_window.FillRefrigerants(names, FindPrefix(names, m_data.FindStringVariable("Refrigerant")->value));
+    const std::pair<int, int> edits[] = {{kPressureEdit, kPressureUnit},
+                                         {kInitialEdit, kInitialUnit},
+                                         {kFinalEdit, kFinalUnit},
+                                         {kStepEdit, kStepUnit}};
+    const char* keys[] = {"Pressure", "InitTemp", "FinTemp", "StepTemp"};
+    for (int i = 0; i < 4; ++i)
+        Bind(edits[i].first, &Limited(m_data, keys[i]));
+    for (int i = 0; i < 4; ++i)
+        ShowUnit(edits[i].second, Limited(m_data, keys[i]));
+    ApplyRefrigerantLimits();
+}
+
+void SuperheatStudy::ApplyRefrigerantLimits() {
+    const CRefrigerant* refrigerant = SelectedRefrigerant();
+    if (refrigerant == nullptr)
+        return;
+    framework::CLimitedRealVariable& final = Limited(m_data, "FinTemp");
+    final.SetMaximum(refrigerant->GetReal("TempSobreCalentado"));
+    final.SetSoftMaximum(refrigerant->GetReal("TempSobreCalentado"));
+    SetRange(Limited(m_data, "Pressure"), refrigerant->GetReal("PressureMin"), refrigerant->GetReal("PressureMax"));
+}
+
+bool SuperheatStudy::Validate() {
+    const double initial = EditValue(kInitialEdit);
+    const double final = EditValue(kFinalEdit);
+    const double step = EditValue(kStepEdit);
+    if (initial > final) {
+        framework::ShowErrorMessage(kSuperheatTemperatureOrder);
+        m_window.FocusControl(kInitialEdit);
+        return false;
+    }
+    if (TooManySteps(initial, final, step)) {
+        framework::ShowErrorMessage(kSuperheatTooManySteps);
+        m_window.FocusControl(kStepEdit);
+        return false;
+    }
+    return true;
+}
+
+void SuperheatStudy::StoreInputs() {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    m_data.FindStringVariable("Refrigerant")->SetValue(m_window.RefrigerantText());
+    for (int id : CheckOrder()) {
+        framework::CLimitedRealVariable* variable = BoundVariable(id);
+        variable->SetValue(units.FromDisplay(EditValue(id), variable->unitKind));
+    }
+}
+
+bool SuperheatStudy::Run() {
+    const auto value = [this](const char* key) { return m_data.FindRealVariable(key)->value; };
+    return Report(m_tables.Monofasicopt(value("Pressure"), value("InitTemp"), value("FinTemp"), value("StepTemp"),
+                                        m_data.FindStringVariable("Refrigerant")->value),
+                  kSuperheatNotLoaded);
+}
+
+}  // namespace fluids

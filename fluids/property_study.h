@@ -1,0 +1,203 @@
+#pragma once
+
+// What the saturation and superheated property windows do, without their
+// widgets: the refrigerant list and its limits, the checks of Calculate, the
+// library call and the opening of the results. The window side is reached
+// through PropertyStudyWindow, the library through PropertyTables; messages
+// go through the presenter of framework/messages.h. Texts of the edits are in
+// display units of the current unit system; variables hold SI values.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fluids/property_study_data.h"
+#include "fluids/property_tables.h"
+
+namespace framework {
+class CLimitedRealVariable;
+class CResultsSet;
+}  // namespace framework
+
+namespace fluids {
+
+class CRefrigerant;
+class CRefrigerantDatabase;
+
+// The results file the table exports write, as the studies read it (the file
+// name is matched without regard to case).
+inline constexpr const char* kPropertyResultsFile = "RESPROPS.BIN";
+
+// The controls that the logic reads and writes.
+class PropertyStudyWindow {
+public:
+    virtual ~PropertyStudyWindow() = default;
+    // Fills the refrigerant list in the given order and selects `selected`
+    // (-1: nothing).
+    virtual void FillRefrigerants(const std::vector<std::string>& names, int selected) = 0;
+    // The text of the refrigerant list's selection (empty without one).
+    virtual std::string RefrigerantText() const = 0;
+    // Checks the radio `checked` and unchecks `unchecked`.
+    virtual void CheckRadios(int checked, int unchecked) = 0;
+    // Binds the unit-aware edit `id` to the variable, which it shows in the
+    // current unit system.
+    virtual void BindEdit(int id, framework::CLimitedRealVariable* variable) = 0;
+    virtual std::string EditText(int id) const = 0;
+    virtual void SetStaticText(int id, const std::string& text) = 0;
+    virtual void FocusControl(int id) = 0;
+    // Opens a "Working Results" window over a new set that `fill` fills
+    // before the window opens, titled "Results - " + this window's document
+    // title. An exception of `fill` opens nothing and reaches the caller.
+    virtual void OpenResults(const std::function<void(framework::CResultsSet&)>& fill) = 0;
+};
+
+// The part both studies share.
+class PropertyStudy {
+public:
+    PropertyStudy(const CRefrigerantDatabase& database, PropertyStudyWindow& window, PropertyTables& tables);
+    virtual ~PropertyStudy();
+    PropertyStudy(const PropertyStudy&) = delete;
+    PropertyStudy& operator=(const PropertyStudy&) = delete;
+
+    // The window's initial update: the refrigerant list with the study's
+    // refrigerant selected, the edits bound, labels and units shown, the
+    // selected refrigerant's limits applied.
+    virtual void OnInitialUpdate() = 0;
+    // The refrigerant list's selection changed: its limits are applied.
+    void OnRefrigerantChanged() { ApplyRefrigerantLimits(); }
+    // Calculate: CheckLimits, Validate, StoreInputs and the library call; a
+    // failed check stops it. True when a results window was opened.
+    bool OnCalculate();
+
+    // The refrigerant names in the list's order.
+    virtual std::vector<std::string> RefrigerantNames() const = 0;
+    // The first name, from the top, that begins with `value`, letter case
+    // ignored; -1 when none does.
+    static int FindPrefix(const std::vector<std::string>& names, const std::string& value);
+
+    // Looks the list's text up in the database and, when it is there, moves
+    // the limits of the variables that follow the refrigerant.
+    virtual void ApplyRefrigerantLimits() = 0;
+    // The edits' texts against their variables' limits in the study's order:
+    // a hard limit is shown and ends the check with the focus on its edit;
+    // soft limits are then asked Yes/No in order, and No puts the focus on
+    // that edit. True when the values may be stored.
+    bool CheckLimits();
+    virtual bool Validate() = 0;
+    virtual void StoreInputs() = 0;
+    // The library call with the stored inputs; results or the library's text.
+    virtual bool Run() = 0;
+    // Reads the results file of the current folder into a new set and opens
+    // it; when it cannot be read, its reader's text is shown and nothing opens.
+    bool ShowResults();
+
+    // The variable an edit is bound to (null when none).
+    framework::CLimitedRealVariable* BoundVariable(int id) const;
+
+protected:
+    void Bind(int id, framework::CLimitedRealVariable* variable);
+    // Shows the variable's unit name in the static text.
+    void ShowUnit(int id, const framework::CLimitedRealVariable& variable);
+    // The edit's text as a number in display units.
+    double EditValue(int id) const;
+    // More than 50 steps from initial to final. A quotient up to 1e-9 above
+    // 50 counts as 50, so 50 whole steps pass however the subtraction rounds.
+    static bool TooManySteps(double initial, double final, double step);
+    // Reports a library call: not loaded shows `notLoadedCode`; code 0 shows
+    // the results; any other code shows the returned text.
+    bool Report(const std::optional<TableCallResult>& result, int notLoadedCode);
+    // The refrigerant of the list in the database, or null.
+    const CRefrigerant* SelectedRefrigerant() const;
+
+    // The edits in the order of CheckLimits.
+    virtual std::vector<int> CheckOrder() const = 0;
+
+    const CRefrigerantDatabase& m_database;
+    PropertyStudyWindow& m_window;
+    PropertyTables& m_tables;
+
+private:
+    std::map<int, framework::CLimitedRealVariable*> m_bound;
+};
+
+// Saturation properties over a temperature or a pressure series.
+class SaturationStudy : public PropertyStudy {
+public:
+    // Controls of the window.
+    static constexpr int kRefrigerantList = 1023;
+    static constexpr int kInfo = 1263;
+    static constexpr int kTemperatureRadio = 1110;
+    static constexpr int kPressureRadio = 1116;
+    static constexpr int kInitialEdit = 1003;
+    static constexpr int kFinalEdit = 1005;
+    static constexpr int kStepEdit = 1007;
+    static constexpr int kInitialLabel = 1010;
+    static constexpr int kInitialUnit = 1012;
+    static constexpr int kFinalLabel = 1015;
+    static constexpr int kFinalUnit = 1017;
+    static constexpr int kStepLabel = 1019;
+    static constexpr int kStepUnit = 1021;
+
+    SaturationStudy(const CRefrigerantDatabase& database, PropertyStudyWindow& window, PropertyTables& tables);
+
+    void OnInitialUpdate() override;
+    // A radio was clicked: checks it, unchecks the other, rebinds the edits
+    // to that series and shows its labels and units.
+    void OnSeriesClicked(int radio);
+    bool TemperatureSeries() const { return m_temperatureSeries; }
+
+    // The database's order.
+    std::vector<std::string> RefrigerantNames() const override;
+    void ApplyRefrigerantLimits() override;
+    bool Validate() override;
+    void StoreInputs() override;
+    bool Run() override;
+
+    CSaturationData& Data() { return m_data; }
+
+protected:
+    std::vector<int> CheckOrder() const override { return {kInitialEdit, kFinalEdit, kStepEdit}; }
+
+private:
+    void BindSeries();
+
+    CSaturationData m_data;
+    bool m_temperatureSeries = true;
+};
+
+// Single-phase properties at one pressure over a temperature series.
+class SuperheatStudy : public PropertyStudy {
+public:
+    static constexpr int kRefrigerantList = 1170;
+    static constexpr int kInfo = 1263;
+    static constexpr int kPressureEdit = 1123;
+    static constexpr int kInitialEdit = 1126;
+    static constexpr int kFinalEdit = 1128;
+    static constexpr int kStepEdit = 1120;
+    static constexpr int kPressureUnit = 1814;
+    static constexpr int kInitialUnit = 1050;
+    static constexpr int kFinalUnit = 1053;
+    static constexpr int kStepUnit = 1056;
+
+    SuperheatStudy(const CRefrigerantDatabase& database, PropertyStudyWindow& window, PropertyTables& tables);
+
+    void OnInitialUpdate() override;
+    // Alphabetical, letter case ignored (the order of a sorted list box).
+    std::vector<std::string> RefrigerantNames() const override;
+    void ApplyRefrigerantLimits() override;
+    bool Validate() override;
+    void StoreInputs() override;
+    bool Run() override;
+
+    CSuperheatData& Data() { return m_data; }
+
+protected:
+    std::vector<int> CheckOrder() const override { return {kPressureEdit, kInitialEdit, kStepEdit, kFinalEdit}; }
+
+private:
+    CSuperheatData m_data;
+};
+
+}  // namespace fluids

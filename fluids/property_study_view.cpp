@@ -1,0 +1,261 @@
+#include "fluids/property_study_view.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/controls/variable_edit.h"
+#include "app/results/results_opener.h"
+#include "app/shell/command_ids.h"
+#include "app/shell/doc_template.h"
+#include "app/shell/document.h"
+#include "app/shell/placeholder_view.h"
+#include "app/ui/qt_text.h"
+#include "fluids/refrigerant_database.h"
+#include "fluids/refrigerant_info_dialog.h"
+#include "framework/context.h"
+
+namespace fluids {
+namespace {
+
+QString ControlName(int id) { return QStringLiteral("c%1").arg(id); }
+
+// A caption, an edit and its unit on one row of the form.
+void AddEditRow(QGridLayout* grid, int row, QWidget* caption, QWidget* edit, QWidget* unit) {
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(edit, row, 1);
+    grid->addWidget(unit, row, 2);
+}
+
+QGridLayout* EditGrid() {
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    grid->setColumnMinimumWidth(0, 130);
+    grid->setColumnMinimumWidth(2, 60);
+    grid->setColumnStretch(2, 1);
+    return grid;
+}
+
+// "Refrigerant:", the list and the Info button on one line.
+QHBoxLayout* RefrigerantLine(QWidget* parent, QComboBox* list, QPushButton* info) {
+    auto* line = new QHBoxLayout;
+    line->addWidget(new QLabel(QStringLiteral("Refrigerant:"), parent));
+    line->addWidget(list, 1);
+    line->addWidget(info);
+    return line;
+}
+
+}  // namespace
+
+PropertyStudyView::PropertyStudyView(shell::CDocument& document, const CRefrigerantDatabase& database,
+                                     PropertyTables* tables, QWidget* parent)
+    : QWidget(parent), m_document(document), m_database(database) {
+    if (tables == nullptr) {
+        m_ownTables = std::make_unique<ThermolinkTables>();
+        tables = m_ownTables.get();
+    }
+    m_tables = tables;
+}
+
+PropertyStudyView::~PropertyStudyView() = default;
+
+bool PropertyStudyView::handles(int id) const {
+    return id == shell::cmd::kCalculate || id == shell::cmd::kToolCalculate || id == shell::cmd::kToolClose;
+}
+
+bool PropertyStudyView::isEnabled(int id) const { return handles(id); }
+
+void PropertyStudyView::execute(int id) {
+    if (id == shell::cmd::kCalculate || id == shell::cmd::kToolCalculate)
+        Study().OnCalculate();
+    else if (id == shell::cmd::kToolClose)
+        shell::CloseViewFrame(this);
+}
+
+void PropertyStudyView::FillRefrigerants(const std::vector<std::string>& names, int selected) {
+    const QSignalBlocker blocker(m_refrigerants);
+    m_refrigerants->clear();
+    for (const std::string& name : names)
+        m_refrigerants->addItem(ui::toQString(name));
+    m_refrigerants->setCurrentIndex(selected);
+}
+
+std::string PropertyStudyView::RefrigerantText() const {
+    return m_refrigerants->currentIndex() < 0 ? std::string() : ui::toCp1252(m_refrigerants->currentText());
+}
+
+void PropertyStudyView::CheckRadios(int checked, int unchecked) {
+    m_radios.at(checked)->setChecked(true);
+    m_radios.at(unchecked)->setChecked(false);
+}
+
+void PropertyStudyView::BindEdit(int id, framework::CLimitedRealVariable* variable) {
+    m_edits.at(id)->Bind(variable, &framework::CurrentUnitSystems(), controls::kBindReal);
+}
+
+std::string PropertyStudyView::EditText(int id) const { return ui::toCp1252(m_edits.at(id)->text()); }
+
+void PropertyStudyView::SetStaticText(int id, const std::string& text) {
+    m_statics.at(id)->setText(ui::toQString(text));
+}
+
+void PropertyStudyView::FocusControl(int id) { m_edits.at(id)->setFocus(); }
+
+void PropertyStudyView::OpenResults(const std::function<void(framework::CResultsSet&)>& fill) {
+    results::OpenResultsWindow(fill, m_document.GetTitle());
+}
+
+QComboBox* PropertyStudyView::MakeRefrigerantList(int id) {
+    m_refrigerants = new QComboBox(this);
+    m_refrigerants->setObjectName(ControlName(id));
+    m_refrigerants->setEditable(false);
+    m_refrigerants->setMinimumWidth(160);
+    return m_refrigerants;
+}
+
+QPushButton* PropertyStudyView::MakeInfoButton(int id) {
+    auto* button = new QPushButton(QStringLiteral("&Info"), this);
+    button->setObjectName(ControlName(id));
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [this] { ShowInfo(); });
+    return button;
+}
+
+controls::CVariableEdit* PropertyStudyView::MakeEdit(int id) {
+    auto* edit = new controls::CVariableEdit(this);
+    edit->setObjectName(ControlName(id));
+    edit->setMinimumWidth(90);
+    edit->setAlignment(Qt::AlignRight);
+    m_edits[id] = edit;
+    return edit;
+}
+
+QLabel* PropertyStudyView::MakeStatic(int id, const QString& text) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(ControlName(id));
+    m_statics[id] = label;
+    return label;
+}
+
+QRadioButton* PropertyStudyView::MakeRadio(int id, const QString& text) {
+    auto* radio = new QRadioButton(text, this);
+    radio->setObjectName(ControlName(id));
+    m_radios[id] = radio;
+    return radio;
+}
+
+void PropertyStudyView::ConnectRefrigerantList() {
+    connect(m_refrigerants, &QComboBox::currentIndexChanged, this, [this] { Study().OnRefrigerantChanged(); });
+}
+
+void PropertyStudyView::ShowInfo() {
+    CRefrigerantInfoDlg dialog(m_database, framework::CurrentUnitSystems());
+    dialog.ShowRefrigerant(RefrigerantText());
+}
+
+// --- saturation ---
+
+CSaturationFV::CSaturationFV(shell::CDocument& document, const CRefrigerantDatabase& database,
+                             PropertyTables* tables, QWidget* parent)
+    : PropertyStudyView(document, database, tables, parent) {
+    setObjectName(QStringLiteral("CSaturationFV"));
+    QComboBox* list = MakeRefrigerantList(SaturationStudy::kRefrigerantList);
+    QPushButton* info = MakeInfoButton(SaturationStudy::kInfo);
+    QRadioButton* byTemperature =
+        MakeRadio(SaturationStudy::kTemperatureRadio, QStringLiteral("Saturation Properties vs Temperature"));
+    QRadioButton* byPressure =
+        MakeRadio(SaturationStudy::kPressureRadio, QStringLiteral("Saturation Properties vs Pressure"));
+    controls::CVariableEdit* initial = MakeEdit(SaturationStudy::kInitialEdit);
+    controls::CVariableEdit* final = MakeEdit(SaturationStudy::kFinalEdit);
+    controls::CVariableEdit* step = MakeEdit(SaturationStudy::kStepEdit);
+
+    auto* grid = EditGrid();
+    AddEditRow(grid, 0, MakeStatic(SaturationStudy::kInitialLabel), initial,
+               MakeStatic(SaturationStudy::kInitialUnit));
+    AddEditRow(grid, 1, MakeStatic(SaturationStudy::kFinalLabel), final, MakeStatic(SaturationStudy::kFinalUnit));
+    AddEditRow(grid, 2, MakeStatic(SaturationStudy::kStepLabel, QStringLiteral("Step size:")), step,
+               MakeStatic(SaturationStudy::kStepUnit));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(10);
+    layout->addLayout(RefrigerantLine(this, list, info));
+    layout->addWidget(byTemperature);
+    layout->addWidget(byPressure);
+    layout->addLayout(grid);
+    layout->addStretch();
+    setTabOrder(list, info);
+    setTabOrder(info, byTemperature);
+    setTabOrder(byTemperature, byPressure);
+    setTabOrder(byPressure, initial);
+    setTabOrder(initial, final);
+    setTabOrder(final, step);
+
+    m_study = std::make_unique<SaturationStudy>(database, *this, Tables());
+    m_study->OnInitialUpdate();
+    ConnectRefrigerantList();
+    for (QRadioButton* radio : {byTemperature, byPressure}) {
+        const int id =
+            radio == byTemperature ? SaturationStudy::kTemperatureRadio : SaturationStudy::kPressureRadio;
+        connect(radio, &QRadioButton::clicked, this, [this, id] { m_study->OnSeriesClicked(id); });
+    }
+}
+
+CSaturationFV::~CSaturationFV() = default;
+
+// --- superheated ---
+
+CSuperheatFV::CSuperheatFV(shell::CDocument& document, const CRefrigerantDatabase& database, PropertyTables* tables,
+                           QWidget* parent)
+    : PropertyStudyView(document, database, tables, parent) {
+    setObjectName(QStringLiteral("CSuperheatFV"));
+    QComboBox* list = MakeRefrigerantList(SuperheatStudy::kRefrigerantList);
+    QPushButton* info = MakeInfoButton(SuperheatStudy::kInfo);
+    controls::CVariableEdit* pressure = MakeEdit(SuperheatStudy::kPressureEdit);
+    controls::CVariableEdit* initial = MakeEdit(SuperheatStudy::kInitialEdit);
+    controls::CVariableEdit* final = MakeEdit(SuperheatStudy::kFinalEdit);
+    controls::CVariableEdit* step = MakeEdit(SuperheatStudy::kStepEdit);
+
+    auto* grid = EditGrid();
+    AddEditRow(grid, 0, new QLabel(QStringLiteral("Pressure:"), this), pressure,
+               MakeStatic(SuperheatStudy::kPressureUnit));
+    AddEditRow(grid, 1, new QLabel(QStringLiteral("Initial Temperature:"), this), initial,
+               MakeStatic(SuperheatStudy::kInitialUnit));
+    AddEditRow(grid, 2, new QLabel(QStringLiteral("Final Temperature:"), this), final,
+               MakeStatic(SuperheatStudy::kFinalUnit));
+    AddEditRow(grid, 3, new QLabel(QStringLiteral("Step size:"), this), step,
+               MakeStatic(SuperheatStudy::kStepUnit));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(10);
+    layout->addLayout(RefrigerantLine(this, list, info));
+    layout->addLayout(grid);
+    layout->addStretch();
+    setTabOrder(list, info);
+    setTabOrder(info, pressure);
+    setTabOrder(pressure, initial);
+    setTabOrder(initial, final);
+    setTabOrder(final, step);
+
+    m_study = std::make_unique<SuperheatStudy>(database, *this, Tables());
+    m_study->OnInitialUpdate();
+    ConnectRefrigerantList();
+}
+
+CSuperheatFV::~CSuperheatFV() = default;
+
+void RegisterPropertyViews(shell::TemplateRegistry& registry) {
+    if (shell::CDocTemplate* saturation = registry.Find("Saturation"))
+        saturation->SetViewFactory(
+            [](shell::CDocument& document) { return new CSaturationFV(document, theRefrigerantDatabase); });
+    if (shell::CDocTemplate* superheated = registry.Find("Superheated"))
+        superheated->SetViewFactory(
+            [](shell::CDocument& document) { return new CSuperheatFV(document, theRefrigerantDatabase); });
+}
+
+}  // namespace fluids
