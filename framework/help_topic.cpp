@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "framework/context.h"
 #include "framework/settings_files.h"
 
 namespace framework {
@@ -30,7 +31,7 @@ std::filesystem::path HelpPagePath(const std::string& topic) {
 }
 
 void ShowHelpTopic(const std::string& topic) {
-    if (theConfiguration.PROGRAMTITLE != "Calyx" || g_viewer == nullptr)
+    if (CurrentConfiguration().PROGRAMTITLE != "Calyx" || g_viewer == nullptr)
         return;
     const std::filesystem::path page = HelpPagePath(topic);
     std::error_code error;

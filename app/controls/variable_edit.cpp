@@ -6,6 +6,7 @@
 #include "app/ui/qt_text.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
+#include "framework/context.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
@@ -103,7 +104,7 @@ int CVariableEdit::CheckLimits(std::vector<components::LabelledValue>& warnings,
     std::string message;
     const int code = TestLimits(message, parametric);
     if (code == framework::kBelowHardMinimum || code == framework::kAboveHardMaximum) {
-        framework::GetMessagePresenter().ShowError(framework::theConfiguration.PROGRAMTITLE, message);
+        framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, message);
         setFocus();
         return -1;
     }
@@ -146,7 +147,7 @@ bool CheckEditLimits(const std::vector<CVariableEdit*>& edits, bool parametric) 
             return false;
     for (const components::LabelledValue& warning : warnings) {
         const int answer =
-            framework::GetMessagePresenter().AskYesNo(framework::theConfiguration.PROGRAMTITLE, warning.text);
+            framework::CurrentPresenter().AskYesNo(framework::CurrentConfiguration().PROGRAMTITLE, warning.text);
         if (answer != framework::kIdNo)
             continue;
         for (CVariableEdit* edit : edits)
