@@ -273,6 +273,7 @@ TEST(ResultsViewTest, HelpBySetNameWhileTheTitleIsCalyx) {
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.setName << " " << row.title);
         framework::theConfiguration.PROGRAMTITLE = row.title;
+        context.configuration.PROGRAMTITLE = row.title;
         auto set = MakeCycleResults();
         set->SetName(row.setName);
         OpenedView opened(std::move(set));
