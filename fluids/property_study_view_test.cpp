@@ -9,7 +9,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "app/controls/flex_grid.h"
 #include "app/controls/variable_edit.h"
+#include "app/results/results_view.h"
 #include "app/results/testing/fake_opener.h"
 #include "app/shell/calyx_app.h"
 #include "app/shell/child_frame.h"
@@ -151,6 +153,44 @@ TEST(SaturationViewTest, CalculateOpensTheLibrarysTableInAResultsWindow) {
     EXPECT_NEAR(temperatures.front(), 250.0, 1e-9);
     EXPECT_NEAR(temperatures.back(), 300.0, 1e-9);
     EXPECT_EQ(ColumnValues(*set, "Bubble Pressure").size(), 51u);
+}
+
+TEST(SaturationViewTest, TheResultsWindowShowsEveryPointOfTheTable) {
+    StudyBin bin;
+    framework::ScopedContext scope({.unitSystems = &TestUnits()});
+    TestUnits().SetCurrentSystem(0);
+    results::testing::FakeOpener opener;
+    opener.Add(
+        "Working Results", [] { return std::make_unique<shell::CResultsDoc>(); },
+        [](shell::CDocument& d) { return new results::CResultsRealCycleDlg(static_cast<shell::CResultsDoc&>(d)); });
+    shell::CCalyxDoc document;
+    document.SetTitle("Saturation1");
+    CSaturationFV view(document, TestDatabase());
+    Type(view, 1003, "-23.15");
+    Type(view, 1005, "26.85");
+    Type(view, 1007, "1");
+    view.execute(shell::cmd::kCalculate);
+
+    ASSERT_EQ(opener.frames.size(), 1u);
+    auto* results = dynamic_cast<results::CResultsRealCycleDlg*>(opener.frames[0]->GetView());
+    ASSERT_NE(results, nullptr);
+    controls::CMsflexgrid1* grid = results->GridInFront();
+    ASSERT_NE(grid, nullptr);
+    // One column per point after the label and unit columns, the series
+    // from its first to its last temperature in the current unit.
+    ASSERT_EQ(grid->GetCols(), 2 + 51);
+    EXPECT_EQ(grid->GetTextMatrix(0, 2), "Case 1");
+    EXPECT_EQ(grid->GetTextMatrix(0, 52), "Case 51");
+    int temperatureRow = -1;
+    for (int r = 1; r < grid->GetRows() && temperatureRow < 0; ++r)
+        if (grid->GetTextMatrix(r, 0) == "Temperature")
+            temperatureRow = r;
+    ASSERT_GE(temperatureRow, 1);
+    EXPECT_EQ(grid->GetTextMatrix(temperatureRow, 1),
+              "\xB0"
+              "C");  // grid texts are Windows-1252
+    EXPECT_EQ(grid->GetTextMatrix(temperatureRow, 2), "-23.15");
+    EXPECT_EQ(grid->GetTextMatrix(temperatureRow, 52), "26.85");
 }
 
 TEST(SaturationViewTest, ALibraryErrorShowsItsTextAndOpensNothing) {
