@@ -15,10 +15,10 @@ namespace {
 using testing::CompressorFields;
 using testing::CountOnly;
 using testing::FieldValues;
-using testing::LegacyFileSpec;
+using testing::LegacyFileOutline;
 
-LegacyCycleArchive Read(const LegacyFileSpec& spec) {
-    const std::string bytes = testing::LegacyCycleBody(spec);
+LegacyCycleArchive Read(const LegacyFileOutline& outline) {
+    const std::string bytes = testing::LegacyCycleBody(outline);
     platform::ArchiveReader reader(bytes);
     LegacyCycleArchive file = ReadLegacyCycleArchive(reader);
     EXPECT_TRUE(reader.atEnd()) << reader.remaining() << " bytes left";
@@ -33,34 +33,34 @@ std::vector<double> Sequence(double first, int count) {
 }
 
 TEST(LegacyCycleArchiveTest, EveryPartIsReadWhereTheLayoutPutsIt) {
-    LegacyFileSpec spec;
-    spec.parametric = 1;
-    spec.flags = {"c0", "e1", "c69", "e69", "p0", "p29", "q0", "q6", "r0", "r4"};
-    spec.evaporatorName = "Evap";
-    spec.condenserName = "Cond";
-    spec.compressorName = "Comp";
-    spec.copies.resize(2);
-    spec.copies[0].refrigerant = "R134a";
-    spec.copies[0].condenser = {{16, 5.5}, {18, 2}, {152, 7}};
-    spec.copies[0].evaporator = {{95, Sequence(1.0, 60)}, {96, 1.25}};
-    spec.copies[0].compressorPart = {{2, 1}, {24, Sequence(60.0, 20)}, {37, std::string("Scroll")}, {40, 8.5}};
-    spec.copies[0].suctionPipe = {{2, std::string("Copper")}, {27, 3.5}};
-    spec.copies[0].liquidPipe = {{22, 4}};
-    spec.copies[0].valveInletOption = 3;
-    spec.copies[0].valveInletTemperatureC = 40.0;
-    spec.copies[0].valveInletSubcoolingK = 2.0;
-    spec.copies[1].refrigerant = "PROPANE";
-    spec.copies[1].dischargePipe = {{5, 22.2}};
-    spec.copies[1].valveInletSubcoolingK = 4.0;
-    spec.exchangers = {{"Cond", {{4, 3}, {149, 0}}}, {"Evap", {{4, 1}, {149, 1}}}};
+    LegacyFileOutline outline;
+    outline.parametric = 1;
+    outline.flags = {"c0", "e1", "c69", "e69", "p0", "p29", "q0", "q6", "r0", "r4"};
+    outline.evaporatorName = "Evap";
+    outline.condenserName = "Cond";
+    outline.compressorName = "Comp";
+    outline.copies.resize(2);
+    outline.copies[0].refrigerant = "R134a";
+    outline.copies[0].condenser = {{16, 5.5}, {18, 2}, {152, 7}};
+    outline.copies[0].evaporator = {{95, Sequence(1.0, 60)}, {96, 1.25}};
+    outline.copies[0].compressorPart = {{2, 1}, {24, Sequence(60.0, 20)}, {37, std::string("Scroll")}, {40, 8.5}};
+    outline.copies[0].suctionPipe = {{2, std::string("Copper")}, {27, 3.5}};
+    outline.copies[0].liquidPipe = {{22, 4}};
+    outline.copies[0].valveInletOption = 3;
+    outline.copies[0].valveInletTemperatureC = 40.0;
+    outline.copies[0].valveInletSubcoolingK = 2.0;
+    outline.copies[1].refrigerant = "PROPANE";
+    outline.copies[1].dischargePipe = {{5, 22.2}};
+    outline.copies[1].valveInletSubcoolingK = 4.0;
+    outline.exchangers = {{"Cond", {{4, 3}, {149, 0}}}, {"Evap", {{4, 1}, {149, 1}}}};
     FieldValues compressor = CompressorFields("Comp");
     compressor[13] = std::vector<double>{};
     compressor[14] = std::vector<double>{1.5, 2.5};
     compressor[37] = 2.0;
-    spec.compressors = {compressor};
-    spec.finalBlock = {{1, 2}, {12, 1.5}, {13, 6.0}, {14, 9}, {15, 1}, {44, 3}};
+    outline.compressors = {compressor};
+    outline.finalBlock = {{1, 2}, {12, 1.5}, {13, 6.0}, {14, 9}, {15, 1}, {44, 3}};
 
-    const LegacyCycleArchive file = Read(spec);
+    const LegacyCycleArchive file = Read(outline);
     EXPECT_EQ(file.parametric, 1);
     EXPECT_EQ(file.lastCopy, 1);
     EXPECT_EQ(file.c[0], 1);
@@ -127,13 +127,13 @@ TEST(LegacyCycleArchiveTest, FinalBlockHoldsTheFieldsOfItsDevice) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.device);
-        LegacyFileSpec spec;
-        spec.finalBlock = row.given;
-        spec.finalBlock[1] = row.device;
-        spec.finalBlock[15] = 1;
-        spec.finalBlock[21] = std::string("AMMONIA");
-        spec.finalBlock[44] = 9;
-        const LegacyCycleArchive file = Read(spec);
+        LegacyFileOutline outline;
+        outline.finalBlock = row.given;
+        outline.finalBlock[1] = row.device;
+        outline.finalBlock[15] = 1;
+        outline.finalBlock[21] = std::string("AMMONIA");
+        outline.finalBlock[44] = 9;
+        const LegacyCycleArchive file = Read(outline);
         EXPECT_EQ(file.finalBlock.Int(1), row.device);
         EXPECT_EQ(file.finalBlock.Int(15), 1);
         EXPECT_EQ(file.finalBlock.Text(21), "AMMONIA");
@@ -158,11 +158,11 @@ TEST(LegacyCycleArchiveTest, OldNamesAreReplacedExactlyWhileReading) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.htc + " / " + std::to_string(row.model));
-        LegacyFileSpec spec;
+        LegacyFileOutline outline;
         const FieldValues record = {{4, row.model}, {23, row.htc}, {27, row.pd}};
-        spec.copies[0].condenser = record;
-        spec.exchangers = {{"X", record}};
-        const LegacyCycleArchive file = Read(spec);
+        outline.copies[0].condenser = record;
+        outline.exchangers = {{"X", record}};
+        const LegacyCycleArchive file = Read(outline);
         for (const LegacyFields* fields : {&file.copies[0].condenser, &file.exchangers[0].record}) {
             EXPECT_EQ(fields->Text(23), row.expectedHtc);
             EXPECT_EQ(fields->Text(27), row.expectedPd);
@@ -172,8 +172,8 @@ TEST(LegacyCycleArchiveTest, OldNamesAreReplacedExactlyWhileReading) {
 
 TEST(LegacyCycleArchiveTest, CompressorTextsAreCutAndRotativeBecomesRotary) {
     const std::string longText(60, 'x');
-    LegacyFileSpec spec;
-    spec.copies[0].compressorPart = {{37, std::string("Rotative")}};
+    LegacyFileOutline outline;
+    outline.copies[0].compressorPart = {{37, std::string("Rotative")}};
     FieldValues compressor = CompressorFields(std::string(40, 'N'));
     compressor[11] = longText;
     compressor[12] = longText;
@@ -181,8 +181,8 @@ TEST(LegacyCycleArchiveTest, CompressorTextsAreCutAndRotativeBecomesRotary) {
     compressor[36] = std::string(35, 'R');
     FieldValues longType = CompressorFields("Second");
     longType[21] = longText;
-    spec.compressors = {compressor, longType};
-    const LegacyCycleArchive file = Read(spec);
+    outline.compressors = {compressor, longType};
+    const LegacyCycleArchive file = Read(outline);
     EXPECT_EQ(file.copies[0].compressorPart.Text(37), "Rotary");
     const components::OldCompressorRecord record = ToOldCompressorRecord(file.compressors[0]);
     EXPECT_EQ(record.compressorName, std::string(30, 'N'));
@@ -217,9 +217,9 @@ FieldValues Distinct(const testing::detail::Kinds& kinds) {
 // of the layout table (the old file's fields with 3, 5, 9-14 and 61 added,
 // 103 and 104 swapped).
 TEST(LegacyCycleArchiveTest, ExchangerFieldsReachTheOldRecord) {
-    LegacyFileSpec spec;
-    spec.exchangers = {{"Named", Distinct(testing::detail::ExchangerKinds())}};
-    const components::COldExchangerRecord r = ToOldExchangerRecord(Read(spec).exchangers[0].record);
+    LegacyFileOutline outline;
+    outline.exchangers = {{"Named", Distinct(testing::detail::ExchangerKinds())}};
+    const components::COldExchangerRecord r = ToOldExchangerRecord(Read(outline).exchangers[0].record);
     EXPECT_EQ(r.model, 4);
     EXPECT_EQ(r.secondaryFluid, "f5");
     EXPECT_EQ(r.concentrationPercent, 6.5);
@@ -292,9 +292,9 @@ TEST(LegacyCycleArchiveTest, ExchangerFieldsReachTheOldRecord) {
 // The old compressor record's members against the cycle file's field numbers
 // (the old file's fields with the name 2 and 17 to 19 added).
 TEST(LegacyCycleArchiveTest, CompressorFieldsReachTheOldRecord) {
-    LegacyFileSpec spec;
-    spec.compressors = {Distinct(testing::detail::CompressorKinds())};
-    const components::OldCompressorRecord r = ToOldCompressorRecord(Read(spec).compressors[0]);
+    LegacyFileOutline outline;
+    outline.compressors = {Distinct(testing::detail::CompressorKinds())};
+    const components::OldCompressorRecord r = ToOldCompressorRecord(Read(outline).compressors[0]);
     EXPECT_EQ(r.spareInt3, 1);
     EXPECT_EQ(r.compressorName, "f2");
     EXPECT_EQ(r.displacement, 4.5);
@@ -330,38 +330,38 @@ TEST(LegacyCycleArchiveTest, CompressorFieldsReachTheOldRecord) {
 
 TEST(LegacyCycleArchiveTest, DamagedHeadersAndCountsAreRefused) {
     const auto withList = [](std::int32_t count) {
-        LegacyFileSpec spec;
+        LegacyFileOutline outline;
         FieldValues compressor = CompressorFields("C");
         compressor[14] = CountOnly{count};
-        spec.compressors = {compressor};
-        return spec;
+        outline.compressors = {compressor};
+        return outline;
     };
     struct Row {
         const char* what;
-        LegacyFileSpec spec;
+        LegacyFileOutline outline;
     };
     std::vector<Row> rows;
     for (const std::int32_t n : {-1, 20, 0x7fffffff}) {
-        LegacyFileSpec spec;
-        spec.lastCopy = n;
-        rows.push_back({"N outside 0 to 19", spec});
+        LegacyFileOutline outline;
+        outline.lastCopy = n;
+        rows.push_back({"N outside 0 to 19", outline});
     }
     // Twenty cases, all present: one copy more than a file may hold.
-    LegacyFileSpec tooMany;
+    LegacyFileOutline tooMany;
     tooMany.copies.resize(kLegacyMaxLastCopy + 2);
     rows.push_back({"21 copies", tooMany});
     for (const std::int32_t count : {-1, 0x7fffffff, 1000}) {
-        LegacyFileSpec exchangers;
+        LegacyFileOutline exchangers;
         exchangers.exchangerCount = count;
         rows.push_back({"exchanger count", exchangers});
-        LegacyFileSpec compressors;
+        LegacyFileOutline compressors;
         compressors.compressorCount = count;
         rows.push_back({"compressor count", compressors});
         rows.push_back({"counted list", withList(count)});
     }
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        const std::string bytes = testing::LegacyCycleBody(row.spec);
+        const std::string bytes = testing::LegacyCycleBody(row.outline);
         platform::ArchiveReader reader(bytes);
         try {
             ReadLegacyCycleArchive(reader);

@@ -29,7 +29,7 @@ struct CountOnly {
 using FieldValue = std::variant<std::int32_t, double, std::string, std::vector<double>, CountOnly>;
 using FieldValues = std::map<int, FieldValue>;
 
-struct LegacyCopySpec {
+struct LegacyCopyOutline {
     std::string refrigerant = "R22";
     FieldValues condenser, evaporator, compressorPart, suctionPipe, dischargePipe, liquidPipe;
     std::int32_t valveInletOption = 0;
@@ -37,7 +37,7 @@ struct LegacyCopySpec {
     double valveInletSubcoolingK = 0.0;
 };
 
-struct LegacyFileSpec {
+struct LegacyFileOutline {
     std::int32_t parametric = 0;
     // N as written; without it, the number of copies less one.
     std::optional<std::int32_t> lastCopy;
@@ -45,7 +45,7 @@ struct LegacyFileSpec {
     // "q0".."q6", "r0".."r4".
     std::set<std::string> flags;
     std::string evaporatorName, condenserName, compressorName;
-    std::vector<LegacyCopySpec> copies = std::vector<LegacyCopySpec>(1);
+    std::vector<LegacyCopyOutline> copies = std::vector<LegacyCopyOutline>(1);
     std::vector<std::pair<std::string, FieldValues>> exchangers;
     std::vector<FieldValues> compressors;
     // Counts as written, whatever the lists hold.
@@ -182,32 +182,32 @@ inline void Record(framework::testing::RecordBytes& b, const Kinds& kinds, const
     Record(b, kinds, values, [](int) { return true; });
 }
 
-inline std::int32_t Flag(const LegacyFileSpec& spec, char group, int index) {
-    return spec.flags.count(group + std::to_string(index)) != 0 ? 1 : 0;
+inline std::int32_t Flag(const LegacyFileOutline& outline, char group, int index) {
+    return outline.flags.count(group + std::to_string(index)) != 0 ? 1 : 0;
 }
 
 }  // namespace detail
 
 // The bytes that follow the "Version 2.15" marker.
-inline std::string LegacyCycleBody(const LegacyFileSpec& spec) {
+inline std::string LegacyCycleBody(const LegacyFileOutline& outline) {
     using detail::Flag;
     framework::testing::RecordBytes b;
-    b.int32(spec.parametric);
-    b.int32(spec.lastCopy.value_or(static_cast<std::int32_t>(spec.copies.size()) - 1));
+    b.int32(outline.parametric);
+    b.int32(outline.lastCopy.value_or(static_cast<std::int32_t>(outline.copies.size()) - 1));
     for (int i = 0; i < 160; ++i)
         b.int32(0);
     for (int i = 0; i < 70; ++i)
-        b.int32(Flag(spec, 'c', i)).int32(Flag(spec, 'e', i));
+        b.int32(Flag(outline, 'c', i)).int32(Flag(outline, 'e', i));
     for (int i = 0; i < 30; ++i)
-        b.int32(Flag(spec, 'p', i));
+        b.int32(Flag(outline, 'p', i));
     for (int i = 0; i < 7; ++i)
-        b.int32(Flag(spec, 'q', i));
+        b.int32(Flag(outline, 'q', i));
     for (int i = 0; i < 5; ++i)
-        b.int32(Flag(spec, 'r', i));
+        b.int32(Flag(outline, 'r', i));
     for (int i = 0; i < 12 + 19; ++i)
         b.int32(0);
-    b.text(spec.evaporatorName).text(spec.condenserName).text(spec.compressorName);
-    for (const LegacyCopySpec& copy : spec.copies) {
+    b.text(outline.evaporatorName).text(outline.condenserName).text(outline.compressorName);
+    for (const LegacyCopyOutline& copy : outline.copies) {
         b.text(copy.refrigerant);
         detail::Record(b, detail::ExchangerKinds(), copy.condenser);
         detail::Record(b, detail::ExchangerKinds(), copy.evaporator);
@@ -219,17 +219,17 @@ inline std::string LegacyCycleBody(const LegacyFileSpec& spec) {
         detail::Real(b, copy.valveInletTemperatureC);
         detail::Real(b, copy.valveInletSubcoolingK);
     }
-    b.int32(spec.exchangerCount.value_or(static_cast<std::int32_t>(spec.exchangers.size())));
-    for (const auto& [name, fields] : spec.exchangers) {
+    b.int32(outline.exchangerCount.value_or(static_cast<std::int32_t>(outline.exchangers.size())));
+    for (const auto& [name, fields] : outline.exchangers) {
         b.text(name);
         detail::Record(b, detail::ExchangerKinds(), fields);
     }
-    b.int32(spec.compressorCount.value_or(static_cast<std::int32_t>(spec.compressors.size())));
-    for (const FieldValues& fields : spec.compressors)
+    b.int32(outline.compressorCount.value_or(static_cast<std::int32_t>(outline.compressors.size())));
+    for (const FieldValues& fields : outline.compressors)
         detail::Record(b, detail::CompressorKinds(), fields);
-    const auto device = spec.finalBlock.find(1);
-    const std::int32_t expansion = device == spec.finalBlock.end() ? 0 : std::get<std::int32_t>(device->second);
-    detail::Record(b, detail::FinalKinds(), spec.finalBlock, [expansion](int field) {
+    const auto device = outline.finalBlock.find(1);
+    const std::int32_t expansion = device == outline.finalBlock.end() ? 0 : std::get<std::int32_t>(device->second);
+    detail::Record(b, detail::FinalKinds(), outline.finalBlock, [expansion](int field) {
         if (field == 3)
             return expansion == 0;
         if (field >= 4 && field <= 11)
@@ -242,8 +242,8 @@ inline std::string LegacyCycleBody(const LegacyFileSpec& spec) {
 }
 
 // A whole file: the marker, then the body.
-inline std::string LegacyCycleFile(const LegacyFileSpec& spec) {
-    return framework::testing::RecordBytes().text("Version 2.15").str() + LegacyCycleBody(spec);
+inline std::string LegacyCycleFile(const LegacyFileOutline& outline) {
+    return framework::testing::RecordBytes().text("Version 2.15").str() + LegacyCycleBody(outline);
 }
 
 }  // namespace studies::testing

@@ -22,8 +22,8 @@ namespace {
 using testing::CompressorFields;
 using testing::CountOnly;
 using testing::FieldValues;
-using testing::LegacyCopySpec;
-using testing::LegacyFileSpec;
+using testing::LegacyCopyOutline;
+using testing::LegacyFileOutline;
 
 constexpr const char* kRefused = "The old versions of Working Cycle files cannot be loaded.";
 
@@ -44,8 +44,8 @@ private:
     InstalledNames m_names;
 };
 
-void Load(CRealCycle& cycle, const LegacyFileSpec& spec) {
-    const std::string bytes = testing::LegacyCycleFile(spec);
+void Load(CRealCycle& cycle, const LegacyFileOutline& outline) {
+    const std::string bytes = testing::LegacyCycleFile(outline);
     platform::ArchiveReader reader(bytes);
     cycle.LoadFromArchive(reader);
 }
@@ -79,16 +79,16 @@ bool Varied(const framework::CComponent* c, const char* key) {
 
 // A file with a condenser "Cond", an evaporator "Evap" and a compressor
 // "Comp" listed and named current, and `cases` copies after copy 0.
-LegacyFileSpec Defined(int cases) {
-    LegacyFileSpec spec;
-    spec.parametric = 1;
-    spec.condenserName = "Cond";
-    spec.evaporatorName = "Evap";
-    spec.compressorName = "Comp";
-    spec.exchangers = {{"Cond", {{4, 3}, {149, 0}}}, {"Evap", {{4, 3}, {149, 1}}}};
-    spec.compressors = {CompressorFields("Comp")};
-    spec.copies.resize(static_cast<std::size_t>(cases) + 1);
-    return spec;
+LegacyFileOutline Defined(int cases) {
+    LegacyFileOutline outline;
+    outline.parametric = 1;
+    outline.condenserName = "Cond";
+    outline.evaporatorName = "Evap";
+    outline.compressorName = "Comp";
+    outline.exchangers = {{"Cond", {{4, 3}, {149, 0}}}, {"Evap", {{4, 3}, {149, 1}}}};
+    outline.compressors = {CompressorFields("Comp")};
+    outline.copies.resize(static_cast<std::size_t>(cases) + 1);
+    return outline;
 }
 
 // Tolerance of values computed from the file's numbers with one product or
@@ -102,7 +102,7 @@ void ExpectNear(const std::vector<double>& actual, const std::vector<double>& ex
 
 struct ConversionRow {
     const char* what;
-    std::function<LegacyFileSpec()> spec;
+    std::function<LegacyFileOutline()> outline;
     std::function<void(const CRealCycle&)> check;
 };
 
@@ -110,10 +110,10 @@ TEST_F(RealCycleLegacyTest, FilesConvertAsTheirLayoutSays) {
     const std::vector<ConversionRow> rows = {
         {"no cases: copy 0 only, flags without effect",
          [] {
-             LegacyFileSpec spec = Defined(0);
-             spec.copies[0].refrigerant = "PROPANE";
-             spec.flags = {"r0", "q2", "c0", "p0"};
-             return spec;
+             LegacyFileOutline outline = Defined(0);
+             outline.copies[0].refrigerant = "PROPANE";
+             outline.flags = {"r0", "q2", "c0", "p0"};
+             return outline;
          },
          [](const CRealCycle& cycle) {
              EXPECT_EQ(cycle.GetVersion(), "2.15");
@@ -128,11 +128,11 @@ TEST_F(RealCycleLegacyTest, FilesConvertAsTheirLayoutSays) {
          }},
         {"two cases, flags in every table",
          [] {
-             LegacyFileSpec spec = Defined(2);
-             spec.flags = {"r0", "r1",  "r2",  "r3", "r4",  "q0", "q1", "q2",  "q3",  "q4",  "q5", "q6",
-                           "p0", "p11", "p21", "p3", "p19", "c0", "c2", "c21", "c54", "e12", "e63"};
+             LegacyFileOutline outline = Defined(2);
+             outline.flags = {"r0", "r1",  "r2",  "r3", "r4",  "q0", "q1", "q2",  "q3",  "q4",  "q5", "q6",
+                              "p0", "p11", "p21", "p3", "p19", "c0", "c2", "c21", "c54", "e12", "e63"};
              for (int k = 0; k <= 2; ++k) {
-                 LegacyCopySpec& copy = spec.copies[static_cast<std::size_t>(k)];
+                 LegacyCopyOutline& copy = outline.copies[static_cast<std::size_t>(k)];
                  copy.refrigerant = k == 1 ? "AMMONIA" : "R134a";
                  copy.condenser = {{4, 3},       {9, 30.0 + k}, {13, 35.0 + k}, {16, 4.0 + k},
                                    {42, 10 + k}, {72, 4 + k},   {147, 2.0 + k}};
@@ -150,7 +150,7 @@ TEST_F(RealCycleLegacyTest, FilesConvertAsTheirLayoutSays) {
                  copy.valveInletTemperatureC = 40.0 + k;
                  copy.valveInletSubcoolingK = 1.0 + k;
              }
-             return spec;
+             return outline;
          },
          [](const CRealCycle& cycle) {
              EXPECT_EQ(Text(&cycle, "RealCycleRefrigerant"), "R134a");
@@ -191,11 +191,11 @@ TEST_F(RealCycleLegacyTest, FilesConvertAsTheirLayoutSays) {
          }},
         {"condenser outlet 1: liquid receiver",
          [] {
-             LegacyFileSpec spec = Defined(1);
-             spec.flags = {"r2"};
-             spec.copies[0].condenser = {{18, 1}, {16, 12.0}};
-             spec.copies[1].condenser = {{18, 2}, {16, 15.0}};
-             return spec;
+             LegacyFileOutline outline = Defined(1);
+             outline.flags = {"r2"};
+             outline.copies[0].condenser = {{18, 1}, {16, 12.0}};
+             outline.copies[1].condenser = {{18, 2}, {16, 15.0}};
+             return outline;
          },
          [](const CRealCycle& cycle) {
              EXPECT_EQ(Text(&cycle, "RealCycleCondenserOutlet"), "RealCycLiqReceiver");
@@ -206,11 +206,11 @@ TEST_F(RealCycleLegacyTest, FilesConvertAsTheirLayoutSays) {
          }},
         {"condenser outlet 2: refrigerant charge",
          [] {
-             LegacyFileSpec spec = Defined(1);
-             spec.flags = {"r2"};
-             spec.copies[0].condenser = {{18, 2}, {16, 3.5}};
-             spec.copies[1].condenser = {{16, 4.5}};
-             return spec;
+             LegacyFileOutline outline = Defined(1);
+             outline.flags = {"r2"};
+             outline.copies[0].condenser = {{18, 2}, {16, 3.5}};
+             outline.copies[1].condenser = {{16, 4.5}};
+             return outline;
          },
          [](const CRealCycle& cycle) {
              EXPECT_EQ(Text(&cycle, "RealCycleCondenserOutlet"), "RealCycRefCharge");
@@ -220,9 +220,9 @@ TEST_F(RealCycleLegacyTest, FilesConvertAsTheirLayoutSays) {
          }},
         {"condenser outlet 5: subcooling",
          [] {
-             LegacyFileSpec spec = Defined(0);
-             spec.copies[0].condenser = {{18, 5}, {16, 7.25}};
-             return spec;
+             LegacyFileOutline outline = Defined(0);
+             outline.copies[0].condenser = {{18, 5}, {16, 7.25}};
+             return outline;
          },
          [](const CRealCycle& cycle) {
              EXPECT_EQ(Text(&cycle, "RealCycleCondenserOutlet"), "RealCycSubcooling");
@@ -230,9 +230,9 @@ TEST_F(RealCycleLegacyTest, FilesConvertAsTheirLayoutSays) {
          }},
         {"device 0: superheat",
          [] {
-             LegacyFileSpec spec = Defined(0);
-             spec.finalBlock = {{1, 0}, {3, 8.5}};
-             return spec;
+             LegacyFileOutline outline = Defined(0);
+             outline.finalBlock = {{1, 0}, {3, 8.5}};
+             return outline;
          },
          [](const CRealCycle& cycle) {
              EXPECT_EQ(Text(&cycle, "RealCycleExpansionDevice"), "RealCycSuperheat");
@@ -240,11 +240,11 @@ TEST_F(RealCycleLegacyTest, FilesConvertAsTheirLayoutSays) {
          }},
         {"device 1: capillary tube, method 0",
          [] {
-             LegacyFileSpec spec = Defined(1);
-             spec.flags = {"r1"};
-             spec.finalBlock = {{1, 1}, {4, 1}, {5, 2.5}, {6, 1.2}, {7, 0.75}, {8, 1.75}, {9, 0}, {11, 1.5}};
-             spec.copies[1].evaporator = {{16, 2.25}};
-             return spec;
+             LegacyFileOutline outline = Defined(1);
+             outline.flags = {"r1"};
+             outline.finalBlock = {{1, 1}, {4, 1}, {5, 2.5}, {6, 1.2}, {7, 0.75}, {8, 1.75}, {9, 0}, {11, 1.5}};
+             outline.copies[1].evaporator = {{16, 2.25}};
+             return outline;
          },
          [](const CRealCycle& cycle) {
              const components::CCapillaryTube* tube = cycle.GetCapillaryTube();
@@ -262,20 +262,20 @@ TEST_F(RealCycleLegacyTest, FilesConvertAsTheirLayoutSays) {
          }},
         {"device 1: capillary tube, another method",
          [] {
-             LegacyFileSpec spec = Defined(0);
-             spec.finalBlock = {{1, 1}, {9, 3}};
-             return spec;
+             LegacyFileOutline outline = Defined(0);
+             outline.finalBlock = {{1, 1}, {9, 3}};
+             return outline;
          },
          [](const CRealCycle& cycle) {
              EXPECT_EQ(Text(cycle.GetCapillaryTube(), "CapTubeCalcMethodID"), "TwoPhase");
          }},
         {"device 2: short tube",
          [] {
-             LegacyFileSpec spec = Defined(1);
-             spec.flags = {"r1"};
-             spec.finalBlock = {{1, 2}, {12, 1.5}, {13, 1.25}};
-             spec.copies[1].evaporator = {{16, 1.75}};
-             return spec;
+             LegacyFileOutline outline = Defined(1);
+             outline.flags = {"r1"};
+             outline.finalBlock = {{1, 2}, {12, 1.5}, {13, 1.25}};
+             outline.copies[1].evaporator = {{16, 1.75}};
+             return outline;
          },
          [](const CRealCycle& cycle) {
              const components::CShortTube* tube = cycle.GetShortTube();
@@ -287,11 +287,11 @@ TEST_F(RealCycleLegacyTest, FilesConvertAsTheirLayoutSays) {
          }},
         {"device 4: superheat branch without its field",
          [] {
-             LegacyFileSpec spec = Defined(1);
-             spec.flags = {"r1"};
-             spec.finalBlock = {{1, 4}, {15, 1}};
-             spec.copies[1].evaporator = {{16, 9.0}};
-             return spec;
+             LegacyFileOutline outline = Defined(1);
+             outline.flags = {"r1"};
+             outline.finalBlock = {{1, 4}, {15, 1}};
+             outline.copies[1].evaporator = {{16, 9.0}};
+             return outline;
          },
          [](const CRealCycle& cycle) {
              EXPECT_EQ(Text(&cycle, "RealCycleExpansionDevice"), "RealCycSuperheat");
@@ -301,14 +301,14 @@ TEST_F(RealCycleLegacyTest, FilesConvertAsTheirLayoutSays) {
          }},
         {"inlet quantity by copy 0's model codes",
          [] {
-             LegacyFileSpec spec = Defined(1);
-             spec.flags = {"c1", "e1"};
-             spec.copies[0].condenser = {{4, 3}, {11, 1}};   // coil given by flow
-             spec.copies[0].evaporator = {{4, 3}, {11, 0}};  // coil given by velocity
+             LegacyFileOutline outline = Defined(1);
+             outline.flags = {"c1", "e1"};
+             outline.copies[0].condenser = {{4, 3}, {11, 1}};   // coil given by flow
+             outline.copies[0].evaporator = {{4, 3}, {11, 0}};  // coil given by velocity
              // The case copies' own codes do not count.
-             spec.copies[1].condenser = {{4, 3}, {11, 0}, {12, 7200.0}};
-             spec.copies[1].evaporator = {{4, 1}, {12, 2.5}};
-             return spec;
+             outline.copies[1].condenser = {{4, 3}, {11, 0}, {12, 7200.0}};
+             outline.copies[1].evaporator = {{4, 1}, {12, 2.5}};
+             return outline;
          },
          [](const CRealCycle& cycle) {
              ExpectNear(RealCases(cycle.GetCurrentCondenser(), "SecFluidInletFlow"), {2.0});
@@ -319,13 +319,13 @@ TEST_F(RealCycleLegacyTest, FilesConvertAsTheirLayoutSays) {
          }},
         {"inlet quantity of models 1, 2 and 4",
          [] {
-             LegacyFileSpec spec = Defined(1);
-             spec.flags = {"c1", "e1"};
-             spec.copies[0].condenser = {{4, 2}};
-             spec.copies[0].evaporator = {{4, 4}, {11, 1}};
-             spec.copies[1].condenser = {{12, 360.0}};
-             spec.copies[1].evaporator = {{12, 3.0}};
-             return spec;
+             LegacyFileOutline outline = Defined(1);
+             outline.flags = {"c1", "e1"};
+             outline.copies[0].condenser = {{4, 2}};
+             outline.copies[0].evaporator = {{4, 4}, {11, 1}};
+             outline.copies[1].condenser = {{12, 360.0}};
+             outline.copies[1].evaporator = {{12, 3.0}};
+             return outline;
          },
          [](const CRealCycle& cycle) {
              ExpectNear(RealCases(cycle.GetCurrentCondenser(), "SecFluidInletFlow"), {0.1});
@@ -334,13 +334,13 @@ TEST_F(RealCycleLegacyTest, FilesConvertAsTheirLayoutSays) {
          }},
         {"fin pitch or density by copy 0's field 102",
          [] {
-             LegacyFileSpec spec = Defined(1);
-             spec.flags = {"c62", "e62"};
-             spec.copies[0].condenser = {{102, 0}};
-             spec.copies[0].evaporator = {{102, 1}};
-             spec.copies[1].condenser = {{81, 2.5}, {104, 11}, {102, 1}};
-             spec.copies[1].evaporator = {{81, 3.0}, {104, 12}, {102, 0}};
-             return spec;
+             LegacyFileOutline outline = Defined(1);
+             outline.flags = {"c62", "e62"};
+             outline.copies[0].condenser = {{102, 0}};
+             outline.copies[0].evaporator = {{102, 1}};
+             outline.copies[1].condenser = {{81, 2.5}, {104, 11}, {102, 1}};
+             outline.copies[1].evaporator = {{81, 3.0}, {104, 12}, {102, 0}};
+             return outline;
          },
          [](const CRealCycle& cycle) {
              ExpectNear(RealCases(cycle.GetCurrentCondenser(), "CoilFinPitch"), {0.0025});
@@ -350,11 +350,11 @@ TEST_F(RealCycleLegacyTest, FilesConvertAsTheirLayoutSays) {
          }},
         {"model codes 2 and 1 with old correlation names",
          [] {
-             LegacyFileSpec spec = Defined(0);
-             spec.exchangers = {
+             LegacyFileOutline outline = Defined(0);
+             outline.exchangers = {
                  {"Plate", {{4, 2}, {149, 1}, {5, std::string("Air")}, {23, std::string("Chen Correlation")}}},
                  {"Area", {{4, 1}, {149, 1}, {23, std::string("Chen Correlation")}, {17, 4.5}}}};
-             return spec;
+             return outline;
          },
          [](const CRealCycle& cycle) {
              const components::CHeatExchanger* plate = cycle.GetExchangers()->Find("Plate");
@@ -371,18 +371,18 @@ TEST_F(RealCycleLegacyTest, FilesConvertAsTheirLayoutSays) {
          }},
         {"the list's secondary-fluid fields",
          [] {
-             LegacyFileSpec spec = Defined(0);
-             spec.exchangers = {{"Cond",
-                                 {{4, 3},
-                                  {5, std::string("Water")},
-                                  {9, 25.0},
-                                  {10, 1},
-                                  {11, 1},
-                                  {12, 3600.0},
-                                  {13, 30.0},
-                                  {14, 150.0},
-                                  {61, 40.0}}}};
-             return spec;
+             LegacyFileOutline outline = Defined(0);
+             outline.exchangers = {{"Cond",
+                                    {{4, 3},
+                                     {5, std::string("Water")},
+                                     {9, 25.0},
+                                     {10, 1},
+                                     {11, 1},
+                                     {12, 3600.0},
+                                     {13, 30.0},
+                                     {14, 150.0},
+                                     {61, 40.0}}}};
+             return outline;
          },
          [](const CRealCycle& cycle) {
              const components::CHeatExchanger* cond = cycle.GetCurrentCondenser();
@@ -398,16 +398,16 @@ TEST_F(RealCycleLegacyTest, FilesConvertAsTheirLayoutSays) {
          }},
         {"\"Rotative\" compressor and a long name",
          [] {
-             LegacyFileSpec spec = Defined(1);
-             spec.flags = {"q2"};
+             LegacyFileOutline outline = Defined(1);
+             outline.flags = {"q2"};
              const std::string name(34, 'C');
-             spec.compressorName = name.substr(0, 30);
+             outline.compressorName = name.substr(0, 30);
              FieldValues compressor = CompressorFields(name);
              compressor[20] = 2;
              compressor[21] = std::string("Rotative");
-             spec.compressors = {compressor};
-             spec.copies[1].compressorPart = {{6, 30.0}};
-             return spec;
+             outline.compressors = {compressor};
+             outline.copies[1].compressorPart = {{6, 30.0}};
+             return outline;
          },
          [](const CRealCycle& cycle) {
              const components::CCompressor* comp = cycle.GetCurrentCompressor();
@@ -418,12 +418,12 @@ TEST_F(RealCycleLegacyTest, FilesConvertAsTheirLayoutSays) {
          }},
         {"valve inlet 3",
          [] {
-             LegacyFileSpec spec = Defined(0);
-             spec.copies[0].valveInletOption = 3;
-             spec.copies[0].compressorPart = {{2, 0}, {3, 10.0}, {4, 2.5}};
-             spec.copies[0].valveInletTemperatureC = 35.0;
-             spec.copies[0].valveInletSubcoolingK = 1.5;
-             return spec;
+             LegacyFileOutline outline = Defined(0);
+             outline.copies[0].valveInletOption = 3;
+             outline.copies[0].compressorPart = {{2, 0}, {3, 10.0}, {4, 2.5}};
+             outline.copies[0].valveInletTemperatureC = 35.0;
+             outline.copies[0].valveInletSubcoolingK = 1.5;
+             return outline;
          },
          [](const CRealCycle& cycle) {
              EXPECT_EQ(Integer(&cycle, "AccUsePipes"), 1);
@@ -442,10 +442,10 @@ TEST_F(RealCycleLegacyTest, FilesConvertAsTheirLayoutSays) {
          }},
         {"valve inlet 1, compressor inlet 1",
          [] {
-             LegacyFileSpec spec = Defined(0);
-             spec.copies[0].valveInletOption = 1;
-             spec.copies[0].compressorPart = {{2, 1}};
-             return spec;
+             LegacyFileOutline outline = Defined(0);
+             outline.copies[0].valveInletOption = 1;
+             outline.copies[0].compressorPart = {{2, 1}};
+             return outline;
          },
          [](const CRealCycle& cycle) {
              EXPECT_EQ(Integer(&cycle, "AccUsePipes"), 0);
@@ -454,10 +454,10 @@ TEST_F(RealCycleLegacyTest, FilesConvertAsTheirLayoutSays) {
          }},
         {"valve inlet 4, compressor inlet 2",
          [] {
-             LegacyFileSpec spec = Defined(0);
-             spec.copies[0].valveInletOption = 4;
-             spec.copies[0].compressorPart = {{2, 2}};
-             return spec;
+             LegacyFileOutline outline = Defined(0);
+             outline.copies[0].valveInletOption = 4;
+             outline.copies[0].compressorPart = {{2, 2}};
+             return outline;
          },
          [](const CRealCycle& cycle) {
              EXPECT_EQ(Integer(&cycle, "AccUsePipes"), 1);
@@ -466,38 +466,38 @@ TEST_F(RealCycleLegacyTest, FilesConvertAsTheirLayoutSays) {
          }},
         {"accessories, rating conditions inside the list",
          [] {
-             LegacyFileSpec spec = Defined(0);
-             spec.finalBlock = {{15, 1},
-                                {16, 1},
-                                {17, 4},
-                                {18, 45.0},
-                                {19, 2.0},
-                                {20, -5.0},
-                                {21, std::string("PROPANE")},
-                                {22, 3.5},
-                                {23, 4.0},
-                                {24, 6.0},
-                                {25, 12.5},
-                                {26, 250.0},
-                                {27, 1},
-                                {28, 1},
-                                {29, 2},
-                                {30, 15.0},
-                                {31, 3.0},
-                                {32, 0},
-                                {33, 50.0},
-                                {34, 7.0},
-                                {35, 0.0},
-                                {36, 20.0},
-                                {37, 3},
-                                {38, 2.0},
-                                {39, std::string("R404A")},
-                                {40, 5.5},
-                                {41, 3.0},
-                                {42, 8.0},
-                                {43, 1},
-                                {44, 2}};
-             return spec;
+             LegacyFileOutline outline = Defined(0);
+             outline.finalBlock = {{15, 1},
+                                   {16, 1},
+                                   {17, 4},
+                                   {18, 45.0},
+                                   {19, 2.0},
+                                   {20, -5.0},
+                                   {21, std::string("PROPANE")},
+                                   {22, 3.5},
+                                   {23, 4.0},
+                                   {24, 6.0},
+                                   {25, 12.5},
+                                   {26, 250.0},
+                                   {27, 1},
+                                   {28, 1},
+                                   {29, 2},
+                                   {30, 15.0},
+                                   {31, 3.0},
+                                   {32, 0},
+                                   {33, 50.0},
+                                   {34, 7.0},
+                                   {35, 0.0},
+                                   {36, 20.0},
+                                   {37, 3},
+                                   {38, 2.0},
+                                   {39, std::string("R404A")},
+                                   {40, 5.5},
+                                   {41, 3.0},
+                                   {42, 8.0},
+                                   {43, 1},
+                                   {44, 2}};
+             return outline;
          },
          [](const CRealCycle& cycle) {
              const components::CLiquidSuctionExchanger* ls = cycle.GetLiquidSuction();
@@ -534,9 +534,9 @@ TEST_F(RealCycleLegacyTest, FilesConvertAsTheirLayoutSays) {
          }},
         {"rating conditions outside the list, liquid-suction model 2",
          [] {
-             LegacyFileSpec spec = Defined(0);
-             spec.finalBlock = {{16, 2}, {17, 7}, {32, -1}, {21, std::string("R999")}};
-             return spec;
+             LegacyFileOutline outline = Defined(0);
+             outline.finalBlock = {{16, 2}, {17, 7}, {32, -1}, {21, std::string("R999")}};
+             return outline;
          },
          [](const CRealCycle& cycle) {
              EXPECT_EQ(Integer(cycle.GetLiquidSuction(), "SelectedOption"), 1);
@@ -548,7 +548,7 @@ TEST_F(RealCycleLegacyTest, FilesConvertAsTheirLayoutSays) {
     for (const ConversionRow& row : rows) {
         SCOPED_TRACE(row.what);
         CRealCycle cycle;
-        Load(cycle, row.spec());
+        Load(cycle, row.outline());
         row.check(cycle);
     }
 }
@@ -561,41 +561,41 @@ TEST_F(RealCycleLegacyTest, SuctionInletDiameterByIndex) {
     const Row rows[] = {{0, 0.00318}, {3, 0.00792}, {15, 0.0921}, {16, 0.105}, {99, 0.105}, {-1, 0.0125}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.index);
-        LegacyFileSpec spec = Defined(0);
-        spec.finalBlock = {{36, 12.5}, {37, row.index}};
+        LegacyFileOutline outline = Defined(0);
+        outline.finalBlock = {{36, 12.5}, {37, row.index}};
         CRealCycle cycle;
-        Load(cycle, spec);
+        Load(cycle, outline);
         EXPECT_NEAR(Real(cycle.GetFourWayValve(), "SucInDiameter"), row.expected, 1e-15);
     }
 }
 
 TEST_F(RealCycleLegacyTest, PipesOfCopyZero) {
-    LegacyFileSpec spec = Defined(0);
-    spec.copies[0].suctionPipe = {{2, std::string("Steel")},
-                                  {4, 45.0},
-                                  {5, 22.2},
-                                  {6, 1.14},
-                                  {7, 3.5},
-                                  {8, std::string("Foam")},
-                                  {9, std::string("Forced convection")},
-                                  {10, 25.0},
-                                  {11, 2.0},
-                                  {13, 0.0015},
-                                  {14, 9.0},
-                                  {15, 0.04},
-                                  {16, 1.0},
-                                  {17, 2.5},
-                                  {18, 2},
-                                  {19, 0},
-                                  {20, 1},
-                                  {21, 3},
-                                  {22, 0},
-                                  {23, 4},
-                                  {24, 1.1},
-                                  {26, 1.2},
-                                  {27, 0.5}};
+    LegacyFileOutline outline = Defined(0);
+    outline.copies[0].suctionPipe = {{2, std::string("Steel")},
+                                     {4, 45.0},
+                                     {5, 22.2},
+                                     {6, 1.14},
+                                     {7, 3.5},
+                                     {8, std::string("Foam")},
+                                     {9, std::string("Forced convection")},
+                                     {10, 25.0},
+                                     {11, 2.0},
+                                     {13, 0.0015},
+                                     {14, 9.0},
+                                     {15, 0.04},
+                                     {16, 1.0},
+                                     {17, 2.5},
+                                     {18, 2},
+                                     {19, 0},
+                                     {20, 1},
+                                     {21, 3},
+                                     {22, 0},
+                                     {23, 4},
+                                     {24, 1.1},
+                                     {26, 1.2},
+                                     {27, 0.5}};
     CRealCycle cycle;
-    Load(cycle, spec);
+    Load(cycle, outline);
     const components::CPipe* pipe = cycle.GetSuctionPipe();
     EXPECT_EQ(Text(pipe, "Material"), "Steel");
     EXPECT_EQ(Real(pipe, "ThermalConductivity"), 45.0);
@@ -640,14 +640,14 @@ TEST_F(RealCycleLegacyTest, PipesOfCopyZero) {
 }
 
 TEST_F(RealCycleLegacyTest, MissingCurrentMembersSkipTheirCases) {
-    LegacyFileSpec spec = Defined(1);
-    spec.condenserName = "Nobody";
-    spec.evaporatorName = "EVAP";  // names are compared byte for byte
-    spec.compressorName = "Other";
-    spec.flags = {"c0", "e0", "q2", "q0"};
-    spec.copies[1].compressorPart = {{3, 12.0}};
+    LegacyFileOutline outline = Defined(1);
+    outline.condenserName = "Nobody";
+    outline.evaporatorName = "EVAP";  // names are compared byte for byte
+    outline.compressorName = "Other";
+    outline.flags = {"c0", "e0", "q2", "q0"};
+    outline.copies[1].compressorPart = {{3, 12.0}};
     CRealCycle cycle;
-    Load(cycle, spec);
+    Load(cycle, outline);
     EXPECT_EQ(Text(&cycle, "CurrentCondenser"), "");
     EXPECT_EQ(Text(&cycle, "CurrentEvaporator"), "");
     EXPECT_EQ(Text(&cycle, "CurrentCompressor"), "");
@@ -675,7 +675,7 @@ void Edit(CRealCycle& cycle) {
 TEST_F(RealCycleLegacyTest, RefusedFilesLeaveTheCycleAsItWas) {
     // A file that reaches every kind of part (kept short: every cut reads
     // up to its length).
-    LegacyFileSpec whole = Defined(0);
+    LegacyFileOutline whole = Defined(0);
     whole.exchangers.resize(1);
     FieldValues compressor = CompressorFields("Comp");
     compressor[13] = std::vector<double>{1.0, 2.0};
@@ -722,51 +722,51 @@ TEST_F(RealCycleLegacyTest, RefusedFilesLeaveTheCycleAsItWas) {
 
     struct Row {
         const char* what;
-        LegacyFileSpec spec;
+        LegacyFileOutline outline;
     };
     std::vector<Row> rows;
     for (const std::int32_t n : {-1, 20}) {
-        LegacyFileSpec spec = Defined(0);
-        spec.lastCopy = n;
-        rows.push_back({"N outside 0 to 19", spec});
+        LegacyFileOutline outline = Defined(0);
+        outline.lastCopy = n;
+        rows.push_back({"N outside 0 to 19", outline});
     }
-    LegacyFileSpec hugeExchangers = Defined(0);
+    LegacyFileOutline hugeExchangers = Defined(0);
     hugeExchangers.exchangerCount = 0x7fffffff;
     rows.push_back({"huge exchanger count", hugeExchangers});
-    LegacyFileSpec hugeCompressors = Defined(0);
+    LegacyFileOutline hugeCompressors = Defined(0);
     hugeCompressors.compressorCount = 0x7fffffff;
     rows.push_back({"huge compressor count", hugeCompressors});
-    LegacyFileSpec hugeList = Defined(0);
+    LegacyFileOutline hugeList = Defined(0);
     hugeList.compressors[0][16] = CountOnly{0x7fffffff};
     rows.push_back({"huge counted list", hugeList});
-    LegacyFileSpec negativeList = Defined(0);
+    LegacyFileOutline negativeList = Defined(0);
     negativeList.compressors[0][15] = CountOnly{-1};
     rows.push_back({"negative counted list", negativeList});
     // A plate count that no int holds, in the list and in a case.
-    LegacyFileSpec channels = Defined(0);
+    LegacyFileOutline channels = Defined(0);
     channels.exchangers[0].second[42] = 0x7fffffff;
     rows.push_back({"a listed exchanger's channel count", channels});
-    LegacyFileSpec caseChannels = Defined(1);
+    LegacyFileOutline caseChannels = Defined(1);
     caseChannels.flags = {"c21"};
     caseChannels.copies[1].condenser = {{42, 0x7fffffff}};
     rows.push_back({"a case's channel count", caseChannels});
     // The compressor's conversion refuses constant efficiencies without
     // their values.
-    LegacyFileSpec unconvertible = Defined(0);
+    LegacyFileOutline unconvertible = Defined(0);
     unconvertible.compressors[0].erase(16);
     rows.push_back({"a compressor record its conversion refuses", unconvertible});
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        EXPECT_TRUE(refused(testing::LegacyCycleFile(row.spec), before));
+        EXPECT_TRUE(refused(testing::LegacyCycleFile(row.outline), before));
     }
 }
 
 TEST_F(RealCycleLegacyTest, ConvertedCycleSavesAndLoadsAsItself) {
-    LegacyFileSpec spec = Defined(2);
-    spec.flags = {"r0", "r1", "q2", "c12", "e54", "p13"};
-    spec.finalBlock = {{1, 2}, {12, 1.5}, {13, 2.0}, {15, 1}, {28, 1}};
+    LegacyFileOutline outline = Defined(2);
+    outline.flags = {"r0", "r1", "q2", "c12", "e54", "p13"};
+    outline.finalBlock = {{1, 2}, {12, 1.5}, {13, 2.0}, {15, 1}, {28, 1}};
     for (int k = 0; k <= 2; ++k) {
-        LegacyCopySpec& copy = spec.copies[static_cast<std::size_t>(k)];
+        LegacyCopyOutline& copy = outline.copies[static_cast<std::size_t>(k)];
         copy.refrigerant = k == 2 ? "R404A" : "R134a";
         copy.evaporator = {{16, 1.0 + k}, {72, 4 + k}};
         copy.condenser = {{17, 2.0 + k}};
@@ -780,7 +780,7 @@ TEST_F(RealCycleLegacyTest, ConvertedCycleSavesAndLoadsAsItself) {
     const std::string newFile = (folder / "new.rcf").string();
     {
         std::ofstream out(oldFile, std::ios::binary);
-        out << testing::LegacyCycleFile(spec);
+        out << testing::LegacyCycleFile(outline);
     }
     CRealCycle converted;
     ASSERT_EQ(converted.LoadFromFile(oldFile), 0);
