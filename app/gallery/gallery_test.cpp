@@ -258,7 +258,8 @@ Shown theoreticalCycle(bool catalogue) {
     held->units.Load(std::string(CALYX_DATA_DIR) + "/bin/conf/UnitSystem.bin");
     held->units.SetCurrentSystem(0);
     held->scope = std::make_unique<framework::ScopedContext>(framework::Context{.unitSystems = &held->units});
-    held->view = std::make_unique<studies::CTheoreticalCycleDlg>(held->document, studies::testing::StagedRefrigerants());
+    held->view =
+        std::make_unique<studies::CTheoreticalCycleDlg>(held->document, studies::testing::StagedRefrigerants());
     if (catalogue)
         held->view->findChild<QAbstractButton*>(QStringLiteral("c1888"))->click();
     return {held, held->view.get()};

@@ -80,20 +80,13 @@ struct Caption {
     bool right;  // right-aligned before its control
 };
 constexpr Caption kTexts[] = {
-    {0, "Refrigerant:", 160, 17, 52, 8, true},
-    {0, "Temperature", 60, 44, 46, 8, false},
-    {0, "Pressure Drop", 112, 44, 54, 8, false},
-    {0, "Condensation", 12, 57, 50, 8, false},
-    {0, "Evaporation", 12, 73, 50, 8, false},
-    {2090, "Swept Volume:", 180, 231, 66, 8, true},
-    {1025, "Refrigerant:", 14, 250, 70, 8, true},
-    {1315, "Conditions:", 180, 250, 66, 8, true},
-    {1894, "Evaporation Temp.:", 12, 269, 72, 8, true},
-    {1305, "Condensation Temp.:", 160, 269, 86, 8, true},
-    {1307, "Subcooling:", 12, 287, 72, 8, true},
-    {1309, "Superheat:", 160, 287, 86, 8, true},
-    {1311, "Ref. Capacity:", 12, 309, 72, 8, true},
-    {1313, "Power Input:", 160, 309, 86, 8, true},
+    {0, "Refrigerant:", 160, 17, 52, 8, true},          {0, "Temperature", 60, 44, 46, 8, false},
+    {0, "Pressure Drop", 112, 44, 54, 8, false},        {0, "Condensation", 12, 57, 50, 8, false},
+    {0, "Evaporation", 12, 73, 50, 8, false},           {2090, "Swept Volume:", 180, 231, 66, 8, true},
+    {1025, "Refrigerant:", 14, 250, 70, 8, true},       {1315, "Conditions:", 180, 250, 66, 8, true},
+    {1894, "Evaporation Temp.:", 12, 269, 72, 8, true}, {1305, "Condensation Temp.:", 160, 269, 86, 8, true},
+    {1307, "Subcooling:", 12, 287, 72, 8, true},        {1309, "Superheat:", 160, 287, 86, 8, true},
+    {1311, "Ref. Capacity:", 12, 309, 72, 8, true},     {1313, "Power Input:", 160, 309, 86, 8, true},
 };
 
 struct Edit {
@@ -156,10 +149,11 @@ void CTheoreticalCycleDlg::BuildForm() {
     for (const Box& box : kBoxes) {
         auto* group = new QGroupBox(QString::fromLatin1(box.caption), this);
         // The caption sits on the frame's top edge, as the form draws it.
-        group->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 2px; "
-                                            "margin-top: 6px; }"
-                                            "QGroupBox::title { subcontrol-origin: margin; left: 6px; "
-                                            "padding: 0 2px; }"));
+        group->setStyleSheet(
+            QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 2px; "
+                           "margin-top: 6px; }"
+                           "QGroupBox::title { subcontrol-origin: margin; left: 6px; "
+                           "padding: 0 2px; }"));
         PlaceInDialogUnits(group, box.x, box.y, box.w, box.h);
     }
     for (const Caption& text : kTexts) {
@@ -201,8 +195,7 @@ void CTheoreticalCycleDlg::BuildForm() {
 
     for (const Option& option : kOptions) {
         const QString caption = QString::fromLatin1(option.caption);
-        QRadioButton* radio =
-            option.h > 10 ? new WrappingRadio(caption, this) : new QRadioButton(caption, this);
+        QRadioButton* radio = option.h > 10 ? new WrappingRadio(caption, this) : new QRadioButton(caption, this);
         radio->setObjectName(ControlName(option.id));
         // The option rules check and uncheck the buttons of each group.
         radio->setAutoExclusive(false);
@@ -232,10 +225,9 @@ void CTheoreticalCycleDlg::BuildForm() {
     }
 
     // Tab order: the form's order of the table.
-    const int order[] = {1212, 1165, 1264, 1035, 1846, 1028, 1850, 1020, 1069, 1041, 1047, 1161,
-                         1829, 1162, 1160, 1046, 1077, 1824, 1834, 2082, 2084, 2083, 2085, 1470,
-                         2086, 1888, 2091, 1023, 1316, 1896, 1746, 1335, 1769, 1336, 1757, 1884,
-                         1297, 1902};
+    const int order[] = {1212, 1165, 1264, 1035, 1846, 1028, 1850, 1020, 1069, 1041, 1047, 1161, 1829,
+                         1162, 1160, 1046, 1077, 1824, 1834, 2082, 2084, 2083, 2085, 1470, 2086, 1888,
+                         2091, 1023, 1316, 1896, 1746, 1335, 1769, 1336, 1757, 1884, 1297, 1902};
     QWidget* previous = nullptr;
     for (int id : order) {
         QWidget* control = id == kInfoButton ? info : Control(id);

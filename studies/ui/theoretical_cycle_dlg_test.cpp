@@ -48,8 +48,9 @@ using ui::testing::ScriptedPresenter;
 constexpr int kWaitMs = 30000;
 
 // "°C" in the program's code page.
-const std::string kCelsius = "\xB0"
-                             "C";
+const std::string kCelsius =
+    "\xB0"
+    "C";
 
 // A view that takes the results window's set over, as the results view does.
 class SetTakingView : public QWidget, public shell::UpdatableView {
@@ -138,9 +139,9 @@ TEST_F(TheoreticalViewTest, NewWindowShowsTheDefaultStudy) {
     for (const auto& [id, caption] : captions)
         EXPECT_EQ(ui::toCp1252(Child<QAbstractButton>(*m_view, id)->text()), caption) << id;
     const std::map<int, std::string> labels = {
-        {2090, "Swept Volume:"},       {1025, "Refrigerant:"}, {1315, "Conditions:"},
-        {1894, "Evaporation Temp.:"},  {1305, "Condensation Temp.:"}, {1307, "Subcooling:"},
-        {1309, "Superheat:"},          {1311, "Ref. Capacity:"}, {1313, "Power Input:"},
+        {2090, "Swept Volume:"},      {1025, "Refrigerant:"},        {1315, "Conditions:"},
+        {1894, "Evaporation Temp.:"}, {1305, "Condensation Temp.:"}, {1307, "Subcooling:"},
+        {1309, "Superheat:"},         {1311, "Ref. Capacity:"},      {1313, "Power Input:"},
     };
     for (const auto& [id, text] : labels)
         EXPECT_EQ(Text(id), text) << id;
@@ -156,18 +157,29 @@ TEST_F(TheoreticalViewTest, NewWindowShowsTheDefaultStudy) {
         bool enabled;
     };
     const Row rows[] = {
-        {1035, "50.00", 1000, kCelsius, true},  {1846, "0.00", 1001, "K", true},
-        {1028, "0.00", 1002, kCelsius, true},   {1850, "0.00", 1006, "K", true},
-        {1069, "5.00", 1009, kCelsius, false},  {1047, "0.00", 1011, "K", true},
-        {1829, "0.00", 1013, kCelsius, false},  {1160, "5.00", 1016, "K", true},
-        {1077, "50.00", 1018, kCelsius, false}, {1834, "0.00", 1022, "K", true},
-        {2084, "10.000", 2087, "kW", true},      {2085, "10.000", 2088, "kW", false},
-        {2086, "10.000", 2089, "m\xB3/h", false}, {2091, "10.000", 2092, "m\xB3/h", false},
+        {1035, "50.00", 1000, kCelsius, true},
+        {1846, "0.00", 1001, "K", true},
+        {1028, "0.00", 1002, kCelsius, true},
+        {1850, "0.00", 1006, "K", true},
+        {1069, "5.00", 1009, kCelsius, false},
+        {1047, "0.00", 1011, "K", true},
+        {1829, "0.00", 1013, kCelsius, false},
+        {1160, "5.00", 1016, "K", true},
+        {1077, "50.00", 1018, kCelsius, false},
+        {1834, "0.00", 1022, "K", true},
+        {2084, "10.000", 2087, "kW", true},
+        {2085, "10.000", 2088, "kW", false},
+        {2086, "10.000", 2089, "m\xB3/h", false},
+        {2091, "10.000", 2092, "m\xB3/h", false},
         // "ARI HT": 280.37 K, 327.5944 K, 8.333333 K and 11.11111 K.
-        {1896, "7.22", 1304, kCelsius, false},  {1746, "54.44", 1306, kCelsius, false},
-        {1335, "8.33", 1308, "K", false},       {1769, "11.11", 1310, "K", false},
-        {1336, "2.500", 1312, "kW", false},      {1757, "800.0", 1314, "W", false},
-        {1884, "0.900", 1892, "", true},    {1297, "0.800", 1300, "", true},
+        {1896, "7.22", 1304, kCelsius, false},
+        {1746, "54.44", 1306, kCelsius, false},
+        {1335, "8.33", 1308, "K", false},
+        {1769, "11.11", 1310, "K", false},
+        {1336, "2.500", 1312, "kW", false},
+        {1757, "800.0", 1314, "W", false},
+        {1884, "0.900", 1892, "", true},
+        {1297, "0.800", 1300, "", true},
         {1902, "0.050", 1320, "", true},
     };
     for (const Row& row : rows) {
@@ -306,8 +318,9 @@ TEST_F(TheoreticalViewTest, FailedCheckFocusesItsEditAndRunsNothing) {
         int focus;
     };
     const Row rows[] = {
-        {"evaporation at the condensation temperature", 1028, "50", "Evaporation Temperature should be less than "
-                                                                    "Condensation Temperature.",
+        {"evaporation at the condensation temperature", 1028, "50",
+         "Evaporation Temperature should be less than "
+         "Condensation Temperature.",
          1028},
         {"compressor efficiency out of range", 1297, "1.5", "", 1297},
     };

@@ -309,17 +309,17 @@ bool TheoreticalCycleView::Validate() {
         ValidateTheoreticalCycle(Study(), ReadForm(), framework::CurrentUnitSystems());
     const std::string& caption = framework::CurrentConfiguration().PROGRAMTITLE;
     switch (check.kind) {
-    case CheckMessage::None:
-        break;
-    case CheckMessage::Range:
-        framework::CurrentPresenter().ShowError(caption, check.text);
-        break;
-    case CheckMessage::Error:
-        framework::ShowErrorMessage(check.code);
-        break;
-    case CheckMessage::Limit:
-        framework::ShowLimitMessage(check.code, check.value, check.unitKind);
-        break;
+        case CheckMessage::None:
+            break;
+        case CheckMessage::Range:
+            framework::CurrentPresenter().ShowError(caption, check.text);
+            break;
+        case CheckMessage::Error:
+            framework::ShowErrorMessage(check.code);
+            break;
+        case CheckMessage::Limit:
+            framework::ShowLimitMessage(check.code, check.value, check.unitKind);
+            break;
     }
     if (!check.passed()) {
         m_window.FocusAndSelect(check.focus);
@@ -336,23 +336,23 @@ bool TheoreticalCycleView::Validate() {
 
 bool TheoreticalCycleView::handles(int id) const {
     switch (id) {
-    case kCmdParametricStudies:
-    case kCmdParametricStudiesToolbar:
-    case kCmdClose:
-    case kCmdFileOpen:
-    case kCmdFileOpenToolbar:
-    case kCmdFileSave:
-    case kCmdFileSaveToolbar:
-    case kCmdFileSaveAs:
-    case kCmdDefaultValues:
-    case kCmdDefaultValuesToolbar:
-    case kCmdCalculate:
-    case kCmdCalculateToolbar:
-    case kCmdLastResults:
-    case kCmdLastResultsToolbar:
-        return true;
-    default:
-        return false;
+        case kCmdParametricStudies:
+        case kCmdParametricStudiesToolbar:
+        case kCmdClose:
+        case kCmdFileOpen:
+        case kCmdFileOpenToolbar:
+        case kCmdFileSave:
+        case kCmdFileSaveToolbar:
+        case kCmdFileSaveAs:
+        case kCmdDefaultValues:
+        case kCmdDefaultValuesToolbar:
+        case kCmdCalculate:
+        case kCmdCalculateToolbar:
+        case kCmdLastResults:
+        case kCmdLastResultsToolbar:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -368,44 +368,43 @@ bool TheoreticalCycleView::isEnabled(int id) const {
 
 void TheoreticalCycleView::execute(int id) {
     switch (id) {
-    case kCmdParametricStudies:
-    case kCmdParametricStudiesToolbar:
-        if (isEnabled(id))
-            OnParametricStudies();
-        return;
-    case kCmdClose:
-        m_window.CloseWindow();
-        return;
-    case kCmdFileOpen:
-    case kCmdFileOpenToolbar:
-        m_documents.OnFileOpen();
-        return;
-    case kCmdFileSave:
-    case kCmdFileSaveToolbar:
-        m_documents.OnFileSave();
-        return;
-    case kCmdFileSaveAs:
-        m_documents.OnFileSaveAs();
-        return;
-    case kCmdDefaultValues:
-    case kCmdDefaultValuesToolbar:
-        m_documents.OnDefaultValues();
-        return;
-    case kCmdCalculate:
-    case kCmdCalculateToolbar:
-    case kCmdLastResults:
-    case kCmdLastResultsToolbar: {
-        // Built per command: Default Values replaces the study.
-        CTheoreticalCalculation calculation(
-            Study(),
-            {[this] { return Validate(); }, [this] { StoreControlsInCycle(); },
-             [this] { return m_window.DocumentTitle(); }},
-            m_window.DialogParent());
-        calculation.execute(id);
-        return;
-    }
-    default:
-        return;
+        case kCmdParametricStudies:
+        case kCmdParametricStudiesToolbar:
+            if (isEnabled(id))
+                OnParametricStudies();
+            return;
+        case kCmdClose:
+            m_window.CloseWindow();
+            return;
+        case kCmdFileOpen:
+        case kCmdFileOpenToolbar:
+            m_documents.OnFileOpen();
+            return;
+        case kCmdFileSave:
+        case kCmdFileSaveToolbar:
+            m_documents.OnFileSave();
+            return;
+        case kCmdFileSaveAs:
+            m_documents.OnFileSaveAs();
+            return;
+        case kCmdDefaultValues:
+        case kCmdDefaultValuesToolbar:
+            m_documents.OnDefaultValues();
+            return;
+        case kCmdCalculate:
+        case kCmdCalculateToolbar:
+        case kCmdLastResults:
+        case kCmdLastResultsToolbar: {
+            // Built per command: Default Values replaces the study.
+            CTheoreticalCalculation calculation(Study(),
+                                                {[this] { return Validate(); }, [this] { StoreControlsInCycle(); },
+                                                 [this] { return m_window.DocumentTitle(); }},
+                                                m_window.DialogParent());
+            calculation.execute(id);
+            return;
+        }
+        default:
+            return;
     }
 }
 
