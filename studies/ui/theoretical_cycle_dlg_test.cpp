@@ -344,6 +344,26 @@ TEST_F(TheoreticalViewTest, FailedCheckFocusesItsEditAndRunsNothing) {
     }
 }
 
+TEST_F(TheoreticalViewTest, SoftLimitWarningsAreAskedInTurn) {
+    m_view->show();
+    m_view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_view.get()));
+    // Soft limits below the hard ones, so that the defaults warn twice.
+    static_cast<framework::CLimitedRealVariable&>(Real("TheoCycCompVolEff")).SetSoftMaximum(0.85);
+    static_cast<framework::CLimitedRealVariable&>(Real("TheoCycCompEff")).SetSoftMaximum(0.75);
+    // Yes to the first, No to the second: the second's edit takes the focus
+    // and nothing runs.
+    m_presenter.answers = {framework::kIdYes, framework::kIdNo};
+    m_view->execute(kCmdCalculateToolbar);
+    ASSERT_EQ(m_presenter.boxes.size(), 2u);
+    EXPECT_EQ(m_presenter.boxes[0].kind, ScriptedPresenter::Kind::question);
+    EXPECT_NE(m_presenter.boxes[0].text.find("should be lower than"), std::string::npos)
+        << m_presenter.boxes[0].text;
+    EXPECT_NE(m_presenter.boxes[0].text, m_presenter.boxes[1].text);
+    EXPECT_TRUE(Child<QLineEdit>(*m_view, 1297)->hasFocus());
+    EXPECT_FALSE(fs::exists(CTheoreticalCycle::kInputFileName));
+}
+
 TEST_F(TheoreticalViewTest, ParametricStudyThenCalculateWithTheSolver) {
     testing::SolverFolder folder;
     folder.LinkStagedSolver();
