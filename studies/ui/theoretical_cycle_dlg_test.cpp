@@ -24,6 +24,7 @@
 
 #include "app/controls/variable_edit.h"
 #include "app/results/testing/fake_opener.h"
+#include "app/shell/child_frame.h"
 #include "app/shell/document.h"
 #include "app/ui/qt_text.h"
 #include "app/ui/testing/gui_fakes.h"
@@ -489,16 +490,59 @@ TEST_F(TheoreticalViewTest, OpenedStudiesBringTheirLocksAndResults) {
     EXPECT_EQ(m_view->Study().FindStringVariable("TheoCycCompCond")->value, "User Defined");
 }
 
+TEST_F(TheoreticalViewTest, DocumentCommandsGoThroughTheFrame) {
+    testing::SolverFolder folder;
+    auto document = std::make_unique<shell::CCalyxDoc>();
+    document->SetTitle("Theoretical2");
+    shell::CDocument& doc = *document;
+    auto* view = new CTheoreticalCycleDlg(doc, testing::StagedRefrigerants());
+    shell::CChildFrame frame(std::move(document), view, "Calyx");
+    frame.setAttribute(Qt::WA_DeleteOnClose, false);
+    frame.show();
+
+    // Save As retitles the window.
+    const std::string path = folder.Bin().string() + "/cycle.tcf";
+    ScriptedFileChooser chooser;
+    chooser.answers = {QString::fromStdString(path)};
+    view->execute(kCmdFileSaveAs);
+    EXPECT_EQ(frame.windowTitle(), QString::fromStdString(path));
+    EXPECT_TRUE(fs::exists(path));
+
+    // Default Values, answered Yes: a new study on the form, the box
+    // unchecked, the title kept; the edits are bound to the new study.
+    view->findChild<QLineEdit*>(QStringLiteral("c1035"))->setText(QStringLiteral("40"));
+    view->findChild<QCheckBox*>(QStringLiteral("c1212"))->click();
+    m_presenter.answers = {framework::kIdYes};
+    view->execute(kCmdDefaultValuesToolbar);
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text, "The current values will be replaced. Do you want to continue?");
+    EXPECT_EQ(view->Text(1035), "50.00");
+    EXPECT_FALSE(view->IsChecked(kParametricBox));
+    EXPECT_FALSE(view->isEnabled(kCmdParametricStudies));
+    EXPECT_EQ(frame.windowTitle(), QString::fromStdString(path));
+    view->findChild<QLineEdit*>(QStringLiteral("c1035"))->setText(QStringLiteral("45"));
+    view->View().StoreControlsInCycle();
+    EXPECT_NEAR(view->Study().FindRealVariable("TheoCycCondTemp")->value, 318.15, 1e-9);
+
+    // Close: the window goes without a question.
+    view->execute(kCmdClose);
+    EXPECT_EQ(frame.m_bOpen, 0);
+    EXPECT_TRUE(frame.isHidden());
+    EXPECT_EQ(m_presenter.boxes.size(), 1u);
+}
+
 TEST_F(TheoreticalViewTest, InfoShowsTheListedRefrigerant) {
-    QString shown;
-    m_dialogs.steps.push_back([&shown](QDialog& dialog) {
-        shown = dialog.windowTitle();
+    // The blend's composition appears in the dialog; R22 alone would not.
+    bool composition = false;
+    m_dialogs.steps.push_back([&composition](QDialog& dialog) {
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            composition = composition || label->text().contains(QStringLiteral("R32"));
         return int(QDialog::Accepted);
     });
     Select(kRefrigerantList, "R410A");
     Click(kInfoButton);
     EXPECT_TRUE(m_dialogs.steps.empty());
-    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(composition);
 }
 
 }  // namespace
