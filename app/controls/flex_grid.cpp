@@ -313,11 +313,11 @@ void CMsflexgrid1::SetColWidth(int col, int twips) {
 int CMsflexgrid1::GetColWidth(int col) const {
     if (col < 0 || col >= columnCount())
         return 0;
-    return pixelsToTwipsX(setWidth(col));
+    return pixelsToTwipsX(widthAsSet(col));
 }
 
 // The column's width in pixels as the program set it, before any widening.
-int CMsflexgrid1::setWidth(int col) const {
+int CMsflexgrid1::widthAsSet(int col) const {
     const int set = std::size_t(col) < m_colWidths.size() ? m_colWidths[std::size_t(col)] : -1;
     return set >= 0 ? set : horizontalHeader()->defaultSectionSize();
 }
@@ -335,7 +335,7 @@ int CMsflexgrid1::textWidth(int row, int col) const {
 // The set width, or the widest text's when that is more; hidden columns
 // stay hidden.
 void CMsflexgrid1::fitColumn(int col) {
-    int width = setWidth(col);
+    int width = widthAsSet(col);
     if (width > 0)
         for (int row = 0; row < rowCount(); ++row)
             width = std::max(width, textWidth(row, col));
@@ -363,7 +363,7 @@ void CMsflexgrid1::SetTextMatrix(int row, int col, const std::string& text) {
     if (QTableWidgetItem* it = cell(row, col)) {
         it->setText(ui::toQString(text));
         refreshCell(row, col);
-        if (setWidth(col) > 0)
+        if (widthAsSet(col) > 0)
             setColumnWidth(col, std::max(columnWidth(col), textWidth(row, col)));
     }
 }

@@ -158,7 +158,7 @@ private:
     void applyCurrent();
     void onCurrentCellChanged(int row, int col);
     void onSelectionChanged();
-    int setWidth(int col) const;
+    int widthAsSet(int col) const;
     int textWidth(int row, int col) const;
     void fitColumn(int col);
     void fitColumns();
