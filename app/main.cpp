@@ -11,6 +11,7 @@
 #include "app/ui/desktop_seams.h"
 #include "fluids/database_loader.h"
 #include "fluids/property_study_view.h"
+#include "studies/ui/theoretical_cycle_dlg.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     results::RegisterResultViews(calyx.Templates());
     fluids::RegisterPropertyViews(calyx.Templates());
     results::RegisterDetailViews(calyx.Templates());
+    studies::RegisterTheoreticalCycleView(calyx.Templates());
     calyx.Templates().Find("Theoretical Results")->SetViewFactory([](shell::CDocument& document) {
         auto* view = new results::CTheoreticalResultsDlg(document);
         view->OnInitialUpdate();

@@ -38,6 +38,40 @@ const Lock kLocks[] = {
     {"TheoCycCompHeatLosses", {1902}},
 };
 
+// The four rating edits of catalogue data.
+constexpr int kRatingEdits[] = {1896, 1746, 1335, 1769};
+
+const std::vector<int> kInletGroup = {1020, 1041};
+const std::vector<int> kOutletGroup = {1161, 1162};
+const std::vector<int> kValveGroup = {1046, 1824};
+const std::vector<int> kDefinitionGroup = {2082, 2083, 1470, 1888};
+const std::vector<int> kCatalogueControls = {1023, 2091, 1316, 1896, 1746, 1335, 1769, 1336, 1757};
+
+TheoreticalCycleOptionRule CapacityRule(int button, int edit) {
+    TheoreticalCycleOptionRule rule{button, kDefinitionGroup, {edit, 1297, 1884}, {}, true, false};
+    for (int other : {2084, 2085, 2086})
+        if (other != edit)
+            rule.disables.push_back(other);
+    rule.disables.insert(rule.disables.end(), kCatalogueControls.begin(), kCatalogueControls.end());
+    return rule;
+}
+
+const std::vector<TheoreticalCycleOptionRule>& Rules() {
+    static const std::vector<TheoreticalCycleOptionRule> rules = {
+        {1020, kInletGroup, {1069}, {1047}},
+        {1041, kInletGroup, {1047}, {1069}},
+        {1161, kOutletGroup, {1829}, {1160}},
+        {1162, kOutletGroup, {1160}, {1829}},
+        {1046, kValveGroup, {1077}, {1834}},
+        {1824, kValveGroup, {1834}, {1077}},
+        CapacityRule(2082, 2084),
+        CapacityRule(2083, 2085),
+        CapacityRule(1470, 2086),
+        {1888, kDefinitionGroup, kCatalogueControls, {2084, 2085, 2086, 1297, 1884}, false, true},
+    };
+    return rules;
+}
+
 bool varied(const CTheoreticalCycle& study, const char* key) {
     if (const auto* real = study.FindRealVariable(key))
         return real->varied;
@@ -50,6 +84,24 @@ int option(const CTheoreticalCycle& study, const char* key) { return study.FindI
 
 }  // namespace
 
+const TheoreticalCycleOptionRule* TheoreticalCycleOptionRuleOf(int button) {
+    for (const TheoreticalCycleOptionRule& rule : Rules())
+        if (rule.button == button)
+            return &rule;
+    return nullptr;
+}
+
+std::vector<int> TheoreticalCycleOptionButtons(const CTheoreticalCycle& study) {
+    const int definition = option(study, "TheoCycCompDeff");
+    return {option(study, "TheoCycCompInlet") == 0 ? 1020 : 1041,
+            option(study, "TheoCycEvapOutlet") == 0 ? 1161 : 1162,
+            option(study, "TheoCycExpValve") == 0 ? 1046 : 1824,
+            definition == 1   ? 2083
+            : definition == 2 ? 1470
+            : definition == 3 ? 1888
+                              : 2082};
+}
+
 const std::set<int>& TheoreticalCycleRuledControls() {
     static const std::set<int> controls = {1165, 1035, 1846, 1028, 1850, 1020, 1041, 1161, 1162, 1046, 1824, 2082,
                                            2083, 1470, 1888, 1069, 1047, 1829, 1160, 1077, 1834, 2084, 2085, 2086,
@@ -57,41 +109,29 @@ const std::set<int>& TheoreticalCycleRuledControls() {
     return controls;
 }
 
+std::set<int> TheoreticalCycleLockedControls(const CTheoreticalCycle& study) {
+    std::set<int> locked;
+    for (const Lock& lock : kLocks)
+        if (varied(study, lock.key))
+            locked.insert(lock.controls);
+    return locked;
+}
+
 std::set<int> TheoreticalCycleEnabledControls(const CTheoreticalCycle& study, bool parametricBox,
                                               bool userDefinedCondition) {
     std::set<int> on = TheoreticalCycleRuledControls();
-    auto enable = [&](std::initializer_list<int> ids) { on.insert(ids); };
-    auto disable = [&](std::initializer_list<int> ids) {
-        for (int id : ids)
+    for (int button : TheoreticalCycleOptionButtons(study)) {
+        const TheoreticalCycleOptionRule& rule = *TheoreticalCycleOptionRuleOf(button);
+        on.insert(rule.enables.begin(), rule.enables.end());
+        for (int id : rule.disables)
             on.erase(id);
-    };
-    if (option(study, "TheoCycCompInlet") == 0)
-        enable({1069}), disable({1047});
-    else
-        enable({1047}), disable({1069});
-    if (option(study, "TheoCycEvapOutlet") == 0)
-        enable({1829}), disable({1160});
-    else
-        enable({1160}), disable({1829});
-    if (option(study, "TheoCycExpValve") == 0)
-        enable({1077}), disable({1834});
-    else
-        enable({1834}), disable({1077});
-    const int definition = option(study, "TheoCycCompDeff");
-    if (definition == 3) {
-        enable({1023, 1316, 1896, 1746, 1335, 1769, 1336, 1757, 2091});
-        disable({2084, 2085, 2086, 1297, 1884});
-        if (!userDefinedCondition)
-            disable({1896, 1746, 1335, 1769});
-    } else {
-        disable({2084, 2085, 2086, 1023, 2091, 1316, 1896, 1746, 1335, 1769, 1336, 1757});
-        enable({definition == 1 ? 2085 : definition == 2 ? 2086 : 2084, 1297, 1884});
+        if (rule.thenConditions && !userDefinedCondition)
+            for (int id : kRatingEdits)
+                on.erase(id);
     }
     if (parametricBox)
-        for (const Lock& lock : kLocks)
-            if (varied(study, lock.key))
-                for (int id : lock.controls)
-                    on.erase(id);
+        for (int id : TheoreticalCycleLockedControls(study))
+            on.erase(id);
     return on;
 }
 

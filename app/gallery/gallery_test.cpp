@@ -2,6 +2,7 @@
 // and checks that the picture was written and is not blank. The main window
 // comes first. Add one row per window or dialog, built over fixture data.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -50,6 +51,7 @@
 #include "studies/ui/generic_parametrics_dialog.h"
 #include "studies/ui/parametrics_refrigerant_dialog.h"
 #include "studies/ui/execution_dlg.h"
+#include "studies/ui/theoretical_cycle_dlg.h"
 
 namespace {
 
@@ -242,6 +244,27 @@ Shown propertyStudy(bool saturation) {
     return {held, held->view.get()};
 }
 
+// A theoretical-cycle window over the staged database of three fluids, in
+// the International System: as a new window shows it, or with the
+// compressor's catalogue data chosen.
+Shown theoreticalCycle(bool catalogue) {
+    struct Held {
+        framework::CUnitSystems units;
+        std::unique_ptr<framework::ScopedContext> scope;
+        shell::CCalyxDoc document;
+        std::unique_ptr<studies::CTheoreticalCycleDlg> view;
+    };
+    auto held = std::make_shared<Held>();
+    held->units.Load(std::string(CALYX_DATA_DIR) + "/bin/conf/UnitSystem.bin");
+    held->units.SetCurrentSystem(0);
+    held->scope = std::make_unique<framework::ScopedContext>(framework::Context{.unitSystems = &held->units});
+    held->view =
+        std::make_unique<studies::CTheoreticalCycleDlg>(held->document, studies::testing::StagedRefrigerants());
+    if (catalogue)
+        held->view->findChild<QAbstractButton*>(QStringLiteral("c1888"))->click();
+    return {held, held->view.get()};
+}
+
 // A detail or summary window over a synthetic node, in the test unit
 // systems; `drive` works its controls.
 template <typename View>
@@ -297,6 +320,8 @@ const std::vector<Entry>& gallery() {
         {"parametric_refrigerants", {440, 300}, [] { return parametricRefrigerants(); }},
         {"saturation_study", {420, 260}, [] { return propertyStudy(true); }},
         {"superheated_study", {420, 240}, [] { return propertyStudy(false); }},
+        {"theoretical_cycle", {520, 588}, [] { return theoreticalCycle(false); }},
+        {"theoretical_cycle_catalogue", {520, 588}, [] { return theoreticalCycle(true); }},
         {"solver_animation_first_frame",
          {48, 48},
          [] {

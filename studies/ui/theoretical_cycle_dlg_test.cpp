@@ -1,0 +1,485 @@
+// The theoretical-cycle window driven through its controls, over the staged
+// refrigerant database in the International system: what a new window shows,
+// the catalogue's rating conditions, the parametric locks and the question
+// about dropped parameters, the checks before Calculate, a parametric study
+// solved by the staged solver, and documents opened with their locks and
+// results.
+#include "studies/ui/theoretical_cycle_dlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/controls/variable_edit.h"
+#include "app/results/testing/fake_opener.h"
+#include "app/shell/document.h"
+#include "app/ui/qt_text.h"
+#include "app/ui/testing/gui_fakes.h"
+#include "framework/context.h"
+#include "framework/named_variable.h"
+#include "framework/result_table.h"
+#include "framework/results_set.h"
+#include "studies/last_file_folder.h"
+#include "studies/staged_refrigerants_test_support.h"
+#include "studies/theoretical_cycle.h"
+#include "studies/ui/execution_dlg.h"
+#include "studies/ui/testing/solver_folder.h"
+
+namespace studies {
+namespace {
+
+namespace fs = std::filesystem;
+using ui::testing::ScriptedDialogRunner;
+using ui::testing::ScriptedFileChooser;
+using ui::testing::ScriptedPresenter;
+
+constexpr int kWaitMs = 30000;
+
+// "°C" in the program's code page.
+const std::string kCelsius =
+    "\xB0"
+    "C";
+
+// A view that takes the results window's set over, as the results view does.
+class SetTakingView : public QWidget, public shell::UpdatableView {
+public:
+    explicit SetTakingView(shell::CDocument& document) : m_document(static_cast<shell::CResultsDoc&>(document)) {}
+    void OnUpdate() override { set.reset(m_document.m_pResultsSet); }
+    std::unique_ptr<framework::CResultsSet> set;
+
+private:
+    shell::CResultsDoc& m_document;
+};
+
+template <typename T>
+T* Child(const QWidget& parent, int id) {
+    T* widget = parent.findChild<T*>(QStringLiteral("c%1").arg(id));
+    EXPECT_NE(widget, nullptr) << id;
+    return widget;
+}
+
+template <typename T>
+T* Child(const QWidget& parent, const char* name) {
+    T* widget = parent.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
+class TheoreticalViewTest : public ::testing::Test {
+protected:
+    TheoreticalViewTest()
+        : m_context({.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}) {
+        m_document.SetTitle("Theo1");
+        m_opener.Add(
+            "Working Results", [] { return std::make_unique<shell::CResultsDoc>(); },
+            [](shell::CDocument& document) { return new SetTakingView(document); });
+        LastFileFolder().clear();
+        m_view = std::make_unique<CTheoreticalCycleDlg>(m_document, testing::StagedRefrigerants());
+    }
+
+    std::string Text(int id) const { return m_view->Text(id); }
+    bool Enabled(int id) const { return Child<QWidget>(*m_view, id)->isEnabled(); }
+    bool Checked(int id) const { return Child<QAbstractButton>(*m_view, id)->isChecked(); }
+    void Click(int id) { QTest::mouseClick(Child<QAbstractButton>(*m_view, id), Qt::LeftButton); }
+    void Type(int id, const char* text) {
+        auto* edit = Child<QLineEdit>(*m_view, id);
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromLatin1(text));
+    }
+    void Select(int list, const char* entry) {
+        auto* combo = Child<QComboBox>(*m_view, list);
+        combo->setCurrentIndex(combo->findText(QString::fromLatin1(entry)));
+    }
+    framework::CRealVariable& Real(const char* key) { return *m_view->Study().FindRealVariable(key); }
+    // Which of the ids are enabled.
+    std::vector<int> EnabledOf(std::initializer_list<int> ids) const {
+        std::vector<int> on;
+        for (int id : ids)
+            if (Enabled(id))
+                on.push_back(id);
+        return on;
+    }
+
+    framework::ScopedContext m_context;
+    ScriptedPresenter m_presenter;
+    ScriptedDialogRunner m_dialogs;
+    results::testing::FakeOpener m_opener;
+    shell::CCalyxDoc m_document;
+    std::unique_ptr<CTheoreticalCycleDlg> m_view;
+};
+
+TEST_F(TheoreticalViewTest, NewWindowShowsTheDefaultStudy) {
+    // Captions of the form.
+    const std::map<int, std::string> captions = {
+        {1212, "Enable Parametric Studies"},
+        {1264, "&Info"},
+        {1020, "Fixed Temperature"},
+        {1041, "Additional Superheat (from evap. outlet)"},
+        {1161, "Fixed Temperature"},
+        {1162, "Fixed Superheat (from dew point)"},
+        {1046, "Fixed Temperature"},
+        {1824, "Subcooling (from bubble point)"},
+        {2082, "Cooling Capacity:"},
+        {2083, "Heating Capacity:"},
+        {1470, "Swept Volume:"},
+        {1888, "Compressor Catalogue Data:"},
+    };
+    for (const auto& [id, caption] : captions)
+        EXPECT_EQ(ui::toCp1252(Child<QAbstractButton>(*m_view, id)->text()), caption) << id;
+    const std::map<int, std::string> labels = {
+        {2090, "Swept Volume:"},      {1025, "Refrigerant:"},        {1315, "Conditions:"},
+        {1894, "Evaporation Temp.:"}, {1305, "Condensation Temp.:"}, {1307, "Subcooling:"},
+        {1309, "Superheat:"},         {1311, "Ref. Capacity:"},      {1313, "Power Input:"},
+    };
+    for (const auto& [id, text] : labels)
+        EXPECT_EQ(Text(id), text) << id;
+
+    // The defaults in the shipped International system: heat flows in kW
+    // with three decimals, power in W with one, fractions without a unit
+    // label and with three decimals.
+    struct Row {
+        int edit;
+        const char* text;
+        int unitLabel;
+        std::string unit;
+        bool enabled;
+    };
+    const Row rows[] = {
+        {1035, "50.00", 1000, kCelsius, true},
+        {1846, "0.00", 1001, "K", true},
+        {1028, "0.00", 1002, kCelsius, true},
+        {1850, "0.00", 1006, "K", true},
+        {1069, "5.00", 1009, kCelsius, false},
+        {1047, "0.00", 1011, "K", true},
+        {1829, "0.00", 1013, kCelsius, false},
+        {1160, "5.00", 1016, "K", true},
+        {1077, "50.00", 1018, kCelsius, false},
+        {1834, "0.00", 1022, "K", true},
+        {2084, "10.000", 2087, "kW", true},
+        {2085, "10.000", 2088, "kW", false},
+        {2086, "10.000", 2089, "m\xB3/h", false},
+        {2091, "10.000", 2092, "m\xB3/h", false},
+        // "ARI HT": 280.37 K, 327.5944 K, 8.333333 K and 11.11111 K.
+        {1896, "7.22", 1304, kCelsius, false},
+        {1746, "54.44", 1306, kCelsius, false},
+        {1335, "8.33", 1308, "K", false},
+        {1769, "11.11", 1310, "K", false},
+        {1336, "2.500", 1312, "kW", false},
+        {1757, "800.0", 1314, "W", false},
+        {1884, "0.900", 1892, "", true},
+        {1297, "0.800", 1300, "", true},
+        {1902, "0.050", 1320, "", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.edit);
+        EXPECT_EQ(Text(row.edit), row.text);
+        EXPECT_EQ(Text(row.unitLabel), row.unit);
+        EXPECT_EQ(Enabled(row.edit), row.enabled);
+    }
+    EXPECT_EQ(Text(kRefrigerantList), "R22");
+    EXPECT_EQ(Text(kConditionsList), "ARI HT");
+    EXPECT_EQ(Child<QComboBox>(*m_view, kConditionsList)->itemText(0), QStringLiteral("User Defined"));
+    EXPECT_FALSE(Enabled(kCatalogueRefrigerantList));
+    EXPECT_FALSE(Enabled(kConditionsList));
+    for (int id : {1041, 1162, 1824, 2082})
+        EXPECT_TRUE(Checked(id)) << id;
+    for (int id : {1212, 1020, 1161, 1046, 2083, 1470, 1888})
+        EXPECT_FALSE(Checked(id)) << id;
+
+    // Commands: Parametric Studies and Last Results off, the rest on.
+    for (int id : {kCmdParametricStudies, kCmdParametricStudiesToolbar, kCmdLastResults, kCmdLastResultsToolbar})
+        EXPECT_FALSE(m_view->isEnabled(id)) << id;
+    for (int id : {kCmdCalculate, kCmdCalculateToolbar, kCmdFileOpen, kCmdFileOpenToolbar, kCmdFileSave,
+                   kCmdFileSaveToolbar, kCmdFileSaveAs, kCmdDefaultValues, kCmdDefaultValuesToolbar, kCmdClose})
+        EXPECT_TRUE(m_view->isEnabled(id)) << id;
+    EXPECT_EQ(m_view->sizeHint(), QSize(520, 588));
+}
+
+TEST_F(TheoreticalViewTest, OptionButtonsAndRatingConditions) {
+    // Each option enables its edit and disables its partner.
+    Click(1020);
+    Click(1161);
+    Click(1046);
+    EXPECT_EQ(EnabledOf({1069, 1047, 1829, 1160, 1077, 1834}), (std::vector<int>{1069, 1829, 1077}));
+    EXPECT_FALSE(Checked(1041));
+    Click(2083);
+    EXPECT_EQ(EnabledOf({2084, 2085, 2086, 1297, 1884}), (std::vector<int>{2085, 1297, 1884}));
+    EXPECT_FALSE(Checked(2082));
+
+    // Catalogue data with "ARI MT": its values in the four rating edits,
+    // which cannot be typed (266.4833 K, 322.03889 K, 0 K, 11.11111 K).
+    Click(1888);
+    EXPECT_EQ(EnabledOf({2084, 2085, 2086, 1297, 1884, 1023, 1316, 2091, 1336, 1757}),
+              (std::vector<int>{1023, 1316, 2091, 1336, 1757}));
+    Select(kConditionsList, "ARI MT");
+    EXPECT_EQ(EnabledOf({1896, 1746, 1335, 1769}), std::vector<int>{});
+    EXPECT_EQ(Text(1896), "-6.67");
+    EXPECT_EQ(Text(1746), "48.89");
+    EXPECT_EQ(Text(1335), "0.00");
+    EXPECT_EQ(Text(1769), "11.11");
+    // "User Defined": typed, values kept.
+    Select(kConditionsList, "User Defined");
+    EXPECT_EQ(EnabledOf({1896, 1746, 1335, 1769}), (std::vector<int>{1896, 1746, 1335, 1769}));
+    EXPECT_EQ(Text(1896), "-6.67");
+
+    // Stored with the controls, disabled edits too; options as chosen.
+    Type(1896, "-5");
+    Child<QLineEdit>(*m_view, 1028)->setText(QStringLiteral("2"));
+    ASSERT_FALSE(Enabled(2084));
+    Child<QLineEdit>(*m_view, 2084)->setText(QStringLiteral("12"));
+    m_view->View().StoreControlsInCycle();
+    CTheoreticalCycle& study = m_view->Study();
+    EXPECT_NEAR(Real("TheoCycCompEvapTemp").value, 268.15, 1e-9);
+    EXPECT_NEAR(Real("TheoCycEvapTemp").value, 275.15, 1e-9);
+    EXPECT_NEAR(Real("TheoCycCompCondTemp").value, 322.04, 1e-9);
+    EXPECT_NEAR(Real("TheoCoolingCapacity").value, 12000.0, 1e-9);
+    EXPECT_EQ(study.FindStringVariable("TheoCycCompCond")->value, "User Defined");
+    EXPECT_EQ(study.FindIntegerVariable("TheoCycCompDeff")->value, 3);
+    EXPECT_EQ(study.FindIntegerVariable("TheoCycCompInlet")->value, 0);
+    EXPECT_EQ(study.FindIntegerVariable("TheoCycEvapOutlet")->value, 0);
+    EXPECT_EQ(study.FindIntegerVariable("TheoCycExpValve")->value, 0);
+
+    // Back to a capacity: the catalogue controls go off again.
+    Click(1470);
+    EXPECT_EQ(EnabledOf({1896, 1316, 2086, 1297}), (std::vector<int>{2086, 1297}));
+}
+
+TEST_F(TheoreticalViewTest, ParametricBoxLocksVariedInputs) {
+    framework::CRealVariable& condensing = Real("TheoCycCondTemp");
+    condensing.varied = true;
+    condensing.caseValues = {313.15, 323.15};
+    Click(kParametricBox);
+    EXPECT_TRUE(m_presenter.boxes.empty());
+    EXPECT_FALSE(Enabled(1035));
+    EXPECT_TRUE(Enabled(1028));
+    EXPECT_TRUE(m_view->isEnabled(kCmdParametricStudies));
+    EXPECT_EQ(m_view->Study().FindIntegerVariable("TheoCycParametrics")->value, 1);
+    // A capacity option locks again after its rule.
+    Click(2083);
+    EXPECT_FALSE(Enabled(1035));
+    Click(kParametricBox);
+    EXPECT_TRUE(Enabled(1035));
+    EXPECT_FALSE(m_view->isEnabled(kCmdParametricStudiesToolbar));
+}
+
+TEST_F(TheoreticalViewTest, DroppedParametersAreConfirmed) {
+    // A varied fixed inlet temperature while the additional superheat is
+    // chosen: checking the box asks whether to drop it.
+    m_view->Study().SetCaseCount(3);
+    framework::CRealVariable& inlet = Real("TheoCycCompInletFixTemp");
+    inlet.varied = true;
+    inlet.caseValues = {280.0, 285.0, 290.0};
+    const std::string question =
+        "The following parameters are not valid with the new configuration.\n If you continue, these parameters "
+        "will be deleted:\n\n- Compressor Inlet Fixed Temperature\n\nDo you want to continue?.";
+
+    m_presenter.answers = {framework::kIdNo};
+    Click(kParametricBox);
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].kind, ScriptedPresenter::Kind::question);
+    EXPECT_EQ(m_presenter.boxes[0].text, question);
+    EXPECT_FALSE(Checked(kParametricBox));
+    EXPECT_TRUE(inlet.varied);
+    EXPECT_TRUE(Enabled(1020));
+
+    m_presenter.answers = {framework::kIdYes};
+    Click(kParametricBox);
+    ASSERT_EQ(m_presenter.boxes.size(), 2u);
+    EXPECT_EQ(m_presenter.boxes[1].text, question);
+    EXPECT_TRUE(Checked(kParametricBox));
+    EXPECT_FALSE(inlet.varied);
+    EXPECT_EQ(inlet.caseValues, std::vector<double>(3, inlet.value));
+    // Nothing varied is left to lock.
+    EXPECT_TRUE(Enabled(1020));
+    EXPECT_TRUE(Enabled(1041));
+}
+
+TEST_F(TheoreticalViewTest, FailedCheckFocusesItsEditAndRunsNothing) {
+    m_view->show();
+    m_view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_view.get()));
+    struct Row {
+        const char* what;
+        int edit;
+        const char* text;
+        std::string message;
+        int focus;
+    };
+    const Row rows[] = {
+        {"evaporation at the condensation temperature", 1028, "50",
+         "Evaporation Temperature should be less than "
+         "Condensation Temperature.",
+         1028},
+        {"compressor efficiency out of range", 1297, "1.5", "", 1297},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        m_presenter.boxes.clear();
+        const std::string before = Text(row.edit);
+        Type(row.edit, row.text);
+        m_view->execute(kCmdCalculate);
+        ASSERT_EQ(m_presenter.boxes.size(), 1u);
+        EXPECT_EQ(m_presenter.boxes[0].kind, ScriptedPresenter::Kind::error);
+        if (!row.message.empty()) {
+            EXPECT_EQ(m_presenter.boxes[0].text, row.message);
+        }
+        auto* edit = Child<QLineEdit>(*m_view, row.focus);
+        EXPECT_TRUE(edit->hasFocus());
+        EXPECT_EQ(edit->selectedText(), edit->text());
+        // Nothing stored, nothing run.
+        EXPECT_FALSE(fs::exists(CTheoreticalCycle::kInputFileName));
+        Child<QLineEdit>(*m_view, row.edit)->setText(ui::toQString(before));
+    }
+}
+
+TEST_F(TheoreticalViewTest, ParametricStudyThenCalculateWithTheSolver) {
+    testing::SolverFolder folder;
+    folder.LinkStagedSolver();
+    Click(kParametricBox);
+    ASSERT_TRUE(m_view->isEnabled(kCmdParametricStudiesToolbar));
+
+    // Three cases of the evaporation temperature from -10 to 10 °C.
+    m_dialogs.steps.push_back([](QDialog& shown) {
+        EXPECT_EQ(shown.windowTitle(), QStringLiteral("Parametric Studies"));
+        Child<QPushButton>(shown, 1151)->click();
+        Child<QPushButton>(shown, 1151)->click();
+        auto* list = Child<QListWidget>(shown, 2081);
+        const auto items = list->findItems(QStringLiteral("Evaporation Temperature"), Qt::MatchExactly);
+        EXPECT_EQ(items.size(), 1);
+        if (items.isEmpty())
+            return int(QDialog::Rejected);
+        items[0]->setSelected(true);
+        Child<QCheckBox>(shown, 1872)->click();
+        auto* initial = Child<QLineEdit>(shown, 1030);
+        auto* final = Child<QLineEdit>(shown, 1037);
+        initial->clear();
+        QTest::keyClicks(initial, QStringLiteral("-10"));
+        final->clear();
+        QTest::keyClicks(final, QStringLiteral("10"));
+        Child<QPushButton>(shown, 1177)->click();
+        Child<QPushButton>(shown, 1)->click();
+        return shown.result();
+    });
+    m_view->execute(kCmdParametricStudiesToolbar);
+    ASSERT_TRUE(m_dialogs.steps.empty());
+    EXPECT_TRUE(Real("TheoCycEvapTemp").varied);
+    EXPECT_FALSE(Enabled(1028));
+    EXPECT_TRUE(Enabled(1035));
+
+    // The execution dialog: waits for the end of the run, then View.
+    QString solved;
+    m_dialogs.steps.push_back([&solved](QDialog& shown) {
+        auto& dialog = static_cast<CExecutionDlg&>(shown);
+        dialog.Runner().SetPollPeriod(20);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return dialog.Runner().State() != ExecutionState::Running && !dialog.Runner().ProcessRunning(); },
+            kWaitMs));
+        QTest::qWait(1);
+        solved = Child<QLineEdit>(dialog, 1495)->text();
+        Child<QPushButton>(dialog, 1)->click();
+        return dialog.result();
+    });
+    m_view->execute(kCmdCalculate);
+    EXPECT_TRUE(m_presenter.boxes.empty());
+    EXPECT_EQ(solved, QStringLiteral("3"));
+    ASSERT_EQ(m_opener.frames.size(), 1u);
+    EXPECT_EQ(m_opener.frames[0]->GetDocument().GetTitle(), "Results - Theo1");
+    auto* results = dynamic_cast<SetTakingView*>(m_opener.frames[0]->GetView());
+    ASSERT_NE(results, nullptr);
+    ASSERT_NE(results->set, nullptr);
+    EXPECT_EQ(results->set->GetCaseCount(), 3);
+    const framework::CDetailedResultTable* inputs = results->set->GetInputsTable();
+    ASSERT_NE(inputs, nullptr);
+    ASSERT_EQ(inputs->GetColumnCount(), 1);
+    EXPECT_EQ(inputs->GetColumns()[0].variable->GetLabel(), "Evaporation Temperature (*)");
+    EXPECT_TRUE(m_view->isEnabled(kCmdLastResults));
+}
+
+TEST_F(TheoreticalViewTest, OpenedStudiesBringTheirLocksAndResults) {
+    testing::SolverFolder folder;
+    // One study saved with parametric studies on, a varied condensation
+    // temperature and results; one saved with them off but the flag kept.
+    const fs::path locked = folder.Bin() / "locked.tcf";
+    const fs::path released = folder.Bin() / "released.tcf";
+    {
+        CTheoreticalCycle study;
+        study.FindIntegerVariable("TheoCycParametrics")->value = 1;
+        auto* condensing = study.FindRealVariable("TheoCycCondTemp");
+        condensing->varied = true;
+        condensing->caseValues = {313.15, 323.15};
+        auto results = std::make_unique<framework::CResultsSet>();
+        results->SetName("TheoreticalCycle");
+        study.SetResults(std::move(results));
+        ASSERT_EQ(study.SaveToFile(locked.string()), 0);
+        // From another installation: a refrigerant and a rating condition
+        // this one lacks.
+        study.FindIntegerVariable("TheoCycParametrics")->value = 0;
+        study.SetResults(nullptr);
+        study.FindStringVariable("TheoCycRef")->value = "R999";
+        study.FindIntegerVariable("TheoCycCompDeff")->value = 3;
+        study.FindStringVariable("TheoCycCompCond")->value = "Old Condition";
+        study.FindRealVariable("TheoCycCompEvapTemp")->value = 270.15;
+        ASSERT_EQ(study.SaveToFile(released.string()), 0);
+    }
+    ScriptedFileChooser chooser;
+    chooser.answers = {QString::fromStdString(locked.string()), QString::fromStdString(released.string())};
+
+    m_view->execute(kCmdFileOpen);
+    EXPECT_TRUE(Checked(kParametricBox));
+    EXPECT_FALSE(Enabled(1035));
+    EXPECT_TRUE(Enabled(1028));
+    EXPECT_EQ(m_document.GetTitle(), folder.Bin().string() + "/locked.tcf");
+    EXPECT_TRUE(m_view->isEnabled(kCmdParametricStudies));
+    ASSERT_TRUE(m_view->isEnabled(kCmdLastResultsToolbar));
+    m_view->execute(kCmdLastResultsToolbar);
+    ASSERT_EQ(m_opener.frames.size(), 1u);
+    EXPECT_EQ(m_opener.frames[0]->GetDocument().GetTitle(), "Results - " + m_document.GetTitle());
+
+    m_view->execute(kCmdFileOpenToolbar);
+    EXPECT_FALSE(Checked(kParametricBox));
+    EXPECT_TRUE(Enabled(1035));
+    EXPECT_FALSE(m_view->isEnabled(kCmdLastResults));
+    EXPECT_FALSE(m_view->isEnabled(kCmdParametricStudies));
+    EXPECT_TRUE(m_presenter.boxes.empty());
+    // The unknown condition is typed as user defined, its values kept.
+    EXPECT_EQ(Text(kConditionsList), "User Defined");
+    EXPECT_TRUE(Enabled(1896));
+    EXPECT_EQ(Text(1896), "-3.00");
+    // The unknown refrigerant: no entry, the checks stop at the list, and
+    // storing the form keeps the stored name.
+    EXPECT_EQ(Text(kRefrigerantList), "");
+    m_view->execute(kCmdCalculate);
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text, "Selected Refrigerant is not available. Select another one, please.");
+    EXPECT_FALSE(fs::exists(CTheoreticalCycle::kInputFileName));
+    m_view->View().StoreControlsInCycle();
+    EXPECT_EQ(m_view->Study().FindStringVariable("TheoCycRef")->value, "R999");
+    EXPECT_EQ(m_view->Study().FindStringVariable("TheoCycCompCond")->value, "User Defined");
+}
+
+TEST_F(TheoreticalViewTest, InfoShowsTheListedRefrigerant) {
+    QString shown;
+    m_dialogs.steps.push_back([&shown](QDialog& dialog) {
+        shown = dialog.windowTitle();
+        return int(QDialog::Accepted);
+    });
+    Select(kRefrigerantList, "R410A");
+    Click(kInfoButton);
+    EXPECT_TRUE(m_dialogs.steps.empty());
+    EXPECT_FALSE(shown.isEmpty());
+}
+
+}  // namespace
+}  // namespace studies
