@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPalette>
+#include <QStyle>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -75,7 +76,8 @@ std::optional<std::string> clipboardText() {
 
 }  // namespace
 
-CMsflexgrid1::CMsflexgrid1(QWidget* parent) : QTableWidget(2, 2, parent), m_colAlignments(2, kAlignGeneral) {
+CMsflexgrid1::CMsflexgrid1(QWidget* parent)
+    : QTableWidget(2, 2, parent), m_colAlignments(2, kAlignGeneral), m_colWidths(2, -1) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(1);
@@ -144,8 +146,11 @@ void CMsflexgrid1::SetText(const std::string& text) { SetTextMatrix(m_row, m_col
 int CMsflexgrid1::GetRows() const { return rowCount(); }
 
 void CMsflexgrid1::SetRows(int rows) {
+    const bool shrinking = std::max(rows, 0) < rowCount();
     setRowCount(std::max(rows, 0));
     fillItems();
+    if (shrinking)
+        fitColumns();  // a removed row may have held a column's widest text
     if (m_row >= rowCount() || m_rowSel >= rowCount()) {
         m_row = std::min(m_row, std::max(rowCount() - 1, 0));
         m_rowSel = std::min(m_rowSel, std::max(rowCount() - 1, 0));
@@ -158,6 +163,7 @@ int CMsflexgrid1::GetCols() const { return columnCount(); }
 void CMsflexgrid1::SetCols(int cols) {
     setColumnCount(std::max(cols, 0));
     m_colAlignments.resize(std::size_t(columnCount()), kAlignGeneral);
+    m_colWidths.resize(std::size_t(columnCount()), -1);
     fillItems();
     if (m_col >= columnCount() || m_colSel >= columnCount()) {
         m_col = std::min(m_col, std::max(columnCount() - 1, 0));
@@ -212,16 +218,16 @@ void CMsflexgrid1::SetColSel(int col) {
     applyCurrent();
 }
 
-// Shows the current cell and the selection rectangle in the table.
+// Moves the table's current cell along, so that the user's keys go on from
+// there, but paints no selection: the program sets the current cell to
+// format cells one by one, and the last cell formatted would otherwise stay
+// highlighted. Copying reads the selection from Row/Col and RowSel/ColSel.
 void CMsflexgrid1::applyCurrent() {
     if (rowCount() == 0 || columnCount() == 0)
         return;
     m_syncing = true;
-    const QModelIndex current = model()->index(m_row, m_col);
-    selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
-    const QItemSelection range(model()->index(std::min(m_row, m_rowSel), std::min(m_col, m_colSel)),
-                               model()->index(std::max(m_row, m_rowSel), std::max(m_col, m_colSel)));
-    selectionModel()->select(range, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(model()->index(m_row, m_col), QItemSelectionModel::NoUpdate);
+    selectionModel()->clearSelection();
     m_syncing = false;
 }
 
@@ -298,11 +304,48 @@ void CMsflexgrid1::SetColAlignment(int col, short alignment) {
 }
 
 void CMsflexgrid1::SetColWidth(int col, int twips) {
-    if (col >= 0 && col < columnCount())
-        setColumnWidth(col, twipsToPixelsX(twips));
+    if (col < 0 || col >= columnCount())
+        return;
+    m_colWidths[std::size_t(col)] = std::max(twipsToPixelsX(twips), 0);
+    fitColumn(col);
 }
 
-int CMsflexgrid1::GetColWidth(int col) const { return pixelsToTwipsX(columnWidth(col)); }
+int CMsflexgrid1::GetColWidth(int col) const {
+    if (col < 0 || col >= columnCount())
+        return 0;
+    return pixelsToTwipsX(widthAsSet(col));
+}
+
+// The column's width in pixels as the program set it, before any widening.
+int CMsflexgrid1::widthAsSet(int col) const {
+    const int set = std::size_t(col) < m_colWidths.size() ? m_colWidths[std::size_t(col)] : -1;
+    return set >= 0 ? set : horizontalHeader()->defaultSectionSize();
+}
+
+// Pixels a cell's text needs: the text in the grid's font, the margins the
+// style keeps on both sides and the grid line.
+int CMsflexgrid1::textWidth(int row, int col) const {
+    const QTableWidgetItem* it = cell(row, col);
+    if (it == nullptr || it->text().isEmpty())
+        return 0;
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return fontMetrics().horizontalAdvance(it->text()) + 2 * margin + (showGrid() ? 1 : 0);
+}
+
+// The set width, or the widest text's when that is more; hidden columns
+// stay hidden.
+void CMsflexgrid1::fitColumn(int col) {
+    int width = widthAsSet(col);
+    if (width > 0)
+        for (int row = 0; row < rowCount(); ++row)
+            width = std::max(width, textWidth(row, col));
+    setColumnWidth(col, width);
+}
+
+void CMsflexgrid1::fitColumns() {
+    for (int col = 0; col < columnCount(); ++col)
+        fitColumn(col);
+}
 
 void CMsflexgrid1::SetRowHeight(int row, int twips) {
     if (row >= 0 && row < rowCount())
@@ -320,6 +363,8 @@ void CMsflexgrid1::SetTextMatrix(int row, int col, const std::string& text) {
     if (QTableWidgetItem* it = cell(row, col)) {
         it->setText(ui::toQString(text));
         refreshCell(row, col);
+        if (widthAsSet(col) > 0)
+            setColumnWidth(col, std::max(columnWidth(col), textWidth(row, col)));
     }
 }
 
@@ -350,6 +395,7 @@ void CMsflexgrid1::Clear() {
             it->setData(kRoleFlag, QVariant());
             refreshCell(row, col);
         }
+    fitColumns();
 }
 
 void CMsflexgrid1::CopyToClipboard() { framework::CopyGridSelectionToClipboard(*this); }
@@ -488,6 +534,12 @@ bool isNavigation(int key) {
 }
 
 }  // namespace
+
+void CMsflexgrid1::changeEvent(QEvent* event) {
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitColumns();
+}
 
 void CMsflexgrid1::keyPressEvent(QKeyEvent* event) {
     const int vk = virtualKey(event);

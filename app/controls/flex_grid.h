@@ -11,6 +11,14 @@
 // colour; Qt's own headers are hidden. The current cell is (Row, Col); the
 // selection is the rectangle between it and (RowSel, ColSel). The table's own
 // editing is off.
+//
+// Column widths are set in twips for the program's narrow dialog font; a
+// column is drawn wider when one of its texts needs more room in the grid's
+// own font, while ColWidth keeps reading the width that was set. A width of 0
+// hides the column.
+//
+// The selection the program sets while it fills and formats cells is not
+// painted: only the user's clicks and keys highlight cells.
 
 #include <QTableWidget>
 #include <cstdint>
@@ -85,6 +93,8 @@ public:
 
     // Alignment of the non-fixed cells of a column.
     void SetColAlignment(int col, short alignment) override;
+    // The width asked for; the column is drawn at least as wide as its
+    // widest text (columnWidth() in pixels).
     void SetColWidth(int col, int twips) override;
     int GetColWidth(int col) const;
     void SetRowHeight(int row, int twips) override;
@@ -135,6 +145,7 @@ signals:
     void LeaveCell();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
@@ -147,6 +158,10 @@ private:
     void applyCurrent();
     void onCurrentCellChanged(int row, int col);
     void onSelectionChanged();
+    int widthAsSet(int col) const;
+    int textWidth(int row, int col) const;
+    void fitColumn(int col);
+    void fitColumns();
     template <typename Convert>
     void pasteWith(Convert convert);
     bool isFixed(int row, int col) const { return row < m_fixedRows || col < m_fixedCols; }
@@ -159,6 +174,7 @@ private:
     int m_colSel = 0;
     bool m_syncing = false;
     std::vector<short> m_colAlignments;
+    std::vector<int> m_colWidths;  // pixels, as set; -1: the default width
 };
 
 }  // namespace controls

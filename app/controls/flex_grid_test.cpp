@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <string>
@@ -129,6 +130,63 @@ TEST(FlexGridTest, ClipAndCtrlCCopyTheSelection) {
     const QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     EXPECT_FALSE(grid.PreTranslateKeys(&escape));
     EXPECT_TRUE(grid.isVisible());
+}
+
+TEST(FlexGridTest, FillingPaintsNoSelectionUntilTheUserPicksACell) {
+    CMsflexgrid1 grid;
+    grid.SetRows(3);
+    grid.SetCols(3);
+    grid.show();
+    for (int row = 1; row < 3; ++row)
+        for (int col = 1; col < 3; ++col) {
+            grid.SetRow(row);
+            grid.SetCol(col);
+            grid.SetText("v");
+            grid.SetCellBackColor(0x00FFFFFFu);
+        }
+    grid.SetRowSel(1);
+    EXPECT_FALSE(grid.selectionModel()->hasSelection());
+    EXPECT_EQ(grid.currentRow(), 2);  // the keys go on from the program's cell
+    EXPECT_EQ(grid.GetClip(), "v\rv");
+
+    const QPoint cell = grid.visualRect(grid.model()->index(1, 1)).center();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell);
+    EXPECT_TRUE(grid.item(1, 1)->isSelected());
+    EXPECT_EQ(grid.GetRow(), 1);
+    EXPECT_EQ(grid.GetCol(), 1);
+    QTest::keyClick(&grid, Qt::Key_Right);
+    EXPECT_TRUE(grid.item(1, 2)->isSelected());
+    EXPECT_EQ(grid.GetCol(), 2);
+}
+
+TEST(FlexGridTest, ColumnsAreDrawnAtLeastAsWideAsTheirTexts) {
+    CMsflexgrid1 grid;
+    grid.SetRows(3);
+    grid.SetCols(3);
+    const int narrow = 300;  // twips: far less than the text needs in any font
+    grid.SetColWidth(1, narrow);
+    grid.SetTextMatrix(1, 1, "Evaporation Temperature");
+    const auto needed = [&](int row, int col) {
+        QStyleOptionViewItem option;
+        option.initFrom(&grid);
+        option.font = grid.font();
+        return grid.itemDelegate()->sizeHint(option, grid.model()->index(row, col)).width();
+    };
+    EXPECT_GE(grid.columnWidth(1), needed(1, 1));
+    EXPECT_EQ(grid.GetColWidth(1), grid.pixelsToTwipsX(grid.twipsToPixelsX(narrow)));
+    grid.SetColWidth(1, narrow);  // set after the text: still wide enough
+    EXPECT_GE(grid.columnWidth(1), needed(1, 1));
+
+    QFont wider = grid.font();
+    wider.setPointSize(wider.pointSize() + 6);
+    grid.setFont(wider);
+    EXPECT_GE(grid.columnWidth(1), needed(1, 1));
+
+    grid.SetColWidth(2, 0);  // a hidden column stays hidden
+    grid.SetTextMatrix(1, 2, "x");
+    EXPECT_EQ(grid.columnWidth(2), 0);
+    grid.Clear();  // without its text the column is as wide as it was set
+    EXPECT_EQ(grid.columnWidth(1), grid.twipsToPixelsX(narrow));
 }
 
 TEST(FlexGridTest, SizesInTwipsColoursAndFixedCells) {

@@ -1,13 +1,19 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QImage>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -19,6 +25,7 @@
 #include "app/results/detail_views.h"
 #include "app/results/exch_det_doc.h"
 #include "app/results/exch_det_out_dlg.h"
+#include "app/results/ph_sketch.h"
 #include "app/results/results_opener.h"
 #include "app/results/testing/detail_nodes.h"
 #include "app/results/testing/fake_opener.h"
@@ -292,6 +299,43 @@ TEST_F(DetailViewsTest, ASummaryWindowFollowsItsRadiosCasesAndShowAll) {
     view->execute(shell::cmd::kCopy);
     EXPECT_EQ(ui::testing::testClipboard().texts, std::vector<std::string>{"1320"});
     EXPECT_FALSE(view->isEnabled(shell::cmd::kSave));
+}
+
+TEST_F(DetailViewsTest, TheSketchWritesEveryPointNumberClearOfLinesButtonsAndOtherNumbers) {
+    auto* view = open<CCampanaDlgFV>("Summary", testing::MakeStatePointsNode());
+    ASSERT_NE(view, nullptr);
+    auto* sketch = view->findChild<PhSketch*>(QStringLiteral("c1633"));
+    ASSERT_NE(sketch, nullptr);
+    const QImage image = sketch->grab().toImage();
+    const std::array<QRect, 11> labels = sketch->LabelRects();
+    const QRect inside(QPoint(0, 0), image.size());
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QRect label = labels[i];
+        ASSERT_TRUE(inside.contains(label));
+        // The dome and the cycle are the only coloured ink; numbers are black.
+        int coloured = 0;
+        for (int y = label.top(); y <= label.bottom(); ++y)
+            for (int x = label.left(); x <= label.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                coloured +=
+                    std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 40;
+            }
+        EXPECT_EQ(coloured, 0);
+        // The radio buttons are drawn over the points.
+        for (const QRadioButton* radio : view->findChildren<QRadioButton*>()) {
+            QStyleOptionButton option;
+            option.initFrom(radio);
+            const QRect circle = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+            const QRectF button = QRectF(circle).translated(sketch->mapFrom(view, radio->geometry().topLeft()));
+            const QRectF box(label);
+            const double dx = std::clamp(button.center().x(), box.left(), box.right()) - button.center().x();
+            const double dy = std::clamp(button.center().y(), box.top(), box.bottom()) - button.center().y();
+            EXPECT_GT(std::hypot(dx, dy), button.width() / 2) << radio->objectName().toStdString();
+        }
+        for (std::size_t k = 0; k < i; ++k)
+            EXPECT_FALSE(labels[k].intersects(label)) << k;
+    }
 }
 
 TEST_F(DetailViewsTest, ASummaryOfFewerPointsDisablesTheOthers) {

@@ -80,13 +80,13 @@ void CExchDetOutDlg::buildControls() {
     connect(m_values, &controls::CMsflexgrid1::DblClick, this, [this] { OnAddGraphic(); });
 
     auto* add = makeButton(QStringLiteral("Add Graphic  ->"), 1598, this);
-    PlaceInDialogUnits(add, 284, 48, 78, 14);
+    PlaceInDialogUnits(add, 282, 48, 82, 14);
     connect(add, &QPushButton::clicked, this, [this] { OnAddGraphic(); });
     auto* remove = makeButton(QStringLiteral("<-  Delete Graphic"), 1532, this);
-    PlaceInDialogUnits(remove, 284, 66, 78, 14);
+    PlaceInDialogUnits(remove, 282, 66, 82, 14);
     connect(remove, &QPushButton::clicked, this, [this] { OnDeleteGraphic(); });
     auto* removeAll = makeButton(QStringLiteral("<<- Delete All"), 1844, this);
-    PlaceInDialogUnits(removeAll, 284, 84, 78, 14);
+    PlaceInDialogUnits(removeAll, 282, 84, 82, 14);
     connect(removeAll, &QPushButton::clicked, this, [this] { OnDeleteAll(); });
 
     m_curves = named(new controls::CMsflexgrid1(this), 1616);

@@ -6,8 +6,11 @@
 // points lie where the summary view puts its radio buttons.
 
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 #include <array>
+
+class QPainterPath;
 
 namespace results {
 
@@ -23,10 +26,19 @@ public:
     // the order of the points (1, 1', 2, ... 10).
     void SetPoints(const std::array<QPoint, 11>& points);
 
+    // Where the number of each point is written: beside its button, on the
+    // first side that keeps it clear of the lines, the buttons and the
+    // other numbers.
+    std::array<QRect, 11> LabelRects() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QPoint origin() const;
+    QPainterPath domePath() const;
+    QFont labelFont() const;
+
     std::array<QPoint, 11> m_points{};
 };
 
