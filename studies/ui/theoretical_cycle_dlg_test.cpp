@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +77,94 @@ T* Child(const QWidget& parent, const char* name) {
     T* widget = parent.findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(widget, nullptr) << name;
     return widget;
+}
+
+// The window side in memory: what the logic enabled, checked and filled.
+class MemoryWindow : public TheoreticalCycleWindow {
+public:
+    void BindEdit(int, framework::CRealVariable*) override {}
+    void StoreEdit(int) override {}
+    std::string Text(int id) const override {
+        const auto list = lists.find(id);
+        if (list != lists.end())
+            return list->second.second < 0 ? std::string() : list->second.first[list->second.second];
+        const auto text = texts.find(id);
+        return text == texts.end() ? std::string() : text->second;
+    }
+    void SetText(int id, const std::string& text) override { texts[id] = text; }
+    void FillList(int id, const std::vector<std::string>& entries, int selected) override {
+        lists[id] = {entries, selected};
+    }
+    int ListIndex(int id) const override { return lists.at(id).second; }
+    bool IsChecked(int id) const override { return checked.contains(id); }
+    void SetChecked(int id, bool on) override { on ? void(checked.insert(id)) : void(checked.erase(id)); }
+    bool IsEnabled(int id) const override { return enabled.at(id); }
+    void SetEnabled(int id, bool on) override { enabled[id] = on; }
+    void FocusAndSelect(int) override {}
+    std::string DocumentTitle() const override { return "Theo1"; }
+    void SetDocumentTitle(const std::string&) override {}
+    void EditParametricStudy(CParametricStudy&) override {}
+    void ShowRefrigerantInfo(const std::string&) override {}
+    void CloseWindow() override {}
+    QWidget* DialogParent() override { return nullptr; }
+
+    std::map<int, std::string> texts;
+    std::map<int, std::pair<std::vector<std::string>, int>> lists;
+    std::set<int> checked;
+    std::map<int, bool> enabled;
+};
+
+TEST(TheoreticalViewLogicTest, EachOptionButtonFollowsItsRule) {
+    const framework::ScopedContext context(
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())});
+    const std::vector<int> catalogue = {1023, 2091, 1316, 1896, 1746, 1335, 1769, 1336, 1757};
+    auto with = [](std::vector<int> ids, const std::vector<int>& more) {
+        ids.insert(ids.end(), more.begin(), more.end());
+        return ids;
+    };
+    struct Row {
+        int button;
+        std::vector<int> group;
+        std::vector<int> enables;
+        std::vector<int> disables;
+    };
+    // With "ARI HT" selected the rating edits stay disabled under catalogue
+    // data.
+    const Row rows[] = {
+        {1020, {1020, 1041}, {1069}, {1047}},
+        {1041, {1020, 1041}, {1047}, {1069}},
+        {1161, {1161, 1162}, {1829}, {1160}},
+        {1162, {1161, 1162}, {1160}, {1829}},
+        {1046, {1046, 1824}, {1077}, {1834}},
+        {1824, {1046, 1824}, {1834}, {1077}},
+        {2082, {2082, 2083, 1470, 1888}, {2084, 1297, 1884}, with({2085, 2086}, catalogue)},
+        {2083, {2082, 2083, 1470, 1888}, {2085, 1297, 1884}, with({2084, 2086}, catalogue)},
+        {1470, {2082, 2083, 1470, 1888}, {2086, 1297, 1884}, with({2084, 2085}, catalogue)},
+        {1888,
+         {2082, 2083, 1470, 1888},
+         {1023, 1316, 1336, 1757, 2091},
+         {2084, 2085, 2086, 1297, 1884, 1896, 1746, 1335, 1769}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.button);
+        MemoryWindow window;
+        TheoreticalCycleView view(window, testing::StagedRefrigerants());
+        view.OnInitialUpdate();
+        // Every button of the group checked, every control the other way.
+        for (int id : row.group)
+            window.SetChecked(id, true);
+        for (int id : row.enables)
+            window.SetEnabled(id, false);
+        for (int id : row.disables)
+            window.SetEnabled(id, true);
+        view.OnOption(row.button);
+        for (int id : row.group)
+            EXPECT_EQ(window.IsChecked(id), id == row.button) << id;
+        for (int id : row.enables)
+            EXPECT_TRUE(window.IsEnabled(id)) << id;
+        for (int id : row.disables)
+            EXPECT_FALSE(window.IsEnabled(id)) << id;
+    }
 }
 
 class TheoreticalViewTest : public ::testing::Test {
@@ -437,6 +526,7 @@ TEST_F(TheoreticalViewTest, OpenedStudiesBringTheirLocksAndResults) {
     {
         CTheoreticalCycle study;
         study.FindIntegerVariable("TheoCycParametrics")->value = 1;
+        study.FindStringVariable("TheoCycCompCond")->value = "User Defined";
         auto* condensing = study.FindRealVariable("TheoCycCondTemp");
         condensing->varied = true;
         condensing->caseValues = {313.15, 323.15};
@@ -462,6 +552,9 @@ TEST_F(TheoreticalViewTest, OpenedStudiesBringTheirLocksAndResults) {
     EXPECT_FALSE(Enabled(1035));
     EXPECT_TRUE(Enabled(1028));
     EXPECT_EQ(m_document.GetTitle(), folder.Bin().string() + "/locked.tcf");
+    // A user-defined rating condition is typed only with catalogue data.
+    EXPECT_EQ(Text(kConditionsList), "User Defined");
+    EXPECT_FALSE(Enabled(1896));
     EXPECT_TRUE(m_view->isEnabled(kCmdParametricStudies));
     ASSERT_TRUE(m_view->isEnabled(kCmdLastResultsToolbar));
     m_view->execute(kCmdLastResultsToolbar);
