@@ -42,6 +42,20 @@ function(_calyx_add_test_with_main name main)
   cmake_parse_arguments(T "" "PREFIX" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} ${main})
+  if(main STREQUAL "calyx_gui_test_main")
+    # Not through the main: Qt Test defines its folders per target, and a
+    # definition that differs from the main's makes the compiler refuse the
+    # shared precompiled header.
+    find_package(Qt6 REQUIRED COMPONENTS Test)
+    target_link_libraries(${name} PRIVATE Qt6::Test)
+  endif()
+  if(CALYX_PRECOMPILE_HEADERS)
+    # Deferred to the end of the configuration: the main may be defined by a
+    # folder added later. EVAL fixes the names now; a deferred call would
+    # read the variables only when it runs.
+    cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY \"${CMAKE_SOURCE_DIR}\"
+      CALL target_precompile_headers ${name} REUSE_FROM ${main})")
+  endif()
   target_compile_definitions(${name} PRIVATE
     CALYX_DATA_DIR="${CALYX_DATA_DIR}"
     CALYX_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
