@@ -13,15 +13,18 @@ function(calyx_stage_binary target)
 endfunction()
 
 # calyx_add_test(<name> SOURCES <files...> [LIBS <targets...>] [LABELS <labels...>]
-#                [ENVIRONMENT <VAR=value...>] [PREFIX <text>])
-# One GoogleTest executable whose cases become ctest tests. Tests get the
+#                [ENVIRONMENT <VAR=value...>])
+# One GoogleTest executable, run by ctest as one test of the same name: all
+# its cases in one process (a process per case would cost more than most
+# cases, above all under the sanitizers). One case runs with
+# `<build>/<folder>/<name> --gtest_filter=<Suite.Case>`. Tests get the
 # compile definitions CALYX_DATA_DIR (the staged data folder),
 # CALYX_SOURCE_DIR (the folder of the CMakeLists.txt that added the test),
 # CALYX_BINARY_DIR (its build folder), CALYX_GALLERY_DIR (<build>/gallery,
 # where the gallery test writes its pictures), CALYX_REFDATA_DIR
 # (data/refdata: independent reference values of the fluids) and
-# CALYX_FLUIDS_DIR (data/fluids: the published fluid data). PREFIX is put
-# before each ctest name, so a folder's tests can be run with `ctest -R <prefix>`.
+# CALYX_FLUIDS_DIR (data/fluids: the published fluid data). The executables
+# are named after their folder, so `ctest -R <folder>` runs a folder's tests.
 function(calyx_add_test name)
   _calyx_add_test_with_main(${name} calyx_test_main ${ARGN})
 endfunction()
@@ -39,7 +42,7 @@ function(_calyx_add_test_with_main name main)
   if(NOT CALYX_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "PREFIX" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} ${main})
   if(main STREQUAL "calyx_gui_test_main")
@@ -63,21 +66,15 @@ function(_calyx_add_test_with_main name main)
     CALYX_GALLERY_DIR="${CMAKE_BINARY_DIR}/gallery"
     CALYX_REFDATA_DIR="${CMAKE_SOURCE_DIR}/data/refdata"
     CALYX_FLUIDS_DIR="${CMAKE_SOURCE_DIR}/data/fluids")
-  set(props)
+  add_test(NAME ${name} COMMAND ${name})
+  # A case caught in an endless loop ends the run instead of hanging it.
+  set_tests_properties(${name} PROPERTIES TIMEOUT 900)
   if(T_LABELS)
-    list(APPEND props LABELS "${T_LABELS}")
+    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
   endif()
   if(T_ENVIRONMENT)
-    list(APPEND props ENVIRONMENT "${T_ENVIRONMENT}")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${T_ENVIRONMENT}")
   endif()
-  if(props)
-    set(props PROPERTIES ${props})
-  endif()
-  gtest_discover_tests(${name}
-    TEST_PREFIX "${T_PREFIX}"
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    ${props})
 endfunction()
 
 # Walks the link graph of every target defined in the given folders and stops
