@@ -27,20 +27,9 @@ namespace fluids {
 namespace {
 
 using namespace fluids::testing;
+using results::testing::SetTakingView;
 
 const QString kCelsius = QStringLiteral("\u00B0C");
-
-// The "Working Results" window's view as far as these tests need it: it takes
-// the document's set over on its update.
-class SetTakingView : public QWidget, public shell::UpdatableView {
-public:
-    explicit SetTakingView(shell::CDocument& document) : m_document(static_cast<shell::CResultsDoc&>(document)) {}
-    void OnUpdate() override { set.reset(m_document.m_pResultsSet); }
-    std::unique_ptr<framework::CResultsSet> set;
-
-private:
-    shell::CResultsDoc& m_document;
-};
 
 // The unit systems of the study windows for one test, with results windows
 // that open through a recording opener.

@@ -28,23 +28,14 @@
 namespace studies {
 namespace {
 
+using results::testing::SetTakingView;
+
 namespace fs = std::filesystem;
 using ui::testing::ScriptedDialogRunner;
 using ui::testing::ScriptedPresenter;
 
 constexpr int kTestPollMs = 20;
 constexpr int kWaitMs = 30000;
-
-// A view that takes the results window's set over, as the results view does.
-class SetTakingView : public QWidget, public shell::UpdatableView {
-public:
-    explicit SetTakingView(shell::CDocument& document) : m_document(static_cast<shell::CResultsDoc&>(document)) {}
-    void OnUpdate() override { set.reset(m_document.m_pResultsSet); }
-    std::unique_ptr<framework::CResultsSet> set;
-
-private:
-    shell::CResultsDoc& m_document;
-};
 
 std::unique_ptr<framework::CResultsSet> PreviousResults() {
     auto set = std::make_unique<framework::CResultsSet>();

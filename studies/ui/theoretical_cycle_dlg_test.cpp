@@ -42,6 +42,8 @@
 namespace studies {
 namespace {
 
+using results::testing::SetTakingView;
+
 namespace fs = std::filesystem;
 using ui::testing::ScriptedDialogRunner;
 using ui::testing::ScriptedFileChooser;
@@ -53,17 +55,6 @@ constexpr int kWaitMs = 30000;
 const std::string kCelsius =
     "\xB0"
     "C";
-
-// A view that takes the results window's set over, as the results view does.
-class SetTakingView : public QWidget, public shell::UpdatableView {
-public:
-    explicit SetTakingView(shell::CDocument& document) : m_document(static_cast<shell::CResultsDoc&>(document)) {}
-    void OnUpdate() override { set.reset(m_document.m_pResultsSet); }
-    std::unique_ptr<framework::CResultsSet> set;
-
-private:
-    shell::CResultsDoc& m_document;
-};
 
 template <typename T>
 T* Child(const QWidget& parent, int id) {

@@ -13,6 +13,7 @@
 #include "app/shell/child_frame.h"
 #include "app/shell/document.h"
 #include "app/shell/document_opener.h"
+#include "framework/results_set.h"
 
 namespace results::testing {
 
@@ -50,6 +51,18 @@ public:
 private:
     shell::DocumentOpener* m_previous;
     std::map<std::string, std::pair<Maker, ViewMaker>> m_makers;
+};
+
+// The "Working Results" window's view as far as tests need it: it takes the
+// document's set over on its update, as the results view does.
+class SetTakingView : public QWidget, public shell::UpdatableView {
+public:
+    explicit SetTakingView(shell::CDocument& document) : m_document(static_cast<shell::CResultsDoc&>(document)) {}
+    void OnUpdate() override { set.reset(m_document.m_pResultsSet); }
+    std::unique_ptr<framework::CResultsSet> set;
+
+private:
+    shell::CResultsDoc& m_document;
 };
 
 }  // namespace results::testing
