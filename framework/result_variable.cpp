@@ -333,8 +333,12 @@ void CTypedResultVariable<T>::GetCaseDisplayValues(int caseIndex, std::vector<do
         return;
     const auto& values = m_cases[static_cast<std::size_t>(caseIndex)];
     out.reserve(values.size());
-    for (const T& value : values)
-        out.push_back(static_cast<double>(ToDisplay(value, units)));
+    // Never reached for texts (the requires clause); the check keeps compilers
+    // that instantiate every member of the explicit instantiation below
+    // (clang 14) from converting a text to a number.
+    if constexpr (!std::is_same_v<T, std::string>)
+        for (const T& value : values)
+            out.push_back(static_cast<double>(ToDisplay(value, units)));
 }
 
 template class CTypedResultVariable<double>;
