@@ -233,8 +233,9 @@ TEST(HeatExchangerTypeChangeTest, EachKindResetsItsTypeAndDerivesItsGeometry) {
             SCOPED_TRACE(v->key);
             if (auto it = change.derived.find(v->key); it != change.derived.end()) {
                 EXPECT_NEAR(v->value, std::get<double>(it->second), 1e-12);
-                if (change.resetReals.count(v->key) != 0)
+                if (change.resetReals.count(v->key) != 0) {
                     EXPECT_FALSE(v->varied);
+                }
             } else if (change.resetReals.count(v->key) != 0) {
                 ExpectReset<double>(*v, InitOf<double>(RealRows(), v->key));
             } else {

@@ -635,8 +635,8 @@ struct LibraryRow {
     std::vector<std::string> selections;  // refrigerants chosen in turn
     std::map<int, std::string> texts;
     std::vector<Box> boxes;  // empty: a results window opened
-    std::string column;      // then: this column of the set ...
-    std::vector<double> first, last;
+    std::string column{};    // then: this column of the set ...
+    std::vector<double> first{}, last{};
     std::size_t points = 0;  // ... holds these points
 };
 

@@ -302,8 +302,9 @@ TEST_F(DetailLogicTest, ApplyRefusesScalesOutOfTheirBoundsAndNamesTheEdit) {
         EXPECT_EQ(logic.ApplyScales(), row.focus);
         EXPECT_EQ(texts(),
                   row.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.message});
-        if (!row.focus)
+        if (!row.focus) {
             EXPECT_EQ(logic.AppliedXRange(), (std::pair<double, double>{std::stod(row.xMin), std::stod(row.xMax)}));
+        }
     }
 }
 
