@@ -57,7 +57,7 @@ function(_calyx_add_test_with_main name main)
     # folder added later. EVAL fixes the names now; a deferred call would
     # read the variables only when it runs.
     cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY \"${CMAKE_SOURCE_DIR}\"
-      CALL target_precompile_headers ${name} REUSE_FROM ${main})")
+      CALL _calyx_share_test_headers ${name} ${main})")
   endif()
   target_compile_definitions(${name} PRIVATE
     CALYX_DATA_DIR="${CALYX_DATA_DIR}"
@@ -75,6 +75,21 @@ function(_calyx_add_test_with_main name main)
   if(T_ENVIRONMENT)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${T_ENVIRONMENT}")
   endif()
+endfunction()
+
+# Gives the test the main's precompiled header. A test on the plain main
+# that links Qt Widgets is left to parse its own headers: Qt compiles it as
+# position-independent library code, the main's header was compiled as
+# executable code, and the compiler refuses a header made with other flags.
+function(_calyx_share_test_headers name main)
+  if(main STREQUAL "calyx_test_main")
+    set(visited)
+    _calyx_links_widgets(${name} links_qt visited)
+    if(links_qt)
+      return()
+    endif()
+  endif()
+  target_precompile_headers(${name} REUSE_FROM ${main})
 endfunction()
 
 # Walks the link graph of every target defined in the given folders and stops
