@@ -223,7 +223,7 @@ TEST_F(CalculationTest, FailuresOpenNoWindowAndKeepThePreviousResults) {
         const char* standIn;  // null: no program
         const char* button;   // null: no execution dialog
         std::vector<std::string> boxes;
-        bool view, cancel;
+        bool view = false, cancel = false;
     };
     const std::string launch = "Error while launching Kestrel.exe process.";
     const std::string temporary = "Error opening temporary file.";
