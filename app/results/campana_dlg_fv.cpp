@@ -12,8 +12,6 @@
 #include "app/results/dialog_units.h"
 #include "app/results/exch_det_doc.h"
 #include "app/results/ph_sketch.h"
-#include "app/shell/command_ids.h"
-#include "app/shell/placeholder_view.h"
 #include "app/ui/place_window.h"
 #include "app/ui/qt_text.h"
 #include "framework/clipboard.h"
@@ -162,38 +160,7 @@ void CCampanaDlgFV::OnPrint() {
     job.PrintGridReport(*m_grid, 1, 2);
 }
 
-bool CCampanaDlgFV::handles(int id) const {
-    switch (id) {
-        case shell::cmd::kCopy:
-        case shell::cmd::kPrint:
-        case shell::cmd::kToolPrint:
-        case shell::cmd::kToolClose:
-        case shell::cmd::kSave:
-        case shell::cmd::kSaveAs:
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool CCampanaDlgFV::isEnabled(int id) const { return id != shell::cmd::kSave && id != shell::cmd::kSaveAs; }
-
-void CCampanaDlgFV::execute(int id) {
-    switch (id) {
-        case shell::cmd::kCopy:
-            framework::CopyGridSelectionToClipboard(*m_grid);
-            break;
-        case shell::cmd::kPrint:
-        case shell::cmd::kToolPrint:
-            OnPrint();
-            break;
-        case shell::cmd::kToolClose:
-            shell::CloseViewFrame(this);
-            break;
-        default:
-            break;
-    }
-}
+void CCampanaDlgFV::CopyGrid() { framework::CopyGridSelectionToClipboard(*m_grid); }
 
 void CCampanaDlgFV::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {

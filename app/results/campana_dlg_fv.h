@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "app/results/cycle_summary_logic.h"
-#include "app/shell/command_target.h"
+#include "app/results/detail_view_commands.h"
 #include "app/shell/document_opener.h"
 
 class QComboBox;
@@ -37,7 +37,7 @@ class PhSketch;
 inline constexpr std::array<int, 11> kStatePointRadioIds = {1938, 1944, 1949, 1953, 1964, 1467,
                                                             1822, 1958, 1508, 1505, 1502};
 
-class CCampanaDlgFV : public QWidget, public shell::CommandTarget, public shell::UpdatableView {
+class CCampanaDlgFV : public QWidget, public DetailViewCommands, public shell::UpdatableView {
     Q_OBJECT
 public:
     explicit CCampanaDlgFV(shell::CDocument& document, QWidget* parent = nullptr);
@@ -45,9 +45,8 @@ public:
 
     void OnUpdate() override;
 
-    bool handles(int id) const override;
-    bool isEnabled(int id) const override;
-    void execute(int id) override;
+    // The command route's, not QWidget::isEnabled().
+    using DetailViewCommands::isEnabled;
 
     void OnStatePoint(int index);
     void OnSelectCase();
@@ -57,6 +56,9 @@ public:
     const CycleSummaryLogic& Logic() const { return m_logic; }
 
 protected:
+    void CopyGrid() override;
+    void PrintReport() override { OnPrint(); }
+    QWidget* ViewToClose() override { return this; }
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

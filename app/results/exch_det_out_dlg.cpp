@@ -14,8 +14,6 @@
 #include "app/controls/up_down.h"
 #include "app/results/dialog_units.h"
 #include "app/results/exch_det_doc.h"
-#include "app/shell/command_ids.h"
-#include "app/shell/placeholder_view.h"
 #include "app/ui/qt_text.h"
 #include "framework/clipboard.h"
 #include "framework/help_topic.h"
@@ -295,38 +293,7 @@ void CExchDetOutDlg::OnPrintGraph() {
     job.PrintWindow(&picture);
 }
 
-bool CExchDetOutDlg::handles(int id) const {
-    switch (id) {
-        case shell::cmd::kCopy:
-        case shell::cmd::kPrint:
-        case shell::cmd::kToolPrint:
-        case shell::cmd::kToolClose:
-        case shell::cmd::kSave:
-        case shell::cmd::kSaveAs:
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool CExchDetOutDlg::isEnabled(int id) const { return id != shell::cmd::kSave && id != shell::cmd::kSaveAs; }
-
-void CExchDetOutDlg::execute(int id) {
-    switch (id) {
-        case shell::cmd::kCopy:
-            framework::CopyGridSelectionToClipboard(*m_values);
-            break;
-        case shell::cmd::kPrint:
-        case shell::cmd::kToolPrint:
-            OnPrintResults();
-            break;
-        case shell::cmd::kToolClose:
-            shell::CloseViewFrame(this);
-            break;
-        default:
-            break;
-    }
-}
+void CExchDetOutDlg::CopyGrid() { framework::CopyGridSelectionToClipboard(*m_values); }
 
 void CExchDetOutDlg::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {

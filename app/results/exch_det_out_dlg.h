@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "app/results/exchanger_detail_logic.h"
-#include "app/shell/command_target.h"
+#include "app/results/detail_view_commands.h"
 #include "app/shell/document_opener.h"
 
 class QComboBox;
@@ -35,7 +35,7 @@ class CDocument;
 
 namespace results {
 
-class CExchDetOutDlg : public QWidget, public shell::CommandTarget, public shell::UpdatableView {
+class CExchDetOutDlg : public QWidget, public DetailViewCommands, public shell::UpdatableView {
     Q_OBJECT
 public:
     explicit CExchDetOutDlg(shell::CDocument& document, QWidget* parent = nullptr);
@@ -44,9 +44,8 @@ public:
     // Takes the node and the title over from the document and loads them.
     void OnUpdate() override;
 
-    bool handles(int id) const override;
-    bool isEnabled(int id) const override;
-    void execute(int id) override;
+    // The command route's, not QWidget::isEnabled().
+    using DetailViewCommands::isEnabled;
 
     // The handlers of the controls.
     void OnZone(int zone);
@@ -64,6 +63,9 @@ public:
     const ExchangerDetailLogic& Logic() const { return m_logic; }
 
 protected:
+    void CopyGrid() override;
+    void PrintReport() override { OnPrintResults(); }
+    QWidget* ViewToClose() override { return this; }
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

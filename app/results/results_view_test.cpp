@@ -188,17 +188,6 @@ TEST(ResultsViewTest, SaveIsDisabledAndTheOtherCommandsAreOffered) {
     EXPECT_FALSE(view.handles(shell::cmd::kCalculate));
 }
 
-// The document of a detail window as the detail views keep it.
-class NodeDocument : public shell::CCalyxDoc, public DetailNodeDocument {
-public:
-    void TakeResultNode(std::unique_ptr<framework::CResultsNode> received, const std::string& title) override {
-        node = std::move(received);
-        titleText = title;
-    }
-    std::unique_ptr<framework::CResultsNode> node;
-    std::string titleText;
-};
-
 TEST(ResultsViewTest, DetailedOutputOpensItsWindowOnAnOwnCopyOfTheNode) {
     ResultsContext context;
     FakeOpener opener;

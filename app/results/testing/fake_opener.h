@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "app/results/results_opener.h"
 #include "app/shell/child_frame.h"
 #include "app/shell/document.h"
 #include "app/shell/document_opener.h"
+#include "framework/result_table.h"
 #include "framework/results_set.h"
 
 namespace results::testing {
@@ -63,6 +65,17 @@ public:
 
 private:
     shell::CResultsDoc& m_document;
+};
+
+// The document of a detail window as the detail views keep it.
+class NodeDocument : public shell::CCalyxDoc, public DetailNodeDocument {
+public:
+    void TakeResultNode(std::unique_ptr<framework::CResultsNode> received, const std::string& title) override {
+        node = std::move(received);
+        titleText = title;
+    }
+    std::unique_ptr<framework::CResultsNode> node;
+    std::string titleText;
 };
 
 }  // namespace results::testing
