@@ -1,7 +1,6 @@
 #include "app/controls/print_job.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -14,6 +13,7 @@
 #include "app/ui/qt_text.h"
 #include "app/ui/seams.h"
 #include "app/ui/shared_printer.h"
+#include "app/ui/wait_cursor.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/result_grid.h"
@@ -62,14 +62,6 @@ private:
     int m_copies;
 };
 
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 PageMetrics metricsOf(const PageSink& sink) {
     return ComputePageMetrics(sink.pageWidth(), sink.pageHeight(), sink.dotsPerInchY());
 }
@@ -112,7 +104,7 @@ int CPrintJob::print(QWidget* dialogParent, const Prepare& prepare, const DrawPa
         showError(kCouldNotStartPrintText);
         return -1;
     }
-    const WaitCursor waiting;
+    const ui::WaitCursor waiting;
     for (int copy = 0; copy < keeper.copies(); ++copy) {
         for (int page = 0; page < pages; ++page) {
             if (!sink->beginPage()) {

@@ -1,10 +1,10 @@
 #include "studies/ui/theoretical_cycle_documents.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 
 #include "app/ui/qt_text.h"
 #include "app/ui/seams.h"
+#include "app/ui/wait_cursor.h"
 #include "framework/calyx_exception.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
@@ -22,15 +22,6 @@ constexpr int kSaveFailed = 5025;
 constexpr int kReplaceValues = 5000;
 constexpr const char* kFilter = "Theoretical Cycle file (*.tcf);;All files (*.*)";
 constexpr const char* kExtension = ".tcf";
-
-// The wait cursor for the lifetime of the object.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 std::string& text(CTheoreticalCycle& study, const char* key) { return study.FindStringVariable(key)->value; }
 
@@ -60,7 +51,7 @@ void CTheoreticalCycleDocuments::OnFileOpen() {
     LastFileFolder() = path;
     CTheoreticalCycle loaded(m_study->GetName());
     {
-        WaitCursor wait;
+        ui::WaitCursor wait;
         try {
             // A file that cannot be opened is reported like one that cannot
             // be read: the window keeps its study either way.
