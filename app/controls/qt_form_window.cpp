@@ -105,7 +105,8 @@ void QtFormWindow::Build() {
     QFont font = m_owner.font();
     font.setPointSizeF(8);
     m_owner.setFont(font);
-    // Frames first, so that they lie beneath the controls they surround.
+    // Frames first, so that they lie beneath the controls they surround; the
+    // others in the order of the rows, which makes it the tab order.
     for (const bool frames : {true, false}) {
         for (const ui::FormControl& row : m_form.controls) {
             if ((row.kind == ui::Kind::Frame) != frames)
@@ -126,15 +127,6 @@ void QtFormWindow::Build() {
                 m_controls[row.unitLabel] = unit;
             }
         }
-    }
-    QWidget* previous = nullptr;
-    for (const ui::FormControl& row : m_form.controls) {
-        QWidget* control = Widget(row.id);
-        if (control == nullptr || control->focusPolicy() == Qt::NoFocus)
-            continue;
-        if (previous != nullptr)
-            QWidget::setTabOrder(previous, control);
-        previous = control;
     }
 }
 

@@ -87,6 +87,8 @@ struct Implementation {
     std::function<std::unique_ptr<ui::FormWindow>(QWidget& owner)> make;
 };
 
+void PrintTo(const Implementation& implementation, std::ostream* out) { *out << implementation.name; }
+
 class FormWindowContractTest : public ::testing::TestWithParam<Implementation> {
 protected:
     FormWindowContractTest() : m_form(GetParam().make(m_owner)) {}
