@@ -249,13 +249,11 @@ CSuperheatFV::CSuperheatFV(shell::CDocument& document, const CRefrigerantDatabas
 
 CSuperheatFV::~CSuperheatFV() = default;
 
-void RegisterPropertyViews(shell::TemplateRegistry& registry) {
-    if (shell::CDocTemplate* saturation = registry.Find("Saturation"))
-        saturation->SetViewFactory(
-            [](shell::CDocument& document) { return new CSaturationFV(document, theRefrigerantDatabase); });
-    if (shell::CDocTemplate* superheated = registry.Find("Superheated"))
-        superheated->SetViewFactory(
-            [](shell::CDocument& document) { return new CSuperheatFV(document, theRefrigerantDatabase); });
+void RegisterPropertyViews(shell::TemplateRegistry& registry, const CRefrigerantDatabase& database) {
+    registry.Get("Saturation").SetViewFactory(
+        [&database](shell::CDocument& document) { return new CSaturationFV(document, database); });
+    registry.Get("Superheated").SetViewFactory(
+        [&database](shell::CDocument& document) { return new CSuperheatFV(document, database); });
 }
 
 }  // namespace fluids

@@ -109,7 +109,8 @@ private:
 };
 
 // Gives the templates "Saturation" and "Superheated" these views over the
-// program's refrigerant database.
-void RegisterPropertyViews(shell::TemplateRegistry& registry);
+// database (which must outlive the templates). A missing template throws
+// shell::TemplateNotFound.
+void RegisterPropertyViews(shell::TemplateRegistry& registry, const CRefrigerantDatabase& database);
 
 }  // namespace fluids

@@ -264,7 +264,7 @@ TEST(PropertyViewTest, TheTemplatesMakeTheseViewsInPlaceOfTheirPlaceholders) {
     ViewGround ground;
     shell::TemplateRegistry registry;
     shell::RegisterDocTemplates(registry);
-    RegisterPropertyViews(registry);
+    RegisterPropertyViews(registry, TestDatabase());
     for (const char* docName : {"Saturation", "Superheated"}) {
         SCOPED_TRACE(docName);
         shell::CDocTemplate* docTemplate = registry.Find(docName);

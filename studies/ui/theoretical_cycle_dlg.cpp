@@ -85,11 +85,9 @@ std::unique_ptr<shell::CommandTarget> CTheoreticalCycleDlg::Calculation(CTheoret
     return std::make_unique<CTheoreticalCalculation>(study, std::move(steps), this);
 }
 
-void RegisterTheoreticalCycleView(shell::TemplateRegistry& registry) {
-    if (shell::CDocTemplate* theoretical = registry.Find("Theoretical"))
-        theoretical->SetViewFactory([](shell::CDocument& document) {
-            return new CTheoreticalCycleDlg(document, fluids::theRefrigerantDatabase);
-        });
+void RegisterTheoreticalCycleView(shell::TemplateRegistry& registry, const fluids::CRefrigerantDatabase& database) {
+    registry.Get("Theoretical").SetViewFactory(
+        [&database](shell::CDocument& document) { return new CTheoreticalCycleDlg(document, database); });
 }
 
 }  // namespace studies
