@@ -2,7 +2,7 @@
 
 #include "app/results/detail_views.h"
 #include "app/results/results_views.h"
-#include "fluids/property_study_view.h"
+#include "fluids/property_study_dlg.h"
 #include "studies/ui/theoretical_cycle_dlg.h"
 
 namespace calyx {

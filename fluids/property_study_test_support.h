@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "fluids/property_study.h"
+#include "fluids/property_study_logic.h"
 #include "fluids/refrigerant_database.h"
 #include "framework/context.h"
 #include "framework/messages.h"

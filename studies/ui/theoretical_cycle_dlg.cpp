@@ -7,7 +7,7 @@
 #include "app/shell/main_frame.h"
 #include "app/shell/placeholder_view.h"
 #include "fluids/refrigerant_database.h"
-#include "fluids/refrigerant_info_dialog.h"
+#include "fluids/refrigerant_info_dlg.h"
 #include "framework/context.h"
 #include "studies/theoretical_cycle_form.h"
 #include "studies/ui/generic_parametrics_dialog.h"

@@ -1,4 +1,4 @@
-#include "fluids/property_study_view.h"
+#include "fluids/property_study_dlg.h"
 
 #include <gtest/gtest.h>
 
@@ -271,12 +271,12 @@ TEST(PropertyViewTest, TheTemplatesMakeTheseViewsInPlaceOfTheirPlaceholders) {
         ASSERT_NE(docTemplate, nullptr);
         std::unique_ptr<shell::CDocument> document = docTemplate->CreateDocument();
         std::unique_ptr<QWidget> view(docTemplate->CreateView(*document));
-        EXPECT_NE(dynamic_cast<PropertyStudyView*>(view.get()), nullptr);
+        EXPECT_NE(dynamic_cast<CPropertyStudyDlg*>(view.get()), nullptr);
         EXPECT_EQ(view->objectName(), docName == std::string("Saturation") ? "CSaturationFV" : "CSuperheatFV");
     }
     std::unique_ptr<shell::CDocument> document = registry.Find("Working")->CreateDocument();
     std::unique_ptr<QWidget> other(registry.Find("Working")->CreateView(*document));
-    EXPECT_EQ(dynamic_cast<PropertyStudyView*>(other.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<CPropertyStudyDlg*>(other.get()), nullptr);
 }
 
 }  // namespace
