@@ -5,11 +5,13 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 #include <system_error>
 
 #include "app/ui/qt_text.h"
@@ -66,6 +68,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
     m_browser->setOpenExternalLinks(false);
     m_browser->setFrameShape(QFrame::NoFrame);
+    // Text and tables wrap to the window's width (words break where they
+    // must); a table that fills the width reads a pixel wider than it is.
+    m_browser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -147,8 +152,18 @@ void HelpWindowViewer::OpenContentsInstead(const std::filesystem::path& contents
 }
 
 HelpWindow& HelpWindowViewer::present() {
-    if (m_window == nullptr)
+    if (m_window == nullptr) {
         m_window = new HelpWindow;
+        // First shown at the right of the screen, beside the windows it
+        // explains rather than over them; afterwards where the user left it.
+        QWidget* active = QApplication::activeWindow();
+        if (QScreen* screen = active != nullptr ? active->screen() : QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            const QSize size(std::min(m_window->width(), area.width() / 2), std::min(m_window->height(), area.height()));
+            m_window->resize(size);
+            m_window->move(area.right() + 1 - size.width(), area.top());
+        }
+    }
     // A modal dialog blocks every window but its own; help asked for from
     // the dialog must stay usable while the dialog runs.
     QWidget* modal = QApplication::activeModalWidget();

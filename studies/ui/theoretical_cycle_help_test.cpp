@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -177,6 +178,32 @@ TEST_F(TheoreticalHelpTest, EveryRequestReusesTheOneWindow) {
     EXPECT_EQ(helpWindows, 1);
 }
 
+// A modal dialog blocks every other window; the help it asks for must stay
+// usable while it runs.
+TEST_F(TheoreticalHelpTest, HelpFromAModalDialogTakesClicksWhileTheDialogRuns) {
+    pressF1();
+    ASSERT_NE(window(), nullptr);
+    ui::testing::ScriptedDialogRunner runner;
+    runner.steps.push_back([&](QDialog& dialog) {
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+        QTest::keyClick(&dialog, Qt::Key_F1);
+        EXPECT_EQ(shown(), page("7.htm"));
+        // A click as the window system delivers it, which a blocked window
+        // never receives.
+        QWidget* contents = window()->findChild<QToolBar*>()->widgetForAction(&action("helpContents"));
+        QTest::mouseClick(window()->windowHandle(), Qt::LeftButton, {},
+                          contents->mapTo(window(), contents->rect().center()));
+        EXPECT_EQ(shown(), page("4.htm"));
+        dialog.hide();
+        return int(QDialog::Accepted);
+    });
+    QTest::mouseClick(m_view->findChild<QPushButton*>(QStringLiteral("c1264")), Qt::LeftButton);
+    EXPECT_TRUE(runner.steps.empty());
+}
+
 TEST_F(TheoreticalHelpTest, PrintPrintsThePageShown) {
     pressF1();
     ASSERT_NE(window(), nullptr);
@@ -202,3 +229,4 @@ TEST_F(TheoreticalHelpTest, PrintPrintsThePageShown) {
 
 }  // namespace
 }  // namespace studies
+
