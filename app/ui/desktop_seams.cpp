@@ -2,12 +2,11 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QUrl>
 
+#include "app/ui/help_window.h"
 #include "app/ui/qt_text.h"
 
 namespace ui {
@@ -61,17 +60,13 @@ QString DesktopFileChooser::chooseFolder(QWidget* parent, const QString& title, 
     return QFileDialog::getExistingDirectory(parent, title, folder);
 }
 
-void DesktopHelpViewer::OpenPage(const std::filesystem::path& page) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page.string())));
-}
-
 void DesktopClipboard::SetText(const std::string& text) { QGuiApplication::clipboard()->setText(toQString(text)); }
 
 void installDesktopSeams() {
     static DesktopMessagePresenter presenter;
     static DesktopDialogRunner runner;
     static DesktopFileChooser chooser;
-    static DesktopHelpViewer viewer;
+    static HelpWindowViewer viewer;
     static DesktopClipboard clipboard;
     framework::SetMessagePresenter(&presenter);
     setDialogRunner(&runner);

@@ -62,6 +62,10 @@ void FailingHelpViewer::OpenPage(const std::filesystem::path& page) {
     ADD_FAILURE() << "unscripted help page: " << page.string();
 }
 
+void FailingHelpViewer::OpenContentsInstead(const std::filesystem::path&, const std::string& topic) {
+    ADD_FAILURE() << "unscripted help topic without page: " << topic;
+}
+
 void installFailingSeams() {
     framework::SetMessagePresenter(&g_failingPresenter);
     setDialogRunner(g_runner = &g_failingRunner);
@@ -153,5 +157,11 @@ QString ScriptedFileChooser::chooseFolder(QWidget*, const QString& title, const 
 RecordingHelpViewer::RecordingHelpViewer() : m_previous(g_help) { framework::SetHelpViewer(g_help = this); }
 
 RecordingHelpViewer::~RecordingHelpViewer() { framework::SetHelpViewer(g_help = m_previous); }
+
+ScopedHelpViewer::ScopedHelpViewer(framework::HelpViewer& viewer) : m_previous(g_help) {
+    framework::SetHelpViewer(g_help = &viewer);
+}
+
+ScopedHelpViewer::~ScopedHelpViewer() { framework::SetHelpViewer(g_help = m_previous); }
 
 }  // namespace ui::testing

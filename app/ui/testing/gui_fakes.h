@@ -42,6 +42,7 @@ public:
 class FailingHelpViewer : public framework::HelpViewer {
 public:
     void OpenPage(const std::filesystem::path& page) override;
+    void OpenContentsInstead(const std::filesystem::path& contents, const std::string& topic) override;
 };
 
 // Records what would go to the system clipboard (the default in tests).
@@ -128,7 +129,8 @@ private:
     FileChooser* m_previous;
 };
 
-// Records the pages that would open.
+// Records the pages that would open; a topic without a page records the
+// contents page in `pages` and the topic in `missingTopics`.
 class RecordingHelpViewer : public framework::HelpViewer {
 public:
     RecordingHelpViewer();
@@ -137,7 +139,25 @@ public:
     RecordingHelpViewer& operator=(const RecordingHelpViewer&) = delete;
 
     void OpenPage(const std::filesystem::path& page) override { pages.push_back(page); }
+    void OpenContentsInstead(const std::filesystem::path& contents, const std::string& topic) override {
+        pages.push_back(contents);
+        missingTopics.push_back(topic);
+    }
     std::vector<std::filesystem::path> pages;
+    std::vector<std::string> missingTopics;
+
+private:
+    framework::HelpViewer* m_previous;
+};
+
+// Installs a real help viewer (the help window's) for its lifetime and puts
+// the previous one back.
+class ScopedHelpViewer {
+public:
+    explicit ScopedHelpViewer(framework::HelpViewer& viewer);
+    ~ScopedHelpViewer();
+    ScopedHelpViewer(const ScopedHelpViewer&) = delete;
+    ScopedHelpViewer& operator=(const ScopedHelpViewer&) = delete;
 
 private:
     framework::HelpViewer* m_previous;
