@@ -169,7 +169,8 @@ TEST(GeneralUtilities, ClipboardGetsTheGridSelection) {
     SetClipboardSink(&sink);
     CopyGridSelectionToClipboard(grid);
     SetClipboardSink(nullptr);
-    EXPECT_EQ(sink.texts, (std::vector<std::string>{"T [K]\tp [kPa]\r\n273.15\t101.325\r\n"}));
+    // Spreadsheets on the desktop take rows that end with a line feed.
+    EXPECT_EQ(sink.texts, (std::vector<std::string>{"T [K]\tp [kPa]\n273.15\t101.325\n"}));
 }
 
 TEST(GeneralUtilities, LinearExtrapolate) {

@@ -35,6 +35,15 @@ int DesktopMessagePresenter::AskYesNo(const std::string& caption, const std::str
     return button == QMessageBox::Yes ? framework::kIdYes : framework::kIdNo;
 }
 
+int DesktopMessagePresenter::AskYesNoCancel(const std::string& caption, const std::string& text) {
+    // Escape and the close box answer Cancel.
+    const int button = showBox(QMessageBox::Question, caption, text,
+                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (button == QMessageBox::Yes)
+        return framework::kIdYes;
+    return button == QMessageBox::No ? framework::kIdNo : framework::kIdCancel;
+}
+
 int DesktopDialogRunner::run(QDialog& dialog) { return dialog.exec(); }
 
 QString DesktopFileChooser::openFile(QWidget* parent, const QString& title, const QString& folder,

@@ -15,6 +15,7 @@ public:
     void ShowError(const std::string& caption, const std::string& text) override;
     void ShowPlain(const std::string& caption, const std::string& text) override;
     int AskYesNo(const std::string& caption, const std::string& text) override;
+    int AskYesNoCancel(const std::string& caption, const std::string& text) override;
 };
 
 class DesktopDialogRunner : public DialogRunner {

@@ -32,6 +32,11 @@ int FailingPresenter::AskYesNo(const std::string& caption, const std::string& te
     return framework::kIdNo;
 }
 
+int FailingPresenter::AskYesNoCancel(const std::string& caption, const std::string& text) {
+    ADD_FAILURE() << "unscripted question \"" << caption << "\": " << text;
+    return framework::kIdCancel;
+}
+
 int FailingDialogRunner::run(QDialog& dialog) {
     ADD_FAILURE() << "unscripted modal run of \"" << dialog.objectName().toStdString() << "\" ("
                   << dialog.windowTitle().toStdString() << ")";
@@ -93,6 +98,12 @@ int ScriptedPresenter::AskYesNo(const std::string& caption, const std::string& t
     }
     const int answer = answers.front();
     answers.pop_front();
+    return answer;
+}
+
+int ScriptedPresenter::AskYesNoCancel(const std::string& caption, const std::string& text) {
+    const int answer = AskYesNo(caption, text);
+    boxes.back().kind = Kind::questionWithCancel;
     return answer;
 }
 

@@ -24,6 +24,7 @@ public:
     void ShowError(const std::string& caption, const std::string& text) override;
     void ShowPlain(const std::string& caption, const std::string& text) override;
     int AskYesNo(const std::string& caption, const std::string& text) override;
+    int AskYesNoCancel(const std::string& caption, const std::string& text) override;
 };
 
 class FailingDialogRunner : public DialogRunner {
@@ -59,7 +60,7 @@ RecordingClipboard& testClipboard();
 // (Yes when it runs out, with a test failure).
 class ScriptedPresenter : public framework::MessagePresenter {
 public:
-    enum class Kind { error, plain, question };
+    enum class Kind { error, plain, question, questionWithCancel };
     struct Box {
         Kind kind;
         std::string caption;
@@ -74,6 +75,8 @@ public:
     void ShowError(const std::string& caption, const std::string& text) override;
     void ShowPlain(const std::string& caption, const std::string& text) override;
     int AskYesNo(const std::string& caption, const std::string& text) override;
+    // Takes its answer (kIdCancel among them) from `answers` too.
+    int AskYesNoCancel(const std::string& caption, const std::string& text) override;
 
     std::vector<Box> boxes;
     std::deque<int> answers;
