@@ -3,6 +3,8 @@
 // <res folder>/logo_blancc.gif  the program's logo on white (about boxes)
 // <res folder>/vortem.gif       the edition's emblem (edition about box)
 // <res folder>/splash.gif       the start screen
+// <res folder>/condensador.gif  a condenser: a warm coil giving off heat
+// <res folder>/evaporador.gif   an evaporator: a cold coil taking heat in
 // <animation file>              the solver-progress animation (a fan turning)
 
 #include <QDir>
@@ -25,12 +27,16 @@ const QColor kLeafGreen(46, 125, 50);
 const QColor kDeepGreen(27, 67, 50);
 const QColor kIceBlue(225, 240, 250);
 const QColor kCoolBlue(21, 101, 192);
+const QColor kWarmRed(198, 40, 40);
+const QColor kWarmOrange(239, 108, 0);
 
-// White first (the background index), the calyx greens and blues, a grey
-// ramp, ramps from the greens and blues to white for gradients and
-// anti-aliased edges, then a coarse colour cube for everything else.
+// White first (the background index), the calyx greens and blues, the warm
+// colours of heat, a grey ramp, ramps from the greens and blues to white for
+// gradients and anti-aliased edges, then a coarse colour cube for everything
+// else.
 QList<QRgb> makePalette() {
-    QList<QRgb> palette{qRgb(255, 255, 255), kLeafGreen.rgb(), kDeepGreen.rgb(), kIceBlue.rgb(), kCoolBlue.rgb()};
+    QList<QRgb> palette{qRgb(255, 255, 255), kLeafGreen.rgb(), kDeepGreen.rgb(), kIceBlue.rgb(),
+                        kCoolBlue.rgb(),     kWarmRed.rgb(),   kWarmOrange.rgb()};
     for (int i = 0; i < 16; ++i)
         palette.append(qRgb(i * 17, i * 17, i * 17));
     auto ramp = [&palette](const QColor& from, const QColor& to, int steps) {
@@ -45,6 +51,7 @@ QList<QRgb> makePalette() {
     ramp(kDeepGreen, Qt::white, 12);
     ramp(kCoolBlue, Qt::white, 12);
     ramp(kIceBlue, Qt::white, 16);
+    ramp(kWarmRed, Qt::white, 8);
     for (int r = 0; r < 5; ++r)
         for (int g = 0; g < 5; ++g)
             for (int b = 0; b < 5; ++b)
@@ -147,6 +154,38 @@ QImage drawSplash() {
     return image;
 }
 
+// A finned coil, its tube winding across the fins, with three arrows of heat
+// leaving it (a condenser) or entering it (an evaporator).
+QImage drawCoil(bool condenser) {
+    QImage image = canvas({44, 36}, Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor tube = condenser ? kWarmRed : kCoolBlue;
+    const QColor heat = condenser ? kWarmOrange : kCoolBlue;
+    painter.setPen(QPen(QColor(150, 150, 150), 1));
+    for (int x = 6; x <= 38; x += 4)
+        painter.drawLine(x, 14, x, 33);
+    QPainterPath winding;
+    winding.moveTo(3, 17);
+    winding.lineTo(38, 17);
+    winding.arcTo(QRectF(35, 17, 6, 6), 90, -180);
+    winding.lineTo(6, 23);
+    winding.arcTo(QRectF(3, 23, 6, 6), 90, 180);
+    winding.lineTo(41, 29);
+    painter.setPen(QPen(tube, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(winding);
+    painter.setPen(QPen(heat, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (int x : {12, 22, 32}) {
+        painter.drawLine(x, 3, x, 11);
+        const int tip = condenser ? 2 : 11;
+        const int back = condenser ? 5 : 8;
+        painter.drawLine(x, tip, x - 3, back);
+        painter.drawLine(x, tip, x + 3, back);
+    }
+    return image;
+}
+
 // A fan of four blades turned by a quarter of its symmetry per frame.
 QImage drawFan(int frame, int frames) {
     QImage image = canvas({48, 48}, Qt::white);
@@ -202,6 +241,8 @@ int main(int argc, char** argv) {
     bool ok = writeStill(folder + QStringLiteral("/logo_blancc.gif"), drawLogo(), palette);
     ok = writeStill(folder + QStringLiteral("/vortem.gif"), drawEmblem(), palette) && ok;
     ok = writeStill(folder + QStringLiteral("/splash.gif"), drawSplash(), palette) && ok;
+    ok = writeStill(folder + QStringLiteral("/condensador.gif"), drawCoil(true), palette) && ok;
+    ok = writeStill(folder + QStringLiteral("/evaporador.gif"), drawCoil(false), palette) && ok;
     constexpr int kFrames = 8;
     std::vector<controls::GifFrame> frames;
     for (int i = 0; i < kFrames; ++i) {
