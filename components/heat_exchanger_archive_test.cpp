@@ -1,4 +1,3 @@
-#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -14,6 +13,7 @@
 #include "framework/calyx_exception.h"
 #include "framework/record_bytes.h"
 #include "platform/archive.h"
+#include "testing/temp_folder.h"
 
 namespace components {
 namespace {
@@ -118,15 +118,12 @@ TEST(HeatExchangerArchiveTest, ChangedExchangerRoundTrips) {
     EXPECT_TRUE(loaded.TAMassFlowDegree->values.empty());
 
     // The same through an exchanger file.
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("calyx_hx_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / "evaporator.exc").string();
+    const calyx::testing::TempFolder folder("exchanger");
+    const std::string path = folder.file("evaporator.exc");
     ASSERT_EQ(source.SaveToFile(path), 0);
     CHeatExchanger fromFile("F");
     ASSERT_EQ(fromFile.LoadFromFile(path), 0);
     EXPECT_EQ(Saved(fromFile), bytes);
-    std::filesystem::remove_all(dir);
 }
 
 // A component record with one real variable, then, when given, the seven
@@ -183,10 +180,20 @@ TEST(HeatExchangerArchiveTest, VersionsDecideWhetherTheListsAreRead) {
     }
 }
 
-TEST(HeatExchangerArchiveTest, ListRecordsAreMatchedByPosition) {
+// The seven lists are matched by position and each must carry its own key: a
+// record with another key there (another kind's list, lists out of order) is
+// damaged, and the exchanger keeps its lists and their keys.
+TEST(HeatExchangerArchiveTest, ListRecordsMustCarryTheirOwnKeys) {
     CHeatExchanger hx("E");
-    Load(hx, Record("3.03", true, "Renamed", {3.0}));
-    EXPECT_EQ(hx.TAHeatFluxPoints->key, "Renamed");
+    hx.TAHeatFluxPoints->values = {5.0};
+    const std::string before = State(hx);
+    for (const char* key : {"Renamed", "TUAHeatFluxPoints", "CompPressureRatio1", "taheatfluxpoints", ""}) {
+        SCOPED_TRACE(key);
+        EXPECT_THROW(Load(hx, Record("3.03", true, key, {3.0})), platform::ArchiveError);
+        EXPECT_EQ(State(hx), before);
+        EXPECT_EQ(hx.TAHeatFluxPoints->key, "TAHeatFluxPoints");
+    }
+    Load(hx, Record("3.03", true, "TAHeatFluxPoints", {3.0}));
     EXPECT_EQ(hx.TAHeatFluxPoints->values, (std::vector<double>{10.0, 20.0}));
     EXPECT_EQ(hx.TAHeatFluxDegree->values, (std::vector<double>{3.0}));
 }

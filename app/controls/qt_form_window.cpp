@@ -24,8 +24,10 @@ namespace {
 
 // A closed drop-down list, in dialog units.
 constexpr int kListHeight = 14;
-// A unit label beside its edit.
-constexpr int kUnitGap = 2;
+// A unit label beside its edit (whose frame has room of its own) or its
+// shown value.
+constexpr int kUnitGapAfterEdit = 2;
+constexpr int kUnitGapAfterText = 5;
 constexpr int kUnitWidth = 22;
 constexpr int kTextHeight = 8;
 
@@ -72,6 +74,12 @@ QWidget* MakeControl(const ui::FormControl& row, QWidget* parent) {
             label->setAlignment((row.kind == ui::Kind::RightText ? Qt::AlignRight : Qt::AlignLeft) |
                                 Qt::AlignVCenter);
             return label;
+        }
+        case ui::Kind::Shown: {
+            auto* shown = new QLabel(parent);
+            shown->setAlignment((row.unitLabel != 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            return shown;
         }
         case ui::Kind::Value: {
             auto* edit = new CVariableEdit(parent);
@@ -156,9 +164,11 @@ void QtFormWindow::Build() {
             if (row.unitLabel != 0) {
                 auto* unit = new QLabel(&m_owner);
                 unit->setObjectName(ControlName(row.unitLabel));
-                ui::PlaceInDialogUnits(unit, at.x + at.width + kUnitGap, at.y + (at.height - kTextHeight) / 2,
+                const int gap = row.kind == ui::Kind::Value ? kUnitGapAfterEdit : kUnitGapAfterText;
+                ui::PlaceInDialogUnits(unit, at.x + at.width + gap, at.y + (at.height - kTextHeight) / 2,
                                        row.unitWidth > 0 ? row.unitWidth : kUnitWidth, kTextHeight);
                 m_controls[row.unitLabel] = unit;
+                m_unitLabels.insert(row.unitLabel);
             }
         }
     }
@@ -234,8 +244,13 @@ void QtFormWindow::SetText(int id, const std::string& text) {
         const QSignalBlocker blocker(list);
         list->setCurrentIndex(-1);
         list->setEditText(ui::toQString(text));
+        list->lineEdit()->setCursorPosition(0);
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setText(ui::toQString(text));
+        // A unit longer than its place widens its label rather than being
+        // cut (the Imperial units are the longer ones).
+        if (m_unitLabels.contains(id) && label->sizeHint().width() > label->width())
+            label->resize(label->sizeHint().width(), label->height());
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(ui::toQString(text));
     }
@@ -298,6 +313,9 @@ void QtFormWindow::FillList(int id, const std::vector<std::string>& entries, int
     for (const std::string& entry : entries)
         list->addItem(ui::toQString(entry));
     list->setCurrentIndex(selected);
+    // An edit list shows the start of a long entry, not its end.
+    if (list->isEditable())
+        list->lineEdit()->setCursorPosition(0);
     // The dropped-down entries are never clipped, though the closed list
     // may be narrower than its longest entry.
     list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) +
