@@ -69,7 +69,7 @@ framework::CVariable* FindVariable(const framework::CComponent& data, const char
 void BindValues(FormWindow& window, const Form& form, framework::CComponent& data) {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     for (const FormControl& control : form.controls) {
-        if (control.kind != Kind::Value)
+        if (control.kind != Kind::Value || control.key == nullptr)
             continue;
         framework::CRealVariable* variable = data.FindRealVariable(control.key);
         window.Bind(control.id, variable);

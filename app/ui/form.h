@@ -107,8 +107,8 @@ std::vector<int> ControlsOf(const Form& form, Kind kind);
 // the data's name), or null.
 framework::CVariable* FindVariable(const framework::CComponent& data, const char* key);
 
-// Binds every value edit to its variable (as a real) and shows its unit name
-// in its unit label, in the current unit system.
+// Binds every value edit that names a variable to it (as a real) and shows
+// its unit name in its unit label, in the current unit system.
 void BindValues(FormWindow& window, const Form& form, framework::CComponent& data);
 // Every text with a key shows its variable's caption ("<label>:"), every
 // Shown row its variable's value in the unit system with the unit kind's
