@@ -5,13 +5,13 @@
 
 namespace controls {
 
-FormDialog::FormDialog(const ui::Form& form, const QString& caption, QWidget* parent)
+FormDialog::FormDialog(const ui::Form& form, const QString& caption, QWidget* parent, const BitmapDrawing& draw)
     : PictureDialog(parent), m_form(*this, form) {
     setWindowTitle(caption);
     setFixedSize(m_form.Size());
     setCancelResult(ui::kIdCancel);
     if (!ui::ControlsOf(form, ui::Kind::Picture).empty())
-        m_form.ShowPictures(CreatePictureList());
+        m_form.ShowPictures(CreatePictureList(), draw);
     if (m_form.Widget(ui::kIdOk) != nullptr)
         m_form.OnClicked(ui::kIdOk, [this] {
             if (OnOk())

@@ -21,7 +21,9 @@ class FormDialog : public PictureDialog {
     Q_OBJECT
 public:
     // The form must outlive the dialog (the forms' tables are constants).
-    FormDialog(const ui::Form& form, const QString& caption, QWidget* parent = nullptr);
+    // `draw` makes the pictures of the rows with a bitmap.
+    FormDialog(const ui::Form& form, const QString& caption, QWidget* parent = nullptr,
+               const BitmapDrawing& draw = {});
     ~FormDialog() override;
 
     QtFormWindow& Form() { return m_form; }

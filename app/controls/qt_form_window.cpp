@@ -160,7 +160,7 @@ void QtFormWindow::Build() {
                 m_controls[row.id] = control;
             }
             if (row.kind == ui::Kind::Picture)
-                m_pictures.push_back({row.id, row.caption, true});
+                m_pictures.push_back({row.id, row.caption, row.bitmap, true});
             if (row.unitLabel != 0) {
                 auto* unit = new QLabel(&m_owner);
                 unit->setObjectName(ControlName(row.unitLabel));
@@ -196,10 +196,14 @@ void QtFormWindow::OnStep(int id, std::function<void(int)> handler) {
                      [handler = std::move(handler)](int delta) { handler(delta); });
 }
 
-void QtFormWindow::ShowPictures(CPictureList& list) {
+void QtFormWindow::ShowPictures(CPictureList& list, const BitmapDrawing& draw) {
     m_pictureList = &list;
     for (const Picture& picture : m_pictures) {
-        list.Add(Widget(picture.id), picture.file);
+        QWidget* place = Widget(picture.id);
+        if (picture.bitmap == 0)
+            list.Add(place, picture.file);
+        else
+            list.Add(place, draw ? draw(picture.bitmap, place->size()) : QImage());
         list.SetVisible(list.GetCount() - 1, picture.shown ? 1 : 0);
     }
 }

@@ -12,6 +12,7 @@
 // OnStep. A form with pictures paints them through the picture list of its
 // dialog once ShowPictures has added them.
 
+#include <QImage>
 #include <QSize>
 #include <functional>
 #include <map>
@@ -28,6 +29,9 @@ namespace controls {
 
 class CPictureList;
 class CVariableEdit;
+
+// A dialog's own drawing of one of its bitmaps at a size in pixels.
+using BitmapDrawing = std::function<QImage(int bitmap, QSize size)>;
 
 class QtFormWindow : public ui::FormWindow {
 public:
@@ -50,8 +54,10 @@ public:
     void OnStep(int id, std::function<void(int)> handler);
     // Adds the form's pictures to the list (not owned; it must outlive this
     // object), in the order of the rows, shown or hidden as set so far;
-    // SetShown goes to the list from then on.
-    void ShowPictures(CPictureList& list);
+    // SetShown goes to the list from then on. The pictures of rows with a
+    // bitmap are what `draw` makes of it at their place's size (none
+    // without a `draw`).
+    void ShowPictures(CPictureList& list, const BitmapDrawing& draw = {});
 
     std::string Text(int id) const override;
     void SetText(int id, const std::string& text) override;
@@ -74,6 +80,7 @@ private:
     struct Picture {
         int id;
         std::string file;
+        int bitmap;
         bool shown;
     };
 

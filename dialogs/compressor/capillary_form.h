@@ -1,0 +1,95 @@
+#pragma once
+
+// The form of the capillary-tube dialog ("Capillary Tube Definition", dialog
+// 222): its named controls and its table, in tab order. The dialog's
+// template gives its controls no ids of their own; these are ours, and each
+// control is the child "c<id>" of the dialog:
+//   c2201 diameter edit           c2202 its unit
+//   c2203 length edit             c2204 its unit
+//   c2205 number-of-tubes edit
+//   c2206 "Copper"                c2207 "Aluminium"
+//   c2208 the untitled roughness radio
+//   c2209 roughness edit          c2210 its unit
+//   c2211 "Adiabatic"             c2212 "Diabatic ( Suction Line <-> Capillary Tube )"
+//   c2213 initial-adiabatic-length edit   c2214 its unit
+//   c2215 heat-exchange-length edit       c2216 its unit
+//   c2217 method list             c1 "Ok", c2 "Cancel"
+
+#include "app/ui/dialog_results.h"
+#include "app/ui/form.h"
+
+namespace compressor {
+
+inline constexpr int kCapDiameterEdit = 2201;
+inline constexpr int kCapDiameterUnit = 2202;
+inline constexpr int kCapLengthEdit = 2203;
+inline constexpr int kCapLengthUnit = 2204;
+inline constexpr int kNumberTubesEdit = 2205;
+inline constexpr int kCopperOption = 2206;
+inline constexpr int kAluminiumOption = 2207;
+inline constexpr int kOwnRoughnessOption = 2208;
+inline constexpr int kRoughnessEdit = 2209;
+inline constexpr int kRoughnessUnit = 2210;
+inline constexpr int kAdiabaticOption = 2211;
+inline constexpr int kDiabaticOption = 2212;
+inline constexpr int kInitialLengthEdit = 2213;
+inline constexpr int kInitialLengthUnit = 2214;
+inline constexpr int kHeatExLengthEdit = 2215;
+inline constexpr int kHeatExLengthUnit = 2216;
+inline constexpr int kCapMethodList = 2217;
+
+inline constexpr const char* kCapillaryCaption = "Capillary Tube Definition";
+inline constexpr const char* kCapillaryHelpTopic = "::/5.5.1.htm";
+
+// The roughness that "Copper" and "Aluminium" store (m), with their codes of
+// `CapTubeRugosityDef`; code 0 is the typed roughness.
+inline constexpr double kCopperRoughness = 1.52e-6;
+inline constexpr double kAluminiumRoughness = 3e-5;
+inline constexpr int kOwnRoughness = 0;
+inline constexpr int kCopperRoughnessCode = 1;
+inline constexpr int kAluminiumRoughnessCode = 2;
+
+// The captions are the template's: the variables' labels ("Capillary Tube
+// Diameter") name them only in the limit messages. The roughness options
+// are kept exclusive by the dialog's own handlers, since a code that no
+// option has leaves all three clear; the diabatic option is created
+// disabled and never enabled.
+// clang-format off
+inline const ui::Form kCapillaryForm = {.width = 262, .height = 236, .controls = {
+    {.kind = ui::Kind::Frame, .caption = "Capillary Tube", .place = {7, 5, 248, 202}},
+    {.kind = ui::Kind::Frame, .caption = "Geometric Data", .place = {14, 16, 234, 96}},
+    {.kind = ui::Kind::RightText, .caption = "Diameter:", .place = {20, 32, 84, 8}},
+    {.id = kCapDiameterEdit, .kind = ui::Kind::Value, .place = {108, 30, 56, 12}, .key = "CapTubeDiameter",
+     .unitLabel = kCapDiameterUnit},
+    {.kind = ui::Kind::RightText, .caption = "Length:", .place = {20, 48, 84, 8}},
+    {.id = kCapLengthEdit, .kind = ui::Kind::Value, .place = {108, 46, 56, 12}, .key = "CapTubeLength",
+     .unitLabel = kCapLengthUnit},
+    {.kind = ui::Kind::RightText, .caption = "Number of Tubes:", .place = {20, 64, 84, 8}},
+    {.id = kNumberTubesEdit, .kind = ui::Kind::Value, .place = {108, 62, 56, 12}, .key = "NumberTubes"},
+    {.kind = ui::Kind::RightText, .caption = "Absolute Roughness:", .place = {20, 81, 84, 8}},
+    {.id = kCopperOption, .kind = ui::Kind::Option, .caption = "Copper", .place = {108, 80, 50, 10},
+     .key = "CapTubeRugosityDef", .value = kCopperRoughnessCode},
+    {.id = kAluminiumOption, .kind = ui::Kind::Option, .caption = "Aluminium", .place = {162, 80, 60, 10},
+     .key = "CapTubeRugosityDef", .value = kAluminiumRoughnessCode},
+    {.id = kOwnRoughnessOption, .kind = ui::Kind::Option, .place = {108, 96, 10, 10}, .key = "CapTubeRugosityDef",
+     .value = kOwnRoughness},
+    {.id = kRoughnessEdit, .kind = ui::Kind::Value, .place = {120, 94, 56, 12}, .key = "CapTubeRugosity",
+     .unitLabel = kRoughnessUnit, .enabledBy = {kOwnRoughnessOption}},
+    {.id = kAdiabaticOption, .kind = ui::Kind::Option, .caption = "Adiabatic", .place = {20, 120, 100, 10},
+     .key = "Type", .value = 0},
+    {.id = kDiabaticOption, .kind = ui::Kind::Option, .caption = "Diabatic ( Suction Line <-> Capillary Tube )",
+     .place = {20, 133, 200, 10}, .key = "Type", .value = 1, .otherValues = true},
+    {.kind = ui::Kind::RightText, .caption = "Initial Adiabatic Length:", .place = {20, 152, 84, 8}},
+    {.id = kInitialLengthEdit, .kind = ui::Kind::Value, .place = {108, 150, 56, 12}, .key = "CapTubeInitialLength",
+     .unitLabel = kInitialLengthUnit, .enabledBy = {kDiabaticOption}},
+    {.kind = ui::Kind::RightText, .caption = "Heat Exchange Length:", .place = {20, 168, 84, 8}},
+    {.id = kHeatExLengthEdit, .kind = ui::Kind::Value, .place = {108, 166, 56, 12}, .key = "CapTubeHeatExLength",
+     .unitLabel = kHeatExLengthUnit, .enabledBy = {kDiabaticOption}},
+    {.kind = ui::Kind::RightText, .caption = "Calculation Method:", .place = {20, 186, 84, 8}},
+    {.id = kCapMethodList, .kind = ui::Kind::List, .place = {108, 184, 130, 60}},
+    {.id = ui::kIdOk, .kind = ui::Kind::DefaultButton, .caption = "Ok", .place = {72, 215, 50, 14}},
+    {.id = ui::kIdCancel, .kind = ui::Kind::Button, .caption = "Cancel", .place = {140, 215, 50, 14}},
+}};
+// clang-format on
+
+}  // namespace compressor

@@ -1,0 +1,41 @@
+#include "dialogs/compressor/short_tube_logic.h"
+
+#include "app/ui/form.h"
+#include "app/ui/form_window.h"
+#include "components/short_tube.h"
+#include "dialogs/compressor/method_list.h"
+#include "dialogs/compressor/short_tube_form.h"
+#include "framework/named_variable.h"
+
+namespace compressor {
+
+ShortTubeLogic::ShortTubeLogic(ui::FormWindow& form) : m_form(form) {}
+
+void ShortTubeLogic::OnInitDialog(components::CShortTube& shortTube, bool parametric) {
+    m_shortTube = &shortTube;
+    m_parametric = parametric;
+    // The stored key is not consulted: the tube has one method.
+    ShowMethods(m_form, kShortMethodList, shortTube.calcMethods, shortTube.calcMethods.empty() ? -1 : 0);
+    ui::BindValues(m_form, kShortTubeForm, shortTube);
+    if (parametric)
+        for (const int id : {kShortDiameterEdit, kShortLengthEdit})
+            m_form.DisableIfVaried(id);
+}
+
+bool ShortTubeLogic::CheckInputs() { return m_form.CheckLimits({kShortDiameterEdit, kShortLengthEdit}, m_parametric); }
+
+void ShortTubeLogic::StoreValues() {
+    m_form.Store(kShortDiameterEdit);
+    m_form.Store(kShortLengthEdit);
+    StoreMethod(m_form, kShortMethodList, m_shortTube->calcMethods,
+                *m_shortTube->FindStringVariable("ShortTubeCalcMethodID"));
+}
+
+bool ShortTubeLogic::OnOk() {
+    if (!CheckInputs())
+        return false;
+    StoreValues();
+    return true;
+}
+
+}  // namespace compressor

@@ -1,0 +1,43 @@
+#pragma once
+
+// What the short-tube dialog (CShortTubeDialog) does, without its widgets:
+// the method list on its first entry whatever the tube holds, the edits,
+// the checks of Ok and the stores. The component changes only on an
+// accepted Ok, which always writes the key of the method shown. The
+// controls are those of short_tube_form.h, reached through ui::FormWindow.
+
+namespace components {
+class CShortTube;
+}
+
+namespace ui {
+class FormWindow;
+}
+
+namespace compressor {
+
+class ShortTubeLogic {
+public:
+    // The form must outlive the logic.
+    explicit ShortTubeLogic(ui::FormWindow& form);
+
+    // Keeps the tube (which must outlive the logic) and the parametric flag,
+    // then opens: the method list on its first entry, the edits and their
+    // units, and, with the parametric flag, the locks of varied variables.
+    void OnInitDialog(components::CShortTube& shortTube, bool parametric);
+
+    // The limits of the diameter, then of the length (the first hard limit
+    // ends the check), then the soft questions. True when Ok may store.
+    bool CheckInputs();
+    // Both edits, then the key of the method shown.
+    void StoreValues();
+    // CheckInputs, then StoreValues; true when the dialog may end with Ok.
+    bool OnOk();
+
+private:
+    ui::FormWindow& m_form;
+    components::CShortTube* m_shortTube = nullptr;
+    bool m_parametric = false;
+};
+
+}  // namespace compressor

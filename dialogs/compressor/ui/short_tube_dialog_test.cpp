@@ -1,0 +1,114 @@
+// The short-tube dialog driven through its controls, offscreen, over a real
+// tube in the International system of the staged unit systems: Define and
+// its results, the drawing, Enter, and help.
+#include "dialogs/compressor/ui/short_tube_dialog.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/controls/picture_list.h"
+#include "app/ui/testing/gui_fakes.h"
+#include "components/short_tube.h"
+#include "dialogs/compressor/dialog_test_support.h"
+#include "dialogs/compressor/ui/widget_test_support.h"
+#include "dialogs/compressor/short_tube_form.h"
+#include "dialogs/compressor/ui/compressor_pictures.h"
+#include "framework/context.h"
+#include "framework/named_variable.h"
+#include "framework/unit_kinds.h"
+
+namespace compressor {
+namespace {
+
+using testing::Child;
+using testing::Record;
+using testing::WithComma;
+using ui::testing::ScriptedDialogRunner;
+
+class ShortTubeDialogTest : public ::testing::Test {
+protected:
+    int Define(const std::function<int(CShortTubeDialog&)>& step) {
+        ScriptedDialogRunner runner;
+        CShortTubeDialog dialog;
+        runner.steps.push_back([&](QDialog&) {
+            dialog.show();
+            return step(dialog);
+        });
+        const int result = dialog.Define(&m_tube, false);
+        EXPECT_EQ(runner.ran, std::vector<QString>{QStringLiteral("CShortTubeDialog")});
+        return result;
+    }
+
+    framework::ScopedContext m_units{
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedUnits(testing::kInternational))}};
+    components::CShortTube m_tube{"ST1"};
+};
+
+TEST_F(ShortTubeDialogTest, TheTubeIsDrawnInItsPlaceAndEnterRunsOk) {
+    m_tube.FindStringVariable("ShortTubeCalcMethodID")->value = "Other";
+    const int result = Define([](CShortTubeDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Short tube Definition"));
+        const controls::CPictureList* pictures = dialog.Pictures();
+        EXPECT_NE(pictures, nullptr);
+        if (pictures != nullptr) {
+            EXPECT_EQ(pictures->GetCount(), 1);
+            EXPECT_EQ(pictures->GetVisible(0), 1);
+            EXPECT_TRUE(pictures->GetPicture(0).HasPicture());
+            EXPECT_EQ(pictures->GetPicture(0).PictureSize(), Child<QWidget>(dialog, kShortTubePicture)->size());
+        }
+        EXPECT_EQ(Child<QComboBox>(dialog, kShortMethodList)->currentText(), QStringLiteral("ASHRAE Correlation"));
+        auto* diameter = Child<QLineEdit>(dialog, kShortDiameterEdit);
+        diameter->selectAll();
+        QTest::keyClicks(diameter, WithComma(0.0015, framework::kUnitSmallDiameter));
+        QTest::keyClick(diameter, Qt::Key_Return);
+        return dialog.result();
+    });
+    EXPECT_EQ(result, ui::kIdOk);
+    EXPECT_NEAR(m_tube.FindRealVariable("ShortTubeDiameter")->value, 0.0015, 1e-15);
+    EXPECT_EQ(m_tube.FindStringVariable("ShortTubeCalcMethodID")->value, "ASHRAE");
+}
+
+TEST_F(ShortTubeDialogTest, CancelEscapeAndTheCloseBoxEndWithTwoAndChangeNothing) {
+    const std::pair<const char*, std::function<void(CShortTubeDialog&)>> ways[] = {
+        {"Cancel",
+         [](CShortTubeDialog& d) { QTest::mouseClick(Child<QPushButton>(d, ui::kIdCancel), Qt::LeftButton); }},
+        {"Escape", [](CShortTubeDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"close box", [](CShortTubeDialog& d) { d.close(); }},
+    };
+    m_tube.FindStringVariable("ShortTubeCalcMethodID")->value = "ashrae";
+    const std::string before = Record(m_tube);
+    for (const auto& [name, way] : ways) {
+        SCOPED_TRACE(name);
+        const int result = Define([&way](CShortTubeDialog& dialog) {
+            Child<QLineEdit>(dialog, kShortLengthEdit)->setText(QStringLiteral("20"));
+            way(dialog);
+            return dialog.result();
+        });
+        EXPECT_EQ(result, ui::kIdCancel);
+        EXPECT_EQ(Record(m_tube), before);
+    }
+}
+
+TEST_F(ShortTubeDialogTest, HelpTopic) {
+    CShortTubeDialog dialog;
+    EXPECT_EQ(dialog.helpTopic(), "::/5.5.2.htm");
+}
+
+TEST(CompressorPicturesTest, OnlyTheirOwnBitmapsAreDrawn) {
+    const QImage tube = DrawCompressorBitmap(kShortTubeBitmap, {300, 110});
+    EXPECT_EQ(tube.size(), QSize(300, 110));
+    EXPECT_NE(tube.pixel(150, 55), QColor(Qt::white).rgb()) << "the tube's axis crosses the middle";
+    EXPECT_TRUE(DrawCompressorBitmap(193, {300, 110}).isNull());
+    EXPECT_TRUE(DrawCompressorBitmap(kShortTubeBitmap, {0, 0}).isNull());
+}
+
+}  // namespace
+}  // namespace compressor
