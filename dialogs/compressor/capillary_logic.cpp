@@ -97,7 +97,8 @@ void CapillaryLogic::StoreValues() {
     capillary.FindIntegerVariable("Type")->SetValue(m_form.IsChecked(kAdiabaticOption) ? 0 : 1);
     m_form.Store(kInitialLengthEdit);
     m_form.Store(kHeatExLengthEdit);
-    StoreMethod(m_form, kCapMethodList, capillary.calcMethods, *capillary.FindStringVariable("CapTubeCalcMethodID"));
+    StoreMethod(m_form, kCapMethodList, capillary.calcMethods,
+                *capillary.FindStringVariable("CapTubeCalcMethodID"));
 }
 
 bool CapillaryLogic::OnOk() {

@@ -147,9 +147,10 @@ TEST(CapillaryLogicTest, ADiabaticTubeIsShownDisabledAndCanOnlyBecomeAdiabatic) 
         EXPECT_FALSE(dialog.form.IsChecked(kAdiabaticOption));
         EXPECT_FALSE(dialog.form.IsEnabled(kDiabaticOption));
         EXPECT_TRUE(dialog.form.IsEnabled(kAdiabaticOption));
-        EXPECT_EQ(dialog.form.EnabledOf({kInitialLengthEdit, kInitialLengthUnit, kHeatExLengthEdit, kHeatExLengthUnit})
-                      .size(),
-                  4u);
+        EXPECT_EQ(
+            dialog.form.EnabledOf({kInitialLengthEdit, kInitialLengthUnit, kHeatExLengthEdit, kHeatExLengthUnit})
+                .size(),
+            4u);
         dialog.logic.OnAdiabatic();
         EXPECT_TRUE(dialog.form.IsChecked(kAdiabaticOption));
         EXPECT_FALSE(dialog.form.IsChecked(kDiabaticOption));
@@ -191,19 +192,36 @@ TEST(CapillaryLogicTest, OkChecksInOrderAndTheFirstHardLimitStopsWithTheFocus) {
         const char* label;
     };
     const Row rows[] = {
-        {"diameter before length", 0, {{kCapDiameterEdit, "0"}, {kCapLengthEdit, "0"}}, kCapDiameterEdit,
+        {"diameter before length",
+         0,
+         {{kCapDiameterEdit, "0"}, {kCapLengthEdit, "0"}},
+         kCapDiameterEdit,
          "Capillary Tube Diameter must be greater than "},
-        {"length before tubes", 0, {{kCapLengthEdit, "0"}, {kNumberTubesEdit, "11"}}, kCapLengthEdit,
+        {"length before tubes",
+         0,
+         {{kCapLengthEdit, "0"}, {kNumberTubesEdit, "11"}},
+         kCapLengthEdit,
          "Capillary Tube Length must be greater than "},
-        {"tubes before roughness", 0, {{kNumberTubesEdit, "11"}, {kRoughnessEdit, "1E9"}}, kNumberTubesEdit,
+        {"tubes before roughness",
+         0,
+         {{kNumberTubesEdit, "11"}, {kRoughnessEdit, "1E9"}},
+         kNumberTubesEdit,
          "Capillary Tube Number of tubes must be lower than "},
-        {"roughness while enabled", 0, {{kRoughnessEdit, "1E9"}, {kHeatExLengthEdit, "-1"}}, kRoughnessEdit,
+        {"roughness while enabled",
+         0,
+         {{kRoughnessEdit, "1E9"}, {kHeatExLengthEdit, "-1"}},
+         kRoughnessEdit,
          "Capillary Tube Roughness must be lower than "},
         {"roughness skipped for copper", 1, {{kRoughnessEdit, "1E9"}}, 0, ""},
-        {"an adiabatic tube's disabled length", 1, {{kRoughnessEdit, "1E9"}, {kHeatExLengthEdit, "-1"}},
-         kHeatExLengthEdit, "Heat Exchange Length must be greater than "},
-        {"initial length before heat-exchange length", 1,
-         {{kInitialLengthEdit, "-1"}, {kHeatExLengthEdit, "-1"}}, kInitialLengthEdit,
+        {"an adiabatic tube's disabled length",
+         1,
+         {{kRoughnessEdit, "1E9"}, {kHeatExLengthEdit, "-1"}},
+         kHeatExLengthEdit,
+         "Heat Exchange Length must be greater than "},
+        {"initial length before heat-exchange length",
+         1,
+         {{kInitialLengthEdit, "-1"}, {kHeatExLengthEdit, "-1"}},
+         kInitialLengthEdit,
          "Initial Adiabatic Length must be greater than "},
     };
     for (const int system : {kInternational, kImperial}) {
@@ -263,8 +281,9 @@ TEST(CapillaryLogicTest, ASoftLimitIsAskedAfterTheHardOnesAndNoKeepsTheDialogOpe
 }
 
 TEST(CapillaryLogicTest, AVariedGeometryIsLockedAndUncheckedOnlyWithTheParametricFlag) {
-    const std::pair<const char*, int> geometry[] = {
-        {"CapTubeDiameter", kCapDiameterEdit}, {"CapTubeLength", kCapLengthEdit}, {"NumberTubes", kNumberTubesEdit}};
+    const std::pair<const char*, int> geometry[] = {{"CapTubeDiameter", kCapDiameterEdit},
+                                                    {"CapTubeLength", kCapLengthEdit},
+                                                    {"NumberTubes", kNumberTubesEdit}};
     for (const auto& [key, edit] : geometry) {
         for (const bool parametric : {true, false}) {
             SCOPED_TRACE(::testing::Message() << key << (parametric ? " parametric" : " not parametric"));
@@ -290,11 +309,8 @@ TEST(CapillaryLogicTest, TheMethodIsSelectedByItsExactKeyAndStoredByItsLabel) {
         const char* written;
     };
     const Row rows[] = {
-        {"ASHRAE", 0, -1, "ASHRAE"},
-        {"TwoPhase", 1, -1, "TwoPhase"},
-        {"TwoPhase", 1, 0, "ASHRAE"},
-        {"twophase", -1, -1, "twophase"},
-        {"", -1, 1, "TwoPhase"},
+        {"ASHRAE", 0, -1, "ASHRAE"},      {"TwoPhase", 1, -1, "TwoPhase"}, {"TwoPhase", 1, 0, "ASHRAE"},
+        {"twophase", -1, -1, "twophase"}, {"", -1, 1, "TwoPhase"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << "'" << row.stored << "' choosing " << row.chosen);

@@ -9,7 +9,8 @@
 
 namespace compressor {
 
-void ShowMethods(ui::FormWindow& form, int list, const std::vector<framework::KeyLabelPair>& methods, int selected) {
+void ShowMethods(ui::FormWindow& form, int list, const std::vector<framework::KeyLabelPair>& methods,
+                 int selected) {
     form.FillList(list, ui::Labels(methods), selected);
 }
 

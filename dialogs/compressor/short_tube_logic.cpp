@@ -22,7 +22,9 @@ void ShortTubeLogic::OnInitDialog(components::CShortTube& shortTube, bool parame
             m_form.DisableIfVaried(id);
 }
 
-bool ShortTubeLogic::CheckInputs() { return m_form.CheckLimits({kShortDiameterEdit, kShortLengthEdit}, m_parametric); }
+bool ShortTubeLogic::CheckInputs() {
+    return m_form.CheckLimits({kShortDiameterEdit, kShortLengthEdit}, m_parametric);
+}
 
 void ShortTubeLogic::StoreValues() {
     m_form.Store(kShortDiameterEdit);
