@@ -88,6 +88,20 @@ double smallestEigen(int n, double A[kMaxComponents][kMaxComponents], double vec
 
 MixtureFluid::MixtureFluid(const nlohmann::json& doc)
     : m_desc(descriptionFromDocument(doc)), m_model(modelFromDocument(doc)) {
+    setUpFrom(nullptr);
+}
+
+MixtureFluid::MixtureFluid(const nlohmann::json& doc, const BlendSetUp& found)
+    : m_desc(descriptionFromDocument(doc)), m_model(modelFromDocument(doc)) {
+    setUpFrom(&found);
+}
+
+BlendSetUp MixtureFluid::setUp() const {
+    return BlendSetUp{m_curvesFrom, m_constants.Tcrit_K, m_constants.pcrit_Pa, m_constants.rhocrit_mol_m3,
+                      m_constants.criticalPointConverged};
+}
+
+void MixtureFluid::setUpFrom(const BlendSetUp* found) {
     const int N = m_model.size();
     const Composition& z = m_desc.moleFractions;
     m_constants.molarMass_kg_mol = m_model.molarMass(z);
@@ -102,9 +116,20 @@ MixtureFluid::MixtureFluid(const nlohmann::json& doc)
         m_limits.pmax_Pa += z[i] * c.pmax_Pa;
     }
     m_limits.Tmin_K = m_constants.Ttriple_K;
-    traceCurves();
-    findCriticalPoint();
-    raiseLimitAboveLiquidSeparation();
+    if (found != nullptr) {
+        // The curves traced as the searching set-up traced them last; they
+        // depend on nothing else that it found.
+        m_limits.Tmin_K = found->curvesFrom_K;
+        traceCurves();
+        m_constants.Tcrit_K = found->Tcrit_K;
+        m_constants.pcrit_Pa = found->pcrit_Pa;
+        m_constants.rhocrit_mol_m3 = found->rhocrit_mol_m3;
+        m_constants.criticalPointConverged = found->criticalPointConverged;
+    } else {
+        traceCurves();
+        findCriticalPoint();
+        raiseLimitAboveLiquidSeparation();
+    }
 
     // Reference state of the blend: bubble-point liquid at 0 C.
     const double M = m_constants.molarMass_kg_mol;
@@ -347,6 +372,7 @@ void MixtureFluid::endAtPressureMaximum(std::vector<Node>& c, double beta) const
 }
 
 void MixtureFluid::traceCurves() {
+    m_curvesFrom = m_limits.Tmin_K;
     // Start where both curves are comfortably subcritical and the Wilson
     // estimates are good; the lowest temperatures are reached by continuation.
     const double T0 = std::clamp(0.7 * m_model.reducingTemperature(m_desc.moleFractions), m_limits.Tmin_K, 273.15);
