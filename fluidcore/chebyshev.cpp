@@ -141,7 +141,7 @@ SaturationNode SaturationExpansion::atT(double T) const {
     return SaturationNode{T, std::exp(clenshaw(iv.lnP, x)), clenshaw(iv.rhoL, x), std::exp(clenshaw(iv.lnRhoV, x))};
 }
 
-double SaturationExpansion::temperatureAtP(double p) const {
+const SaturationExpansion::Interval& SaturationExpansion::locateP(double p, double& x) const {
     const double lnp = std::log(p);
     auto it = std::lower_bound(m_intervals.begin(), m_intervals.end(), lnp,
                                [](const Interval& iv, double v) { return iv.lnPb < v; });
@@ -149,7 +149,7 @@ double SaturationExpansion::temperatureAtP(double p) const {
         it = std::prev(m_intervals.end());
     const Interval& iv = *it;
     const std::vector<double>& dc = iv.dlnP;
-    double x = (iv.lnPb > iv.lnPa) ? -1.0 + 2.0 * (lnp - iv.lnPa) / (iv.lnPb - iv.lnPa) : 0.0;
+    x = (iv.lnPb > iv.lnPa) ? -1.0 + 2.0 * (lnp - iv.lnPa) / (iv.lnPb - iv.lnPa) : 0.0;
     x = std::clamp(x, -1.0, 1.0);
     for (int iter = 0; iter < 30; ++iter) {
         const double f = clenshaw(iv.lnP, x) - lnp;
@@ -158,10 +158,19 @@ double SaturationExpansion::temperatureAtP(double p) const {
             break;
         const double step = f / df;
         x = std::clamp(x - step, -1.0, 1.0);
-        if (std::abs(step) < 1e-15)
+        // Newton converges quadratically: after a step this small the next
+        // one would be below the rounding of x.
+        if (std::abs(step) < 1e-9)
             break;
     }
-    return 0.5 * (iv.Ta + iv.Tb) + 0.5 * x * (iv.Tb - iv.Ta);
+    return iv;
+}
+
+SaturationNode SaturationExpansion::atP(double p) const {
+    double x = 0.0;
+    const Interval& iv = locateP(p, x);
+    const double T = 0.5 * (iv.Ta + iv.Tb) + 0.5 * x * (iv.Tb - iv.Ta);
+    return SaturationNode{T, p, clenshaw(iv.rhoL, x), std::exp(clenshaw(iv.lnRhoV, x))};
 }
 
 }  // namespace fluidcore

@@ -32,8 +32,9 @@ public:
 
     // Saturation at T in [Tlow, Thigh] from the expansions.
     SaturationNode atT(double T) const;
-    // Temperature whose saturation pressure is p, p in [pLow, pHigh].
-    double temperatureAtP(double p) const;
+    // Saturation at pressure p in [pLow, pHigh]: the temperature whose
+    // saturation pressure is p, and the densities there.
+    SaturationNode atP(double p) const;
 
 private:
     struct Interval {
@@ -43,6 +44,8 @@ private:
         std::vector<double> dlnP;               // d(ln p)/dx
     };
     const Interval& intervalOf(double T) const;
+    // The interval holding pressure p and the position x in [-1, 1] there.
+    const Interval& locateP(double p, double& x) const;
 
     std::vector<Interval> m_intervals;  // ordered by increasing T
     double m_Tlow = 0.0, m_Thigh = 0.0, m_Tc = 0.0, m_dmax = 0.0;

@@ -248,58 +248,73 @@ void IdealHelmholtz::addOffset(double a1, double a2) {
 }
 
 HelmholtzDerivatives IdealHelmholtz::evaluate(double tau, double delta) const {
-    HelmholtzDerivatives o;
-    o.a = m_extra.a1 + m_extra.a2 * tau;
-    o.a_t = m_extra.a2;
+    return evaluateAt<1>(tau, {delta})[0];
+}
+
+std::array<HelmholtzDerivatives, 2> IdealHelmholtz::evaluate(double tau, double delta1, double delta2) const {
+    return evaluateAt<2>(tau, {delta1, delta2});
+}
+
+// Each term's value is computed once and added to every result in the same
+// order, so that every result is that of a single evaluation.
+template <std::size_t N>
+std::array<HelmholtzDerivatives, N> IdealHelmholtz::evaluateAt(double tau,
+                                                               const std::array<double, N>& delta) const {
+    std::array<HelmholtzDerivatives, N> out;
+    auto add = [&out](double a, double a_t, double a_tt) {
+        for (HelmholtzDerivatives& o : out) {
+            o.a += a;
+            o.a_t += a_t;
+            o.a_tt += a_tt;
+        }
+    };
+    for (HelmholtzDerivatives& o : out) {
+        o.a = m_extra.a1 + m_extra.a2 * tau;
+        o.a_t = m_extra.a2;
+    }
     for (const auto& family : m_families) {
         std::visit(
-            [&o, tau, delta](const auto& f) {
+            [&](const auto& f) {
                 using T = std::decay_t<decltype(f)>;
                 if constexpr (std::is_same_v<T, LeadTerm>) {
-                    o.a += std::log(delta) + f.a1 + f.a2 * tau;
-                    o.a_t += f.a2;
-                    o.a_d += 1.0 / delta;
-                    o.a_dd += -1.0 / (delta * delta);
+                    for (std::size_t i = 0; i < N; ++i) {
+                        HelmholtzDerivatives& o = out[i];
+                        o.a += std::log(delta[i]) + f.a1 + f.a2 * tau;
+                        o.a_t += f.a2;
+                        o.a_d += 1.0 / delta[i];
+                        o.a_dd += -1.0 / (delta[i] * delta[i]);
+                    }
                 } else if constexpr (std::is_same_v<T, OffsetTerm>) {
-                    o.a += f.a1 + f.a2 * tau;
-                    o.a_t += f.a2;
+                    add(f.a1 + f.a2 * tau, f.a2, 0.0);
                 } else if constexpr (std::is_same_v<T, LogTauTerm>) {
-                    o.a += f.a * std::log(tau);
-                    o.a_t += f.a / tau;
-                    o.a_tt += -f.a / (tau * tau);
+                    add(f.a * std::log(tau), f.a / tau, -f.a / (tau * tau));
                 } else if constexpr (std::is_same_v<T, IdealPowerTerms>) {
                     for (std::size_t k = 0; k < f.n.size(); ++k) {
                         const double t = f.t[k];
                         const double v = f.n[k] * powReal(tau, t);
-                        o.a += v;
-                        o.a_t += v * t / tau;
-                        o.a_tt += v * t * (t - 1.0) / (tau * tau);
+                        add(v, v * t / tau, v * t * (t - 1.0) / (tau * tau));
                     }
                 } else if constexpr (std::is_same_v<T, PlanckEinsteinTerms>) {
                     for (std::size_t k = 0; k < f.n.size(); ++k) {
                         const double th = f.theta[k];
                         const double e = std::exp(-th * tau);
                         const double em1 = -std::expm1(-th * tau);  // 1 - e
-                        o.a += f.n[k] * std::log(em1);
-                        o.a_t += f.n[k] * th * e / em1;
-                        o.a_tt += -f.n[k] * th * th * e / (em1 * em1);
+                        add(f.n[k] * std::log(em1), f.n[k] * th * e / em1, -f.n[k] * th * th * e / (em1 * em1));
                     }
                 } else if constexpr (std::is_same_v<T, PlanckEinsteinGeneralizedTerms>) {
                     for (std::size_t k = 0; k < f.n.size(); ++k) {
                         const double th = f.theta[k];
                         const double ex = f.d[k] * std::exp(th * tau);
                         const double den = f.c[k] + ex;
-                        o.a += f.n[k] * std::log(den);
-                        o.a_t += f.n[k] * th * ex / den;
-                        o.a_tt += f.n[k] * th * th * f.c[k] * ex / (den * den);
+                        add(f.n[k] * std::log(den), f.n[k] * th * ex / den,
+                            f.n[k] * th * th * f.c[k] * ex / (den * den));
                     }
                 } else if constexpr (std::is_same_v<T, CoshTerms>) {
                     for (std::size_t k = 0; k < f.n.size(); ++k) {
                         const double th = f.theta[k];
                         const double e = std::exp(-th * tau);
-                        o.a += -f.n[k] * std::log1p(e);
-                        o.a_t += f.n[k] * th * e / (1.0 + e);
-                        o.a_tt += -f.n[k] * th * th * e / ((1.0 + e) * (1.0 + e));
+                        add(-f.n[k] * std::log1p(e), f.n[k] * th * e / (1.0 + e),
+                            -f.n[k] * th * th * e / ((1.0 + e) * (1.0 + e)));
                     }
                 } else if constexpr (std::is_same_v<T, Cp0PolyTerms>) {
                     const double tau0 = f.Tc / f.T0;
@@ -307,28 +322,26 @@ HelmholtzDerivatives IdealHelmholtz::evaluate(double tau, double delta) const {
                         const double c = f.c[k];
                         const double t = f.t[k];
                         if (t == 0.0) {
-                            o.a += c - c * tau / tau0 + c * std::log(tau / tau0);
-                            o.a_t += -c / tau0 + c / tau;
-                            o.a_tt += -c / (tau * tau);
+                            add(c - c * tau / tau0 + c * std::log(tau / tau0), -c / tau0 + c / tau,
+                                -c / (tau * tau));
                         } else if (t == -1.0) {
-                            o.a += (c * tau / f.Tc) * std::log(tau0 / tau) + (c / f.Tc) * (tau - tau0);
-                            o.a_t += (c / f.Tc) * std::log(tau0 / tau);
-                            o.a_tt += -(c / f.Tc) / tau;
+                            add((c * tau / f.Tc) * std::log(tau0 / tau) + (c / f.Tc) * (tau - tau0),
+                                (c / f.Tc) * std::log(tau0 / tau), -(c / f.Tc) / tau);
                         } else {
                             const double tcT = std::pow(f.Tc, t);
-                            o.a += -c * tcT * std::pow(tau, -t) / (t * (t + 1.0)) -
-                                   c * std::pow(f.T0, t + 1.0) * tau / (f.Tc * (t + 1.0)) +
-                                   c * std::pow(f.T0, t) / t;
-                            o.a_t += c * tcT * std::pow(tau, -t - 1.0) / (t + 1.0) -
-                                     c * std::pow(f.T0, t + 1.0) / (f.Tc * (t + 1.0));
-                            o.a_tt += -c * tcT * std::pow(tau, -t - 2.0);
+                            add(-c * tcT * std::pow(tau, -t) / (t * (t + 1.0)) -
+                                    c * std::pow(f.T0, t + 1.0) * tau / (f.Tc * (t + 1.0)) +
+                                    c * std::pow(f.T0, t) / t,
+                                c * tcT * std::pow(tau, -t - 1.0) / (t + 1.0) -
+                                    c * std::pow(f.T0, t + 1.0) / (f.Tc * (t + 1.0)),
+                                -c * tcT * std::pow(tau, -t - 2.0));
                         }
                     }
                 }
             },
             family);
     }
-    return o;
+    return out;
 }
 
 }  // namespace fluidcore
