@@ -301,8 +301,9 @@ TEST(MixtureFluid, SetUpFromWhatWasFoundEqualsTheSearchingOne) {
         EXPECT_EQ(given.constants().pcrit_Pa, full.constants().pcrit_Pa);
         EXPECT_EQ(given.enthalpyOffset(), full.enthalpyOffset());
         EXPECT_EQ(given.entropyOffset(), full.entropyOffset());
-        if (std::string(name) == "R417A")
+        if (std::string(name) == "R417A") {
             EXPECT_GT(full.setUp().curvesFrom_K, full.constants().Ttriple_K + 10);
+        }
 
         std::unique_ptr<FluidModel> built;
         const std::unique_ptr<FluidModel> recorded =
