@@ -293,3 +293,26 @@ TEST_F(FluidcoreCTest, TransportGivesEachPropertyOnItsOwn) {
         EXPECT_NEAR(tcx, below[1] + slope * (r.d - 0.99 * limit), 0.02 * tcx);
     }
 }
+
+// A state where both correlations refuse (R12 liquid denser than the close
+// packing of its corresponding state in R134a, where its conductivity turns
+// negative): the text names the state once and both reasons in brief, and
+// the whole of it fits the 255-character field.
+TEST_F(FluidcoreCTest, BothRefusalsFitTheErrorText) {
+    ASSERT_EQ(setup(".\\Fluids_int\\R12"), 0) << errorText();
+    double t = 143.0011, d = 15.27024025, eta = -1, tcx = -1;
+    int ierr = -1;
+    TRNPRP_INT(&t, &d, z, &eta, &tcx, &ierr, herr, FLUIDCORE_TEXT_LENGTH);
+    EXPECT_EQ(ierr, FLUIDCORE_ERR_OUT_OF_RANGE);
+    const std::string text = errorText();
+    EXPECT_LT(text.size(), std::size_t{FLUIDCORE_TEXT_LENGTH});
+    EXPECT_EQ(
+        text.rfind("fluid R12 at T = 143.0011 K, rho = 15270.24025 mol/m3: viscosity: R134a corresponding state "
+                   "beyond close packing (about ",
+                   0),
+        0u)
+        << text;
+    EXPECT_TRUE(text.ends_with(" mol/m3); thermal conductivity: no valid value")) << text;
+    EXPECT_EQ(eta, 0.0);
+    EXPECT_EQ(tcx, 0.0);
+}
