@@ -1,5 +1,7 @@
 #include "fluidcore/helmholtz.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -39,7 +41,11 @@ struct TermAccumulator {
 
     void add(double n, double t, double d, double phi, double phi1, double phi2, double psi, double psi1,
              double psi2) const {
-        const double u = n * std::exp(t * lnTau + d * lnDelta + phi + psi);
+        addValue(n * std::exp(t * lnTau + d * lnDelta + phi + psi), t, d, phi1, phi2, psi1, psi2);
+    }
+
+    // The same for a term whose value u is known.
+    void addValue(double u, double t, double d, double phi1, double phi2, double psi1, double psi2) const {
         const double dd = d * invDelta + phi1;
         const double ddd = -d * invDelta * invDelta + phi2;
         const double tt = t * invTau + psi1;
@@ -207,6 +213,54 @@ void check(const ResidualFamily& family) {
 
 }  // namespace
 
+// The power terms of two states at one tau (see ResidualHelmholtz::evaluate):
+// tau^t once per term; delta^d and delta^l from products where the exponents
+// are small whole numbers, as they are in the equations, and exp(-delta^l)
+// once per exponent.
+void accumulatePair(const PowerTerms& f, const TermAccumulator& acc1, const TermAccumulator& acc2) {
+    constexpr int kMaxPower = 16;
+    double powers[2][kMaxPower + 1];
+    double damping[2][kMaxPower + 1];
+    const TermAccumulator* acc[2] = {&acc1, &acc2};
+    for (int i = 0; i < 2; ++i) {
+        powers[i][0] = 1.0;
+        for (int e = 1; e <= kMaxPower; ++e)
+            powers[i][e] = powers[i][e - 1] * acc[i]->delta;
+        for (double& v : damping[i])
+            v = -1.0;
+    }
+    for (std::size_t k = 0; k < f.n.size(); ++k) {
+        const double t = f.t[k], d = f.d[k], l = f.l[k];
+        const int di = static_cast<int>(d), li = static_cast<int>(l);
+        if (!(di == d && li == l && di >= 0 && di <= kMaxPower && li >= 0 && li <= kMaxPower)) {
+            for (const TermAccumulator* a : acc) {
+                if (l > 0.0) {
+                    const double dl = powReal(a->delta, l);
+                    a->add(f.n[k], t, d, -dl, -l * dl * a->invDelta,
+                           -l * (l - 1.0) * dl * a->invDelta * a->invDelta, 0.0, 0.0, 0.0);
+                } else {
+                    a->add(f.n[k], t, d, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+                }
+            }
+            continue;
+        }
+        const double nTauT = f.n[k] * std::exp(t * acc1.lnTau);
+        for (int i = 0; i < 2; ++i) {
+            const TermAccumulator& a = *acc[i];
+            if (li > 0) {
+                const double dl = powers[i][li];
+                double& e = damping[i][li];
+                if (e < 0.0)
+                    e = std::exp(-dl);
+                a.addValue(nTauT * powers[i][di] * e, t, d, -l * dl * a.invDelta,
+                           -l * (l - 1.0) * dl * a.invDelta * a.invDelta, 0.0, 0.0);
+            } else {
+                a.addValue(nTauT * powers[i][di], t, d, 0.0, 0.0, 0.0, 0.0);
+            }
+        }
+    }
+}
+
 ResidualHelmholtz::ResidualHelmholtz(std::vector<ResidualFamily> families) : m_families(std::move(families)) {
     for (const auto& f : m_families)
         check(f);
@@ -219,6 +273,28 @@ HelmholtzDerivatives ResidualHelmholtz::evaluate(double tau, double delta) const
     const TermAccumulator acc{tau, delta, std::log(tau), std::log(delta), 1.0 / tau, 1.0 / delta, out};
     for (const auto& family : m_families)
         std::visit([&acc](const auto& f) { accumulate(f, acc); }, family);
+    return out;
+}
+
+std::array<HelmholtzDerivatives, 2> ResidualHelmholtz::evaluate(double tau, double delta1, double delta2) const {
+    std::array<HelmholtzDerivatives, 2> out;
+    delta1 = std::max(delta1, kTinyDelta);
+    delta2 = std::max(delta2, kTinyDelta);
+    const double lnTau = std::log(tau);
+    const TermAccumulator acc1{tau, delta1, lnTau, std::log(delta1), 1.0 / tau, 1.0 / delta1, out[0]};
+    const TermAccumulator acc2{tau, delta2, lnTau, std::log(delta2), 1.0 / tau, 1.0 / delta2, out[1]};
+    for (const auto& family : m_families) {
+        if (const auto* power = std::get_if<PowerTerms>(&family)) {
+            accumulatePair(*power, acc1, acc2);
+            continue;
+        }
+        std::visit(
+            [&](const auto& f) {
+                accumulate(f, acc1);
+                accumulate(f, acc2);
+            },
+            family);
+    }
     return out;
 }
 

@@ -57,6 +57,11 @@ public:
 
     // alphar and its derivatives. delta = 0 gives the zero-density limit.
     HelmholtzDerivatives evaluate(double tau, double delta) const;
+    // The same at one tau and two densities (the phases of a saturated
+    // state), for less work: each power term's tau^t is evaluated once and
+    // its density factors from integer powers and one exponential per
+    // exponent l. The results agree with evaluate()'s to rounding.
+    std::array<HelmholtzDerivatives, 2> evaluate(double tau, double delta1, double delta2) const;
 
     const std::vector<ResidualFamily>& families() const { return m_families; }
 

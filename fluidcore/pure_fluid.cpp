@@ -189,8 +189,9 @@ std::array<PhaseProperties, 2> PureFluid::saturatedPhases(const SaturationState&
     const double tau = m_data.Tred / sat.T;
     const double deltaL = sat.rhoL / m_data.rhoRed, deltaV = sat.rhoV / m_data.rhoRed;
     const auto ideal = m_data.ideal.evaluate(tau, deltaL, deltaV);
-    return {stateFrom(sat.T, sat.rhoL, alphar(tau, deltaL), ideal[0]).props,
-            stateFrom(sat.T, sat.rhoV, alphar(tau, deltaV), ideal[1]).props};
+    const auto residual = m_data.residual.evaluate(tau, deltaL, deltaV);
+    return {stateFrom(sat.T, sat.rhoL, residual[0], ideal[0]).props,
+            stateFrom(sat.T, sat.rhoV, residual[1], ideal[1]).props};
 }
 
 StateDerivatives PureFluid::stateFrom(double T, double rho, const HelmholtzDerivatives& r,

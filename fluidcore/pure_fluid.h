@@ -62,8 +62,9 @@ public:
 
     double pressure(double T, double rho) const;
     StateDerivatives stateAt(double T, double rho) const;
-    // stateAt of the liquid and the vapour of a saturated state, the same
-    // values for less work (the ideal-gas part of their one temperature).
+    // stateAt of the liquid and the vapour of a saturated state, for less
+    // work (what depends on their one temperature alone is evaluated once);
+    // the values agree with stateAt's to rounding.
     std::array<PhaseProperties, 2> saturatedPhases(const SaturationState& sat) const;
 
     // Density at (T, p) on the given branch: Liquid for p above the saturation
