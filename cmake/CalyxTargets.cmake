@@ -77,6 +77,44 @@ function(_calyx_add_test_with_main name main)
   endif()
 endfunction()
 
+# calyx_add_gallery_entries([SOURCES <files...>] [LIBS <targets...>]
+#                           [DEPENDS <targets...>])
+# Adds a folder's gallery entries (gallery_entries.cpp, app/gallery/gallery.h)
+# to the gallery test, with the libraries they link and the targets they need
+# built first (staged fluids, programs). Folders added before app/gallery
+# are collected and added when the test is defined there (the call without
+# arguments in app/gallery/CMakeLists.txt); later ones go in at once.
+function(calyx_add_gallery_entries)
+  if(NOT CALYX_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(G "" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  set(sources)
+  foreach(source IN LISTS G_SOURCES)
+    list(APPEND sources ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY CALYX_GALLERY_SOURCES ${sources})
+  set_property(GLOBAL APPEND PROPERTY CALYX_GALLERY_LIBS ${G_LIBS})
+  set_property(GLOBAL APPEND PROPERTY CALYX_GALLERY_DEPENDS ${G_DEPENDS})
+  if(TARGET app_gallery_test)
+    get_property(sources GLOBAL PROPERTY CALYX_GALLERY_SOURCES)
+    get_property(libs GLOBAL PROPERTY CALYX_GALLERY_LIBS)
+    get_property(depends GLOBAL PROPERTY CALYX_GALLERY_DEPENDS)
+    set_property(GLOBAL PROPERTY CALYX_GALLERY_SOURCES)
+    set_property(GLOBAL PROPERTY CALYX_GALLERY_LIBS)
+    set_property(GLOBAL PROPERTY CALYX_GALLERY_DEPENDS)
+    if(sources)
+      target_sources(app_gallery_test PRIVATE ${sources})
+    endif()
+    if(libs)
+      target_link_libraries(app_gallery_test PRIVATE ${libs})
+    endif()
+    if(depends)
+      add_dependencies(app_gallery_test ${depends})
+    endif()
+  endif()
+endfunction()
+
 # Gives the test the main's precompiled header. A test on the plain main
 # that links Qt Widgets is left to parse its own headers: Qt compiles it as
 # position-independent library code, the main's header was compiled as
@@ -138,7 +176,23 @@ function(_calyx_links_widgets target out visited)
   endforeach()
 endfunction()
 
+# calyx_keep_widget_free(<targets...>): libraries outside the core folders
+# that must not reach Qt Widgets either (the logic of the forms and studies);
+# calyx_check_core_has_no_widgets checks them with the core.
+function(calyx_keep_widget_free)
+  set_property(GLOBAL APPEND PROPERTY CALYX_WIDGET_FREE_TARGETS ${ARGN})
+endfunction()
+
 function(calyx_check_core_has_no_widgets folders)
+  get_property(widget_free GLOBAL PROPERTY CALYX_WIDGET_FREE_TARGETS)
+  foreach(target IN LISTS widget_free)
+    set(visited)
+    _calyx_links_widgets(${target} found visited)
+    if(found)
+      message(FATAL_ERROR "Target '${target}' links Qt Widgets; it holds logic that must build and test "
+                          "without a display.")
+    endif()
+  endforeach()
   foreach(folder IN LISTS folders)
     if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${folder}/CMakeLists.txt)
       continue()

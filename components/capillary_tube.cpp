@@ -3,10 +3,19 @@
 #include <limits>
 
 #include "components/model_input.h"
-#include "components/unit_kinds.h"
+#include "framework/unit_kinds.h"
 #include "platform/c_numbers.h"
 
 namespace components {
+
+using framework::kUnitCapillaryLength;
+
+using framework::kUnitLongLength;
+using framework::kUnitNone;
+
+using framework::kUnitSmallDiameter;
+using framework::kUnitSurfaceRoughness;
+
 namespace {
 
 constexpr double kLargest = std::numeric_limits<double>::max();

@@ -2,11 +2,19 @@
 
 #include <algorithm>
 
-#include "components/unit_kinds.h"
 #include "framework/context.h"
+#include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
 
 namespace components {
+
+using framework::kUnitFinThickness;
+
+using framework::kUnitLength;
+using framework::kUnitNone;
+
+using framework::kUnitTubeWallThickness;
+
 namespace {
 
 constexpr int kSmooth = 0;

@@ -6,6 +6,7 @@
 
 #include "components/rating_conditions.h"
 #include "framework/named_variable.h"
+#include "framework/unit_kinds.h"
 #include "platform/archive.h"
 
 namespace components {
@@ -19,17 +20,21 @@ using framework::VariableEntry;
 
 constexpr double kNoLimit = std::numeric_limits<double>::max();
 
-// Unit kinds of the unit systems' table.
-constexpr int kTemperature = 1;
-constexpr int kHeatFlowRate = 13;
-constexpr int kRotationalSpeed = 15;
-constexpr int kFraction = 16;
-constexpr int kSmallVolume = 17;
-constexpr int kVolume = 18;
-constexpr int kFactor = 36;
-constexpr int kTemperatureDifference = 48;
-constexpr int kMapCoefficients = 49;
-constexpr int kPower = 50;
+using framework::kUnitDimensionlessFactor;
+
+using framework::kUnitFraction;
+using framework::kUnitHeatFlowRate;
+
+using framework::kUnitMapCoefficients;
+using framework::kUnitPower;
+
+using framework::kUnitRotationalSpeed;
+using framework::kUnitSmallVolume;
+
+using framework::kUnitSuperheat;
+using framework::kUnitTemperature;
+
+using framework::kUnitVolume;
 
 // Real variables: every one limited (soft limits equal to the hard ones),
 // decimals allowed.
@@ -93,40 +98,41 @@ CCompressor::~CCompressor() = default;
 void CCompressor::DefineRealVariables() {
     CComponent::DefineRealVariables();
     const RealDefinition definitions[] = {
-        limitedReal("CompDataDisp", "Compressor Displacement", kSmallVolume, 0.000015, 0, kNoLimit, true, true,
+        limitedReal("CompDataDisp", "Compressor Displacement", kUnitSmallVolume, 0.000015, 0, kNoLimit, true, true,
                     true, false),
-        limitedReal("CompDataNomSp", "Nominal Speed", kRotationalSpeed, 48.333333, 0, 250, true, true, true, false),
-        limitedReal("CompDataOilVol", "Oil Volume", kVolume, 0, 0, kNoLimit, false, true, false, false),
-        limitedReal("CompDataHeatLos", "Heat Losses", kFraction, 0.05, -0.2, 0.2, false, false, true, false),
-        limitedReal("CompDataOilCirc", "Oil Circulation Rate", kFraction, 0, 0, 0.15, false, true, false, false),
-        limitedReal("CompScaleFactor", "Scale Factor", kFactor, 1, 0, 100, true, false, true, false),
-        limitedReal("CECompEff", "Compressor Efficiency", kFraction, 0.8, 0, 1, false, false, true, false),
-        limitedReal("CEVolumetEff", "Volumetric Efficiency", kFraction, 0.9, 0, 1.5, false, false, true, false),
-        limitedReal("CECatEvapTemp", "Evaporation Temprature", kTemperature, 280.37, 174.28, 512.5, true, true,
+        limitedReal("CompDataNomSp", "Nominal Speed", kUnitRotationalSpeed, 48.333333, 0, 250, true, true, true,
+                    false),
+        limitedReal("CompDataOilVol", "Oil Volume", kUnitVolume, 0, 0, kNoLimit, false, true, false, false),
+        limitedReal("CompDataHeatLos", "Heat Losses", kUnitFraction, 0.05, -0.2, 0.2, false, false, true, false),
+        limitedReal("CompDataOilCirc", "Oil Circulation Rate", kUnitFraction, 0, 0, 0.15, false, true, false,
+                    false),
+        limitedReal("CompScaleFactor", "Scale Factor", kUnitDimensionlessFactor, 1, 0, 100, true, false, true,
+                    false),
+        limitedReal("CECompEff", "Compressor Efficiency", kUnitFraction, 0.8, 0, 1, false, false, true, false),
+        limitedReal("CEVolumetEff", "Volumetric Efficiency", kUnitFraction, 0.9, 0, 1.5, false, false, true, false),
+        limitedReal("CECatEvapTemp", "Evaporation Temprature", kUnitTemperature, 280.37, 174.28, 512.5, true, true,
                     false, true),
-        limitedReal("CECatCondenTemp", "Condensation Temperature", kTemperature, 327.5944, 174.28, 512.5, true,
+        limitedReal("CECatCondenTemp", "Condensation Temperature", kUnitTemperature, 327.5944, 174.28, 512.5, true,
                     true, false, true),
-        limitedReal("CECatSubcooling", "Subcooling", kTemperatureDifference, 8.333333, 0, 40, false, false, false,
+        limitedReal("CECatSubcooling", "Subcooling", kUnitSuperheat, 8.333333, 0, 40, false, false, false, false),
+        limitedReal("CECatCompSuperheat", "Superheat", kUnitSuperheat, 11.11111, 0, 40, false, false, false, false),
+        limitedReal("CECatCompRefCapacity", "Refrigeration Capacity", kUnitHeatFlowRate, 2500, 0, 1000000, false,
+                    false, false, false),
+        limitedReal("CECatPowerInput", "Power Input", kUnitPower, 800, 0, 154000, false, false, false, false),
+        limitedReal("SPPresCompEff", "Compressor Efficiency", kUnitFraction, 0.8, 0, 1, false, false, false, false),
+        limitedReal("SPPresVolEff", "Volumetric Efficiency", kUnitFraction, 0.9, 0.3, 1.5, false, false, false,
                     false),
-        limitedReal("CECatCompSuperheat", "Superheat", kTemperatureDifference, 11.11111, 0, 40, false, false, false,
-                    false),
-        limitedReal("CECatCompRefCapacity", "Refrigeration Capacity", kHeatFlowRate, 2500, 0, 1000000, false, false,
+        limitedReal("SPPresPressRat", "Pressure Ratio", kUnitDimensionlessFactor, 4, 0, kNoLimit, true, false,
                     false, false),
-        limitedReal("CECatPowerInput", "Power Input", kPower, 800, 0, 154000, false, false, false, false),
-        limitedReal("SPPresCompEff", "Compressor Efficiency", kFraction, 0.8, 0, 1, false, false, false, false),
-        limitedReal("SPPresVolEff", "Volumetric Efficiency", kFraction, 0.9, 0.3, 1.5, false, false, false, false),
-        limitedReal("SPPresPressRat", "Pressure Ratio", kFactor, 4, 0, kNoLimit, true, false, false, false),
-        limitedReal("SPCatEvapTemp", "Evaporation Temperature", kTemperature, 280.37, 174.28, 512.5, false, false,
-                    false, true),
-        limitedReal("SPCatCondTemp", "Condensation Temperature", kTemperature, 327.5944, 174.28, 512.5, false,
+        limitedReal("SPCatEvapTemp", "Evaporation Temperature", kUnitTemperature, 280.37, 174.28, 512.5, false,
                     false, false, true),
-        limitedReal("SPCatSubCooling", "Subcooling", kTemperatureDifference, 8.333333, 0, 40, false, false, false,
-                    false),
-        limitedReal("SPCatDataSuperHeat", "Superheat", kTemperatureDifference, 11.11111, 0, 40, false, false, false,
-                    false),
-        limitedReal("SPCatRefCapacity", "Refrigeration Capacity", kHeatFlowRate, 2500, 0, 1000000, false, false,
+        limitedReal("SPCatCondTemp", "Condensation Temperature", kUnitTemperature, 327.5944, 174.28, 512.5, false,
+                    false, false, true),
+        limitedReal("SPCatSubCooling", "Subcooling", kUnitSuperheat, 8.333333, 0, 40, false, false, false, false),
+        limitedReal("SPCatDataSuperHeat", "Superheat", kUnitSuperheat, 11.11111, 0, 40, false, false, false, false),
+        limitedReal("SPCatRefCapacity", "Refrigeration Capacity", kUnitHeatFlowRate, 2500, 0, 1000000, false, false,
                     false, false),
-        limitedReal("SPCatPowerInput", "Power Input", kPower, 800, 0, 154000, false, false, false, false),
+        limitedReal("SPCatPowerInput", "Power Input", kUnitPower, 800, 0, 154000, false, false, false, false),
     };
     for (const RealDefinition& definition : definitions)
         DefineLimitedReal(definition);
@@ -189,22 +195,22 @@ void CCompressor::DefineTables() {
     using framework::CLimitedRealArrayVariable;
     using framework::CRealArrayVariable;
     CompPressureRatio1 = std::make_unique<CLimitedRealArrayVariable>(
-        list("CompPressureRatio1", "Pressure Ratio", kFactor, {}, 1, 20, false));
+        list("CompPressureRatio1", "Pressure Ratio", kUnitDimensionlessFactor, {}, 1, 20, false));
     CompPressureRatio2 = std::make_unique<CLimitedRealArrayVariable>(
-        list("CompPressureRatio2", "Compressor Effic. (%)", kFraction, {}, 0.3, 1, false));
+        list("CompPressureRatio2", "Compressor Effic. (%)", kUnitFraction, {}, 0.3, 1, false));
     VolPressureRatio1 = std::make_unique<CLimitedRealArrayVariable>(
-        list("VolPressureRatio1", "Pressure Ratio", kFactor, {}, 1, 20, false));
+        list("VolPressureRatio1", "Pressure Ratio", kUnitDimensionlessFactor, {}, 1, 20, false));
     VolPressureRatio2 = std::make_unique<CLimitedRealArrayVariable>(
-        list("VolPressureRatio2", "Volumetric Effic. (%)", kFraction, {}, 0.3, 1, false));
+        list("VolPressureRatio2", "Volumetric Effic. (%)", kUnitFraction, {}, 0.3, 1, false));
     CompressorPoly = std::make_unique<CRealArrayVariable>(
-        list("CompressorPoly", "Coefficients", kFraction, {0.8}, -kNoLimit, kNoLimit, true));
+        list("CompressorPoly", "Coefficients", kUnitFraction, {0.8}, -kNoLimit, kNoLimit, true));
     VolumetricPoly = std::make_unique<CRealArrayVariable>(
-        list("VolumetricPoly", "Coefficients", kFraction, {0.9}, -kNoLimit, kNoLimit, true));
+        list("VolumetricPoly", "Coefficients", kUnitFraction, {0.9}, -kNoLimit, kNoLimit, true));
     const std::vector<double> tenZeros(10, 0.0);
     CompressorARI = std::make_unique<CLimitedRealArrayVariable>(
-        list("CompressorARI", "Coefficients", kMapCoefficients, tenZeros, -kNoLimit, kNoLimit, true));
+        list("CompressorARI", "Coefficients", kUnitMapCoefficients, tenZeros, -kNoLimit, kNoLimit, true));
     VolumetricARI = std::make_unique<CLimitedRealArrayVariable>(
-        list("VolumetricARI", "Coefficients", kMapCoefficients, tenZeros, -kNoLimit, kNoLimit, true));
+        list("VolumetricARI", "Coefficients", kUnitMapCoefficients, tenZeros, -kNoLimit, kNoLimit, true));
 
     compressorTypes = {{"ScrollHerm", "Scroll-Hermetic"},
                        {"RecipSemiHerm", "Reciprocating-Semihermetic"},
@@ -273,9 +279,14 @@ void CCompressor::LoadFromArchive(platform::ArchiveReader& ar) {
             auto copy = std::make_unique<framework::CRealArrayVariable>(framework::RealListDefinition{});
             copy->CopyFrom(*member);
             copy->Load(ar);
+            // Matched by position, so a list of another key there is another
+            // kind's or out of order.
+            if (copy->key != member->key)
+                RefuseRecord(ar, "compressor list record");
             loaded.push_back(std::move(copy));
         }
     }
+    CheckFileRecord(ar, record);
     ApplyArchiveRecord(record);
     for (std::size_t i = 0; i < loaded.size(); ++i)
         members[i]->CopyFrom(*loaded[i]);

@@ -3,9 +3,21 @@
 #include <limits>
 
 #include "components/model_input.h"
-#include "components/unit_kinds.h"
+#include "framework/unit_kinds.h"
 
 namespace components {
+
+using framework::kUnitHeatFlowRate;
+
+using framework::kUnitInternalLeakage;
+using framework::kUnitLength;
+
+using framework::kUnitNone;
+using framework::kUnitPressureDifference;
+
+using framework::kUnitSuperheat;
+using framework::kUnitTemperature;
+
 namespace {
 
 constexpr double kLargest = std::numeric_limits<double>::max();

@@ -3,9 +3,20 @@
 #include <limits>
 
 #include "components/model_input.h"
-#include "components/unit_kinds.h"
+#include "framework/unit_kinds.h"
 
 namespace components {
+
+using framework::kUnitHeatFlowRate;
+
+using framework::kUnitNone;
+using framework::kUnitSmallVolume;
+
+using framework::kUnitSuperheat;
+using framework::kUnitTemperature;
+
+using framework::kUnitThermalConductance;
+
 namespace {
 
 constexpr double kLargest = std::numeric_limits<double>::max();

@@ -2,9 +2,23 @@
 
 #include <limits>
 
-#include "components/unit_kinds.h"
+#include "framework/unit_kinds.h"
 
 namespace components {
+
+using framework::kUnitDimensionlessFactor;
+
+using framework::kUnitLength;
+using framework::kUnitLongLength;
+
+using framework::kUnitNone;
+using framework::kUnitTemperature;
+
+using framework::kUnitTemperatureDifference;
+using framework::kUnitThermalConductivity;
+
+using framework::kUnitVelocity;
+
 namespace {
 
 constexpr double kLargest = std::numeric_limits<double>::max();

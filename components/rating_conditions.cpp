@@ -1,11 +1,13 @@
 #include "components/rating_conditions.h"
 
+#include "framework/unit_kinds.h"
+
 namespace components {
 namespace {
 
-// Unit kinds of the unit systems.
-constexpr int kTemperature = 1;
-constexpr int kTemperatureDifference = 2;
+using framework::kUnitTemperature;
+
+using framework::kUnitTemperatureDifference;
 
 framework::RealDefinition temperature(const char* key, const char* label, int unit, double init) {
     return framework::RealDefinition{
@@ -35,10 +37,10 @@ CRatingConditions::CRatingConditions(const std::string& name) : CComponent(name)
 
 void CRatingConditions::DefineRealVariables() {
     CComponent::DefineRealVariables();
-    DefineReal(temperature("EvapTemp", "Evaporation Temperature", kTemperature, 280.35));
-    DefineReal(temperature("CondTemp", "Condensation Temperature", kTemperature, 327.55));
-    DefineReal(temperature("SubCooling", "Subcooling", kTemperatureDifference, 8.3));
-    DefineReal(temperature("SuperHeat", "Superheat", kTemperatureDifference, 11.1));
+    DefineReal(temperature("EvapTemp", "Evaporation Temperature", kUnitTemperature, 280.35));
+    DefineReal(temperature("CondTemp", "Condensation Temperature", kUnitTemperature, 327.55));
+    DefineReal(temperature("SubCooling", "Subcooling", kUnitTemperatureDifference, 8.3));
+    DefineReal(temperature("SuperHeat", "Superheat", kUnitTemperatureDifference, 11.1));
 }
 
 void CRatingConditions::SetValues(double evapTemp_K, double condTemp_K, double subCooling_K, double superHeat_K) {

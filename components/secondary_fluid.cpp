@@ -1,8 +1,14 @@
 #include "components/secondary_fluid.h"
 
-#include "components/unit_kinds.h"
+#include "framework/unit_kinds.h"
 
 namespace components {
+
+using framework::kUnitFraction;
+
+using framework::kUnitNone;
+using framework::kUnitTemperature;
+
 namespace {
 
 void setValueAndRange(framework::CRealVariable* variable, double value, double minimum, double maximum) {

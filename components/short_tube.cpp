@@ -1,9 +1,14 @@
 #include "components/short_tube.h"
 
 #include "components/model_input.h"
-#include "components/unit_kinds.h"
+#include "framework/unit_kinds.h"
 
 namespace components {
+
+using framework::kUnitNone;
+
+using framework::kUnitShortLength;
+using framework::kUnitSmallDiameter;
 
 CShortTube::CShortTube(const std::string& name) : CComponent(name) {
     DefineRealVariables();

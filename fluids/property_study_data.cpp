@@ -1,14 +1,16 @@
 #include "fluids/property_study_data.h"
 
+#include "framework/unit_kinds.h"
+
 namespace fluids {
 namespace {
 
 using framework::RealDefinition;
 
-// Unit kinds of the unit systems.
-constexpr int kTemperature = 1;
-constexpr int kPressure = 3;
-constexpr int kTemperatureStep = 48;
+using framework::kUnitPressure;
+
+using framework::kUnitSuperheat;
+using framework::kUnitTemperature;
 
 // Steps must be above zero; every other range starts open and takes the
 // refrigerant's limits when the window applies them.
@@ -35,42 +37,42 @@ void CSaturationData::DefineRealVariables() {
     const RealDefinition rows[] = {
         {.key = "InitTemp",
          .label = "Initial Temperature",
-         .unit = kTemperature,
+         .unit = kUnitTemperature,
          .init = 273.15,
          .flags = {.decimals = true, .negative = true}},
         {.key = "FinTemp",
          .label = "Final Temperature",
-         .unit = kTemperature,
+         .unit = kUnitTemperature,
          .init = 273.15,
          .flags = {.decimals = true, .negative = true}},
         {.key = "StepTemp",
          .label = "Step Size",
-         .unit = kTemperatureStep,
+         .unit = kUnitSuperheat,
          .init = 1.0,
          .limits = kPositive,
          .flags = {.decimals = true}},
         {.key = "Temperatura",
-         .unit = kTemperature,
+         .unit = kUnitTemperature,
          .init = 273.15,
          .flags = {.parametric = true, .varied = true, .decimals = true, .negative = true}},
         {.key = "InitPressure",
          .label = "Initial Pressure",
-         .unit = kPressure,
+         .unit = kUnitPressure,
          .init = 100000,
          .flags = {.decimals = true}},
         {.key = "FinPressure",
          .label = "Final Pressure",
-         .unit = kPressure,
+         .unit = kUnitPressure,
          .init = 100000,
          .flags = {.decimals = true}},
         {.key = "StepPressure",
          .label = "Step Size",
-         .unit = kPressure,
+         .unit = kUnitPressure,
          .init = 100000,
          .limits = kPositive,
          .flags = {.decimals = true}},
         {.key = "Pressure",
-         .unit = kPressure,
+         .unit = kUnitPressure,
          .init = 0,
          .flags = {.parametric = true, .varied = true, .decimals = true, .negative = true}},
     };
@@ -97,25 +99,29 @@ CSuperheatData::CSuperheatData(const std::string& name) : CComponent(name) {
 void CSuperheatData::DefineRealVariables() {
     CComponent::DefineRealVariables();
     const RealDefinition rows[] = {
-        {.key = "Pressure", .label = "Pressure", .unit = kPressure, .init = 100000, .flags = {.decimals = true}},
+        {.key = "Pressure",
+         .label = "Pressure",
+         .unit = kUnitPressure,
+         .init = 100000,
+         .flags = {.decimals = true}},
         {.key = "InitTemp",
          .label = "Initial Temperature",
-         .unit = kTemperature,
+         .unit = kUnitTemperature,
          .init = 273.15,
          .flags = {.decimals = true, .negative = true}},
         {.key = "FinTemp",
          .label = "Final Temperature",
-         .unit = kTemperature,
+         .unit = kUnitTemperature,
          .init = 273.15,
          .flags = {.decimals = true, .negative = true}},
         {.key = "StepTemp",
          .label = "Step Size",
-         .unit = kTemperatureStep,
+         .unit = kUnitSuperheat,
          .init = 1.0,
          .limits = kPositive,
          .flags = {.decimals = true}},
         {.key = "Temperatura",
-         .unit = kTemperature,
+         .unit = kUnitTemperature,
          .init = 273.15,
          .flags = {.parametric = true, .varied = true, .decimals = true, .negative = true}},
     };

@@ -2,15 +2,18 @@
 
 #include <cstring>
 
+#include "framework/unit_kinds.h"
+
 namespace fluids {
 namespace {
 
-// Unit kinds of the unit systems.
-constexpr int kTemperature = 1;
-constexpr int kPressure = 3;
-constexpr int kMolarMass = 4;
-constexpr int kDimensionless = 6;
-constexpr int kDensity = 11;
+using framework::kUnitAcentricFactor;
+
+using framework::kUnitDensity;
+using framework::kUnitMolarMass;
+
+using framework::kUnitPressure;
+using framework::kUnitTemperature;
 
 }  // namespace
 
@@ -34,17 +37,17 @@ void CRefrigerant::DefineRealVariables() {
         double value;
     };
     const Row rows[] = {
-        {"TempSobreCalentado", "Max. SuperHeated Temperature", kTemperature, m_data.maxSuperheatedTemperature},
-        {"TempMinSaturacion", "Min. Saturation Temperature", kTemperature, m_data.minSaturationTemperature},
-        {"PressureMax", "Max. Pressure", kPressure, m_data.maxPressure},
-        {"PressureMin", "Min. Pressure", kPressure, m_data.minPressure},
-        {"TempMaxSaturacion", "Max. Saturation Temperature", kTemperature, m_data.maxSaturationTemperature},
-        {"TempSubEnfriado", "Min. Subcooled Temperature", kTemperature, m_data.minSubcooledTemperature},
-        {"PesoMolecular", "Molecular Weight", kMolarMass, m_data.molarMass},
-        {"TempCritica", "Temperature", kTemperature, m_data.criticalTemperature},
-        {"PresionCritica", "Pressure", kPressure, m_data.criticalPressure},
-        {"DensidadCritica", "Density", kDensity, m_data.criticalDensity},
-        {"FactorAcentrico", "Factor Acentrico", kDimensionless, m_data.acentricFactor},
+        {"TempSobreCalentado", "Max. SuperHeated Temperature", kUnitTemperature, m_data.maxSuperheatedTemperature},
+        {"TempMinSaturacion", "Min. Saturation Temperature", kUnitTemperature, m_data.minSaturationTemperature},
+        {"PressureMax", "Max. Pressure", kUnitPressure, m_data.maxPressure},
+        {"PressureMin", "Min. Pressure", kUnitPressure, m_data.minPressure},
+        {"TempMaxSaturacion", "Max. Saturation Temperature", kUnitTemperature, m_data.maxSaturationTemperature},
+        {"TempSubEnfriado", "Min. Subcooled Temperature", kUnitTemperature, m_data.minSubcooledTemperature},
+        {"PesoMolecular", "Molecular Weight", kUnitMolarMass, m_data.molarMass},
+        {"TempCritica", "Temperature", kUnitTemperature, m_data.criticalTemperature},
+        {"PresionCritica", "Pressure", kUnitPressure, m_data.criticalPressure},
+        {"DensidadCritica", "Density", kUnitDensity, m_data.criticalDensity},
+        {"FactorAcentrico", "Factor Acentrico", kUnitAcentricFactor, m_data.acentricFactor},
     };
     for (const Row& row : rows)
         DefineReal({.key = row.key,

@@ -7,6 +7,7 @@
 
 #include "framework/context.h"
 #include "framework/settings_files.h"
+#include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
 #include "studies/variable_label_less.h"
 
@@ -18,11 +19,12 @@ using framework::RealDefinition;
 using framework::TextDefinition;
 using framework::VariableEntry;
 
-// Unit kinds of the unit systems.
-constexpr int kTemperature = 1;
-constexpr int kTemperatureDifference = 2;
-constexpr int kReceiverVolume = 18;
-constexpr int kChargeMass = 19;
+using framework::kUnitMass;
+
+using framework::kUnitTemperature;
+using framework::kUnitTemperatureDifference;
+
+using framework::kUnitVolume;
 
 constexpr double kMax = std::numeric_limits<double>::max();
 
@@ -35,49 +37,49 @@ constexpr framework::VariableFlags kSigned{.parametric = true, .decimals = true,
 const RealDefinition kReals[] = {
     {.key = "RealCycSubcooling",
      .label = "Subcooling",
-     .unit = kTemperatureDifference,
+     .unit = kUnitTemperatureDifference,
      .init = 5.0,
      .limits = range(0.0, 40.0, false, true),
      .flags = kPositive},
     {.key = "RealCycLiqReceiver",
      .label = "Liquid receiver",
-     .unit = kReceiverVolume,
+     .unit = kUnitVolume,
      .init = 0.005,
      .limits = range(0.0, kMax, true, true),
      .flags = kPositive},
     {.key = "RealCycRefCharge",
      .label = "Refrigerant charge",
-     .unit = kChargeMass,
+     .unit = kUnitMass,
      .init = 5.0,
      .limits = range(0.0, kMax, true, true),
      .flags = kPositive},
     {.key = "RealCycSuperheat",
      .label = "Superheat",
-     .unit = kTemperatureDifference,
+     .unit = kUnitTemperatureDifference,
      .init = 5.0,
      .limits = range(0.0, kMax, false, true),
      .flags = kPositive},
     {.key = "AccExpValvInletFixedTemp",
      .label = "Fixed Temperature",
-     .unit = kTemperature,
+     .unit = kUnitTemperature,
      .init = 315.15,
      .limits = range(176.8, 473.15, true, true),
      .flags = kSigned},
     {.key = "AccExpValvInletAddSc",
      .label = "Additional Subcooling",
-     .unit = kTemperatureDifference,
+     .unit = kUnitTemperatureDifference,
      .init = 0.0,
      .limits = range(0.0, 40.0, false, true),
      .flags = kPositive},
     {.key = "AccCompressorInletSuctionTemperature",
      .label = "Suction Temperature",
-     .unit = kTemperature,
+     .unit = kUnitTemperature,
      .init = 280.15,
      .limits = range(-kMax, 377.5, true, true),
      .flags = kSigned},
     {.key = "AccCompressorInletAdditionalSuperheat",
      .label = "Additional Superheat",
-     .unit = kTemperatureDifference,
+     .unit = kUnitTemperatureDifference,
      .init = 0.0,
      .limits = range(0.0, 10.0, false, true),
      .flags = kPositive},
@@ -417,6 +419,11 @@ void CRealCycle::TakeOver(CRealCycle& other) noexcept {
     std::swap(m_condenserOutlets, other.m_condenserOutlets);
     std::swap(m_expansionDevices, other.m_expansionDevices);
     std::swap(m_tubeSizes, other.m_tubeSizes);
+    std::swap(m_inactiveVaried, other.m_inactiveVaried);
+    TakeOverMembers(other);
+}
+
+void CRealCycle::TakeOverMembers(CRealCycle& other) noexcept {
     std::swap(m_dischargePipe, other.m_dischargePipe);
     std::swap(m_liquidPipe, other.m_liquidPipe);
     std::swap(m_suctionPipe, other.m_suctionPipe);
@@ -427,7 +434,6 @@ void CRealCycle::TakeOver(CRealCycle& other) noexcept {
     std::swap(m_results, other.m_results);
     std::swap(m_capillaryTube, other.m_capillaryTube);
     std::swap(m_shortTube, other.m_shortTube);
-    std::swap(m_inactiveVaried, other.m_inactiveVaried);
 }
 
 void CRealCycle::AppendVariablesToGroup(std::vector<framework::ParameterGroup>& groups) const {

@@ -5,6 +5,7 @@
 
 #include "framework/calyx_exception.h"
 #include "framework/result_variable.h"
+#include "framework/unit_kinds.h"
 #include "platform/archive.h"
 #include "studies/variable_label_less.h"
 
@@ -13,14 +14,16 @@ namespace {
 
 using framework::VariableEntry;
 
-// Unit kinds of the unit systems.
-constexpr int kTemperature = 1;
-constexpr int kTemperatureDifference = 2;
-constexpr int kPower = 13;
-constexpr int kVolumeFlow = 14;
-constexpr int kFraction = 16;
-constexpr int kTemperatureStep = 48;
-constexpr int kPowerInput = 50;
+using framework::kUnitFraction;
+
+using framework::kUnitHeatFlowRate;
+using framework::kUnitPower;
+
+using framework::kUnitSuperheat;
+using framework::kUnitTemperature;
+
+using framework::kUnitTemperatureDifference;
+using framework::kUnitVolumeFlowRate;
 
 constexpr const char* kResultsDiscarded =
     "An error has occurred while loading the results saved with the file. The program will discard these results.";
@@ -45,83 +48,83 @@ constexpr framework::VariableFlags kFixed{.decimals = true};
 const RealDefinition kReals[] = {
     {.key = "TheoCycCondTemp",
      .label = "Condensation Temperature",
-     .unit = kTemperature,
+     .unit = kUnitTemperature,
      .init = 323.15,
      .flags = kVariedSigned},
     {.key = "TheoCycCondPressureDrop",
      .label = "Condensation Pressure Drop",
-     .unit = kTemperatureStep,
+     .unit = kUnitSuperheat,
      .init = 0.0,
      .limits = closedRange(-5.0, 10.0),
      .flags = kVariedSigned},
     {.key = "TheoCycEvapTemp",
      .label = "Evaporation Temperature",
-     .unit = kTemperature,
+     .unit = kUnitTemperature,
      .init = 273.15,
      .flags = kVariedSigned},
     {.key = "TheoCycEvapPressureDrop",
      .label = "Evaporation Pressure Drop",
-     .unit = kTemperatureStep,
+     .unit = kUnitSuperheat,
      .init = 0.0,
      .limits = closedRange(-5.0, 10.0),
      .flags = kVariedSigned},
     {.key = "TheoCycCompInletFixTemp",
      .label = "Compressor Inlet Fixed Temperature",
-     .unit = kTemperature,
+     .unit = kUnitTemperature,
      .init = 278.15,
      .flags = kVariedSigned},
     {.key = "TheoCycCompInletAddSH",
      .label = "Compressor Inlet Additional Superheat",
-     .unit = kTemperatureStep,
+     .unit = kUnitSuperheat,
      .init = 0.0,
      .flags = kVaried},
     {.key = "TheoCycEvapOutletFixTemp",
      .label = "Evaporator Outlet Fixed Temperature",
-     .unit = kTemperature,
+     .unit = kUnitTemperature,
      .init = 273.15,
      .flags = kVariedSigned},
     {.key = "TheoCycEvapOutletFixSH",
      .label = "Evaporator Outlet Fixed Superheat",
-     .unit = kTemperatureStep,
+     .unit = kUnitSuperheat,
      .init = 5.0,
      .flags = kVaried},
     {.key = "TheoCycExpValveFixTemp",
      .label = "Expansion Valve Fixed Temperature",
-     .unit = kTemperature,
+     .unit = kUnitTemperature,
      .init = 323.15,
      .flags = kVariedSigned},
     {.key = "TheoCycExpValveSC",
      .label = "Expansion Valve SubCooling",
-     .unit = kTemperatureStep,
+     .unit = kUnitSuperheat,
      .init = 0.0,
      .flags = kVaried},
     {.key = "TheoCycVolFlowRate",
      .label = "Swept Volume",
-     .unit = kVolumeFlow,
+     .unit = kUnitVolumeFlowRate,
      .init = 0.0027778,
      .limits = openRange(0.0, 0.2777778),
      .flags = kVaried},
     {.key = "TheoCycCompHeatLosses",
      .label = "Heat losses",
-     .unit = kFraction,
+     .unit = kUnitFraction,
      .init = 0.05,
      .limits = openRange(-0.1, 0.1),
      .flags = kVaried},
     {.key = "TheoCycCompEff",
      .label = "Compressor Efficiency",
-     .unit = kFraction,
+     .unit = kUnitFraction,
      .init = 0.8,
      .limits = closedRange(0.1, 1.0),
      .flags = kVaried},
     {.key = "TheoCycCompVolEff",
      .label = "Volumetric Efficiency",
-     .unit = kFraction,
+     .unit = kUnitFraction,
      .init = 0.9,
      .limits = closedRange(0.1, 1.0),
      .flags = kVaried},
     {.key = "TheoCycCatalogueVolFlowRate",
      .label = "Swept Volume",
-     .unit = kVolumeFlow,
+     .unit = kUnitVolumeFlowRate,
      .init = 0.0027778,
      .limits = openRange(0.0, 0.2777778),
      .flags = kVaried},
@@ -129,49 +132,49 @@ const RealDefinition kReals[] = {
     // rating condition "ARI HT".
     {.key = "TheoCycCompEvapTemp",
      .label = "Evaporation Temperature",
-     .unit = kTemperature,
+     .unit = kUnitTemperature,
      .init = 280.37,
      .limits = closedRange(174.28, 512.5),
      .flags = kFixedSigned},
     {.key = "TheoCycCompCondTemp",
      .label = "Condensation Temperature",
-     .unit = kTemperature,
+     .unit = kUnitTemperature,
      .init = 327.5944,
      .limits = closedRange(174.28, 512.5),
      .flags = kFixedSigned},
     {.key = "TheoCycCompSC",
      .label = "Subcooling",
-     .unit = kTemperatureDifference,
+     .unit = kUnitTemperatureDifference,
      .init = 8.333333,
      .limits = closedRange(0.0, 40.0),
      .flags = kFixed},
     {.key = "TheoCycCompSH",
      .label = "Superheat",
-     .unit = kTemperatureDifference,
+     .unit = kUnitTemperatureDifference,
      .init = 11.11111,
      .limits = closedRange(0.0, 40.0),
      .flags = kFixed},
     {.key = "TheoCycCompRefCap",
      .label = "Refrigeration Capacity",
-     .unit = kPower,
+     .unit = kUnitHeatFlowRate,
      .init = 2500.0,
      .limits = openRange(0.0, 1000000.0),
      .flags = kVaried},
     {.key = "TheoCycCompPowerInput",
      .label = "Power Input",
-     .unit = kPowerInput,
+     .unit = kUnitPower,
      .init = 800.0,
      .limits = openRange(0.0, 154000.0),
      .flags = kVaried},
     {.key = "TheoCoolingCapacity",
      .label = "Cooling Capacity",
-     .unit = kPower,
+     .unit = kUnitHeatFlowRate,
      .init = 10000.0,
      .limits = openRange(0.0, 1000000.0),
      .flags = kVaried},
     {.key = "TheoHeatingCapacity",
      .label = "Heating Capacity",
-     .unit = kPower,
+     .unit = kUnitHeatFlowRate,
      .init = 10000.0,
      .limits = openRange(0.0, 1000000.0),
      .flags = kVaried},
@@ -359,7 +362,15 @@ void CTheoreticalCycle::LoadFromArchive(platform::ArchiveReader& ar) {
     // The record is read into a scratch study first, so that a record that
     // ends early or is refused changes nothing here.
     CTheoreticalCycle loaded(GetName());
-    loaded.CComponent::LoadFromArchive(ar);
+    ArchiveRecord record;
+    if (!ReadArchiveRecord(ar, record)) {
+        // The study has no reader of the old format: this refuses it.
+        loaded.LoadLegacyRecord(ar);
+    }
+    // A record of which no key is a study's is another kind's file.
+    if (!HoldsOwnKey(record))
+        throw framework::CCalyxException(kFileCorrupted, framework::kCodeLoadFailed);
+    loaded.ApplyArchiveRecord(record);
     const std::int32_t flag = ar.readInt32();
 
     std::unique_ptr<framework::CResultsSet> results;

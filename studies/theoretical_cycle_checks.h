@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "components/labelled_value.h"
+#include "app/ui/form_window.h"
 
 namespace framework {
 class CUnitSystems;
@@ -30,11 +30,11 @@ struct RefrigerantLimits {
 };
 
 // What the form shows when Calculate is chosen.
-struct TheoreticalCycleForm {
+struct TheoreticalCycleShown {
     std::map<int, std::string> texts;  // value edit id -> its text
     std::set<int> enabled;             // ids of the enabled edits and lists
-    bool parametric = false;           // box 1212 checked
-    // The limits of the refrigerant list 1165 names; none when the database
+    bool parametric = false;           // the parametric box checked
+    // The limits of the refrigerant the refrigerant list names; none when the database
     // holds no refrigerant of that name.
     std::optional<RefrigerantLimits> refrigerant;
 };
@@ -57,7 +57,7 @@ struct TheoreticalCycleCheck {
     int focus = 0;     // the edit (or list) to focus
     // Soft-limit warnings of the range checks, {edit id, text}, in order;
     // asked one by one when every check passed.
-    std::vector<components::LabelledValue> warnings;
+    std::vector<ui::LimitWarning> warnings;
 
     bool passed() const { return check == 0; }
 };
@@ -65,7 +65,7 @@ struct TheoreticalCycleCheck {
 // Runs the checks in order; the first failure ends them. The texts are read
 // by their leading numeric part (none gives 0) and converted from display to
 // SI units with the unit kind of the edit's variable in the study.
-TheoreticalCycleCheck ValidateTheoreticalCycle(const CTheoreticalCycle& study, const TheoreticalCycleForm& form,
+TheoreticalCycleCheck ValidateTheoreticalCycle(const CTheoreticalCycle& study, const TheoreticalCycleShown& form,
                                                const framework::CUnitSystems& units);
 
 }  // namespace studies

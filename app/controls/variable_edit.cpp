@@ -4,12 +4,11 @@
 
 #include "app/controls/numeric_filter.h"
 #include "app/ui/qt_text.h"
+#include "app/ui/variable_text.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/context.h"
 #include "framework/settings_files.h"
-#include "framework/unit_systems.h"
-#include "platform/c_numbers.h"
 
 namespace controls {
 namespace {
@@ -49,29 +48,15 @@ void CVariableEdit::SetVariable(framework::CVariable* variable, int kind) {
 }
 
 void CVariableEdit::ShowValue() {
-    if (m_variable == nullptr || m_units == nullptr)
+    if (m_variable == nullptr || m_units == nullptr || !ui::Binds(*m_variable, binding()))
         return;
-    const framework::CUnitSystems& units = *m_units;
-    const int unitKind = m_variable->unitKind;
-    if (auto* real = dynamic_cast<framework::CRealVariable*>(m_variable); real && m_kind == kBindReal)
-        setText(ui::toQString(real->FormatValue(units.ToDisplay(real->value, unitKind), units)));
-    else if (auto* integer = dynamic_cast<framework::CIntegerVariable*>(m_variable);
-             integer && m_kind == kBindInteger)
-        setText(ui::toQString(integer->FormatValue(units.IntToDisplay(integer->value, unitKind), units)));
-    else if (auto* text = dynamic_cast<framework::CStringVariable*>(m_variable); text && m_kind == kBindText)
-        setText(ui::toQString(text->GetDisplayValue(units)));
+    setText(ui::toQString(ui::VariableText(*m_variable, binding(), *m_units)));
 }
 
 QString CVariableEdit::defaultValueText() const {
-    const framework::CUnitSystems& units = *m_units;
-    const int unitKind = m_variable->unitKind;
-    if (auto* real = dynamic_cast<framework::CRealVariable*>(m_variable); real && m_kind == kBindReal)
-        return ui::toQString(real->FormatValue(units.ToDisplay(real->defaultValue, unitKind), units));
-    if (auto* integer = dynamic_cast<framework::CIntegerVariable*>(m_variable); integer && m_kind == kBindInteger)
-        return ui::toQString(integer->FormatValue(units.IntToDisplay(integer->defaultValue, unitKind), units));
-    if (auto* text = dynamic_cast<framework::CStringVariable*>(m_variable); text && m_kind == kBindText)
-        return ui::toQString(text->GetDefaultDisplayValue(units));
-    return m_defaultText;
+    if (!ui::Binds(*m_variable, binding()))
+        return m_defaultText;
+    return ui::toQString(ui::VariableText(*m_variable, binding(), *m_units, true));
 }
 
 void CVariableEdit::DisableIfParameter() {
@@ -83,21 +68,7 @@ int CVariableEdit::TestLimits(std::string& message, bool parametric) {
     message.clear();
     if (m_variable == nullptr || m_units == nullptr)
         return framework::kInRange;
-    if (m_variable->varied && parametric)
-        return framework::kInRange;
-    const framework::CUnitSystems& units = *m_units;
-    const std::string shown = ui::toCp1252(text());
-    const int unitKind = m_variable->unitKind;
-    if (auto* real = dynamic_cast<framework::CRealVariable*>(m_variable); real && m_kind == kBindReal)
-        return real->CheckValue(units.FromDisplay(platform::parseDouble(shown), unitKind), units, message);
-    if (auto* integer = dynamic_cast<framework::CIntegerVariable*>(m_variable); integer && m_kind == kBindInteger) {
-        int value = 0;
-        integer->TextToValue(shown, &value);
-        return integer->CheckValue(units.IntFromDisplay(value, unitKind), units, message);
-    }
-    if (auto* text = dynamic_cast<framework::CStringVariable*>(m_variable); text && m_kind == kBindText)
-        return text->CheckText(shown, units, message);
-    return framework::kInRange;
+    return ui::TestVariableText(*m_variable, binding(), ui::toCp1252(text()), *m_units, parametric, message);
 }
 
 int CVariableEdit::CheckLimits(std::vector<components::LabelledValue>& warnings, bool parametric) {
@@ -116,22 +87,7 @@ int CVariableEdit::CheckLimits(std::vector<components::LabelledValue>& warnings,
 int CVariableEdit::StoreValue() {
     if (m_variable == nullptr || m_units == nullptr)
         return 0;
-    const framework::CUnitSystems& units = *m_units;
-    const std::string shown = ui::toCp1252(text());
-    const int unitKind = m_variable->unitKind;
-    if (auto* real = dynamic_cast<framework::CRealVariable*>(m_variable); real && m_kind == kBindReal)
-        return real->SetValue(units.FromDisplay(platform::parseDouble(shown), unitKind));
-    if (auto* integer = dynamic_cast<framework::CIntegerVariable*>(m_variable); integer && m_kind == kBindInteger) {
-        int value = 0;
-        integer->TextToValue(shown, &value);
-        return integer->SetValue(units.IntFromDisplay(value, unitKind));
-    }
-    if (auto* text = dynamic_cast<framework::CStringVariable*>(m_variable); text && m_kind == kBindText) {
-        std::string value;
-        text->TextToValue(shown, &value);
-        text->SetDisplayValue(value, units);
-    }
-    return 0;
+    return ui::StoreVariableText(*m_variable, binding(), ui::toCp1252(text()), *m_units);
 }
 
 void CVariableEdit::OnKillFocusText() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/controls/numeric_edit.h"
+#include "app/ui/variable_text.h"
 #include "components/labelled_value.h"
 
 namespace framework {
@@ -21,9 +22,9 @@ class CVariable;
 namespace controls {
 
 // Binding kinds: which value of the variable the edit shows and stores.
-inline constexpr int kBindReal = 0;
-inline constexpr int kBindInteger = 1;
-inline constexpr int kBindText = 2;
+inline constexpr int kBindReal = static_cast<int>(ui::Binding::Real);
+inline constexpr int kBindInteger = static_cast<int>(ui::Binding::Integer);
+inline constexpr int kBindText = static_cast<int>(ui::Binding::Text);
 
 class CVariableEdit : public CNumericEdit {
     Q_OBJECT
@@ -40,6 +41,7 @@ public:
     void SetVariable(framework::CVariable* variable, int kind);
     framework::CVariable* variable() const { return m_variable; }
     int kind() const { return m_kind; }
+    ui::Binding binding() const { return static_cast<ui::Binding>(m_kind); }
 
     // The variable's value as text: reals converted to display units with
     // the kind's decimals, integers converted and "%d", texts as shown.

@@ -9,7 +9,7 @@
 
 #include "app/controls/flex_grid.h"
 #include "app/controls/print_job.h"
-#include "app/results/dialog_units.h"
+#include "app/ui/dialog_units.h"
 #include "app/results/exch_det_doc.h"
 #include "app/results/ph_sketch.h"
 #include "app/ui/place_window.h"
@@ -18,6 +18,9 @@
 #include "framework/help_topic.h"
 
 namespace results {
+
+using ui::DialogUnitsRect;
+using ui::PlaceInDialogUnits;
 
 namespace {
 

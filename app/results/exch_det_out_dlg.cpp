@@ -12,7 +12,7 @@
 #include "app/controls/numeric_edit.h"
 #include "app/controls/print_job.h"
 #include "app/controls/up_down.h"
-#include "app/results/dialog_units.h"
+#include "app/ui/dialog_units.h"
 #include "app/results/exch_det_doc.h"
 #include "app/ui/qt_text.h"
 #include "framework/clipboard.h"
@@ -20,6 +20,9 @@
 #include "framework/result_table.h"
 
 namespace results {
+
+using ui::DialogUnitsRect;
+using ui::PlaceInDialogUnits;
 
 namespace {
 

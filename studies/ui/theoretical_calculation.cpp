@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/results/results_opener.h"
+#include "app/shell/command_ids.h"
 #include "app/shell/document_opener.h"
 #include "framework/calyx_exception.h"
 #include "framework/execution_log_reader.h"
@@ -13,6 +14,7 @@
 #include "framework/named_variable.h"
 #include "framework/result_table.h"
 #include "framework/results_set.h"
+#include "studies/failed_cases.h"
 #include "studies/ui/execution_dlg.h"
 #include "studies/theoretical_cycle.h"
 
@@ -97,6 +99,8 @@ void CTheoreticalCalculation::OnCalculate() {
         framework::ShowErrorMessage(kTemporaryFileError);
         return;
     }
+    // The solver stores a failed case like any other; its values go.
+    MarkFailedCases(*results, framework::ReadExecutionLog(framework::kExecutionLogName).failedCases);
     m_study.SetResults(std::move(results));
     ShowResults();
 }
@@ -115,20 +119,20 @@ bool CTheoreticalCalculation::IsLastResultsEnabled() const {
 }
 
 bool CTheoreticalCalculation::handles(int id) const {
-    return id == kCmdCalculate || id == kCmdCalculateToolbar || id == kCmdLastResults ||
-           id == kCmdLastResultsToolbar;
+    return id == shell::cmd::kCalculate || id == shell::cmd::kToolCalculate || id == shell::cmd::kLastResults ||
+           id == shell::cmd::kToolLastResults;
 }
 
 bool CTheoreticalCalculation::isEnabled(int id) const {
-    if (id == kCmdLastResults || id == kCmdLastResultsToolbar)
+    if (id == shell::cmd::kLastResults || id == shell::cmd::kToolLastResults)
         return IsLastResultsEnabled();
     return handles(id);
 }
 
 void CTheoreticalCalculation::execute(int id) {
-    if (id == kCmdCalculate || id == kCmdCalculateToolbar)
+    if (id == shell::cmd::kCalculate || id == shell::cmd::kToolCalculate)
         OnCalculate();
-    else if ((id == kCmdLastResults || id == kCmdLastResultsToolbar) && IsLastResultsEnabled())
+    else if ((id == shell::cmd::kLastResults || id == shell::cmd::kToolLastResults) && IsLastResultsEnabled())
         OnLastResults();
 }
 

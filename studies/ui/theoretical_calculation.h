@@ -11,18 +11,13 @@
 #include <string>
 
 #include "app/shell/command_target.h"
+#include "studies/theoretical_cycle_logic.h"
 
 class QWidget;
 
 namespace studies {
 
 class CTheoreticalCycle;
-
-// The commands' ids: menu and toolbar.
-inline constexpr int kCmdCalculate = 1036;
-inline constexpr int kCmdCalculateToolbar = 32785;
-inline constexpr int kCmdLastResults = 32803;
-inline constexpr int kCmdLastResultsToolbar = 32788;
 
 // The results file the solver writes and the name of the set read from it.
 inline constexpr const char* kSummaryFileName = "summary.bin";
@@ -37,14 +32,7 @@ void RemoveFileAnyCase(const std::string& folder, const std::string& name);
 
 class CTheoreticalCalculation : public shell::CommandTarget {
 public:
-    struct ViewSteps {
-        // The input checks; false stops the command.
-        std::function<bool()> validate;
-        // Stores the controls' values into the study.
-        std::function<void()> storeControls;
-        // The title of the view's document.
-        std::function<std::string()> documentTitle;
-    };
+    using ViewSteps = TheoreticalCalculationSteps;
     // Runs the solver: (title, case count) -> solved count, 0, -1 or -2.
     using SolverRun = std::function<int(const std::string& title, int cases)>;
 

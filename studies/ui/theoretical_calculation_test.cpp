@@ -16,11 +16,13 @@
 #include <gtest/gtest.h>
 
 #include "app/results/testing/fake_opener.h"
+#include "app/shell/command_ids.h"
 #include "app/shell/document.h"
 #include "app/ui/testing/gui_fakes.h"
 #include "framework/named_variable.h"
 #include "framework/result_table.h"
 #include "framework/results_set.h"
+#include "platform/archive.h"
 #include "studies/ui/execution_dlg.h"
 #include "studies/ui/testing/solver_folder.h"
 #include "studies/theoretical_cycle.h"
@@ -116,11 +118,11 @@ TEST_F(CalculationTest, DefaultStudyCalculatesToAResultsWindow) {
     calculation.OnCalculate();
     EXPECT_EQ(m_stored, 0);
     EXPECT_FALSE(fs::exists(CTheoreticalCycle::kInputFileName));
-    EXPECT_FALSE(calculation.isEnabled(kCmdLastResults));
+    EXPECT_FALSE(calculation.isEnabled(shell::cmd::kLastResults));
 
     m_valid = true;
     scriptRun("c1");
-    calculation.execute(kCmdCalculateToolbar);
+    calculation.execute(shell::cmd::kToolCalculate);
     EXPECT_EQ(m_stored, 1);
     EXPECT_TRUE(m_end.view);
     EXPECT_FALSE(m_end.cancel);
@@ -138,14 +140,14 @@ TEST_F(CalculationTest, DefaultStudyCalculatesToAResultsWindow) {
     EXPECT_EQ(lastView()->set->GetInputsTable(), nullptr);
 
     // Last Results: a new window on a new copy each time.
-    ASSERT_TRUE(calculation.isEnabled(kCmdLastResults));
-    calculation.execute(kCmdLastResults);
-    calculation.execute(kCmdLastResultsToolbar);
+    ASSERT_TRUE(calculation.isEnabled(shell::cmd::kLastResults));
+    calculation.execute(shell::cmd::kLastResults);
+    calculation.execute(shell::cmd::kToolLastResults);
     ASSERT_EQ(m_opener.frames.size(), 3u);
     EXPECT_EQ(m_opener.frames[2]->GetDocument().GetTitle(), "Results - Theo1");
     EXPECT_NE(dynamic_cast<SetTakingView*>(m_opener.frames[1]->GetView())->set.get(), lastView()->set.get());
     m_opener.documentCount = 50;
-    EXPECT_FALSE(calculation.isEnabled(kCmdLastResults));
+    EXPECT_FALSE(calculation.isEnabled(shell::cmd::kLastResults));
 }
 
 TEST_F(CalculationTest, ParametricStudyGivesTheInputsTable) {
@@ -169,6 +171,55 @@ TEST_F(CalculationTest, ParametricStudyGivesTheInputsTable) {
     EXPECT_TRUE(inputs->GetColumns()[0].variable->GetLabel().ends_with(" (*)"))
         << inputs->GetColumns()[0].variable->GetLabel();
     EXPECT_EQ(lastView()->set->GetCaseCount(), 3);
+}
+
+// The real solver on four refrigerants at 50 C condensing, 0 C evaporating:
+// R744 is supercritical there. The dialog counts 3 of 4 solved, the message
+// names case 2 and why, and case 2 holds no values in the results window,
+// in Last Results and in the saved study.
+TEST_F(CalculationTest, ACaseTheSolverFailedInIsNeitherCountedNorShown) {
+    m_folder.LinkStagedSolver();
+    m_study.FindIntegerVariable("TheoCycParametrics")->value = 1;
+    m_study.SetCaseCount(4);
+    m_study.FindRealVariable("TheoCycCondTemp")->value = 323.15;
+    m_study.FindRealVariable("TheoCycEvapTemp")->value = 273.15;
+    auto* refrigerant = m_study.FindStringVariable("TheoCycRef");
+    refrigerant->varied = true;
+    refrigerant->caseValues = {"R22", "R744(CO2)", "R410A", "R404A"};
+    CTheoreticalCalculation calculation(m_study, steps());
+    scriptRun("c1");
+    calculation.OnCalculate();
+    EXPECT_EQ(m_end.solved, QStringLiteral("3"));
+    EXPECT_EQ(m_end.total, QStringLiteral("4"));
+    EXPECT_TRUE(m_end.view);
+    EXPECT_TRUE(m_end.cancel);
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].kind, ScriptedPresenter::Kind::plain);
+    const std::string& text = m_presenter.boxes[0].text;
+    EXPECT_TRUE(text.starts_with("3 of 4 cases solved. This case failed and shows no results:\n\n"
+                                 "Case 2 (R744(CO2)): Condenser saturated liquid at "))
+        << text;
+    EXPECT_NE(text.find(" lies above the critical point.\nSATT_INT: "), std::string::npos) << text;
+
+    ASSERT_NE(lastView(), nullptr);
+    const framework::CResultsSet& shown = *lastView()->set;
+    EXPECT_EQ(shown.GetCaseCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(shown.IsFailedCase(i), i == 1) << i;
+    // The refrigerant it was run with stays beside it.
+    EXPECT_EQ(shown.GetInputsTable()->GetColumns()[0].variable->GetValueCount(1), 1);
+
+    calculation.OnLastResults();
+    EXPECT_TRUE(lastView()->set->IsFailedCase(1));
+    platform::ArchiveWriter out;
+    m_study.SaveToArchive(out);
+    const std::string bytes = out.take();
+    platform::ArchiveReader in(bytes);
+    CTheoreticalCycle reopened;
+    reopened.LoadFromArchive(in);
+    ASSERT_NE(reopened.GetResults(), nullptr);
+    EXPECT_TRUE(reopened.GetResults()->IsFailedCase(1));
+    EXPECT_FALSE(reopened.GetResults()->IsFailedCase(2));
 }
 
 TEST_F(CalculationTest, ASolverErrorKeepsThePreviousResults) {

@@ -1,22 +1,18 @@
 #pragma once
 
 // The window of a theoretical-cycle study ("Theoretical", form 119): the
-// form's controls placed as on the form and named "c<id>", over the logic of
-// TheoreticalCycleView, which owns the study.
+// controls of its form table over the logic of TheoreticalCycleLogic, which
+// owns the study. It forwards the controls' signals and the commands to the
+// logic and carries out what the logic asks of the program (nested dialogs,
+// the calculation, the window's title and closing).
 
 #include <QWidget>
-#include <map>
+#include <memory>
 
+#include "app/controls/qt_form_window.h"
 #include "app/shell/command_target.h"
-#include "studies/ui/theoretical_cycle_view.h"
-
-class QAbstractButton;
-class QComboBox;
-class QLabel;
-
-namespace controls {
-class CVariableEdit;
-}
+#include "studies/theoretical_cycle_logic.h"
+#include "studies/ui/chooser_document_files.h"
 
 namespace shell {
 class CDocument;
@@ -25,53 +21,40 @@ class TemplateRegistry;
 
 namespace studies {
 
-class CTheoreticalCycleDlg : public QWidget, public shell::CommandTarget, public TheoreticalCycleWindow {
+class CTheoreticalCycleDlg : public QWidget, public shell::CommandTarget, public TheoreticalCycleHost {
     Q_OBJECT
 public:
     CTheoreticalCycleDlg(shell::CDocument& document, const fluids::CRefrigerantDatabase& database,
                          QWidget* parent = nullptr);
     ~CTheoreticalCycleDlg() override;
 
-    TheoreticalCycleView& View() { return *m_view; }
-    CTheoreticalCycle& Study() { return m_view->Study(); }
+    TheoreticalCycleLogic& Logic() { return *m_logic; }
+    CTheoreticalCycle& Study() { return m_logic->Study(); }
+    ui::FormWindow& Form() { return m_form; }
 
     QSize sizeHint() const override;
 
-    bool handles(int id) const override { return m_view->handles(id); }
-    bool isEnabled(int id) const override { return m_view->isEnabled(id); }
+    bool handles(int id) const override { return m_logic->handles(id); }
+    bool isEnabled(int id) const override { return m_logic->isEnabled(id); }
     void execute(int id) override;
 
-    void BindEdit(int id, framework::CRealVariable* variable) override;
-    void StoreEdit(int id) override;
-    std::string Text(int id) const override;
-    void SetText(int id, const std::string& text) override;
-    void FillList(int id, const std::vector<std::string>& entries, int selected) override;
-    int ListIndex(int id) const override;
-    bool IsChecked(int id) const override;
-    void SetChecked(int id, bool checked) override;
-    bool IsEnabled(int id) const override;
-    void SetEnabled(int id, bool enabled) override;
-    void FocusAndSelect(int id) override;
     std::string DocumentTitle() const override;
     void SetDocumentTitle(const std::string& title) override;
     void EditParametricStudy(CParametricStudy& record) override;
     void ShowRefrigerantInfo(const std::string& name) override;
     void CloseWindow() override;
-    QWidget* DialogParent() override { return this; }
+    std::unique_ptr<shell::CommandTarget> Calculation(CTheoreticalCycle& study,
+                                                      TheoreticalCalculationSteps steps) override;
 
 private:
-    void BuildForm();
-    QWidget* Control(int id) const;
     // The main frame's commands follow a change of the window's state.
     void RefreshCommands();
 
     shell::CDocument& m_document;
     const fluids::CRefrigerantDatabase& m_database;
-    std::map<int, controls::CVariableEdit*> m_edits;
-    std::map<int, QLabel*> m_labels;
-    std::map<int, QComboBox*> m_lists;
-    std::map<int, QAbstractButton*> m_buttons;
-    std::unique_ptr<TheoreticalCycleView> m_view;
+    controls::QtFormWindow m_form;
+    ChooserDocumentFiles m_files;
+    std::unique_ptr<TheoreticalCycleLogic> m_logic;
 };
 
 // Gives the template "Theoretical" this window over the program's

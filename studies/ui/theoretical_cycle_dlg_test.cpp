@@ -26,6 +26,7 @@
 #include "app/controls/variable_edit.h"
 #include "app/results/testing/fake_opener.h"
 #include "app/shell/child_frame.h"
+#include "app/shell/command_ids.h"
 #include "app/shell/document.h"
 #include "app/ui/qt_text.h"
 #include "app/ui/testing/gui_fakes.h"
@@ -36,12 +37,14 @@
 #include "studies/last_file_folder.h"
 #include "studies/staged_refrigerants_test_support.h"
 #include "studies/theoretical_cycle.h"
+#include "studies/theoretical_cycle_form.h"
 #include "studies/ui/execution_dlg.h"
 #include "studies/ui/testing/solver_folder.h"
 
 namespace studies {
 namespace {
 
+namespace cmd = shell::cmd;
 using results::testing::SetTakingView;
 
 namespace fs = std::filesystem;
@@ -70,94 +73,6 @@ T* Child(const QWidget& parent, const char* name) {
     return widget;
 }
 
-// The window side in memory: what the logic enabled, checked and filled.
-class MemoryWindow : public TheoreticalCycleWindow {
-public:
-    void BindEdit(int, framework::CRealVariable*) override {}
-    void StoreEdit(int) override {}
-    std::string Text(int id) const override {
-        const auto list = lists.find(id);
-        if (list != lists.end())
-            return list->second.second < 0 ? std::string() : list->second.first[list->second.second];
-        const auto text = texts.find(id);
-        return text == texts.end() ? std::string() : text->second;
-    }
-    void SetText(int id, const std::string& text) override { texts[id] = text; }
-    void FillList(int id, const std::vector<std::string>& entries, int selected) override {
-        lists[id] = {entries, selected};
-    }
-    int ListIndex(int id) const override { return lists.at(id).second; }
-    bool IsChecked(int id) const override { return checked.contains(id); }
-    void SetChecked(int id, bool on) override { on ? void(checked.insert(id)) : void(checked.erase(id)); }
-    bool IsEnabled(int id) const override { return enabled.at(id); }
-    void SetEnabled(int id, bool on) override { enabled[id] = on; }
-    void FocusAndSelect(int) override {}
-    std::string DocumentTitle() const override { return "Theo1"; }
-    void SetDocumentTitle(const std::string&) override {}
-    void EditParametricStudy(CParametricStudy&) override {}
-    void ShowRefrigerantInfo(const std::string&) override {}
-    void CloseWindow() override {}
-    QWidget* DialogParent() override { return nullptr; }
-
-    std::map<int, std::string> texts;
-    std::map<int, std::pair<std::vector<std::string>, int>> lists;
-    std::set<int> checked;
-    std::map<int, bool> enabled;
-};
-
-TEST(TheoreticalViewLogicTest, EachOptionButtonFollowsItsRule) {
-    const framework::ScopedContext context(
-        {.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())});
-    const std::vector<int> catalogue = {1023, 2091, 1316, 1896, 1746, 1335, 1769, 1336, 1757};
-    auto with = [](std::vector<int> ids, const std::vector<int>& more) {
-        ids.insert(ids.end(), more.begin(), more.end());
-        return ids;
-    };
-    struct Row {
-        int button;
-        std::vector<int> group;
-        std::vector<int> enables;
-        std::vector<int> disables;
-    };
-    // With "ARI HT" selected the rating edits stay disabled under catalogue
-    // data.
-    const Row rows[] = {
-        {1020, {1020, 1041}, {1069}, {1047}},
-        {1041, {1020, 1041}, {1047}, {1069}},
-        {1161, {1161, 1162}, {1829}, {1160}},
-        {1162, {1161, 1162}, {1160}, {1829}},
-        {1046, {1046, 1824}, {1077}, {1834}},
-        {1824, {1046, 1824}, {1834}, {1077}},
-        {2082, {2082, 2083, 1470, 1888}, {2084, 1297, 1884}, with({2085, 2086}, catalogue)},
-        {2083, {2082, 2083, 1470, 1888}, {2085, 1297, 1884}, with({2084, 2086}, catalogue)},
-        {1470, {2082, 2083, 1470, 1888}, {2086, 1297, 1884}, with({2084, 2085}, catalogue)},
-        {1888,
-         {2082, 2083, 1470, 1888},
-         {1023, 1316, 1336, 1757, 2091},
-         {2084, 2085, 2086, 1297, 1884, 1896, 1746, 1335, 1769}},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.button);
-        MemoryWindow window;
-        TheoreticalCycleView view(window, testing::StagedRefrigerants());
-        view.OnInitialUpdate();
-        // Every button of the group checked, every control the other way.
-        for (int id : row.group)
-            window.SetChecked(id, true);
-        for (int id : row.enables)
-            window.SetEnabled(id, false);
-        for (int id : row.disables)
-            window.SetEnabled(id, true);
-        view.OnOption(row.button);
-        for (int id : row.group)
-            EXPECT_EQ(window.IsChecked(id), id == row.button) << id;
-        for (int id : row.enables)
-            EXPECT_TRUE(window.IsEnabled(id)) << id;
-        for (int id : row.disables)
-            EXPECT_FALSE(window.IsEnabled(id)) << id;
-    }
-}
-
 class TheoreticalViewTest : public ::testing::Test {
 protected:
     TheoreticalViewTest()
@@ -170,7 +85,7 @@ protected:
         m_view = std::make_unique<CTheoreticalCycleDlg>(m_document, testing::StagedRefrigerants());
     }
 
-    std::string Text(int id) const { return m_view->Text(id); }
+    std::string Text(int id) const { return m_view->Form().Text(id); }
     bool Enabled(int id) const { return Child<QWidget>(*m_view, id)->isEnabled(); }
     bool Checked(int id) const { return Child<QAbstractButton>(*m_view, id)->isChecked(); }
     void Click(int id) { QTest::mouseClick(Child<QAbstractButton>(*m_view, id), Qt::LeftButton); }
@@ -259,9 +174,9 @@ TEST_F(TheoreticalViewTest, NewWindowShowsTheDefaultStudy) {
         {1769, "11.11", 1310, "K", false},
         {1336, "2.500", 1312, "kW", false},
         {1757, "800.0", 1314, "W", false},
-        {1884, "0.900", 1892, "", true},
-        {1297, "0.800", 1300, "", true},
-        {1902, "0.050", 1320, "", true},
+        {1884, "90.0", 1892, "%", true},
+        {1297, "80.0", 1300, "%", true},
+        {1902, "5.0", 1320, "%", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.edit);
@@ -280,10 +195,10 @@ TEST_F(TheoreticalViewTest, NewWindowShowsTheDefaultStudy) {
         EXPECT_FALSE(Checked(id)) << id;
 
     // Commands: Parametric Studies and Last Results off, the rest on.
-    for (int id : {kCmdParametricStudies, kCmdParametricStudiesToolbar, kCmdLastResults, kCmdLastResultsToolbar})
+    for (int id : {cmd::kParametricStudies, cmd::kToolParametricStudies, cmd::kLastResults, cmd::kToolLastResults})
         EXPECT_FALSE(m_view->isEnabled(id)) << id;
-    for (int id : {kCmdCalculate, kCmdCalculateToolbar, kCmdFileOpen, kCmdFileOpenToolbar, kCmdFileSave,
-                   kCmdFileSaveToolbar, kCmdFileSaveAs, kCmdDefaultValues, kCmdDefaultValuesToolbar, kCmdClose})
+    for (int id : {cmd::kCalculate, cmd::kToolCalculate, cmd::kOpen, cmd::kToolOpen, cmd::kSave, cmd::kToolSave,
+                   cmd::kSaveAs, cmd::kDefaultValues, cmd::kToolDefaultValues, cmd::kToolClose})
         EXPECT_TRUE(m_view->isEnabled(id)) << id;
     EXPECT_EQ(m_view->sizeHint(), QSize(520, 588));
 }
@@ -320,7 +235,7 @@ TEST_F(TheoreticalViewTest, OptionButtonsAndRatingConditions) {
     Child<QLineEdit>(*m_view, 1028)->setText(QStringLiteral("2"));
     ASSERT_FALSE(Enabled(2084));
     Child<QLineEdit>(*m_view, 2084)->setText(QStringLiteral("12"));
-    m_view->View().StoreControlsInCycle();
+    m_view->Logic().StoreControlsInCycle();
     CTheoreticalCycle& study = m_view->Study();
     EXPECT_NEAR(Real("TheoCycCompEvapTemp").value, 268.15, 1e-9);
     EXPECT_NEAR(Real("TheoCycEvapTemp").value, 275.15, 1e-9);
@@ -345,14 +260,14 @@ TEST_F(TheoreticalViewTest, ParametricBoxLocksVariedInputs) {
     EXPECT_TRUE(m_presenter.boxes.empty());
     EXPECT_FALSE(Enabled(1035));
     EXPECT_TRUE(Enabled(1028));
-    EXPECT_TRUE(m_view->isEnabled(kCmdParametricStudies));
+    EXPECT_TRUE(m_view->isEnabled(cmd::kParametricStudies));
     EXPECT_EQ(m_view->Study().FindIntegerVariable("TheoCycParametrics")->value, 1);
     // A capacity option locks again after its rule.
     Click(2083);
     EXPECT_FALSE(Enabled(1035));
     Click(kParametricBox);
     EXPECT_TRUE(Enabled(1035));
-    EXPECT_FALSE(m_view->isEnabled(kCmdParametricStudiesToolbar));
+    EXPECT_FALSE(m_view->isEnabled(cmd::kToolParametricStudies));
 }
 
 TEST_F(TheoreticalViewTest, DroppedParametersAreConfirmed) {
@@ -410,7 +325,7 @@ TEST_F(TheoreticalViewTest, FailedCheckFocusesItsEditAndRunsNothing) {
         m_presenter.boxes.clear();
         const std::string before = Text(row.edit);
         Type(row.edit, row.text);
-        m_view->execute(kCmdCalculate);
+        m_view->execute(cmd::kCalculate);
         ASSERT_EQ(m_presenter.boxes.size(), 1u);
         EXPECT_EQ(m_presenter.boxes[0].kind, ScriptedPresenter::Kind::error);
         if (!row.message.empty()) {
@@ -435,7 +350,7 @@ TEST_F(TheoreticalViewTest, SoftLimitWarningsAreAskedInTurn) {
     // Yes to the first, No to the second: the second's edit takes the focus
     // and nothing runs.
     m_presenter.answers = {framework::kIdYes, framework::kIdNo};
-    m_view->execute(kCmdCalculateToolbar);
+    m_view->execute(cmd::kToolCalculate);
     ASSERT_EQ(m_presenter.boxes.size(), 2u);
     EXPECT_EQ(m_presenter.boxes[0].kind, ScriptedPresenter::Kind::question);
     EXPECT_NE(m_presenter.boxes[0].text.find("should be lower than"), std::string::npos)
@@ -449,7 +364,7 @@ TEST_F(TheoreticalViewTest, ParametricStudyThenCalculateWithTheSolver) {
     testing::SolverFolder folder;
     folder.LinkStagedSolver();
     Click(kParametricBox);
-    ASSERT_TRUE(m_view->isEnabled(kCmdParametricStudiesToolbar));
+    ASSERT_TRUE(m_view->isEnabled(cmd::kToolParametricStudies));
 
     // Three cases of the evaporation temperature from -10 to 10 °C.
     m_dialogs.steps.push_back([](QDialog& shown) {
@@ -473,7 +388,7 @@ TEST_F(TheoreticalViewTest, ParametricStudyThenCalculateWithTheSolver) {
         Child<QPushButton>(shown, 1)->click();
         return shown.result();
     });
-    m_view->execute(kCmdParametricStudiesToolbar);
+    m_view->execute(cmd::kToolParametricStudies);
     ASSERT_TRUE(m_dialogs.steps.empty());
     EXPECT_TRUE(Real("TheoCycEvapTemp").varied);
     EXPECT_FALSE(Enabled(1028));
@@ -492,7 +407,7 @@ TEST_F(TheoreticalViewTest, ParametricStudyThenCalculateWithTheSolver) {
         Child<QPushButton>(dialog, 1)->click();
         return dialog.result();
     });
-    m_view->execute(kCmdCalculate);
+    m_view->execute(cmd::kCalculate);
     EXPECT_TRUE(m_presenter.boxes.empty());
     EXPECT_EQ(solved, QStringLiteral("3"));
     ASSERT_EQ(m_opener.frames.size(), 1u);
@@ -505,7 +420,7 @@ TEST_F(TheoreticalViewTest, ParametricStudyThenCalculateWithTheSolver) {
     ASSERT_NE(inputs, nullptr);
     ASSERT_EQ(inputs->GetColumnCount(), 1);
     EXPECT_EQ(inputs->GetColumns()[0].variable->GetLabel(), "Evaporation Temperature (*)");
-    EXPECT_TRUE(m_view->isEnabled(kCmdLastResults));
+    EXPECT_TRUE(m_view->isEnabled(cmd::kLastResults));
 }
 
 TEST_F(TheoreticalViewTest, OpenedStudiesBringTheirLocksAndResults) {
@@ -538,7 +453,7 @@ TEST_F(TheoreticalViewTest, OpenedStudiesBringTheirLocksAndResults) {
     ScriptedFileChooser chooser;
     chooser.answers = {QString::fromStdString(locked.string()), QString::fromStdString(released.string())};
 
-    m_view->execute(kCmdFileOpen);
+    m_view->execute(cmd::kOpen);
     EXPECT_TRUE(Checked(kParametricBox));
     EXPECT_FALSE(Enabled(1035));
     EXPECT_TRUE(Enabled(1028));
@@ -546,17 +461,17 @@ TEST_F(TheoreticalViewTest, OpenedStudiesBringTheirLocksAndResults) {
     // A user-defined rating condition is typed only with catalogue data.
     EXPECT_EQ(Text(kConditionsList), "User Defined");
     EXPECT_FALSE(Enabled(1896));
-    EXPECT_TRUE(m_view->isEnabled(kCmdParametricStudies));
-    ASSERT_TRUE(m_view->isEnabled(kCmdLastResultsToolbar));
-    m_view->execute(kCmdLastResultsToolbar);
+    EXPECT_TRUE(m_view->isEnabled(cmd::kParametricStudies));
+    ASSERT_TRUE(m_view->isEnabled(cmd::kToolLastResults));
+    m_view->execute(cmd::kToolLastResults);
     ASSERT_EQ(m_opener.frames.size(), 1u);
     EXPECT_EQ(m_opener.frames[0]->GetDocument().GetTitle(), "Results - " + m_document.GetTitle());
 
-    m_view->execute(kCmdFileOpenToolbar);
+    m_view->execute(cmd::kToolOpen);
     EXPECT_FALSE(Checked(kParametricBox));
     EXPECT_TRUE(Enabled(1035));
-    EXPECT_FALSE(m_view->isEnabled(kCmdLastResults));
-    EXPECT_FALSE(m_view->isEnabled(kCmdParametricStudies));
+    EXPECT_FALSE(m_view->isEnabled(cmd::kLastResults));
+    EXPECT_FALSE(m_view->isEnabled(cmd::kParametricStudies));
     EXPECT_TRUE(m_presenter.boxes.empty());
     // The unknown condition is typed as user defined, its values kept.
     EXPECT_EQ(Text(kConditionsList), "User Defined");
@@ -565,11 +480,11 @@ TEST_F(TheoreticalViewTest, OpenedStudiesBringTheirLocksAndResults) {
     // The unknown refrigerant: no entry, the checks stop at the list, and
     // storing the form keeps the stored name.
     EXPECT_EQ(Text(kRefrigerantList), "");
-    m_view->execute(kCmdCalculate);
+    m_view->execute(cmd::kCalculate);
     ASSERT_EQ(m_presenter.boxes.size(), 1u);
     EXPECT_EQ(m_presenter.boxes[0].text, "Selected Refrigerant is not available. Select another one, please.");
     EXPECT_FALSE(fs::exists(CTheoreticalCycle::kInputFileName));
-    m_view->View().StoreControlsInCycle();
+    m_view->Logic().StoreControlsInCycle();
     EXPECT_EQ(m_view->Study().FindStringVariable("TheoCycRef")->value, "R999");
     EXPECT_EQ(m_view->Study().FindStringVariable("TheoCycCompCond")->value, "User Defined");
 }
@@ -588,7 +503,7 @@ TEST_F(TheoreticalViewTest, DocumentCommandsGoThroughTheFrame) {
     const std::string path = folder.Bin().string() + "/cycle.tcf";
     ScriptedFileChooser chooser;
     chooser.answers = {QString::fromStdString(path)};
-    view->execute(kCmdFileSaveAs);
+    view->execute(cmd::kSaveAs);
     EXPECT_EQ(frame.windowTitle(), QString::fromStdString(path));
     EXPECT_TRUE(fs::exists(path));
 
@@ -597,19 +512,19 @@ TEST_F(TheoreticalViewTest, DocumentCommandsGoThroughTheFrame) {
     view->findChild<QLineEdit*>(QStringLiteral("c1035"))->setText(QStringLiteral("40"));
     view->findChild<QCheckBox*>(QStringLiteral("c1212"))->click();
     m_presenter.answers = {framework::kIdYes};
-    view->execute(kCmdDefaultValuesToolbar);
+    view->execute(cmd::kToolDefaultValues);
     ASSERT_EQ(m_presenter.boxes.size(), 1u);
     EXPECT_EQ(m_presenter.boxes[0].text, "The current values will be replaced. Do you want to continue?");
-    EXPECT_EQ(view->Text(1035), "50.00");
-    EXPECT_FALSE(view->IsChecked(kParametricBox));
-    EXPECT_FALSE(view->isEnabled(kCmdParametricStudies));
+    EXPECT_EQ(view->Form().Text(1035), "50.00");
+    EXPECT_FALSE(view->Form().IsChecked(kParametricBox));
+    EXPECT_FALSE(view->isEnabled(cmd::kParametricStudies));
     EXPECT_EQ(frame.windowTitle(), QString::fromStdString(path));
     view->findChild<QLineEdit*>(QStringLiteral("c1035"))->setText(QStringLiteral("45"));
-    view->View().StoreControlsInCycle();
+    view->Logic().StoreControlsInCycle();
     EXPECT_NEAR(view->Study().FindRealVariable("TheoCycCondTemp")->value, 318.15, 1e-9);
 
     // Close: the window goes without a question.
-    view->execute(kCmdClose);
+    view->execute(cmd::kToolClose);
     EXPECT_EQ(frame.m_bOpen, 0);
     EXPECT_TRUE(frame.isHidden());
     EXPECT_EQ(m_presenter.boxes.size(), 1u);

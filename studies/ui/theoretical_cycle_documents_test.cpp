@@ -1,6 +1,7 @@
 // Open, Save, Save As and Default Values of a theoretical-cycle window, with
-// scripted file choices and answers, on files in the test's own folder.
-#include "studies/ui/theoretical_cycle_documents.h"
+// file choices scripted through the program's chooser and scripted answers,
+// on files in the test's own folder.
+#include "studies/theoretical_cycle_documents.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "framework/results_set.h"
 #include "studies/last_file_folder.h"
 #include "studies/theoretical_cycle.h"
+#include "studies/ui/chooser_document_files.h"
 
 namespace studies {
 namespace {
@@ -73,6 +75,7 @@ protected:
     std::string folder;
     ScriptedPresenter presenter;
     ScriptedFileChooser chooser;
+    ChooserDocumentFiles files;
 };
 
 double CondensingTemperature(const CTheoreticalCycle& study) {
@@ -84,7 +87,7 @@ void SetCondensingTemperature(CTheoreticalCycle& study, double value) {
 
 TEST_F(TheoreticalCycleDocumentsTest, SaveOfANewStudyAsksForANameThenSavesInPlace) {
     FakeView view;
-    CTheoreticalCycleDocuments documents(view.steps());
+    CTheoreticalCycleDocuments documents(view.steps(), files);
     chooser.answers = {QString::fromStdString(folder + "/plant")};
     documents.OnFileSave();
     ASSERT_EQ(chooser.titles.size(), 1u);
@@ -127,7 +130,7 @@ TEST_F(TheoreticalCycleDocumentsTest, OpenRoundTripsWithAndWithoutResults) {
             ASSERT_EQ(saved.SaveToFile(path), 0);
         }
         FakeView view;
-        CTheoreticalCycleDocuments documents(view.steps());
+        CTheoreticalCycleDocuments documents(view.steps(), files);
         chooser.answers = {QString::fromStdString(path)};
         documents.OnFileOpen();
         EXPECT_EQ(chooser.titles.back(), "Open file...");
@@ -141,7 +144,7 @@ TEST_F(TheoreticalCycleDocumentsTest, OpenRoundTripsWithAndWithoutResults) {
     }
     // The next dialog starts from the last chosen file.
     FakeView view;
-    CTheoreticalCycleDocuments documents(view.steps());
+    CTheoreticalCycleDocuments documents(view.steps(), files);
     chooser.answers = {QString()};
     documents.OnFileOpen();
     EXPECT_EQ(chooser.folders.back().toStdString(), folder + "/with.tcf");
@@ -182,7 +185,7 @@ TEST_F(TheoreticalCycleDocumentsTest, DamagedFiles) {
         if (!row.bytes.empty())
             WriteBytes(path, row.bytes);
         FakeView view;
-        CTheoreticalCycleDocuments documents(view.steps());
+        CTheoreticalCycleDocuments documents(view.steps(), files);
         documents.study().SetResults(SomeResults());
         chooser.answers = {QString::fromStdString(path)};
         presenter.boxes.clear();
@@ -198,7 +201,7 @@ TEST_F(TheoreticalCycleDocumentsTest, DamagedFiles) {
 
 TEST_F(TheoreticalCycleDocumentsTest, FailedSaveKeepsTheOldFileAndNames) {
     FakeView view;
-    CTheoreticalCycleDocuments documents(view.steps());
+    CTheoreticalCycleDocuments documents(view.steps(), files);
     chooser.answers = {QString::fromStdString(folder + "/plant.tcf")};
     documents.OnFileSaveAs();
     const std::string before = ReadBytes(folder + "/plant.tcf");
@@ -227,7 +230,7 @@ TEST_F(TheoreticalCycleDocumentsTest, FailedSaveKeepsTheOldFileAndNames) {
 
 TEST_F(TheoreticalCycleDocumentsTest, DefaultValuesAfterTheQuestion) {
     FakeView view;
-    CTheoreticalCycleDocuments documents(view.steps());
+    CTheoreticalCycleDocuments documents(view.steps(), files);
     SetCondensingTemperature(documents.study(), 318.15);
     documents.study().SetResults(SomeResults());
     documents.study().FindStringVariable("LoadFilePath")->value = folder;

@@ -3,8 +3,8 @@
 // The document commands of a theoretical-cycle window: Open, Save, Save As
 // and Default Values, over the study they own. The window supplies the steps
 // that read its controls into the study and show the study again; files are
-// chosen through the program's file chooser and every message goes through
-// the message presenter. A failed open or save changes nothing in memory.
+// chosen through DocumentFiles and every message goes through the message
+// presenter. A failed open or save changes nothing in memory.
 
 #include <functional>
 #include <memory>
@@ -13,14 +13,7 @@
 namespace studies {
 
 class CTheoreticalCycle;
-
-inline constexpr int kCmdFileOpen = 57601;
-inline constexpr int kCmdFileOpenToolbar = 32783;
-inline constexpr int kCmdFileSave = 57603;
-inline constexpr int kCmdFileSaveToolbar = 32784;
-inline constexpr int kCmdFileSaveAs = 57604;
-inline constexpr int kCmdDefaultValues = 32798;
-inline constexpr int kCmdDefaultValuesToolbar = 32796;
+class DocumentFiles;
 
 class CTheoreticalCycleDocuments {
 public:
@@ -28,13 +21,14 @@ public:
         // Reads the controls into the study.
         std::function<void()> storeControls;
         // Puts the whole study on the form again (inputs released, lists,
-        // edits, options, units, box 1212 from the study, locks).
+        // edits, options, units, the parametric box from the study, locks).
         std::function<void()> showCycle;
         // Sets the title of the window's document.
         std::function<void(const std::string&)> setTitle;
     };
 
-    explicit CTheoreticalCycleDocuments(ViewSteps steps);
+    // `files` must outlive the object.
+    CTheoreticalCycleDocuments(ViewSteps steps, DocumentFiles& files);
     ~CTheoreticalCycleDocuments();
 
     CTheoreticalCycle& study() { return *m_study; }
@@ -57,6 +51,7 @@ private:
     bool Write(const std::string& path);
 
     ViewSteps m_steps;
+    DocumentFiles& m_files;
     std::unique_ptr<CTheoreticalCycle> m_study;
 };
 

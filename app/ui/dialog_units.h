@@ -7,7 +7,7 @@
 #include <QRect>
 #include <QWidget>
 
-namespace results {
+namespace ui {
 
 inline QRect DialogUnitsRect(int x, int y, int width, int height) {
     return {x * 3 / 2, y * 13 / 8, width * 3 / 2, height * 13 / 8};
@@ -17,4 +17,4 @@ inline void PlaceInDialogUnits(QWidget* widget, int x, int y, int width, int hei
     widget->setGeometry(DialogUnitsRect(x, y, width, height));
 }
 
-}  // namespace results
+}  // namespace ui

@@ -1,15 +1,11 @@
-#include "studies/ui/theoretical_cycle_documents.h"
+#include "studies/theoretical_cycle_documents.h"
 
-#include <QApplication>
-
-#include "app/ui/qt_text.h"
-#include "app/ui/seams.h"
-#include "app/ui/wait_cursor.h"
 #include "framework/calyx_exception.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
 #include "platform/archive.h"
+#include "studies/document_files.h"
 #include "studies/last_file_folder.h"
 #include "studies/theoretical_cycle.h"
 
@@ -25,6 +21,18 @@ constexpr const char* kExtension = ".tcf";
 
 std::string& text(CTheoreticalCycle& study, const char* key) { return study.FindStringVariable(key)->value; }
 
+// The wait cursor for the lifetime of the object.
+class Wait {
+public:
+    explicit Wait(DocumentFiles& files) : m_files(files) { m_files.BeginWait(); }
+    ~Wait() { m_files.EndWait(); }
+    Wait(const Wait&) = delete;
+    Wait& operator=(const Wait&) = delete;
+
+private:
+    DocumentFiles& m_files;
+};
+
 }  // namespace
 
 void SplitDocumentPath(const std::string& path, std::string& folder, std::string& name) {
@@ -33,8 +41,8 @@ void SplitDocumentPath(const std::string& path, std::string& folder, std::string
     name = slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-CTheoreticalCycleDocuments::CTheoreticalCycleDocuments(ViewSteps steps)
-    : m_steps(std::move(steps)), m_study(std::make_unique<CTheoreticalCycle>()) {}
+CTheoreticalCycleDocuments::CTheoreticalCycleDocuments(ViewSteps steps, DocumentFiles& files)
+    : m_steps(std::move(steps)), m_files(files), m_study(std::make_unique<CTheoreticalCycle>()) {}
 
 CTheoreticalCycleDocuments::~CTheoreticalCycleDocuments() = default;
 
@@ -43,15 +51,13 @@ std::string CTheoreticalCycleDocuments::InitialLocation() {
 }
 
 void CTheoreticalCycleDocuments::OnFileOpen() {
-    const QString chosen =
-        ui::fileChooser().openFile(nullptr, "Open file...", ui::toQString(InitialLocation()), kFilter);
-    if (chosen.isEmpty())
+    const std::string path = m_files.ChooseFileToOpen("Open file...", InitialLocation(), kFilter);
+    if (path.empty())
         return;
-    const std::string path = ui::toCp1252(chosen);
     LastFileFolder() = path;
     CTheoreticalCycle loaded(m_study->GetName());
     {
-        ui::WaitCursor wait;
+        const Wait wait(m_files);
         try {
             // A file that cannot be opened is reported like one that cannot
             // be read: the window keeps its study either way.
@@ -101,10 +107,9 @@ void CTheoreticalCycleDocuments::OnFileSaveAs() {
         SplitDocumentPath(start, folder, name);
         start = (LastFileFolder().empty() ? start : folder) + "/" + lastName;
     }
-    const QString chosen = ui::fileChooser().saveFile(nullptr, "Save file as ...", ui::toQString(start), kFilter);
-    if (chosen.isEmpty())
+    std::string path = m_files.ChooseFileToSave("Save file as ...", start, kFilter);
+    if (path.empty())
         return;
-    std::string path = ui::toCp1252(chosen);
     std::string folder, name;
     SplitDocumentPath(path, folder, name);
     if (name.find('.') == std::string::npos) {

@@ -1,0 +1,277 @@
+#include "app/controls/qt_form_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <cassert>
+
+#include "app/controls/variable_edit.h"
+#include "app/ui/dialog_units.h"
+#include "app/ui/qt_text.h"
+#include "framework/context.h"
+
+namespace controls {
+namespace {
+
+// A closed drop-down list, in dialog units.
+constexpr int kListHeight = 14;
+// A unit label beside its edit.
+constexpr int kUnitGap = 2;
+constexpr int kUnitWidth = 22;
+constexpr int kTextHeight = 8;
+
+QString ControlName(int id) { return QStringLiteral("c%1").arg(id); }
+
+// An option button whose caption wraps inside its rectangle, as the forms'
+// two- and three-line options do.
+class WrappingRadio : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString caption = option.text;
+        option.text.clear();
+        painter.drawControl(QStyle::CE_RadioButton, option);
+        option.text = caption;
+        const QRect textRect = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                         caption);
+    }
+};
+
+QWidget* MakeControl(const ui::FormControl& row, QWidget* parent) {
+    const QString caption = ui::toQString(row.caption);
+    switch (row.kind) {
+        case ui::Kind::Frame: {
+            auto* frame = new QGroupBox(caption, parent);
+            // The caption sits on the frame's top edge, as the forms draw it.
+            frame->setStyleSheet(
+                QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 2px; "
+                               "margin-top: 6px; }"
+                               "QGroupBox::title { subcontrol-origin: margin; left: 6px; "
+                               "padding: 0 2px; }"));
+            return frame;
+        }
+        case ui::Kind::Text:
+        case ui::Kind::RightText: {
+            auto* label = new QLabel(caption, parent);
+            label->setAlignment((row.kind == ui::Kind::RightText ? Qt::AlignRight : Qt::AlignLeft) |
+                                Qt::AlignVCenter);
+            return label;
+        }
+        case ui::Kind::Value: {
+            auto* edit = new CVariableEdit(parent);
+            edit->setAlignment(Qt::AlignRight);
+            return edit;
+        }
+        case ui::Kind::List: {
+            auto* list = new QComboBox(parent);
+            list->setEditable(false);
+            return list;
+        }
+        case ui::Kind::Check:
+            return new QCheckBox(caption, parent);
+        case ui::Kind::Option: {
+            QRadioButton* option =
+                row.place.height > 10 ? new WrappingRadio(caption, parent) : new QRadioButton(caption, parent);
+            option->setAutoExclusive(false);
+            return option;
+        }
+        case ui::Kind::Button: {
+            auto* button = new QPushButton(caption, parent);
+            button->setAutoDefault(false);
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QtFormWindow::QtFormWindow(QWidget& owner, const ui::Form& form) : m_owner(owner), m_form(form) { Build(); }
+
+void QtFormWindow::Build() {
+    // The form's 8-point font, which its dialog units are measured in.
+    QFont font = m_owner.font();
+    font.setPointSizeF(8);
+    m_owner.setFont(font);
+    // Frames first, so that they lie beneath the controls they surround; the
+    // others in the order of the rows, which makes it the tab order.
+    for (const bool frames : {true, false}) {
+        for (const ui::FormControl& row : m_form.controls) {
+            if ((row.kind == ui::Kind::Frame) != frames)
+                continue;
+            QWidget* control = MakeControl(row, &m_owner);
+            const ui::Place& at = row.place;
+            ui::PlaceInDialogUnits(control, at.x, at.y, at.width,
+                                   row.kind == ui::Kind::List ? kListHeight : at.height);
+            if (row.id != 0) {
+                control->setObjectName(ControlName(row.id));
+                m_controls[row.id] = control;
+            }
+            if (row.unitLabel != 0) {
+                auto* unit = new QLabel(&m_owner);
+                unit->setObjectName(ControlName(row.unitLabel));
+                ui::PlaceInDialogUnits(unit, at.x + at.width + kUnitGap, at.y + (at.height - kTextHeight) / 2,
+                                       kUnitWidth, kTextHeight);
+                m_controls[row.unitLabel] = unit;
+            }
+        }
+    }
+}
+
+QSize QtFormWindow::Size() const { return ui::DialogUnitsRect(0, 0, m_form.width, m_form.height).size(); }
+
+QWidget* QtFormWindow::Widget(int id) const {
+    const auto found = m_controls.find(id);
+    return found == m_controls.end() ? nullptr : found->second;
+}
+
+CVariableEdit* QtFormWindow::Edit(int id) const { return qobject_cast<CVariableEdit*>(Widget(id)); }
+
+void QtFormWindow::OnClicked(int id, std::function<void()> handler) {
+    auto* button = qobject_cast<QAbstractButton*>(Widget(id));
+    assert(button != nullptr && "OnClicked of a control that is not a button");
+    QObject::connect(button, &QAbstractButton::clicked, &m_owner, [handler = std::move(handler)] { handler(); });
+}
+
+void QtFormWindow::OnSelectionChanged(int id, std::function<void()> handler) {
+    auto* list = qobject_cast<QComboBox*>(Widget(id));
+    assert(list != nullptr && "OnSelectionChanged of a control that is not a list");
+    QObject::connect(list, &QComboBox::currentIndexChanged, &m_owner,
+                     [handler = std::move(handler)] { handler(); });
+}
+
+std::string QtFormWindow::Text(int id) const {
+    QWidget* control = Widget(id);
+    assert(control != nullptr && "not a control of the form");
+    if (auto* list = qobject_cast<QComboBox*>(control))
+        return list->currentIndex() < 0 ? std::string() : ui::toCp1252(list->currentText());
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return ui::toCp1252(edit->text());
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return ui::toCp1252(label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return ui::toCp1252(button->text());
+    return {};
+}
+
+void QtFormWindow::SetText(int id, const std::string& text) {
+    QWidget* control = Widget(id);
+    assert(control != nullptr && "not a control of the form");
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(ui::toQString(text));
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(ui::toQString(text));
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(ui::toQString(text));
+}
+
+bool QtFormWindow::IsChecked(int id) const {
+    auto* button = qobject_cast<QAbstractButton*>(Widget(id));
+    assert(button != nullptr && "not a button of the form");
+    return button != nullptr && button->isChecked();
+}
+
+void QtFormWindow::SetChecked(int id, bool checked) {
+    auto* button = qobject_cast<QAbstractButton*>(Widget(id));
+    assert(button != nullptr && "not a button of the form");
+    if (button != nullptr)
+        button->setChecked(checked);
+}
+
+bool QtFormWindow::IsEnabled(int id) const {
+    QWidget* control = Widget(id);
+    assert(control != nullptr && "not a control of the form");
+    return control != nullptr && control->isEnabled();
+}
+
+void QtFormWindow::SetEnabled(int id, bool enabled) {
+    QWidget* control = Widget(id);
+    assert(control != nullptr && "not a control of the form");
+    if (control != nullptr)
+        control->setEnabled(enabled);
+}
+
+bool QtFormWindow::IsShown(int id) const {
+    QWidget* control = Widget(id);
+    assert(control != nullptr && "not a control of the form");
+    return control != nullptr && !control->isHidden();
+}
+
+void QtFormWindow::SetShown(int id, bool shown) {
+    QWidget* control = Widget(id);
+    assert(control != nullptr && "not a control of the form");
+    if (control != nullptr)
+        control->setHidden(!shown);
+}
+
+void QtFormWindow::FillList(int id, const std::vector<std::string>& entries, int selected) {
+    auto* list = qobject_cast<QComboBox*>(Widget(id));
+    assert(list != nullptr && "not a list of the form");
+    if (list == nullptr)
+        return;
+    const QSignalBlocker blocker(list);
+    list->clear();
+    for (const std::string& entry : entries)
+        list->addItem(ui::toQString(entry));
+    list->setCurrentIndex(selected);
+}
+
+int QtFormWindow::ListIndex(int id) const {
+    auto* list = qobject_cast<QComboBox*>(Widget(id));
+    assert(list != nullptr && "not a list of the form");
+    return list != nullptr ? list->currentIndex() : -1;
+}
+
+void QtFormWindow::Focus(int id) {
+    QWidget* control = Widget(id);
+    assert(control != nullptr && "not a control of the form");
+    if (control != nullptr)
+        control->setFocus();
+}
+
+void QtFormWindow::FocusAndSelect(int id) {
+    Focus(id);
+    if (auto* edit = qobject_cast<QLineEdit*>(Widget(id)))
+        edit->selectAll();
+}
+
+void QtFormWindow::Bind(int id, framework::CVariable* variable, ui::Binding binding) {
+    CVariableEdit* edit = Edit(id);
+    assert(edit != nullptr && "not a value edit of the form");
+    if (edit != nullptr)
+        edit->Bind(variable, &framework::CurrentUnitSystems(), static_cast<int>(binding));
+}
+
+framework::CVariable* QtFormWindow::BoundVariable(int id) const {
+    CVariableEdit* edit = Edit(id);
+    assert(edit != nullptr && "not a value edit of the form");
+    return edit != nullptr ? edit->variable() : nullptr;
+}
+
+void QtFormWindow::Store(int id) {
+    CVariableEdit* edit = Edit(id);
+    assert(edit != nullptr && "not a value edit of the form");
+    if (edit != nullptr)
+        edit->StoreValue();
+}
+
+int QtFormWindow::TestLimits(int id, bool parametric, std::string& message) const {
+    CVariableEdit* edit = Edit(id);
+    assert(edit != nullptr && "not a value edit of the form");
+    message.clear();
+    return edit != nullptr ? edit->TestLimits(message, parametric) : 0;
+}
+
+}  // namespace controls

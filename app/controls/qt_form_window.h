@@ -1,0 +1,69 @@
+#pragma once
+
+// The program's ui::FormWindow: builds the controls of a form table as
+// children of a window or dialog and reaches them by id. Each control is
+// named "c<id>" and placed in dialog units of the form's 8-point font; a
+// value edit is a CVariableEdit with its unit label "c<unitLabel>" to its
+// right; options are not auto-exclusive (the option rules check them); push
+// buttons are never the default by accident; the tab order is the order of
+// the rows. The window keeps the form as a member, hands it to its logic as
+// a ui::FormWindow and forwards the controls' signals to the logic with
+// OnClicked and OnSelectionChanged.
+
+#include <QSize>
+#include <functional>
+#include <map>
+
+#include "app/ui/form.h"
+#include "app/ui/form_window.h"
+
+class QWidget;
+
+namespace controls {
+
+class CVariableEdit;
+
+class QtFormWindow : public ui::FormWindow {
+public:
+    // Builds the controls into `owner`, which must outlive this object (it
+    // owns the controls).
+    QtFormWindow(QWidget& owner, const ui::Form& form);
+
+    // The form's size in pixels.
+    QSize Size() const;
+    // The control (or unit label) of the id; null for any other id.
+    QWidget* Widget(int id) const;
+    // The handler runs when the user (or a test) clicks the button, check
+    // box or option.
+    void OnClicked(int id, std::function<void()> handler);
+    // The handler runs when a list's selection changes, except through
+    // FillList.
+    void OnSelectionChanged(int id, std::function<void()> handler);
+
+    std::string Text(int id) const override;
+    void SetText(int id, const std::string& text) override;
+    bool IsChecked(int id) const override;
+    void SetChecked(int id, bool checked) override;
+    bool IsEnabled(int id) const override;
+    void SetEnabled(int id, bool enabled) override;
+    bool IsShown(int id) const override;
+    void SetShown(int id, bool shown) override;
+    void FillList(int id, const std::vector<std::string>& entries, int selected) override;
+    int ListIndex(int id) const override;
+    void Focus(int id) override;
+    void FocusAndSelect(int id) override;
+    void Bind(int id, framework::CVariable* variable, ui::Binding binding = ui::Binding::Real) override;
+    framework::CVariable* BoundVariable(int id) const override;
+    void Store(int id) override;
+    int TestLimits(int id, bool parametric, std::string& message) const override;
+
+private:
+    void Build();
+    CVariableEdit* Edit(int id) const;
+
+    QWidget& m_owner;
+    const ui::Form& m_form;
+    std::map<int, QWidget*> m_controls;
+};
+
+}  // namespace controls

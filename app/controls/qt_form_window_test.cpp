@@ -1,0 +1,314 @@
+// The contract of ui::FormWindow, run over both of its implementations: the
+// program's QtFormWindow and the tests' MemoryFormWindow must answer the
+// same logic the same way. Then what only the widgets do: names, places,
+// tab order and the handlers.
+#include "app/controls/qt_form_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/ui/dialog_units.h"
+#include "app/ui/testing/gui_fakes.h"
+#include "app/ui/testing/memory_form_window.h"
+#include "framework/component.h"
+#include "framework/context.h"
+#include "framework/named_variable.h"
+#include "framework/unit_systems_fixture.h"
+
+namespace controls {
+namespace {
+
+using ui::Kind;
+using ui::testing::ScriptedPresenter;
+
+constexpr int kSwitch = 101;
+constexpr int kLengthEdit = 103;
+constexpr int kLengthUnit = 104;
+constexpr int kNameList = 105;
+constexpr int kFirstMode = 106;
+constexpr int kSecondMode = 107;
+constexpr int kGoButton = 108;
+
+const ui::Form kSampleForm = {
+    .width = 200,
+    .height = 120,
+    .controls = {
+        {.kind = Kind::Frame, .caption = "Sample", .place = {4, 4, 190, 110}},
+        {.id = kSwitch, .kind = Kind::Check, .caption = "Switch", .place = {10, 14, 60, 10}},
+        {.id = 102, .kind = Kind::RightText, .caption = "Length:", .place = {10, 30, 40, 8}},
+        {.id = kLengthEdit,
+         .kind = Kind::Value,
+         .place = {52, 28, 36, 12},
+         .key = "Length",
+         .unitLabel = kLengthUnit},
+        {.id = kNameList, .kind = Kind::List, .place = {10, 46, 80, 60}, .key = "Name"},
+        {.id = kFirstMode,
+         .kind = Kind::Option,
+         .caption = "First",
+         .place = {10, 64, 60, 10},
+         .key = "Mode",
+         .value = 0},
+        {.id = kSecondMode,
+         .kind = Kind::Option,
+         .caption = "Second (two lines of caption)",
+         .place = {10, 76, 60, 20},
+         .key = "Mode",
+         .value = 1},
+        {.id = kGoButton, .kind = Kind::Button, .caption = "&Go", .place = {120, 94, 50, 14}},
+    }};
+
+// A length in mm of the test units (one decimal): hard limits 0 and 10 mm, a
+// soft maximum of 5 mm.
+class SampleData : public framework::CComponent {
+public:
+    SampleData() : CComponent("Sample") {
+        auto* length = DefineLimitedReal({.key = "Length",
+                                          .label = "Length",
+                                          .unit = framework::testing::kLength,
+                                          .init = 0.0025,
+                                          .limits = {.hardMin = 0.0, .hardMax = 0.010},
+                                          .flags = {.parametric = true, .decimals = true}});
+        length->SetSoftMaximum(0.005);
+    }
+    framework::CRealVariable& Length() { return *FindRealVariable("Length"); }
+};
+
+// One implementation of the form over the sample table.
+struct Implementation {
+    const char* name;
+    std::function<std::unique_ptr<ui::FormWindow>(QWidget& owner)> make;
+};
+
+void PrintTo(const Implementation& implementation, std::ostream* out) { *out << implementation.name; }
+
+class FormWindowContractTest : public ::testing::TestWithParam<Implementation> {
+protected:
+    FormWindowContractTest() : m_form(GetParam().make(m_owner)) {}
+
+    framework::CUnitSystems m_units = framework::testing::MakeTestUnits(0);
+    framework::ScopedContext m_context{{.unitSystems = &m_units}};
+    ScriptedPresenter m_presenter;
+    SampleData m_data;
+    QWidget m_owner;
+    std::unique_ptr<ui::FormWindow> m_form;
+};
+
+TEST_P(FormWindowContractTest, ControlsStartWithTheirCaptionsEnabledShownAndUnchecked) {
+    ui::FormWindow& form = *m_form;
+    EXPECT_EQ(form.Text(kSwitch), "Switch");
+    EXPECT_EQ(form.Text(102), "Length:");
+    EXPECT_EQ(form.Text(kGoButton), "&Go");
+    EXPECT_EQ(form.Text(kLengthUnit), "");
+    EXPECT_EQ(form.Text(kNameList), "");
+    EXPECT_EQ(form.ListIndex(kNameList), -1);
+    for (int id : {kSwitch, kLengthEdit, kNameList, kFirstMode, kSecondMode, kGoButton}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(form.IsEnabled(id));
+        EXPECT_TRUE(form.IsShown(id));
+    }
+    for (int id : {kSwitch, kFirstMode, kSecondMode})
+        EXPECT_FALSE(form.IsChecked(id)) << id;
+}
+
+TEST_P(FormWindowContractTest, StatesAndListsAreSetByIdAndReadBack) {
+    ui::FormWindow& form = *m_form;
+    form.SetChecked(kFirstMode, true);
+    EXPECT_TRUE(form.IsChecked(kFirstMode));
+    EXPECT_FALSE(form.IsChecked(kSecondMode)) << "no other option is unchecked or checked";
+    form.SetChecked(kSecondMode, true);
+    EXPECT_TRUE(form.IsChecked(kFirstMode));
+    form.SetEnabled(kGoButton, false);
+    EXPECT_FALSE(form.IsEnabled(kGoButton));
+    form.SetShown(kSwitch, false);
+    EXPECT_FALSE(form.IsShown(kSwitch));
+    EXPECT_TRUE(form.IsShown(kGoButton));
+    form.SetText(102, "Width:");
+    EXPECT_EQ(form.Text(102), "Width:");
+
+    form.FillList(kNameList, {"R22", "R134a", "R410A"}, 1);
+    EXPECT_EQ(form.ListIndex(kNameList), 1);
+    EXPECT_EQ(form.Text(kNameList), "R134a");
+    form.FillList(kNameList,
+                  {"R22",
+                   "\xB0"
+                   "C"},
+                  -1);
+    EXPECT_EQ(form.ListIndex(kNameList), -1);
+    EXPECT_EQ(form.Text(kNameList), "");
+    form.FillList(kNameList,
+                  {"R22",
+                   "\xB0"
+                   "C"},
+                  1);
+    EXPECT_EQ(form.Text(kNameList),
+              "\xB0"
+              "C")
+        << "texts stay in the program's code page";
+}
+
+TEST_P(FormWindowContractTest, ValueEditsShowAndStoreTheirVariables) {
+    ui::FormWindow& form = *m_form;
+    EXPECT_EQ(form.BoundVariable(kLengthEdit), nullptr);
+    form.Store(kLengthEdit);
+    ui::BindValues(form, kSampleForm, m_data);
+    EXPECT_EQ(form.BoundVariable(kLengthEdit), &m_data.Length());
+    // 2.5 mm with the one decimal of the test system's length.
+    EXPECT_EQ(form.Text(kLengthEdit), "2.5");
+    EXPECT_EQ(form.Text(kLengthUnit), "mm");
+    form.SetText(kLengthEdit, "4.25");
+    EXPECT_DOUBLE_EQ(m_data.Length().value, 0.0025) << "nothing stored before Store";
+    form.Store(kLengthEdit);
+    EXPECT_DOUBLE_EQ(m_data.Length().value, 0.00425);
+    // The leading number of the text, as the program reads every edit.
+    form.SetText(kLengthEdit, "3x");
+    form.Store(kLengthEdit);
+    EXPECT_DOUBLE_EQ(m_data.Length().value, 0.003);
+}
+
+TEST_P(FormWindowContractTest, LimitCheckStopsAtAHardLimitAndAsksSoftOnes) {
+    ui::FormWindow& form = *m_form;
+    ui::BindValues(form, kSampleForm, m_data);
+    std::string message;
+    form.SetText(kLengthEdit, "4");
+    EXPECT_EQ(form.TestLimits(kLengthEdit, false, message), framework::kInRange);
+    EXPECT_TRUE(form.CheckLimits({kLengthEdit}, false));
+    EXPECT_TRUE(m_presenter.boxes.empty());
+
+    // Above the hard limit: one error box, nothing asked.
+    form.SetText(kLengthEdit, "20");
+    EXPECT_EQ(form.TestLimits(kLengthEdit, false, message), framework::kAboveHardMaximum);
+    EXPECT_FALSE(message.empty());
+    EXPECT_FALSE(form.CheckLimits({kLengthEdit}, false));
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].kind, ScriptedPresenter::Kind::error);
+    EXPECT_EQ(m_presenter.boxes[0].text, message);
+
+    // Above the soft limit: asked; No stops, Yes lets it pass.
+    form.SetText(kLengthEdit, "7");
+    EXPECT_EQ(form.TestLimits(kLengthEdit, false, message), framework::kAboveSoftMaximum);
+    m_presenter.answers = {framework::kIdNo, framework::kIdYes};
+    EXPECT_FALSE(form.CheckLimits({kLengthEdit}, false));
+    EXPECT_TRUE(form.CheckLimits({kLengthEdit}, false));
+    ASSERT_EQ(m_presenter.boxes.size(), 3u);
+    EXPECT_EQ(m_presenter.boxes[1].kind, ScriptedPresenter::Kind::question);
+    EXPECT_EQ(m_presenter.boxes[1].text, message);
+
+    // A varied variable is not checked while parametric studies are on.
+    form.SetText(kLengthEdit, "20");
+    m_data.Length().varied = true;
+    EXPECT_EQ(form.TestLimits(kLengthEdit, true, message), framework::kInRange);
+    EXPECT_TRUE(form.CheckLimits({kLengthEdit}, true));
+    EXPECT_FALSE(form.CheckLimits({kLengthEdit}, false));
+    EXPECT_EQ(m_presenter.boxes.size(), 4u);
+}
+
+TEST_P(FormWindowContractTest, OnlyAVariedVariableDisablesItsEdit) {
+    ui::FormWindow& form = *m_form;
+    ui::BindValues(form, kSampleForm, m_data);
+    form.DisableIfVaried(kLengthEdit);
+    EXPECT_TRUE(form.IsEnabled(kLengthEdit));
+    m_data.Length().varied = true;
+    form.DisableIfVaried(kLengthEdit);
+    EXPECT_FALSE(form.IsEnabled(kLengthEdit));
+    m_data.Length().varied = false;
+    form.DisableIfVaried(kLengthEdit);
+    EXPECT_FALSE(form.IsEnabled(kLengthEdit)) << "it never enables";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothImplementations, FormWindowContractTest,
+    ::testing::Values(Implementation{"Qt",
+                                     [](QWidget& owner) -> std::unique_ptr<ui::FormWindow> {
+                                         return std::make_unique<QtFormWindow>(owner, kSampleForm);
+                                     }},
+                      Implementation{"Memory",
+                                     [](QWidget&) -> std::unique_ptr<ui::FormWindow> {
+                                         return std::make_unique<ui::testing::MemoryFormWindow>(kSampleForm);
+                                     }}),
+    [](const ::testing::TestParamInfo<Implementation>& info) { return std::string(info.param.name); });
+
+// The focus after a failed limit check, which needs an active window.
+TEST(QtFormWindowTest, FailedLimitCheckFocusesTheEditWithItsTextSelected) {
+    framework::CUnitSystems units = framework::testing::MakeTestUnits(0);
+    const framework::ScopedContext context({.unitSystems = &units});
+    ScriptedPresenter presenter;
+    SampleData data;
+    QWidget owner;
+    QtFormWindow form(owner, kSampleForm);
+    ui::BindValues(form, kSampleForm, data);
+    owner.show();
+    owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    form.SetText(kLengthEdit, "20");
+    EXPECT_FALSE(form.CheckLimits({kLengthEdit}, false));
+    auto* edit = owner.findChild<QLineEdit*>(QStringLiteral("c103"));
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("20"));
+
+    ui::testing::MemoryFormWindow memory(kSampleForm);
+    ui::BindValues(memory, kSampleForm, data);
+    memory.SetText(kLengthEdit, "20");
+    EXPECT_FALSE(memory.CheckLimits({kLengthEdit}, false));
+    EXPECT_EQ(memory.focused, kLengthEdit);
+    EXPECT_TRUE(memory.focusSelectedText);
+}
+
+TEST(QtFormWindowTest, ControlsAreBuiltFromTheTable) {
+    QWidget owner;
+    QtFormWindow form(owner, kSampleForm);
+    EXPECT_EQ(form.Size(), ui::DialogUnitsRect(0, 0, 200, 120).size());
+    EXPECT_EQ(owner.font().pointSizeF(), 8.0);
+
+    auto* list = owner.findChild<QComboBox*>(QStringLiteral("c105"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->geometry(), ui::DialogUnitsRect(10, 46, 80, 14)) << "a closed list is 14 high";
+    EXPECT_FALSE(list->isEditable());
+    auto* unit = owner.findChild<QLabel*>(QStringLiteral("c104"));
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->geometry(), ui::DialogUnitsRect(90, 30, 22, 8)) << "right of its edit, centred on it";
+    EXPECT_NE(owner.findChild<QLineEdit*>(QStringLiteral("c103")), nullptr);
+    EXPECT_EQ(owner.findChild<QLabel*>(QStringLiteral("c102"))->alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignRight);
+    for (const char* name : {"c106", "c107"})
+        EXPECT_FALSE(owner.findChild<QRadioButton*>(QString::fromLatin1(name))->autoExclusive()) << name;
+    auto* go = owner.findChild<QPushButton*>(QStringLiteral("c108"));
+    ASSERT_NE(go, nullptr);
+    EXPECT_FALSE(go->autoDefault());
+    EXPECT_EQ(go->geometry(), ui::DialogUnitsRect(120, 94, 50, 14));
+
+    // The tab order is the order of the rows.
+    QWidget* control = owner.findChild<QCheckBox*>(QStringLiteral("c101"));
+    for (const char* next : {"c103", "c105", "c106", "c107", "c108"}) {
+        control = control->nextInFocusChain();
+        while (control->focusPolicy() == Qt::NoFocus)
+            control = control->nextInFocusChain();
+        EXPECT_EQ(control->objectName(), QString::fromLatin1(next));
+    }
+}
+
+TEST(QtFormWindowTest, HandlersRunForTheUserNotForFillList) {
+    QWidget owner;
+    QtFormWindow form(owner, kSampleForm);
+    int clicks = 0, selections = 0;
+    form.OnClicked(kSecondMode, [&] { ++clicks; });
+    form.OnSelectionChanged(kNameList, [&] { ++selections; });
+    form.FillList(kNameList, {"R22", "R134a"}, 0);
+    form.SetChecked(kSecondMode, true);
+    EXPECT_EQ(selections, 0);
+    EXPECT_EQ(clicks, 0);
+    owner.findChild<QComboBox*>(QStringLiteral("c105"))->setCurrentIndex(1);
+    QTest::mouseClick(owner.findChild<QRadioButton*>(QStringLiteral("c107")), Qt::LeftButton);
+    EXPECT_EQ(selections, 1);
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace controls

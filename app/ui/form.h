@@ -1,0 +1,118 @@
+#pragma once
+
+// The table of a form: one row per control, in tab order, saying everything
+// about it (id, kind, caption, place, variable, unit label, the options that
+// enable it, what it locks while varied). The widget builds its controls from
+// the rows (controls::QtFormWindow); the logic binds, shows, stores, enables
+// and locks by them with the functions below, over a ui::FormWindow. Nothing
+// about a control is written in a second list. A form's header, <x>_form.h,
+// holds its named ids and its table:
+//
+//   inline constexpr int kEvaporationTemperatureEdit = 1028;
+//   inline const ui::Form kTheoreticalCycleForm = {.width = 347, .height = 362, .controls = {
+//       {.id = kEvaporationTemperatureEdit, .kind = ui::Kind::Value, .place = {65, 71, 36, 12},
+//        .key = "TheoCycEvapTemp", .unitLabel = 1002},
+//       ...}};
+//
+// An id that only its own row needs (a caption, a unit label) may stay a
+// number in that row; any id the logic or the checks use gets a name.
+
+#include <string>
+#include <vector>
+
+namespace framework {
+class CComponent;
+class CVariable;
+}  // namespace framework
+
+namespace ui {
+
+class FormWindow;
+
+// What a row is, and what the widget builds for it.
+enum class Kind {
+    Frame,      // a group box with its caption, drawn beneath the controls
+    Text,       // a static text, left-aligned
+    RightText,  // a static text, right-aligned (a caption before its control)
+    Value,      // an edit bound to the row's variable, its unit label to its right
+    List,       // a drop-down list without typing; stores its selected entry's text
+    Check,      // a check box; stores 1 when checked, else 0
+    Option,     // an option button; the options of one variable are a group
+    Button,     // a push button
+};
+
+// Where a control sits, in dialog units (app/ui/dialog_units.h). A list's
+// height is its dropped-down height; closed it is 14 high.
+struct Place {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct FormControl {
+    int id = 0;  // 0: a text or frame that nothing reaches
+    Kind kind = Kind::Text;
+    const char* caption = "";  // as the form shows it, Windows-1252
+    Place place{};
+    // The variable of the form's data the control shows and stores.
+    const char* key = nullptr;
+    // Value: the id of the label that shows the variable's unit.
+    int unitLabel = 0;
+    // Option: the value it stores in its group's integer variable, and
+    // whether it is also the one shown for a stored value that no option of
+    // the group has.
+    int value = 0;
+    bool otherValues = false;
+    // Enabled exactly while one of these options is checked (empty: no
+    // option rules it).
+    std::vector<int> enabledBy{};
+    // While parametric studies are on, a value edit or list whose variable
+    // is parametric and varied is disabled, and with it these controls (the
+    // options that would leave the variable unused).
+    std::vector<int> alsoLocks{};
+};
+
+struct Form {
+    int width = 0;  // dialog units
+    int height = 0;
+    std::vector<FormControl> controls{};
+};
+
+// The row of the id, or null (unit labels have no row).
+const FormControl* FindControl(const Form& form, int id);
+// The ids of the rows of a kind, in tab order.
+std::vector<int> ControlsOf(const Form& form, Kind kind);
+// The variable of a key among the data's reals, integers and texts, or null.
+framework::CVariable* FindVariable(const framework::CComponent& data, const char* key);
+
+// Binds every value edit to its variable (as a real) and shows its unit name
+// in its unit label, in the current unit system.
+void BindValues(FormWindow& window, const Form& form, framework::CComponent& data);
+// Check boxes and option groups into their variables. A group without a
+// checked option stores the value of its last option.
+void StoreOptions(FormWindow& window, const Form& form, framework::CComponent& data);
+// StoreOptions; then every list with a selection stores its text (one
+// without keeps the stored text) and every value edit its value, disabled
+// controls too.
+void StoreForm(FormWindow& window, const Form& form, framework::CComponent& data);
+
+// The option's rule: checks it, unchecks the other options of its group, and
+// enables each control whose enabledBy names an option of the group exactly
+// when it names this one. Nothing for an id that is not an option.
+void ChooseOption(FormWindow& window, const Form& form, int option);
+// The option of each group, in tab order, that shows the stored value of the
+// group's variable (the group's otherValues option for a value no option
+// has, else its first).
+std::vector<int> StoredOptions(const Form& form, const framework::CComponent& data);
+// The checked option of each group, in tab order (the group's last when none
+// is checked).
+std::vector<int> CheckedOptions(const FormWindow& window, const Form& form);
+// Enables every value edit, list and option, as before the rules and locks
+// are applied again.
+void EnableInputs(FormWindow& window, const Form& form);
+// Disables the value edits and lists whose variables are parametric and
+// varied, and their alsoLocks (call it only while parametric studies are on).
+void LockVariedInputs(FormWindow& window, const Form& form, const framework::CComponent& data);
+
+}  // namespace ui

@@ -1,0 +1,93 @@
+#pragma once
+
+// A form's controls as its logic reaches them: by id, never as widgets, so
+// that the logic lives in a library without Qt Widgets and its tests run
+// over the in-memory form of app/ui/testing/memory_form_window.h. The ids
+// are the named ids of the form's table (<x>_form.h); the controls are built
+// from that table (app/ui/form.h). The program's implementation is
+// controls::QtFormWindow, over the "c<id>" children of a window or dialog.
+// Texts are Windows-1252.
+//
+// Every id given must be a control of the form's table (a row, or the unit
+// label of a value edit): any other id is a programming error. Modal runs
+// never go through a form: nested dialogs are the logic's host's business.
+
+#include <string>
+#include <vector>
+
+#include "app/ui/variable_text.h"
+
+namespace framework {
+class CVariable;
+}
+
+namespace ui {
+
+// A soft-limit warning of a value edit, asked Yes/No before storing.
+struct LimitWarning {
+    int id = 0;
+    std::string text;
+};
+
+class FormWindow {
+public:
+    virtual ~FormWindow() = default;
+
+    // The text of an edit, a label or a button; of a list, its selected
+    // entry (empty without selection).
+    virtual std::string Text(int id) const = 0;
+    // The text of an edit, a label or a button. No handler runs.
+    virtual void SetText(int id, const std::string& text) = 0;
+
+    // Check boxes and option buttons. SetChecked runs no handler and
+    // unchecks no other option.
+    virtual bool IsChecked(int id) const = 0;
+    virtual void SetChecked(int id, bool checked) = 0;
+
+    virtual bool IsEnabled(int id) const = 0;
+    virtual void SetEnabled(int id, bool enabled) = 0;
+    // Whether the control is hidden by the form's rules; true until
+    // SetShown(false), whether or not the form is on the screen yet.
+    virtual bool IsShown(int id) const = 0;
+    virtual void SetShown(int id, bool shown) = 0;
+
+    // Replaces the entries of a list and selects `selected` (-1: none);
+    // no selection handler runs.
+    virtual void FillList(int id, const std::vector<std::string>& entries, int selected) = 0;
+    // The selected entry, -1 without selection.
+    virtual int ListIndex(int id) const = 0;
+
+    virtual void Focus(int id) = 0;
+    // The focus, and an edit's whole text selected.
+    virtual void FocusAndSelect(int id) = 0;
+
+    // Binds a value edit to the variable (not owned; null unbinds) and shows
+    // its value in the current unit system (VariableText).
+    virtual void Bind(int id, framework::CVariable* variable, Binding binding = Binding::Real) = 0;
+    // The variable an edit is bound to, or null.
+    virtual framework::CVariable* BoundVariable(int id) const = 0;
+    // The edit's text into its variable, display units to SI, without a
+    // limit check (StoreVariableText). An unbound edit stores nothing.
+    virtual void Store(int id) = 0;
+    // The range check of the edit's text (TestVariableText): 0, a soft or a
+    // hard limit code of framework/named_variable.h, with the message. An
+    // unbound edit is in range.
+    virtual int TestLimits(int id, bool parametric, std::string& message) const = 0;
+
+    // The limit check before values are stored (OK, Calculate), over the
+    // edits in the order given: the first hard limit is shown in an error
+    // box, its edit takes the focus with its text selected, so that a new
+    // value can be typed at once, and the check ends false; soft limits
+    // are then asked one by one (ConfirmWarnings). Disabled edits are checked
+    // too: a form that skips them leaves them out of `ids`. A varied
+    // variable is not checked while `parametric` is set.
+    bool CheckLimits(const std::vector<int>& ids, bool parametric);
+    // Each warning in order in a Yes/No box; the first No gives its control
+    // the focus with its text selected and ends false. True when all were
+    // answered Yes (or there are none).
+    bool ConfirmWarnings(const std::vector<LimitWarning>& warnings);
+    // Disables the edit while its variable is varied; never enables it.
+    void DisableIfVaried(int id);
+};
+
+}  // namespace ui

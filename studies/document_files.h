@@ -1,0 +1,27 @@
+#pragma once
+
+// The file questions and the wait of a study's document commands, as code
+// without widgets reaches them. The program's implementation asks the file
+// chooser of app/ui/seams.h (studies/ui/chooser_document_files.h); tests
+// script it through that chooser or fake this interface.
+
+#include <string>
+
+namespace studies {
+
+class DocumentFiles {
+public:
+    virtual ~DocumentFiles() = default;
+    // Each returns the chosen path, or an empty text when the user cancelled.
+    // Paths in the program's code page; filters in the chooser's form:
+    // "Theoretical Cycle file (*.tcf);;All files (*.*)".
+    virtual std::string ChooseFileToOpen(const std::string& title, const std::string& folder,
+                                         const std::string& filter) = 0;
+    virtual std::string ChooseFileToSave(const std::string& title, const std::string& path,
+                                         const std::string& filter) = 0;
+    // The wait cursor while a file loads; calls nest.
+    virtual void BeginWait() = 0;
+    virtual void EndWait() = 0;
+};
+
+}  // namespace studies

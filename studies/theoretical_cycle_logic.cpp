@@ -1,0 +1,319 @@
+#include "studies/theoretical_cycle_logic.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/shell/command_ids.h"
+#include "app/ui/form.h"
+#include "app/ui/form_window.h"
+#include "components/rating_conditions.h"
+#include "fluids/refrigerant.h"
+#include "fluids/refrigerant_database.h"
+#include "framework/context.h"
+#include "framework/messages.h"
+#include "framework/named_variable.h"
+#include "framework/settings_files.h"
+#include "framework/unit_systems.h"
+#include "studies/parametric_study.h"
+#include "studies/theoretical_cycle.h"
+#include "studies/theoretical_cycle_form.h"
+
+namespace studies {
+
+namespace cmd = shell::cmd;
+
+namespace {
+
+// The four rating edits and the variables of a rating condition they show.
+struct RatingEdit {
+    int id;
+    const char* conditionKey;
+};
+constexpr RatingEdit kRatingEdits[] = {{kRatingEvaporationTemperatureEdit, "EvapTemp"},
+                                       {kRatingCondensationTemperatureEdit, "CondTemp"},
+                                       {kRatingSubcoolingEdit, "SubCooling"},
+                                       {kRatingSuperheatEdit, "SuperHeat"}};
+
+constexpr const char* kDropQuestionHead =
+    "The following parameters are not valid with the new configuration.\n If you continue, these parameters will "
+    "be deleted:\n\n";
+constexpr const char* kDropQuestionTail = "\nDo you want to continue?.";
+
+bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix) {
+    if (prefix.size() > text.size())
+        return false;
+    return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+std::vector<std::string> DatabaseNames(const fluids::CRefrigerantDatabase& database) {
+    std::vector<std::string> names;
+    for (const auto& refrigerant : database.GetRefrigerants())
+        names.push_back(refrigerant->GetName());
+    return names;
+}
+
+}  // namespace
+
+TheoreticalCycleLogic::TheoreticalCycleLogic(ui::FormWindow& form, TheoreticalCycleHost& host, DocumentFiles& files,
+                                             const fluids::CRefrigerantDatabase& database)
+    : m_form(form),
+      m_host(host),
+      m_database(database),
+      m_documents({[this] { StoreControlsInCycle(); }, [this] { ShowCycle(); },
+                   [this](const std::string& title) { m_host.SetDocumentTitle(title); }},
+                  files) {}
+
+TheoreticalCycleLogic::~TheoreticalCycleLogic() = default;
+
+void TheoreticalCycleLogic::OnInitialUpdate() {
+    m_form.SetChecked(kParametricBox, false);
+    ui::BindValues(m_form, kTheoreticalCycleForm, Study());
+    ShowOptions();
+    FillLists();
+}
+
+void TheoreticalCycleLogic::ShowCycle() {
+    // The box follows the study first, so that no rule below locks inputs
+    // for a study whose parametric studies are off.
+    m_form.SetChecked(kParametricBox, Study().FindIntegerVariable("TheoCycParametrics")->value == 1);
+    ReleaseInputs();
+    FillLists();
+    ui::BindValues(m_form, kTheoreticalCycleForm, Study());
+    ShowOptions();
+    LockVariedInputs();
+}
+
+void TheoreticalCycleLogic::ShowOptions() {
+    for (int button : ui::StoredOptions(kTheoreticalCycleForm, Study()))
+        OnOption(button);
+}
+
+void TheoreticalCycleLogic::SelectPrefix(int list, const std::vector<std::string>& entries,
+                                         const std::string& text) {
+    int selected = -1;
+    for (std::size_t i = 0; i < entries.size() && selected < 0; ++i)
+        if (StartsWithIgnoringCase(entries[i], text))
+            selected = static_cast<int>(i);
+    m_form.FillList(list, entries, selected);
+}
+
+void TheoreticalCycleLogic::FillLists() {
+    const std::vector<std::string> refrigerants = DatabaseNames(m_database);
+    SelectPrefix(kRefrigerantList, refrigerants, Study().FindStringVariable("TheoCycRef")->value);
+    SelectPrefix(kCatalogueRefrigerantList, refrigerants, Study().FindStringVariable("TheoCycCompRef")->value);
+    std::vector<std::string> conditions = {kUserDefinedCondition};
+    for (const auto& condition : Study().GetRatingConditions()->GetElements())
+        conditions.push_back(condition->GetName());
+    SelectPrefix(kConditionsList, conditions, Study().FindStringVariable("TheoCycCompCond")->value);
+    // A condition this installation does not know is taken as user defined,
+    // so that its stored values can be seen and typed.
+    if (m_form.ListIndex(kConditionsList) < 0)
+        m_form.FillList(kConditionsList, conditions, 0);
+    OnSelChangeConditions();
+}
+
+void TheoreticalCycleLogic::StoreOptionsInCycle() { ui::StoreOptions(m_form, kTheoreticalCycleForm, Study()); }
+
+void TheoreticalCycleLogic::StoreControlsInCycle() { ui::StoreForm(m_form, kTheoreticalCycleForm, Study()); }
+
+void TheoreticalCycleLogic::OnOption(int button) {
+    ui::ChooseOption(m_form, kTheoreticalCycleForm, button);
+    if (button == kCatalogueDataOption)
+        OnSelChangeConditions();
+    else if (button == kCoolingCapacityOption || button == kHeatingCapacityOption || button == kSweptVolumeOption)
+        LockVariedInputs();
+}
+
+void TheoreticalCycleLogic::OnSelChangeConditions() {
+    const int selected = m_form.ListIndex(kConditionsList);
+    if (selected <= 0) {
+        // The rating edits are typed only while catalogue data are chosen.
+        for (const RatingEdit& edit : kRatingEdits)
+            m_form.SetEnabled(edit.id, m_form.IsChecked(kCatalogueDataOption));
+        return;
+    }
+    for (const RatingEdit& edit : kRatingEdits)
+        m_form.SetEnabled(edit.id, false);
+    const components::CRatingConditions* condition =
+        Study().GetRatingConditions()->Find(m_form.Text(kConditionsList));
+    if (condition == nullptr)
+        return;
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    for (const RatingEdit& edit : kRatingEdits) {
+        const framework::CRealVariable* value = condition->FindRealVariable(edit.conditionKey);
+        m_form.SetText(edit.id, value->FormatValue(value->GetDisplayValue(units), units));
+    }
+}
+
+void TheoreticalCycleLogic::LockVariedInputs() {
+    if (m_form.IsChecked(kParametricBox))
+        ui::LockVariedInputs(m_form, kTheoreticalCycleForm, Study());
+}
+
+void TheoreticalCycleLogic::ReleaseInputs() {
+    ui::EnableInputs(m_form, kTheoreticalCycleForm);
+    for (int button : ui::CheckedOptions(m_form, kTheoreticalCycleForm))
+        OnOption(button);
+}
+
+void TheoreticalCycleLogic::OnEnableParametrics() {
+    if (!m_form.IsChecked(kParametricBox)) {
+        ReleaseInputs();
+        return;
+    }
+    StoreOptionsInCycle();
+    std::vector<framework::VariableEntry>& dropped = Study().GetDroppedParameters();
+    dropped.clear();
+    Study().GetInactiveParametricVariables(dropped);
+    const std::vector<framework::VariableEntry> copy = dropped;
+    if (ConfirmDroppedParameters(copy))
+        LockVariedInputs();
+    else
+        m_form.SetChecked(kParametricBox, false);
+}
+
+bool TheoreticalCycleLogic::ConfirmDroppedParameters(const std::vector<framework::VariableEntry>& dropped) {
+    if (dropped.empty())
+        return true;
+    std::string question = kDropQuestionHead;
+    for (const framework::VariableEntry& entry : dropped)
+        question += "- " + entry.variable->GetLabel() + "\n";
+    question += kDropQuestionTail;
+    if (framework::CurrentPresenter().AskYesNo(framework::CurrentConfiguration().PROGRAMTITLE, question) !=
+        framework::kIdYes)
+        return false;
+    const int cases = Study().GetParametricCaseCount();
+    for (const framework::VariableEntry& entry : dropped) {
+        if (!entry.variable->parametric)
+            continue;
+        entry.variable->varied = false;
+        entry.variable->SetCaseCount(cases);
+    }
+    return true;
+}
+
+void TheoreticalCycleLogic::OnParametricStudies() {
+    StoreOptionsInCycle();
+    CParametricStudy record;
+    record.SetTheoreticalCycle(Study());
+    m_host.EditParametricStudy(record);
+    ReleaseInputs();
+    LockVariedInputs();
+}
+
+void TheoreticalCycleLogic::OnRefrigerantInfo() { m_host.ShowRefrigerantInfo(m_form.Text(kRefrigerantList)); }
+
+TheoreticalCycleShown TheoreticalCycleLogic::ReadForm() const {
+    TheoreticalCycleShown form;
+    for (const ui::FormControl& control : kTheoreticalCycleForm.controls) {
+        if (control.kind == ui::Kind::Value)
+            form.texts[control.id] = m_form.Text(control.id);
+        if ((control.kind == ui::Kind::Value || control.kind == ui::Kind::List) && m_form.IsEnabled(control.id))
+            form.enabled.insert(control.id);
+    }
+    form.parametric = m_form.IsChecked(kParametricBox);
+    if (m_form.ListIndex(kRefrigerantList) >= 0)
+        if (const fluids::CRefrigerant* refrigerant = m_database.Find(m_form.Text(kRefrigerantList)))
+            form.refrigerant = RefrigerantLimits{
+                refrigerant->GetReal("TempCritica"), refrigerant->GetReal("TempMinSaturacion"),
+                refrigerant->GetReal("TempSobreCalentado"), refrigerant->GetReal("TempSubEnfriado")};
+    return form;
+}
+
+bool TheoreticalCycleLogic::Validate() {
+    const TheoreticalCycleCheck check =
+        ValidateTheoreticalCycle(Study(), ReadForm(), framework::CurrentUnitSystems());
+    switch (check.kind) {
+        case CheckMessage::None:
+            break;
+        case CheckMessage::Range:
+            framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, check.text);
+            break;
+        case CheckMessage::Error:
+            framework::ShowErrorMessage(check.code);
+            break;
+        case CheckMessage::Limit:
+            framework::ShowLimitMessage(check.code, check.value, check.unitKind);
+            break;
+    }
+    if (!check.passed()) {
+        m_form.FocusAndSelect(check.focus);
+        return false;
+    }
+    return m_form.ConfirmWarnings(check.warnings);
+}
+
+std::unique_ptr<shell::CommandTarget> TheoreticalCycleLogic::Calculation() {
+    return m_host.Calculation(Study(), {[this] { return Validate(); }, [this] { StoreControlsInCycle(); },
+                                        [this] { return m_host.DocumentTitle(); }});
+}
+
+bool TheoreticalCycleLogic::handles(int id) const {
+    switch (id) {
+        case cmd::kParametricStudies:
+        case cmd::kToolParametricStudies:
+        case cmd::kToolClose:
+        case cmd::kOpen:
+        case cmd::kToolOpen:
+        case cmd::kSave:
+        case cmd::kToolSave:
+        case cmd::kSaveAs:
+        case cmd::kDefaultValues:
+        case cmd::kToolDefaultValues:
+        case cmd::kCalculate:
+        case cmd::kToolCalculate:
+        case cmd::kLastResults:
+        case cmd::kToolLastResults:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool TheoreticalCycleLogic::isEnabled(int id) const {
+    if (id == cmd::kParametricStudies || id == cmd::kToolParametricStudies)
+        return m_form.IsChecked(kParametricBox);
+    if (id == cmd::kLastResults || id == cmd::kToolLastResults)
+        return const_cast<TheoreticalCycleLogic&>(*this).Calculation()->isEnabled(id);
+    return handles(id);
+}
+
+void TheoreticalCycleLogic::execute(int id) {
+    switch (id) {
+        case cmd::kParametricStudies:
+        case cmd::kToolParametricStudies:
+            if (isEnabled(id))
+                OnParametricStudies();
+            return;
+        case cmd::kToolClose:
+            m_host.CloseWindow();
+            return;
+        case cmd::kOpen:
+        case cmd::kToolOpen:
+            m_documents.OnFileOpen();
+            return;
+        case cmd::kSave:
+        case cmd::kToolSave:
+            m_documents.OnFileSave();
+            return;
+        case cmd::kSaveAs:
+            m_documents.OnFileSaveAs();
+            return;
+        case cmd::kDefaultValues:
+        case cmd::kToolDefaultValues:
+            m_documents.OnDefaultValues();
+            return;
+        case cmd::kCalculate:
+        case cmd::kToolCalculate:
+        case cmd::kLastResults:
+        case cmd::kToolLastResults:
+            Calculation()->execute(id);
+            return;
+        default:
+            return;
+    }
+}
+
+}  // namespace studies

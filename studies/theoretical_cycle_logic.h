@@ -1,0 +1,124 @@
+#pragma once
+
+// What the theoretical-cycle window does, without its widgets: it shows the
+// study on the form (theoretical_cycle_form.h), applies the option rules and
+// the parametric locks, checks and stores the form, and carries out the
+// window's commands (Calculate, Last Results, Parametric Studies, Info, the
+// document commands and Close). It reaches the controls through
+// ui::FormWindow, everything else of the program through TheoreticalCycleHost
+// and DocumentFiles; every message goes through the presenter of
+// framework/messages.h. CTheoreticalCycleDlg (studies/ui) is its window.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/shell/command_target.h"
+#include "framework/component.h"
+#include "studies/theoretical_cycle_checks.h"
+#include "studies/theoretical_cycle_documents.h"
+
+namespace fluids {
+class CRefrigerantDatabase;
+}
+
+namespace ui {
+class FormWindow;
+}
+
+namespace studies {
+
+class CParametricStudy;
+class CTheoreticalCycle;
+class DocumentFiles;
+
+// The form's part of Calculate and Last Results.
+struct TheoreticalCalculationSteps {
+    // The input checks; false stops the command.
+    std::function<bool()> validate;
+    // Stores the controls' values into the study.
+    std::function<void()> storeControls;
+    // The title of the window's document.
+    std::function<std::string()> documentTitle;
+};
+
+// What the logic asks of the program around its form; the window implements
+// it over Qt, tests in memory.
+class TheoreticalCycleHost {
+public:
+    virtual ~TheoreticalCycleHost() = default;
+    virtual std::string DocumentTitle() const = 0;
+    virtual void SetDocumentTitle(const std::string& title) = 0;
+    // Runs the parametric-studies dialog on the record.
+    virtual void EditParametricStudy(CParametricStudy& record) = 0;
+    // Runs the refrigerant information dialog for the name.
+    virtual void ShowRefrigerantInfo(const std::string& name) = 0;
+    // Closes the window without a question.
+    virtual void CloseWindow() = 0;
+    // The Calculate and Last Results commands over the study (a new one per
+    // command: Default Values replaces the study).
+    virtual std::unique_ptr<shell::CommandTarget> Calculation(CTheoreticalCycle& study,
+                                                              TheoreticalCalculationSteps steps) = 0;
+};
+
+class TheoreticalCycleLogic : public shell::CommandTarget {
+public:
+    // Every reference must outlive the logic.
+    TheoreticalCycleLogic(ui::FormWindow& form, TheoreticalCycleHost& host, DocumentFiles& files,
+                          const fluids::CRefrigerantDatabase& database);
+    ~TheoreticalCycleLogic() override;
+    TheoreticalCycleLogic(const TheoreticalCycleLogic&) = delete;
+    TheoreticalCycleLogic& operator=(const TheoreticalCycleLogic&) = delete;
+
+    CTheoreticalCycle& Study() { return m_documents.study(); }
+    CTheoreticalCycleDocuments& Documents() { return m_documents; }
+
+    // A new study on the form, the parametric box unchecked: the edits
+    // bound with their units, the stored options' rules, the lists.
+    void OnInitialUpdate();
+    void FillLists();
+    void StoreOptionsInCycle();
+    void StoreControlsInCycle();
+    // The rule of an option button (it checks itself); then the capacity
+    // options lock the varied inputs again and the catalogue option shows
+    // the rating condition.
+    void OnOption(int button);
+    // The conditions list: "User Defined" lets the four rating edits be
+    // typed; another condition shows its values in them.
+    void OnSelChangeConditions();
+    void LockVariedInputs();
+    void ReleaseInputs();
+    // The parametric box was clicked.
+    void OnEnableParametrics();
+    // Asks whether the varied variables may stop being varied; true when
+    // there are none or the answer is Yes, which clears them.
+    bool ConfirmDroppedParameters(const std::vector<framework::VariableEntry>& dropped);
+    void OnParametricStudies();
+    void OnRefrigerantInfo();
+    // The checks of the form; a failure is shown and its edit focused, then
+    // the soft-limit warnings are asked one by one. True when it may run.
+    bool Validate();
+    // The form as the checks read it.
+    TheoreticalCycleShown ReadForm() const;
+    // Puts the whole study on the form again (after Open and Default Values).
+    void ShowCycle();
+
+    bool handles(int id) const override;
+    bool isEnabled(int id) const override;
+    void execute(int id) override;
+
+private:
+    void ShowOptions();
+    // Selects in the list the first entry that begins with the text, case
+    // ignored; none when no entry does.
+    void SelectPrefix(int list, const std::vector<std::string>& entries, const std::string& text);
+    std::unique_ptr<shell::CommandTarget> Calculation();
+
+    ui::FormWindow& m_form;
+    TheoreticalCycleHost& m_host;
+    const fluids::CRefrigerantDatabase& m_database;
+    CTheoreticalCycleDocuments m_documents;
+};
+
+}  // namespace studies

@@ -1,0 +1,210 @@
+// The theoretical-cycle logic over the in-memory form, in the International
+// system with the staged refrigerant database: the option rules, and the
+// enabled controls for a study's options and varied inputs. The rules are
+// those of the window's form; the window itself is tested in studies/ui.
+#include "studies/theoretical_cycle_logic.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/ui/testing/memory_form_window.h"
+#include "framework/context.h"
+#include "framework/named_variable.h"
+#include "studies/document_files.h"
+#include "studies/staged_refrigerants_test_support.h"
+#include "studies/theoretical_cycle.h"
+#include "studies/theoretical_cycle_form.h"
+
+namespace studies {
+namespace {
+
+// Nothing of the program around the form is used here.
+class UnusedHost : public TheoreticalCycleHost, public DocumentFiles {
+public:
+    std::string DocumentTitle() const override { return "Theo1"; }
+    void SetDocumentTitle(const std::string&) override { ADD_FAILURE(); }
+    void EditParametricStudy(CParametricStudy&) override { ADD_FAILURE(); }
+    void ShowRefrigerantInfo(const std::string&) override { ADD_FAILURE(); }
+    void CloseWindow() override { ADD_FAILURE(); }
+    std::unique_ptr<shell::CommandTarget> Calculation(CTheoreticalCycle&, TheoreticalCalculationSteps) override {
+        ADD_FAILURE();
+        return nullptr;
+    }
+    std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
+        ADD_FAILURE();
+        return {};
+    }
+    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&) override {
+        ADD_FAILURE();
+        return {};
+    }
+    void BeginWait() override {}
+    void EndWait() override {}
+};
+
+// A new window's logic over the in-memory form, in the staged units.
+struct Window {
+    framework::ScopedContext context{
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}};
+    ui::testing::MemoryFormWindow form{kTheoreticalCycleForm};
+    UnusedHost host;
+    TheoreticalCycleLogic logic{form, host, host, testing::StagedRefrigerants()};
+};
+
+TEST(TheoreticalCycleLogicTest, EachOptionButtonFollowsItsRule) {
+    const std::vector<int> catalogue = {1023, 2091, 1316, 1896, 1746, 1335, 1769, 1336, 1757};
+    auto with = [](std::vector<int> ids, const std::vector<int>& more) {
+        ids.insert(ids.end(), more.begin(), more.end());
+        return ids;
+    };
+    struct Row {
+        int button;
+        std::vector<int> group;
+        std::vector<int> enables;
+        std::vector<int> disables;
+    };
+    // With "ARI HT" selected the rating edits stay disabled under catalogue
+    // data.
+    const Row rows[] = {
+        {1020, {1020, 1041}, {1069}, {1047}},
+        {1041, {1020, 1041}, {1047}, {1069}},
+        {1161, {1161, 1162}, {1829}, {1160}},
+        {1162, {1161, 1162}, {1160}, {1829}},
+        {1046, {1046, 1824}, {1077}, {1834}},
+        {1824, {1046, 1824}, {1834}, {1077}},
+        {2082, {2082, 2083, 1470, 1888}, {2084, 1297, 1884}, with({2085, 2086}, catalogue)},
+        {2083, {2082, 2083, 1470, 1888}, {2085, 1297, 1884}, with({2084, 2086}, catalogue)},
+        {1470, {2082, 2083, 1470, 1888}, {2086, 1297, 1884}, with({2084, 2085}, catalogue)},
+        {1888,
+         {2082, 2083, 1470, 1888},
+         {1023, 1316, 1336, 1757, 2091},
+         {2084, 2085, 2086, 1297, 1884, 1896, 1746, 1335, 1769}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.button);
+        Window window;
+        ui::testing::MemoryFormWindow& form = window.form;
+        window.logic.OnInitialUpdate();
+        // Every button of the group checked, every control the other way.
+        for (int id : row.group)
+            form.SetChecked(id, true);
+        for (int id : row.enables)
+            form.SetEnabled(id, false);
+        for (int id : row.disables)
+            form.SetEnabled(id, true);
+        window.logic.OnOption(row.button);
+        for (int id : row.group)
+            EXPECT_EQ(form.IsChecked(id), id == row.button) << id;
+        for (int id : row.enables)
+            EXPECT_TRUE(form.IsEnabled(id)) << id;
+        for (int id : row.disables)
+            EXPECT_FALSE(form.IsEnabled(id)) << id;
+    }
+}
+
+// The button each stored option shows, and what checking the buttons stores
+// back: a value no button has shows the compressor inlet's second button and
+// the compressor definition's first.
+TEST(TheoreticalCycleLogicTest, StoredOptionsChooseTheirButtons) {
+    struct Row {
+        int inlet;
+        int definition;
+        int inletButton;
+        int definitionButton;
+    };
+    const Row rows[] = {
+        {0, 0, 1020, 2082}, {1, 1, 1041, 2083}, {0, 2, 1020, 1470},
+        {1, 3, 1041, 1888}, {7, 4, 1041, 2082}, {-1, -1, 1041, 2082},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.inlet) + " " + std::to_string(row.definition));
+        Window window;
+        CTheoreticalCycle& study = window.logic.Study();
+        study.FindIntegerVariable("TheoCycCompInlet")->value = row.inlet;
+        study.FindIntegerVariable("TheoCycCompDeff")->value = row.definition;
+        window.logic.ShowCycle();
+        EXPECT_EQ(window.form.IsChecked(row.inletButton), true);
+        EXPECT_EQ(window.form.IsChecked(row.inletButton == 1020 ? 1041 : 1020), false);
+        for (int button : {2082, 2083, 1470, 1888})
+            EXPECT_EQ(window.form.IsChecked(button), button == row.definitionButton) << button;
+        window.logic.StoreOptionsInCycle();
+        EXPECT_EQ(study.FindIntegerVariable("TheoCycCompInlet")->value, row.inletButton == 1020 ? 0 : 1);
+        const std::vector<int> buttons = {2082, 2083, 1470, 1888};
+        const int definition = study.FindIntegerVariable("TheoCycCompDeff")->value;
+        ASSERT_TRUE(definition >= 0 && definition < 4) << definition;
+        EXPECT_EQ(buttons[std::size_t(definition)], row.definitionButton);
+    }
+}
+
+// The controls that options and locks rule: the value edits, the lists and
+// the option buttons.
+const std::set<int> kRuled = {1165, 1035, 1846, 1028, 1850, 1020, 1041, 1161, 1162, 1046, 1824, 2082,
+                              2083, 1470, 1888, 1069, 1047, 1829, 1160, 1077, 1834, 2084, 2085, 2086,
+                              2091, 1023, 1316, 1896, 1746, 1335, 1769, 1336, 1757, 1884, 1297, 1902};
+
+std::set<int> AllBut(std::initializer_list<int> off) {
+    std::set<int> on = kRuled;
+    for (int id : off)
+        on.erase(id);
+    return on;
+}
+
+// A study put on the form (as Open does): its options, its varied input and
+// its parametric switch; the rating condition "ARI HT" or "User Defined".
+TEST(TheoreticalCycleLogicTest, EnabledControlsFollowOptionsAndLocks) {
+    // A new study: additional superheat, fixed superheat, subcooling, cooling
+    // capacity; the catalogue controls are disabled.
+    const std::set<int> fresh =
+        AllBut({1069, 1829, 1077, 2085, 2086, 2091, 1023, 1316, 1896, 1746, 1335, 1769, 1336, 1757});
+    struct Row {
+        const char* what;
+        int definition;
+        int inlet;
+        const char* varied;  // nullptr: none
+        bool box;
+        bool userDefined;
+        std::set<int> expected;
+    };
+    const Row rows[] = {
+        {"new window", 0, 1, nullptr, false, false, fresh},
+        {"catalogue data with a rating condition", 3, 1, nullptr, false, false,
+         AllBut({1069, 1829, 1077, 2084, 2085, 2086, 1297, 1884, 1896, 1746, 1335, 1769})},
+        {"catalogue data, user defined", 3, 1, nullptr, false, true,
+         AllBut({1069, 1829, 1077, 2084, 2085, 2086, 1297, 1884})},
+        {"varied condensation, box checked", 0, 1, "TheoCycCondTemp", true, false,
+         AllBut({1035, 1069, 1829, 1077, 2085, 2086, 2091, 1023, 1316, 1896, 1746, 1335, 1769, 1336, 1757})},
+        {"varied condensation, box unchecked", 0, 1, "TheoCycCondTemp", false, false, fresh},
+        {"varied fixed inlet locks its options", 0, 0, "TheoCycCompInletFixTemp", true, false,
+         AllBut({1069, 1020, 1041, 1047, 1829, 1077, 2085, 2086, 2091, 1023, 1316, 1896, 1746, 1335, 1769, 1336,
+                 1757})},
+        {"varied capacity locks the definition", 0, 1, "TheoCoolingCapacity", true, false,
+         AllBut({2084, 2082, 2083, 1470, 1888, 1069, 1829, 1077, 2085, 2086, 2091, 1023, 1316, 1896, 1746, 1335,
+                 1769, 1336, 1757})},
+        {"varied refrigerant", 2, 1, "TheoCycRef", true, false,
+         AllBut({1165, 1069, 1829, 1077, 2084, 2085, 2091, 1023, 1316, 1896, 1746, 1335, 1769, 1336, 1757})},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Window window;
+        window.logic.OnInitialUpdate();
+        CTheoreticalCycle& study = window.logic.Study();
+        study.FindIntegerVariable("TheoCycCompDeff")->value = row.definition;
+        study.FindIntegerVariable("TheoCycCompInlet")->value = row.inlet;
+        study.FindIntegerVariable("TheoCycParametrics")->value = row.box ? 1 : 0;
+        study.FindStringVariable("TheoCycCompCond")->value = row.userDefined ? "User Defined" : "ARI HT";
+        for (const char* key : {"TheoCycCondTemp", "TheoCycCompInletFixTemp", "TheoCoolingCapacity"})
+            study.FindRealVariable(key)->varied = row.varied != nullptr && std::string(row.varied) == key;
+        study.FindStringVariable("TheoCycRef")->varied =
+            row.varied != nullptr && std::string(row.varied) == "TheoCycRef";
+        window.logic.ShowCycle();
+        const std::vector<int> enabled = window.form.EnabledOf({kRuled.begin(), kRuled.end()});
+        EXPECT_EQ(std::set<int>(enabled.begin(), enabled.end()), row.expected);
+    }
+}
+
+}  // namespace
+}  // namespace studies

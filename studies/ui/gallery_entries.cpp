@@ -1,0 +1,101 @@
+// The gallery's entries of the cycle studies: the parametric-studies dialog
+// and its refrigerant list, the execution dialog, and the theoretical-cycle
+// window.
+
+#include <QAbstractButton>
+
+#include "app/gallery/gallery.h"
+#include "app/shell/document.h"
+#include "framework/context.h"
+#include "studies/parametric_study.h"
+#include "studies/staged_refrigerants_test_support.h"
+#include "studies/theoretical_cycle.h"
+#include "studies/theoretical_cycle_form.h"
+#include "studies/two_group_study_test_support.h"
+#include "studies/ui/execution_dlg.h"
+#include "studies/ui/generic_parametrics_dialog.h"
+#include "studies/ui/parametrics_refrigerant_dialog.h"
+#include "studies/ui/theoretical_cycle_dlg.h"
+
+namespace studies {
+namespace {
+
+using gallery::Shown;
+
+// The execution dialog of the study "Theo1" in one state of its run.
+Shown execution(ExecutionState state, int solved, int total) {
+    auto dialog = std::make_shared<CExecutionDlg>();
+    dialog->ShowView(MakeExecutionView("Theo1", state, solved, total, false));
+    return {dialog, dialog.get()};
+}
+
+// The parametric-studies dialog over a theoretical study of three cases
+// with three parameters, or over the two-group stand-in of the stand-alone
+// study (radios in their frame).
+Shown parametricStudies(bool theoretical) {
+    struct Held {
+        CTheoreticalCycle cycle;
+        testing::TwoGroupStudy twoGroups{true, 4};
+        CParametricStudy record;
+        std::unique_ptr<CGenericParametricsDlg> dialog;
+    };
+    auto held = std::make_shared<Held>();
+    if (theoretical) {
+        held->cycle.FindIntegerVariable("TheoCycParametrics")->value = 1;
+        held->cycle.SetCaseCount(3);
+        for (const auto& [key, values] :
+             {std::pair{"TheoCycCondTemp", std::vector<double>{313.15, 318.15, 323.15}},
+              std::pair{"TheoCycEvapTemp", std::vector<double>{263.15, 268.15, 273.15}}}) {
+            auto* variable = held->cycle.FindRealVariable(key);
+            variable->varied = true;
+            variable->caseValues = values;
+        }
+        auto* refrigerant = held->cycle.FindStringVariable("TheoCycRef");
+        refrigerant->varied = true;
+        refrigerant->caseValues = {"R22", "R134a", "R410A"};
+        held->record.SetTheoreticalCycle(held->cycle);
+    } else {
+        auto* inlet = held->twoGroups.FindRealVariable("InletTemp");
+        inlet->varied = true;
+        inlet->caseValues = {290.0, 300.0, 310.0, 320.0};
+        held->record.SetStandAloneCorvex(held->twoGroups);
+    }
+    held->dialog =
+        std::make_unique<CGenericParametricsDlg>(testing::StagedRefrigerants(), framework::CurrentUnitSystems());
+    held->dialog->Open(held->record);
+    return {held, held->dialog.get()};
+}
+
+// The refrigerant list of a parametric study's three cases, the second empty.
+Shown parametricRefrigerants() {
+    auto dialog = std::make_shared<CParametricsRefrigerantDlg>(testing::StagedRefrigerants());
+    dialog->Open({"R22", "", "R410A"});
+    return {dialog, dialog.get()};
+}
+
+// A theoretical-cycle window over the staged database of three fluids: as a
+// new window shows it, or with the compressor's catalogue data chosen.
+Shown theoreticalCycle(bool catalogue) {
+    struct Held {
+        shell::CCalyxDoc document;
+        std::unique_ptr<CTheoreticalCycleDlg> view;
+    };
+    auto held = std::make_shared<Held>();
+    held->view = std::make_unique<CTheoreticalCycleDlg>(held->document, testing::StagedRefrigerants());
+    if (catalogue)
+        held->view->findChild<QAbstractButton*>(QStringLiteral("c%1").arg(kCatalogueDataOption))->click();
+    return {held, held->view.get()};
+}
+
+const gallery::Registration kEntries({
+    {"parametric_studies_theoretical", {620, 600}, [] { return parametricStudies(true); }},
+    {"parametric_studies_two_groups", {620, 600}, [] { return parametricStudies(false); }},
+    {"parametric_refrigerants", {440, 300}, [] { return parametricRefrigerants(); }},
+    {"execution_running", {440, 130}, [] { return execution(ExecutionState::Running, 2, 5); }},
+    {"execution_finished", {440, 130}, [] { return execution(ExecutionState::Finished, 5, 5); }},
+    {"theoretical_cycle", {520, 588}, [] { return theoreticalCycle(false); }},
+    {"theoretical_cycle_catalogue", {520, 588}, [] { return theoreticalCycle(true); }},
+});
+
+}  // namespace
+}  // namespace studies
