@@ -11,6 +11,7 @@
 #include <cassert>
 
 #include "app/controls/variable_edit.h"
+#include "app/ui/caption_fit.h"
 #include "app/ui/dialog_units.h"
 #include "app/ui/qt_text.h"
 #include "framework/context.h"
@@ -152,6 +153,18 @@ void QtFormWindow::OnSelectionChanged(int id, std::function<void()> handler) {
                      [handler = std::move(handler)] { handler(); });
 }
 
+void QtFormWindow::OnUserChange(int id, std::function<void()> handler) {
+    QWidget* control = Widget(id);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        QObject::connect(edit, &QLineEdit::textEdited, &m_owner, [handler = std::move(handler)] { handler(); });
+    else if (auto* list = qobject_cast<QComboBox*>(control))
+        QObject::connect(list, &QComboBox::activated, &m_owner, [handler = std::move(handler)] { handler(); });
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        QObject::connect(button, &QAbstractButton::clicked, &m_owner, [handler = std::move(handler)] { handler(); });
+    else
+        assert(false && "OnUserChange of a control the user cannot change");
+}
+
 std::string QtFormWindow::Text(int id) const {
     QWidget* control = Widget(id);
     assert(control != nullptr && "not a control of the form");
@@ -169,12 +182,16 @@ std::string QtFormWindow::Text(int id) const {
 void QtFormWindow::SetText(int id, const std::string& text) {
     QWidget* control = Widget(id);
     assert(control != nullptr && "not a control of the form");
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->setText(ui::toQString(text));
-    else if (auto* label = qobject_cast<QLabel*>(control))
+        return;
+    }
+    if (auto* label = qobject_cast<QLabel*>(control))
         label->setText(ui::toQString(text));
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
         button->setText(ui::toQString(text));
+    // A unit name ("ft\xB3/min") or caption longer than the form's room.
+    ui::FitToCaption(control);
 }
 
 bool QtFormWindow::IsChecked(int id) const {
