@@ -17,17 +17,10 @@
 #include <QTextEdit>
 #include <QToolBar>
 
+#include "app/ui/caption_fit.h"
+
 namespace gallery {
 namespace {
-
-// A control's text as the user reads it: without mnemonic marks.
-QString shownText(const QString& text) {
-    QString shown = text;
-    shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    shown.remove(QLatin1Char('&'));
-    shown.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return shown;
-}
 
 QString nameOf(const QWidget& widget, const QString& text) {
     if (!widget.objectName().isEmpty())
@@ -129,7 +122,7 @@ private:
     }
 
     void checkGroupBox(const QGroupBox& box) {
-        const QString text = shownText(box.title());
+        const QString text = ui::ShownCaption(box.title());
         if (text.isEmpty())
             return;
         // The caption lies on the top edge, a few pixels in from the left.
@@ -141,7 +134,7 @@ private:
     }
 
     void checkButton(const QAbstractButton& button) {
-        const QString text = shownText(button.text());
+        const QString text = ui::ShownCaption(button.text());
         if (text.isEmpty())
             return;
         const QStyle& style = *button.style();

@@ -9,15 +9,6 @@
 namespace ui {
 namespace {
 
-// The caption as shown: mnemonic marks are not drawn.
-QString shownCaption(const QString& text) {
-    QString shown = text;
-    shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    shown.remove(QLatin1Char('&'));
-    shown.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return shown;
-}
-
 void growTo(QWidget* widget, int width, Qt::Alignment alignment) {
     const int extra = width - widget->width();
     if (extra <= 0)
@@ -31,6 +22,14 @@ void growTo(QWidget* widget, int width, Qt::Alignment alignment) {
 }
 
 }  // namespace
+
+QString ShownCaption(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    shown.remove(QLatin1Char('&'));
+    shown.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return shown;
+}
 
 void FitToCaption(QWidget* widget) {
     if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -52,7 +51,7 @@ void FitToCaption(QWidget* widget) {
     // The style's own size asks a wide minimum of push buttons; only the
     // caption and its margins count here.
     const QStyle& style = *button->style();
-    const int needed = button->fontMetrics().horizontalAdvance(shownCaption(button->text())) +
+    const int needed = button->fontMetrics().horizontalAdvance(ShownCaption(button->text())) +
                        style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
                        2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
     growTo(button, needed, Qt::AlignLeft);

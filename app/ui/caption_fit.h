@@ -7,10 +7,15 @@
 // to the right. Wrapping captions, empty ones and other widgets are left as
 // they are, and nothing ever shrinks.
 
+#include <QString>
+
 class QWidget;
 
 namespace ui {
 
 void FitToCaption(QWidget* widget);
+
+// A caption as it is drawn: without its mnemonic marks ("&&" is one "&").
+QString ShownCaption(const QString& text);
 
 }  // namespace ui
