@@ -58,6 +58,10 @@ public:
     // bitmap are what `draw` makes of it at their place's size (none
     // without a `draw`).
     void ShowPictures(CPictureList& list, const BitmapDrawing& draw = {});
+    // The handler runs when the user changes the control: types into an
+    // edit, chooses a list entry, clicks a button, box or option. Texts and
+    // selections the program sets never run it.
+    void OnUserChange(int id, std::function<void()> handler);
 
     std::string Text(int id) const override;
     void SetText(int id, const std::string& text) override;
