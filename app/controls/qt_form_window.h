@@ -52,6 +52,10 @@ public:
     // object), in the order of the rows, shown or hidden as set so far;
     // SetShown goes to the list from then on.
     void ShowPictures(CPictureList& list);
+    // The handler runs when the user changes the control: types into an
+    // edit, chooses a list entry, clicks a button, box or option. Texts and
+    // selections the program sets never run it.
+    void OnUserChange(int id, std::function<void()> handler);
 
     std::string Text(int id) const override;
     void SetText(int id, const std::string& text) override;
