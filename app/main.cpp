@@ -11,7 +11,10 @@
 #include "app/ui/desktop_seams.h"
 #include "fluids/database_loader.h"
 #include "fluids/property_study_view.h"
+#include "app/working_cycle_dialogs.h"
+#include "fluids/refrigerant_database.h"
 #include "studies/ui/theoretical_cycle_dlg.h"
+#include "studies/ui/working_cycle_dlg.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -26,6 +29,8 @@ int main(int argc, char** argv) {
     fluids::RegisterPropertyViews(calyx.Templates());
     results::RegisterDetailViews(calyx.Templates());
     studies::RegisterTheoreticalCycleView(calyx.Templates());
+    calyx::ProgramWorkingCycleDialogs workingCycleDialogs;
+    studies::RegisterWorkingCycleView(calyx.Templates(), fluids::theRefrigerantDatabase, workingCycleDialogs);
     calyx.Templates().Find("Theoretical Results")->SetViewFactory([](shell::CDocument& document) {
         auto* view = new results::CTheoreticalResultsDlg(document);
         view->OnInitialUpdate();

@@ -29,6 +29,17 @@ int CompareNoCase(std::string_view a, std::string_view b) {
     return a.size() < b.size() ? -1 : 1;
 }
 
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && CompareNoCase(text.substr(0, prefix.size()), prefix) == 0;
+}
+
+int FindPrefixIgnoringCase(const std::vector<std::string>& entries, std::string_view prefix) {
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (StartsWithIgnoringCase(entries[i], prefix))
+            return static_cast<int>(i);
+    return -1;
+}
+
 bool KeyLabelPairFirstEqual(const KeyLabelPair& a, const KeyLabelPair& b) {
     return CompareNoCase(a.first, b.first) == 0;
 }

@@ -12,6 +12,7 @@
 
 #include "app/controls/variable_edit.h"
 #include "app/ui/dialog_units.h"
+#include "app/ui/place_window.h"
 #include "app/ui/qt_text.h"
 #include "framework/context.h"
 
@@ -92,6 +93,11 @@ QWidget* MakeControl(const ui::FormControl& row, QWidget* parent) {
             button->setAutoDefault(false);
             return button;
         }
+        case ui::Kind::Picture: {
+            auto* picture = new QLabel(parent);
+            picture->setScaledContents(true);
+            return picture;
+        }
     }
     return nullptr;
 }
@@ -119,6 +125,8 @@ void QtFormWindow::Build() {
                 control->setObjectName(ControlName(row.id));
                 m_controls[row.id] = control;
             }
+            if (row.hidden)
+                control->hide();
             if (row.unitLabel != 0) {
                 auto* unit = new QLabel(&m_owner);
                 unit->setObjectName(ControlName(row.unitLabel));
@@ -127,6 +135,21 @@ void QtFormWindow::Build() {
                 m_controls[row.unitLabel] = unit;
             }
         }
+    }
+}
+
+void QtFormWindow::ShowPictures(const std::function<QPixmap(int bitmap, QSize size)>& draw) {
+    // Placeholders first: each picture takes its rectangle once, in the
+    // order of the rows, then is drawn at that size.
+    for (const ui::FormControl& row : m_form.controls) {
+        if (row.kind != ui::Kind::Picture)
+            continue;
+        auto* picture = qobject_cast<QLabel*>(Widget(row.id));
+        if (picture == nullptr)
+            continue;
+        if (QWidget* placeholder = Widget(row.placeholder))
+            ui::PlaceWindowOnControl(picture, placeholder);
+        picture->setPixmap(draw(row.bitmap, picture->size()));
     }
 }
 
@@ -232,6 +255,24 @@ int QtFormWindow::ListIndex(int id) const {
     auto* list = qobject_cast<QComboBox*>(Widget(id));
     assert(list != nullptr && "not a list of the form");
     return list != nullptr ? list->currentIndex() : -1;
+}
+
+std::vector<std::string> QtFormWindow::ListEntries(int id) const {
+    auto* list = qobject_cast<QComboBox*>(Widget(id));
+    assert(list != nullptr && "not a list of the form");
+    std::vector<std::string> entries;
+    for (int i = 0; list != nullptr && i < list->count(); ++i)
+        entries.push_back(ui::toCp1252(list->itemText(i)));
+    return entries;
+}
+
+void QtFormWindow::SetListIndex(int id, int index) {
+    auto* list = qobject_cast<QComboBox*>(Widget(id));
+    assert(list != nullptr && "not a list of the form");
+    if (list == nullptr)
+        return;
+    const QSignalBlocker blocker(list);
+    list->setCurrentIndex(index);
 }
 
 void QtFormWindow::Focus(int id) {

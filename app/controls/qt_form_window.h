@@ -10,6 +10,7 @@
 // a ui::FormWindow and forwards the controls' signals to the logic with
 // OnClicked and OnSelectionChanged.
 
+#include <QPixmap>
 #include <QSize>
 #include <functional>
 #include <map>
@@ -29,6 +30,9 @@ public:
     // owns the controls).
     QtFormWindow(QWidget& owner, const ui::Form& form);
 
+    // Moves every picture onto its placeholder, in the order of the rows,
+    // and shows the drawing of its bitmap at its size.
+    void ShowPictures(const std::function<QPixmap(int bitmap, QSize size)>& draw);
     // The form's size in pixels.
     QSize Size() const;
     // The control (or unit label) of the id; null for any other id.
@@ -50,6 +54,8 @@ public:
     void SetShown(int id, bool shown) override;
     void FillList(int id, const std::vector<std::string>& entries, int selected) override;
     int ListIndex(int id) const override;
+    std::vector<std::string> ListEntries(int id) const override;
+    void SetListIndex(int id, int index) override;
     void Focus(int id) override;
     void FocusAndSelect(int id) override;
     void Bind(int id, framework::CVariable* variable, ui::Binding binding = ui::Binding::Real) override;

@@ -39,6 +39,7 @@ enum class Kind {
     Check,      // a check box; stores 1 when checked, else 0
     Option,     // an option button; the options of one variable are a group
     Button,     // a push button
+    Picture,    // a drawing of the window's own (its bitmap), without text
 };
 
 // Where a control sits, in dialog units (app/ui/dialog_units.h). A list's
@@ -71,6 +72,12 @@ struct FormControl {
     // is parametric and varied is disabled, and with it these controls (the
     // options that would leave the variable unused).
     std::vector<int> alsoLocks{};
+    // Built hidden: a placeholder whose rectangle a picture takes.
+    bool hidden = false;
+    // Picture: the drawing it shows, and the hidden control whose rectangle
+    // it is moved onto once the form is built (0: it keeps its place).
+    int bitmap = 0;
+    int placeholder = 0;
 };
 
 struct Form {

@@ -3,10 +3,14 @@
 // window.
 
 #include <QAbstractButton>
+#include <tuple>
 
 #include "app/gallery/gallery.h"
 #include "app/shell/document.h"
 #include "framework/context.h"
+#include "framework/named_variable.h"
+#include "framework/unit_systems.h"
+#include "studies/real_cycle.h"
 #include "studies/parametric_study.h"
 #include "studies/staged_refrigerants_test_support.h"
 #include "studies/theoretical_cycle.h"
@@ -16,6 +20,9 @@
 #include "studies/ui/generic_parametrics_dialog.h"
 #include "studies/ui/parametrics_refrigerant_dialog.h"
 #include "studies/ui/theoretical_cycle_dlg.h"
+#include "studies/ui/working_cycle_dlg.h"
+#include "studies/working_cycle_dialogs_test_support.h"
+#include "studies/working_cycle_logic.h"
 
 namespace studies {
 namespace {
@@ -87,6 +94,47 @@ Shown theoreticalCycle(bool catalogue) {
     return {held, held->view.get()};
 }
 
+// A working-cycle window: new, or with a condenser, an evaporator and a
+// compressor chosen and the pipes in use (an air condenser with a water
+// evaporator, or the reverse in Imperial units).
+Shown workingCycle(int layout) {
+    struct Held {
+        std::unique_ptr<framework::CUnitSystems> units;
+        std::unique_ptr<framework::ScopedContext> context;
+        testing::RecordingDialogs dialogs;
+        shell::CCalyxDoc document;
+        std::unique_ptr<CWorkingCycleDlg> view;
+    };
+    auto held = std::make_shared<Held>();
+    if (layout == 2) {
+        held->units = std::make_unique<framework::CUnitSystems>(framework::CurrentUnitSystems());
+        held->units->SetCurrentSystem(1);
+        held->context = std::make_unique<framework::ScopedContext>(framework::Context{.unitSystems = held->units.get()});
+    }
+    held->view = std::make_unique<CWorkingCycleDlg>(held->document, testing::StagedRefrigerants(), held->dialogs);
+    if (layout == 0)
+        return {held, held->view.get()};
+    const bool airCondenser = layout == 1;
+    WorkingCycleLogic& logic = held->view->Logic();
+    CRealCycle& cycle = held->view->Cycle();
+    for (const auto& [name, type, fluid] :
+         {std::tuple{"Rooftop coil", 0, airCondenser ? "Air" : "Water"},
+          std::tuple{"Plate evaporator", 1, airCondenser ? "Water" : "Air"}}) {
+        components::CHeatExchanger exchanger(name);
+        exchanger.FindIntegerVariable("Type")->value = type;
+        exchanger.FindStringVariable("SecondaryFluid")->value = fluid;
+        exchanger.FindIntegerVariable("OutletFlow")->value = 1;
+        cycle.GetExchangers()->AddCopy(exchanger);
+    }
+    cycle.GetCompressors()->AddCopy(components::CCompressor("Scroll ZR48"));
+    cycle.FindIntegerVariable("AccUsePipes")->value = 1;
+    cycle.FindStringVariable("CurrentCondenser")->value = "Rooftop coil";
+    cycle.FindStringVariable("CurrentEvaporator")->value = "Plate evaporator";
+    cycle.FindStringVariable("CurrentCompressor")->value = "Scroll ZR48";
+    logic.ApplyLoadedCycle();
+    return {held, held->view.get()};
+}
+
 const gallery::Registration kEntries({
     {"parametric_studies_theoretical", {620, 600}, [] { return parametricStudies(true); }},
     {"parametric_studies_two_groups", {620, 600}, [] { return parametricStudies(false); }},
@@ -95,6 +143,9 @@ const gallery::Registration kEntries({
     {"execution_finished", {440, 130}, [] { return execution(ExecutionState::Finished, 5, 5); }},
     {"theoretical_cycle", {520, 588}, [] { return theoreticalCycle(false); }},
     {"theoretical_cycle_catalogue", {520, 588}, [] { return theoreticalCycle(true); }},
+    {"working_cycle", {734, 517}, [] { return workingCycle(0); }},
+    {"working_cycle_air_condenser", {734, 517}, [] { return workingCycle(1); }},
+    {"working_cycle_air_evaporator_imperial", {734, 517}, [] { return workingCycle(2); }},
 });
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace ui::testing {
 MemoryFormWindow::MemoryFormWindow(const Form& form) {
     for (const FormControl& row : form.controls) {
         if (row.id != 0)
-            m_controls[row.id] = Control{.kind = row.kind, .text = row.caption};
+            m_controls[row.id] = Control{.kind = row.kind, .text = row.caption, .shown = !row.hidden};
         if (row.unitLabel != 0)
             m_controls[row.unitLabel] = Control{.kind = Kind::Text};
     }
@@ -58,6 +58,10 @@ void MemoryFormWindow::FillList(int id, const std::vector<std::string>& entries,
 }
 
 int MemoryFormWindow::ListIndex(int id) const { return At(id).selected; }
+
+std::vector<std::string> MemoryFormWindow::ListEntries(int id) const { return At(id).entries; }
+
+void MemoryFormWindow::SetListIndex(int id, int index) { Select(id, index); }
 
 void MemoryFormWindow::Focus(int id) {
     At(id);

@@ -1,4 +1,4 @@
-#include "studies/theoretical_cycle_documents.h"
+#include "studies/study_documents.h"
 
 #include "framework/calyx_exception.h"
 #include "framework/messages.h"
@@ -7,6 +7,7 @@
 #include "platform/archive.h"
 #include "studies/document_files.h"
 #include "studies/last_file_folder.h"
+#include "studies/real_cycle.h"
 #include "studies/theoretical_cycle.h"
 
 namespace studies {
@@ -16,10 +17,10 @@ namespace {
 constexpr int kOpenFailed = 5024;
 constexpr int kSaveFailed = 5025;
 constexpr int kReplaceValues = 5000;
-constexpr const char* kFilter = "Theoretical Cycle file (*.tcf);;All files (*.*)";
-constexpr const char* kExtension = ".tcf";
-
-std::string& text(CTheoreticalCycle& study, const char* key) { return study.FindStringVariable(key)->value; }
+template <typename Study>
+std::string& text(Study& study, const char* key) {
+    return study.FindStringVariable(key)->value;
+}
 
 // The wait cursor for the lifetime of the object.
 class Wait {
@@ -41,21 +42,38 @@ void SplitDocumentPath(const std::string& path, std::string& folder, std::string
     name = slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-CTheoreticalCycleDocuments::CTheoreticalCycleDocuments(ViewSteps steps, DocumentFiles& files)
-    : m_steps(std::move(steps)), m_files(files), m_study(std::make_unique<CTheoreticalCycle>()) {}
-
-CTheoreticalCycleDocuments::~CTheoreticalCycleDocuments() = default;
-
-std::string CTheoreticalCycleDocuments::InitialLocation() {
-    return LastFileFolder().empty() ? framework::thePreferences.THEODEFAULTPATH : LastFileFolder();
+StudyFileType TheoreticalCycleFileType() {
+    return {"Theoretical Cycle file (*.tcf);;All files (*.*)", ".tcf",
+            [] { return framework::thePreferences.THEODEFAULTPATH; }, true};
 }
 
-void CTheoreticalCycleDocuments::OnFileOpen() {
-    const std::string path = m_files.ChooseFileToOpen("Open file...", InitialLocation(), kFilter);
+StudyFileType WorkingCycleFileType() {
+    return {"Working Cycle file (*.rcf);;All files (*.*)", ".rcf",
+            [] { return framework::thePreferences.REALDEFAULTPATH; }, true};
+}
+
+template <typename Study>
+CStudyDocuments<Study>::CStudyDocuments(StudyFileType type, ViewSteps steps, DocumentFiles& files)
+    : m_type(std::move(type)),
+      m_steps(std::move(steps)),
+      m_files(files),
+      m_study(std::make_unique<Study>(Study::kDefaultName)) {}
+
+template <typename Study>
+CStudyDocuments<Study>::~CStudyDocuments() = default;
+
+template <typename Study>
+std::string CStudyDocuments<Study>::InitialLocation() const {
+    return LastFileFolder().empty() ? m_type.defaultFolder() : LastFileFolder();
+}
+
+template <typename Study>
+bool CStudyDocuments<Study>::OnFileOpen() {
+    const std::string path = m_files.ChooseFileToOpen("Open file...", InitialLocation(), m_type.filter);
     if (path.empty())
-        return;
+        return false;
     LastFileFolder() = path;
-    CTheoreticalCycle loaded(m_study->GetName());
+    Study loaded(m_study->GetName());
     {
         const Wait wait(m_files);
         try {
@@ -63,40 +81,49 @@ void CTheoreticalCycleDocuments::OnFileOpen() {
             // be read: the window keeps its study either way.
             if (loaded.LoadFromFile(path) != 0) {
                 framework::ShowErrorMessage(kOpenFailed);
-                return;
+                return false;
             }
         } catch (const framework::CCalyxException& failure) {
             framework::ShowPlainMessage(failure.GetMessage());
             if (failure.GetCode() == 1)
-                return;
+                return false;
         } catch (const platform::ArchiveError&) {
             framework::ShowErrorMessage(kOpenFailed);
-            return;
+            return false;
         }
     }
     std::string folder, name;
     SplitDocumentPath(path, folder, name);
-    ShowLoadedCycle(loaded, name, folder);
+    ShowLoadedStudy(loaded, name, folder);
+    if (m_steps.afterOpen)
+        m_steps.afterOpen();
+    return true;
 }
 
-void CTheoreticalCycleDocuments::ShowLoadedCycle(const CTheoreticalCycle& loaded, const std::string& fileName,
-                                                 const std::string& folder) {
+template <typename Study>
+void CStudyDocuments<Study>::ShowLoadedStudy(const Study& loaded, const std::string& fileName,
+                                             const std::string& folder) {
     m_study->CopyAll(loaded);
     text(*m_study, "LoadFileName") = fileName;
     text(*m_study, "LoadFilePath") = folder;
     m_steps.setTitle(folder + "/" + fileName);
-    m_steps.showCycle();
+    if (m_steps.showLoaded)
+        m_steps.showLoaded();
+    else
+        m_steps.showStudy();
 }
 
-void CTheoreticalCycleDocuments::OnFileSave() {
+template <typename Study>
+bool CStudyDocuments<Study>::OnFileSave() {
     m_steps.storeControls();
     const std::string folder = text(*m_study, "LoadFilePath");
     if (folder.empty())
         return OnFileSaveAs();
-    Write(folder + "/" + text(*m_study, "LoadFileName"));
+    return Write(folder + "/" + text(*m_study, "LoadFileName"));
 }
 
-void CTheoreticalCycleDocuments::OnFileSaveAs() {
+template <typename Study>
+bool CStudyDocuments<Study>::OnFileSaveAs() {
     m_steps.storeControls();
     std::string start = InitialLocation();
     const std::string& lastName = text(*m_study, "LoadFileName");
@@ -107,14 +134,14 @@ void CTheoreticalCycleDocuments::OnFileSaveAs() {
         SplitDocumentPath(start, folder, name);
         start = (LastFileFolder().empty() ? start : folder) + "/" + lastName;
     }
-    std::string path = m_files.ChooseFileToSave("Save file as ...", start, kFilter);
+    std::string path = m_files.ChooseFileToSave("Save file as ...", start, m_type.filter);
     if (path.empty())
-        return;
+        return false;
     std::string folder, name;
     SplitDocumentPath(path, folder, name);
     if (name.find('.') == std::string::npos) {
-        name += kExtension;
-        path += kExtension;
+        name += m_type.extension;
+        path += m_type.extension;
     }
     LastFileFolder() = path;
     // The names travel inside the file; a failed write takes them back.
@@ -125,23 +152,30 @@ void CTheoreticalCycleDocuments::OnFileSaveAs() {
     if (!Write(path)) {
         text(*m_study, "LoadFileName") = oldName;
         text(*m_study, "LoadFilePath") = oldFolder;
-        return;
+        return false;
     }
     m_steps.setTitle(path);
+    return true;
 }
 
-bool CTheoreticalCycleDocuments::Write(const std::string& path) {
+template <typename Study>
+bool CStudyDocuments<Study>::Write(const std::string& path) {
     if (m_study->SaveToFile(path) == 0)
         return true;
     framework::ShowErrorMessage(kSaveFailed);
     return false;
 }
 
-void CTheoreticalCycleDocuments::OnDefaultValues() {
-    if (framework::AskQuestion(kReplaceValues) != framework::kIdYes)
-        return;
-    m_study = std::make_unique<CTheoreticalCycle>(CTheoreticalCycle::kDefaultName);
-    m_steps.showCycle();
+template <typename Study>
+bool CStudyDocuments<Study>::OnDefaultValues() {
+    if (m_type.askBeforeDefaults && framework::AskQuestion(kReplaceValues) != framework::kIdYes)
+        return false;
+    m_study = std::make_unique<Study>(Study::kDefaultName);
+    m_steps.showStudy();
+    return true;
 }
+
+template class CStudyDocuments<CTheoreticalCycle>;
+template class CStudyDocuments<CRealCycle>;
 
 }  // namespace studies

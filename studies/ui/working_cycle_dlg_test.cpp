@@ -1,0 +1,176 @@
+// The working-cycle window driven through its controls over the staged
+// refrigerant database: in the started program (no Calculate while it is
+// active), its help, and a study built through its buttons, saved and opened
+// in a second window with the same choices, selections and locks.
+#include "studies/ui/working_cycle_dlg.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/shell/calyx_app.h"
+#include "app/shell/child_frame.h"
+#include "app/shell/command_ids.h"
+#include "app/shell/document.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/testing/shell_fixture.h"
+#include "app/ui/testing/gui_fakes.h"
+#include "framework/context.h"
+#include "framework/named_variable.h"
+#include "studies/last_file_folder.h"
+#include "studies/real_cycle.h"
+#include "studies/staged_refrigerants_test_support.h"
+#include "studies/working_cycle_dialogs_test_support.h"
+#include "studies/working_cycle_form.h"
+
+namespace studies {
+namespace {
+
+namespace cmd = shell::cmd;
+namespace fs = std::filesystem;
+using testing::RecordingDialogs;
+using ui::testing::ScriptedFileChooser;
+using ui::testing::ScriptedPresenter;
+
+void Click(QWidget& view, int id) {
+    auto* button = view.findChild<QAbstractButton*>(QStringLiteral("c%1").arg(id));
+    ASSERT_NE(button, nullptr) << id;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void Select(QWidget& view, int id, const char* entry) {
+    auto* combo = view.findChild<QComboBox*>(QStringLiteral("c%1").arg(id));
+    ASSERT_NE(combo, nullptr) << id;
+    combo->setCurrentIndex(combo->findText(QString::fromLatin1(entry)));
+}
+
+TEST(WorkingCycleViewTest, NoCalculateWhileTheWindowIsActive) {
+    auto started = shell::testing::StartApp();
+    shell::CCalyxApp& app = *started->app;
+    RecordingDialogs dialogs;
+    RegisterWorkingCycleView(app.Templates(), testing::StagedRefrigerants(), dialogs);
+    shell::CChildFrame* frame = app.OpenDocument("Working");
+    ASSERT_NE(frame, nullptr);
+    auto* view = dynamic_cast<CWorkingCycleDlg*>(frame->GetView());
+    ASSERT_NE(view, nullptr);
+    shell::CMainFrame& main = *app.MainFrame();
+    main.RefreshCommands();
+    for (int id : {cmd::kCalculate, cmd::kToolCalculate, cmd::kParametricStudies, cmd::kLastResults})
+        EXPECT_FALSE(main.Action(id)->isEnabled()) << id;
+    for (int id : {cmd::kOpen, cmd::kToolOpen, cmd::kSave, cmd::kSaveAs, cmd::kDefaultValues, cmd::kToolClose})
+        EXPECT_TRUE(main.Action(id)->isEnabled()) << id;
+    EXPECT_EQ(view->sizeHint(), view->Controls().Size());
+}
+
+TEST(WorkingCycleViewTest, HelpOpensItsTopic) {
+    // The page lives at ../help/5.htm from the program's folder.
+    const fs::path root = fs::current_path();
+    fs::create_directories(root / "bin");
+    fs::create_directories(root / "help");
+    std::ofstream(root / "help" / "5.htm") << "<html></html>";
+    fs::current_path(root / "bin");
+    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}};
+    ui::testing::RecordingHelpViewer viewer;
+    RecordingDialogs dialogs;
+    shell::CCalyxDoc document;
+    CWorkingCycleDlg view(document, testing::StagedRefrigerants(), dialogs);
+    view.execute(cmd::kToolHelp);
+    view.execute(cmd::kHelp);
+    fs::current_path(root);
+    EXPECT_EQ(viewer.pages.size(), 2u);
+}
+
+TEST(WorkingCycleViewTest, SavedStudyOpensWithTheSameChoices) {
+    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}};
+    ScriptedPresenter presenter;
+    ScriptedFileChooser chooser;
+    LastFileFolder().clear();
+    RecordingDialogs dialogs;
+    shell::CCalyxDoc first;
+    first.SetTitle("Working1");
+    CWorkingCycleDlg view(first, testing::StagedRefrigerants(), dialogs);
+
+    // Two condensers, an evaporator and a compressor through the buttons.
+    for (const auto& [name, type] : {std::pair{"Cond A", 0}, std::pair{"Cond B", 0}, std::pair{"Evap", 1}}) {
+        dialogs.defineExchanger = [name = std::string(name), type = type](components::CHeatExchanger& e) {
+            e.SetName(name);
+            e.FindIntegerVariable("Type")->value = type;
+        };
+        Click(view, kAddExchangerButton);
+    }
+    dialogs.defineCompressor = [](components::CCompressor& c, CCompressorList&) { c.SetName("Scroll"); };
+    Click(view, kAddCompressorButton);
+    Select(view, kCondenserList, "Cond B");
+    Select(view, kEvaporatorList, "Evap");
+    Select(view, kCompressorList, "Scroll");
+    Select(view, kCondenserOutletList, "Liquid Receiver");
+    Select(view, kWorkingRefrigerantList, "R410A");
+    EXPECT_TRUE(view.IsModified());
+    Click(view, kWorkingParametricBox);
+    ASSERT_TRUE(view.Form().IsChecked(kWorkingParametricBox));
+    framework::CRealVariable* receiver = view.Cycle().FindRealVariable("RealCycLiqReceiver");
+    receiver->varied = true;
+    view.Cycle().SetCaseCount(2);
+    receiver->caseValues = {0.004, 0.006};
+    view.Logic().UpdateParametricLocks();
+
+    const std::string path = (fs::current_path() / "plant").string();
+    chooser.answers = {QString::fromStdString(path)};
+    view.execute(cmd::kSave);
+    ASSERT_TRUE(fs::exists(path + ".rcf"));
+    EXPECT_FALSE(view.IsModified());
+    EXPECT_EQ(first.GetTitle(), path + ".rcf");
+
+    shell::CCalyxDoc second;
+    CWorkingCycleDlg reopened(second, testing::StagedRefrigerants(), dialogs);
+    chooser.answers = {QString::fromStdString(path + ".rcf")};
+    reopened.execute(cmd::kOpen);
+    ui::FormWindow& form = reopened.Form();
+    EXPECT_EQ(second.GetTitle(), path + ".rcf");
+    EXPECT_EQ(form.Text(kCondenserList), "Cond B");
+    EXPECT_EQ(form.Text(kEvaporatorList), "Evap");
+    EXPECT_EQ(form.Text(kCompressorList), "Scroll");
+    EXPECT_EQ(form.Text(kCondenserOutletList), "Liquid Receiver");
+    EXPECT_EQ(form.Text(kWorkingRefrigerantList), "R410A");
+    EXPECT_TRUE(form.IsChecked(kWorkingParametricBox));
+    EXPECT_TRUE(form.IsEnabled(kWorkingParametricBox));
+    EXPECT_FALSE(form.IsEnabled(kCondenserOutletList)) << "the varied receiver locks its option";
+    EXPECT_FALSE(form.IsEnabled(kCondenserOutletEdit));
+    EXPECT_TRUE(reopened.isEnabled(cmd::kParametricStudies));
+    EXPECT_EQ(reopened.Cycle().FindRealVariable("RealCycLiqReceiver")->caseValues,
+              (std::vector<double>{0.004, 0.006}));
+    EXPECT_FALSE(reopened.IsModified());
+    EXPECT_TRUE(presenter.boxes.empty());
+}
+
+TEST(WorkingCycleViewTest, FailedOpenAndSaveChangeNothing) {
+    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}};
+    ScriptedPresenter presenter;
+    ScriptedFileChooser chooser;
+    LastFileFolder().clear();
+    RecordingDialogs dialogs;
+    shell::CCalyxDoc document;
+    document.SetTitle("Working1");
+    CWorkingCycleDlg view(document, testing::StagedRefrigerants(), dialogs);
+    // A file that cannot be opened, then a folder that does not exist.
+    const fs::path missing = fs::current_path() / "missing";
+    chooser.answers = {QString::fromStdString((missing / "gone.rcf").string()),
+                       QString::fromStdString((missing / "x.rcf").string())};
+    view.execute(cmd::kOpen);
+    view.execute(cmd::kSaveAs);
+    ASSERT_EQ(presenter.boxes.size(), 2u);
+    EXPECT_EQ(presenter.boxes[0].text, "Error Opening File. Maybe the selected file is not in a valid format.\n");
+    EXPECT_EQ(presenter.boxes[1].text, "Error Saving File.\n");
+    EXPECT_EQ(document.GetTitle(), "Working1");
+    EXPECT_EQ(view.Cycle().FindStringVariable("LoadFileName")->value, "");
+}
+
+}  // namespace
+}  // namespace studies
