@@ -279,9 +279,14 @@ void CCompressor::LoadFromArchive(platform::ArchiveReader& ar) {
             auto copy = std::make_unique<framework::CRealArrayVariable>(framework::RealListDefinition{});
             copy->CopyFrom(*member);
             copy->Load(ar);
+            // Matched by position, so a list of another key there is another
+            // kind's or out of order.
+            if (copy->key != member->key)
+                RefuseRecord(ar, "compressor list record");
             loaded.push_back(std::move(copy));
         }
     }
+    CheckFileRecord(ar, record);
     ApplyArchiveRecord(record);
     for (std::size_t i = 0; i < loaded.size(); ++i)
         members[i]->CopyFrom(*loaded[i]);

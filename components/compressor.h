@@ -47,13 +47,17 @@ public:
     // with given constant efficiencies CECompEff and CEVolumetEff; by label.
     void GetActiveVariables(std::vector<framework::VariableEntry>& out) const override;
     // The component record, then the eight list records (none when the
-    // version is exactly "2.15"). Everything is read before anything
-    // changes: a damaged record (platform::ArchiveError) or a refused old
-    // record (CCalyxException) leaves the compressor as it was.
+    // version is exactly "2.15"), each carrying its list's own key (otherwise
+    // the record is refused as CComponent::RefuseRecord says). Everything is
+    // read before anything changes: a damaged record
+    // (platform::ArchiveError) or a refused old record (CCalyxException)
+    // leaves the compressor as it was. From a file, the checks of
+    // CComponent::LoadFromFile apply.
     void LoadFromArchive(platform::ArchiveReader& ar) override;
-    // The record of the older format that follows "Version 2.15": read whole,
-    // checked and converted; the name is the file name of the archive's path
-    // without its extension (an archive without a path keeps the name).
+    // The record of the older format that follows "Version 2.15": read whole
+    // (from a file, it must end the file), checked and converted; the name is
+    // the file name of the archive's path without its extension (an archive
+    // without a path keeps the name).
     // Any failure throws CCalyxException "The old versions of Compressors
     // files cannot be loaded." with code 1 and changes nothing.
     void LoadLegacyArchive(platform::ArchiveReader& ar) override;

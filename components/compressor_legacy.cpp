@@ -175,6 +175,9 @@ void CCompressor::ConvertOldRecord(const OldCompressorRecord& r) {
 
 void CCompressor::LoadLegacyArchive(platform::ArchiveReader& ar) {
     OldCompressorRecord record = ReadOldCompressorRecord(ar);
+    // Nothing follows an old compressor's record in its file.
+    if (LoadingFile() && !ar.atEnd())
+        throw framework::CCalyxException(kOldCompressorRefused, framework::kCodeLoadFailed);
     ConvertOldRecord(record);
     if (!ar.sourcePath().empty())
         SetName(framework::ComponentNameFromPath(ar.sourcePath()));

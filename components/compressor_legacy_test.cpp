@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "components/compressor.h"
+#include "components/legacy_files_test_support.h"
 #include "framework/component_name.h"
 #include "components/old_compressor_record.h"
 #include "framework/calyx_exception.h"
@@ -27,88 +28,9 @@ using framework::testing::RecordBytes;
 
 const char* const kRefused = "The old versions of Compressors files cannot be loaded.";
 
-// The fields of an old compressor file, in the order of its layout.
-struct OldFile {
-    std::int32_t spareInt3 = 0;
-    double spareReal3 = 0, displacement = 15, oilVolume = 1.5, spareReal2 = 0;
-    std::int32_t spareInt1 = 0;
-    double nominalSpeed = 2900, spareReal1 = 0, heatLosses = 5;
-    std::string spareText1 = "spare", spareText2;
-    std::vector<double> volumetricMap, compressorMap, volumetricPoly = {90}, compressorPoly = {75};
-    std::int32_t efficiencyMode = 0;
-    std::string compressorType = "Screw";
-    std::int32_t spareInt2 = 0;
-    double catalogueCapacity = 3.5, cataloguePower = 1.25;
-    std::int32_t compressorCorrelation = 2, volumetricCorrelation = 2, compressorPointCount = 0,
-                 volumetricPointCount = 0;
-    double compressorRatios[10] = {}, compressorEfficiencies[10] = {}, volumetricRatios[10] = {},
-           volumetricEfficiencies[10] = {};
-    std::int32_t singlePointKind = 0;
-    double catalogueCondTemp = 45, catalogueEvapTemp = -10, catalogueSubcooling = 5, catalogueSuperheat = 10;
-    std::int32_t conditionCode = 4;
-    std::string refrigerantName = "R404A";
-    double oilCirculation = 2;
-    // When set, the volumetric map's count as the file gives it, whatever follows.
-    std::int32_t volumetricMapCount = -1;
-};
+using OldFile = testing::OldCompressorFile;
 
-void Real(RecordBytes& b, double v) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    for (int i = 0; i < 8; ++i)
-        b.byte(static_cast<std::uint8_t>(bits >> (8 * i)));
-}
-
-void Array(RecordBytes& b, const std::vector<double>& values) {
-    b.int32(static_cast<std::int32_t>(values.size()));
-    for (double v : values)
-        Real(b, v);
-}
-
-std::string Bytes(const OldFile& f) {
-    RecordBytes b;
-    b.text("Version 2.15").int32(f.spareInt3);
-    Real(b, f.spareReal3);
-    Real(b, f.displacement);
-    Real(b, f.oilVolume);
-    Real(b, f.spareReal2);
-    b.int32(f.spareInt1);
-    Real(b, f.nominalSpeed);
-    Real(b, f.spareReal1);
-    Real(b, f.heatLosses);
-    b.text(f.spareText1).text(f.spareText2);
-    if (f.volumetricMapCount >= 0) {
-        b.int32(f.volumetricMapCount);
-        for (double v : f.volumetricMap)
-            Real(b, v);
-    } else {
-        Array(b, f.volumetricMap);
-    }
-    Array(b, f.compressorMap);
-    Array(b, f.volumetricPoly);
-    Array(b, f.compressorPoly);
-    b.int32(f.efficiencyMode).text(f.compressorType).int32(f.spareInt2);
-    Real(b, f.catalogueCapacity);
-    Real(b, f.cataloguePower);
-    b.int32(f.compressorCorrelation)
-        .int32(f.volumetricCorrelation)
-        .int32(f.compressorPointCount)
-        .int32(f.volumetricPointCount);
-    for (int i = 0; i < 10; ++i) {
-        Real(b, f.compressorRatios[i]);
-        Real(b, f.compressorEfficiencies[i]);
-        Real(b, f.volumetricRatios[i]);
-        Real(b, f.volumetricEfficiencies[i]);
-    }
-    b.int32(f.singlePointKind);
-    Real(b, f.catalogueCondTemp);
-    Real(b, f.catalogueEvapTemp);
-    Real(b, f.catalogueSubcooling);
-    Real(b, f.catalogueSuperheat);
-    b.int32(f.conditionCode).text(f.refrigerantName);
-    Real(b, f.oilCirculation);
-    return b.str();
-}
+std::string Bytes(const OldFile& f) { return f.Bytes(); }
 
 // A set of fluid names in place of the refrigerant database.
 class FakeNames : public framework::RefrigerantNames {

@@ -443,6 +443,41 @@ TEST(CompressorTest, VersionTwoFifteenReadsNoLists) {
     }
 }
 
+// The eight lists are matched by position and each must carry its own key: a
+// record with another key there is damaged and changes nothing.
+TEST(CompressorTest, ListRecordsMustCarryTheirOwnKeys) {
+    const std::vector<std::string> keys = {"CompPressureRatio1", "CompPressureRatio2", "VolPressureRatio1",
+                                           "VolPressureRatio2",  "CompressorPoly",     "VolumetricPoly",
+                                           "CompressorARI",      "VolumetricARI"};
+    auto record = [&](std::size_t at, const std::string& key) {
+        RecordBytes bytes;
+        bytes.text("Stored").text("3.03").int32(0).int32(0).int32(0);
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            bytes.text(i == at ? key : keys[i]).byte(0).int32(16).int32(1).text("0.5");
+        return bytes.str();
+    };
+    CCompressor c("C");
+    Fill(c);
+    const std::string before = c.GetName() + c.GetVersion() + Saved(c);
+    struct Row {
+        std::size_t at;
+        const char* key;
+    };
+    for (const Row& row : {Row{0, "VolPressureRatio1"}, Row{4, "TAHeatFluxDegree"}, Row{7, "volumetricARI"},
+                           Row{2, ""}}) {
+        SCOPED_TRACE(row.key);
+        const std::string bytes = record(row.at, row.key);
+        platform::ArchiveReader reader(bytes);
+        EXPECT_THROW(c.LoadFromArchive(reader), platform::ArchiveError);
+        EXPECT_EQ(c.GetName() + c.GetVersion() + Saved(c), before);
+    }
+    const std::string own = record(0, keys[0]);
+    platform::ArchiveReader reader(own);
+    c.LoadFromArchive(reader);
+    EXPECT_EQ(c.VolumetricARI->values, std::vector<double>{0.5});
+    EXPECT_EQ(c.VolumetricARI->key, "VolumetricARI");
+}
+
 TEST(CompressorTest, RecordCutAnywhereChangesNothing) {
     CCompressor source("S");
     Fill(source);

@@ -78,14 +78,17 @@ void CHeatExchanger::LoadFromArchive(platform::ArchiveReader& ar) {
         for (std::size_t i = 0; i < lists.size(); ++i) {
             auto list = std::make_unique<framework::CRealArrayVariable>(framework::RealListDefinition{});
             list->Load(ar);
+            // Matched by position, so a list of another key there is another
+            // kind's (a compressor's first seven lists) or out of order.
+            if (list->key != lists[i]->key)
+                RefuseRecord(ar, "exchanger list record");
             loaded.push_back(std::move(list));
         }
     }
+    CheckFileRecord(ar, record);
 
     ApplyArchiveRecord(record);
-    // Matched by position: the stored key replaces the list's own.
     for (std::size_t i = 0; i < loaded.size(); ++i) {
-        lists[i]->key = std::move(loaded[i]->key);
         lists[i]->varied = loaded[i]->varied;
         lists[i]->values = std::move(loaded[i]->values);
     }

@@ -72,10 +72,12 @@ public:
     void SaveToArchive(platform::ArchiveWriter& ar) const override;
     // Reads the component record and, when its version text compares (byte
     // by byte) at or above "3.02", the seven list records, matched by
-    // position; a stored key replaces the list's key. Everything is read
-    // before anything changes: a failure (platform::ArchiveError) leaves the
+    // position; each must carry its list's own key (otherwise the record is
+    // refused as CComponent::RefuseRecord says). Everything is read before
+    // anything changes: a failure (platform::ArchiveError) leaves the
     // exchanger as it was. A record of the old format goes to
-    // LoadLegacyArchive with the version "2.15".
+    // LoadLegacyArchive with the version "2.15". From a file, the checks of
+    // CComponent::LoadFromFile apply.
     void LoadFromArchive(platform::ArchiveReader& ar) override;
 
     void DefineRealVariables() override;
@@ -92,9 +94,9 @@ public:
 
     // A record of version 2.15 (after its marker): read whole, converted on a
     // copy and taken over only on success, named after the file the archive
-    // came from. Every failure is CCalyxException "The old versions of Heat
-    // Exchangers files cannot be loaded." (code 1) and leaves the exchanger
-    // as it was.
+    // came from; from a file, the record must end it. Every failure is
+    // CCalyxException "The old versions of Heat Exchangers files cannot be
+    // loaded." (code 1) and leaves the exchanger as it was.
     void LoadLegacyArchive(platform::ArchiveReader& ar) override;
     // The variables of an old record (for old exchanger and cycle files); a
     // point count above 20 or a degree above 19 where the U curve uses it

@@ -183,10 +183,20 @@ TEST(HeatExchangerArchiveTest, VersionsDecideWhetherTheListsAreRead) {
     }
 }
 
-TEST(HeatExchangerArchiveTest, ListRecordsAreMatchedByPosition) {
+// The seven lists are matched by position and each must carry its own key: a
+// record with another key there (another kind's list, lists out of order) is
+// damaged, and the exchanger keeps its lists and their keys.
+TEST(HeatExchangerArchiveTest, ListRecordsMustCarryTheirOwnKeys) {
     CHeatExchanger hx("E");
-    Load(hx, Record("3.03", true, "Renamed", {3.0}));
-    EXPECT_EQ(hx.TAHeatFluxPoints->key, "Renamed");
+    hx.TAHeatFluxPoints->values = {5.0};
+    const std::string before = State(hx);
+    for (const char* key : {"Renamed", "TUAHeatFluxPoints", "CompPressureRatio1", "taheatfluxpoints", ""}) {
+        SCOPED_TRACE(key);
+        EXPECT_THROW(Load(hx, Record("3.03", true, key, {3.0})), platform::ArchiveError);
+        EXPECT_EQ(State(hx), before);
+        EXPECT_EQ(hx.TAHeatFluxPoints->key, "TAHeatFluxPoints");
+    }
+    Load(hx, Record("3.03", true, "TAHeatFluxPoints", {3.0}));
     EXPECT_EQ(hx.TAHeatFluxPoints->values, (std::vector<double>{10.0, 20.0}));
     EXPECT_EQ(hx.TAHeatFluxDegree->values, (std::vector<double>{3.0}));
 }

@@ -290,6 +290,9 @@ void CHeatExchanger::LoadLegacyArchive(platform::ArchiveReader& ar) {
     try {
         COldExchangerRecord record;
         ReadOldExchangerFile(ar, record);
+        // Nothing follows an old exchanger's record in its file.
+        if (LoadingFile() && !ar.atEnd())
+            throw std::length_error("bytes after the record");
         if (record.model == 2) {
             Rename(record.htcTwoPhaseName, {{"Thonon Correlation", "Default Correlation"},
                                             {"Shah Correlation", "Adapted Shah Correlation"},

@@ -10,6 +10,7 @@
 
 #include "components/correlations_database.h"
 #include "components/heat_exchanger.h"
+#include "components/legacy_files_test_support.h"
 #include "components/old_exchanger_record.h"
 #include "framework/calyx_exception.h"
 #include "framework/component_name.h"
@@ -22,72 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using framework::testing::RecordBytes;
-using Value = std::variant<std::int32_t, double, std::string>;
-
-// The field types of an old exchanger file by field number ('i' int32, 'd'
-// double, 't' counted text), as its layout table gives them; field 86 is the
-// 20 x 3 doubles of the U curve.
-char FieldType(int n) {
-    static const std::map<std::pair<int, int>, char> ranges = {
-        {{1, 1}, 'i'},     {{2, 2}, 'd'},     {{3, 3}, 'i'},     {{4, 4}, 'd'},     {{5, 5}, 'i'},
-        {{6, 9}, 'd'},     {{10, 11}, 'i'},   {{12, 13}, 'd'},   {{14, 22}, 't'},   {{23, 35}, 'i'},
-        {{36, 36}, 'd'},   {{37, 37}, 'i'},   {{38, 41}, 'd'},   {{42, 42}, 'i'},   {{43, 46}, 'd'},
-        {{47, 48}, 'i'},   {{49, 58}, 'd'},   {{59, 59}, 'i'},   {{60, 62}, 'd'},   {{63, 63}, 'i'},
-        {{64, 66}, 'd'},   {{67, 68}, 'i'},   {{69, 80}, 'd'},   {{81, 81}, 'i'},   {{82, 83}, 'd'},
-        {{84, 85}, 'i'},   {{87, 90}, 'd'},   {{91, 91}, 't'},   {{92, 96}, 'i'},   {{97, 97}, 'd'},
-        {{98, 99}, 'i'},   {{100, 100}, 'd'}, {{101, 101}, 'i'}, {{102, 103}, 't'}, {{104, 106}, 'd'},
-        {{107, 117}, 'i'}, {{118, 139}, 'd'}, {{140, 143}, 'i'},
-    };
-    for (const auto& [range, type] : ranges)
-        if (n >= range.first && n <= range.second)
-            return type;
-    ADD_FAILURE() << "no field " << n;
-    return 'i';
-}
-
-std::string Bits(double v) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    std::string out;
-    for (int i = 0; i < 8; ++i)
-        out.push_back(static_cast<char>(bits >> (8 * i)));
-    return out;
-}
-
-// An old exchanger file: "Version 2.15", then fields 1..143, each 0 or empty
-// unless given.
-struct OldFile {
-    std::map<int, Value> fields;
-    std::array<std::array<double, 3>, 20> curve{};  // field 86: x, y, coefficient
-
-    std::string Bytes() const {
-        RecordBytes b;
-        b.text("Version 2.15");
-        std::string out = b.str();
-        for (int n = 1; n <= 143; ++n) {
-            if (n == 86) {
-                for (const auto& point : curve)
-                    for (double v : point)
-                        out += Bits(v);
-                continue;
-            }
-            const auto given = fields.find(n);
-            RecordBytes field;
-            switch (FieldType(n)) {
-                case 'i':
-                    field.int32(given == fields.end() ? 0 : std::get<std::int32_t>(given->second));
-                    break;
-                case 'd':
-                    out += Bits(given == fields.end() ? 0.0 : std::get<double>(given->second));
-                    continue;
-                default:
-                    field.text(given == fields.end() ? "" : std::get<std::string>(given->second));
-            }
-            out += field.str();
-        }
-        return out;
-    }
-};
+using OldFile = testing::OldExchangerFile;
 
 class HeatExchangerLegacyTest : public ::testing::Test {
 protected:
@@ -208,6 +144,173 @@ TEST_F(HeatExchangerLegacyTest, PlateExchangerConversion) {
     theCorrelationsDatabase->ValidateSelectionArray(coil, ids);
     EXPECT_EQ(Int(coil, "HTCBifCorr"), ids[1]);
     EXPECT_NE(ids[1], 23302);
+}
+
+// Every field of an old file that the conversion uses holds a value of its
+// own (double field n holds n + 0.25, the integers and texts differ from each
+// other), so a field read from the wrong place, converted with the wrong
+// factor or taken from the other working mode's set shows. Expected values
+// follow the conversion rules of the old exchanger files: mm x 0.001, % x
+// 0.01, degrees C + 273.15; the condenser (type 0) takes the capillary and
+// distributor set B, any other type set A.
+TEST_F(HeatExchangerLegacyTest, EveryConvertedFieldComesFromItsOwnPlace) {
+    OldFile old;
+    for (int n = 1; n <= 143; ++n)
+        if (n != 86 && testing::OldExchangerFieldType(n) == 'd')
+            old.fields[n] = n + 0.25;
+    const std::map<int, OldFile::Value> given = {
+        {3, 2},           // plate exchanger
+        {5, 1},           // freezing temperature given
+        {14, std::string("U.vs.Heat Flux")},
+        {23, 1},          // U by points
+        {32, 4},          // points
+        {33, 6},          // degree (not used with points)
+        {34, 11},         // channels
+        {37, 1},          // co-current
+        {63, 17},         // circuits
+        {67, 5},          // rows
+        {68, 23},         // tubes per row
+        {91, std::string("Wavy")},
+        {93, 1},          // fin density given
+        {94, 480},        // fin density
+        {96, -1},         // the record's own tube diameter
+        {98, 3},          // inner surface
+        {101, 1},         // plate channel type 1 stays 1
+        {102, std::string("Fin alloy")},
+        {103, std::string("Tube alloy")},
+        {110, 1},         // refrigerant inlet port
+        {111, 0},         // distributor A
+        {112, 2},         // refrigerant outlet port: not 1, so none
+        {113, 1},         // distributor B
+        {114, 0},         // secondary inlet port
+        {115, 1},         // secondary outlet port
+        {116, 1},         // capillary tubes A
+        {117, 0},         // capillary tubes B
+    };
+    for (const auto& [field, value] : given)
+        old.fields[field] = value;
+    for (int k = 0; k < 20; ++k)
+        old.curve[k] = {1000.0 + k, 2000.0 + k, 3000.0 + k};
+    auto d = [](int field) { return field + 0.25; };
+
+    struct Expected {
+        const char* key;
+        double value;
+    };
+    const Expected common[] = {
+        {"SFTempConc", 0},
+        {"SFFreezingTemperature", d(6) + 273.15},
+        {"SFConcentration", d(4) * 0.01},
+        {"CoilDravelFlow", 0},
+        {"PlateNumberPlates", 2 * 11 + 2},
+        {"PlateHPCD", d(38)},
+        {"PlateVPCD", d(39)},
+        {"PlatePD", d(100) * 0.001},
+        {"PlatePP", d(40) * 0.001},
+        {"PlateChannelTypeID", 1},
+        {"PlatePressureLoss", d(36)},
+        {"PlateRefInPort", 1},
+        {"PlateRefInPortDiameter", d(119) * 0.001},
+        {"PlateRefInPortEnh", d(120)},
+        {"PlateRefOutPort", 0},
+        {"PlateRefOutPortDiameter", d(124) * 0.001},
+        {"PlateRefOutPortEnh", d(125)},
+        {"PlateSecInPort", 0},
+        {"PlateSecInDiameter", d(129) * 0.001},
+        {"PlateSecInEnhFac", d(130)},
+        {"PlateSecOutPort", 1},
+        {"PlateSecOutDiameter", d(132) * 0.001},
+        {"PlateSecOutEnh", d(133)},
+        {"PlateHeatTransfRef", d(87)},
+        {"PlateHeatTransfSecFluid", d(88)},
+        {"PlatePressDropRef", d(89)},
+        {"PlatePressDropSec", d(90)},
+        {"CoilNumberRows", 5},
+        {"CoilNumberTubes", 23},
+        {"CoilExchangerWidth", d(65)},
+        {"CoilLongitSpacing", d(66) * 0.001},
+        {"CoilTransSpacing", d(64) * 0.001},
+        {"CoilNumberCirc", 17},
+        {"CoilTubeMatThermCond", d(105)},
+        {"CoilTubeMatSupRugosity", d(104) * 0.001},
+        {"CoilOuterDiameter", d(62) * 0.001},
+        {"CoilThickness", d(97) * 0.001},
+        {"CoilInnerSurface", 3},
+        {"CoilFinThickness", d(71) * 0.001},
+        {"CoilFinP/D", 1},
+        {"CoilFinPitch", d(72) * 0.001},
+        {"CoilFinDensity", 480},
+        {"CoilFinType", 2},
+        {"CoilFinMatThermCond", d(73)},
+        {"CoilIOPressLosses", d(36)},
+        {"CoilHeatTransfRef", d(87)},
+        {"CoilHeatTransfSec", d(88)},
+        {"CoilPressDropRef", d(89)},
+        {"CoilPressDropSec", d(90)},
+        {"TAHeatTransferArea", d(9)},
+        {"TAPressureDrop", d(7)},
+        {"TAEnhancementFactor", d(87)},
+        {"TACorrelation", 0},
+        {"TANPoints", 4},
+        {"TAHeatFluxXmin", d(12)},
+        {"TAHeatFluxXmax", d(13)},
+        {"HTCMonoLiquid", d(52)},
+        {"HTCMonoVapor", d(51)},
+        {"HTCBifLiquid", d(50)},
+        {"HTCSecLiquid", d(53)},
+        {"HTCSecVapor", d(53)},
+        {"PDMonoLiquid", d(57)},
+        {"PDMonoVapor", d(56)},
+        {"PDBifLiquid", d(55)},
+        {"PDSecLiquid", d(58)},
+        {"OutletFlow", 1},
+    };
+    struct Mode {
+        std::int32_t type;
+        std::vector<Expected> bySet;
+    };
+    const Mode modes[] = {
+        {0,
+         {{"PlateRefDist", 1},
+          {"PlateRefDistDiameter", d(126) * 0.001},
+          {"PlateRefDistEnh", d(127)},
+          {"CoilCapTubeCheck", 0},
+          {"CoilCapTubeLength", d(137)},
+          {"CoilCapTubeDiameter", d(138) * 0.001},
+          {"CoilCapTubeEnhFactor", d(139)}}},
+        {3,
+         {{"PlateRefDist", 0},
+          {"PlateRefDistDiameter", d(121) * 0.001},
+          {"PlateRefDistEnh", d(122)},
+          {"CoilCapTubeCheck", 1},
+          {"CoilCapTubeLength", d(134)},
+          {"CoilCapTubeDiameter", d(135) * 0.001},
+          {"CoilCapTubeEnhFactor", d(136)}}},
+    };
+    for (const Mode& mode : modes) {
+        SCOPED_TRACE("type " + std::to_string(mode.type));
+        old.fields[140] = mode.type;
+        CHeatExchanger hx("E");
+        LoadBytes(hx, old.Bytes());
+        EXPECT_EQ(Int(hx, "Type"), mode.type);
+        EXPECT_EQ(Text(hx, "ExchangerType"), "Plates");
+        EXPECT_EQ(Text(hx, "TAOptionCorrelation"), "UHeatFlux");
+        EXPECT_EQ(Text(hx, "CoilTubeMaterial"), "Tube alloy");
+        EXPECT_EQ(Text(hx, "CoilFinMaterial"), "Fin alloy");
+        EXPECT_EQ(hx.TAHeatFluxPoints->values, (std::vector<double>{1000, 1001, 1002, 1003}));
+        EXPECT_EQ(hx.TUAHeatFluxPoints->values, (std::vector<double>{2000, 2001, 2002, 2003}));
+        std::vector<Expected> rows(std::begin(common), std::end(common));
+        rows.insert(rows.end(), mode.bySet.begin(), mode.bySet.end());
+        for (const Expected& row : rows) {
+            SCOPED_TRACE(row.key);
+            if (const auto* real = hx.FindRealVariable(row.key)) {
+                EXPECT_DOUBLE_EQ(real->value, row.value);
+            } else {
+                ASSERT_NE(hx.FindIntegerVariable(row.key), nullptr);
+                EXPECT_EQ(Int(hx, row.key), static_cast<int>(row.value));
+            }
+        }
+    }
 }
 
 // Every row of the old files' correlation names (model 2 plate exchanger, 3

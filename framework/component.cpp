@@ -357,7 +357,31 @@ void CComponent::LoadFromArchive(platform::ArchiveReader& ar) {
         LoadLegacyRecord(ar);
         return;
     }
+    CheckFileRecord(ar, record);
     ApplyArchiveRecord(record);
+}
+
+bool CComponent::HoldsOwnKey(const ArchiveRecord& record) const {
+    auto anyOwn = [](const auto& records, const auto& set) {
+        return std::any_of(records.begin(), records.end(),
+                           [&set](const auto& r) { return set.find(std::string_view(r->key)) != set.end(); });
+    };
+    return anyOwn(record.reals, realVariables) || anyOwn(record.integers, integerVariables) ||
+           anyOwn(record.texts, stringVariables);
+}
+
+void CComponent::CheckFileRecord(const platform::ArchiveReader& ar, const ArchiveRecord& record) const {
+    // Bytes after the record are another kind's members or damage; a record
+    // of which this kind knows no key is another kind's, whose variables
+    // would all be dropped while its name was taken.
+    if (m_loadingFile && (!ar.atEnd() || !HoldsOwnKey(record)))
+        throw CCalyxException(kDamagedFileText, kCodeLoadFailed);
+}
+
+void CComponent::RefuseRecord(const platform::ArchiveReader& ar, std::string_view item) const {
+    if (m_loadingFile)
+        throw CCalyxException(kDamagedFileText, kCodeLoadFailed);
+    throw platform::ArchiveError(item, ar.offset(), "not a record of this kind");
 }
 
 void CComponent::LoadLegacyArchive(platform::ArchiveReader& /*ar*/) {
@@ -381,6 +405,11 @@ int CComponent::LoadFromFile(const std::string& path) {
         return -1;
     platform::ArchiveReader reader(bytes);
     reader.setSourcePath(path);
+    m_loadingFile = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{m_loadingFile};
     LoadFromArchive(reader);
     return 0;
 }

@@ -69,6 +69,8 @@ public:
     static constexpr const char* kCurrentVersion = "3.03";
     // The first text of a record in the old format.
     static constexpr const char* kLegacyMarker = "Version 2.15";
+    // A component file that is damaged or holds another kind's record.
+    static constexpr const char* kDamagedFileText = "This file is corrupted. The data shown may be incorrect.";
 
     explicit CComponent(const std::string& name);
     virtual ~CComponent();
@@ -88,7 +90,8 @@ public:
     // with "Version 2.15" sets the version "2.15" and goes to
     // LoadLegacyArchive; when that throws, the version is put back. Archive
     // failures (platform::ArchiveError) propagate; the base record is applied
-    // only once it has been read whole.
+    // only once it has been read whole (and, from a file, checked as
+    // LoadFromFile says).
     virtual void LoadFromArchive(platform::ArchiveReader& ar);
     // The base refuses old records: CCalyxException "The old version of this
     // component cannot be loaded." with code 1.
@@ -129,8 +132,15 @@ public:
     // 0 saved; -1 when the file cannot be written. The file is replaced
     // atomically, so a failed save keeps the previous file.
     int SaveToFile(const std::string& path) const;
-    // 0 loaded; -1 when the file cannot be opened (nothing changes).
-    // CCalyxException and platform::ArchiveError from the load reach the caller.
+    // 0 loaded; -1 when the file cannot be opened (nothing changes). A file
+    // loads only as the kind that wrote it: its record, with whatever the
+    // kind stores after it, must end the file, and at least one variable
+    // record must have a key of this kind (in the set of its type); otherwise
+    // CCalyxException code 1 (kDamagedFileText, or the kind's own text) and
+    // nothing changes. A file that ends inside a record throws
+    // platform::ArchiveError; other CCalyxException of the kind's loader
+    // reach the caller too. Windows load into a scratch object and take it
+    // only when this succeeded.
     int LoadFromFile(const std::string& path);
 
     // Lookup by key in the set of the kind; null when absent.
@@ -180,6 +190,22 @@ protected:
     // LoadLegacyArchive; when that throws, the version is put back.
     void LoadLegacyRecord(platform::ArchiveReader& ar);
 
+    // True while LoadFromFile reads this component: its loader must then
+    // call CheckFileRecord (or check the end itself) before it changes
+    // anything.
+    bool LoadingFile() const { return m_loadingFile; }
+    // True when a record of one of the three sets has the key of a variable
+    // of that set here.
+    bool HoldsOwnKey(const ArchiveRecord& record) const;
+    // While LoadingFile(): the reader must be at the end of the file and the
+    // record must hold an own key; otherwise CCalyxException
+    // (kDamagedFileText, code 1).
+    void CheckFileRecord(const platform::ArchiveReader& ar, const ArchiveRecord& record) const;
+    // A record that cannot be this kind's (a list of another key): at file
+    // level CCalyxException (kDamagedFileText, code 1), inside a document
+    // platform::ArchiveError, so that it fails as any damaged record.
+    [[noreturn]] void RefuseRecord(const platform::ArchiveReader& ar, std::string_view item) const;
+
     // One entry per parametric variable not hidden from studies, by key.
     std::vector<VariableEntry> parametricVariables;
     std::vector<VariableEntry> index;
@@ -187,6 +213,7 @@ protected:
 private:
     std::unique_ptr<CStringVariable> m_nameVariable;
     std::unique_ptr<CStringVariable> m_versionVariable;
+    bool m_loadingFile = false;
 };
 
 // Case values of an entry's variable, by kind.

@@ -348,5 +348,70 @@ TEST_F(ComponentFileTest, SaveAndLoadFiles) {
     EXPECT_THROW(back.LoadFromFile((m_dir / "short.cmp").string()), platform::ArchiveError);
 }
 
+// A file is this kind's when its record ends the file and names at least one
+// variable of the kind (in the set of the same kind); records of other keys
+// beside it are still skipped, and an older record that ends at the end of
+// the file still loads. Anything else is another kind's file or a damaged
+// one: code 1 with the damaged-file text, and the component keeps its name,
+// version and values.
+TEST_F(ComponentFileTest, OnlyTheKindsOwnRecordEndingTheFileLoads) {
+    auto record = [](const char* version, const char* realKey, const char* textKey) {
+        return RecordBytes()
+            .text("From file")
+            .text(version)
+            .int32(1)
+            .text(realKey)
+            .byte(0)
+            .int32(0)
+            .text("7.5")
+            .int32(0)
+            .int32(0)
+            .int32(1)
+            .text(textKey)
+            .byte(0)
+            .int32(0)
+            .text("R407C")
+            .int32(0)
+            .str();
+    };
+    struct Row {
+        const char* what;
+        std::string bytes;
+        bool loads;
+    };
+    const Row rows[] = {
+        {"own keys", record("3.03", "Area", "Ref"), true},
+        {"an own key beside another kind's", record("3.03", "Area", "Refrigerant"), true},
+        {"an older record", record("3.00", "Fixed", "Ref"), true},
+        {"one byte after the record", record("3.03", "Area", "Ref") + "x", false},
+        {"a list record after it", record("3.03", "Area", "Ref") + RecordBytes().text("Area").byte(0).int32(0).int32(0).str(), false},
+        {"no key of this kind", record("3.03", "PipeLength", "Refrigerant"), false},
+        {"an own key in another kind's set", record("3.03", "Ref", "Area"), false},
+        {"no records at all", RecordBytes().text("From file").text("3.03").int32(0).int32(0).int32(0).str(), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string path = (m_dir / "c.cmp").string();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << row.bytes;
+        TestComponent c("Mine");
+        c.Real("Area")->value = 9.0;
+        const std::string before = Saved(c);
+        if (row.loads) {
+            EXPECT_EQ(c.LoadFromFile(path), 0);
+            EXPECT_EQ(c.GetName(), "From file");
+            continue;
+        }
+        try {
+            c.LoadFromFile(path);
+            ADD_FAILURE() << "loaded";
+        } catch (const CCalyxException& e) {
+            EXPECT_EQ(e.GetMessage(), "This file is corrupted. The data shown may be incorrect.");
+            EXPECT_EQ(e.GetCode(), 1);
+        }
+        EXPECT_EQ(Saved(c), before);
+        EXPECT_EQ(c.GetVersion(), "3.03");
+    }
+}
+
 }  // namespace
 }  // namespace framework

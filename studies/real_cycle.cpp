@@ -419,6 +419,11 @@ void CRealCycle::TakeOver(CRealCycle& other) noexcept {
     std::swap(m_condenserOutlets, other.m_condenserOutlets);
     std::swap(m_expansionDevices, other.m_expansionDevices);
     std::swap(m_tubeSizes, other.m_tubeSizes);
+    std::swap(m_inactiveVaried, other.m_inactiveVaried);
+    TakeOverMembers(other);
+}
+
+void CRealCycle::TakeOverMembers(CRealCycle& other) noexcept {
     std::swap(m_dischargePipe, other.m_dischargePipe);
     std::swap(m_liquidPipe, other.m_liquidPipe);
     std::swap(m_suctionPipe, other.m_suctionPipe);
@@ -429,7 +434,6 @@ void CRealCycle::TakeOver(CRealCycle& other) noexcept {
     std::swap(m_results, other.m_results);
     std::swap(m_capillaryTube, other.m_capillaryTube);
     std::swap(m_shortTube, other.m_shortTube);
-    std::swap(m_inactiveVaried, other.m_inactiveVaried);
 }
 
 void CRealCycle::AppendVariablesToGroup(std::vector<framework::ParameterGroup>& groups) const {

@@ -44,9 +44,14 @@ public:
     // accessories, then an int32 (1 when results follow, else 0) and the
     // results.
     void SaveToArchive(platform::ArchiveWriter& ar) const override;
-    // Reads a file of any later layout into a freshly built cycle. Bytes
-    // after a flag without results: CCalyxException code 1. Results that
-    // cannot be read are dropped: CCalyxException code 0.
+    // Reads a document of any later layout whole before anything changes.
+    // Refused with CCalyxException code 1 ("This Cycle file is corrupted.
+    // The data shown may be incorrect.") and the cycle unchanged: the
+    // version "2.15" in the current layout, a record of which no key is a
+    // cycle's, and bytes after the last item (the lists below "3.01", else
+    // a flag without results); a document that ends early throws
+    // platform::ArchiveError, also leaving the cycle as it was. Results that
+    // cannot be read are dropped and the rest taken: CCalyxException code 0.
     void LoadFromArchive(platform::ArchiveReader& ar) override;
     // Files of the oldest layout ("Version 2.15", after that marker): read
     // whole, converted into a fresh cycle and taken over only when both
@@ -111,6 +116,9 @@ private:
     // Exchanges every variable, member and table with the other cycle, name
     // and version excepted; nothing can fail.
     void TakeOver(CRealCycle& other) noexcept;
+    // Exchanges the pipes, tubes, accessories, both lists and the results
+    // with the other cycle; nothing can fail.
+    void TakeOverMembers(CRealCycle& other) noexcept;
     std::string Text(const char* key) const;
     int Choice(const char* key) const;
 

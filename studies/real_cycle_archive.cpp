@@ -38,38 +38,53 @@ void CRealCycle::SaveToArchive(platform::ArchiveWriter& ar) const {
 }
 
 void CRealCycle::LoadFromArchive(platform::ArchiveReader& ar) {
-    CComponent::LoadFromArchive(ar);
-    const std::string version = GetVersion();
-    if (version == "2.15")
+    ArchiveRecord record;
+    if (!ReadArchiveRecord(ar, record)) {
+        LoadLegacyRecord(ar);
         return;
-    m_dischargePipe->LoadFromArchive(ar);
-    m_liquidPipe->LoadFromArchive(ar);
-    m_suctionPipe->LoadFromArchive(ar);
-    m_compressors->Load(ar);
-    m_exchangers->Load(ar);
-    if (!notBelow(version, "3.01"))
-        return;
-    m_capillaryTube->LoadFromArchive(ar);
-    m_shortTube->LoadFromArchive(ar);
-    if (notBelow(version, "3.03")) {
-        m_liquidSuction->LoadFromArchive(ar);
-        m_fourWayValve->LoadFromArchive(ar);
     }
-
-    const std::int32_t flag = ar.readInt32();
-    m_results.reset();
-    if (flag == 1) {
-        auto results = std::make_unique<framework::CResultsSet>();
-        results->SetName("RealCycle");
-        try {
-            results->Load(ar);
-        } catch (const platform::ArchiveError&) {
-            throw framework::CCalyxException(kResultsDiscarded, framework::kCodeWarning);
-        }
-        m_results = std::move(results);
-    } else if (ar.remaining() > 0) {
+    // Only the oldest layout's route gives the version "2.15": a current
+    // record that says so would skip everything after it. A record of which
+    // no key is a cycle's is another kind's file.
+    if (record.version == "2.15" || !HoldsOwnKey(record))
         throw framework::CCalyxException(kFileCorrupted, framework::kCodeLoadFailed);
+
+    // The members are read into a scratch cycle, taken over only once the
+    // whole document has been read.
+    CRealCycle loaded(record.name);
+    loaded.m_dischargePipe->LoadFromArchive(ar);
+    loaded.m_liquidPipe->LoadFromArchive(ar);
+    loaded.m_suctionPipe->LoadFromArchive(ar);
+    loaded.m_compressors->Load(ar);
+    loaded.m_exchangers->Load(ar);
+    bool resultsDiscarded = false;
+    if (notBelow(record.version, "3.01")) {
+        loaded.m_capillaryTube->LoadFromArchive(ar);
+        loaded.m_shortTube->LoadFromArchive(ar);
+        if (notBelow(record.version, "3.03")) {
+            loaded.m_liquidSuction->LoadFromArchive(ar);
+            loaded.m_fourWayValve->LoadFromArchive(ar);
+        }
+        if (ar.readInt32() == 1) {
+            auto results = std::make_unique<framework::CResultsSet>();
+            results->SetName("RealCycle");
+            try {
+                results->Load(ar);
+                loaded.m_results = std::move(results);
+            } catch (const platform::ArchiveError&) {
+                resultsDiscarded = true;
+            }
+        }
     }
+    // Older documents end after their lists, newer ones after the flag
+    // without results; the results set checks its own end.
+    if (!resultsDiscarded && !ar.atEnd())
+        throw framework::CCalyxException(kFileCorrupted, framework::kCodeLoadFailed);
+
+    TakeOverMembers(loaded);
+    ApplyArchiveRecord(record);
+    if (resultsDiscarded)
+        throw framework::CCalyxException(kResultsDiscarded, framework::kCodeWarning);
 }
 
 }  // namespace studies

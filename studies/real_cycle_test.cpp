@@ -557,8 +557,8 @@ TEST_F(RealCycleTest, OlderLayoutsAreReadByVersion) {
         {"3.1", tubes + accessories + results, true, true, true},
         {"3.02", tubes + results, true, false, true},
         {"3.01", tubes + results, true, false, true},
-        // Below "3.01" nothing after the lists is read, whatever follows.
-        {"3.00", "anything", false, false, false},
+        // Below "3.01" the document ends after the lists.
+        {"3.00", "", false, false, false},
         {"2.9", "", false, false, false},
     };
     const CRealCycle fresh;
@@ -620,9 +620,63 @@ TEST_F(RealCycleTest, FlagsDamageAndOldFilesGiveTheirTexts) {
             EXPECT_EQ(e.GetMessage(), row.text);
             EXPECT_EQ(e.GetCode(), row.code);
         }
-        if (row.text != kLegacyRefused) {
-            EXPECT_EQ(loaded.GetResults(), nullptr);
+        // A refused document leaves the cycle as it was; one that loads
+        // without its results holds none.
+        EXPECT_EQ(loaded.GetResults() != nullptr, row.code == 1);
+    }
+}
+
+// A document that is not a working cycle's, or not whole, is refused and the
+// cycle keeps everything it held. Only the oldest layout's route gives the
+// version "2.15"; a current record that says so is damaged, and so is a
+// document with bytes after its last item, whatever its version.
+TEST_F(RealCycleTest, RefusedDocumentsLeaveTheCycleAsItWas) {
+    CRealCycle edited;
+    AddMembers(edited);
+    Edit(edited);
+    edited.SetResults(SomeResults());
+    const std::string whole = SavedCycle(edited);
+    const std::string afterRecord = whole.substr(CycleRecord(edited, "3.03").size());
+    const std::string items = whole.substr(0, whole.size() - 4 - [&] {
+        platform::ArchiveWriter w;
+        SomeResults()->Store(w);
+        return w.take().size();
+    }());
+    struct Row {
+        const char* what;
+        std::string bytes;
+        const char* text;  // null: an archive error
+    };
+    const Row rows[] = {
+        {"version 2.15 in the current layout", CycleRecord(edited, "2.15") + afterRecord, kCorrupted},
+        {"version 2.15 and nothing after the record", CycleRecord(edited, "2.15"), kCorrupted},
+        {"a whole document labelled 3.00", CycleRecord(edited, "3.00") + afterRecord, kCorrupted},
+        {"a whole document labelled 3.01", CycleRecord(edited, "3.01") + afterRecord, kCorrupted},
+        {"flag 0 and one byte", items + RecordBytes().int32(0).byte(0).str(), kCorrupted},
+        {"a pipe's file", Saved(components::CPipe("Discharge")), kCorrupted},
+        {"cut inside the exchanger list", whole.substr(0, whole.size() / 2), nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CRealCycle cycle;
+        AddMembers(cycle);
+        Edit(cycle);
+        cycle.SetName("Mine");
+        cycle.SetResults(SomeResults());
+        const std::string before = SavedCycle(cycle);
+        try {
+            Load(cycle, row.bytes);
+            ADD_FAILURE() << "loaded";
+        } catch (const framework::CCalyxException& e) {
+            ASSERT_NE(row.text, nullptr) << e.GetMessage();
+            EXPECT_EQ(e.GetMessage(), row.text);
+            EXPECT_EQ(e.GetCode(), 1);
+        } catch (const platform::ArchiveError&) {
+            EXPECT_EQ(row.text, nullptr);
         }
+        EXPECT_EQ(SavedCycle(cycle), before);
+        EXPECT_EQ(cycle.GetName(), "Mine");
+        EXPECT_EQ(cycle.GetVersion(), "3.03");
     }
 }
 

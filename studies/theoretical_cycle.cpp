@@ -362,7 +362,15 @@ void CTheoreticalCycle::LoadFromArchive(platform::ArchiveReader& ar) {
     // The record is read into a scratch study first, so that a record that
     // ends early or is refused changes nothing here.
     CTheoreticalCycle loaded(GetName());
-    loaded.CComponent::LoadFromArchive(ar);
+    ArchiveRecord record;
+    if (!ReadArchiveRecord(ar, record)) {
+        // The study has no reader of the old format: this refuses it.
+        loaded.LoadLegacyRecord(ar);
+    }
+    // A record of which no key is a study's is another kind's file.
+    if (!HoldsOwnKey(record))
+        throw framework::CCalyxException(kFileCorrupted, framework::kCodeLoadFailed);
+    loaded.ApplyArchiveRecord(record);
     const std::int32_t flag = ar.readInt32();
 
     std::unique_ptr<framework::CResultsSet> results;

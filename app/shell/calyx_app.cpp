@@ -3,6 +3,8 @@
 #include <QPageSetupDialog>
 #include <QScreen>
 
+#include <csignal>
+
 #include "app/shell/about_dialogs.h"
 #include "app/shell/child_frame.h"
 #include "app/shell/command_ids.h"
@@ -65,7 +67,13 @@ CCalyxApp::~CCalyxApp() {
     m_catalogues.Release();
 }
 
-bool CCalyxApp::InitInstance() { return m_startup.Run(); }
+bool CCalyxApp::InitInstance() {
+    // A save beyond the user's file-size limit must fail like any failed
+    // save (the temporary file removed, the old file kept), not end the
+    // program with the signal the limit raises.
+    std::signal(SIGXFSZ, SIG_IGN);
+    return m_startup.Run();
+}
 
 bool CCalyxApp::CreateMainFrame() {
     m_mainFrame = std::make_unique<CMainFrame>(theConfiguration);

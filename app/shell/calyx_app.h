@@ -38,7 +38,9 @@ public:
 
     TemplateRegistry& Templates() { return m_templates; }
 
-    // The start-up; false when the program must end.
+    // The start-up; false when the program must end. From here on the
+    // process ignores SIGXFSZ, so a write beyond the file-size limit fails
+    // with an error instead of ending the program.
     bool InitInstance();
 
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }

@@ -19,6 +19,10 @@
 #include <gtest/gtest.h>
 #include <set>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "app/shell/calyx_app.h"
 #include "app/shell/child_frame.h"
 #include "app/shell/command_ids.h"
@@ -27,6 +31,7 @@
 #include "app/shell/testing/shell_fixture.h"
 #include "app/ui/shared_printer.h"
 #include "app/ui/testing/gui_fakes.h"
+#include "framework/component.h"
 #include "framework/messages.h"
 
 namespace shell {
@@ -111,6 +116,37 @@ TEST(MainFrameTest, MenuAndToolbarFollowTheModuleSwitches) {
         EXPECT_EQ(frame.ToolBar()->iconSize(), QSize(19, 15));
         EXPECT_TRUE(frame.isMaximized());
     }
+}
+
+// A save beyond the user's file-size limit fails like any failed save: the
+// started program ignores the signal that would end it, so the write fails,
+// the old file stays and no temporary file is left beside it.
+TEST(CalyxAppTest, ASaveBeyondTheFileSizeLimitFailsAndKeepsTheOldFile) {
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_DFL);
+    auto started = StartApp();
+    struct sigaction current {};
+    ASSERT_EQ(::sigaction(SIGXFSZ, nullptr, &current), 0);
+    ASSERT_EQ(current.sa_handler, SIG_IGN) << "a save beyond the limit would end the program";
+
+    const fs::path folder = fs::absolute("saves");
+    fs::create_directories(folder);
+    const fs::path file = folder / "plant.tcf";
+    const framework::CComponent small("small");
+    ASSERT_EQ(small.SaveToFile(file.string()), 0);
+    const auto oldSize = fs::file_size(file);
+    rlimit previousLimit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previousLimit), 0);
+    rlimit limit = previousLimit;
+    limit.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const int result = framework::CComponent(std::string(20000, 'x')).SaveToFile(file.string());
+    ::setrlimit(RLIMIT_FSIZE, &previousLimit);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(fs::file_size(file), oldSize);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+        << "the temporary file was removed";
 }
 
 TEST(MainFrameTest, MenuTextsKeysAndToolTips) {
