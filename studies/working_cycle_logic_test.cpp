@@ -192,9 +192,9 @@ TEST(WorkingCycleLogicTest, OptionListsRebindTheirEdits) {
     ui::testing::MemoryFormWindow& form = window.form;
     window.Choose(kCondenserOutletList, "Liquid Receiver");
     EXPECT_EQ(form.BoundVariable(kCondenserOutletEdit)->key, "RealCycLiqReceiver");
-    EXPECT_EQ(form.Text(kCondenserOutletEdit), "0.005");
-    EXPECT_EQ(form.Text(kCondenserOutletUnit), window.cycle().FindRealVariable("RealCycLiqReceiver")->GetUnitName(
-                                                   framework::CurrentUnitSystems()));
+    // 0.005 m3 shown in litres with the kind's three decimals.
+    EXPECT_EQ(form.Text(kCondenserOutletEdit), "5.000");
+    EXPECT_EQ(form.Text(kCondenserOutletUnit), "l");
     EXPECT_EQ(window.cycle().FindStringVariable("RealCycleCondenserOutlet")->value, "RealCycLiqReceiver");
     EXPECT_TRUE(window.host.modified);
 

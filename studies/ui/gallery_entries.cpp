@@ -21,6 +21,7 @@
 #include "studies/ui/parametrics_refrigerant_dialog.h"
 #include "studies/ui/theoretical_cycle_dlg.h"
 #include "studies/ui/working_cycle_dlg.h"
+#include "studies/ui/working_param_dialog.h"
 #include "studies/working_cycle_dialogs_test_support.h"
 #include "studies/working_cycle_logic.h"
 
@@ -135,6 +136,30 @@ Shown workingCycle(int layout) {
     return {held, held->view.get()};
 }
 
+// The working cycle's parametric dialog with two parameters over three
+// cases: the cycle's subcooling and the condenser's inlet temperature.
+Shown workingParametricStudies() {
+    struct Held {
+        CRealCycle cycle;
+        components::CCompressor compressor{"Scroll ZR48"};
+        components::CHeatExchanger condenser{"Rooftop coil"};
+        components::CHeatExchanger evaporator{"Plate evaporator"};
+        std::unique_ptr<CWorkingParamDlg> dialog;
+    };
+    auto held = std::make_shared<Held>();
+    held->cycle.SetCaseCount(3);
+    auto* subcooling = held->cycle.FindRealVariable("RealCycSubcooling");
+    subcooling->varied = true;
+    subcooling->caseValues = {2.0, 4.0, 6.0};
+    auto* inlet = held->condenser.FindRealVariable("SecFluidInletTemperature");
+    inlet->varied = true;
+    inlet->caseValues = {303.15, 308.15, 313.15};
+    held->dialog =
+        std::make_unique<CWorkingParamDlg>(testing::StagedRefrigerants(), framework::CurrentUnitSystems());
+    held->dialog->Open(&held->compressor, &held->condenser, &held->evaporator, held->cycle);
+    return {held, held->dialog.get()};
+}
+
 const gallery::Registration kEntries({
     {"parametric_studies_theoretical", {620, 600}, [] { return parametricStudies(true); }},
     {"parametric_studies_two_groups", {620, 600}, [] { return parametricStudies(false); }},
@@ -144,6 +169,7 @@ const gallery::Registration kEntries({
     {"theoretical_cycle", {520, 588}, [] { return theoreticalCycle(false); }},
     {"theoretical_cycle_catalogue", {520, 588}, [] { return theoreticalCycle(true); }},
     {"working_cycle", {734, 517}, [] { return workingCycle(0); }},
+    {"working_parametric_studies", {620, 600}, [] { return workingParametricStudies(); }},
     {"working_cycle_air_condenser", {734, 517}, [] { return workingCycle(1); }},
     {"working_cycle_air_evaporator_imperial", {734, 517}, [] { return workingCycle(2); }},
 });

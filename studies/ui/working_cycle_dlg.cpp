@@ -12,7 +12,10 @@
 #include "fluids/refrigerant_database.h"
 #include "fluids/refrigerant_info_dialog.h"
 #include "framework/context.h"
+#include "components/compressor.h"
+#include "components/heat_exchanger.h"
 #include "studies/ui/working_cycle_schematic.h"
+#include "studies/ui/working_param_dialog.h"
 #include "studies/working_cycle_dialogs.h"
 #include "studies/working_cycle_form.h"
 
@@ -112,9 +115,10 @@ void CWorkingCycleDlg::ShowRefrigerantInfo(const std::string& name) {
     dialog.ShowRefrigerant(name);
 }
 
-int CWorkingCycleDlg::EditParametricStudy(components::CCompressor*, components::CHeatExchanger*,
-                                          components::CHeatExchanger*, CRealCycle&) {
-    return ShowDialogNotAvailable("The parametric study of the working cycle");
+int CWorkingCycleDlg::EditParametricStudy(components::CCompressor* compressor, components::CHeatExchanger* condenser,
+                                          components::CHeatExchanger* evaporator, CRealCycle& cycle) {
+    CWorkingParamDlg dialog(m_database, framework::CurrentUnitSystems(), this);
+    return dialog.EditStudy(compressor, condenser, evaporator, cycle);
 }
 
 int CWorkingCycleDlg::OpenDocumentCount() const {
