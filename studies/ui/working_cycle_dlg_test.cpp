@@ -11,10 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
+#include "app/results/testing/synthetic_results.h"
 #include "app/shell/calyx_app.h"
 #include "app/shell/child_frame.h"
 #include "app/shell/command_ids.h"
@@ -24,6 +27,7 @@
 #include "app/ui/testing/gui_fakes.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
+#include "framework/results_set.h"
 #include "studies/last_file_folder.h"
 #include "studies/real_cycle.h"
 #include "studies/staged_refrigerants_test_support.h"
@@ -170,6 +174,107 @@ TEST(WorkingCycleViewTest, FailedOpenAndSaveChangeNothing) {
     EXPECT_EQ(presenter.boxes[1].text, "Error Saving File.\n");
     EXPECT_EQ(document.GetTitle(), "Working1");
     EXPECT_EQ(view.Cycle().FindStringVariable("LoadFileName")->value, "");
+}
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Open of documents as they come: with results, damaged after the results
+// flag, with damaged results. The title follows only a taken file.
+TEST(WorkingCycleViewTest, OpenOfDocuments) {
+    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}};
+    const fs::path folder = fs::current_path();
+    CRealCycle stored;
+    stored.FindRealVariable("RealCycSubcooling")->value = 7.5;
+    stored.SetResults(results::testing::MakeCycleResults());
+    ASSERT_EQ(stored.SaveToFile((folder / "with_results.rcf").string()), 0);
+    CRealCycle bare;
+    bare.FindRealVariable("RealCycSubcooling")->value = 7.5;
+    ASSERT_EQ(bare.SaveToFile((folder / "bare.rcf").string()), 0);
+    WriteBytes(folder / "corrupted.rcf", ReadBytes(folder / "bare.rcf") + std::string(1, '\x07'));
+    // The results flag, then a results set cut short.
+    const std::string bareBytes = ReadBytes(folder / "bare.rcf");
+    WriteBytes(folder / "damaged_results.rcf",
+               bareBytes.substr(0, bareBytes.size() - 4) + std::string("\x01\0\0\0\x03RC", 7));
+
+    struct Row {
+        const char* file;
+        const char* message;  // null: none
+        bool taken;
+        bool results;
+    };
+    const Row rows[] = {
+        {"with_results.rcf", nullptr, true, true},
+        {"corrupted.rcf", "This file is corrupted. The data shown may be incorrect.", false, false},
+        {"damaged_results.rcf",
+         "An error has occurred while loading the results saved with the file. The program will discard these "
+         "results.",
+         true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file);
+        ScriptedPresenter presenter;
+        ScriptedFileChooser chooser;
+        RecordingDialogs dialogs;
+        shell::CCalyxDoc document;
+        document.SetTitle("Working1");
+        CWorkingCycleDlg view(document, testing::StagedRefrigerants(), dialogs);
+        chooser.answers = {QString::fromStdString((folder / row.file).string())};
+        view.execute(cmd::kOpen);
+        ASSERT_EQ(presenter.boxes.size(), row.message == nullptr ? 0u : 1u);
+        if (row.message != nullptr) {
+            EXPECT_EQ(presenter.boxes[0].text, row.message);
+        }
+        EXPECT_EQ(document.GetTitle(), row.taken ? (folder / row.file).string() : "Working1");
+        EXPECT_EQ(view.Cycle().FindRealVariable("RealCycSubcooling")->value, row.taken ? 7.5 : 5.0);
+        EXPECT_EQ(view.Cycle().GetResults() != nullptr, row.results);
+        EXPECT_EQ(view.isEnabled(cmd::kLastResults), row.results);
+        EXPECT_FALSE(view.IsModified());
+    }
+}
+
+// A document whose parametric cases use a compressor parameter that its
+// current compressor does not: No to the question on Open empties the
+// compressor's name.
+TEST(WorkingCycleViewTest, OpenAskingToDropAParameter) {
+    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}};
+    const fs::path path = fs::current_path() / "varied.rcf";
+    {
+        CRealCycle stored;
+        components::CCompressor compressor("Scroll");
+        std::vector<framework::VariableEntry> active;
+        compressor.GetActiveVariables(active);
+        framework::CVariable* unused = nullptr;
+        for (const framework::VariableEntry& entry : compressor.GetIndex())
+            if (unused == nullptr && entry.variable->parametric &&
+                std::none_of(active.begin(), active.end(),
+                             [&](const auto& a) { return a.variable == entry.variable; }))
+                unused = entry.variable;
+        ASSERT_NE(unused, nullptr);
+        unused->varied = true;
+        stored.GetCompressors()->AddCopy(compressor);
+        stored.FindStringVariable("CurrentCompressor")->value = "Scroll";
+        stored.FindIntegerVariable("RealCycleParametric")->value = 1;
+        ASSERT_EQ(stored.SaveToFile(path.string()), 0);
+    }
+    ScriptedPresenter presenter;
+    presenter.answers = {framework::kIdNo};
+    ScriptedFileChooser chooser;
+    chooser.answers = {QString::fromStdString(path.string())};
+    RecordingDialogs dialogs;
+    shell::CCalyxDoc document;
+    CWorkingCycleDlg view(document, testing::StagedRefrigerants(), dialogs);
+    view.execute(cmd::kOpen);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(view.Form().ListIndex(kCompressorList), -1);
+    EXPECT_EQ(view.Cycle().FindStringVariable("CurrentCompressor")->value, "");
+    EXPECT_TRUE(view.Form().IsChecked(kWorkingParametricBox));
 }
 
 }  // namespace
