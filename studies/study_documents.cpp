@@ -8,6 +8,7 @@
 #include "studies/document_files.h"
 #include "studies/last_file_folder.h"
 #include "studies/real_cycle.h"
+#include "studies/stand_alone_corvex.h"
 #include "studies/theoretical_cycle.h"
 
 namespace studies {
@@ -45,6 +46,11 @@ void SplitDocumentPath(const std::string& path, std::string& folder, std::string
 StudyFileType TheoreticalCycleFileType() {
     return {"Theoretical Cycle file (*.tcf);;All files (*.*)", ".tcf",
             [] { return framework::thePreferences.THEODEFAULTPATH; }, true};
+}
+
+StudyFileType StandAloneCorvexFileType() {
+    return {"Standalone Corvex file (*.shf);;All files (*.*)", ".shf",
+            [] { return framework::thePreferences.REALDEFAULTPATH; }, false};
 }
 
 StudyFileType WorkingCycleFileType() {
@@ -177,5 +183,6 @@ bool CStudyDocuments<Study>::OnDefaultValues() {
 
 template class CStudyDocuments<CTheoreticalCycle>;
 template class CStudyDocuments<CRealCycle>;
+template class CStudyDocuments<CStandAloneCorvex>;
 
 }  // namespace studies

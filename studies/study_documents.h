@@ -82,12 +82,15 @@ private:
 
 class CTheoreticalCycle;
 class CRealCycle;
+class CStandAloneCorvex;
 
-// The ".tcf" and ".rcf" documents.
+// The ".tcf", ".rcf" and ".shf" documents.
 StudyFileType TheoreticalCycleFileType();
 StudyFileType WorkingCycleFileType();
+StudyFileType StandAloneCorvexFileType();
 using CTheoreticalCycleDocuments = CStudyDocuments<CTheoreticalCycle>;
 using CWorkingCycleDocuments = CStudyDocuments<CRealCycle>;
+using CStandAloneCorvexDocuments = CStudyDocuments<CStandAloneCorvex>;
 
 // The folder of a path up to its last "/" (empty without one) and the name
 // after it.

@@ -211,9 +211,9 @@ TEST(WorkingCycleViewTest, OpenOfDocuments) {
     };
     const Row rows[] = {
         {"with_results.rcf", nullptr, true, true},
-        {"corrupted.rcf", "This file is corrupted. The data shown may be incorrect.", false, false},
+        {"corrupted.rcf", "This Cycle file is corrupted. The data shown may be incorrect.", false, false},
         {"damaged_results.rcf",
-         "An error has occurred while loading the results saved with the file. The program will discard these "
+         "An error has occurred while loading the results saved with the file. The program will discard those "
          "results.",
          true, false},
     };
