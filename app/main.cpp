@@ -14,6 +14,7 @@
 #include "app/working_cycle_dialogs.h"
 #include "fluids/refrigerant_database.h"
 #include "studies/ui/theoretical_cycle_dlg.h"
+#include "studies/ui/stand_alone_corvex_fv.h"
 #include "studies/ui/working_cycle_dlg.h"
 
 int main(int argc, char** argv) {
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
     studies::RegisterTheoreticalCycleView(calyx.Templates());
     calyx::ProgramWorkingCycleDialogs workingCycleDialogs;
     studies::RegisterWorkingCycleView(calyx.Templates(), fluids::theRefrigerantDatabase, workingCycleDialogs);
+    studies::RegisterStandAloneCorvexView(calyx.Templates(), fluids::theRefrigerantDatabase,
+                                          studies::StandInCorvexExchangerDefine);
     calyx.Templates().Find("Theoretical Results")->SetViewFactory([](shell::CDocument& document) {
         auto* view = new results::CTheoreticalResultsDlg(document);
         view->OnInitialUpdate();

@@ -20,6 +20,8 @@
 #include "studies/ui/generic_parametrics_dialog.h"
 #include "studies/ui/parametrics_refrigerant_dialog.h"
 #include "studies/ui/theoretical_cycle_dlg.h"
+#include "studies/stand_alone_corvex.h"
+#include "studies/ui/stand_alone_corvex_fv.h"
 #include "studies/ui/working_cycle_dlg.h"
 #include "studies/ui/working_param_dialog.h"
 #include "studies/working_cycle_dialogs_test_support.h"
@@ -160,6 +162,32 @@ Shown workingParametricStudies() {
     return {held, held->dialog.get()};
 }
 
+// A stand-alone micro-channel exchanger window: a new one (condenser), the
+// evaporator with the condenser subcooling asked for, or the condenser with
+// parametric studies on and its refrigerant and inlet temperature varied.
+Shown standAloneCorvex(int layout) {
+    struct Held {
+        shell::CCalyxDoc document;
+        std::unique_ptr<CStandAloneCorvexFV> view;
+    };
+    auto held = std::make_shared<Held>();
+    held->view = std::make_unique<CStandAloneCorvexFV>(held->document, testing::StagedRefrigerants(),
+                                                        StandInCorvexExchangerDefine);
+    CStandAloneCorvex& study = held->view->Study();
+    if (layout == 1) {
+        study.GetExchanger()->FindIntegerVariable("Type")->value = 1;
+        study.FindIntegerVariable("EvapCheckCondSubcooling")->value = 1;
+    } else if (layout == 2) {
+        study.FindIntegerVariable("Parametrics")->value = 1;
+        study.SetCaseCount(3);
+        study.FindStringVariable("Refrigerant")->varied = true;
+        study.FindRealVariable("CondInletTemp")->varied = true;
+    }
+    if (layout != 0)
+        held->view->Logic().ShowLoadedStudy();
+    return {held, held->view.get()};
+}
+
 const gallery::Registration kEntries({
     {"parametric_studies_theoretical", {620, 600}, [] { return parametricStudies(true); }},
     {"parametric_studies_two_groups", {620, 600}, [] { return parametricStudies(false); }},
@@ -169,6 +197,9 @@ const gallery::Registration kEntries({
     {"theoretical_cycle", {520, 588}, [] { return theoreticalCycle(false); }},
     {"theoretical_cycle_catalogue", {520, 588}, [] { return theoreticalCycle(true); }},
     {"working_cycle", {734, 517}, [] { return workingCycle(0); }},
+    {"stand_alone_corvex", {629, 457}, [] { return standAloneCorvex(0); }},
+    {"stand_alone_corvex_evaporator", {629, 457}, [] { return standAloneCorvex(1); }},
+    {"stand_alone_corvex_locked", {629, 457}, [] { return standAloneCorvex(2); }},
     {"working_parametric_studies", {620, 600}, [] { return workingParametricStudies(); }},
     {"working_cycle_air_condenser", {734, 517}, [] { return workingCycle(1); }},
     {"working_cycle_air_evaporator_imperial", {734, 517}, [] { return workingCycle(2); }},
