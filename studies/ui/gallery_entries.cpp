@@ -15,7 +15,6 @@
 #include "studies/staged_refrigerants_test_support.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/theoretical_cycle_form.h"
-#include "studies/two_group_study_test_support.h"
 #include "studies/ui/execution_dlg.h"
 #include "studies/ui/generic_parametrics_dialog.h"
 #include "studies/ui/parametrics_refrigerant_dialog.h"
@@ -40,12 +39,12 @@ Shown execution(ExecutionState state, int solved, int total) {
 }
 
 // The parametric-studies dialog over a theoretical study of three cases
-// with three parameters, or over the two-group stand-in of the stand-alone
-// study (radios in their frame).
+// with three parameters, or over a stand-alone exchanger study of four
+// cases (its two groups' radios in their frame).
 Shown parametricStudies(bool theoretical) {
     struct Held {
         CTheoreticalCycle cycle;
-        testing::TwoGroupStudy twoGroups{true, 4};
+        CStandAloneCorvex standAlone;
         CParametricStudy record;
         std::unique_ptr<CGenericParametricsDlg> dialog;
     };
@@ -65,10 +64,12 @@ Shown parametricStudies(bool theoretical) {
         refrigerant->caseValues = {"R22", "R134a", "R410A"};
         held->record.SetTheoreticalCycle(held->cycle);
     } else {
-        auto* inlet = held->twoGroups.FindRealVariable("InletTemp");
+        held->standAlone.FindIntegerVariable("Parametrics")->value = 1;
+        held->standAlone.SetCaseCount(4);
+        auto* inlet = held->standAlone.FindRealVariable("CondInletTemp");
         inlet->varied = true;
-        inlet->caseValues = {290.0, 300.0, 310.0, 320.0};
-        held->record.SetStandAloneCorvex(held->twoGroups);
+        inlet->caseValues = {343.15, 348.15, 353.15, 358.15};
+        held->record.SetStandAloneCorvex(held->standAlone);
     }
     held->dialog =
         std::make_unique<CGenericParametricsDlg>(testing::StagedRefrigerants(), framework::CurrentUnitSystems());
