@@ -82,12 +82,7 @@ void CStandAloneCorvexFV::RefreshCommands() {
 std::string CStandAloneCorvexFV::DocumentTitle() const { return m_document.GetTitle(); }
 
 void CStandAloneCorvexFV::SetDocumentTitle(const std::string& title) {
-    for (QWidget* widget = parentWidget(); widget != nullptr; widget = widget->parentWidget())
-        if (auto* frame = qobject_cast<shell::CChildFrame*>(widget)) {
-            frame->SetDocumentTitle(title);
-            return;
-        }
-    m_document.SetTitle(title);
+    shell::SetViewDocumentTitle(this, m_document, title);
 }
 
 void CStandAloneCorvexFV::SetModified(bool modified) { m_modified = modified; }

@@ -90,12 +90,7 @@ void CWorkingCycleDlg::RefreshCommands() {
 std::string CWorkingCycleDlg::DocumentTitle() const { return m_document.GetTitle(); }
 
 void CWorkingCycleDlg::SetDocumentTitle(const std::string& title) {
-    for (QWidget* widget = parentWidget(); widget != nullptr; widget = widget->parentWidget())
-        if (auto* frame = qobject_cast<shell::CChildFrame*>(widget)) {
-            frame->SetDocumentTitle(title);
-            return;
-        }
-    m_document.SetTitle(title);
+    shell::SetViewDocumentTitle(this, m_document, title);
 }
 
 void CWorkingCycleDlg::SetModified(bool modified) { m_modified = modified; }
