@@ -699,6 +699,13 @@ void CStandAloneCorvexFVLogic::OnParametricStudies() {
     Changed();
 }
 
+bool CStandAloneCorvexFVLogic::Save() {
+    if (!m_documents.OnFileSave())
+        return false;
+    m_host.SetModified(false);
+    return true;
+}
+
 bool CStandAloneCorvexFVLogic::IsLastResultsEnabled() const {
     return m_documents.study().GetResults() != nullptr && m_host.OpenDocumentCount() < kMaxOpenDocuments;
 }
@@ -759,8 +766,7 @@ void CStandAloneCorvexFVLogic::execute(int id) {
             return;
         case cmd::kSave:
         case cmd::kToolSave:
-            if (m_documents.OnFileSave())
-                m_host.SetModified(false);
+            Save();
             return;
         case cmd::kSaveAs:
             if (m_documents.OnFileSaveAs())

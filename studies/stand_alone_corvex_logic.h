@@ -112,6 +112,8 @@ public:
     void OnDefineExchanger();
     void OnLoadExchanger();
     void OnParametricStudies();
+    // Save (Save As without a file): true when the file was written.
+    bool Save();
     bool IsLastResultsEnabled() const;
     void OnLastResults();
 
