@@ -100,8 +100,9 @@ TEST_F(MessagesTest, LimitTemplatesFilledWithDisplayUnits) {
         {4002, 0, 253.15, 1,
          "Condesation Temperature is too low, introduce a value great than -20.00 \xB0"
          "C."},
-        {5200, 0, 6, 0, "The number of parameters can't be greater than 6 ."},
-        {5210, 1, 20, 0, "The number of cases must be less than 20 ."},
+        // A kind without a unit label: no blank before the full stop.
+        {5200, 0, 6, 0, "The number of parameters can't be greater than 6."},
+        {5210, 1, 20, 0, "The number of cases must be less than 20."},
         {7000, 0, 0.0015, 20, "Coil Thickness must be lower than 1.500 mm."},
         {4000, 0, 1, 1, ""},
     };

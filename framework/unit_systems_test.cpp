@@ -256,6 +256,9 @@ TEST(ShippedUnitSystemsTest, ConvertsBothWays) {
         {"mm", 0, 20, 0.0254, 25.4, "mm"},
         {"in", 1, 20, 0.0254, 1.0, "in"},
         {"none", 0, 0, 7.0, 7.0, ""},
+        // Fractions (efficiencies, heat losses) in per cent, one decimal.
+        {"per cent", 0, 16, 0.9, 90.0, "%"},
+        {"per cent, Imperial", 1, 16, 0.05, 5.0, "%"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -266,6 +269,7 @@ TEST(ShippedUnitSystemsTest, ConvertsBothWays) {
     }
     units.SetCurrentSystem(1);
     EXPECT_EQ(units.GetEntry(1, 33)->factor, 3600 / 0.45359237) << "the exact factor, not a rounded one";
+    EXPECT_EQ(units.GetDecimals(16), 1);
 }
 
 TEST(ShippedUnitSystemsTest, MatchesItsReadableTableExactly) {

@@ -207,11 +207,11 @@ TEST(ParametricStudyEditorTest, EdgeCasesOfTheDialog) {
              s.Select({kCondensationTemperature, kEvaporationTemperature, kHeatLosses});
              s.SetCases(1, {"50.00", "45"});
              s.SetCases(2, {"0.00", "5"});
-             s.SetCases(3, {"0.050", "0.07"});
+             s.SetCases(3, {"5.0", "7"});
              s.editor.SetItemSelected(kEvaporationTemperature, false);
              EXPECT_EQ(s.grid.GetRows(), 3);
              EXPECT_EQ(s.grid.Row(1), (Cells{"Condensation Temperature", kDegreesCelsius, "50.00", "45"}));
-             EXPECT_EQ(s.grid.Row(2), (Cells{"Heat losses", "", "0.050", "0.07"}));
+             EXPECT_EQ(s.grid.Row(2), (Cells{"Heat losses", "%", "5.0", "7"}));
              EXPECT_EQ(s.grid.GetRowSel(), 2);
              const std::vector<framework::VariableEntry> expected{{s.Candidate(0, kCondensationTemperature), 0},
                                                                   {s.Candidate(0, kHeatLosses), 0}};
@@ -326,7 +326,7 @@ TEST(ParametricStudyEditorTest, EdgeCasesOfTheDialog) {
              s.Select({kHeatLosses});
              ASSERT_EQ(s.grid.bindings.size(), 1u);
              EXPECT_EQ(s.grid.bindings[0].variable, s.Candidate(0, kHeatLosses));
-             EXPECT_EQ(s.grid.Row(1), (Cells{"Heat losses", "", "0.050", "", ""}));
+             EXPECT_EQ(s.grid.Row(1), (Cells{"Heat losses", "%", "5.0", "", ""}));
          }},
         {"soft limits below and above ask the same question; Yes to both writes the cases",
          [] {
@@ -438,7 +438,7 @@ TEST(ParametricStudyEditorTest, EdgeCasesOfTheDialog) {
              s.Select({6});
              EXPECT_EQ(
                  s.presenter.boxes,
-                 (std::vector<QueuePresenter::Box>{{'e', "The number of parameters can't be greater than 6 ."}}));
+                 (std::vector<QueuePresenter::Box>{{'e', "The number of parameters can't be greater than 6."}}));
              EXPECT_EQ(s.grid.GetRows(), 7);
              EXPECT_FALSE(s.editor.ListSelection()[6]);
              EXPECT_EQ(s.editor.ParameterCount(), 6);
@@ -451,7 +451,7 @@ TEST(ParametricStudyEditorTest, EdgeCasesOfTheDialog) {
              EXPECT_TRUE(s.presenter.boxes.empty());
              s.editor.AddCase();
              EXPECT_EQ(s.presenter.boxes,
-                       (std::vector<QueuePresenter::Box>{{'e', "The number of cases must be less than 20 ."}}));
+                       (std::vector<QueuePresenter::Box>{{'e', "The number of cases must be less than 20."}}));
              EXPECT_EQ(s.grid.GetCols(), 22);
              EXPECT_EQ(s.editor.CaseCount(), 20);
          }},

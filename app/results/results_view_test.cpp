@@ -127,11 +127,11 @@ TEST(ResultsViewTest, CopyTakesTheSelectionOfTheGridInFrontOnEveryTab) {
         std::string clip;
     };
     const Row rows[] = {
-        {0, 0, "Cooling Capacity\tx1.8"},
-        {2, 1, "Tube Length\tmm"},
-        {5, 0, "Value 5\t"},
-        {6, 0, "Value 6\t"},  // beyond the sixth tab too: the grid in front, not an empty text
-        {7, 0, "Value 7\t"},
+        {0, 0, "Cooling Capacity\tx1.8\n"},
+        {2, 1, "Tube Length\tmm\n"},
+        {5, 0, "Value 5\t\n"},
+        {6, 0, "Value 6\t\n"},  // beyond the sixth tab too: the grid in front, not an empty text
+        {7, 0, "Value 7\t\n"},
     };
     auto& clipboard = ui::testing::testClipboard();
     for (const Row& row : rows) {
@@ -167,7 +167,7 @@ TEST(ResultsViewTest, CtrlCOnAGridCopiesItsSelection) {
     QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
     QTest::keyRelease(&grid, Qt::Key_Control);
     EXPECT_EQ(ui::testing::testClipboard().texts, std::vector<std::string>{"Discharge Temperature\t\xB0"
-                                                                           "C"});
+                                                                           "C\n"});
 }
 
 TEST(ResultsViewTest, SaveIsDisabledAndTheOtherCommandsAreOffered) {
