@@ -55,10 +55,14 @@ CStandAloneCorvexFV::CStandAloneCorvexFV(shell::CDocument& document, const fluid
         if (auto* edit = qobject_cast<QLineEdit*>(m_form.Widget(id)))
             connect(edit, &QLineEdit::textEdited, this, [this] { SetModified(true); });
 
+    // The unsaved-changes question before the window closes saves through
+    // the window's own Save.
+    m_document.SetSaveHandler([this] { return m_logic->Save(); });
     m_logic->OnInitialUpdate();
 }
 
 CStandAloneCorvexFV::~CStandAloneCorvexFV() {
+    m_document.SetSaveHandler({});
     // The edits point into the study, which goes with the logic: they go
     // first, so that a last loss of focus still finds their variables.
     const QList<QWidget*> children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -85,7 +89,9 @@ void CStandAloneCorvexFV::SetDocumentTitle(const std::string& title) {
     shell::SetViewDocumentTitle(this, m_document, title);
 }
 
-void CStandAloneCorvexFV::SetModified(bool modified) { m_modified = modified; }
+bool CStandAloneCorvexFV::IsModified() const { return m_document.IsModified(); }
+
+void CStandAloneCorvexFV::SetModified(bool modified) { m_document.SetModifiedFlag(modified); }
 
 void CStandAloneCorvexFV::EditParametricStudy(CParametricStudy& record) {
     CGenericParametricsDlg dialog(m_database, framework::CurrentUnitSystems(), this);

@@ -33,7 +33,7 @@ public:
     CStandAloneCorvexFVLogic& Logic() { return *m_logic; }
     CStandAloneCorvex& Study() { return m_logic->Study(); }
     ui::FormWindow& Form() { return m_form; }
-    bool IsModified() const { return m_modified; }
+    bool IsModified() const;
 
     QSize sizeHint() const override;
 
@@ -60,7 +60,6 @@ private:
     controls::QtFormWindow m_form;
     ChooserDocumentFiles m_files;
     std::unique_ptr<CStandAloneCorvexFVLogic> m_logic;
-    bool m_modified = false;
 };
 
 // Gives the template "MX² Component" this window over the database and the

@@ -51,10 +51,14 @@ CWorkingCycleDlg::CWorkingCycleDlg(shell::CDocument& document, const fluids::CRe
         if (auto* edit = qobject_cast<QLineEdit*>(m_form.Widget(id)))
             connect(edit, &QLineEdit::textEdited, this, [this] { SetModified(true); });
 
+    // The unsaved-changes question before the window closes saves through
+    // the window's own Save.
+    m_document.SetSaveHandler([this] { return m_logic->Save(); });
     m_logic->OnInitialUpdate();
 }
 
 CWorkingCycleDlg::~CWorkingCycleDlg() {
+    m_document.SetSaveHandler({});
     // The edits point into the cycle, which goes with the logic: they go
     // first, so that a last loss of focus still finds their variables.
     const QList<QWidget*> children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -93,7 +97,9 @@ void CWorkingCycleDlg::SetDocumentTitle(const std::string& title) {
     shell::SetViewDocumentTitle(this, m_document, title);
 }
 
-void CWorkingCycleDlg::SetModified(bool modified) { m_modified = modified; }
+bool CWorkingCycleDlg::IsModified() const { return m_document.IsModified(); }
+
+void CWorkingCycleDlg::SetModified(bool modified) { m_document.SetModifiedFlag(modified); }
 
 bool CWorkingCycleDlg::IsClosing() const {
     for (QWidget* widget = parentWidget(); widget != nullptr; widget = widget->parentWidget()) {

@@ -41,7 +41,7 @@ public:
     CRealCycle& Cycle() { return m_logic->Cycle(); }
     ui::FormWindow& Form() { return m_form; }
     controls::QtFormWindow& Controls() { return m_form; }
-    bool IsModified() const { return m_modified; }
+    bool IsModified() const;
 
     QSize sizeHint() const override;
 
@@ -74,7 +74,6 @@ private:
     controls::QtFormWindow m_form;
     ChooserDocumentFiles m_files;
     std::unique_ptr<WorkingCycleLogic> m_logic;
-    bool m_modified = false;
 };
 
 // Gives the template "Working" this window over the database and the
