@@ -17,6 +17,7 @@
 #include "framework/record_bytes.h"
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
+#include "testing/temp_folder.h"
 
 namespace components {
 namespace {
@@ -48,9 +49,8 @@ int Int(const CHeatExchanger& hx, const char* key) { return hx.FindIntegerVariab
 std::string Text(const CHeatExchanger& hx, const char* key) { return hx.FindStringVariable(key)->value; }
 
 TEST_F(HeatExchangerLegacyTest, AllZeroRecordBecomesACoilNamedAfterItsFile) {
-    const fs::path folder = fs::temp_directory_path() / ("calyx_old_exc_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    const fs::path file = folder / "Old Coil.v1.exc";
+    const calyx::testing::TempFolder folder("old-exc");
+    const fs::path file = folder.path() / "Old Coil.v1.exc";
     platform::writeFileAtomically(file, OldFile{}.Bytes());
 
     CHeatExchanger hx("Before");
@@ -79,14 +79,13 @@ TEST_F(HeatExchangerLegacyTest, AllZeroRecordBecomesACoilNamedAfterItsFile) {
     EXPECT_NE(defaults[0], -1);
 
     // Saved again it is a current record with its seven lists.
-    const fs::path saved = folder / "again.exc";
+    const fs::path saved = folder.path() / "again.exc";
     ASSERT_EQ(hx.SaveToFile(saved.string()), 0);
     CHeatExchanger reloaded("x");
     ASSERT_EQ(reloaded.LoadFromFile(saved.string()), 0);
     EXPECT_EQ(reloaded.GetVersion(), "3.03");
     EXPECT_EQ(Saved(reloaded).substr(Saved(reloaded).find('|', Saved(reloaded).find('|') + 1)),
               Saved(hx).substr(Saved(hx).find('|', Saved(hx).find('|') + 1)));
-    fs::remove_all(folder);
 }
 
 TEST_F(HeatExchangerLegacyTest, NamesComeFromTheLastComponentOfThePath) {

@@ -1,7 +1,5 @@
 #include "framework/execution_log_reader.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -12,6 +10,8 @@
 #include "framework/record_bytes.h"
 #include "framework/recording_presenter.h"
 #include "framework/settings_files.h"
+#include "testing/scoped_value.h"
+#include "testing/temp_folder.h"
 
 namespace framework {
 namespace {
@@ -31,27 +31,14 @@ std::string field(const std::string& text) {
 // Runs each test in a fresh current folder, where the log is looked for.
 class ExecutionLogReader : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_previous = fs::current_path();
-        m_folder = fs::temp_directory_path() / ("calyx_log_" + std::to_string(::getpid()));
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-        fs::current_path(m_folder);
-        m_savedTitle = theConfiguration.PROGRAMTITLE;
-        theConfiguration.PROGRAMTITLE = "Calyx";
-    }
-    void TearDown() override {
-        theConfiguration.PROGRAMTITLE = m_savedTitle;
-        fs::current_path(m_previous);
-        fs::remove_all(m_folder);
-    }
+    void SetUp() override { m_temp.Enter(); }
     void putLog(const std::string& bytes) {
         std::ofstream(m_folder / kExecutionLogName, std::ios::binary) << bytes;
     }
 
-    fs::path m_previous;
-    fs::path m_folder;
-    std::string m_savedTitle;
+    calyx::testing::TempFolder m_temp{"log"};
+    const fs::path m_folder = m_temp.path();
+    const calyx::testing::ScopedValue<std::string> m_title{theConfiguration.PROGRAMTITLE, "Calyx"};
     RecordingPresenter m_presenter;
 };
 

@@ -1,4 +1,3 @@
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,8 @@
 #include "framework/refrigerant_names.h"
 #include "framework/results_test_support.h"
 #include "framework/settings_files.h"
+#include "testing/scoped_value.h"
+#include "testing/temp_folder.h"
 
 namespace framework {
 namespace {
@@ -76,27 +77,18 @@ public:
 class InDataFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_previous = fs::current_path();
-        m_data = fs::temp_directory_path() / ("calyx_utilities_" + std::to_string(::getpid()));
-        fs::remove_all(m_data);
         fs::create_directories(m_data / "bin");
         fs::create_directories(m_data / "help");
         fs::create_directories(m_data / "elsewhere");
         std::ofstream(m_data / "help" / "5.htm") << "<html></html>";
         std::ofstream(m_data / "secret.htm") << "outside the help folder";
-        fs::current_path(m_data / "bin");
-        m_savedTitle = theConfiguration.PROGRAMTITLE;
+        m_temp.Enter("bin");
     }
-    void TearDown() override {
-        theConfiguration.PROGRAMTITLE = m_savedTitle;
-        SetHelpViewer(nullptr);
-        fs::current_path(m_previous);
-        fs::remove_all(m_data);
-    }
+    void TearDown() override { SetHelpViewer(nullptr); }
 
-    fs::path m_previous;
-    fs::path m_data;
-    std::string m_savedTitle;
+    calyx::testing::TempFolder m_temp{"utilities"};
+    const fs::path m_data = m_temp.path();
+    const calyx::testing::ScopedValue<std::string> m_title{theConfiguration.PROGRAMTITLE};
 };
 
 TEST_F(InDataFolder, HelpOpensTheTopicsPageOrTheContentsOnlyUnderTheTitle) {

@@ -7,6 +7,7 @@
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
 #include "framework/unit_systems_fixture.h"
+#include "testing/scoped_value.h"
 
 namespace framework {
 namespace {
@@ -16,16 +17,13 @@ using testing::RecordingPresenter;
 class MessagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_savedConfiguration = theConfiguration;
         theConfiguration.PROGRAMTITLE = "Calyx";
         theConfiguration.COMPANY = "";
         theUnitSystems.Load(CALYX_DATA_DIR "/bin/conf/UnitSystem.bin");
         theUnitSystems.SetCurrentSystem(0);
     }
-    void TearDown() override { theConfiguration = m_savedConfiguration; }
-
+    const calyx::testing::ScopedValue<CConfiguration> m_keepConfiguration{theConfiguration};
     RecordingPresenter m_presenter;
-    CConfiguration m_savedConfiguration;
 };
 
 TEST_F(MessagesTest, ErrorTextsByteForByte) {

@@ -21,6 +21,7 @@
 #include "studies/staged_refrigerants_test_support.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/two_group_study_test_support.h"
+#include "testing/row_name.h"
 
 namespace studies {
 namespace {
@@ -134,12 +135,16 @@ struct Scene {
 
 const QueuePresenter::Box kEmptyCaseBox{'e', "You have to introduce values for all cases of selected variables."};
 
-TEST(ParametricStudyEditorTest, EdgeCasesOfTheDialog) {
-    struct Row {
-        const char* name;
-        std::function<void()> run;
-    };
-    const Row rows[] = {
+// The dialog's edge cases, each a scene of its own that runs as a test of its
+// own.
+struct EditorScene {
+    const char* name;
+    std::function<void()> run;
+};
+void PrintTo(const EditorScene& scene, std::ostream* out) { *out << scene.name; }
+
+const std::vector<EditorScene>& EditorScenes() {
+    static const std::vector<EditorScene> scenes = {
         {"a single-case theoretical study opens with Case 1, no row and its radio without the frame",
          [] {
              Scene s(Theoretical(1));
@@ -456,11 +461,15 @@ TEST(ParametricStudyEditorTest, EdgeCasesOfTheDialog) {
              EXPECT_EQ(s.editor.CaseCount(), 20);
          }},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        row.run();
-    }
+    return scenes;
 }
+
+class EdgeCasesOfTheDialog : public ::testing::TestWithParam<EditorScene> {};
+
+TEST_P(EdgeCasesOfTheDialog, Scene) { GetParam().run(); }
+
+INSTANTIATE_TEST_SUITE_P(ParametricStudyEditorTest, EdgeCasesOfTheDialog, ::testing::ValuesIn(EditorScenes()),
+                         [](const auto& info) { return calyx::testing::RowName(info.param.name); });
 
 // The write-back reaches the solver's input: both parameters flagged with
 // their three values in SI, the other inputs with one value.

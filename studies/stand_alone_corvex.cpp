@@ -224,9 +224,9 @@ void CStandAloneCorvex::LoadFromArchive(platform::ArchiveReader& ar) {
     bool resultsDiscarded = false;
     if (ar.readInt32() == 1) {
         results = std::make_unique<framework::CResultsSet>();
-        results->SetName("StandAlone");
         try {
             results->Load(ar);
+            results->SetName("StandAlone");
         } catch (const platform::ArchiveError&) {
             results.reset();
             resultsDiscarded = true;

@@ -119,7 +119,7 @@ TEST(WorkingParametricEditorTest, AVariedVariableOpensItsGroupWithItsCases) {
     });
     EXPECT_EQ(s.editor.CheckedRadio(), kOperatingGroup);
     EXPECT_EQ(s.grid.Row(0), (Cells{"", "Units", "Case 1", "Case 2", "Case 3", "Case 4"}));
-    EXPECT_EQ(s.Cases(1), (Cells{"2.0", "3.0", "4.0", "5.0"}));
+    EXPECT_EQ(s.Cases(1), (Cells{"2.00", "3.00", "4.00", "5.00"}));
     EXPECT_TRUE(s.editor.AutomaticFillEnabled());
 }
 

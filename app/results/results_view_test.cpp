@@ -22,6 +22,7 @@
 #include "app/shell/main_frame.h"
 #include "app/shell/testing/shell_fixture.h"
 #include "app/ui/testing/gui_fakes.h"
+#include "testing/scoped_value.h"
 
 namespace results {
 namespace {
@@ -249,7 +250,7 @@ TEST(ResultsViewTest, HelpBySetNameWhileTheTitleIsCalyx) {
     for (const char* page : {"5.htm", "6.htm"})
         std::ofstream(fs::path("data/help") / page) << "<html></html>";
     fs::current_path("data/bin");
-    const std::string savedTitle = framework::theConfiguration.PROGRAMTITLE;
+    const calyx::testing::ScopedValue keepTitle(framework::theConfiguration.PROGRAMTITLE);
     struct Row {
         const char* setName;
         const char* title;
@@ -279,7 +280,6 @@ TEST(ResultsViewTest, HelpBySetNameWhileTheTitleIsCalyx) {
             EXPECT_EQ(viewer.pages[1].filename(), row.page);
         }
     }
-    framework::theConfiguration.PROGRAMTITLE = savedTitle;
 }
 
 // What the graph dialog found in the graph data when it ran.
@@ -431,8 +431,7 @@ TEST(ResultsViewTest, F1InTheWindowIsItsOwnHelpNotTheMainWindows) {
     const fs::path help = started->app->Startup().DataFolder() / "help";
     for (const char* page : {"4.htm", "6.htm"})
         std::ofstream(help / page) << "<html></html>";
-    const std::string savedTitle = framework::theConfiguration.PROGRAMTITLE;
-    framework::theConfiguration.PROGRAMTITLE = "Calyx";
+    const calyx::testing::ScopedValue<std::string> keepTitle(framework::theConfiguration.PROGRAMTITLE, "Calyx");
 
     shell::CChildFrame* window = OpenResultsWindow(*MakeCycleResults(), "Working1");
     ASSERT_NE(window, nullptr);
@@ -440,7 +439,6 @@ TEST(ResultsViewTest, F1InTheWindowIsItsOwnHelpNotTheMainWindows) {
     ui::testing::RecordingHelpViewer viewer;
     QTest::keyClick(view->GridInFront(), Qt::Key_F1);
     QTest::keyClick(view, Qt::Key_F1);
-    framework::theConfiguration.PROGRAMTITLE = savedTitle;
     ASSERT_EQ(viewer.pages.size(), 2u);
     EXPECT_EQ(viewer.pages[0], help / "6.htm");
     EXPECT_EQ(viewer.pages[1], help / "6.htm");

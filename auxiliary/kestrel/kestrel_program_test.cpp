@@ -25,6 +25,7 @@
 #include "platform/archive.h"
 #include "auxiliary/kestrel/testdata/kestrel_input_writer.h"
 #include "auxiliary/kestrel/testdata/results_file_reader.h"
+#include "testing/temp_folder.h"
 
 namespace auxiliary {
 namespace {
@@ -66,20 +67,12 @@ Log parseLog(const std::string& bytes) {
 class KestrelProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "kestrel-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
         ASSERT_TRUE(fs::exists(kDataBin / "kestrel")) << "kestrel is not staged in " << kDataBin;
         fs::create_directory_symlink(kDataBin / "Fluids_int", m_dir / "Fluids_int");
         // The runner creates the progress file with a zero count before it
         // starts the solver.
         writeBytes("Cases.rcr", std::string(4, '\0'));
     }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
-    }
-
     // The engine matches fluid file names without regard to case.
     static bool haveFluid(const std::string& name) {
         const auto lower = [](std::string text) {
@@ -165,7 +158,8 @@ protected:
         }
     }
 
-    fs::path m_dir;
+    calyx::testing::TempFolder m_temp{"kestrel"};
+    const fs::path m_dir = m_temp.path();
     std::string m_stderr;
 };
 

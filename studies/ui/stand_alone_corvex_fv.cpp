@@ -116,10 +116,9 @@ void CStandAloneCorvexFV::CloseWindow() { shell::CloseViewFrame(this); }
 
 void RegisterStandAloneCorvexView(shell::TemplateRegistry& registry, const fluids::CRefrigerantDatabase& database,
                                   CorvexExchangerDefine defineExchanger) {
-    if (shell::CDocTemplate* corvex = registry.Find("MX\xB2 Component"))
-        corvex->SetViewFactory([&database, defineExchanger](shell::CDocument& document) {
-            return new CStandAloneCorvexFV(document, database, defineExchanger);
-        });
+    registry.Get("MX\xB2 Component").SetViewFactory([&database, defineExchanger](shell::CDocument& document) {
+        return new CStandAloneCorvexFV(document, database, defineExchanger);
+    });
 }
 
 }  // namespace studies

@@ -10,7 +10,7 @@
 #include "app/shell/main_frame.h"
 #include "app/shell/placeholder_view.h"
 #include "fluids/refrigerant_database.h"
-#include "fluids/refrigerant_info_dialog.h"
+#include "fluids/refrigerant_info_dlg.h"
 #include "framework/context.h"
 #include "components/compressor.h"
 #include "components/heat_exchanger.h"
@@ -135,10 +135,9 @@ void CWorkingCycleDlg::CloseWindow() { shell::CloseViewFrame(this); }
 
 void RegisterWorkingCycleView(shell::TemplateRegistry& registry, const fluids::CRefrigerantDatabase& database,
                               WorkingCycleDialogs& dialogs) {
-    if (shell::CDocTemplate* working = registry.Find("Working"))
-        working->SetViewFactory([&database, &dialogs](shell::CDocument& document) {
-            return new CWorkingCycleDlg(document, database, dialogs);
-        });
+    registry.Get("Working").SetViewFactory([&database, &dialogs](shell::CDocument& document) {
+        return new CWorkingCycleDlg(document, database, dialogs);
+    });
 }
 
 }  // namespace studies
