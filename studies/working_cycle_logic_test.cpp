@@ -10,13 +10,16 @@
 #include <algorithm>
 #include <functional>
 #include <tuple>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/shell/command_ids.h"
 #include "app/ui/testing/memory_form_window.h"
+#include "components/catalogues_startup.h"
 #include "components/compressor.h"
+#include "components/correlations_database.h"
 #include "components/heat_exchanger.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
@@ -27,6 +30,7 @@
 #include "studies/staged_refrigerants_test_support.h"
 #include "studies/working_cycle_dialogs_test_support.h"
 #include "studies/working_cycle_form.h"
+#include "testing/scoped_value.h"
 
 namespace studies {
 namespace {
@@ -311,6 +315,33 @@ TEST(WorkingCycleLogicTest, StoreControlsWritesTheFormInSi) {
     EXPECT_EQ(cycle.FindStringVariable("RealCycleRefrigerant")->value, "R999");
 }
 
+TEST(WorkingCycleLogicTest, StoreControlsConvertsToSiAndResetsRefusedCorrelations) {
+    // A catalogue without records allows only the built-in correlation (0).
+    const calyx::testing::ScopedValue correlations{components::theCorrelationsDatabase,
+                                                   std::make_unique<components::CCorrelationsDatabase>()};
+    framework::CUnitSystems imperial = testing::StagedSiUnits();
+    imperial.SetCurrentSystem(1);
+    Window window;
+    framework::ScopedContext context{{.unitSystems = &imperial, .presenter = &window.presenter}};
+    window.Populate();
+    for (const char* name : {"C2", "E1", "E2"})
+        window.cycle().GetExchangers()->Find(name)->FindIntegerVariable("HTCMonoCorr")->value = 21000;
+    window.cycle().GetExchangers()->Find("C2")->FindStringVariable("ExchangerType")->value = "Coil";
+    window.cycle().GetExchangers()->Find("E1")->FindStringVariable("ExchangerType")->value = "Plates";
+    window.cycle().GetExchangers()->Find("E2")->FindStringVariable("ExchangerType")->value = "Coil";
+    window.Choose(kCondenserList, "C2");
+    window.Choose(kEvaporatorList, "E1");
+    window.form.SetText(kSuperheatEdit, "9");      // °F of difference
+    window.form.SetText(kCondenserOutletEdit, "18");
+    window.logic->StoreControlsInCycle();
+    EXPECT_NEAR(window.cycle().FindRealVariable("RealCycSuperheat")->value, 5.0, 1e-9);
+    EXPECT_NEAR(window.cycle().FindRealVariable("RealCycSubcooling")->value, 10.0, 1e-9);
+    // Only the current condenser and evaporator are checked.
+    EXPECT_EQ(window.cycle().GetExchangers()->Find("C2")->FindIntegerVariable("HTCMonoCorr")->value, 0);
+    EXPECT_EQ(window.cycle().GetExchangers()->Find("E1")->FindIntegerVariable("HTCMonoCorr")->value, 0);
+    EXPECT_EQ(window.cycle().GetExchangers()->Find("E2")->FindIntegerVariable("HTCMonoCorr")->value, 21000);
+}
+
 TEST(WorkingCycleLogicTest, SelectionsAskBeforeDroppingVariedParameters) {
     // Unchecked: no question, whatever is varied.
     {
@@ -568,13 +599,53 @@ TEST(WorkingCycleLogicTest, AddedExchangerTakesTheCurrentOnesVariedValues) {
     EXPECT_EQ(window.form.Text(kEvaporatorList), "E1");
 }
 
-TEST(WorkingCycleLogicTest, MaterialsCheckRunsOncePerActivation) {
+// Answers every question No, and while asking the first one activates the
+// window again, as a frame that regains focus behind the box would.
+class ReenteringPresenter : public framework::testing::RecordingPresenter {
+public:
+    ReenteringPresenter() : RecordingPresenter(false) { answer = framework::kIdNo; }
+    int AskYesNo(const std::string& caption, const std::string& text) override {
+        const int result = RecordingPresenter::AskYesNo(caption, text);
+        if (WorkingCycleLogic* reentered = std::exchange(logic, nullptr))
+            reentered->OnActivateView();
+        return result;
+    }
+    WorkingCycleLogic* logic = nullptr;
+};
+
+TEST(WorkingCycleLogicTest, MaterialsCheckAsksOncePerActivation) {
+    using components::theInsulationList;
+    using components::theMaterialList;
+    const calyx::testing::ScopedValue materials{theMaterialList, std::make_unique<components::CMaterialList>("Materials List")};
+    const calyx::testing::ScopedValue insulations{theInsulationList,
+                                                  std::make_unique<components::CInsulationList>("Insulations List")};
+    components::AddDefaultMaterials(*theMaterialList);
+    components::AddDefaultInsulations(*theInsulationList);
     Window window;
+    ReenteringPresenter presenter;
+    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits()),
+                                      .presenter = &presenter}};
+    presenter.logic = window.logic.get();
+
+    // Every material known: nothing asked.
     window.logic->OnActivateView();
+    EXPECT_TRUE(presenter.boxes.empty());
+
+    window.cycle().GetSuctionPipe()->FindStringVariable("Material")->value = "Unobtainium";
+    window.logic->OnActivateView();
+    ASSERT_EQ(presenter.boxes.size(), 1u);  // the activation during the question asked nothing
+    EXPECT_TRUE(presenter.boxes[0].question);
+    EXPECT_NE(presenter.boxes[0].text.find("Unobtainium"), std::string::npos) << presenter.boxes[0].text;
+    // No keeps the default the check put in its place.
+    EXPECT_EQ(window.cycle().GetSuctionPipe()->FindStringVariable("Material")->value, "Copper");
+
+    window.cycle().GetSuctionPipe()->FindStringVariable("Material")->value = "Unobtainium";
     window.host.closing = true;
     window.logic->OnActivateView();
-    // Without catalogues there is nothing to check and nothing is asked.
-    EXPECT_TRUE(window.presenter.boxes.empty());
+    EXPECT_EQ(presenter.boxes.size(), 1u);
+    window.host.closing = false;
+    window.logic->OnActivateView();
+    EXPECT_EQ(presenter.boxes.size(), 2u);
 }
 
 }  // namespace

@@ -25,9 +25,13 @@
 #include "app/shell/main_frame.h"
 #include "app/shell/testing/shell_fixture.h"
 #include "app/ui/testing/gui_fakes.h"
+#include "components/component_test_support.h"
+#include "components/four_way_valve.h"
+#include "components/liquid_suction_exchanger.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/results_set.h"
+#include "framework/settings_files.h"
 #include "studies/last_file_folder.h"
 #include "studies/real_cycle.h"
 #include "studies/staged_refrigerants_test_support.h"
@@ -87,6 +91,16 @@ TEST(WorkingCycleViewTest, HelpOpensItsTopic) {
     CWorkingCycleDlg view(document, testing::StagedRefrigerants(), dialogs);
     view.execute(cmd::kToolHelp);
     view.execute(cmd::kHelp);
+    EXPECT_EQ(viewer.pages.size(), 2u);
+    // Under another program title neither command shows it.
+    framework::CConfiguration renamed = framework::CurrentConfiguration();
+    renamed.PROGRAMTITLE = "Calyx Lite";
+    {
+        framework::ScopedContext titled{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits()),
+                                         .configuration = &renamed}};
+        view.execute(cmd::kToolHelp);
+        view.execute(cmd::kHelp);
+    }
     fs::current_path(root);
     EXPECT_EQ(viewer.pages.size(), 2u);
 }
@@ -196,7 +210,21 @@ TEST(WorkingCycleViewTest, OpenOfDocuments) {
     ASSERT_EQ(stored.SaveToFile((folder / "with_results.rcf").string()), 0);
     CRealCycle bare;
     bare.FindRealVariable("RealCycSubcooling")->value = 7.5;
+    bare.GetLiquidSuction()->FindRealVariable("UA")->value = 12.0;
     ASSERT_EQ(bare.SaveToFile((folder / "bare.rcf").string()), 0);
+    // The same study as "3.01" wrote it: the accessories came with "3.03".
+    {
+        std::string bytes = ReadBytes(folder / "bare.rcf");
+        const std::string accessories =
+            components::testing::Saved(*bare.GetLiquidSuction()) + components::testing::Saved(*bare.GetFourWayValve());
+        const std::size_t at = bytes.find(accessories);
+        ASSERT_NE(at, std::string::npos);
+        bytes.erase(at, accessories.size());
+        const std::size_t version = bytes.find("3.03");
+        ASSERT_NE(version, std::string::npos);
+        bytes.replace(version, 4, "3.01");
+        WriteBytes(folder / "version_301.rcf", bytes);
+    }
     WriteBytes(folder / "corrupted.rcf", ReadBytes(folder / "bare.rcf") + std::string(1, '\x07'));
     // The results flag, then a results set cut short.
     const std::string bareBytes = ReadBytes(folder / "bare.rcf");
@@ -208,14 +236,17 @@ TEST(WorkingCycleViewTest, OpenOfDocuments) {
         const char* message;  // null: none
         bool taken;
         bool results;
+        double ua = 0.0;  // the liquid-suction exchanger's: the default unless the file holds it
     };
     const Row rows[] = {
         {"with_results.rcf", nullptr, true, true},
+        {"bare.rcf", nullptr, true, false, 12.0},
+        {"version_301.rcf", nullptr, true, false},
         {"corrupted.rcf", "This Cycle file is corrupted. The data shown may be incorrect.", false, false},
         {"damaged_results.rcf",
          "An error has occurred while loading the results saved with the file. The program will discard those "
          "results.",
-         true, false},
+         true, false, 12.0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.file);
@@ -234,6 +265,7 @@ TEST(WorkingCycleViewTest, OpenOfDocuments) {
         EXPECT_EQ(document.GetTitle(), row.taken ? (folder / row.file).string() : "Working1");
         EXPECT_EQ(view.Cycle().FindRealVariable("RealCycSubcooling")->value, row.taken ? 7.5 : 5.0);
         EXPECT_EQ(view.Cycle().GetResults() != nullptr, row.results);
+        EXPECT_EQ(view.Cycle().GetLiquidSuction()->FindRealVariable("UA")->value, row.ua);
         EXPECT_EQ(view.isEnabled(cmd::kLastResults), row.results);
         EXPECT_FALSE(view.IsModified());
     }
