@@ -9,6 +9,10 @@
 // The schematic's pictures are moved onto their hidden placeholders once the
 // form is built, in the order of their rows; which of them show is the
 // logic's rule (WorkingCycleLogic::UpdateSchematic).
+//
+// The labels, values and buttons of the component panels are wider than the
+// template drew them, into room it left free: at this system's font their
+// texts would otherwise be cut.
 
 #include "app/ui/form.h"
 
@@ -71,7 +75,7 @@ inline constexpr int kRefrigerantIcon = 136;
 inline const ui::Form kWorkingCycleForm = {.width = 489, .height = 318, .controls = {
     {.kind = ui::Kind::Frame, .caption = "Parametrics", .place = {7, 1, 243, 28}},
     {.id = kWorkingParametricBox, .kind = ui::Kind::Check, .caption = "Enable Parametrics",
-     .place = {85, 13, 77, 10}, .key = "RealCycleParametric"},
+     .place = {85, 13, 100, 10}, .key = "RealCycleParametric"},
     {.kind = ui::Kind::Frame, .caption = "Refrigerant", .place = {253, 1, 223, 28}},
     {.id = kRefrigerantIcon, .kind = ui::Kind::Picture, .place = {272, 8, 16, 16}, .bitmap = kRefrigerantIcon},
     {.kind = ui::Kind::RightText, .caption = "Refrigerant:", .place = {292, 14, 46, 8}},
@@ -80,34 +84,34 @@ inline const ui::Form kWorkingCycleForm = {.width = 489, .height = 318, .control
     {.id = kWorkingInfoButton, .kind = ui::Kind::Button, .caption = "&Info", .place = {416, 11, 50, 14}},
 
     {.kind = ui::Kind::Frame, .caption = "Condenser", .place = {7, 32, 244, 89}},
-    {.kind = ui::Kind::Text, .caption = "Select Heat Exchanger:", .place = {17, 48, 84, 8}},
+    {.kind = ui::Kind::Text, .caption = "Select Heat Exchanger:", .place = {12, 48, 90, 8}},
     {.id = kCondenserList, .kind = ui::Kind::List, .place = {103, 45, 87, 72}, .key = "CurrentCondenser"},
     {.id = kModifyCondenserButton, .kind = ui::Kind::Button, .caption = "Modify", .place = {194, 45, 50, 14}},
-    {.kind = ui::Kind::Text, .caption = "Sec. fluid:", .place = {18, 68, 35, 8}},
-    {.id = kCondenserFluidText, .kind = ui::Kind::Text, .place = {54, 68, 78, 18}},
-    {.id = 1268, .kind = ui::Kind::Text, .caption = "Inlet Temperature:", .place = {18, 85, 63, 9}},
-    {.id = kCondenserInletTemperatureText, .kind = ui::Kind::RightText, .place = {83, 85, 33, 9}},
-    {.id = kCondenserInletUnitText, .kind = ui::Kind::Text, .caption = "\xB0" "C", .place = {122, 85, 13, 8}},
-    {.id = kCondenserThirdLabel, .kind = ui::Kind::Text, .caption = "Face Velocity:", .place = {18, 102, 54, 11}},
-    {.id = kCondenserThirdText, .kind = ui::Kind::RightText, .place = {77, 102, 33, 9}},
-    {.id = kCondenserThirdUnitText, .kind = ui::Kind::Text, .caption = "\xB0" "C", .place = {115, 102, 21, 10}},
+    {.kind = ui::Kind::Text, .caption = "Sec. fluid:", .place = {12, 68, 41, 8}},
+    {.id = kCondenserFluidText, .kind = ui::Kind::Text, .place = {54, 68, 90, 8}},
+    {.id = 1268, .kind = ui::Kind::Text, .caption = "Inlet Temperature:", .place = {12, 85, 72, 9}},
+    {.id = kCondenserInletTemperatureText, .kind = ui::Kind::RightText, .place = {84, 85, 36, 9}},
+    {.id = kCondenserInletUnitText, .kind = ui::Kind::Text, .caption = "\xB0" "C", .place = {123, 85, 22, 8}},
+    {.id = kCondenserThirdLabel, .kind = ui::Kind::Text, .caption = "Face Velocity:", .place = {12, 102, 60, 9}},
+    {.id = kCondenserThirdText, .kind = ui::Kind::RightText, .place = {72, 102, 48, 9}},
+    {.id = kCondenserThirdUnitText, .kind = ui::Kind::Text, .caption = "\xB0" "C", .place = {123, 102, 24, 9}},
     {.kind = ui::Kind::Text, .caption = "Condenser Outlet:", .place = {148, 69, 94, 8}},
     {.id = kCondenserOutletList, .kind = ui::Kind::List, .place = {148, 80, 94, 58}},
     {.id = kCondenserOutletEdit, .kind = ui::Kind::Value, .place = {173, 97, 40, 14}, .key = "RealCycSubcooling",
      .unitLabel = kCondenserOutletUnit},
 
     {.kind = ui::Kind::Frame, .caption = "Evaporator", .place = {7, 122, 244, 91}},
-    {.kind = ui::Kind::Text, .caption = "Select Heat Exchanger:", .place = {19, 140, 82, 8}},
+    {.kind = ui::Kind::Text, .caption = "Select Heat Exchanger:", .place = {12, 140, 90, 8}},
     {.id = kEvaporatorList, .kind = ui::Kind::List, .place = {103, 137, 87, 70}, .key = "CurrentEvaporator"},
     {.id = kModifyEvaporatorButton, .kind = ui::Kind::Button, .caption = "Modify", .place = {194, 137, 50, 14}},
-    {.kind = ui::Kind::Text, .caption = "Sec. fluid:", .place = {18, 167, 35, 8}},
-    {.id = kEvaporatorFluidText, .kind = ui::Kind::Text, .place = {54, 167, 78, 17}},
-    {.id = 1267, .kind = ui::Kind::Text, .caption = "Inlet Temperature:", .place = {18, 184, 63, 9}},
-    {.id = kEvaporatorInletTemperatureText, .kind = ui::Kind::RightText, .place = {83, 184, 33, 9}},
-    {.id = kEvaporatorInletUnitText, .kind = ui::Kind::Text, .caption = "\xB0" "C", .place = {122, 184, 13, 8}},
-    {.id = kEvaporatorThirdLabel, .kind = ui::Kind::Text, .caption = "Face Velocity:", .place = {18, 198, 54, 9}},
-    {.id = kEvaporatorThirdText, .kind = ui::Kind::RightText, .place = {77, 198, 33, 9}},
-    {.id = kEvaporatorThirdUnitText, .kind = ui::Kind::Text, .caption = "\xB0" "C", .place = {115, 198, 21, 10}},
+    {.kind = ui::Kind::Text, .caption = "Sec. fluid:", .place = {12, 167, 41, 8}},
+    {.id = kEvaporatorFluidText, .kind = ui::Kind::Text, .place = {54, 167, 95, 8}},
+    {.id = 1267, .kind = ui::Kind::Text, .caption = "Inlet Temperature:", .place = {12, 184, 72, 9}},
+    {.id = kEvaporatorInletTemperatureText, .kind = ui::Kind::RightText, .place = {84, 184, 36, 9}},
+    {.id = kEvaporatorInletUnitText, .kind = ui::Kind::Text, .caption = "\xB0" "C", .place = {123, 184, 24, 8}},
+    {.id = kEvaporatorThirdLabel, .kind = ui::Kind::Text, .caption = "Face Velocity:", .place = {12, 198, 60, 9}},
+    {.id = kEvaporatorThirdText, .kind = ui::Kind::RightText, .place = {72, 198, 48, 9}},
+    {.id = kEvaporatorThirdUnitText, .kind = ui::Kind::Text, .caption = "\xB0" "C", .place = {123, 198, 28, 9}},
     {.kind = ui::Kind::Text, .caption = "Expansion Device:", .place = {153, 162, 80, 8}},
     {.id = kExpansionDeviceList, .kind = ui::Kind::List, .place = {153, 172, 80, 45}},
     {.id = kSuperheatEdit, .kind = ui::Kind::Value, .place = {167, 192, 36, 12}, .key = "RealCycSuperheat",
@@ -115,9 +119,9 @@ inline const ui::Form kWorkingCycleForm = {.width = 489, .height = 318, .control
     {.id = kModifyExpansionDeviceButton, .kind = ui::Kind::Button, .caption = "&Modify",
      .place = {163, 191, 50, 14}},
     {.id = kViewModifyExchangerButton, .kind = ui::Kind::Button, .caption = "View/&Modify Heat Exchanger ",
-     .place = {18, 220, 103, 14}},
+     .place = {12, 220, 115, 14}},
     {.id = kAddExchangerButton, .kind = ui::Kind::Button, .caption = "&Add Heat Exchanger ",
-     .place = {139, 220, 85, 14}},
+     .place = {134, 220, 92, 14}},
 
     {.kind = ui::Kind::Frame, .caption = "Accesories", .place = {7, 240, 242, 70}},
     {.id = kPipesText, .kind = ui::Kind::Text, .caption = "Pipes", .place = {21, 257, 99, 8}},
@@ -127,10 +131,10 @@ inline const ui::Form kWorkingCycleForm = {.width = 489, .height = 318, .control
      .place = {145, 269, 86, 14}},
 
     {.kind = ui::Kind::Frame, .caption = "Compressor", .place = {253, 240, 215, 71}},
-    {.kind = ui::Kind::Text, .caption = "Select Compressor:", .place = {278, 256, 62, 8}},
+    {.kind = ui::Kind::Text, .caption = "Select Compressor:", .place = {260, 256, 80, 8}},
     {.id = kCompressorList, .kind = ui::Kind::List, .place = {342, 254, 102, 57}, .key = "CurrentCompressor"},
     {.id = kViewModifyCompressorButton, .kind = ui::Kind::Button, .caption = "&View/Modify Compressor",
-     .place = {268, 290, 85, 14}},
+     .place = {260, 290, 104, 14}},
     {.id = kAddCompressorButton, .kind = ui::Kind::Button, .caption = "Add Comp&ressor",
      .place = {392, 290, 67, 14}},
 
