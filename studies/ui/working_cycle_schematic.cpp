@@ -97,8 +97,10 @@ constexpr double kCompressorY = 120;
 
 void Draw(QPainter& painter, int bitmap) {
     switch (bitmap) {
-        case 181:  // background
+        case 181:  // background, with the loop the components will close, faint
             painter.fillRect(PlaceOf(1619), QColor(246, 248, 250));
+            painter.setPen(QPen(QColor(190, 196, 204), 1.0, Qt::DashLine));
+            painter.drawRect(QRectF(QPointF(kLeftX, kTopY), QPointF(kRightX, kBottomY)));
             break;
         case 215: {  // compressor
             Line(painter, QPolygonF({QPointF(kRightX, 88), QPointF(kRightX, kCompressorY - 16)}), false);
