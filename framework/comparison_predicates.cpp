@@ -33,10 +33,15 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && CompareNoCase(text.substr(0, prefix.size()), prefix) == 0;
 }
 
-int FindPrefixIgnoringCase(const std::vector<std::string>& entries, std::string_view prefix) {
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (StartsWithIgnoringCase(entries[i], prefix))
-            return static_cast<int>(i);
+int FindPrefixIgnoringCase(const std::vector<std::string>& entries, std::string_view prefix, int start) {
+    const int count = static_cast<int>(entries.size());
+    if (start < 0 || start >= count)
+        start = -1;
+    for (int step = 1; step <= count; ++step) {
+        const int index = (start + step) % count;
+        if (StartsWithIgnoringCase(entries[static_cast<std::size_t>(index)], prefix))
+            return index;
+    }
     return -1;
 }
 

@@ -8,13 +8,17 @@
 // (the option rules check them); push buttons are never the default by
 // accident; the tab order is the order of the rows. The window keeps the
 // form as a member, hands it to its logic as a ui::FormWindow and forwards
-// the controls' signals to the logic with OnClicked and OnSelectionChanged.
+// the controls' signals to the logic with OnClicked, OnSelectionChanged and
+// OnStep. A form with pictures paints them through the picture list of its
+// dialog once ShowPictures has added them.
 
 #include <QPixmap>
 #include <QSize>
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/ui/form.h"
 #include "app/ui/form_window.h"
@@ -23,6 +27,7 @@ class QWidget;
 
 namespace controls {
 
+class CPictureList;
 class CVariableEdit;
 
 class QtFormWindow : public ui::FormWindow {
@@ -31,9 +36,9 @@ public:
     // owns the controls).
     QtFormWindow(QWidget& owner, const ui::Form& form);
 
-    // Moves every picture onto its placeholder, in the order of the rows,
-    // and shows the drawing of its bitmap at its size.
-    void ShowPictures(const std::function<QPixmap(int bitmap, QSize size)>& draw);
+    // Moves every drawing onto its placeholder, in the order of the rows,
+    // and shows its bitmap, drawn at its size.
+    void ShowDrawings(const std::function<QPixmap(int bitmap, QSize size)>& draw);
     // The form's size in pixels.
     QSize Size() const;
     // The control (or unit label) of the id; null for any other id.
@@ -44,6 +49,13 @@ public:
     // The handler runs when a list's selection changes, except through
     // FillList.
     void OnSelectionChanged(int id, std::function<void()> handler);
+    // The handler runs with each step of an up-down's arrows (-1 up, +1
+    // down).
+    void OnStep(int id, std::function<void(int)> handler);
+    // Adds the form's pictures to the list (not owned; it must outlive this
+    // object), in the order of the rows, shown or hidden as set so far;
+    // SetShown goes to the list from then on.
+    void ShowPictures(CPictureList& list);
     // The handler runs when the user changes the control: types into an
     // edit, chooses a list entry, clicks a button, box or option. Texts and
     // selections the program sets never run it.
@@ -69,13 +81,23 @@ public:
     int TestLimits(int id, bool parametric, std::string& message) const override;
 
 private:
+    struct Picture {
+        int id;
+        std::string file;
+        bool shown;
+    };
+
     void Build();
     CVariableEdit* Edit(int id) const;
+    // The picture's position in the list, -1 for an id that is no picture.
+    int PictureIndex(int id) const;
 
     QWidget& m_owner;
     const ui::Form& m_form;
     std::map<int, QWidget*> m_controls;
     std::set<int> m_unitLabels;
+    std::vector<Picture> m_pictures;
+    CPictureList* m_pictureList = nullptr;
 };
 
 }  // namespace controls

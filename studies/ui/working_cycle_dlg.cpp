@@ -27,7 +27,7 @@ CWorkingCycleDlg::CWorkingCycleDlg(shell::CDocument& document, const fluids::CRe
     setObjectName(QStringLiteral("CWorkingCycleDlg"));
     setMinimumSize(m_form.Size());
     resize(m_form.Size());
-    m_form.ShowPictures(DrawWorkingCycleBitmap);
+    m_form.ShowDrawings(DrawWorkingCycleBitmap);
     m_logic = std::make_unique<WorkingCycleLogic>(m_form, *this, dialogs, m_files, database);
 
     Connect(kWorkingParametricBox, &WorkingCycleLogic::OnEnableParametrics, false);

@@ -198,7 +198,7 @@ QPixmap DrawWorkingCycleBitmap(int bitmap, QSize size) {
     pixmap.fill(Qt::transparent);
     const ui::FormControl* piece = nullptr;
     for (const ui::FormControl& row : kWorkingCycleForm.controls)
-        if (row.kind == ui::Kind::Picture && row.bitmap == bitmap)
+        if (row.kind == ui::Kind::Drawing && row.bitmap == bitmap)
             piece = &row;
     if (piece == nullptr)
         return pixmap;
