@@ -180,6 +180,29 @@ TEST(TheoreticalCycleDocument, DamagedFilesGiveTheirTextsAndCodes) {
          componentRecord(original) +
              RecordBytes().int32(1).text("TheoreticalCycle").text("").int32(0).int32(-5).str(),
          kResultsDiscarded, 0, true},
+        {"another kind's record without results",
+         RecordBytes()
+             .text("Plant A")
+             .text("3.03")
+             .int32(1)
+             .text("Length")
+             .byte(0)
+             .int32(22)
+             .text("2.5")
+             .int32(0)
+             .int32(0)
+             .int32(1)
+             .text("Material")
+             .byte(0)
+             .int32(0)
+             .text("Copper")
+             .int32(0)
+             .int32(0)
+             .str(),
+         kCorrupted, 1, false},
+        {"a record without variables and without results",
+         RecordBytes().text("Plant A").text("3.03").int32(0).int32(0).int32(0).int32(0).str(), kCorrupted, 1,
+         false},
         {"the old record form",
          RecordBytes().text("Version 2.15").text("Plant A").int32(0).int32(0).int32(0).int32(0).str(),
          "The old version of this component cannot be loaded.", 1, false},
