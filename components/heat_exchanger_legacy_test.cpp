@@ -86,6 +86,20 @@ TEST_F(HeatExchangerLegacyTest, AllZeroRecordBecomesACoilNamedAfterItsFile) {
     EXPECT_EQ(reloaded.GetVersion(), "3.03");
     EXPECT_EQ(Saved(reloaded).substr(Saved(reloaded).find('|', Saved(reloaded).find('|') + 1)),
               Saved(hx).substr(Saved(hx).find('|', Saved(hx).find('|') + 1)));
+
+    // Nothing follows the record in its file: a file with more is another
+    // kind's or damaged, and changes nothing.
+    const fs::path longer = folder / "longer.exc";
+    platform::writeFileAtomically(longer, OldFile{}.Bytes() + "x");
+    const std::string before = Saved(reloaded);
+    try {
+        reloaded.LoadFromFile(longer.string());
+        ADD_FAILURE() << "loaded";
+    } catch (const framework::CCalyxException& e) {
+        EXPECT_EQ(e.GetMessage(), "The old versions of Heat Exchangers files cannot be loaded.");
+        EXPECT_EQ(e.GetCode(), 1);
+    }
+    EXPECT_EQ(Saved(reloaded), before);
     fs::remove_all(folder);
 }
 
