@@ -2,16 +2,15 @@
 // the views the program has, then starts up and runs.
 
 #include <QApplication>
+#include <cstdio>
 
-#include "app/results/results_views.h"
-#include "app/results/detail_views.h"
-#include "app/results/theoretical_results_view.h"
 #include "app/shell/calyx_app.h"
 #include "app/shell/component_catalogues.h"
+#include "app/shell/doc_template.h"
 #include "app/ui/desktop_seams.h"
+#include "app/views.h"
 #include "fluids/database_loader.h"
-#include "fluids/property_study_view.h"
-#include "studies/ui/theoretical_cycle_dlg.h"
+#include "fluids/refrigerant_database.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -22,15 +21,12 @@ int main(int argc, char** argv) {
     shell::ComponentCatalogues catalogues;
     shell::CCalyxApp calyx(environment, fluids, catalogues);
     shell::RegisterDocTemplates(calyx.Templates());
-    results::RegisterResultViews(calyx.Templates());
-    fluids::RegisterPropertyViews(calyx.Templates());
-    results::RegisterDetailViews(calyx.Templates());
-    studies::RegisterTheoreticalCycleView(calyx.Templates());
-    calyx.Templates().Find("Theoretical Results")->SetViewFactory([](shell::CDocument& document) {
-        auto* view = new results::CTheoreticalResultsDlg(document);
-        view->OnInitialUpdate();
-        return view;
-    });
+    try {
+        calyx::RegisterViews(calyx.Templates(), fluids::theRefrigerantDatabase);
+    } catch (const shell::TemplateNotFound& error) {
+        std::fprintf(stderr, "calyx: %s\n", error.what());
+        return 1;
+    }
     if (!calyx.InitInstance())
         return 1;
     return application.exec();

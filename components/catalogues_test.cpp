@@ -1,5 +1,4 @@
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <charconv>
 #include <csignal>
@@ -15,6 +14,7 @@
 #include "framework/record_bytes.h"
 #include "framework/results_test_support.h"
 #include "platform/archive.h"
+#include "testing/temp_folder.h"
 
 namespace components {
 namespace {
@@ -69,15 +69,7 @@ double conductivity(const CMaterialList& list, const std::string& name) {
 
 class Catalogues : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_folder = fs::temp_directory_path() / ("calyx_catalogues_" + std::to_string(::getpid()));
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override {
-        ReleaseCatalogues();
-        fs::remove_all(m_folder);
-    }
+    void TearDown() override { ReleaseCatalogues(); }
     void put(const std::string& name, const std::string& bytes) {
         std::ofstream(m_folder / name, std::ios::binary) << bytes;
     }
@@ -86,7 +78,8 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    fs::path m_folder;
+    calyx::testing::TempFolder m_temp{"catalogues"};
+    const fs::path m_folder = m_temp.path();
 };
 
 TEST(CatalogueEntries, VariablesOfTheTables) {

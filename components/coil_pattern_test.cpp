@@ -5,6 +5,7 @@
 #include "components/component_test_support.h"
 #include "framework/tools/unit_systems_table.h"
 #include "framework/unit_systems.h"
+#include "testing/scoped_value.h"
 
 namespace components {
 namespace {
@@ -177,11 +178,8 @@ framework::CUnitSystems PatternUnits(int system) {
 }
 
 class CoilPatternDisplayTest : public ::testing::Test {
-protected:
-    void TearDown() override { framework::theUnitSystems = m_saved; }
-
 private:
-    framework::CUnitSystems m_saved = framework::theUnitSystems;
+    const calyx::testing::ScopedValue<framework::CUnitSystems> m_units{framework::theUnitSystems};
 };
 
 TEST_F(CoilPatternDisplayTest, DescriptionAndWallsInDisplayUnits) {

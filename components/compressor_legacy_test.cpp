@@ -1,4 +1,3 @@
-#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
@@ -20,6 +19,7 @@
 #include "framework/refrigerant_names.h"
 #include "numcore/en12900_map.h"
 #include "platform/archive.h"
+#include "testing/temp_folder.h"
 
 namespace components {
 namespace {
@@ -366,12 +366,10 @@ TEST_F(CompressorLegacyTest, NamesFromPaths) {
     }
 
     // Through a real file: the component loader hands its path on.
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("compressor_legacy_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const calyx::testing::TempFolder folder("compressor-legacy");
     for (const char* fileName : {"comp.old.cmp", "Comp\\C.cmp", "plain"}) {
         SCOPED_TRACE(fileName);
-        const std::filesystem::path path = folder / fileName;
+        const std::filesystem::path path = folder.path() / fileName;
         std::ofstream(path, std::ios::binary) << Bytes(OldFile());
         CCompressor c("New");
         ASSERT_EQ(c.LoadFromFile(path.string()), 0);
@@ -380,7 +378,7 @@ TEST_F(CompressorLegacyTest, NamesFromPaths) {
 
     // Nothing follows the record in its file: a file with more is another
     // kind's or damaged, and changes nothing.
-    const std::filesystem::path longer = folder / "longer.cmp";
+    const std::filesystem::path longer = folder.path() / "longer.cmp";
     std::ofstream(longer, std::ios::binary) << Bytes(OldFile()) << "x";
     CCompressor c("New");
     const std::string before = Snapshot(c);
@@ -392,7 +390,6 @@ TEST_F(CompressorLegacyTest, NamesFromPaths) {
         EXPECT_EQ(e.GetCode(), 1);
     }
     EXPECT_EQ(Snapshot(c), before);
-    std::filesystem::remove_all(folder);
 }
 
 // Names of the older format are converted; a name the fluids do not hold

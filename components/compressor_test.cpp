@@ -1,7 +1,5 @@
 #include "components/compressor.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <limits>
 
@@ -11,6 +9,7 @@
 #include "framework/record_bytes.h"
 #include "framework/unit_systems_fixture.h"
 #include "platform/archive.h"
+#include "testing/temp_folder.h"
 
 namespace components {
 namespace {
@@ -397,12 +396,11 @@ TEST(CompressorTest, RoundTripInMemoryAndAsFile) {
     }
     EXPECT_EQ(Saved(loaded), bytes);
 
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("compressor_test_" + std::to_string(::getpid()) + ".cmp");
-    ASSERT_EQ(source.SaveToFile(path.string()), 0);
+    const calyx::testing::TempFolder folder("compressor");
+    const std::string path = folder.file("compressor.cmp");
+    ASSERT_EQ(source.SaveToFile(path), 0);
     CCompressor fromFile("Other");
-    EXPECT_EQ(fromFile.LoadFromFile(path.string()), 0);
-    std::filesystem::remove(path);
+    EXPECT_EQ(fromFile.LoadFromFile(path), 0);
     EXPECT_EQ(Saved(fromFile), bytes);
 }
 

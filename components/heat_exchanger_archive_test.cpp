@@ -1,4 +1,3 @@
-#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -14,6 +13,7 @@
 #include "framework/calyx_exception.h"
 #include "framework/record_bytes.h"
 #include "platform/archive.h"
+#include "testing/temp_folder.h"
 
 namespace components {
 namespace {
@@ -118,15 +118,12 @@ TEST(HeatExchangerArchiveTest, ChangedExchangerRoundTrips) {
     EXPECT_TRUE(loaded.TAMassFlowDegree->values.empty());
 
     // The same through an exchanger file.
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("calyx_hx_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / "evaporator.exc").string();
+    const calyx::testing::TempFolder folder("exchanger");
+    const std::string path = folder.file("evaporator.exc");
     ASSERT_EQ(source.SaveToFile(path), 0);
     CHeatExchanger fromFile("F");
     ASSERT_EQ(fromFile.LoadFromFile(path), 0);
     EXPECT_EQ(Saved(fromFile), bytes);
-    std::filesystem::remove_all(dir);
 }
 
 // A component record with one real variable, then, when given, the seven

@@ -13,6 +13,7 @@
 #include "components/catalogues_startup.h"
 #include "components/heat_exchanger.h"
 #include "components/material.h"
+#include "testing/scoped_value.h"
 
 namespace components {
 namespace {
@@ -78,11 +79,7 @@ std::string DravelSection(const Varying& v) {
 // of its own values (390 W/(m K), 2e-6 m) so the catalogue's copper shows.
 class HeatExchangerDravelInputTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_saved = std::move(theMaterialList);
-        MakeCatalogue();
-    }
-    void TearDown() override { theMaterialList = std::move(m_saved); }
+    void SetUp() override { MakeCatalogue(); }
 
     static void MakeCatalogue() {
         theMaterialList = std::make_unique<CMaterialList>("Materials List");
@@ -93,7 +90,7 @@ protected:
     }
 
 private:
-    std::unique_ptr<CMaterialList> m_saved;
+    const calyx::testing::ScopedValue<std::unique_ptr<CMaterialList>> m_list{theMaterialList, nullptr};
 };
 
 TEST_F(HeatExchangerDravelInputTest, Section) {

@@ -17,6 +17,7 @@
 #include "framework/record_bytes.h"
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
+#include "testing/temp_folder.h"
 
 namespace components {
 namespace {
@@ -48,9 +49,8 @@ int Int(const CHeatExchanger& hx, const char* key) { return hx.FindIntegerVariab
 std::string Text(const CHeatExchanger& hx, const char* key) { return hx.FindStringVariable(key)->value; }
 
 TEST_F(HeatExchangerLegacyTest, AllZeroRecordBecomesACoilNamedAfterItsFile) {
-    const fs::path folder = fs::temp_directory_path() / ("calyx_old_exc_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    const fs::path file = folder / "Old Coil.v1.exc";
+    const calyx::testing::TempFolder folder("old-exc");
+    const fs::path file = folder.path() / "Old Coil.v1.exc";
     platform::writeFileAtomically(file, OldFile{}.Bytes());
 
     CHeatExchanger hx("Before");
@@ -79,7 +79,7 @@ TEST_F(HeatExchangerLegacyTest, AllZeroRecordBecomesACoilNamedAfterItsFile) {
     EXPECT_NE(defaults[0], -1);
 
     // Saved again it is a current record with its seven lists.
-    const fs::path saved = folder / "again.exc";
+    const fs::path saved = folder.path() / "again.exc";
     ASSERT_EQ(hx.SaveToFile(saved.string()), 0);
     CHeatExchanger reloaded("x");
     ASSERT_EQ(reloaded.LoadFromFile(saved.string()), 0);
@@ -89,7 +89,7 @@ TEST_F(HeatExchangerLegacyTest, AllZeroRecordBecomesACoilNamedAfterItsFile) {
 
     // Nothing follows the record in its file: a file with more is another
     // kind's or damaged, and changes nothing.
-    const fs::path longer = folder / "longer.exc";
+    const fs::path longer = folder.path() / "longer.exc";
     platform::writeFileAtomically(longer, OldFile{}.Bytes() + "x");
     const std::string before = Saved(reloaded);
     try {
@@ -100,7 +100,6 @@ TEST_F(HeatExchangerLegacyTest, AllZeroRecordBecomesACoilNamedAfterItsFile) {
         EXPECT_EQ(e.GetCode(), 1);
     }
     EXPECT_EQ(Saved(reloaded), before);
-    fs::remove_all(folder);
 }
 
 TEST_F(HeatExchangerLegacyTest, NamesComeFromTheLastComponentOfThePath) {

@@ -3,6 +3,7 @@
 #include "components/coil_pattern.h"
 #include "components/heat_exchanger.h"
 #include "components/secondary_fluid.h"
+#include "framework/context.h"
 #include "framework/settings_files.h"
 
 namespace components {
@@ -71,7 +72,7 @@ void AppendCopy(std::vector<std::unique_ptr<Component>>& list, const std::string
 }  // namespace
 
 void CHeatExchanger::DefineTables() {
-    const framework::CConfiguration& config = framework::theConfiguration;
+    const framework::CConfiguration& config = framework::CurrentConfiguration();
     const std::pair<KeyLabelPair, int> types[] = {
         {{kConstTemp, "Constant Evap/Cond Temperature"}, config.SHOWCONSTANTTEMP},
         {{kTotArea, "Total Area"}, config.SHOWTOTALAREA},

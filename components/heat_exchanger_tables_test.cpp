@@ -6,6 +6,7 @@
 #include "components/coil_pattern.h"
 #include "components/heat_exchanger.h"
 #include "components/secondary_fluid.h"
+#include "framework/context.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
 
@@ -23,33 +24,22 @@ std::vector<std::string> Keys(const Pairs& pairs) {
     return keys;
 }
 
-// Sets the six exchanger-type switches of the configuration for one test and
-// puts the previous values back.
+// The six exchanger-type switches on a configuration of the test's own,
+// which the exchanger reads while the object lives.
 class TypeSwitches {
 public:
-    TypeSwitches(int constTemp, int totalArea, int corvex, int coil, int coilDrv, int plates) : m_saved(Fields()) {
-        Set({constTemp, totalArea, corvex, coil, coilDrv, plates});
+    TypeSwitches(int constTemp, int totalArea, int corvex, int coil, int coilDrv, int plates) {
+        m_configuration.SHOWCONSTANTTEMP = constTemp;
+        m_configuration.SHOWTOTALAREA = totalArea;
+        m_configuration.CORVEXDRAVEL = corvex;
+        m_configuration.COILNORMAL = coil;
+        m_configuration.COILDRAVEL = coilDrv;
+        m_configuration.SHOWPLATES = plates;
     }
-    ~TypeSwitches() { Set(m_saved); }
 
 private:
-    static std::vector<int*> Pointers() {
-        framework::CConfiguration& c = framework::theConfiguration;
-        return {&c.SHOWCONSTANTTEMP, &c.SHOWTOTALAREA, &c.CORVEXDRAVEL,
-                &c.COILNORMAL,       &c.COILDRAVEL,    &c.SHOWPLATES};
-    }
-    static std::vector<int> Fields() {
-        std::vector<int> values;
-        for (int* p : Pointers())
-            values.push_back(*p);
-        return values;
-    }
-    static void Set(const std::vector<int>& values) {
-        std::vector<int*> pointers = Pointers();
-        for (std::size_t i = 0; i < pointers.size(); ++i)
-            *pointers[i] = values[i];
-    }
-    std::vector<int> m_saved;
+    framework::CConfiguration m_configuration = framework::theConfiguration;
+    framework::ScopedContext m_context{{.configuration = &m_configuration}};
 };
 
 TEST(HeatExchangerTablesTest, TypesOfferedFollowTheConfigurationSwitches) {

@@ -1,5 +1,6 @@
 #include "components/materials_check.h"
 
+#include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/settings_files.h"
 
@@ -74,7 +75,7 @@ void CMaterialsCheck::AskAndResolve() {
     if (IsEmpty())
         return;
     const int answer =
-        framework::GetMessagePresenter().AskYesNo(framework::theConfiguration.PROGRAMTITLE, BuildQuestion());
+        framework::CurrentPresenter().AskYesNo(framework::CurrentConfiguration().PROGRAMTITLE, BuildQuestion());
     if (answer == framework::kIdYes)
         AddToLists();
     else

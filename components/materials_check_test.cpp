@@ -7,6 +7,7 @@
 #include "components/catalogues_startup.h"
 #include "framework/recording_presenter.h"
 #include "framework/settings_files.h"
+#include "testing/scoped_value.h"
 
 namespace components {
 namespace {
@@ -63,12 +64,9 @@ std::unique_ptr<Plain> pipe(const PipeSpec& p) {
 class MaterialsCheck : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_savedTitle = framework::theConfiguration.PROGRAMTITLE;
-        framework::theConfiguration.PROGRAMTITLE = "Calyx";
         AddDefaultMaterials(m_materials);
         AddDefaultInsulations(m_insulations);
     }
-    void TearDown() override { framework::theConfiguration.PROGRAMTITLE = m_savedTitle; }
 
     // Builds the components, collects over them and resolves with the answer.
     void run(const std::vector<CoilSpec>& coils, const std::vector<PipeSpec>& pipes, int answer) {
@@ -91,7 +89,7 @@ protected:
         check.AskAndResolve();
     }
 
-    std::string m_savedTitle;
+    const calyx::testing::ScopedValue<std::string> m_title{framework::theConfiguration.PROGRAMTITLE, "Calyx"};
     CMaterialList m_materials{"Materials List"};
     CInsulationList m_insulations{"Insulations List"};
     RecordingPresenter m_presenter;

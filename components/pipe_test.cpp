@@ -10,6 +10,7 @@
 #include "framework/recording_presenter.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
+#include "testing/scoped_value.h"
 
 namespace components {
 namespace {
@@ -189,8 +190,6 @@ TEST(PipeTest, CopyIsTheBaseCopy) {
 class PipeMaterialsCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_savedTitle = framework::theConfiguration.PROGRAMTITLE;
-        framework::theConfiguration.PROGRAMTITLE = "Calyx";
         AddDefaultMaterials(m_materials);
         AddDefaultInsulations(m_insulations);
         m_pipes[1].FindStringVariable("Material")->SetValue("Brass");
@@ -199,7 +198,6 @@ protected:
         m_pipes[2].FindStringVariable("Insulation")->SetValue("Foam");
         m_pipes[2].FindRealVariable("InsThermalConductivity")->SetValue(0.04);
     }
-    void TearDown() override { framework::theConfiguration.PROGRAMTITLE = m_savedTitle; }
 
     void Check(int answer) {
         CMaterialsCheck check(m_materials, m_insulations);
@@ -209,7 +207,7 @@ protected:
         check.AskAndResolve();
     }
 
-    std::string m_savedTitle;
+    const calyx::testing::ScopedValue<std::string> m_title{framework::theConfiguration.PROGRAMTITLE, "Calyx"};
     CMaterialList m_materials{"Materials List"};
     CInsulationList m_insulations{"Insulations List"};
     framework::testing::RecordingPresenter m_presenter;

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +9,7 @@
 
 #include "fluidcore/fluid_error.h"
 #include "fluidcore/test_support.h"
+#include "testing/temp_folder.h"
 
 namespace fluidcore {
 namespace {
@@ -129,9 +128,8 @@ TEST(FluidFileTest, TruncatedFilesAreRefused) {
     const nlohmann::json description = testing::readFluidJson("R32");
     const PureFluid& f = testing::fluid("R32");
     const std::string body = makePureFluidBody(description);
-    const auto dir = std::filesystem::temp_directory_path() / ("fluidcore_cut_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const auto path = dir / "R32.idx";
+    const calyx::testing::TempFolder dir("fluidcore-cut");
+    const auto path = dir.path() / "R32.idx";
     writeFluidFile(path, makeFluidHead(f.limits(), f.constants(), body.size()), body);
     std::string whole;
     {
@@ -154,7 +152,6 @@ TEST(FluidFileTest, TruncatedFilesAreRefused) {
             EXPECT_EQ(e.code(), ErrorCode::Setup);
         }
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(FluidFileTest, FileNamesAreTheDisplayNames) {

@@ -3,10 +3,10 @@
 
 #include "app/gallery/gallery.h"
 #include "app/shell/document.h"
-#include "fluids/property_study_view.h"
+#include "fluids/property_study_dlg.h"
 #include "fluids/refrigerant.h"
 #include "fluids/refrigerant_database.h"
-#include "fluids/refrigerant_info_dialog.h"
+#include "fluids/refrigerant_info_dlg.h"
 #include "framework/unit_systems.h"
 #include "studies/staged_refrigerants_test_support.h"
 
@@ -61,9 +61,9 @@ Shown propertyStudy(bool saturation) {
 }
 
 const gallery::Registration kEntries({
-    {"refrigerant_info_r22_si", {440, 470}, [] { return refrigerantInfo(0, "R22", "R22 (100%)"); }},
+    {"refrigerant_info_r22_si", {405, 345}, [] { return refrigerantInfo(0, "R22", "R22 (100%)"); }},
     {"refrigerant_info_blend_imperial",
-     {440, 470},
+     {405, 345},
      [] { return refrigerantInfo(1, "R407C", "R32 (23.00%) - R125 (25.00%) - R134a (52.00%)"); }},
     {"saturation_study", {420, 260}, [] { return propertyStudy(true); }},
     {"superheated_study", {420, 240}, [] { return propertyStudy(false); }},

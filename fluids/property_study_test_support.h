@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "fluids/property_study.h"
+#include "fluids/property_study_logic.h"
 #include "fluids/refrigerant_database.h"
 #include "framework/context.h"
 #include "framework/messages.h"
@@ -24,6 +24,7 @@
 #include "framework/result_variable.h"
 #include "framework/results_set.h"
 #include "framework/unit_systems.h"
+#include "testing/temp_folder.h"
 
 namespace fluids::testing {
 
@@ -47,10 +48,7 @@ inline const std::vector<std::pair<std::string, std::string>>& TestFluidFiles() 
 // and (unless told otherwise) the staged property library.
 class StudyBin {
 public:
-    explicit StudyBin(bool withLibrary = true) : m_previous(fs::current_path()) {
-        m_dir = fs::temp_directory_path() /
-                ("calyx_props_" + std::to_string(::getpid()) + "_" + std::to_string(++s_counter));
-        fs::remove_all(m_dir);
+    explicit StudyBin(bool withLibrary = true) {
         fs::create_directories(m_dir / "Fluids_int");
         for (const auto& [from, to] : TestFluidFiles())
             fs::copy_file(kStagedBin / "Fluids_int" / from, m_dir / "Fluids_int" / to);
@@ -58,11 +56,7 @@ public:
             Link(kStagedBin / "libthermolink.so", "libthermolink.so");
             Link(kStagedBin / "libfluidcore.so", "libfluidcore.so");
         }
-        fs::current_path(m_dir);
-    }
-    ~StudyBin() {
-        fs::current_path(m_previous);
-        fs::remove_all(m_dir);
+        m_temp.Enter();
     }
     StudyBin(const StudyBin&) = delete;
     StudyBin& operator=(const StudyBin&) = delete;
@@ -71,9 +65,8 @@ public:
     const fs::path& dir() const { return m_dir; }
 
 private:
-    static inline int s_counter = 0;
-    fs::path m_previous;
-    fs::path m_dir;
+    calyx::testing::TempFolder m_temp{"props"};
+    const fs::path m_dir = m_temp.path();
 };
 
 // The database of the test fluids, loaded once per test program by the real

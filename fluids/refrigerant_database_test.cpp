@@ -16,6 +16,7 @@
 #include "framework/record_bytes.h"
 #include "platform/atomic_file.h"
 #include "platform/c_numbers.h"
+#include "testing/temp_folder.h"
 
 namespace fluids {
 namespace {
@@ -28,16 +29,9 @@ const fs::path kStagedBin = fs::path(CALYX_DATA_DIR) / "bin";
 // current directory comes back at the end.
 class BinFolder {
 public:
-    BinFolder() : m_previous(fs::current_path()) {
-        m_dir = fs::temp_directory_path() /
-                ("calyx_refdb_" + std::to_string(::getpid()) + "_" + std::to_string(++s_counter));
-        fs::remove_all(m_dir);
+    BinFolder() {
         fs::create_directories(m_dir / "Fluids_int");
-        fs::current_path(m_dir);
-    }
-    ~BinFolder() {
-        fs::current_path(m_previous);
-        fs::remove_all(m_dir);
+        m_temp.Enter();
     }
     const fs::path& dir() const { return m_dir; }
 
@@ -56,9 +50,8 @@ public:
     std::string Read(const fs::path& relative) const { return platform::readWholeFile(m_dir / relative).value(); }
 
 private:
-    static inline int s_counter = 0;
-    fs::path m_previous;
-    fs::path m_dir;
+    calyx::testing::TempFolder m_temp{"refdb"};
+    const fs::path m_dir = m_temp.path();
 };
 
 std::string MixFile(const std::vector<std::pair<std::string, double>>& components, int count) {

@@ -1,7 +1,5 @@
 #include "framework/binary_results_reader.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +14,7 @@
 #include "framework/results_set.h"
 #include "framework/results_test_support.h"
 #include "platform/archive.h"
+#include "testing/temp_folder.h"
 
 namespace framework {
 namespace {
@@ -567,14 +566,6 @@ TEST(BinaryResultsReaderTest, EveryCutOfASolverFileFailsAndChangesNothing) {
 
 class ResultsFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("calyx_results_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
 
     std::string Write(const std::string& name, const std::string& bytes) {
         std::ofstream out(m_dir / name, std::ios::binary);
@@ -583,7 +574,8 @@ protected:
     }
     std::string PathOf(const std::string& name) const { return (m_dir / name).string(); }
 
-    std::filesystem::path m_dir;
+    calyx::testing::TempFolder m_temp{"results"};
+    const std::filesystem::path m_dir = m_temp.path();
 };
 
 TEST_F(ResultsFileTest, FindsTheFileWithoutRegardToCase) {

@@ -11,9 +11,22 @@ ClipboardSink* g_sink = nullptr;
 
 void SetClipboardSink(ClipboardSink* sink) { g_sink = sink; }
 
+std::string ClipboardTextOfClip(const std::string& clip) {
+    std::string text;
+    for (std::size_t i = 0; i < clip.size(); ++i) {
+        if (clip[i] != '\r')
+            text += clip[i];
+        else if (i + 1 >= clip.size() || clip[i + 1] != '\n')
+            text += '\n';
+    }
+    if (!text.empty() && text.back() != '\n')
+        text += '\n';
+    return text;
+}
+
 void CopyGridSelectionToClipboard(const ResultGrid& grid) {
     if (g_sink != nullptr)
-        g_sink->SetText(grid.GetClip());
+        g_sink->SetText(ClipboardTextOfClip(grid.GetClip()));
 }
 
 }  // namespace framework

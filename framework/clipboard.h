@@ -1,8 +1,9 @@
 #pragma once
 
-// Copying the selected cells of a result grid to the clipboard as plain text
-// (cells separated by tabs, rows by line ends). The desktop program installs
-// a sink over the system clipboard.
+// Copying the selected cells of a result grid to the clipboard as plain text:
+// cells separated by tabs, each row ended by a line feed, as spreadsheets on
+// the desktop take pasted rows. The desktop program installs a sink over the
+// system clipboard.
 
 #include <string>
 
@@ -20,6 +21,10 @@ public:
 // Installs the sink (not owned; it must outlive its use). Null, the state at
 // start, copies nothing.
 void SetClipboardSink(ClipboardSink* sink);
+
+// The clipboard text of a grid's clip (rows parted by carriage returns, or
+// CR LF): every row ends with one line feed; an empty clip stays empty.
+std::string ClipboardTextOfClip(const std::string& clip);
 
 // The grid's selection (ResultGrid::GetClip) into the clipboard.
 void CopyGridSelectionToClipboard(const ResultGrid& grid);

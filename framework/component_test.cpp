@@ -1,7 +1,5 @@
 #include "framework/component.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +9,7 @@
 #include "framework/calyx_exception.h"
 #include "framework/record_bytes.h"
 #include "platform/archive.h"
+#include "testing/temp_folder.h"
 
 namespace framework {
 namespace {
@@ -313,14 +312,8 @@ TEST(ComponentTest, OldRecordsAreRefusedByTheBase) {
 
 class ComponentFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("calyx_component_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-    std::filesystem::path m_dir;
+    calyx::testing::TempFolder m_temp{"component"};
+    const std::filesystem::path m_dir = m_temp.path();
 };
 
 TEST_F(ComponentFileTest, SaveAndLoadFiles) {

@@ -1,9 +1,13 @@
 #include "framework/execution_log_reader.h"
 
+#include <cmath>
 #include <fstream>
+#include <optional>
+#include <string_view>
 
 #include "framework/messages.h"
 #include "platform/archive.h"
+#include "platform/c_numbers.h"
 
 namespace framework {
 namespace {
@@ -12,6 +16,12 @@ constexpr std::size_t kLogTextSize = 512;
 // A status, an error text, a count and five warnings.
 constexpr std::size_t kMaxLogSize = 4 + kLogTextSize + 4 + 5 * kLogTextSize;
 constexpr std::int32_t kMaxWarnings = 5;
+// The failed-cases record: far more than any run's (at most a line of a few
+// hundred bytes per case); a longer one is cut and refused.
+constexpr std::size_t kMaxFailedCasesSize = 256 * 1024;
+constexpr std::string_view kFailedCasesTag = "\nCalyx failed cases\n";
+constexpr std::size_t kFixedFailedCaseFields = 7;
+constexpr std::size_t kMaxFailedCallInputs = 3;
 
 // A 512-byte field: the text up to the first zero byte or over all of it.
 std::string readLogText(platform::ArchiveReader& ar) {
@@ -44,6 +54,71 @@ bool parse(platform::ArchiveReader& ar, ExecutionLogReport& report) {
     return true;
 }
 
+std::vector<std::string_view> splitFields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        if (tab == std::string_view::npos)
+            return fields;
+        start = tab + 1;
+    }
+}
+
+std::optional<int> wholeNumber(std::string_view text) {
+    const platform::IntegerPrefix prefix = platform::scanInteger(text);
+    if (prefix.length == 0 || prefix.length != text.size() || prefix.value < INT32_MIN || prefix.value > INT32_MAX)
+        return std::nullopt;
+    return static_cast<int>(prefix.value);
+}
+
+std::optional<FailedCaseRecord> parseFailedCase(std::string_view line) {
+    const std::vector<std::string_view> fields = splitFields(line);
+    if (fields.size() < kFixedFailedCaseFields || (fields.size() - kFixedFailedCaseFields) % 2 != 0 ||
+        (fields.size() - kFixedFailedCaseFields) / 2 > kMaxFailedCallInputs)
+        return std::nullopt;
+    FailedCaseRecord record;
+    const std::optional<int> caseNumber = wholeNumber(fields[0]);
+    const std::optional<int> engineError = wholeNumber(fields[4]);
+    if (!caseNumber || *caseNumber < 1 || !engineError)
+        return std::nullopt;
+    record.caseNumber = *caseNumber;
+    record.refrigerant = fields[1];
+    record.point = fields[2];
+    record.routine = fields[3];
+    record.engineError = *engineError;
+    record.engineText = fields[5];
+    record.solverText = fields[6];
+    for (std::size_t i = kFixedFailedCaseFields; i < fields.size(); i += 2) {
+        const std::optional<int> kind = wholeNumber(fields[i]);
+        const std::optional<double> value = platform::parseDoubleStrict(fields[i + 1]);
+        if (!kind || *kind < 0 || !value || !std::isfinite(*value))
+            return std::nullopt;
+        record.inputs.push_back({*kind, *value});
+    }
+    return record;
+}
+
+// The record after the log's own fields; none when the bytes hold no
+// record, or one that is cut or malformed anywhere.
+std::vector<FailedCaseRecord> parseFailedCases(std::string_view rest) {
+    if (!rest.starts_with(kFailedCasesTag))
+        return {};
+    rest.remove_prefix(kFailedCasesTag.size());
+    std::vector<FailedCaseRecord> cases;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        if (end == std::string_view::npos)
+            return {};
+        std::optional<FailedCaseRecord> record = parseFailedCase(rest.substr(0, end));
+        if (!record)
+            return {};
+        cases.push_back(std::move(*record));
+        rest.remove_prefix(end + 1);
+    }
+    return cases;
+}
+
 }  // namespace
 
 ExecutionLogReport ReadExecutionLog(const std::string& path) {
@@ -52,15 +127,17 @@ ExecutionLogReport ReadExecutionLog(const std::string& path) {
     if (!in)
         return report;
     report.opened = true;
-    // The reader never looks past the fields it expects, so nothing beyond
-    // the largest log is read.
-    std::string bytes(kMaxLogSize, '\0');
+    // Nothing beyond the largest log and its record is read.
+    std::string bytes(kMaxLogSize + kMaxFailedCasesSize + 1, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     platform::ArchiveReader ar(bytes);
     try {
-        if (parse(ar, report))
+        if (parse(ar, report)) {
             report.result = 0;
+            if (bytes.size() <= kMaxLogSize + kMaxFailedCasesSize)
+                report.failedCases = parseFailedCases(std::string_view(bytes).substr(ar.offset()));
+        }
     } catch (const platform::ArchiveError&) {
         // A log that ends inside a field reports nothing, not part of a text.
         report.result = -1;

@@ -1,7 +1,5 @@
 #include "framework/execution_log_reader.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -12,6 +10,8 @@
 #include "framework/record_bytes.h"
 #include "framework/recording_presenter.h"
 #include "framework/settings_files.h"
+#include "testing/scoped_value.h"
+#include "testing/temp_folder.h"
 
 namespace framework {
 namespace {
@@ -31,27 +31,14 @@ std::string field(const std::string& text) {
 // Runs each test in a fresh current folder, where the log is looked for.
 class ExecutionLogReader : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_previous = fs::current_path();
-        m_folder = fs::temp_directory_path() / ("calyx_log_" + std::to_string(::getpid()));
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-        fs::current_path(m_folder);
-        m_savedTitle = theConfiguration.PROGRAMTITLE;
-        theConfiguration.PROGRAMTITLE = "Calyx";
-    }
-    void TearDown() override {
-        theConfiguration.PROGRAMTITLE = m_savedTitle;
-        fs::current_path(m_previous);
-        fs::remove_all(m_folder);
-    }
+    void SetUp() override { m_temp.Enter(); }
     void putLog(const std::string& bytes) {
         std::ofstream(m_folder / kExecutionLogName, std::ios::binary) << bytes;
     }
 
-    fs::path m_previous;
-    fs::path m_folder;
-    std::string m_savedTitle;
+    calyx::testing::TempFolder m_temp{"log"};
+    const fs::path m_folder = m_temp.path();
+    const calyx::testing::ScopedValue<std::string> m_title{theConfiguration.PROGRAMTITLE, "Calyx"};
     RecordingPresenter m_presenter;
 };
 
@@ -157,6 +144,78 @@ TEST_F(ExecutionLogReader, ReadsWhatTheSolverWrites) {
     EXPECT_EQ(report.result, 0);
     EXPECT_EQ(report.status, 3);
     EXPECT_EQ(report.text, error + "\nWarnings: \n- " + first + "\n- " + second + "\n");
+}
+
+// The solver's record of failed cases after the log's own fields: read
+// when it is whole and well formed, refused as a whole otherwise; the log's
+// own report is the same either way.
+TEST_F(ExecutionLogReader, FailedCasesAfterTheLogsFields) {
+    const std::string head = RecordBytes().int32(2).str() + field("Calculations failed.");
+    const std::string tag = "\nCalyx failed cases\n";
+    const std::string co2 =
+        "2\tR744(CO2)\tCondenser saturated liquid\tSATT_INT\t5\tabove the critical temperature\t\t1\t323.15\n";
+    const std::string outlet =
+        "4\tR22\tCompressor outlet\tPHFLSH_INT\t7\tno convergence\tToo low.\t3\t1500000\t7\t4.5e5\n";
+    struct Row {
+        const char* name;
+        std::string record;
+        std::vector<int> cases;
+    };
+    const Row rows[] = {
+        {"none", "", {}},
+        {"two cases", tag + co2 + outlet, {2, 4}},
+        {"tag alone", tag, {}},
+        {"other bytes", "\nFailed cases\n" + co2, {}},
+        {"without the line feed before", tag.substr(1) + co2, {}},
+        {"line cut", tag + co2 + outlet.substr(0, outlet.size() - 1), {}},
+        {"too few fields", tag + "2\tR22\tpoint\tSATT_INT\t5\ttext\n", {}},
+        {"value without kind", tag + "2\tR22\tpoint\tSATT_INT\t5\ttext\t\t1\n", {}},
+        {"four inputs", tag + "2\tR22\tp\tr\t5\tt\t\t1\t1\t1\t1\t1\t1\t1\t1\n", {}},
+        {"case 0", tag + "0\tR22\tp\tr\t5\tt\t\t1\t1\n", {}},
+        {"case not a number", tag + "2x\tR22\tp\tr\t5\tt\t\t1\t1\n", {}},
+        {"value not a number", tag + "2\tR22\tp\tr\t5\tt\t\t1\tnan\n", {}},
+        {"one bad line of two", tag + co2 + "4\tR22\tp\tr\tfive\tt\t\n", {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        putLog(head + row.record);
+        const ExecutionLogReport report = ReadExecutionLog(kExecutionLogName);
+        EXPECT_EQ(report.result, 0);
+        EXPECT_EQ(report.status, 2);
+        EXPECT_EQ(report.text, "Calculations failed.");
+        std::vector<int> cases;
+        for (const FailedCaseRecord& failed : report.failedCases)
+            cases.push_back(failed.caseNumber);
+        EXPECT_EQ(cases, row.cases);
+    }
+
+    putLog(head + tag + co2 + outlet);
+    const ExecutionLogReport report = ReadExecutionLog(kExecutionLogName);
+    ASSERT_EQ(report.failedCases.size(), 2u);
+    const FailedCaseRecord& second = report.failedCases[1];
+    EXPECT_EQ(second.refrigerant, "R22");
+    EXPECT_EQ(second.point, "Compressor outlet");
+    EXPECT_EQ(second.routine, "PHFLSH_INT");
+    EXPECT_EQ(second.engineError, 7);
+    EXPECT_EQ(second.engineText, "no convergence");
+    EXPECT_EQ(second.solverText, "Too low.");
+    ASSERT_EQ(second.inputs.size(), 2u);
+    EXPECT_EQ(second.inputs[0].unitKind, 3);
+    EXPECT_EQ(second.inputs[0].value, 1500000.0);
+    EXPECT_EQ(second.inputs[1].unitKind, 7);
+    EXPECT_EQ(second.inputs[1].value, 450000.0);
+    EXPECT_EQ(report.failedCases[0].solverText, "");
+    // The box of the log's own report shows its text alone.
+    EXPECT_EQ(ShowExecutionLogWarnings(), 0);
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text, "Calculations failed.");
+
+    // A record longer than any run's is not read.
+    std::string many = tag;
+    while (many.size() < 300 * 1024)
+        many += co2;
+    putLog(head + many);
+    EXPECT_TRUE(ReadExecutionLog(kExecutionLogName).failedCases.empty());
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,8 @@
 #include "framework/refrigerant_names.h"
 #include "framework/results_test_support.h"
 #include "framework/settings_files.h"
+#include "testing/scoped_value.h"
+#include "testing/temp_folder.h"
 
 namespace framework {
 namespace {
@@ -64,61 +65,66 @@ TEST(GeneralUtilities, ConvertOldRefrigerantName) {
 class RecordingViewer : public HelpViewer {
 public:
     void OpenPage(const fs::path& page) override { pages.push_back(page); }
+    void OpenContentsInstead(const fs::path& contents, const std::string& topic) override {
+        pages.push_back(contents);
+        missingTopics.push_back(topic);
+    }
     std::vector<fs::path> pages;
+    std::vector<std::string> missingTopics;
 };
 
 // A data folder with bin/ as the current folder and help/5.htm.
 class InDataFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_previous = fs::current_path();
-        m_data = fs::temp_directory_path() / ("calyx_utilities_" + std::to_string(::getpid()));
-        fs::remove_all(m_data);
         fs::create_directories(m_data / "bin");
         fs::create_directories(m_data / "help");
         fs::create_directories(m_data / "elsewhere");
         std::ofstream(m_data / "help" / "5.htm") << "<html></html>";
         std::ofstream(m_data / "secret.htm") << "outside the help folder";
-        fs::current_path(m_data / "bin");
-        m_savedTitle = theConfiguration.PROGRAMTITLE;
+        m_temp.Enter("bin");
     }
-    void TearDown() override {
-        theConfiguration.PROGRAMTITLE = m_savedTitle;
-        SetHelpViewer(nullptr);
-        fs::current_path(m_previous);
-        fs::remove_all(m_data);
-    }
+    void TearDown() override { SetHelpViewer(nullptr); }
 
-    fs::path m_previous;
-    fs::path m_data;
-    std::string m_savedTitle;
+    calyx::testing::TempFolder m_temp{"utilities"};
+    const fs::path m_data = m_temp.path();
+    const calyx::testing::ScopedValue<std::string> m_title{theConfiguration.PROGRAMTITLE};
 };
 
-TEST_F(InDataFolder, HelpOpensExistingPagesOnlyUnderTheTitle) {
+TEST_F(InDataFolder, HelpOpensTheTopicsPageOrTheContentsOnlyUnderTheTitle) {
     RecordingViewer viewer;
     SetHelpViewer(&viewer);
+    enum class Shows { nothing, page, contents };
     struct Row {
         const char* title;
         const char* topic;
-        bool opens;
+        Shows shows;
     };
+    // A topic that names no page of the help folder (a missing page, no
+    // prefix, a way out of the folder) shows the contents instead.
     const Row rows[] = {
-        {"Calyx", "::/5.htm", true},  {"Other", "::/5.htm", false}, {"calyx", "::/5.htm", false},
-        {"Calyx", "::/6.htm", false}, {"Calyx", "5.htm", false},    {"Calyx", "::/../secret.htm", false},
-        {"Calyx", "::/", false},      {"Calyx", "::/..", false},
+        {"Calyx", "::/5.htm", Shows::page},          {"Other", "::/5.htm", Shows::nothing},
+        {"calyx", "::/5.htm", Shows::nothing},       {"Other", "::/6.htm", Shows::nothing},
+        {"Calyx", "::/6.htm", Shows::contents},      {"Calyx", "5.htm", Shows::contents},
+        {"Calyx", "::/../secret.htm", Shows::contents}, {"Calyx", "::/", Shows::contents},
+        {"Calyx", "::/..", Shows::contents},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.title) + " " + row.topic);
         viewer.pages.clear();
+        viewer.missingTopics.clear();
         theConfiguration.PROGRAMTITLE = row.title;
         ShowHelpTopic(row.topic);
-        if (row.opens) {
-            ASSERT_EQ(viewer.pages.size(), 1u);
-            EXPECT_TRUE(fs::equivalent(viewer.pages[0], m_data / "help" / "5.htm"));
-            EXPECT_TRUE(viewer.pages[0].is_absolute());
-        } else {
+        if (row.shows == Shows::nothing) {
             EXPECT_TRUE(viewer.pages.empty());
+            continue;
         }
+        ASSERT_EQ(viewer.pages.size(), 1u);
+        EXPECT_TRUE(viewer.pages[0].is_absolute());
+        const bool contents = row.shows == Shows::contents;
+        EXPECT_EQ(fs::weakly_canonical(viewer.pages[0]),
+                  fs::weakly_canonical(m_data / "help" / (contents ? "4.htm" : "5.htm")));
+        EXPECT_EQ(viewer.missingTopics, contents ? std::vector<std::string>{row.topic} : std::vector<std::string>{});
     }
 }
 
@@ -163,7 +169,8 @@ TEST(GeneralUtilities, ClipboardGetsTheGridSelection) {
     SetClipboardSink(&sink);
     CopyGridSelectionToClipboard(grid);
     SetClipboardSink(nullptr);
-    EXPECT_EQ(sink.texts, (std::vector<std::string>{"T [K]\tp [kPa]\r\n273.15\t101.325\r\n"}));
+    // Spreadsheets on the desktop take rows that end with a line feed.
+    EXPECT_EQ(sink.texts, (std::vector<std::string>{"T [K]\tp [kPa]\n273.15\t101.325\n"}));
 }
 
 TEST(GeneralUtilities, LinearExtrapolate) {

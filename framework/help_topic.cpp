@@ -35,9 +35,10 @@ void ShowHelpTopic(const std::string& topic) {
         return;
     const std::filesystem::path page = HelpPagePath(topic);
     std::error_code error;
-    if (page.empty() || !std::filesystem::is_regular_file(page, error))
-        return;
-    g_viewer->OpenPage(page);
+    if (!page.empty() && std::filesystem::is_regular_file(page, error))
+        g_viewer->OpenPage(page);
+    else
+        g_viewer->OpenContentsInstead(HelpPagePath(kHelpContentsTopic), topic);
 }
 
 }  // namespace framework

@@ -10,11 +10,19 @@
 
 namespace framework {
 
+// The contents page, which the Help command opens and which stands in for a
+// topic without a page of its own.
+inline constexpr const char* kHelpContentsTopic = "::/4.htm";
+
 class HelpViewer {
 public:
     virtual ~HelpViewer() = default;
     // Shows the page, an existing file given by absolute path.
     virtual void OpenPage(const std::filesystem::path& page) = 0;
+    // Shows the contents page with a one-line note that `topic` has no page.
+    // The contents path is absolute, or empty when the current folder is
+    // unknown; the file itself may be missing when no help is installed.
+    virtual void OpenContentsInstead(const std::filesystem::path& contents, const std::string& topic) = 0;
 };
 
 // Installs the viewer (not owned; it must outlive its use). Null, the state
@@ -25,8 +33,10 @@ void SetHelpViewer(HelpViewer* viewer);
 // a topic that is not "::/" followed by a plain file name.
 std::filesystem::path HelpPagePath(const std::string& topic);
 
-// Opens the topic's page in the installed viewer when PROGRAMTITLE is "Calyx"
-// and the page exists; otherwise nothing happens.
+// While PROGRAMTITLE is "Calyx": opens the topic's page in the installed
+// viewer, or the contents page with a note when the topic has no page (a
+// missing file, or a topic that names nothing inside the help folder).
+// Under any other title nothing happens.
 void ShowHelpTopic(const std::string& topic);
 
 }  // namespace framework

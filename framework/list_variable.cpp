@@ -10,7 +10,7 @@ namespace framework {
 namespace {
 
 std::string displayText(double si, const CUnitSystems& units, int kind) {
-    return platform::formatFixed(units.ToDisplay(si, kind), units.GetDecimals(kind));
+    return platform::formatShownFixed(units.ToDisplay(si, kind), units.GetDecimals(kind));
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ std::vector<std::string> CRealArrayVariable::GetValueTexts(const CUnitSystems& u
 }
 
 int CRealArrayVariable::FindDisplayValue(double shown, const CUnitSystems& units) const {
-    std::string wanted = platform::formatFixed(shown, units.GetDecimals(unitKind));
+    std::string wanted = platform::formatShownFixed(shown, units.GetDecimals(unitKind));
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (displayText(values[i], units, unitKind) == wanted)
             return static_cast<int>(i);
@@ -138,7 +138,7 @@ void CLimitedRealArrayVariable::CheckCaseValues(const std::vector<std::string>& 
 
 int CLimitedRealArrayVariable::CheckValue(double shown, const CUnitSystems& units, std::string* message) const {
     const int decimals = units.GetDecimals(unitKind);
-    auto limitText = [&](double limit) { return platform::formatFixed(limit, decimals); };
+    auto limitText = [&](double limit) { return platform::formatShownFixed(limit, decimals); };
     return detail::CheckRange(shown, units.ToDisplay(hardMin, unitKind), units.ToDisplay(softMin, unitKind),
                               units.ToDisplay(softMax, unitKind), units.ToDisplay(hardMax, unitKind), minExclusive,
                               maxExclusive, label, units.GetUnitName(unitKind), limitText, *message);

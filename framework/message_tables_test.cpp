@@ -205,6 +205,9 @@ const std::set<int> kTextsOfOurOwn = {2027, 2028, 5048};
 std::string filledForKindZero(std::string text) {
     for (std::size_t at; (at = text.find("%%.%df")) != std::string::npos;)
         text.replace(at, 6, "0");
+    // An empty unit label takes the blank before it along.
+    for (std::size_t at; (at = text.find(" %s")) != std::string::npos;)
+        text.replace(at, 3, "");
     for (std::size_t at; (at = text.find("%s")) != std::string::npos;)
         text.replace(at, 2, "");
     return text;

@@ -218,7 +218,8 @@ const char* find(const CodeText (&table)[N], int code) {
 }
 
 // Fills a template whose placeholders are "%%.%df" (a number with the
-// kind's decimals) and "%s" (the unit label). The label and the numbers are
+// kind's decimals) and "%s" (the unit label; an empty one takes the blank
+// before it along). The label and the numbers are
 // inserted as text: nothing from a file is ever read as a format.
 std::string fill(const char* pattern, int decimals, const std::string& unit, const std::vector<double>& shown) {
     const std::string number = "%%.%df";
@@ -226,10 +227,13 @@ std::string fill(const char* pattern, int decimals, const std::string& unit, con
     std::size_t next = 0;
     for (const char* p = pattern; *p != '\0';) {
         if (std::string_view(p).substr(0, number.size()) == number) {
-            text += platform::formatFixed(next < shown.size() ? shown[next] : 0.0, decimals);
+            text += platform::formatShownFixed(next < shown.size() ? shown[next] : 0.0, decimals);
             ++next;
             p += number.size();
         } else if (p[0] == '%' && p[1] == 's') {
+            // Without a label the blank before it goes too: "6.", not "6 .".
+            if (unit.empty() && !text.empty() && text.back() == ' ')
+                text.pop_back();
             text += unit;
             p += 2;
         } else if (p[0] == '%' && p[1] == '%') {
@@ -320,6 +324,10 @@ void ShowLimitMessage(int code, double siValue, int unitKind) {
 
 int AskQuestion(int code) {
     return CurrentPresenter().AskYesNo(CurrentConfiguration().PROGRAMTITLE, QuestionText(code));
+}
+
+int AskYesNoCancel(const std::string& text) {
+    return CurrentPresenter().AskYesNoCancel(CurrentConfiguration().PROGRAMTITLE, text);
 }
 
 void ShowSecondaryFluidOutletMessage(int code, double siDifference, const std::string& role, int unitKind) {

@@ -14,7 +14,8 @@ namespace framework {
 
 class CUnitSystems;
 
-// Answers of AskQuestion.
+// Answers of AskQuestion and AskYesNoCancel.
+inline constexpr int kIdCancel = 2;
 inline constexpr int kIdYes = 6;
 inline constexpr int kIdNo = 7;
 
@@ -27,6 +28,14 @@ public:
     virtual void ShowPlain(const std::string& caption, const std::string& text) = 0;
     // A Yes/No box without icon; returns kIdYes or kIdNo.
     virtual int AskYesNo(const std::string& caption, const std::string& text) = 0;
+    // A Yes/No/Cancel box (question icon); returns kIdYes, kIdNo or
+    // kIdCancel. A presenter that offers no such box answers Cancel, so that
+    // nothing unsaved is ever let go without the user's word.
+    virtual int AskYesNoCancel(const std::string& caption, const std::string& text) {
+        (void)caption;
+        (void)text;
+        return kIdCancel;
+    }
 };
 
 // Installs the presenter (not owned; it must outlive its use). Null restores
@@ -45,6 +54,9 @@ void ShowPlainMessage(const std::string& text);
 // units, the kind's decimals and its unit label (CurrentUnitSystems()).
 void ShowLimitMessage(int code, double siValue, int unitKind);
 int AskQuestion(int code);
+// A question of the program's own that is not in the tables, with Yes, No
+// and Cancel ("Save changes to Theo1?").
+int AskYesNoCancel(const std::string& text);
 // Code 5102 only: the outlet must differ from the inlet by at least the
 // difference (SI) because the exchanger has that role ("Condenser" or
 // "Evaporator") in the cycle.

@@ -7,6 +7,7 @@
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
 #include "framework/unit_systems_fixture.h"
+#include "testing/scoped_value.h"
 
 namespace framework {
 namespace {
@@ -16,16 +17,13 @@ using testing::RecordingPresenter;
 class MessagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_savedConfiguration = theConfiguration;
         theConfiguration.PROGRAMTITLE = "Calyx";
         theConfiguration.COMPANY = "";
         theUnitSystems.Load(CALYX_DATA_DIR "/bin/conf/UnitSystem.bin");
         theUnitSystems.SetCurrentSystem(0);
     }
-    void TearDown() override { theConfiguration = m_savedConfiguration; }
-
+    const calyx::testing::ScopedValue<CConfiguration> m_keepConfiguration{theConfiguration};
     RecordingPresenter m_presenter;
-    CConfiguration m_savedConfiguration;
 };
 
 TEST_F(MessagesTest, ErrorTextsByteForByte) {
@@ -100,8 +98,9 @@ TEST_F(MessagesTest, LimitTemplatesFilledWithDisplayUnits) {
         {4002, 0, 253.15, 1,
          "Condesation Temperature is too low, introduce a value great than -20.00 \xB0"
          "C."},
-        {5200, 0, 6, 0, "The number of parameters can't be greater than 6 ."},
-        {5210, 1, 20, 0, "The number of cases must be less than 20 ."},
+        // A kind without a unit label: no blank before the full stop.
+        {5200, 0, 6, 0, "The number of parameters can't be greater than 6."},
+        {5210, 1, 20, 0, "The number of cases must be less than 20."},
         {7000, 0, 0.0015, 20, "Coil Thickness must be lower than 1.500 mm."},
         {4000, 0, 1, 1, ""},
     };

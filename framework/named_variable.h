@@ -302,13 +302,15 @@ inline bool IsAbsentLimit(const std::string& limit) { return limit.empty(); }
 
 // The range check shared by every limited variable, in this order: hard
 // minimum (-2), soft minimum (-1), hard maximum (2), soft maximum (1).
-// limitText prints a limit in display form; unit is the unit label. On 0 the
+// limitText prints a limit in display form; unit is the unit label (none for
+// an empty one). On 0 the
 // message is left as it was. An empty text limit counts as absent.
 template <typename T, typename LimitText>
 int CheckRange(const T& v, const T& hardMin, const T& softMin, const T& softMax, const T& hardMax,
                bool minExclusive, bool maxExclusive, const std::string& label, const std::string& unit,
                LimitText limitText, std::string& message) {
-    auto tail = [&](const T& limit) { return limitText(limit) + " " + unit + "."; };
+    // A kind without a unit label ends the limit at the full stop.
+    auto tail = [&](const T& limit) { return limitText(limit) + (unit.empty() ? "" : " " + unit) + "."; };
     if (!IsAbsentLimit(hardMin) && (minExclusive ? !(hardMin < v) : v < hardMin)) {
         message = label + " must be greater than " + tail(hardMin);
         return -2;

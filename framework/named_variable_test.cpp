@@ -182,7 +182,7 @@ TEST(NamedVariableTest, RealRangeCheckOrderCodesAndTexts) {
     EXPECT_EQ(message, "X should be greater than 540.00 x1.8. Do you want to continue anyway?");
 }
 
-TEST(NamedVariableTest, IntegerRangeCheckPrintsConvertedLimitsAndKeepsBlankBeforeEmptyUnit) {
+TEST(NamedVariableTest, IntegerRangeCheckPrintsConvertedLimitsWithoutBlankForAnEmptyUnit) {
     const CUnitSystems units = testing::MakeTestUnits(0);
     CLimitedIntegerVariable passes(
         IntegerDefinition{.key = "Passes",
@@ -192,14 +192,14 @@ TEST(NamedVariableTest, IntegerRangeCheckPrintsConvertedLimitsAndKeepsBlankBefor
                           .limits = {.hardMin = 1, .hardMax = 20, .softMin = 2, .softMax = 10}});
     std::string message;
     EXPECT_EQ(passes.CheckValue(0, units, message), -2);
-    EXPECT_EQ(message, "Number of passes must be greater than 1 .");
+    EXPECT_EQ(message, "Number of passes must be greater than 1.");
     EXPECT_EQ(passes.CheckValue(21, units, message), 2);
-    EXPECT_EQ(message, "Number of passes must be lower than 20 .");
+    EXPECT_EQ(message, "Number of passes must be lower than 20.");
     // The soft limits, between the hard ones: a question, not a refusal.
     EXPECT_EQ(passes.CheckValue(1, units, message), -1);
-    EXPECT_EQ(message, "Number of passes should be greater than 2 . Do you want to continue anyway?");
+    EXPECT_EQ(message, "Number of passes should be greater than 2. Do you want to continue anyway?");
     EXPECT_EQ(passes.CheckValue(11, units, message), 1);
-    EXPECT_EQ(message, "Number of passes should be lower than 10 . Do you want to continue anyway?");
+    EXPECT_EQ(message, "Number of passes should be lower than 10. Do you want to continue anyway?");
     message = "kept";
     EXPECT_EQ(passes.CheckValue(2, units, message), 0);
     EXPECT_EQ(passes.CheckValue(10, units, message), 0);
@@ -242,7 +242,7 @@ TEST(NamedVariableTest, TextRangeCheckIsByteOrderAndEmptyLimitsMeanNone) {
         EXPECT_EQ(v.CheckText(row.text, units, message), row.code);
     }
     v.CheckText("A", units, message);
-    EXPECT_EQ(message, "Key must be greater than B .");
+    EXPECT_EQ(message, "Key must be greater than B.");
     EXPECT_EQ(v.GetMinimumText(), "B");
     EXPECT_EQ(v.GetSoftMaximumText(), "x");
 

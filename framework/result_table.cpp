@@ -1,5 +1,6 @@
 #include "framework/result_table.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "framework/result_archive_detail.h"
@@ -47,6 +48,23 @@ int CResultTable::GetCaseCount() const {
         return 0;
     }
     return m_columns.front().variable->GetCaseCount();
+}
+
+bool CResultTable::IsFailedCase(int caseIndex) const {
+    if (m_columns.empty() || caseIndex < 0 || caseIndex >= GetCaseCount()) {
+        return false;
+    }
+    return std::all_of(m_columns.begin(), m_columns.end(), [caseIndex](const ResultColumn& column) {
+        return !column.variable || column.variable->GetValueCount(caseIndex) == 0;
+    });
+}
+
+void CResultTable::ClearCase(int caseIndex) {
+    for (ResultColumn& column : m_columns) {
+        if (column.variable) {
+            column.variable->ClearCase(caseIndex);
+        }
+    }
 }
 
 void CResultTable::SaveTablePart(platform::ArchiveWriter& ar) const {
@@ -146,6 +164,13 @@ void CDetailedResultTable::SetLinkedTable(CResultTable* table) {
     }
 }
 
+void CDetailedResultTable::ClearCase(int caseIndex) {
+    CResultTable::ClearCase(caseIndex);
+    for (auto& child : m_childNodes) {
+        child->ClearCase(caseIndex);
+    }
+}
+
 void CDetailedResultTable::CopyFrom(const CDetailedResultTable& other) {
     if (&other == this) {
         return;
@@ -170,6 +195,12 @@ void CResultsNode::SetLinkedTable(CResultTable* table) {
     m_linkedTable = table;
     for (auto& t : m_tables) {
         t->SetLinkedTable(table);
+    }
+}
+
+void CResultsNode::ClearCase(int caseIndex) {
+    for (auto& table : m_tables) {
+        table->ClearCase(caseIndex);
     }
 }
 

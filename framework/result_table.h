@@ -67,6 +67,14 @@ public:
     CResultVariable& AddColumn(std::unique_ptr<CResultVariable> variable);
     // The case count of the first column's variable; 0 without columns.
     int GetCaseCount() const;
+    // A failed case: the table has columns and none holds a value in case
+    // caseIndex. The solver stores a case whose property calls failed like
+    // any other; the program drops its values (ClearCase), so that no
+    // number of it is ever shown, plotted or saved as a result.
+    bool IsFailedCase(int caseIndex) const;
+    // Drops every value of the case in each column (and, for a detailed
+    // table, in its child nodes).
+    virtual void ClearCase(int caseIndex);
 
     int GetKind() const { return m_kind; }
     void SetKind(int kind) { m_kind = kind; }
@@ -108,7 +116,8 @@ public:
                         const CUnitSystems& units = CurrentUnitSystems()) const;
     // The labels of the plottable variables, in column order.
     void FillComboBox(ResultComboBox& combo) const;
-    // Case grid: one row per variable (label, unit, first value of every case).
+    // Case grid: one row per variable (label, unit, first value of every case);
+    // the header of a failed case reads "Case n (failed)".
     void SetupCaseGrid(ResultGrid& grid) const;
     void FillCaseGrid(ResultGrid& grid, int firstRow, const CUnitSystems& units = CurrentUnitSystems()) const;
     void AutoSizeCaseGridColumns(ResultGrid& grid) const;
@@ -166,6 +175,7 @@ public:
 
     // The own link and the child nodes' (which hand it to their tables).
     void SetLinkedTable(CResultTable* table) override;
+    void ClearCase(int caseIndex) override;
 
 private:
     std::vector<std::unique_ptr<CResultsNode>> m_childNodes;
@@ -197,6 +207,8 @@ public:
     // record (detailed tables in a kind-0 node). A failed load changes nothing.
     void Store(platform::ArchiveWriter& ar) const;
     void Load(platform::ArchiveReader& ar, int depth = 0);
+    // Drops every value of the case in each table.
+    void ClearCase(int caseIndex);
     // Replaces the tables by deep copies (detailed tables in a kind-0 node).
     void CopyTablesFrom(const std::vector<std::unique_ptr<CResultTable>>& tables);
     // Name, caption, kind and link (shared, not copied) of other, then its tables.

@@ -148,7 +148,7 @@ void CResultTable::SetupCaseGrid(ResultGrid& grid) const {
     grid.SetTextMatrix(0, 1, "Units");
     SetCellAlignment(grid, 0, 1, kAlignCenterCenter);
     for (int i = 1; i <= caseCount; ++i) {
-        grid.SetTextMatrix(0, i + 1, "Case " + platform::formatInteger(i));
+        grid.SetTextMatrix(0, i + 1, "Case " + platform::formatInteger(i) + (IsFailedCase(i - 1) ? " (failed)" : ""));
         SetCellAlignment(grid, 0, i + 1, kAlignCenterCenter);
     }
 }

@@ -103,6 +103,28 @@ TEST(ResultGridTest, CaseGridShowsOwnRowsSeparatorAndLinkedRows) {
                                                  {5, 85 * 6 + 150}}));
 }
 
+// A case whose values were dropped is failed: its column holds no number,
+// its header says so, and the inputs it was run with stay below. A case
+// that lacks one value only is not failed.
+TEST(ResultGridTest, FailedCaseIsTitledAndShowsNoNumbers) {
+    const CUnitSystems units = testing::MakeTestUnits(0);
+    const std::unique_ptr<CDetailedResultTable> inputs = Inputs();
+    const std::unique_ptr<CResultTable> table = CaseTable();
+    table->SetLinkedTable(inputs.get());
+    EXPECT_FALSE(table->IsFailedCase(2));
+    table->ClearCase(1);
+    table->ClearCase(9);
+    EXPECT_TRUE(table->IsFailedCase(1));
+    EXPECT_FALSE(table->IsFailedCase(2));
+    EXPECT_FALSE(table->IsFailedCase(9));
+    EXPECT_FALSE(inputs->IsFailedCase(1));
+
+    RecordingGrid grid;
+    table->ShowCasesInGrid(grid, units);
+    EXPECT_EQ(grid.row(0), (Texts{"", "Units", "Case 1", "Case 2 (failed)", "Case 3", "Case 4"}));
+    EXPECT_EQ(grid.column(3), (Texts{"Case 2 (failed)", "-", "-", "-", "-", "-", "", "20.0", "2", "b"}));
+}
+
 TEST(ResultGridTest, CaseGridWithoutLinkOrColumns) {
     const CUnitSystems units = testing::MakeTestUnits(0);
     RecordingGrid grid;

@@ -139,7 +139,7 @@ template <typename T>
 std::string CTypedResultVariable<T>::FormatValue(const T& shown, const CUnitSystems& units) const {
     if constexpr (std::is_same_v<T, double>) {
         const int decimals = std::clamp(units.GetDecimals(GetUnitKind()), 0, 1100);
-        return platform::formatFixed(shown, decimals);
+        return platform::formatShownFixed(shown, decimals);
     } else if constexpr (std::is_same_v<T, int>) {
         return platform::formatInteger(shown);
     } else {
@@ -200,6 +200,13 @@ template <typename T>
 void CTypedResultVariable<T>::SetCaseCount(int n) {
     m_cases.clear();
     m_cases.resize(static_cast<std::size_t>(std::max(n, 0)));
+}
+
+template <typename T>
+void CTypedResultVariable<T>::ClearCase(int caseIndex) {
+    if (caseIndex >= 0 && caseIndex < GetCaseCount()) {
+        m_cases[static_cast<std::size_t>(caseIndex)].clear();
+    }
 }
 
 template <typename T>

@@ -60,6 +60,9 @@ public:
     virtual void SetCaseCount(int n) = 0;
     // The largest number of values of any case; 0 without cases.
     virtual int GetMaxValueCount() const = 0;
+    // Drops every value of case caseIndex; the case stays, without values.
+    // Nothing happens when caseIndex is not a case.
+    virtual void ClearCase(int caseIndex) = 0;
     // out = per case the display texts of all its values (no "-").
     virtual void GetAllValueTexts(std::vector<std::vector<std::string>>& out, const CUnitSystems& units) const = 0;
     // Name, description, plottable flag, unit kind and label.
@@ -126,6 +129,7 @@ public:
     int GetValueCount(int caseIndex) const override;
     void SetCaseCount(int n) override;
     int GetMaxValueCount() const override;
+    void ClearCase(int caseIndex) override;
     void GetAllValueTexts(std::vector<std::vector<std::string>>& out, const CUnitSystems& units) const override;
     void SaveToArchive(platform::ArchiveWriter& ar) const override;
     void LoadFromArchive(platform::ArchiveReader& ar) override;

@@ -112,12 +112,14 @@ TEST(ResultVariableTest, KindsConvertAndFormatForDisplay) {
                                 .text("R134a 1.5")
                                 .str());
 
-    // A kind without decimals prints no point.
+    // A kind without decimals prints no point; a value that rounds to zero
+    // shows no sign.
     CRealResultVariable plain("P", "", "Plain", false, kNone);
     plain.AddCase(2.5);
     plain.AddCase(-0.4);
+    plain.AddCase(-0.6);
     plain.GetValueTexts(0, out, units);
-    EXPECT_EQ(out, (Texts{"2", "-0"}));
+    EXPECT_EQ(out, (Texts{"2", "0", "-1"}));
 
     EXPECT_EQ(CRealResultVariable::ValueToText(0.1 + 0.2), "0.30000000000000004");
     EXPECT_EQ(CIntegerResultVariable::ValueToText(-12), "-12");

@@ -40,6 +40,19 @@ int CResultsSet::GetCaseCount() const {
     return tables.front()->GetCaseCount();
 }
 
+bool CResultsSet::IsFailedCase(int caseIndex) const {
+    if (m_nodes.empty() || m_nodes.front()->GetTables().empty()) {
+        return false;
+    }
+    return m_nodes.front()->GetTables().front()->IsFailedCase(caseIndex);
+}
+
+void CResultsSet::ClearCase(int caseIndex) {
+    for (auto& node : m_nodes) {
+        node->ClearCase(caseIndex);
+    }
+}
+
 void CResultsSet::SetInputsTable(const CDetailedResultTable* table) {
     // The copy is made before the old table goes, so that a set may be given
     // its own inputs table again.

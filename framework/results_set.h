@@ -42,6 +42,13 @@ public:
     // Cases of the first column of the first table of the first node; 0 when
     // any of them is missing.
     int GetCaseCount() const;
+    // Whether the first table of the first node holds no value in the case
+    // (CResultTable::IsFailedCase): a case the solver failed in.
+    bool IsFailedCase(int caseIndex) const;
+    // Drops every value of the case in every node, table and nested node, so
+    // that it reads as failed everywhere; the inputs table keeps the case's
+    // inputs.
+    void ClearCase(int caseIndex);
 
     CDetailedResultTable* GetInputsTable() const { return m_inputsTable.get(); }
     // Replaces the inputs table by a deep copy of `table` (none for null; the

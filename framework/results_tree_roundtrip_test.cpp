@@ -1,8 +1,6 @@
 // Files written by the solver's and the property library's results tree,
 // read back by the program's reader into the same values.
 
-#include <unistd.h>
-
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -14,6 +12,7 @@
 #include "auxiliary/shared/results_tree.h"
 #include "framework/result_table.h"
 #include "framework/results_set.h"
+#include "testing/temp_folder.h"
 
 namespace framework {
 namespace {
@@ -70,14 +69,8 @@ void FillSolverTree(auxiliary::ResultsTree& tree) {
 
 class ResultsTreeRoundTripTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = std::filesystem::temp_directory_path() / ("calyx_rt_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-
-    std::filesystem::path m_dir;
+    calyx::testing::TempFolder m_temp{"roundtrip"};
+    const std::filesystem::path m_dir = m_temp.path();
 };
 
 TEST_F(ResultsTreeRoundTripTest, SolverFileReadsBackIntoTheSameValues) {

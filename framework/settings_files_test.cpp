@@ -1,7 +1,5 @@
 #include "framework/settings_files.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +8,7 @@
 
 #include "framework/calyx_exception.h"
 #include "framework/recording_presenter.h"
+#include "testing/temp_folder.h"
 
 namespace framework {
 namespace {
@@ -118,13 +117,6 @@ void ExpectSameConfiguration(const CConfiguration& a, const CConfiguration& b) {
 
 class SettingsFilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("calyx_settings_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
     std::string Write(const std::string& name, const std::string& bytes) {
         std::filesystem::path path = m_dir / name;
         std::ofstream(path, std::ios::binary) << bytes;
@@ -132,7 +124,8 @@ protected:
     }
     std::string Path(const std::string& name) const { return (m_dir / name).string(); }
 
-    std::filesystem::path m_dir;
+    calyx::testing::TempFolder m_temp{"settings"};
+    const std::filesystem::path m_dir = m_temp.path();
     RecordingPresenter m_presenter;
 };
 

@@ -42,7 +42,7 @@ const Kind kKinds[] = {
     {13, kilo, Btu / hour},
     {14, 1 / hour, ft* ft* ft / 60},
     {15, 1.0 / 60, 1.0 / 60},
-    {16, 1, 1},
+    {16, 0.01, 0.01},  // per cent
     {17, 1e-6, in* in* in},
     {18, 1e-3, ft* ft* ft},
     {19, 1, lb},

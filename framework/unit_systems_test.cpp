@@ -1,7 +1,5 @@
 #include "framework/unit_systems.h"
 
-#include <unistd.h>
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +10,7 @@
 #include "framework/calyx_exception.h"
 #include "framework/unit_systems_fixture.h"
 #include "framework/tools/unit_systems_table.h"
+#include "testing/temp_folder.h"
 
 namespace framework {
 namespace {
@@ -172,19 +171,13 @@ TEST(UnitSystemsTest, FileWithCarriageReturnsReads) {
 
 class UnitSystemsFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("calyx_units_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
     std::string Write(const std::string& name, const std::string& contents) {
         std::filesystem::path path = m_dir / name;
         std::ofstream(path, std::ios::binary) << contents;
         return path.string();
     }
-    std::filesystem::path m_dir;
+    calyx::testing::TempFolder m_temp{"units"};
+    const std::filesystem::path m_dir = m_temp.path();
 };
 
 TEST_F(UnitSystemsFileTest, LoadFailuresThrowTheStartUpError) {
@@ -256,6 +249,9 @@ TEST(ShippedUnitSystemsTest, ConvertsBothWays) {
         {"mm", 0, 20, 0.0254, 25.4, "mm"},
         {"in", 1, 20, 0.0254, 1.0, "in"},
         {"none", 0, 0, 7.0, 7.0, ""},
+        // Fractions (efficiencies, heat losses) in per cent, one decimal.
+        {"per cent", 0, 16, 0.9, 90.0, "%"},
+        {"per cent, Imperial", 1, 16, 0.05, 5.0, "%"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -266,6 +262,7 @@ TEST(ShippedUnitSystemsTest, ConvertsBothWays) {
     }
     units.SetCurrentSystem(1);
     EXPECT_EQ(units.GetEntry(1, 33)->factor, 3600 / 0.45359237) << "the exact factor, not a rounded one";
+    EXPECT_EQ(units.GetDecimals(16), 1);
 }
 
 TEST(ShippedUnitSystemsTest, MatchesItsReadableTableExactly) {

@@ -1,4 +1,5 @@
 #include "platform/atomic_file.h"
+#include "testing/temp_folder.h"
 
 #include <cerrno>
 #include <csignal>
@@ -19,17 +20,6 @@ namespace fs = std::filesystem;
 
 class AtomicFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_folder =
-            fs::temp_directory_path() / ("calyx_atomic_file_" + std::to_string(::getpid()) + "_" + info->name());
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override {
-        fs::permissions(m_folder, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(m_folder);
-    }
 
     std::set<std::string> entries() const {
         std::set<std::string> names;
@@ -39,7 +29,8 @@ protected:
     }
     void put(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
-    fs::path m_folder;
+    calyx::testing::TempFolder m_temp{"atomic-file"};
+    const fs::path m_folder = m_temp.path();
 };
 
 const std::string kBinary("doc\0\r\n\xFF\x80 end", 12);

@@ -129,6 +129,13 @@ std::string formatFixed(double value, int decimals) {
     return toChars(value, std::chars_format::fixed, decimals);
 }
 
+std::string formatShownFixed(double value, int decimals) {
+    std::string text = formatFixed(value, decimals);
+    if (text.starts_with('-') && std::isfinite(value) && text.find_first_of("123456789") == std::string::npos)
+        text.erase(0, 1);
+    return text;
+}
+
 std::string formatScientific(double value, int decimals) {
     checkRange(decimals, 0, "decimals");
     std::string text = toChars(value, std::chars_format::scientific, decimals);

@@ -22,6 +22,10 @@ namespace platform {
 // decimals must lie in 0..1100 (std::out_of_range otherwise).
 std::string formatFixed(double value, int decimals = 6);
 
+// formatFixed for a number shown to the user: one that rounds to zero at
+// these decimals has no sign ("0.00", never "-0.00"); NaN keeps its text.
+std::string formatShownFixed(double value, int decimals);
+
 // "%.*E" with an exponent of at least three digits, as the old Windows C
 // runtime printed it: formatScientific(323.15) == "3.231500E+002",
 // formatScientific(0.0) == "0.000000E+000", formatScientific(1e-300, 2) ==

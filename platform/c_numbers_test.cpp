@@ -61,6 +61,24 @@ TEST(CNumbers, FormatFixed) {
     EXPECT_THROW(formatFixed(1.0, 1101), std::out_of_range);
 }
 
+// Numbers shown to the user: nothing that rounds to zero carries a sign.
+TEST(CNumbers, FormatShownFixedHasNoNegativeZero) {
+    struct Row {
+        double value;
+        int decimals;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {-0.004, 2, "0.00"}, {-0.0, 3, "0.000"},   {-0.4, 0, "0"},      {-0.005, 2, "-0.01"},
+        {-0.01, 2, "-0.01"}, {-12.0, 1, "-12.0"},  {0.004, 2, "0.00"},  {-1e-300, 6, "0.000000"},
+        {-kInf, 2, "-inf"},  {-kNaN, 2, "-nan"},   {-0.5, 0, "0"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.expected);
+        EXPECT_EQ(formatShownFixed(row.value, row.decimals), row.expected);
+    }
+}
+
 TEST(CNumbers, FormatScientificHasThreeExponentDigits) {
     struct Row {
         double value;

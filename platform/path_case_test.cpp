@@ -1,11 +1,11 @@
 #include "platform/path_case.h"
+#include "testing/temp_folder.h"
 
 #include <fstream>
 #include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -15,9 +15,6 @@ namespace fs = std::filesystem;
 class PathCase : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_base = fs::temp_directory_path() / ("calyx_path_case_" + std::to_string(::getpid()) + "_" + info->name());
-        fs::remove_all(m_base);
         fs::create_directories(m_base / "Fluids_int");
         fs::create_directories(m_base / "conf");
         touch("Fluids_int/R134A.idx");
@@ -27,11 +24,11 @@ protected:
         touch("SUMMARY.BIN");
         touch("\xC3\x9C.txt");  // U+00DC in UTF-8
     }
-    void TearDown() override { fs::remove_all(m_base); }
 
     void touch(const std::string& relative) { std::ofstream(m_base / relative) << "x"; }
 
-    fs::path m_base;
+    calyx::testing::TempFolder m_temp{"path-case"};
+    const fs::path m_base = m_temp.path();
 };
 
 TEST_F(PathCase, ResolvesAgainstRealEntries) {

@@ -4,8 +4,6 @@
 // CComponent::LoadFromFile into a component away from its defaults, and a
 // refusal (an archive error or code 1) must leave that component exactly as
 // it was: name, version, variables, lists, members and results.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -35,6 +33,7 @@
 #include "studies/legacy_cycle_fixture.h"
 #include "studies/real_cycle.h"
 #include "studies/theoretical_cycle.h"
+#include "testing/temp_folder.h"
 
 namespace studies {
 namespace {
@@ -165,16 +164,10 @@ std::vector<File> Files() {
 
 class ComponentFilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        framework::SetRefrigerantNames(&m_names);
-        m_dir = fs::temp_directory_path() / ("calyx_component_files_" + std::to_string(::getpid()));
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override {
-        framework::SetRefrigerantNames(nullptr);
-        fs::remove_all(m_dir);
-    }
-    fs::path m_dir;
+    void SetUp() override { framework::SetRefrigerantNames(&m_names); }
+    void TearDown() override { framework::SetRefrigerantNames(nullptr); }
+    calyx::testing::TempFolder m_temp{"component-files"};
+    const fs::path m_dir = m_temp.path();
 
 private:
     InstalledNames m_names;

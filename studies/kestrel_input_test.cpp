@@ -16,6 +16,7 @@
 #include "framework/calyx_exception.h"
 #include "platform/atomic_file.h"
 #include "studies/theoretical_cycle.h"
+#include "testing/temp_folder.h"
 
 namespace studies {
 namespace {
@@ -218,18 +219,7 @@ TEST(KestrelInput, RecordsFollowOptionsAndParametricSettings) {
 // Runs each test in a fresh current folder.
 class KestrelInputFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "studies-input-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-        m_previous = fs::current_path();
-        fs::current_path(m_dir);
-    }
-    void TearDown() override {
-        fs::current_path(m_previous);
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
-    }
+    void SetUp() override { m_temp.Enter(); }
     std::string read() const { return platform::readWholeFile(m_dir / "Cuatro_elementos.txt").value_or("<none>"); }
     std::vector<std::string> entries() const {
         std::vector<std::string> names;
@@ -238,8 +228,8 @@ protected:
         return names;
     }
 
-    fs::path m_dir;
-    fs::path m_previous;
+    calyx::testing::TempFolder m_temp{"kestrel-input"};
+    const fs::path m_dir = m_temp.path();
 };
 
 constexpr const char* kCannotWrite =

@@ -17,6 +17,7 @@
 #include "framework/results_set.h"
 #include "platform/atomic_file.h"
 #include "studies/theoretical_cycle.h"
+#include "testing/temp_folder.h"
 
 namespace studies {
 namespace {
@@ -28,22 +29,12 @@ const fs::path kStagedBin = fs::path(CALYX_DATA_DIR) / "bin";
 class KestrelRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "studies-kestrel-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
-        m_bin = m_root / "bin";
         fs::create_directory(m_bin);
         ASSERT_TRUE(fs::exists(kStagedBin / "kestrel")) << "kestrel is not staged in " << kStagedBin;
         for (const char* name : {"kestrel", "libfluidcore.so"})
             fs::create_symlink(kStagedBin / name, m_bin / name);
         fs::create_directory_symlink(kStagedBin / "Fluids_int", m_bin / "Fluids_int");
-        m_previous = fs::current_path();
-        fs::current_path(m_bin);
-    }
-    void TearDown() override {
-        fs::current_path(m_previous);
-        std::error_code ignored;
-        fs::remove_all(m_root, ignored);
+        m_temp.Enter("bin");
     }
 
     // As the execution runner does: a progress file with a zero count, then
@@ -76,9 +67,9 @@ protected:
         return status;
     }
 
-    fs::path m_root;
-    fs::path m_bin;
-    fs::path m_previous;
+    calyx::testing::TempFolder m_temp{"kestrel-run"};
+    const fs::path m_root = m_temp.path();
+    const fs::path m_bin = m_root / "bin";
     std::string m_stderr;
 };
 

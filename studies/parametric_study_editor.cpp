@@ -292,7 +292,7 @@ void ParametricStudyEditor::Apply() {
         double value = x0;
         for (int k = 2; k < m_caseCount; ++k) {
             value += step;
-            m_grid.SetTextMatrix(row, kFirstCaseColumn + k - 1, platform::formatFixed(value, decimals));
+            m_grid.SetTextMatrix(row, kFirstCaseColumn + k - 1, platform::formatShownFixed(value, decimals));
         }
         m_grid.SetTextMatrix(row, kFirstCaseColumn + m_caseCount - 1, m_finalText);
     }

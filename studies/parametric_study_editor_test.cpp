@@ -21,6 +21,7 @@
 #include "studies/staged_refrigerants_test_support.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/two_group_study_test_support.h"
+#include "testing/row_name.h"
 
 namespace studies {
 namespace {
@@ -134,12 +135,16 @@ struct Scene {
 
 const QueuePresenter::Box kEmptyCaseBox{'e', "You have to introduce values for all cases of selected variables."};
 
-TEST(ParametricStudyEditorTest, EdgeCasesOfTheDialog) {
-    struct Row {
-        const char* name;
-        std::function<void()> run;
-    };
-    const Row rows[] = {
+// The dialog's edge cases, each a scene of its own that runs as a test of its
+// own.
+struct EditorScene {
+    const char* name;
+    std::function<void()> run;
+};
+void PrintTo(const EditorScene& scene, std::ostream* out) { *out << scene.name; }
+
+const std::vector<EditorScene>& EditorScenes() {
+    static const std::vector<EditorScene> scenes = {
         {"a single-case theoretical study opens with Case 1, no row and its radio without the frame",
          [] {
              Scene s(Theoretical(1));
@@ -207,11 +212,11 @@ TEST(ParametricStudyEditorTest, EdgeCasesOfTheDialog) {
              s.Select({kCondensationTemperature, kEvaporationTemperature, kHeatLosses});
              s.SetCases(1, {"50.00", "45"});
              s.SetCases(2, {"0.00", "5"});
-             s.SetCases(3, {"0.050", "0.07"});
+             s.SetCases(3, {"5.0", "7"});
              s.editor.SetItemSelected(kEvaporationTemperature, false);
              EXPECT_EQ(s.grid.GetRows(), 3);
              EXPECT_EQ(s.grid.Row(1), (Cells{"Condensation Temperature", kDegreesCelsius, "50.00", "45"}));
-             EXPECT_EQ(s.grid.Row(2), (Cells{"Heat losses", "", "0.050", "0.07"}));
+             EXPECT_EQ(s.grid.Row(2), (Cells{"Heat losses", "%", "5.0", "7"}));
              EXPECT_EQ(s.grid.GetRowSel(), 2);
              const std::vector<framework::VariableEntry> expected{{s.Candidate(0, kCondensationTemperature), 0},
                                                                   {s.Candidate(0, kHeatLosses), 0}};
@@ -326,7 +331,7 @@ TEST(ParametricStudyEditorTest, EdgeCasesOfTheDialog) {
              s.Select({kHeatLosses});
              ASSERT_EQ(s.grid.bindings.size(), 1u);
              EXPECT_EQ(s.grid.bindings[0].variable, s.Candidate(0, kHeatLosses));
-             EXPECT_EQ(s.grid.Row(1), (Cells{"Heat losses", "", "0.050", "", ""}));
+             EXPECT_EQ(s.grid.Row(1), (Cells{"Heat losses", "%", "5.0", "", ""}));
          }},
         {"soft limits below and above ask the same question; Yes to both writes the cases",
          [] {
@@ -438,7 +443,7 @@ TEST(ParametricStudyEditorTest, EdgeCasesOfTheDialog) {
              s.Select({6});
              EXPECT_EQ(
                  s.presenter.boxes,
-                 (std::vector<QueuePresenter::Box>{{'e', "The number of parameters can't be greater than 6 ."}}));
+                 (std::vector<QueuePresenter::Box>{{'e', "The number of parameters can't be greater than 6."}}));
              EXPECT_EQ(s.grid.GetRows(), 7);
              EXPECT_FALSE(s.editor.ListSelection()[6]);
              EXPECT_EQ(s.editor.ParameterCount(), 6);
@@ -451,16 +456,20 @@ TEST(ParametricStudyEditorTest, EdgeCasesOfTheDialog) {
              EXPECT_TRUE(s.presenter.boxes.empty());
              s.editor.AddCase();
              EXPECT_EQ(s.presenter.boxes,
-                       (std::vector<QueuePresenter::Box>{{'e', "The number of cases must be less than 20 ."}}));
+                       (std::vector<QueuePresenter::Box>{{'e', "The number of cases must be less than 20."}}));
              EXPECT_EQ(s.grid.GetCols(), 22);
              EXPECT_EQ(s.editor.CaseCount(), 20);
          }},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        row.run();
-    }
+    return scenes;
 }
+
+class EdgeCasesOfTheDialog : public ::testing::TestWithParam<EditorScene> {};
+
+TEST_P(EdgeCasesOfTheDialog, Scene) { GetParam().run(); }
+
+INSTANTIATE_TEST_SUITE_P(ParametricStudyEditorTest, EdgeCasesOfTheDialog, ::testing::ValuesIn(EditorScenes()),
+                         [](const auto& info) { return calyx::testing::RowName(info.param.name); });
 
 // The write-back reaches the solver's input: both parameters flagged with
 // their three values in SI, the other inputs with one value.

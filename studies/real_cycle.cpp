@@ -188,9 +188,10 @@ void CRealCycle::DefineTables() {
                           {"RealCycLiqReceiver", "Liquid Receiver"},
                           {"RealCycRefCharge", "Refrigerant Charge"}};
     m_expansionDevices = {{"RealCycSuperheat", "Superheat"}};
-    if (framework::theConfiguration.SHOWCAPILLARYTUBE == 1)
+    const framework::CConfiguration& configuration = framework::CurrentConfiguration();
+    if (configuration.SHOWCAPILLARYTUBE == 1)
         m_expansionDevices.emplace_back("RealCycCapTube", "Capillary Tube");
-    if (framework::theConfiguration.SHOWSHORTTUBE == 1)
+    if (configuration.SHOWSHORTTUBE == 1)
         m_expansionDevices.emplace_back("RealCycShortTube", "Short Tube");
 
     m_tubeSizes.clear();

@@ -1,4 +1,3 @@
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,8 @@
 #include "platform/archive.h"
 #include "studies/legacy_cycle_fixture.h"
 #include "studies/real_cycle.h"
+#include "testing/row_name.h"
+#include "testing/temp_folder.h"
 
 namespace studies {
 namespace {
@@ -105,9 +106,10 @@ struct ConversionRow {
     std::function<LegacyFileOutline()> outline;
     std::function<void(const CRealCycle&)> check;
 };
+void PrintTo(const ConversionRow& row, std::ostream* out) { *out << row.what; }
 
-TEST_F(RealCycleLegacyTest, FilesConvertAsTheirLayoutSays) {
-    const std::vector<ConversionRow> rows = {
+const std::vector<ConversionRow>& ConversionRows() {
+    static const std::vector<ConversionRow> rows = {
         {"no cases: copy 0 only, flags without effect",
          [] {
              LegacyFileOutline outline = Defined(0);
@@ -545,13 +547,21 @@ TEST_F(RealCycleLegacyTest, FilesConvertAsTheirLayoutSays) {
              EXPECT_EQ(Text(cycle.GetLiquidSuction(), "Refrigerant"), "R22");
          }},
     };
-    for (const ConversionRow& row : rows) {
-        SCOPED_TRACE(row.what);
-        CRealCycle cycle;
-        Load(cycle, row.outline());
-        row.check(cycle);
-    }
+    return rows;
 }
+
+// Each file of the table converts as a test of its own.
+class FilesConvertAsTheirLayoutSays : public RealCycleLegacyTest,
+                                      public ::testing::WithParamInterface<ConversionRow> {};
+
+TEST_P(FilesConvertAsTheirLayoutSays, File) {
+    CRealCycle cycle;
+    Load(cycle, GetParam().outline());
+    GetParam().check(cycle);
+}
+
+INSTANTIATE_TEST_SUITE_P(RealCycleLegacyTest, FilesConvertAsTheirLayoutSays, ::testing::ValuesIn(ConversionRows()),
+                         [](const auto& info) { return calyx::testing::RowName(info.param.what); });
 
 TEST_F(RealCycleLegacyTest, SuctionInletDiameterByIndex) {
     struct Row {
@@ -773,11 +783,9 @@ TEST_F(RealCycleLegacyTest, ConvertedCycleSavesAndLoadsAsItself) {
         copy.compressorPart = {{6, 20.0 + k}};
         copy.dischargePipe = {{7, 1.5 + k}};
     }
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("calyx_legacy_cycle_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    const std::string oldFile = (folder / "old.rcf").string();
-    const std::string newFile = (folder / "new.rcf").string();
+    const calyx::testing::TempFolder folder("legacy-cycle");
+    const std::string oldFile = folder.file("old.rcf");
+    const std::string newFile = folder.file("new.rcf");
     {
         std::ofstream out(oldFile, std::ios::binary);
         out << testing::LegacyCycleFile(outline);
@@ -788,7 +796,6 @@ TEST_F(RealCycleLegacyTest, ConvertedCycleSavesAndLoadsAsItself) {
     ASSERT_EQ(converted.SaveToFile(newFile), 0);
     CRealCycle loaded;
     ASSERT_EQ(loaded.LoadFromFile(newFile), 0);
-    std::filesystem::remove_all(folder);
 
     EXPECT_EQ(SavedCycle(loaded), SavedCycle(converted));
     EXPECT_EQ(loaded.GetExchangers()->GetCount(), 2u);

@@ -14,6 +14,7 @@
 #include "platform/archive.h"
 #include "framework/tools/unit_systems_table.h"
 #include "framework/unit_systems.h"
+#include "testing/scoped_value.h"
 
 namespace studies {
 namespace {
@@ -75,20 +76,12 @@ std::vector<std::string> Keys(const std::vector<VariableEntry>& entries) {
 class RealCycleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedUnits_ = framework::theUnitSystems;
-        savedCapillary_ = framework::theConfiguration.SHOWCAPILLARYTUBE;
-        savedShort_ = framework::theConfiguration.SHOWSHORTTUBE;
         // Three systems of one kind each, so that system 2 exists.
         framework::CUnitSystems units;
         units.Parse(framework::tools::WriteUnitSystemsFile(framework::tools::ParseUnitSystemsTable(
             "systems | A | B | C\n0 | None | none; 0; 1; 0 | none; 0; 1; 0 | none; 0; 1; 0\n")));
         framework::theUnitSystems = units;
         framework::theUnitSystems.SetCurrentSystem(0);
-    }
-    void TearDown() override {
-        framework::theUnitSystems = savedUnits_;
-        framework::theConfiguration.SHOWCAPILLARYTUBE = savedCapillary_;
-        framework::theConfiguration.SHOWSHORTTUBE = savedShort_;
     }
 
     // A cycle with condensers "Cond A", "cond b", evaporator "Evap A" and
@@ -107,9 +100,9 @@ protected:
     }
 
 private:
-    framework::CUnitSystems savedUnits_;
-    int savedCapillary_ = 0;
-    int savedShort_ = 0;
+    const calyx::testing::ScopedValue<framework::CUnitSystems> keepUnits_{framework::theUnitSystems};
+    const calyx::testing::ScopedValue<int> keepCapillary_{framework::theConfiguration.SHOWCAPILLARYTUBE};
+    const calyx::testing::ScopedValue<int> keepShort_{framework::theConfiguration.SHOWSHORTTUBE};
 };
 
 TEST_F(RealCycleTest, VariablesMembersAndTables) {

@@ -55,7 +55,7 @@ TheoreticalCycleShown DefaultForm() {
                   {1047, "0.00"},  {1829, "0.00"},  {1160, "5.00"},  {1077, "50.00"}, {1834, "0.00"},
                   {2084, "10.00"}, {2085, "10.00"}, {2086, "10.00"}, {2091, "10.00"}, {1896, "7.22"},
                   {1746, "54.44"}, {1335, "8.33"},  {1769, "11.11"}, {1336, "2.50"},  {1757, "800.00"},
-                  {1884, "0.900"}, {1297, "0.800"}, {1902, "0.050"}};
+                  {1884, "90.0"},  {1297, "80.0"},  {1902, "5.0"}};
     form.enabled = {1165, 1035, 1028, 1846, 1850, 1047, 1160, 1834, 2084, 1884, 1297, 1902};
     form.refrigerant = R22Limits();
     return form;
@@ -244,7 +244,8 @@ TEST(TheoreticalCycleChecksTest, LimitMessageInTheCurrentUnit) {
     }
 }
 
-// The range check reads the text's leading number; a text without one is 0.
+// The range check reads the text's leading number (per cent for the
+// compressor efficiency, whose limits are 0 and 1); a text without one is 0.
 TEST(TheoreticalCycleChecksTest, RangeChecksReadTheLeadingNumber) {
     CTheoreticalCycle study;
     const framework::CUnitSystems si = Units(0);
@@ -252,7 +253,7 @@ TEST(TheoreticalCycleChecksTest, RangeChecksReadTheLeadingNumber) {
         const char* text;
         int check;
     };
-    const Row rows[] = {{"0.95 x", 0}, {"abc", 30}, {"1.005", 30}, {"0.5", 0}};
+    const Row rows[] = {{"95 x", 0}, {"abc", 30}, {"100.5", 30}, {"50", 0}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
         TheoreticalCycleShown form = DefaultForm();

@@ -15,6 +15,7 @@
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
 #include "studies/theoretical_cycle.h"
+#include "testing/temp_folder.h"
 
 namespace studies {
 namespace {
@@ -232,16 +233,8 @@ TEST(TheoreticalCycleDocument, DamagedFilesGiveTheirTextsAndCodes) {
 
 class TheoreticalCycleFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "studies-tcf-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
-    }
-    fs::path m_dir;
+    calyx::testing::TempFolder m_temp{"tcf"};
+    const fs::path m_dir = m_temp.path();
 };
 
 // Sets a resource limit for the life of the object.

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/path_case.h"
+#include "testing/temp_folder.h"
 #include "thermolink/scripted_fluid_engine.h"
 
 namespace thermolink {
@@ -27,23 +28,11 @@ protected:
         if (!platform::resolvePathIgnoringCase(fluids, "R134a.idx")) {
             FAIL() << "no staged fluid file for R134a in " << fluids;
         }
-        std::string pattern = (fs::temp_directory_path() / "calyx-tables-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
         fs::create_directory_symlink(fluids, m_dir / "Fluids_int");
-        m_previousDir = fs::current_path();
-        fs::current_path(m_dir);
+        m_temp.Enter();
         script = Script{};
         text = "R134a";
         text.resize(kErrorTextLength, ' ');
-    }
-    void TearDown() override {
-        if (!m_previousDir.empty())
-            fs::current_path(m_previousDir);
-        if (!m_dir.empty()) {
-            std::error_code ignored;
-            fs::remove_all(m_dir, ignored);
-        }
     }
 
     const auxiliary::ResultsVariable& variable(int position) const {
@@ -52,7 +41,8 @@ protected:
 
     PropertyTables tables{kScripted};
     std::string text;
-    fs::path m_dir, m_previousDir;
+    calyx::testing::TempFolder m_temp{"tables"};
+    const fs::path m_dir = m_temp.path();
 };
 
 TEST_F(PropertyTablesTest, SaturationValuesAreStoredInSIUnits) {

@@ -26,6 +26,7 @@
 #include "platform/atomic_file.h"
 #include "platform/c_numbers.h"
 #include "platform/path_case.h"
+#include "testing/temp_folder.h"
 #include "thermolink/results_file_test_reader.h"
 #include "thermolink/thermolink.h"
 
@@ -212,14 +213,10 @@ protected:
     static fs::path stagedFluids() { return fs::path(CALYX_DATA_DIR) / "bin" / "Fluids_int"; }
 
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "calyx-thermolink-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
         if (fs::exists(stagedFluids())) {
             fs::create_directory_symlink(stagedFluids(), m_dir / "Fluids_int");
         }
-        m_previousDir = fs::current_path();
-        fs::current_path(m_dir);
+        m_temp.Enter();
 
         m_handle = dlopen(THERMOLINK_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(m_handle, nullptr) << dlerror();
@@ -237,12 +234,6 @@ protected:
     void TearDown() override {
         if (m_handle != nullptr)
             dlclose(m_handle);
-        if (!m_previousDir.empty())
-            fs::current_path(m_previousDir);
-        if (!m_dir.empty()) {
-            std::error_code ignored;
-            fs::remove_all(m_dir, ignored);
-        }
     }
 
     template <typename F>
@@ -300,8 +291,8 @@ protected:
         return file;
     }
 
-    fs::path m_dir;
-    fs::path m_previousDir;
+    calyx::testing::TempFolder m_temp{"thermolink"};
+    const fs::path m_dir = m_temp.path();
     void* m_handle = nullptr;
     decltype(&::info_intdll) info_intdll_ = nullptr;
     decltype(&::leeinfo_intdll) leeinfo_intdll_ = nullptr;

@@ -313,7 +313,7 @@ std::vector<TickLabel> CChartWnd::XTickLabels() const {
     std::vector<TickLabel> labels;
     for (const double x : XTicks()) {
         const bool whole = std::trunc(x) == x;
-        labels.push_back({x, whole ? WholeNumberText(x) : platform::formatFixed(x, decimals)});
+        labels.push_back({x, whole ? WholeNumberText(x) : platform::formatShownFixed(x, decimals)});
     }
     return labels;
 }
@@ -334,7 +334,11 @@ std::vector<TickLabel> CChartWnd::YLabels() const {
     if (n == 0)
         return labels;
     for (int k = 0; k <= n; ++k) {
-        const double value = m_yMin + k * (m_yMax - m_yMin) / n;
+        double value = m_yMin + k * (m_yMax - m_yMin) / n;
+        // A division that should be zero and misses it by rounding is zero,
+        // shown without a sign.
+        if (std::abs(value) <= 1e-12 * std::abs(m_yMax - m_yMin))
+            value = 0.0;
         labels.push_back({value, FormatGeneral(value)});
     }
     return labels;

@@ -263,6 +263,9 @@ TEST(ChartWndTest, YLabelsByDivisions) {
         {0, 1e7, 2, {"0", "5e+06", "1e+07"}},
         {0.01, 0.02, 1, {"0.01", "0.02"}},
         {1, 1.0000001, 1, {"1", "1"}},
+        // A division that misses zero by rounding is zero, without a sign.
+        {-0.9, 0.3, 4, {"-0.9", "-0.6", "-0.3", "0", "0.3"}},
+        {-0.1, 0.2, 3, {"-0.1", "0", "0.1", "0.2"}},
         {0, 4, 0, {}},
     };
     for (const Row& row : rows) {

@@ -35,7 +35,7 @@ double CGraph::XStep(double xMin, double xMax) const {
     return std::max(step, 1.0);
 }
 
-std::string CGraph::XLabelText(double x) const { return platform::formatFixed(x, m_realX ? 6 : 0); }
+std::string CGraph::XLabelText(double x) const { return platform::formatShownFixed(x, m_realX ? 6 : 0); }
 
 int CGraph::AddSeries(std::span<const double> y) {
     if (GetSeriesCount() >= kGraphSeriesLimit) {

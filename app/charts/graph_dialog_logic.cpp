@@ -174,7 +174,7 @@ int CDialogGraphLogic::editMode(ScaleEdit edit) const {
 }
 
 std::string CDialogGraphLogic::text(ScaleEdit edit, double value) const {
-    return platform::formatFixed(value, record(edit).decimals);
+    return platform::formatShownFixed(value, record(edit).decimals);
 }
 
 double CDialogGraphLogic::Spin(ScaleEdit edit, double value, double otherValue, int delta) const {

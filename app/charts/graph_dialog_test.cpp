@@ -21,6 +21,7 @@
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/settings_files.h"
+#include "testing/scoped_value.h"
 
 namespace charts {
 namespace {
@@ -398,15 +399,13 @@ TEST_F(GraphDialogTest, F1OpensTopicEight) {
     fs::create_directories("data/help");
     std::ofstream("data/help/8.htm") << "<html></html>";
     fs::current_path("data/bin");
-    const std::string savedTitle = framework::theConfiguration.PROGRAMTITLE;
-    framework::theConfiguration.PROGRAMTITLE = "Calyx";
+    const calyx::testing::ScopedValue<std::string> keepTitle(framework::theConfiguration.PROGRAMTITLE, "Calyx");
     Plot({1, 2}, {{1, 2}});
     ui::testing::RecordingHelpViewer viewer;
     CDialogGraph dialog;
     ASSERT_TRUE(dialog.OnInitDialog());
     dialog.show();
     QTest::keyClick(&dialog, Qt::Key_F1);
-    framework::theConfiguration.PROGRAMTITLE = savedTitle;
     ASSERT_EQ(viewer.pages.size(), 1u);
     EXPECT_EQ(viewer.pages[0].filename(), "8.htm");
 }

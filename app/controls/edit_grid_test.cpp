@@ -155,7 +155,7 @@ TEST_F(EditGridTest, CtrlKeysCopyAndPasteAndEscapeLeavesTheGrid) {
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
     QTest::keyRelease(grid, Qt::Key_Control);
     ASSERT_EQ(clipboard.texts.size(), 1u);
-    EXPECT_EQ(clipboard.texts[0], "1\r7");
+    EXPECT_EQ(clipboard.texts[0], "1\n7\n");
     // Without Ctrl, C is typed into a cell instead (and refused by its mode).
     QTest::keyClick(grid, Qt::Key_C);
     EXPECT_EQ(clipboard.texts.size(), 1u);

@@ -207,6 +207,38 @@ TEST(VariableEditTest, ShowsAndStoresInDisplayUnits) {
     EXPECT_EQ(realEdit.text(), QStringLiteral("26.85"));
 }
 
+// Fractions (efficiencies, heat losses, concentrations) show in per cent with
+// one decimal in both shipped systems and are stored as fractions; a value
+// that rounds to zero shows no sign.
+TEST(VariableEditTest, FractionsShowInPerCentAndStoreFractions) {
+    for (int system : {0, 1}) {
+        SCOPED_TRACE(system);
+        framework::CUnitSystems units;
+        units.Load(std::string(CALYX_DATA_DIR) + "/bin/conf/UnitSystem.bin");
+        units.SetCurrentSystem(system);
+        framework::CLimitedRealVariable losses(framework::RealDefinition{
+            .key = "L",
+            .label = "Heat Losses",
+            .unit = 16,
+            .init = 0.05,
+            .limits = {.hardMin = 0.0, .hardMax = 1.0, .softMin = 0.0, .softMax = 1.0, .maxExclusive = true},
+            .flags = {.decimals = true}});
+        CVariableEdit edit;
+        edit.Bind(&losses, &units, kBindReal);
+        EXPECT_EQ(edit.text(), QStringLiteral("5.0"));
+        edit.setText(QStringLiteral("85.5"));
+        StoreEditValues({&edit});
+        EXPECT_DOUBLE_EQ(losses.value, 0.855);
+        losses.value = -0.0001;
+        edit.ShowValue();
+        EXPECT_EQ(edit.text(), QStringLiteral("0.0"));
+        std::string message;
+        edit.setText(QStringLiteral("100.0"));
+        EXPECT_EQ(edit.TestLimits(message, false), 2);
+        EXPECT_EQ(message, "Heat Losses must be lower than 100.0 %.");
+    }
+}
+
 class OkProtocolTest : public ::testing::Test {
 protected:
     OkProtocolTest() {
@@ -259,7 +291,7 @@ TEST_F(OkProtocolTest, HardLimitBeforeWarningsAndNoKeepsTheDialogOpen) {
         EXPECT_FALSE(AcceptEdits({&first, &second, &third}, /*parametric=*/true));
         ASSERT_EQ(presenter.boxes.size(), 1u);
         EXPECT_EQ(presenter.boxes[0].kind, ui::testing::ScriptedPresenter::Kind::error);
-        EXPECT_EQ(presenter.boxes[0].text, "Fan Speed must be lower than 10 .");
+        EXPECT_EQ(presenter.boxes[0].text, "Fan Speed must be lower than 10.");
         EXPECT_EQ(QApplication::focusWidget(), &second);
     }
     second.setText(QStringLiteral("9"));  // above the soft maximum of 8
@@ -271,7 +303,7 @@ TEST_F(OkProtocolTest, HardLimitBeforeWarningsAndNoKeepsTheDialogOpen) {
         EXPECT_EQ(presenter.boxes[0].text,
                   "Inlet Temperature should be greater than 10.00 \xB0"
                   "C. Do you want to continue anyway?");
-        EXPECT_EQ(presenter.boxes[1].text, "Fan Speed should be lower than 8 . Do you want to continue anyway?");
+        EXPECT_EQ(presenter.boxes[1].text, "Fan Speed should be lower than 8. Do you want to continue anyway?");
         EXPECT_EQ(QApplication::focusWidget(), &second);
     }
     EXPECT_EQ(length.value, 300.0);  // nothing stored yet
@@ -291,7 +323,7 @@ TEST_F(OkProtocolTest, WithoutTheParametricFlagAVariedVariableIsTested) {
     ui::testing::ScriptedPresenter presenter;
     EXPECT_FALSE(AcceptEdits({&first, &second, &third}, /*parametric=*/false));
     ASSERT_EQ(presenter.boxes.size(), 1u);
-    EXPECT_EQ(presenter.boxes[0].text, "Rows must be lower than 10 .");
+    EXPECT_EQ(presenter.boxes[0].text, "Rows must be lower than 10.");
     EXPECT_EQ(varied.value, 4);
 }
 

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPalette>
+#include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
 #include <array>
@@ -89,7 +90,41 @@ CMsflexgrid1::CMsflexgrid1(QWidget* parent)
     setTextElideMode(Qt::ElideNone);
     setWordWrap(false);
     setTabKeyNavigation(false);
+    // Pixel steps let the cells slide under the fixed rows and columns.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_frozenRows = makeFrozenView(QStringLiteral("frozenRows"));
+    m_frozenCols = makeFrozenView(QStringLiteral("frozenCols"));
+    m_frozenCorner = makeFrozenView(QStringLiteral("frozenCorner"));
+    // Made in this order, they lie on top of each other, the corner highest;
+    // the cells go beneath all three.
+    viewport()->stackUnder(m_frozenRows);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int width) {
+        for (QTableView* view : {m_frozenRows, m_frozenCols, m_frozenCorner})
+            view->setColumnWidth(col, width);
+        placeFrozen();
+    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int height) {
+        for (QTableView* view : {m_frozenRows, m_frozenCols, m_frozenCorner})
+            view->setRowHeight(row, height);
+        placeFrozen();
+    });
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
+                        &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
+        connect(model(), signal, this, [this] {
+            syncFrozenSizes();
+            placeFrozen();
+        });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_frozenRows->horizontalScrollBar(),
+            &QScrollBar::setValue);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, m_frozenCols->verticalScrollBar(), &QScrollBar::setValue);
+    // A range that follows late would clamp the value the grid passed on.
+    connect(m_frozenRows->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this] { m_frozenRows->horizontalScrollBar()->setValue(horizontalScrollBar()->value()); });
+    connect(m_frozenCols->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this] { m_frozenCols->verticalScrollBar()->setValue(verticalScrollBar()->value()); });
     fillItems();
+    syncFrozenSizes();
     connect(this, &QTableWidget::currentCellChanged, this,
             [this](int row, int col) { onCurrentCellChanged(row, col); });
     connect(this, &QTableWidget::itemSelectionChanged, this, [this] { onSelectionChanged(); });
@@ -98,6 +133,131 @@ CMsflexgrid1::CMsflexgrid1(QWidget* parent)
 }
 
 CMsflexgrid1::~CMsflexgrid1() = default;
+
+QTableView* CMsflexgrid1::makeFrozenView(const QString& name) {
+    auto* view = new QTableView(this);
+    view->setObjectName(name);
+    view->setModel(model());
+    // It only shows: the keys stay with the grid, and clicks pass through to
+    // the grid beneath, which maps them to the fixed cells (indexAt).
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setAttribute(Qt::WA_TransparentForMouseEvents);
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setMinimumSectionSize(1);
+    view->verticalHeader()->setMinimumSectionSize(1);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setTextElideMode(Qt::ElideNone);
+    view->setWordWrap(false);
+    view->hide();
+    return view;
+}
+
+void CMsflexgrid1::syncFrozenSizes() {
+    for (QTableView* view : {m_frozenRows, m_frozenCols, m_frozenCorner}) {
+        if (view == nullptr)
+            return;
+        for (int col = 0; col < columnCount(); ++col)
+            view->setColumnWidth(col, columnWidth(col));
+        for (int row = 0; row < rowCount(); ++row)
+            view->setRowHeight(row, rowHeight(row));
+    }
+}
+
+int CMsflexgrid1::frozenHeight() const {
+    int height = 0;
+    for (int row = 0; row < std::min(m_fixedRows, rowCount()); ++row)
+        height += rowHeight(row);
+    return height;
+}
+
+int CMsflexgrid1::frozenWidth() const {
+    int width = 0;
+    for (int col = 0; col < std::min(m_fixedCols, columnCount()); ++col)
+        width += columnWidth(col);
+    return width;
+}
+
+void CMsflexgrid1::placeFrozen() {
+    if (m_frozenCorner == nullptr)
+        return;
+    const QRect area = viewport()->geometry();
+    const int height = std::min(frozenHeight(), area.height());
+    const int width = std::min(frozenWidth(), area.width());
+    const auto place = [](QTableView* view, bool shown, const QRect& rect) {
+        view->setVisible(shown);
+        if (shown)
+            view->setGeometry(rect);
+    };
+    place(m_frozenRows, height > 0, QRect(area.x(), area.y(), area.width(), height));
+    place(m_frozenCols, width > 0, QRect(area.x(), area.y(), width, area.height()));
+    place(m_frozenCorner, height > 0 && width > 0, QRect(area.x(), area.y(), width, height));
+    m_frozenRows->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    m_frozenCols->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+void CMsflexgrid1::updateGeometries() {
+    QTableWidget::updateGeometries();
+    placeFrozen();
+}
+
+QModelIndex CMsflexgrid1::indexAt(const QPoint& point) const {
+    const int height = frozenHeight();
+    const int width = frozenWidth();
+    if (point.y() >= height && point.x() >= width)
+        return QTableWidget::indexAt(point);
+    // The fixed rows and columns lie unscrolled from the top left.
+    const auto fixedAt = [](int position, int count, auto size) {
+        for (int i = 0, start = 0; i < count; start += size(i), ++i)
+            if (position >= start && position < start + size(i))
+                return i;
+        return -1;
+    };
+    const int row = point.y() < height ? fixedAt(point.y(), std::min(m_fixedRows, rowCount()),
+                                                 [this](int r) { return rowHeight(r); })
+                                       : rowAt(point.y());
+    const int col = point.x() < width ? fixedAt(point.x(), std::min(m_fixedCols, columnCount()),
+                                                [this](int c) { return columnWidth(c); })
+                                      : columnAt(point.x());
+    if (row < 0 || col < 0)
+        return {};
+    return model()->index(row, col);
+}
+
+void CMsflexgrid1::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    QTableWidget::scrollTo(index, hint);
+    if (!index.isValid())
+        return;
+    // A cell that ended up under the fixed rows or columns comes out from
+    // beneath them.
+    const int height = frozenHeight();
+    const int top = rowViewportPosition(index.row());
+    if (index.row() >= m_fixedRows && top < height)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - (height - top));
+    const int width = frozenWidth();
+    const int left = columnViewportPosition(index.column());
+    if (index.column() >= m_fixedCols && left < width)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (width - left));
+}
+
+void CMsflexgrid1::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    // The program moves the current cell to fill and format cells; that
+    // scrolls nothing, neither now nor when the grid is shown later.
+    if (m_syncing) {
+        const bool autoScroll = hasAutoScroll();
+        setAutoScroll(false);
+        QTableWidget::currentChanged(current, previous);
+        setAutoScroll(autoScroll);
+        return;
+    }
+    QTableWidget::currentChanged(current, previous);
+}
 
 QTableWidgetItem* CMsflexgrid1::cell(int row, int col) const {
     if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
@@ -175,11 +335,13 @@ void CMsflexgrid1::SetCols(int cols) {
 void CMsflexgrid1::SetFixedRows(int rows) {
     m_fixedRows = std::max(rows, 0);
     fillItems();
+    placeFrozen();
 }
 
 void CMsflexgrid1::SetFixedCols(int cols) {
     m_fixedCols = std::max(cols, 0);
     fillItems();
+    placeFrozen();
 }
 
 void CMsflexgrid1::SetRow(int row) {
@@ -409,9 +571,9 @@ std::string CMsflexgrid1::FormatNumber(double x) {
               product <= double(std::numeric_limits<std::int32_t>::max())))
             continue;
         if (product == double(static_cast<std::int32_t>(product)))
-            return platform::formatFixed(x, decimals);
+            return platform::formatShownFixed(x, decimals);
     }
-    return platform::formatFixed(x, 10);
+    return platform::formatShownFixed(x, 10);
 }
 
 bool CMsflexgrid1::PreTranslateKeys(const QKeyEvent* event) {
@@ -470,7 +632,7 @@ void CMsflexgrid1::PasteFromClipboardInUnits(const framework::CUnitSystems* unit
     if (units == nullptr)
         return;
     pasteWith([units, unitKind](double value) {
-        return platform::formatFixed(units->ToDisplay(value, unitKind), units->GetDecimals(unitKind));
+        return platform::formatShownFixed(units->ToDisplay(value, unitKind), units->GetDecimals(unitKind));
     });
 }
 

@@ -18,8 +18,18 @@
 // hides the column.
 //
 // The selection the program sets while it fills and formats cells is not
-// painted: only the user's clicks and keys highlight cells.
+// painted, and the current cell it sets never scrolls the grid: only the
+// user's clicks and keys highlight cells or scroll, so a grid opens at its
+// first row and column.
+//
+// The fixed rows and columns stay in view while the other cells scroll:
+// views over the same cells lie on top of the cells' area (the fixed rows
+// along the top, the fixed columns along the left, their corner above both)
+// and scroll along in one direction only. Clicks pass through them to the
+// cell shown at that point (indexAt), and the cell the user moves to is
+// kept clear of them.
 
+#include <QTableView>
 #include <QTableWidget>
 #include <cstdint>
 #include <string>
@@ -128,6 +138,11 @@ public:
     // the kind's decimals.
     void PasteFromClipboardInUnits(const framework::CUnitSystems* units, int unitKind);
 
+    // The cell shown at a point of the cells' area: a fixed one where the
+    // fixed rows and columns lie on top.
+    QModelIndex indexAt(const QPoint& point) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
     // Screen resolution of the grid, for twips.
     int twipsToPixelsX(int twips) const;
     int twipsToPixelsY(int twips) const;
@@ -145,6 +160,8 @@ signals:
     void LeaveCell();
 
 protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void updateGeometries() override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -165,6 +182,12 @@ private:
     template <typename Convert>
     void pasteWith(Convert convert);
     bool isFixed(int row, int col) const { return row < m_fixedRows || col < m_fixedCols; }
+    QTableView* makeFrozenView(const QString& name);
+    void syncFrozenSizes();
+    void placeFrozen();
+    // Pixels the fixed rows take from the top, the fixed columns from the left.
+    int frozenHeight() const;
+    int frozenWidth() const;
 
     int m_fixedRows = 1;
     int m_fixedCols = 1;
@@ -175,6 +198,9 @@ private:
     bool m_syncing = false;
     std::vector<short> m_colAlignments;
     std::vector<int> m_colWidths;  // pixels, as set; -1: the default width
+    QTableView* m_frozenRows = nullptr;
+    QTableView* m_frozenCols = nullptr;
+    QTableView* m_frozenCorner = nullptr;
 };
 
 }  // namespace controls

@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -107,6 +108,12 @@ TEST(FlexGridTest, ClipAndCtrlCCopyTheSelection) {
     EXPECT_EQ(grid.GetClip(),
               "a\tb\rc\t\xB0"
               "C");
+    // On the clipboard every row ends with a line feed, as spreadsheets
+    // take pasted rows.
+    ui::testing::testClipboard().texts.clear();
+    grid.CopyToClipboard();
+    EXPECT_EQ(ui::testing::testClipboard().texts, std::vector<std::string>{"a\tb\nc\t\xB0"
+                                                                           "C\n"});
     grid.SetRow(1);  // collapses the selection onto the new current cell (1, 2)
     EXPECT_EQ(grid.GetClip(), "b");
 
@@ -126,7 +133,7 @@ TEST(FlexGridTest, ClipAndCtrlCCopyTheSelection) {
     EXPECT_FALSE(grid.PreTranslateKeys(&ctrlUp));
     EXPECT_FALSE(grid.PreTranslateKeys(&ctrlC));  // Ctrl is up again
     ASSERT_EQ(clipboard.texts.size(), 1u);
-    EXPECT_EQ(clipboard.texts[0], "b");
+    EXPECT_EQ(clipboard.texts[0], "b\n");
     const QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     EXPECT_FALSE(grid.PreTranslateKeys(&escape));
     EXPECT_TRUE(grid.isVisible());
@@ -157,6 +164,56 @@ TEST(FlexGridTest, FillingPaintsNoSelectionUntilTheUserPicksACell) {
     QTest::keyClick(&grid, Qt::Key_Right);
     EXPECT_TRUE(grid.item(1, 2)->isSelected());
     EXPECT_EQ(grid.GetCol(), 2);
+}
+
+// A grid filled cell by cell, as the result grids are, opens at its first
+// row and column; scrolled, its fixed row and column stay in view over the
+// cells, a click there reaches the fixed cell shown, and a cell the user
+// moves to comes out from under them.
+TEST(FlexGridTest, AFilledGridOpensAtItsStartAndKeepsItsFixedCellsInView) {
+    constexpr std::uint32_t kRed = 0x000000FFu;
+    CMsflexgrid1 grid;
+    grid.SetRows(60);
+    grid.SetCols(25);
+    grid.SetFixedRows(1);
+    grid.SetFixedCols(1);
+    for (int row = 0; row < 60; ++row)
+        for (int col = 0; col < 25; ++col) {
+            grid.SetRow(row);
+            grid.SetCol(col);
+            grid.SetText(row == 0 ? "Case " + std::to_string(col) : "12.50");
+            if (row == 0)
+                grid.SetCellBackColor(kRed);
+        }
+    grid.resize(320, 220);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    EXPECT_EQ(grid.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(grid.horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(grid.rowAt(0), 0);
+    EXPECT_EQ(grid.columnAt(0), 0);
+
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    ASSERT_GT(grid.rowAt(0), 10) << "scrolled";
+    const int headerHeight = grid.rowHeight(0);
+    const int labelWidth = grid.columnWidth(0);
+    const QPoint area = grid.viewport()->pos();
+    // In the middle of a header cell: the fixed row's colour, not a value's.
+    const int col = grid.columnAt(grid.viewport()->width() / 2);
+    const int x = grid.columnViewportPosition(col) + grid.columnWidth(col) / 2;
+    const QImage shot = grid.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(area + QPoint(x, headerHeight / 2)), QColor(Qt::red));
+    EXPECT_NE(shot.pixelColor(area + QPoint(x, headerHeight + grid.rowHeight(1) / 2)), QColor(Qt::red));
+    EXPECT_EQ(grid.indexAt(QPoint(x, headerHeight / 2)), grid.model()->index(0, col));
+    EXPECT_EQ(grid.indexAt(QPoint(labelWidth / 2, headerHeight + 3)).column(), 0);
+    EXPECT_EQ(grid.indexAt(QPoint(labelWidth / 2, headerHeight / 2)), grid.model()->index(0, 0));
+
+    // Where the keys take the view when they move to the first value.
+    grid.scrollTo(grid.model()->index(1, 1));
+    EXPECT_GE(grid.rowViewportPosition(1), headerHeight) << "not under the fixed row";
+    EXPECT_GE(grid.columnViewportPosition(1), labelWidth) << "not under the fixed column";
 }
 
 TEST(FlexGridTest, ColumnsAreDrawnAtLeastAsWideAsTheirTexts) {

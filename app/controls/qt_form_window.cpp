@@ -20,8 +20,10 @@ namespace {
 
 // A closed drop-down list, in dialog units.
 constexpr int kListHeight = 14;
-// A unit label beside its edit.
-constexpr int kUnitGap = 2;
+// A unit label beside its edit (whose frame has room of its own) or its
+// shown value.
+constexpr int kUnitGapAfterEdit = 2;
+constexpr int kUnitGapAfterText = 5;
 constexpr int kUnitWidth = 22;
 constexpr int kTextHeight = 8;
 
@@ -68,6 +70,12 @@ QWidget* MakeControl(const ui::FormControl& row, QWidget* parent) {
             label->setAlignment((row.kind == ui::Kind::RightText ? Qt::AlignRight : Qt::AlignLeft) |
                                 Qt::AlignVCenter);
             return label;
+        }
+        case ui::Kind::Shown: {
+            auto* shown = new QLabel(parent);
+            shown->setAlignment((row.unitLabel != 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            return shown;
         }
         case ui::Kind::Value: {
             auto* edit = new CVariableEdit(parent);
@@ -122,9 +130,11 @@ void QtFormWindow::Build() {
             if (row.unitLabel != 0) {
                 auto* unit = new QLabel(&m_owner);
                 unit->setObjectName(ControlName(row.unitLabel));
-                ui::PlaceInDialogUnits(unit, at.x + at.width + kUnitGap, at.y + (at.height - kTextHeight) / 2,
-                                       kUnitWidth, kTextHeight);
+                const int gap = row.kind == ui::Kind::Value ? kUnitGapAfterEdit : kUnitGapAfterText;
+                ui::PlaceInDialogUnits(unit, at.x + at.width + gap, at.y + (at.height - kTextHeight) / 2, kUnitWidth,
+                                       kTextHeight);
                 m_controls[row.unitLabel] = unit;
+                m_unitLabels.insert(row.unitLabel);
             }
         }
     }
@@ -171,9 +181,13 @@ void QtFormWindow::SetText(int id, const std::string& text) {
     assert(control != nullptr && "not a control of the form");
     if (auto* edit = qobject_cast<QLineEdit*>(control))
         edit->setText(ui::toQString(text));
-    else if (auto* label = qobject_cast<QLabel*>(control))
+    else if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setText(ui::toQString(text));
-    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        // A unit longer than its place widens its label rather than being
+        // cut (the Imperial units are the longer ones).
+        if (m_unitLabels.contains(id) && label->sizeHint().width() > label->width())
+            label->resize(label->sizeHint().width(), label->height());
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control))
         button->setText(ui::toQString(text));
 }
 

@@ -4,15 +4,16 @@
 // children of a window or dialog and reaches them by id. Each control is
 // named "c<id>" and placed in dialog units of the form's 8-point font; a
 // value edit is a CVariableEdit with its unit label "c<unitLabel>" to its
-// right; options are not auto-exclusive (the option rules check them); push
-// buttons are never the default by accident; the tab order is the order of
-// the rows. The window keeps the form as a member, hands it to its logic as
-// a ui::FormWindow and forwards the controls' signals to the logic with
-// OnClicked and OnSelectionChanged.
+// right, widened when a unit needs more room; options are not auto-exclusive
+// (the option rules check them); push buttons are never the default by
+// accident; the tab order is the order of the rows. The window keeps the
+// form as a member, hands it to its logic as a ui::FormWindow and forwards
+// the controls' signals to the logic with OnClicked and OnSelectionChanged.
 
 #include <QSize>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "app/ui/form.h"
 #include "app/ui/form_window.h"
@@ -64,6 +65,7 @@ private:
     QWidget& m_owner;
     const ui::Form& m_form;
     std::map<int, QWidget*> m_controls;
+    std::set<int> m_unitLabels;
 };
 
 }  // namespace controls

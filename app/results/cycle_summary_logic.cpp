@@ -18,6 +18,7 @@ void CycleSummaryLogic::LoadResults(const framework::CResultsNode* node, const s
     m_node = node;
     m_title = title;
     m_cases.clear();
+    m_caseIndexes.clear();
     m_selectedCase = -1;
     m_statePoint = -1;
     m_showAll = false;
@@ -26,8 +27,13 @@ void CycleSummaryLogic::LoadResults(const framework::CResultsNode* node, const s
     int caseCount = 0;
     if (node->GetTableCount() > 0 && node->GetTables().front()->GetColumnCount() > 0)
         caseCount = node->GetTables().front()->GetColumns().front().variable->GetCaseCount();
-    for (int n = 1; n <= caseCount; ++n)
+    // A failed case has no state points to show: it is not offered.
+    for (int n = 1; n <= caseCount; ++n) {
+        if (node->GetTables().front()->IsFailedCase(n - 1))
+            continue;
         m_cases.push_back("Case " + platform::formatInteger(n));
+        m_caseIndexes.push_back(n - 1);
+    }
     if (!m_cases.empty())
         m_selectedCase = 0;
     ChooseStatePoint(0);
@@ -67,7 +73,7 @@ void CycleSummaryLogic::showStatePoint() {
     const framework::CResultTable& table = *m_node->GetTables()[static_cast<std::size_t>(m_statePoint)];
     table.SetupPropertiesGrid(*m_grid);
     table.FillPropertiesColumns(*m_grid);
-    table.FillCaseValues(*m_grid, 2, m_selectedCase, 1);
+    table.FillCaseValues(*m_grid, 2, selectedCaseIndex(), 1);
     framework::AutoSizeGridColumns(0, 3, kExtraWidth, framework::kAlignCenterCenter, *m_grid);
     framework::SetGridRowHeights(kRowHeight, *m_grid);
     m_grid->SetFixedRows(1);
@@ -77,10 +83,16 @@ void CycleSummaryLogic::showAllStatePoints() {
     m_showAll = true;
     if (m_grid == nullptr)
         return;
-    m_node->FillStatePointGrid(*m_grid, m_selectedCase);
+    m_node->FillStatePointGrid(*m_grid, selectedCaseIndex());
     framework::AutoSizeGridColumns(0, m_grid->GetCols(), kExtraWidth, framework::kAlignCenterCenter, *m_grid);
     framework::SetGridRowHeights(kRowHeight, *m_grid);
     m_grid->SetFixedRows(1);
+}
+
+int CycleSummaryLogic::selectedCaseIndex() const {
+    if (m_selectedCase < 0 || m_selectedCase >= static_cast<int>(m_caseIndexes.size()))
+        return m_selectedCase;
+    return m_caseIndexes[static_cast<std::size_t>(m_selectedCase)];
 }
 
 std::string CycleSummaryLogic::PrintTitle() const {

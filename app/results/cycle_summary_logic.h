@@ -34,6 +34,7 @@ public:
     // The case list's selection changed.
     void SelectCase(int index);
 
+    // "Case n" for every case but the failed ones.
     const std::vector<std::string>& CaseItems() const { return m_cases; }
     int SelectedCase() const { return m_selectedCase; }
     int StatePoint() const { return m_statePoint; }
@@ -49,11 +50,14 @@ public:
 private:
     void showStatePoint();
     void showAllStatePoints();
+    // The result case of the selected item.
+    int selectedCaseIndex() const;
 
     const framework::CResultsNode* m_node = nullptr;
     std::string m_title;
     framework::ResultGrid* m_grid = nullptr;
     std::vector<std::string> m_cases;
+    std::vector<int> m_caseIndexes;  // the result case of each item
     int m_selectedCase = -1;
     int m_statePoint = -1;
     bool m_showAll = false;

@@ -424,6 +424,23 @@ TEST_F(DetailLogicTest, ASummaryShowsOnePointOrAllForTheSelectedCase) {
     EXPECT_EQ(logic.PrintSubtitle(), " - Working1");
 }
 
+// A failed case has no state points: the list passes over it, and its items
+// show the cases they name.
+TEST_F(DetailLogicTest, ASummaryOffersNoFailedCase) {
+    const auto node = testing::MakeStatePointsNode();
+    node->ClearCase(1);
+    CycleSummaryLogic logic;
+    logic.SetGrid(&m_grid);
+    logic.LoadResults(node.get(), kTitle);
+    EXPECT_EQ(logic.CaseItems(), (std::vector<std::string>{"Case 1", "Case 3"}));
+    logic.ChooseStatePoint(4);
+    logic.SelectCase(1);
+    EXPECT_EQ(m_grid.GetTextMatrix(1, 2).substr(0, 3), "600");
+    logic.ShowAll();
+    EXPECT_EQ(m_grid.GetTextMatrix(1, 12).substr(0, 4), "1320");
+    EXPECT_EQ(logic.PrintTitle(), "PH Diagram Case 3");
+}
+
 TEST_F(DetailLogicTest, ASummaryWithFewerTablesOffersOnlyItsPoints) {
     const auto node = testing::MakeStatePointsNode(4);
     CycleSummaryLogic logic;

@@ -14,14 +14,12 @@ QWidget* MakeExchangerDetailView(shell::CDocument& document) { return new CExchD
 QWidget* MakeCycleSummaryView(shell::CDocument& document) { return new CCampanaDlgFV(document); }
 
 void RegisterDetailViews(shell::TemplateRegistry& registry) {
-    if (shell::CDocTemplate* detailed = registry.Find("Detailed")) {
-        detailed->SetDocumentFactory(MakeDetailDocument);
-        detailed->SetViewFactory(MakeExchangerDetailView);
-    }
-    if (shell::CDocTemplate* summary = registry.Find("Summary")) {
-        summary->SetDocumentFactory(MakeDetailDocument);
-        summary->SetViewFactory(MakeCycleSummaryView);
-    }
+    shell::CDocTemplate& detailed = registry.Get("Detailed");
+    detailed.SetDocumentFactory(MakeDetailDocument);
+    detailed.SetViewFactory(MakeExchangerDetailView);
+    shell::CDocTemplate& summary = registry.Get("Summary");
+    summary.SetDocumentFactory(MakeDetailDocument);
+    summary.SetViewFactory(MakeCycleSummaryView);
 }
 
 }  // namespace results

@@ -19,8 +19,8 @@ QWidget* MakeExchangerDetailView(shell::CDocument& document);
 QWidget* MakeCycleSummaryView(shell::CDocument& document);
 
 // The templates "Detailed" and "Summary" make a CExchDetDoc and the
-// exchanger detail or the cycle summary view; a missing template is passed
-// over.
+// exchanger detail or the cycle summary view. A missing template throws
+// shell::TemplateNotFound.
 void RegisterDetailViews(shell::TemplateRegistry& registry);
 
 }  // namespace results

@@ -297,7 +297,7 @@ TEST_F(DetailViewsTest, ASummaryWindowFollowsItsRadiosCasesAndShowAll) {
     grid->SetCol(2);
     ui::testing::testClipboard().texts.clear();
     view->execute(shell::cmd::kCopy);
-    EXPECT_EQ(ui::testing::testClipboard().texts, std::vector<std::string>{"1320"});
+    EXPECT_EQ(ui::testing::testClipboard().texts, std::vector<std::string>{"1320\n"});
     EXPECT_FALSE(view->isEnabled(shell::cmd::kSave));
 }
 

@@ -276,8 +276,8 @@ void ExchangerDetailLogic::BuildGraph() {
     m_appliedXMin = 1.0;
     m_bounds[index(ScaleEdit::xMin)] = {kLowest, last - 1.0};
     m_bounds[index(ScaleEdit::xMax)] = {2.0, kHighest};
-    m_scaleTexts[index(ScaleEdit::xMin)] = platform::formatFixed(1.0, 1);
-    m_scaleTexts[index(ScaleEdit::xMax)] = platform::formatFixed(last, 1);
+    m_scaleTexts[index(ScaleEdit::xMin)] = platform::formatShownFixed(1.0, 1);
+    m_scaleTexts[index(ScaleEdit::xMax)] = platform::formatShownFixed(last, 1);
 
     m_dataYMax = m_graph->GetDataMax();
     m_dataYMin = m_graph->GetDataMin();
@@ -296,7 +296,7 @@ void ExchangerDetailLogic::setYDecimals(double factor) {
             m_yDecimals = k;
 }
 
-std::string ExchangerDetailLogic::yText(double value) const { return platform::formatFixed(value, m_yDecimals); }
+std::string ExchangerDetailLogic::yText(double value) const { return platform::formatShownFixed(value, m_yDecimals); }
 
 double ExchangerDetailLogic::number(ScaleEdit edit) const { return platform::parseDouble(ScaleText(edit)); }
 
@@ -307,8 +307,8 @@ std::optional<ScaleEdit> ExchangerDetailLogic::DefaultScales() { return defaults
 std::optional<ScaleEdit> ExchangerDetailLogic::defaults(bool afterDefaults) {
     if (m_graph == nullptr)
         return std::nullopt;
-    m_scaleTexts[index(ScaleEdit::xMin)] = platform::formatFixed(m_defaultXMin, 1);
-    m_scaleTexts[index(ScaleEdit::xMax)] = platform::formatFixed(m_defaultXMax, 1);
+    m_scaleTexts[index(ScaleEdit::xMin)] = platform::formatShownFixed(m_defaultXMin, 1);
+    m_scaleTexts[index(ScaleEdit::xMax)] = platform::formatShownFixed(m_defaultXMax, 1);
     m_scaleTexts[index(ScaleEdit::yMin)] = yText(m_dataYMin);
     m_scaleTexts[index(ScaleEdit::yMax)] = yText(m_dataYMax);
     return apply(afterDefaults);
@@ -395,7 +395,7 @@ void ExchangerDetailLogic::ScaleSpin(ScaleEdit edit, int delta) {
         value = std::max(lower, std::min(upper, value) - change);
     else
         value = std::min(std::max(value, lower) + change, upper);
-    m_scaleTexts[index(edit)] = isX ? platform::formatFixed(value, 1) : yText(value);
+    m_scaleTexts[index(edit)] = isX ? platform::formatShownFixed(value, 1) : yText(value);
 }
 
 std::string ExchangerDetailLogic::PrintResultsTitle() const {

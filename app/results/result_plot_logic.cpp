@@ -108,11 +108,16 @@ std::optional<PlotRequest> BuildResultPlot(const framework::CResultsSet& set, co
 
     const std::size_t count =
         std::min({static_cast<std::size_t>(std::max(set.GetCaseCount(), 0)), xs->size(), ys->size()});
-    xs->resize(count);
-    ys->resize(count);
     PlotRequest request;
-    request.x = std::move(*xs);
-    request.y = std::move(*ys);
+    // A failed case, and a case without a value on either side, has no point.
+    for (std::size_t i = 0; i < count; ++i) {
+        const int caseIndex = static_cast<int>(i);
+        if (set.IsFailedCase(caseIndex) || xColumn->variable->GetValueCount(caseIndex) == 0 ||
+            yColumn->variable->GetValueCount(caseIndex) == 0)
+            continue;
+        request.x.push_back((*xs)[i]);
+        request.y.push_back((*ys)[i]);
+    }
     request.xMode = 1;
     request.xLabel = xGroup.name + " -> " + xColumn->variable->GetLabel();
     request.yLabel = yGroup.name + " -> " + yColumn->variable->GetLabel();

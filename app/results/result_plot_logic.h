@@ -55,7 +55,8 @@ std::vector<std::string> PlottableLabels(const framework::CResultTable& table);
 // The plot of the (xIndex + 1)-th plottable variable of the X group against
 // the (yIndex + 1)-th of the Y group: the first value of every case in
 // display units, titled "group -> label". The points are as many as the
-// set's cases and both value lists have, whichever is fewest. No plot when
+// set's cases and both value lists have, whichever is fewest, less the
+// failed cases of the set and the cases either side has no value in. No plot when
 // an index names no plottable variable or a variable holds texts.
 std::optional<PlotRequest> BuildResultPlot(const framework::CResultsSet& set, const PlotGroup& xGroup, int xIndex,
                                            const PlotGroup& yGroup, int yIndex,

@@ -120,6 +120,22 @@ TEST(ResultPlotLogicTest, PlotTakesFirstValuesInDisplayUnitsWithGroupTitles) {
     EXPECT_EQ(plot->y, (std::vector<double>{12, 9, 15}));
     EXPECT_EQ(plot->xLabel, "Parametrics -> Tubes");
 
+    // A failed case has no point, also against the inputs it was run with.
+    auto failed = MakeCycleResults();
+    AddReal(*failed->GetNodes()[1]->GetTables()[0], "Profile", true, {{1.0, 9.0}, {2.0, 9.0}, {3.0}}, 3);
+    failed->ClearCase(1);
+    ResultPlotLogic failedLogic(*failed);
+    ASSERT_TRUE(failedLogic.SelectItem(failedLogic.x, "Parametrics", std::nullopt));
+    ASSERT_TRUE(failedLogic.SelectItem(failedLogic.y, "Compressor", std::nullopt));
+    plot = failedLogic.Plot(failedLogic.x, 0, failedLogic.y, 2, imperial);
+    ASSERT_TRUE(plot.has_value());
+    ASSERT_EQ(plot->x.size(), 2u);
+    EXPECT_NEAR(plot->x[1], 23.0, 1e-9);
+    EXPECT_EQ(plot->y, (std::vector<double>{1.8, 3.0 * 1.8}));
+    plot = failedLogic.Plot(failedLogic.x, 0, failedLogic.x, 0, imperial);
+    ASSERT_TRUE(plot.has_value());
+    EXPECT_EQ(plot->x.size(), 2u);
+
     // Texts, an index past the plottable ones, and no selection: nothing.
     EXPECT_FALSE(logic.Plot(logic.x, 1, logic.y, 0, imperial).has_value());
     EXPECT_FALSE(logic.Plot(logic.x, 0, logic.y, 3, imperial).has_value());

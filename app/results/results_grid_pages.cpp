@@ -74,7 +74,7 @@ void CResultsOneGridDlg::OnRowPlot() {
         RowPlotVariable(*m_table, selection, m_grid->GetTextMatrix(selection.row, 0));
     if (variable == nullptr)
         return;
-    const RowPlot plot = BuildRowPlot(*variable, framework::CurrentUnitSystems());
+    const RowPlot plot = BuildRowPlot(*variable, framework::CurrentUnitSystems(), m_table);
     if (plot.refused) {
         framework::ShowErrorMessage(1105);
         return;

@@ -1,9 +1,12 @@
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "app/results/detailed_output.h"
 #include "app/results/results_pages.h"
 #include "app/results/row_plot.h"
 #include "app/results/testing/synthetic_results.h"
+#include "framework/result_table.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems_fixture.h"
 
@@ -70,39 +73,38 @@ TEST(ResultsPagesTest, TableInFrontFollowsTheInnerTabOnlyOnSeveralGridsPages) {
     }
 }
 
-TEST(ResultsPagesTest, PrintTitlesByOuterAndInnerTab) {
-    // The title table of the results window's print.
+// A print names what it prints: the tab's caption (and the inner tab's),
+// whatever the tab's place; a saturation table is not "Summary Results",
+// nor the theoretical cycle's inputs "Compressor Results".
+TEST(ResultsPagesTest, PrintTitlesAreTheCaptionsOfTheTabs) {
+    const auto cycle = testing::MakeCycleResults();
+    framework::CResultsSet theoretical;
+    for (const char* caption : {"Results", "Inputs"}) {
+        auto node = testing::MakeNode(caption, framework::kGroupNode);
+        node->GetTables().push_back(testing::MakeTable(caption));
+        theoretical.GetNodes().push_back(std::move(node));
+    }
     struct Row {
+        const framework::CResultsSet* set;
         int outer;
         int inner;
         std::string title;
     };
     const Row rows[] = {
-        {0, 0, "Summary Results"},
-        {0, 2, "Summary Results"},
-        {1, 0, "Compressor Results"},
-        {2, 0, "Condenser Global Results"},
-        {2, 1, "Condenser Refrigerant Results"},
-        {2, 2, "Condenser Sec. Fluid Results"},
-        {2, 3, "Condenser Geometry"},
-        {2, 4, "Condenser"},
-        {3, 0, "Evaporator Global Results"},
-        {3, 1, "Evaporator Refrigerant Results"},
-        {3, 2, "Evaporator Sec. Fluid Results"},
-        {3, 3, "Evaporator Geometry"},
-        {3, 7, "Evaporator"},
-        {4, 0, "Discharge Pipe Results"},
-        {4, 1, "Liquid Pipe Results"},
-        {4, 2, "Suction Pipe Results"},
-        {4, 3, ""},
-        {5, 0, "Refrigerant Results"},
-        {5, 3, "Refrigerant Results"},
-        {6, 0, ""},
-        {9, 1, ""},
+        {cycle.get(), 0, 0, "Summary"},
+        {cycle.get(), 0, 2, "Summary"},
+        {cycle.get(), 1, 0, "Compressor"},
+        {cycle.get(), 2, 1, "Condenser - Refrigerant Results"},
+        {cycle.get(), 2, 3, "Condenser - Geometry"},
+        {cycle.get(), 2, 4, "Condenser"},
+        {cycle.get(), 3, 0, ""},
+        {cycle.get(), -1, 0, ""},
+        {&theoretical, 0, 0, "Results"},
+        {&theoretical, 1, 0, "Inputs"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.outer << "/" << row.inner);
-        EXPECT_EQ(PrintTitle(row.outer, row.inner), row.title);
+        EXPECT_EQ(PrintTitle(*row.set, row.outer, row.inner), row.title);
     }
 }
 
@@ -256,11 +258,11 @@ TEST(RowPlotTest, CaseNumbersAgainstFirstValuesInDisplayUnits) {
                                                      {{273.15}, {283.15, 999.0}, {}}, 1);
     RowPlot plot = BuildRowPlot(temperature, imperial);
     ASSERT_FALSE(plot.refused);
-    EXPECT_EQ(plot.request.x, (std::vector<double>{1, 2, 3}));
-    ASSERT_EQ(plot.request.y.size(), 3u);
+    // A case without values (a failed one) has no point.
+    EXPECT_EQ(plot.request.x, (std::vector<double>{1, 2}));
+    ASSERT_EQ(plot.request.y.size(), 2u);
     EXPECT_NEAR(plot.request.y[0], 32.0, 1e-9);
     EXPECT_NEAR(plot.request.y[1], 50.0, 1e-9);
-    EXPECT_NEAR(plot.request.y[2], -459.67, 1e-9);  // a case without values counts as 0 K
     EXPECT_EQ(plot.request.xMode, 2);
     EXPECT_EQ(plot.request.xLabel, "Case      ");
     EXPECT_EQ(plot.request.yLabel,
@@ -278,6 +280,15 @@ TEST(RowPlotTest, CaseNumbersAgainstFirstValuesInDisplayUnits) {
     // A kind without unit name: the label alone.
     const framework::CRealResultVariable cop("C", "", "COP", true, {{2.5}, {3.0}}, 0);
     EXPECT_EQ(BuildRowPlot(cop, imperial).request.yLabel, "COP");
+
+    // An input row under a grid whose case 2 failed: that case has no point.
+    framework::CResultTable failed;
+    failed.AddColumn(std::make_unique<framework::CRealResultVariable>(
+        "COP", "", "COP", true, framework::CRealResultVariable::Cases{{3.0}, {}, {2.0}}, 0));
+    const framework::CRealResultVariable input("I", "", "Input", true, {{1.0}, {2.0}, {3.0}}, 0);
+    plot = BuildRowPlot(input, imperial, &failed);
+    EXPECT_EQ(plot.request.x, (std::vector<double>{1, 3}));
+    EXPECT_EQ(plot.request.y, (std::vector<double>{1.0, 3.0}));
 
     // Not plottable, or texts: refused (message 1105).
     EXPECT_TRUE(

@@ -1,7 +1,5 @@
 #include "app/results/results_pages.h"
 
-#include <array>
-
 #include "framework/result_table.h"
 #include "framework/results_set.h"
 
@@ -34,32 +32,16 @@ const framework::CResultTable* TableInFront(const framework::CResultsSet& set, i
     return tables[static_cast<std::size_t>(index)].get();
 }
 
-std::string PrintTitle(int outerTab, int innerTab) {
-    static const std::array<const char*, 4> exchangerParts = {" Global Results", " Refrigerant Results",
-                                                              " Sec. Fluid Results", " Geometry"};
-    static const std::array<const char*, 3> pipes = {"Discharge Pipe Results", "Liquid Pipe Results",
-                                                     "Suction Pipe Results"};
-    switch (outerTab) {
-        case 0:
-            return "Summary Results";
-        case 1:
-            return "Compressor Results";
-        case 2:
-        case 3: {
-            std::string title = outerTab == 2 ? "Condenser" : "Evaporator";
-            if (innerTab >= 0 && innerTab < static_cast<int>(exchangerParts.size()))
-                title += exchangerParts[static_cast<std::size_t>(innerTab)];
-            return title;
-        }
-        case 4:
-            if (innerTab >= 0 && innerTab < static_cast<int>(pipes.size()))
-                return pipes[static_cast<std::size_t>(innerTab)];
-            return {};
-        case 5:
-            return "Refrigerant Results";
-        default:
-            return {};
-    }
+std::string PrintTitle(const framework::CResultsSet& set, int outerTab, int innerTab) {
+    const auto& nodes = set.GetNodes();
+    if (outerTab < 0 || outerTab >= static_cast<int>(nodes.size()))
+        return {};
+    const framework::CResultsNode& node = *nodes[static_cast<std::size_t>(outerTab)];
+    std::string title = node.GetCaption();
+    const auto& tables = node.GetTables();
+    if (tables.size() >= 2 && innerTab >= 0 && innerTab < static_cast<int>(tables.size()))
+        title += " - " + tables[static_cast<std::size_t>(innerTab)]->GetTitle();
+    return title;
 }
 
 std::string ResultsHelpTopic(const std::string& setName) {

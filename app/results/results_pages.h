@@ -33,9 +33,10 @@ std::vector<ResultsPage> BuildResultsPages(const framework::CResultsSet& set);
 // name no node or table (a node without tables shows an empty grid).
 const framework::CResultTable* TableInFront(const framework::CResultsSet& set, int outerTab, int innerTab);
 
-// The title of the printed grid: by the outer tab, and for the exchanger and
-// pipe tabs (2, 3, 4) by the inner tab; empty for tabs without a title.
-std::string PrintTitle(int outerTab, int innerTab);
+// The title of the printed grid names what is printed: the outer tab's
+// caption, and on a several-grids page " - " and the inner tab's caption;
+// empty when the indexes name no tab. (The window's title goes below it.)
+std::string PrintTitle(const framework::CResultsSet& set, int outerTab, int innerTab);
 
 // The help topic of a results window by the set's name: "::/6.htm" for
 // "RealCycle", "::/5.htm" for "StandAlone", empty for any other.

@@ -17,7 +17,7 @@ using namespace results::testing;
 using controls::testing::PageOp;
 using controls::testing::RecordingPageSink;
 
-TEST(ResultsPrintTest, TheGridInFrontGoesToTheReportWithTheTitleOfItsTab) {
+TEST(ResultsPrintTest, TheGridInFrontGoesToTheReportTitledWithItsTabAndTheWindow) {
     ResultsContext context;
     OpenedView opened(MakeCycleResults());
     CResultsRealCycleDlg& view = *opened.view;
@@ -28,10 +28,10 @@ TEST(ResultsPrintTest, TheGridInFrontGoesToTheReportWithTheTitleOfItsTab) {
         QString firstLabel;
     };
     const Row rows[] = {
-        {0, 0, "Calyx: Summary Results", "Cooling Capacity"},
-        {1, 0, "Calyx: Compressor Results", "Power Input"},
-        {2, 1, "Calyx: Condenser Refrigerant Results", "Refrigerant Results Capacity"},
-        {2, 3, "Calyx: Condenser Geometry", "Geometry Capacity"},
+        {0, 0, "Calyx: Summary", "Cooling Capacity"},
+        {1, 0, "Calyx: Compressor", "Power Input"},
+        {2, 1, "Calyx: Condenser - Refrigerant Results", "Refrigerant Results Capacity"},
+        {2, 3, "Calyx: Condenser - Geometry", "Geometry Capacity"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.titleLine.toStdString());
@@ -47,7 +47,8 @@ TEST(ResultsPrintTest, TheGridInFrontGoesToTheReportWithTheTitleOfItsTab) {
         const std::vector<QString> texts = sink.texts(0);
         ASSERT_FALSE(texts.empty());
         EXPECT_EQ(texts[0], row.titleLine);
-        EXPECT_TRUE(texts[1].startsWith(" - ")) << "empty subtitle, then the date: " << texts[1].toStdString();
+        EXPECT_TRUE(texts[1].startsWith("Results - Working1 - "))
+            << "the window's title, then the date: " << texts[1].toStdString();
 
         // One header row and two repeated columns (labels and units) in bold;
         // the values of the cases in normal weight.

@@ -186,7 +186,8 @@ int CResultsRealCycleDlg::OnPrint() {
     controls::CMsflexgrid1* grid = GridInFront();
     if (grid == nullptr)
         return -1;
-    controls::CPrintJob job(PrintTitle(OuterTab(), InnerTab()), "");
+    controls::CPrintJob job(m_set != nullptr ? PrintTitle(*m_set, OuterTab(), InnerTab()) : std::string(),
+                            m_document.GetTitle());
     return job.PrintGridReport(*grid, 1, 2);
 }
 

@@ -22,6 +22,7 @@
 #include "app/shell/main_frame.h"
 #include "app/shell/testing/shell_fixture.h"
 #include "app/ui/testing/gui_fakes.h"
+#include "testing/scoped_value.h"
 
 namespace results {
 namespace {
@@ -127,11 +128,11 @@ TEST(ResultsViewTest, CopyTakesTheSelectionOfTheGridInFrontOnEveryTab) {
         std::string clip;
     };
     const Row rows[] = {
-        {0, 0, "Cooling Capacity\tx1.8"},
-        {2, 1, "Tube Length\tmm"},
-        {5, 0, "Value 5\t"},
-        {6, 0, "Value 6\t"},  // beyond the sixth tab too: the grid in front, not an empty text
-        {7, 0, "Value 7\t"},
+        {0, 0, "Cooling Capacity\tx1.8\n"},
+        {2, 1, "Tube Length\tmm\n"},
+        {5, 0, "Value 5\t\n"},
+        {6, 0, "Value 6\t\n"},  // beyond the sixth tab too: the grid in front, not an empty text
+        {7, 0, "Value 7\t\n"},
     };
     auto& clipboard = ui::testing::testClipboard();
     for (const Row& row : rows) {
@@ -167,7 +168,7 @@ TEST(ResultsViewTest, CtrlCOnAGridCopiesItsSelection) {
     QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
     QTest::keyRelease(&grid, Qt::Key_Control);
     EXPECT_EQ(ui::testing::testClipboard().texts, std::vector<std::string>{"Discharge Temperature\t\xB0"
-                                                                           "C"});
+                                                                           "C\n"});
 }
 
 TEST(ResultsViewTest, SaveIsDisabledAndTheOtherCommandsAreOffered) {
@@ -249,7 +250,7 @@ TEST(ResultsViewTest, HelpBySetNameWhileTheTitleIsCalyx) {
     for (const char* page : {"5.htm", "6.htm"})
         std::ofstream(fs::path("data/help") / page) << "<html></html>";
     fs::current_path("data/bin");
-    const std::string savedTitle = framework::theConfiguration.PROGRAMTITLE;
+    const calyx::testing::ScopedValue keepTitle(framework::theConfiguration.PROGRAMTITLE);
     struct Row {
         const char* setName;
         const char* title;
@@ -279,7 +280,6 @@ TEST(ResultsViewTest, HelpBySetNameWhileTheTitleIsCalyx) {
             EXPECT_EQ(viewer.pages[1].filename(), row.page);
         }
     }
-    framework::theConfiguration.PROGRAMTITLE = savedTitle;
 }
 
 // What the graph dialog found in the graph data when it ran.
@@ -431,8 +431,7 @@ TEST(ResultsViewTest, F1InTheWindowIsItsOwnHelpNotTheMainWindows) {
     const fs::path help = started->app->Startup().DataFolder() / "help";
     for (const char* page : {"4.htm", "6.htm"})
         std::ofstream(help / page) << "<html></html>";
-    const std::string savedTitle = framework::theConfiguration.PROGRAMTITLE;
-    framework::theConfiguration.PROGRAMTITLE = "Calyx";
+    const calyx::testing::ScopedValue<std::string> keepTitle(framework::theConfiguration.PROGRAMTITLE, "Calyx");
 
     shell::CChildFrame* window = OpenResultsWindow(*MakeCycleResults(), "Working1");
     ASSERT_NE(window, nullptr);
@@ -440,7 +439,6 @@ TEST(ResultsViewTest, F1InTheWindowIsItsOwnHelpNotTheMainWindows) {
     ui::testing::RecordingHelpViewer viewer;
     QTest::keyClick(view->GridInFront(), Qt::Key_F1);
     QTest::keyClick(view, Qt::Key_F1);
-    framework::theConfiguration.PROGRAMTITLE = savedTitle;
     ASSERT_EQ(viewer.pages.size(), 2u);
     EXPECT_EQ(viewer.pages[0], help / "6.htm");
     EXPECT_EQ(viewer.pages[1], help / "6.htm");

@@ -8,7 +8,9 @@ class TemplateRegistry;
 
 namespace results {
 
-// "Working Results": the results view over its CResultsDoc.
+// "Working Results": the results view over its CResultsDoc; "Theoretical
+// Results": the theoretical results view over the file of the current folder.
+// A missing template throws shell::TemplateNotFound.
 void RegisterResultViews(shell::TemplateRegistry& registry);
 
 }  // namespace results

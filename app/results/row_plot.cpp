@@ -25,7 +25,8 @@ const framework::CResultVariable* RowPlotVariable(const framework::CResultTable&
     return linked->GetColumns()[static_cast<std::size_t>(index)].variable.get();
 }
 
-RowPlot BuildRowPlot(const framework::CResultVariable& variable, const framework::CUnitSystems& units) {
+RowPlot BuildRowPlot(const framework::CResultVariable& variable, const framework::CUnitSystems& units,
+                     const framework::CResultTable* grid) {
     RowPlot plot;
     if (!variable.IsPlottable())
         return plot;
@@ -38,6 +39,8 @@ RowPlot BuildRowPlot(const framework::CResultVariable& variable, const framework
     PlotRequest& request = plot.request;
     const int cases = variable.GetCaseCount();
     for (int i = 0; i < cases; ++i) {
+        if (variable.GetValueCount(i) == 0 || (grid != nullptr && grid->IsFailedCase(i)))
+            continue;
         const double si = real != nullptr ? real->GetValue(i, 0) : static_cast<double>(whole->GetValue(i, 0));
         request.x.push_back(i + 1);
         request.y.push_back(units.ToDisplay(si, variable.GetUnitKind()));

@@ -39,7 +39,10 @@ struct RowPlot {
 };
 
 // Case numbers 1, 2, ... against the first value of each case in display
-// units; axis titles from the label and the current unit's name.
-RowPlot BuildRowPlot(const framework::CResultVariable& variable, const framework::CUnitSystems& units);
+// units; axis titles from the label and the current unit's name. A case
+// without a value, and a case that `grid` (the table the row is shown
+// with, when given) marks as failed, has no point.
+RowPlot BuildRowPlot(const framework::CResultVariable& variable, const framework::CUnitSystems& units,
+                     const framework::CResultTable* grid = nullptr);
 
 }  // namespace results

@@ -192,7 +192,7 @@ void CCalyxApp::execute(int id) {
             return;
         case cmd::kHelp:
         case cmd::kToolHelp:
-            framework::ShowHelpTopic("::/4.htm");
+            framework::ShowHelpTopic(framework::kHelpContentsTopic);
             return;
         case cmd::kToolCloseAll:
             if (m_mainFrame != nullptr)

@@ -29,6 +29,13 @@ void CChildFrame::SetDocumentTitle(const std::string& title) {
 void CChildFrame::CloseDocument() {
     m_closingDocument = true;
     close();
+    m_closingDocument = false;
+}
+
+void CChildFrame::CloseDocumentAsked() {
+    m_asked = true;
+    CloseDocument();
+    m_asked = false;
 }
 
 bool CChildFrame::handles(int id) const { return id == cmd::kClose; }
@@ -41,6 +48,10 @@ void CChildFrame::execute(int id) {
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {
+    if (!m_closed && !m_asked && !m_document->SaveModified()) {
+        event->ignore();
+        return;
+    }
     if (!m_closingDocument)
         m_bOpen = 0;
     QMdiSubWindow::closeEvent(event);

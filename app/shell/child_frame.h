@@ -4,6 +4,8 @@
 // that owns its document. m_bOpen is 1 until the window receives its close
 // request (close box, a view's Close command); closing the document by
 // command (Esc, Close All, the end of the program) bypasses that handler.
+// Every path asks the document first (CDocument::SaveModified): a window
+// with unsaved changes closes only when the user lets it.
 
 #include <QMdiSubWindow>
 #include <memory>
@@ -30,8 +32,11 @@ public:
     void SetDocumentTitle(const std::string& title);
 
     // The framework's close of the document: the window goes without its
-    // close handler.
+    // close handler, once the document lets it.
     void CloseDocument();
+    // Closes the document without asking: the caller has had its
+    // SaveModified answered already (Close All, Exit).
+    void CloseDocumentAsked();
 
     bool handles(int id) const override;
     bool isEnabled(int id) const override;
@@ -50,6 +55,7 @@ private:
     std::unique_ptr<CDocument> m_document;
     int m_iconId;
     bool m_closingDocument = false;
+    bool m_asked = false;
     bool m_closed = false;
 };
 

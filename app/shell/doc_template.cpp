@@ -26,6 +26,12 @@ CDocTemplate& TemplateRegistry::Add(CDocTemplate docTemplate) {
     return *m_templates.back();
 }
 
+CDocTemplate& TemplateRegistry::Get(const std::string& docName) {
+    if (CDocTemplate* found = Find(docName))
+        return *found;
+    throw TemplateNotFound("No document template is named \"" + docName + "\".");
+}
+
 CDocTemplate* TemplateRegistry::Find(const std::string& docName) {
     for (const auto& docTemplate : m_templates)
         if (docTemplate->GetDocName() == docName)

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -44,12 +45,22 @@ private:
     int m_untitledCount = 0;
 };
 
+// A registration named a document that no template has: a programming
+// error, reported when the program starts.
+class TemplateNotFound : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
 class TemplateRegistry {
 public:
     CDocTemplate& Add(CDocTemplate docTemplate);
     // The first template whose document name equals the name exactly (case
     // included), or null.
     CDocTemplate* Find(const std::string& docName);
+    // Find for the registrations of views: a name without template throws
+    // TemplateNotFound ("No document template is named "Theoretcal".").
+    CDocTemplate& Get(const std::string& docName);
     const std::vector<std::unique_ptr<CDocTemplate>>& Templates() const { return m_templates; }
 
 private:

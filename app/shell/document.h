@@ -4,6 +4,7 @@
 // study views, results in the result views. A document knows its template
 // and its title; the child frame around its view owns it.
 
+#include <functional>
 #include <string>
 
 #include "app/shell/command_target.h"
@@ -25,6 +26,21 @@ public:
     const CDocTemplate* GetDocTemplate() const { return m_template; }
     void SetDocTemplate(const CDocTemplate* docTemplate) { m_template = docTemplate; }
 
+    // Unsaved changes: the study's inputs changed or results were calculated
+    // since it was last saved or opened. Its view keeps the flag; result and
+    // detail documents never have changes.
+    bool IsModified() const { return m_modified; }
+    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+    // How the view saves the document: Save, or Save As without a file; true
+    // only when the file was written.
+    void SetSaveHandler(std::function<bool()> save) { m_save = std::move(save); }
+
+    // Before the window closes, by any path. Without changes: true. With
+    // changes: asks "Save changes to <title>?" with Yes, No and Cancel; Yes
+    // saves and is true only when the save succeeded, No is true and lets
+    // the changes go, Cancel is false.
+    bool SaveModified();
+
     bool handles(int) const override { return false; }
     bool isEnabled(int) const override { return false; }
     void execute(int) override {}
@@ -32,6 +48,8 @@ public:
 private:
     std::string m_title;
     const CDocTemplate* m_template = nullptr;
+    bool m_modified = false;
+    std::function<bool()> m_save;
 };
 
 // The document of the study, property and theoretical-results windows.

@@ -11,6 +11,7 @@
 #include "app/shell/child_frame.h"
 #include "app/shell/command_ids.h"
 #include "app/shell/document.h"
+#include "app/shell/select_window_dialog.h"
 #include "app/shell/shell_icons.h"
 #include "app/ui/qt_text.h"
 #include "framework/messages.h"
@@ -204,6 +205,10 @@ void CMainFrame::BuildMenu() {
                 qmenu->addAction(MakeAction(item.id, QString::fromUtf8(item.text)));
         }
         connect(qmenu, &QMenu::aboutToShow, this, &CMainFrame::RefreshCommands);
+        if (qmenu->actions().contains(Action(cmd::kCascade))) {
+            m_windowMenu = qmenu;
+            connect(qmenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowList);
+        }
     }
     Action(cmd::kToolBar)->setCheckable(true);
     Action(cmd::kStatusBar)->setCheckable(true);
@@ -297,10 +302,21 @@ CChildFrame* CMainFrame::ActiveChildFrame() const {
     return frame;
 }
 
-void CMainFrame::CloseAllDocuments() {
+bool CMainFrame::SaveAllModified() {
     const std::vector<CChildFrame*> children = m_children;
     for (CChildFrame* frame : children)
-        frame->CloseDocument();
+        if (!frame->GetDocument().SaveModified())
+            return false;
+    return true;
+}
+
+bool CMainFrame::CloseAllDocuments() {
+    if (!SaveAllModified())
+        return false;
+    const std::vector<CChildFrame*> children = m_children;
+    for (CChildFrame* frame : children)
+        frame->CloseDocumentAsked();
+    return true;
 }
 
 void CMainFrame::ChildClosed(CChildFrame* frame) {
@@ -407,6 +423,55 @@ void CMainFrame::execute(int id) {
     }
 }
 
+void CMainFrame::UpdateWindowList() {
+    // Rebuilt as the menu opens, never from one of its entries: the old
+    // entries can go at once.
+    for (QAction* action : m_windowList)
+        delete action;
+    m_windowList.clear();
+    if (m_children.empty())
+        return;
+    constexpr std::size_t kListed = 9;
+    m_windowList.push_back(m_windowMenu->addSeparator());
+    const CChildFrame* active = ActiveChildFrame();
+    for (std::size_t i = 0; i < m_children.size() && i < kListed; ++i) {
+        CChildFrame* frame = m_children[i];
+        QString title = frame->windowTitle();
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* entry = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(title));
+        entry->setObjectName(QStringLiteral("windowList%1").arg(i + 1));
+        entry->setCheckable(true);
+        entry->setChecked(frame == active);
+        connect(entry, &QAction::triggered, this, [this, frame] {
+            if (std::find(m_children.begin(), m_children.end(), frame) != m_children.end())
+                m_mdiArea->setActiveSubWindow(frame);
+        });
+        m_windowList.push_back(entry);
+    }
+    if (m_children.size() > kListed) {
+        QAction* more = m_windowMenu->addAction(QStringLiteral("&More Windows..."));
+        more->setObjectName(QStringLiteral("moreWindows"));
+        connect(more, &QAction::triggered, this, &CMainFrame::OnMoreWindows);
+        m_windowList.push_back(more);
+    }
+}
+
+void CMainFrame::OnMoreWindows() {
+    QStringList titles;
+    int active = 0;
+    for (std::size_t i = 0; i < m_children.size(); ++i) {
+        titles << m_children[i]->windowTitle();
+        if (m_children[i] == ActiveChildFrame())
+            active = static_cast<int>(i);
+    }
+    CSelectWindowDlg dialog(titles, active, this);
+    if (dialog.runModal() != QDialog::Accepted)
+        return;
+    const int chosen = dialog.Selected();
+    if (chosen >= 0 && chosen < static_cast<int>(m_children.size()))
+        m_mdiArea->setActiveSubWindow(m_children[static_cast<std::size_t>(chosen)]);
+}
+
 void CMainFrame::ArrangeIcons() {
     // Minimised windows in a row along the bottom of the client area, in the
     // order they were opened.
@@ -423,12 +488,11 @@ void CMainFrame::ArrangeIcons() {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     m_bOpen = false;
-    if (!m_children.empty() && framework::AskQuestion(5600) == framework::kIdNo) {
+    if ((!m_children.empty() && framework::AskQuestion(5600) == framework::kIdNo) || !CloseAllDocuments()) {
         m_bOpen = true;
         event->ignore();
         return;
     }
-    CloseAllDocuments();
     event->accept();
 }
 

@@ -16,6 +16,7 @@
 class QAction;
 class QLabel;
 class QMdiArea;
+class QMenu;
 class QToolBar;
 
 namespace framework {
@@ -44,13 +45,29 @@ public:
     // Open child windows, in the order they were opened.
     const std::vector<CChildFrame*>& ChildFrames() const { return m_children; }
     CChildFrame* ActiveChildFrame() const;
-    // Closes every document by command (no close handlers, no questions).
-    void CloseAllDocuments();
+    // Asks every window with unsaved changes, in the order they were opened
+    // (CDocument::SaveModified); false at the first that must stay open.
+    bool SaveAllModified();
+    // Close All and the end of the program: SaveAllModified, then every
+    // document closes by command (no close handlers). False, and nothing
+    // closed, when a window had to stay open.
+    bool CloseAllDocuments();
 
     // Names the last item of the Help menu "About " + title + "..." and
     // removes the items of the modules the configuration switches off (the
     // whole property menu when both property modules are off).
     void FinishMenu(const framework::CConfiguration& configuration);
+
+    // The Window menu lists the open windows below its commands: "&1 " to
+    // "&9 " and the title, in the order they were opened, the active one
+    // checked, then "&More Windows..." when more are open. The list is
+    // rebuilt each time the menu opens; choosing an entry activates its
+    // window.
+    QMenu* WindowMenu() const { return m_windowMenu; }
+    void UpdateWindowList();
+    // "More Windows...": every open window in the "Select Window" dialog;
+    // OK activates the one chosen.
+    void OnMoreWindows();
 
     QAction* Action(int id) const;
     QMdiArea* MdiArea() const { return m_mdiArea; }
@@ -90,6 +107,8 @@ private:
     std::map<int, QAction*> m_actions;
     std::vector<CChildFrame*> m_children;
     CommandTarget* m_application = nullptr;
+    QMenu* m_windowMenu = nullptr;
+    std::vector<QAction*> m_windowList;  // the separator and the entries
 };
 
 }  // namespace shell

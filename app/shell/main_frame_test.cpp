@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QListWidget>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
 #include <QToolBar>
@@ -375,6 +377,161 @@ TEST(MainFrameTest, CloseAllNextWindowAndArrangeIcons) {
     EXPECT_EQ(app.OpenDocumentCount(), 0);
     EXPECT_FALSE(frame.Action(cmd::kToolCloseAll)->isEnabled());
     EXPECT_TRUE(frame.Action(cmd::kPreferences)->isEnabled());
+}
+
+// A window with unsaved changes asks "Save changes to <title>?" before it
+// closes, by every path: Yes saves and closes only when the save worked, No
+// closes, Cancel keeps it open and stops Close All and Exit. A window
+// without changes closes as before, without a question.
+TEST(MainFrameTest, UnsavedChangesAreAskedForOnEveryClosingPath) {
+    enum class Path { closeBox, esc, viewClose, closeAll, exit };
+    struct Row {
+        const char* name;
+        Path path;
+        int answer;
+        bool saveWorks;
+        bool closed;
+    };
+    const Row rows[] = {
+        {"close box, Yes", Path::closeBox, framework::kIdYes, true, true},
+        {"close box, Yes, save fails", Path::closeBox, framework::kIdYes, false, false},
+        {"close box, No", Path::closeBox, framework::kIdNo, true, true},
+        {"close box, Cancel", Path::closeBox, framework::kIdCancel, true, false},
+        {"Esc, Yes", Path::esc, framework::kIdYes, true, true},
+        {"Esc, No", Path::esc, framework::kIdNo, true, true},
+        {"Esc, Cancel", Path::esc, framework::kIdCancel, true, false},
+        {"the view's Close, Yes", Path::viewClose, framework::kIdYes, true, true},
+        {"the view's Close, No", Path::viewClose, framework::kIdNo, true, true},
+        {"the view's Close, Cancel", Path::viewClose, framework::kIdCancel, true, false},
+        {"Close All, Yes", Path::closeAll, framework::kIdYes, true, true},
+        {"Close All, Yes, save fails", Path::closeAll, framework::kIdYes, false, false},
+        {"Close All, No", Path::closeAll, framework::kIdNo, true, true},
+        {"Close All, Cancel", Path::closeAll, framework::kIdCancel, true, false},
+        {"Exit, Yes", Path::exit, framework::kIdYes, true, true},
+        {"Exit, No", Path::exit, framework::kIdNo, true, true},
+        {"Exit, Cancel", Path::exit, framework::kIdCancel, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto started = StartApp();
+        CCalyxApp& app = *started->app;
+        CMainFrame& frame = *app.MainFrame();
+        QApplication::setActiveWindow(&frame);
+        CChildFrame* clean = app.OpenDocument("Saturation");
+        QPointer<CChildFrame> study = app.OpenDocument("Working");
+        study->SetDocumentTitle("Study.tcf");
+        int saves = 0;
+        study->GetDocument().SetModifiedFlag();
+        study->GetDocument().SetSaveHandler([&] {
+            ++saves;
+            return row.saveWorks;
+        });
+        ScriptedPresenter presenter;
+        if (row.path == Path::exit)
+            presenter.answers.push_back(framework::kIdYes);  // question 5600
+        presenter.answers.push_back(row.answer);
+        switch (row.path) {
+            case Path::closeBox:
+                study->close();
+                break;
+            case Path::esc:
+                QTest::keyClick(study->GetView(), Qt::Key_Escape);
+                break;
+            case Path::viewClose:
+                frame.Action(cmd::kToolClose)->trigger();
+                break;
+            case Path::closeAll:
+                frame.Action(cmd::kToolCloseAll)->trigger();
+                break;
+            case Path::exit:
+                frame.Action(cmd::kExit)->trigger();
+                break;
+        }
+        ASSERT_FALSE(presenter.boxes.empty());
+        const ScriptedPresenter::Box& asked = presenter.boxes.back();
+        EXPECT_EQ(asked.kind, ScriptedPresenter::Kind::questionWithCancel);
+        EXPECT_EQ(asked.caption, "Calyx");
+        EXPECT_EQ(asked.text, "Save changes to Study.tcf?");
+        EXPECT_EQ(saves, row.answer == framework::kIdYes ? 1 : 0);
+        const bool open = std::find(frame.ChildFrames().begin(), frame.ChildFrames().end(), study.data()) !=
+                          frame.ChildFrames().end();
+        EXPECT_EQ(open, !row.closed);
+        if (!row.closed) {
+            EXPECT_EQ(study->m_bOpen, 1);
+            // Close All and Exit stop: the window without changes stays too.
+            EXPECT_EQ(app.OpenDocumentCount(), 2);
+            EXPECT_TRUE(frame.m_bOpen);
+        }
+        if (row.path == Path::closeAll || row.path == Path::exit) {
+            EXPECT_EQ(frame.isVisible(), !(row.path == Path::exit && row.closed));
+        } else {
+            // The window without changes is not touched.
+            EXPECT_NE(std::find(frame.ChildFrames().begin(), frame.ChildFrames().end(), clean),
+                      frame.ChildFrames().end());
+        }
+    }
+}
+
+// The Window menu lists the open windows under its commands, nine at most,
+// the active one checked; "More Windows..." offers them all.
+TEST(MainFrameTest, WindowMenuListsTheOpenWindows) {
+    auto started = StartApp();
+    CCalyxApp& app = *started->app;
+    CMainFrame& frame = *app.MainFrame();
+    QApplication::setActiveWindow(&frame);
+    QMenu& menu = *frame.WindowMenu();
+    const auto entries = [&menu] {
+        emit menu.aboutToShow();
+        QStringList texts;
+        for (QAction* action : menu.actions())
+            texts << (action->isSeparator() ? QStringLiteral("-")
+                                            : action->text() + (action->isChecked() ? QStringLiteral(" *") : QString()));
+        return texts;
+    };
+    EXPECT_EQ(entries(), (QStringList{"&Cascade", "&Arrange Icons"}));
+
+    std::vector<CChildFrame*> opened;
+    for (int i = 0; i < 2; ++i)
+        opened.push_back(app.OpenDocument("Working"));
+    opened[0]->SetDocumentTitle("R&D study");
+    EXPECT_EQ(entries(), (QStringList{"&Cascade", "&Arrange Icons", "-", "&1 R&&D study", "&2 Working2 *"}));
+    menu.findChild<QAction*>(QStringLiteral("windowList1"))->trigger();
+    EXPECT_EQ(frame.ActiveChildFrame(), opened[0]);
+    EXPECT_EQ(entries().mid(3), (QStringList{"&1 R&&D study *", "&2 Working2"}));
+
+    for (int i = 2; i < 10; ++i)
+        opened.push_back(app.OpenDocument("Working"));
+    const QStringList ten = entries();
+    ASSERT_EQ(ten.size(), 3 + 9 + 1);
+    EXPECT_EQ(ten[11], QStringLiteral("&9 Working9"));
+    EXPECT_EQ(ten.back(), QStringLiteral("&More Windows..."));
+
+    ScriptedDialogRunner runner;
+    QStringList listed;
+    runner.steps.push_back([&](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Select Window"));
+        auto* list = dialog.findChild<QListWidget*>(QStringLiteral("windowList"));
+        EXPECT_NE(list, nullptr);
+        for (int i = 0; list != nullptr && i < list->count(); ++i)
+            listed << list->item(i)->text();
+        EXPECT_EQ(list->currentRow(), 9) << "the active window";
+        list->setCurrentRow(1);
+        return int(QDialog::Accepted);
+    });
+    menu.findChild<QAction*>(QStringLiteral("moreWindows"))->trigger();
+    EXPECT_EQ(listed.size(), 10);
+    EXPECT_EQ(listed.front(), QStringLiteral("R&D study"));
+    EXPECT_EQ(frame.ActiveChildFrame(), opened[1]);
+
+    runner.steps.push_back([](QDialog& dialog) {
+        dialog.findChild<QListWidget*>(QStringLiteral("windowList"))->setCurrentRow(5);
+        return int(QDialog::Rejected);
+    });
+    menu.findChild<QAction*>(QStringLiteral("moreWindows"))->trigger();
+    EXPECT_EQ(frame.ActiveChildFrame(), opened[1]) << "Cancel activates nothing";
+
+    opened[1]->close();
+    EXPECT_EQ(entries().size(), 3 + 9);
 }
 
 // A view that handles Copy itself, as the study and result views do, with an

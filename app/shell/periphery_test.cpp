@@ -15,6 +15,7 @@
 #include "app/ui/testing/gui_fakes.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems_fixture.h"
+#include "testing/scoped_value.h"
 
 namespace shell {
 namespace {
@@ -24,18 +25,6 @@ using ui::testing::RecordingHelpViewer;
 using ui::testing::ScriptedDialogRunner;
 using ui::testing::ScriptedFileChooser;
 using ui::testing::ScriptedPresenter;
-
-// The program's configuration, changed by a test and put back after it.
-class ConfigurationScope {
-public:
-    ConfigurationScope() : m_saved(framework::theConfiguration) {}
-    ~ConfigurationScope() { framework::theConfiguration = m_saved; }
-    framework::CConfiguration& operator*() { return framework::theConfiguration; }
-    framework::CConfiguration* operator->() { return &framework::theConfiguration; }
-
-private:
-    framework::CConfiguration m_saved;
-};
 
 void writeFile(const fs::path& path, const std::string& bytes) {
     fs::create_directories(path.parent_path().empty() ? fs::path(".") : path.parent_path());
@@ -150,11 +139,11 @@ TEST(AboutBoxTest, StartScreenAndAboutBoxFollowTheConfiguration) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.aboutType);
-        ConfigurationScope configuration;
-        configuration->PROGRAMTITLE = row.title;
-        configuration->PROGRAMVERSION = "2.5";
-        configuration->ABOUTTYPE = row.aboutType;
-        configuration->EMAIL = "help@frigus.example";
+        const calyx::testing::ScopedValue keepConfiguration(framework::theConfiguration);
+        framework::theConfiguration.PROGRAMTITLE = row.title;
+        framework::theConfiguration.PROGRAMVERSION = "2.5";
+        framework::theConfiguration.ABOUTTYPE = row.aboutType;
+        framework::theConfiguration.EMAIL = "help@frigus.example";
         ScriptedDialogRunner runner;
         runner.steps.push_back([&](QDialog& start) {
             EXPECT_EQ(start.windowTitle(), QString::fromLatin1(row.title));
@@ -192,8 +181,8 @@ TEST(AboutBoxTest, PicturesComeFromResInTheirPlaces) {
     fs::create_directories("res");
     for (const char* name : {"logo_blancc.gif", "vortem.gif", "splash.gif"})
         fs::copy_file(fs::path(CALYX_DATA_DIR) / "bin" / "res" / name, fs::path("res") / name);
-    ConfigurationScope configuration;
-    configuration->SPLASHPATH = ".\\RES\\Splash.gif";
+    const calyx::testing::ScopedValue keepConfiguration(framework::theConfiguration);
+    framework::theConfiguration.SPLASHPATH = ".\\RES\\Splash.gif";
 
     CAboutDravelDlg edition;
     edition.OnInitDialog();
@@ -222,8 +211,8 @@ TEST(AboutBoxTest, HelpOnlyForTheProgramsOwnTitle) {
     fs::current_path("bin");
     for (const char* title : {"Calyx", "calyx", "Frigus Pro"}) {
         SCOPED_TRACE(title);
-        ConfigurationScope configuration;
-        configuration->PROGRAMTITLE = title;
+        const calyx::testing::ScopedValue keepConfiguration(framework::theConfiguration);
+        framework::theConfiguration.PROGRAMTITLE = title;
         RecordingHelpViewer viewer;
         CAboutCalyxDlg about;
         about.OnInitDialog();

@@ -2,12 +2,11 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QUrl>
 
+#include "app/ui/help_window.h"
 #include "app/ui/qt_text.h"
 
 namespace ui {
@@ -36,6 +35,15 @@ int DesktopMessagePresenter::AskYesNo(const std::string& caption, const std::str
     return button == QMessageBox::Yes ? framework::kIdYes : framework::kIdNo;
 }
 
+int DesktopMessagePresenter::AskYesNoCancel(const std::string& caption, const std::string& text) {
+    // Escape and the close box answer Cancel.
+    const int button = showBox(QMessageBox::Question, caption, text,
+                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (button == QMessageBox::Yes)
+        return framework::kIdYes;
+    return button == QMessageBox::No ? framework::kIdNo : framework::kIdCancel;
+}
+
 int DesktopDialogRunner::run(QDialog& dialog) { return dialog.exec(); }
 
 QString DesktopFileChooser::openFile(QWidget* parent, const QString& title, const QString& folder,
@@ -52,17 +60,13 @@ QString DesktopFileChooser::chooseFolder(QWidget* parent, const QString& title, 
     return QFileDialog::getExistingDirectory(parent, title, folder);
 }
 
-void DesktopHelpViewer::OpenPage(const std::filesystem::path& page) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page.string())));
-}
-
 void DesktopClipboard::SetText(const std::string& text) { QGuiApplication::clipboard()->setText(toQString(text)); }
 
 void installDesktopSeams() {
     static DesktopMessagePresenter presenter;
     static DesktopDialogRunner runner;
     static DesktopFileChooser chooser;
-    static DesktopHelpViewer viewer;
+    static HelpWindowViewer viewer;
     static DesktopClipboard clipboard;
     framework::SetMessagePresenter(&presenter);
     setDialogRunner(&runner);

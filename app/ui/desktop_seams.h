@@ -1,12 +1,11 @@
 #pragma once
 
 // The program's implementations of the seams: Qt's message boxes, modal
-// exec(), file dialogs, the desktop's browser for help pages and the system
-// clipboard.
+// exec(), file dialogs and the system clipboard. Help pages go to the
+// program's own help window (help_window.h).
 
 #include "app/ui/seams.h"
 #include "framework/clipboard.h"
-#include "framework/help_topic.h"
 #include "framework/messages.h"
 
 namespace ui {
@@ -16,6 +15,7 @@ public:
     void ShowError(const std::string& caption, const std::string& text) override;
     void ShowPlain(const std::string& caption, const std::string& text) override;
     int AskYesNo(const std::string& caption, const std::string& text) override;
+    int AskYesNoCancel(const std::string& caption, const std::string& text) override;
 };
 
 class DesktopDialogRunner : public DialogRunner {
@@ -28,11 +28,6 @@ public:
     QString openFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter) override;
     QString saveFile(QWidget* parent, const QString& title, const QString& path, const QString& filter) override;
     QString chooseFolder(QWidget* parent, const QString& title, const QString& folder) override;
-};
-
-class DesktopHelpViewer : public framework::HelpViewer {
-public:
-    void OpenPage(const std::filesystem::path& page) override;
 };
 
 class DesktopClipboard : public framework::ClipboardSink {

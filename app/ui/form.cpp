@@ -59,7 +59,9 @@ framework::CVariable* FindVariable(const framework::CComponent& data, const char
         return real;
     if (framework::CVariable* integer = data.FindIntegerVariable(key))
         return integer;
-    return data.FindStringVariable(key);
+    if (framework::CVariable* text = data.FindStringVariable(key))
+        return text;
+    return std::string_view(key) == data.GetNameVariable()->key ? data.GetNameVariable() : nullptr;
 }
 
 void BindValues(FormWindow& window, const Form& form, framework::CComponent& data) {
@@ -71,6 +73,24 @@ void BindValues(FormWindow& window, const Form& form, framework::CComponent& dat
         window.Bind(control.id, variable);
         if (control.unitLabel != 0 && variable != nullptr)
             window.SetText(control.unitLabel, variable->GetUnitName(units));
+    }
+}
+
+void ShowVariables(FormWindow& window, const Form& form, const framework::CComponent& data,
+                   const framework::CUnitSystems& units) {
+    for (const FormControl& control : form.controls) {
+        const framework::CVariable* variable = FindVariable(data, control.key);
+        if (variable == nullptr)
+            continue;
+        if (control.kind == Kind::Text || control.kind == Kind::RightText) {
+            window.SetText(control.id, variable->GetCaption());
+        } else if (control.kind == Kind::Shown) {
+            for (const Binding binding : {Binding::Real, Binding::Integer, Binding::Text})
+                if (Binds(*variable, binding))
+                    window.SetText(control.id, VariableText(*variable, binding, units));
+            if (control.unitLabel != 0)
+                window.SetText(control.unitLabel, variable->GetUnitName(units));
+        }
     }
 }
 

@@ -22,6 +22,7 @@
 
 namespace framework {
 class CComponent;
+class CUnitSystems;
 class CVariable;
 }  // namespace framework
 
@@ -32,9 +33,11 @@ class FormWindow;
 // What a row is, and what the widget builds for it.
 enum class Kind {
     Frame,      // a group box with its caption, drawn beneath the controls
-    Text,       // a static text, left-aligned
+    Text,       // a static text, left-aligned; with a key, its variable's caption
     RightText,  // a static text, right-aligned (a caption before its control)
     Value,      // an edit bound to the row's variable, its unit label to its right
+    Shown,      // a static text showing the value of the row's variable, read only:
+                // a number (a row with a unit label) right-aligned, a text left
     List,       // a drop-down list without typing; stores its selected entry's text
     Check,      // a check box; stores 1 when checked, else 0
     Option,     // an option button; the options of one variable are a group
@@ -57,7 +60,7 @@ struct FormControl {
     Place place{};
     // The variable of the form's data the control shows and stores.
     const char* key = nullptr;
-    // Value: the id of the label that shows the variable's unit.
+    // Value, Shown: the id of the label that shows the variable's unit.
     int unitLabel = 0;
     // Option: the value it stores in its group's integer variable, and
     // whether it is also the one shown for a stored value that no option of
@@ -83,12 +86,19 @@ struct Form {
 const FormControl* FindControl(const Form& form, int id);
 // The ids of the rows of a kind, in tab order.
 std::vector<int> ControlsOf(const Form& form, Kind kind);
-// The variable of a key among the data's reals, integers and texts, or null.
+// The variable of a key among the data's reals, integers and texts ("name":
+// the data's name), or null.
 framework::CVariable* FindVariable(const framework::CComponent& data, const char* key);
 
 // Binds every value edit to its variable (as a real) and shows its unit name
 // in its unit label, in the current unit system.
 void BindValues(FormWindow& window, const Form& form, framework::CComponent& data);
+// Every text with a key shows its variable's caption ("<label>:"), every
+// Shown row its variable's value in the unit system with the unit kind's
+// decimals (a text as it is), and its unit label the unit. A key the data
+// lack leaves its rows as they are.
+void ShowVariables(FormWindow& window, const Form& form, const framework::CComponent& data,
+                   const framework::CUnitSystems& units);
 // Check boxes and option groups into their variables. A group without a
 // checked option stores the value of its last option.
 void StoreOptions(FormWindow& window, const Form& form, framework::CComponent& data);

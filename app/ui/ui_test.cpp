@@ -12,6 +12,7 @@
 #include "app/ui/qt_text.h"
 #include "app/ui/testing/gui_fakes.h"
 #include "framework/settings_files.h"
+#include "testing/scoped_value.h"
 
 namespace ui {
 namespace {
@@ -80,7 +81,7 @@ TEST(CalyxDialogTest, F1OpensTheDialogsTopicOnlyForTheProgramsOwnTitle) {
     std::ofstream("data/help/7.htm") << "<html></html>";
     const fs::path page = fs::absolute("data/help/7.htm");
     fs::current_path("data/bin");
-    const std::string savedTitle = framework::theConfiguration.PROGRAMTITLE;
+    const calyx::testing::ScopedValue keepTitle(framework::theConfiguration.PROGRAMTITLE);
     for (const char* title : {"Calyx", "Calyx Pro"}) {
         SCOPED_TRACE(title);
         framework::theConfiguration.PROGRAMTITLE = title;
@@ -94,7 +95,6 @@ TEST(CalyxDialogTest, F1OpensTheDialogsTopicOnlyForTheProgramsOwnTitle) {
             EXPECT_EQ(fs::weakly_canonical(viewer.pages[0]), fs::weakly_canonical(page));
         }
     }
-    framework::theConfiguration.PROGRAMTITLE = savedTitle;
 }
 
 TEST(GuiTestMainTest, ScriptedRunsAnswerAndRestoreTheFailingDefault) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/temp_folder.h"
+
 namespace auxiliary {
 namespace {
 
@@ -18,15 +20,9 @@ std::string readFile(const fs::path& path) {
 
 class CaseProgressTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "progress-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-        m_file = (m_dir / "Cases.rcr").string();
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-    fs::path m_dir;
-    std::string m_file;
+    calyx::testing::TempFolder m_temp{"progress"};
+    const fs::path m_dir = m_temp.path();
+    const std::string m_file = m_temp.file("Cases.rcr");
 };
 
 TEST_F(CaseProgressTest, EachCaseReplacesTheCount) {

@@ -3,28 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "auxiliary/kestrel/unit_kinds.h"
+
 namespace auxiliary {
 
 namespace {
-
-// Unit categories of the main program.
-enum UnitKind : std::int32_t {
-    kNoUnit = 0,
-    kTemperature = 1,
-    kPressure = 3,
-    kEnthalpy = 7,
-    kEntropy = 8,
-    kDensity = 11,
-    kCapacity = 13,
-    kVolumeFlow = 14,
-    kRatio = 16,
-    kCop = 26,
-    kMassFlow = 33,
-    kEer = 36,
-    kPressureDifference = 42,
-    kPower = 43,
-    kTemperatureDifference = 48,
-};
 
 // Btu/h per W, as the energy efficiency ratio has always been computed here.
 constexpr double kEerFactor = 3.415179;

@@ -1,6 +1,7 @@
 #include "auxiliary/kestrel/cycle_solver.h"
 
 #include "auxiliary/kestrel/case_input_check.h"
+#include "auxiliary/kestrel/unit_kinds.h"
 
 #include <cmath>
 #include <utility>
@@ -34,12 +35,15 @@ int TheoreticalCycleSolver::Run() {
         for (int i = 1; i <= m_input.caseCount; ++i)
             computeCase(i);
     } catch (const Stop& stop) {
+        if (m_caseFailure)
+            m_failedCases.push_back(std::move(*m_caseFailure));
         return stop.code;
     }
     // A property call that failed inside a case leaves that case stored with
-    // the values the engine returned; the run is then reported as an error
-    // so that the user does not take those values for a clean result.
-    return m_propertyFailure ? kCalculationsFailed : kFinished;
+    // the values the engine returned; the run is then reported as an error,
+    // and the failed cases are named, so that nobody takes those values for
+    // a result.
+    return m_failedCases.empty() ? kFinished : kCalculationsFailed;
 }
 
 void TheoreticalCycleSolver::setup(const std::string& name80) {
@@ -54,15 +58,59 @@ void TheoreticalCycleSolver::setup(const std::string& name80) {
     m_molarMass = m_library.molarMass_gmol();
 }
 
-void TheoreticalCycleSolver::track(const FluidLibrary::Status& status) {
+void TheoreticalCycleSolver::satT(double temperature_K, int phase, FluidLibrary::SaturationState& out) {
+    track(m_library.saturationAtTemperature(temperature_K, phase, out), "SATT_INT", {{kTemperature, temperature_K}});
+}
+
+void TheoreticalCycleSolver::satP(double pressure_Pa, int phase, FluidLibrary::SaturationState& out) {
+    track(m_library.saturationAtPressure(toEnginePressure(pressure_Pa), phase, out), "SATP_INT",
+          {{kPressure, pressure_Pa}});
+}
+
+void TheoreticalCycleSolver::satProperties(double pressure_Pa, FluidLibrary::SaturationAtPressure& out) {
+    track(m_library.saturationProperties(toEnginePressure(pressure_Pa), out), "SATPALL", {{kPressure, pressure_Pa}});
+}
+
+void TheoreticalCycleSolver::flashTP(double temperature_K, double pressure_Pa, FluidLibrary::FlashState& out) {
+    track(m_library.flashTP(temperature_K, toEnginePressure(pressure_Pa), out), "TPFLSH_INT",
+          {{kTemperature, temperature_K}, {kPressure, pressure_Pa}});
+}
+
+void TheoreticalCycleSolver::flashPS(double pressure_Pa, double entropy_JkgK, FluidLibrary::FlashState& out) {
+    track(m_library.flashPS(toEnginePressure(pressure_Pa), toEngineEnergy(entropy_JkgK), out), "PSFLSH_INT",
+          {{kPressure, pressure_Pa}, {kEntropy, entropy_JkgK}});
+}
+
+void TheoreticalCycleSolver::flashPH(double pressure_Pa, double enthalpy_Jkg, FluidLibrary::FlashState& out) {
+    track(m_library.flashPH(toEnginePressure(pressure_Pa), toEngineEnergy(enthalpy_Jkg), out), "PHFLSH_INT",
+          {{kPressure, pressure_Pa}, {kEnthalpy, enthalpy_Jkg}});
+}
+
+void TheoreticalCycleSolver::track(const FluidLibrary::Status& status, const char* routine,
+                                   std::initializer_list<FailedCallInput> inputs) {
     m_current = status;
-    if (status.error != 0)
-        m_propertyFailure = true;
+    m_failureIsLastCall = false;
+    // Later failures of the case follow from the first one's values.
+    if (status.error == 0 || m_caseFailure)
+        return;
+    FailedCase failed;
+    failed.caseNumber = m_caseNumber;
+    failed.refrigerant = m_currentRefrigerant;
+    failed.point = m_where;
+    failed.routine = routine;
+    failed.inputs = inputs;
+    failed.engineError = status.error;
+    failed.engineText = status.errorText;
+    m_caseFailure = std::move(failed);
+    m_failureIsLastCall = true;
 }
 
 void TheoreticalCycleSolver::setError(int code, const char* text) {
     m_current = {code, text};
-    m_propertyFailure = true;
+    // Only ever right after a failed call: the solver's reading of that
+    // failure, kept when it is the case's first.
+    if (m_failureIsLastCall)
+        m_caseFailure->solverText = text;
 }
 
 void TheoreticalCycleSolver::report() { m_library.reportError(m_current); }
@@ -74,6 +122,9 @@ double TheoreticalCycleSolver::divide(double numerator, double denominator) {
 }
 
 void TheoreticalCycleSolver::computeCase(int caseNumber) {
+    m_caseNumber = caseNumber;
+    m_caseFailure.reset();
+    m_failureIsLastCall = false;
     m_input.parametric->ApplyCase(caseNumber);
     const CycleInputs& in = *m_input.inputs;
     CaseResult result;
@@ -128,6 +179,10 @@ void TheoreticalCycleSolver::computeCase(int caseNumber) {
     if (m_onCase)
         m_onCase(caseNumber, in, result);
     m_solvedCases = caseNumber;
+    if (m_caseFailure) {
+        m_failedCases.push_back(std::move(*m_caseFailure));
+        m_caseFailure.reset();
+    }
 }
 
 void TheoreticalCycleSolver::takeFlash(StatePoint& point, const FluidLibrary::FlashState& flash,
@@ -139,17 +194,18 @@ void TheoreticalCycleSolver::takeFlash(StatePoint& point, const FluidLibrary::Fl
 }
 
 StatePoint TheoreticalCycleSolver::saturatedPoint(double temperature_K, int phase) {
+    m_where = phase == 2 ? "Evaporator saturated vapour" : "Condenser saturated liquid";
     const bool dew = phase == 2;
     FluidLibrary::SaturationState sat;
     FluidLibrary::SaturationAtPressure satp;
     StatePoint point;
-    track(m_library.saturationAtTemperature(temperature_K, phase, sat));
+    satT(temperature_K, phase, sat);
     report();
     point.pressure_Pa = fromEnginePressure(sat.pressure_kPa);
     point.temperature_K = temperature_K;
     point.density_kgm3 = fromEngineDensity(dew ? sat.vapourDensity_molL : sat.liquidDensity_molL);
     point.quality = dew ? 1.0 : 0.0;
-    track(m_library.saturationProperties(toEnginePressure(point.pressure_Pa), satp));
+    satProperties(point.pressure_Pa, satp);
     report();
     point.enthalpy_Jkg = fromEngineEnergy(dew ? satp.vapourEnthalpy_Jmol : satp.liquidEnthalpy_Jmol);
     point.entropy_JkgK = fromEngineEnergy(dew ? satp.vapourEntropy_JmolK : satp.liquidEntropy_JmolK);
@@ -157,19 +213,20 @@ StatePoint TheoreticalCycleSolver::saturatedPoint(double temperature_K, int phas
 }
 
 StatePoint TheoreticalCycleSolver::condenserInletDewPoint(const StatePoint& bubble, double pressureDrop_K) {
+    m_where = "Condenser saturated vapour";
     FluidLibrary::SaturationState sat;
     FluidLibrary::SaturationAtPressure satp;
     StatePoint point;
     // The drop is given in kelvin above the dew temperature at the
     // condensing pressure.
-    track(m_library.saturationAtPressure(toEnginePressure(bubble.pressure_Pa), 2, sat));
+    satP(bubble.pressure_Pa, 2, sat);
     report();
     point.temperature_K = sat.temperature_K + pressureDrop_K;
-    track(m_library.saturationAtTemperature(point.temperature_K, 2, sat));
+    satT(point.temperature_K, 2, sat);
     report();
     point.pressure_Pa = fromEnginePressure(sat.pressure_kPa);
     point.density_kgm3 = fromEngineDensity(sat.vapourDensity_molL);
-    track(m_library.saturationProperties(toEnginePressure(point.pressure_Pa), satp));
+    satProperties(point.pressure_Pa, satp);
     report();
     point.enthalpy_Jkg = fromEngineEnergy(satp.vapourEnthalpy_Jmol);
     point.entropy_JkgK = fromEngineEnergy(satp.vapourEntropy_JmolK);
@@ -178,6 +235,7 @@ StatePoint TheoreticalCycleSolver::condenserInletDewPoint(const StatePoint& bubb
 }
 
 StatePoint TheoreticalCycleSolver::compressorInlet(const StatePoint& dew, double evaporatorOutletTemperature_K) {
+    m_where = "Compressor inlet";
     const CycleInputs& in = *m_input.inputs;
     StatePoint point = dew;
     point.temperature_K = in.compressorInletOption == 1 ? evaporatorOutletTemperature_K + in.compressorInletValue
@@ -185,7 +243,7 @@ StatePoint TheoreticalCycleSolver::compressorInlet(const StatePoint& dew, double
     if (point.temperature_K <= in.evaporatingTemperature_K)
         return point;
     FluidLibrary::FlashState flash;
-    track(m_library.flashTP(point.temperature_K, toEnginePressure(point.pressure_Pa), flash));
+    flashTP(point.temperature_K, point.pressure_Pa, flash);
     takeFlash(point, flash, flash.vapourDensity_molL);
     if (m_current.error != 0) {
         setError(1, kInletTooHigh);
@@ -195,11 +253,12 @@ StatePoint TheoreticalCycleSolver::compressorInlet(const StatePoint& dew, double
 }
 
 StatePoint TheoreticalCycleSolver::isentropicDischarge(double pressure_Pa, double entropy_JkgK) {
+    m_where = "Isentropic discharge";
     FluidLibrary::FlashState flash;
     StatePoint point;
     point.pressure_Pa = pressure_Pa;
     point.entropy_JkgK = entropy_JkgK;
-    track(m_library.flashPS(toEnginePressure(pressure_Pa), toEngineEnergy(entropy_JkgK), flash));
+    flashPS(pressure_Pa, entropy_JkgK, flash);
     point.temperature_K = flash.temperature_K;
     point.density_kgm3 = fromEngineDensity(flash.density_molL);
     point.enthalpy_Jkg = fromEngineEnergy(flash.enthalpy_Jmol);
@@ -212,13 +271,14 @@ StatePoint TheoreticalCycleSolver::isentropicDischarge(double pressure_Pa, doubl
 
 StatePoint TheoreticalCycleSolver::compressorOutlet(double pressure_Pa, const StatePoint& inlet,
                                                     const StatePoint& isentropic, double isentropicEfficiency) {
+    m_where = "Compressor outlet";
     const CycleInputs& in = *m_input.inputs;
     FluidLibrary::FlashState flash;
     StatePoint point;
     point.pressure_Pa = pressure_Pa;
     point.enthalpy_Jkg =
         inlet.enthalpy_Jkg + divide(isentropic.enthalpy_Jkg - inlet.enthalpy_Jkg, isentropicEfficiency);
-    track(m_library.flashPH(toEnginePressure(pressure_Pa), toEngineEnergy(point.enthalpy_Jkg), flash));
+    flashPH(pressure_Pa, point.enthalpy_Jkg, flash);
     point.temperature_K = flash.temperature_K;
     point.density_kgm3 = fromEngineDensity(flash.density_molL);
     point.entropy_JkgK = fromEngineEnergy(flash.entropy_JmolK);
@@ -235,19 +295,21 @@ StatePoint TheoreticalCycleSolver::compressorOutlet(double pressure_Pa, const St
 }
 
 StatePoint TheoreticalCycleSolver::expansionValveInlet(double condensingPressure_Pa) {
+    m_where = "Expansion valve inlet";
     const CycleInputs& in = *m_input.inputs;
     FluidLibrary::FlashState flash;
     StatePoint point;
     point.pressure_Pa = condensingPressure_Pa;
     point.temperature_K =
         in.expansionValveOption == 1 ? in.condensingTemperature_K - in.expansionValveValue : in.expansionValveValue;
-    track(m_library.flashTP(point.temperature_K, toEnginePressure(point.pressure_Pa), flash));
+    flashTP(point.temperature_K, point.pressure_Pa, flash);
     report();
     takeFlash(point, flash, flash.density_molL);
     return point;
 }
 
 StatePoint TheoreticalCycleSolver::evaporatorInlet(double enthalpy_Jkg, double evaporatingPressure_Pa) {
+    m_where = "Expansion valve outlet";
     const CycleInputs& in = *m_input.inputs;
     FluidLibrary::SaturationState sat;
     FluidLibrary::FlashState flash;
@@ -256,12 +318,12 @@ StatePoint TheoreticalCycleSolver::evaporatorInlet(double enthalpy_Jkg, double e
     // pressure at the bubble temperature of the evaporating pressure plus the
     // evaporator drop (in kelvin).
     point.enthalpy_Jkg = enthalpy_Jkg;
-    track(m_library.saturationAtPressure(toEnginePressure(evaporatingPressure_Pa), 1, sat));
+    satP(evaporatingPressure_Pa, 1, sat);
     report();
     point.temperature_K = sat.temperature_K + in.evaporatorPressureDrop_K;
-    track(m_library.saturationAtTemperature(point.temperature_K, 1, sat));
+    satT(point.temperature_K, 1, sat);
     point.pressure_Pa = fromEnginePressure(sat.pressure_kPa);
-    track(m_library.flashPH(toEnginePressure(point.pressure_Pa), toEngineEnergy(point.enthalpy_Jkg), flash));
+    flashPH(point.pressure_Pa, point.enthalpy_Jkg, flash);
     report();
     // The two-phase mixture's own density, not that of its liquid part.
     point.density_kgm3 = fromEngineDensity(flash.density_molL);
@@ -271,12 +333,13 @@ StatePoint TheoreticalCycleSolver::evaporatorInlet(double enthalpy_Jkg, double e
 }
 
 StatePoint TheoreticalCycleSolver::evaporatorOutlet(const StatePoint& dew, double temperature_K) {
+    m_where = "Evaporator outlet";
     StatePoint point = dew;
     point.temperature_K = temperature_K;
     if (point.temperature_K <= dew.temperature_K)
         return point;
     FluidLibrary::FlashState flash;
-    track(m_library.flashTP(point.temperature_K, toEnginePressure(point.pressure_Pa), flash));
+    flashTP(point.temperature_K, point.pressure_Pa, flash);
     report();
     takeFlash(point, flash, flash.density_molL);
     return point;
@@ -288,9 +351,11 @@ void TheoreticalCycleSolver::glides(CaseResult& result) {
     // their established order (a failure in either still marks the run); the
     // glides come from points already computed.
     FluidLibrary::SaturationState sat;
-    track(m_library.saturationAtPressure(toEnginePressure(pt[4].pressure_Pa), 2, sat));
+    m_where = "Condenser glide";
+    satP(pt[4].pressure_Pa, 2, sat);
     report();
-    track(m_library.saturationAtPressure(toEnginePressure(pt[8].pressure_Pa), 2, sat));
+    m_where = "Evaporator glide";
+    satP(pt[8].pressure_Pa, 2, sat);
     report();
     result.condenserGlide_K = pt[4].temperature_K - pt[3].temperature_K;
     result.evaporatorGlide_K = pt[8].temperature_K - pt[7].temperature_K;
@@ -311,6 +376,7 @@ void TheoreticalCycleSolver::compressorEfficiencies(CaseResult& result) {
 
     // A catalogue rating point, possibly for another refrigerant: its
     // conversions use that refrigerant's molar mass while it is current.
+    m_where = "Compressor rating point";
     const std::string cycleRefrigerant = m_currentRefrigerant;
     const bool otherRefrigerant = in.ratingRefrigerant != cycleRefrigerant;
     if (otherRefrigerant)
@@ -321,7 +387,7 @@ void TheoreticalCycleSolver::compressorEfficiencies(CaseResult& result) {
     FluidLibrary::FlashState flash;
 
     const double suctionTemperature = in.ratingEvaporatingTemperature_K + in.ratingSuperheat_K;
-    track(m_library.saturationAtTemperature(in.ratingEvaporatingTemperature_K, 2, sat));
+    satT(in.ratingEvaporatingTemperature_K, 2, sat);
     const double ratingEvaporatingPressure = fromEnginePressure(sat.pressure_kPa);
     report();
 
@@ -330,19 +396,19 @@ void TheoreticalCycleSolver::compressorEfficiencies(CaseResult& result) {
         // No superheat: the suction is the dew-point vapour, as at the
         // compressor inlet of the cycle.
         suctionDensity = fromEngineDensity(sat.vapourDensity_molL);
-        track(m_library.saturationProperties(toEnginePressure(ratingEvaporatingPressure), satp));
+        satProperties(ratingEvaporatingPressure, satp);
         report();
         suctionEnthalpy = fromEngineEnergy(satp.vapourEnthalpy_Jmol);
         suctionEntropy = fromEngineEnergy(satp.vapourEntropy_JmolK);
     } else {
-        track(m_library.flashTP(suctionTemperature, toEnginePressure(ratingEvaporatingPressure), flash));
+        flashTP(suctionTemperature, ratingEvaporatingPressure, flash);
         report();
         suctionDensity = fromEngineDensity(flash.density_molL);
         suctionEnthalpy = fromEngineEnergy(flash.enthalpy_Jmol);
         suctionEntropy = fromEngineEnergy(flash.entropy_JmolK);
     }
 
-    track(m_library.saturationAtTemperature(in.ratingCondensingTemperature_K, 2, sat));
+    satT(in.ratingCondensingTemperature_K, 2, sat);
     const double ratingCondensingPressure = fromEnginePressure(sat.pressure_kPa);
     report();
 
@@ -350,18 +416,18 @@ void TheoreticalCycleSolver::compressorEfficiencies(CaseResult& result) {
     // condensing pressure; for a pure fluid that is the rating condensing
     // temperature itself, which is used unchanged so that zero subcooling
     // gives the saturated liquid exactly.
-    track(m_library.saturationAtPressure(toEnginePressure(ratingCondensingPressure), 1, sat));
+    satP(ratingCondensingPressure, 1, sat);
     report();
     double bubbleTemperature = sat.temperature_K;
     if (std::abs(bubbleTemperature - in.ratingCondensingTemperature_K) < 1e-6)
         bubbleTemperature = in.ratingCondensingTemperature_K;
     const double liquidTemperature = bubbleTemperature - in.ratingSubcooling_K;
-    track(m_library.flashTP(liquidTemperature, toEnginePressure(ratingCondensingPressure), flash));
+    flashTP(liquidTemperature, ratingCondensingPressure, flash);
     report();
     const double liquidEnthalpy = fromEngineEnergy(flash.enthalpy_Jmol);
 
     const double ratingMassFlow = divide(in.ratingCapacity_W, suctionEnthalpy - liquidEnthalpy);
-    track(m_library.flashPS(toEnginePressure(ratingCondensingPressure), toEngineEnergy(suctionEntropy), flash));
+    flashPS(ratingCondensingPressure, suctionEntropy, flash);
     report();
     const double isentropicEnthalpy = fromEngineEnergy(flash.enthalpy_Jmol);
 

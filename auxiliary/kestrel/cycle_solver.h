@@ -2,8 +2,12 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "auxiliary/kestrel/failed_cases.h"
 #include "auxiliary/kestrel/fluid_library.h"
 #include "auxiliary/kestrel/kestrel_input.h"
 
@@ -71,6 +75,10 @@ public:
 
     // Number of cases handed to the sink.
     int solvedCases() const { return m_solvedCases; }
+    // The cases in which a property call failed, with the first failed call
+    // of each, in case order. A case the run ended in before storing it is
+    // the last one when a call had failed in it.
+    const std::vector<FailedCase>& failedCases() const { return m_failedCases; }
     // The text of the input check that ended the run (names the input and
     // its value), empty when the run ended otherwise.
     const std::string& errorText() const { return m_errorText; }
@@ -102,8 +110,21 @@ private:
     void glides(CaseResult& result);
     void derivedResults(CaseResult& result);
 
-    // Records the outcome of a property call as the current error.
-    void track(const FluidLibrary::Status& status);
+    // The engine's routines in SI per kilogram (pressure Pa, enthalpy J/kg,
+    // entropy J/(kg K)); each one tracks its outcome.
+    void satT(double temperature_K, int phase, FluidLibrary::SaturationState& out);
+    void satP(double pressure_Pa, int phase, FluidLibrary::SaturationState& out);
+    void satProperties(double pressure_Pa, FluidLibrary::SaturationAtPressure& out);
+    void flashTP(double temperature_K, double pressure_Pa, FluidLibrary::FlashState& out);
+    void flashPS(double pressure_Pa, double entropy_JkgK, FluidLibrary::FlashState& out);
+    void flashPH(double pressure_Pa, double enthalpy_Jkg, FluidLibrary::FlashState& out);
+
+    // Records the outcome of a property call as the current error; the
+    // first failed call of a case is kept with its routine, its inputs (SI)
+    // and the point being computed (m_where), and with the solver's own text
+    // when setError follows at once.
+    void track(const FluidLibrary::Status& status, const char* routine,
+               std::initializer_list<FailedCallInput> inputs);
     void setError(int code, const char* text);
     void report();
     static double divide(double numerator, double denominator);
@@ -122,7 +143,11 @@ private:
     std::string m_currentRefrigerant;
     double m_molarMass = 0.0;
     FluidLibrary::Status m_current;
-    bool m_propertyFailure = false;
+    int m_caseNumber = 0;
+    const char* m_where = "";
+    std::optional<FailedCase> m_caseFailure;
+    bool m_failureIsLastCall = false;  // the last call made m_caseFailure
+    std::vector<FailedCase> m_failedCases;
     double m_massFlow = 0.0;  // kept across cases for a mode outside 0..3
     int m_solvedCases = 0;
     std::string m_errorText;

@@ -39,6 +39,7 @@ struct Outcome {
     int code = 0;
     std::vector<CaseResult> cases;
     std::vector<CycleInputs> inputs;
+    std::vector<FailedCase> failed;
 };
 
 Outcome solve(AnalyticFluid& fluid, const CycleInputs& in, int caseCount = 1) {
@@ -53,6 +54,7 @@ Outcome solve(AnalyticFluid& fluid, const CycleInputs& in, int caseCount = 1) {
         run.cases.push_back(r);
     });
     run.code = solver.Run();
+    run.failed = solver.failedCases();
     return run;
 }
 
@@ -316,25 +318,95 @@ TEST(CycleSolverTest, FailuresEndTheRunWithTheirCode) {
 }
 
 // A failed property call stores its case and marks the run as failed; when it
-// was the last call of a case, the next case is not computed.
+// was the last call of a case, the next case is not computed. The failed
+// case is named with the call: where in the cycle, the routine, its input
+// (SI) and the engine's error.
 TEST(CycleSolverTest, PropertyFailureInsideACase) {
     struct Row {
         const char* name;
         int failingCall;
         std::size_t storedCases;
+        int failedCase;
+        const char* point;
+        bool atEvaporatingPressure;
     };
-    // Each case asks for saturation at a pressure four times; the fourth is
-    // the case's last property call.
-    for (const Row& row : {Row{"first call of case 1", 1, 3}, Row{"last call of case 1", 4, 1},
-                           Row{"last call of case 2", 8, 2}, Row{"last call of case 3", 12, 3}}) {
+    // Each case asks for saturation at a pressure four times: the condenser's
+    // dew point, the valve outlet's bubble point, then the two glides; the
+    // fourth is the case's last property call.
+    const Row rows[] = {
+        {"first call of case 1", 1, 3, 1, "Condenser saturated vapour", false},
+        {"second call of case 2", 6, 3, 2, "Expansion valve outlet", true},
+        {"last call of case 1", 4, 1, 1, "Evaporator glide", true},
+        {"last call of case 3", 12, 3, 3, "Evaporator glide", true},
+    };
+    for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         AnalyticFluid fluid;
         fluid.failingSaturationAtPressureCall = row.failingCall;
-        const Outcome run = solve(fluid, standardInputs(0), 3);
+        const CycleInputs in = standardInputs(0);
+        const Outcome run = solve(fluid, in, 3);
         EXPECT_EQ(run.code, TheoreticalCycleSolver::kCalculationsFailed);
         EXPECT_EQ(run.cases.size(), row.storedCases);
         EXPECT_NE(std::find(fluid.reportedErrors.begin(), fluid.reportedErrors.end(), 7),
                   fluid.reportedErrors.end());
+        ASSERT_EQ(run.failed.size(), 1u);
+        const FailedCase& failed = run.failed[0];
+        EXPECT_EQ(failed.caseNumber, row.failedCase);
+        EXPECT_EQ(failed.refrigerant.substr(0, 6), "R134a ");
+        EXPECT_EQ(failed.point, row.point);
+        EXPECT_EQ(failed.routine, "SATP_INT");
+        ASSERT_EQ(failed.inputs.size(), 1u);
+        EXPECT_EQ(failed.inputs[0].unitKind, 3);
+        const double temperature = row.atEvaporatingPressure ? in.evaporatingTemperature_K : in.condensingTemperature_K;
+        EXPECT_NEAR(failed.inputs[0].value, fluid.psat(temperature) * 1000.0, 1e-6 * fluid.psat(temperature) * 1000.0);
+        EXPECT_EQ(failed.engineError, 7);
+        EXPECT_EQ(failed.engineText, "no convergence");
+        EXPECT_EQ(failed.solverText, "");
+    }
+}
+
+// The solver's own reading of a failed call goes with it; a case the run
+// ended in after a failed call is named although it was not stored.
+TEST(CycleSolverTest, FailedCallsKeepTheSolversText) {
+    struct Row {
+        const char* name;
+        void (*change)(CycleInputs&);
+        std::size_t storedCases;
+        const char* point;
+        const char* routine;
+        std::vector<int> inputKinds;
+        const char* solverText;
+    };
+    const Row rows[] = {
+        {"discharge flash, low efficiency", [](CycleInputs& in) { in.compressorEfficiency[0] = 0.15; }, 1,
+         "Compressor outlet", "PHFLSH_INT", {3, 7}, "Global Isentropic Efficiency is too low, introduce a higher value"},
+        {"compressor inlet above the fluid's range",
+         [](CycleInputs& in) {
+             in.compressorInletOption = 0;
+             in.compressorInletValue = 460.0;
+         },
+         0, "Compressor inlet", "TPFLSH_INT", {1, 3},
+         "Compressor Inlet Temperature is too high, calculations can\xB4t be performed. Check input values."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        AnalyticFluid fluid;
+        CycleInputs in = standardInputs(0);
+        in.condensingTemperature_K = 340.0;
+        in.evaporatingTemperature_K = 230.0;
+        row.change(in);
+        const Outcome run = solve(fluid, in);
+        EXPECT_EQ(run.code, TheoreticalCycleSolver::kCalculationsFailed);
+        EXPECT_EQ(run.cases.size(), row.storedCases);
+        ASSERT_EQ(run.failed.size(), 1u);
+        EXPECT_EQ(run.failed[0].caseNumber, 1);
+        EXPECT_EQ(run.failed[0].point, row.point);
+        EXPECT_EQ(run.failed[0].routine, row.routine);
+        std::vector<int> kinds;
+        for (const FailedCallInput& input : run.failed[0].inputs)
+            kinds.push_back(input.unitKind);
+        EXPECT_EQ(kinds, row.inputKinds);
+        EXPECT_EQ(run.failed[0].solverText, row.solverText);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "auxiliary/kestrel/testdata/kestrel_input_writer.h"
+#include "testing/temp_folder.h"
 
 namespace auxiliary {
 namespace {
@@ -18,20 +19,14 @@ using testing::writeKestrelInput;
 
 class KestrelInputTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "kestrel-input-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
     KestrelInputFile read(const std::string& text) {
         const fs::path path = m_dir / "Cuatro_elementos.txt";
         std::ofstream(path, std::ios::binary) << text;
         return ReadKestrelInputFile(path.string());
     }
 
-    fs::path m_dir;
+    calyx::testing::TempFolder m_temp{"kestrel-input"};
+    const fs::path m_dir = m_temp.path();
 };
 
 // The file a new study writes (all defaults, no parametric study): 54 lines.

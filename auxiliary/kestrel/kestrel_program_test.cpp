@@ -18,12 +18,14 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/execution_log_reader.h"
 #include "framework/result_table.h"
 #include "framework/result_variable.h"
 #include "framework/results_set.h"
 #include "platform/archive.h"
 #include "auxiliary/kestrel/testdata/kestrel_input_writer.h"
 #include "auxiliary/kestrel/testdata/results_file_reader.h"
+#include "testing/temp_folder.h"
 
 namespace auxiliary {
 namespace {
@@ -65,20 +67,12 @@ Log parseLog(const std::string& bytes) {
 class KestrelProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "kestrel-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
         ASSERT_TRUE(fs::exists(kDataBin / "kestrel")) << "kestrel is not staged in " << kDataBin;
         fs::create_directory_symlink(kDataBin / "Fluids_int", m_dir / "Fluids_int");
         // The runner creates the progress file with a zero count before it
         // starts the solver.
         writeBytes("Cases.rcr", std::string(4, '\0'));
     }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
-    }
-
     // The engine matches fluid file names without regard to case.
     static bool haveFluid(const std::string& name) {
         const auto lower = [](std::string text) {
@@ -164,7 +158,8 @@ protected:
         }
     }
 
-    fs::path m_dir;
+    calyx::testing::TempFolder m_temp{"kestrel"};
+    const fs::path m_dir = m_temp.path();
     std::string m_stderr;
 };
 
@@ -474,6 +469,49 @@ TEST_F(KestrelProgramTest, ImpossibleInputsEndTheRunBeforeTheirCase) {
         const ReadSection root = results();
         EXPECT_EQ(root.child("Results").variable("COP").reals.size(), 1u);
     }
+}
+
+// R744 is supercritical at a condensing temperature of 50 C: its case is
+// stored with whatever the engine returned, the run goes on, ends as an
+// error, and the log names the case after its own fields, where a reader
+// that takes only those fields never looks.
+TEST_F(KestrelProgramTest, ACaseAboveTheCriticalPointIsNamedInTheLog) {
+    for (const char* fluid : {"R22", "R744(CO2)", "R410A", "R404A"})
+        if (!haveFluid(fluid))
+            FAIL() << "no " << fluid << " fluid file staged";
+    TestCycle cycle;
+    cycle.cases = 4;
+    cycle.condensingTemperature = 323.15;
+    cycle.evaporatingTemperature = 273.15;
+    cycle.perCase[1] = {quote("R22"), quote("R744(CO2)"), quote("R410A"), quote("R404A")};
+    EXPECT_EQ(runCycle(cycle), 3) << m_stderr;
+    EXPECT_EQ(read("Cases.rcr"), std::string("\x04\0\0\0", 4));
+    const ReadSection root = ResultsFileReader::Parse(read("Summary.bin"));
+    EXPECT_EQ(root.child("Results").variable("COP").reals.size(), 4u);
+
+    const std::string bytes = read("Execution.log");
+    const Log log = parseLog(bytes);
+    EXPECT_EQ(log.status, 2);
+    EXPECT_EQ(log.errorText, kCalculationsFailed);
+    const std::string record = bytes.substr(4 + 512);
+    EXPECT_TRUE(record.starts_with("\nCalyx failed cases\n2\tR744(CO2)\tCondenser saturated liquid\tSATT_INT\t5\t"))
+        << record;
+
+    const framework::ExecutionLogReport report = framework::ReadExecutionLog((m_dir / "Execution.log").string());
+    EXPECT_EQ(report.result, 0);
+    EXPECT_EQ(report.text, kCalculationsFailed);
+    ASSERT_EQ(report.failedCases.size(), 1u);
+    const framework::FailedCaseRecord& failed = report.failedCases[0];
+    EXPECT_EQ(failed.caseNumber, 2);
+    EXPECT_EQ(failed.refrigerant, "R744(CO2)");
+    EXPECT_EQ(failed.point, "Condenser saturated liquid");
+    EXPECT_EQ(failed.routine, "SATT_INT");
+    ASSERT_EQ(failed.inputs.size(), 1u);
+    EXPECT_EQ(failed.inputs[0].unitKind, 1);
+    EXPECT_EQ(failed.inputs[0].value, 323.15);
+    EXPECT_EQ(failed.engineError, 5);
+    EXPECT_NE(failed.engineText.find("above the critical temperature"), std::string::npos) << failed.engineText;
+    EXPECT_EQ(failed.solverText, "");
 }
 
 TEST_F(KestrelProgramTest, NoCases) {

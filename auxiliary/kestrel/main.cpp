@@ -3,7 +3,9 @@
 // binary results file.
 //
 // Exit codes: 0 the run finished; 3 the run ended on an error (the log says
-// which, the results file holds the cases finished before it); 2 the input
+// which, the results file holds the cases finished before it) or a property
+// call failed in a case (the log names those cases; the results file holds
+// every case, the failed ones with meaningless values); 2 the input
 // file could not be read or an output file could not be written (one line
 // on stderr, nothing else written).
 #include <cstdio>
@@ -17,6 +19,7 @@
 #include "auxiliary/kestrel/case_progress.h"
 #include "auxiliary/kestrel/cycle_sections.h"
 #include "auxiliary/kestrel/cycle_solver.h"
+#include "auxiliary/kestrel/failed_cases.h"
 #include "auxiliary/kestrel/fluidcore_library.h"
 #include "auxiliary/kestrel/kestrel_files.h"
 #include "auxiliary/kestrel/kestrel_input_file.h"
@@ -55,7 +58,9 @@ int run(const auxiliary::KestrelFileNames& files) {
             return 0;
         }
         // An error code writes the log and the results file and ends the
-        // process with exit code 3.
+        // process with exit code 3. The log names the cases whose property
+        // calls failed after its own fields.
+        log.SetAppendix(EncodeFailedCases(solver.failedCases()));
         log.Write(code, solver.errorText());
         return ExecutionLog::kErrorExitCode;
     } catch (const std::exception& error) {

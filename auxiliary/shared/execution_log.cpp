@@ -83,6 +83,7 @@ std::string ExecutionLog::Encode(std::int32_t code, std::string_view errorText) 
             out.writeBytes(std::string_view(text.data(), text.size()));
         }
     }
+    out.writeBytes(m_appendix);
     return out.take();
 }
 

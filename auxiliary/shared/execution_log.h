@@ -4,7 +4,9 @@
 //                 3 error with warnings;
 //   status 2 or 3: the error text of the code in 512 bytes (text, zero byte,
 //                  blanks; 512 blanks when the code has no text);
-//   status 1 or 3: int32 n (1..5), then n warning texts of 512 bytes each.
+//   status 1 or 3: int32 n (1..5), then n warning texts of 512 bytes each;
+//   then the appendix, when one is set: records of this system's own that a
+//   reader of the fields above never reaches.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +33,10 @@ public:
     // current directory.
     void SetLogName(std::string_view name);
 
+    // Bytes written after the log's own fields (the failed cases of a run);
+    // empty by default.
+    void SetAppendix(std::string bytes) { m_appendix = std::move(bytes); }
+
     // The status that Write records for `code` with the current warnings.
     std::int32_t StatusFor(std::int32_t code) const;
     // The log bytes that Write writes for `code` (code 0 gives no bytes).
@@ -50,6 +56,7 @@ private:
     ResultsTree& m_tree;
     WarningList& m_warnings;
     std::string m_logName = "Execution.log";
+    std::string m_appendix;
 };
 
 }  // namespace auxiliary

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "framework/execution_log_reader.h"
 #include "framework/messages.h"
+#include "studies/failed_cases.h"
 
 namespace studies {
 namespace {
@@ -197,9 +197,10 @@ void CExecutionRunner::monitorStep() {
 void CExecutionRunner::finishMonitor() {
     m_monitorDone = true;
     if (m_errorFlag == 0) {
-        // The buttons stay as they are while the log's box is open.
+        // The buttons stay as they are while the log's box is open. Cases
+        // the solver failed in are not counted as solved.
         m_timer.stop();
-        framework::ShowExecutionLogWarnings();
+        m_solved = ShowRunOutcome(m_solved, m_total);
         m_state = ExecutionState::Finished;
     } else {
         m_state = ExecutionState::Failed;

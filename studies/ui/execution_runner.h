@@ -12,8 +12,9 @@
 // over it after each case, so an open descriptor would keep reading the
 // first one); a missing or short file brings no new count. Once the process
 // has ended, whatever its exit code, one more poll period passes, then the
-// count is read a last time, the solver's log is shown
-// (framework::ShowExecutionLogWarnings) and the buttons of the end follow.
+// count is read a last time, the solver's log is shown (ShowRunOutcome: the
+// cases it names as failed leave the solved count) and the buttons of the
+// end follow.
 // Abort (after question 5001) deletes "Cases.rcr", ends the solver
 // (terminate, kill when still running 2 s later) and, once it has ended,
 // asks the dialog to end with -1.

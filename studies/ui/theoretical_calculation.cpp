@@ -14,6 +14,7 @@
 #include "framework/named_variable.h"
 #include "framework/result_table.h"
 #include "framework/results_set.h"
+#include "studies/failed_cases.h"
 #include "studies/ui/execution_dlg.h"
 #include "studies/theoretical_cycle.h"
 
@@ -98,6 +99,8 @@ void CTheoreticalCalculation::OnCalculate() {
         framework::ShowErrorMessage(kTemporaryFileError);
         return;
     }
+    // The solver stores a failed case like any other; its values go.
+    MarkFailedCases(*results, framework::ReadExecutionLog(framework::kExecutionLogName).failedCases);
     m_study.SetResults(std::move(results));
     ShowResults();
 }

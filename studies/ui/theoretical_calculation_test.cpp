@@ -22,6 +22,7 @@
 #include "framework/named_variable.h"
 #include "framework/result_table.h"
 #include "framework/results_set.h"
+#include "platform/archive.h"
 #include "studies/ui/execution_dlg.h"
 #include "studies/ui/testing/solver_folder.h"
 #include "studies/theoretical_cycle.h"
@@ -170,6 +171,55 @@ TEST_F(CalculationTest, ParametricStudyGivesTheInputsTable) {
     EXPECT_TRUE(inputs->GetColumns()[0].variable->GetLabel().ends_with(" (*)"))
         << inputs->GetColumns()[0].variable->GetLabel();
     EXPECT_EQ(lastView()->set->GetCaseCount(), 3);
+}
+
+// The real solver on four refrigerants at 50 C condensing, 0 C evaporating:
+// R744 is supercritical there. The dialog counts 3 of 4 solved, the message
+// names case 2 and why, and case 2 holds no values in the results window,
+// in Last Results and in the saved study.
+TEST_F(CalculationTest, ACaseTheSolverFailedInIsNeitherCountedNorShown) {
+    m_folder.LinkStagedSolver();
+    m_study.FindIntegerVariable("TheoCycParametrics")->value = 1;
+    m_study.SetCaseCount(4);
+    m_study.FindRealVariable("TheoCycCondTemp")->value = 323.15;
+    m_study.FindRealVariable("TheoCycEvapTemp")->value = 273.15;
+    auto* refrigerant = m_study.FindStringVariable("TheoCycRef");
+    refrigerant->varied = true;
+    refrigerant->caseValues = {"R22", "R744(CO2)", "R410A", "R404A"};
+    CTheoreticalCalculation calculation(m_study, steps());
+    scriptRun("c1");
+    calculation.OnCalculate();
+    EXPECT_EQ(m_end.solved, QStringLiteral("3"));
+    EXPECT_EQ(m_end.total, QStringLiteral("4"));
+    EXPECT_TRUE(m_end.view);
+    EXPECT_TRUE(m_end.cancel);
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].kind, ScriptedPresenter::Kind::plain);
+    const std::string& text = m_presenter.boxes[0].text;
+    EXPECT_TRUE(text.starts_with("3 of 4 cases solved. This case failed and shows no results:\n\n"
+                                 "Case 2 (R744(CO2)): Condenser saturated liquid at "))
+        << text;
+    EXPECT_NE(text.find(" lies above the critical point.\nSATT_INT: "), std::string::npos) << text;
+
+    ASSERT_NE(lastView(), nullptr);
+    const framework::CResultsSet& shown = *lastView()->set;
+    EXPECT_EQ(shown.GetCaseCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(shown.IsFailedCase(i), i == 1) << i;
+    // The refrigerant it was run with stays beside it.
+    EXPECT_EQ(shown.GetInputsTable()->GetColumns()[0].variable->GetValueCount(1), 1);
+
+    calculation.OnLastResults();
+    EXPECT_TRUE(lastView()->set->IsFailedCase(1));
+    platform::ArchiveWriter out;
+    m_study.SaveToArchive(out);
+    const std::string bytes = out.take();
+    platform::ArchiveReader in(bytes);
+    CTheoreticalCycle reopened;
+    reopened.LoadFromArchive(in);
+    ASSERT_NE(reopened.GetResults(), nullptr);
+    EXPECT_TRUE(reopened.GetResults()->IsFailedCase(1));
+    EXPECT_FALSE(reopened.GetResults()->IsFailedCase(2));
 }
 
 TEST_F(CalculationTest, ASolverErrorKeepsThePreviousResults) {

@@ -7,7 +7,7 @@
 #include "app/shell/main_frame.h"
 #include "app/shell/placeholder_view.h"
 #include "fluids/refrigerant_database.h"
-#include "fluids/refrigerant_info_dialog.h"
+#include "fluids/refrigerant_info_dlg.h"
 #include "framework/context.h"
 #include "studies/theoretical_cycle_form.h"
 #include "studies/ui/generic_parametrics_dialog.h"
@@ -85,11 +85,9 @@ std::unique_ptr<shell::CommandTarget> CTheoreticalCycleDlg::Calculation(CTheoret
     return std::make_unique<CTheoreticalCalculation>(study, std::move(steps), this);
 }
 
-void RegisterTheoreticalCycleView(shell::TemplateRegistry& registry) {
-    if (shell::CDocTemplate* theoretical = registry.Find("Theoretical"))
-        theoretical->SetViewFactory([](shell::CDocument& document) {
-            return new CTheoreticalCycleDlg(document, fluids::theRefrigerantDatabase);
-        });
+void RegisterTheoreticalCycleView(shell::TemplateRegistry& registry, const fluids::CRefrigerantDatabase& database) {
+    registry.Get("Theoretical").SetViewFactory(
+        [&database](shell::CDocument& document) { return new CTheoreticalCycleDlg(document, database); });
 }
 
 }  // namespace studies

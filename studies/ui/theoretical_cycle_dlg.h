@@ -57,8 +57,8 @@ private:
     std::unique_ptr<TheoreticalCycleLogic> m_logic;
 };
 
-// Gives the template "Theoretical" this window over the program's
-// refrigerant database.
-void RegisterTheoreticalCycleView(shell::TemplateRegistry& registry);
+// Gives the template "Theoretical" this window over the database (which must
+// outlive the template). A missing template throws shell::TemplateNotFound.
+void RegisterTheoreticalCycleView(shell::TemplateRegistry& registry, const fluids::CRefrigerantDatabase& database);
 
 }  // namespace studies

@@ -174,9 +174,9 @@ TEST_F(TheoreticalViewTest, NewWindowShowsTheDefaultStudy) {
         {1769, "11.11", 1310, "K", false},
         {1336, "2.500", 1312, "kW", false},
         {1757, "800.0", 1314, "W", false},
-        {1884, "0.900", 1892, "", true},
-        {1297, "0.800", 1300, "", true},
-        {1902, "0.050", 1320, "", true},
+        {1884, "90.0", 1892, "%", true},
+        {1297, "80.0", 1300, "%", true},
+        {1902, "5.0", 1320, "%", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.edit);

@@ -32,6 +32,11 @@ int FailingPresenter::AskYesNo(const std::string& caption, const std::string& te
     return framework::kIdNo;
 }
 
+int FailingPresenter::AskYesNoCancel(const std::string& caption, const std::string& text) {
+    ADD_FAILURE() << "unscripted question \"" << caption << "\": " << text;
+    return framework::kIdCancel;
+}
+
 int FailingDialogRunner::run(QDialog& dialog) {
     ADD_FAILURE() << "unscripted modal run of \"" << dialog.objectName().toStdString() << "\" ("
                   << dialog.windowTitle().toStdString() << ")";
@@ -55,6 +60,10 @@ QString FailingFileChooser::chooseFolder(QWidget*, const QString& title, const Q
 
 void FailingHelpViewer::OpenPage(const std::filesystem::path& page) {
     ADD_FAILURE() << "unscripted help page: " << page.string();
+}
+
+void FailingHelpViewer::OpenContentsInstead(const std::filesystem::path&, const std::string& topic) {
+    ADD_FAILURE() << "unscripted help topic without page: " << topic;
 }
 
 void installFailingSeams() {
@@ -89,6 +98,12 @@ int ScriptedPresenter::AskYesNo(const std::string& caption, const std::string& t
     }
     const int answer = answers.front();
     answers.pop_front();
+    return answer;
+}
+
+int ScriptedPresenter::AskYesNoCancel(const std::string& caption, const std::string& text) {
+    const int answer = AskYesNo(caption, text);
+    boxes.back().kind = Kind::questionWithCancel;
     return answer;
 }
 
@@ -142,5 +157,11 @@ QString ScriptedFileChooser::chooseFolder(QWidget*, const QString& title, const 
 RecordingHelpViewer::RecordingHelpViewer() : m_previous(g_help) { framework::SetHelpViewer(g_help = this); }
 
 RecordingHelpViewer::~RecordingHelpViewer() { framework::SetHelpViewer(g_help = m_previous); }
+
+ScopedHelpViewer::ScopedHelpViewer(framework::HelpViewer& viewer) : m_previous(g_help) {
+    framework::SetHelpViewer(g_help = &viewer);
+}
+
+ScopedHelpViewer::~ScopedHelpViewer() { framework::SetHelpViewer(g_help = m_previous); }
 
 }  // namespace ui::testing

@@ -24,6 +24,7 @@ public:
     void ShowError(const std::string& caption, const std::string& text) override;
     void ShowPlain(const std::string& caption, const std::string& text) override;
     int AskYesNo(const std::string& caption, const std::string& text) override;
+    int AskYesNoCancel(const std::string& caption, const std::string& text) override;
 };
 
 class FailingDialogRunner : public DialogRunner {
@@ -41,6 +42,7 @@ public:
 class FailingHelpViewer : public framework::HelpViewer {
 public:
     void OpenPage(const std::filesystem::path& page) override;
+    void OpenContentsInstead(const std::filesystem::path& contents, const std::string& topic) override;
 };
 
 // Records what would go to the system clipboard (the default in tests).
@@ -58,7 +60,7 @@ RecordingClipboard& testClipboard();
 // (Yes when it runs out, with a test failure).
 class ScriptedPresenter : public framework::MessagePresenter {
 public:
-    enum class Kind { error, plain, question };
+    enum class Kind { error, plain, question, questionWithCancel };
     struct Box {
         Kind kind;
         std::string caption;
@@ -73,6 +75,8 @@ public:
     void ShowError(const std::string& caption, const std::string& text) override;
     void ShowPlain(const std::string& caption, const std::string& text) override;
     int AskYesNo(const std::string& caption, const std::string& text) override;
+    // Takes its answer (kIdCancel among them) from `answers` too.
+    int AskYesNoCancel(const std::string& caption, const std::string& text) override;
 
     std::vector<Box> boxes;
     std::deque<int> answers;
@@ -125,7 +129,8 @@ private:
     FileChooser* m_previous;
 };
 
-// Records the pages that would open.
+// Records the pages that would open; a topic without a page records the
+// contents page in `pages` and the topic in `missingTopics`.
 class RecordingHelpViewer : public framework::HelpViewer {
 public:
     RecordingHelpViewer();
@@ -134,7 +139,25 @@ public:
     RecordingHelpViewer& operator=(const RecordingHelpViewer&) = delete;
 
     void OpenPage(const std::filesystem::path& page) override { pages.push_back(page); }
+    void OpenContentsInstead(const std::filesystem::path& contents, const std::string& topic) override {
+        pages.push_back(contents);
+        missingTopics.push_back(topic);
+    }
     std::vector<std::filesystem::path> pages;
+    std::vector<std::string> missingTopics;
+
+private:
+    framework::HelpViewer* m_previous;
+};
+
+// Installs a real help viewer (the help window's) for its lifetime and puts
+// the previous one back.
+class ScopedHelpViewer {
+public:
+    explicit ScopedHelpViewer(framework::HelpViewer& viewer);
+    ~ScopedHelpViewer();
+    ScopedHelpViewer(const ScopedHelpViewer&) = delete;
+    ScopedHelpViewer& operator=(const ScopedHelpViewer&) = delete;
 
 private:
     framework::HelpViewer* m_previous;

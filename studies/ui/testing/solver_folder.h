@@ -5,7 +5,6 @@
 // the solver's place. Removed (and the previous folder restored) at the end.
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,25 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/temp_folder.h"
+
 namespace studies::testing {
 
 class SolverFolder {
 public:
     SolverFolder() {
-        namespace fs = std::filesystem;
-        std::string pattern = (fs::temp_directory_path() / "studies-execution-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("no temporary folder");
-        m_root = pattern;
-        m_bin = m_root / "bin";
-        fs::create_directory(m_bin);
-        m_previous = fs::current_path();
-        fs::current_path(m_bin);
-    }
-    ~SolverFolder() {
-        std::error_code ignored;
-        std::filesystem::current_path(m_previous, ignored);
-        std::filesystem::remove_all(m_root, ignored);
+        std::filesystem::create_directory(m_bin);
+        m_temp.Enter("bin");
     }
     SolverFolder(const SolverFolder&) = delete;
     SolverFolder& operator=(const SolverFolder&) = delete;
@@ -56,9 +45,8 @@ public:
     const std::filesystem::path& Bin() const { return m_bin; }
 
 private:
-    std::filesystem::path m_root;
-    std::filesystem::path m_bin;
-    std::filesystem::path m_previous;
+    calyx::testing::TempFolder m_temp{"execution"};
+    const std::filesystem::path m_bin = m_temp.path() / "bin";
 };
 
 }  // namespace studies::testing

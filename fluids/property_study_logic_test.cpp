@@ -1,4 +1,4 @@
-#include "fluids/property_study.h"
+#include "fluids/property_study_logic.h"
 
 #include <gtest/gtest.h>
 
@@ -187,7 +187,7 @@ TEST(SaturationStudyTest, OpensOnR22InDatabaseOrderWithTheTemperatureSeries) {
     StudyContext context;
     RecordingWindow window;
     RecordingTables tables;
-    SaturationStudy study(TestDatabase(), window, tables);
+    SaturationLogic study(TestDatabase(), window, tables);
     study.OnInitialUpdate();
 
     EXPECT_EQ(window.names, (std::vector<std::string>{"R113", "R134a", "R14", "R22", "b"}));
@@ -221,7 +221,7 @@ TEST(SaturationStudyTest, TheRadiosRebindTheEditsAndShowTheirLabelsAndUnits) {
     StudyContext context;
     RecordingWindow window;
     RecordingTables tables;
-    SaturationStudy study(TestDatabase(), window, tables);
+    SaturationLogic study(TestDatabase(), window, tables);
     study.OnInitialUpdate();
 
     study.OnSeriesClicked(1116);
@@ -433,7 +433,7 @@ TEST(SaturationStudyTest, CalculateChecksLimitsThenOrderThenSteps) {
         context.presenter.answers = row.answers;
         RecordingWindow window;
         RecordingTables tables;
-        SaturationStudy study(TestDatabase(), window, tables);
+        SaturationLogic study(TestDatabase(), window, tables);
         study.OnInitialUpdate();
         if (!row.temperatureSeries)
             study.OnSeriesClicked(1116);
@@ -452,7 +452,7 @@ TEST(SaturationStudyTest, StoresTheInputsInSiAndCallsWithThem) {
     StudyContext context(1);  // Imperial: degF, degF differences, psi
     RecordingWindow window;
     RecordingTables tables;
-    SaturationStudy study(TestDatabase(), window, tables);
+    SaturationLogic study(TestDatabase(), window, tables);
     study.OnInitialUpdate();
     ASSERT_TRUE(window.Select("R134a"));
     study.OnRefrigerantChanged();
@@ -485,7 +485,7 @@ TEST(SaturationStudyTest, ARefrigerantOutsideTheInitialTemperatureMakesItAHardLi
     StudyContext context;
     RecordingWindow window;
     RecordingTables tables;
-    SaturationStudy study(TestDatabase(), window, tables);
+    SaturationLogic study(TestDatabase(), window, tables);
     study.OnInitialUpdate();
     // R14's saturation range ends below 0 degC, the default of both edits.
     ASSERT_LT(Refrigerant("R14").GetReal("TempMaxSaturacion"), 273.15);
@@ -514,7 +514,7 @@ TEST(SuperheatStudyTest, ListsNamesIgnoringCaseAndTakesTheSuperheatedLimits) {
     StudyContext context;
     RecordingWindow window;
     RecordingTables tables;
-    SuperheatStudy study(TestDatabase(), window, tables);
+    SuperheatLogic study(TestDatabase(), window, tables);
     study.OnInitialUpdate();
     EXPECT_EQ(window.names, (std::vector<std::string>{"b", "R113", "R134a", "R14", "R22"}));
     EXPECT_EQ(window.RefrigerantText(), "R22");
@@ -535,9 +535,9 @@ TEST(SuperheatStudyTest, ListsNamesIgnoringCaseAndTakesTheSuperheatedLimits) {
     ExpectRange(study.Data(), "StepTemp", 0, 0, kLargest, kLargest);
 
     // A prefix typed in another case finds the first name from the top.
-    EXPECT_EQ(PropertyStudy::FindPrefix(window.names, "r1"), 1);
-    EXPECT_EQ(PropertyStudy::FindPrefix(window.names, "B"), 0);
-    EXPECT_EQ(PropertyStudy::FindPrefix(window.names, "R5"), -1);
+    EXPECT_EQ(PropertyStudyLogic::FindPrefix(window.names, "r1"), 1);
+    EXPECT_EQ(PropertyStudyLogic::FindPrefix(window.names, "B"), 0);
+    EXPECT_EQ(PropertyStudyLogic::FindPrefix(window.names, "R5"), -1);
 }
 
 TEST(SuperheatStudyTest, CalculateChecksInItsOrder) {
@@ -607,7 +607,7 @@ TEST(SuperheatStudyTest, CalculateChecksInItsOrder) {
         context.presenter.boxes.clear();
         RecordingWindow window;
         RecordingTables tables;
-        SuperheatStudy study(TestDatabase(), window, tables);
+        SuperheatLogic study(TestDatabase(), window, tables);
         study.OnInitialUpdate();
         window.texts = {{1123, row.pressure}, {1126, row.initial}, {1128, row.final}, {1120, row.step}};
         EXPECT_FALSE(study.OnCalculate());
@@ -643,14 +643,14 @@ struct LibraryRow {
 void RunLibraryRow(const LibraryRow& row, PropertyTables& tables) {
     StudyContext context;
     RecordingWindow window;
-    std::unique_ptr<PropertyStudy> study;
+    std::unique_ptr<PropertyStudyLogic> study;
     if (row.saturation)
-        study = std::make_unique<SaturationStudy>(TestDatabase(), window, tables);
+        study = std::make_unique<SaturationLogic>(TestDatabase(), window, tables);
     else
-        study = std::make_unique<SuperheatStudy>(TestDatabase(), window, tables);
+        study = std::make_unique<SuperheatLogic>(TestDatabase(), window, tables);
     study->OnInitialUpdate();
     if (row.pressureSeries)
-        static_cast<SaturationStudy&>(*study).OnSeriesClicked(1116);
+        static_cast<SaturationLogic&>(*study).OnSeriesClicked(1116);
     for (const std::string& name : row.selections) {
         ASSERT_TRUE(window.Select(name)) << name;
         study->OnRefrigerantChanged();

@@ -1,12 +1,15 @@
 #pragma once
 
 // "Refrigerant Info": one refrigerant of the database with its composition,
-// molar mass, working limits and critical properties in the current unit
-// system. It edits nothing.
+// molar mass, working limits and critical properties in the given unit
+// system. It edits nothing. The controls of refrigerant_info_form.h over
+// RefrigerantInfoLogic.
 
 #include <string>
 
+#include "app/controls/qt_form_window.h"
 #include "app/ui/calyx_dialog.h"
+#include "fluids/refrigerant_info_logic.h"
 
 namespace framework {
 class CUnitSystems;
@@ -27,13 +30,14 @@ public:
     // dialog modally.
     int ShowRefrigerant(const std::string& name);
     // Fills the rows for a refrigerant without running the dialog.
-    void Fill(const CRefrigerant& refrigerant);
+    void Fill(const CRefrigerant& refrigerant) { m_logic.Show(refrigerant); }
 
     std::string helpTopic() const override { return "::/7.htm"; }
 
 private:
     const CRefrigerantDatabase& m_database;
-    const framework::CUnitSystems& m_units;
+    controls::QtFormWindow m_form;
+    RefrigerantInfoLogic m_logic;
 };
 
 }  // namespace fluids

@@ -1,4 +1,4 @@
-#include "fluids/property_study_view.h"
+#include "fluids/property_study_dlg.h"
 
 #include <gtest/gtest.h>
 
@@ -264,19 +264,19 @@ TEST(PropertyViewTest, TheTemplatesMakeTheseViewsInPlaceOfTheirPlaceholders) {
     ViewGround ground;
     shell::TemplateRegistry registry;
     shell::RegisterDocTemplates(registry);
-    RegisterPropertyViews(registry);
+    RegisterPropertyViews(registry, TestDatabase());
     for (const char* docName : {"Saturation", "Superheated"}) {
         SCOPED_TRACE(docName);
         shell::CDocTemplate* docTemplate = registry.Find(docName);
         ASSERT_NE(docTemplate, nullptr);
         std::unique_ptr<shell::CDocument> document = docTemplate->CreateDocument();
         std::unique_ptr<QWidget> view(docTemplate->CreateView(*document));
-        EXPECT_NE(dynamic_cast<PropertyStudyView*>(view.get()), nullptr);
+        EXPECT_NE(dynamic_cast<CPropertyStudyDlg*>(view.get()), nullptr);
         EXPECT_EQ(view->objectName(), docName == std::string("Saturation") ? "CSaturationFV" : "CSuperheatFV");
     }
     std::unique_ptr<shell::CDocument> document = registry.Find("Working")->CreateDocument();
     std::unique_ptr<QWidget> other(registry.Find("Working")->CreateView(*document));
-    EXPECT_EQ(dynamic_cast<PropertyStudyView*>(other.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<CPropertyStudyDlg*>(other.get()), nullptr);
 }
 
 }  // namespace

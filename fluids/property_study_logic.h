@@ -54,12 +54,12 @@ public:
 };
 
 // The part both studies share.
-class PropertyStudy {
+class PropertyStudyLogic {
 public:
-    PropertyStudy(const CRefrigerantDatabase& database, PropertyStudyWindow& window, PropertyTables& tables);
-    virtual ~PropertyStudy();
-    PropertyStudy(const PropertyStudy&) = delete;
-    PropertyStudy& operator=(const PropertyStudy&) = delete;
+    PropertyStudyLogic(const CRefrigerantDatabase& database, PropertyStudyWindow& window, PropertyTables& tables);
+    virtual ~PropertyStudyLogic();
+    PropertyStudyLogic(const PropertyStudyLogic&) = delete;
+    PropertyStudyLogic& operator=(const PropertyStudyLogic&) = delete;
 
     // The window's initial update: the refrigerant list with the study's
     // refrigerant selected, the edits bound, labels and units shown, the
@@ -123,7 +123,7 @@ private:
 };
 
 // Saturation properties over a temperature or a pressure series.
-class SaturationStudy : public PropertyStudy {
+class SaturationLogic : public PropertyStudyLogic {
 public:
     // Controls of the window.
     static constexpr int kRefrigerantList = 1023;
@@ -140,7 +140,7 @@ public:
     static constexpr int kStepLabel = 1019;
     static constexpr int kStepUnit = 1021;
 
-    SaturationStudy(const CRefrigerantDatabase& database, PropertyStudyWindow& window, PropertyTables& tables);
+    SaturationLogic(const CRefrigerantDatabase& database, PropertyStudyWindow& window, PropertyTables& tables);
 
     void OnInitialUpdate() override;
     // A radio was clicked: checks it, unchecks the other, rebinds the edits
@@ -168,7 +168,7 @@ private:
 };
 
 // Single-phase properties at one pressure over a temperature series.
-class SuperheatStudy : public PropertyStudy {
+class SuperheatLogic : public PropertyStudyLogic {
 public:
     static constexpr int kRefrigerantList = 1170;
     static constexpr int kInfo = 1263;
@@ -181,7 +181,7 @@ public:
     static constexpr int kFinalUnit = 1053;
     static constexpr int kStepUnit = 1056;
 
-    SuperheatStudy(const CRefrigerantDatabase& database, PropertyStudyWindow& window, PropertyTables& tables);
+    SuperheatLogic(const CRefrigerantDatabase& database, PropertyStudyWindow& window, PropertyTables& tables);
 
     void OnInitialUpdate() override;
     // Alphabetical, letter case ignored (the order of a sorted list box).

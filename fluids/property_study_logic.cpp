@@ -1,4 +1,4 @@
-#include "fluids/property_study.h"
+#include "fluids/property_study_logic.h"
 
 #include <algorithm>
 #include <cctype>
@@ -58,27 +58,27 @@ std::vector<std::string> DatabaseNames(const CRefrigerantDatabase& database) {
 
 }  // namespace
 
-PropertyStudy::PropertyStudy(const CRefrigerantDatabase& database, PropertyStudyWindow& window,
+PropertyStudyLogic::PropertyStudyLogic(const CRefrigerantDatabase& database, PropertyStudyWindow& window,
                              PropertyTables& tables)
     : m_database(database), m_window(window), m_tables(tables) {}
 
-PropertyStudy::~PropertyStudy() = default;
+PropertyStudyLogic::~PropertyStudyLogic() = default;
 
-int PropertyStudy::FindPrefix(const std::vector<std::string>& names, const std::string& value) {
+int PropertyStudyLogic::FindPrefix(const std::vector<std::string>& names, const std::string& value) {
     for (std::size_t i = 0; i < names.size(); ++i)
         if (StartsWithIgnoringCase(names[i], value))
             return static_cast<int>(i);
     return -1;
 }
 
-bool PropertyStudy::OnCalculate() {
+bool PropertyStudyLogic::OnCalculate() {
     if (!CheckLimits() || !Validate())
         return false;
     StoreInputs();
     return Run();
 }
 
-bool PropertyStudy::CheckLimits() {
+bool PropertyStudyLogic::CheckLimits() {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     struct Warning {
         int id;
@@ -109,7 +109,7 @@ bool PropertyStudy::CheckLimits() {
     return true;
 }
 
-bool PropertyStudy::ShowResults() {
+bool PropertyStudyLogic::ShowResults() {
     try {
         m_window.OpenResults([](framework::CResultsSet& set) {
             set.ReadTemporaryFile((std::filesystem::current_path() / kPropertyResultsFile).string());
@@ -121,27 +121,27 @@ bool PropertyStudy::ShowResults() {
     return true;
 }
 
-framework::CLimitedRealVariable* PropertyStudy::BoundVariable(int id) const {
+framework::CLimitedRealVariable* PropertyStudyLogic::BoundVariable(int id) const {
     const auto it = m_bound.find(id);
     return it != m_bound.end() ? it->second : nullptr;
 }
 
-void PropertyStudy::Bind(int id, framework::CLimitedRealVariable* variable) {
+void PropertyStudyLogic::Bind(int id, framework::CLimitedRealVariable* variable) {
     m_bound[id] = variable;
     m_window.BindEdit(id, variable);
 }
 
-void PropertyStudy::ShowUnit(int id, const framework::CLimitedRealVariable& variable) {
+void PropertyStudyLogic::ShowUnit(int id, const framework::CLimitedRealVariable& variable) {
     m_window.SetStaticText(id, variable.GetUnitName(framework::CurrentUnitSystems()));
 }
 
-double PropertyStudy::EditValue(int id) const { return platform::parseDouble(m_window.EditText(id)); }
+double PropertyStudyLogic::EditValue(int id) const { return platform::parseDouble(m_window.EditText(id)); }
 
-bool PropertyStudy::TooManySteps(double initial, double final, double step) {
+bool PropertyStudyLogic::TooManySteps(double initial, double final, double step) {
     return (final - initial) / step > kMaxSteps + 1e-9;
 }
 
-bool PropertyStudy::Report(const std::optional<TableCallResult>& result, int notLoadedCode) {
+bool PropertyStudyLogic::Report(const std::optional<TableCallResult>& result, int notLoadedCode) {
     if (!result) {
         framework::ShowErrorMessage(notLoadedCode);
         return false;
@@ -153,20 +153,20 @@ bool PropertyStudy::Report(const std::optional<TableCallResult>& result, int not
     return ShowResults();
 }
 
-const CRefrigerant* PropertyStudy::SelectedRefrigerant() const {
+const CRefrigerant* PropertyStudyLogic::SelectedRefrigerant() const {
     const auto it = m_database.FindOrdered(m_window.RefrigerantText());
     return it != m_database.GetRefrigerants().end() ? it->get() : nullptr;
 }
 
 // --- saturation ---
 
-SaturationStudy::SaturationStudy(const CRefrigerantDatabase& database, PropertyStudyWindow& window,
+SaturationLogic::SaturationLogic(const CRefrigerantDatabase& database, PropertyStudyWindow& window,
                                  PropertyTables& tables)
-    : PropertyStudy(database, window, tables) {}
+    : PropertyStudyLogic(database, window, tables) {}
 
-std::vector<std::string> SaturationStudy::RefrigerantNames() const { return DatabaseNames(m_database); }
+std::vector<std::string> SaturationLogic::RefrigerantNames() const { return DatabaseNames(m_database); }
 
-void SaturationStudy::OnInitialUpdate() {
+void SaturationLogic::OnInitialUpdate() {
     const std::vector<std::string> names = RefrigerantNames();
     m_window.FillRefrigerants(names, FindPrefix(names, m_data.FindStringVariable("Refrigerant")->value));
     m_temperatureSeries = m_data.FindIntegerVariable("TempPres")->value == 0;
@@ -174,12 +174,12 @@ void SaturationStudy::OnInitialUpdate() {
     ApplyRefrigerantLimits();
 }
 
-void SaturationStudy::OnSeriesClicked(int radio) {
+void SaturationLogic::OnSeriesClicked(int radio) {
     m_temperatureSeries = radio == kTemperatureRadio;
     BindSeries();
 }
 
-void SaturationStudy::BindSeries() {
+void SaturationLogic::BindSeries() {
     if (m_temperatureSeries)
         m_window.CheckRadios(kTemperatureRadio, kPressureRadio);
     else
@@ -203,7 +203,7 @@ void SaturationStudy::BindSeries() {
     ShowUnit(kStepUnit, step);
 }
 
-void SaturationStudy::ApplyRefrigerantLimits() {
+void SaturationLogic::ApplyRefrigerantLimits() {
     const CRefrigerant* refrigerant = SelectedRefrigerant();
     if (refrigerant == nullptr)
         return;
@@ -217,7 +217,7 @@ void SaturationStudy::ApplyRefrigerantLimits() {
         SetRange(Limited(m_data, key), minPressure, maxPressure);
 }
 
-bool SaturationStudy::Validate() {
+bool SaturationLogic::Validate() {
     const double initial = EditValue(kInitialEdit);
     const double final = EditValue(kFinalEdit);
     const double step = EditValue(kStepEdit);
@@ -238,7 +238,7 @@ bool SaturationStudy::Validate() {
     return true;
 }
 
-void SaturationStudy::StoreInputs() {
+void SaturationLogic::StoreInputs() {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     m_data.FindIntegerVariable("TempPres")->SetValue(m_temperatureSeries ? 0 : 1);
     m_data.FindStringVariable("Refrigerant")->SetValue(m_window.RefrigerantText());
@@ -248,7 +248,7 @@ void SaturationStudy::StoreInputs() {
     }
 }
 
-bool SaturationStudy::Run() {
+bool SaturationLogic::Run() {
     const auto value = [this](const char* key) { return m_data.FindRealVariable(key)->value; };
     const std::string refrigerant = m_data.FindStringVariable("Refrigerant")->value;
     const std::optional<TableCallResult> result =
@@ -260,11 +260,11 @@ bool SaturationStudy::Run() {
 
 // --- superheated ---
 
-SuperheatStudy::SuperheatStudy(const CRefrigerantDatabase& database, PropertyStudyWindow& window,
+SuperheatLogic::SuperheatLogic(const CRefrigerantDatabase& database, PropertyStudyWindow& window,
                                PropertyTables& tables)
-    : PropertyStudy(database, window, tables) {}
+    : PropertyStudyLogic(database, window, tables) {}
 
-std::vector<std::string> SuperheatStudy::RefrigerantNames() const {
+std::vector<std::string> SuperheatLogic::RefrigerantNames() const {
     std::vector<std::string> names = DatabaseNames(m_database);
     std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
@@ -273,7 +273,7 @@ std::vector<std::string> SuperheatStudy::RefrigerantNames() const {
     return names;
 }
 
-void SuperheatStudy::OnInitialUpdate() {
+void SuperheatLogic::OnInitialUpdate() {
     const std::vector<std::string> names = RefrigerantNames();
     m_window.FillRefrigerants(names, FindPrefix(names, m_data.FindStringVariable("Refrigerant")->value));
     const std::pair<int, int> edits[] = {{kPressureEdit, kPressureUnit},
@@ -288,7 +288,7 @@ void SuperheatStudy::OnInitialUpdate() {
     ApplyRefrigerantLimits();
 }
 
-void SuperheatStudy::ApplyRefrigerantLimits() {
+void SuperheatLogic::ApplyRefrigerantLimits() {
     const CRefrigerant* refrigerant = SelectedRefrigerant();
     if (refrigerant == nullptr)
         return;
@@ -298,7 +298,7 @@ void SuperheatStudy::ApplyRefrigerantLimits() {
     SetRange(Limited(m_data, "Pressure"), refrigerant->GetReal("PressureMin"), refrigerant->GetReal("PressureMax"));
 }
 
-bool SuperheatStudy::Validate() {
+bool SuperheatLogic::Validate() {
     const double initial = EditValue(kInitialEdit);
     const double final = EditValue(kFinalEdit);
     const double step = EditValue(kStepEdit);
@@ -315,7 +315,7 @@ bool SuperheatStudy::Validate() {
     return true;
 }
 
-void SuperheatStudy::StoreInputs() {
+void SuperheatLogic::StoreInputs() {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     m_data.FindStringVariable("Refrigerant")->SetValue(m_window.RefrigerantText());
     for (int id : CheckOrder()) {
@@ -324,7 +324,7 @@ void SuperheatStudy::StoreInputs() {
     }
 }
 
-bool SuperheatStudy::Run() {
+bool SuperheatLogic::Run() {
     const auto value = [this](const char* key) { return m_data.FindRealVariable(key)->value; };
     return Report(m_tables.Monofasicopt(value("Pressure"), value("InitTemp"), value("FinTemp"), value("StepTemp"),
                                         m_data.FindStringVariable("Refrigerant")->value),

@@ -1,4 +1,4 @@
-#include "fluids/property_study_view.h"
+#include "fluids/property_study_dlg.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,7 +16,7 @@
 #include "app/shell/placeholder_view.h"
 #include "app/ui/qt_text.h"
 #include "fluids/refrigerant_database.h"
-#include "fluids/refrigerant_info_dialog.h"
+#include "fluids/refrigerant_info_dlg.h"
 #include "framework/context.h"
 
 namespace fluids {
@@ -51,7 +51,7 @@ QHBoxLayout* RefrigerantLine(QWidget* parent, QComboBox* list, QPushButton* info
 
 }  // namespace
 
-PropertyStudyView::PropertyStudyView(shell::CDocument& document, const CRefrigerantDatabase& database,
+CPropertyStudyDlg::CPropertyStudyDlg(shell::CDocument& document, const CRefrigerantDatabase& database,
                                      PropertyTables* tables, QWidget* parent)
     : QWidget(parent), m_document(document), m_database(database) {
     if (tables == nullptr) {
@@ -61,22 +61,22 @@ PropertyStudyView::PropertyStudyView(shell::CDocument& document, const CRefriger
     m_tables = tables;
 }
 
-PropertyStudyView::~PropertyStudyView() = default;
+CPropertyStudyDlg::~CPropertyStudyDlg() = default;
 
-bool PropertyStudyView::handles(int id) const {
+bool CPropertyStudyDlg::handles(int id) const {
     return id == shell::cmd::kCalculate || id == shell::cmd::kToolCalculate || id == shell::cmd::kToolClose;
 }
 
-bool PropertyStudyView::isEnabled(int id) const { return handles(id); }
+bool CPropertyStudyDlg::isEnabled(int id) const { return handles(id); }
 
-void PropertyStudyView::execute(int id) {
+void CPropertyStudyDlg::execute(int id) {
     if (id == shell::cmd::kCalculate || id == shell::cmd::kToolCalculate)
-        Study().OnCalculate();
+        Logic().OnCalculate();
     else if (id == shell::cmd::kToolClose)
         shell::CloseViewFrame(this);
 }
 
-void PropertyStudyView::FillRefrigerants(const std::vector<std::string>& names, int selected) {
+void CPropertyStudyDlg::FillRefrigerants(const std::vector<std::string>& names, int selected) {
     const QSignalBlocker blocker(m_refrigerants);
     m_refrigerants->clear();
     for (const std::string& name : names)
@@ -84,32 +84,32 @@ void PropertyStudyView::FillRefrigerants(const std::vector<std::string>& names, 
     m_refrigerants->setCurrentIndex(selected);
 }
 
-std::string PropertyStudyView::RefrigerantText() const {
+std::string CPropertyStudyDlg::RefrigerantText() const {
     return m_refrigerants->currentIndex() < 0 ? std::string() : ui::toCp1252(m_refrigerants->currentText());
 }
 
-void PropertyStudyView::CheckRadios(int checked, int unchecked) {
+void CPropertyStudyDlg::CheckRadios(int checked, int unchecked) {
     m_radios.at(checked)->setChecked(true);
     m_radios.at(unchecked)->setChecked(false);
 }
 
-void PropertyStudyView::BindEdit(int id, framework::CLimitedRealVariable* variable) {
+void CPropertyStudyDlg::BindEdit(int id, framework::CLimitedRealVariable* variable) {
     m_edits.at(id)->Bind(variable, &framework::CurrentUnitSystems(), controls::kBindReal);
 }
 
-std::string PropertyStudyView::EditText(int id) const { return ui::toCp1252(m_edits.at(id)->text()); }
+std::string CPropertyStudyDlg::EditText(int id) const { return ui::toCp1252(m_edits.at(id)->text()); }
 
-void PropertyStudyView::SetStaticText(int id, const std::string& text) {
+void CPropertyStudyDlg::SetStaticText(int id, const std::string& text) {
     m_statics.at(id)->setText(ui::toQString(text));
 }
 
-void PropertyStudyView::FocusControl(int id) { m_edits.at(id)->setFocus(); }
+void CPropertyStudyDlg::FocusControl(int id) { m_edits.at(id)->setFocus(); }
 
-void PropertyStudyView::OpenResults(const std::function<void(framework::CResultsSet&)>& fill) {
+void CPropertyStudyDlg::OpenResults(const std::function<void(framework::CResultsSet&)>& fill) {
     results::OpenResultsWindow(fill, m_document.GetTitle());
 }
 
-QComboBox* PropertyStudyView::MakeRefrigerantList(int id) {
+QComboBox* CPropertyStudyDlg::MakeRefrigerantList(int id) {
     m_refrigerants = new QComboBox(this);
     m_refrigerants->setObjectName(ControlName(id));
     m_refrigerants->setEditable(false);
@@ -117,7 +117,7 @@ QComboBox* PropertyStudyView::MakeRefrigerantList(int id) {
     return m_refrigerants;
 }
 
-QPushButton* PropertyStudyView::MakeInfoButton(int id) {
+QPushButton* CPropertyStudyDlg::MakeInfoButton(int id) {
     auto* button = new QPushButton(QStringLiteral("&Info"), this);
     button->setObjectName(ControlName(id));
     button->setAutoDefault(false);
@@ -125,7 +125,7 @@ QPushButton* PropertyStudyView::MakeInfoButton(int id) {
     return button;
 }
 
-controls::CVariableEdit* PropertyStudyView::MakeEdit(int id) {
+controls::CVariableEdit* CPropertyStudyDlg::MakeEdit(int id) {
     auto* edit = new controls::CVariableEdit(this);
     edit->setObjectName(ControlName(id));
     edit->setMinimumWidth(90);
@@ -134,25 +134,25 @@ controls::CVariableEdit* PropertyStudyView::MakeEdit(int id) {
     return edit;
 }
 
-QLabel* PropertyStudyView::MakeStatic(int id, const QString& text) {
+QLabel* CPropertyStudyDlg::MakeStatic(int id, const QString& text) {
     auto* label = new QLabel(text, this);
     label->setObjectName(ControlName(id));
     m_statics[id] = label;
     return label;
 }
 
-QRadioButton* PropertyStudyView::MakeRadio(int id, const QString& text) {
+QRadioButton* CPropertyStudyDlg::MakeRadio(int id, const QString& text) {
     auto* radio = new QRadioButton(text, this);
     radio->setObjectName(ControlName(id));
     m_radios[id] = radio;
     return radio;
 }
 
-void PropertyStudyView::ConnectRefrigerantList() {
-    connect(m_refrigerants, &QComboBox::currentIndexChanged, this, [this] { Study().OnRefrigerantChanged(); });
+void CPropertyStudyDlg::ConnectRefrigerantList() {
+    connect(m_refrigerants, &QComboBox::currentIndexChanged, this, [this] { Logic().OnRefrigerantChanged(); });
 }
 
-void PropertyStudyView::ShowInfo() {
+void CPropertyStudyDlg::ShowInfo() {
     CRefrigerantInfoDlg dialog(m_database, framework::CurrentUnitSystems());
     dialog.ShowRefrigerant(RefrigerantText());
 }
@@ -161,24 +161,24 @@ void PropertyStudyView::ShowInfo() {
 
 CSaturationFV::CSaturationFV(shell::CDocument& document, const CRefrigerantDatabase& database,
                              PropertyTables* tables, QWidget* parent)
-    : PropertyStudyView(document, database, tables, parent) {
+    : CPropertyStudyDlg(document, database, tables, parent) {
     setObjectName(QStringLiteral("CSaturationFV"));
-    QComboBox* list = MakeRefrigerantList(SaturationStudy::kRefrigerantList);
-    QPushButton* info = MakeInfoButton(SaturationStudy::kInfo);
+    QComboBox* list = MakeRefrigerantList(SaturationLogic::kRefrigerantList);
+    QPushButton* info = MakeInfoButton(SaturationLogic::kInfo);
     QRadioButton* byTemperature =
-        MakeRadio(SaturationStudy::kTemperatureRadio, QStringLiteral("Saturation Properties vs Temperature"));
+        MakeRadio(SaturationLogic::kTemperatureRadio, QStringLiteral("Saturation Properties vs Temperature"));
     QRadioButton* byPressure =
-        MakeRadio(SaturationStudy::kPressureRadio, QStringLiteral("Saturation Properties vs Pressure"));
-    controls::CVariableEdit* initial = MakeEdit(SaturationStudy::kInitialEdit);
-    controls::CVariableEdit* final = MakeEdit(SaturationStudy::kFinalEdit);
-    controls::CVariableEdit* step = MakeEdit(SaturationStudy::kStepEdit);
+        MakeRadio(SaturationLogic::kPressureRadio, QStringLiteral("Saturation Properties vs Pressure"));
+    controls::CVariableEdit* initial = MakeEdit(SaturationLogic::kInitialEdit);
+    controls::CVariableEdit* final = MakeEdit(SaturationLogic::kFinalEdit);
+    controls::CVariableEdit* step = MakeEdit(SaturationLogic::kStepEdit);
 
     auto* grid = EditGrid();
-    AddEditRow(grid, 0, MakeStatic(SaturationStudy::kInitialLabel), initial,
-               MakeStatic(SaturationStudy::kInitialUnit));
-    AddEditRow(grid, 1, MakeStatic(SaturationStudy::kFinalLabel), final, MakeStatic(SaturationStudy::kFinalUnit));
-    AddEditRow(grid, 2, MakeStatic(SaturationStudy::kStepLabel, QStringLiteral("Step size:")), step,
-               MakeStatic(SaturationStudy::kStepUnit));
+    AddEditRow(grid, 0, MakeStatic(SaturationLogic::kInitialLabel), initial,
+               MakeStatic(SaturationLogic::kInitialUnit));
+    AddEditRow(grid, 1, MakeStatic(SaturationLogic::kFinalLabel), final, MakeStatic(SaturationLogic::kFinalUnit));
+    AddEditRow(grid, 2, MakeStatic(SaturationLogic::kStepLabel, QStringLiteral("Step size:")), step,
+               MakeStatic(SaturationLogic::kStepUnit));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
@@ -195,12 +195,12 @@ CSaturationFV::CSaturationFV(shell::CDocument& document, const CRefrigerantDatab
     setTabOrder(initial, final);
     setTabOrder(final, step);
 
-    m_study = std::make_unique<SaturationStudy>(database, *this, Tables());
+    m_study = std::make_unique<SaturationLogic>(database, *this, Tables());
     m_study->OnInitialUpdate();
     ConnectRefrigerantList();
     for (QRadioButton* radio : {byTemperature, byPressure}) {
         const int id =
-            radio == byTemperature ? SaturationStudy::kTemperatureRadio : SaturationStudy::kPressureRadio;
+            radio == byTemperature ? SaturationLogic::kTemperatureRadio : SaturationLogic::kPressureRadio;
         connect(radio, &QRadioButton::clicked, this, [this, id] { m_study->OnSeriesClicked(id); });
     }
 }
@@ -211,24 +211,24 @@ CSaturationFV::~CSaturationFV() = default;
 
 CSuperheatFV::CSuperheatFV(shell::CDocument& document, const CRefrigerantDatabase& database, PropertyTables* tables,
                            QWidget* parent)
-    : PropertyStudyView(document, database, tables, parent) {
+    : CPropertyStudyDlg(document, database, tables, parent) {
     setObjectName(QStringLiteral("CSuperheatFV"));
-    QComboBox* list = MakeRefrigerantList(SuperheatStudy::kRefrigerantList);
-    QPushButton* info = MakeInfoButton(SuperheatStudy::kInfo);
-    controls::CVariableEdit* pressure = MakeEdit(SuperheatStudy::kPressureEdit);
-    controls::CVariableEdit* initial = MakeEdit(SuperheatStudy::kInitialEdit);
-    controls::CVariableEdit* final = MakeEdit(SuperheatStudy::kFinalEdit);
-    controls::CVariableEdit* step = MakeEdit(SuperheatStudy::kStepEdit);
+    QComboBox* list = MakeRefrigerantList(SuperheatLogic::kRefrigerantList);
+    QPushButton* info = MakeInfoButton(SuperheatLogic::kInfo);
+    controls::CVariableEdit* pressure = MakeEdit(SuperheatLogic::kPressureEdit);
+    controls::CVariableEdit* initial = MakeEdit(SuperheatLogic::kInitialEdit);
+    controls::CVariableEdit* final = MakeEdit(SuperheatLogic::kFinalEdit);
+    controls::CVariableEdit* step = MakeEdit(SuperheatLogic::kStepEdit);
 
     auto* grid = EditGrid();
     AddEditRow(grid, 0, new QLabel(QStringLiteral("Pressure:"), this), pressure,
-               MakeStatic(SuperheatStudy::kPressureUnit));
+               MakeStatic(SuperheatLogic::kPressureUnit));
     AddEditRow(grid, 1, new QLabel(QStringLiteral("Initial Temperature:"), this), initial,
-               MakeStatic(SuperheatStudy::kInitialUnit));
+               MakeStatic(SuperheatLogic::kInitialUnit));
     AddEditRow(grid, 2, new QLabel(QStringLiteral("Final Temperature:"), this), final,
-               MakeStatic(SuperheatStudy::kFinalUnit));
+               MakeStatic(SuperheatLogic::kFinalUnit));
     AddEditRow(grid, 3, new QLabel(QStringLiteral("Step size:"), this), step,
-               MakeStatic(SuperheatStudy::kStepUnit));
+               MakeStatic(SuperheatLogic::kStepUnit));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
@@ -242,20 +242,18 @@ CSuperheatFV::CSuperheatFV(shell::CDocument& document, const CRefrigerantDatabas
     setTabOrder(initial, final);
     setTabOrder(final, step);
 
-    m_study = std::make_unique<SuperheatStudy>(database, *this, Tables());
+    m_study = std::make_unique<SuperheatLogic>(database, *this, Tables());
     m_study->OnInitialUpdate();
     ConnectRefrigerantList();
 }
 
 CSuperheatFV::~CSuperheatFV() = default;
 
-void RegisterPropertyViews(shell::TemplateRegistry& registry) {
-    if (shell::CDocTemplate* saturation = registry.Find("Saturation"))
-        saturation->SetViewFactory(
-            [](shell::CDocument& document) { return new CSaturationFV(document, theRefrigerantDatabase); });
-    if (shell::CDocTemplate* superheated = registry.Find("Superheated"))
-        superheated->SetViewFactory(
-            [](shell::CDocument& document) { return new CSuperheatFV(document, theRefrigerantDatabase); });
+void RegisterPropertyViews(shell::TemplateRegistry& registry, const CRefrigerantDatabase& database) {
+    registry.Get("Saturation").SetViewFactory(
+        [&database](shell::CDocument& document) { return new CSaturationFV(document, database); });
+    registry.Get("Superheated").SetViewFactory(
+        [&database](shell::CDocument& document) { return new CSuperheatFV(document, database); });
 }
 
 }  // namespace fluids

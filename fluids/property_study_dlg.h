@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "app/shell/command_target.h"
-#include "fluids/property_study.h"
+#include "fluids/property_study_logic.h"
 
 class QComboBox;
 class QLabel;
@@ -30,15 +30,15 @@ namespace fluids {
 
 class CRefrigerantDatabase;
 
-class PropertyStudyView : public QWidget, public shell::CommandTarget, public PropertyStudyWindow {
+class CPropertyStudyDlg : public QWidget, public shell::CommandTarget, public PropertyStudyWindow {
 public:
     // The library calls go to `tables` when given (not owned), otherwise to
     // the library of the current folder.
-    PropertyStudyView(shell::CDocument& document, const CRefrigerantDatabase& database,
+    CPropertyStudyDlg(shell::CDocument& document, const CRefrigerantDatabase& database,
                       PropertyTables* tables = nullptr, QWidget* parent = nullptr);
-    ~PropertyStudyView() override;
+    ~CPropertyStudyDlg() override;
 
-    virtual PropertyStudy& Study() = 0;
+    virtual PropertyStudyLogic& Logic() = 0;
 
     bool handles(int id) const override;
     bool isEnabled(int id) const override;
@@ -80,36 +80,37 @@ private:
 
 // "Saturation" (form 1912): a temperature or pressure series of saturation
 // properties; the refrigerants in the database's order.
-class CSaturationFV : public PropertyStudyView {
+class CSaturationFV : public CPropertyStudyDlg {
 public:
     CSaturationFV(shell::CDocument& document, const CRefrigerantDatabase& database,
                   PropertyTables* tables = nullptr, QWidget* parent = nullptr);
     ~CSaturationFV() override;
 
-    PropertyStudy& Study() override { return *m_study; }
-    SaturationStudy& Saturation() { return *m_study; }
+    PropertyStudyLogic& Logic() override { return *m_study; }
+    SaturationLogic& Saturation() { return *m_study; }
 
 private:
-    std::unique_ptr<SaturationStudy> m_study;
+    std::unique_ptr<SaturationLogic> m_study;
 };
 
 // "Superheated" (form 1913): single-phase properties at one pressure over a
 // temperature series; the refrigerants in alphabetical order, case ignored.
-class CSuperheatFV : public PropertyStudyView {
+class CSuperheatFV : public CPropertyStudyDlg {
 public:
     CSuperheatFV(shell::CDocument& document, const CRefrigerantDatabase& database, PropertyTables* tables = nullptr,
                  QWidget* parent = nullptr);
     ~CSuperheatFV() override;
 
-    PropertyStudy& Study() override { return *m_study; }
-    SuperheatStudy& Superheat() { return *m_study; }
+    PropertyStudyLogic& Logic() override { return *m_study; }
+    SuperheatLogic& Superheat() { return *m_study; }
 
 private:
-    std::unique_ptr<SuperheatStudy> m_study;
+    std::unique_ptr<SuperheatLogic> m_study;
 };
 
 // Gives the templates "Saturation" and "Superheated" these views over the
-// program's refrigerant database.
-void RegisterPropertyViews(shell::TemplateRegistry& registry);
+// database (which must outlive the templates). A missing template throws
+// shell::TemplateNotFound.
+void RegisterPropertyViews(shell::TemplateRegistry& registry, const CRefrigerantDatabase& database);
 
 }  // namespace fluids

@@ -1,4 +1,4 @@
-#include "fluids/refrigerant_info_dialog.h"
+#include "fluids/refrigerant_info_dlg.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

@@ -1,0 +1,56 @@
+// The program's registrations: every view finds its template, and one that
+// finds none stops the start with the name it looked for.
+#include "app/views.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/shell/calyx_app.h"
+#include "app/shell/doc_template.h"
+#include "app/shell/document.h"
+#include "app/shell/placeholder_view.h"
+#include "fluids/refrigerant_database.h"
+
+namespace calyx {
+namespace {
+
+TEST(ViewsTest, EveryRegistrationFindsItsTemplate) {
+    const fluids::CRefrigerantDatabase database;
+    shell::TemplateRegistry registry;
+    shell::RegisterDocTemplates(registry);
+    ASSERT_NO_THROW(RegisterViews(registry, database));
+    // Only the windows the program has no view for keep the placeholder.
+    for (const char* docName : {"Working", "MX\xB2 Component"}) {
+        SCOPED_TRACE(docName);
+        shell::CDocTemplate& docTemplate = registry.Get(docName);
+        std::unique_ptr<shell::CDocument> document = docTemplate.CreateDocument();
+        std::unique_ptr<QWidget> view(docTemplate.CreateView(*document));
+        EXPECT_NE(dynamic_cast<shell::PlaceholderView*>(view.get()), nullptr);
+    }
+}
+
+TEST(ViewsTest, ARegistrationThatFindsNoTemplateIsAnError) {
+    const fluids::CRefrigerantDatabase database;
+    shell::TemplateRegistry full;
+    shell::RegisterDocTemplates(full);
+    for (const auto& missing : full.Templates()) {
+        const std::string docName = missing->GetDocName();
+        if (docName == "Working" || docName == "MX\xB2 Component")
+            continue;
+        SCOPED_TRACE(docName);
+        shell::TemplateRegistry registry;
+        for (const auto& docTemplate : full.Templates())
+            if (docTemplate != missing)
+                registry.Add(*docTemplate);
+        try {
+            RegisterViews(registry, database);
+            ADD_FAILURE() << "registered without its template";
+        } catch (const shell::TemplateNotFound& error) {
+            EXPECT_EQ(error.what(), "No document template is named \"" + docName + "\".");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace calyx
