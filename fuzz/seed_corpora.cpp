@@ -1,7 +1,8 @@
 // Writes the seed corpora of the fuzz targets of the component files, the
-// lists, the study documents and the settings files, each file made by the
-// program's own writer (the oldest layouts, which the program no longer
-// writes, by the tests' builders):
+// lists, the study documents, the settings files and the execution log,
+// each file made by the program's own writer (the solver's, for the log; the
+// oldest layouts, which the program no longer writes, by the tests'
+// builders):
 //   calyx_fuzz_seeds <corpus folder> <project folder>
 // Existing seeds of the same names are replaced; others are left alone.
 #include <cstdio>
@@ -12,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "auxiliary/kestrel/failed_cases.h"
+#include "auxiliary/shared/execution_log.h"
 #include "components/capillary_tube.h"
 #include "components/coil_pattern.h"
 #include "components/compressor.h"
@@ -259,6 +262,35 @@ void otherFiles(const fs::path& project) {
     fs::remove(scratch);
 }
 
+// Logs as the solver writes them: finished, finished with warnings and
+// failed cases, and ended by an error with warnings.
+void executionLogs() {
+    auxiliary::ResultsTree tree;
+    auxiliary::WarningList warnings;
+    write("execution_log", "finished", auxiliary::ExecutionLog(tree, warnings).Encode(1));
+    auxiliary::WarningList::AddTo(201, 1.0, warnings);
+    auxiliary::WarningList::AddTo(1, 2.0, warnings);
+    auxiliary::ExecutionLog log(tree, warnings);
+    write("execution_log", "error_with_warnings", log.Encode(202));
+    const auxiliary::FailedCase outside{.caseNumber = 2,
+                                        .refrigerant = "R22",
+                                        .point = "Condenser saturated liquid",
+                                        .routine = "SATT_INT",
+                                        .inputs = {{1, 400.0}},
+                                        .engineError = 2,
+                                        .engineText = "Temperature above the upper limit"};
+    const auxiliary::FailedCase compressor{.caseNumber = 5,
+                                           .refrigerant = "R410A",
+                                           .point = "Compressor discharge",
+                                           .routine = "PHFLSH",
+                                           .inputs = {{2, 4.5e6}, {3, 480000.25}},
+                                           .engineError = 4,
+                                           .engineText = "No solution",
+                                           .solverText = "The compressor's discharge could not be found."};
+    log.SetAppendix(auxiliary::EncodeFailedCases({outside, compressor}));
+    write("execution_log", "failed_cases", log.Encode(1));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -273,5 +305,6 @@ int main(int argc, char** argv) {
     catalogueFiles();
     cycleFiles();
     otherFiles(argv[2]);
+    executionLogs();
     return 0;
 }
