@@ -63,6 +63,7 @@ std::vector<auxiliary::FailedCase> solverCases(const std::vector<framework::Fail
                                 .refrigerant = r.refrigerant,
                                 .point = r.point,
                                 .routine = r.routine,
+                                .inputs = {},
                                 .engineError = r.engineError,
                                 .engineText = r.engineText,
                                 .solverText = r.solverText};

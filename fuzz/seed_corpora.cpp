@@ -278,7 +278,8 @@ void executionLogs() {
                                         .routine = "SATT_INT",
                                         .inputs = {{1, 400.0}},
                                         .engineError = 2,
-                                        .engineText = "Temperature above the upper limit"};
+                                        .engineText = "Temperature above the upper limit",
+                                        .solverText = ""};
     const auxiliary::FailedCase compressor{.caseNumber = 5,
                                            .refrigerant = "R410A",
                                            .point = "Compressor discharge",
