@@ -11,6 +11,7 @@
 #include "framework/messages.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
+#include "testing/scoped_value.h"
 
 namespace framework {
 namespace {
@@ -214,8 +215,7 @@ std::string filledForKindZero(std::string text) {
 }
 
 TEST(MessageTablesTest, EveryRowHasItsCodeAndNoOtherCodeHasAText) {
-    const CConfiguration saved = theConfiguration;
-    theConfiguration.COMPANY = "";
+    const calyx::testing::ScopedValue<std::string> noCompany(theConfiguration.COMPANY, "");
     CUnitSystems units;
     units.Load(CALYX_DATA_DIR "/bin/conf/UnitSystem.bin");
     units.SetCurrentSystem(0);
@@ -254,7 +254,6 @@ TEST(MessageTablesTest, EveryRowHasItsCodeAndNoOtherCodeHasAText) {
             EXPECT_EQ(QuestionText(code), "");
         }
     }
-    theConfiguration = saved;
 }
 
 }  // namespace

@@ -50,10 +50,10 @@ std::string CTheoreticalCycleDocuments::InitialLocation() {
     return LastFileFolder().empty() ? framework::thePreferences.THEODEFAULTPATH : LastFileFolder();
 }
 
-void CTheoreticalCycleDocuments::OnFileOpen() {
+bool CTheoreticalCycleDocuments::OnFileOpen() {
     const std::string path = m_files.ChooseFileToOpen("Open file...", InitialLocation(), kFilter);
     if (path.empty())
-        return;
+        return false;
     LastFileFolder() = path;
     CTheoreticalCycle loaded(m_study->GetName());
     {
@@ -63,20 +63,21 @@ void CTheoreticalCycleDocuments::OnFileOpen() {
             // be read: the window keeps its study either way.
             if (loaded.LoadFromFile(path) != 0) {
                 framework::ShowErrorMessage(kOpenFailed);
-                return;
+                return false;
             }
         } catch (const framework::CCalyxException& failure) {
             framework::ShowPlainMessage(failure.GetMessage());
             if (failure.GetCode() == 1)
-                return;
+                return false;
         } catch (const platform::ArchiveError&) {
             framework::ShowErrorMessage(kOpenFailed);
-            return;
+            return false;
         }
     }
     std::string folder, name;
     SplitDocumentPath(path, folder, name);
     ShowLoadedCycle(loaded, name, folder);
+    return true;
 }
 
 void CTheoreticalCycleDocuments::ShowLoadedCycle(const CTheoreticalCycle& loaded, const std::string& fileName,
@@ -88,15 +89,15 @@ void CTheoreticalCycleDocuments::ShowLoadedCycle(const CTheoreticalCycle& loaded
     m_steps.showCycle();
 }
 
-void CTheoreticalCycleDocuments::OnFileSave() {
+bool CTheoreticalCycleDocuments::OnFileSave() {
     m_steps.storeControls();
     const std::string folder = text(*m_study, "LoadFilePath");
     if (folder.empty())
         return OnFileSaveAs();
-    Write(folder + "/" + text(*m_study, "LoadFileName"));
+    return Write(folder + "/" + text(*m_study, "LoadFileName"));
 }
 
-void CTheoreticalCycleDocuments::OnFileSaveAs() {
+bool CTheoreticalCycleDocuments::OnFileSaveAs() {
     m_steps.storeControls();
     std::string start = InitialLocation();
     const std::string& lastName = text(*m_study, "LoadFileName");
@@ -109,7 +110,7 @@ void CTheoreticalCycleDocuments::OnFileSaveAs() {
     }
     std::string path = m_files.ChooseFileToSave("Save file as ...", start, kFilter);
     if (path.empty())
-        return;
+        return false;
     std::string folder, name;
     SplitDocumentPath(path, folder, name);
     if (name.find('.') == std::string::npos) {
@@ -125,9 +126,10 @@ void CTheoreticalCycleDocuments::OnFileSaveAs() {
     if (!Write(path)) {
         text(*m_study, "LoadFileName") = oldName;
         text(*m_study, "LoadFilePath") = oldFolder;
-        return;
+        return false;
     }
     m_steps.setTitle(path);
+    return true;
 }
 
 bool CTheoreticalCycleDocuments::Write(const std::string& path) {
@@ -137,11 +139,12 @@ bool CTheoreticalCycleDocuments::Write(const std::string& path) {
     return false;
 }
 
-void CTheoreticalCycleDocuments::OnDefaultValues() {
+bool CTheoreticalCycleDocuments::OnDefaultValues() {
     if (framework::AskQuestion(kReplaceValues) != framework::kIdYes)
-        return;
+        return false;
     m_study = std::make_unique<CTheoreticalCycle>(CTheoreticalCycle::kDefaultName);
     m_steps.showCycle();
+    return true;
 }
 
 }  // namespace studies

@@ -34,10 +34,12 @@ public:
     CTheoreticalCycle& study() { return *m_study; }
     const CTheoreticalCycle& study() const { return *m_study; }
 
-    void OnFileOpen();
-    void OnFileSave();
-    void OnFileSaveAs();
-    void OnDefaultValues();
+    // Each is true when it did its work: a file was loaded, the study was
+    // written, the default study replaced the old one.
+    bool OnFileOpen();
+    bool OnFileSave();
+    bool OnFileSaveAs();
+    bool OnDefaultValues();
     // The study copies the loaded one, results included, remembers the file
     // name and folder, takes "folder/name" as title and is shown.
     void ShowLoadedCycle(const CTheoreticalCycle& loaded, const std::string& fileName, const std::string& folder);

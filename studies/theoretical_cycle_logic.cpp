@@ -203,6 +203,20 @@ void TheoreticalCycleLogic::OnParametricStudies() {
     LockVariedInputs();
 }
 
+void TheoreticalCycleLogic::OnEdited() { SetModified(true); }
+
+bool TheoreticalCycleLogic::SaveDocument() {
+    const bool saved = m_documents.OnFileSave();
+    if (saved)
+        SetModified(false);
+    return saved;
+}
+
+void TheoreticalCycleLogic::SetModified(bool modified) {
+    m_modified = modified;
+    m_host.SetDocumentModified(modified);
+}
+
 void TheoreticalCycleLogic::OnRefrigerantInfo() { m_host.ShowRefrigerantInfo(m_form.Text(kRefrigerantList)); }
 
 TheoreticalCycleShown TheoreticalCycleLogic::ReadForm() const {
@@ -284,33 +298,44 @@ void TheoreticalCycleLogic::execute(int id) {
     switch (id) {
         case cmd::kParametricStudies:
         case cmd::kToolParametricStudies:
-            if (isEnabled(id))
+            if (isEnabled(id)) {
                 OnParametricStudies();
+                // The dialog may have changed the varied inputs.
+                SetModified(true);
+            }
             return;
         case cmd::kToolClose:
             m_host.CloseWindow();
             return;
         case cmd::kOpen:
         case cmd::kToolOpen:
-            m_documents.OnFileOpen();
+            if (m_documents.OnFileOpen())
+                SetModified(false);
             return;
         case cmd::kSave:
         case cmd::kToolSave:
-            m_documents.OnFileSave();
+            SaveDocument();
             return;
         case cmd::kSaveAs:
-            m_documents.OnFileSaveAs();
+            if (m_documents.OnFileSaveAs())
+                SetModified(false);
             return;
         case cmd::kDefaultValues:
         case cmd::kToolDefaultValues:
-            m_documents.OnDefaultValues();
+            if (m_documents.OnDefaultValues())
+                SetModified(true);
             return;
         case cmd::kCalculate:
         case cmd::kToolCalculate:
         case cmd::kLastResults:
-        case cmd::kToolLastResults:
+        case cmd::kToolLastResults: {
+            const framework::CResultsSet* before = Study().GetResults();
             Calculation()->execute(id);
+            // New results are a change to save, like a changed input.
+            if (Study().GetResults() != before)
+                SetModified(true);
             return;
+        }
         default:
             return;
     }

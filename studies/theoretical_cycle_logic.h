@@ -54,8 +54,13 @@ public:
     virtual void EditParametricStudy(CParametricStudy& record) = 0;
     // Runs the refrigerant information dialog for the name.
     virtual void ShowRefrigerantInfo(const std::string& name) = 0;
-    // Closes the window without a question.
+    // Closes the window; the window's document asks first when the study
+    // has unsaved changes.
     virtual void CloseWindow() = 0;
+    // Whether the study has unsaved changes (TheoreticalCycleLogic::IsModified),
+    // each time that changes; the window's document keeps it for the
+    // question before it closes.
+    virtual void SetDocumentModified(bool modified) = 0;
     // The Calculate and Last Results commands over the study (a new one per
     // command: Default Values replaces the study).
     virtual std::unique_ptr<shell::CommandTarget> Calculation(CTheoreticalCycle& study,
@@ -104,6 +109,17 @@ public:
     // Puts the whole study on the form again (after Open and Default Values).
     void ShowCycle();
 
+    // Unsaved changes: an input changed (typed, chosen, clicked, by
+    // Parametric Studies or Default Values) or results were calculated since
+    // the study was last saved or opened. A new window has none.
+    bool IsModified() const { return m_modified; }
+    // The user typed into an edit, chose a list entry or clicked the box or
+    // an option.
+    void OnEdited();
+    // Save, or Save As when the study has no file yet: the document's save
+    // before its window closes. True when the study was written.
+    bool SaveDocument();
+
     bool handles(int id) const override;
     bool isEnabled(int id) const override;
     void execute(int id) override;
@@ -114,11 +130,13 @@ private:
     // ignored; none when no entry does.
     void SelectPrefix(int list, const std::vector<std::string>& entries, const std::string& text);
     std::unique_ptr<shell::CommandTarget> Calculation();
+    void SetModified(bool modified);
 
     ui::FormWindow& m_form;
     TheoreticalCycleHost& m_host;
     const fluids::CRefrigerantDatabase& m_database;
     CTheoreticalCycleDocuments m_documents;
+    bool m_modified = false;
 };
 
 }  // namespace studies

@@ -6,21 +6,30 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/shell/command_ids.h"
 #include "app/ui/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
+#include "framework/recording_presenter.h"
+#include "framework/results_set.h"
 #include "studies/document_files.h"
+#include "studies/last_file_folder.h"
 #include "studies/staged_refrigerants_test_support.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/theoretical_cycle_form.h"
 
 namespace studies {
 namespace {
+
+namespace cmd = shell::cmd;
 
 // Nothing of the program around the form is used here.
 class UnusedHost : public TheoreticalCycleHost, public DocumentFiles {
@@ -30,6 +39,8 @@ public:
     void EditParametricStudy(CParametricStudy&) override { ADD_FAILURE(); }
     void ShowRefrigerantInfo(const std::string&) override { ADD_FAILURE(); }
     void CloseWindow() override { ADD_FAILURE(); }
+    void SetDocumentModified(bool modified) override { documentModified.push_back(modified); }
+    std::vector<bool> documentModified;
     std::unique_ptr<shell::CommandTarget> Calculation(CTheoreticalCycle&, TheoreticalCalculationSteps) override {
         ADD_FAILURE();
         return nullptr;
@@ -204,6 +215,125 @@ TEST(TheoreticalCycleLogicTest, EnabledControlsFollowOptionsAndLocks) {
         const std::vector<int> enabled = window.form.EnabledOf({kRuled.begin(), kRuled.end()});
         EXPECT_EQ(std::set<int>(enabled.begin(), enabled.end()), row.expected);
     }
+}
+
+// A host for the document commands: files from `answers` (an empty text:
+// cancelled), and a Calculate that either gives the study new results or
+// leaves them as they were.
+class DocumentHost : public UnusedHost {
+public:
+    class FakeCalculation : public shell::CommandTarget {
+    public:
+        FakeCalculation(CTheoreticalCycle& study, bool newResults) : m_study(study), m_newResults(newResults) {}
+        bool handles(int) const override { return true; }
+        bool isEnabled(int) const override { return true; }
+        void execute(int) override {
+            if (m_newResults)
+                m_study.SetResults(std::make_unique<framework::CResultsSet>());
+        }
+
+    private:
+        CTheoreticalCycle& m_study;
+        bool m_newResults;
+    };
+
+    void EditParametricStudy(CParametricStudy&) override {}
+    std::unique_ptr<shell::CommandTarget> Calculation(CTheoreticalCycle& study,
+                                                      TheoreticalCalculationSteps) override {
+        return std::make_unique<FakeCalculation>(study, newResults);
+    }
+    std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
+        return next();
+    }
+    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&) override {
+        return next();
+    }
+    void SetDocumentTitle(const std::string&) override {}
+
+    std::vector<std::string> answers;
+    bool newResults = true;
+
+private:
+    std::string next() {
+        if (answers.empty()) {
+            ADD_FAILURE() << "no file answer";
+            return {};
+        }
+        std::string answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    }
+};
+
+// Unsaved changes: what makes them and what takes them away, each row from
+// a new window (with changes made by typing first where it says so). The
+// window's document hears each change of the state.
+TEST(TheoreticalCycleLogicTest, UnsavedChangesFollowInputsResultsAndFiles) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("calyx_theoretical_modified_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string saved = (folder / "saved.tcf").string();
+    {
+        CTheoreticalCycle study;
+        ASSERT_EQ(study.SaveToFile(saved), 0);
+    }
+    struct Row {
+        const char* name;
+        bool typedFirst;
+        int command;  // 0: the user types
+        std::vector<std::string> files;
+        int answer;  // to a question
+        bool newResults;
+        bool modified;
+    };
+    const Row rows[] = {
+        {"typing", false, 0, {}, 0, false, true},
+        {"Calculate with new results", false, cmd::kCalculate, {}, 0, true, true},
+        {"Calculate without new results", false, cmd::kToolCalculate, {}, 0, false, false},
+        {"Last Results", false, cmd::kLastResults, {}, 0, false, false},
+        {"Parametric Studies", false, cmd::kParametricStudies, {}, 0, false, true},
+        {"Default Values, Yes", false, cmd::kDefaultValues, {}, framework::kIdYes, false, true},
+        {"Default Values, No", false, cmd::kDefaultValues, {}, framework::kIdNo, false, false},
+        {"Save without a file: Save As", true, cmd::kSave, {(folder / "new.tcf").string()}, 0, false, false},
+        {"Save As", true, cmd::kSaveAs, {(folder / "as.tcf").string()}, 0, false, false},
+        {"Save As cancelled", true, cmd::kSaveAs, {""}, 0, false, true},
+        {"Save that cannot write", true, cmd::kSave, {(folder / "missing" / "x.tcf").string()}, 0, false, true},
+        {"Open", true, cmd::kOpen, {saved}, 0, false, false},
+        {"Open cancelled", true, cmd::kToolOpen, {""}, 0, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        framework::testing::RecordingPresenter presenter;
+        presenter.answer = row.answer;
+        framework::ScopedContext context{
+            {.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}};
+        ui::testing::MemoryFormWindow form{kTheoreticalCycleForm};
+        DocumentHost host;
+        host.answers = row.files;
+        host.newResults = row.newResults;
+        TheoreticalCycleLogic logic{form, host, host, testing::StagedRefrigerants()};
+        logic.OnInitialUpdate();
+        EXPECT_FALSE(logic.IsModified());
+        EXPECT_TRUE(host.documentModified.empty());
+        if (row.typedFirst || row.command == 0) {
+            form.SetText(kEvaporationTemperatureEdit, "5");
+            logic.OnEdited();
+            ASSERT_TRUE(logic.IsModified());
+        }
+        if (row.command == cmd::kParametricStudies) {
+            form.SetChecked(kParametricBox, true);
+            logic.OnEnableParametrics();
+        }
+        if (row.command != 0)
+            logic.execute(row.command);
+        EXPECT_EQ(logic.IsModified(), row.modified);
+        if (!host.documentModified.empty()) {
+            EXPECT_EQ(host.documentModified.back(), row.modified);
+        }
+        EXPECT_TRUE(host.answers.empty());
+    }
+    std::filesystem::remove_all(folder);
+    LastFileFolder().clear();
 }
 
 }  // namespace

@@ -162,6 +162,18 @@ void QtFormWindow::OnSelectionChanged(int id, std::function<void()> handler) {
                      [handler = std::move(handler)] { handler(); });
 }
 
+void QtFormWindow::OnUserChange(int id, std::function<void()> handler) {
+    QWidget* control = Widget(id);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        QObject::connect(edit, &QLineEdit::textEdited, &m_owner, [handler = std::move(handler)] { handler(); });
+    else if (auto* list = qobject_cast<QComboBox*>(control))
+        QObject::connect(list, &QComboBox::activated, &m_owner, [handler = std::move(handler)] { handler(); });
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        QObject::connect(button, &QAbstractButton::clicked, &m_owner, [handler = std::move(handler)] { handler(); });
+    else
+        assert(false && "OnUserChange of a control the user cannot change");
+}
+
 std::string QtFormWindow::Text(int id) const {
     QWidget* control = Widget(id);
     assert(control != nullptr && "not a control of the form");

@@ -40,6 +40,10 @@ public:
     // The handler runs when a list's selection changes, except through
     // FillList.
     void OnSelectionChanged(int id, std::function<void()> handler);
+    // The handler runs when the user changes the control: types into an
+    // edit, chooses a list entry, clicks a button, box or option. Texts and
+    // selections the program sets never run it.
+    void OnUserChange(int id, std::function<void()> handler);
 
     std::string Text(int id) const override;
     void SetText(int id, const std::string& text) override;

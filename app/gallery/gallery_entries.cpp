@@ -1,6 +1,6 @@
 // The gallery's entries of the desktop program's ground: the main window, the
-// shell's small dialogs, the shared controls, tab pages, printed pages and
-// the solver animation.
+// shell's small dialogs (the Window menu's "Select Window" among them), the
+// shared controls, tab pages, printed pages and the solver animation.
 
 #include "app/controls/animated_picture.h"
 #include "app/gallery/controls_sample.h"
@@ -10,6 +10,7 @@
 #include "app/gallery/tab_pages_sample.h"
 #include "app/shell/calyx_app.h"
 #include "app/shell/main_frame.h"
+#include "app/shell/select_window_dialog.h"
 #include "app/shell/testing/shell_fixture.h"
 
 namespace gallery {
@@ -43,6 +44,15 @@ const Registration kEntries({
     {"preferences", {560, 230}, [] { return periphery(MakePreferences(true)); }},
     {"preferences_without_theoretical", {560, 200}, [] { return periphery(MakePreferences(false)); }},
     {"theoretical_results", {900, 300}, [] { return periphery(MakeTheoreticalResults()); }},
+    {"select_window",
+     {360, 240},
+     [] {
+         QStringList titles;
+         for (int i = 1; i <= 12; ++i)
+             titles << QStringLiteral("Theoretical%1").arg(i);
+         titles[3] = QStringLiteral("Results - Theoretical2");
+         return sample(std::make_shared<shell::CSelectWindowDlg>(titles, 3));
+     }},
     {"solver_animation_first_frame",
      {48, 48},
      [] {

@@ -1,6 +1,8 @@
 // Renders each registered window (app/gallery/gallery.h) at its size to
-// <build>/gallery/<name>.png and checks that the picture was written and is
-// not blank. The main window comes first.
+// <build>/gallery/<name>.png, in the International system and again in the
+// Imperial one (<name>_imperial.png), and checks that the picture was
+// written, is not blank, and shows no caption cut off and no text on
+// another control (layout_check.h). The main window comes first.
 
 #include <QDir>
 #include <QImage>
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "app/gallery/gallery.h"
+#include "app/gallery/layout_check.h"
 #include "framework/context.h"
 #include "framework/unit_systems.h"
 
@@ -31,7 +34,7 @@ struct SystemRun {
     int system;
     const char* suffix;
 };
-constexpr SystemRun kSystems[] = {{0, ""}};
+constexpr SystemRun kSystems[] = {{0, ""}, {1, "_imperial"}};
 
 TEST(GalleryTest, EveryWindowIsDrawnToItsPicture) {
     ASSERT_TRUE(QDir().mkpath(QStringLiteral(CALYX_GALLERY_DIR)));
@@ -60,6 +63,10 @@ TEST(GalleryTest, EveryWindowIsDrawnToItsPicture) {
             ASSERT_FALSE(written.isNull());
             EXPECT_EQ(written.size(), entry.size);
             EXPECT_GT(nonBackgroundShare(written), 0.01) << "the picture is blank";
+            std::string faults;
+            for (const std::string& fault : gallery::LayoutFaults(*shown.widget))
+                faults += "\n  " + fault;
+            EXPECT_TRUE(faults.empty()) << "cut or overlapping texts:" << faults;
         }
     }
 }

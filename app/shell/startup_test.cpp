@@ -8,7 +8,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <unistd.h>
 
 #include "app/shell/component_catalogues.h"
 #include "fluids/database_loader.h"
@@ -17,6 +16,7 @@
 #include "framework/fluid_list_files.h"
 #include "framework/recording_presenter.h"
 #include "framework/settings_files.h"
+#include "testing/temp_folder.h"
 
 namespace shell {
 namespace {
@@ -105,17 +105,11 @@ Folders makeFolders(const fs::path& root) {
 
 class StartupTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_previous = fs::current_path();
-        char pattern[] = "/tmp/calyx_startup_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        m_root = pattern;
-    }
-    void TearDown() override {
-        fs::current_path(m_previous);
-        fs::remove_all(m_root);
-    }
-    fs::path m_root;
+    void SetUp() override { m_previous = fs::current_path(); }
+    // The start changes the current folder; the next case starts where this one did.
+    void TearDown() override { fs::current_path(m_previous); }
+    calyx::testing::TempFolder m_temp{"startup"};
+    const fs::path m_root = m_temp.path();
     fs::path m_previous;
 };
 

@@ -2,10 +2,14 @@
 
 // Placing controls by dialog units: the program's forms are drawn at the
 // proportions of their dialog templates (a dialog unit is 1.5 pixels across
-// and 1.625 pixels down at the standard font).
+// and 1.625 pixels down at the standard font). A caption longer in the
+// desktop's font than the template allowed widens its control
+// (app/ui/caption_fit.h).
 
 #include <QRect>
 #include <QWidget>
+
+#include "app/ui/caption_fit.h"
 
 namespace ui {
 
@@ -15,6 +19,7 @@ inline QRect DialogUnitsRect(int x, int y, int width, int height) {
 
 inline void PlaceInDialogUnits(QWidget* widget, int x, int y, int width, int height) {
     widget->setGeometry(DialogUnitsRect(x, y, width, height));
+    FitToCaption(widget);
 }
 
 }  // namespace ui

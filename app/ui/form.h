@@ -6,12 +6,13 @@
 // the rows (controls::QtFormWindow); the logic binds, shows, stores, enables
 // and locks by them with the functions below, over a ui::FormWindow. Nothing
 // about a control is written in a second list. A form's header, <x>_form.h,
-// holds its named ids and its table:
+// holds its named ids and its table (fluids/refrigerant_info_form.h is the
+// shortest, studies/theoretical_cycle_form.h the one with options and locks):
 //
-//   inline constexpr int kEvaporationTemperatureEdit = 1028;
-//   inline const ui::Form kTheoreticalCycleForm = {.width = 347, .height = 362, .controls = {
-//       {.id = kEvaporationTemperatureEdit, .kind = ui::Kind::Value, .place = {65, 71, 36, 12},
-//        .key = "TheoCycEvapTemp", .unitLabel = 1002},
+//   inline constexpr int kSomeEdit = <its id>;
+//   inline const ui::Form kSomeForm = {.width = ..., .height = ..., .controls = {
+//       {.id = kSomeEdit, .kind = ui::Kind::Value, .place = {x, y, cx, cy},
+//        .key = "<variable key>", .unitLabel = <id of its unit label>},
 //       ...}};
 //
 // An id that only its own row needs (a caption, a unit label) may stay a

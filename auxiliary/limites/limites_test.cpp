@@ -210,8 +210,7 @@ TEST(LimitesStagedFluidsTest, LinesAgreeWithTheLibrarysLimits) {
     const std::string limits = testing::readFile(dir.file("Limites.txt"));
     ASSERT_EQ(limits.size(), names.size() * 134);
 
-    const auto saved = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
+    dir.Enter();
     for (std::size_t i = 0; i < names.size(); ++i) {
         SCOPED_TRACE(names[i]);
         const std::string line = limits.substr(i * 134, 134);
@@ -231,7 +230,6 @@ TEST(LimitesStagedFluidsTest, LinesAgreeWithTheLibrarysLimits) {
         EXPECT_NEAR(fields[3], pmin * 1000.0, 5e-5 + 1e-12 * pmin * 1000.0);
         EXPECT_NEAR(fields[5], tmin, 5e-5);
     }
-    std::filesystem::current_path(saved);
 }
 
 }  // namespace

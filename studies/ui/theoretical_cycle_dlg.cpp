@@ -1,5 +1,7 @@
 #include "studies/ui/theoretical_cycle_dlg.h"
 
+#include <QPointer>
+
 #include "app/shell/child_frame.h"
 #include "app/shell/command_ids.h"
 #include "app/shell/doc_template.h"
@@ -31,6 +33,15 @@ CTheoreticalCycleDlg::CTheoreticalCycleDlg(shell::CDocument& document, const flu
     for (int option : ui::ControlsOf(kTheoreticalCycleForm, ui::Kind::Option))
         m_form.OnClicked(option, [this, option] { m_logic->OnOption(option); });
     m_form.OnSelectionChanged(kConditionsList, [this] { m_logic->OnSelChangeConditions(); });
+    // Whatever the user changes is a change to save.
+    for (const ui::Kind kind : {ui::Kind::Value, ui::Kind::List, ui::Kind::Check, ui::Kind::Option})
+        for (int id : ui::ControlsOf(kTheoreticalCycleForm, kind))
+            m_form.OnUserChange(id, [this] { m_logic->OnEdited(); });
+    // The frame deletes its document before this window: the window may be
+    // gone when the document is.
+    m_document.SetSaveHandler([window = QPointer<CTheoreticalCycleDlg>(this)] {
+        return window != nullptr && window->m_logic->SaveDocument();
+    });
 
     m_logic->OnInitialUpdate();
 }
@@ -79,6 +90,8 @@ void CTheoreticalCycleDlg::ShowRefrigerantInfo(const std::string& name) {
 }
 
 void CTheoreticalCycleDlg::CloseWindow() { shell::CloseViewFrame(this); }
+
+void CTheoreticalCycleDlg::SetDocumentModified(bool modified) { m_document.SetModifiedFlag(modified); }
 
 std::unique_ptr<shell::CommandTarget> CTheoreticalCycleDlg::Calculation(CTheoreticalCycle& study,
                                                                         TheoreticalCalculationSteps steps) {

@@ -43,6 +43,7 @@ public:
     void EditParametricStudy(CParametricStudy& record) override;
     void ShowRefrigerantInfo(const std::string& name) override;
     void CloseWindow() override;
+    void SetDocumentModified(bool modified) override;
     std::unique_ptr<shell::CommandTarget> Calculation(CTheoreticalCycle& study,
                                                       TheoreticalCalculationSteps steps) override;
 

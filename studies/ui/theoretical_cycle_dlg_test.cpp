@@ -523,11 +523,87 @@ TEST_F(TheoreticalViewTest, DocumentCommandsGoThroughTheFrame) {
     view->Logic().StoreControlsInCycle();
     EXPECT_NEAR(view->Study().FindRealVariable("TheoCycCondTemp")->value, 318.15, 1e-9);
 
-    // Close: the window goes without a question.
+    // Close: Default Values changed the saved study, so the window asks;
+    // No lets it go.
+    m_presenter.answers = {framework::kIdNo};
     view->execute(cmd::kToolClose);
     EXPECT_EQ(frame.m_bOpen, 0);
     EXPECT_TRUE(frame.isHidden());
-    EXPECT_EQ(m_presenter.boxes.size(), 1u);
+    ASSERT_EQ(m_presenter.boxes.size(), 2u);
+    EXPECT_EQ(m_presenter.boxes[1].text, "Save changes to " + path + "?");
+}
+
+// The window of a study with unsaved changes asks before it closes, by its
+// close box, Esc and its own Close: Yes saves (Save As, the study having no
+// file yet) and closes once the file is written, No closes, Cancel keeps
+// it. Without changes it closes at once; a save brings it back to that.
+TEST_F(TheoreticalViewTest, UnsavedChangesAreAskedBeforeTheWindowCloses) {
+    enum class Path { closeBox, esc, close };
+    struct Row {
+        const char* name;
+        Path path;
+        bool typed;
+        int answer;  // 0: no question
+        bool chooserAnswers;
+        bool closed;
+    };
+    const Row rows[] = {
+        {"no change, close box", Path::closeBox, false, 0, false, true},
+        {"close box, Yes", Path::closeBox, true, framework::kIdYes, true, true},
+        {"close box, Yes, the chooser cancelled", Path::closeBox, true, framework::kIdYes, false, false},
+        {"close box, No", Path::closeBox, true, framework::kIdNo, false, true},
+        {"close box, Cancel", Path::closeBox, true, framework::kIdCancel, false, false},
+        {"Esc, Yes", Path::esc, true, framework::kIdYes, true, true},
+        {"Esc, No", Path::esc, true, framework::kIdNo, false, true},
+        {"Esc, Cancel", Path::esc, true, framework::kIdCancel, false, false},
+        {"Close, Yes", Path::close, true, framework::kIdYes, true, true},
+        {"Close, No", Path::close, true, framework::kIdNo, false, true},
+        {"Close, Cancel", Path::close, true, framework::kIdCancel, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        testing::SolverFolder folder;
+        auto document = std::make_unique<shell::CCalyxDoc>();
+        document->SetTitle("Theoretical3");
+        shell::CDocument& doc = *document;
+        auto* view = new CTheoreticalCycleDlg(doc, testing::StagedRefrigerants());
+        shell::CChildFrame frame(std::move(document), view, "Calyx");
+        frame.setAttribute(Qt::WA_DeleteOnClose, false);
+        frame.show();
+        EXPECT_FALSE(doc.IsModified()) << "a new window";
+        if (row.typed) {
+            QTest::keyClicks(view->findChild<QLineEdit*>(QStringLiteral("c1028")), QStringLiteral("5"));
+            EXPECT_TRUE(doc.IsModified());
+        }
+        m_presenter.boxes.clear();
+        if (row.answer != 0)
+            m_presenter.answers = {row.answer};
+        const std::string path = folder.Bin().string() + "/cycle.tcf";
+        ScriptedFileChooser chooser;
+        if (row.answer == framework::kIdYes)
+            chooser.answers = {row.chooserAnswers ? QString::fromStdString(path) : QString()};
+        switch (row.path) {
+            case Path::closeBox:
+                frame.close();
+                break;
+            case Path::esc:
+                frame.execute(cmd::kClose);
+                break;
+            case Path::close:
+                view->execute(cmd::kToolClose);
+                break;
+        }
+        EXPECT_EQ(frame.isHidden(), row.closed);
+        if (row.answer == 0) {
+            EXPECT_TRUE(m_presenter.boxes.empty());
+            continue;
+        }
+        ASSERT_EQ(m_presenter.boxes.size(), 1u);
+        EXPECT_EQ(m_presenter.boxes[0].kind, ScriptedPresenter::Kind::questionWithCancel);
+        EXPECT_EQ(m_presenter.boxes[0].text, "Save changes to Theoretical3?");
+        EXPECT_EQ(fs::exists(path), row.answer == framework::kIdYes && row.chooserAnswers);
+        EXPECT_EQ(doc.IsModified(), !(row.answer == framework::kIdYes && row.chooserAnswers));
+    }
 }
 
 TEST_F(TheoreticalViewTest, InfoShowsTheListedRefrigerant) {

@@ -3,14 +3,13 @@
 // folder for each test.
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <clocale>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "app/ui/testing/gui_fakes.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -19,23 +18,19 @@ public:
     void OnTestStart(const ::testing::TestInfo&) override {
         ui::testing::installFailingSeams();
         ui::testing::testClipboard().texts.clear();
-        m_start = std::filesystem::current_path();
-        m_folder = std::make_unique<QTemporaryDir>();
-        if (m_folder->isValid())
-            std::filesystem::current_path(m_folder->path().toStdString());
+        m_folder = std::make_unique<calyx::testing::TempFolder>("gui");
+        m_folder->Enter();
     }
     void OnTestEnd(const ::testing::TestInfo&) override {
         // Windows a test left open go before the next test starts.
         for (QWidget* widget : QApplication::topLevelWidgets())
             widget->deleteLater();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        std::filesystem::current_path(m_start);
         m_folder.reset();
     }
 
 private:
-    std::filesystem::path m_start;
-    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<calyx::testing::TempFolder> m_folder;
 };
 
 }  // namespace

@@ -1,0 +1,200 @@
+#include "app/gallery/layout_check.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QToolBar>
+
+#include "app/ui/caption_fit.h"
+
+namespace gallery {
+namespace {
+
+QString nameOf(const QWidget& widget, const QString& text) {
+    if (!widget.objectName().isEmpty())
+        return widget.objectName();
+    return QString::fromLatin1(widget.metaObject()->className()) + QStringLiteral(" \"") + text +
+           QStringLiteral("\"");
+}
+
+// Parts of a compound control, which lays them out itself.
+bool insideCompound(const QWidget& widget, const QWidget& root) {
+    for (const QWidget* up = widget.parentWidget(); up != nullptr && up != &root; up = up->parentWidget())
+        if (qobject_cast<const QComboBox*>(up) || qobject_cast<const QAbstractSpinBox*>(up) ||
+            qobject_cast<const QAbstractItemView*>(up) || qobject_cast<const QMenuBar*>(up) ||
+            qobject_cast<const QToolBar*>(up) || qobject_cast<const QStatusBar*>(up) ||
+            qobject_cast<const QTabBar*>(up) || qobject_cast<const QLineEdit*>(up) ||
+            qobject_cast<const QTextEdit*>(up))
+            return true;
+    return false;
+}
+
+bool isInput(const QWidget& widget) {
+    return qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QComboBox*>(&widget) ||
+           qobject_cast<const QAbstractSpinBox*>(&widget) || qobject_cast<const QAbstractItemView*>(&widget) ||
+           qobject_cast<const QTextEdit*>(&widget);
+}
+
+// A piece of the window that must not lie on another: the area a text
+// takes, or an input's whole rectangle; in the root's coordinates.
+struct Area {
+    const QWidget* widget;
+    QString name;
+    QRect rect;
+};
+
+QRect inRoot(const QWidget& widget, const QWidget& root, const QRect& local) {
+    return QRect(widget.mapTo(&root, local.topLeft()), local.size());
+}
+
+// The horizontal part of the control's rectangle that a text of `needed`
+// pixels takes with this alignment.
+QRect alignedPart(const QRect& rect, int needed, Qt::Alignment alignment) {
+    const int width = std::min(needed, rect.width());
+    int left = rect.left();
+    if (alignment & Qt::AlignRight)
+        left = rect.right() + 1 - width;
+    else if (alignment & Qt::AlignHCenter)
+        left = rect.left() + (rect.width() - width) / 2;
+    return QRect(left, rect.top(), width, rect.height());
+}
+
+class Checker {
+public:
+    explicit Checker(const QWidget& root) : m_root(root) {}
+
+    std::vector<std::string> Run() {
+        for (const QWidget* widget : m_root.findChildren<const QWidget*>()) {
+            if (!widget->isVisibleTo(&m_root) || insideCompound(*widget, m_root))
+                continue;
+            if (const auto* label = qobject_cast<const QLabel*>(widget))
+                checkLabel(*label);
+            else if (const auto* box = qobject_cast<const QGroupBox*>(widget))
+                checkGroupBox(*box);
+            else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+                checkButton(*button);
+            else if (isInput(*widget))
+                m_areas.push_back({widget, nameOf(*widget, {}), inRoot(*widget, m_root, widget->rect())});
+        }
+        checkOverlaps();
+        return std::move(m_faults);
+    }
+
+private:
+    void fault(const QString& text) { m_faults.push_back(text.toStdString()); }
+
+    void addText(const QWidget& widget, const QString& text, const QRect& local) {
+        const QRect area = inRoot(widget, m_root, local);
+        m_areas.push_back({&widget, nameOf(widget, text), area});
+        if (!m_root.rect().contains(area))
+            fault(nameOf(widget, text) + QStringLiteral(": its text leaves the window"));
+    }
+
+    // A label's own measure of its text, as its layout would size it.
+    void checkLabel(const QLabel& label) {
+        const QString text = label.text();
+        if (text.isEmpty() || !label.pixmap().isNull())
+            return;
+        if (label.wordWrap()) {
+            const int needed = label.heightForWidth(label.width());
+            if (needed > label.height())
+                fault(nameOf(label, text) +
+                      QStringLiteral(": %1 pixels high of text in %2").arg(needed).arg(label.height()));
+            addText(label, text, label.rect());
+            return;
+        }
+        const int needed = label.minimumSizeHint().width();
+        if (needed > label.width())
+            fault(nameOf(label, text) + QStringLiteral(": %1 pixels of text in %2").arg(needed).arg(label.width()));
+        addText(label, text, alignedPart(label.rect(), needed, label.alignment()));
+    }
+
+    void checkGroupBox(const QGroupBox& box) {
+        const QString text = ui::ShownCaption(box.title());
+        if (text.isEmpty())
+            return;
+        // The caption lies on the top edge, a few pixels in from the left.
+        constexpr int kCaptionInset = 10;
+        const int needed = box.fontMetrics().horizontalAdvance(text) + kCaptionInset;
+        if (needed > box.width())
+            fault(nameOf(box, text) + QStringLiteral(": its caption takes %1 pixels of %2").arg(needed).arg(box.width()));
+        addText(box, text, QRect(0, 0, std::min(needed, box.width()), box.fontMetrics().height()));
+    }
+
+    void checkButton(const QAbstractButton& button) {
+        const QString text = ui::ShownCaption(button.text());
+        if (text.isEmpty())
+            return;
+        const QStyle& style = *button.style();
+        int indent = 0;
+        if (qobject_cast<const QCheckBox*>(&button))
+            indent = style.pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &button) +
+                     style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &button);
+        else if (qobject_cast<const QRadioButton*>(&button))
+            indent = style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &button) +
+                     style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &button);
+        else
+            indent = style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
+                     2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+        const QFontMetrics metrics = button.fontMetrics();
+        const int room = button.width() - indent;
+        const bool wraps = !qobject_cast<const QPushButton*>(&button) && button.height() >= 2 * metrics.lineSpacing();
+        if (wraps) {
+            const QRect block = metrics.boundingRect(0, 0, room, 100000, Qt::TextWordWrap, text);
+            if (block.width() > room || block.height() > button.height())
+                fault(nameOf(button, text) + QStringLiteral(": %1 x %2 pixels of text in %3 x %4")
+                                                 .arg(block.width())
+                                                 .arg(block.height())
+                                                 .arg(room)
+                                                 .arg(button.height()));
+            addText(button, text, QRect(0, 0, std::min(button.width(), indent + block.width()), button.height()));
+            return;
+        }
+        const int needed = metrics.horizontalAdvance(text);
+        if (needed > room)
+            fault(nameOf(button, text) + QStringLiteral(": %1 pixels of text in %2").arg(needed).arg(room));
+        const QRect whole = button.rect();
+        if (qobject_cast<const QPushButton*>(&button))
+            addText(button, text, whole);
+        else
+            addText(button, text, QRect(0, 0, std::min(whole.width(), indent + needed), whole.height()));
+    }
+
+    void checkOverlaps() {
+        for (std::size_t i = 0; i < m_areas.size(); ++i)
+            for (std::size_t j = i + 1; j < m_areas.size(); ++j) {
+                const Area& a = m_areas[i];
+                const Area& b = m_areas[j];
+                // A group box's caption and the controls it frames are
+                // apart by design only above its frame; a box never counts
+                // against its own children.
+                if (a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget))
+                    continue;
+                const QRect shared = a.rect.intersected(b.rect);
+                if (shared.width() > 1 && shared.height() > 1)
+                    fault(a.name + QStringLiteral(" overlaps ") + b.name);
+            }
+    }
+
+    const QWidget& m_root;
+    std::vector<Area> m_areas;
+    std::vector<std::string> m_faults;
+};
+
+}  // namespace
+
+std::vector<std::string> LayoutFaults(const QWidget& root) { return Checker(root).Run(); }
+
+}  // namespace gallery
