@@ -28,8 +28,7 @@
 #include "components/rating_conditions.h"
 #include "components/secondary_fluid.h"
 #include "components/short_tube.h"
-#include "framework/result_table.h"
-#include "framework/result_variable.h"
+#include "framework/results_test_support.h"
 #include "framework/settings_files.h"
 #include "platform/archive.h"
 #include "studies/real_cycle.h"
@@ -80,22 +79,6 @@ void edit(framework::CComponent& c) {
     }
     for (auto* v : c.integerVariables)
         v->value += 1;
-}
-
-std::unique_ptr<framework::CResultsSet> results(const char* name) {
-    auto set = std::make_unique<framework::CResultsSet>();
-    set->SetName(name);
-    auto node = std::make_unique<framework::CResultsNode>();
-    node->SetName("Results");
-    auto table = std::make_unique<framework::CDetailedResultTable>();
-    table->SetName("Summary");
-    table->AddColumn(std::make_unique<framework::CRealResultVariable>(
-        "COP", "", "COP", true, framework::CRealResultVariable::Cases{{3.25}, {2.5}}, 36));
-    table->AddColumn(std::make_unique<framework::CStringResultVariable>(
-        "Refrigerant", "", "Refrigerant", false, framework::CStringResultVariable::Cases{{"R22"}, {"R134a"}}, 0));
-    node->GetTables().push_back(std::move(table));
-    set->GetNodes().push_back(std::move(node));
-    return set;
 }
 
 template <typename Kind>
@@ -229,7 +212,7 @@ void cycleFiles() {
     write("cycle_lists", "exchangers", std::string(1, '\1') + serialized(*cycle.GetExchangers()));
     write("working_document", "new", saved(studies::CRealCycle()));
     write("working_document", "edited", saved(cycle));
-    cycle.SetResults(results("RealCycle"));
+    cycle.SetResults(framework::testing::TwoCaseResults("RealCycle"));
     write("working_document", "with_results", saved(cycle));
 
     studies::CTheoreticalCycle study;
@@ -239,7 +222,7 @@ void cycleFiles() {
     auto* condensing = study.FindRealVariable("TheoCycCondTemp");
     condensing->varied = true;
     condensing->caseValues = {313.15, 318.15};
-    study.SetResults(results("TheoreticalCycle"));
+    study.SetResults(framework::testing::TwoCaseResults("TheoreticalCycle"));
     write("theoretical_document", "parametric_with_results", saved(study));
 }
 

@@ -11,7 +11,7 @@
 
 #include "framework/calyx_exception.h"
 #include "framework/record_bytes.h"
-#include "framework/result_variable.h"
+#include "framework/results_test_support.h"
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
 #include "studies/theoretical_cycle.h"
@@ -26,22 +26,6 @@ using framework::testing::RecordBytes;
 constexpr const char* kCorrupted = "This file is corrupted. The data shown may be incorrect.";
 constexpr const char* kResultsDiscarded =
     "An error has occurred while loading the results saved with the file. The program will discard these results.";
-
-std::unique_ptr<framework::CResultsSet> someResults() {
-    auto results = std::make_unique<framework::CResultsSet>();
-    results->SetName("TheoreticalCycle");
-    auto node = std::make_unique<framework::CResultsNode>();
-    node->SetName("Results");
-    auto table = std::make_unique<framework::CDetailedResultTable>();
-    table->SetName("Summary");
-    table->AddColumn(std::make_unique<framework::CRealResultVariable>(
-        "COP", "", "COP", true, framework::CRealResultVariable::Cases{{3.25}, {2.5}}, 36));
-    table->AddColumn(std::make_unique<framework::CStringResultVariable>(
-        "Refrigerant", "", "Refrigerant", false, framework::CStringResultVariable::Cases{{"R22"}, {"R134a"}}, 0));
-    node->GetTables().push_back(std::move(table));
-    results->GetNodes().push_back(std::move(node));
-    return results;
-}
 
 // A study away from its defaults: parametric, two cases, two varied inputs.
 void edit(CTheoreticalCycle& study) {
@@ -83,7 +67,7 @@ TEST(TheoreticalCycleDocument, RoundTripsWithAndWithoutResults) {
         CTheoreticalCycle original;
         edit(original);
         if (withResults)
-            original.SetResults(someResults());
+            original.SetResults(framework::testing::TwoCaseResults("TheoreticalCycle"));
         const std::string bytes = save(original);
         // The component record, then the flag, then the results record last.
         const std::string record = componentRecord(original);
@@ -95,7 +79,7 @@ TEST(TheoreticalCycleDocument, RoundTripsWithAndWithoutResults) {
         }
 
         CTheoreticalCycle loaded;
-        loaded.SetResults(withResults ? nullptr : someResults());
+        loaded.SetResults(withResults ? nullptr : framework::testing::TwoCaseResults("TheoreticalCycle"));
         load(loaded, bytes);
         EXPECT_EQ(loaded.GetName(), "Plant A");
         EXPECT_EQ(loaded.FindIntegerVariable("TheoCycCompDeff")->value, 2);
@@ -130,7 +114,7 @@ TEST(TheoreticalCycleDocument, LoadReplacesCaseListsAndName) {
 TEST(TheoreticalCycleDocument, EveryCutGivesAnArchiveErrorOrTheDiscardWarning) {
     CTheoreticalCycle original;
     edit(original);
-    original.SetResults(someResults());
+    original.SetResults(framework::testing::TwoCaseResults("TheoreticalCycle"));
     const std::string full = save(original);
     const std::size_t caseDataEnd = componentRecord(original).size() + 4;
 
@@ -162,7 +146,7 @@ TEST(TheoreticalCycleDocument, DamagedFilesGiveTheirTextsAndCodes) {
     CTheoreticalCycle original;
     edit(original);
     const std::string withoutResults = save(original);
-    original.SetResults(someResults());
+    original.SetResults(framework::testing::TwoCaseResults("TheoreticalCycle"));
     const std::string withResults = save(original);
 
     struct Case {
@@ -211,7 +195,7 @@ TEST(TheoreticalCycleDocument, DamagedFilesGiveTheirTextsAndCodes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CTheoreticalCycle study;
-        study.SetResults(someResults());
+        study.SetResults(framework::testing::TwoCaseResults("TheoreticalCycle"));
         try {
             load(study, c.bytes);
             ADD_FAILURE() << "no exception";
@@ -261,7 +245,7 @@ TEST_F(TheoreticalCycleFile, FailedSaveKeepsTheOldDocument) {
     ASSERT_EQ(study.SaveToFile(path), 0);
     const std::string old = platform::readWholeFile(path).value();
     edit(study);
-    study.SetResults(someResults());
+    study.SetResults(framework::testing::TwoCaseResults("TheoreticalCycle"));
 
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     {
