@@ -1,8 +1,10 @@
 // Speed of the property engine per call, on the operations and input ranges
-// of the reference timing (64 distinct points per operation, cycled so that
-// no call repeats the previous state).
+// of the reference timing (data/refdata/speed.md: 64 distinct points per
+// operation, cycled so that no call repeats the previous state), with its
+// medians beside the results (counter anchor_us).
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -15,6 +17,19 @@
 namespace {
 
 using fluidcore::PureFluid;
+
+// The reference timing's medians (data/refdata/speed.md, us per call), shown
+// beside each result as the counter anchor_us.
+enum Operation { kSaturationT, kFlashTP, kFlashPHTwoPhase, kFlashPHVapour, kFlashPSVapour, kFullSetTP };
+const std::map<std::string, std::array<double, 6>> kAnchor = {{"R32", {0.24, 3.00, 1.28, 20.09, 21.24, 8.34}},
+                                                              {"R134a", {0.23, 3.24, 1.47, 22.83, 21.06, 4.78}},
+                                                              {"R290", {0.24, 3.03, 1.32, 29.57, 23.38, 4.75}}};
+
+void showAnchor(benchmark::State& state, const char* id, Operation op) {
+    const auto it = kAnchor.find(id);
+    if (it != kAnchor.end())
+        state.counters["anchor_us"] = it->second[op];
+}
 
 const PureFluid& fluid(const std::string& id) {
     static std::map<std::string, std::unique_ptr<PureFluid>> cache;
@@ -38,6 +53,7 @@ std::vector<double> span(double from, double to) {
 // Saturation at T = -20 .. +10 C.
 void SaturationT(benchmark::State& state, const char* id) {
     const PureFluid& f = fluid(id);
+    showAnchor(state, id, kSaturationT);
     const auto T = span(253.15, 283.15);
     std::size_t i = 0;
     for (auto _ : state) {
@@ -70,6 +86,7 @@ VapourPoints points(const PureFluid& f) {
 
 void FlashTPVapour(benchmark::State& state, const char* id) {
     const PureFluid& f = fluid(id);
+    showAnchor(state, id, kFlashTP);
     const VapourPoints v = points(f);
     std::size_t i = 0;
     for (auto _ : state) {
@@ -80,6 +97,7 @@ void FlashTPVapour(benchmark::State& state, const char* id) {
 
 void FlashPHTwoPhase(benchmark::State& state, const char* id) {
     const PureFluid& f = fluid(id);
+    showAnchor(state, id, kFlashPHTwoPhase);
     const VapourPoints v = points(f);
     std::size_t i = 0;
     for (auto _ : state) {
@@ -90,6 +108,7 @@ void FlashPHTwoPhase(benchmark::State& state, const char* id) {
 
 void FlashPHVapour(benchmark::State& state, const char* id) {
     const PureFluid& f = fluid(id);
+    showAnchor(state, id, kFlashPHVapour);
     const VapourPoints v = points(f);
     std::size_t i = 0;
     for (auto _ : state) {
@@ -100,6 +119,7 @@ void FlashPHVapour(benchmark::State& state, const char* id) {
 
 void FlashPSVapour(benchmark::State& state, const char* id) {
     const PureFluid& f = fluid(id);
+    showAnchor(state, id, kFlashPSVapour);
     const VapourPoints v = points(f);
     std::size_t i = 0;
     for (auto _ : state) {
@@ -112,6 +132,7 @@ void FlashPSVapour(benchmark::State& state, const char* id) {
 // w; viscosity and thermal conductivity follow at its state.
 void FullSetTP(benchmark::State& state, const char* id) {
     const PureFluid& f = fluid(id);
+    showAnchor(state, id, kFullSetTP);
     const VapourPoints v = points(f);
     std::size_t i = 0;
     for (auto _ : state) {
@@ -132,6 +153,24 @@ void Transport(benchmark::State& state, const char* id) {
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(f.transportAt(v.T[i], rho[i]));
+        i = (i + 1) % kPoints;
+    }
+}
+
+// Viscosity and thermal conductivity of dilute vapour below 0.7 Tc, where
+// a corresponding-states model's conformal state is found from its
+// zero-density limit: 64 vapour states at half the saturation pressure, 0.2 K
+// apart from 0.6 Tc, one after another as a table or a cycle asks for them.
+void TransportDiluteVapour(benchmark::State& state, const char* id) {
+    const PureFluid& f = fluid(id);
+    std::vector<double> T, rho;
+    for (int i = 0; i < kPoints; ++i) {
+        T.push_back(0.6 * f.constants().Tcrit + 0.2 * i);
+        rho.push_back(f.flashTP(T.back(), 0.5 * f.saturationAtT(T.back(), fluidcore::SaturationSide::Dew).p).rho);
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(f.transportAt(T[i], rho[i]));
         i = (i + 1) % kPoints;
     }
 }
@@ -182,6 +221,9 @@ void SetUp(benchmark::State& state, const char* id) {
 FLUIDCORE_BENCH_ALL(R134a);
 FLUIDCORE_BENCH_ALL(R32);
 FLUIDCORE_BENCH_ALL(R290);
+// Fluids whose viscosity (R143a) or conductivity (R32) is a corresponding-states model.
+BENCHMARK_CAPTURE(TransportDiluteVapour, R143a, "R143a");
+BENCHMARK_CAPTURE(TransportDiluteVapour, R32, "R32");
 
 }  // namespace
 

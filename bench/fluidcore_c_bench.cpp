@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fluidcore/fluidcore.h"
+#include "platform/vector_state_probe.h"
 
 namespace {
 
@@ -48,8 +49,16 @@ void SattInt(benchmark::State& state) {
     }
 }
 
+// With the argument 1 the upper vector state is left in use before every
+// call, as the desktop program's GUI libraries leave it; the routine clears
+// it on entry, so both take the same time.
 void PhflshIntVapour(benchmark::State& state) {
     setUp();
+    const bool dirty = state.range(0) != 0;
+    if (dirty && !platform::probe::canProbeUpperVectorState()) {
+        state.SkipWithError("no AVX state to leave in use");
+        return;
+    }
     double T0 = 263.15, p, dl, dv;
     int kph = 2, ierr = 0;
     SATT_INT(&T0, z, &kph, &p, &dl, &dv, x, y, &ierr, herr, FLUIDCORE_TEXT_LENGTH);
@@ -62,6 +71,8 @@ void PhflshIntVapour(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         double T, d, q, e, s, cv, cp, w;
+        if (dirty)
+            platform::probe::dirtyUpperVectorState();
         PHFLSH_INT(&p, &h[i], z, &T, &d, &dl, &dv, x, y, &q, &e, &s, &cv, &cp, &w, &ierr, herr,
                    FLUIDCORE_TEXT_LENGTH);
         benchmark::DoNotOptimize(T);
@@ -70,7 +81,7 @@ void PhflshIntVapour(benchmark::State& state) {
 }
 
 BENCHMARK(SattInt);
-BENCHMARK(PhflshIntVapour);
+BENCHMARK(PhflshIntVapour)->Arg(0)->Arg(1);
 
 }  // namespace
 

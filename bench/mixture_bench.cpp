@@ -1,4 +1,4 @@
-// Speed of the blend model per call (true mixtures R410A, R407C, R448A), on
+// Speed of the blend model per call (true mixtures R410A, R407C, R448A, R454B), on
 // the operations and input ranges of the reference timing: 64 distinct
 // points per operation, cycled so that no call repeats the previous state.
 #include <benchmark/benchmark.h>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fluidcore/fluid_file.h"
 #include "fluidcore/mixture/mixture_fluid.h"
 
 namespace {
@@ -32,6 +33,14 @@ std::vector<double> span(double from, double to) {
     return v;
 }
 
+// The reference timing's medians for its true-mixture R410A (data/refdata/
+// speed.md, us per call), beside the results as the counter anchor_us: far
+// slower than this engine (its PH and PS flashes bracket on full TP flashes).
+void showAnchor(benchmark::State& state, const char* name, double us) {
+    if (std::string(name) == "R410A")
+        state.counters["anchor_us"] = us;
+}
+
 // Set-up: document parsing, curve tracing, critical point, reference state.
 void SetUp(benchmark::State& state, const char* name) {
     const nlohmann::json doc = fluidcore::mixture::buildBlendDocument(CALYX_FLUIDS_DIR, name);
@@ -39,9 +48,31 @@ void SetUp(benchmark::State& state, const char* name) {
         benchmark::DoNotOptimize(MixtureFluid(doc));
 }
 
+// The staged fluid file of a blend as the program reads it: loaded for its
+// constants and limits only (what the refrigerant database does for every
+// fluid), and loaded then flashed once (the first property call sets the
+// blend up, from what its file's set-up record holds).
+void LoadConstants(benchmark::State& state, const char* name) {
+    const std::string path = std::string(CALYX_DATA_BIN) + "/Fluids_int/" + name + ".idx";
+    for (auto _ : state) {
+        const auto model = fluidcore::loadFluidFile(path);
+        benchmark::DoNotOptimize(model->constants().Tcrit + model->limits().pmin);
+    }
+}
+
+void FirstFlashAfterLoad(benchmark::State& state, const char* name) {
+    const std::string path = std::string(CALYX_DATA_BIN) + "/Fluids_int/" + name + ".idx";
+    for (auto _ : state) {
+        const auto model = fluidcore::loadFluidFile(path);
+        const double p = 0.5 * (model->limits().pmin + model->constants().pcrit);
+        benchmark::DoNotOptimize(model->flashTP(model->limits().Tmax - 10.0, p));
+    }
+}
+
 // Bubble or dew point at T = -20 .. +10 C.
 void SaturationT(benchmark::State& state, const char* name, SaturationSide side) {
     const MixtureFluid& f = blend(name);
+    showAnchor(state, name, side == SaturationSide::Bubble ? 148.96 : 182.01);
     const auto T = span(253.15, 283.15);
     std::size_t i = 0;
     for (auto _ : state) {
@@ -90,6 +121,7 @@ Points points(const MixtureFluid& f) {
 
 void FlashTP(benchmark::State& state, const char* name) {
     const MixtureFluid& f = blend(name);
+    showAnchor(state, name, 386.72);
     const Points v = points(f);
     std::size_t i = 0;
     for (auto _ : state) {
@@ -100,6 +132,7 @@ void FlashTP(benchmark::State& state, const char* name) {
 
 void FlashPH(benchmark::State& state, const char* name, bool twoPhase) {
     const MixtureFluid& f = blend(name);
+    showAnchor(state, name, twoPhase ? 118139.80 : 17665.73);
     const Points v = points(f);
     const auto& h = twoPhase ? v.hTwoPhase : v.h;
     std::size_t i = 0;
@@ -111,6 +144,8 @@ void FlashPH(benchmark::State& state, const char* name, bool twoPhase) {
 
 void FlashPS(benchmark::State& state, const char* name, bool twoPhase) {
     const MixtureFluid& f = blend(name);
+    if (!twoPhase)
+        showAnchor(state, name, 18305.68);
     const Points v = points(f);
     const auto& s = twoPhase ? v.sTwoPhase : v.s;
     std::size_t i = 0;
@@ -122,6 +157,8 @@ void FlashPS(benchmark::State& state, const char* name, bool twoPhase) {
 
 #define BLEND_BENCHMARKS(NAME)                                                                                   \
     BENCHMARK_CAPTURE(SetUp, NAME, #NAME)->Unit(benchmark::kMillisecond);                                        \
+    BENCHMARK_CAPTURE(LoadConstants, NAME, #NAME)->Unit(benchmark::kMicrosecond);                                \
+    BENCHMARK_CAPTURE(FirstFlashAfterLoad, NAME, #NAME)->Unit(benchmark::kMillisecond);                          \
     BENCHMARK_CAPTURE(SaturationT, NAME##_bubble, #NAME, SaturationSide::Bubble)->Unit(benchmark::kMicrosecond); \
     BENCHMARK_CAPTURE(SaturationT, NAME##_dew, #NAME, SaturationSide::Dew)->Unit(benchmark::kMicrosecond);       \
     BENCHMARK_CAPTURE(SaturationP, NAME##_bubble, #NAME, SaturationSide::Bubble)->Unit(benchmark::kMicrosecond); \
@@ -135,6 +172,11 @@ void FlashPS(benchmark::State& state, const char* name, bool twoPhase) {
 BLEND_BENCHMARKS(R410A);
 BLEND_BENCHMARKS(R407C);
 BLEND_BENCHMARKS(R448A);
+BLEND_BENCHMARKS(R454B);
+// One of the blends whose lower limit lies above its liquids' separation.
+BENCHMARK_CAPTURE(SetUp, R417A, "R417A")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadConstants, R417A, "R417A")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FirstFlashAfterLoad, R417A, "R417A")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

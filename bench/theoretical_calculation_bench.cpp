@@ -1,14 +1,17 @@
-// Speed of Calculate for a 50-case parametric theoretical-cycle study (the
-// condensing temperature varied from 30 to 54.5 C, set in the study directly:
-// the parametric dialog allows 20): the input written, the staged kestrel run
-// to its end, the results file read into the study, and a results window
-// opened on a copy whose case grids are filled. The execution dialog and its
-// fixed poll periods are left out: the solver is waited for directly.
+// Speed of Calculate of a parametric theoretical-cycle study: the input
+// written, the staged kestrel run to its end, the results file read into the
+// study, and a results window opened on a copy whose case grids are filled.
+// For 50 cases (the condensing temperature varied from 30 to 54.5 C, set in
+// the study directly: the parametric dialog allows 20) with the solver
+// waited for directly; for 20 cases through the execution runner as the
+// dialog drives it.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QWidget>
 #include <cstdlib>
@@ -72,34 +75,60 @@ public:
     GridView* view = nullptr;
 };
 
+// A temporary data folder's bin/ with the staged solver and fluid files as
+// the current folder, and a parametric study of `cases` cases (condensing
+// temperature from 30 C in steps of 0.5 K).
+class CalculationFolder {
+public:
+    explicit CalculationFolder(int cases) {
+        std::string pattern = (fs::temp_directory_path() / "calculation-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            return;
+        m_root = pattern;
+        const fs::path bin = m_root / "bin";
+        const fs::path staged = CALYX_DATA_BIN;
+        fs::create_directory(bin);
+        for (const char* name : {"kestrel", "libfluidcore.so"})
+            fs::create_symlink(staged / name, bin / name);
+        fs::create_directory_symlink(staged / "Fluids_int", bin / "Fluids_int");
+        m_previous = fs::current_path();
+        fs::current_path(bin);
+        framework::CurrentUnitSystems().Load((staged / "conf" / "UnitSystem.bin").string());
+
+        study.FindIntegerVariable("TheoCycParametrics")->value = 1;
+        study.SetCaseCount(cases);
+        auto* condensing = study.FindRealVariable("TheoCycCondTemp");
+        condensing->varied = true;
+        condensing->caseValues.clear();
+        for (int i = 0; i < cases; ++i)
+            condensing->caseValues.push_back(303.15 + 0.5 * i);
+        shell::SetDocumentOpener(&windows);
+    }
+    ~CalculationFolder() {
+        shell::SetDocumentOpener(nullptr);
+        if (m_root.empty())
+            return;
+        fs::current_path(m_previous);
+        std::error_code ignored;
+        fs::remove_all(m_root, ignored);
+    }
+    bool ready() const { return !m_root.empty(); }
+
+    studies::CTheoreticalCycle study;
+    GridWindows windows;
+
+private:
+    fs::path m_root;
+    fs::path m_previous;
+};
+
 void calculateFiftyCases(benchmark::State& state) {
-    std::string pattern = (fs::temp_directory_path() / "calculation-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
+    CalculationFolder folder(kCases);
+    if (!folder.ready()) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    const fs::path bin = fs::path(pattern) / "bin";
-    const fs::path staged = CALYX_DATA_BIN;
-    fs::create_directory(bin);
-    for (const char* name : {"kestrel", "libfluidcore.so"})
-        fs::create_symlink(staged / name, bin / name);
-    fs::create_directory_symlink(staged / "Fluids_int", bin / "Fluids_int");
-    const fs::path previous = fs::current_path();
-    fs::current_path(bin);
-    framework::CurrentUnitSystems().Load((staged / "conf" / "UnitSystem.bin").string());
-
-    studies::CTheoreticalCycle study;
-    study.FindIntegerVariable("TheoCycParametrics")->value = 1;
-    study.SetCaseCount(kCases);
-    auto* condensing = study.FindRealVariable("TheoCycCondTemp");
-    condensing->varied = true;
-    condensing->caseValues.clear();
-    for (int i = 0; i < kCases; ++i)
-        condensing->caseValues.push_back(303.15 + 0.5 * i);
-
-    GridWindows windows;
-    shell::SetDocumentOpener(&windows);
-    studies::CTheoreticalCalculation calculation(study,
+    studies::CTheoreticalCalculation calculation(folder.study,
                                                  {[] { return true; }, [] {}, [] { return std::string("Theo1"); }});
     calculation.SetSolverRun([](const std::string&, int) {
         QProcess solver;
@@ -111,20 +140,59 @@ void calculateFiftyCases(benchmark::State& state) {
     });
     for (auto _ : state) {
         calculation.OnCalculate();
-        if (windows.view == nullptr || windows.view->set == nullptr ||
-            windows.view->set->GetCaseCount() != kCases) {
+        if (folder.windows.view == nullptr || folder.windows.view->set == nullptr ||
+            folder.windows.view->set->GetCaseCount() != kCases) {
             state.SkipWithError("no results window of 50 cases");
             break;
         }
-        benchmark::DoNotOptimize(windows.view->rows);
+        benchmark::DoNotOptimize(folder.windows.view->rows);
     }
-    shell::SetDocumentOpener(nullptr);
-    fs::current_path(previous);
-    std::error_code ignored;
-    fs::remove_all(pattern, ignored);
     state.SetItemsProcessed(state.iterations() * kCases);
 }
 BENCHMARK(calculateFiftyCases)->Unit(benchmark::kMillisecond);
+
+// Calculate as the engineer sees it, for the 20 cases the parametric dialog
+// allows: from the command (F10) through the execution runner, with its
+// program's poll period, to "View Solved Cases" enabled (counter
+// end_buttons_ms), pressed at once, and on to the results window open with
+// its grids filled (the time per iteration).
+void calculateTwentyCasesInTheRunner(benchmark::State& state) {
+    constexpr int cases = 20;
+    CalculationFolder folder(cases);
+    if (!folder.ready()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    studies::CTheoreticalCalculation calculation(folder.study,
+                                                 {[] { return true; }, [] {}, [] { return std::string("Theo1"); }});
+    QElapsedTimer sinceCommand;
+    double endButtonsMs = 0;
+    calculation.SetSolverRun([&](const std::string& title, int count) {
+        studies::CExecutionRunner runner;
+        QEventLoop loop;
+        QObject::connect(&runner, &studies::CExecutionRunner::changed, &loop, [&] {
+            if (runner.View().viewSolvedEnabled || runner.State() != studies::ExecutionState::Running)
+                loop.quit();
+        });
+        runner.Start(title, count, QDir::current().absoluteFilePath(QStringLiteral("kestrel")), "Kestrel.exe");
+        if (runner.State() == studies::ExecutionState::Running)
+            loop.exec();
+        endButtonsMs += static_cast<double>(sinceCommand.nsecsElapsed()) / 1e6;
+        return runner.View().viewSolvedEnabled ? runner.ViewSolvedCases() : 0;
+    });
+    for (auto _ : state) {
+        sinceCommand.start();
+        calculation.OnCalculate();
+        if (folder.windows.view == nullptr || folder.windows.view->set == nullptr ||
+            folder.windows.view->set->GetCaseCount() != cases) {
+            state.SkipWithError("no results window of 20 cases");
+            break;
+        }
+        benchmark::DoNotOptimize(folder.windows.view->rows);
+    }
+    state.counters["end_buttons_ms"] = benchmark::Counter(endButtonsMs, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(calculateTwentyCasesInTheRunner)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

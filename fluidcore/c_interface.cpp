@@ -1,6 +1,8 @@
 // The C routines of libfluidcore.so over the C++ engine. This layer holds the
 // one current fluid of the process, converts units (kPa, mol/dm3) and turns
 // every failure into an error number and text; no exception leaves it.
+// Every routine first clears the upper vector state that its caller may have
+// left in use (platform/vector_state.h), so that no host slows the engine.
 #include "fluidcore/fluidcore.h"
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include "fluidcore/fluid_error.h"
 #include "fluidcore/fluid_file.h"
 #include "fluidcore/fluid_model.h"
+#include "platform/vector_state.h"
 
 using fluidcore::ErrorCode;
 using fluidcore::FluidError;
@@ -206,15 +209,18 @@ void runFlash(const FlashOutputs& out, int* ierr, char* herr, int herrLength, Fl
 extern "C" {
 
 void SETUP_INT(const char* path, int pathLength, int* ncomp, int* ierr, char* herr, int herrLength) {
+    platform::clearUpperVectorState();
     setup(path, pathLength, ncomp, ierr, herr, herrLength, false);
 }
 
 void LEEINFO_INT(const char* path, int pathLength, int* ncomp, int* ierr, char* text, int textLength) {
+    platform::clearUpperVectorState();
     setup(path, pathLength, ncomp, ierr, text, textLength, true);
 }
 
 void INFO_INT(const int*, double* wmm, double* ttrp, double* tnbpt, double* tc, double* pc, double* dc, double* zc,
               double* acf, double* dip, double* rgas) {
+    platform::clearUpperVectorState();
     zero({wmm, ttrp, tnbpt, tc, pc, dc, zc, acf, dip, rgas});
     if (!engine().current)
         return;
@@ -242,6 +248,7 @@ void INFO_INT(const int*, double* wmm, double* ttrp, double* tnbpt, double* tc, 
 }
 
 void LIMITES_INT(double* pmin, double* pmax, double* tmax, double* tmin) {
+    platform::clearUpperVectorState();
     zero({pmin, pmax, tmax, tmin});
     if (!engine().current)
         return;
@@ -258,6 +265,7 @@ void LIMITES_INT(double* pmin, double* pmax, double* tmax, double* tmin) {
 
 void SATT_INT(const double* t, const double*, const int* kph, double* p, double* dl, double* dv, double* x,
               double* y, int* ierr, char* herr, int herrLength) {
+    platform::clearUpperVectorState();
     zero({p, dl, dv});
     clearComposition(x);
     clearComposition(y);
@@ -276,6 +284,7 @@ void SATT_INT(const double* t, const double*, const int* kph, double* p, double*
 
 void SATP_INT(const double* p, const double*, const int* kph, double* t, double* dl, double* dv, double* x,
               double* y, int* ierr, char* herr, int herrLength) {
+    platform::clearUpperVectorState();
     zero({t, dl, dv});
     clearComposition(x);
     clearComposition(y);
@@ -295,6 +304,7 @@ void SATP_INT(const double* p, const double*, const int* kph, double* t, double*
 void SATPALL(const double* p, double* tbub, double* tdew, double* dl, double* dv, double* hl, double* hv,
              double* ul, double* uv, double* sl, double* sv, double* cvl, double* cvv, double* cpl, double* cpv,
              int* ierr, char* herr, int herrLength) {
+    platform::clearUpperVectorState();
     zero({tbub, tdew, dl, dv, hl, hv, ul, uv, sl, sv, cvl, cvv, cpl, cpv});
     guarded(ierr, herr, herrLength, [&] {
         const FluidModel& m = currentModel();
@@ -314,6 +324,7 @@ void SATPALL(const double* p, double* tbub, double* tdew, double* dl, double* dv
 
 void SATPPHI(const double* p, double* tbub, double* etal, double* etav, double* tcxl, double* tcxv, int* ierr,
              char* herr, int herrLength) {
+    platform::clearUpperVectorState();
     zero({tbub, etal, etav, tcxl, tcxv});
     guarded(ierr, herr, herrLength, [&] {
         const FluidModel& m = currentModel();
@@ -339,6 +350,7 @@ void SATPPHI(const double* p, double* tbub, double* etal, double* etav, double* 
 }
 
 void SATPW(const double* p, double* wl, double* wv, int* ierr, char* herr, int herrLength) {
+    platform::clearUpperVectorState();
     zero({wl, wv});
     guarded(ierr, herr, herrLength, [&] {
         const FluidModel& m = currentModel();
@@ -355,6 +367,7 @@ void SATPW(const double* p, double* wl, double* wv, int* ierr, char* herr, int h
 void TPFLSH_INT(const double* t, const double* p, const double*, double* d, double* dl, double* dv, double* x,
                 double* y, double* q, double* e, double* h, double* s, double* cv, double* cp, double* w, int* ierr,
                 char* herr, int herrLength) {
+    platform::clearUpperVectorState();
     const FlashOutputs out{
         .d = d, .dl = dl, .dv = dv, .x = x, .y = y, .q = q, .e = e, .h = h, .s = s, .cv = cv, .cp = cp, .w = w};
     runFlash(out, ierr, herr, herrLength, [&](const FluidModel& m) {
@@ -365,6 +378,7 @@ void TPFLSH_INT(const double* t, const double* p, const double*, double* d, doub
 void PSFLSH_INT(const double* p, const double* s, const double*, double* t, double* d, double* dl, double* dv,
                 double* x, double* y, double* q, double* e, double* h, double* cv, double* cp, double* w, int* ierr,
                 char* herr, int herrLength) {
+    platform::clearUpperVectorState();
     const FlashOutputs out{
         .t = t, .d = d, .dl = dl, .dv = dv, .x = x, .y = y, .q = q, .e = e, .h = h, .cv = cv, .cp = cp, .w = w};
     runFlash(out, ierr, herr, herrLength,
@@ -374,6 +388,7 @@ void PSFLSH_INT(const double* p, const double* s, const double*, double* t, doub
 void PHFLSH_INT(const double* p, const double* h, const double*, double* t, double* d, double* dl, double* dv,
                 double* x, double* y, double* q, double* e, double* s, double* cv, double* cp, double* w, int* ierr,
                 char* herr, int herrLength) {
+    platform::clearUpperVectorState();
     const FlashOutputs out{
         .t = t, .d = d, .dl = dl, .dv = dv, .x = x, .y = y, .q = q, .e = e, .s = s, .cv = cv, .cp = cp, .w = w};
     runFlash(out, ierr, herr, herrLength,
@@ -382,6 +397,7 @@ void PHFLSH_INT(const double* p, const double* h, const double*, double* t, doub
 
 void TRNPRP_INT(const double* t, const double* d, const double*, double* eta, double* tcx, int* ierr, char* herr,
                 int herrLength) {
+    platform::clearUpperVectorState();
     zero({eta, tcx});
     guarded(ierr, herr, herrLength, [&] {
         const FluidModel& m = currentModel();
@@ -407,6 +423,6 @@ void TRNPRP_INT(const double* t, const double* d, const double*, double* eta, do
     });
 }
 
-void ERRMSG_INT(const int*, char*, int) {}
+void ERRMSG_INT(const int*, char*, int) { platform::clearUpperVectorState(); }
 
 }  // extern "C"

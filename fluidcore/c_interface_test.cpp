@@ -1,6 +1,7 @@
 // The C routines through libfluidcore.so, on the fluid files staged in the
 // data folder (<data>/bin/Fluids_int), with the program's working directory.
 #include "fluidcore/fluidcore.h"
+#include "platform/vector_state_probe.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -101,6 +104,36 @@ TEST_F(FluidcoreCTest, ConstantsAndLimitsMatchTheHead) {
     EXPECT_EQ(pmax, real(39));
     EXPECT_EQ(tmax, real(21));
     EXPECT_EQ(tmin, real(66));
+}
+
+// Every routine starts by clearing the upper vector state that its caller
+// may leave in use (with it in use, each SSE instruction of the engine
+// waits on it). The probe reads the processor's state right after the call.
+TEST_F(FluidcoreCTest, RoutinesLeaveNoUpperVectorStateInUse) {
+    if (!platform::probe::canProbeUpperVectorState())
+        GTEST_SKIP() << "the processor cannot say whether the upper vector state is in use";
+    ASSERT_EQ(setup(".\\Fluids_int\\R134a"), 0) << errorText();
+    platform::probe::dirtyUpperVectorState();
+    ASSERT_TRUE(platform::probe::upperVectorStateInUse());
+    int icomp = 1;
+    double v[10];
+    double pmin, pmax, tmax, tmin;
+    double t = 280.0, p = 100.0, d, dl, dv, q, e, h, s, cv, cp, w;
+    int ierr = 0;
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        {"INFO_INT",
+         [&] { INFO_INT(&icomp, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9]); }},
+        {"LIMITES_INT", [&] { LIMITES_INT(&pmin, &pmax, &tmax, &tmin); }},
+        {"TPFLSH_INT", [&] {
+             TPFLSH_INT(&t, &p, z, &d, &dl, &dv, x, y, &q, &e, &h, &s, &cv, &cp, &w, &ierr, herr,
+                        FLUIDCORE_TEXT_LENGTH);
+         }}};
+    for (const auto& [name, call] : calls) {
+        SCOPED_TRACE(name);
+        platform::probe::dirtyUpperVectorState();
+        call();
+        EXPECT_FALSE(platform::probe::upperVectorStateInUse());
+    }
 }
 
 // Every shipped fluid file loads through SETUP_INT, and LIMITES_INT gives
@@ -259,4 +292,27 @@ TEST_F(FluidcoreCTest, TransportGivesEachPropertyOnItsOwn) {
         const double slope = (below[1] - below[0]) / (0.01 * limit);
         EXPECT_NEAR(tcx, below[1] + slope * (r.d - 0.99 * limit), 0.02 * tcx);
     }
+}
+
+// A state where both correlations refuse (R12 liquid denser than the close
+// packing of its corresponding state in R134a, where its conductivity turns
+// negative): the text names the state once and both reasons in brief, and
+// the whole of it fits the 255-character field.
+TEST_F(FluidcoreCTest, BothRefusalsFitTheErrorText) {
+    ASSERT_EQ(setup(".\\Fluids_int\\R12"), 0) << errorText();
+    double t = 143.0011, d = 15.27024025, eta = -1, tcx = -1;
+    int ierr = -1;
+    TRNPRP_INT(&t, &d, z, &eta, &tcx, &ierr, herr, FLUIDCORE_TEXT_LENGTH);
+    EXPECT_EQ(ierr, FLUIDCORE_ERR_OUT_OF_RANGE);
+    const std::string text = errorText();
+    EXPECT_LT(text.size(), std::size_t{FLUIDCORE_TEXT_LENGTH});
+    EXPECT_EQ(
+        text.rfind("fluid R12 at T = 143.0011 K, rho = 15270.24025 mol/m3: viscosity: R134a corresponding state "
+                   "beyond close packing (about ",
+                   0),
+        0u)
+        << text;
+    EXPECT_TRUE(text.ends_with(" mol/m3); thermal conductivity: no valid value")) << text;
+    EXPECT_EQ(eta, 0.0);
+    EXPECT_EQ(tcx, 0.0);
 }

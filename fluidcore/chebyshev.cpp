@@ -1,6 +1,7 @@
 #include "fluidcore/chebyshev.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -24,6 +25,25 @@ double clenshaw(const std::vector<double>& c, double x) {
         b1 = b0;
     }
     return c[0] + x * b1 - b2;
+}
+
+// Several series of the same length at one x, their recurrences side by
+// side; each result equals clenshaw()'s.
+template <std::size_t N>
+std::array<double, N> clenshawAll(const std::array<const std::vector<double>*, N>& c, double x) {
+    std::array<double, N> b1{}, b2{};
+    const double x2 = 2.0 * x;
+    for (std::size_t k = c[0]->size(); k-- > 1;) {
+        for (std::size_t i = 0; i < N; ++i) {
+            const double b0 = (*c[i])[k] + x2 * b1[i] - b2[i];
+            b2[i] = b1[i];
+            b1[i] = b0;
+        }
+    }
+    std::array<double, N> out;
+    for (std::size_t i = 0; i < N; ++i)
+        out[i] = (*c[i])[0] + x * b1[i] - b2[i];
+    return out;
 }
 
 // Coefficients of the derivative d/dx of a Chebyshev series.
@@ -98,6 +118,7 @@ SaturationExpansion::SaturationExpansion(double Tlow, double Tc, int levels, int
                 iv.dlnP = derivative(iv.lnP);
                 iv.lnPa = clenshaw(iv.lnP, -1.0);
                 iv.lnPb = clenshaw(iv.lnP, 1.0);
+                iv.xOfLnP = inverseFit(iv, nodes);
                 level.push_back(std::move(iv));
             }
         } catch (...) {
@@ -115,53 +136,85 @@ SaturationExpansion::SaturationExpansion(double Tlow, double Tc, int levels, int
         for (auto& iv : level)
             m_intervals.push_back(std::move(iv));
     }
+    for (int k = 0; k < m_levels; ++k)
+        m_levelWidth.push_back(m_dmax * std::ldexp(1.0, -k));
     m_Thigh = Tc - m_dmax * std::ldexp(1.0, -m_levels);
     m_pLow = std::exp(m_intervals.front().lnPa);
     m_pHigh = std::exp(m_intervals.back().lnPb);
 }
 
+std::vector<double> SaturationExpansion::inverseFit(const Interval& iv, int nodes) {
+    std::vector<double> x(static_cast<std::size_t>(nodes));
+    for (int i = 0; i < nodes; ++i) {
+        const double y = std::cos(std::numbers::pi * (i + 0.5) / nodes);
+        const double lnp = iv.lnPa + 0.5 * (y + 1.0) * (iv.lnPb - iv.lnPa);
+        double xi = y;
+        for (int iter = 0; iter < 50; ++iter) {
+            const double df = clenshaw(iv.dlnP, xi);
+            if (!(df > 0.0))
+                break;
+            const double step = (clenshaw(iv.lnP, xi) - lnp) / df;
+            xi = std::clamp(xi - step, -1.0, 1.0);
+            if (std::abs(step) < 1e-15)
+                break;
+        }
+        x[static_cast<std::size_t>(i)] = xi;
+    }
+    return fit(x);
+}
+
 const SaturationExpansion::Interval& SaturationExpansion::intervalOf(double T) const {
     const double d = m_Tc - T;
-    int k = 0;
-    if (d < m_dmax) {
-        int e = 0;
-        std::frexp(m_dmax / d, &e);  // m_dmax/d in [2^(e-1), 2^e)
-        k = std::clamp(e - 1, 0, m_levels - 1);
-    }
-    const double dHi = m_dmax * std::ldexp(1.0, -k);
-    const int n = subdivisionsOf(k);
+    // The level whose widths (d_max 2^-k down to half that) hold d.
+    std::size_t k = 0;
+    while (k + 1 < m_levelWidth.size() && d <= m_levelWidth[k + 1])
+        ++k;
+    const double dHi = m_levelWidth[k];
+    const int n = subdivisionsOf(static_cast<int>(k));
     const double frac = (dHi - d) / (0.5 * dHi);
     const int j = std::clamp(static_cast<int>(frac * n), 0, n - 1);
-    return m_intervals[static_cast<std::size_t>(m_levelStart[static_cast<std::size_t>(k)] + j)];
+    return m_intervals[static_cast<std::size_t>(m_levelStart[k] + j)];
 }
 
 SaturationNode SaturationExpansion::atT(double T) const {
     const Interval& iv = intervalOf(T);
     const double x = std::clamp((2.0 * T - iv.Ta - iv.Tb) / (iv.Tb - iv.Ta), -1.0, 1.0);
-    return SaturationNode{T, std::exp(clenshaw(iv.lnP, x)), clenshaw(iv.rhoL, x), std::exp(clenshaw(iv.lnRhoV, x))};
+    const auto [lnP, rhoL, lnRhoV] = clenshawAll<3>({&iv.lnP, &iv.rhoL, &iv.lnRhoV}, x);
+    return SaturationNode{T, std::exp(lnP), rhoL, std::exp(lnRhoV)};
 }
 
-double SaturationExpansion::temperatureAtP(double p) const {
+const SaturationExpansion::Interval& SaturationExpansion::locateP(double p, double& x) const {
     const double lnp = std::log(p);
     auto it = std::lower_bound(m_intervals.begin(), m_intervals.end(), lnp,
                                [](const Interval& iv, double v) { return iv.lnPb < v; });
     if (it == m_intervals.end())
         it = std::prev(m_intervals.end());
     const Interval& iv = *it;
-    const std::vector<double>& dc = iv.dlnP;
-    double x = (iv.lnPb > iv.lnPa) ? -1.0 + 2.0 * (lnp - iv.lnPa) / (iv.lnPb - iv.lnPa) : 0.0;
-    x = std::clamp(x, -1.0, 1.0);
+    // The interval's inverse series starts Newton within rounding of the
+    // root, where one step then ends it.
+    const double y = (iv.lnPb > iv.lnPa) ? -1.0 + 2.0 * (lnp - iv.lnPa) / (iv.lnPb - iv.lnPa) : 0.0;
+    x = std::clamp(clenshaw(iv.xOfLnP, std::clamp(y, -1.0, 1.0)), -1.0, 1.0);
     for (int iter = 0; iter < 30; ++iter) {
-        const double f = clenshaw(iv.lnP, x) - lnp;
-        const double df = clenshaw(dc, x);
+        const auto [lnPx, df] = clenshawAll<2>({&iv.lnP, &iv.dlnP}, x);
+        const double f = lnPx - lnp;
         if (!(df > 0.0))
             break;
         const double step = f / df;
         x = std::clamp(x - step, -1.0, 1.0);
-        if (std::abs(step) < 1e-15)
+        // Newton converges quadratically: after a step this small the next
+        // one would be below the rounding of x.
+        if (std::abs(step) < 1e-9)
             break;
     }
-    return 0.5 * (iv.Ta + iv.Tb) + 0.5 * x * (iv.Tb - iv.Ta);
+    return iv;
+}
+
+SaturationNode SaturationExpansion::atP(double p) const {
+    double x = 0.0;
+    const Interval& iv = locateP(p, x);
+    const double T = 0.5 * (iv.Ta + iv.Tb) + 0.5 * x * (iv.Tb - iv.Ta);
+    const auto [rhoL, lnRhoV] = clenshawAll<2>({&iv.rhoL, &iv.lnRhoV}, x);
+    return SaturationNode{T, p, rhoL, std::exp(lnRhoV)};
 }
 
 }  // namespace fluidcore

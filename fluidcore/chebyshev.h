@@ -32,8 +32,9 @@ public:
 
     // Saturation at T in [Tlow, Thigh] from the expansions.
     SaturationNode atT(double T) const;
-    // Temperature whose saturation pressure is p, p in [pLow, pHigh].
-    double temperatureAtP(double p) const;
+    // Saturation at pressure p in [pLow, pHigh]: the temperature whose
+    // saturation pressure is p, and the densities there.
+    SaturationNode atP(double p) const;
 
 private:
     struct Interval {
@@ -41,13 +42,19 @@ private:
         double lnPa = 0.0, lnPb = 0.0;          // ln p at the ends
         std::vector<double> lnP, rhoL, lnRhoV;  // coefficients
         std::vector<double> dlnP;               // d(ln p)/dx
+        std::vector<double> xOfLnP;             // x as a series in ln p (mapped to -1..1)
     };
+    // The inverse series of an interval's ln p, fitted at `nodes` points.
+    static std::vector<double> inverseFit(const Interval& iv, int nodes);
     const Interval& intervalOf(double T) const;
+    // The interval holding pressure p and the position x in [-1, 1] there.
+    const Interval& locateP(double p, double& x) const;
 
     std::vector<Interval> m_intervals;  // ordered by increasing T
     double m_Tlow = 0.0, m_Thigh = 0.0, m_Tc = 0.0, m_dmax = 0.0;
     int m_levels = 0;
-    std::vector<int> m_levelStart;  // index of each level's first interval
+    std::vector<int> m_levelStart;     // index of each level's first interval
+    std::vector<double> m_levelWidth;  // d_max 2^-k, the distance below Tc where level k starts
     double m_pLow = 0.0, m_pHigh = 0.0;
 };
 

@@ -209,6 +209,7 @@ PureFluidData parsePureFluid(const json& fluid, const std::string& origin) {
     const json& crit = r.member(fluid, "critical_point", "fluid");
     d.Tcrit = r.number(crit, "T_K", "critical_point");
     d.pcrit_Pa = r.number(crit, "p_Pa", "critical_point");
+    d.pRed_Pa = r.numberOr(red, "p_Pa", d.pcrit_Pa);
     d.rhoCrit = r.number(crit, "rho_mol_m3", "critical_point");
     d.Ttriple = r.numberOr(r.member(fluid, "triple_point", "fluid"), "T_K", d.Tmin);
     d.Tnbp = r.numberOr(fluid, "normal_boiling_point_K", 0.0);

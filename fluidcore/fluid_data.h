@@ -43,6 +43,7 @@ struct PureFluidData {
     double gasConstant = 0.0;  // J/(mol K), the one the EOS was fitted with
     double Tred = 0.0;         // reducing temperature, K
     double rhoRed = 0.0;       // reducing density, mol/m3
+    double pRed_Pa = 0.0;      // pressure given with the reducing state (the critical one where none is)
     double Tcrit = 0.0;        // published critical point
     double pcrit_Pa = 0.0;
     double rhoCrit = 0.0;

@@ -1,7 +1,11 @@
 #include "fluidcore/fluid_file.h"
 
+#include <cmath>
 #include <fstream>
 #include <map>
+#include <mutex>
+#include <optional>
+#include <utility>
 
 #include "fluidcore/fluid_error.h"
 #include "platform/archive.h"
@@ -118,24 +122,28 @@ void writeFluidFile(const std::filesystem::path& path, const FluidFileHead& head
     platform::writeFileAtomically(path, encodeFluidHead(h) + body);
 }
 
-std::unique_ptr<FluidModel> loadFluidModel(const std::string& bodyText, const std::string& origin) {
-    nlohmann::json body;
-    try {
-        body = nlohmann::json::parse(bodyText);
-    } catch (const nlohmann::json::exception& e) {
-        throw FluidError(ErrorCode::Setup, origin + ": body is not valid JSON (" + e.what() + ")");
-    }
+namespace {
+
+// The model's name; the body is checked only that far.
+std::string modelName(const nlohmann::json& body, const std::string& origin) {
     if (!body.is_object() || !body.contains("model") || !body["model"].is_string())
         throw FluidError(ErrorCode::Setup, origin + ": body names no model");
-    const std::string model = body["model"].get<std::string>();
+    std::string model = body["model"].get<std::string>();
+    if (model != "pure" && model != "mixture")
+        throw FluidError(ErrorCode::Setup, origin + ": unknown model '" + model + "'");
+    return model;
+}
+
+// The full set-up of a body's model.
+std::unique_ptr<FluidModel> setUpModel(const nlohmann::json& body, const std::string& origin) {
+    const std::string model = modelName(body, origin);
     try {
         if (model == "pure") {
             if (!body.contains("fluid"))
                 throw FluidError(ErrorCode::Setup, origin + ": body has no fluid");
             return std::make_unique<PureFluid>(parsePureFluid(body["fluid"], origin));
         }
-        if (model == "mixture")
-            return makeMixtureModel(body, origin);
+        return makeMixtureModel(body, origin);
     } catch (const FluidError& e) {
         if (e.code() == ErrorCode::Setup)
             throw;
@@ -143,7 +151,194 @@ std::unique_ptr<FluidModel> loadFluidModel(const std::string& bodyText, const st
     } catch (const nlohmann::json::exception& e) {
         throw FluidError(ErrorCode::Setup, origin + ": " + e.what());
     }
-    throw FluidError(ErrorCode::Setup, origin + ": unknown model '" + model + "'");
+}
+
+constexpr const char* kSetUpRecord = "setup";
+
+nlohmann::json parseBody(const std::string& text, const std::string& origin) {
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        throw FluidError(ErrorCode::Setup, origin + ": body is not valid JSON (" + e.what() + ")");
+    }
+}
+
+// The record's numbers; a non-finite one would not survive the JSON text.
+void putNumber(nlohmann::json& record, const char* key, double value) {
+    if (!std::isfinite(value))
+        throw FluidError(ErrorCode::Setup, std::string("set-up record: ") + key + " is not finite");
+    record[key] = value;
+}
+
+nlohmann::json makeRecord(const FluidModel& model) {
+    const FluidConstants& c = model.constants();
+    const FluidLimits& l = model.limits();
+    nlohmann::json r = blendSetUpRecord(model);
+    r["name"] = c.name;
+    r["components"] = c.componentCount;
+    const std::pair<const char*, double> numbers[] = {{"molarMass_kg_mol", c.molarMass_kg_mol},
+                                                      {"Ttriple_K", c.Ttriple},
+                                                      {"Tnbp_K", c.Tnbp},
+                                                      {"Tcrit_K", c.Tcrit},
+                                                      {"pcrit_Pa", c.pcrit},
+                                                      {"rhoCrit_mol_m3", c.rhoCrit},
+                                                      {"Zcrit", c.Zcrit},
+                                                      {"acentricFactor", c.acentricFactor},
+                                                      {"dipoleMoment_D", c.dipoleMoment_D},
+                                                      {"gasConstant_J_molK", c.gasConstant},
+                                                      {"Tmax_K", l.Tmax},
+                                                      {"TsatMin_K", l.TsatMin},
+                                                      {"pmax_Pa", l.pmax},
+                                                      {"pmin_Pa", l.pmin},
+                                                      {"TsatMax_K", l.TsatMax},
+                                                      {"Tmin_K", l.Tmin}};
+    for (const auto& [key, value] : numbers)
+        putNumber(r, key, value);
+    return r;
+}
+
+// Reads the set-up record at the start of a body ({"setup": {...}, ...})
+// and stops there: the model's description after it is parsed only when the
+// model is set up. Any other start means the body has no record.
+class LeadingRecordReader : public nlohmann::json_sax<nlohmann::json> {
+public:
+    nlohmann::json record = nlohmann::json::object();
+    bool complete = false;
+
+    bool null() override { return false; }
+    bool boolean(bool v) override { return value(v); }
+    bool number_integer(number_integer_t v) override { return value(v); }
+    bool number_unsigned(number_unsigned_t v) override { return value(v); }
+    bool number_float(number_float_t v, const string_t&) override { return value(v); }
+    bool string(string_t& v) override { return value(v); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return ++m_depth == 1 || (m_depth == 2 && m_inRecord); }
+    bool key(string_t& k) override {
+        if (m_depth == 1) {
+            m_inRecord = k == kSetUpRecord;
+            return m_inRecord;
+        }
+        m_key = k;
+        return true;
+    }
+    bool end_object() override {
+        // The record's end: everything needed is read.
+        complete = m_depth == 2;
+        return false;
+    }
+    bool start_array(std::size_t) override { return false; }
+    bool end_array() override { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    template <typename T>
+    bool value(T v) {
+        if (m_depth != 2)
+            return false;
+        record[m_key] = v;
+        return true;
+    }
+    int m_depth = 0;
+    bool m_inRecord = false;
+    std::string m_key;
+};
+
+std::optional<nlohmann::json> leadingSetUpRecord(const std::string& body) {
+    LeadingRecordReader reader;
+    nlohmann::json::sax_parse(body, &reader);
+    if (!reader.complete)
+        return std::nullopt;
+    return std::move(reader.record);
+}
+
+// A model whose constants and limits come from its file's set-up record;
+// it is set up in full on the first call that needs more, once for the
+// process (the C layer keeps loaded models).
+class RecordedModel final : public FluidModel {
+public:
+    RecordedModel(const nlohmann::json& record, std::string body, std::string origin)
+        : m_body(std::move(body)), m_origin(std::move(origin)) {
+        m_constants.name = record.at("name").get<std::string>();
+        m_constants.componentCount = record.at("components").get<int>();
+        const std::pair<const char*, double*> numbers[] = {{"molarMass_kg_mol", &m_constants.molarMass_kg_mol},
+                                                           {"Ttriple_K", &m_constants.Ttriple},
+                                                           {"Tnbp_K", &m_constants.Tnbp},
+                                                           {"Tcrit_K", &m_constants.Tcrit},
+                                                           {"pcrit_Pa", &m_constants.pcrit},
+                                                           {"rhoCrit_mol_m3", &m_constants.rhoCrit},
+                                                           {"Zcrit", &m_constants.Zcrit},
+                                                           {"acentricFactor", &m_constants.acentricFactor},
+                                                           {"dipoleMoment_D", &m_constants.dipoleMoment_D},
+                                                           {"gasConstant_J_molK", &m_constants.gasConstant},
+                                                           {"Tmax_K", &m_limits.Tmax},
+                                                           {"TsatMin_K", &m_limits.TsatMin},
+                                                           {"pmax_Pa", &m_limits.pmax},
+                                                           {"pmin_Pa", &m_limits.pmin},
+                                                           {"TsatMax_K", &m_limits.TsatMax},
+                                                           {"Tmin_K", &m_limits.Tmin}};
+        for (const auto& [key, out] : numbers)
+            *out = record.at(key).get<double>();
+    }
+
+    const FluidConstants& constants() const override { return m_constants; }
+    const FluidLimits& limits() const override { return m_limits; }
+    SaturationResult saturationAtT(double T, SaturationSide side) const override {
+        return model().saturationAtT(T, side);
+    }
+    SaturationResult saturationAtP(double p, SaturationSide side) const override {
+        return model().saturationAtP(p, side);
+    }
+    PhaseProperties phaseAt(double T, double rho) const override { return model().phaseAt(T, rho); }
+    FlashResult flashTP(double T, double p) const override { return model().flashTP(T, p); }
+    FlashResult flashPH(double p, double h) const override { return model().flashPH(p, h); }
+    FlashResult flashPS(double p, double s) const override { return model().flashPS(p, s); }
+    TransportProperties transportAt(double T, double rho) const override { return model().transportAt(T, rho); }
+
+private:
+    const FluidModel& model() const {
+        // A set-up that throws leaves the flag unset: the next call tries again.
+        std::call_once(m_once, [this] {
+            m_model = setUpModel(parseBody(m_body, m_origin), m_origin);
+            m_body = std::string();
+        });
+        return *m_model;
+    }
+
+    mutable std::string m_body;
+    std::string m_origin;
+    FluidConstants m_constants;
+    FluidLimits m_limits;
+    mutable std::once_flag m_once;
+    mutable std::unique_ptr<FluidModel> m_model;
+};
+
+}  // namespace
+
+std::unique_ptr<FluidModel> loadFluidModel(const std::string& bodyText, const std::string& origin) {
+    if (const std::optional<nlohmann::json> record = leadingSetUpRecord(bodyText)) {
+        try {
+            return std::make_unique<RecordedModel>(*record, bodyText, origin);
+        } catch (const nlohmann::json::exception& e) {
+            throw FluidError(ErrorCode::Setup, origin + ": set-up record: " + e.what());
+        }
+    }
+    return setUpModel(parseBody(bodyText, origin), origin);
+}
+
+std::string withSetUpRecord(nlohmann::json body, const std::string& origin, std::unique_ptr<FluidModel>& model) {
+    modelName(body, origin);
+    body.erase(kSetUpRecord);
+    model = setUpModel(body, origin);
+    // The record first, then the members of the body as they were.
+    std::string text = "{\"";
+    text += kSetUpRecord;
+    text += "\":";
+    text += makeRecord(*model).dump();
+    const std::string rest = body.dump();
+    if (rest.size() > 2)
+        text += ',';
+    text.append(rest, 1, std::string::npos);
+    return text;
 }
 
 std::unique_ptr<FluidModel> loadFluidFile(const std::filesystem::path& path) {

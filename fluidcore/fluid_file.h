@@ -69,12 +69,32 @@ void writeFluidFile(const std::filesystem::path& path, const FluidFileHead& head
 // Reads a whole fluid file (bounded by kMaxFluidFileSize) and builds its
 // model: "pure" gives a PureFluid, "mixture" the blend model. Throws
 // FluidError(Setup) naming the file and the problem.
+//
+// A body may carry its set-up record ("setup", see withSetUpRecord). The
+// model then answers constants() and limits() from the record and is set up
+// on the first call that needs more (tracing saturation curves takes
+// milliseconds per fluid, reading the constants of every fluid must not);
+// a set-up that fails then fails that call with FluidError(Setup). Without
+// the record the model is set up in full here.
 std::unique_ptr<FluidModel> loadFluidFile(const std::filesystem::path& path);
 std::unique_ptr<FluidModel> loadFluidModel(const std::string& body, const std::string& origin);
 
-// Builds a blend model from a fluid-file body whose "model" is "mixture"
-// (defined in mixture/mixture_fluid_model.cpp).
+// The body text with its set-up record: the constants and limits of a full
+// set-up of the body's model, and what a blend's set-up found by searching
+// (mixture::BlendSetUp), numbers in round-trip precision, so that a later
+// load gives the same values bit for bit. The record is the body's first
+// member, so that a load reads it without parsing the rest. `model`
+// receives the model set up on the way (for the file's head). Throws as a
+// load does.
+std::string withSetUpRecord(nlohmann::json body, const std::string& origin, std::unique_ptr<FluidModel>& model);
+
+// Builds a blend model from a fluid-file body whose "model" is "mixture",
+// taking what its set-up record holds instead of searching for it (defined
+// in mixture/mixture_fluid_model.cpp).
 std::unique_ptr<FluidModel> makeMixtureModel(const nlohmann::json& body, const std::string& origin);
+// The record entries of what a blend model's set-up found; empty for any
+// other model.
+nlohmann::json blendSetUpRecord(const FluidModel& model);
 
 // The file name (without ".idx") under which a fluid of the data set is
 // shipped: the names the program displays ("R134A" for R134a, "R290(propane)").

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <memory>
 
 #include "fluidcore/fluid_error.h"
 #include "fluidcore/test_support.h"
@@ -151,6 +153,102 @@ TEST(FluidFileTest, TruncatedFilesAreRefused) {
         } catch (const FluidError& e) {
             EXPECT_EQ(e.code(), ErrorCode::Setup);
         }
+    }
+}
+
+void expectSameConstantsAndLimits(const FluidModel& a, const FluidModel& b) {
+    const FluidConstants &c = a.constants(), &d = b.constants();
+    EXPECT_EQ(c.name, d.name);
+    EXPECT_EQ(c.componentCount, d.componentCount);
+    const double cs[] = {c.molarMass_kg_mol, c.Ttriple, c.Tnbp,           c.Tcrit,          c.pcrit,
+                         c.rhoCrit,          c.Zcrit,   c.acentricFactor, c.dipoleMoment_D, c.gasConstant};
+    const double ds[] = {d.molarMass_kg_mol, d.Ttriple, d.Tnbp,           d.Tcrit,          d.pcrit,
+                         d.rhoCrit,          d.Zcrit,   d.acentricFactor, d.dipoleMoment_D, d.gasConstant};
+    for (std::size_t i = 0; i < std::size(cs); ++i)
+        EXPECT_EQ(cs[i], ds[i]) << "constant " << i;
+    const FluidLimits &l = a.limits(), &m = b.limits();
+    EXPECT_EQ(l.Tmax, m.Tmax);
+    EXPECT_EQ(l.TsatMin, m.TsatMin);
+    EXPECT_EQ(l.pmax, m.pmax);
+    EXPECT_EQ(l.pmin, m.pmin);
+    EXPECT_EQ(l.TsatMax, m.TsatMax);
+    EXPECT_EQ(l.Tmin, m.Tmin);
+}
+
+void expectSameFlash(const FlashResult& a, const FlashResult& b) {
+    EXPECT_EQ(a.T, b.T);
+    EXPECT_EQ(a.rho, b.rho);
+    EXPECT_EQ(a.quality, b.quality);
+    EXPECT_EQ(a.h, b.h);
+    EXPECT_EQ(a.s, b.s);
+    EXPECT_EQ(a.cp, b.cp);
+    EXPECT_EQ(a.w, b.w);
+}
+
+// A file body with its set-up record gives, before any set-up, the constants
+// and limits of the full set-up bit for bit, and once set up the same
+// properties. R718 takes its reference state at the normal boiling point,
+// not at 0 C.
+TEST(FluidFileTest, RecordedSetUpEqualsTheFullOne) {
+    for (const char* id : {"R134a", "R718", "R744"}) {
+        SCOPED_TRACE(id);
+        const std::string plain = makePureFluidBody(testing::readFluidJson(id));
+        const std::unique_ptr<FluidModel> full = loadFluidModel(plain, "full.idx");
+        std::unique_ptr<FluidModel> built;
+        const std::string body = withSetUpRecord(nlohmann::json::parse(plain), "record.idx", built);
+        ASSERT_EQ(body.rfind("{\"setup\":{", 0), 0u) << "the record leads the body";
+        const std::unique_ptr<FluidModel> recorded = loadFluidModel(body, "record.idx");
+        expectSameConstantsAndLimits(*recorded, *full);
+        expectSameConstantsAndLimits(*built, *full);
+        const double T = 0.5 * (full->limits().TsatMin + full->limits().TsatMax);
+        const SaturationResult sa = recorded->saturationAtT(T, SaturationSide::Dew),
+                               sb = full->saturationAtT(T, SaturationSide::Dew);
+        EXPECT_EQ(sa.p, sb.p);
+        EXPECT_EQ(sa.rhoVapor, sb.rhoVapor);
+        const FlashResult vapour = full->flashTP(T + 10.0, sa.p);
+        expectSameFlash(recorded->flashTP(T + 10.0, sa.p), vapour);
+        expectSameFlash(recorded->flashPH(sa.p, vapour.h), full->flashPH(sa.p, vapour.h));
+        expectSameFlash(recorded->flashPS(sa.p, vapour.s), full->flashPS(sa.p, vapour.s));
+        const TransportProperties ta = recorded->transportAt(T + 10.0, vapour.rho),
+                                  tb = full->transportAt(T + 10.0, vapour.rho);
+        EXPECT_EQ(ta.viscosity, tb.viscosity);
+        EXPECT_EQ(ta.conductivity, tb.conductivity);
+    }
+}
+
+// Reading the constants and limits sets nothing up: with a description
+// that cannot be set up behind its record, a body still gives them, and
+// the first property call reports the set-up failure (each call again).
+TEST(FluidFileTest, ConstantsAndLimitsComeFromTheRecordAlone) {
+    const std::string plain = makePureFluidBody(testing::readFluidJson("R32"));
+    std::unique_ptr<FluidModel> built;
+    nlohmann::json damaged = nlohmann::json::parse(withSetUpRecord(nlohmann::json::parse(plain), "r.idx", built));
+    damaged["fluid"].erase("critical_point");
+    std::string body = damaged.dump();
+    // dump() orders the members by name: the record goes first again.
+    const std::string record = damaged["setup"].dump();
+    damaged.erase("setup");
+    body = "{\"setup\":" + record + "," + damaged.dump().substr(1);
+    const std::unique_ptr<FluidModel> model = loadFluidModel(body, "damaged.idx");
+    expectSameConstantsAndLimits(*model, *built);
+    for (int call = 0; call < 2; ++call) {
+        try {
+            model->saturationAtT(250.0, SaturationSide::Bubble);
+            ADD_FAILURE() << "set up";
+        } catch (const FluidError& e) {
+            EXPECT_EQ(e.code(), ErrorCode::Setup);
+            EXPECT_NE(std::string(e.what()).find("critical_point"), std::string::npos) << e.what();
+        }
+    }
+    // A record that lacks a value is a set-up error at load.
+    nlohmann::json partial = nlohmann::json::parse(record);
+    partial.erase("pmin_Pa");
+    try {
+        loadFluidModel("{\"setup\":" + partial.dump() + "," + damaged.dump().substr(1), "partial.idx");
+        ADD_FAILURE() << "accepted";
+    } catch (const FluidError& e) {
+        EXPECT_EQ(e.code(), ErrorCode::Setup);
+        EXPECT_NE(std::string(e.what()).find("pmin_Pa"), std::string::npos) << e.what();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "fluidcore/helmholtz.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -39,7 +41,11 @@ struct TermAccumulator {
 
     void add(double n, double t, double d, double phi, double phi1, double phi2, double psi, double psi1,
              double psi2) const {
-        const double u = n * std::exp(t * lnTau + d * lnDelta + phi + psi);
+        addValue(n * std::exp(t * lnTau + d * lnDelta + phi + psi), t, d, phi1, phi2, psi1, psi2);
+    }
+
+    // The same for a term whose value u is known.
+    void addValue(double u, double t, double d, double phi1, double phi2, double psi1, double psi2) const {
         const double dd = d * invDelta + phi1;
         const double ddd = -d * invDelta * invDelta + phi2;
         const double tt = t * invTau + psi1;
@@ -207,6 +213,54 @@ void check(const ResidualFamily& family) {
 
 }  // namespace
 
+// The power terms of two states at one tau (see ResidualHelmholtz::evaluate):
+// tau^t once per term; delta^d and delta^l from products where the exponents
+// are small whole numbers, as they are in the equations, and exp(-delta^l)
+// once per exponent.
+void accumulatePair(const PowerTerms& f, const TermAccumulator& acc1, const TermAccumulator& acc2) {
+    constexpr int kMaxPower = 16;
+    double powers[2][kMaxPower + 1];
+    double damping[2][kMaxPower + 1];
+    const TermAccumulator* acc[2] = {&acc1, &acc2};
+    for (int i = 0; i < 2; ++i) {
+        powers[i][0] = 1.0;
+        for (int e = 1; e <= kMaxPower; ++e)
+            powers[i][e] = powers[i][e - 1] * acc[i]->delta;
+        for (double& v : damping[i])
+            v = -1.0;
+    }
+    for (std::size_t k = 0; k < f.n.size(); ++k) {
+        const double t = f.t[k], d = f.d[k], l = f.l[k];
+        const int di = static_cast<int>(d), li = static_cast<int>(l);
+        if (!(di == d && li == l && di >= 0 && di <= kMaxPower && li >= 0 && li <= kMaxPower)) {
+            for (const TermAccumulator* a : acc) {
+                if (l > 0.0) {
+                    const double dl = powReal(a->delta, l);
+                    a->add(f.n[k], t, d, -dl, -l * dl * a->invDelta,
+                           -l * (l - 1.0) * dl * a->invDelta * a->invDelta, 0.0, 0.0, 0.0);
+                } else {
+                    a->add(f.n[k], t, d, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+                }
+            }
+            continue;
+        }
+        const double nTauT = f.n[k] * std::exp(t * acc1.lnTau);
+        for (int i = 0; i < 2; ++i) {
+            const TermAccumulator& a = *acc[i];
+            if (li > 0) {
+                const double dl = powers[i][li];
+                double& e = damping[i][li];
+                if (e < 0.0)
+                    e = std::exp(-dl);
+                a.addValue(nTauT * powers[i][di] * e, t, d, -l * dl * a.invDelta,
+                           -l * (l - 1.0) * dl * a.invDelta * a.invDelta, 0.0, 0.0);
+            } else {
+                a.addValue(nTauT * powers[i][di], t, d, 0.0, 0.0, 0.0, 0.0);
+            }
+        }
+    }
+}
+
 ResidualHelmholtz::ResidualHelmholtz(std::vector<ResidualFamily> families) : m_families(std::move(families)) {
     for (const auto& f : m_families)
         check(f);
@@ -219,6 +273,28 @@ HelmholtzDerivatives ResidualHelmholtz::evaluate(double tau, double delta) const
     const TermAccumulator acc{tau, delta, std::log(tau), std::log(delta), 1.0 / tau, 1.0 / delta, out};
     for (const auto& family : m_families)
         std::visit([&acc](const auto& f) { accumulate(f, acc); }, family);
+    return out;
+}
+
+std::array<HelmholtzDerivatives, 2> ResidualHelmholtz::evaluate(double tau, double delta1, double delta2) const {
+    std::array<HelmholtzDerivatives, 2> out;
+    delta1 = std::max(delta1, kTinyDelta);
+    delta2 = std::max(delta2, kTinyDelta);
+    const double lnTau = std::log(tau);
+    const TermAccumulator acc1{tau, delta1, lnTau, std::log(delta1), 1.0 / tau, 1.0 / delta1, out[0]};
+    const TermAccumulator acc2{tau, delta2, lnTau, std::log(delta2), 1.0 / tau, 1.0 / delta2, out[1]};
+    for (const auto& family : m_families) {
+        if (const auto* power = std::get_if<PowerTerms>(&family)) {
+            accumulatePair(*power, acc1, acc2);
+            continue;
+        }
+        std::visit(
+            [&](const auto& f) {
+                accumulate(f, acc1);
+                accumulate(f, acc2);
+            },
+            family);
+    }
     return out;
 }
 
@@ -248,58 +324,73 @@ void IdealHelmholtz::addOffset(double a1, double a2) {
 }
 
 HelmholtzDerivatives IdealHelmholtz::evaluate(double tau, double delta) const {
-    HelmholtzDerivatives o;
-    o.a = m_extra.a1 + m_extra.a2 * tau;
-    o.a_t = m_extra.a2;
+    return evaluateAt<1>(tau, {delta})[0];
+}
+
+std::array<HelmholtzDerivatives, 2> IdealHelmholtz::evaluate(double tau, double delta1, double delta2) const {
+    return evaluateAt<2>(tau, {delta1, delta2});
+}
+
+// Each term's value is computed once and added to every result in the same
+// order, so that every result is that of a single evaluation.
+template <std::size_t N>
+std::array<HelmholtzDerivatives, N> IdealHelmholtz::evaluateAt(double tau,
+                                                               const std::array<double, N>& delta) const {
+    std::array<HelmholtzDerivatives, N> out;
+    auto add = [&out](double a, double a_t, double a_tt) {
+        for (HelmholtzDerivatives& o : out) {
+            o.a += a;
+            o.a_t += a_t;
+            o.a_tt += a_tt;
+        }
+    };
+    for (HelmholtzDerivatives& o : out) {
+        o.a = m_extra.a1 + m_extra.a2 * tau;
+        o.a_t = m_extra.a2;
+    }
     for (const auto& family : m_families) {
         std::visit(
-            [&o, tau, delta](const auto& f) {
+            [&](const auto& f) {
                 using T = std::decay_t<decltype(f)>;
                 if constexpr (std::is_same_v<T, LeadTerm>) {
-                    o.a += std::log(delta) + f.a1 + f.a2 * tau;
-                    o.a_t += f.a2;
-                    o.a_d += 1.0 / delta;
-                    o.a_dd += -1.0 / (delta * delta);
+                    for (std::size_t i = 0; i < N; ++i) {
+                        HelmholtzDerivatives& o = out[i];
+                        o.a += std::log(delta[i]) + f.a1 + f.a2 * tau;
+                        o.a_t += f.a2;
+                        o.a_d += 1.0 / delta[i];
+                        o.a_dd += -1.0 / (delta[i] * delta[i]);
+                    }
                 } else if constexpr (std::is_same_v<T, OffsetTerm>) {
-                    o.a += f.a1 + f.a2 * tau;
-                    o.a_t += f.a2;
+                    add(f.a1 + f.a2 * tau, f.a2, 0.0);
                 } else if constexpr (std::is_same_v<T, LogTauTerm>) {
-                    o.a += f.a * std::log(tau);
-                    o.a_t += f.a / tau;
-                    o.a_tt += -f.a / (tau * tau);
+                    add(f.a * std::log(tau), f.a / tau, -f.a / (tau * tau));
                 } else if constexpr (std::is_same_v<T, IdealPowerTerms>) {
                     for (std::size_t k = 0; k < f.n.size(); ++k) {
                         const double t = f.t[k];
                         const double v = f.n[k] * powReal(tau, t);
-                        o.a += v;
-                        o.a_t += v * t / tau;
-                        o.a_tt += v * t * (t - 1.0) / (tau * tau);
+                        add(v, v * t / tau, v * t * (t - 1.0) / (tau * tau));
                     }
                 } else if constexpr (std::is_same_v<T, PlanckEinsteinTerms>) {
                     for (std::size_t k = 0; k < f.n.size(); ++k) {
                         const double th = f.theta[k];
                         const double e = std::exp(-th * tau);
                         const double em1 = -std::expm1(-th * tau);  // 1 - e
-                        o.a += f.n[k] * std::log(em1);
-                        o.a_t += f.n[k] * th * e / em1;
-                        o.a_tt += -f.n[k] * th * th * e / (em1 * em1);
+                        add(f.n[k] * std::log(em1), f.n[k] * th * e / em1, -f.n[k] * th * th * e / (em1 * em1));
                     }
                 } else if constexpr (std::is_same_v<T, PlanckEinsteinGeneralizedTerms>) {
                     for (std::size_t k = 0; k < f.n.size(); ++k) {
                         const double th = f.theta[k];
                         const double ex = f.d[k] * std::exp(th * tau);
                         const double den = f.c[k] + ex;
-                        o.a += f.n[k] * std::log(den);
-                        o.a_t += f.n[k] * th * ex / den;
-                        o.a_tt += f.n[k] * th * th * f.c[k] * ex / (den * den);
+                        add(f.n[k] * std::log(den), f.n[k] * th * ex / den,
+                            f.n[k] * th * th * f.c[k] * ex / (den * den));
                     }
                 } else if constexpr (std::is_same_v<T, CoshTerms>) {
                     for (std::size_t k = 0; k < f.n.size(); ++k) {
                         const double th = f.theta[k];
                         const double e = std::exp(-th * tau);
-                        o.a += -f.n[k] * std::log1p(e);
-                        o.a_t += f.n[k] * th * e / (1.0 + e);
-                        o.a_tt += -f.n[k] * th * th * e / ((1.0 + e) * (1.0 + e));
+                        add(-f.n[k] * std::log1p(e), f.n[k] * th * e / (1.0 + e),
+                            -f.n[k] * th * th * e / ((1.0 + e) * (1.0 + e)));
                     }
                 } else if constexpr (std::is_same_v<T, Cp0PolyTerms>) {
                     const double tau0 = f.Tc / f.T0;
@@ -307,28 +398,26 @@ HelmholtzDerivatives IdealHelmholtz::evaluate(double tau, double delta) const {
                         const double c = f.c[k];
                         const double t = f.t[k];
                         if (t == 0.0) {
-                            o.a += c - c * tau / tau0 + c * std::log(tau / tau0);
-                            o.a_t += -c / tau0 + c / tau;
-                            o.a_tt += -c / (tau * tau);
+                            add(c - c * tau / tau0 + c * std::log(tau / tau0), -c / tau0 + c / tau,
+                                -c / (tau * tau));
                         } else if (t == -1.0) {
-                            o.a += (c * tau / f.Tc) * std::log(tau0 / tau) + (c / f.Tc) * (tau - tau0);
-                            o.a_t += (c / f.Tc) * std::log(tau0 / tau);
-                            o.a_tt += -(c / f.Tc) / tau;
+                            add((c * tau / f.Tc) * std::log(tau0 / tau) + (c / f.Tc) * (tau - tau0),
+                                (c / f.Tc) * std::log(tau0 / tau), -(c / f.Tc) / tau);
                         } else {
                             const double tcT = std::pow(f.Tc, t);
-                            o.a += -c * tcT * std::pow(tau, -t) / (t * (t + 1.0)) -
-                                   c * std::pow(f.T0, t + 1.0) * tau / (f.Tc * (t + 1.0)) +
-                                   c * std::pow(f.T0, t) / t;
-                            o.a_t += c * tcT * std::pow(tau, -t - 1.0) / (t + 1.0) -
-                                     c * std::pow(f.T0, t + 1.0) / (f.Tc * (t + 1.0));
-                            o.a_tt += -c * tcT * std::pow(tau, -t - 2.0);
+                            add(-c * tcT * std::pow(tau, -t) / (t * (t + 1.0)) -
+                                    c * std::pow(f.T0, t + 1.0) * tau / (f.Tc * (t + 1.0)) +
+                                    c * std::pow(f.T0, t) / t,
+                                c * tcT * std::pow(tau, -t - 1.0) / (t + 1.0) -
+                                    c * std::pow(f.T0, t + 1.0) / (f.Tc * (t + 1.0)),
+                                -c * tcT * std::pow(tau, -t - 2.0));
                         }
                     }
                 }
             },
             family);
     }
-    return o;
+    return out;
 }
 
 }  // namespace fluidcore

@@ -5,6 +5,7 @@
 // const and keeps no scratch state, so one fluid can serve many threads.
 #pragma once
 
+#include <array>
 #include <variant>
 #include <vector>
 
@@ -56,6 +57,11 @@ public:
 
     // alphar and its derivatives. delta = 0 gives the zero-density limit.
     HelmholtzDerivatives evaluate(double tau, double delta) const;
+    // The same at one tau and two densities (the phases of a saturated
+    // state), for less work: each power term's tau^t is evaluated once and
+    // its density factors from integer powers and one exponential per
+    // exponent l. The results agree with evaluate()'s to rounding.
+    std::array<HelmholtzDerivatives, 2> evaluate(double tau, double delta1, double delta2) const;
 
     const std::vector<ResidualFamily>& families() const { return m_families; }
 
@@ -104,6 +110,10 @@ public:
 
     // alpha0 and its derivatives; delta must be > 0.
     HelmholtzDerivatives evaluate(double tau, double delta) const;
+    // The same at one tau and two densities (the phases of a saturated
+    // state): the terms of tau alone are evaluated once, and each result
+    // equals evaluate()'s bit for bit.
+    std::array<HelmholtzDerivatives, 2> evaluate(double tau, double delta1, double delta2) const;
 
     // Adds a1 + a2 tau (moves the reference state of h and s).
     void addOffset(double a1, double a2);
@@ -111,6 +121,9 @@ public:
     const std::vector<IdealFamily>& families() const { return m_families; }
 
 private:
+    template <std::size_t N>
+    std::array<HelmholtzDerivatives, N> evaluateAt(double tau, const std::array<double, N>& delta) const;
+
     std::vector<IdealFamily> m_families;
     OffsetTerm m_extra;
 };

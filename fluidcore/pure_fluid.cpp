@@ -180,11 +180,25 @@ double PureFluid::pressure(double T, double rho) const {
 }
 
 StateDerivatives PureFluid::stateAt(double T, double rho) const {
+    const double tau = m_data.Tred / T;
+    const double delta = rho / m_data.rhoRed;
+    return stateFrom(T, rho, alphar(tau, delta), alpha0(tau, delta));
+}
+
+std::array<PhaseProperties, 2> PureFluid::saturatedPhases(const SaturationState& sat) const {
+    const double tau = m_data.Tred / sat.T;
+    const double deltaL = sat.rhoL / m_data.rhoRed, deltaV = sat.rhoV / m_data.rhoRed;
+    const auto ideal = m_data.ideal.evaluate(tau, deltaL, deltaV);
+    const auto residual = m_data.residual.evaluate(tau, deltaL, deltaV);
+    return {stateFrom(sat.T, sat.rhoL, residual[0], ideal[0]).props,
+            stateFrom(sat.T, sat.rhoV, residual[1], ideal[1]).props};
+}
+
+StateDerivatives PureFluid::stateFrom(double T, double rho, const HelmholtzDerivatives& r,
+                                      const HelmholtzDerivatives& o) const {
     const double R = m_data.gasConstant;
     const double tau = m_data.Tred / T;
     const double delta = rho / m_data.rhoRed;
-    const auto r = alphar(tau, delta);
-    const auto o = alpha0(tau, delta);
     StateDerivatives d;
     PhaseProperties& p = d.props;
     p.T = T;
@@ -346,9 +360,8 @@ SaturationState PureFluid::saturationT(double T) const {
 
 SaturationState PureFluid::saturationP(double p) const {
     if (p <= m_expansion.pHigh()) {
-        const double T = m_expansion.temperatureAtP(p);
-        const SaturationNode n = m_expansion.atT(T);
-        return SaturationState{T, p, n.rhoL, n.rhoV};
+        const SaturationNode n = m_expansion.atP(p);
+        return SaturationState{n.T, p, n.rhoL, n.rhoV};
     }
     const double d0 = m_Tc - m_topNode.T;
     const double f = std::max((m_pc - p) / (m_pc - m_topNode.p), 0.0);
@@ -434,8 +447,11 @@ FlashResult PureFluid::singlePhaseResult(const PhaseProperties& st, bool liquid)
 }
 
 FlashResult PureFluid::twoPhaseResult(const SaturationState& sat, double q) const {
-    const PhaseProperties L = stateAt(sat.T, sat.rhoL).props;
-    const PhaseProperties V = q > 0.0 ? stateAt(sat.T, sat.rhoV).props : L;
+    if (!(q > 0.0)) {
+        const PhaseProperties L = stateAt(sat.T, sat.rhoL).props;
+        return twoPhaseResult(sat, q, L, L);
+    }
+    const auto [L, V] = saturatedPhases(sat);
     return twoPhaseResult(sat, q, L, V);
 }
 
@@ -606,8 +622,7 @@ FlashResult PureFluid::flashPX(double p, double value, Target target) const {
     double T = 0.0, rho = 0.0;
     if (p >= m_limits.pmin && p < m_pc) {
         const SaturationState sat = saturationP(p);
-        const PhaseProperties L = stateAt(sat.T, sat.rhoL).props;
-        const PhaseProperties V = stateAt(sat.T, sat.rhoV).props;
+        const auto [L, V] = saturatedPhases(sat);
         const double xL = valueOf(L), xV = valueOf(V);
         if (value >= xL && value <= xV)
             return twoPhaseResult(sat, (value - xL) / (xV - xL), L, V);

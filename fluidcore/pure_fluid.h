@@ -5,6 +5,7 @@
 // saturation expansions built. All members are const and reentrant.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "fluidcore/chebyshev.h"
@@ -61,6 +62,10 @@ public:
 
     double pressure(double T, double rho) const;
     StateDerivatives stateAt(double T, double rho) const;
+    // stateAt of the liquid and the vapour of a saturated state, for less
+    // work (what depends on their one temperature alone is evaluated once);
+    // the values agree with stateAt's to rounding.
+    std::array<PhaseProperties, 2> saturatedPhases(const SaturationState& sat) const;
 
     // Density at (T, p) on the given branch: Liquid for p above the saturation
     // pressure (T < Tc), Vapor below it, Supercritical otherwise.
@@ -94,6 +99,8 @@ public:
     TransportProperties transportAt(double T, double rho) const override;
 
 private:
+    StateDerivatives stateFrom(double T, double rho, const HelmholtzDerivatives& residual,
+                               const HelmholtzDerivatives& ideal) const;
     enum class Target { Enthalpy, Entropy };
     FlashResult flashPX(double p, double value, Target target) const;
     bool singlePhaseNewton(double p, double value, Target target, double& T, double& rho) const;

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -82,22 +83,61 @@ bool EndsWithIdx(const std::string& name) {
     return extension == ".idx";
 }
 
-// The fluid files of Fluids_int/ in byte order (the folder's name matched
-// without regard to case).
-std::vector<std::string> ListFluidFiles(const fs::path& cwd) {
-    std::vector<std::string> names;
-    const std::optional<fs::path> folder = platform::resolvePathIgnoringCase(cwd, "Fluids_int");
-    std::error_code error;
-    if (!folder || !fs::is_directory(*folder, error))
-        return names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(*folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (EndsWithIdx(name) && !entry.is_directory(error))
-            names.push_back(name);
-    }
-    std::sort(names.begin(), names.end(), RefrigerantNameLess());
-    return names;
+std::string LowerAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
 }
+
+// The entries of Fluids_int/, listed once for the whole load: a fluid file
+// name is looked up as platform::resolvePathIgnoringCase finds it (the exact
+// name, else the first in byte order that differs only in ASCII case), and
+// the load does not list the folder again for each fluid's ".mix".
+class FluidFolder {
+public:
+    explicit FluidFolder(const fs::path& cwd) {
+        const std::optional<fs::path> folder = platform::resolvePathIgnoringCase(cwd, "Fluids_int");
+        std::error_code error;
+        if (!folder || !fs::is_directory(*folder, error))
+            return;
+        m_folder = *folder;
+        for (const fs::directory_entry& entry : fs::directory_iterator(*folder, error)) {
+            std::string name = entry.path().filename().string();
+            if (EndsWithIdx(name) && !entry.is_directory(error))
+                m_fluidFiles.push_back(name);
+            m_entries.push_back(std::move(name));
+        }
+        std::sort(m_entries.begin(), m_entries.end());
+        std::sort(m_fluidFiles.begin(), m_fluidFiles.end(), RefrigerantNameLess());
+        for (const std::string& name : m_entries)
+            m_byLowerName.emplace(LowerAscii(name), name);  // the first in byte order stays
+    }
+
+    // The fluid files in byte order.
+    const std::vector<std::string>& FluidFiles() const { return m_fluidFiles; }
+
+    std::optional<fs::path> Find(const std::string& name) const {
+        if (m_folder.empty())
+            return std::nullopt;
+        if (std::binary_search(m_entries.begin(), m_entries.end(), name))
+            return m_folder / name;
+        const auto found = m_byLowerName.find(LowerAscii(name));
+        if (found == m_byLowerName.end())
+            return std::nullopt;
+        return m_folder / found->second;
+    }
+
+private:
+    fs::path m_folder;
+    std::vector<std::string> m_entries;  // byte order
+    std::vector<std::string> m_fluidFiles;
+    std::map<std::string, std::string> m_byLowerName;
+};
+
+// The composition text of the ".mix" file at path (1, pure, when there is
+// none or it cannot be read as a blend's).
+int ReadMixFile(const std::optional<fs::path>& path, const std::string& name, std::string& composition);
 
 // Runs the limits program by absolute path, without arguments, in the
 // current directory with the inherited environment, and waits for it. Its
@@ -178,10 +218,15 @@ std::string CRefrigerantDatabase::NormaliseName(const std::string& fileName) {
 
 int CRefrigerantDatabase::ReadComposition(const std::string& name, std::string& composition,
                                           const std::string& folder) {
-    const std::string pure = name + " (100%)";
     const std::optional<fs::path> fluidFolder = platform::resolvePathIgnoringCase(folder, "Fluids_int");
-    const std::optional<fs::path> path =
-        fluidFolder ? platform::resolvePathIgnoringCase(*fluidFolder, name + ".mix") : std::nullopt;
+    return ReadMixFile(fluidFolder ? platform::resolvePathIgnoringCase(*fluidFolder, name + ".mix") : std::nullopt,
+                       name, composition);
+}
+
+namespace {
+
+int ReadMixFile(const std::optional<fs::path>& path, const std::string& name, std::string& composition) {
+    const std::string pure = name + " (100%)";
     std::optional<std::string> bytes;
     if (path) {
         std::error_code error;
@@ -218,6 +263,8 @@ int CRefrigerantDatabase::ReadComposition(const std::string& name, std::string& 
     return 2;
 }
 
+}  // namespace
+
 int CRefrigerantDatabase::ReadFluidConstants(const std::string& name, const std::string& /*folder*/,
                                              double& molarMass, double& criticalTemperature,
                                              double& criticalPressure, double& criticalDensity) {
@@ -244,7 +291,8 @@ int CRefrigerantDatabase::ReadFluidConstants(const std::string& name, const std:
 int CRefrigerantDatabase::LoadFluids() {
     std::error_code error;
     const fs::path cwd = fs::current_path(error);
-    std::vector<std::string> names = ListFluidFiles(cwd);
+    const FluidFolder fluidFolder(cwd);
+    std::vector<std::string> names = fluidFolder.FluidFiles();
     if (names.empty())
         return -1;
 
@@ -290,7 +338,7 @@ int CRefrigerantDatabase::LoadFluids() {
                              .minSubcooledTemperature = (*columns)[5],
                              .acentricFactor = kAcentricFactorPlaceholder};
         std::string composition;
-        ReadComposition(name, composition, cwd.string());
+        ReadMixFile(fluidFolder.Find(name + ".mix"), name, composition);
         if (ReadFluidConstants(name, cwd.string(), data.molarMass, data.criticalTemperature, data.criticalPressure,
                                data.criticalDensity) != 0)
             continue;

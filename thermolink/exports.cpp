@@ -1,6 +1,8 @@
 // The library's C exports. Each one catches every exception inside and
 // reports it through its own error arguments where it has them: an exception
 // must never cross into the host, and nothing here may end the host process.
+// Each one first clears the upper vector state that the host may have left
+// in use (platform/vector_state.h), as the desktop program's GUI libraries do.
 #include <algorithm>
 #include <exception>
 #include <new>
@@ -9,6 +11,7 @@
 
 #include "auxiliary/shared/fixed_text.h"
 #include "fluidcore/fluidcore.h"
+#include "platform/vector_state.h"
 #include "thermolink/fluid_engine.h"
 #include "thermolink/property_points.h"
 #include "thermolink/property_tables.h"
@@ -58,6 +61,7 @@ extern "C" {
 THERMOLINK_API void info_intdll(int component, double* molarMass, double* tripleT, double* boilingT,
                                 double* criticalT, double* criticalP, double* criticalD, double* criticalZ,
                                 double* acentric, double* dipole, double* gasConstant) {
+    platform::clearUpperVectorState();
     INFO_INT(&component, molarMass, tripleT, boilingT, criticalT, criticalP, criticalD, criticalZ, acentric, dipole,
              gasConstant);
     if (criticalP != nullptr)
@@ -68,14 +72,17 @@ THERMOLINK_API void info_intdll(int component, double* molarMass, double* triple
 }
 
 THERMOLINK_API void leeinfo_intdll(const char* path, int* a, int* b, char* text) {
+    platform::clearUpperVectorState();
     LEEINFO_INT(path, kPathLength, a, b, text, kTextLength);
 }
 
 THERMOLINK_API void setupint(const char* path, int* componentCount, int* errorCode, char* errorText) {
+    platform::clearUpperVectorState();
     SETUP_INT(path, kPathLength, componentCount, errorCode, errorText, kTextLength);
 }
 
 THERMOLINK_API void saturacion(double value, int kind, double* values, int* errorCode, char* errorText) {
+    platform::clearUpperVectorState();
     if (values == nullptr || errorCode == nullptr || errorText == nullptr)
         return;
     try {
@@ -89,6 +96,7 @@ THERMOLINK_API void saturacion(double value, int kind, double* values, int* erro
 }
 
 THERMOLINK_API void etiqsat(int kind, char* labels, char* units, int* decimals) {
+    platform::clearUpperVectorState();
     if (labels == nullptr || units == nullptr || decimals == nullptr)
         return;
     thermolink::saturationLabels(kind, labels, units, decimals);
@@ -96,6 +104,7 @@ THERMOLINK_API void etiqsat(int kind, char* labels, char* units, int* decimals) 
 
 THERMOLINK_API void sobrecalentado(double temperature_K, double pressure_kPa, int, int, double* values,
                                    int* errorCode, char* errorText) {
+    platform::clearUpperVectorState();
     if (values == nullptr || errorCode == nullptr || errorText == nullptr)
         return;
     try {
@@ -110,12 +119,14 @@ THERMOLINK_API void sobrecalentado(double temperature_K, double pressure_kPa, in
 }
 
 THERMOLINK_API void etiqvap(char* labels, char* units, int* decimals) {
+    platform::clearUpperVectorState();
     if (labels == nullptr || units == nullptr || decimals == nullptr)
         return;
     thermolink::singlePhaseLabels(labels, units, decimals);
 }
 
 THERMOLINK_API void saturado(int kind, double from, double to, double step, int* errorCode, char* text) {
+    platform::clearUpperVectorState();
     if (errorCode == nullptr || text == nullptr)
         return;
     try {
@@ -127,6 +138,7 @@ THERMOLINK_API void saturado(int kind, double from, double to, double step, int*
 
 THERMOLINK_API void monofasicopt(double pressure_Pa, double from, double to, double step, int* errorCode,
                                  char* text) {
+    platform::clearUpperVectorState();
     if (errorCode == nullptr || text == nullptr)
         return;
     try {

@@ -26,6 +26,7 @@
 #include "platform/atomic_file.h"
 #include "platform/c_numbers.h"
 #include "platform/path_case.h"
+#include "platform/vector_state_probe.h"
 #include "testing/temp_folder.h"
 #include "thermolink/results_file_test_reader.h"
 #include "thermolink/thermolink.h"
@@ -771,6 +772,30 @@ TEST_F(ThermolinkLibraryTest, FluidConstantsInPascalAndKilogramPerCubicMetre) {
         expectRelative(c[4], ref.number(row, "pc_kPa") * 1000, 1e-8, "critical pressure");
         expectRelative(c[5], ref.number(row, "rhoc_mol_dm3") * M, 1e-8, "critical density");
     }
+}
+
+// The exports clear the upper vector state that the desktop program's own
+// libraries leave in use; the probe reads it right after each call.
+TEST_F(ThermolinkLibraryTest, ExportsLeaveNoUpperVectorStateInUse) {
+    if (!platform::probe::canProbeUpperVectorState())
+        GTEST_SKIP() << "the processor cannot say whether the upper vector state is in use";
+    std::string path = pathField(".\\FLUIDS_INT\\R134a");
+    std::string text(255, ' ');
+    int a = -1, b = -1;
+    platform::probe::dirtyUpperVectorState();
+    leeinfo_intdll_(path.data(), &a, &b, text.data());
+    EXPECT_FALSE(platform::probe::upperVectorStateInUse()) << "leeinfo_intdll";
+    double c[10] = {};
+    platform::probe::dirtyUpperVectorState();
+    ASSERT_TRUE(platform::probe::upperVectorStateInUse());
+    info_intdll_(1, &c[0], &c[1], &c[2], &c[3], &c[4], &c[5], &c[6], &c[7], &c[8], &c[9]);
+    EXPECT_FALSE(platform::probe::upperVectorStateInUse()) << "info_intdll";
+    double values[10] = {};
+    int code = -1;
+    platform::probe::dirtyUpperVectorState();
+    sobrecalentado_(300.0, 100.0, 0, 0, values, &code, text.data());
+    EXPECT_FALSE(platform::probe::upperVectorStateInUse()) << "sobrecalentado";
+    EXPECT_EQ(code, 0);
 }
 
 TEST_F(ThermolinkLibraryTest, PointExportsMatchReference) {

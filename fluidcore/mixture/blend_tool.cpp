@@ -1,5 +1,6 @@
 // Writes the fluid files of every blend that the fluid data set can model:
-// <out>/<NAME>.idx (the engine's head and the blend body) and <out>/<NAME>.mix.
+// <out>/<NAME>.idx (the engine's head and the blend body with its set-up
+// record) and <out>/<NAME>.mix.
 //   blend_tool <fluid data folder> <output folder>
 #include "fluidcore/fluid_file.h"
 #include "fluidcore/mixture/blend_data.h"
@@ -9,6 +10,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -41,9 +43,10 @@ int main(int argc, char** argv) {
         for (const std::string& name : mixture::modelableBlends(dataDir)) {
             try {
                 const nlohmann::json doc = mixture::buildBlendDocument(dataDir, name);
-                const std::string body = mixture::makeBlendBody(doc);
                 // The file is written only for a blend that sets up.
-                const auto model = makeMixtureModel(nlohmann::json::parse(body), name);
+                std::unique_ptr<FluidModel> model;
+                const std::string body =
+                    withSetUpRecord(nlohmann::json::parse(mixture::makeBlendBody(doc)), name, model);
                 writeFluidFile(outDir / (name + ".idx"),
                                makeFluidHead(model->limits(), model->constants(), body.size()), body);
                 const mixture::BlendDescription d = mixture::descriptionFromDocument(doc);

@@ -17,6 +17,16 @@ namespace {
 // reach the dew pressure at the limit (the widest glides there need ~10 K).
 constexpr double kBelowLimit = 40.0;
 
+// PH and PS flashes classify a state by the traced curves, and take the
+// exact bubble and dew points at its pressure only where the curves cannot
+// tell: an h or s within this part of the latent change of either end (the
+// values are interpolated linearly between nodes), a temperature within this
+// part of a boundary temperature (interpolated by cubics, whose error is far
+// smaller), or a pressure within this much in ln p of the curves' top.
+constexpr double kBoundaryMargin = 0.02;
+constexpr double kInterpolatedT = 1e-5;
+constexpr double kNearCriticalLnp = 0.2;
+
 std::string fmt(const char* f, double a, double b = 0, double c = 0) { return formatMessage(f, {a, b, c}); }
 
 // Unknowns of a guess as a flat vector, for interpolation along a curve.
@@ -88,6 +98,20 @@ double smallestEigen(int n, double A[kMaxComponents][kMaxComponents], double vec
 
 MixtureFluid::MixtureFluid(const nlohmann::json& doc)
     : m_desc(descriptionFromDocument(doc)), m_model(modelFromDocument(doc)) {
+    setUpFrom(nullptr);
+}
+
+MixtureFluid::MixtureFluid(const nlohmann::json& doc, const BlendSetUp& found)
+    : m_desc(descriptionFromDocument(doc)), m_model(modelFromDocument(doc)) {
+    setUpFrom(&found);
+}
+
+BlendSetUp MixtureFluid::setUp() const {
+    return BlendSetUp{m_curvesFrom, m_constants.Tcrit_K, m_constants.pcrit_Pa, m_constants.rhocrit_mol_m3,
+                      m_constants.criticalPointConverged};
+}
+
+void MixtureFluid::setUpFrom(const BlendSetUp* found) {
     const int N = m_model.size();
     const Composition& z = m_desc.moleFractions;
     m_constants.molarMass_kg_mol = m_model.molarMass(z);
@@ -102,9 +126,20 @@ MixtureFluid::MixtureFluid(const nlohmann::json& doc)
         m_limits.pmax_Pa += z[i] * c.pmax_Pa;
     }
     m_limits.Tmin_K = m_constants.Ttriple_K;
-    traceCurves();
-    findCriticalPoint();
-    raiseLimitAboveLiquidSeparation();
+    if (found != nullptr) {
+        // The curves traced as the searching set-up traced them last; they
+        // depend on nothing else that it found.
+        m_limits.Tmin_K = found->curvesFrom_K;
+        traceCurves();
+        m_constants.Tcrit_K = found->Tcrit_K;
+        m_constants.pcrit_Pa = found->pcrit_Pa;
+        m_constants.rhocrit_mol_m3 = found->rhocrit_mol_m3;
+        m_constants.criticalPointConverged = found->criticalPointConverged;
+    } else {
+        traceCurves();
+        findCriticalPoint();
+        raiseLimitAboveLiquidSeparation();
+    }
 
     // Reference state of the blend: bubble-point liquid at 0 C.
     const double M = m_constants.molarMass_kg_mol;
@@ -347,6 +382,7 @@ void MixtureFluid::endAtPressureMaximum(std::vector<Node>& c, double beta) const
 }
 
 void MixtureFluid::traceCurves() {
+    m_curvesFrom = m_limits.Tmin_K;
     // Start where both curves are comfortably subcritical and the Wilson
     // estimates are good; the lowest temperatures are reached by continuation.
     const double T0 = std::clamp(0.7 * m_model.reducingTemperature(m_desc.moleFractions), m_limits.Tmin_K, 273.15);
@@ -929,27 +965,19 @@ FlashResult MixtureFluid::flashPX(double p, double value, Given given) const {
     // other curve is extrapolated from its last nodes there.
     const bool subcritical =
         lnp <= std::max(m_bubble.nodes.back().lnp, m_dew.nodes.back().lnp) && lnp >= m_dew.nodes.front().lnp;
-    if (subcritical) {
-        VleGuess gb = interpolate(m_bubble, lnp, true, &Tb, nullptr);
-        VleGuess gd = interpolate(m_dew, lnp, true, &Td, nullptr);
-        // Bubble-liquid and dew-vapour values at p, interpolated along the curves.
-        auto nodeValue = [&](const Curve& c, bool liquidPhase) {
-            const auto& nd = c.nodes;
-            int k = static_cast<int>(std::upper_bound(nd.begin(), nd.end(), lnp,
-                                                      [](double v, const Node& a) { return v < a.lnp; }) -
-                                     nd.begin()) -
-                    1;
-            k = std::clamp(k, 0, static_cast<int>(nd.size()) - 2);
-            const double f = nd.size() > 1 ? (lnp - nd[k].lnp) / (nd[k + 1].lnp - nd[k].lnp) : 0;
-            auto val = [&](const Node& n) { return liquidPhase ? (isH ? n.hL : n.sL) : (isH ? n.hV : n.sV); };
-            return nd.size() > 1 ? val(nd[k]) + f * (val(nd[k + 1]) - val(nd[k])) : val(nd[0]);
-        };
-        double qb = nodeValue(m_bubble, true), qd = nodeValue(m_dew, false);
-        // The exact bubble and dew points at p classify the state and bound
-        // the temperature of a two-phase state: interpolated values are off
-        // near the boundaries and near the critical point (where h and s
-        // change fast along the curves), and a two-phase solution outside
-        // the two temperatures is no equilibrium state (see below).
+    VleGuess gb, gd;
+    double qb = 0, qd = 0;  // bubble-liquid and dew-vapour h (or s) at p
+    // The exact bubble and dew points at p classify the state and bound the
+    // temperature of a two-phase state where the curves' values may not:
+    // near the boundaries and near the critical point (where h and s change
+    // fast along the curves). A two-phase solution outside the two
+    // temperatures is no equilibrium state (see below), nor a single phase
+    // beyond its boundary; the curves decide these too, with a margin for
+    // their interpolation, and the exact points only inside it: two solves
+    // of the equilibrium at p cost more than the flash itself.
+    auto solveBounds = [&] {
+        if (exactBounds || bracketOnly)
+            return;
         try {
             const VleResult b = solveEquilibrium(m_model, z, Given::P, p, Given::Beta, 0, gb, 30);
             const VleResult d = solveEquilibrium(m_model, z, Given::P, p, Given::Beta, 1, gd, 30);
@@ -963,6 +991,36 @@ FlashResult MixtureFluid::flashPX(double p, double value, Given given) const {
         } catch (const FluidError&) {
             bracketOnly = true;
         }
+    };
+    if (subcritical) {
+        gb = interpolate(m_bubble, lnp, true, &Tb, nullptr);
+        gd = interpolate(m_dew, lnp, true, &Td, nullptr);
+        // Bubble-liquid and dew-vapour values at p, interpolated along the curves.
+        auto nodeValue = [&](const Curve& c, bool liquidPhase) {
+            const auto& nd = c.nodes;
+            int k = static_cast<int>(std::upper_bound(nd.begin(), nd.end(), lnp,
+                                                      [](double v, const Node& a) { return v < a.lnp; }) -
+                                     nd.begin()) -
+                    1;
+            k = std::clamp(k, 0, static_cast<int>(nd.size()) - 2);
+            const double f = nd.size() > 1 ? (lnp - nd[k].lnp) / (nd[k + 1].lnp - nd[k].lnp) : 0;
+            auto val = [&](const Node& n) { return liquidPhase ? (isH ? n.hL : n.sL) : (isH ? n.hV : n.sV); };
+            return nd.size() > 1 ? val(nd[k]) + f * (val(nd[k + 1]) - val(nd[k])) : val(nd[0]);
+        };
+        qb = nodeValue(m_bubble, true);
+        qd = nodeValue(m_dew, false);
+        const double lnpTop = std::max(m_bubble.nodes.back().lnp, m_dew.nodes.back().lnp);
+        const double nearBoundary = kBoundaryMargin * std::abs(qd - qb);
+        if (lnp > lnpTop - kNearCriticalLnp || std::abs(target - qb) < nearBoundary ||
+            std::abs(target - qd) < nearBoundary)
+            solveBounds();
+        // Clearly between the interpolated temperatures, or between the exact ones.
+        auto betweenBounds = [&](double T) {
+            if (!exactBounds && T > Tb * (1 + kInterpolatedT) && T < Td * (1 - kInterpolatedT))
+                return true;
+            solveBounds();
+            return exactBounds && T >= Tb * (1 - 1e-9) && T <= Td * (1 + 1e-9);
+        };
         if (!bracketOnly && target >= qb && target <= qd) {
             const double beta = std::clamp((target - qb) / (qd - qb), 0.0, 1.0);
             VleGuess g;
@@ -989,10 +1047,10 @@ FlashResult MixtureFluid::flashPX(double p, double value, Given given) const {
                 // not a minimum); such a split lies outside the bubble and
                 // dew temperatures. The bracketing on TP flashes between the
                 // two finds the state instead.
-                const bool within = !exactBounds || (v.T >= Tb * (1 - 1e-9) && v.T <= Td * (1 + 1e-9));
+                const bool within = betweenBounds(v.T);
                 if (v.beta >= 0 && v.beta <= 1 && within)
                     return twoPhase(v);
-                if (!within)
+                if (!within && exactBounds)
                     splitOutside = true;
             } catch (const FluidError& e) {
                 if (e.code() == ErrorCode::BelowTmin)
@@ -1042,7 +1100,15 @@ FlashResult MixtureFluid::flashPX(double p, double value, Given given) const {
                 if (T < m_limits.Tmin_K - 1e-6 || T > m_limits.Tmax_K)
                     break;
                 // A liquid above its bubble point or a vapour below its dew
-                // point is a metastable root: the bracketing decides.
+                // point is a metastable root: the bracketing decides. Close
+                // to the boundary only the exact point can tell.
+                const bool clear =
+                    (side == 1 && T < Tb * (1 - kInterpolatedT)) || (side == 2 && T > Td * (1 + kInterpolatedT));
+                if (side != 0 && !exactBounds && !clear) {
+                    solveBounds();
+                    if (!exactBounds)
+                        break;
+                }
                 if (exactBounds && ((side == 1 && T > Tb * (1 + 1e-12)) || (side == 2 && T < Td * (1 - 1e-12))))
                     break;
                 return singlePhase(T, rho, p, side == 1 || (side == 0 && rho > m_constants.rhocrit_mol_m3));

@@ -53,11 +53,27 @@ struct BlendLimits {
     double TmaxSaturation_K = 0;  // highest temperature of the traced bubble and dew curves
 };
 
+// What the set-up finds by searching and the blend's data fix: the lower
+// limit the curves are traced from (the highest component limit, or above
+// the model's liquid separation) and the critical point. A set-up given them
+// skips both searches and traces the curves once, from that limit; the blend
+// it builds equals, value for value, the one that searched.
+struct BlendSetUp {
+    double curvesFrom_K = 0;
+    double Tcrit_K = 0, pcrit_Pa = 0, rhocrit_mol_m3 = 0;
+    bool criticalPointConverged = false;
+};
+
 class MixtureFluid {
 public:
     // Sets the blend up: traces the bubble and dew curves, finds the critical
     // point and the reference offsets. Throws FluidError (ErrorCode::Setup).
     explicit MixtureFluid(const nlohmann::json& blendDocument);
+    // The same blend from what an earlier set-up of the same document found.
+    MixtureFluid(const nlohmann::json& blendDocument, const BlendSetUp& found);
+
+    // What this set-up found, for a later one.
+    BlendSetUp setUp() const;
 
     const BlendDescription& description() const { return m_desc; }
     const MixtureModel& model() const { return m_model; }
@@ -89,6 +105,10 @@ private:
         std::vector<Node> nodes;
     };
 
+    // The set-up once the model is built: the curves and the
+    // critical point (searched for, or as `found` gives them), then the
+    // reference offsets.
+    void setUpFrom(const BlendSetUp* found);
     void traceCurves();
     void findCriticalPoint();
     // Raises the lower limit above the temperatures where the model's liquid
@@ -114,6 +134,7 @@ private:
     Curve m_bubble, m_dew;
     BlendConstants m_constants;
     BlendLimits m_limits;
+    double m_curvesFrom = 0;  // the lower limit the curves were traced from
     double m_dh = 0, m_ds = 0;
 };
 

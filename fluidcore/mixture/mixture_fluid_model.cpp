@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace fluidcore {
 
@@ -22,9 +23,28 @@ fluidcore::Composition widen(const mixture::Composition& c, int n) {
     return out;
 }
 
+// What the body's set-up record says the blend's set-up found, if it says.
+std::optional<mixture::BlendSetUp> recordedSetUp(const nlohmann::json& body) {
+    const auto record = body.find("setup");
+    if (record == body.end() || !record->contains("curvesFrom_K"))
+        return std::nullopt;
+    mixture::BlendSetUp found;
+    found.curvesFrom_K = record->at("curvesFrom_K").get<double>();
+    found.Tcrit_K = record->at("Tcrit_K").get<double>();
+    found.pcrit_Pa = record->at("pcrit_Pa").get<double>();
+    found.rhocrit_mol_m3 = record->at("rhoCrit_mol_m3").get<double>();
+    found.criticalPointConverged = record->at("criticalPointConverged").get<bool>();
+    return found;
+}
+
+mixture::MixtureFluid setUpBlend(const nlohmann::json& body) {
+    const std::optional<mixture::BlendSetUp> found = recordedSetUp(body);
+    return found ? mixture::MixtureFluid(body, *found) : mixture::MixtureFluid(body);
+}
+
 class BlendModel final : public FluidModel {
 public:
-    explicit BlendModel(const nlohmann::json& body) : m_fluid(body) {
+    explicit BlendModel(const nlohmann::json& body) : m_fluid(setUpBlend(body)) {
         const mixture::BlendConstants& k = m_fluid.constants();
         const mixture::BlendLimits& l = m_fluid.limits();
         m_n = m_fluid.componentCount();
@@ -53,6 +73,7 @@ public:
 
     const FluidConstants& constants() const override { return m_constants; }
     const FluidLimits& limits() const override { return m_limits; }
+    const mixture::MixtureFluid& fluid() const { return m_fluid; }
 
     SaturationResult saturationAtT(double T, SaturationSide side) const override {
         return convert(m_fluid.saturationAtT(
@@ -168,6 +189,18 @@ private:
 };
 
 }  // namespace
+
+nlohmann::json blendSetUpRecord(const FluidModel& model) {
+    nlohmann::json record = nlohmann::json::object();
+    if (const auto* blend = dynamic_cast<const BlendModel*>(&model)) {
+        // The critical point is the constants' own (Tcrit_K, pcrit_Pa,
+        // rhoCrit_mol_m3 of the record).
+        const mixture::BlendSetUp found = blend->fluid().setUp();
+        record["curvesFrom_K"] = found.curvesFrom_K;
+        record["criticalPointConverged"] = found.criticalPointConverged;
+    }
+    return record;
+}
 
 std::unique_ptr<FluidModel> makeMixtureModel(const nlohmann::json& body, const std::string& origin) {
     try {

@@ -5,12 +5,16 @@
 // the other two blends' pairs do not exercise.
 #include "fluidcore/csv_test_support.h"
 #include "fluidcore/fluid_error.h"
+#include "fluidcore/fluid_file.h"
+#include "fluidcore/mixture/blend_files.h"
 #include "fluidcore/mixture/mixture_fluid.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
+#include <memory>
+#include <utility>
 
 namespace fluidcore::mixture {
 namespace {
@@ -276,6 +280,56 @@ TEST(MixtureFluid, ReferenceStateIsBubbleLiquidAtZeroCelsius) {
     const double M = f.constants().molarMass_kg_mol;
     EXPECT_NEAR(b.liquid.h / M, 200e3, 1e-6);
     EXPECT_NEAR(b.liquid.s / M, 1e3, 1e-9);
+}
+
+// A blend set up from what an earlier set-up found (its curves' lower limit,
+// raised above a liquid separation for R417A, and the critical point)
+// equals the searching one: limits, constants, reference offsets and every
+// property, bit for bit. The same through a fluid-file body with its set-up
+// record, whose model sets up on the first property call.
+TEST(MixtureFluid, SetUpFromWhatWasFoundEqualsTheSearchingOne) {
+    for (const char* name : {"R410A", "R417A", "R407C"}) {
+        SCOPED_TRACE(name);
+        const nlohmann::json doc = buildBlendDocument(CALYX_FLUIDS_DIR, name);
+        const MixtureFluid& full = blend(name);
+        const MixtureFluid given(doc, full.setUp());
+        const BlendLimits &a = given.limits(), &b = full.limits();
+        EXPECT_EQ(a.Tmin_K, b.Tmin_K);
+        EXPECT_EQ(a.pmin_Pa, b.pmin_Pa);
+        EXPECT_EQ(a.TmaxSaturation_K, b.TmaxSaturation_K);
+        EXPECT_EQ(given.constants().Tcrit_K, full.constants().Tcrit_K);
+        EXPECT_EQ(given.constants().pcrit_Pa, full.constants().pcrit_Pa);
+        EXPECT_EQ(given.enthalpyOffset(), full.enthalpyOffset());
+        EXPECT_EQ(given.entropyOffset(), full.entropyOffset());
+        if (std::string(name) == "R417A") {
+            EXPECT_GT(full.setUp().curvesFrom_K, full.constants().Ttriple_K + 10);
+        }
+
+        std::unique_ptr<FluidModel> built;
+        const std::unique_ptr<FluidModel> recorded =
+            loadFluidModel(withSetUpRecord(nlohmann::json::parse(makeBlendBody(doc)), name, built), name);
+        EXPECT_EQ(recorded->limits().Tmin, b.Tmin_K);
+        EXPECT_EQ(recorded->limits().pmin, b.pmin_Pa);
+        EXPECT_EQ(recorded->constants().Tcrit, full.constants().Tcrit_K);
+
+        const double T = a.Tmin_K + 0.4 * (a.TmaxSaturation_K - a.Tmin_K);
+        const SaturationPoint bubble = full.saturationAtT(T, SaturationSide::Bubble);
+        const SaturationPoint dew = full.saturationAtT(T, SaturationSide::Dew);
+        EXPECT_EQ(given.saturationAtT(T, SaturationSide::Dew).p, dew.p);
+        EXPECT_EQ(recorded->saturationAtT(T, fluidcore::SaturationSide::Dew).p, dew.p);
+        const double p = std::sqrt(bubble.p * dew.p);
+        const double hMid = 0.5 * (bubble.liquid.h + dew.vapour.h);
+        const FlashResult vapour = full.flashTP(T + 15, dew.p);
+        for (const auto& [pressure, h] : {std::pair{p, hMid}, std::pair{dew.p, vapour.h}}) {
+            const FlashResult x = full.flashPH(pressure, h), y = given.flashPH(pressure, h);
+            const fluidcore::FlashResult z = recorded->flashPH(pressure, h);
+            EXPECT_EQ(x.T, y.T);
+            EXPECT_EQ(x.quality, y.quality);
+            EXPECT_EQ(x.s, y.s);
+            EXPECT_EQ(x.T, z.T);
+            EXPECT_EQ(x.s, z.s);
+        }
+    }
 }
 
 TEST(MixtureFluid, BadInputsGiveErrorNumbers) {

@@ -1,16 +1,16 @@
 // Build tool: turns the pure fluids of the project's fluid sources
 // (data/fluids/pure/*.json) into the fluid files of the data folder,
-// <out>/<NAME>.idx. Usage: make_fluid_files <fluids folder> <output folder>.
+// <out>/<NAME>.idx, each with its set-up record. Usage: make_fluid_files
+// <fluids folder> <output folder>.
 // Exits 1 naming the fluid that failed.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <vector>
 
-#include "fluidcore/fluid_data.h"
 #include "fluidcore/fluid_file.h"
-#include "fluidcore/pure_fluid.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -30,10 +30,12 @@ int main(int argc, char** argv) {
         try {
             std::ifstream in(file);
             const nlohmann::json description = nlohmann::json::parse(in);
-            const fluidcore::PureFluid fluid(fluidcore::parsePureFluid(description, file.string()));
-            const std::string body = fluidcore::makePureFluidBody(description);
-            const auto head = fluidcore::makeFluidHead(fluid.limits(), fluid.constants(), body.size());
-            fluidcore::writeFluidFile(out / (fluidcore::fluidFileName(fluid.data().id) + ".idx"), head, body);
+            std::unique_ptr<fluidcore::FluidModel> fluid;
+            const std::string body = fluidcore::withSetUpRecord(
+                nlohmann::json::parse(fluidcore::makePureFluidBody(description)), file.string(), fluid);
+            const auto head = fluidcore::makeFluidHead(fluid->limits(), fluid->constants(), body.size());
+            fluidcore::writeFluidFile(out / (fluidcore::fluidFileName(fluid->constants().name) + ".idx"), head,
+                                      body);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "%s: %s\n", file.string().c_str(), e.what());
             return 1;

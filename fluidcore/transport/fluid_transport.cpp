@@ -1,7 +1,9 @@
 #include "fluidcore/transport/fluid_transport.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -54,6 +56,11 @@ double dpdrhoAt(const HelmholtzEos& eos, double T, double rho) {
 
 namespace detail {
 
+std::uint64_t nextModelsSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 double PowerSum::eval(double x) const {
     double sum = 0.0;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -78,6 +85,9 @@ LennardJones chungLennardJones(double Tred, double rhored) {
 
 // What a fluid's transport is made of, complete at construction.
 struct Models {
+    // Tells these models apart from every other set of the process, also
+    // from one built later at the same address.
+    std::uint64_t serial = nextModelsSerial();
     std::string id;
     std::shared_ptr<const HelmholtzEos> eos;
     double criticalTemperature_K = 0.0;  // published critical point: starting
@@ -456,13 +466,14 @@ double structuredBackground(const Models& m, const StructuredViscosity& v, const
                     den += r.p[i] * powReal(tau, r.q[i]);
                 const double delta0 = num / den;
                 if (F != 0.0 && !(delta < delta0))
-                    throw TransportError(TransportError::Kind::outOfRange,
-                                         describeState(m, pt.T, pt.rho) +
-                                             ": density beyond the close-packed limit of the viscosity "
-                                             "correlation (" +
-                                             densityText(delta0 * r.reducingDensity_molm3) +
-                                             " mol/m3 at this temperature)",
-                                         delta0 * r.reducingDensity_molm3);
+                    throw TransportError(
+                        TransportError::Kind::outOfRange,
+                        describeState(m, pt.T, pt.rho) +
+                            ": density beyond the close-packed limit of the viscosity "
+                            "correlation (" +
+                            densityText(delta0 * r.reducingDensity_molm3) + " mol/m3 at this temperature)",
+                        delta0 * r.reducingDensity_molm3,
+                        "beyond close packing (" + densityText(delta0 * r.reducingDensity_molm3) + " mol/m3)");
                 return S + F * (1.0 / (delta0 - delta) - 1.0 / delta0);
             } else if constexpr (std::is_same_v<R, FrictionTheoryResidual>) {
                 const double tau = r.reducingTemperature_K / pt.T;
@@ -620,75 +631,130 @@ bool diluteConformalLimit(const HelmholtzEos& ref, const HelmholtzEos& eos, doub
     return false;
 }
 
+// The last conformal state found on this thread. A transport call asks for
+// the same state twice (viscosity, then conductivity), and a cycle or a table
+// for nearby states one after another; in dilute vapour a state's search
+// from the zero-density limit costs a thousand evaluations of the
+// reference's equation, where the last state's answer is a start that
+// converges in a few. A fluid's models are told apart by their serial, never
+// by address (a freed model's address can come back).
+struct ConformalMemory {
+    std::uint64_t fluid = 0;
+    const FluidTransport* reference = nullptr;
+    double T = 0.0, rho = 0.0;
+    double T0 = 0.0, rho0 = 0.0;
+    bool dilute = false;  // found from the zero-density limit
+};
+thread_local ConformalMemory t_lastConformal;
+
+// The conformal state (T0, rho0) of `pt` in the reference fluid; T0 and rho0
+// come in as the critical-point ratios' mapping and stay so where no exact
+// conformal state exists.
+void findConformalState(const Models& m, const FluidTransport& reference, const Point& pt, double& T0,
+                        double& rho0) {
+    const HelmholtzEos& ref = reference.eos();
+    ConformalMemory& last = t_lastConformal;
+    const bool sameModels = last.fluid == m.serial && last.reference == &reference;
+    if (sameModels && last.T == pt.T && last.rho == pt.rho) {
+        T0 = last.T0;
+        rho0 = last.rho0;
+        return;
+    }
+    // A root with shape factors near the critical-point ratios (within
+    // 1/3..3) is the conformal state; one farther away only where it lies
+    // on the same side of the critical density as the state itself and
+    // the reference is mechanically stable there (else it is a spurious
+    // solution of the matching conditions, in the reference's two-phase
+    // region or on its other branch).
+    auto solve = [&](const Point& at, double& t, double& r) {
+        if (!conformalState(ref, at, t, r))
+            return false;
+        const double tRatio = at.T * reference.criticalTemperature() / m.criticalTemperature_K;
+        const double rRatio = at.rho * reference.criticalDensity() / m.criticalDensity_molm3;
+        if (std::abs(std::log(t / tRatio)) < std::log(3.0) && std::abs(std::log(r / rRatio)) < std::log(3.0))
+            return true;
+        return isConformalBranch(ref, reference.criticalDensity(), at, m.criticalDensity_molm3, t, r);
+    };
+    auto remember = [&](bool dilute) { last = {m.serial, &reference, pt.T, pt.rho, T0, rho0, dilute}; };
+    double t = T0, r = rho0;
+    // Dilute vapour next to the last state, which was found from the
+    // zero-density limit: that root, with its shape factors f = T/T0 and
+    // h = rho0/rho, starts the search. The root found must keep them
+    // closely (the same branch), else the search below decides.
+    if (sameModels && last.dilute && pt.rho < m.criticalDensity_molm3 && std::abs(std::log(pt.T / last.T)) < 0.05 &&
+        std::abs(std::log(pt.rho / last.rho)) < 0.7) {
+        t = last.T0 * pt.T / last.T;
+        r = last.rho0 * pt.rho / last.rho;
+        if (solve(pt, t, r) && std::abs(std::log((t / pt.T) / (last.T0 / last.T))) < 0.05 &&
+            std::abs(std::log((r / pt.rho) / (last.rho0 / last.rho))) < 0.3) {
+            T0 = t;
+            rho0 = r;
+            remember(true);
+            return;
+        }
+        t = T0;
+        r = rho0;
+    }
+    if (solve(pt, t, r)) {
+        T0 = t;
+        rho0 = r;
+        remember(false);
+        return;
+    }
+    if (!(pt.rho < m.criticalDensity_molm3)) {
+        remember(false);
+        return;
+    }
+    // Dilute vapour: below about 0.7 Tc the conformal temperature lies far
+    // above the critical-point ratio's (h of 3 to 15), out of reach of a
+    // start there. Its zero-density limit matches the second and third
+    // virial coefficients; from there the state is followed up in density
+    // (halving the density until the limit's start converges, then doubling
+    // back).
+    double tLim = 0, hLim = 0;
+    bool solved = false;
+    if (diluteConformalLimit(ref, *m.eos, pt.T, T0, tLim, hLim)) {
+        std::vector<double> path{pt.rho};
+        while (path.size() < 40) {
+            t = tLim;
+            r = hLim * path.back();
+            if (solve(Point{pt.eos, pt.T, path.back(), std::nullopt}, t, r)) {
+                solved = true;
+                break;
+            }
+            path.push_back(0.5 * path.back());
+        }
+        // Each start extrapolates ln T0 and ln h linearly in ln rho from the
+        // last two solutions.
+        double lnT1 = std::log(t), lnH1 = std::log(r / path.back()), lnT2 = lnT1, lnH2 = lnH1;
+        for (int k = static_cast<int>(path.size()) - 2; solved && k >= 0; --k) {
+            const double w = k + 2 < static_cast<int>(path.size()) ? 1.0 : 0.0;
+            t = std::exp(lnT1 + w * (lnT1 - lnT2));
+            r = path[k] * std::exp(lnH1 + w * (lnH1 - lnH2));
+            solved = solve(k == 0 ? pt : Point{pt.eos, pt.T, path[k], std::nullopt}, t, r);
+            lnT2 = lnT1;
+            lnH2 = lnH1;
+            lnT1 = std::log(t);
+            lnH1 = std::log(r / path[k]);
+        }
+        if (solved) {
+            T0 = t;
+            rho0 = r;
+        }
+    }
+    remember(solved);
+}
+
 // The reference fluid's background at the conformal state, and the shape
 // factors f = T/T0, h = rho0/rho. Where no exact conformal state exists the
 // simple corresponding-states mapping (critical-point ratios) is used: there
 // the density is low and the background a small part of the result.
 double ecsBackground(const Models& m, const FluidTransport& reference, const ShapeCorrection& shape,
                      const Point& pt, bool conductivity, double& f, double& h) {
-    const HelmholtzEos& ref = reference.eos();
     double T0 = pt.T * reference.criticalTemperature() / m.criticalTemperature_K;
     double rho0 = pt.rho * reference.criticalDensity() / m.criticalDensity_molm3;
-    if (pt.rho > 0.0) {
-        // A root with shape factors near the critical-point ratios (within
-        // 1/3..3) is the conformal state; one farther away only where it lies
-        // on the same side of the critical density as the state itself and
-        // the reference is mechanically stable there (else it is a spurious
-        // solution of the matching conditions, in the reference's two-phase
-        // region or on its other branch).
-        auto solve = [&](const Point& at, double& t, double& r) {
-            if (!conformalState(ref, at, t, r))
-                return false;
-            const double tRatio = at.T * reference.criticalTemperature() / m.criticalTemperature_K;
-            const double rRatio = at.rho * reference.criticalDensity() / m.criticalDensity_molm3;
-            if (std::abs(std::log(t / tRatio)) < std::log(3.0) && std::abs(std::log(r / rRatio)) < std::log(3.0))
-                return true;
-            return isConformalBranch(ref, reference.criticalDensity(), at, m.criticalDensity_molm3, t, r);
-        };
-        double t = T0, r = rho0;
-        if (solve(pt, t, r)) {
-            T0 = t;
-            rho0 = r;
-        } else if (pt.rho < m.criticalDensity_molm3) {
-            // Dilute vapour: below about 0.7 Tc the conformal temperature lies
-            // far above the critical-point ratio's (h of 3 to 15), out of
-            // reach of a start there. Its zero-density limit matches the
-            // second and third virial coefficients; from there the state is
-            // followed up in density (halving the density until the limit's
-            // start converges, then doubling back).
-            double tLim = 0, hLim = 0;
-            if (diluteConformalLimit(ref, *m.eos, pt.T, T0, tLim, hLim)) {
-                std::vector<double> path{pt.rho};
-                bool solved = false;
-                while (path.size() < 40) {
-                    t = tLim;
-                    r = hLim * path.back();
-                    if (solve(Point{pt.eos, pt.T, path.back(), std::nullopt}, t, r)) {
-                        solved = true;
-                        break;
-                    }
-                    path.push_back(0.5 * path.back());
-                }
-                // Each start extrapolates ln T0 and ln h linearly in ln rho
-                // from the last two solutions.
-                double lnT1 = std::log(t), lnH1 = std::log(r / path.back()), lnT2 = lnT1, lnH2 = lnH1;
-                for (int k = static_cast<int>(path.size()) - 2; solved && k >= 0; --k) {
-                    const double w = k + 2 < static_cast<int>(path.size()) ? 1.0 : 0.0;
-                    t = std::exp(lnT1 + w * (lnT1 - lnT2));
-                    r = path[k] * std::exp(lnH1 + w * (lnH1 - lnH2));
-                    solved = solve(k == 0 ? pt : Point{pt.eos, pt.T, path[k], std::nullopt}, t, r);
-                    lnT2 = lnT1;
-                    lnH2 = lnH1;
-                    lnT1 = std::log(t);
-                    lnH1 = std::log(r / path[k]);
-                }
-                if (solved) {
-                    T0 = t;
-                    rho0 = r;
-                }
-            }
-        }
-    }
+    if (pt.rho > 0.0)
+        findConformalState(m, reference, pt, T0, rho0);
     const double psi = shape.eval(pt.rho);
     f = pt.T / T0;
     h = pt.rho > 0.0 ? rho0 / pt.rho : reference.criticalDensity() / m.criticalDensity_molm3;
@@ -706,7 +772,9 @@ double ecsBackground(const Models& m, const FluidTransport& reference, const Sha
                                  reference.fluidId() + " lies beyond the close-packed limit of that fluid's " +
                                  (conductivity ? "conductivity" : "viscosity") + " correlation (about " +
                                  densityText(limit) + " mol/m3 at this temperature)",
-                             limit);
+                             limit,
+                             reference.fluidId() + " corresponding state beyond close packing (about " +
+                                 densityText(limit) + " mol/m3)");
     }
 }
 
@@ -1120,7 +1188,8 @@ void checkInput(const Models& m, double T, double rho) {
 double checked(const Models& m, double T, double rho, double value, const char* what) {
     if (!std::isfinite(value) || !(value > 0.0))
         throw TransportError(TransportError::Kind::outOfRange,
-                             describeState(m, T, rho) + ": the " + what + " correlation gives no valid value here");
+                             describeState(m, T, rho) + ": the " + what + " correlation gives no valid value here",
+                             0.0, "no valid value");
     return value;
 }
 
@@ -1523,6 +1592,7 @@ TransportOutcome FluidTransport::evaluateEach(double T, double rho) const {
     const Point pt{*m.eos, T, rho, std::nullopt};
     TransportOutcome out;
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::string viscosityBrief, conductivityBrief;
     try {
         out.values.viscosity_Pas = checked(m, T, rho, viscosityOf(m, pt), "viscosity");
     } catch (const TransportError& e) {
@@ -1530,6 +1600,7 @@ TransportOutcome FluidTransport::evaluateEach(double T, double rho) const {
             throw;
         out.values.viscosity_Pas = nan;
         out.viscosityRefused = std::string("viscosity: ") + e.what();
+        viscosityBrief = e.brief();
     }
     // The conductivity needs the viscosity only for its critical
     // enhancement, which is zero away from the critical point; where it is
@@ -1542,7 +1613,17 @@ TransportOutcome FluidTransport::evaluateEach(double T, double rho) const {
             throw;
         out.values.conductivity_WmK = nan;
         out.conductivityRefused = std::string("thermal conductivity: ") + e.what();
+        conductivityBrief = e.brief();
     }
+    if (out.conductivityRefused.empty())
+        out.refused = out.viscosityRefused;
+    else if (out.viscosityRefused.empty())
+        out.refused = out.conductivityRefused;
+    else if (!viscosityBrief.empty() && !conductivityBrief.empty())
+        out.refused = describeState(m, T, rho) + ": viscosity: " + viscosityBrief +
+                      "; thermal conductivity: " + conductivityBrief;
+    else
+        out.refused = out.viscosityRefused + "; " + out.conductivityRefused;
     return out;
 }
 

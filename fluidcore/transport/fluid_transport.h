@@ -58,12 +58,15 @@ public:
         badInput,    // temperature or density not a valid state (BadInput)
         outOfRange,  // the correlation gives no value at this state (OutOfRange)
     };
-    TransportError(Kind kind, const std::string& text, double limitDensity = 0.0)
-        : FluidError(codeOf(kind), text), m_kind(kind), m_limitDensity(limitDensity) {}
+    TransportError(Kind kind, const std::string& text, double limitDensity = 0.0, std::string brief = {})
+        : FluidError(codeOf(kind), text), m_kind(kind), m_limitDensity(limitDensity), m_brief(std::move(brief)) {}
     Kind kind() const { return m_kind; }
     // The highest density (mol/m3) the refusing correlation accepts at the
     // state's temperature, when the refusal is a close-packed density; else 0.
     double limitDensity() const { return m_limitDensity; }
+    // A refusal's reason in a few words, without the state (empty for other
+    // errors): what an outcome that refuses both properties shows.
+    const std::string& brief() const { return m_brief; }
 
     static ErrorCode codeOf(Kind kind) {
         switch (kind) {
@@ -80,6 +83,7 @@ public:
 private:
     Kind m_kind;
     double m_limitDensity;
+    std::string m_brief;
 };
 
 struct TransportValues {
@@ -89,9 +93,12 @@ struct TransportValues {
 
 // Both properties, each on its own: a property whose correlation gives no
 // value at the state is NaN, and the reason is its text (empty when given).
+// `refused` is what a caller shows: the one reason, or both in brief after
+// the state once, so that they fit an error field of 255 characters.
 struct TransportOutcome {
     TransportValues values;
     std::string viscosityRefused, conductivityRefused;
+    std::string refused;
 };
 
 // Which Lennard-Jones parameters the translational and internal parts of a

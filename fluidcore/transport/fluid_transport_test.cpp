@@ -217,6 +217,31 @@ TEST(FluidTransport, DiluteVapourFollowsItsConformalState) {
 // Tables 4 and 5) and R15-11 (thermal conductivity, Tables 4 and 5, the
 // latter with the critical enhancement); tolerance: their printed precision. Density in
 // kg/m3; 0 stands for the zero-density limit.
+// The critical enhancement takes its temperature, density and pressure from
+// one state, the equation's reducing state (data/fluids/pure/R1234ze(E).json:
+// 382.513 K, 4290 mol/m3, 3634870.33 Pa); the published critical pressure
+// (3635376.35 Pa) belongs to another state. Near the critical point the
+// conductivity therefore differs from what the critical pressure would give
+// (the data without a reducing pressure take it); away from it, where there
+// is no enhancement, it is the same.
+TEST(FluidTransport, CriticalEnhancementTakesOneState) {
+    const json fluid = loadFluidJson("R1234ze(E)");
+    json withoutPressure = fluid;
+    withoutPressure["equations_of_state"][0]["reducing_state"].erase("p_Pa");
+    const auto oneState = makeFluidTransport(parsePureFluid(fluid, "R1234ze(E)"));
+    const auto criticalPressure = makeFluidTransport(parsePureFluid(withoutPressure, "R1234ze(E)"));
+    EXPECT_EQ(oneState->eos().reducingPressure_Pa(), 3634870.332779655);
+    EXPECT_EQ(criticalPressure->eos().reducingPressure_Pa(), 3635376.3491348797);
+    // Relative differences measured: 2.5e-5 at 384 K and the critical
+    // density, about 1e-8 in the liquid at 250 K and the vapour at 300 K.
+    auto change = [&](double T, double rho) {
+        return std::abs(oneState->conductivity(T, rho) / criticalPressure->conductivity(T, rho) - 1);
+    };
+    EXPECT_GT(change(384.0, 4290.0), 1e-5);
+    EXPECT_LT(change(250.0, 12000.0), 1e-7);
+    EXPECT_LT(change(300.0, 20.0), 1e-7);
+}
+
 TEST(FluidTransport, WaterMatchesIapwsCheckValues) {
     struct Row {
         double T, rho_kgm3, value;

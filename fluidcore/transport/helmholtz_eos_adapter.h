@@ -14,7 +14,7 @@ public:
     explicit DataHelmholtzEos(std::shared_ptr<const PureFluidData> data) : m_data(std::move(data)) {}
     double reducingTemperature_K() const override { return m_data->Tred; }
     double reducingDensity_molm3() const override { return m_data->rhoRed; }
-    double reducingPressure_Pa() const override { return m_data->pcrit_Pa; }
+    double reducingPressure_Pa() const override { return m_data->pRed_Pa; }
     double gasConstant_JmolK() const override { return m_data->gasConstant; }
     double molarMass_kgmol() const override { return m_data->molarMass_kg_mol; }
     ResidualHelmholtz residual(double tau, double delta) const override {

@@ -31,7 +31,9 @@ public:
     virtual ~HelmholtzEos() = default;
     virtual double reducingTemperature_K() const = 0;
     virtual double reducingDensity_molm3() const = 0;
-    // The published critical pressure stored with the reducing state [Pa].
+    // The pressure of the reducing state [Pa], as the equation's data give
+    // it: with its temperature and density, the one state a critical
+    // enhancement takes its three values from.
     virtual double reducingPressure_Pa() const = 0;
     virtual double gasConstant_JmolK() const = 0;
     virtual double molarMass_kgmol() const = 0;

@@ -1,5 +1,5 @@
 // The transport module's outcome of one state as the engine's transport
-// properties: each property on its own, the refusals joined into one text.
+// properties: each property on its own, the refusals in one text.
 #pragma once
 
 #include "fluidcore/fluid_model.h"
@@ -11,9 +11,7 @@ inline TransportProperties transportProperties(const transport::TransportOutcome
     TransportProperties r;
     r.viscosity = o.values.viscosity_Pas;
     r.conductivity = o.values.conductivity_WmK;
-    r.refused = o.viscosityRefused;
-    if (!o.conductivityRefused.empty())
-        r.refused += (r.refused.empty() ? "" : "; ") + o.conductivityRefused;
+    r.refused = o.refused;
     return r;
 }
 

@@ -129,6 +129,17 @@ void CExecutionRunner::onProcessFinished() {
         emit finished(-1);
         return;
     }
+    if (m_launcher == Launcher::Waiting && m_errorFlag == 0 && !m_monitorDone) {
+        // The solver is gone and its files are complete: the end of the run
+        // is read and shown now, not a poll period or two later. The poll
+        // goes on only for the progress of a run.
+        m_launcher = Launcher::Done;
+        m_outcome = 1;
+        monitorStep();
+        if (m_monitorDone)
+            m_timer.stop();
+        return;
+    }
     // A run that ended while the solver was being ended (monitor failure)
     // now offers its buttons.
     emit changed();

@@ -10,11 +10,12 @@
 // started by its path without arguments, in the current folder. At every
 // poll the progress file is opened afresh (the solver renames a new file
 // over it after each case, so an open descriptor would keep reading the
-// first one); a missing or short file brings no new count. Once the process
-// has ended, whatever its exit code, one more poll period passes, then the
-// count is read a last time, the solver's log is shown (ShowRunOutcome: the
-// cases it names as failed leave the solved count) and the buttons of the
-// end follow.
+// first one); a missing or short file brings no new count. As soon as the
+// process has ended, whatever its exit code, the count is read a last time,
+// the solver's log is shown (ShowRunOutcome: the cases it names as failed
+// leave the solved count) and the buttons of the end follow: the solver's
+// files are complete then, and waiting for further polls would only keep
+// the engineer waiting.
 // Abort (after question 5001) deletes "Cases.rcr", ends the solver
 // (terminate, kill when still running 2 s later) and, once it has ended,
 // asks the dialog to end with -1.

@@ -121,6 +121,24 @@ TEST_F(RunnerTest, ProgressOfTheRenamedFileIsFollowedToTheEnd) {
     EXPECT_EQ(m_runner.ViewSolvedCases(), 3);
 }
 
+// The end of a run is shown as the solver ends, not at a later poll: with a
+// poll period far longer than the wait, the run still ends with its last
+// count and its buttons.
+TEST_F(RunnerTest, TheEndIsShownWhenTheSolverEnds) {
+    m_folder.WriteStandIn(
+        "printf '\\002\\000\\000\\000' > Cases.new; mv Cases.new Cases.rcr; "
+        "printf '\\000\\000\\000\\000' > Execution.log");
+    m_runner.SetPollPeriod(10 * 60 * 1000);
+    m_runner.Start("Theo1", 2, QDir::current().absoluteFilePath(QStringLiteral("kestrel")), "Kestrel.exe");
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(m_runner.State(), ExecutionState::Finished);
+    EXPECT_EQ(m_runner.SolvedCases(), 2);
+    EXPECT_NE(m_runner.Outcome(), 0);
+    EXPECT_TRUE(m_runner.View().viewSolvedEnabled);
+    EXPECT_FALSE(m_runner.View().cancelEnabled);
+    EXPECT_TRUE(m_presenter.boxes.empty());
+}
+
 TEST_F(RunnerTest, EndsOfARunThatSolvedLessThanAll) {
     struct Row {
         const char* name;
