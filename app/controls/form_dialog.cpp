@@ -5,13 +5,13 @@
 
 namespace controls {
 
-FormDialog::FormDialog(const ui::Form& form, const QString& caption, QWidget* parent, const BitmapDrawing& draw)
+FormDialog::FormDialog(const ui::Form& form, const QString& caption, QWidget* parent)
     : PictureDialog(parent), m_form(*this, form) {
     setWindowTitle(caption);
     setFixedSize(m_form.Size());
     setCancelResult(ui::kIdCancel);
     if (!ui::ControlsOf(form, ui::Kind::Picture).empty())
-        m_form.ShowPictures(CreatePictureList(), draw);
+        m_form.ShowPictures(CreatePictureList());
     if (m_form.Widget(ui::kIdOk) != nullptr)
         m_form.OnClicked(ui::kIdOk, [this] {
             if (OnOk())

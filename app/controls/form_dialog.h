@@ -21,9 +21,7 @@ class FormDialog : public PictureDialog {
     Q_OBJECT
 public:
     // The form must outlive the dialog (the forms' tables are constants).
-    // `draw` makes the pictures of the rows with a bitmap.
-    FormDialog(const ui::Form& form, const QString& caption, QWidget* parent = nullptr,
-               const BitmapDrawing& draw = {});
+    FormDialog(const ui::Form& form, const QString& caption, QWidget* parent = nullptr);
     ~FormDialog() override;
 
     QtFormWindow& Form() { return m_form; }

@@ -22,12 +22,6 @@ CPicture::CPicture(QWidget* owner, QWidget* control, const std::string& path) : 
         m_owner->update();
 }
 
-CPicture::CPicture(QWidget* owner, QWidget* control, QImage picture)
-    : m_picture(std::move(picture)), m_control(control), m_owner(owner) {
-    if (m_owner != nullptr)
-        m_owner->update();
-}
-
 int CPicture::LoadFromFile(const std::string& path) {
     m_picture = QImage();
     const std::string forward = platform::toForwardSlashes(path);
@@ -80,11 +74,6 @@ CPictureList::~CPictureList() = default;
 
 void CPictureList::Add(QWidget* control, const std::string& path) {
     m_pictures.push_back(std::make_unique<CPicture>(m_owner, control, path));
-    m_visible.push_back(1);
-}
-
-void CPictureList::Add(QWidget* control, QImage picture) {
-    m_pictures.push_back(std::make_unique<CPicture>(m_owner, control, std::move(picture)));
     m_visible.push_back(1);
 }
 

@@ -29,8 +29,6 @@ class CPicture {
 public:
     // Loads the file and has the owner repainted.
     CPicture(QWidget* owner, QWidget* control, const std::string& path);
-    // A picture drawn in code; has the owner repainted.
-    CPicture(QWidget* owner, QWidget* control, QImage picture);
 
     // 1 when the picture was loaded, 0 otherwise (no picture is kept).
     int LoadFromFile(const std::string& path);
@@ -60,7 +58,6 @@ public:
 
     // Appends a picture for the control, visible.
     void Add(QWidget* control, const std::string& path);
-    void Add(QWidget* control, QImage picture);
     // Sets picture index's flag (0 hidden, anything else visible) and
     // repaints the owner at once; an index outside the list is ignored.
     void SetVisible(int index, int flag);

@@ -12,7 +12,7 @@
 // OnStep. A form with pictures paints them through the picture list of its
 // dialog once ShowPictures has added them.
 
-#include <QImage>
+#include <QPixmap>
 #include <QSize>
 #include <functional>
 #include <map>
@@ -30,15 +30,15 @@ namespace controls {
 class CPictureList;
 class CVariableEdit;
 
-// A dialog's own drawing of one of its bitmaps at a size in pixels.
-using BitmapDrawing = std::function<QImage(int bitmap, QSize size)>;
-
 class QtFormWindow : public ui::FormWindow {
 public:
     // Builds the controls into `owner`, which must outlive this object (it
     // owns the controls).
     QtFormWindow(QWidget& owner, const ui::Form& form);
 
+    // Moves every drawing onto its placeholder, in the order of the rows,
+    // and shows its bitmap, drawn at its size.
+    void ShowDrawings(const std::function<QPixmap(int bitmap, QSize size)>& draw);
     // The form's size in pixels.
     QSize Size() const;
     // The control (or unit label) of the id; null for any other id.
@@ -54,10 +54,8 @@ public:
     void OnStep(int id, std::function<void(int)> handler);
     // Adds the form's pictures to the list (not owned; it must outlive this
     // object), in the order of the rows, shown or hidden as set so far;
-    // SetShown goes to the list from then on. The pictures of rows with a
-    // bitmap are what `draw` makes of it at their place's size (none
-    // without a `draw`).
-    void ShowPictures(CPictureList& list, const BitmapDrawing& draw = {});
+    // SetShown goes to the list from then on.
+    void ShowPictures(CPictureList& list);
     // The handler runs when the user changes the control: types into an
     // edit, chooses a list entry, clicks a button, box or option. Texts and
     // selections the program sets never run it.
@@ -73,6 +71,8 @@ public:
     void SetShown(int id, bool shown) override;
     void FillList(int id, const std::vector<std::string>& entries, int selected) override;
     int ListIndex(int id) const override;
+    std::vector<std::string> ListEntries(int id) const override;
+    void SetListIndex(int id, int index) override;
     void Focus(int id) override;
     void FocusAndSelect(int id) override;
     void Bind(int id, framework::CVariable* variable, ui::Binding binding = ui::Binding::Real) override;
@@ -84,7 +84,6 @@ private:
     struct Picture {
         int id;
         std::string file;
-        int bitmap;
         bool shown;
     };
 

@@ -55,10 +55,11 @@ enum class Kind {
     // The place of a picture: an empty, hidden control at whose top-left
     // corner the dialog paints the GIF file the caption names
     // (".\\res\\evaporador.gif", app/controls/picture_list.h), at the
-    // picture's own size, or, for a row with a bitmap, the dialog's own
-    // drawing of that bitmap at the place's size. IsShown and SetShown are
-    // the picture's; every picture starts shown.
+    // picture's own size. IsShown and SetShown are the picture's; every
+    // picture starts shown.
     Picture,
+    // A drawing of the window's own (its bitmap, made in code), without text.
+    Drawing,
 };
 
 // Where a control sits, in dialog units (app/ui/dialog_units.h). A list's
@@ -93,9 +94,12 @@ struct FormControl {
     // is parametric and varied is disabled, and with it these controls (the
     // options that would leave the variable unused).
     std::vector<int> alsoLocks{};
-    // Picture: the number of a drawing of the program's own, made in code by
-    // the dialog, in place of a file (0: the caption names the file).
+    // Built hidden: a placeholder whose rectangle a drawing takes.
+    bool hidden = false;
+    // Drawing: the bitmap it shows, and the hidden control whose rectangle
+    // it is moved onto once the form is built (0: it keeps its place).
     int bitmap = 0;
+    int placeholder = 0;
 };
 
 struct Form {

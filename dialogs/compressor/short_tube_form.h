@@ -33,7 +33,7 @@ inline constexpr const char* kShortTubeHelpTopic = "::/5.5.2.htm";
 // clang-format off
 inline const ui::Form kShortTubeForm = {.width = 232, .height = 192, .controls = {
     {.kind = ui::Kind::Frame, .caption = "Short Tube", .place = {7, 5, 218, 160}},
-    {.id = kShortTubePicture, .kind = ui::Kind::Picture, .place = {14, 16, 204, 74}, .bitmap = kShortTubeBitmap},
+    {.id = kShortTubePicture, .kind = ui::Kind::Drawing, .place = {14, 16, 204, 74}, .bitmap = kShortTubeBitmap},
     {.kind = ui::Kind::Frame, .caption = "Geometric Data", .place = {14, 94, 204, 64}},
     {.kind = ui::Kind::RightText, .caption = "Orifice Diameter:", .place = {20, 108, 76, 8}},
     {.id = kShortDiameterEdit, .kind = ui::Kind::Value, .place = {100, 106, 56, 12}, .key = "ShortTubeDiameter",

@@ -1,14 +1,16 @@
 #include "dialogs/compressor/ui/short_tube_dialog.h"
 
+#include <QPixmap>
+
 #include "dialogs/compressor/short_tube_form.h"
 #include "dialogs/compressor/ui/compressor_pictures.h"
 
 namespace compressor {
 
 CShortTubeDialog::CShortTubeDialog(QWidget* parent)
-    : controls::FormDialog(kShortTubeForm, QString::fromLatin1(kShortTubeCaption), parent, DrawCompressorBitmap),
-      m_logic(Form()) {
+    : controls::FormDialog(kShortTubeForm, QString::fromLatin1(kShortTubeCaption), parent), m_logic(Form()) {
     setObjectName(QStringLiteral("CShortTubeDialog"));
+    Form().ShowDrawings([](int bitmap, QSize size) { return QPixmap::fromImage(DrawCompressorBitmap(bitmap, size)); });
 }
 
 CShortTubeDialog::~CShortTubeDialog() = default;

@@ -4,6 +4,7 @@
 #include "dialogs/compressor/ui/short_tube_dialog.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -14,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/controls/picture_list.h"
 #include "app/ui/testing/gui_fakes.h"
 #include "components/short_tube.h"
 #include "dialogs/compressor/dialog_test_support.h"
@@ -56,13 +56,9 @@ TEST_F(ShortTubeDialogTest, TheTubeIsDrawnInItsPlaceAndEnterRunsOk) {
     m_tube.FindStringVariable("ShortTubeCalcMethodID")->value = "Other";
     const int result = Define([](CShortTubeDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Short tube Definition"));
-        const controls::CPictureList* pictures = dialog.Pictures();
-        EXPECT_NE(pictures, nullptr);
-        if (pictures != nullptr) {
-            EXPECT_EQ(pictures->GetCount(), 1);
-            EXPECT_EQ(pictures->GetVisible(0), 1);
-            EXPECT_TRUE(pictures->GetPicture(0).HasPicture());
-            EXPECT_EQ(pictures->GetPicture(0).PictureSize(), Child<QWidget>(dialog, kShortTubePicture)->size());
+        if (auto* drawing = Child<QLabel>(dialog, kShortTubePicture)) {
+            EXPECT_TRUE(drawing->isVisible());
+            EXPECT_EQ(drawing->pixmap().size(), drawing->size());
         }
         EXPECT_EQ(Child<QComboBox>(dialog, kShortMethodList)->currentText(), QStringLiteral("ASHRAE Correlation"));
         auto* diameter = Child<QLineEdit>(dialog, kShortDiameterEdit);

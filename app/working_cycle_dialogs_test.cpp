@@ -1,0 +1,52 @@
+// The working-cycle window of the started program opens the real dialogs of
+// its expansion devices, not their stand-ins.
+#include "app/working_cycle_dialogs.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/shell/calyx_app.h"
+#include "app/shell/child_frame.h"
+#include "app/shell/testing/shell_fixture.h"
+#include "app/ui/dialog_results.h"
+#include "app/ui/testing/gui_fakes.h"
+#include "app/views.h"
+#include "fluids/refrigerant_database.h"
+#include "studies/ui/working_cycle_dlg.h"
+#include "studies/working_cycle_form.h"
+
+namespace calyx {
+namespace {
+
+TEST(ProgramWorkingCycleDialogsTest, TheExpansionDevicesOpenTheirOwnDialogs) {
+    auto started = shell::testing::StartApp();
+    const fluids::CRefrigerantDatabase database;
+    RegisterViews(started->app->Templates(), database);
+    shell::CChildFrame* frame = started->app->OpenDocument("Working");
+    ASSERT_NE(frame, nullptr);
+    auto* view = dynamic_cast<studies::CWorkingCycleDlg*>(frame->GetView());
+    ASSERT_NE(view, nullptr);
+    auto* devices = view->findChild<QComboBox*>(QStringLiteral("c%1").arg(studies::kExpansionDeviceList));
+    auto* modify = view->findChild<QAbstractButton*>(QStringLiteral("c%1").arg(studies::kModifyExpansionDeviceButton));
+    ASSERT_NE(devices, nullptr);
+    ASSERT_NE(modify, nullptr);
+
+    ui::testing::ScriptedDialogRunner runner;
+    for (const char* device : {"Capillary Tube", "Short Tube"}) {
+        SCOPED_TRACE(device);
+        devices->setCurrentIndex(devices->findText(QString::fromLatin1(device)));
+        ASSERT_FALSE(modify->isHidden());
+        ASSERT_TRUE(modify->isEnabled());
+        runner.steps.push_back([](QDialog&) { return ui::kIdCancel; });
+        QTest::mouseClick(modify, Qt::LeftButton);
+    }
+    EXPECT_EQ(runner.ran, (std::vector<QString>{QStringLiteral("CCapillaryDialog"), QStringLiteral("CShortTubeDialog")}));
+}
+
+}  // namespace
+}  // namespace calyx
