@@ -19,16 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void BM_LoadFluids(benchmark::State& state) {
-    const fs::path staged = CALYX_DATA_BIN;
-    char pattern[] = "/tmp/calyx_fluids_bench_XXXXXX";
-    if (::mkdtemp(pattern) == nullptr) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    const fs::path bin = pattern;
-    for (const char* entry : {"Fluids_int", "limites", "libthermolink.so", "libfluidcore.so"})
-        fs::create_symlink(staged / entry, bin / entry);
+// The database load timed in `bin` (a temporary folder, removed after).
+void loadIn(benchmark::State& state, const fs::path& bin) {
     const fs::path previous = fs::current_path();
     fs::current_path(bin);
     std::size_t count = 0;
@@ -42,6 +34,19 @@ void BM_LoadFluids(benchmark::State& state) {
     state.counters["fluids"] = static_cast<double>(count);
     fs::current_path(previous);
     fs::remove_all(bin);
+}
+
+void BM_LoadFluids(benchmark::State& state) {
+    const fs::path staged = CALYX_DATA_BIN;
+    char pattern[] = "/tmp/calyx_fluids_bench_XXXXXX";
+    if (::mkdtemp(pattern) == nullptr) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const fs::path bin = pattern;
+    for (const char* entry : {"Fluids_int", "limites", "libthermolink.so", "libfluidcore.so"})
+        fs::create_symlink(staged / entry, bin / entry);
+    loadIn(state, bin);
 }
 BENCHMARK(BM_LoadFluids)->Unit(benchmark::kMillisecond);
 
@@ -63,18 +68,7 @@ void BM_LoadFluidsDoubled(benchmark::State& state) {
     }
     for (const char* entry : {"limites", "libthermolink.so", "libfluidcore.so"})
         fs::create_symlink(staged / entry, bin / entry);
-    const fs::path previous = fs::current_path();
-    fs::current_path(bin);
-    std::size_t count = 0;
-    for (auto _ : state) {
-        fluids::CRefrigerantDatabase database;
-        if (database.LoadFluids() != 0)
-            state.SkipWithError("no fluid file");
-        count = database.GetRefrigerants().size();
-    }
-    state.counters["fluids"] = static_cast<double>(count);
-    fs::current_path(previous);
-    fs::remove_all(bin);
+    loadIn(state, bin);
 }
 BENCHMARK(BM_LoadFluidsDoubled)->Unit(benchmark::kMillisecond);
 
