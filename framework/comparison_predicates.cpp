@@ -29,6 +29,22 @@ int CompareNoCase(std::string_view a, std::string_view b) {
     return a.size() < b.size() ? -1 : 1;
 }
 
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && CompareNoCase(text.substr(0, prefix.size()), prefix) == 0;
+}
+
+int FindPrefixIgnoringCase(const std::vector<std::string>& entries, std::string_view prefix, int start) {
+    const int count = static_cast<int>(entries.size());
+    if (start < 0 || start >= count)
+        start = -1;
+    for (int step = 1; step <= count; ++step) {
+        const int index = (start + step) % count;
+        if (StartsWithIgnoringCase(entries[static_cast<std::size_t>(index)], prefix))
+            return index;
+    }
+    return -1;
+}
+
 bool KeyLabelPairFirstEqual(const KeyLabelPair& a, const KeyLabelPair& b) {
     return CompareNoCase(a.first, b.first) == 0;
 }

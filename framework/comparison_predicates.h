@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace framework {
 
@@ -16,6 +17,15 @@ class CIntegerVariable;
 // Below, equal to or above 0 as a sorts before, with or after b, ASCII letters
 // compared as lower case, bytes as unsigned.
 int CompareNoCase(std::string_view a, std::string_view b);
+
+// Whether the text begins with the prefix, compared as CompareNoCase does.
+// Every text begins with the empty prefix.
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);
+// A list box's select-by-prefix: the first entry that begins with the prefix
+// (StartsWithIgnoringCase), searching from the entry after `start` to the
+// last and then from the first up to `start` itself; -1 when none does. A
+// start of -1, or any start outside the list, searches from the first.
+int FindPrefixIgnoringCase(const std::vector<std::string>& entries, std::string_view prefix, int start = -1);
 
 // An option entry: (key, label).
 using KeyLabelPair = std::pair<std::string, std::string>;

@@ -36,6 +36,34 @@ TEST(ComparisonPredicatesTest, CaseInsensitiveTextOrder) {
     }
 }
 
+// A list box's selection by typed prefix: the search starts after `start`
+// and wraps round to it.
+TEST(ComparisonPredicatesTest, PrefixSelection) {
+    const std::vector<std::string> texts = {"Constant", "Gnielinski", "gnielinski (short)", "Shah", "c"};
+    struct Row {
+        std::string prefix;
+        int start;
+        int found;
+    };
+    const Row rows[] = {
+        {"GNIELINSKI", -1, 1},  // case ignored; the first that begins with it
+        {"gnielinski", 1, 2},   // after the start first
+        {"Shah", 3, 3},         // the start itself is searched last
+        {"c", 0, 4},            // from the one after the start ...
+        {"C", 4, 0},            // ... round to the first
+        {"Sha", -1, 3},         // a prefix of the text
+        {"Shahx", -1, -1},      // longer than every text that starts alike
+        {"", -1, 0},            // the empty prefix begins every text
+        {"", 0, 1},
+        {"Shah", 17, 3},  // a start outside the list searches from the first
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.prefix + " from " + std::to_string(row.start));
+        EXPECT_EQ(FindPrefixIgnoringCase(texts, row.prefix, row.start), row.found);
+    }
+    EXPECT_EQ(FindPrefixIgnoringCase({}, "", -1), -1);
+}
+
 TEST(ComparisonPredicatesTest, ComponentNames) {
     Named copper{"copper"}, aluminium{"Aluminium"}, copperUpper{"COPPER"};
     std::vector<const Named*> list{&copper, &aluminium};

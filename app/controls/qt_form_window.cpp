@@ -6,10 +6,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QAbstractItemView>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <cassert>
 
+#include "app/controls/picture_list.h"
+#include "app/controls/up_down.h"
 #include "app/controls/variable_edit.h"
 #include "app/ui/dialog_units.h"
 #include "app/ui/qt_text.h"
@@ -87,6 +91,32 @@ QWidget* MakeControl(const ui::FormControl& row, QWidget* parent) {
             list->setEditable(false);
             return list;
         }
+        case ui::Kind::EditList: {
+            auto* list = new QComboBox(parent);
+            list->setEditable(true);
+            list->setInsertPolicy(QComboBox::NoInsert);
+            // Typing completes nothing: the field keeps what was typed.
+            list->setCompleter(nullptr);
+            // What the user types is no entry: the selection goes, the text
+            // and the cursor stay, and no selection handler runs.
+            QObject::connect(list->lineEdit(), &QLineEdit::textEdited, list, [list](const QString& text) {
+                if (list->currentIndex() < 0)
+                    return;
+                const int cursor = list->lineEdit()->cursorPosition();
+                const QSignalBlocker blocker(list);
+                list->setCurrentIndex(-1);
+                list->setEditText(text);
+                list->lineEdit()->setCursorPosition(cursor);
+            });
+            return list;
+        }
+        case ui::Kind::UpDown:
+            return new UpDown(parent);
+        case ui::Kind::Picture: {
+            QWidget* place = new QWidget(parent);
+            place->hide();
+            return place;
+        }
         case ui::Kind::Check:
             return new QCheckBox(caption, parent);
         case ui::Kind::Option: {
@@ -95,9 +125,11 @@ QWidget* MakeControl(const ui::FormControl& row, QWidget* parent) {
             option->setAutoExclusive(false);
             return option;
         }
-        case ui::Kind::Button: {
+        case ui::Kind::Button:
+        case ui::Kind::DefaultButton: {
             auto* button = new QPushButton(caption, parent);
             button->setAutoDefault(false);
+            button->setDefault(row.kind == ui::Kind::DefaultButton);
             return button;
         }
     }
@@ -121,18 +153,20 @@ void QtFormWindow::Build() {
                 continue;
             QWidget* control = MakeControl(row, &m_owner);
             const ui::Place& at = row.place;
-            ui::PlaceInDialogUnits(control, at.x, at.y, at.width,
-                                   row.kind == ui::Kind::List ? kListHeight : at.height);
+            const bool list = row.kind == ui::Kind::List || row.kind == ui::Kind::EditList;
+            ui::PlaceInDialogUnits(control, at.x, at.y, at.width, list ? kListHeight : at.height);
             if (row.id != 0) {
                 control->setObjectName(ControlName(row.id));
                 m_controls[row.id] = control;
             }
+            if (row.kind == ui::Kind::Picture)
+                m_pictures.push_back({row.id, row.caption, true});
             if (row.unitLabel != 0) {
                 auto* unit = new QLabel(&m_owner);
                 unit->setObjectName(ControlName(row.unitLabel));
                 const int gap = row.kind == ui::Kind::Value ? kUnitGapAfterEdit : kUnitGapAfterText;
-                ui::PlaceInDialogUnits(unit, at.x + at.width + gap, at.y + (at.height - kTextHeight) / 2, kUnitWidth,
-                                       kTextHeight);
+                ui::PlaceInDialogUnits(unit, at.x + at.width + gap, at.y + (at.height - kTextHeight) / 2,
+                                       row.unitWidth > 0 ? row.unitWidth : kUnitWidth, kTextHeight);
                 m_controls[row.unitLabel] = unit;
                 m_unitLabels.insert(row.unitLabel);
             }
@@ -153,6 +187,28 @@ void QtFormWindow::OnClicked(int id, std::function<void()> handler) {
     auto* button = qobject_cast<QAbstractButton*>(Widget(id));
     assert(button != nullptr && "OnClicked of a control that is not a button");
     QObject::connect(button, &QAbstractButton::clicked, &m_owner, [handler = std::move(handler)] { handler(); });
+}
+
+void QtFormWindow::OnStep(int id, std::function<void(int)> handler) {
+    auto* arrows = qobject_cast<UpDown*>(Widget(id));
+    assert(arrows != nullptr && "OnStep of a control that is not an up-down");
+    QObject::connect(arrows, &UpDown::deltaPos, &m_owner,
+                     [handler = std::move(handler)](int delta) { handler(delta); });
+}
+
+void QtFormWindow::ShowPictures(CPictureList& list) {
+    m_pictureList = &list;
+    for (const Picture& picture : m_pictures) {
+        list.Add(Widget(picture.id), picture.file);
+        list.SetVisible(list.GetCount() - 1, picture.shown ? 1 : 0);
+    }
+}
+
+int QtFormWindow::PictureIndex(int id) const {
+    for (std::size_t i = 0; i < m_pictures.size(); ++i)
+        if (m_pictures[i].id == id)
+            return static_cast<int>(i);
+    return -1;
 }
 
 void QtFormWindow::OnSelectionChanged(int id, std::function<void()> handler) {
@@ -177,8 +233,11 @@ void QtFormWindow::OnUserChange(int id, std::function<void()> handler) {
 std::string QtFormWindow::Text(int id) const {
     QWidget* control = Widget(id);
     assert(control != nullptr && "not a control of the form");
-    if (auto* list = qobject_cast<QComboBox*>(control))
+    if (auto* list = qobject_cast<QComboBox*>(control)) {
+        if (list->isEditable())
+            return ui::toCp1252(list->currentText());
         return list->currentIndex() < 0 ? std::string() : ui::toCp1252(list->currentText());
+    }
     if (auto* edit = qobject_cast<QLineEdit*>(control))
         return ui::toCp1252(edit->text());
     if (auto* label = qobject_cast<QLabel*>(control))
@@ -191,16 +250,22 @@ std::string QtFormWindow::Text(int id) const {
 void QtFormWindow::SetText(int id, const std::string& text) {
     QWidget* control = Widget(id);
     assert(control != nullptr && "not a control of the form");
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->setText(ui::toQString(text));
-    else if (auto* label = qobject_cast<QLabel*>(control)) {
+    } else if (auto* list = qobject_cast<QComboBox*>(control); list != nullptr && list->isEditable()) {
+        const QSignalBlocker blocker(list);
+        list->setCurrentIndex(-1);
+        list->setEditText(ui::toQString(text));
+        list->lineEdit()->setCursorPosition(0);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setText(ui::toQString(text));
         // A unit longer than its place widens its label rather than being
         // cut (the Imperial units are the longer ones).
         if (m_unitLabels.contains(id) && label->sizeHint().width() > label->width())
             label->resize(label->sizeHint().width(), label->height());
-    } else if (auto* button = qobject_cast<QAbstractButton*>(control))
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(ui::toQString(text));
+    }
 }
 
 bool QtFormWindow::IsChecked(int id) const {
@@ -230,12 +295,20 @@ void QtFormWindow::SetEnabled(int id, bool enabled) {
 }
 
 bool QtFormWindow::IsShown(int id) const {
+    if (const int picture = PictureIndex(id); picture >= 0)
+        return m_pictures[std::size_t(picture)].shown;
     QWidget* control = Widget(id);
     assert(control != nullptr && "not a control of the form");
     return control != nullptr && !control->isHidden();
 }
 
 void QtFormWindow::SetShown(int id, bool shown) {
+    if (const int picture = PictureIndex(id); picture >= 0) {
+        m_pictures[std::size_t(picture)].shown = shown;
+        if (m_pictureList != nullptr)
+            m_pictureList->SetVisible(picture, shown ? 1 : 0);
+        return;
+    }
     QWidget* control = Widget(id);
     assert(control != nullptr && "not a control of the form");
     if (control != nullptr)
@@ -252,6 +325,13 @@ void QtFormWindow::FillList(int id, const std::vector<std::string>& entries, int
     for (const std::string& entry : entries)
         list->addItem(ui::toQString(entry));
     list->setCurrentIndex(selected);
+    // An edit list shows the start of a long entry, not its end.
+    if (list->isEditable())
+        list->lineEdit()->setCursorPosition(0);
+    // The dropped-down entries are never clipped, though the closed list
+    // may be narrower than its longest entry.
+    list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) +
+                                  list->view()->verticalScrollBar()->sizeHint().width());
 }
 
 int QtFormWindow::ListIndex(int id) const {

@@ -8,12 +8,16 @@
 // (the option rules check them); push buttons are never the default by
 // accident; the tab order is the order of the rows. The window keeps the
 // form as a member, hands it to its logic as a ui::FormWindow and forwards
-// the controls' signals to the logic with OnClicked and OnSelectionChanged.
+// the controls' signals to the logic with OnClicked, OnSelectionChanged and
+// OnStep. A form with pictures paints them through the picture list of its
+// dialog once ShowPictures has added them.
 
 #include <QSize>
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/ui/form.h"
 #include "app/ui/form_window.h"
@@ -22,6 +26,7 @@ class QWidget;
 
 namespace controls {
 
+class CPictureList;
 class CVariableEdit;
 
 class QtFormWindow : public ui::FormWindow {
@@ -40,6 +45,13 @@ public:
     // The handler runs when a list's selection changes, except through
     // FillList.
     void OnSelectionChanged(int id, std::function<void()> handler);
+    // The handler runs with each step of an up-down's arrows (-1 up, +1
+    // down).
+    void OnStep(int id, std::function<void(int)> handler);
+    // Adds the form's pictures to the list (not owned; it must outlive this
+    // object), in the order of the rows, shown or hidden as set so far;
+    // SetShown goes to the list from then on.
+    void ShowPictures(CPictureList& list);
     // The handler runs when the user changes the control: types into an
     // edit, chooses a list entry, clicks a button, box or option. Texts and
     // selections the program sets never run it.
@@ -63,13 +75,23 @@ public:
     int TestLimits(int id, bool parametric, std::string& message) const override;
 
 private:
+    struct Picture {
+        int id;
+        std::string file;
+        bool shown;
+    };
+
     void Build();
     CVariableEdit* Edit(int id) const;
+    // The picture's position in the list, -1 for an id that is no picture.
+    int PictureIndex(int id) const;
 
     QWidget& m_owner;
     const ui::Form& m_form;
     std::map<int, QWidget*> m_controls;
     std::set<int> m_unitLabels;
+    std::vector<Picture> m_pictures;
+    CPictureList* m_pictureList = nullptr;
 };
 
 }  // namespace controls

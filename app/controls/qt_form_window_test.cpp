@@ -11,10 +11,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "app/controls/picture_list.h"
+#include "app/controls/up_down.h"
 #include "app/ui/dialog_units.h"
 #include "app/ui/testing/gui_fakes.h"
 #include "app/ui/testing/memory_form_window.h"
@@ -36,6 +39,10 @@ constexpr int kNameList = 105;
 constexpr int kFirstMode = 106;
 constexpr int kSecondMode = 107;
 constexpr int kGoButton = 108;
+constexpr int kTypedList = 109;
+constexpr int kArrows = 110;
+constexpr int kPicture = 111;
+constexpr int kEnterButton = 112;
 
 const ui::Form kSampleForm = {
     .width = 200,
@@ -63,6 +70,10 @@ const ui::Form kSampleForm = {
          .key = "Mode",
          .value = 1},
         {.id = kGoButton, .kind = Kind::Button, .caption = "&Go", .place = {120, 94, 50, 14}},
+        {.id = kTypedList, .kind = Kind::EditList, .place = {100, 14, 60, 60}},
+        {.id = kArrows, .kind = Kind::UpDown, .place = {90, 28, 10, 12}},
+        {.id = kPicture, .kind = Kind::Picture, .caption = "sample.gif", .place = {120, 30, 20, 20}},
+        {.id = kEnterButton, .kind = Kind::DefaultButton, .caption = "Ok", .place = {120, 76, 50, 14}},
     }};
 
 // A length in mm of the test units (one decimal): hard limits 0 and 10 mm, a
@@ -152,6 +163,28 @@ TEST_P(FormWindowContractTest, StatesAndListsAreSetByIdAndReadBack) {
               "\xB0"
               "C")
         << "texts stay in the program's code page";
+}
+
+// An edit list's field holds the selected entry or what was typed, which
+// is no entry; a picture is shown until hidden.
+TEST_P(FormWindowContractTest, EditListsAndPictures) {
+    ui::FormWindow& form = *m_form;
+    EXPECT_EQ(form.Text(kTypedList), "");
+    form.FillList(kTypedList, {"Constant", "Wang"}, 1);
+    EXPECT_EQ(form.ListIndex(kTypedList), 1);
+    EXPECT_EQ(form.Text(kTypedList), "Wang");
+    form.SetText(kTypedList, "Constant");
+    EXPECT_EQ(form.ListIndex(kTypedList), -1) << "a typed text is no selection, even an entry's";
+    EXPECT_EQ(form.Text(kTypedList), "Constant");
+    form.FillList(kTypedList, {"Constant", "Wang"}, -1);
+    EXPECT_EQ(form.Text(kTypedList), "");
+
+    EXPECT_TRUE(form.IsShown(kPicture));
+    EXPECT_EQ(form.Text(kPicture), "") << "a picture's caption is its file";
+    form.SetShown(kPicture, false);
+    EXPECT_FALSE(form.IsShown(kPicture));
+    form.SetShown(kPicture, true);
+    EXPECT_TRUE(form.IsShown(kPicture));
 }
 
 TEST_P(FormWindowContractTest, ValueEditsShowAndStoreTheirVariables) {
@@ -292,6 +325,51 @@ TEST(QtFormWindowTest, ControlsAreBuiltFromTheTable) {
             control = control->nextInFocusChain();
         EXPECT_EQ(control->objectName(), QString::fromLatin1(next));
     }
+}
+
+TEST(QtFormWindowTest, TheUsersTypingInAnEditListIsNoSelectionAndNoEntry) {
+    QWidget owner;
+    QtFormWindow form(owner, kSampleForm);
+    int selections = 0;
+    form.OnSelectionChanged(kTypedList, [&] { ++selections; });
+    form.FillList(kTypedList, {"Constant", "Wang"}, 1);
+    auto* list = owner.findChild<QComboBox*>(QStringLiteral("c109"));
+    ASSERT_NE(list, nullptr);
+    list->lineEdit()->setCursorPosition(2);
+    QTest::keyClicks(list->lineEdit(), QStringLiteral("x"));
+    EXPECT_EQ(form.Text(kTypedList), "Waxng");
+    EXPECT_EQ(form.ListIndex(kTypedList), -1);
+    EXPECT_EQ(list->lineEdit()->cursorPosition(), 3) << "the caret stays where the user types";
+    QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(selections, 0);
+}
+
+TEST(QtFormWindowTest, ArrowsReportStepsAndPicturesPaintThroughTheList) {
+    QWidget owner;
+    QtFormWindow form(owner, kSampleForm);
+    std::vector<int> steps;
+    form.OnStep(kArrows, [&](int delta) { steps.push_back(delta); });
+    auto* arrows = owner.findChild<UpDown*>(QStringLiteral("c110"));
+    ASSERT_NE(arrows, nullptr);
+    QTest::mouseClick(arrows->upButton(), Qt::LeftButton);
+    QTest::mouseClick(arrows->downButton(), Qt::LeftButton);
+    EXPECT_EQ(steps, (std::vector<int>{-1, 1}));
+
+    QWidget* place = owner.findChild<QWidget*>(QStringLiteral("c111"));
+    ASSERT_NE(place, nullptr);
+    EXPECT_TRUE(place->isHidden()) << "the dialog paints the picture, not the place";
+    form.SetShown(kPicture, false);
+    CPictureList pictures(&owner);
+    form.ShowPictures(pictures);
+    ASSERT_EQ(pictures.GetCount(), 1);
+    EXPECT_EQ(pictures.GetVisible(0), 0) << "as set before the list came";
+    form.SetShown(kPicture, true);
+    EXPECT_EQ(pictures.GetVisible(0), 1);
+    EXPECT_EQ(pictures.GetPicture(0).ControlRect(), ui::DialogUnitsRect(120, 30, 20, 20));
+
+    EXPECT_TRUE(owner.findChild<QPushButton*>(QStringLiteral("c112"))->isDefault());
+    EXPECT_FALSE(owner.findChild<QPushButton*>(QStringLiteral("c108"))->isDefault());
 }
 
 TEST(QtFormWindowTest, HandlersRunForTheUserNotForFillList) {

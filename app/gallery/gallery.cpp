@@ -1,6 +1,7 @@
 #include "app/gallery/gallery.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace gallery {
 namespace {
@@ -26,6 +27,16 @@ std::vector<Entry> Entries() {
         return aMain != bMain ? aMain : a.name < b.name;
     });
     return entries;
+}
+
+void StagePictures(const std::vector<std::string>& names) {
+    namespace fs = std::filesystem;
+    fs::create_directories("res");
+    for (const std::string& name : names) {
+        const fs::path to = fs::path("res") / name;
+        if (!fs::exists(to))
+            fs::copy_file(fs::path(CALYX_DATA_DIR) / "bin" / "res" / name, to);
+    }
 }
 
 }  // namespace gallery

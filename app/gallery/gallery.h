@@ -48,4 +48,8 @@ public:
 // Every registered entry: "main_window" first, the others by name.
 std::vector<Entry> Entries();
 
+// Copies the staged pictures of <data>/bin/res that are named into res/ of
+// the current folder, where the dialogs read ".\res\..." from.
+void StagePictures(const std::vector<std::string>& names);
+
 }  // namespace gallery

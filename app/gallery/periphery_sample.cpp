@@ -1,8 +1,8 @@
 #include "app/gallery/periphery_sample.h"
 
-#include <filesystem>
 #include <fstream>
 
+#include "app/gallery/gallery.h"
 #include "app/results/theoretical_results_view.h"
 #include "app/shell/about_dialogs.h"
 #include "app/shell/document.h"
@@ -16,21 +16,9 @@ namespace gallery {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The dialogs read ".\res\..." from the current folder: the staged pictures.
-void stagePictures() {
-    fs::create_directories("res");
-    for (const char* name : {"logo_blancc.gif", "vortem.gif", "splash.gif"}) {
-        const fs::path to = fs::path("res") / name;
-        if (!fs::exists(to))
-            fs::copy_file(fs::path(CALYX_DATA_DIR) / "bin" / "res" / name, to);
-    }
-}
-
 template <typename Dialog>
 PeripherySample initialised() {
-    stagePictures();
+    StagePictures({"logo_blancc.gif", "vortem.gif", "splash.gif"});
     auto dialog = std::make_shared<Dialog>();
     dialog->OnInitDialog();
     return {dialog, dialog.get()};

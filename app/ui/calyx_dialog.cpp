@@ -14,6 +14,8 @@ CalyxDialog::CalyxDialog(QWidget* parent) : QDialog(parent) {
 
 int CalyxDialog::runModal() { return runDialog(*this); }
 
+void CalyxDialog::reject() { done(m_cancelResult); }
+
 QPushButton* CalyxDialog::makeButton(const QString& text, const QString& objectName, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(objectName);

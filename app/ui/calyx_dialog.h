@@ -3,9 +3,16 @@
 // Base of the program's dialogs: F1 opens the dialog's help topic (while the
 // program title allows help), the caption and controls keep their texts, and
 // modal runs go through the installed DialogRunner so tests never block.
+//
+// The base maps no results: Qt's own Rejected (0) is what Escape and the
+// close box give unless the dialog names another cancel result. A dialog
+// whose Cancel answers kIdCancel (app/ui/dialog_results.h) sets it, and
+// ends its OK with kIdOk.
 
 #include <QDialog>
 #include <string>
+
+#include "app/ui/dialog_results.h"
 
 class QPushButton;
 
@@ -27,8 +34,17 @@ public:
     // dialog names as default become one.
     static QPushButton* makeButton(const QString& text, const QString& objectName, QWidget* parent);
 
+    // Ends the dialog with its cancel result: Escape and the close box come
+    // here too.
+    void reject() override;
+
 protected:
+    // The result of reject(); QDialog::Rejected until set.
+    void setCancelResult(int result) { m_cancelResult = result; }
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int m_cancelResult = QDialog::Rejected;
 };
 
 }  // namespace ui

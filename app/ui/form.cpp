@@ -11,7 +11,9 @@
 namespace ui {
 namespace {
 
-bool IsInput(Kind kind) { return kind == Kind::Value || kind == Kind::List || kind == Kind::Option; }
+bool IsList(Kind kind) { return kind == Kind::List || kind == Kind::EditList; }
+
+bool IsInput(Kind kind) { return kind == Kind::Value || IsList(kind) || kind == Kind::Option; }
 
 bool SameGroup(const FormControl& a, const FormControl& b) {
     return a.kind == Kind::Option && b.kind == Kind::Option && std::string_view(a.key) == b.key;
@@ -67,7 +69,7 @@ framework::CVariable* FindVariable(const framework::CComponent& data, const char
 void BindValues(FormWindow& window, const Form& form, framework::CComponent& data) {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     for (const FormControl& control : form.controls) {
-        if (control.kind != Kind::Value)
+        if (control.kind != Kind::Value || control.key == nullptr)
             continue;
         framework::CRealVariable* variable = data.FindRealVariable(control.key);
         window.Bind(control.id, variable);
@@ -112,7 +114,7 @@ void StoreOptions(FormWindow& window, const Form& form, framework::CComponent& d
 void StoreForm(FormWindow& window, const Form& form, framework::CComponent& data) {
     StoreOptions(window, form, data);
     for (const FormControl& control : form.controls) {
-        if (control.kind == Kind::List && control.key != nullptr && window.ListIndex(control.id) >= 0)
+        if (IsList(control.kind) && control.key != nullptr && window.ListIndex(control.id) >= 0)
             data.FindStringVariable(control.key)->SetValue(window.Text(control.id));
         else if (control.kind == Kind::Value)
             window.Store(control.id);
@@ -173,7 +175,7 @@ void EnableInputs(FormWindow& window, const Form& form) {
 
 void LockVariedInputs(FormWindow& window, const Form& form, const framework::CComponent& data) {
     for (const FormControl& control : form.controls) {
-        if (control.kind != Kind::Value && control.kind != Kind::List)
+        if (control.kind != Kind::Value && !IsList(control.kind))
             continue;
         const framework::CVariable* variable = FindVariable(data, control.key);
         if (variable == nullptr || !variable->parametric || !variable->varied)

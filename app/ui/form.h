@@ -43,6 +43,21 @@ enum class Kind {
     Check,      // a check box; stores 1 when checked, else 0
     Option,     // an option button; the options of one variable are a group
     Button,     // a push button
+    // The push button that Enter clicks, only where the form names one.
+    DefaultButton,
+    // A drop-down list with an edit field. What the user types replaces the
+    // selection (none is selected then) and never becomes an entry; its
+    // Text is the field's text. Stores as a List does.
+    EditList,
+    // Two arrow buttons beside an edit that report steps, not a value
+    // (controls::UpDown: the up arrow -1, the down arrow +1).
+    UpDown,
+    // The place of a picture: an empty, hidden control at whose top-left
+    // corner the dialog paints the GIF file the caption names
+    // (".\\res\\evaporador.gif", app/controls/picture_list.h), at the
+    // picture's own size. IsShown and SetShown are the picture's; every
+    // picture starts shown.
+    Picture,
 };
 
 // Where a control sits, in dialog units (app/ui/dialog_units.h). A list's
@@ -61,8 +76,10 @@ struct FormControl {
     Place place{};
     // The variable of the form's data the control shows and stores.
     const char* key = nullptr;
-    // Value, Shown: the id of the label that shows the variable's unit.
+    // Value, Shown: the id of the label that shows the variable's unit, and
+    // its width in dialog units (0: room for a short unit such as "kPa").
     int unitLabel = 0;
+    int unitWidth = 0;
     // Option: the value it stores in its group's integer variable, and
     // whether it is also the one shown for a stored value that no option of
     // the group has.
@@ -91,8 +108,8 @@ std::vector<int> ControlsOf(const Form& form, Kind kind);
 // the data's name), or null.
 framework::CVariable* FindVariable(const framework::CComponent& data, const char* key);
 
-// Binds every value edit to its variable (as a real) and shows its unit name
-// in its unit label, in the current unit system.
+// Binds every value edit that names a variable to it (as a real) and shows
+// its unit name in its unit label, in the current unit system.
 void BindValues(FormWindow& window, const Form& form, framework::CComponent& data);
 // Every text with a key shows its variable's caption ("<label>:"), every
 // Shown row its variable's value in the unit system with the unit kind's

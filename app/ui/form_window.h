@@ -34,9 +34,10 @@ public:
     virtual ~FormWindow() = default;
 
     // The text of an edit, a label or a button; of a list, its selected
-    // entry (empty without selection).
+    // entry (empty without selection); of an edit list, its field.
     virtual std::string Text(int id) const = 0;
-    // The text of an edit, a label or a button. No handler runs.
+    // The text of an edit, a label or a button; of an edit list, its field,
+    // as if typed (no entry is selected then). No handler runs.
     virtual void SetText(int id, const std::string& text) = 0;
 
     // Check boxes and option buttons. SetChecked runs no handler and
@@ -47,12 +48,13 @@ public:
     virtual bool IsEnabled(int id) const = 0;
     virtual void SetEnabled(int id, bool enabled) = 0;
     // Whether the control is hidden by the form's rules; true until
-    // SetShown(false), whether or not the form is on the screen yet.
+    // SetShown(false), whether or not the form is on the screen yet. For a
+    // picture, whether it is painted.
     virtual bool IsShown(int id) const = 0;
     virtual void SetShown(int id, bool shown) = 0;
 
-    // Replaces the entries of a list and selects `selected` (-1: none);
-    // no selection handler runs.
+    // Replaces the entries of a list and selects `selected` (-1: none, and
+    // an edit list's field empty); no selection handler runs.
     virtual void FillList(int id, const std::vector<std::string>& entries, int selected) = 0;
     // The selected entry, -1 without selection.
     virtual int ListIndex(int id) const = 0;

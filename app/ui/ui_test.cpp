@@ -97,6 +97,32 @@ TEST(CalyxDialogTest, F1OpensTheDialogsTopicOnlyForTheProgramsOwnTitle) {
     }
 }
 
+// A dialog that names no cancel result keeps Qt's Rejected for Escape and
+// the close box; one that names kIdCancel ends with it.
+TEST(CalyxDialogTest, EscapeAndTheCloseBoxEndWithTheCancelResult) {
+    class CancelDialog : public CalyxDialog {
+    public:
+        explicit CancelDialog(bool named) {
+            if (named)
+                setCancelResult(kIdCancel);
+        }
+    };
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "kIdCancel" : "no cancel result");
+        CancelDialog escaped(named);
+        escaped.setResult(7);
+        escaped.show();
+        QTest::keyClick(&escaped, Qt::Key_Escape);
+        EXPECT_EQ(escaped.result(), named ? kIdCancel : int(QDialog::Rejected));
+        EXPECT_FALSE(escaped.isVisible());
+        CancelDialog closed(named);
+        closed.setResult(7);
+        closed.show();
+        closed.close();
+        EXPECT_EQ(closed.result(), named ? kIdCancel : int(QDialog::Rejected));
+    }
+}
+
 TEST(GuiTestMainTest, ScriptedRunsAnswerAndRestoreTheFailingDefault) {
     CalyxDialog dialog;
     dialog.setObjectName(QStringLiteral("probe"));

@@ -3,6 +3,11 @@
 // <res folder>/logo_blancc.gif  the program's logo on white (about boxes)
 // <res folder>/vortem.gif       the edition's emblem (edition about box)
 // <res folder>/splash.gif       the start screen
+// <res folder>/condensador.gif  a condenser: a warm coil giving off heat
+// <res folder>/evaporador.gif   an evaporator: a cold coil taking heat in
+// <res folder>/Cocurrent.gif    air and refrigerant crossing a coil the same way
+// <res folder>/Countercurrent.gif  ... the opposite ways
+// <res folder>/Coildimension.gif   a coil's rows, tubes per row and spacings
 // <animation file>              the solver-progress animation (a fan turning)
 
 #include <QDir>
@@ -25,12 +30,16 @@ const QColor kLeafGreen(46, 125, 50);
 const QColor kDeepGreen(27, 67, 50);
 const QColor kIceBlue(225, 240, 250);
 const QColor kCoolBlue(21, 101, 192);
+const QColor kWarmRed(198, 40, 40);
+const QColor kWarmOrange(239, 108, 0);
 
-// White first (the background index), the calyx greens and blues, a grey
-// ramp, ramps from the greens and blues to white for gradients and
-// anti-aliased edges, then a coarse colour cube for everything else.
+// White first (the background index), the calyx greens and blues, the warm
+// colours of heat, a grey ramp, ramps from the greens and blues to white for
+// gradients and anti-aliased edges, then a coarse colour cube for everything
+// else.
 QList<QRgb> makePalette() {
-    QList<QRgb> palette{qRgb(255, 255, 255), kLeafGreen.rgb(), kDeepGreen.rgb(), kIceBlue.rgb(), kCoolBlue.rgb()};
+    QList<QRgb> palette{qRgb(255, 255, 255), kLeafGreen.rgb(), kDeepGreen.rgb(), kIceBlue.rgb(),
+                        kCoolBlue.rgb(),     kWarmRed.rgb(),   kWarmOrange.rgb()};
     for (int i = 0; i < 16; ++i)
         palette.append(qRgb(i * 17, i * 17, i * 17));
     auto ramp = [&palette](const QColor& from, const QColor& to, int steps) {
@@ -45,6 +54,7 @@ QList<QRgb> makePalette() {
     ramp(kDeepGreen, Qt::white, 12);
     ramp(kCoolBlue, Qt::white, 12);
     ramp(kIceBlue, Qt::white, 16);
+    ramp(kWarmRed, Qt::white, 8);
     for (int r = 0; r < 5; ++r)
         for (int g = 0; g < 5; ++g)
             for (int b = 0; b < 5; ++b)
@@ -147,6 +157,110 @@ QImage drawSplash() {
     return image;
 }
 
+// A finned coil, its tube winding across the fins, with three arrows of heat
+// leaving it (a condenser) or entering it (an evaporator).
+QImage drawCoil(bool condenser) {
+    QImage image = canvas({44, 36}, Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor tube = condenser ? kWarmRed : kCoolBlue;
+    const QColor heat = condenser ? kWarmOrange : kCoolBlue;
+    painter.setPen(QPen(QColor(150, 150, 150), 1));
+    for (int x = 6; x <= 38; x += 4)
+        painter.drawLine(x, 14, x, 33);
+    QPainterPath winding;
+    winding.moveTo(3, 17);
+    winding.lineTo(38, 17);
+    winding.arcTo(QRectF(35, 17, 6, 6), 90, -180);
+    winding.lineTo(6, 23);
+    winding.arcTo(QRectF(3, 23, 6, 6), 90, 180);
+    winding.lineTo(41, 29);
+    painter.setPen(QPen(tube, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(winding);
+    painter.setPen(QPen(heat, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (int x : {12, 22, 32}) {
+        painter.drawLine(x, 3, x, 11);
+        const int tip = condenser ? 2 : 11;
+        const int back = condenser ? 5 : 8;
+        painter.drawLine(x, tip, x - 3, back);
+        painter.drawLine(x, tip, x + 3, back);
+    }
+    return image;
+}
+
+void drawArrow(QPainter& painter, QPointF from, QPointF to) {
+    painter.drawLine(from, to);
+    const double direction = to.x() >= from.x() ? 1.0 : -1.0;
+    painter.drawLine(to, to + QPointF(-4 * direction, -3));
+    painter.drawLine(to, to + QPointF(-4 * direction, 3));
+}
+
+// Air (blue, left to right) through a coil's rows, and the refrigerant (red)
+// along them the same way (co-current) or against it (counter-current).
+QImage drawFlow(bool counter) {
+    QImage image = canvas({72, 44}, Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(150, 150, 150), 1));
+    painter.setBrush(kIceBlue);
+    painter.drawRect(QRectF(22.5, 4.5, 27, 26));
+    painter.setBrush(QColor(150, 150, 150));
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 3; ++row)
+            painter.drawEllipse(QPointF(28 + column * 8, 10 + row * 7 + (column % 2) * 3), 2, 2);
+    painter.setPen(QPen(kCoolBlue, 1.5, Qt::SolidLine, Qt::RoundCap));
+    for (int y : {10, 17, 24}) {
+        drawArrow(painter, {3, double(y)}, {18, double(y)});
+        drawArrow(painter, {54, double(y)}, {69, double(y)});
+    }
+    painter.setPen(QPen(kWarmRed, 2, Qt::SolidLine, Qt::RoundCap));
+    if (counter)
+        drawArrow(painter, {60, 38}, {12, 38});
+    else
+        drawArrow(painter, {12, 38}, {60, 38});
+    return image;
+}
+
+// The front of a coil: rows (R) across, tubes per row (N) down, staggered,
+// with the longitudinal (L) and transverse (T) spacings marked.
+QImage drawCoilDimensions() {
+    QImage image = canvas({120, 96}, Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(150, 150, 150), 1));
+    painter.setBrush(kIceBlue);
+    painter.drawRect(QRectF(30.5, 6.5, 60, 70));
+    painter.setBrush(kCoolBlue);
+    painter.setPen(Qt::NoPen);
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 4; ++row)
+            painter.drawEllipse(QPointF(44 + column * 16, 14 + row * 16 + (column % 2) * 8), 4, 4);
+    painter.setPen(QPen(kDeepGreen, 1));
+    painter.setFont(font(10, true));
+    // T: between two tubes of a row, beside the coil.
+    painter.drawLine(QPointF(24, 14), QPointF(24, 30));
+    painter.drawLine(QPointF(21, 14), QPointF(27, 14));
+    painter.drawLine(QPointF(21, 30), QPointF(27, 30));
+    painter.drawText(QRectF(8, 14, 12, 16), Qt::AlignCenter, QStringLiteral("T"));
+    // L: between two rows, below the coil.
+    painter.drawLine(QPointF(44, 82), QPointF(60, 82));
+    painter.drawLine(QPointF(44, 79), QPointF(44, 85));
+    painter.drawLine(QPointF(60, 79), QPointF(60, 85));
+    painter.drawText(QRectF(44, 83, 16, 12), Qt::AlignCenter, QStringLiteral("L"));
+    // N along a row, R across the rows.
+    painter.setPen(QPen(kWarmRed, 1));
+    painter.drawLine(QPointF(98, 8), QPointF(98, 74));
+    painter.drawLine(QPointF(95, 8), QPointF(101, 8));
+    painter.drawLine(QPointF(95, 74), QPointF(101, 74));
+    painter.drawText(QRectF(102, 34, 16, 14), Qt::AlignCenter, QStringLiteral("N"));
+    painter.drawLine(QPointF(68, 82), QPointF(90, 82));
+    painter.drawLine(QPointF(68, 79), QPointF(68, 85));
+    painter.drawLine(QPointF(90, 79), QPointF(90, 85));
+    painter.drawText(QRectF(70, 83, 18, 12), Qt::AlignCenter, QStringLiteral("R"));
+    return image;
+}
+
 // A fan of four blades turned by a quarter of its symmetry per frame.
 QImage drawFan(int frame, int frames) {
     QImage image = canvas({48, 48}, Qt::white);
@@ -202,6 +316,11 @@ int main(int argc, char** argv) {
     bool ok = writeStill(folder + QStringLiteral("/logo_blancc.gif"), drawLogo(), palette);
     ok = writeStill(folder + QStringLiteral("/vortem.gif"), drawEmblem(), palette) && ok;
     ok = writeStill(folder + QStringLiteral("/splash.gif"), drawSplash(), palette) && ok;
+    ok = writeStill(folder + QStringLiteral("/condensador.gif"), drawCoil(true), palette) && ok;
+    ok = writeStill(folder + QStringLiteral("/evaporador.gif"), drawCoil(false), palette) && ok;
+    ok = writeStill(folder + QStringLiteral("/Cocurrent.gif"), drawFlow(false), palette) && ok;
+    ok = writeStill(folder + QStringLiteral("/Countercurrent.gif"), drawFlow(true), palette) && ok;
+    ok = writeStill(folder + QStringLiteral("/Coildimension.gif"), drawCoilDimensions(), palette) && ok;
     constexpr int kFrames = 8;
     std::vector<controls::GifFrame> frames;
     for (int i = 0; i < kFrames; ++i) {

@@ -9,8 +9,9 @@ namespace ui::testing {
 
 MemoryFormWindow::MemoryFormWindow(const Form& form) {
     for (const FormControl& row : form.controls) {
+        // A picture's caption is its file, not a text it shows.
         if (row.id != 0)
-            m_controls[row.id] = Control{.kind = row.kind, .text = row.caption};
+            m_controls[row.id] = Control{.kind = row.kind, .text = row.kind == Kind::Picture ? "" : row.caption};
         if (row.unitLabel != 0)
             m_controls[row.unitLabel] = Control{.kind = Kind::Text};
     }
@@ -37,7 +38,12 @@ std::string MemoryFormWindow::Text(int id) const {
     return control.text;
 }
 
-void MemoryFormWindow::SetText(int id, const std::string& text) { At(id).text = text; }
+void MemoryFormWindow::SetText(int id, const std::string& text) {
+    Control& control = At(id);
+    control.text = text;
+    if (control.kind == Kind::EditList)
+        control.selected = -1;
+}
 
 bool MemoryFormWindow::IsChecked(int id) const { return At(id).checked; }
 
@@ -100,6 +106,8 @@ const std::vector<std::string>& MemoryFormWindow::Entries(int id) const { return
 void MemoryFormWindow::Select(int id, int index) {
     Control& control = At(id);
     control.selected = index >= 0 && index < int(control.entries.size()) ? index : -1;
+    if (control.kind == Kind::EditList)
+        control.text = control.selected < 0 ? std::string() : control.entries[std::size_t(control.selected)];
 }
 
 std::vector<int> MemoryFormWindow::EnabledOf(const std::vector<int>& ids) const {

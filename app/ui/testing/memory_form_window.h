@@ -7,8 +7,8 @@
 // their variables as the program's edit does (app/ui/variable_text.h), in the
 // current unit system. An id the table does not have fails the test.
 //
-// Tests type into an edit with SetText and choose a list entry with Select,
-// then call the logic's handler as the widget would.
+// Tests type into an edit (or an edit list) with SetText and choose a list
+// entry with Select, then call the logic's handler as the widget would.
 
 #include <map>
 #include <set>

@@ -1,0 +1,54 @@
+#pragma once
+
+// What the coil pressure-loss dialog (CCoilPressLossDlg) does, without its
+// widgets: whether a coil has a capillary-tube distributor, and its length,
+// diameter and enhancement factor. An evaporator's distributor is at the
+// refrigerant inlet, a condenser's at the outlet: both sides show the same
+// three variables, only the side that applies can be edited, and Ok checks
+// and stores that side only. The values go straight into the exchanger on
+// Ok; undoing them is the coil dialog's caller's business. The controls are
+// those of coil_press_loss_form.h.
+
+namespace components {
+class CHeatExchanger;
+}
+
+namespace ui {
+class FormWindow;
+}
+
+namespace exchangers {
+
+class CoilPressLossLogic {
+public:
+    // The form and the exchanger must outlive the logic. `evaporator`: the
+    // inlet side applies (else the outlet side).
+    CoilPressLossLogic(ui::FormWindow& form, components::CHeatExchanger& exchanger, bool evaporator,
+                       bool parametric);
+
+    // The side rule (only the applying side's check box enabled, every
+    // value control disabled), the edits bound, `CoilCapTubeCheck` 1 shown
+    // on the applying side, the unit labels, the parametric rule.
+    void OnInitDialog();
+    // A click on a "Capillary Tube" box: its side's values enabled while
+    // it is checked; then the parametric rule.
+    void OnCapillaryClicked(int box);
+    // With the parametric flag: the applying side's length and diameter
+    // disabled when varied, and its check box with them while checked, so
+    // that a distributor with a varied dimension cannot be removed.
+    void ApplyParametricRule();
+    // An arrow of an up-down: its edit's factor stepped by 0.01, within
+    // 0.3 and 3 (StepEnhancementFactor).
+    void OnStep(int arrows, int delta);
+    // The applying side's checks (while its box is checked) and stores;
+    // true when the dialog may end with Ok.
+    bool OnOk();
+
+private:
+    ui::FormWindow& m_form;
+    components::CHeatExchanger& m_exchanger;
+    bool m_evaporator;
+    bool m_parametric;
+};
+
+}  // namespace exchangers

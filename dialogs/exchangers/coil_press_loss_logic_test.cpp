@@ -1,0 +1,261 @@
+// The coil pressure-loss dialog's logic over the in-memory form, with a real
+// exchanger in the International system of the staged unit systems (lengths
+// in m with three decimals, diameters in mm with two): the side rule, the
+// check boxes, the parametric lock, the up-down steps and what Ok checks and
+// stores.
+#include "dialogs/exchangers/coil_press_loss_logic.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/ui/testing/memory_form_window.h"
+#include "components/heat_exchanger.h"
+#include "dialogs/exchangers/coil_press_loss_form.h"
+#include "dialogs/exchangers/enhancement_factor.h"
+#include "framework/context.h"
+#include "framework/named_variable.h"
+#include "framework/recording_presenter.h"
+#include "studies/staged_refrigerants_test_support.h"
+
+namespace exchangers {
+namespace {
+
+const std::vector<int> kInletValues = {kInletLengthEdit,   kInletLengthUnit, kInletDiameterEdit,
+                                       kInletDiameterUnit, kInletFactorEdit, kInletFactorArrows};
+const std::vector<int> kOutletValues = {kOutletLengthEdit,   kOutletLengthUnit, kOutletDiameterEdit,
+                                        kOutletDiameterUnit, kOutletFactorEdit, kOutletFactorArrows};
+
+std::vector<int> AllControls() {
+    std::vector<int> ids = {kInletCapillaryBox, kOutletCapillaryBox};
+    ids.insert(ids.end(), kInletValues.begin(), kInletValues.end());
+    ids.insert(ids.end(), kOutletValues.begin(), kOutletValues.end());
+    return ids;
+}
+
+std::vector<int> Join(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// A coil "HE1" with the exchanger's defaults (a 1.1 m tube of 6 mm, factor
+// 1) and the dialog's logic.
+struct Dialog {
+    explicit Dialog(bool evaporator, bool parametric = false) : logic(form, exchanger, evaporator, parametric) {}
+
+    framework::testing::RecordingPresenter presenter{false};
+    framework::ScopedContext context{
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&studies::testing::StagedSiUnits()),
+         .presenter = &presenter}};
+    ui::testing::MemoryFormWindow form{kCoilPressLossForm};
+    components::CHeatExchanger exchanger{"HE1"};
+    CoilPressLossLogic logic;
+
+    int& Check() { return exchanger.FindIntegerVariable("CoilCapTubeCheck")->value; }
+    framework::CRealVariable& Real(const char* key) { return *exchanger.FindRealVariable(key); }
+};
+
+TEST(CoilPressLossLogicTest, OnlyTheApplyingSideCanBeEdited) {
+    struct Row {
+        const char* name;
+        bool evaporator;
+        int check;
+        bool parametric;
+        const char* varied;  // null: none
+        std::vector<int> checked;
+        std::vector<int> enabled;
+    };
+    const Row rows[] = {
+        {"evaporator with a distributor",
+         true,
+         1,
+         false,
+         nullptr,
+         {kInletCapillaryBox},
+         Join({kInletCapillaryBox}, kInletValues)},
+        {"evaporator without", true, 0, false, nullptr, {}, {kInletCapillaryBox}},
+        {"condenser without", false, 0, false, nullptr, {}, {kOutletCapillaryBox}},
+        {"condenser with a distributor",
+         false,
+         1,
+         false,
+         nullptr,
+         {kOutletCapillaryBox},
+         Join({kOutletCapillaryBox}, kOutletValues)},
+        {"a check other than 1", false, 2, false, nullptr, {}, {kOutletCapillaryBox}},
+        // A varied length or diameter is locked, and the distributor with it.
+        {"varied length",
+         true,
+         1,
+         true,
+         "CoilCapTubeLength",
+         {kInletCapillaryBox},
+         {kInletLengthUnit, kInletDiameterEdit, kInletDiameterUnit, kInletFactorEdit, kInletFactorArrows}},
+        {"varied diameter",
+         false,
+         1,
+         true,
+         "CoilCapTubeDiameter",
+         {kOutletCapillaryBox},
+         {kOutletLengthEdit, kOutletLengthUnit, kOutletDiameterUnit, kOutletFactorEdit, kOutletFactorArrows}},
+        {"varied length without a distributor", true, 0, true, "CoilCapTubeLength", {}, {kInletCapillaryBox}},
+        {"varied factor",
+         true,
+         1,
+         true,
+         "CoilCapTubeEnhFactor",
+         {kInletCapillaryBox},
+         Join({kInletCapillaryBox}, kInletValues)},
+        {"varied, no parametric study",
+         true,
+         1,
+         false,
+         "CoilCapTubeLength",
+         {kInletCapillaryBox},
+         Join({kInletCapillaryBox}, kInletValues)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Dialog dialog(row.evaporator, row.parametric);
+        dialog.Check() = row.check;
+        if (row.varied != nullptr)
+            dialog.Real(row.varied).varied = true;
+        dialog.logic.OnInitDialog();
+        const std::set<int> checked(row.checked.begin(), row.checked.end());
+        const std::set<int> enabled(row.enabled.begin(), row.enabled.end());
+        for (int id : AllControls()) {
+            EXPECT_EQ(dialog.form.IsEnabled(id), enabled.count(id) == 1) << id;
+            if (id == kInletCapillaryBox || id == kOutletCapillaryBox) {
+                EXPECT_EQ(dialog.form.IsChecked(id), checked.count(id) == 1) << id;
+            }
+        }
+    }
+}
+
+TEST(CoilPressLossLogicTest, BothSidesShowTheOneDistributor) {
+    Dialog dialog(false);
+    dialog.logic.OnInitDialog();
+    for (int id : {kInletLengthEdit, kOutletLengthEdit})
+        EXPECT_EQ(dialog.form.Text(id), "1.100") << id;
+    for (int id : {kInletDiameterEdit, kOutletDiameterEdit})
+        EXPECT_EQ(dialog.form.Text(id), "6.00") << id;
+    for (int id : {kInletFactorEdit, kOutletFactorEdit})
+        EXPECT_EQ(dialog.form.Text(id), "1.000") << id;
+    EXPECT_EQ(dialog.form.Text(kInletLengthUnit), "m");
+    EXPECT_EQ(dialog.form.Text(kOutletLengthUnit), "m");
+    EXPECT_EQ(dialog.form.Text(kInletDiameterUnit), "mm");
+    EXPECT_EQ(dialog.form.Text(kOutletDiameterUnit), "mm");
+
+    // Checking the condenser's box opens its values, unchecking closes them.
+    dialog.form.SetChecked(kOutletCapillaryBox, true);
+    dialog.logic.OnCapillaryClicked(kOutletCapillaryBox);
+    EXPECT_EQ(dialog.form.EnabledOf(AllControls()), Join({kOutletCapillaryBox}, kOutletValues));
+    dialog.form.SetChecked(kOutletCapillaryBox, false);
+    dialog.logic.OnCapillaryClicked(kOutletCapillaryBox);
+    EXPECT_EQ(dialog.form.EnabledOf(AllControls()), std::vector<int>{kOutletCapillaryBox});
+}
+
+// Checking the box of a varied dimension locks the box too.
+TEST(CoilPressLossLogicTest, CheckingTheBoxOfAVariedDimensionLocksIt) {
+    Dialog dialog(true, true);
+    dialog.Real("CoilCapTubeDiameter").varied = true;
+    dialog.logic.OnInitDialog();
+    EXPECT_TRUE(dialog.form.IsEnabled(kInletCapillaryBox));
+    dialog.form.SetChecked(kInletCapillaryBox, true);
+    dialog.logic.OnCapillaryClicked(kInletCapillaryBox);
+    EXPECT_FALSE(dialog.form.IsEnabled(kInletCapillaryBox));
+    EXPECT_FALSE(dialog.form.IsEnabled(kInletDiameterEdit));
+    EXPECT_TRUE(dialog.form.IsEnabled(kInletLengthEdit));
+}
+
+TEST(CoilPressLossLogicTest, OkChecksAndStoresTheApplyingSideOnly) {
+    struct Row {
+        const char* name;
+        bool evaporator;
+        bool box;
+        const char* diameter;  // typed on the applying side
+        const char* length;
+        bool passes;
+        int focus;  // after a refusal
+    };
+    const Row rows[] = {
+        {"evaporator", true, true, "4.5", "0.8", true, 0},
+        {"condenser", false, true, "4.5", "0.8", true, 0},
+        // Without a distributor nothing is tested or stored but the box.
+        {"no distributor", true, false, "-1", "-1", true, 0},
+        // The diameter is tested before the length.
+        {"both beyond their limits", true, true, "0", "-1", false, kInletDiameterEdit},
+        {"length beyond its limit", false, true, "4.5", "-1", false, kOutletLengthEdit},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Dialog dialog(row.evaporator);
+        dialog.Check() = row.box ? 0 : 1;
+        dialog.logic.OnInitDialog();
+        const int box = row.evaporator ? kInletCapillaryBox : kOutletCapillaryBox;
+        dialog.form.SetChecked(box, row.box);
+        dialog.logic.OnCapillaryClicked(box);
+        const int diameter = row.evaporator ? kInletDiameterEdit : kOutletDiameterEdit;
+        const int length = row.evaporator ? kInletLengthEdit : kOutletLengthEdit;
+        const int factor = row.evaporator ? kInletFactorEdit : kOutletFactorEdit;
+        dialog.form.SetText(diameter, row.diameter);
+        dialog.form.SetText(length, row.length);
+        dialog.form.SetText(factor, "1.25");
+        // The other side's edits show the same variables; they never store.
+        const int otherDiameter = row.evaporator ? kOutletDiameterEdit : kInletDiameterEdit;
+        dialog.form.SetText(otherDiameter, "9");
+        EXPECT_EQ(dialog.logic.OnOk(), row.passes);
+        if (!row.passes) {
+            EXPECT_EQ(dialog.form.focused, row.focus);
+            EXPECT_EQ(dialog.Check(), row.box ? 0 : 1) << "nothing stored";
+            EXPECT_EQ(dialog.Real("CoilCapTubeDiameter").value, 0.006);
+            continue;
+        }
+        EXPECT_TRUE(dialog.presenter.boxes.empty());
+        EXPECT_EQ(dialog.Check(), row.box ? 1 : 0);
+        EXPECT_DOUBLE_EQ(dialog.Real("CoilCapTubeDiameter").value, row.box ? 0.0045 : 0.006);
+        EXPECT_DOUBLE_EQ(dialog.Real("CoilCapTubeLength").value, row.box ? 0.8 : 1.1);
+        EXPECT_DOUBLE_EQ(dialog.Real("CoilCapTubeEnhFactor").value, row.box ? 1.25 : 1.0);
+    }
+}
+
+TEST(CoilPressLossLogicTest, AVariedDimensionIsNotTestedUnderTheParametricFlag) {
+    Dialog dialog(true, true);
+    dialog.Check() = 1;
+    dialog.Real("CoilCapTubeLength").varied = true;
+    dialog.logic.OnInitDialog();
+    dialog.form.SetText(kInletLengthEdit, "-5");
+    EXPECT_TRUE(dialog.logic.OnOk());
+    EXPECT_TRUE(dialog.presenter.boxes.empty());
+}
+
+// The arrows step by 0.01 and stop at 0.3 going down and 3 going up.
+TEST(CoilPressLossLogicTest, UpDownSteps) {
+    struct Row {
+        const char* text;
+        int delta;
+        const char* after;
+    };
+    const Row rows[] = {
+        {"1", 1, "0.99"},     {"1", -1, "1.01"},    {"1", -3, "1.03"},    {"0.31", 2, "0.30"},
+        {"0.30", 1, "0.30"},  {"0.3", 5, "0.30"},   {"3.00", -1, "3.00"}, {"2.995", -1, "3.00"},
+        {"2.99", -1, "3.00"}, {"2.98", -1, "2.99"}, {"abc", -1, "0.01"},  {"1.5x", 1, "1.49"},
+        {"5", 1, "4.99"},  // each arrow holds only its own bound
+        {"0.1", -1, "0.11"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.text << " by " << row.delta);
+        EXPECT_EQ(StepEnhancementFactor(row.text, row.delta), row.after);
+    }
+    Dialog dialog(false);
+    dialog.logic.OnInitDialog();
+    dialog.form.SetText(kOutletFactorEdit, "2.995");
+    dialog.logic.OnStep(kOutletFactorArrows, -1);
+    EXPECT_EQ(dialog.form.Text(kOutletFactorEdit), "3.00");
+    EXPECT_EQ(dialog.form.Text(kInletFactorEdit), "1.000") << "the other side's edit stays";
+}
+
+}  // namespace
+}  // namespace exchangers

@@ -1,0 +1,165 @@
+#include "dialogs/exchangers/constant_temp_logic.h"
+
+#include "app/ui/form.h"
+#include "app/ui/form_window.h"
+#include "app/ui/variable_text.h"
+#include "dialogs/exchangers/constant_temp_form.h"
+#include "dialogs/exchangers/save_heat_exchanger.h"
+#include "framework/context.h"
+#include "framework/messages.h"
+#include "framework/named_variable.h"
+#include "framework/unit_systems.h"
+#include "platform/c_numbers.h"
+
+namespace exchangers {
+namespace {
+
+constexpr int kCondenserAboveOutlet = 5304;
+constexpr int kCondenserAboveInlet = 5305;
+constexpr int kEvaporatorBelowOutlet = 5306;
+constexpr int kEvaporatorBelowInlet = 5307;
+// The hint that leaves the role open: no outlet temperature to compare with.
+constexpr int kRoleOpen = 2;
+
+// The variable's value in display units.
+double Shown(const framework::CComponent& exchanger, const char* key) {
+    const framework::CRealVariable* variable = exchanger.FindRealVariable(key);
+    return framework::CurrentUnitSystems().ToDisplay(variable->value, variable->unitKind);
+}
+
+}  // namespace
+
+ConstantTempLogic::ConstantTempLogic(ui::FormWindow& form, const ExchangerTypeEntry& entry)
+    : m_form(form), m_entry(entry) {}
+
+framework::CRealVariable& ConstantTempLogic::Temperature() const {
+    return *m_entry.Exchanger().FindRealVariable("CTTemperature");
+}
+
+void ConstantTempLogic::OnInitDialog() {
+    ApplyWorkingModeHint();
+    BindEdits();
+    ShowLabels();
+    if (m_entry.Parametric()) {
+        m_form.DisableIfVaried(kTemperatureEdit);
+        m_form.DisableIfVaried(kPressureDropEdit);
+    }
+}
+
+void ConstantTempLogic::ShowRole(int option) {
+    ui::ChooseOption(m_form, kConstantTempForm, option);
+    m_form.SetShown(kCondenserPicture, option == kCondenserOption);
+    m_form.SetShown(kEvaporatorPicture, option == kEvaporatorOption);
+}
+
+void ConstantTempLogic::ApplyWorkingModeHint() {
+    switch (m_entry.Hint()) {
+        case 0:
+        case 1:
+            m_form.SetEnabled(kCondenserOption, false);
+            m_form.SetEnabled(kEvaporatorOption, false);
+            ShowRole(m_entry.Hint() == 0 ? kCondenserOption : kEvaporatorOption);
+            break;
+        case kRoleOpen: {
+            // The role of the cycle's current condenser or evaporator is
+            // the cycle's to decide.
+            const bool free = !m_entry.IsCurrentIgnoringCase();
+            m_form.SetEnabled(kCondenserOption, free);
+            m_form.SetEnabled(kEvaporatorOption, free);
+            ShowWorkingModeFromType();
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void ConstantTempLogic::ShowWorkingModeFromType() {
+    const int type = m_entry.Exchanger().FindIntegerVariable("Type")->value;
+    if (type == 0)
+        ShowRole(kCondenserOption);
+    else if (type == 1)
+        ShowRole(kEvaporatorOption);
+}
+
+void ConstantTempLogic::BindEdits() {
+    ApplyModeDefault();
+    ui::BindValues(m_form, kConstantTempForm, m_entry.Exchanger());
+}
+
+void ConstantTempLogic::ApplyModeDefault() {
+    framework::CRealVariable& temperature = Temperature();
+    const bool wasDefault = temperature.value == temperature.defaultValue;
+    temperature.defaultValue =
+        m_form.IsChecked(kCondenserOption) ? kCondenserDefaultTemperature : kEvaporatorDefaultTemperature;
+    if (wasDefault)
+        temperature.SetValue(temperature.defaultValue);
+}
+
+void ConstantTempLogic::ShowLabels() {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    m_form.SetText(kTemperatureLabel, m_form.IsChecked(kCondenserOption) ? kCondensationLabel : kEvaporationLabel);
+    m_form.SetText(kTemperatureUnit, Temperature().GetUnitName(units));
+    m_form.SetText(kPressureDropUnit, m_entry.Exchanger().FindRealVariable("CTPressureDrop")->GetUnitName(units));
+}
+
+void ConstantTempLogic::OnCondenser() { OnRole(kCondenserOption); }
+
+void ConstantTempLogic::OnEvaporator() { OnRole(kEvaporatorOption); }
+
+void ConstantTempLogic::OnRole(int option) {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    ShowRole(option);
+    const std::string oldDefault = ui::VariableText(Temperature(), ui::Binding::Real, units, true);
+    const std::string shown = m_form.Text(kTemperatureEdit);
+    ApplyModeDefault();
+    // Only a default the user left alone follows the role; a typed
+    // temperature stays as typed.
+    if (shown == oldDefault)
+        m_form.SetText(kTemperatureEdit, ui::VariableText(Temperature(), ui::Binding::Real, units, true));
+    ShowLabels();
+}
+
+bool ConstantTempLogic::CheckInputs() {
+    const components::CHeatExchanger& exchanger = m_entry.Exchanger();
+    const double inlet = Shown(exchanger, "SecFluidInletTemperature");
+    const double outlet = Shown(exchanger, "SecFluidOutletTemperature");
+    const double temperature = platform::parseDouble(m_form.Text(kTemperatureEdit));
+    const bool outletApplies = m_entry.Hint() != kRoleOpen;
+    if (m_form.IsChecked(kCondenserOption)) {
+        if (temperature <= inlet) {
+            framework::ShowErrorMessage(kCondenserAboveInlet);
+            return false;
+        }
+        if (outletApplies && temperature <= outlet) {
+            framework::ShowErrorMessage(kCondenserAboveOutlet);
+            return false;
+        }
+    } else {
+        if (temperature >= inlet) {
+            framework::ShowErrorMessage(kEvaporatorBelowInlet);
+            return false;
+        }
+        if (outletApplies && temperature >= outlet) {
+            framework::ShowErrorMessage(kEvaporatorBelowOutlet);
+            return false;
+        }
+    }
+    return m_form.CheckLimits({kTemperatureEdit, kPressureDropEdit}, m_entry.Parametric());
+}
+
+void ConstantTempLogic::StoreValues() { ui::StoreForm(m_form, kConstantTempForm, m_entry.Exchanger()); }
+
+bool ConstantTempLogic::OnOk() {
+    if (!CheckInputs())
+        return false;
+    StoreValues();
+    return true;
+}
+
+void ConstantTempLogic::OnSaveHeatExchanger(studies::DocumentFiles& files) {
+    SaveHeatExchanger(
+        m_entry.Exchanger(), [this] { return OnOk(); }, files);
+}
+
+}  // namespace exchangers

@@ -1,0 +1,115 @@
+#pragma once
+
+// The form of the correlations dialog ("Correlations Definition", dialog
+// 226): for each of the six quantities of an exchanger (heat transfer and
+// pressure drop, on the refrigerant side in one and two phases and on the
+// secondary-fluid side) a list of the correlations valid for it and the
+// constants used when its first entry, "Constant", is chosen. Its named
+// controls and its table, in tab order.
+
+#include <array>
+
+#include "app/ui/dialog_results.h"
+#include "app/ui/form.h"
+
+namespace exchangers {
+
+inline constexpr int kHtcOnePhaseList = 2026;
+inline constexpr int kHtcTwoPhaseList = 1047;
+inline constexpr int kHtcSecondaryList = 1050;
+inline constexpr int kPdOnePhaseList = 1053;
+inline constexpr int kPdTwoPhaseList = 2027;
+inline constexpr int kPdSecondaryList = 2028;
+
+inline constexpr int kHtcOnePhaseLiquidEdit = 2029;
+inline constexpr int kHtcOnePhaseVapourEdit = 1046;
+inline constexpr int kHtcTwoPhaseEdit = 1048;
+inline constexpr int kHtcSecondaryFirstEdit = 1051;
+inline constexpr int kHtcSecondarySecondEdit = 1052;
+inline constexpr int kPdOnePhaseLiquidEdit = 1054;
+inline constexpr int kPdOnePhaseVapourEdit = 1055;
+inline constexpr int kPdTwoPhaseEdit = 1057;
+inline constexpr int kPdSecondaryEdit = 1060;
+
+inline constexpr int kHtcSecondaryFirstCaption = 2032;
+inline constexpr int kHtcSecondarySecondCaption = 2033;
+inline constexpr int kHtcSecondarySecondUnit = 2035;
+inline constexpr int kPdSecondaryCaption = 2038;
+
+inline constexpr const char* kCorrelationsCaption = "Correlations Definition";
+inline constexpr const char* kCorrelationsHelpTopic = "::/5.2.6.htm";
+
+// A quantity: its list, the integer variable that holds the chosen
+// correlation's id, and the edits "Constant" opens, in the order they store.
+struct CorrelationSelection {
+    int list;
+    const char* key;
+    std::array<int, 2> edits;  // 0: none
+};
+
+// In the order of the catalogue's selection kinds.
+inline constexpr std::array<CorrelationSelection, 6> kCorrelationSelections = {{
+    {kHtcOnePhaseList, "HTCMonoCorr", {kHtcOnePhaseLiquidEdit, kHtcOnePhaseVapourEdit}},
+    {kHtcTwoPhaseList, "HTCBifCorr", {kHtcTwoPhaseEdit, 0}},
+    {kHtcSecondaryList, "HTCSecCorr", {kHtcSecondaryFirstEdit, kHtcSecondarySecondEdit}},
+    {kPdOnePhaseList, "PDMonoCorr", {kPdOnePhaseLiquidEdit, kPdOnePhaseVapourEdit}},
+    {kPdTwoPhaseList, "PDBifCorr", {kPdTwoPhaseEdit, 0}},
+    {kPdSecondaryList, "PDSecCorr", {kPdSecondaryEdit, 0}},
+}};
+
+// The lists show the correlations' names; the units of the heat transfer
+// coefficients need the room of the longest ("Btu/(h ft² °F)").
+// clang-format off
+inline const ui::Form kCorrelationsForm = {.width = 526, .height = 214, .controls = {
+    {.kind = ui::Kind::Frame, .caption = "Heat Transfer Coefficient (HTC)", .place = {7, 4, 512, 94}},
+    {.kind = ui::Kind::Frame, .caption = "Refrigerant Side", .place = {13, 14, 500, 46}},
+    {.kind = ui::Kind::Text, .caption = "One-Phase", .place = {19, 28, 44, 8}},
+    {.id = kHtcOnePhaseList, .kind = ui::Kind::List, .place = {66, 26, 180, 80}},
+    {.kind = ui::Kind::RightText, .caption = "Liquid:", .place = {246, 28, 32, 8}},
+    {.id = kHtcOnePhaseLiquidEdit, .kind = ui::Kind::Value, .place = {280, 26, 44, 12}, .key = "HTCMonoLiquid",
+     .unitLabel = 1144, .unitWidth = 54},
+    {.kind = ui::Kind::RightText, .caption = "Vapour:", .place = {380, 28, 32, 8}},
+    {.id = kHtcOnePhaseVapourEdit, .kind = ui::Kind::Value, .place = {414, 26, 44, 12}, .key = "HTCMonoVapor",
+     .unitLabel = 2030, .unitWidth = 54},
+    {.kind = ui::Kind::Text, .caption = "Two-Phase", .place = {19, 44, 44, 8}},
+    {.id = kHtcTwoPhaseList, .kind = ui::Kind::List, .place = {66, 42, 180, 80}},
+    {.id = kHtcTwoPhaseEdit, .kind = ui::Kind::Value, .place = {280, 42, 44, 12}, .key = "HTCBifLiquid",
+     .unitLabel = 2031, .unitWidth = 54},
+
+    {.kind = ui::Kind::Frame, .caption = "Secondary Fluid Side", .place = {13, 62, 500, 30}},
+    {.id = kHtcSecondaryList, .kind = ui::Kind::List, .place = {66, 74, 180, 80}},
+    {.id = kHtcSecondaryFirstCaption, .kind = ui::Kind::RightText, .caption = "Liquid:", .place = {246, 76, 32, 8}},
+    {.id = kHtcSecondaryFirstEdit, .kind = ui::Kind::Value, .place = {280, 74, 44, 12}, .key = "HTCSecLiquid",
+     .unitLabel = 2034, .unitWidth = 54},
+    {.id = kHtcSecondarySecondCaption, .kind = ui::Kind::RightText, .caption = "Wet:",
+     .place = {380, 76, 32, 8}},
+    {.id = kHtcSecondarySecondEdit, .kind = ui::Kind::Value, .place = {414, 74, 44, 12}, .key = "HTCSecVapor",
+     .unitLabel = kHtcSecondarySecondUnit, .unitWidth = 54},
+
+    {.kind = ui::Kind::Frame, .caption = "Pressure Drop", .place = {7, 100, 512, 88}},
+    {.kind = ui::Kind::Frame, .caption = "Refrigerant Side", .place = {13, 110, 500, 46}},
+    {.kind = ui::Kind::Text, .caption = "One-Phase", .place = {19, 124, 44, 8}},
+    {.id = kPdOnePhaseList, .kind = ui::Kind::List, .place = {66, 122, 180, 80}},
+    {.kind = ui::Kind::RightText, .caption = "Liquid:", .place = {246, 124, 32, 8}},
+    {.id = kPdOnePhaseLiquidEdit, .kind = ui::Kind::Value, .place = {280, 122, 44, 12}, .key = "PDMonoLiquid",
+     .unitLabel = 2036, .unitWidth = 54},
+    {.kind = ui::Kind::RightText, .caption = "Vapour:", .place = {380, 124, 32, 8}},
+    {.id = kPdOnePhaseVapourEdit, .kind = ui::Kind::Value, .place = {414, 122, 44, 12}, .key = "PDMonoVapor",
+     .unitLabel = 2037, .unitWidth = 54},
+    {.kind = ui::Kind::Text, .caption = "Two-Phase", .place = {19, 140, 44, 8}},
+    {.id = kPdTwoPhaseList, .kind = ui::Kind::List, .place = {66, 138, 180, 80}},
+    {.id = kPdTwoPhaseEdit, .kind = ui::Kind::Value, .place = {280, 138, 44, 12}, .key = "PDBifLiquid",
+     .unitLabel = 1166, .unitWidth = 54},
+
+    {.kind = ui::Kind::Frame, .caption = "Secondary Fluid Side", .place = {13, 158, 500, 24}},
+    {.id = kPdSecondaryList, .kind = ui::Kind::EditList, .place = {66, 166, 180, 80}},
+    {.id = kPdSecondaryCaption, .kind = ui::Kind::RightText, .place = {246, 168, 32, 8}},
+    {.id = kPdSecondaryEdit, .kind = ui::Kind::Value, .place = {280, 166, 44, 12}, .key = "PDSecLiquid",
+     .unitLabel = 2040, .unitWidth = 54},
+
+    {.id = ui::kIdOk, .kind = ui::Kind::Button, .caption = "Ok", .place = {414, 194, 50, 14}},
+    {.id = ui::kIdCancel, .kind = ui::Kind::Button, .caption = "Cancel", .place = {469, 194, 50, 14}},
+}};
+// clang-format on
+
+}  // namespace exchangers

@@ -1,0 +1,97 @@
+#include "dialogs/exchangers/correlations_logic.h"
+
+#include <vector>
+
+#include "app/ui/form.h"
+#include "app/ui/form_window.h"
+#include "components/correlations_database.h"
+#include "components/heat_exchanger.h"
+#include "dialogs/exchangers/correlations_form.h"
+#include "framework/comparison_predicates.h"
+#include "framework/named_variable.h"
+
+namespace exchangers {
+namespace {
+
+// "Constant" is the first entry of every list.
+constexpr int kConstantEntry = 0;
+
+}  // namespace
+
+CorrelationsLogic::CorrelationsLogic(ui::FormWindow& form, components::CHeatExchanger& exchanger,
+                                     const components::CCorrelationsDatabase& catalogue)
+    : m_form(form),
+      m_exchanger(exchanger),
+      m_catalogue(catalogue),
+      m_snapshot(std::make_unique<components::CHeatExchanger>("")) {
+    m_snapshot->CopyFrom(exchanger);
+}
+
+CorrelationsLogic::~CorrelationsLogic() = default;
+
+void CorrelationsLogic::OnInitDialog() {
+    std::array<components::CorrelationComboBox*, components::kSelectionKindCount> boxes{};
+    for (std::size_t kind = 0; kind < m_items.size(); ++kind) {
+        m_items[kind].ResetContent();
+        boxes[kind] = &m_items[kind];
+    }
+    m_catalogue.FillComboBoxes(m_exchanger, boxes);
+    SelectCurrentCorrelations();
+    BindEdits();
+    UpdateEditStates();
+}
+
+void CorrelationsLogic::SelectCurrentCorrelations() {
+    for (std::size_t kind = 0; kind < kCorrelationSelections.size(); ++kind) {
+        const CorrelationSelection& selection = kCorrelationSelections[kind];
+        const std::string name =
+            m_catalogue.GetCorrelationName(m_exchanger.FindIntegerVariable(selection.key)->value);
+        // An id the catalogue does not know has no name; the empty name
+        // would begin every entry and pass a correlation off as chosen.
+        const int found = name.empty() ? -1 : framework::FindPrefixIgnoringCase(m_items[kind].Texts(), name, 0);
+        m_form.FillList(selection.list, m_items[kind].Texts(), found);
+    }
+}
+
+void CorrelationsLogic::BindEdits() {
+    const bool air = m_exchanger.FindStringVariable("SecondaryFluid")->value == "Air";
+    m_exchanger.FindRealVariable("HTCSecLiquid")->SetLabel(air ? "Dry" : "Liquid");
+    for (int id : {kHtcSecondarySecondCaption, kHtcSecondarySecondEdit, kHtcSecondarySecondUnit})
+        m_form.SetShown(id, air);
+    m_form.SetShown(kPdSecondaryCaption, false);
+    ui::BindValues(m_form, kCorrelationsForm, m_exchanger);
+    m_form.SetText(kHtcSecondaryFirstCaption, m_exchanger.FindRealVariable("HTCSecLiquid")->GetCaption());
+    m_form.SetText(kHtcSecondarySecondCaption, m_exchanger.FindRealVariable("HTCSecVapor")->GetCaption());
+}
+
+void CorrelationsLogic::UpdateEditStates() {
+    for (const CorrelationSelection& selection : kCorrelationSelections)
+        for (int edit : selection.edits)
+            if (edit != 0)
+                m_form.SetEnabled(edit, m_form.ListIndex(selection.list) == kConstantEntry);
+}
+
+bool CorrelationsLogic::OnOk() {
+    std::vector<int> checked = {kHtcOnePhaseLiquidEdit, kHtcOnePhaseVapourEdit, kHtcTwoPhaseEdit,
+                                kHtcSecondaryFirstEdit};
+    if (m_form.IsEnabled(kHtcSecondarySecondEdit))
+        checked.push_back(kHtcSecondarySecondEdit);
+    checked.insert(checked.end(),
+                   {kPdOnePhaseLiquidEdit, kPdOnePhaseVapourEdit, kPdTwoPhaseEdit, kPdSecondaryEdit});
+    if (!m_form.CheckLimits(checked, false))
+        return false;
+    for (std::size_t kind = 0; kind < kCorrelationSelections.size(); ++kind) {
+        const CorrelationSelection& selection = kCorrelationSelections[kind];
+        const int index = m_form.ListIndex(selection.list);
+        if (index == kConstantEntry)
+            for (int edit : selection.edits)
+                if (edit != 0)
+                    m_form.Store(edit);
+        m_exchanger.FindIntegerVariable(selection.key)->SetValue(m_items[kind].Data(index));
+    }
+    return true;
+}
+
+void CorrelationsLogic::OnCancel() { m_exchanger.CopyFrom(*m_snapshot); }
+
+}  // namespace exchangers

@@ -1,0 +1,210 @@
+// The correlations dialog's logic over the in-memory form, with a real coil
+// in the International system of the staged unit systems and the staged
+// correlations catalogue (components/data/correlations.txt): what the lists
+// offer and select, the constants "Constant" opens, the secondary side by
+// fluid, Ok's checks and stores, and Cancel.
+#include "dialogs/exchangers/correlations_logic.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/ui/testing/memory_form_window.h"
+#include "components/correlations_database.h"
+#include "components/heat_exchanger.h"
+#include "dialogs/exchangers/correlations_form.h"
+#include "framework/context.h"
+#include "framework/named_variable.h"
+#include "framework/recording_presenter.h"
+#include "platform/archive.h"
+#include "studies/staged_refrigerants_test_support.h"
+
+namespace exchangers {
+namespace {
+
+const components::CCorrelationsDatabase& StagedCatalogue() {
+    static const components::CCorrelationsDatabase catalogue(std::filesystem::path(CALYX_DATA_DIR) / "bin" /
+                                                             "correlations.cor");
+    return catalogue;
+}
+
+std::string Record(const components::CHeatExchanger& exchanger) {
+    platform::ArchiveWriter writer;
+    exchanger.SaveToArchive(writer);
+    return std::string(writer.bytes());
+}
+
+constexpr int kCoil = 1;
+constexpr int kConstant = 0;
+constexpr int kShah = 21402;            // condensation in tubes
+constexpr int kSteinerTaborek = 21304;  // flow boiling: not a condenser's
+constexpr int kChurchill = 11000;
+constexpr int kChisholm = 11102;
+constexpr int kWangAirHeat = 24000;
+constexpr int kWangAirPressure = 14000;
+
+// A smooth-tube coil "HE1" working as a condenser on `fluid`, with stored
+// choices, and the dialog's logic over it.
+struct Dialog {
+    explicit Dialog(const std::string& fluid = "Air") {
+        exchanger.ChangeExchangerType(kCoil);
+        exchanger.FindIntegerVariable("Type")->value = 0;
+        exchanger.FindStringVariable("SecondaryFluid")->value = fluid;
+        Choose({kConstant, kShah, kWangAirHeat, kChurchill, kChisholm, kWangAirPressure});
+    }
+    void Choose(const std::vector<int>& ids) {
+        for (std::size_t kind = 0; kind < ids.size(); ++kind)
+            exchanger.FindIntegerVariable(kCorrelationSelections[kind].key)->value = ids[kind];
+    }
+    int Chosen(std::size_t kind) { return exchanger.FindIntegerVariable(kCorrelationSelections[kind].key)->value; }
+    void Open() {
+        logic = std::make_unique<CorrelationsLogic>(form, exchanger, StagedCatalogue());
+        logic->OnInitDialog();
+    }
+
+    framework::testing::RecordingPresenter presenter{false};
+    framework::ScopedContext context{
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&studies::testing::StagedSiUnits()),
+         .presenter = &presenter}};
+    ui::testing::MemoryFormWindow form{kCorrelationsForm};
+    components::CHeatExchanger exchanger{"HE1"};
+    std::unique_ptr<CorrelationsLogic> logic;
+};
+
+TEST(CorrelationsLogicTest, ListsOfferTheValidCorrelationsAndSelectTheStoredOnes) {
+    Dialog dialog;
+    dialog.Open();
+    const ui::testing::MemoryFormWindow& form = dialog.form;
+    EXPECT_EQ(form.Entries(kHtcTwoPhaseList),
+              (std::vector<std::string>{"Constant", "Cavallini et al. (condensation in tubes)",
+                                        "Shah (condensation in tubes)", "Dobson & Chato (condensation in tubes)"}));
+    EXPECT_EQ(form.Entries(kPdSecondaryList),
+              (std::vector<std::string>{"Constant", "Wang, Chi & Chang (fin-and-tube, air side)"}));
+    EXPECT_EQ(form.ListIndex(kHtcOnePhaseList), 0);
+    EXPECT_EQ(form.ListIndex(kHtcTwoPhaseList), 2);
+    EXPECT_EQ(form.ListIndex(kHtcSecondaryList), 1);
+    EXPECT_EQ(form.ListIndex(kPdOnePhaseList), 1);
+    EXPECT_EQ(form.ListIndex(kPdTwoPhaseList), 2);
+    EXPECT_EQ(form.ListIndex(kPdSecondaryList), 1);
+    EXPECT_EQ(form.Text(kPdSecondaryList), "Wang, Chi & Chang (fin-and-tube, air side)");
+}
+
+// A stored id that the list does not offer (a boiling correlation for a
+// condenser), that the catalogue does not know, or that was never chosen
+// (-1) selects nothing; Ok then stores -1.
+TEST(CorrelationsLogicTest, AStoredCorrelationNoLongerOfferedIsNotSelectedAndOkStoresMinusOne) {
+    for (const int stored : {kSteinerTaborek, 99999, -1}) {
+        SCOPED_TRACE(stored);
+        Dialog dialog;
+        dialog.Choose({stored, kShah, stored, kChurchill, kChisholm, stored});
+        dialog.Open();
+        for (int list : {kHtcOnePhaseList, kHtcSecondaryList, kPdSecondaryList}) {
+            EXPECT_EQ(dialog.form.ListIndex(list), -1) << list;
+            EXPECT_EQ(dialog.form.Text(list), "") << list;
+        }
+        EXPECT_FALSE(dialog.form.IsEnabled(kHtcOnePhaseLiquidEdit));
+        ASSERT_TRUE(dialog.logic->OnOk());
+        EXPECT_EQ(dialog.Chosen(0), -1);
+        EXPECT_EQ(dialog.Chosen(1), kShah);
+        EXPECT_EQ(dialog.Chosen(2), -1);
+        EXPECT_EQ(dialog.Chosen(5), -1);
+    }
+}
+
+TEST(CorrelationsLogicTest, ConstantOpensTheQuantitysEdits) {
+    Dialog dialog;
+    dialog.Open();
+    ui::testing::MemoryFormWindow& form = dialog.form;
+    const std::vector<int> edits = {kHtcOnePhaseLiquidEdit, kHtcOnePhaseVapourEdit,  kHtcTwoPhaseEdit,
+                                    kHtcSecondaryFirstEdit, kHtcSecondarySecondEdit, kPdOnePhaseLiquidEdit,
+                                    kPdOnePhaseVapourEdit,  kPdTwoPhaseEdit,         kPdSecondaryEdit};
+    EXPECT_EQ(form.EnabledOf(edits), (std::vector<int>{kHtcOnePhaseLiquidEdit, kHtcOnePhaseVapourEdit}));
+    form.Select(kHtcOnePhaseList, 1);
+    form.Select(kHtcSecondaryList, 0);
+    form.Select(kPdTwoPhaseList, 0);
+    dialog.logic->UpdateEditStates();
+    EXPECT_EQ(form.EnabledOf(edits),
+              (std::vector<int>{kHtcSecondaryFirstEdit, kHtcSecondarySecondEdit, kPdTwoPhaseEdit}));
+    // Typing in the secondary pressure drop's list is no choice.
+    form.Select(kPdSecondaryList, 0);
+    dialog.logic->UpdateEditStates();
+    EXPECT_TRUE(form.IsEnabled(kPdSecondaryEdit));
+    form.SetText(kPdSecondaryList, "Constant");
+    EXPECT_EQ(form.ListIndex(kPdSecondaryList), -1);
+    dialog.logic->UpdateEditStates();
+    EXPECT_FALSE(form.IsEnabled(kPdSecondaryEdit));
+}
+
+TEST(CorrelationsLogicTest, TheSecondarySideFollowsTheFluid) {
+    struct Row {
+        const char* fluid;
+        bool secondLine;
+        const char* label;
+    };
+    const Row rows[] = {{"Air", true, "Dry"}, {"Water", false, "Liquid"}, {"air", false, "Liquid"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.fluid);
+        Dialog dialog(row.fluid);
+        dialog.Open();
+        for (int id : {kHtcSecondarySecondCaption, kHtcSecondarySecondEdit, kHtcSecondarySecondUnit})
+            EXPECT_EQ(dialog.form.IsShown(id), row.secondLine) << id;
+        EXPECT_FALSE(dialog.form.IsShown(kPdSecondaryCaption));
+        EXPECT_EQ(dialog.exchanger.FindRealVariable("HTCSecLiquid")->GetLabel(), row.label);
+        EXPECT_EQ(dialog.form.Text(kHtcSecondaryFirstCaption), std::string(row.label) + ":");
+        EXPECT_EQ(dialog.form.Text(kHtcSecondarySecondCaption), "Wet:");
+        EXPECT_EQ(dialog.form.Text(1144), "W/(m\xB2 K)");
+        EXPECT_EQ(dialog.form.Text(kHtcOnePhaseLiquidEdit), "300.00");
+    }
+}
+
+// Ok tests every constant, disabled or not (but the second secondary line
+// while disabled), and stores only the constants of quantities set to
+// "Constant".
+TEST(CorrelationsLogicTest, OkChecksEveryConstantAndStoresTheChosenOnes) {
+    Dialog dialog;
+    dialog.Open();
+    ui::testing::MemoryFormWindow& form = dialog.form;
+    form.SetText(kHtcTwoPhaseEdit, "0");  // disabled: Shah is chosen
+    EXPECT_FALSE(dialog.logic->OnOk());
+    EXPECT_EQ(form.focused, kHtcTwoPhaseEdit);
+    ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
+    EXPECT_EQ(dialog.Chosen(1), kShah) << "nothing stored";
+
+    form.SetText(kHtcTwoPhaseEdit, "1000");
+    form.SetText(kHtcSecondarySecondEdit, "-5");  // disabled: Wang is chosen
+    form.SetText(kHtcOnePhaseLiquidEdit, "450");
+    form.SetText(kHtcOnePhaseVapourEdit, "250");
+    form.SetText(kPdOnePhaseLiquidEdit, "123");  // Churchill is chosen: not stored
+    form.Select(kPdTwoPhaseList, 0);
+    form.SetText(kPdTwoPhaseEdit, "456");
+    dialog.logic->UpdateEditStates();
+    ASSERT_TRUE(dialog.logic->OnOk());
+    EXPECT_EQ(dialog.presenter.boxes.size(), 1u);
+    EXPECT_EQ(dialog.Chosen(0), kConstant);
+    EXPECT_EQ(dialog.Chosen(3), kChurchill);
+    EXPECT_EQ(dialog.Chosen(4), kConstant);
+    EXPECT_EQ(dialog.exchanger.FindRealVariable("HTCMonoLiquid")->value, 450.0);
+    EXPECT_EQ(dialog.exchanger.FindRealVariable("HTCMonoVapor")->value, 250.0);
+    EXPECT_EQ(dialog.exchanger.FindRealVariable("PDMonoLiquid")->value, 300.0);
+    EXPECT_EQ(dialog.exchanger.FindRealVariable("PDBifLiquid")->value, 456.0);
+    EXPECT_EQ(dialog.exchanger.FindRealVariable("HTCSecVapor")->value, 70.0) << "the coil's default";
+}
+
+TEST(CorrelationsLogicTest, CancelLeavesTheExchangerAsItWas) {
+    Dialog dialog;
+    const std::string before = Record(dialog.exchanger);
+    dialog.Open();
+    ASSERT_EQ(dialog.exchanger.FindRealVariable("HTCSecLiquid")->GetLabel(), "Dry");
+    dialog.form.Select(kHtcTwoPhaseList, 0);
+    dialog.form.SetText(kHtcTwoPhaseEdit, "2000");
+    dialog.logic->UpdateEditStates();
+    ASSERT_TRUE(dialog.logic->OnOk());
+    dialog.logic->OnCancel();
+    EXPECT_EQ(Record(dialog.exchanger), before);
+    EXPECT_EQ(dialog.exchanger.FindRealVariable("HTCSecLiquid")->GetLabel(), "Liquid");
+}
+
+}  // namespace
+}  // namespace exchangers

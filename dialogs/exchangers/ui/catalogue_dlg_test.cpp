@@ -1,0 +1,100 @@
+// The catalogue dialogs driven through their controls, offscreen, over the
+// program's catalogues made for the test (and put back as found): a choice
+// in the list, "Delete" after its question, Enter on the default "Ok",
+// "Close", and help.
+#include "dialogs/exchangers/ui/catalogue_dlg.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+
+#include "app/ui/testing/gui_fakes.h"
+#include "components/catalogues_startup.h"
+#include "components/material.h"
+#include "dialogs/exchangers/catalogue_form.h"
+#include "dialogs/exchangers/ui/dialog_test_support.h"
+#include "framework/messages.h"
+#include "framework/named_variable.h"
+
+namespace exchangers {
+namespace {
+
+using testing::Child;
+
+class CatalogueDlgTest : public ::testing::Test {
+protected:
+    CatalogueDlgTest()
+        : m_materials(std::exchange(components::theMaterialList,
+                                    std::make_unique<components::CMaterialList>("Materials List"))),
+          m_insulations(std::exchange(components::theInsulationList,
+                                      std::make_unique<components::CInsulationList>("Insulations List"))) {
+        components::AddDefaultMaterials(*components::theMaterialList);
+        components::AddDefaultInsulations(*components::theInsulationList);
+        components::CInsulation foam("Foam");
+        components::theInsulationList->Add(foam);
+    }
+    ~CatalogueDlgTest() override {
+        components::theMaterialList = std::move(m_materials);
+        components::theInsulationList = std::move(m_insulations);
+    }
+
+    testing::StagedUnits m_units;
+    std::unique_ptr<components::CMaterialList> m_materials;
+    std::unique_ptr<components::CInsulationList> m_insulations;
+};
+
+TEST_F(CatalogueDlgTest, AMaterialTypedAndEnterAddsIt) {
+    ui::testing::ScriptedDialogRunner runner;
+    CMaterialDlg dialog;
+    runner.steps.push_back([&](QDialog&) {
+        dialog.show();
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Materials"));
+        EXPECT_TRUE(Child<QPushButton>(dialog, kAddMaterialButton)->isHidden());
+        EXPECT_TRUE(Child<QComboBox>(dialog, kMaterialList)->isHidden());
+        Child<QLineEdit>(dialog, kMaterialNameEdit)->setText(QStringLiteral("Zinc"));
+        auto* conductivity = Child<QLineEdit>(dialog, kMaterialConductivityEdit);
+        conductivity->setText(QStringLiteral("116"));
+        QTest::keyClick(conductivity, Qt::Key_Return);
+        return dialog.result();
+    });
+    EXPECT_EQ(dialog.Define(kAddEntry, "", nullptr), ui::kIdOk);
+    ASSERT_TRUE(components::theMaterialList->Contains("Zinc"));
+    EXPECT_DOUBLE_EQ(components::theMaterialList->Find("Zinc")->FindRealVariable("ThermalConductivity")->value, 116);
+    EXPECT_EQ(dialog.helpTopic(), "::/5.4.1.4.htm");
+}
+
+// A choice in the list enables the values of a user's insulation; its
+// deletion stays made though the dialog is closed.
+TEST_F(CatalogueDlgTest, AnInsulationChosenAndDeletedThenClose) {
+    ui::testing::ScriptedDialogRunner runner;
+    ui::testing::ScriptedPresenter presenter;
+    presenter.answers.push_back(framework::kIdYes);
+    CInsulationDlg dialog;
+    runner.steps.push_back([&](QDialog&) {
+        dialog.show();
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Insulations"));
+        EXPECT_TRUE(Child<QPushButton>(dialog, kNewInsulationButton)->isHidden());
+        auto* list = Child<QComboBox>(dialog, kInsulationList);
+        EXPECT_EQ(list->currentIndex(), -1);
+        list->setCurrentIndex(list->findText(QStringLiteral("Armaflex")));
+        EXPECT_FALSE(Child<QPushButton>(dialog, kInsulationDeleteButton)->isEnabled());
+        list->setCurrentIndex(list->findText(QStringLiteral("Foam")));
+        auto* remove = Child<QPushButton>(dialog, kInsulationDeleteButton);
+        EXPECT_TRUE(remove->isEnabled());
+        QTest::mouseClick(remove, Qt::LeftButton);
+        EXPECT_EQ(list->findText(QStringLiteral("Foam")), -1);
+        QTest::mouseClick(Child<QPushButton>(dialog, ui::kIdCancel), Qt::LeftButton);
+        return dialog.result();
+    });
+    EXPECT_EQ(dialog.Define(kModifyEntry, nullptr), ui::kIdCancel);
+    EXPECT_FALSE(components::theInsulationList->Contains("Foam"));
+    EXPECT_EQ(dialog.helpTopic(), "::/5.4.1.5.htm");
+}
+
+}  // namespace
+}  // namespace exchangers

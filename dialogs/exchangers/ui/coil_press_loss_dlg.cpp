@@ -1,0 +1,38 @@
+#include "dialogs/exchangers/ui/coil_press_loss_dlg.h"
+
+#include "dialogs/exchangers/coil_press_loss_form.h"
+
+namespace exchangers {
+
+CCoilPressLossDlg::CCoilPressLossDlg(QWidget* parent)
+    : controls::FormDialog(kCoilPressLossForm, QString::fromLatin1(kCoilPressLossCaption), parent) {
+    setObjectName(QStringLiteral("CCoilPressLossDlg"));
+    for (int box : {kInletCapillaryBox, kOutletCapillaryBox})
+        Form().OnClicked(box, [this, box] {
+            if (m_logic != nullptr)
+                m_logic->OnCapillaryClicked(box);
+        });
+    for (int arrows : {kInletFactorArrows, kOutletFactorArrows})
+        Form().OnStep(arrows, [this, arrows](int delta) {
+            if (m_logic != nullptr)
+                m_logic->OnStep(arrows, delta);
+        });
+}
+
+CCoilPressLossDlg::~CCoilPressLossDlg() = default;
+
+int CCoilPressLossDlg::Define(components::CHeatExchanger* exchanger, int evaporator, bool parametric) {
+    Open(exchanger, evaporator, parametric);
+    return runModal();
+}
+
+void CCoilPressLossDlg::Open(components::CHeatExchanger* exchanger, int evaporator, bool parametric) {
+    m_logic = std::make_unique<CoilPressLossLogic>(Form(), *exchanger, evaporator != 0, parametric);
+    m_logic->OnInitDialog();
+}
+
+std::string CCoilPressLossDlg::helpTopic() const { return kCoilPressLossHelpTopic; }
+
+bool CCoilPressLossDlg::OnOk() { return m_logic == nullptr || m_logic->OnOk(); }
+
+}  // namespace exchangers

@@ -1,0 +1,39 @@
+#pragma once
+
+// What the offscreen tests of the exchanger dialogs share: controls by id,
+// an exchanger's record, and the staged unit systems (International).
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "components/heat_exchanger.h"
+#include "framework/context.h"
+#include "platform/archive.h"
+#include "studies/staged_refrigerants_test_support.h"
+
+namespace exchangers::testing {
+
+// The child "c<id>" of the dialog; a test failure when there is none.
+template <typename T>
+T* Child(const QWidget& parent, int id) {
+    T* widget = parent.findChild<T*>(QStringLiteral("c%1").arg(id));
+    EXPECT_NE(widget, nullptr) << id;
+    return widget;
+}
+
+// The bytes of the exchanger's record: equal records, equal exchangers.
+inline std::string Record(const components::CHeatExchanger& exchanger) {
+    platform::ArchiveWriter writer;
+    exchanger.SaveToArchive(writer);
+    return std::string(writer.bytes());
+}
+
+// The staged unit systems, International current, for the test's lifetime.
+struct StagedUnits {
+    framework::ScopedContext context{
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&studies::testing::StagedSiUnits())}};
+};
+
+}  // namespace exchangers::testing

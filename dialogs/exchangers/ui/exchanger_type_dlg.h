@@ -1,0 +1,47 @@
+#pragma once
+
+// The base of the exchanger-type dialogs (coil, round-tube plate-fin coil,
+// constant temperature, micro-channel): a dialog built from its form table
+// (controls::FormDialog: Ok ends with 1, Cancel, Escape and the close box
+// with 2) that keeps the entry of ExchangerTypeEntry and is run by Define.
+// A type dialog restores its snapshot on Cancel only where it says so; the
+// definition dialog that opens it restores its own whenever it does not end
+// with 1.
+
+#include <string>
+
+#include "app/controls/form_dialog.h"
+#include "dialogs/exchangers/exchanger_type_entry.h"
+#include "studies/ui/chooser_document_files.h"
+
+namespace exchangers {
+
+class CExchangerTypeDlg : public controls::FormDialog {
+    Q_OBJECT
+public:
+    // The entry of every type dialog: keeps the arguments (a null name is
+    // an empty one until Define returns), takes the snapshot, opens the
+    // dialog (OnInitDialog) and runs it modally through the dialog runner.
+    // Returns ui::kIdOk or ui::kIdCancel.
+    int Define(components::CHeatExchanger* exchanger, int hint, std::string* evaporatorName,
+               std::string* condenserName, bool parametric);
+    // Define without the modal run, for a dialog that is shown and driven
+    // otherwise (the gallery).
+    void Open(components::CHeatExchanger* exchanger, int hint, std::string* evaporatorName,
+              std::string* condenserName, bool parametric);
+
+protected:
+    CExchangerTypeDlg(const ui::Form& form, const QString& caption, QWidget* parent);
+
+    ExchangerTypeEntry& Entry() { return m_entry; }
+    // What "Save Heat Exchanger" asks for its file.
+    studies::DocumentFiles& Files() { return m_files; }
+    // The dialog's own opening, once the entry is kept.
+    virtual void OnInitDialog() = 0;
+
+private:
+    ExchangerTypeEntry m_entry;
+    studies::ChooserDocumentFiles m_files;
+};
+
+}  // namespace exchangers

@@ -1,0 +1,132 @@
+// The gallery's entries of the exchanger dialogs, each over a real exchanger
+// in the staged units.
+
+#include <filesystem>
+#include <memory>
+#include <type_traits>
+
+#include "app/gallery/gallery.h"
+#include "components/catalogues_startup.h"
+#include "components/correlations_database.h"
+#include "components/heat_exchanger.h"
+#include "components/material.h"
+#include "dialogs/exchangers/ui/catalogue_dlg.h"
+#include "dialogs/exchangers/ui/coil_press_loss_dlg.h"
+#include "framework/named_variable.h"
+#include "dialogs/exchangers/ui/constant_temp_dlg.h"
+#include "dialogs/exchangers/ui/correlations_dialog.h"
+
+namespace exchangers {
+namespace {
+
+using gallery::Shown;
+namespace fs = std::filesystem;
+
+// The constant-temperature dialog of a new exchanger opened with the hint
+// and of the role.
+Shown constantTemp(int hint, int type) {
+    struct Held {
+        components::CHeatExchanger exchanger{"Condenser 1"};
+        std::unique_ptr<CConstantTempDlg> dialog;
+    };
+    gallery::StagePictures({"condensador.gif", "evaporador.gif"});
+    auto held = std::make_shared<Held>();
+    held->exchanger.FindIntegerVariable("Type")->value = type;
+    held->dialog = std::make_unique<CConstantTempDlg>();
+    held->dialog->Open(&held->exchanger, hint, nullptr, nullptr, false);
+    return {held, held->dialog.get()};
+}
+
+// The pressure losses of an evaporating coil with a distributor.
+Shown coilPressLoss() {
+    struct Held {
+        components::CHeatExchanger exchanger{"Evaporator 1"};
+        std::unique_ptr<CCoilPressLossDlg> dialog;
+    };
+    auto held = std::make_shared<Held>();
+    held->exchanger.ChangeExchangerType(1);
+    held->exchanger.FindIntegerVariable("CoilCapTubeCheck")->value = 1;
+    held->dialog = std::make_unique<CCoilPressLossDlg>();
+    held->dialog->Open(&held->exchanger, 1, false);
+    return {held, held->dialog.get()};
+}
+
+// The correlations of a coil condensing on air, with the staged catalogue as
+// the program's while the picture is drawn.
+Shown correlations() {
+    struct Held {
+        Held() {
+            if (components::theCorrelationsDatabase == nullptr) {
+                components::LoadCorrelationsCatalogue(fs::path(CALYX_DATA_DIR) / "bin");
+                loaded = true;
+            }
+        }
+        ~Held() {
+            dialog.reset();
+            if (loaded)
+                components::ReleaseCorrelationsCatalogue();
+        }
+        bool loaded = false;
+        components::CHeatExchanger exchanger{"Condenser 1"};
+        std::unique_ptr<CCorrelationsDialog> dialog;
+    };
+    auto held = std::make_shared<Held>();
+    held->exchanger.ChangeExchangerType(1);
+    held->exchanger.FindIntegerVariable("Type")->value = 0;
+    components::theCorrelationsDatabase->InitSelectionsIfUnset(held->exchanger);
+    held->dialog = std::make_unique<CCorrelationsDialog>();
+    held->dialog->Open(&held->exchanger);
+    return {held, held->dialog.get()};
+}
+
+// The catalogue dialogs over the default catalogues with a user's entry,
+// made the program's while the picture is drawn: adding, and modifying with
+// the user's entry chosen.
+template <typename Dialog>
+Shown catalogue(int mode) {
+    struct Held {
+        Held() {
+            if (components::theMaterialList == nullptr) {
+                components::theMaterialList = std::make_unique<components::CMaterialList>("Materials List");
+                components::AddDefaultMaterials(*components::theMaterialList);
+                components::CMaterial brass("Brass");
+                brass.FindRealVariable("ThermalConductivity")->value = 110;
+                brass.FindStringVariable("MaterialName")->value = "Brass";
+                components::theMaterialList->Add(brass);
+                components::theInsulationList = std::make_unique<components::CInsulationList>("Insulations List");
+                components::AddDefaultInsulations(*components::theInsulationList);
+                made = true;
+            }
+        }
+        ~Held() {
+            dialog.reset();
+            if (made) {
+                components::theMaterialList.reset();
+                components::theInsulationList.reset();
+            }
+        }
+        bool made = false;
+        std::unique_ptr<Dialog> dialog;
+    };
+    auto held = std::make_shared<Held>();
+    held->dialog = std::make_unique<Dialog>();
+    if constexpr (std::is_same_v<Dialog, CMaterialDlg>)
+        held->dialog->Open(mode, mode == kModifyEntry ? "Brass" : "", nullptr);
+    else
+        held->dialog->Open(mode, nullptr);
+    return {held, held->dialog.get()};
+}
+
+const gallery::Registration kEntries({
+    {"constant_temp_condenser", {364, 172}, [] { return constantTemp(0, 0); }},
+    {"constant_temp_role_open", {364, 172}, [] { return constantTemp(2, 1); }},
+    {"coil_press_loss_evaporator", {496, 175}, [] { return coilPressLoss(); }},
+    {"correlations_air_coil", {789, 347}, [] { return correlations(); }},
+    {"materials_add", {333, 235}, [] { return catalogue<CMaterialDlg>(kAddEntry); }},
+    {"materials_modify", {333, 235}, [] { return catalogue<CMaterialDlg>(kModifyEntry); }},
+    {"insulations_add", {352, 193}, [] { return catalogue<CInsulationDlg>(kAddEntry); }},
+    {"insulations_modify", {352, 193}, [] { return catalogue<CInsulationDlg>(kModifyEntry); }},
+});
+
+}  // namespace
+}  // namespace exchangers
