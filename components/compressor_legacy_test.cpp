@@ -375,6 +375,21 @@ TEST_F(CompressorLegacyTest, NamesFromPaths) {
         ASSERT_EQ(c.LoadFromFile(path.string()), 0);
         EXPECT_EQ(c.GetName(), framework::ComponentNameFromPath(fileName));
     }
+
+    // Nothing follows the record in its file: a file with more is another
+    // kind's or damaged, and changes nothing.
+    const std::filesystem::path longer = folder.path() / "longer.cmp";
+    std::ofstream(longer, std::ios::binary) << Bytes(OldFile()) << "x";
+    CCompressor c("New");
+    const std::string before = Snapshot(c);
+    try {
+        c.LoadFromFile(longer.string());
+        ADD_FAILURE() << "loaded";
+    } catch (const framework::CCalyxException& e) {
+        EXPECT_EQ(e.GetMessage(), kRefused);
+        EXPECT_EQ(e.GetCode(), 1);
+    }
+    EXPECT_EQ(Snapshot(c), before);
 }
 
 // Names of the older format are converted; a name the fluids do not hold

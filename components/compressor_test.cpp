@@ -461,8 +461,8 @@ TEST(CompressorTest, ListRecordsMustCarryTheirOwnKeys) {
         std::size_t at;
         const char* key;
     };
-    for (const Row& row : {Row{0, "VolPressureRatio1"}, Row{4, "TAHeatFluxDegree"}, Row{7, "volumetricARI"},
-                           Row{2, ""}}) {
+    for (const Row& row :
+         {Row{0, "VolPressureRatio1"}, Row{4, "TAHeatFluxDegree"}, Row{7, "volumetricARI"}, Row{2, ""}}) {
         SCOPED_TRACE(row.key);
         const std::string bytes = record(row.at, row.key);
         platform::ArchiveReader reader(bytes);

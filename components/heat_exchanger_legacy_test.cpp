@@ -86,6 +86,20 @@ TEST_F(HeatExchangerLegacyTest, AllZeroRecordBecomesACoilNamedAfterItsFile) {
     EXPECT_EQ(reloaded.GetVersion(), "3.03");
     EXPECT_EQ(Saved(reloaded).substr(Saved(reloaded).find('|', Saved(reloaded).find('|') + 1)),
               Saved(hx).substr(Saved(hx).find('|', Saved(hx).find('|') + 1)));
+
+    // Nothing follows the record in its file: a file with more is another
+    // kind's or damaged, and changes nothing.
+    const fs::path longer = folder.path() / "longer.exc";
+    platform::writeFileAtomically(longer, OldFile{}.Bytes() + "x");
+    const std::string before = Saved(reloaded);
+    try {
+        reloaded.LoadFromFile(longer.string());
+        ADD_FAILURE() << "loaded";
+    } catch (const framework::CCalyxException& e) {
+        EXPECT_EQ(e.GetMessage(), "The old versions of Heat Exchangers files cannot be loaded.");
+        EXPECT_EQ(e.GetCode(), 1);
+    }
+    EXPECT_EQ(Saved(reloaded), before);
 }
 
 TEST_F(HeatExchangerLegacyTest, NamesComeFromTheLastComponentOfThePath) {
@@ -158,33 +172,33 @@ TEST_F(HeatExchangerLegacyTest, EveryConvertedFieldComesFromItsOwnPlace) {
         if (n != 86 && testing::OldExchangerFieldType(n) == 'd')
             old.fields[n] = n + 0.25;
     const std::map<int, OldFile::Value> given = {
-        {3, 2},           // plate exchanger
-        {5, 1},           // freezing temperature given
+        {3, 2},  // plate exchanger
+        {5, 1},  // freezing temperature given
         {14, std::string("U.vs.Heat Flux")},
-        {23, 1},          // U by points
-        {32, 4},          // points
-        {33, 6},          // degree (not used with points)
-        {34, 11},         // channels
-        {37, 1},          // co-current
-        {63, 17},         // circuits
-        {67, 5},          // rows
-        {68, 23},         // tubes per row
+        {23, 1},   // U by points
+        {32, 4},   // points
+        {33, 6},   // degree (not used with points)
+        {34, 11},  // channels
+        {37, 1},   // co-current
+        {63, 17},  // circuits
+        {67, 5},   // rows
+        {68, 23},  // tubes per row
         {91, std::string("Wavy")},
-        {93, 1},          // fin density given
-        {94, 480},        // fin density
-        {96, -1},         // the record's own tube diameter
-        {98, 3},          // inner surface
-        {101, 1},         // plate channel type 1 stays 1
+        {93, 1},    // fin density given
+        {94, 480},  // fin density
+        {96, -1},   // the record's own tube diameter
+        {98, 3},    // inner surface
+        {101, 1},   // plate channel type 1 stays 1
         {102, std::string("Fin alloy")},
         {103, std::string("Tube alloy")},
-        {110, 1},         // refrigerant inlet port
-        {111, 0},         // distributor A
-        {112, 2},         // refrigerant outlet port: not 1, so none
-        {113, 1},         // distributor B
-        {114, 0},         // secondary inlet port
-        {115, 1},         // secondary outlet port
-        {116, 1},         // capillary tubes A
-        {117, 0},         // capillary tubes B
+        {110, 1},  // refrigerant inlet port
+        {111, 0},  // distributor A
+        {112, 2},  // refrigerant outlet port: not 1, so none
+        {113, 1},  // distributor B
+        {114, 0},  // secondary inlet port
+        {115, 1},  // secondary outlet port
+        {116, 1},  // capillary tubes A
+        {117, 0},  // capillary tubes B
     };
     for (const auto& [field, value] : given)
         old.fields[field] = value;

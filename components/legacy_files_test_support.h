@@ -137,8 +137,8 @@ struct OldCompressorFile {
             .int32(compressorPointCount)
             .int32(volumetricPointCount);
         for (int i = 0; i < 10; ++i)
-            for (double v : {compressorRatios[i], compressorEfficiencies[i], volumetricRatios[i],
-                             volumetricEfficiencies[i]})
+            for (double v :
+                 {compressorRatios[i], compressorEfficiencies[i], volumetricRatios[i], volumetricEfficiencies[i]})
                 AppendDouble(b, v);
         b.int32(singlePointKind);
         for (double v : {catalogueCondTemp, catalogueEvapTemp, catalogueSubcooling, catalogueSuperheat})

@@ -1,17 +1,22 @@
 #pragma once
 
-// Test helpers of the result model: a byte builder for binary results files
-// and a grid and a combo box that record what the grid operations do.
+// Test helpers of the result model: a byte builder for binary results files,
+// a grid and a combo box that record what the grid operations do, and a small
+// results set for documents that store their results.
 
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/result_grid.h"
+#include "framework/result_table.h"
+#include "framework/result_variable.h"
+#include "framework/results_set.h"
 
 namespace framework::testing {
 
@@ -163,5 +168,23 @@ public:
     }
     std::vector<std::string> entries{"stale entry"};
 };
+
+// A node "Results" holding a detailed table "Summary" of two cases: a COP
+// column and a refrigerant column.
+inline std::unique_ptr<CResultsSet> TwoCaseResults(const char* name) {
+    auto set = std::make_unique<CResultsSet>();
+    set->SetName(name);
+    auto node = std::make_unique<CResultsNode>();
+    node->SetName("Results");
+    auto table = std::make_unique<CDetailedResultTable>();
+    table->SetName("Summary");
+    table->AddColumn(std::make_unique<CRealResultVariable>("COP", "", "COP", true,
+                                                           CRealResultVariable::Cases{{3.25}, {2.5}}, 36));
+    table->AddColumn(std::make_unique<CStringResultVariable>("Refrigerant", "", "Refrigerant", false,
+                                                             CStringResultVariable::Cases{{"R22"}, {"R134a"}}, 0));
+    node->GetTables().push_back(std::move(table));
+    set->GetNodes().push_back(std::move(node));
+    return set;
+}
 
 }  // namespace framework::testing

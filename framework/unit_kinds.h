@@ -30,6 +30,7 @@ inline constexpr int kUnitFinThickness = 23;          // m
 inline constexpr int kUnitTubeWallThickness = 28;     // m
 inline constexpr int kUnitThermalConductance = 31;    // W/K
 inline constexpr int kUnitDimensionlessFactor = 36;   // enhancement factors, pressure ratios
+inline constexpr int kUnitTubeDimension = 41;         // m: tube diameters and walls, tube spacings
 inline constexpr int kUnitPressureDifference = 42;    // Pa
 inline constexpr int kUnitSurfaceRoughness = 44;      // m
 inline constexpr int kUnitSmallDiameter = 45;         // m

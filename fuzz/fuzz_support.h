@@ -31,15 +31,20 @@ inline std::string_view bytes(const std::uint8_t* data, std::size_t size) {
     std::abort();
 }
 
-// A file holding the input, for readers that take a path; one per process.
-inline std::string inputFile(std::string_view contents, const char* name) {
+// A path in the process's own scratch folder, for files a target writes.
+inline std::string scratchPath(const char* name) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("calyx_fuzz_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    const std::filesystem::path path = dir / name;
+    return (dir / name).string();
+}
+
+// A file holding the input, for readers that take a path; one per process.
+inline std::string inputFile(std::string_view contents, const char* name) {
+    const std::string path = scratchPath(name);
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(contents.data(), static_cast<std::streamsize>(contents.size()));
-    return path.string();
+    return path;
 }
 
 }  // namespace fuzz

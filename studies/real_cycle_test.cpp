@@ -630,11 +630,12 @@ TEST_F(RealCycleTest, RefusedDocumentsLeaveTheCycleAsItWas) {
     edited.SetResults(SomeResults());
     const std::string whole = SavedCycle(edited);
     const std::string afterRecord = whole.substr(CycleRecord(edited, "3.03").size());
-    const std::string items = whole.substr(0, whole.size() - 4 - [&] {
-        platform::ArchiveWriter w;
-        SomeResults()->Store(w);
-        return w.take().size();
-    }());
+    const std::string items = whole.substr(
+        0, whole.size() - 4 - [&] {
+            platform::ArchiveWriter w;
+            SomeResults()->Store(w);
+            return w.take().size();
+        }());
     struct Row {
         const char* what;
         std::string bytes;

@@ -11,7 +11,7 @@
 
 #include "framework/calyx_exception.h"
 #include "framework/record_bytes.h"
-#include "framework/result_variable.h"
+#include "framework/results_test_support.h"
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
 #include "studies/theoretical_cycle.h"
@@ -26,22 +26,6 @@ using framework::testing::RecordBytes;
 constexpr const char* kCorrupted = "This file is corrupted. The data shown may be incorrect.";
 constexpr const char* kResultsDiscarded =
     "An error has occurred while loading the results saved with the file. The program will discard these results.";
-
-std::unique_ptr<framework::CResultsSet> someResults() {
-    auto results = std::make_unique<framework::CResultsSet>();
-    results->SetName("TheoreticalCycle");
-    auto node = std::make_unique<framework::CResultsNode>();
-    node->SetName("Results");
-    auto table = std::make_unique<framework::CDetailedResultTable>();
-    table->SetName("Summary");
-    table->AddColumn(std::make_unique<framework::CRealResultVariable>(
-        "COP", "", "COP", true, framework::CRealResultVariable::Cases{{3.25}, {2.5}}, 36));
-    table->AddColumn(std::make_unique<framework::CStringResultVariable>(
-        "Refrigerant", "", "Refrigerant", false, framework::CStringResultVariable::Cases{{"R22"}, {"R134a"}}, 0));
-    node->GetTables().push_back(std::move(table));
-    results->GetNodes().push_back(std::move(node));
-    return results;
-}
 
 // A study away from its defaults: parametric, two cases, two varied inputs.
 void edit(CTheoreticalCycle& study) {
@@ -83,7 +67,7 @@ TEST(TheoreticalCycleDocument, RoundTripsWithAndWithoutResults) {
         CTheoreticalCycle original;
         edit(original);
         if (withResults)
-            original.SetResults(someResults());
+            original.SetResults(framework::testing::TwoCaseResults("TheoreticalCycle"));
         const std::string bytes = save(original);
         // The component record, then the flag, then the results record last.
         const std::string record = componentRecord(original);
@@ -95,7 +79,7 @@ TEST(TheoreticalCycleDocument, RoundTripsWithAndWithoutResults) {
         }
 
         CTheoreticalCycle loaded;
-        loaded.SetResults(withResults ? nullptr : someResults());
+        loaded.SetResults(withResults ? nullptr : framework::testing::TwoCaseResults("TheoreticalCycle"));
         load(loaded, bytes);
         EXPECT_EQ(loaded.GetName(), "Plant A");
         EXPECT_EQ(loaded.FindIntegerVariable("TheoCycCompDeff")->value, 2);
@@ -130,7 +114,7 @@ TEST(TheoreticalCycleDocument, LoadReplacesCaseListsAndName) {
 TEST(TheoreticalCycleDocument, EveryCutGivesAnArchiveErrorOrTheDiscardWarning) {
     CTheoreticalCycle original;
     edit(original);
-    original.SetResults(someResults());
+    original.SetResults(framework::testing::TwoCaseResults("TheoreticalCycle"));
     const std::string full = save(original);
     const std::size_t caseDataEnd = componentRecord(original).size() + 4;
 
@@ -162,7 +146,7 @@ TEST(TheoreticalCycleDocument, DamagedFilesGiveTheirTextsAndCodes) {
     CTheoreticalCycle original;
     edit(original);
     const std::string withoutResults = save(original);
-    original.SetResults(someResults());
+    original.SetResults(framework::testing::TwoCaseResults("TheoreticalCycle"));
     const std::string withResults = save(original);
 
     struct Case {
@@ -181,6 +165,29 @@ TEST(TheoreticalCycleDocument, DamagedFilesGiveTheirTextsAndCodes) {
          componentRecord(original) +
              RecordBytes().int32(1).text("TheoreticalCycle").text("").int32(0).int32(-5).str(),
          kResultsDiscarded, 0, true},
+        {"another kind's record without results",
+         RecordBytes()
+             .text("Plant A")
+             .text("3.03")
+             .int32(1)
+             .text("Length")
+             .byte(0)
+             .int32(22)
+             .text("2.5")
+             .int32(0)
+             .int32(0)
+             .int32(1)
+             .text("Material")
+             .byte(0)
+             .int32(0)
+             .text("Copper")
+             .int32(0)
+             .int32(0)
+             .str(),
+         kCorrupted, 1, false},
+        {"a record without variables and without results",
+         RecordBytes().text("Plant A").text("3.03").int32(0).int32(0).int32(0).int32(0).str(), kCorrupted, 1,
+         false},
         {"the old record form",
          RecordBytes().text("Version 2.15").text("Plant A").int32(0).int32(0).int32(0).int32(0).str(),
          "The old version of this component cannot be loaded.", 1, false},
@@ -188,7 +195,7 @@ TEST(TheoreticalCycleDocument, DamagedFilesGiveTheirTextsAndCodes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CTheoreticalCycle study;
-        study.SetResults(someResults());
+        study.SetResults(framework::testing::TwoCaseResults("TheoreticalCycle"));
         try {
             load(study, c.bytes);
             ADD_FAILURE() << "no exception";
@@ -238,7 +245,7 @@ TEST_F(TheoreticalCycleFile, FailedSaveKeepsTheOldDocument) {
     ASSERT_EQ(study.SaveToFile(path), 0);
     const std::string old = platform::readWholeFile(path).value();
     edit(study);
-    study.SetResults(someResults());
+    study.SetResults(framework::testing::TwoCaseResults("TheoreticalCycle"));
 
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     {

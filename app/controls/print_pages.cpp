@@ -32,7 +32,10 @@ void DrawGridReportPage(PageSink& sink, const PageMetrics& page, const framework
     const int repeatedColumns = layout.repeatedColumns;
     const auto [rowBand, columnBand] = layout.pages.at(static_cast<std::size_t>(pageIndex));
     const auto [firstRow, lastRow] = layout.rowBands.at(static_cast<std::size_t>(rowBand));
-    const auto [firstCol, lastCol] = layout.columnBands.at(static_cast<std::size_t>(columnBand));
+    // Plain variables: the row lambda below captures them, and clang 14
+    // refuses to capture a structured binding.
+    const int firstCol = layout.columnBands.at(static_cast<std::size_t>(columnBand)).first;
+    const int lastCol = layout.columnBands.at(static_cast<std::size_t>(columnBand)).second;
     const int fontHeight = (page.width + page.height) / 150;
 
     int y = kReportTop;

@@ -34,22 +34,37 @@ struct Row {
 };
 
 const Range kGeneralErrors[] = {
-    {0, 0, "Calculations can\xB4" "t be performed. \nCheck input values."},
-    {2, 5, "Calculations can\xB4" "t be performed. \nCheck input values."},
-    {10, 10, "Invalid Compresor\xB4" "s volumetric efficiency correlation."},
+    {0, 0,
+     "Calculations can\xB4"
+     "t be performed. \nCheck input values."},
+    {2, 5,
+     "Calculations can\xB4"
+     "t be performed. \nCheck input values."},
+    {10, 10,
+     "Invalid Compresor\xB4"
+     "s volumetric efficiency correlation."},
     {11, 11, "Invalid compresor efficiency correlation."},
     {12, 12, "Invalid secondary fluid HTC correlation."},
     {13, 13, "Invalid refrigerant HTC correlation."},
     {14, 14, "Invalid Heat Exchager type."},
-    {15, 15, "Invalid coil\xB4" "s fin type."},
+    {15, 15,
+     "Invalid coil\xB4"
+     "s fin type."},
     {100, 100, "The refrigerant specified can not be selected for the calculations."},
-    {201, 201, "The pressure in the evaporator is too low. Possible mismatch between the evaporator and the compressor."},
-    {202, 202, "The pressure in the condenser is too high. Possible mismatch between the condenser and the compressor."},
-    {203, 203, "The circulating mass flow rate tends to be zero. Possible mismatch between the compressor and the heat exchangers."},
-    {204, 204, "The secondary mass flow rate in the evaporator tends to be zero. The temperature difference in the heat source is too high."},
-    {205, 205, "The secondary mass flow rate in the condenser tends to be zero. The temperature difference in the heat sink is too high."},
-    {206, 206, "The pressure in the evaporator is too high. Possible mismatch between the evaporator and the compressor."},
-    {207, 207, "The pressure in the condenser is too high. Possible mismatch between the condenser and refrigerant charge."},
+    {201, 201,
+     "The pressure in the evaporator is too low. Possible mismatch between the evaporator and the compressor."},
+    {202, 202,
+     "The pressure in the condenser is too high. Possible mismatch between the condenser and the compressor."},
+    {203, 203,
+     "The circulating mass flow rate tends to be zero. Possible mismatch between the compressor and the heat exchangers."},
+    {204, 204,
+     "The secondary mass flow rate in the evaporator tends to be zero. The temperature difference in the heat source is too high."},
+    {205, 205,
+     "The secondary mass flow rate in the condenser tends to be zero. The temperature difference in the heat sink is too high."},
+    {206, 206,
+     "The pressure in the evaporator is too high. Possible mismatch between the evaporator and the compressor."},
+    {207, 207,
+     "The pressure in the condenser is too high. Possible mismatch between the condenser and refrigerant charge."},
     {290, 290, "Unexpected floating point error."},
     {295, 295, "The Corvex routine takes long time to calculate."},
     {300, 300, "Pressure higher than maximum map Pressure"},
@@ -92,18 +107,28 @@ const Range kCompressorErrors[] = {
 };
 
 const Range kExchangerErrors[] = {
-    {1, 1, "secondary fluid: inlet pressure losses are too high. Check port\xB4" "s data."},
-    {2, 2, "refrigerant: inlet pressure losses are too high. Check port\xB4" "s data."},
+    {1, 1,
+     "secondary fluid: inlet pressure losses are too high. Check port\xB4"
+     "s data."},
+    {2, 2,
+     "refrigerant: inlet pressure losses are too high. Check port\xB4"
+     "s data."},
     {3, 3, "refrigerant: pressure losses in distributor orifice are too high. Check its diameter."},
     {4, 4, "secondary fluid: internal pressure losses are too high."},
     {5, 5, "refrigerant: internal pressure losses are too high."},
     {6, 6, "refrigerant: total pressure losses are too high."},
     {7, 7, "secondary fluid: pressure losses in distributor orifice are too high."},
-    {8, 8, "secondary fluid: outlet pressure losses are too high. Check port\xB4" "s data."},
+    {8, 8,
+     "secondary fluid: outlet pressure losses are too high. Check port\xB4"
+     "s data."},
     {9, 9, "Maybe the number of calculation cells is too low, try a higher value."},
-    {10, 10, "refrigerant: outlet pressure losses are too high. Check port\xB4" "s data."},
+    {10, 10,
+     "refrigerant: outlet pressure losses are too high. Check port\xB4"
+     "s data."},
     {13, 13, "secondary fluid: pressure losses are too high. Check heat exchanger geometrics data."},
-    {20, 20, "coil can\xB4" "t be initialized"},
+    {20, 20,
+     "coil can\xB4"
+     "t be initialized"},
     {21, 21, "cell number above maximun allowed."},
     {22, 22, "Incorect data for calculation."},
     {23, 23, "Minimum free flow area lower than zero."},
@@ -117,14 +142,18 @@ const Range kExchangerErrors[] = {
     {71, 71, "Refrigerant Prandtl less than 0.1"},
     {72, 72, "Refrigerant Prandtl greater than 5000"},
     {79, 100, nullptr},
-    {107, 107, "Calculations can\xB4" "t be performed. Maybe the number of calculation cells in plate heat exchanger is too low, try a higher value."},
+    {107, 107,
+     "Calculations can\xB4"
+     "t be performed. Maybe the number of calculation cells in plate heat exchanger is too low, try a higher value."},
     {290, 290, "The Corvex routine takes long time to calculate."},
     {293, 294, "invalid HTC correlation."},
     {295, 295, "invalid secondary fluid pressure drop correlation."},
     {296, 296, "invalid secondary fluid HTC correlation."},
     {297, 297, "invalid refrigerant pressure drop correlation."},
     {298, 298, "invalid refrigerant HTC correlation."},
-    {299, 299, "can\xB4" "t be calculated."},
+    {299, 299,
+     "can\xB4"
+     "t be calculated."},
     {300, 300, "Pressure higher than maximum map Pressure"},
     {301, 301, "Pressure lower than minimum map Pressure"},
     {302, 302, "Secondary Reynolds less than 2100"},
@@ -174,21 +203,35 @@ const Range kLineErrors[] = {
     {54, 54, "Refrigerant Reynolds less than 0.0"},
     {55, 55, "Refrigerant Reynolds greater than 20000"},
     {56, 56, "Refrigerant Reynolds less than 1000"},
-    {69, 69, "line heat balance can\xB4" "t be converged."},
+    {69, 69,
+     "line heat balance can\xB4"
+     "t be converged."},
     {71, 71, "Refrigerant Prandtl less than 0.1"},
     {72, 72, "Refrigerant Prandtl greater than 5000"},
-    {73, 73, "line: external air\xB4" "s velocity is too low"},
+    {73, 73,
+     "line: external air\xB4"
+     "s velocity is too low"},
     {295, 295, "invalid external fluid pressure drop correlation."},
     {296, 296, "invalid external fluid HTC correlation."},
     {297, 297, "invalid refrigerant pressure drop correlation."},
     {298, 298, "invalid refrigerant HTC correlation."},
-    {299, 299, "line can\xB4" "t be calculated."},
+    {299, 299,
+     "line can\xB4"
+     "t be calculated."},
     {300, 300, "Pressure higher than maximum map Pressure"},
     {301, 301, "Pressure lower than minimum map Pressure"},
-    {302, 302, "external fluid\xB4" "s Reynolds number less than 2100"},
-    {303, 303, "external fluid\xB4" "s Reynolds number greater than 1E7"},
-    {304, 304, "external fluid\xB4" "s Reynolds number less than 0.0"},
-    {305, 305, "external fluid\xB4" "s Reynolds number greater than 20000"},
+    {302, 302,
+     "external fluid\xB4"
+     "s Reynolds number less than 2100"},
+    {303, 303,
+     "external fluid\xB4"
+     "s Reynolds number greater than 1E7"},
+    {304, 304,
+     "external fluid\xB4"
+     "s Reynolds number less than 0.0"},
+    {305, 305,
+     "external fluid\xB4"
+     "s Reynolds number greater than 20000"},
     {307, 307, "Cell length less than 0.01 m"},
     {308, 308, "Tube diameter less than 0.0015 m"},
     {309, 309, "Tube diameter greater than 0.2 m"},
@@ -200,8 +243,12 @@ const Range kLineErrors[] = {
     {316, 316, "refrigerant quality less than 0 at bifasic calculations"},
     {317, 317, "Refrigerant quality greater than 1 at bifasic calculations"},
     {318, 318, "Refrigerant mass flow rate less than 0"},
-    {321, 321, "external fluid\xB4" "s Prandtl number less than 0.1"},
-    {322, 322, "external fluid\xB4" "s Prandtl number greater than 5000"},
+    {321, 321,
+     "external fluid\xB4"
+     "s Prandtl number less than 0.1"},
+    {322, 322,
+     "external fluid\xB4"
+     "s Prandtl number greater than 5000"},
     {333, 333, "Temperature higher than maximum map Temperature"},
     {334, 334, "Temperature lower than minimum map Temperature"},
     {335, 335, "Enthalpy higher than maximum map Temperature"},
@@ -210,15 +257,21 @@ const Range kLineErrors[] = {
     {338, 338, "Entropy lower than minimum map Temperature"},
     {339, 339, "Density higher than maximum map Temperature"},
     {340, 340, "Density lower than minimum map Temperature"},
-    {551, 557, "external fluid can\xB4" "t be calculated."},
+    {551, 557,
+     "external fluid can\xB4"
+     "t be calculated."},
 };
 
 // By code: group 51 and group 61.
 const Range kRatingErrors[] = {
     {51001, 51002, "Refrigerant properties outside of range."},
     {51003, 51003, "Refrigerant temperature higher than maximum allowed temperature."},
-    {51004, 51004, "Negative evaporator\xB4" "s secondary mass flow rate."},
-    {51005, 51005, "Negative condenser\xB4" "s secondary mass flow rate."},
+    {51004, 51004,
+     "Negative evaporator\xB4"
+     "s secondary mass flow rate."},
+    {51005, 51005,
+     "Negative condenser\xB4"
+     "s secondary mass flow rate."},
     {51006, 51006, "Negative Refrigerant mass flow rate."},
     {51008, 51008, "Refrigerant temperature higher than maximum allowed temperature."},
     {61001, 61001, "Refrigerant pressure higher than maximum allowed pressure."},
@@ -231,11 +284,21 @@ const Row kCompressorWarnings[] = {
     {3, "Correlation for volumetric efficiency: pressure ratio above maximum allowed.", false},
     {4, "Correlation for isentropic efficiency: pressure ratio below minimum allowed.", false},
     {5, "Correlation for isentropic efficiency: pressure ratio above maximum allowed.", false},
-    {6, "Volumetric efficiency above maximum.The Volumetric efficiency is limited to 120%. Please Check the input data. The calculation may not be right!!!.", false},
-    {7, "Volumetric efficiency below minimum. The Volumetric efficiency is limited to 30%. Please Check the input data. The calculation may not be right!!!.", false},
-    {8, "Compressor efficiency above maximum.The Compressor efficiency is limited to 100%. Please Check the input data. The calculation may not be right!!!.", false},
-    {9, "Compressor efficiency below minimum.The Compressor efficiency is limited to 30%. Please Check the input data. The calculation may not be right!!!.", false},
-    {10, "incorrect admission quality which can indicate that the expansion device has more capacity than the necessary.", false},
+    {6,
+     "Volumetric efficiency above maximum.The Volumetric efficiency is limited to 120%. Please Check the input data. The calculation may not be right!!!.",
+     false},
+    {7,
+     "Volumetric efficiency below minimum. The Volumetric efficiency is limited to 30%. Please Check the input data. The calculation may not be right!!!.",
+     false},
+    {8,
+     "Compressor efficiency above maximum.The Compressor efficiency is limited to 100%. Please Check the input data. The calculation may not be right!!!.",
+     false},
+    {9,
+     "Compressor efficiency below minimum.The Compressor efficiency is limited to 30%. Please Check the input data. The calculation may not be right!!!.",
+     false},
+    {10,
+     "incorrect admission quality which can indicate that the expansion device has more capacity than the necessary.",
+     false},
 };
 
 const Row kExchangerWarnings[] = {
@@ -258,7 +321,10 @@ const Row kExchangerWarnings[] = {
     {17, "refrigerant: channel pressure losses are too high.", false},
     {18, "secondary fluid: pressure losses in port are too high.", false},
     {19, "secondary fluid: inlet velocity is too high.", false},
-    {20, "is posible to find frost on heat exchanger\xB4" "s wall.", false},
+    {20,
+     "is posible to find frost on heat exchanger\xB4"
+     "s wall.",
+     false},
     {52, "Refrigerant Reynolds less than 2100", false},
     {53, "Refrigerant Reynolds greater than 1E7", false},
     {54, "Refrigerant Reynolds less than 0.0", false},
@@ -270,7 +336,10 @@ const Row kExchangerWarnings[] = {
     {66, "refrigerant quality less than 0 at bifasic calculations", false},
     {67, "Refrigerant quality greater than 1 at bifasic calculations", false},
     {68, "Refrigerant mass flow rate less than 0", false},
-    {69, "heat balance can\xB4" "t be converged.", false},
+    {69,
+     "heat balance can\xB4"
+     "t be converged.",
+     false},
     {71, "Refrigerant Prandtl less than 0.1", false},
     {72, "Refrigerant Prandtl greater than 5000", false},
     {73, "Heat Flux Lower than 100 W/m2", false},
@@ -336,11 +405,26 @@ const Row kLineWarnings[] = {
     {68, "Refrigerant mass flow rate less than 0", false},
     {71, "Refrigerant Prandtl less than 0.1", false},
     {72, "Refrigerant Prandtl greater than 5000", false},
-    {73, "line: external air\xB4" "s velocity is too low", false},
-    {302, "external fluid\xB4" "s Reynolds number less than 2100", false},
-    {303, "external fluid\xB4" "s Reynolds number greater than 1E7", false},
-    {304, "external fluid\xB4" "s Reynolds number less than 0.0", false},
-    {305, "external fluid\xB4" "s Reynolds number greater than 20000", false},
+    {73,
+     "line: external air\xB4"
+     "s velocity is too low",
+     false},
+    {302,
+     "external fluid\xB4"
+     "s Reynolds number less than 2100",
+     false},
+    {303,
+     "external fluid\xB4"
+     "s Reynolds number greater than 1E7",
+     false},
+    {304,
+     "external fluid\xB4"
+     "s Reynolds number less than 0.0",
+     false},
+    {305,
+     "external fluid\xB4"
+     "s Reynolds number greater than 20000",
+     false},
     {307, "Cell length less than 0.01 m", false},
     {308, "Tube diameter less than 0.0015 m", false},
     {309, "Tube diameter greater than 0.2 m", false},
@@ -352,8 +436,14 @@ const Row kLineWarnings[] = {
     {316, "refrigerant quality less than 0 at bifasic calculations", false},
     {317, "Refrigerant quality greater than 1 at bifasic calculations", false},
     {318, "Refrigerant mass flow rate less than 0", false},
-    {321, "external fluid\xB4" "s Prandtl number less than 0.1", false},
-    {322, "external fluid\xB4" "s Prandtl number greater than 5000", false},
+    {321,
+     "external fluid\xB4"
+     "s Prandtl number less than 0.1",
+     false},
+    {322,
+     "external fluid\xB4"
+     "s Prandtl number greater than 5000",
+     false},
     {551, "secondary fluid freezing temperature is too low, introduce a higher value.", true},
     {552, "secondary fluid concentration is too low, introduce a higher value.", true},
     {553, "secondary fluid freezing temperature is too high, introduce a lower value.", true},
@@ -364,8 +454,12 @@ const Row kLineWarnings[] = {
 };
 
 const Row kGeneralWarnings[] = {
-    {1, "The refrigerant coming out of the condenser has a two-phase flow condition which indicates a low refrigerant charge.", true},
-    {6, " The calculation has been finished with a convergence criteria less severe than normal. The calcultations could be wrong.", true},
+    {1,
+     "The refrigerant coming out of the condenser has a two-phase flow condition which indicates a low refrigerant charge.",
+     true},
+    {6,
+     " The calculation has been finished with a convergence criteria less severe than normal. The calcultations could be wrong.",
+     true},
 };
 
 const Row kNotes[] = {
@@ -373,7 +467,9 @@ const Row kNotes[] = {
     {2, "Evalua funcion, resultado iflag", false},
     {3, "dogleg funcion, delta ", false},
     {4, "norma residuo, fnorm1 ", false},
-    {1010, "You are using a Capillary Tube/Short Tube as expansion device. If you want fix this warning increase the CT/ST length or decrease the CT/ST diameter so that the mass flow rate becomes lower.", true},
+    {1010,
+     "You are using a Capillary Tube/Short Tube as expansion device. If you want fix this warning increase the CT/ST length or decrease the CT/ST diameter so that the mass flow rate becomes lower.",
+     true},
 };
 
 const std::string kCheck =
@@ -577,8 +673,9 @@ TEST(MessageTablesTest, EveryCodeGivesWhatItsGroupsTableSays) {
         if (!errors.spent() && (errorField(code) != expectedErrorField(code) ||
                                 MessageTable::ErrorText(code) != expectedError(code))) {
             errors.spend();
-            ADD_FAILURE() << "error text of code " << code << ": \"" << MessageTable::ErrorText(code).value_or("(none)")
-                          << "\", expected \"" << expectedError(code).value_or("(none)") << "\"";
+            ADD_FAILURE() << "error text of code " << code << ": \""
+                          << MessageTable::ErrorText(code).value_or("(none)") << "\", expected \""
+                          << expectedError(code).value_or("(none)") << "\"";
         }
         if (!warnings.spent() && warningField(code) != expectedWarningField(code)) {
             warnings.spend();

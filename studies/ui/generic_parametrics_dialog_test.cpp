@@ -133,8 +133,9 @@ TEST_F(GenericParametricsDialogTest, CancelEscapeAndTheCloseBoxChangeNothing) {
         {"Escape", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
         {"close box", [](QDialog& d) { d.close(); }},
     };
-    for (const auto& [name, leave] : exits) {
-        SCOPED_TRACE(name);
+    for (const auto& exit : exits) {
+        SCOPED_TRACE(exit.first);
+        const std::function<void(QDialog&)>& leave = exit.second;
         auto study = Theoretical(2);
         auto* condensation = study->FindRealVariable("TheoCycCondTemp");
         condensation->varied = true;

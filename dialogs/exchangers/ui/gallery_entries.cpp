@@ -11,6 +11,7 @@
 #include "components/heat_exchanger.h"
 #include "components/material.h"
 #include "dialogs/exchangers/ui/catalogue_dlg.h"
+#include "dialogs/exchangers/ui/coil_dialog.h"
 #include "dialogs/exchangers/ui/coil_press_loss_dlg.h"
 #include "framework/named_variable.h"
 #include "dialogs/exchangers/ui/constant_temp_dlg.h"
@@ -117,11 +118,48 @@ Shown catalogue(int mode) {
     return {held, held->dialog.get()};
 }
 
+// The coil dialog of a coil with a distributor over the default materials,
+// opened with the hint (and the role of `Type`), among four sizes.
+Shown coil(int hint, int type) {
+    struct Held {
+        Held() {
+            if (components::theMaterialList == nullptr) {
+                components::theMaterialList = std::make_unique<components::CMaterialList>("Materials List");
+                components::AddDefaultMaterials(*components::theMaterialList);
+                made = true;
+            }
+        }
+        ~Held() {
+            dialog.reset();
+            if (made)
+                components::theMaterialList.reset();
+        }
+        bool made = false;
+        std::vector<framework::DiameterEntry> sizes = {{"3/8\"", 0.009525, 0.00071},
+                                                       {"1/2\"", 0.0127, 0.0008},
+                                                       {"5/8\"", 0.015875, 0.0009},
+                                                       {"3/4\"", 0.01905, 0.001}};
+        components::CHeatExchanger exchanger{"Condenser 1"};
+        std::unique_ptr<CCoilDialog> dialog;
+    };
+    gallery::StagePictures(
+        {"condensador.gif", "evaporador.gif", "Cocurrent.gif", "Countercurrent.gif", "Coildimension.gif"});
+    auto held = std::make_shared<Held>();
+    held->exchanger.ChangeExchangerType(1);
+    held->exchanger.FindIntegerVariable("Type")->value = type;
+    held->exchanger.FindIntegerVariable("CoilCapTubeCheck")->value = 1;
+    held->dialog = std::make_unique<CCoilDialog>();
+    held->dialog->Open(&held->exchanger, hint, nullptr, nullptr, false, held->sizes);
+    return {held, held->dialog.get()};
+}
+
 const gallery::Registration kEntries({
     {"constant_temp_condenser", {364, 172}, [] { return constantTemp(0, 0); }},
     {"constant_temp_role_open", {364, 172}, [] { return constantTemp(2, 1); }},
     {"coil_press_loss_evaporator", {496, 175}, [] { return coilPressLoss(); }},
     {"correlations_air_coil", {789, 347}, [] { return correlations(); }},
+    {"coil_condenser_distributor", {765, 549}, [] { return coil(0, 0); }},
+    {"coil_role_open", {765, 549}, [] { return coil(2, 1); }},
     {"materials_add", {333, 235}, [] { return catalogue<CMaterialDlg>(kAddEntry); }},
     {"materials_modify", {333, 235}, [] { return catalogue<CMaterialDlg>(kModifyEntry); }},
     {"insulations_add", {352, 193}, [] { return catalogue<CInsulationDlg>(kAddEntry); }},

@@ -1,0 +1,410 @@
+#include "dialogs/exchangers/coil_logic.h"
+
+#include <cctype>
+
+#include "app/ui/form.h"
+#include "app/ui/form_window.h"
+#include "app/ui/list_items.h"
+#include "app/ui/variable_text.h"
+#include "components/correlations_database.h"
+#include "components/heat_exchanger.h"
+#include "components/material.h"
+#include "dialogs/exchangers/catalogue_form.h"
+#include "dialogs/exchangers/coil_form.h"
+#include "dialogs/exchangers/enhancement_factor.h"
+#include "dialogs/exchangers/save_heat_exchanger.h"
+#include "framework/context.h"
+#include "framework/settings_files.h"
+#include "framework/messages.h"
+#include "framework/named_variable.h"
+#include "framework/unit_kinds.h"
+#include "framework/unit_systems.h"
+#include "platform/c_numbers.h"
+
+namespace exchangers {
+namespace {
+
+constexpr int kRoleOpen = 2;
+constexpr int kThicknessTooLarge = 7000;
+constexpr int kSaveFailed = 5025;
+constexpr const char* kCorrelationsQuestion =
+    "Some correlations are not valid with this working mode. Do you want them to be replaced with the default "
+    "ones?";
+
+// The edits checked before the thickness, and after it.
+const std::vector<int> kGeometryEdits = {kRowsEdit,
+                                         kTubesPerRowEdit,
+                                         kWidthEdit,
+                                         kLongitudinalSpacingEdit,
+                                         kTransverseSpacingEdit,
+                                         kCircuitsEdit,
+                                         kPressureLossFactorEdit};
+const std::vector<int> kFinAndFactorEdits = {kFinThicknessEdit,          kFinSpacingEdit,    kRefrigerantHeatFactorEdit,
+                                             kAirHeatFactorEdit,         kRefrigerantDropFactorEdit, kAirDropFactorEdit};
+const std::vector<int> kFactorEdits = {kRefrigerantHeatFactorEdit, kAirHeatFactorEdit, kRefrigerantDropFactorEdit,
+                                       kAirDropFactorEdit};
+
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool IsPoint(char c) { return c == '.' || c == ','; }
+
+std::vector<std::string> Texts(const std::vector<components::LabelledValue>& options) {
+    std::vector<std::string> texts;
+    for (const components::LabelledValue& option : options)
+        texts.push_back(option.text);
+    return texts;
+}
+
+// The option whose position is the value; none for a value out of range.
+int Position(int value, const std::vector<std::string>& texts) {
+    return value >= 0 && value < int(texts.size()) ? value : -1;
+}
+
+std::vector<std::string> MaterialNames() {
+    ui::ListItems items;
+    if (components::theMaterialList != nullptr)
+        components::theMaterialList->FillComboBox(items);
+    return items.Texts();
+}
+
+}  // namespace
+
+FilteredText FilterDiameterText(const std::string& typed, int caret) {
+    std::string text = typed;
+    if (caret > int(text.size()))
+        caret = int(text.size());
+    if (caret > 0) {
+        const std::size_t at = std::size_t(caret - 1);
+        bool keep = IsDigit(text[at]);
+        if (IsPoint(text[at])) {
+            keep = text.find('.') >= at && text.find('.', at + 1) == std::string::npos;
+            text[at] = '.';
+        }
+        if (!keep) {
+            text.erase(at, 1);
+            --caret;
+        }
+    }
+    for (std::size_t i = 0; i < text.size();) {
+        bool keep = IsDigit(text[i]);
+        if (IsPoint(text[i])) {
+            keep = text.find('.') >= i && text.find('.', i + 1) == std::string::npos;
+            text[i] = '.';
+        }
+        if (keep)
+            ++i;
+        else
+            text.erase(i, 1);
+    }
+    return {text, caret > int(text.size()) ? int(text.size()) : caret};
+}
+
+CoilLogic::CoilLogic(ui::FormWindow& form, const ExchangerTypeEntry& entry,
+                     const std::vector<framework::DiameterEntry>& sizes, CoilDialogs& dialogs)
+    : m_form(form), m_entry(entry), m_sizes(sizes), m_dialogs(dialogs) {}
+
+components::CHeatExchanger& CoilLogic::Exchanger() const { return m_entry.Exchanger(); }
+
+void CoilLogic::OnInitDialog() {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    components::CHeatExchanger& exchanger = Exchanger();
+    m_form.SetShown(kCondenserPanelFrame, false);
+    m_form.SetShown(kEvaporatorPanelFrame, false);
+    ApplyWorkingModeHint();
+    if (exchanger.FindIntegerVariable("CoilDravelFlow")->value != 0)
+        OnCounterCurrent();
+    else
+        OnCoCurrent();
+    ui::BindValues(m_form, kCoilForm, exchanger);
+    m_form.Bind(kRowsEdit, exchanger.FindIntegerVariable("CoilNumberRows"), ui::Binding::Integer);
+    m_form.Bind(kTubesPerRowEdit, exchanger.FindIntegerVariable("CoilNumberTubes"), ui::Binding::Integer);
+    m_form.Bind(kCircuitsEdit, exchanger.FindIntegerVariable("CoilNumberCirc"), ui::Binding::Integer);
+    BindFinSpacing();
+    ApplyCapillaryRule();
+
+    const framework::CRealVariable& diameter = *exchanger.FindRealVariable("CoilOuterDiameter");
+    std::vector<std::string> sizes;
+    int matched = -1;
+    framework::DiameterEntry stored;
+    stored.outerDiameter = diameter.value;
+    for (const framework::DiameterEntry& size : m_sizes) {
+        if (matched < 0 && framework::DiameterEntryEqual(size, stored))
+            matched = int(sizes.size());
+        sizes.push_back(size.text);
+    }
+    m_form.FillList(kOuterDiameterList, sizes, matched);
+    if (matched < 0)
+        m_form.SetText(kOuterDiameterList, ui::VariableText(diameter, ui::Binding::Real, units));
+
+    FillMaterials(kTubeMaterialList, exchanger.FindStringVariable("CoilTubeMaterial")->value);
+    FillMaterials(kFinMaterialList, exchanger.FindStringVariable("CoilFinMaterial")->value);
+
+    const std::vector<std::string> surfaces = Texts(exchanger.innerSurfaceCodes);
+    m_form.FillList(kInnerSurfaceList, surfaces,
+                    Position(exchanger.FindIntegerVariable("CoilInnerSurface")->value, surfaces));
+    const std::vector<std::string> finTypes = Texts(exchanger.finTypeCodes);
+    m_form.FillList(kFinTypeList, finTypes, Position(exchanger.FindIntegerVariable("CoilFinType")->value, finTypes));
+    const std::vector<std::string> spacings = Texts(exchanger.finSpacingModeCodes);
+    m_form.FillList(kFinSpacingList, spacings,
+                    Position(exchanger.FindIntegerVariable("CoilFinP/D")->value, spacings));
+
+    m_form.SetText(kOuterDiameterUnit, diameter.GetUnitName(units));
+    ApplyParametricRule();
+}
+
+void CoilLogic::ShowRole(int option) {
+    ui::ChooseOption(m_form, kCoilForm, option);
+    m_form.SetShown(kCoilCondenserPicture, option == kCoilCondenserOption);
+    m_form.SetShown(kCoilEvaporatorPicture, option == kCoilEvaporatorOption);
+}
+
+void CoilLogic::ShowFlow(int option) {
+    ui::ChooseOption(m_form, kCoilForm, option);
+    m_form.SetShown(kCoCurrentPicture, option == kCoCurrentOption);
+    m_form.SetShown(kCounterCurrentPicture, option == kCounterCurrentOption);
+}
+
+void CoilLogic::ApplyWorkingModeHint() {
+    switch (m_entry.Hint()) {
+        case 0:
+        case 1:
+            m_form.SetEnabled(kCoilCondenserOption, false);
+            m_form.SetEnabled(kCoilEvaporatorOption, false);
+            ShowRole(m_entry.Hint() == 0 ? kCoilCondenserOption : kCoilEvaporatorOption);
+            break;
+        case kRoleOpen: {
+            const bool free = !m_entry.IsCurrentIgnoringCase();
+            m_form.SetEnabled(kCoilCondenserOption, free);
+            m_form.SetEnabled(kCoilEvaporatorOption, free);
+            const int type = Exchanger().FindIntegerVariable("Type")->value;
+            if (type == 0)
+                ShowRole(kCoilCondenserOption);
+            else if (type == 1)
+                ShowRole(kCoilEvaporatorOption);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void CoilLogic::OnCondenser() {
+    ShowRole(kCoilCondenserOption);
+    ApplyCapillaryRule();
+}
+
+void CoilLogic::OnEvaporator() {
+    ShowRole(kCoilEvaporatorOption);
+    ApplyCapillaryRule();
+}
+
+void CoilLogic::OnCoCurrent() { ShowFlow(kCoCurrentOption); }
+
+void CoilLogic::OnCounterCurrent() { ShowFlow(kCounterCurrentOption); }
+
+void CoilLogic::ApplyCapillaryRule() {
+    const bool distributor = Exchanger().FindIntegerVariable("CoilCapTubeCheck")->value != 0;
+    const bool condenser = m_form.IsChecked(kCoilCondenserOption);
+    m_form.SetEnabled(kPressureLossFactorEdit, distributor);
+    m_form.SetEnabled(kPressureLossFactorArrows, distributor);
+    m_form.SetEnabled(kOutletCapillaryText, distributor && condenser);
+    m_form.SetEnabled(kInletCapillaryText, distributor && !condenser);
+    ApplyParametricRule();
+}
+
+void CoilLogic::ApplyParametricRule() {
+    if (!m_entry.Parametric())
+        return;
+    for (const int edit : kGeometryEdits)
+        m_form.DisableIfVaried(edit);
+    const components::CHeatExchanger& exchanger = Exchanger();
+    m_form.SetEnabled(kOuterDiameterList, !exchanger.FindRealVariable("CoilOuterDiameter")->varied);
+    m_form.DisableIfVaried(kTubeThicknessEdit);
+    m_form.DisableIfVaried(kFinThicknessEdit);
+    const bool spacingFree =
+        !exchanger.FindRealVariable("CoilFinPitch")->varied && !exchanger.FindIntegerVariable("CoilFinDensity")->varied;
+    m_form.SetEnabled(kFinSpacingList, spacingFree);
+    m_form.SetEnabled(kFinSpacingEdit, spacingFree);
+    for (const int edit : kFactorEdits)
+        m_form.DisableIfVaried(edit);
+}
+
+void CoilLogic::OnStep(int arrows, int delta) {
+    for (const FactorArrows& factor : kCoilFactorArrows)
+        if (factor.arrows == arrows)
+            m_form.SetText(factor.edit, StepEnhancementFactor(m_form.Text(factor.edit), delta));
+}
+
+void CoilLogic::OnDiameterSelected() {
+    const int index = m_form.ListIndex(kOuterDiameterList);
+    if (index < 0 || index >= int(m_sizes.size()))
+        return;
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    const framework::CRealVariable& thickness = *Exchanger().FindRealVariable("CoilThickness");
+    m_form.SetText(kTubeThicknessEdit,
+                   thickness.FormatValue(units.ToDisplay(m_sizes[std::size_t(index)].wallThickness,
+                                                         framework::kUnitTubeDimension),
+                                         units));
+}
+
+void CoilLogic::BindFinSpacing() {
+    components::CHeatExchanger& exchanger = Exchanger();
+    const bool pitch = m_form.ListIndex(kFinSpacingList) >= 0 ? m_form.ListIndex(kFinSpacingList) == 0
+                                                               : exchanger.FindIntegerVariable("CoilFinP/D")->value == 0;
+    framework::CVariable* variable = pitch ? static_cast<framework::CVariable*>(exchanger.FindRealVariable("CoilFinPitch"))
+                                           : exchanger.FindIntegerVariable("CoilFinDensity");
+    m_form.Bind(kFinSpacingEdit, variable, pitch ? ui::Binding::Real : ui::Binding::Integer);
+    m_form.SetText(kFinSpacingUnit, variable->GetUnitName(framework::CurrentUnitSystems()));
+}
+
+void CoilLogic::OnFinSpacingSelected() { BindFinSpacing(); }
+
+void CoilLogic::FillMaterials(int list, const std::string& text) {
+    const std::vector<std::string> names = MaterialNames();
+    int index = framework::FindPrefixIgnoringCase(names, text);
+    if (index < 0 && !names.empty())
+        index = 0;
+    m_form.FillList(list, names, index);
+}
+
+void CoilLogic::OnMaterials(int button) {
+    if (button == kModifyTubeMaterialButton)
+        m_dialogs.Materials(kModifyEntry, m_form.Text(kTubeMaterialList));
+    else if (button == kModifyFinMaterialButton)
+        m_dialogs.Materials(kModifyEntry, m_form.Text(kFinMaterialList));
+    else
+        m_dialogs.Materials(kAddEntry, {});
+    FillMaterials(kTubeMaterialList, m_form.Text(kTubeMaterialList));
+    FillMaterials(kFinMaterialList, m_form.Text(kFinMaterialList));
+}
+
+void CoilLogic::OnDefinePressureLosses() {
+    m_dialogs.PressureLosses(Exchanger(), m_form.IsChecked(kCoilCondenserOption) ? 0 : 1, m_entry.Parametric());
+    ApplyCapillaryRule();
+}
+
+void CoilLogic::OnDefineCorrelations() {
+    components::CHeatExchanger& exchanger = Exchanger();
+    exchanger.FindIntegerVariable("Type")->SetValue(m_form.IsChecked(kCoilCondenserOption) ? 0 : 1);
+    exchanger.FindIntegerVariable("CoilInnerSurface")->SetValue(m_form.ListIndex(kInnerSurfaceList));
+    exchanger.FindIntegerVariable("CoilFinType")->SetValue(m_form.ListIndex(kFinTypeList));
+    m_dialogs.Correlations(exchanger);
+}
+
+double CoilLogic::TypedDiameter() const {
+    return platform::parseDouble(m_form.Text(kOuterDiameterList));
+}
+
+bool CoilLogic::CheckInputs() {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    const bool parametric = m_entry.Parametric();
+    std::vector<ui::LimitWarning> warnings;
+    // Hard limits stop at once; soft ones are asked after every check.
+    const auto test = [&](const std::vector<int>& ids) {
+        for (const int id : ids) {
+            std::string message;
+            const int code = m_form.TestLimits(id, parametric, message);
+            if (code == framework::kBelowHardMinimum || code == framework::kAboveHardMaximum) {
+                framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, message);
+                m_form.FocusAndSelect(id);
+                return false;
+            }
+            if (code == framework::kBelowSoftMinimum || code == framework::kAboveSoftMaximum)
+                warnings.push_back({id, message});
+        }
+        return true;
+    };
+    if (!test(kGeometryEdits))
+        return false;
+    const std::string shown = m_form.Text(kOuterDiameterList);
+    double diameter = units.FromDisplay(TypedDiameter(), framework::kUnitTubeDimension);
+    for (const framework::DiameterEntry& size : m_sizes)
+        if (size.text == shown) {
+            diameter = size.outerDiameter;
+            break;
+        }
+    const double thickness =
+        units.FromDisplay(platform::parseDouble(m_form.Text(kTubeThicknessEdit)), framework::kUnitTubeDimension);
+    if (thickness >= diameter / 2) {
+        framework::ShowLimitMessage(kThicknessTooLarge, diameter / 2, framework::kUnitTubeDimension);
+        m_form.Focus(kTubeThicknessEdit);
+        return false;
+    }
+    if (!test(kFinAndFactorEdits))
+        return false;
+    return m_form.ConfirmWarnings(warnings);
+}
+
+void CoilLogic::StoreMaterial(int list, const char* nameKey, const char* conductivityKey, const char* roughnessKey) {
+    const std::string name = m_form.Text(list);
+    const components::CMaterial* material =
+        components::theMaterialList != nullptr ? components::theMaterialList->Find(name) : nullptr;
+    // An empty catalogue offers no name: the stored material stays.
+    if (material == nullptr)
+        return;
+    components::CHeatExchanger& exchanger = Exchanger();
+    exchanger.FindStringVariable(nameKey)->SetValue(name);
+    exchanger.FindRealVariable(conductivityKey)
+        ->SetValue(material->FindRealVariable("ThermalConductivity")->value);
+    exchanger.FindRealVariable(roughnessKey)->SetValue(material->FindRealVariable("SupRugosity")->value);
+}
+
+void CoilLogic::StoreValues() {
+    components::CHeatExchanger& exchanger = Exchanger();
+    exchanger.FindIntegerVariable("Type")->SetValue(m_form.IsChecked(kCoilCondenserOption) ? 0 : 1);
+    exchanger.FindIntegerVariable("CoilDravelFlow")->SetValue(m_form.IsChecked(kCoCurrentOption) ? 0 : 1);
+    for (const int edit : kGeometryEdits)
+        m_form.Store(edit);
+    StoreMaterial(kTubeMaterialList, "CoilTubeMaterial", "CoilTubeMatThermCond", "CoilTubeMatSupRugosity");
+    framework::CRealVariable& diameter = *exchanger.FindRealVariable("CoilOuterDiameter");
+    const int size = m_form.ListIndex(kOuterDiameterList);
+    diameter.SetValue(size >= 0 && size < int(m_sizes.size())
+                          ? m_sizes[std::size_t(size)].outerDiameter
+                          : framework::CurrentUnitSystems().FromDisplay(TypedDiameter(), diameter.unitKind));
+    m_form.Store(kTubeThicknessEdit);
+    exchanger.FindIntegerVariable("CoilInnerSurface")->SetValue(m_form.ListIndex(kInnerSurfaceList));
+    m_form.Store(kFinThicknessEdit);
+    exchanger.FindIntegerVariable("CoilFinP/D")->SetValue(m_form.ListIndex(kFinSpacingList));
+    m_form.Store(kFinSpacingEdit);
+    exchanger.FindIntegerVariable("CoilFinType")->SetValue(m_form.ListIndex(kFinTypeList));
+    StoreMaterial(kFinMaterialList, "CoilFinMaterial", "CoilFinMatThermCond", "CoilFinMatSupRugosity");
+    for (const int edit : kFactorEdits)
+        m_form.Store(edit);
+}
+
+void CoilLogic::SaveMaterials() {
+    if (components::theMaterialList != nullptr && components::theMaterialList->SaveToFile(kMaterialsFile) != 0)
+        framework::ShowErrorMessage(kSaveFailed);
+}
+
+bool CoilLogic::OnOk() {
+    if (!CheckInputs())
+        return false;
+    StoreValues();
+    SaveMaterials();
+    components::CHeatExchanger& exchanger = Exchanger();
+    const components::CCorrelationsDatabase* correlations = components::theCorrelationsDatabase.get();
+    std::vector<int> kinds;
+    if (correlations == nullptr || correlations->CheckSelection(exchanger, kinds))
+        return true;
+    if (framework::CurrentPresenter().AskYesNo(framework::CurrentConfiguration().PROGRAMTITLE,
+                                               kCorrelationsQuestion) != framework::kIdYes)
+        return false;
+    correlations->ResetSelections(exchanger, kinds);
+    return true;
+}
+
+void CoilLogic::OnCancel() { SaveMaterials(); }
+
+void CoilLogic::OnSaveHeatExchanger(studies::DocumentFiles& files) {
+    SaveHeatExchanger(
+        Exchanger(),
+        [this] {
+            if (!CheckInputs())
+                return false;
+            StoreValues();
+            return true;
+        },
+        files);
+}
+
+}  // namespace exchangers

@@ -1,0 +1,434 @@
+// The coil dialog's logic over the in-memory form, with a real coil in the
+// International system of the staged unit systems (lengths of tubes in mm
+// with two decimals), a small list of tube sizes, the default materials and
+// the staged correlations catalogue made the program's for each test (and
+// put back), in a folder of its own for the materials file.
+#include "dialogs/exchangers/coil_logic.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ui/testing/memory_form_window.h"
+#include "components/catalogues_startup.h"
+#include "components/correlations_database.h"
+#include "components/heat_exchanger.h"
+#include "components/material.h"
+#include "dialogs/exchangers/catalogue_form.h"
+#include "dialogs/exchangers/coil_form.h"
+#include "framework/context.h"
+#include "framework/messages.h"
+#include "framework/named_variable.h"
+#include "framework/recording_presenter.h"
+#include "studies/staged_refrigerants_test_support.h"
+#include "testing/scoped_value.h"
+#include "testing/temp_folder.h"
+
+namespace exchangers {
+namespace {
+
+constexpr int kCoil = 1;
+const std::vector<framework::DiameterEntry> kSizes = {
+    {"3/8\"", 0.009525, 0.00071}, {"1/2\"", 0.0127, 0.0008}, {"5/8\"", 0.015875, 0.0009}};
+const std::vector<int> kRoleControls = {kCoilCondenserOption, kCoilEvaporatorOption};
+const std::vector<int> kCapillaryControls = {kInletCapillaryText, kOutletCapillaryText, kPressureLossFactorEdit,
+                                             kPressureLossFactorArrows};
+
+struct FakeDialogs : CoilDialogs {
+    int PressureLosses(components::CHeatExchanger& exchanger, int evaporator, bool) override {
+        evaporators.push_back(evaporator);
+        exchanger.FindIntegerVariable("CoilCapTubeCheck")->value = 1;
+        return ui::kIdOk;
+    }
+    int Materials(int mode, const std::string& name) override {
+        materials.push_back(std::to_string(mode) + " " + name);
+        components::CMaterial zinc("Zinc");
+        components::theMaterialList->Add(zinc);
+        return ui::kIdOk;
+    }
+    int Correlations(components::CHeatExchanger& exchanger) override {
+        correlationTypes.push_back(exchanger.FindIntegerVariable("Type")->value);
+        return ui::kIdOk;
+    }
+    std::vector<int> evaporators;
+    std::vector<std::string> materials;
+    std::vector<int> correlationTypes;
+};
+
+std::unique_ptr<components::CMaterialList> DefaultMaterials() {
+    auto list = std::make_unique<components::CMaterialList>("Materials List");
+    components::AddDefaultMaterials(*list);
+    return list;
+}
+
+// A new coil "HE1" (a condenser, counter-current, a 1/2" tube) and the
+// dialog's logic; Open enters it with the hint.
+struct Coil {
+    Coil() {
+        folder.Enter();
+        exchanger.ChangeExchangerType(kCoil);
+    }
+    void Open(int hint = 2, bool parametric = false) {
+        entry.Enter(&exchanger, hint, &evaporatorName, &condenserName, parametric);
+        logic.OnInitDialog();
+    }
+    int Int(const char* key) { return exchanger.FindIntegerVariable(key)->value; }
+    double Real(const char* key) { return exchanger.FindRealVariable(key)->value; }
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const auto& box : presenter.boxes)
+            texts.push_back(box.text);
+        return texts;
+    }
+    void Select(int list, const std::string& text) {
+        const std::vector<std::string>& entries = form.Entries(list);
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i] == text)
+                form.Select(list, int(i));
+        ASSERT_EQ(form.Text(list), text);
+    }
+
+    calyx::testing::TempFolder folder{"coil"};
+    framework::testing::RecordingPresenter presenter{false};
+    framework::ScopedContext context{
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&studies::testing::StagedSiUnits()),
+         .presenter = &presenter}};
+    calyx::testing::ScopedValue<std::unique_ptr<components::CMaterialList>> materials{components::theMaterialList,
+                                                                                     DefaultMaterials()};
+    calyx::testing::ScopedValue<std::unique_ptr<components::CCorrelationsDatabase>> correlations{
+        components::theCorrelationsDatabase,
+        std::make_unique<components::CCorrelationsDatabase>(std::filesystem::path(CALYX_DATA_DIR) / "bin" /
+                                                            "correlations.cor")};
+    components::CHeatExchanger exchanger{"HE1"};
+    std::string evaporatorName;
+    std::string condenserName;
+    ExchangerTypeEntry entry;
+    ui::testing::MemoryFormWindow form{kCoilForm};
+    FakeDialogs dialogs;
+    CoilLogic logic{form, entry, kSizes, dialogs};
+};
+
+TEST(CoilLogicTest, TheHintOrTypeChoosesTheRole) {
+    struct Row {
+        int hint;
+        int type;
+        const char* evaporatorName;
+        bool condenser;
+        bool evaporator;
+        bool free;
+    };
+    const Row rows[] = {
+        {0, 1, "", true, false, false},     // the hint wins over Type
+        {1, 0, "", false, true, false},
+        {2, 1, "", false, true, true},
+        {2, 0, "he1", true, false, false},  // the cycle's evaporator, in other case
+        {2, 7, "", false, false, true},     // a Type of neither role
+        {5, 0, "", false, false, true},     // a hint of no role
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("hint " + std::to_string(row.hint) + " type " + std::to_string(row.type));
+        Coil coil;
+        coil.exchanger.FindIntegerVariable("Type")->value = row.type;
+        coil.evaporatorName = row.evaporatorName;
+        coil.Open(row.hint);
+        EXPECT_EQ(coil.form.IsChecked(kCoilCondenserOption), row.condenser);
+        EXPECT_EQ(coil.form.IsChecked(kCoilEvaporatorOption), row.evaporator);
+        EXPECT_EQ(coil.form.EnabledOf(kRoleControls).size(), row.free ? 2u : 0u);
+        if (row.condenser || row.evaporator) {
+            EXPECT_EQ(coil.form.IsShown(kCoilCondenserPicture), row.condenser);
+            EXPECT_EQ(coil.form.IsShown(kCoilEvaporatorPicture), row.evaporator);
+        }
+        // The flow pictures follow the flow; the panels stay hidden.
+        EXPECT_TRUE(coil.form.IsChecked(kCounterCurrentOption));
+        EXPECT_FALSE(coil.form.IsShown(kCoCurrentPicture));
+        EXPECT_TRUE(coil.form.IsShown(kCounterCurrentPicture));
+        EXPECT_TRUE(coil.form.IsShown(kCoilDimensionPicture));
+        EXPECT_FALSE(coil.form.IsShown(kCondenserPanelFrame));
+        EXPECT_FALSE(coil.form.IsShown(kEvaporatorPanelFrame));
+    }
+}
+
+// The distributor's controls by `CoilCapTubeCheck` and the role; the
+// pressure-loss dialog gets the role of the options and its result is shown.
+TEST(CoilLogicTest, CapillaryRule) {
+    struct Row {
+        int check;
+        int hint;
+        std::vector<int> enabled;
+    };
+    const Row rows[] = {
+        {0, 0, {}},
+        {0, 1, {}},
+        {1, 0, {kOutletCapillaryText, kPressureLossFactorEdit, kPressureLossFactorArrows}},
+        {1, 1, {kInletCapillaryText, kPressureLossFactorEdit, kPressureLossFactorArrows}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("check " + std::to_string(row.check) + " hint " + std::to_string(row.hint));
+        Coil coil;
+        coil.exchanger.FindIntegerVariable("CoilCapTubeCheck")->value = row.check;
+        coil.Open(row.hint);
+        EXPECT_EQ(coil.form.EnabledOf(kCapillaryControls), row.enabled);
+    }
+    Coil coil;
+    coil.Open(2);
+    coil.logic.OnEvaporator();
+    coil.logic.OnDefinePressureLosses();
+    EXPECT_EQ(coil.dialogs.evaporators, std::vector<int>{1});
+    EXPECT_EQ(coil.form.EnabledOf(kCapillaryControls),
+              (std::vector<int>{kInletCapillaryText, kPressureLossFactorEdit, kPressureLossFactorArrows}));
+    coil.logic.OnCondenser();
+    EXPECT_EQ(coil.form.EnabledOf(kCapillaryControls),
+              (std::vector<int>{kOutletCapillaryText, kPressureLossFactorEdit, kPressureLossFactorArrows}));
+    EXPECT_EQ(coil.Int("Type"), 0) << "the options write nothing";
+}
+
+// Under the parametric flag what the study varies cannot be edited and is
+// not tested on Ok; without it everything can.
+TEST(CoilLogicTest, VariedVariablesAreDisabledAndUntested) {
+    const std::vector<int> locked = {kRowsEdit, kOuterDiameterList, kFinSpacingList, kFinSpacingEdit,
+                                     kRefrigerantHeatFactorEdit};
+    for (const bool parametric : {false, true}) {
+        SCOPED_TRACE(parametric ? "parametric" : "no parametric study");
+        Coil coil;
+        coil.exchanger.FindIntegerVariable("CoilCapTubeCheck")->value = 1;
+        for (const char* key : {"CoilNumberRows"})
+            coil.exchanger.FindIntegerVariable(key)->varied = true;
+        for (const char* key : {"CoilOuterDiameter", "CoilFinPitch", "CoilHeatTransfRef"})
+            coil.exchanger.FindRealVariable(key)->varied = true;
+        coil.Open(0, parametric);
+        EXPECT_EQ(coil.form.EnabledOf(locked), parametric ? std::vector<int>{} : locked);
+        EXPECT_TRUE(coil.form.IsEnabled(kTubesPerRowEdit));
+        coil.form.SetText(kRowsEdit, "-1");
+        EXPECT_EQ(coil.logic.CheckInputs(), parametric);
+    }
+}
+
+TEST(CoilLogicTest, AStoredDiameterIsAListedSizeOrANumber) {
+    Coil matched;
+    matched.Open();
+    EXPECT_EQ(matched.form.Entries(kOuterDiameterList), (std::vector<std::string>{"3/8\"", "1/2\"", "5/8\""}));
+    EXPECT_EQ(matched.form.ListIndex(kOuterDiameterList), 1);
+    EXPECT_EQ(matched.form.Text(kOuterDiameterUnit), "mm");
+    // A chosen size brings its wall; a typed thickness stands.
+    matched.form.Select(kOuterDiameterList, 0);
+    matched.logic.OnDiameterSelected();
+    EXPECT_EQ(matched.form.Text(kTubeThicknessEdit), "0.71");
+
+    Coil typed;
+    typed.exchanger.FindRealVariable("CoilOuterDiameter")->value = 0.011;
+    typed.Open();
+    EXPECT_EQ(typed.form.ListIndex(kOuterDiameterList), -1);
+    EXPECT_EQ(typed.form.Text(kOuterDiameterList), "11.00");
+    ASSERT_TRUE(typed.logic.OnOk());
+    EXPECT_DOUBLE_EQ(typed.Real("CoilOuterDiameter"), 0.011);
+}
+
+// Only digits and one point survive; the caret stays where the first step
+// leaves it.
+TEST(CoilLogicTest, DiameterTypingFilter) {
+    struct Row {
+        const char* typed;
+        int caret;
+        const char* text;
+        int after;
+    };
+    const Row rows[] = {
+        {"1,", 2, "1.", 2},        // a comma becomes the point
+        {"1.5,", 4, "1.5", 3},     // a second point is refused
+        {".1.5", 1, "1.5", 0},     // a point before the one there is refused
+        {"12a", 3, "12", 2},       // letters vanish
+        {"1a2", 2, "12", 1},
+        {"1.2.3", 5, "12.3", 4},   // pasted: the first of two points goes
+        {"1,2,3", 5, "1.23", 4},   // only points count as points after it
+        {"x", 1, "", 0},
+        {"7", 0, "7", 0},          // the caret at the start: the text alone
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        const FilteredText filtered = FilterDiameterText(row.typed, row.caret);
+        EXPECT_EQ(filtered.text, row.text);
+        EXPECT_EQ(filtered.caret, row.after);
+    }
+}
+
+TEST(CoilLogicTest, AThicknessOfHalfTheDiameterIsRefused) {
+    struct Row {
+        const char* diameter;  // a size's text or a typed number (mm)
+        const char* thickness;
+        std::string message;
+    };
+    const Row rows[] = {
+        {"1/2\"", "6.35", "Coil Thickness must be lower than 6.35 mm."},
+        {"1/2\"", "6.34", ""},
+        {"10", "5.00", "Coil Thickness must be lower than 5.00 mm."},
+        {"10", "4.99", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.diameter) + " " + row.thickness);
+        Coil coil;
+        coil.Open();
+        if (std::string(row.diameter) == "1/2\"")
+            coil.Select(kOuterDiameterList, row.diameter);
+        else
+            coil.form.SetText(kOuterDiameterList, row.diameter);
+        coil.form.SetText(kTubeThicknessEdit, row.thickness);
+        EXPECT_EQ(coil.logic.CheckInputs(), row.message.empty());
+        if (!row.message.empty()) {
+            EXPECT_EQ(coil.Texts(), std::vector<std::string>{row.message});
+            EXPECT_EQ(coil.form.focused, kTubeThicknessEdit);
+        }
+    }
+}
+
+TEST(CoilLogicTest, FinDensityIsShownAndStoredWithThePitchUnchanged) {
+    Coil coil;
+    coil.Open();
+    EXPECT_EQ(coil.form.Entries(kFinSpacingList), (std::vector<std::string>{"Fin Pitch", "Fin Density"}));
+    EXPECT_EQ(coil.form.Text(kFinSpacingEdit), "2.100");  // the default pitch, mm
+    const double pitch = coil.Real("CoilFinPitch");
+    coil.form.Select(kFinSpacingList, 1);
+    coil.logic.OnFinSpacingSelected();
+    EXPECT_EQ(coil.form.Text(kFinSpacingEdit), "10");  // the stored density, not a conversion
+    coil.form.SetText(kFinSpacingEdit, "12");
+    ASSERT_TRUE(coil.logic.OnOk());
+    EXPECT_EQ(coil.Int("CoilFinP/D"), 1);
+    EXPECT_EQ(coil.Int("CoilFinDensity"), 12);
+    EXPECT_EQ(coil.Real("CoilFinPitch"), pitch);
+}
+
+TEST(CoilLogicTest, UpDownsHoldTheirBounds) {
+    Coil coil;
+    coil.exchanger.FindIntegerVariable("CoilCapTubeCheck")->value = 1;
+    coil.Open();
+    for (const FactorArrows& factor : kCoilFactorArrows) {
+        SCOPED_TRACE(factor.arrows);
+        coil.form.SetText(factor.edit, "2.99");
+        coil.logic.OnStep(factor.arrows, -1);
+        EXPECT_EQ(coil.form.Text(factor.edit), "3.00");
+        coil.logic.OnStep(factor.arrows, -1);
+        EXPECT_EQ(coil.form.Text(factor.edit), "3.00");
+        coil.form.SetText(factor.edit, "0.31");
+        coil.logic.OnStep(factor.arrows, 1);
+        EXPECT_EQ(coil.form.Text(factor.edit), "0.30");
+        coil.logic.OnStep(factor.arrows, 1);
+        EXPECT_EQ(coil.form.Text(factor.edit), "0.30");
+    }
+}
+
+TEST(CoilLogicTest, OkStoresEveryValue) {
+    Coil coil;
+    coil.Open(2);
+    coil.logic.OnEvaporator();
+    coil.logic.OnCoCurrent();
+    coil.form.SetText(kRowsEdit, "4");
+    coil.form.SetText(kTubesPerRowEdit, "20");
+    coil.form.SetText(kCircuitsEdit, "5");
+    coil.form.SetText(kLongitudinalSpacingEdit, "21.65");
+    coil.Select(kOuterDiameterList, "3/8\"");
+    coil.form.SetText(kTubeThicknessEdit, "0.35");
+    coil.Select(kTubeMaterialList, "Steel");
+    coil.Select(kFinMaterialList, "Copper");
+    coil.form.Select(kInnerSurfaceList, 1);
+    coil.form.Select(kFinTypeList, 3);
+    coil.form.SetText(kAirDropFactorEdit, "1.25");
+    ASSERT_TRUE(coil.logic.OnOk()) << ::testing::PrintToString(coil.Texts());
+    EXPECT_EQ(coil.Int("Type"), 1);
+    EXPECT_EQ(coil.Int("CoilDravelFlow"), 0);
+    EXPECT_EQ(coil.Int("CoilNumberRows"), 4);
+    EXPECT_EQ(coil.Int("CoilNumberTubes"), 20);
+    EXPECT_EQ(coil.Int("CoilNumberCirc"), 5);
+    EXPECT_DOUBLE_EQ(coil.Real("CoilLongitSpacing"), 0.02165);
+    EXPECT_DOUBLE_EQ(coil.Real("CoilOuterDiameter"), 0.009525);
+    EXPECT_DOUBLE_EQ(coil.Real("CoilThickness"), 0.00035);
+    EXPECT_EQ(coil.Int("CoilInnerSurface"), 1);
+    EXPECT_EQ(coil.Int("CoilFinType"), 3);
+    EXPECT_DOUBLE_EQ(coil.Real("CoilPressDropSec"), 1.25);
+    const components::CMaterial& steel = *components::theMaterialList->Find("Steel");
+    const components::CMaterial& copper = *components::theMaterialList->Find("Copper");
+    EXPECT_EQ(coil.exchanger.FindStringVariable("CoilTubeMaterial")->value, "Steel");
+    EXPECT_EQ(coil.Real("CoilTubeMatThermCond"), steel.FindRealVariable("ThermalConductivity")->value);
+    EXPECT_EQ(coil.Real("CoilTubeMatSupRugosity"), steel.FindRealVariable("SupRugosity")->value);
+    EXPECT_EQ(coil.exchanger.FindStringVariable("CoilFinMaterial")->value, "Copper");
+    EXPECT_EQ(coil.Real("CoilFinMatThermCond"), copper.FindRealVariable("ThermalConductivity")->value);
+    // The materials catalogue is written beside.
+    components::CMaterialList saved("Materials List");
+    EXPECT_EQ(saved.LoadFromFile(kMaterialsFile), 0);
+    EXPECT_EQ(saved.GetCount(), components::theMaterialList->GetCount());
+}
+
+// Correlations of an evaporator kept for a condenser: the question; No
+// keeps the dialog open with the values stored, Yes puts the defaults in.
+TEST(CoilLogicTest, CorrelationsTheNewRoleDoesNotAllow) {
+    for (const int answer : {framework::kIdNo, framework::kIdYes}) {
+        SCOPED_TRACE(answer == framework::kIdYes ? "Yes" : "No");
+        Coil coil;
+        coil.exchanger.FindIntegerVariable("Type")->value = 1;
+        components::theCorrelationsDatabase->InitSelectionsIfUnset(coil.exchanger);
+        coil.exchanger.FindIntegerVariable("HTCBifCorr")->value = 21304;  // flow boiling
+        coil.Open(0);
+        coil.presenter.answer = answer;
+        EXPECT_EQ(coil.logic.OnOk(), answer == framework::kIdYes);
+        ASSERT_EQ(coil.Texts(), std::vector<std::string>{"Some correlations are not valid with this working mode. "
+                                                         "Do you want them to be replaced with the default ones?"});
+        EXPECT_EQ(coil.Int("Type"), 0);
+        std::vector<int> kinds;
+        EXPECT_EQ(components::theCorrelationsDatabase->CheckSelection(coil.exchanger, kinds),
+                  answer == framework::kIdYes);
+    }
+}
+
+// "Define Correlations" writes what the catalogue's choice depends on first.
+TEST(CoilLogicTest, DefineCorrelationsWritesTheRoleFirst) {
+    Coil coil;
+    coil.Open(2);
+    coil.logic.OnEvaporator();
+    coil.form.Select(kFinTypeList, 2);
+    coil.logic.OnDefineCorrelations();
+    EXPECT_EQ(coil.dialogs.correlationTypes, std::vector<int>{1});
+    EXPECT_EQ(coil.Int("CoilFinType"), 2);
+}
+
+TEST(CoilLogicTest, MaterialsDialogThenBothBoxesRefilled) {
+    Coil coil;
+    coil.Open();
+    coil.Select(kFinMaterialList, "Steel");
+    coil.logic.OnMaterials(kModifyFinMaterialButton);
+    coil.logic.OnMaterials(kAddTubeMaterialButton);
+    EXPECT_EQ(coil.dialogs.materials, (std::vector<std::string>{"2 Steel", "1 "}));
+    EXPECT_EQ(coil.form.Entries(kTubeMaterialList), coil.form.Entries(kFinMaterialList));
+    EXPECT_EQ(coil.form.Entries(kTubeMaterialList).back(), "Zinc");
+    EXPECT_EQ(coil.form.Text(kTubeMaterialList), "Copper");
+    EXPECT_EQ(coil.form.Text(kFinMaterialList), "Steel");
+}
+
+// A materials file that cannot be written is reported; the dialog ends as
+// it would have.
+TEST(CoilLogicTest, AFailedMaterialsSaveIsReported) {
+    Coil coil;
+    components::theCorrelationsDatabase->InitSelectionsIfUnset(coil.exchanger);
+    std::filesystem::create_directory(kMaterialsFile);
+    coil.Open();
+    EXPECT_TRUE(coil.logic.OnOk());
+    coil.logic.OnCancel();
+    EXPECT_EQ(coil.Texts(), std::vector<std::string>(2, framework::ErrorMessageText(5025)));
+}
+
+// An empty catalogue offers no material: Ok keeps the stored ones.
+TEST(CoilLogicTest, AnEmptyCatalogueKeepsTheStoredMaterials) {
+    Coil coil;
+    components::theMaterialList = std::make_unique<components::CMaterialList>("Materials List");
+    coil.exchanger.FindStringVariable("CoilTubeMaterial")->value = "Brass";
+    coil.exchanger.FindRealVariable("CoilTubeMatThermCond")->value = 110;
+    coil.Open();
+    EXPECT_EQ(coil.form.ListIndex(kTubeMaterialList), -1);
+    ASSERT_TRUE(coil.logic.OnOk());
+    EXPECT_EQ(coil.exchanger.FindStringVariable("CoilTubeMaterial")->value, "Brass");
+    EXPECT_EQ(coil.Real("CoilTubeMatThermCond"), 110);
+    EXPECT_EQ(coil.exchanger.FindStringVariable("CoilFinMaterial")->value, "Aluminium");
+}
+
+}  // namespace
+}  // namespace exchangers

@@ -1,0 +1,95 @@
+#include "dialogs/exchangers/ui/coil_dialog.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "app/controls/color_frame.h"
+#include "app/ui/qt_text.h"
+#include "dialogs/exchangers/coil_form.h"
+#include "dialogs/exchangers/ui/catalogue_dlg.h"
+#include "dialogs/exchangers/ui/coil_press_loss_dlg.h"
+#include "dialogs/exchangers/ui/correlations_dialog.h"
+
+namespace exchangers {
+
+CCoilDialog::CCoilDialog(QWidget* parent)
+    : CExchangerTypeDlg(kCoilForm, QString::fromLatin1(kCoilCaption), parent) {
+    setObjectName(QStringLiteral("CCoilDialog"));
+    // The framed panels of the two hidden group boxes at the working mode.
+    for (const int frame : {kCondenserPanelFrame, kEvaporatorPanelFrame}) {
+        QWidget* box = Form().Widget(frame);
+        auto* panel = new controls::CColorFrame(box);
+        panel->setGeometry(box->rect().adjusted(4, 10, -4, -4));
+    }
+    Form().OnClicked(kCoilCondenserOption, [this] { m_logic->OnCondenser(); });
+    Form().OnClicked(kCoilEvaporatorOption, [this] { m_logic->OnEvaporator(); });
+    Form().OnClicked(kCoCurrentOption, [this] { m_logic->OnCoCurrent(); });
+    Form().OnClicked(kCounterCurrentOption, [this] { m_logic->OnCounterCurrent(); });
+    for (const FactorArrows& factor : kCoilFactorArrows)
+        Form().OnStep(factor.arrows, [this, arrows = factor.arrows](int delta) { m_logic->OnStep(arrows, delta); });
+    Form().OnSelectionChanged(kOuterDiameterList, [this] { m_logic->OnDiameterSelected(); });
+    Form().OnSelectionChanged(kFinSpacingList, [this] { m_logic->OnFinSpacingSelected(); });
+    for (const int button :
+         {kAddTubeMaterialButton, kModifyTubeMaterialButton, kAddFinMaterialButton, kModifyFinMaterialButton})
+        Form().OnClicked(button, [this, button] { m_logic->OnMaterials(button); });
+    Form().OnClicked(kDefinePressureLossesButton, [this] { m_logic->OnDefinePressureLosses(); });
+    Form().OnClicked(kDefineCorrelationsButton, [this] { m_logic->OnDefineCorrelations(); });
+    Form().OnClicked(kCoilSaveButton, [this] { m_logic->OnSaveHeatExchanger(Files()); });
+    // Only what the user types is filtered; the dialog's own texts are not.
+    auto* diameter = qobject_cast<QComboBox*>(Form().Widget(kOuterDiameterList));
+    QLineEdit* field = diameter->lineEdit();
+    connect(field, &QLineEdit::textEdited, this, [field](const QString& text) {
+        const FilteredText filtered = FilterDiameterText(ui::toCp1252(text), field->cursorPosition());
+        const QString shown = ui::toQString(filtered.text);
+        if (shown != text)
+            field->setText(shown);
+        field->setCursorPosition(filtered.caret);
+    });
+}
+
+CCoilDialog::~CCoilDialog() = default;
+
+int CCoilDialog::Define(components::CHeatExchanger* exchanger, int hint, std::string* evaporatorName,
+                        std::string* condenserName, bool parametric,
+                        const std::vector<framework::DiameterEntry>& sizes) {
+    m_sizes = &sizes;
+    return CExchangerTypeDlg::Define(exchanger, hint, evaporatorName, condenserName, parametric);
+}
+
+void CCoilDialog::Open(components::CHeatExchanger* exchanger, int hint, std::string* evaporatorName,
+                       std::string* condenserName, bool parametric,
+                       const std::vector<framework::DiameterEntry>& sizes) {
+    m_sizes = &sizes;
+    CExchangerTypeDlg::Open(exchanger, hint, evaporatorName, condenserName, parametric);
+}
+
+std::string CCoilDialog::helpTopic() const { return kCoilHelpTopic; }
+
+void CCoilDialog::OnInitDialog() {
+    m_logic = std::make_unique<CoilLogic>(Form(), Entry(), *m_sizes, static_cast<CoilDialogs&>(*this));
+    m_logic->OnInitDialog();
+}
+
+bool CCoilDialog::OnOk() { return m_logic == nullptr || m_logic->OnOk(); }
+
+void CCoilDialog::OnCancel() {
+    if (m_logic != nullptr)
+        m_logic->OnCancel();
+}
+
+int CCoilDialog::PressureLosses(components::CHeatExchanger& exchanger, int evaporator, bool parametric) {
+    CCoilPressLossDlg dialog(this);
+    return dialog.Define(&exchanger, evaporator, parametric);
+}
+
+int CCoilDialog::Materials(int mode, const std::string& name) {
+    CMaterialDlg dialog;
+    return dialog.Define(mode, name, nullptr);
+}
+
+int CCoilDialog::Correlations(components::CHeatExchanger& exchanger) {
+    CCorrelationsDialog dialog(this);
+    return dialog.Define(&exchanger);
+}
+
+}  // namespace exchangers

@@ -1,0 +1,11 @@
+// A compressor file, of the current layout or of version 2.15.
+#include <memory>
+
+#include "components/compressor.h"
+#include "fuzz/component_file_checks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::checkComponentFile(fuzz::bytes(data, size),
+                             [] { return std::make_unique<components::CCompressor>("Compressor"); });
+    return 0;
+}

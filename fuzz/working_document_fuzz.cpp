@@ -1,0 +1,12 @@
+// A working-cycle document (".rcf") of the current layouts; inputs that
+// begin with the oldest layout's marker reach that reader too (its own
+// target, legacy_cycle, reaches it with every input).
+#include <memory>
+
+#include "fuzz/component_file_checks.h"
+#include "studies/real_cycle.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::checkComponentFile(fuzz::bytes(data, size), [] { return std::make_unique<studies::CRealCycle>(); });
+    return 0;
+}
