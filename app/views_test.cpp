@@ -20,13 +20,15 @@ TEST(ViewsTest, EveryRegistrationFindsItsTemplate) {
     shell::TemplateRegistry registry;
     shell::RegisterDocTemplates(registry);
     ASSERT_NO_THROW(RegisterViews(registry, database));
-    // Only the windows the program has no view for keep the placeholder.
-    for (const char* docName : {"Working", "MX\xB2 Component"}) {
+    // The study windows that came last have their views: none keeps the
+    // placeholder.
+    for (const char* docName : {"Theoretical", "Working", "MX\xB2 Component"}) {
         SCOPED_TRACE(docName);
         shell::CDocTemplate& docTemplate = registry.Get(docName);
         std::unique_ptr<shell::CDocument> document = docTemplate.CreateDocument();
         std::unique_ptr<QWidget> view(docTemplate.CreateView(*document));
-        EXPECT_NE(dynamic_cast<shell::PlaceholderView*>(view.get()), nullptr);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(dynamic_cast<shell::PlaceholderView*>(view.get()), nullptr);
     }
 }
 
@@ -36,8 +38,6 @@ TEST(ViewsTest, ARegistrationThatFindsNoTemplateIsAnError) {
     shell::RegisterDocTemplates(full);
     for (const auto& missing : full.Templates()) {
         const std::string docName = missing->GetDocName();
-        if (docName == "Working" || docName == "MX\xB2 Component")
-            continue;
         SCOPED_TRACE(docName);
         shell::TemplateRegistry registry;
         for (const auto& docTemplate : full.Templates())

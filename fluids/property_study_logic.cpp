@@ -1,11 +1,11 @@
 #include "fluids/property_study_logic.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 #include "fluids/refrigerant_database.h"
 #include "framework/calyx_exception.h"
+#include "framework/comparison_predicates.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/results_set.h"
@@ -26,15 +26,6 @@ constexpr int kSuperheatTemperatureOrder = 3001;
 constexpr int kSuperheatNotLoaded = 3002;
 
 constexpr int kMaxSteps = 50;
-
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-
-bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix) {
-    if (prefix.size() > text.size())
-        return false;
-    return std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char a, char b) { return Lower(a) == Lower(b); });
-}
 
 framework::CLimitedRealVariable& Limited(framework::CComponent& c, const char* key) {
     return dynamic_cast<framework::CLimitedRealVariable&>(*c.FindRealVariable(key));
@@ -65,10 +56,7 @@ PropertyStudyLogic::PropertyStudyLogic(const CRefrigerantDatabase& database, Pro
 PropertyStudyLogic::~PropertyStudyLogic() = default;
 
 int PropertyStudyLogic::FindPrefix(const std::vector<std::string>& names, const std::string& value) {
-    for (std::size_t i = 0; i < names.size(); ++i)
-        if (StartsWithIgnoringCase(names[i], value))
-            return static_cast<int>(i);
-    return -1;
+    return framework::FindPrefixIgnoringCase(names, value);
 }
 
 bool PropertyStudyLogic::OnCalculate() {
@@ -267,8 +255,7 @@ SuperheatLogic::SuperheatLogic(const CRefrigerantDatabase& database, PropertyStu
 std::vector<std::string> SuperheatLogic::RefrigerantNames() const {
     std::vector<std::string> names = DatabaseNames(m_database);
     std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                            [](char x, char y) { return Lower(x) < Lower(y); });
+        return framework::CompareNoCase(a, b) < 0;
     });
     return names;
 }

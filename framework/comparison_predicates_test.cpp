@@ -124,3 +124,15 @@ TEST(ComparisonPredicatesTest, ThicknessEntriesComparedInDisplayUnits) {
 
 }  // namespace
 }  // namespace framework
+
+TEST(ComparisonPredicatesTest, PrefixSelectionIgnoresCaseOfAsciiLettersOnly) {
+    const std::vector<std::string> entries = {"Ammonia", "R134a", "R22", "r404A", "\xC9thane"};
+    struct Row {
+        const char* prefix;
+        int index;
+    } rows[] = {{"r4", 3}, {"R22", 2}, {"r1", 1}, {"a", 0}, {"", 0}, {"R5", -1}, {"R22x", -1}, {"\xE9", -1},
+                {"\xC9T", 4}};
+    for (const Row& row : rows)
+        EXPECT_EQ(framework::FindPrefixIgnoringCase(entries, row.prefix), row.index) << row.prefix;
+    EXPECT_EQ(framework::FindPrefixIgnoringCase({}, "R"), -1);
+}

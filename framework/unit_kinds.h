@@ -29,6 +29,7 @@ inline constexpr int kUnitLongLength = 22;            // m: tube and section len
 inline constexpr int kUnitFinThickness = 23;          // m
 inline constexpr int kUnitTubeWallThickness = 28;     // m
 inline constexpr int kUnitThermalConductance = 31;    // W/K
+inline constexpr int kUnitMassFlowRate = 33;          // kg/s
 inline constexpr int kUnitDimensionlessFactor = 36;   // enhancement factors, pressure ratios
 inline constexpr int kUnitTubeDimension = 41;         // m: tube diameters and walls, tube spacings
 inline constexpr int kUnitPressureDifference = 42;    // Pa
@@ -40,5 +41,6 @@ inline constexpr int kUnitMapCoefficients = 49;       // compressor map coeffici
 inline constexpr int kUnitPower = 50;                 // W: power inputs
 inline constexpr int kUnitCapillaryLength = 54;       // m
 inline constexpr int kUnitInternalLeakage = 60;       // four-way valve leakage
+inline constexpr int kUnitKilopascalPressure = 61;    // Pa, shown in kPa and psi
 
 }  // namespace framework

@@ -15,6 +15,7 @@
 
 namespace studies {
 
+class CRealCycle;
 class CTheoreticalCycle;
 
 class CParametricStudy {
@@ -43,8 +44,22 @@ public:
         groupCount = static_cast<int>(groups.size());
     }
 
+    // The working cycle: the active variables of the current condenser,
+    // evaporator and compressor, the three pipes and the cycle, under the
+    // groups "Condenser", "Evaporator", "Compressor", "Pipes" (the
+    // discharge, suction and liquid pipes one after the other, enabled only
+    // with SHOWPIPES on and the cycle's pipes in use) and "Operating
+    // Conditions". Each grid row names its component ("Cond. ", "Evap. ",
+    // "Comp. ", "Discharge Pipe ", "Suction Pipe ", "Cond. Out. Pipe ",
+    // "Op. "); the list shows the prefix under "Pipes" only. A component
+    // not given (null) has no variables. The case count is the longest
+    // per-case list of a varied variable; type "Working".
+    void SetWorkingCycle(framework::CComponent* compressor, framework::CComponent* condenser,
+                         framework::CComponent* evaporator, CRealCycle& cycle);
+
     static constexpr const char* kTheoreticalType = "Theoretical";
     static constexpr const char* kStandAloneType = "StandAlone";
+    static constexpr const char* kWorkingType = "Working";
 
     // The study (not owned); the dialog sets its case count to 0 when the
     // user removes every parameter.
@@ -53,6 +68,19 @@ public:
     int caseCount = 0;
     std::vector<framework::ParameterGroup> groups;
     std::string type;
+    // Per group, each candidate's label in the grid (empty: its label in
+    // the list).
+    std::vector<std::vector<std::string>> rowLabels;
+    // Per group, whether its radio may be chosen (empty: every group).
+    std::vector<bool> groupEnabled;
+    // Given the case count 0, in this order, when the user removes every
+    // parameter (besides the owner).
+    std::vector<framework::CComponent*> parts;
+    // The key of the one text variable whose cases are refrigerants (empty:
+    // every text variable is one).
+    std::string refrigerantKey;
+    // The dialog opens on the first group that holds a varied variable.
+    bool startOnVariedGroup = false;
 };
 
 }  // namespace studies

@@ -42,17 +42,21 @@ void ParametricStudyEditor::Initialise() {
     // every case operation has a column to work on.
     m_caseCount = std::max(m_record.caseCount, 1);
 
-    m_frameHidden = m_record.type == CParametricStudy::kTheoreticalType;
+    // The theoretical study's one group needs no frame; the working cycle's
+    // form has none.
+    m_frameHidden = m_record.type == CParametricStudy::kTheoreticalType ||
+                    m_record.type == CParametricStudy::kWorkingType;
     const int groups = static_cast<int>(m_record.groups.size());
     for (int i = 0; i < kRadioCount; ++i) {
         Radio& radio = m_radios[static_cast<std::size_t>(i)];
         radio.hidden = i >= groups;
         radio.caption =
             i < groups ? m_record.groups[static_cast<std::size_t>(i)].caption : "Option " + std::to_string(i + 1);
+        radio.disabled = static_cast<std::size_t>(i) < m_record.groupEnabled.size() &&
+                         !m_record.groupEnabled[static_cast<std::size_t>(i)];
     }
     m_varied.clear();
     m_bindings.clear();
-    FillList(0);
 
     ResetGrid();
     for (int g = 0; g < groups; ++g) {
@@ -61,6 +65,7 @@ void ParametricStudyEditor::Initialise() {
             if (group.variables[c].variable->varied)
                 m_varied.emplace_back(g, static_cast<int>(c));
     }
+    FillList(m_record.startOnVariedGroup && !m_varied.empty() ? m_varied.front().first : 0);
     FillGridFromVaried();
     ApplyListSelection();
     UpdateAutomaticFill();
@@ -86,7 +91,7 @@ void ParametricStudyEditor::FillGridFromVaried() {
         const VariableEntry& entry = group.variables[static_cast<std::size_t>(c)];
         const int row = m_grid.GetRows();
         m_grid.SetRows(row + 1);
-        m_grid.SetTextMatrix(row, 0, group.labels[static_cast<std::size_t>(c)]);
+        m_grid.SetTextMatrix(row, 0, RowLabel(g, c));
         m_grid.SetTextMatrix(row, 1, entry.variable->GetUnitName(m_units));
         std::vector<std::string> texts;
         entry.variable->GetCaseValuesText(texts, m_units);
@@ -114,7 +119,8 @@ void ParametricStudyEditor::PushBindings() {
 }
 
 void ParametricStudyEditor::ChooseGroup(int group) {
-    if (group < 0 || group >= static_cast<int>(m_record.groups.size()))
+    if (group < 0 || group >= static_cast<int>(m_record.groups.size()) ||
+        m_radios[static_cast<std::size_t>(group)].disabled)
         return;
     FillList(group);
 }
@@ -171,7 +177,7 @@ void ParametricStudyEditor::AddParameter(int item) {
     const VariableEntry& entry = group.variables[static_cast<std::size_t>(item)];
     const int row = m_grid.GetRows();
     m_grid.SetRows(row + 1);
-    m_grid.SetTextMatrix(row, 0, group.labels[static_cast<std::size_t>(item)]);
+    m_grid.SetTextMatrix(row, 0, RowLabel(m_group, item));
     m_grid.SetTextMatrix(row, 1, entry.variable->GetUnitName(m_units));
     m_grid.SetTextMatrix(row, kFirstCaseColumn, CurrentValueText(entry));
     for (int col = kFirstCaseColumn + 1; col < m_grid.GetCols(); ++col)
@@ -209,6 +215,19 @@ void ParametricStudyEditor::DeleteAllParameters() {
     FillGridFromVaried();
     ApplyListSelection();
     UpdateAutomaticFill();
+}
+
+const std::string& ParametricStudyEditor::RowLabel(int group, int candidate) const {
+    const auto g = static_cast<std::size_t>(group);
+    const auto c = static_cast<std::size_t>(candidate);
+    if (g < m_record.rowLabels.size() && c < m_record.rowLabels[g].size())
+        return m_record.rowLabels[g][c];
+    return m_record.groups[g].labels[c];
+}
+
+bool ParametricStudyEditor::IsRefrigerantRow(const VariableEntry& entry) const {
+    return entry.kind == framework::kStringKind &&
+           (m_record.refrigerantKey.empty() || entry.variable->key == m_record.refrigerantKey);
 }
 
 const VariableEntry* ParametricStudyEditor::CurrentBinding() const {
@@ -352,7 +371,7 @@ void ParametricStudyEditor::GridClicked() {
         SelectedCaseColumn();
 
     const VariableEntry* current = CurrentBinding();
-    if (current != nullptr && current->kind == framework::kStringKind && m_chooseRefrigerants) {
+    if (current != nullptr && IsRefrigerantRow(*current) && m_chooseRefrigerants) {
         const int row = m_grid.GetRowSel();
         std::vector<std::string> texts = CaseTexts(row);
         if (m_chooseRefrigerants(texts)) {
@@ -394,7 +413,7 @@ bool ParametricStudyEditor::Validate() {
     for (int row = 1; row <= rows; ++row) {
         const VariableEntry& entry = m_bindings[static_cast<std::size_t>(row - 1)];
         const std::vector<std::string> texts = CaseTexts(row);
-        if (entry.kind == framework::kStringKind) {
+        if (IsRefrigerantRow(entry)) {
             for (std::size_t k = 0; k < texts.size(); ++k)
                 if (!m_refrigerants.Contains(texts[k])) {
                     MakeCurrent(row, kFirstCaseColumn + static_cast<int>(k));
@@ -438,6 +457,9 @@ void ParametricStudyEditor::WriteBack() {
                     entry.variable->varied = false;
         if (m_record.owner != nullptr)
             m_record.owner->SetCaseCount(0);
+        for (framework::CComponent* part : m_record.parts)
+            if (part != nullptr)
+                part->SetCaseCount(0);
         return;
     }
     for (const framework::ParameterGroup& group : m_record.groups)

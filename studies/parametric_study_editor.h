@@ -48,6 +48,7 @@ public:
 
     struct Radio {
         bool hidden = false;
+        bool disabled = false;
         std::string caption;
     };
 
@@ -125,6 +126,11 @@ private:
     std::vector<std::string> CaseTexts(int row) const;
     void MakeCurrent(int row, int col);
     std::string CurrentValueText(const framework::VariableEntry& entry) const;
+    // The grid's label of a candidate.
+    const std::string& RowLabel(int group, int candidate) const;
+    // Whether the row's cases are refrigerant names (the record's
+    // refrigerant key, or any text when it names none).
+    bool IsRefrigerantRow(const framework::VariableEntry& entry) const;
 
     CParametricStudy& m_record;
     ParametricGrid& m_grid;

@@ -1,7 +1,6 @@
 #include "studies/theoretical_cycle_logic.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "app/shell/command_ids.h"
 #include "app/ui/form.h"
@@ -9,11 +8,13 @@
 #include "components/rating_conditions.h"
 #include "fluids/refrigerant.h"
 #include "fluids/refrigerant_database.h"
+#include "framework/comparison_predicates.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
+#include "studies/dropped_parameters.h"
 #include "studies/parametric_study.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/theoretical_cycle_form.h"
@@ -34,19 +35,6 @@ constexpr RatingEdit kRatingEdits[] = {{kRatingEvaporationTemperatureEdit, "Evap
                                        {kRatingSubcoolingEdit, "SubCooling"},
                                        {kRatingSuperheatEdit, "SuperHeat"}};
 
-constexpr const char* kDropQuestionHead =
-    "The following parameters are not valid with the new configuration.\n If you continue, these parameters will "
-    "be deleted:\n\n";
-constexpr const char* kDropQuestionTail = "\nDo you want to continue?.";
-
-bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix) {
-    if (prefix.size() > text.size())
-        return false;
-    return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
-}
-
 std::vector<std::string> DatabaseNames(const fluids::CRefrigerantDatabase& database) {
     std::vector<std::string> names;
     for (const auto& refrigerant : database.GetRefrigerants())
@@ -61,7 +49,8 @@ TheoreticalCycleLogic::TheoreticalCycleLogic(ui::FormWindow& form, TheoreticalCy
     : m_form(form),
       m_host(host),
       m_database(database),
-      m_documents({[this] { StoreControlsInCycle(); }, [this] { ShowCycle(); },
+      m_documents(TheoreticalCycleFileType(),
+                  {[this] { StoreControlsInCycle(); }, [this] { ShowCycle(); },
                    [this](const std::string& title) { m_host.SetDocumentTitle(title); }},
                   files) {}
 
@@ -92,11 +81,7 @@ void TheoreticalCycleLogic::ShowOptions() {
 
 void TheoreticalCycleLogic::SelectPrefix(int list, const std::vector<std::string>& entries,
                                          const std::string& text) {
-    int selected = -1;
-    for (std::size_t i = 0; i < entries.size() && selected < 0; ++i)
-        if (StartsWithIgnoringCase(entries[i], text))
-            selected = static_cast<int>(i);
-    m_form.FillList(list, entries, selected);
+    m_form.FillList(list, entries, framework::FindPrefixIgnoringCase(entries, text));
 }
 
 void TheoreticalCycleLogic::FillLists() {
@@ -175,23 +160,7 @@ void TheoreticalCycleLogic::OnEnableParametrics() {
 }
 
 bool TheoreticalCycleLogic::ConfirmDroppedParameters(const std::vector<framework::VariableEntry>& dropped) {
-    if (dropped.empty())
-        return true;
-    std::string question = kDropQuestionHead;
-    for (const framework::VariableEntry& entry : dropped)
-        question += "- " + entry.variable->GetLabel() + "\n";
-    question += kDropQuestionTail;
-    if (framework::CurrentPresenter().AskYesNo(framework::CurrentConfiguration().PROGRAMTITLE, question) !=
-        framework::kIdYes)
-        return false;
-    const int cases = Study().GetParametricCaseCount();
-    for (const framework::VariableEntry& entry : dropped) {
-        if (!entry.variable->parametric)
-            continue;
-        entry.variable->varied = false;
-        entry.variable->SetCaseCount(cases);
-    }
-    return true;
+    return studies::ConfirmDroppedParameters(dropped, [this] { return Study().GetParametricCaseCount(); });
 }
 
 void TheoreticalCycleLogic::OnParametricStudies() {

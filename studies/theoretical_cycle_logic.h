@@ -17,7 +17,7 @@
 #include "app/shell/command_target.h"
 #include "framework/component.h"
 #include "studies/theoretical_cycle_checks.h"
-#include "studies/theoretical_cycle_documents.h"
+#include "studies/study_documents.h"
 
 namespace fluids {
 class CRefrigerantDatabase;

@@ -16,6 +16,7 @@
 #include "app/controls/up_down.h"
 #include "app/controls/variable_edit.h"
 #include "app/ui/dialog_units.h"
+#include "app/ui/place_window.h"
 #include "app/ui/qt_text.h"
 #include "framework/context.h"
 
@@ -132,6 +133,11 @@ QWidget* MakeControl(const ui::FormControl& row, QWidget* parent) {
             button->setDefault(row.kind == ui::Kind::DefaultButton);
             return button;
         }
+        case ui::Kind::Drawing: {
+            auto* picture = new QLabel(parent);
+            picture->setScaledContents(true);
+            return picture;
+        }
     }
     return nullptr;
 }
@@ -159,6 +165,8 @@ void QtFormWindow::Build() {
                 control->setObjectName(ControlName(row.id));
                 m_controls[row.id] = control;
             }
+            if (row.hidden)
+                control->hide();
             if (row.kind == ui::Kind::Picture)
                 m_pictures.push_back({row.id, row.caption, true});
             if (row.unitLabel != 0) {
@@ -171,6 +179,21 @@ void QtFormWindow::Build() {
                 m_unitLabels.insert(row.unitLabel);
             }
         }
+    }
+}
+
+void QtFormWindow::ShowDrawings(const std::function<QPixmap(int bitmap, QSize size)>& draw) {
+    // Placeholders first: each drawing takes its rectangle once, in the
+    // order of the rows, then is drawn at that size.
+    for (const ui::FormControl& row : m_form.controls) {
+        if (row.kind != ui::Kind::Drawing)
+            continue;
+        auto* picture = qobject_cast<QLabel*>(Widget(row.id));
+        if (picture == nullptr)
+            continue;
+        if (QWidget* placeholder = Widget(row.placeholder))
+            ui::PlaceWindowOnControl(picture, placeholder);
+        picture->setPixmap(draw(row.bitmap, picture->size()));
     }
 }
 
@@ -338,6 +361,24 @@ int QtFormWindow::ListIndex(int id) const {
     auto* list = qobject_cast<QComboBox*>(Widget(id));
     assert(list != nullptr && "not a list of the form");
     return list != nullptr ? list->currentIndex() : -1;
+}
+
+std::vector<std::string> QtFormWindow::ListEntries(int id) const {
+    auto* list = qobject_cast<QComboBox*>(Widget(id));
+    assert(list != nullptr && "not a list of the form");
+    std::vector<std::string> entries;
+    for (int i = 0; list != nullptr && i < list->count(); ++i)
+        entries.push_back(ui::toCp1252(list->itemText(i)));
+    return entries;
+}
+
+void QtFormWindow::SetListIndex(int id, int index) {
+    auto* list = qobject_cast<QComboBox*>(Widget(id));
+    assert(list != nullptr && "not a list of the form");
+    if (list == nullptr)
+        return;
+    const QSignalBlocker blocker(list);
+    list->setCurrentIndex(index);
 }
 
 void QtFormWindow::Focus(int id) {

@@ -12,6 +12,7 @@
 // OnStep. A form with pictures paints them through the picture list of its
 // dialog once ShowPictures has added them.
 
+#include <QPixmap>
 #include <QSize>
 #include <functional>
 #include <map>
@@ -35,6 +36,9 @@ public:
     // owns the controls).
     QtFormWindow(QWidget& owner, const ui::Form& form);
 
+    // Moves every drawing onto its placeholder, in the order of the rows,
+    // and shows its bitmap, drawn at its size.
+    void ShowDrawings(const std::function<QPixmap(int bitmap, QSize size)>& draw);
     // The form's size in pixels.
     QSize Size() const;
     // The control (or unit label) of the id; null for any other id.
@@ -67,6 +71,8 @@ public:
     void SetShown(int id, bool shown) override;
     void FillList(int id, const std::vector<std::string>& entries, int selected) override;
     int ListIndex(int id) const override;
+    std::vector<std::string> ListEntries(int id) const override;
+    void SetListIndex(int id, int index) override;
     void Focus(int id) override;
     void FocusAndSelect(int id) override;
     void Bind(int id, framework::CVariable* variable, ui::Binding binding = ui::Binding::Real) override;

@@ -19,7 +19,11 @@ CChildFrame::CChildFrame(std::unique_ptr<CDocument> document, QWidget* view, con
     setWidget(view);
 }
 
-CChildFrame::~CChildFrame() = default;
+CChildFrame::~CChildFrame() {
+    // The view refers to the document, which goes with the frame's members:
+    // the view goes first.
+    delete widget();
+}
 
 void CChildFrame::SetDocumentTitle(const std::string& title) {
     m_document->SetTitle(title);

@@ -33,6 +33,14 @@ public:
     virtual void OnUpdate() = 0;
 };
 
+// A view that acts when its window becomes the active one; the main frame
+// calls it when it activates the window.
+class ActivatableView {
+public:
+    virtual ~ActivatableView() = default;
+    virtual void OnActivateView() = 0;
+};
+
 // Updates the view of the window when it is an updatable one.
 void UpdateAllViews(CChildFrame& frame);
 

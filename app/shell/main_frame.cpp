@@ -9,6 +9,7 @@
 #include <QToolBar>
 
 #include "app/shell/child_frame.h"
+#include "app/shell/document_opener.h"
 #include "app/shell/command_ids.h"
 #include "app/shell/document.h"
 #include "app/shell/select_window_dialog.h"
@@ -164,9 +165,12 @@ CMainFrame::CMainFrame(const framework::CConfiguration& configuration)
     BuildStatusBar();
     setWindowIcon(ProgramIcon(m_iconId));
     UpdateTitle();
-    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] {
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         UpdateTitle();
         RefreshCommands();
+        if (auto* frame = qobject_cast<CChildFrame*>(window))
+            if (auto* view = dynamic_cast<ActivatableView*>(frame->GetView()))
+                view->OnActivateView();
     });
     RefreshCommands();
 }

@@ -48,4 +48,14 @@ void CloseViewFrame(QWidget* view) {
     }
 }
 
+void SetViewDocumentTitle(QWidget* view, CDocument& document, const std::string& title) {
+    for (QWidget* widget = view; widget != nullptr; widget = widget->parentWidget()) {
+        if (auto* frame = qobject_cast<CChildFrame*>(widget)) {
+            frame->SetDocumentTitle(title);
+            return;
+        }
+    }
+    document.SetTitle(title);
+}
+
 }  // namespace shell

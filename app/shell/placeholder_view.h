@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The view of a window whose own view is not part of the program yet: it
 // names the window and answers the toolbar's Close like every study view.
 
@@ -24,5 +26,8 @@ public:
 // The close handler the study and result views share: closes the child
 // window around the view through its close request.
 void CloseViewFrame(QWidget* view);
+// Retitles the view's document through the child window around it (whose
+// title follows), or the document alone while the view has no window.
+void SetViewDocumentTitle(QWidget* view, CDocument& document, const std::string& title);
 
 }  // namespace shell

@@ -58,6 +58,8 @@ enum class Kind {
     // picture's own size. IsShown and SetShown are the picture's; every
     // picture starts shown.
     Picture,
+    // A drawing of the window's own (its bitmap, made in code), without text.
+    Drawing,
 };
 
 // Where a control sits, in dialog units (app/ui/dialog_units.h). A list's
@@ -92,6 +94,12 @@ struct FormControl {
     // is parametric and varied is disabled, and with it these controls (the
     // options that would leave the variable unused).
     std::vector<int> alsoLocks{};
+    // Built hidden: a placeholder whose rectangle a drawing takes.
+    bool hidden = false;
+    // Drawing: the bitmap it shows, and the hidden control whose rectangle
+    // it is moved onto once the form is built (0: it keeps its place).
+    int bitmap = 0;
+    int placeholder = 0;
 };
 
 struct Form {

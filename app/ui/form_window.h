@@ -58,6 +58,10 @@ public:
     virtual void FillList(int id, const std::vector<std::string>& entries, int selected) = 0;
     // The selected entry, -1 without selection.
     virtual int ListIndex(int id) const = 0;
+    // The entries of a list, in order.
+    virtual std::vector<std::string> ListEntries(int id) const = 0;
+    // Selects a list's entry (-1: none); no selection handler runs.
+    virtual void SetListIndex(int id, int index) = 0;
 
     virtual void Focus(int id) = 0;
     // The focus, and an edit's whole text selected.

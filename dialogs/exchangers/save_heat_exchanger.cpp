@@ -10,7 +10,7 @@
 #include "framework/settings_files.h"
 #include "studies/document_files.h"
 #include "studies/last_file_folder.h"
-#include "studies/theoretical_cycle_documents.h"
+#include "studies/study_documents.h"
 
 namespace exchangers {
 namespace {

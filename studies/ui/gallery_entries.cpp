@@ -3,19 +3,28 @@
 // window.
 
 #include <QAbstractButton>
+#include <tuple>
 
 #include "app/gallery/gallery.h"
 #include "app/shell/document.h"
 #include "framework/context.h"
+#include "framework/named_variable.h"
+#include "framework/unit_systems.h"
+#include "studies/real_cycle.h"
 #include "studies/parametric_study.h"
 #include "studies/staged_refrigerants_test_support.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/theoretical_cycle_form.h"
-#include "studies/two_group_study_test_support.h"
 #include "studies/ui/execution_dlg.h"
 #include "studies/ui/generic_parametrics_dialog.h"
 #include "studies/ui/parametrics_refrigerant_dialog.h"
 #include "studies/ui/theoretical_cycle_dlg.h"
+#include "studies/stand_alone_corvex.h"
+#include "studies/ui/stand_alone_corvex_fv.h"
+#include "studies/ui/working_cycle_dlg.h"
+#include "studies/ui/working_param_dialog.h"
+#include "studies/working_cycle_dialogs_test_support.h"
+#include "studies/working_cycle_logic.h"
 
 namespace studies {
 namespace {
@@ -30,12 +39,12 @@ Shown execution(ExecutionState state, int solved, int total) {
 }
 
 // The parametric-studies dialog over a theoretical study of three cases
-// with three parameters, or over the two-group stand-in of the stand-alone
-// study (radios in their frame).
+// with three parameters, or over a stand-alone exchanger study of four
+// cases (its two groups' radios in their frame).
 Shown parametricStudies(bool theoretical) {
     struct Held {
         CTheoreticalCycle cycle;
-        testing::TwoGroupStudy twoGroups{true, 4};
+        CStandAloneCorvex standAlone;
         CParametricStudy record;
         std::unique_ptr<CGenericParametricsDlg> dialog;
     };
@@ -55,10 +64,12 @@ Shown parametricStudies(bool theoretical) {
         refrigerant->caseValues = {"R22", "R134a", "R410A"};
         held->record.SetTheoreticalCycle(held->cycle);
     } else {
-        auto* inlet = held->twoGroups.FindRealVariable("InletTemp");
+        held->standAlone.FindIntegerVariable("Parametrics")->value = 1;
+        held->standAlone.SetCaseCount(4);
+        auto* inlet = held->standAlone.FindRealVariable("CondInletTemp");
         inlet->varied = true;
-        inlet->caseValues = {290.0, 300.0, 310.0, 320.0};
-        held->record.SetStandAloneCorvex(held->twoGroups);
+        inlet->caseValues = {343.15, 348.15, 353.15, 358.15};
+        held->record.SetStandAloneCorvex(held->standAlone);
     }
     held->dialog =
         std::make_unique<CGenericParametricsDlg>(testing::StagedRefrigerants(), framework::CurrentUnitSystems());
@@ -87,6 +98,97 @@ Shown theoreticalCycle(bool catalogue) {
     return {held, held->view.get()};
 }
 
+// A working-cycle window: new, or with a condenser, an evaporator and a
+// compressor chosen and the pipes in use (an air condenser with a water
+// evaporator, or the reverse in Imperial units).
+Shown workingCycle(int layout) {
+    struct Held {
+        std::unique_ptr<framework::CUnitSystems> units;
+        std::unique_ptr<framework::ScopedContext> context;
+        testing::RecordingDialogs dialogs;
+        shell::CCalyxDoc document;
+        std::unique_ptr<CWorkingCycleDlg> view;
+    };
+    auto held = std::make_shared<Held>();
+    if (layout == 2) {
+        held->units = std::make_unique<framework::CUnitSystems>(framework::CurrentUnitSystems());
+        held->units->SetCurrentSystem(1);
+        held->context = std::make_unique<framework::ScopedContext>(framework::Context{.unitSystems = held->units.get()});
+    }
+    held->view = std::make_unique<CWorkingCycleDlg>(held->document, testing::StagedRefrigerants(), held->dialogs);
+    if (layout == 0)
+        return {held, held->view.get()};
+    const bool airCondenser = layout == 1;
+    WorkingCycleLogic& logic = held->view->Logic();
+    CRealCycle& cycle = held->view->Cycle();
+    for (const auto& [name, type, fluid] :
+         {std::tuple{"Rooftop coil", 0, airCondenser ? "Air" : "Water"},
+          std::tuple{"Plate evaporator", 1, airCondenser ? "Water" : "Air"}}) {
+        components::CHeatExchanger exchanger(name);
+        exchanger.FindIntegerVariable("Type")->value = type;
+        exchanger.FindStringVariable("SecondaryFluid")->value = fluid;
+        exchanger.FindIntegerVariable("OutletFlow")->value = 1;
+        cycle.GetExchangers()->AddCopy(exchanger);
+    }
+    cycle.GetCompressors()->AddCopy(components::CCompressor("Scroll ZR48"));
+    cycle.FindIntegerVariable("AccUsePipes")->value = 1;
+    cycle.FindStringVariable("CurrentCondenser")->value = "Rooftop coil";
+    cycle.FindStringVariable("CurrentEvaporator")->value = "Plate evaporator";
+    cycle.FindStringVariable("CurrentCompressor")->value = "Scroll ZR48";
+    logic.ApplyLoadedCycle();
+    return {held, held->view.get()};
+}
+
+// The working cycle's parametric dialog with two parameters over three
+// cases: the cycle's subcooling and the condenser's inlet temperature.
+Shown workingParametricStudies() {
+    struct Held {
+        CRealCycle cycle;
+        components::CCompressor compressor{"Scroll ZR48"};
+        components::CHeatExchanger condenser{"Rooftop coil"};
+        components::CHeatExchanger evaporator{"Plate evaporator"};
+        std::unique_ptr<CWorkingParamDlg> dialog;
+    };
+    auto held = std::make_shared<Held>();
+    held->cycle.SetCaseCount(3);
+    auto* subcooling = held->cycle.FindRealVariable("RealCycSubcooling");
+    subcooling->varied = true;
+    subcooling->caseValues = {2.0, 4.0, 6.0};
+    auto* inlet = held->condenser.FindRealVariable("SecFluidInletTemperature");
+    inlet->varied = true;
+    inlet->caseValues = {303.15, 308.15, 313.15};
+    held->dialog =
+        std::make_unique<CWorkingParamDlg>(testing::StagedRefrigerants(), framework::CurrentUnitSystems());
+    held->dialog->Open(&held->compressor, &held->condenser, &held->evaporator, held->cycle);
+    return {held, held->dialog.get()};
+}
+
+// A stand-alone micro-channel exchanger window: a new one (condenser), the
+// evaporator with the condenser subcooling asked for, or the condenser with
+// parametric studies on and its refrigerant and inlet temperature varied.
+Shown standAloneCorvex(int layout) {
+    struct Held {
+        shell::CCalyxDoc document;
+        std::unique_ptr<CStandAloneCorvexFV> view;
+    };
+    auto held = std::make_shared<Held>();
+    held->view = std::make_unique<CStandAloneCorvexFV>(held->document, testing::StagedRefrigerants(),
+                                                        StandInCorvexExchangerDefine);
+    CStandAloneCorvex& study = held->view->Study();
+    if (layout == 1) {
+        study.GetExchanger()->FindIntegerVariable("Type")->value = 1;
+        study.FindIntegerVariable("EvapCheckCondSubcooling")->value = 1;
+    } else if (layout == 2) {
+        study.FindIntegerVariable("Parametrics")->value = 1;
+        study.SetCaseCount(3);
+        study.FindStringVariable("Refrigerant")->varied = true;
+        study.FindRealVariable("CondInletTemp")->varied = true;
+    }
+    if (layout != 0)
+        held->view->Logic().ShowLoadedStudy();
+    return {held, held->view.get()};
+}
+
 const gallery::Registration kEntries({
     {"parametric_studies_theoretical", {620, 600}, [] { return parametricStudies(true); }},
     {"parametric_studies_two_groups", {620, 600}, [] { return parametricStudies(false); }},
@@ -95,6 +197,13 @@ const gallery::Registration kEntries({
     {"execution_finished", {440, 130}, [] { return execution(ExecutionState::Finished, 5, 5); }},
     {"theoretical_cycle", {520, 588}, [] { return theoreticalCycle(false); }},
     {"theoretical_cycle_catalogue", {520, 588}, [] { return theoreticalCycle(true); }},
+    {"working_cycle", {734, 517}, [] { return workingCycle(0); }},
+    {"stand_alone_corvex", {629, 457}, [] { return standAloneCorvex(0); }},
+    {"stand_alone_corvex_evaporator", {629, 457}, [] { return standAloneCorvex(1); }},
+    {"stand_alone_corvex_locked", {629, 457}, [] { return standAloneCorvex(2); }},
+    {"working_parametric_studies", {620, 600}, [] { return workingParametricStudies(); }},
+    {"working_cycle_air_condenser", {734, 517}, [] { return workingCycle(1); }},
+    {"working_cycle_air_evaporator_imperial", {734, 517}, [] { return workingCycle(2); }},
 });
 
 }  // namespace

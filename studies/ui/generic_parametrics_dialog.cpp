@@ -24,10 +24,6 @@ namespace {
 
 QString id(int controlId) { return QStringLiteral("c%1").arg(controlId); }
 
-// Radios 1 to 7, in the order of the parameter groups.
-constexpr std::array<int, ParametricStudyEditor::kRadioCount> kRadioIds = {2075, 2079, 2078, 2077,
-                                                                           2076, 1461, 1964};
-
 controls::CNumericEdit* MakeValueEdit(int controlId, QWidget* parent) {
     auto* edit = new controls::CNumericEdit(parent);
     edit->setObjectName(id(controlId));
@@ -73,8 +69,9 @@ private:
 };
 
 CGenericParametricsDlg::CGenericParametricsDlg(const fluids::CRefrigerantDatabase& database,
-                                               const framework::CUnitSystems& units, QWidget* parent)
-    : CalyxDialog(parent), m_database(database), m_units(units) {
+                                               const framework::CUnitSystems& units, QWidget* parent,
+                                               const ParametricsDialogIds& ids)
+    : CalyxDialog(parent), m_database(database), m_units(units), m_ids(ids) {
     setObjectName(QStringLiteral("CGenericParametricsDlg"));
     setWindowTitle(QStringLiteral("Parametric Studies"));
 
@@ -82,20 +79,20 @@ CGenericParametricsDlg::CGenericParametricsDlg(const fluids::CRefrigerantDatabas
     // the frame and still shows its one radio.
     auto* choose = new QGroupBox(QStringLiteral("Choose Parameters to vary:"), this);
     m_list = new QListWidget(choose);
-    m_list->setObjectName(id(2081));
+    m_list->setObjectName(id(ids.list));
     m_list->setSelectionMode(QAbstractItemView::MultiSelection);
     m_frame = new QGroupBox(QStringLiteral("Show parameters related to:"), choose);
     m_frame->setObjectName(id(2080));
     auto* radios = new QGridLayout;
-    radios->addWidget(m_frame, 0, 0, kRadioIds.size() + 2, 3);
+    radios->addWidget(m_frame, 0, 0, int(ids.radios.size()) + 2, 3);
     radios->setRowMinimumHeight(0, fontMetrics().height() + 4);
-    radios->setRowMinimumHeight(int(kRadioIds.size()) + 1, 6);
+    radios->setRowMinimumHeight(int(ids.radios.size()) + 1, 6);
     radios->setColumnMinimumWidth(0, 8);
     radios->setColumnMinimumWidth(2, 8);
     radios->setColumnStretch(1, 1);
-    for (std::size_t i = 0; i < kRadioIds.size(); ++i) {
+    for (std::size_t i = 0; i < ids.radios.size(); ++i) {
         m_radios[i] = new QRadioButton(QStringLiteral("Option %1").arg(i + 1), choose);
-        m_radios[i]->setObjectName(id(kRadioIds[i]));
+        m_radios[i]->setObjectName(id(ids.radios[i]));
         radios->addWidget(m_radios[i], int(i) + 1, 1);
         connect(m_radios[i], &QRadioButton::clicked, this, [this, i] {
             if (m_editor)
@@ -136,9 +133,9 @@ CGenericParametricsDlg::CGenericParametricsDlg(const fluids::CRefrigerantDatabas
 
     QPushButton* addCase = makeButton(QStringLiteral("Add &Case"), id(1151), this);
     QPushButton* removeCase = makeButton(QStringLiteral("&Remove Case"), id(1156), this);
-    QPushButton* ok = makeButton(QStringLiteral("&Ok"), id(1), this);
+    QPushButton* ok = makeButton(QStringLiteral("&Ok"), id(ids.ok), this);
     ok->setDefault(true);
-    QPushButton* cancel = makeButton(QStringLiteral("Cancel"), id(2), this);
+    QPushButton* cancel = makeButton(QStringLiteral("Cancel"), id(ids.cancel), this);
 
     auto* top = new QHBoxLayout;
     top->addWidget(choose, 3);
@@ -235,6 +232,7 @@ void CGenericParametricsDlg::Refresh() {
     for (std::size_t i = 0; i < m_radios.size(); ++i) {
         const ParametricStudyEditor::Radio& radio = m_editor->Radios()[i];
         m_radios[i]->setHidden(radio.hidden);
+        m_radios[i]->setEnabled(!radio.disabled);
         m_radios[i]->setText(ui::toQString(radio.caption));
         m_radios[i]->setChecked(int(i) == m_editor->CheckedRadio());
     }

@@ -35,10 +35,24 @@ namespace studies {
 
 class CParametricStudy;
 
+// The ids of a parametric-studies form's controls that differ between the
+// study windows' dialogs, and its help topic.
+struct ParametricsDialogIds {
+    int list = 0;
+    std::array<int, ParametricStudyEditor::kRadioCount> radios{};
+    int ok = 0;
+    int cancel = 0;
+    const char* helpTopic = "";
+};
+
+// The theoretical-cycle and stand-alone studies' dialog.
+inline constexpr ParametricsDialogIds kGenericParametricsIds = {
+    .list = 2081, .radios = {2075, 2079, 2078, 2077, 2076, 1461, 1964}, .ok = 1, .cancel = 2};
+
 class CGenericParametricsDlg : public ui::CalyxDialog {
 public:
     CGenericParametricsDlg(const fluids::CRefrigerantDatabase& database, const framework::CUnitSystems& units,
-                           QWidget* parent = nullptr);
+                           QWidget* parent = nullptr, const ParametricsDialogIds& ids = kGenericParametricsIds);
     ~CGenericParametricsDlg() override;
 
     // Opens the dialog on the record and runs it modally. Only OK, once every
@@ -48,6 +62,7 @@ public:
     void Open(CParametricStudy& record);
 
     ParametricStudyEditor* Editor() const { return m_editor.get(); }
+    std::string helpTopic() const override { return m_ids.helpTopic; }
     controls::CEditGridwithVar* Grid() const { return m_grid; }
 
 private:
@@ -59,6 +74,7 @@ private:
 
     const fluids::CRefrigerantDatabase& m_database;
     const framework::CUnitSystems& m_units;
+    const ParametricsDialogIds m_ids;
     std::unique_ptr<GridAccess> m_gridAccess;
     std::unique_ptr<ParametricStudyEditor> m_editor;
     bool m_refreshing = false;

@@ -71,12 +71,7 @@ void CTheoreticalCycleDlg::RefreshCommands() {
 std::string CTheoreticalCycleDlg::DocumentTitle() const { return m_document.GetTitle(); }
 
 void CTheoreticalCycleDlg::SetDocumentTitle(const std::string& title) {
-    for (QWidget* widget = parentWidget(); widget != nullptr; widget = widget->parentWidget())
-        if (auto* frame = qobject_cast<shell::CChildFrame*>(widget)) {
-            frame->SetDocumentTitle(title);
-            return;
-        }
-    m_document.SetTitle(title);
+    shell::SetViewDocumentTitle(this, m_document, title);
 }
 
 void CTheoreticalCycleDlg::EditParametricStudy(CParametricStudy& record) {

@@ -1,7 +1,7 @@
 // Open, Save, Save As and Default Values of a theoretical-cycle window, with
 // file choices scripted through the program's chooser and scripted answers,
 // on files in the test's own folder.
-#include "studies/theoretical_cycle_documents.h"
+#include "studies/study_documents.h"
 
 #include <filesystem>
 #include <fstream>
@@ -87,7 +87,7 @@ void SetCondensingTemperature(CTheoreticalCycle& study, double value) {
 
 TEST_F(TheoreticalCycleDocumentsTest, SaveOfANewStudyAsksForANameThenSavesInPlace) {
     FakeView view;
-    CTheoreticalCycleDocuments documents(view.steps(), files);
+    CTheoreticalCycleDocuments documents(TheoreticalCycleFileType(), view.steps(), files);
     chooser.answers = {QString::fromStdString(folder + "/plant")};
     documents.OnFileSave();
     ASSERT_EQ(chooser.titles.size(), 1u);
@@ -130,7 +130,7 @@ TEST_F(TheoreticalCycleDocumentsTest, OpenRoundTripsWithAndWithoutResults) {
             ASSERT_EQ(saved.SaveToFile(path), 0);
         }
         FakeView view;
-        CTheoreticalCycleDocuments documents(view.steps(), files);
+        CTheoreticalCycleDocuments documents(TheoreticalCycleFileType(), view.steps(), files);
         chooser.answers = {QString::fromStdString(path)};
         documents.OnFileOpen();
         EXPECT_EQ(chooser.titles.back(), "Open file...");
@@ -144,7 +144,7 @@ TEST_F(TheoreticalCycleDocumentsTest, OpenRoundTripsWithAndWithoutResults) {
     }
     // The next dialog starts from the last chosen file.
     FakeView view;
-    CTheoreticalCycleDocuments documents(view.steps(), files);
+    CTheoreticalCycleDocuments documents(TheoreticalCycleFileType(), view.steps(), files);
     chooser.answers = {QString()};
     documents.OnFileOpen();
     EXPECT_EQ(chooser.folders.back().toStdString(), folder + "/with.tcf");
@@ -185,7 +185,7 @@ TEST_F(TheoreticalCycleDocumentsTest, DamagedFiles) {
         if (!row.bytes.empty())
             WriteBytes(path, row.bytes);
         FakeView view;
-        CTheoreticalCycleDocuments documents(view.steps(), files);
+        CTheoreticalCycleDocuments documents(TheoreticalCycleFileType(), view.steps(), files);
         documents.study().SetResults(SomeResults());
         chooser.answers = {QString::fromStdString(path)};
         presenter.boxes.clear();
@@ -201,7 +201,7 @@ TEST_F(TheoreticalCycleDocumentsTest, DamagedFiles) {
 
 TEST_F(TheoreticalCycleDocumentsTest, FailedSaveKeepsTheOldFileAndNames) {
     FakeView view;
-    CTheoreticalCycleDocuments documents(view.steps(), files);
+    CTheoreticalCycleDocuments documents(TheoreticalCycleFileType(), view.steps(), files);
     chooser.answers = {QString::fromStdString(folder + "/plant.tcf")};
     documents.OnFileSaveAs();
     const std::string before = ReadBytes(folder + "/plant.tcf");
@@ -230,7 +230,7 @@ TEST_F(TheoreticalCycleDocumentsTest, FailedSaveKeepsTheOldFileAndNames) {
 
 TEST_F(TheoreticalCycleDocumentsTest, DefaultValuesAfterTheQuestion) {
     FakeView view;
-    CTheoreticalCycleDocuments documents(view.steps(), files);
+    CTheoreticalCycleDocuments documents(TheoreticalCycleFileType(), view.steps(), files);
     SetCondensingTemperature(documents.study(), 318.15);
     documents.study().SetResults(SomeResults());
     documents.study().FindStringVariable("LoadFilePath")->value = folder;

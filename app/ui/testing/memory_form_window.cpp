@@ -11,7 +11,8 @@ MemoryFormWindow::MemoryFormWindow(const Form& form) {
     for (const FormControl& row : form.controls) {
         // A picture's caption is its file, not a text it shows.
         if (row.id != 0)
-            m_controls[row.id] = Control{.kind = row.kind, .text = row.kind == Kind::Picture ? "" : row.caption};
+            m_controls[row.id] = Control{
+                .kind = row.kind, .text = row.kind == Kind::Picture ? "" : row.caption, .shown = !row.hidden};
         if (row.unitLabel != 0)
             m_controls[row.unitLabel] = Control{.kind = Kind::Text};
     }
@@ -64,6 +65,10 @@ void MemoryFormWindow::FillList(int id, const std::vector<std::string>& entries,
 }
 
 int MemoryFormWindow::ListIndex(int id) const { return At(id).selected; }
+
+std::vector<std::string> MemoryFormWindow::ListEntries(int id) const { return At(id).entries; }
+
+void MemoryFormWindow::SetListIndex(int id, int index) { Select(id, index); }
 
 void MemoryFormWindow::Focus(int id) {
     At(id);

@@ -34,6 +34,8 @@ public:
     void SetShown(int id, bool shown) override;
     void FillList(int id, const std::vector<std::string>& entries, int selected) override;
     int ListIndex(int id) const override;
+    std::vector<std::string> ListEntries(int id) const override;
+    void SetListIndex(int id, int index) override;
     void Focus(int id) override;
     void FocusAndSelect(int id) override;
     void Bind(int id, framework::CVariable* variable, Binding binding = Binding::Real) override;

@@ -1,4 +1,4 @@
-#include "studies/theoretical_cycle_documents.h"
+#include "studies/study_documents.h"
 
 #include "framework/calyx_exception.h"
 #include "framework/messages.h"
@@ -7,6 +7,8 @@
 #include "platform/archive.h"
 #include "studies/document_files.h"
 #include "studies/last_file_folder.h"
+#include "studies/real_cycle.h"
+#include "studies/stand_alone_corvex.h"
 #include "studies/theoretical_cycle.h"
 
 namespace studies {
@@ -16,10 +18,10 @@ namespace {
 constexpr int kOpenFailed = 5024;
 constexpr int kSaveFailed = 5025;
 constexpr int kReplaceValues = 5000;
-constexpr const char* kFilter = "Theoretical Cycle file (*.tcf);;All files (*.*)";
-constexpr const char* kExtension = ".tcf";
-
-std::string& text(CTheoreticalCycle& study, const char* key) { return study.FindStringVariable(key)->value; }
+template <typename Study>
+std::string& text(Study& study, const char* key) {
+    return study.FindStringVariable(key)->value;
+}
 
 // The wait cursor for the lifetime of the object.
 class Wait {
@@ -41,21 +43,43 @@ void SplitDocumentPath(const std::string& path, std::string& folder, std::string
     name = slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-CTheoreticalCycleDocuments::CTheoreticalCycleDocuments(ViewSteps steps, DocumentFiles& files)
-    : m_steps(std::move(steps)), m_files(files), m_study(std::make_unique<CTheoreticalCycle>()) {}
-
-CTheoreticalCycleDocuments::~CTheoreticalCycleDocuments() = default;
-
-std::string CTheoreticalCycleDocuments::InitialLocation() {
-    return LastFileFolder().empty() ? framework::thePreferences.THEODEFAULTPATH : LastFileFolder();
+StudyFileType TheoreticalCycleFileType() {
+    return {"Theoretical Cycle file (*.tcf);;All files (*.*)", ".tcf",
+            [] { return framework::thePreferences.THEODEFAULTPATH; }, true};
 }
 
-bool CTheoreticalCycleDocuments::OnFileOpen() {
-    const std::string path = m_files.ChooseFileToOpen("Open file...", InitialLocation(), kFilter);
+StudyFileType StandAloneCorvexFileType() {
+    return {"Standalone Corvex file (*.shf);;All files (*.*)", ".shf",
+            [] { return framework::thePreferences.REALDEFAULTPATH; }, false};
+}
+
+StudyFileType WorkingCycleFileType() {
+    return {"Working Cycle file (*.rcf);;All files (*.*)", ".rcf",
+            [] { return framework::thePreferences.REALDEFAULTPATH; }, true};
+}
+
+template <typename Study>
+CStudyDocuments<Study>::CStudyDocuments(StudyFileType type, ViewSteps steps, DocumentFiles& files)
+    : m_type(std::move(type)),
+      m_steps(std::move(steps)),
+      m_files(files),
+      m_study(std::make_unique<Study>(Study::kDefaultName)) {}
+
+template <typename Study>
+CStudyDocuments<Study>::~CStudyDocuments() = default;
+
+template <typename Study>
+std::string CStudyDocuments<Study>::InitialLocation() const {
+    return LastFileFolder().empty() ? m_type.defaultFolder() : LastFileFolder();
+}
+
+template <typename Study>
+bool CStudyDocuments<Study>::OnFileOpen() {
+    const std::string path = m_files.ChooseFileToOpen("Open file...", InitialLocation(), m_type.filter);
     if (path.empty())
         return false;
     LastFileFolder() = path;
-    CTheoreticalCycle loaded(m_study->GetName());
+    Study loaded(m_study->GetName());
     {
         const Wait wait(m_files);
         try {
@@ -76,20 +100,27 @@ bool CTheoreticalCycleDocuments::OnFileOpen() {
     }
     std::string folder, name;
     SplitDocumentPath(path, folder, name);
-    ShowLoadedCycle(loaded, name, folder);
+    ShowLoadedStudy(loaded, name, folder);
+    if (m_steps.afterOpen)
+        m_steps.afterOpen();
     return true;
 }
 
-void CTheoreticalCycleDocuments::ShowLoadedCycle(const CTheoreticalCycle& loaded, const std::string& fileName,
-                                                 const std::string& folder) {
+template <typename Study>
+void CStudyDocuments<Study>::ShowLoadedStudy(const Study& loaded, const std::string& fileName,
+                                             const std::string& folder) {
     m_study->CopyAll(loaded);
     text(*m_study, "LoadFileName") = fileName;
     text(*m_study, "LoadFilePath") = folder;
     m_steps.setTitle(folder + "/" + fileName);
-    m_steps.showCycle();
+    if (m_steps.showLoaded)
+        m_steps.showLoaded();
+    else
+        m_steps.showStudy();
 }
 
-bool CTheoreticalCycleDocuments::OnFileSave() {
+template <typename Study>
+bool CStudyDocuments<Study>::OnFileSave() {
     m_steps.storeControls();
     const std::string folder = text(*m_study, "LoadFilePath");
     if (folder.empty())
@@ -97,7 +128,8 @@ bool CTheoreticalCycleDocuments::OnFileSave() {
     return Write(folder + "/" + text(*m_study, "LoadFileName"));
 }
 
-bool CTheoreticalCycleDocuments::OnFileSaveAs() {
+template <typename Study>
+bool CStudyDocuments<Study>::OnFileSaveAs() {
     m_steps.storeControls();
     std::string start = InitialLocation();
     const std::string& lastName = text(*m_study, "LoadFileName");
@@ -108,14 +140,14 @@ bool CTheoreticalCycleDocuments::OnFileSaveAs() {
         SplitDocumentPath(start, folder, name);
         start = (LastFileFolder().empty() ? start : folder) + "/" + lastName;
     }
-    std::string path = m_files.ChooseFileToSave("Save file as ...", start, kFilter);
+    std::string path = m_files.ChooseFileToSave("Save file as ...", start, m_type.filter);
     if (path.empty())
         return false;
     std::string folder, name;
     SplitDocumentPath(path, folder, name);
     if (name.find('.') == std::string::npos) {
-        name += kExtension;
-        path += kExtension;
+        name += m_type.extension;
+        path += m_type.extension;
     }
     LastFileFolder() = path;
     // The names travel inside the file; a failed write takes them back.
@@ -132,19 +164,25 @@ bool CTheoreticalCycleDocuments::OnFileSaveAs() {
     return true;
 }
 
-bool CTheoreticalCycleDocuments::Write(const std::string& path) {
+template <typename Study>
+bool CStudyDocuments<Study>::Write(const std::string& path) {
     if (m_study->SaveToFile(path) == 0)
         return true;
     framework::ShowErrorMessage(kSaveFailed);
     return false;
 }
 
-bool CTheoreticalCycleDocuments::OnDefaultValues() {
-    if (framework::AskQuestion(kReplaceValues) != framework::kIdYes)
+template <typename Study>
+bool CStudyDocuments<Study>::OnDefaultValues() {
+    if (m_type.askBeforeDefaults && framework::AskQuestion(kReplaceValues) != framework::kIdYes)
         return false;
-    m_study = std::make_unique<CTheoreticalCycle>(CTheoreticalCycle::kDefaultName);
-    m_steps.showCycle();
+    m_study = std::make_unique<Study>(Study::kDefaultName);
+    m_steps.showStudy();
     return true;
 }
+
+template class CStudyDocuments<CTheoreticalCycle>;
+template class CStudyDocuments<CRealCycle>;
+template class CStudyDocuments<CStandAloneCorvex>;
 
 }  // namespace studies

@@ -1,0 +1,132 @@
+#pragma once
+
+// The form of a stand-alone micro-channel exchanger window (form 229): its
+// named controls and its table, in tab order. The form gives no places: the
+// air side is laid out on the left, the refrigerant side on the right, the
+// condenser's and the evaporator's controls of the lower block on the same
+// places (the logic shows one set). The options are grouped by what they
+// choose; the logic applies their rules (CStandAloneCorvexFVLogic).
+
+#include "app/ui/form.h"
+
+namespace studies {
+
+inline constexpr int kStandAloneParametricBox = 2074;
+inline constexpr int kCondenserModeOption = 1931;
+inline constexpr int kEvaporatorModeOption = 1817;
+inline constexpr int kSecondaryFluidList = 2052;
+inline constexpr int kAirInletTemperatureEdit = 2053;
+inline constexpr int kWetBulbOption = 1935;
+inline constexpr int kWetBulbEdit = 1742;
+inline constexpr int kHumidityOption = 1936;
+inline constexpr int kHumidityEdit = 2056;
+inline constexpr int kAtmosphericPressureEdit = 1744;
+inline constexpr int kStandardDensityBox = 2059;
+inline constexpr int kFlowRateOption = 1937;
+inline constexpr int kFlowRateEdit = 1745;
+inline constexpr int kFaceVelocityOption = 1938;
+inline constexpr int kFaceVelocityEdit = 1746;
+inline constexpr int kStandAloneRefrigerantList = 1045;
+inline constexpr int kFirstOption = 1939;
+inline constexpr int kFirstEdit = 1747;
+inline constexpr int kSecondOption = 1940;
+inline constexpr int kSecondEdit = 1748;
+inline constexpr int kInletSatTemperatureOption = 1941;
+inline constexpr int kOutletSuperheatText = 2070;
+inline constexpr int kThirdEdit = 1749;
+inline constexpr int kInletSatPressureOption = 1942;
+inline constexpr int kMassFlowText = 2071;
+inline constexpr int kFourthEdit = 1750;
+inline constexpr int kCondenserBlockFrame = 2067;
+inline constexpr int kSystemFrame = 2073;
+inline constexpr int kSolveSubcoolingBox = 2072;
+inline constexpr int kSubcoolingOption = 1943;
+inline constexpr int kSubcoolingEdit = 1751;
+inline constexpr int kSubcoolingUnit = 2066;
+inline constexpr int kLastFirstOption = 1944;
+inline constexpr int kLastFirstEdit = 1752;
+inline constexpr int kLastSecondOption = 1945;
+inline constexpr int kLastSecondEdit = 1753;
+inline constexpr int kDefineExchangerButton = 1132;
+inline constexpr int kLoadExchangerButton = 1133;
+
+// clang-format off
+inline const ui::Form kStandAloneCorvexForm = {.width = 419, .height = 281, .controls = {
+    {.kind = ui::Kind::Frame, .caption = "Parametrics", .place = {7, 3, 110, 28}},
+    {.id = kStandAloneParametricBox, .kind = ui::Kind::Check, .caption = "Enable Parametrics",
+     .place = {15, 15, 95, 10}, .key = "Parametrics"},
+    {.kind = ui::Kind::Frame, .caption = "Working Mode", .place = {122, 3, 290, 28}},
+    {.id = kCondenserModeOption, .kind = ui::Kind::Option, .caption = "Condenser", .place = {150, 15, 70, 10},
+     .key = "Type", .value = 0},
+    {.id = kEvaporatorModeOption, .kind = ui::Kind::Option, .caption = "Evaporator", .place = {260, 15, 70, 10},
+     .key = "Type", .value = 1, .otherValues = true},
+
+    {.kind = ui::Kind::Frame, .caption = "Secondary Fluid", .place = {7, 35, 200, 198}},
+    {.kind = ui::Kind::RightText, .caption = "Name:", .place = {12, 50, 60, 8}},
+    {.id = kSecondaryFluidList, .kind = ui::Kind::List, .place = {76, 47, 92, 60}},
+    {.kind = ui::Kind::Text, .caption = "Inlet Air Dry-bulb Temperature:", .place = {14, 68, 112, 8}},
+    {.id = kAirInletTemperatureEdit, .kind = ui::Kind::Value, .place = {128, 66, 40, 12},
+     .key = "SecFluidInletTemperature", .unitLabel = 2054},
+    {.id = kWetBulbOption, .kind = ui::Kind::Option, .caption = "Inlet Air wet-bulb Temp:",
+     .place = {14, 84, 112, 10}, .key = "InletAir", .value = 1},
+    {.id = kWetBulbEdit, .kind = ui::Kind::Value, .place = {128, 83, 40, 12}, .key = "SecFluidWetBulbTemp",
+     .unitLabel = 2057},
+    {.id = kHumidityOption, .kind = ui::Kind::Option, .caption = "Inlet Air Relative Humidity:",
+     .place = {14, 100, 112, 10}, .key = "InletAir", .value = 0, .otherValues = true},
+    {.id = kHumidityEdit, .kind = ui::Kind::Value, .place = {128, 99, 40, 12}, .key = "SecFluidHumidity",
+     .unitLabel = 1167},
+    {.kind = ui::Kind::Text, .caption = "Atmospheric Pressure:", .place = {14, 118, 112, 8}},
+    {.id = kAtmosphericPressureEdit, .kind = ui::Kind::Value, .place = {128, 116, 40, 12},
+     .key = "SecFluidPressure", .unitLabel = 2058},
+    {.id = kStandardDensityBox, .kind = ui::Kind::Check, .caption = "Standard Air Density",
+     .place = {14, 134, 112, 10}, .key = "StandardConditions"},
+    {.kind = ui::Kind::Frame, .caption = "Air flow Rate", .place = {12, 150, 190, 46}},
+    {.id = kFlowRateOption, .kind = ui::Kind::Option, .caption = "Volumetric Flow Rate:",
+     .place = {18, 163, 106, 10}, .key = "SecFluidFlowInlet", .value = 0},
+    {.id = kFlowRateEdit, .kind = ui::Kind::Value, .place = {128, 162, 40, 12}, .key = "SecFluidInletFlow",
+     .unitLabel = 2060},
+    {.id = kFaceVelocityOption, .kind = ui::Kind::Option, .caption = "Face Velocity:",
+     .place = {18, 179, 106, 10}, .key = "SecFluidFlowInlet", .value = 1, .otherValues = true},
+    {.id = kFaceVelocityEdit, .kind = ui::Kind::Value, .place = {128, 178, 40, 12},
+     .key = "SecFluidInletVelocity", .unitLabel = 2061},
+
+    {.kind = ui::Kind::Frame, .caption = "Internal Fluid", .place = {212, 35, 200, 198}},
+    {.kind = ui::Kind::RightText, .caption = "Name:", .place = {216, 50, 40, 8}},
+    {.id = kStandAloneRefrigerantList, .kind = ui::Kind::List, .place = {260, 47, 80, 80}, .key = "Refrigerant"},
+    {.id = kFirstOption, .kind = ui::Kind::Option, .caption = "Inlet Temperature:", .place = {218, 68, 110, 10},
+     .key = "CondInlet", .value = 0},
+    {.id = kFirstEdit, .kind = ui::Kind::Value, .place = {330, 67, 40, 12}, .unitLabel = 2062},
+    {.id = kSecondOption, .kind = ui::Kind::Option, .caption = "Inlet Superheat:", .place = {218, 84, 110, 10},
+     .key = "CondInlet", .value = 1, .otherValues = true},
+    {.id = kSecondEdit, .kind = ui::Kind::Value, .place = {330, 83, 40, 12}, .unitLabel = 2063},
+    {.id = kInletSatTemperatureOption, .kind = ui::Kind::Option, .caption = "Inlet Saturation Temp:",
+     .place = {218, 100, 110, 10}, .key = "CondInletSat", .value = 0},
+    {.id = kOutletSuperheatText, .kind = ui::Kind::Text, .caption = "Outlet Superheat:", .place = {230, 101, 98, 8}},
+    {.id = kThirdEdit, .kind = ui::Kind::Value, .place = {330, 99, 40, 12}, .unitLabel = 2064},
+    {.id = kInletSatPressureOption, .kind = ui::Kind::Option, .caption = "Inlet Saturation Pressure:",
+     .place = {218, 116, 110, 10}, .key = "CondInletSat", .value = 1, .otherValues = true},
+    {.id = kMassFlowText, .kind = ui::Kind::Text, .caption = "Mass Flow Rate:", .place = {230, 117, 98, 8}},
+    {.id = kFourthEdit, .kind = ui::Kind::Value, .place = {330, 115, 40, 12}, .unitLabel = 2065},
+    {.id = kCondenserBlockFrame, .kind = ui::Kind::Frame, .place = {216, 132, 192, 64}},
+    {.id = kSystemFrame, .kind = ui::Kind::Frame, .caption = "System", .place = {216, 132, 192, 64}},
+    {.id = kSolveSubcoolingBox, .kind = ui::Kind::Check, .caption = "Solve for needed Condenser Subcooling ?",
+     .place = {222, 143, 180, 10}, .key = "EvapCheckCondSubcooling"},
+    {.id = kSubcoolingOption, .kind = ui::Kind::Option, .caption = "Subcooling:", .place = {222, 143, 106, 10},
+     .key = "CondOutlet", .value = 0},
+    {.id = kSubcoolingEdit, .kind = ui::Kind::Value, .place = {330, 142, 40, 12}, .unitLabel = kSubcoolingUnit},
+    {.id = kLastFirstOption, .kind = ui::Kind::Option, .caption = "Outlet Temperature:",
+     .place = {222, 159, 106, 10}, .key = "CondOutlet", .value = 1},
+    {.id = kLastFirstEdit, .kind = ui::Kind::Value, .place = {330, 158, 40, 12}, .unitLabel = 2068},
+    {.id = kLastSecondOption, .kind = ui::Kind::Option, .caption = "Mass Flow Rate", .place = {222, 175, 106, 10},
+     .key = "CondOutlet", .value = 2, .otherValues = true},
+    {.id = kLastSecondEdit, .kind = ui::Kind::Value, .place = {330, 174, 40, 12}, .unitLabel = 2069},
+
+    {.id = 2055, .kind = ui::Kind::Frame, .place = {7, 238, 405, 36}},
+    {.id = kDefineExchangerButton, .kind = ui::Kind::Button, .caption = "Define Heat Exchanger",
+     .place = {95, 249, 100, 14}},
+    {.id = kLoadExchangerButton, .kind = ui::Kind::Button, .caption = "Load Heat Exchanger",
+     .place = {225, 249, 100, 14}},
+}};
+// clang-format on
+
+}  // namespace studies

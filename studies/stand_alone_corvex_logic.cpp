@@ -1,0 +1,796 @@
+#include "studies/stand_alone_corvex_logic.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/shell/command_ids.h"
+#include "app/ui/form_window.h"
+#include "components/heat_exchanger.h"
+#include "components/secondary_fluid.h"
+#include "fluids/refrigerant.h"
+#include "fluids/refrigerant_database.h"
+#include "framework/calyx_exception.h"
+#include "framework/comparison_predicates.h"
+#include "framework/context.h"
+#include "framework/messages.h"
+#include "framework/named_variable.h"
+#include "framework/results_set.h"
+#include "framework/unit_kinds.h"
+#include "framework/unit_systems.h"
+#include "platform/archive.h"
+#include "platform/c_numbers.h"
+#include "studies/document_files.h"
+#include "studies/dropped_parameters.h"
+#include "studies/last_file_folder.h"
+#include "studies/parametric_study.h"
+#include "studies/stand_alone_corvex.h"
+#include "studies/stand_alone_corvex_form.h"
+#include "studies/working_cycle_dialogs.h"
+
+namespace studies {
+
+namespace cmd = shell::cmd;
+
+namespace {
+
+constexpr int kInletNotAboveSaturation = 6002;
+constexpr int kInletOutsideRange = 6003;
+constexpr int kNotACorvexExchanger = 6001;
+constexpr int kLoadFailed = 5102;
+constexpr int kRefrigerantMissing = 5301;
+constexpr int kMaxOpenDocuments = 50;
+constexpr int kCondenserHint = 4;
+constexpr const char* kExchangerFilter = "Exchanger Definition (*.exc);;All files (*.*)";
+
+// The refrigerant-side edits and their variables by working mode.
+struct ConditionEdit {
+    int edit;
+    int unit;
+    const char* condenser;
+    const char* evaporator;
+};
+constexpr ConditionEdit kConditionEdits[] = {
+    {kFirstEdit, 2062, "CondInletTemp", "EvapOutletSatTemp"},
+    {kSecondEdit, 2063, "CondInletSuperheat", "EvapOutletSatPress"},
+    {kThirdEdit, 2064, "CondInletSatTemp", "EvapSuperheat"},
+    {kFourthEdit, 2065, "CondInletSatPress", "EvapMassFlowRate"},
+    {kSubcoolingEdit, kSubcoolingUnit, "CondSubcooling", "CondSubcooling"},
+    {kLastFirstEdit, 2068, "CondOutletTemp", "EvapOutletCondSatTemp"},
+    {kLastSecondEdit, 2069, "CondMassFlowRate", "EvapOutletCondSatPress"},
+};
+
+// The air-side edits, bound to the exchanger's variables.
+constexpr std::pair<int, const char*> kExchangerEdits[] = {
+    {kAirInletTemperatureEdit, "SecFluidInletTemperature"}, {kWetBulbEdit, "SecFluidWetBulbTemp"},
+    {kHumidityEdit, "SecFluidHumidity"},                    {kAtmosphericPressureEdit, "SecFluidPressure"},
+    {kFlowRateEdit, "SecFluidInletFlow"},                   {kFaceVelocityEdit, "SecFluidInletVelocity"},
+};
+constexpr std::pair<int, int> kExchangerUnits[] = {{kAirInletTemperatureEdit, 2054}, {kWetBulbEdit, 2057},
+                                                   {kHumidityEdit, 1167},            {kAtmosphericPressureEdit, 2058},
+                                                   {kFlowRateEdit, 2060},            {kFaceVelocityEdit, 2061}};
+
+struct Texts {
+    int id;
+    const char* condenser;
+    const char* evaporator;
+};
+constexpr Texts kModeTexts[] = {{kFirstOption, "Inlet Temperature:", "Outlet Sat. Temperature:"},
+                                {kSecondOption, "Inlet Superheat:", "Outlet Sat. Presssure:"},
+                                {kLastFirstOption, "Outlet Temperature:", "Outlet Cond. Sat. Temp:"},
+                                {kLastSecondOption, "Mass Flow Rate:", "Outlet Cond. Sat. Press:"}};
+constexpr int kCondenserOnly[] = {kInletSatTemperatureOption, kInletSatPressureOption, kCondenserBlockFrame,
+                                  kSubcoolingOption, kSubcoolingEdit, kSubcoolingUnit};
+constexpr int kEvaporatorOnly[] = {kOutletSuperheatText, kMassFlowText, kSystemFrame, kSolveSubcoolingBox};
+
+}  // namespace
+
+int StandInCorvexExchangerDefine(components::CHeatExchanger&, int, bool) {
+    return ShowDialogNotAvailable("The micro-channel heat exchanger definition");
+}
+
+CStandAloneCorvexFVLogic::CStandAloneCorvexFVLogic(ui::FormWindow& form, StandAloneCorvexHost& host,
+                                                   DocumentFiles& files,
+                                                   const fluids::CRefrigerantDatabase& database)
+    : m_form(form),
+      m_host(host),
+      m_files(files),
+      m_database(database),
+      m_documents(StandAloneCorvexFileType(),
+                  {.storeControls =
+                       [this] {
+                           StoreExchangerSettings();
+                           StoreConditions();
+                       },
+                   .showStudy = [this] { OnInitialUpdate(); },
+                   .setTitle = [this](const std::string& title) { m_host.SetDocumentTitle(title); },
+                   .afterOpen = {},
+                   .showLoaded = [this] { ShowLoadedStudy(); }},
+                  files) {}
+
+CStandAloneCorvexFVLogic::~CStandAloneCorvexFVLogic() = default;
+
+bool CStandAloneCorvexFVLogic::Condenser() const { return m_form.IsChecked(kCondenserModeOption); }
+
+bool CStandAloneCorvexFVLogic::Checked(int id) const { return m_form.IsChecked(id); }
+
+void CStandAloneCorvexFVLogic::Check(int id, bool checked) { m_form.SetChecked(id, checked); }
+
+void CStandAloneCorvexFVLogic::Changed() { m_host.SetModified(true); }
+
+void CStandAloneCorvexFVLogic::Choose(int option, std::initializer_list<int> others, int edit,
+                                      std::initializer_list<int> otherEdits) {
+    Check(option, true);
+    for (int other : others)
+        Check(other, false);
+    m_form.SetEnabled(edit, true);
+    for (int other : otherEdits)
+        m_form.SetEnabled(other, false);
+}
+
+void CStandAloneCorvexFVLogic::SetChoice(const char* key, int value) {
+    Study().FindIntegerVariable(key)->SetValue(value);
+}
+
+// --- refresh ---
+
+void CStandAloneCorvexFVLogic::OnInitialUpdate() {
+    // A study that replaces a locked one starts from a form without locks.
+    RestoreEnabling();
+    BindExchangerEdits();
+    FillSecondaryFluidList();
+    ShowExchangerSettings();
+    ShowExchangerUnits();
+    UpdateWorkingMode();
+    ShowConditionOptions();
+    BindConditionEdits();
+    FillRefrigerantList();
+    ShowConditionUnits();
+}
+
+void CStandAloneCorvexFVLogic::ShowLoadedStudy() {
+    RestoreEnabling();
+    BindExchangerEdits();
+    ShowExchangerSettings();
+    FillSecondaryFluidList();
+    ShowExchangerUnits();
+    BindConditionEdits();
+    ShowConditionOptions();
+    FillRefrigerantList();
+    ShowConditionUnits();
+    ApplyParametricLocks();
+}
+
+void CStandAloneCorvexFVLogic::BindExchangerEdits() {
+    components::CHeatExchanger& exchanger = *Study().GetExchanger();
+    for (const auto& [edit, key] : kExchangerEdits)
+        m_form.Bind(edit, exchanger.FindRealVariable(key));
+}
+
+void CStandAloneCorvexFVLogic::ShowExchangerUnits() {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    for (const auto& [edit, unit] : kExchangerUnits)
+        if (const framework::CVariable* variable = m_form.BoundVariable(edit))
+            m_form.SetText(unit, variable->GetUnitName(units));
+}
+
+void CStandAloneCorvexFVLogic::FillSecondaryFluidList() {
+    std::vector<std::string> names;
+    for (const auto& fluid : Study().GetExchanger()->secondaryFluids)
+        names.push_back(fluid->GetName());
+    std::stable_sort(names.begin(), names.end(),
+                     [](const std::string& a, const std::string& b) { return framework::CompareNoCase(a, b) < 0; });
+    const auto air = std::find(names.begin(), names.end(), "Air");
+    m_form.FillList(kSecondaryFluidList, names, air == names.end() ? -1 : static_cast<int>(air - names.begin()));
+    m_form.SetEnabled(kSecondaryFluidList, false);
+}
+
+void CStandAloneCorvexFVLogic::FillRefrigerantList() {
+    std::vector<std::string> names;
+    for (const auto& refrigerant : m_database.GetRefrigerants())
+        names.push_back(refrigerant->GetName());
+    std::stable_sort(names.begin(), names.end(),
+                     [](const std::string& a, const std::string& b) { return framework::CompareNoCase(a, b) < 0; });
+    const std::string& stored = Study().FindStringVariable("Refrigerant")->value;
+    m_form.FillList(kStandAloneRefrigerantList, names,
+                    stored.empty() ? -1 : framework::FindPrefixIgnoringCase(names, stored));
+}
+
+void CStandAloneCorvexFVLogic::BindConditionEdits() {
+    const bool condenser = Condenser();
+    for (const ConditionEdit& edit : kConditionEdits)
+        m_form.Bind(edit.edit, Study().FindRealVariable(condenser ? edit.condenser : edit.evaporator));
+}
+
+void CStandAloneCorvexFVLogic::ShowConditionUnits() {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    const bool condenser = Condenser();
+    for (const ConditionEdit& edit : kConditionEdits) {
+        if (!condenser && edit.edit == kSubcoolingEdit)
+            continue;
+        if (const framework::CVariable* variable = m_form.BoundVariable(edit.edit))
+            m_form.SetText(edit.unit, variable->GetUnitName(units));
+    }
+}
+
+void CStandAloneCorvexFVLogic::UpdateWorkingMode() {
+    const bool condenser = Condenser();
+    for (const Texts& texts : kModeTexts)
+        m_form.SetText(texts.id, condenser ? texts.condenser : texts.evaporator);
+    for (int id : kCondenserOnly)
+        m_form.SetShown(id, condenser);
+    for (int id : kEvaporatorOnly)
+        m_form.SetShown(id, !condenser);
+    BindConditionEdits();
+    ShowConditionUnits();
+    ShowConditionOptions();
+}
+
+void CStandAloneCorvexFVLogic::ShowConditionOptions() {
+    for (const ConditionEdit& edit : kConditionEdits)
+        m_form.SetEnabled(edit.edit, false);
+    const CStandAloneCorvex& study = Study();
+    const auto choice = [&](const char* key) { return study.FindIntegerVariable(key)->value; };
+    if (Condenser()) {
+        if (choice("CondInlet") == 0)
+            Choose(kFirstOption, {kSecondOption}, kFirstEdit, {kSecondEdit});
+        else
+            Choose(kSecondOption, {kFirstOption}, kSecondEdit, {kFirstEdit});
+        if (choice("CondInletSat") == 0)
+            Choose(kInletSatTemperatureOption, {kInletSatPressureOption}, kThirdEdit, {kFourthEdit});
+        else
+            Choose(kInletSatPressureOption, {kInletSatTemperatureOption}, kFourthEdit, {kThirdEdit});
+        for (int option : {kSubcoolingOption, kLastFirstOption, kLastSecondOption})
+            m_form.SetEnabled(option, true);
+        switch (choice("CondOutlet")) {
+            case 0:
+                Choose(kSubcoolingOption, {kLastFirstOption, kLastSecondOption}, kSubcoolingEdit,
+                       {kLastFirstEdit, kLastSecondEdit});
+                break;
+            case 1:
+                Choose(kLastFirstOption, {kSubcoolingOption, kLastSecondOption}, kLastFirstEdit,
+                       {kSubcoolingEdit, kLastSecondEdit});
+                break;
+            case 2:
+                Choose(kLastSecondOption, {kSubcoolingOption, kLastFirstOption}, kLastSecondEdit,
+                       {kSubcoolingEdit, kLastFirstEdit});
+                break;
+            default:
+                break;
+        }
+        return;
+    }
+    if (choice("EvapOutletSat") == 0)
+        Choose(kFirstOption, {kSecondOption}, kFirstEdit, {kSecondEdit});
+    else
+        Choose(kSecondOption, {kFirstOption}, kSecondEdit, {kFirstEdit});
+    m_form.SetEnabled(kThirdEdit, true);
+    m_form.SetEnabled(kFourthEdit, true);
+    const bool firstOutlet = choice("EvapOutletCondSat") == 0;
+    if (choice("EvapCheckCondSubcooling") == 0) {
+        Check(kSolveSubcoolingBox, false);
+        for (int id : {kLastFirstOption, kLastSecondOption, kLastFirstEdit, kLastSecondEdit})
+            m_form.SetEnabled(id, false);
+        Check(kLastFirstOption, firstOutlet);
+        Check(kLastSecondOption, !firstOutlet);
+        return;
+    }
+    Check(kSolveSubcoolingBox, true);
+    m_form.SetEnabled(kLastFirstOption, true);
+    m_form.SetEnabled(kLastSecondOption, true);
+    if (firstOutlet)
+        Choose(kLastFirstOption, {kLastSecondOption}, kLastFirstEdit, {kLastSecondEdit});
+    else
+        Choose(kLastSecondOption, {kLastFirstOption}, kLastSecondEdit, {kLastFirstEdit});
+}
+
+void CStandAloneCorvexFVLogic::ShowExchangerSettings() {
+    const components::CHeatExchanger& exchanger = *Study().GetExchanger();
+    const bool condenser = exchanger.FindIntegerVariable("Type")->value == 0;
+    Check(kCondenserModeOption, condenser);
+    Check(kEvaporatorModeOption, !condenser);
+    UpdateWorkingMode();
+    OnOption(exchanger.FindIntegerVariable("InletAir")->value == 1 ? kWetBulbOption : kHumidityOption);
+    OnOption(exchanger.FindStringVariable("SecFluidFlowInlet")->value == "FlowRate" ? kFlowRateOption
+                                                                                    : kFaceVelocityOption);
+    Check(kStandardDensityBox, exchanger.FindIntegerVariable("StandardConditions")->value == 1);
+    m_parametrics = Study().FindIntegerVariable("Parametrics")->value == 1;
+    Check(kStandAloneParametricBox, m_parametrics);
+}
+
+// --- option rules and locks ---
+
+void CStandAloneCorvexFVLogic::OnOption(int id) {
+    switch (id) {
+        case kCondenserModeOption:
+            Check(kCondenserModeOption, true);
+            Check(kEvaporatorModeOption, false);
+            UpdateWorkingMode();
+            break;
+        case kEvaporatorModeOption:
+            Check(kEvaporatorModeOption, true);
+            Check(kCondenserModeOption, false);
+            UpdateWorkingMode();
+            break;
+        case kWetBulbOption:
+            Choose(kWetBulbOption, {kHumidityOption}, kWetBulbEdit, {kHumidityEdit});
+            break;
+        case kHumidityOption:
+            Choose(kHumidityOption, {kWetBulbOption}, kHumidityEdit, {kWetBulbEdit});
+            break;
+        case kFlowRateOption:
+            Choose(kFlowRateOption, {kFaceVelocityOption}, kFlowRateEdit, {kFaceVelocityEdit});
+            break;
+        case kFaceVelocityOption:
+            Choose(kFaceVelocityOption, {kFlowRateOption}, kFaceVelocityEdit, {kFlowRateEdit});
+            break;
+        case kFirstOption:
+            Choose(kFirstOption, {kSecondOption}, kFirstEdit, {kSecondEdit});
+            break;
+        case kSecondOption:
+            Choose(kSecondOption, {kFirstOption}, kSecondEdit, {kFirstEdit});
+            break;
+        case kInletSatTemperatureOption:
+            Choose(kInletSatTemperatureOption, {kInletSatPressureOption}, kThirdEdit, {kFourthEdit});
+            break;
+        case kInletSatPressureOption:
+            Choose(kInletSatPressureOption, {kInletSatTemperatureOption}, kFourthEdit, {kThirdEdit});
+            break;
+        case kSubcoolingOption:
+            Choose(kSubcoolingOption, {kLastFirstOption, kLastSecondOption}, kSubcoolingEdit,
+                   {kLastFirstEdit, kLastSecondEdit});
+            break;
+        case kLastFirstOption:
+            Choose(kLastFirstOption, {kSubcoolingOption, kLastSecondOption}, kLastFirstEdit,
+                   {kSubcoolingEdit, kLastSecondEdit});
+            break;
+        case kLastSecondOption:
+            Choose(kLastSecondOption, {kSubcoolingOption, kLastFirstOption}, kLastSecondEdit,
+                   {kSubcoolingEdit, kLastFirstEdit});
+            break;
+        default:
+            return;
+    }
+}
+
+void CStandAloneCorvexFVLogic::OnSolveSubcooling() {
+    const bool checked = Checked(kSolveSubcoolingBox);
+    m_form.SetEnabled(kLastFirstOption, checked);
+    m_form.SetEnabled(kLastSecondOption, checked);
+    if (checked) {
+        m_form.SetEnabled(Checked(kLastFirstOption) ? kLastFirstEdit : kLastSecondEdit, true);
+    } else {
+        m_form.SetEnabled(kLastFirstEdit, false);
+        m_form.SetEnabled(kLastSecondEdit, false);
+    }
+}
+
+void CStandAloneCorvexFVLogic::Lock(int edit, std::initializer_list<int> controls) {
+    m_form.DisableIfVaried(edit);
+    if (!m_form.IsEnabled(edit))
+        for (int control : controls)
+            m_form.SetEnabled(control, false);
+}
+
+void CStandAloneCorvexFVLogic::ApplyParametricLocks() {
+    if (!Checked(kStandAloneParametricBox))
+        return;
+    const bool condenser = Condenser();
+    Lock(kAirInletTemperatureEdit, {});
+    if (Checked(kWetBulbOption))
+        Lock(kWetBulbEdit, {kWetBulbOption, kHumidityOption});
+    if (Checked(kHumidityOption))
+        Lock(kHumidityEdit, {kWetBulbOption, kHumidityOption});
+    Lock(kAtmosphericPressureEdit, {});
+    if (Checked(kFlowRateOption))
+        Lock(kFlowRateEdit, {kFlowRateOption, kFaceVelocityOption});
+    if (Checked(kFaceVelocityOption))
+        Lock(kFaceVelocityEdit, {kFlowRateOption, kFaceVelocityOption});
+    if (Study().FindStringVariable("Refrigerant")->varied)
+        for (int id : {kStandAloneRefrigerantList, kCondenserModeOption, kEvaporatorModeOption})
+            m_form.SetEnabled(id, false);
+    if (Checked(kFirstOption))
+        Lock(kFirstEdit, {kFirstOption, kSecondOption, kCondenserModeOption, kEvaporatorModeOption});
+    if (Checked(kSecondOption))
+        Lock(kSecondEdit, {kFirstOption, kSecondOption, kCondenserModeOption, kEvaporatorModeOption});
+    if (condenser) {
+        const std::initializer_list<int> inletSat = {kInletSatTemperatureOption, kInletSatPressureOption,
+                                                     kCondenserModeOption, kEvaporatorModeOption};
+        if (Checked(kInletSatTemperatureOption))
+            Lock(kThirdEdit, inletSat);
+        if (Checked(kInletSatPressureOption))
+            Lock(kFourthEdit, inletSat);
+        const std::initializer_list<int> outlet = {kSubcoolingOption, kLastFirstOption, kLastSecondOption,
+                                                   kCondenserModeOption, kEvaporatorModeOption};
+        if (Checked(kSubcoolingOption))
+            Lock(kSubcoolingEdit, outlet);
+        if (Checked(kLastFirstOption))
+            Lock(kLastFirstEdit, outlet);
+        if (Checked(kLastSecondOption))
+            Lock(kLastSecondEdit, outlet);
+        return;
+    }
+    Lock(kThirdEdit, {});
+    Lock(kFourthEdit, {});
+    if (!Checked(kSolveSubcoolingBox))
+        return;
+    const std::initializer_list<int> outlet = {kLastFirstOption, kLastSecondOption, kCondenserModeOption,
+                                               kEvaporatorModeOption};
+    if (Checked(kLastFirstOption))
+        Lock(kLastFirstEdit, outlet);
+    if (Checked(kLastSecondOption))
+        Lock(kLastSecondEdit, outlet);
+}
+
+void CStandAloneCorvexFVLogic::RestoreEnabling() {
+    for (int id : {kWetBulbOption, kHumidityOption, kFlowRateOption, kFaceVelocityOption, kCondenserModeOption,
+                   kEvaporatorModeOption, kSecondOption, kFirstOption, kInletSatPressureOption,
+                   kInletSatTemperatureOption})
+        m_form.SetEnabled(id, true);
+    const bool evaporator = m_form.IsShown(kSolveSubcoolingBox);
+    if (evaporator) {
+        if (Checked(kSolveSubcoolingBox)) {
+            m_form.SetEnabled(kLastFirstOption, true);
+            m_form.SetEnabled(kLastSecondOption, true);
+        }
+    } else {
+        for (int id : {kLastFirstOption, kLastSecondOption, kSubcoolingOption})
+            m_form.SetEnabled(id, true);
+    }
+    m_form.SetEnabled(kAirInletTemperatureEdit, true);
+    OnOption(Checked(kWetBulbOption) ? kWetBulbOption : kHumidityOption);
+    m_form.SetEnabled(kAtmosphericPressureEdit, true);
+    OnOption(Checked(kFlowRateOption) ? kFlowRateOption : kFaceVelocityOption);
+    m_form.SetEnabled(kStandAloneRefrigerantList, true);
+    if (!evaporator) {
+        OnOption(Checked(kFirstOption) ? kFirstOption : kSecondOption);
+        OnOption(Checked(kInletSatTemperatureOption) ? kInletSatTemperatureOption : kInletSatPressureOption);
+        for (int id : {kSubcoolingOption, kLastFirstOption, kLastSecondOption})
+            m_form.SetEnabled(id, true);
+        for (int id : {kSubcoolingOption, kLastFirstOption, kLastSecondOption})
+            if (Checked(id))
+                OnOption(id);
+        return;
+    }
+    OnOption(Checked(kFirstOption) ? kFirstOption : kSecondOption);
+    m_form.SetEnabled(kThirdEdit, true);
+    m_form.SetEnabled(kFourthEdit, true);
+    const bool first = Checked(kLastFirstOption);
+    if (Checked(kSolveSubcoolingBox)) {
+        m_form.SetEnabled(kLastFirstOption, true);
+        m_form.SetEnabled(kLastSecondOption, true);
+        Check(kLastFirstOption, first);
+        Check(kLastSecondOption, !first);
+        m_form.SetEnabled(kLastFirstEdit, first);
+        m_form.SetEnabled(kLastSecondEdit, !first);
+    } else {
+        for (int id : {kLastFirstOption, kLastSecondOption, kLastFirstEdit, kLastSecondEdit})
+            m_form.SetEnabled(id, false);
+        Check(kLastFirstOption, first);
+        Check(kLastSecondOption, !first);
+    }
+}
+
+void CStandAloneCorvexFVLogic::OnEnableParametrics() {
+    if (Checked(kStandAloneParametricBox)) {
+        m_parametrics = true;
+        StoreOptions();
+        std::vector<framework::VariableEntry>& inactive = Study().GetInactiveVaried();
+        inactive.clear();
+        Study().GetInactiveVariedVariables(inactive);
+        const std::vector<framework::VariableEntry> copy = inactive;
+        if (ConfirmDropInactiveVariables(copy)) {
+            ApplyParametricLocks();
+        } else {
+            Check(kStandAloneParametricBox, false);
+            m_parametrics = false;
+        }
+    } else {
+        m_parametrics = false;
+        RestoreEnabling();
+    }
+    Changed();
+}
+
+bool CStandAloneCorvexFVLogic::ConfirmDropInactiveVariables(const std::vector<framework::VariableEntry>& dropped) {
+    return ConfirmDroppedParameters(dropped, [this] { return Study().GetCaseCount(); });
+}
+
+// --- storing and checking ---
+
+void CStandAloneCorvexFVLogic::StoreExchangerSettings() {
+    CStandAloneCorvex& study = Study();
+    components::CHeatExchanger& exchanger = *study.GetExchanger();
+    study.FindIntegerVariable("Parametrics")->SetValue(m_parametrics ? 1 : 0);
+    exchanger.FindIntegerVariable("Type")->SetValue(Checked(kCondenserModeOption) ? 0 : 1);
+    m_form.Store(kAirInletTemperatureEdit);
+    if (Checked(kWetBulbOption)) {
+        exchanger.FindIntegerVariable("InletAir")->SetValue(1);
+        m_form.Store(kWetBulbEdit);
+    }
+    if (Checked(kHumidityOption)) {
+        exchanger.FindIntegerVariable("InletAir")->SetValue(0);
+        m_form.Store(kHumidityEdit);
+    }
+    m_form.Store(kAtmosphericPressureEdit);
+    exchanger.FindIntegerVariable("StandardConditions")->SetValue(Checked(kStandardDensityBox) ? 1 : 0);
+    if (Checked(kFlowRateOption)) {
+        exchanger.FindStringVariable("SecFluidFlowInlet")->SetValue("FlowRate");
+        m_form.Store(kFlowRateEdit);
+    }
+    if (Checked(kFaceVelocityOption)) {
+        exchanger.FindStringVariable("SecFluidFlowInlet")->SetValue("InletVeloc");
+        m_form.Store(kFaceVelocityEdit);
+    }
+}
+
+void CStandAloneCorvexFVLogic::StoreConditions() {
+    CStandAloneCorvex& study = Study();
+    study.FindIntegerVariable("Parametrics")->SetValue(m_parametrics ? 1 : 0);
+    // A refrigerant this installation lacks shows no selection and is kept.
+    if (m_form.ListIndex(kStandAloneRefrigerantList) >= 0)
+        study.FindStringVariable("Refrigerant")->SetValue(m_form.Text(kStandAloneRefrigerantList));
+    const auto storeIf = [&](int option, const char* key, int value, int edit) {
+        if (!Checked(option))
+            return;
+        SetChoice(key, value);
+        m_form.Store(edit);
+    };
+    if (Checked(kCondenserModeOption)) {
+        storeIf(kFirstOption, "CondInlet", 0, kFirstEdit);
+        storeIf(kSecondOption, "CondInlet", 1, kSecondEdit);
+        storeIf(kInletSatTemperatureOption, "CondInletSat", 0, kThirdEdit);
+        storeIf(kInletSatPressureOption, "CondInletSat", 1, kFourthEdit);
+        storeIf(kSubcoolingOption, "CondOutlet", 0, kSubcoolingEdit);
+        storeIf(kLastFirstOption, "CondOutlet", 1, kLastFirstEdit);
+        storeIf(kLastSecondOption, "CondOutlet", 2, kLastSecondEdit);
+        return;
+    }
+    storeIf(kFirstOption, "EvapOutletSat", 0, kFirstEdit);
+    storeIf(kSecondOption, "EvapOutletSat", 1, kSecondEdit);
+    m_form.Store(kThirdEdit);
+    m_form.Store(kFourthEdit);
+    if (Checked(kSolveSubcoolingBox)) {
+        SetChoice("EvapCheckCondSubcooling", 1);
+        storeIf(kLastFirstOption, "EvapOutletCondSat", 0, kLastFirstEdit);
+        storeIf(kLastSecondOption, "EvapOutletCondSat", 1, kLastSecondEdit);
+    } else {
+        SetChoice("EvapCheckCondSubcooling", 0);
+    }
+}
+
+void CStandAloneCorvexFVLogic::StoreOptions() {
+    CStandAloneCorvex& study = Study();
+    components::CHeatExchanger& exchanger = *study.GetExchanger();
+    study.FindIntegerVariable("Parametrics")->SetValue(m_parametrics ? 1 : 0);
+    const bool condenser = Checked(kCondenserModeOption);
+    exchanger.FindIntegerVariable("Type")->SetValue(condenser ? 0 : 1);
+    exchanger.FindIntegerVariable("InletAir")->SetValue(Checked(kWetBulbOption) ? 1 : 0);
+    exchanger.FindStringVariable("SecFluidFlowInlet")->SetValue(Checked(kFlowRateOption) ? "FlowRate" : "InletVeloc");
+    SetChoice(condenser ? "CondInlet" : "EvapOutletSat", Checked(kFirstOption) ? 0 : 1);
+    if (condenser) {
+        SetChoice("CondInletSat", Checked(kInletSatTemperatureOption) ? 0 : 1);
+        if (Checked(kSubcoolingOption))
+            SetChoice("CondOutlet", 0);
+        if (Checked(kLastFirstOption))
+            SetChoice("CondOutlet", 1);
+        if (Checked(kLastSecondOption))
+            SetChoice("CondOutlet", 2);
+        return;
+    }
+    if (Checked(kSolveSubcoolingBox)) {
+        SetChoice("EvapCheckCondSubcooling", 1);
+        SetChoice("EvapOutletCondSat", Checked(kLastFirstOption) ? 0 : 1);
+    } else {
+        SetChoice("EvapCheckCondSubcooling", 0);
+    }
+}
+
+bool CStandAloneCorvexFVLogic::CheckInputs() {
+    std::vector<int> ids = {kAirInletTemperatureEdit};
+    const auto addIf = [&](int option, int edit) {
+        if (Checked(option))
+            ids.push_back(edit);
+    };
+    addIf(kWetBulbOption, kWetBulbEdit);
+    addIf(kHumidityOption, kHumidityEdit);
+    ids.push_back(kAtmosphericPressureEdit);
+    addIf(kFlowRateOption, kFlowRateEdit);
+    addIf(kFaceVelocityOption, kFaceVelocityEdit);
+    addIf(kFirstOption, kFirstEdit);
+    addIf(kSecondOption, kSecondEdit);
+    if (Condenser()) {
+        addIf(kInletSatTemperatureOption, kThirdEdit);
+        addIf(kInletSatPressureOption, kFourthEdit);
+        addIf(kSubcoolingOption, kSubcoolingEdit);
+        addIf(kLastFirstOption, kLastFirstEdit);
+        addIf(kLastSecondOption, kLastSecondEdit);
+    } else {
+        ids.push_back(kThirdEdit);
+        ids.push_back(kFourthEdit);
+        if (Checked(kSolveSubcoolingBox)) {
+            addIf(kLastFirstOption, kLastFirstEdit);
+            addIf(kLastSecondOption, kLastSecondEdit);
+        }
+    }
+    return m_form.CheckLimits(ids, m_parametrics);
+}
+
+bool CStandAloneCorvexFVLogic::CheckCondenserTemperatures() {
+    if (!Condenser())
+        return true;
+    const auto number = [&](int edit) { return platform::parseDouble(m_form.Text(edit)); };
+    const double inlet = number(kFirstEdit);
+    const double saturation = number(kThirdEdit);
+    const double superheat = number(kSecondEdit);
+    const fluids::CRefrigerant* refrigerant = m_database.Find(m_form.Text(kStandAloneRefrigerantList));
+    if (refrigerant == nullptr) {
+        framework::ShowErrorMessage(kRefrigerantMissing);
+        m_form.Focus(kStandAloneRefrigerantList);
+        return false;
+    }
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    const double minimum = units.ToDisplay(refrigerant->GetReal("TempSubEnfriado"), framework::kUnitTemperature);
+    const double maximum = units.ToDisplay(refrigerant->GetReal("TempSobreCalentado"), framework::kUnitTemperature);
+    if (Checked(kFirstOption) && Checked(kInletSatTemperatureOption) && !(inlet > saturation)) {
+        framework::ShowErrorMessage(kInletNotAboveSaturation);
+        return false;
+    }
+    if (Checked(kInletSatTemperatureOption) && Checked(kSecondOption)) {
+        const double inletTemperature = saturation + superheat;
+        if (!(inletTemperature > minimum && inletTemperature < maximum)) {
+            framework::ShowErrorMessage(kInletOutsideRange);
+            return false;
+        }
+    }
+    return true;
+}
+
+void CStandAloneCorvexFVLogic::OnDefineExchanger() {
+    if (!CheckInputs() || !CheckCondenserTemperatures())
+        return;
+    StoreExchangerSettings();
+    components::CHeatExchanger& exchanger = *Study().GetExchanger();
+    m_host.DefineExchanger(exchanger, exchanger.FindIntegerVariable("Type")->value + kCondenserHint, m_parametrics);
+    Changed();
+}
+
+void CStandAloneCorvexFVLogic::OnLoadExchanger() {
+    components::CHeatExchanger loaded("Corvex");
+    const std::string path = m_files.ChooseFileToOpen("Open file ...", LastFileFolder(), kExchangerFilter);
+    if (path.empty())
+        return;
+    LastFileFolder() = path;
+    try {
+        // A file that cannot be opened is reported as one that cannot be
+        // read, not as an exchanger of another type.
+        if (loaded.LoadFromFile(path) != 0) {
+            framework::ShowErrorMessage(kLoadFailed);
+            return;
+        }
+    } catch (const platform::ArchiveError&) {
+        framework::ShowErrorMessage(kLoadFailed);
+        return;
+    } catch (const framework::CCalyxException& failure) {
+        framework::ShowPlainMessage(failure.GetMessage());
+        if (failure.GetCode() != framework::kCodeWarning)
+            return;
+    }
+    if (loaded.FindStringVariable("ExchangerType")->value != "Corvex") {
+        framework::ShowErrorMessage(kNotACorvexExchanger);
+        return;
+    }
+    components::CHeatExchanger& exchanger = *Study().GetExchanger();
+    exchanger.CopyFrom(loaded);
+    exchanger.FindIntegerVariable("OutletFlow")->value = 1;
+    BindExchangerEdits();
+    FillSecondaryFluidList();
+    ShowExchangerSettings();
+    ShowExchangerUnits();
+    Changed();
+}
+
+void CStandAloneCorvexFVLogic::OnParametricStudies() {
+    StoreOptions();
+    CParametricStudy record;
+    record.SetStandAloneCorvex(Study());
+    m_host.EditParametricStudy(record);
+    RestoreEnabling();
+    ApplyParametricLocks();
+    Changed();
+}
+
+bool CStandAloneCorvexFVLogic::Save() {
+    if (!m_documents.OnFileSave())
+        return false;
+    m_host.SetModified(false);
+    return true;
+}
+
+bool CStandAloneCorvexFVLogic::IsLastResultsEnabled() const {
+    return m_documents.study().GetResults() != nullptr && m_host.OpenDocumentCount() < kMaxOpenDocuments;
+}
+
+void CStandAloneCorvexFVLogic::OnLastResults() {
+    framework::CResultsSet* results = Study().GetResults();
+    if (results == nullptr)
+        return;
+    results->SetName("StandAlone");
+    m_host.OpenResults(*results, m_host.DocumentTitle());
+}
+
+// --- commands ---
+
+bool CStandAloneCorvexFVLogic::handles(int id) const {
+    switch (id) {
+        case cmd::kOpen:
+        case cmd::kToolOpen:
+        case cmd::kSave:
+        case cmd::kToolSave:
+        case cmd::kSaveAs:
+        case cmd::kDefaultValues:
+        case cmd::kToolDefaultValues:
+        case cmd::kParametricStudies:
+        case cmd::kToolParametricStudies:
+        case cmd::kLastResults:
+        case cmd::kToolLastResults:
+        case cmd::kToolClose:
+            return true;
+        default:
+            // Calculate (1036, 32785) is not handled: nothing solves this
+            // study here, so the command stays disabled.
+            return false;
+    }
+}
+
+bool CStandAloneCorvexFVLogic::isEnabled(int id) const {
+    switch (id) {
+        case cmd::kParametricStudies:
+        case cmd::kToolParametricStudies:
+            return m_form.IsChecked(kStandAloneParametricBox);
+        case cmd::kLastResults:
+        case cmd::kToolLastResults:
+            return IsLastResultsEnabled();
+        default:
+            return handles(id);
+    }
+}
+
+void CStandAloneCorvexFVLogic::execute(int id) {
+    if (!isEnabled(id))
+        return;
+    switch (id) {
+        case cmd::kOpen:
+        case cmd::kToolOpen:
+            if (m_documents.OnFileOpen())
+                m_host.SetModified(false);
+            return;
+        case cmd::kSave:
+        case cmd::kToolSave:
+            Save();
+            return;
+        case cmd::kSaveAs:
+            if (m_documents.OnFileSaveAs())
+                m_host.SetModified(false);
+            return;
+        case cmd::kDefaultValues:
+        case cmd::kToolDefaultValues:
+            if (m_documents.OnDefaultValues())
+                Changed();
+            return;
+        case cmd::kParametricStudies:
+        case cmd::kToolParametricStudies:
+            OnParametricStudies();
+            return;
+        case cmd::kLastResults:
+        case cmd::kToolLastResults:
+            OnLastResults();
+            return;
+        case cmd::kToolClose:
+            m_host.CloseWindow();
+            return;
+        default:
+            return;
+    }
+}
+
+}  // namespace studies

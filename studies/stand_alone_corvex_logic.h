@@ -1,0 +1,144 @@
+#pragma once
+
+// What the stand-alone micro-channel exchanger window does, without its
+// widgets: it lays its form (stand_alone_corvex_form.h) out for the working
+// mode, binds the edits to the study's and its exchanger's variables, shows
+// the study's choices, applies the option rules and the parametric locks,
+// stores and checks the form, and carries out the window's commands (Define
+// and Load Heat Exchanger, the document commands, Parametric Studies, Last
+// Results, Close). It reaches the controls through ui::FormWindow and the
+// program through StandAloneCorvexHost and DocumentFiles; every message goes
+// through the presenter of framework/messages.h.
+//
+// The study is solved by an engine outside this program: the window has no
+// Calculate.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/shell/command_target.h"
+#include "framework/component.h"
+#include "studies/study_documents.h"
+
+namespace components {
+class CHeatExchanger;
+}
+
+namespace fluids {
+class CRefrigerantDatabase;
+}
+
+namespace framework {
+class CResultsSet;
+}
+
+namespace ui {
+class FormWindow;
+}
+
+namespace studies {
+
+class CParametricStudy;
+class CStandAloneCorvex;
+class DocumentFiles;
+
+// The micro-channel exchanger dialog's Define as the program binds it: runs
+// the dialog on the exchanger itself with the working-mode hint, restoring it
+// on Cancel; returns the dialog's result.
+using CorvexExchangerDefine =
+    std::function<int(components::CHeatExchanger& exchanger, int hint, bool parametric)>;
+// Until the dialog exists: a plain "not available yet" box, Cancel.
+int StandInCorvexExchangerDefine(components::CHeatExchanger& exchanger, int hint, bool parametric);
+
+class StandAloneCorvexHost {
+public:
+    virtual ~StandAloneCorvexHost() = default;
+    virtual std::string DocumentTitle() const = 0;
+    virtual void SetDocumentTitle(const std::string& title) = 0;
+    virtual void SetModified(bool modified) = 0;
+    // The parametric-studies dialog on the record.
+    virtual void EditParametricStudy(CParametricStudy& record) = 0;
+    // The micro-channel exchanger dialog on the study's own exchanger, with
+    // the working-mode hint (4 condenser, 5 evaporator); its result.
+    virtual int DefineExchanger(components::CHeatExchanger& exchanger, int hint, bool parametric) = 0;
+    virtual int OpenDocumentCount() const = 0;
+    virtual void OpenResults(const framework::CResultsSet& results, const std::string& title) = 0;
+    virtual void CloseWindow() = 0;
+};
+
+class CStandAloneCorvexFVLogic : public shell::CommandTarget {
+public:
+    // Every reference must outlive the logic.
+    CStandAloneCorvexFVLogic(ui::FormWindow& form, StandAloneCorvexHost& host, DocumentFiles& files,
+                             const fluids::CRefrigerantDatabase& database);
+    ~CStandAloneCorvexFVLogic() override;
+    CStandAloneCorvexFVLogic(const CStandAloneCorvexFVLogic&) = delete;
+    CStandAloneCorvexFVLogic& operator=(const CStandAloneCorvexFVLogic&) = delete;
+
+    CStandAloneCorvex& Study() { return m_documents.study(); }
+    CStandAloneCorvexDocuments& Documents() { return m_documents; }
+    bool Parametrics() const { return m_parametrics; }
+
+    // The full refresh of a new study (and after Default Values).
+    void OnInitialUpdate();
+    // The refresh after Open.
+    void ShowLoadedStudy();
+
+    void BindExchangerEdits();
+    void ShowExchangerUnits();
+    void FillSecondaryFluidList();
+    void FillRefrigerantList();
+    void BindConditionEdits();
+    void ShowConditionUnits();
+    void UpdateWorkingMode();
+    void ShowConditionOptions();
+    void ShowExchangerSettings();
+    void ApplyParametricLocks();
+    void RestoreEnabling();
+
+    // An option button or the subcooling box clicked (it has already
+    // changed its own check state); the working-mode options too.
+    void OnOption(int id);
+    void OnSolveSubcooling();
+    void OnEnableParametrics();
+    bool ConfirmDropInactiveVariables(const std::vector<framework::VariableEntry>& dropped);
+
+    void StoreExchangerSettings();
+    void StoreConditions();
+    void StoreOptions();
+    bool CheckInputs();
+    bool CheckCondenserTemperatures();
+    void OnDefineExchanger();
+    void OnLoadExchanger();
+    void OnParametricStudies();
+    // Save (Save As without a file): true when the file was written.
+    bool Save();
+    bool IsLastResultsEnabled() const;
+    void OnLastResults();
+
+    bool handles(int id) const override;
+    bool isEnabled(int id) const override;
+    void execute(int id) override;
+
+private:
+    bool Condenser() const;
+    bool Checked(int id) const;
+    void Check(int id, bool checked);
+    // Checks the first, unchecks the others, enables the first's edit and
+    // disables theirs.
+    void Choose(int option, std::initializer_list<int> others, int edit, std::initializer_list<int> otherEdits);
+    void SetChoice(const char* key, int value);
+    void Changed();
+    // Locks the edit; when it is disabled after that, the controls too.
+    void Lock(int edit, std::initializer_list<int> controls);
+
+    ui::FormWindow& m_form;
+    StandAloneCorvexHost& m_host;
+    DocumentFiles& m_files;
+    const fluids::CRefrigerantDatabase& m_database;
+    CStandAloneCorvexDocuments m_documents;
+    bool m_parametrics = false;
+};
+
+}  // namespace studies

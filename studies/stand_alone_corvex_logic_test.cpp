@@ -1,0 +1,284 @@
+// The stand-alone exchanger window's logic over the in-memory form, in the
+// International system with the staged refrigerant database: the layouts of
+// the two working modes, the option rules, the parametric locks, the
+// condenser checks with the database's limits, the drop question, Define and
+// Load Heat Exchanger.
+#include "studies/stand_alone_corvex_logic.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/shell/command_ids.h"
+#include "app/ui/testing/memory_form_window.h"
+#include "components/heat_exchanger.h"
+#include "fluids/refrigerant.h"
+#include "framework/context.h"
+#include "framework/named_variable.h"
+#include "framework/recording_presenter.h"
+#include "framework/unit_systems.h"
+#include "platform/c_numbers.h"
+#include "studies/document_files.h"
+#include "studies/last_file_folder.h"
+#include "studies/stand_alone_corvex.h"
+#include "studies/stand_alone_corvex_form.h"
+#include "studies/staged_refrigerants_test_support.h"
+
+namespace studies {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FakeHost : public StandAloneCorvexHost, public DocumentFiles {
+public:
+    std::string DocumentTitle() const override { return "MX\xB2 Component1"; }
+    void SetDocumentTitle(const std::string& title) override { titles.push_back(title); }
+    void SetModified(bool value) override { modified = value; }
+    void EditParametricStudy(CParametricStudy&) override { ++parametricRuns; }
+    int DefineExchanger(components::CHeatExchanger&, int hint, bool parametric) override {
+        hints.push_back(hint);
+        lastParametric = parametric;
+        return 2;
+    }
+    int OpenDocumentCount() const override { return 1; }
+    void OpenResults(const framework::CResultsSet&, const std::string&) override {}
+    void CloseWindow() override {}
+    std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
+        return openAnswer;
+    }
+    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&) override { return {}; }
+    void BeginWait() override {}
+    void EndWait() override {}
+
+    std::vector<std::string> titles;
+    std::vector<int> hints;
+    bool lastParametric = false;
+    bool modified = false;
+    int parametricRuns = 0;
+    std::string openAnswer;
+};
+
+struct Window {
+    Window() { logic.OnInitialUpdate(); }
+    void Click(int id) {
+        form.SetChecked(id, id == kSolveSubcoolingBox || id == kStandAloneParametricBox ? !form.IsChecked(id) : true);
+        if (id == kSolveSubcoolingBox)
+            logic.OnSolveSubcooling();
+        else if (id == kStandAloneParametricBox)
+            logic.OnEnableParametrics();
+        else
+            logic.OnOption(id);
+    }
+    std::vector<int> Disabled(const std::vector<int>& ids) const {
+        std::vector<int> off;
+        for (int id : ids)
+            if (!form.IsEnabled(id))
+                off.push_back(id);
+        return off;
+    }
+    CStandAloneCorvex& study() { return logic.Study(); }
+
+    framework::testing::RecordingPresenter presenter{false};
+    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits()),
+                                      .presenter = &presenter}};
+    ui::testing::MemoryFormWindow form{kStandAloneCorvexForm};
+    FakeHost host;
+    CStandAloneCorvexFVLogic logic{form, host, host, testing::StagedRefrigerants()};
+};
+
+const std::vector<int> kEdits = {kAirInletTemperatureEdit, kWetBulbEdit, kHumidityEdit, kAtmosphericPressureEdit,
+                                 kFlowRateEdit, kFaceVelocityEdit, kFirstEdit, kSecondEdit, kThirdEdit,
+                                 kFourthEdit, kSubcoolingEdit, kLastFirstEdit, kLastSecondEdit};
+
+TEST(StandAloneCorvexLogicTest, NewWindowShowsTheCondenserLayout) {
+    Window w;
+    EXPECT_EQ(w.form.Text(kFirstOption), "Inlet Temperature:");
+    EXPECT_EQ(w.form.Text(kSecondOption), "Inlet Superheat:");
+    for (int id : {kFirstOption, kInletSatTemperatureOption, kSubcoolingOption, kHumidityOption, kFlowRateOption,
+                   kCondenserModeOption})
+        EXPECT_TRUE(w.form.IsChecked(id)) << id;
+    for (int id : {kSecondOption, kInletSatPressureOption, kLastFirstOption, kLastSecondOption, kWetBulbOption,
+                   kFaceVelocityOption, kStandardDensityBox, kStandAloneParametricBox})
+        EXPECT_FALSE(w.form.IsChecked(id)) << id;
+    EXPECT_EQ(w.Disabled(kEdits),
+              (std::vector<int>{kWetBulbEdit, kFaceVelocityEdit, kSecondEdit, kFourthEdit, kLastFirstEdit,
+                                kLastSecondEdit}));
+    EXPECT_FALSE(w.form.IsEnabled(kSecondaryFluidList));
+    EXPECT_EQ(w.form.Text(kSecondaryFluidList), "Air");
+    EXPECT_EQ(w.form.Text(kStandAloneRefrigerantList), "R22");
+    EXPECT_FALSE(w.form.IsShown(kSystemFrame));
+    EXPECT_EQ(w.form.BoundVariable(kFirstEdit)->key, "CondInletTemp");
+    EXPECT_FALSE(w.logic.handles(shell::cmd::kCalculate));
+    EXPECT_FALSE(w.logic.handles(shell::cmd::kToolCalculate));
+    EXPECT_FALSE(w.logic.isEnabled(shell::cmd::kParametricStudies));
+}
+
+TEST(StandAloneCorvexLogicTest, EvaporatorLayoutAndItsSubcoolingBox) {
+    Window w;
+    w.Click(kEvaporatorModeOption);
+    for (int id : {kInletSatTemperatureOption, kInletSatPressureOption, kSubcoolingOption, kSubcoolingEdit,
+                   kCondenserBlockFrame})
+        EXPECT_FALSE(w.form.IsShown(id)) << id;
+    for (int id : {kOutletSuperheatText, kMassFlowText, kSystemFrame, kSolveSubcoolingBox})
+        EXPECT_TRUE(w.form.IsShown(id)) << id;
+    EXPECT_EQ(w.form.Text(kSecondOption), "Outlet Sat. Presssure:");
+    EXPECT_EQ(w.form.BoundVariable(kThirdEdit)->key, "EvapSuperheat");
+    // The box clear: both outlet radios and edits disabled, one radio keeps
+    // the check.
+    EXPECT_EQ(w.Disabled({kLastFirstOption, kLastSecondOption, kLastFirstEdit, kLastSecondEdit}),
+              (std::vector<int>{kLastFirstOption, kLastSecondOption, kLastFirstEdit, kLastSecondEdit}));
+    EXPECT_NE(w.form.IsChecked(kLastFirstOption), w.form.IsChecked(kLastSecondOption));
+    w.Click(kSolveSubcoolingBox);
+    EXPECT_EQ(w.Disabled({kLastFirstOption, kLastSecondOption, kLastFirstEdit, kLastSecondEdit}),
+              std::vector<int>{kLastSecondEdit});
+}
+
+TEST(StandAloneCorvexLogicTest, AnOutletChoiceOfNoOptionLeavesTheRadios) {
+    Window w;
+    w.study().FindIntegerVariable("CondOutlet")->value = 3;
+    w.logic.ShowConditionOptions();
+    EXPECT_TRUE(w.form.IsChecked(kSubcoolingOption));
+    EXPECT_EQ(w.Disabled({kSubcoolingEdit, kLastFirstEdit, kLastSecondEdit}),
+              (std::vector<int>{kSubcoolingEdit, kLastFirstEdit, kLastSecondEdit}));
+}
+
+TEST(StandAloneCorvexLogicTest, ParametricLocks) {
+    struct Row {
+        const char* varied;
+        bool exchanger;
+        std::vector<int> disabled;
+    };
+    const std::vector<int> watched = {kAirInletTemperatureEdit, kFirstEdit,       kThirdEdit,
+                                      kStandAloneRefrigerantList, kCondenserModeOption, kEvaporatorModeOption,
+                                      kFirstOption,             kSecondOption,    kHumidityOption};
+    const Row rows[] = {
+        {"SecFluidInletTemperature", true, {kAirInletTemperatureEdit}},
+        {"Refrigerant", false, {kStandAloneRefrigerantList, kCondenserModeOption, kEvaporatorModeOption}},
+        {"CondInletTemp", false, {kFirstEdit, kCondenserModeOption, kEvaporatorModeOption, kFirstOption, kSecondOption}},
+        {"CondInletSuperheat", false, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.varied);
+        Window w;
+        framework::CComponent& owner = row.exchanger ? static_cast<framework::CComponent&>(*w.study().GetExchanger())
+                                                     : w.study();
+        framework::CVariable* variable = ui::FindVariable(owner, row.varied);
+        ASSERT_NE(variable, nullptr);
+        variable->varied = true;
+        w.form.SetChecked(kStandAloneParametricBox, true);
+        w.logic.ApplyParametricLocks();
+        EXPECT_EQ(w.Disabled(watched), row.disabled);
+        w.form.SetChecked(kStandAloneParametricBox, false);
+        w.logic.RestoreEnabling();
+        EXPECT_EQ(w.Disabled(watched), std::vector<int>{});
+    }
+}
+
+TEST(StandAloneCorvexLogicTest, CondenserTemperatureChecks) {
+    const fluids::CRefrigerant* r22 = testing::StagedRefrigerants().Find("R22");
+    ASSERT_NE(r22, nullptr);
+    const double maximum = r22->GetReal("TempSobreCalentado") - 273.15;  // display: °C
+    struct Row {
+        int inlet;  // the first or second option
+        const char* inletText;
+        const char* saturationText;
+        const char* refrigerant;
+        const char* message;  // null: passes
+    };
+    const std::string aboveRange = platform::formatFixed(maximum, 2);
+    const Row rows[] = {
+        {kFirstOption, "60", "50", "R22", nullptr},
+        {kFirstOption, "50", "50", "R22", "Inlet Temperature must be higher than Inlet Saturation Temperature."},
+        {kFirstOption, "x", "10", "R22", "Inlet Temperature must be higher than Inlet Saturation Temperature."},
+        {kSecondOption, "10", "40", "R22", nullptr},
+        {kSecondOption, "1", aboveRange.c_str(), "R22", "."},
+        {kFirstOption, "60", "50", "", "Selected Refrigerant is not available. Select another one, please."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.inletText) + " " + row.saturationText + " " + row.refrigerant);
+        Window w;
+        w.Click(row.inlet);
+        w.form.SetText(row.inlet == kFirstOption ? kFirstEdit : kSecondEdit, row.inletText);
+        w.form.SetText(kThirdEdit, row.saturationText);
+        if (*row.refrigerant == '\0')
+            w.form.Select(kStandAloneRefrigerantList, -1);
+        EXPECT_EQ(w.logic.CheckCondenserTemperatures(), row.message == nullptr);
+        if (row.message != nullptr) {
+            ASSERT_EQ(w.presenter.boxes.size(), 1u);
+            EXPECT_EQ(w.presenter.boxes[0].text, row.message);
+        }
+    }
+}
+
+TEST(StandAloneCorvexLogicTest, DefineAndDropQuestion) {
+    Window w;
+    w.Click(kEvaporatorModeOption);
+    w.form.SetText(kThirdEdit, "7");
+    w.logic.OnDefineExchanger();
+    EXPECT_EQ(w.host.hints, std::vector<int>{5});
+    EXPECT_EQ(w.study().GetExchanger()->FindIntegerVariable("Type")->value, 1);
+    EXPECT_EQ(w.study().FindRealVariable("EvapSuperheat")->value, 5.0) << "Define stores the exchanger side only";
+
+    // A condenser variable varied while in evaporator mode: No unchecks.
+    w.study().FindRealVariable("CondInletTemp")->varied = true;
+    w.presenter.answer = framework::kIdNo;
+    w.Click(kStandAloneParametricBox);
+    EXPECT_FALSE(w.form.IsChecked(kStandAloneParametricBox));
+    EXPECT_FALSE(w.logic.Parametrics());
+    EXPECT_TRUE(w.study().FindRealVariable("CondInletTemp")->varied);
+    w.presenter.answer = framework::kIdYes;
+    w.Click(kStandAloneParametricBox);
+    EXPECT_TRUE(w.form.IsChecked(kStandAloneParametricBox));
+    EXPECT_FALSE(w.study().FindRealVariable("CondInletTemp")->varied);
+    EXPECT_TRUE(w.logic.isEnabled(shell::cmd::kParametricStudies));
+}
+
+TEST(StandAloneCorvexLogicTest, LoadHeatExchanger) {
+    const fs::path folder = fs::current_path();
+    components::CHeatExchanger coil("Coil one");
+    coil.FindStringVariable("ExchangerType")->value = "Coil";
+    ASSERT_EQ(coil.SaveToFile((folder / "coil.exc").string()), 0);
+    components::CHeatExchanger corvex("Roof unit");
+    corvex.FindStringVariable("ExchangerType")->value = "Corvex";
+    corvex.FindStringVariable("SecondaryFluid")->value = "Water";
+    corvex.FindIntegerVariable("Type")->value = 1;
+    corvex.FindIntegerVariable("OutletFlow")->value = 0;
+    ASSERT_EQ(corvex.SaveToFile((folder / "corvex.exc").string()), 0);
+    struct Row {
+        const char* file;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"coil.exc",
+         "You are trying to load an invalid heat exchanger type. This cycle works only with Corvex heat exchangers."},
+        {"missing.exc", "Error Loading File."},
+        {"corvex.exc", nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file);
+        Window w;
+        LastFileFolder().clear();
+        w.host.openAnswer = (folder / row.file).string();
+        w.logic.OnLoadExchanger();
+        EXPECT_EQ(LastFileFolder(), w.host.openAnswer);
+        const components::CHeatExchanger& exchanger = *w.study().GetExchanger();
+        if (row.message != nullptr) {
+            ASSERT_EQ(w.presenter.boxes.size(), 1u);
+            EXPECT_EQ(w.presenter.boxes[0].text, row.message);
+            EXPECT_EQ(exchanger.GetName(), CStandAloneCorvex::kExchangerName);
+            continue;
+        }
+        EXPECT_TRUE(w.presenter.boxes.empty());
+        EXPECT_EQ(exchanger.GetName(), "Roof unit");
+        EXPECT_EQ(exchanger.FindStringVariable("SecondaryFluid")->value, "Water");
+        EXPECT_EQ(exchanger.FindIntegerVariable("OutletFlow")->value, 1);
+        EXPECT_EQ(w.form.Text(kSecondaryFluidList), "Air");
+        EXPECT_TRUE(w.form.IsChecked(kEvaporatorModeOption));
+        EXPECT_TRUE(w.host.modified);
+    }
+}
+
+}  // namespace
+}  // namespace studies

@@ -1,0 +1,99 @@
+#pragma once
+
+// The document commands of a study window: Open, Save, Save As and Default
+// Values, over the study they own (a theoretical cycle, a working cycle, a
+// stand-alone exchanger). The window supplies the steps that read its
+// controls into the study and show the study again; files are chosen through
+// DocumentFiles and every message goes through the message presenter. A file
+// loads into a scratch study that the window's study copies only when the
+// load succeeded; a failed open or save changes nothing in memory.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace studies {
+
+class DocumentFiles;
+
+// What differs between the kinds of study document.
+struct StudyFileType {
+    // In the chooser's form: "Working Cycle file (*.rcf);;All files (*.*)".
+    const char* filter = "";
+    // Added to a name without one: ".rcf".
+    const char* extension = "";
+    // Where the first file dialog starts (a folder of the preferences).
+    std::function<std::string()> defaultFolder;
+    // Whether Default Values asks 5000 before it replaces the study.
+    bool askBeforeDefaults = true;
+};
+
+// Study: a framework::CComponent with a constructor from its name, a
+// kDefaultName, CopyAll (variables, members and results) and the text
+// variables "LoadFileName" and "LoadFilePath".
+template <typename Study>
+class CStudyDocuments {
+public:
+    struct ViewSteps {
+        // Reads the controls into the study.
+        std::function<void()> storeControls;
+        // Puts the whole study on the form again (after Open and Default
+        // Values).
+        std::function<void()> showStudy;
+        // Sets the title of the window's document.
+        std::function<void(const std::string&)> setTitle;
+        // After an Open that took a file (may be empty).
+        std::function<void()> afterOpen = {};
+        // Shows a loaded study where that differs from showStudy (may be
+        // empty).
+        std::function<void()> showLoaded = {};
+    };
+
+    // `files` must outlive the object.
+    CStudyDocuments(StudyFileType type, ViewSteps steps, DocumentFiles& files);
+    ~CStudyDocuments();
+
+    Study& study() { return *m_study; }
+    const Study& study() const { return *m_study; }
+
+    // Each is true when it changed the study from or to a file: Open took a
+    // file, Save or Save As wrote one, Default Values replaced the study.
+    bool OnFileOpen();
+    bool OnFileSave();
+    bool OnFileSaveAs();
+    bool OnDefaultValues();
+    // The study copies the loaded one, results included, remembers the file
+    // name and folder, takes "folder/name" as title and is shown.
+    void ShowLoadedStudy(const Study& loaded, const std::string& fileName, const std::string& folder);
+
+    // Where a file dialog starts: the last chosen file, else the type's
+    // default folder.
+    std::string InitialLocation() const;
+
+private:
+    // Writes the study to path; false (and 5025) when it cannot be written.
+    bool Write(const std::string& path);
+
+    StudyFileType m_type;
+    ViewSteps m_steps;
+    DocumentFiles& m_files;
+    std::unique_ptr<Study> m_study;
+};
+
+class CTheoreticalCycle;
+class CRealCycle;
+class CStandAloneCorvex;
+
+// The ".tcf", ".rcf" and ".shf" documents.
+StudyFileType TheoreticalCycleFileType();
+StudyFileType WorkingCycleFileType();
+StudyFileType StandAloneCorvexFileType();
+using CTheoreticalCycleDocuments = CStudyDocuments<CTheoreticalCycle>;
+using CWorkingCycleDocuments = CStudyDocuments<CRealCycle>;
+using CStandAloneCorvexDocuments = CStudyDocuments<CStandAloneCorvex>;
+
+// The folder of a path up to its last "/" (empty without one) and the name
+// after it.
+void SplitDocumentPath(const std::string& path, std::string& folder, std::string& name);
+
+}  // namespace studies

@@ -1,0 +1,148 @@
+// The stand-alone exchanger window in the started program (no Calculate while
+// it is active) and a study with two parameters varied through the
+// parametric-studies dialog, saved and opened in a second window with the
+// same values and locks.
+#include "studies/ui/stand_alone_corvex_fv.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/controls/edit_grid.h"
+#include "app/shell/calyx_app.h"
+#include "app/shell/child_frame.h"
+#include "app/shell/command_ids.h"
+#include "app/shell/document.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/testing/shell_fixture.h"
+#include "app/ui/testing/gui_fakes.h"
+#include "components/heat_exchanger.h"
+#include "framework/context.h"
+#include "studies/last_file_folder.h"
+#include "studies/stand_alone_corvex.h"
+#include "studies/stand_alone_corvex_form.h"
+#include "studies/staged_refrigerants_test_support.h"
+
+namespace studies {
+namespace {
+
+namespace cmd = shell::cmd;
+namespace fs = std::filesystem;
+using ui::testing::ScriptedDialogRunner;
+using ui::testing::ScriptedFileChooser;
+using ui::testing::ScriptedPresenter;
+
+template <typename T>
+T* Control(const QWidget& parent, int id) {
+    T* control = parent.findChild<T*>(QStringLiteral("c%1").arg(id));
+    EXPECT_NE(control, nullptr) << id;
+    return control;
+}
+
+// Selects the variable of that label in the dialog's list and types its two
+// case values into its grid row.
+void Vary(QDialog& dialog, const std::string& label, const char* first, const char* second) {
+    auto* list = Control<QListWidget>(dialog, 2081);
+    const QList<QListWidgetItem*> items = list->findItems(QString::fromStdString(label), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << label;
+    items[0]->setSelected(true);
+    auto* grid = Control<controls::CEditGridwithVar>(dialog, 1171);
+    for (int row = 1; row < grid->GetRows(); ++row)
+        if (grid->GetTextMatrix(row, 0) == label) {
+            grid->SetTextMatrix(row, 2, first);
+            grid->SetTextMatrix(row, 3, second);
+            return;
+        }
+    ADD_FAILURE() << "no grid row for " << label;
+}
+
+TEST(StandAloneCorvexViewTest, NoCalculateWhileTheWindowIsActive) {
+    auto started = shell::testing::StartApp();
+    shell::CCalyxApp& app = *started->app;
+    RegisterStandAloneCorvexView(app.Templates(), testing::StagedRefrigerants(), StandInCorvexExchangerDefine);
+    shell::CChildFrame* frame = app.OpenDocument("MX\xB2 Component");
+    ASSERT_NE(frame, nullptr);
+    auto* view = dynamic_cast<CStandAloneCorvexFV*>(frame->GetView());
+    ASSERT_NE(view, nullptr);
+    shell::CMainFrame& main = *app.MainFrame();
+    main.RefreshCommands();
+    for (int id : {cmd::kCalculate, cmd::kToolCalculate, cmd::kParametricStudies, cmd::kLastResults})
+        EXPECT_FALSE(main.Action(id)->isEnabled()) << id;
+    for (int id : {cmd::kOpen, cmd::kToolOpen, cmd::kSave, cmd::kSaveAs, cmd::kDefaultValues, cmd::kToolClose})
+        EXPECT_TRUE(main.Action(id)->isEnabled()) << id;
+    EXPECT_EQ(view->sizeHint(), dynamic_cast<controls::QtFormWindow&>(view->Form()).Size());
+}
+
+TEST(StandAloneCorvexViewTest, ParametersVariedThroughTheDialogOpenWithTheirValuesAndLocks) {
+    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}};
+    ScriptedPresenter presenter;
+    ScriptedFileChooser chooser;
+    ScriptedDialogRunner runner;
+    LastFileFolder().clear();
+    shell::CCalyxDoc first;
+    first.SetTitle("MX\xB2 Component1");
+    CStandAloneCorvexFV view(first, testing::StagedRefrigerants(), StandInCorvexExchangerDefine);
+    Control<QAbstractButton>(view, kStandAloneParametricBox)->click();
+    ASSERT_TRUE(view.Form().IsChecked(kStandAloneParametricBox));
+    ASSERT_TRUE(view.isEnabled(cmd::kParametricStudies));
+
+    const std::string airLabel = view.Study().GetExchanger()->FindRealVariable("SecFluidInletTemperature")->GetLabel();
+    const std::string inletLabel = view.Study().FindRealVariable("CondInletTemp")->GetLabel();
+    runner.steps.push_back([&](QDialog& shown) {
+        shown.show();
+        Control<QAbstractButton>(shown, 1151)->click();  // a second case
+        Control<QAbstractButton>(shown, 2075)->click();  // the exchanger's parameters
+        Vary(shown, airLabel, "30", "35");
+        Control<QAbstractButton>(shown, 2079)->click();  // the internal fluid's
+        Vary(shown, inletLabel, "70", "75");
+        Control<QAbstractButton>(shown, 1)->click();
+        return shown.result();
+    });
+    view.execute(cmd::kParametricStudies);
+    EXPECT_TRUE(runner.steps.empty());
+    EXPECT_TRUE(view.IsModified());
+    EXPECT_FALSE(view.Form().IsEnabled(kAirInletTemperatureEdit));
+    EXPECT_FALSE(view.Form().IsEnabled(kFirstEdit));
+
+    const std::string path = (fs::current_path() / "varied").string();
+    chooser.answers = {QString::fromStdString(path)};
+    view.execute(cmd::kSave);
+    ASSERT_TRUE(fs::exists(path + ".shf"));
+    EXPECT_FALSE(view.IsModified());
+
+    shell::CCalyxDoc second;
+    CStandAloneCorvexFV reopened(second, testing::StagedRefrigerants(), StandInCorvexExchangerDefine);
+    chooser.answers = {QString::fromStdString(path + ".shf")};
+    reopened.execute(cmd::kOpen);
+    EXPECT_EQ(second.GetTitle(), path + ".shf");
+    const framework::CRealVariable* air = reopened.Study().GetExchanger()->FindRealVariable("SecFluidInletTemperature");
+    const framework::CRealVariable* inlet = reopened.Study().FindRealVariable("CondInletTemp");
+    EXPECT_TRUE(air->varied);
+    EXPECT_TRUE(inlet->varied);
+    ASSERT_EQ(air->caseValues.size(), 2u);
+    ASSERT_EQ(inlet->caseValues.size(), 2u);
+    EXPECT_NEAR(air->caseValues[0], 303.15, 1e-9);
+    EXPECT_NEAR(air->caseValues[1], 308.15, 1e-9);
+    EXPECT_NEAR(inlet->caseValues[0], 343.15, 1e-9);
+    EXPECT_NEAR(inlet->caseValues[1], 348.15, 1e-9);
+    EXPECT_EQ(reopened.Study().GetCaseCount(), 2);
+    ui::FormWindow& form = reopened.Form();
+    EXPECT_TRUE(form.IsChecked(kStandAloneParametricBox));
+    for (int locked : {kAirInletTemperatureEdit, kFirstEdit, kFirstOption, kSecondOption, kCondenserModeOption,
+                       kEvaporatorModeOption})
+        EXPECT_FALSE(form.IsEnabled(locked)) << locked;
+    for (int open : {kAtmosphericPressureEdit, kStandAloneRefrigerantList})
+        EXPECT_TRUE(form.IsEnabled(open)) << open;
+    EXPECT_TRUE(reopened.isEnabled(cmd::kParametricStudies));
+    EXPECT_FALSE(reopened.IsModified());
+    EXPECT_TRUE(presenter.boxes.empty());
+}
+
+}  // namespace
+}  // namespace studies

@@ -1,0 +1,313 @@
+// The working-cycle window driven through its controls over the staged
+// refrigerant database: in the started program (no Calculate while it is
+// active), its help, and a study built through its buttons, saved and opened
+// in a second window with the same choices, selections and locks.
+#include "studies/ui/working_cycle_dlg.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "app/results/testing/synthetic_results.h"
+#include "app/shell/calyx_app.h"
+#include "app/shell/child_frame.h"
+#include "app/shell/command_ids.h"
+#include "app/shell/document.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/testing/shell_fixture.h"
+#include "app/ui/testing/gui_fakes.h"
+#include "components/component_test_support.h"
+#include "components/four_way_valve.h"
+#include "components/liquid_suction_exchanger.h"
+#include "framework/context.h"
+#include "framework/named_variable.h"
+#include "framework/results_set.h"
+#include "framework/settings_files.h"
+#include "studies/last_file_folder.h"
+#include "studies/real_cycle.h"
+#include "studies/staged_refrigerants_test_support.h"
+#include "studies/working_cycle_dialogs_test_support.h"
+#include "studies/working_cycle_form.h"
+
+namespace studies {
+namespace {
+
+namespace cmd = shell::cmd;
+namespace fs = std::filesystem;
+using testing::RecordingDialogs;
+using ui::testing::ScriptedFileChooser;
+using ui::testing::ScriptedPresenter;
+
+void Click(QWidget& view, int id) {
+    auto* button = view.findChild<QAbstractButton*>(QStringLiteral("c%1").arg(id));
+    ASSERT_NE(button, nullptr) << id;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void Select(QWidget& view, int id, const char* entry) {
+    auto* combo = view.findChild<QComboBox*>(QStringLiteral("c%1").arg(id));
+    ASSERT_NE(combo, nullptr) << id;
+    combo->setCurrentIndex(combo->findText(QString::fromLatin1(entry)));
+}
+
+TEST(WorkingCycleViewTest, NoCalculateWhileTheWindowIsActive) {
+    auto started = shell::testing::StartApp();
+    shell::CCalyxApp& app = *started->app;
+    RecordingDialogs dialogs;
+    RegisterWorkingCycleView(app.Templates(), testing::StagedRefrigerants(), dialogs);
+    shell::CChildFrame* frame = app.OpenDocument("Working");
+    ASSERT_NE(frame, nullptr);
+    auto* view = dynamic_cast<CWorkingCycleDlg*>(frame->GetView());
+    ASSERT_NE(view, nullptr);
+    shell::CMainFrame& main = *app.MainFrame();
+    main.RefreshCommands();
+    for (int id : {cmd::kCalculate, cmd::kToolCalculate, cmd::kParametricStudies, cmd::kLastResults})
+        EXPECT_FALSE(main.Action(id)->isEnabled()) << id;
+    for (int id : {cmd::kOpen, cmd::kToolOpen, cmd::kSave, cmd::kSaveAs, cmd::kDefaultValues, cmd::kToolClose})
+        EXPECT_TRUE(main.Action(id)->isEnabled()) << id;
+    EXPECT_EQ(view->sizeHint(), view->Controls().Size());
+}
+
+TEST(WorkingCycleViewTest, HelpOpensItsTopic) {
+    // The page lives at ../help/5.htm from the program's folder.
+    const fs::path root = fs::current_path();
+    fs::create_directories(root / "bin");
+    fs::create_directories(root / "help");
+    std::ofstream(root / "help" / "5.htm") << "<html></html>";
+    fs::current_path(root / "bin");
+    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}};
+    ui::testing::RecordingHelpViewer viewer;
+    RecordingDialogs dialogs;
+    shell::CCalyxDoc document;
+    CWorkingCycleDlg view(document, testing::StagedRefrigerants(), dialogs);
+    view.execute(cmd::kToolHelp);
+    view.execute(cmd::kHelp);
+    EXPECT_EQ(viewer.pages.size(), 2u);
+    // Under another program title neither command shows it.
+    framework::CConfiguration renamed = framework::CurrentConfiguration();
+    renamed.PROGRAMTITLE = "Calyx Lite";
+    {
+        framework::ScopedContext titled{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits()),
+                                         .configuration = &renamed}};
+        view.execute(cmd::kToolHelp);
+        view.execute(cmd::kHelp);
+    }
+    fs::current_path(root);
+    EXPECT_EQ(viewer.pages.size(), 2u);
+}
+
+TEST(WorkingCycleViewTest, SavedStudyOpensWithTheSameChoices) {
+    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}};
+    ScriptedPresenter presenter;
+    ScriptedFileChooser chooser;
+    LastFileFolder().clear();
+    RecordingDialogs dialogs;
+    shell::CCalyxDoc first;
+    first.SetTitle("Working1");
+    CWorkingCycleDlg view(first, testing::StagedRefrigerants(), dialogs);
+
+    // Two condensers, an evaporator and a compressor through the buttons.
+    for (const auto& [name, type] : {std::pair{"Cond A", 0}, std::pair{"Cond B", 0}, std::pair{"Evap", 1}}) {
+        dialogs.defineExchanger = [name = std::string(name), type = type](components::CHeatExchanger& e) {
+            e.SetName(name);
+            e.FindIntegerVariable("Type")->value = type;
+        };
+        Click(view, kAddExchangerButton);
+    }
+    dialogs.defineCompressor = [](components::CCompressor& c, CCompressorList&) { c.SetName("Scroll"); };
+    Click(view, kAddCompressorButton);
+    Select(view, kCondenserList, "Cond B");
+    Select(view, kEvaporatorList, "Evap");
+    Select(view, kCompressorList, "Scroll");
+    Select(view, kCondenserOutletList, "Liquid Receiver");
+    Select(view, kWorkingRefrigerantList, "R410A");
+    EXPECT_TRUE(view.IsModified());
+    Click(view, kWorkingParametricBox);
+    ASSERT_TRUE(view.Form().IsChecked(kWorkingParametricBox));
+    framework::CRealVariable* receiver = view.Cycle().FindRealVariable("RealCycLiqReceiver");
+    receiver->varied = true;
+    view.Cycle().SetCaseCount(2);
+    receiver->caseValues = {0.004, 0.006};
+    view.Logic().UpdateParametricLocks();
+
+    const std::string path = (fs::current_path() / "plant").string();
+    chooser.answers = {QString::fromStdString(path)};
+    view.execute(cmd::kSave);
+    ASSERT_TRUE(fs::exists(path + ".rcf"));
+    EXPECT_FALSE(view.IsModified());
+    EXPECT_EQ(first.GetTitle(), path + ".rcf");
+
+    shell::CCalyxDoc second;
+    CWorkingCycleDlg reopened(second, testing::StagedRefrigerants(), dialogs);
+    chooser.answers = {QString::fromStdString(path + ".rcf")};
+    reopened.execute(cmd::kOpen);
+    ui::FormWindow& form = reopened.Form();
+    EXPECT_EQ(second.GetTitle(), path + ".rcf");
+    EXPECT_EQ(form.Text(kCondenserList), "Cond B");
+    EXPECT_EQ(form.Text(kEvaporatorList), "Evap");
+    EXPECT_EQ(form.Text(kCompressorList), "Scroll");
+    EXPECT_EQ(form.Text(kCondenserOutletList), "Liquid Receiver");
+    EXPECT_EQ(form.Text(kWorkingRefrigerantList), "R410A");
+    EXPECT_TRUE(form.IsChecked(kWorkingParametricBox));
+    EXPECT_TRUE(form.IsEnabled(kWorkingParametricBox));
+    EXPECT_FALSE(form.IsEnabled(kCondenserOutletList)) << "the varied receiver locks its option";
+    EXPECT_FALSE(form.IsEnabled(kCondenserOutletEdit));
+    EXPECT_TRUE(reopened.isEnabled(cmd::kParametricStudies));
+    EXPECT_EQ(reopened.Cycle().FindRealVariable("RealCycLiqReceiver")->caseValues,
+              (std::vector<double>{0.004, 0.006}));
+    EXPECT_FALSE(reopened.IsModified());
+    EXPECT_TRUE(presenter.boxes.empty());
+}
+
+TEST(WorkingCycleViewTest, FailedOpenAndSaveChangeNothing) {
+    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}};
+    ScriptedPresenter presenter;
+    ScriptedFileChooser chooser;
+    LastFileFolder().clear();
+    RecordingDialogs dialogs;
+    shell::CCalyxDoc document;
+    document.SetTitle("Working1");
+    CWorkingCycleDlg view(document, testing::StagedRefrigerants(), dialogs);
+    // A file that cannot be opened, then a folder that does not exist.
+    const fs::path missing = fs::current_path() / "missing";
+    chooser.answers = {QString::fromStdString((missing / "gone.rcf").string()),
+                       QString::fromStdString((missing / "x.rcf").string())};
+    view.execute(cmd::kOpen);
+    view.execute(cmd::kSaveAs);
+    ASSERT_EQ(presenter.boxes.size(), 2u);
+    EXPECT_EQ(presenter.boxes[0].text, "Error Opening File. Maybe the selected file is not in a valid format.\n");
+    EXPECT_EQ(presenter.boxes[1].text, "Error Saving File.\n");
+    EXPECT_EQ(document.GetTitle(), "Working1");
+    EXPECT_EQ(view.Cycle().FindStringVariable("LoadFileName")->value, "");
+}
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Open of documents as they come: with results, damaged after the results
+// flag, with damaged results. The title follows only a taken file.
+TEST(WorkingCycleViewTest, OpenOfDocuments) {
+    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}};
+    const fs::path folder = fs::current_path();
+    CRealCycle stored;
+    stored.FindRealVariable("RealCycSubcooling")->value = 7.5;
+    stored.SetResults(results::testing::MakeCycleResults());
+    ASSERT_EQ(stored.SaveToFile((folder / "with_results.rcf").string()), 0);
+    CRealCycle bare;
+    bare.FindRealVariable("RealCycSubcooling")->value = 7.5;
+    bare.GetLiquidSuction()->FindRealVariable("UA")->value = 12.0;
+    ASSERT_EQ(bare.SaveToFile((folder / "bare.rcf").string()), 0);
+    // The same study as "3.01" wrote it: the accessories came with "3.03".
+    {
+        std::string bytes = ReadBytes(folder / "bare.rcf");
+        const std::string accessories =
+            components::testing::Saved(*bare.GetLiquidSuction()) + components::testing::Saved(*bare.GetFourWayValve());
+        const std::size_t at = bytes.find(accessories);
+        ASSERT_NE(at, std::string::npos);
+        bytes.erase(at, accessories.size());
+        const std::size_t version = bytes.find("3.03");
+        ASSERT_NE(version, std::string::npos);
+        bytes.replace(version, 4, "3.01");
+        WriteBytes(folder / "version_301.rcf", bytes);
+    }
+    WriteBytes(folder / "corrupted.rcf", ReadBytes(folder / "bare.rcf") + std::string(1, '\x07'));
+    // The results flag, then a results set cut short.
+    const std::string bareBytes = ReadBytes(folder / "bare.rcf");
+    WriteBytes(folder / "damaged_results.rcf",
+               bareBytes.substr(0, bareBytes.size() - 4) + std::string("\x01\0\0\0\x03RC", 7));
+
+    struct Row {
+        const char* file;
+        const char* message;  // null: none
+        bool taken;
+        bool results;
+        double ua = 0.0;  // the liquid-suction exchanger's: the default unless the file holds it
+    };
+    const Row rows[] = {
+        {"with_results.rcf", nullptr, true, true},
+        {"bare.rcf", nullptr, true, false, 12.0},
+        {"version_301.rcf", nullptr, true, false},
+        {"corrupted.rcf", "This Cycle file is corrupted. The data shown may be incorrect.", false, false},
+        {"damaged_results.rcf",
+         "An error has occurred while loading the results saved with the file. The program will discard those "
+         "results.",
+         true, false, 12.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file);
+        ScriptedPresenter presenter;
+        ScriptedFileChooser chooser;
+        RecordingDialogs dialogs;
+        shell::CCalyxDoc document;
+        document.SetTitle("Working1");
+        CWorkingCycleDlg view(document, testing::StagedRefrigerants(), dialogs);
+        chooser.answers = {QString::fromStdString((folder / row.file).string())};
+        view.execute(cmd::kOpen);
+        ASSERT_EQ(presenter.boxes.size(), row.message == nullptr ? 0u : 1u);
+        if (row.message != nullptr) {
+            EXPECT_EQ(presenter.boxes[0].text, row.message);
+        }
+        EXPECT_EQ(document.GetTitle(), row.taken ? (folder / row.file).string() : "Working1");
+        EXPECT_EQ(view.Cycle().FindRealVariable("RealCycSubcooling")->value, row.taken ? 7.5 : 5.0);
+        EXPECT_EQ(view.Cycle().GetResults() != nullptr, row.results);
+        EXPECT_EQ(view.Cycle().GetLiquidSuction()->FindRealVariable("UA")->value, row.ua);
+        EXPECT_EQ(view.isEnabled(cmd::kLastResults), row.results);
+        EXPECT_FALSE(view.IsModified());
+    }
+}
+
+// A document whose parametric cases use a compressor parameter that its
+// current compressor does not: No to the question on Open empties the
+// compressor's name.
+TEST(WorkingCycleViewTest, OpenAskingToDropAParameter) {
+    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}};
+    const fs::path path = fs::current_path() / "varied.rcf";
+    {
+        CRealCycle stored;
+        components::CCompressor compressor("Scroll");
+        std::vector<framework::VariableEntry> active;
+        compressor.GetActiveVariables(active);
+        framework::CVariable* unused = nullptr;
+        for (const framework::VariableEntry& entry : compressor.GetIndex())
+            if (unused == nullptr && entry.variable->parametric &&
+                std::none_of(active.begin(), active.end(),
+                             [&](const auto& a) { return a.variable == entry.variable; }))
+                unused = entry.variable;
+        ASSERT_NE(unused, nullptr);
+        unused->varied = true;
+        stored.GetCompressors()->AddCopy(compressor);
+        stored.FindStringVariable("CurrentCompressor")->value = "Scroll";
+        stored.FindIntegerVariable("RealCycleParametric")->value = 1;
+        ASSERT_EQ(stored.SaveToFile(path.string()), 0);
+    }
+    ScriptedPresenter presenter;
+    presenter.answers = {framework::kIdNo};
+    ScriptedFileChooser chooser;
+    chooser.answers = {QString::fromStdString(path.string())};
+    RecordingDialogs dialogs;
+    shell::CCalyxDoc document;
+    CWorkingCycleDlg view(document, testing::StagedRefrigerants(), dialogs);
+    view.execute(cmd::kOpen);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(view.Form().ListIndex(kCompressorList), -1);
+    EXPECT_EQ(view.Cycle().FindStringVariable("CurrentCompressor")->value, "");
+    EXPECT_TRUE(view.Form().IsChecked(kWorkingParametricBox));
+}
+
+}  // namespace
+}  // namespace studies

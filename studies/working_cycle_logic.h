@@ -1,0 +1,189 @@
+#pragma once
+
+// What the working-cycle window does, without its widgets: it shows the
+// cycle on its form (working_cycle_form.h), keeps the lists of condensers,
+// evaporators and compressors, the panels of the current exchangers and the
+// schematic in step with the cycle, asks before a choice drops varied
+// parameters and locks the choices whose variables are varied, opens the
+// component dialogs (WorkingCycleDialogs) on copies and puts the results
+// back into the cycle's lists, and carries out the document commands. It
+// reaches the controls through ui::FormWindow and everything else of the
+// program through WorkingCycleHost; every message goes through the presenter
+// of framework/messages.h.
+//
+// The working cycle is solved by an engine outside this program: the window
+// defines, stores and shows it, and has no Calculate.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/shell/command_target.h"
+#include "framework/component.h"
+#include "studies/study_documents.h"
+
+namespace components {
+class CCompressor;
+class CHeatExchanger;
+}  // namespace components
+
+namespace fluids {
+class CRefrigerantDatabase;
+}
+
+namespace framework {
+class CResultsSet;
+}
+
+namespace ui {
+class FormWindow;
+}
+
+namespace studies {
+
+class CRealCycle;
+class DocumentFiles;
+class WorkingCycleDialogs;
+
+// What the logic asks of the program around its form; the window implements
+// it over Qt, tests in memory.
+class WorkingCycleHost {
+public:
+    virtual ~WorkingCycleHost() = default;
+    virtual std::string DocumentTitle() const = 0;
+    virtual void SetDocumentTitle(const std::string& title) = 0;
+    // The study has (or no longer has) changes that are not saved.
+    virtual void SetModified(bool modified) = 0;
+    // Whether the window's frame or the main frame has begun closing.
+    virtual bool IsClosing() const = 0;
+    virtual void ShowRefrigerantInfo(const std::string& name) = 0;
+    // The parametric dialog of the working cycle; its result.
+    virtual int EditParametricStudy(components::CCompressor* compressor, components::CHeatExchanger* condenser,
+                                    components::CHeatExchanger* evaporator, CRealCycle& cycle) = 0;
+    virtual int OpenDocumentCount() const = 0;
+    // A "Working Results" window over a copy of the results.
+    virtual void OpenResults(const framework::CResultsSet& results, const std::string& title) = 0;
+    // Closes the window without a question.
+    virtual void CloseWindow() = 0;
+};
+
+class WorkingCycleLogic : public shell::CommandTarget {
+public:
+    // Every reference must outlive the logic.
+    WorkingCycleLogic(ui::FormWindow& form, WorkingCycleHost& host, WorkingCycleDialogs& dialogs,
+                      DocumentFiles& files, const fluids::CRefrigerantDatabase& database);
+    ~WorkingCycleLogic() override;
+    WorkingCycleLogic(const WorkingCycleLogic&) = delete;
+    WorkingCycleLogic& operator=(const WorkingCycleLogic&) = delete;
+
+    CRealCycle& Cycle() { return m_documents.study(); }
+    CWorkingCycleDocuments& Documents() { return m_documents; }
+
+    // A new cycle on the form: nothing chosen, the superheat edit shown.
+    void OnInitialUpdate();
+    // The cycle (new, or after Default Values) on the form, nothing chosen.
+    void ShowDefaultCycle();
+
+    // Refresh and display.
+    void FillLists();
+    void FillCompressorList();
+    void FillCondenserList();
+    void FillEvaporatorList();
+    void BindValueEdits();
+    void ShowUnitLabels();
+    void ResetControls();
+    void ShowCycleChoices();
+    void UpdateExchangerButtons();
+    void UpdateParametricsCheck();
+    void UpdateAccessoryLabels();
+    // The panel of the condenser (role 0) or evaporator (role 1); null
+    // blanks it.
+    void ShowSecondaryFluid(int role, const components::CHeatExchanger* exchanger);
+    void UpdateSchematic();
+    void StoreControlsInCycle();
+    // The materials and insulations the cycle names that the catalogues
+    // lack: asked once, added or replaced by the defaults.
+    void CheckMaterials();
+    // The window became active: the materials check, unless it is running
+    // already or a frame is closing.
+    void OnActivateView();
+
+    // Option lists.
+    void OnSelChangeCondenserOutlet();
+    void OnSelChangeExpansionDevice();
+
+    // Selections and parametric locks.
+    void OnSelChangeCompressor();
+    void OnSelChangeCondenser();
+    void OnSelChangeEvaporator();
+    void OnEnableParametrics();
+    bool ConfirmDroppedParameters(const std::vector<framework::VariableEntry>& dropped);
+    void UpdateParametricLocks();
+
+    // Component commands.
+    void OnAddHeatExchanger();
+    void OnModifyCondenser();
+    void OnModifyEvaporator();
+    void OnViewModifyHeatExchanger();
+    void OnViewModifyCompressor();
+    void OnAddCompressor();
+    void OnModifyExpansionDevice();
+    void OnDefineAccessories();
+
+    // Small commands.
+    void OnRefrigerantInfo();
+    void OnHelp();
+
+    // Document commands. Save: true when the file was written.
+    void ApplyLoadedCycle();
+    bool Save();
+    void OnParametricStudies();
+    bool IsLastResultsEnabled() const;
+    void OnLastResults();
+
+    bool handles(int id) const override;
+    bool isEnabled(int id) const override;
+    void execute(int id) override;
+
+    struct Role;
+
+private:
+    static const Role kCondenser;
+    static const Role kEvaporator;
+
+    void OnSelChangeExchanger(const Role& role);
+    void OnModifyExchanger(const Role& role);
+    void FillExchangerList(const Role& role);
+    // The reselection after a list was refilled: the name selected before,
+    // else the edited copy's name, else the first entry.
+    void Reselect(const Role& role, const std::string& before, const std::string& copyName);
+    void ReselectCompressor(const std::string& before, const std::string& copyName);
+    // The role's panel shows its current exchanger while its list is
+    // enabled, else it is blank.
+    void ShowPanelOrBlank(const Role& role);
+    // The drop question for the component's inactive varied variables.
+    bool ConfirmComponentChange(const framework::CComponent& component);
+    // A refused change: the list back at the last accepted position, its
+    // entry (or none) the current name.
+    void RestoreSelection(int list, int position, void (CRealCycle::*setCurrent)(const std::string&));
+    void EnableComponentButtons();
+    bool Selected(int list) const;
+    bool HasEntries(int list) const;
+    bool Parametric() const;
+    void Changed();
+    void SelectPrefix(int list, const std::string& text);
+    void BindCondenserOutlet(const std::string& key);
+    void ShowExpansionDevice(const std::string& key);
+
+    ui::FormWindow& m_form;
+    WorkingCycleHost& m_host;
+    WorkingCycleDialogs& m_dialogs;
+    const fluids::CRefrigerantDatabase& m_database;
+    CWorkingCycleDocuments m_documents;
+    int m_lastCompressor = -1;
+    int m_lastCondenser = -1;
+    int m_lastEvaporator = -1;
+    bool m_activationGuard = false;
+};
+
+}  // namespace studies

@@ -1,0 +1,652 @@
+// The working-cycle logic over the in-memory form, in the International
+// system with the staged refrigerant database and real components: the form
+// of a new window, the option lists and panels, the schematic's rules,
+// storing the form, the selections with their drop question and locks, and
+// the component commands over recording dialogs.
+#include "studies/working_cycle_logic.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <tuple>
+#include <utility>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/shell/command_ids.h"
+#include "app/ui/testing/memory_form_window.h"
+#include "components/catalogues_startup.h"
+#include "components/compressor.h"
+#include "components/correlations_database.h"
+#include "components/heat_exchanger.h"
+#include "framework/context.h"
+#include "framework/named_variable.h"
+#include "framework/recording_presenter.h"
+#include "framework/settings_files.h"
+#include "studies/document_files.h"
+#include "studies/real_cycle.h"
+#include "studies/staged_refrigerants_test_support.h"
+#include "studies/working_cycle_dialogs_test_support.h"
+#include "studies/working_cycle_form.h"
+#include "testing/scoped_value.h"
+
+namespace studies {
+namespace {
+
+using testing::RecordingDialogs;
+
+using components::CCompressor;
+using components::CHeatExchanger;
+
+constexpr const char* kSelectExchanger = "You have to select a Heat Exchanger to perform modifications.";
+constexpr const char* kSelectCompressor = "Select a compressor to modify.";
+
+// The program around the form, recording what the logic asks of it.
+class FakeHost : public WorkingCycleHost, public DocumentFiles {
+public:
+    std::string DocumentTitle() const override { return "Working1"; }
+    void SetDocumentTitle(const std::string& title) override { titles.push_back(title); }
+    void SetModified(bool value) override { modified = value; }
+    bool IsClosing() const override { return closing; }
+    void ShowRefrigerantInfo(const std::string& name) override { info.push_back(name); }
+    int EditParametricStudy(CCompressor*, CHeatExchanger*, CHeatExchanger*, CRealCycle&) override {
+        ++parametricRuns;
+        return parametricResult;
+    }
+    int OpenDocumentCount() const override { return documents; }
+    void OpenResults(const framework::CResultsSet&, const std::string& title) override {
+        resultsTitles.push_back(title);
+    }
+    void CloseWindow() override { ++closes; }
+    std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override { return {}; }
+    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&) override { return {}; }
+    void BeginWait() override {}
+    void EndWait() override {}
+
+    std::vector<std::string> titles, info, resultsTitles;
+    bool modified = false;
+    bool closing = false;
+    int parametricRuns = 0;
+    int parametricResult = kDialogOk;
+    int documents = 1;
+    int closes = 0;
+};
+
+void Name(framework::CComponent& component, const std::string& name) { component.SetName(name); }
+
+std::unique_ptr<CHeatExchanger> Exchanger(const std::string& name, int type, const std::string& fluid = "Air") {
+    auto exchanger = std::make_unique<CHeatExchanger>(name);
+    exchanger->FindIntegerVariable("Type")->value = type;
+    exchanger->FindStringVariable("SecondaryFluid")->value = fluid;
+    return exchanger;
+}
+
+// The first variable of the component that may be varied but is not used
+// by its present settings (for the drop question).
+framework::CVariable* InactiveParametric(const framework::CComponent& component) {
+    std::vector<framework::VariableEntry> active;
+    component.GetActiveVariables(active);
+    for (const framework::VariableEntry& candidate : component.GetIndex()) {
+        if (!candidate.variable->parametric)
+            continue;
+        const bool used = std::any_of(active.begin(), active.end(),
+                                      [&](const auto& entry) { return entry.variable == candidate.variable; });
+        if (!used)
+            return candidate.variable;
+    }
+    return nullptr;
+}
+
+// A new window's logic over the in-memory form, in the staged units.
+struct Window {
+    explicit Window(bool capillaryTube = false) {
+        framework::theConfiguration.SHOWCAPILLARYTUBE = capillaryTube ? 1 : 0;
+        framework::theConfiguration.SHOWSHORTTUBE = capillaryTube ? 1 : 0;
+        logic = std::make_unique<WorkingCycleLogic>(form, host, dialogs, host, testing::StagedRefrigerants());
+        logic->OnInitialUpdate();
+    }
+    ~Window() {
+        framework::theConfiguration.SHOWCAPILLARYTUBE = 0;
+        framework::theConfiguration.SHOWSHORTTUBE = 0;
+    }
+    CRealCycle& cycle() { return logic->Cycle(); }
+    // The cycle with condensers C1 (air) and C2 (water), evaporators E1
+    // (air) and E2 (water), compressors K1 and K2, shown as after Open.
+    void Populate() {
+        for (const auto& [name, type, fluid] : {std::tuple{"C1", 0, "Air"}, std::tuple{"C2", 0, "Water"},
+                                                std::tuple{"E1", 1, "Air"}, std::tuple{"E2", 1, "Water"}})
+            cycle().GetExchangers()->AddCopy(*Exchanger(name, type, fluid));
+        for (const char* name : {"K1", "K2"})
+            cycle().GetCompressors()->AddCopy(CCompressor(name));
+        logic->FillCondenserList();
+        logic->FillEvaporatorList();
+        logic->FillCompressorList();
+        logic->UpdateExchangerButtons();
+    }
+    void Choose(int list, const std::string& name) {
+        const std::vector<std::string> entries = form.Entries(list);
+        const auto found = std::find(entries.begin(), entries.end(), name);
+        form.Select(list, found == entries.end() ? -1 : int(found - entries.begin()));
+        if (list == kCompressorList)
+            logic->OnSelChangeCompressor();
+        else if (list == kCondenserList)
+            logic->OnSelChangeCondenser();
+        else if (list == kEvaporatorList)
+            logic->OnSelChangeEvaporator();
+        else if (list == kCondenserOutletList)
+            logic->OnSelChangeCondenserOutlet();
+        else if (list == kExpansionDeviceList)
+            logic->OnSelChangeExpansionDevice();
+    }
+    void CheckParametrics() {
+        form.SetChecked(kWorkingParametricBox, true);
+        logic->OnEnableParametrics();
+    }
+
+    framework::testing::RecordingPresenter presenter{false};
+    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits()),
+                                      .presenter = &presenter}};
+    ui::testing::MemoryFormWindow form{kWorkingCycleForm};
+    FakeHost host;
+    RecordingDialogs dialogs;
+    std::unique_ptr<WorkingCycleLogic> logic;
+};
+
+const std::vector<int> kPictures = {kBackgroundPicture,     kCompressorPicture,      kExpansionPicture,
+                                    kEvaporatorLiquidPicture, kEvaporatorAirPicture, kCondenserLiquidPicture,
+                                    kCondenserAirPicture,   kCircuitPicture,         kLiquidPipePicture,
+                                    kDischargePipePicture,  kLiquidLinePipePicture,  kSuctionPipePicture};
+
+std::vector<int> ShownPictures(const ui::testing::MemoryFormWindow& form) {
+    std::vector<int> shown;
+    for (int picture : kPictures)
+        if (form.IsShown(picture))
+            shown.push_back(picture);
+    return shown;
+}
+
+TEST(WorkingCycleLogicTest, NewWindowHasNothingChosen) {
+    Window window;
+    ui::testing::MemoryFormWindow& form = window.form;
+    EXPECT_FALSE(form.IsChecked(kWorkingParametricBox));
+    EXPECT_EQ(form.EnabledOf({kWorkingParametricBox, kCondenserList, kEvaporatorList, kCompressorList,
+                              kModifyCondenserButton, kModifyEvaporatorButton, kViewModifyCompressorButton,
+                              kViewModifyExchangerButton}),
+              std::vector<int>{});
+    EXPECT_EQ(form.Text(kCondenserOutletList), "Subcooling");
+    EXPECT_EQ(form.Text(kExpansionDeviceList), "Superheat");
+    EXPECT_TRUE(form.IsShown(kSuperheatEdit));
+    EXPECT_TRUE(form.IsShown(kSuperheatUnit));
+    EXPECT_FALSE(form.IsShown(kModifyExpansionDeviceButton));
+    EXPECT_EQ(form.Text(kWorkingRefrigerantList), "R22");
+    EXPECT_EQ(form.Entries(kWorkingRefrigerantList), (std::vector<std::string>{"R134a", "R22", "R410A"}));
+    EXPECT_EQ(ShownPictures(form), std::vector<int>{kBackgroundPicture});
+    EXPECT_EQ(form.Text(kSuperheatUnit), "K");
+    EXPECT_FALSE(window.host.modified);
+    // No Calculate: nothing here solves a working cycle.
+    for (int id : {shell::cmd::kCalculate, shell::cmd::kToolCalculate})
+        EXPECT_FALSE(window.logic->handles(id));
+    EXPECT_FALSE(window.logic->isEnabled(shell::cmd::kLastResults)) << "no stored results";
+}
+
+TEST(WorkingCycleLogicTest, OptionListsRebindTheirEdits) {
+    Window window(true);
+    ui::testing::MemoryFormWindow& form = window.form;
+    window.Choose(kCondenserOutletList, "Liquid Receiver");
+    EXPECT_EQ(form.BoundVariable(kCondenserOutletEdit)->key, "RealCycLiqReceiver");
+    // 0.005 m3 shown in litres with the kind's three decimals.
+    EXPECT_EQ(form.Text(kCondenserOutletEdit), "5.000");
+    EXPECT_EQ(form.Text(kCondenserOutletUnit), "l");
+    EXPECT_EQ(window.cycle().FindStringVariable("RealCycleCondenserOutlet")->value, "RealCycLiqReceiver");
+    EXPECT_TRUE(window.host.modified);
+
+    window.Choose(kExpansionDeviceList, "Capillary Tube");
+    EXPECT_FALSE(form.IsShown(kSuperheatEdit));
+    EXPECT_FALSE(form.IsShown(kSuperheatUnit));
+    EXPECT_TRUE(form.IsShown(kModifyExpansionDeviceButton));
+    EXPECT_TRUE(form.IsEnabled(kModifyExpansionDeviceButton));
+    window.logic->OnModifyExpansionDevice();
+    window.Choose(kExpansionDeviceList, "Short Tube");
+    window.logic->OnModifyExpansionDevice();
+    EXPECT_EQ(window.dialogs.calls, (std::vector<std::string>{"DefineCapillaryTube", "DefineShortTube"}));
+    window.Choose(kExpansionDeviceList, "Superheat");
+    EXPECT_TRUE(form.IsShown(kSuperheatEdit));
+    EXPECT_FALSE(form.IsShown(kModifyExpansionDeviceButton));
+    EXPECT_EQ(form.BoundVariable(kSuperheatEdit)->key, "RealCycSuperheat");
+}
+
+TEST(WorkingCycleLogicTest, SchematicShowsWhatIsChosen) {
+    struct Row {
+        const char* condenser;
+        const char* evaporator;
+        const char* compressor;
+        int pipes;
+        std::vector<int> shown;
+    };
+    const std::vector<int> pipes = {kLiquidPipePicture, kDischargePipePicture, kLiquidLinePipePicture,
+                                    kSuctionPipePicture};
+    const Row rows[] = {
+        {"", "", "", 0, {kBackgroundPicture}},
+        {"", "", "", 1, {kBackgroundPicture, kLiquidPipePicture, kDischargePipePicture, kLiquidLinePipePicture,
+                         kSuctionPipePicture}},
+        {"C1", "", "", 0, {kBackgroundPicture, kCondenserAirPicture}},
+        {"C2", "", "", 0, {kBackgroundPicture, kCondenserLiquidPicture}},
+        {"", "E1", "", 0, {kBackgroundPicture, kExpansionPicture, kEvaporatorAirPicture}},
+        {"", "E2", "K1", 0, {kBackgroundPicture, kCompressorPicture, kExpansionPicture, kEvaporatorLiquidPicture}},
+        {"C1", "E2", "K2", 0,
+         {kBackgroundPicture, kCompressorPicture, kExpansionPicture, kEvaporatorLiquidPicture, kCondenserAirPicture,
+          kCircuitPicture}},
+        {"C2", "E1", "K1", 1,
+         {kBackgroundPicture, kCompressorPicture, kExpansionPicture, kEvaporatorAirPicture, kCondenserLiquidPicture,
+          kCircuitPicture, kLiquidPipePicture, kDischargePipePicture, kLiquidLinePipePicture, kSuctionPipePicture}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.condenser) + "/" + row.evaporator + "/" + row.compressor);
+        Window window;
+        window.Populate();
+        window.cycle().FindIntegerVariable("AccUsePipes")->value = row.pipes;
+        window.Choose(kCondenserList, row.condenser);
+        window.Choose(kEvaporatorList, row.evaporator);
+        window.Choose(kCompressorList, row.compressor);
+        window.logic->UpdateSchematic();
+        EXPECT_EQ(ShownPictures(window.form), row.shown);
+    }
+}
+
+TEST(WorkingCycleLogicTest, PanelShowsTheExchangersSecondaryFluid) {
+    struct Row {
+        int outletFlow;
+        const char* flowInlet;
+        const char* label;
+        const char* key;
+    };
+    const Row rows[] = {{0, "FlowRate", "Outlet Temp.", "SecFluidOutletTemperature"},
+                        {1, "FlowRate", "Flow Rate", "SecFluidInletFlow"},
+                        {1, "InletVeloc", "Face Velocity", "SecFluidInletVelocity"},
+                        {1, "flowrate", "Face Velocity", "SecFluidInletVelocity"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        Window window;
+        const std::unique_ptr<CHeatExchanger> condenser = Exchanger("C1", 0, "Water");
+        condenser->FindIntegerVariable("OutletFlow")->value = row.outletFlow;
+        condenser->FindStringVariable("SecFluidFlowInlet")->value = row.flowInlet;
+        window.cycle().GetExchangers()->AddCopy(*condenser);
+        window.logic->FillCondenserList();
+        window.Choose(kCondenserList, "C1");
+        const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+        const framework::CRealVariable* third = condenser->FindRealVariable(row.key);
+        EXPECT_EQ(window.form.Text(kCondenserFluidText), "Water");
+        EXPECT_EQ(window.form.Text(kCondenserThirdLabel), row.label);
+        EXPECT_EQ(window.form.Text(kCondenserThirdText), third->FormatValue(third->GetDisplayValue(units), units));
+        EXPECT_EQ(window.form.Text(kCondenserThirdUnitText), third->GetUnitName(units));
+        EXPECT_TRUE(window.form.IsShown(kCondenserThirdUnitText));
+        EXPECT_TRUE(window.form.IsEnabled(kViewModifyExchangerButton));
+    }
+}
+
+TEST(WorkingCycleLogicTest, StoreControlsWritesTheFormInSi) {
+    Window window;
+    window.Populate();
+    ui::testing::MemoryFormWindow& form = window.form;
+    window.Choose(kCondenserList, "C2");
+    window.Choose(kEvaporatorList, "E1");
+    window.Choose(kCompressorList, "K2");
+    window.Choose(kCondenserOutletList, "Refrigerant Charge");
+    form.Select(kWorkingRefrigerantList, 0);
+    form.SetText(kCondenserOutletEdit, "2.5");
+    form.SetText(kSuperheatEdit, "7");
+    window.logic->StoreControlsInCycle();
+    CRealCycle& cycle = window.cycle();
+    EXPECT_EQ(cycle.FindStringVariable("RealCycleRefrigerant")->value, "R134a");
+    EXPECT_EQ(cycle.FindIntegerVariable("RealCycleParametric")->value, 0);
+    EXPECT_EQ(cycle.FindStringVariable("CurrentCondenser")->value, "C2");
+    EXPECT_EQ(cycle.FindStringVariable("CurrentEvaporator")->value, "E1");
+    EXPECT_EQ(cycle.FindStringVariable("CurrentCompressor")->value, "K2");
+    EXPECT_EQ(cycle.FindStringVariable("RealCycleCondenserOutlet")->value, "RealCycRefCharge");
+    EXPECT_DOUBLE_EQ(cycle.FindRealVariable("RealCycRefCharge")->value, 2.5);
+    EXPECT_DOUBLE_EQ(cycle.FindRealVariable("RealCycSuperheat")->value, 7.0);
+
+    // A refrigerant this installation lacks shows no selection and is kept.
+    cycle.FindStringVariable("RealCycleRefrigerant")->value = "R999";
+    form.Select(kWorkingRefrigerantList, -1);
+    window.logic->StoreControlsInCycle();
+    EXPECT_EQ(cycle.FindStringVariable("RealCycleRefrigerant")->value, "R999");
+}
+
+TEST(WorkingCycleLogicTest, StoreControlsConvertsToSiAndResetsRefusedCorrelations) {
+    // A catalogue without records allows only the built-in correlation (0).
+    const calyx::testing::ScopedValue correlations{components::theCorrelationsDatabase,
+                                                   std::make_unique<components::CCorrelationsDatabase>()};
+    framework::CUnitSystems imperial = testing::StagedSiUnits();
+    imperial.SetCurrentSystem(1);
+    Window window;
+    framework::ScopedContext context{{.unitSystems = &imperial, .presenter = &window.presenter}};
+    window.Populate();
+    for (const char* name : {"C2", "E1", "E2"})
+        window.cycle().GetExchangers()->Find(name)->FindIntegerVariable("HTCMonoCorr")->value = 21000;
+    window.cycle().GetExchangers()->Find("C2")->FindStringVariable("ExchangerType")->value = "Coil";
+    window.cycle().GetExchangers()->Find("E1")->FindStringVariable("ExchangerType")->value = "Plates";
+    window.cycle().GetExchangers()->Find("E2")->FindStringVariable("ExchangerType")->value = "Coil";
+    window.Choose(kCondenserList, "C2");
+    window.Choose(kEvaporatorList, "E1");
+    window.form.SetText(kSuperheatEdit, "9");      // °F of difference
+    window.form.SetText(kCondenserOutletEdit, "18");
+    window.logic->StoreControlsInCycle();
+    EXPECT_NEAR(window.cycle().FindRealVariable("RealCycSuperheat")->value, 5.0, 1e-9);
+    EXPECT_NEAR(window.cycle().FindRealVariable("RealCycSubcooling")->value, 10.0, 1e-9);
+    // Only the current condenser and evaporator are checked.
+    EXPECT_EQ(window.cycle().GetExchangers()->Find("C2")->FindIntegerVariable("HTCMonoCorr")->value, 0);
+    EXPECT_EQ(window.cycle().GetExchangers()->Find("E1")->FindIntegerVariable("HTCMonoCorr")->value, 0);
+    EXPECT_EQ(window.cycle().GetExchangers()->Find("E2")->FindIntegerVariable("HTCMonoCorr")->value, 21000);
+}
+
+TEST(WorkingCycleLogicTest, SelectionsAskBeforeDroppingVariedParameters) {
+    // Unchecked: no question, whatever is varied.
+    {
+        Window window;
+        window.Populate();
+        for (const auto& compressor : window.cycle().GetCompressors()->GetElements()) {
+            framework::CVariable* unused = InactiveParametric(*compressor);
+            ASSERT_NE(unused, nullptr);
+            unused->varied = true;
+        }
+        window.Choose(kCompressorList, "K1");
+        window.Choose(kCompressorList, "K2");
+        EXPECT_TRUE(window.presenter.boxes.empty());
+    }
+    // Checked: No puts the previous compressor back; Yes drops the
+    // parameter and propagates.
+    for (const int answer : {framework::kIdNo, framework::kIdYes}) {
+        SCOPED_TRACE(answer);
+        Window window;
+        window.Populate();
+        window.Choose(kCondenserList, "C1");
+        window.Choose(kEvaporatorList, "E1");
+        window.Choose(kCompressorList, "K1");
+        window.CheckParametrics();
+        ASSERT_TRUE(window.form.IsChecked(kWorkingParametricBox));
+        framework::CVariable* dropped = InactiveParametric(*window.cycle().GetCompressors()->Find("K2"));
+        ASSERT_NE(dropped, nullptr);
+        dropped->varied = true;
+        window.presenter.answer = answer;
+        window.Choose(kCompressorList, "K2");
+        ASSERT_EQ(window.presenter.boxes.size(), 1u);
+        EXPECT_NE(window.presenter.boxes[0].text.find("- " + dropped->GetLabel() + "\n"), std::string::npos);
+        if (answer == framework::kIdNo) {
+            EXPECT_EQ(window.form.Text(kCompressorList), "K1");
+            EXPECT_EQ(window.cycle().FindStringVariable("CurrentCompressor")->value, "K1");
+            EXPECT_TRUE(dropped->varied);
+        } else {
+            EXPECT_EQ(window.form.Text(kCompressorList), "K2");
+            EXPECT_FALSE(dropped->varied);
+            std::vector<std::string> cases;
+            dropped->GetCaseValuesText(cases, framework::CurrentUnitSystems());
+            EXPECT_EQ(cases.size(), std::size_t(window.cycle().GetCaseCount()));
+            // Every compressor now carries the current one's settings.
+            EXPECT_FALSE(InactiveParametric(*window.cycle().GetCompressors()->Find("K1"))->varied);
+        }
+    }
+}
+
+TEST(WorkingCycleLogicTest, ParametricLocks) {
+    struct Row {
+        const char* varied;
+        const char* device;
+        std::vector<int> disabled;
+    };
+    const Row rows[] = {
+        {nullptr, "Superheat", {}},
+        {"RealCycSubcooling", "Superheat", {kCondenserOutletList, kCondenserOutletEdit}},
+        {"RealCycLiqReceiver", "Superheat", {}},
+        {"RealCycSuperheat", "Superheat", {kExpansionDeviceList, kSuperheatEdit}},
+        {"RealCycleRefrigerant", "Superheat", {kWorkingRefrigerantList}},
+        {"ShortTubeLength", "Short Tube", {kExpansionDeviceList, kSuperheatEdit}},
+        {"CapTubeLength", "Short Tube", {}},
+        {"NumberTubes", "Capillary Tube", {kExpansionDeviceList, kSuperheatEdit}},
+    };
+    const std::vector<int> locked = {kCondenserOutletList, kCondenserOutletEdit, kExpansionDeviceList, kSuperheatEdit,
+                                     kWorkingRefrigerantList};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.varied == nullptr ? "none" : row.varied);
+        Window window(true);
+        CRealCycle& cycle = window.cycle();
+        window.Choose(kExpansionDeviceList, row.device);
+        if (row.varied != nullptr) {
+            framework::CVariable* variable = nullptr;
+            for (framework::CComponent* part :
+                 {static_cast<framework::CComponent*>(&cycle), static_cast<framework::CComponent*>(cycle.GetShortTube()),
+                  static_cast<framework::CComponent*>(cycle.GetCapillaryTube())})
+                if (variable == nullptr)
+                    variable = ui::FindVariable(*part, row.varied);
+            ASSERT_NE(variable, nullptr);
+            variable->varied = true;
+        }
+        window.form.SetChecked(kWorkingParametricBox, true);
+        window.logic->UpdateParametricLocks();
+        std::vector<int> disabled;
+        for (int id : locked)
+            if (!window.form.IsEnabled(id))
+                disabled.push_back(id);
+        EXPECT_EQ(disabled, row.disabled);
+        // Unchecked, everything is released.
+        window.form.SetChecked(kWorkingParametricBox, false);
+        window.logic->UpdateParametricLocks();
+        EXPECT_EQ(window.form.EnabledOf(locked), locked);
+    }
+}
+
+TEST(WorkingCycleLogicTest, CondenserHandlerWithoutSelection) {
+    Window window;
+    window.Populate();
+    window.Choose(kCondenserList, "C1");
+    window.Choose(kEvaporatorList, "E1");
+    window.Choose(kCompressorList, "K1");
+    EXPECT_TRUE(window.form.IsEnabled(kWorkingParametricBox));
+    window.Choose(kCondenserList, "");
+    EXPECT_FALSE(window.form.IsEnabled(kViewModifyExchangerButton));
+    EXPECT_FALSE(window.form.IsEnabled(kWorkingParametricBox));
+    EXPECT_EQ(window.cycle().FindStringVariable("CurrentCondenser")->value, "");
+    // A name that names no member asks nothing and shows a blank panel.
+    window.form.SetChecked(kWorkingParametricBox, true);
+    window.cycle().GetExchangers()->Remove("C2");
+    window.Choose(kCondenserList, "C2");
+    EXPECT_TRUE(window.presenter.boxes.empty());
+}
+
+// The component commands, each from the same populated cycle with C1, E1
+// and K1 selected.
+TEST(WorkingCycleLogicTest, ComponentCommands) {
+    struct Row {
+        const char* name;
+        int result;
+        std::function<void(RecordingDialogs&)> script;
+        std::function<void(WorkingCycleLogic&)> command;
+        std::vector<std::string> condensers, evaporators, compressors;
+        // The texts of 1195, 1197 and 1199 afterwards.
+        std::string condenser, evaporator, compressor;
+        std::vector<std::string> messages{};
+    };
+    const auto rename = [](const std::string& name) {
+        return [name](RecordingDialogs& d) {
+            d.modifyExchanger = [name](CHeatExchanger& copy, CExchangerList&) { Name(copy, name); };
+        };
+    };
+    const Row rows[] = {
+        {"add an evaporator", kDialogOk,
+         [](RecordingDialogs& d) {
+             d.defineExchanger = [](CHeatExchanger& e) {
+                 Name(e, "E0");
+                 e.FindIntegerVariable("Type")->value = 1;
+             };
+         },
+         [](WorkingCycleLogic& l) { l.OnAddHeatExchanger(); }, {"C1", "C2"}, {"E0", "E1", "E2"}, {"K1", "K2"},
+         "C1", "E1", "K1"},
+        {"add cancelled", kDialogCancel, [](RecordingDialogs&) {}, [](WorkingCycleLogic& l) { l.OnAddHeatExchanger(); },
+         {"C1", "C2"}, {"E1", "E2"}, {"K1", "K2"}, "C1", "E1", "K1"},
+        {"rename the condenser", kDialogOk, rename("C9"), [](WorkingCycleLogic& l) { l.OnModifyCondenser(); },
+         {"C2", "C9"}, {"E1", "E2"}, {"K1", "K2"}, "C9", "E1", "K1"},
+        {"rename onto another member", kDialogOk, rename("c2"), [](WorkingCycleLogic& l) { l.OnModifyCondenser(); },
+         {"C1", "C2"}, {"E1", "E2"}, {"K1", "K2"}, "C1", "E1", "K1"},
+        {"modify cancelled", kDialogCancel, rename("C9"), [](WorkingCycleLogic& l) { l.OnModifyCondenser(); },
+         {"C1", "C2"}, {"E1", "E2"}, {"K1", "K2"}, "C1", "E1", "K1"},
+        {"delete the evaporator", kDialogOk,
+         [](RecordingDialogs& d) {
+             d.modifyExchanger = [](CHeatExchanger& copy, CExchangerList& list) { list.Remove(copy.GetName()); };
+         },
+         [](WorkingCycleLogic& l) { l.OnModifyEvaporator(); }, {"C1", "C2"}, {"E2"}, {"K1", "K2"}, "C1", "E2", "K1"},
+        {"view/modify OK without a copy", kDialogOk, [](RecordingDialogs&) {},
+         [](WorkingCycleLogic& l) { l.OnViewModifyHeatExchanger(); }, {"C1", "C2"}, {"E1", "E2"}, {"K1", "K2"}, "C1",
+         "E1", "K1"},
+        {"view/modify renames E2", kDialogOk,
+         [](RecordingDialogs& d) {
+             d.viewModify = [](std::unique_ptr<CHeatExchanger>& edited, CExchangerList& list, std::string& chosen) {
+                 edited = std::make_unique<CHeatExchanger>("E2");
+                 edited->CopyFrom(*list.Find("E2"));
+                 Name(*edited, "E3");
+                 chosen = "E2";
+             };
+         },
+         [](WorkingCycleLogic& l) { l.OnViewModifyHeatExchanger(); }, {"C1", "C2"}, {"E1", "E3"}, {"K1", "K2"}, "C1",
+         "E1", "K1"},
+        {"rename the compressor", kDialogOk,
+         [](RecordingDialogs& d) { d.defineCompressor = [](CCompressor& c, CCompressorList&) { Name(c, "K0"); }; },
+         [](WorkingCycleLogic& l) { l.OnViewModifyCompressor(); }, {"C1", "C2"}, {"E1", "E2"}, {"K0", "K2"}, "C1",
+         "E1", "K0"},
+        {"delete the compressor", kDialogCancel,
+         [](RecordingDialogs& d) {
+             d.defineCompressor = [](CCompressor& c, CCompressorList& list) { list.Remove(c.GetName()); };
+         },
+         [](WorkingCycleLogic& l) { l.OnViewModifyCompressor(); }, {"C1", "C2"}, {"E1", "E2"}, {"K2"}, "C1", "E1",
+         "K2"},
+        {"add a compressor", kDialogOk,
+         [](RecordingDialogs& d) { d.defineCompressor = [](CCompressor& c, CCompressorList&) { Name(c, "A1"); }; },
+         [](WorkingCycleLogic& l) { l.OnAddCompressor(); }, {"C1", "C2"}, {"E1", "E2"}, {"A1", "K1", "K2"}, "C1", "E1",
+         "K1"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Window window;
+        window.Populate();
+        window.Choose(kCondenserList, "C1");
+        window.Choose(kEvaporatorList, "E1");
+        window.Choose(kCompressorList, "K1");
+        window.dialogs.result = row.result;
+        row.script(window.dialogs);
+        row.command(*window.logic);
+        ui::testing::MemoryFormWindow& form = window.form;
+        EXPECT_EQ(form.Entries(kCondenserList), row.condensers);
+        EXPECT_EQ(form.Entries(kEvaporatorList), row.evaporators);
+        EXPECT_EQ(form.Entries(kCompressorList), row.compressors);
+        EXPECT_EQ(form.Text(kCondenserList), row.condenser);
+        EXPECT_EQ(form.Text(kEvaporatorList), row.evaporator);
+        EXPECT_EQ(form.Text(kCompressorList), row.compressor);
+        CRealCycle& cycle = window.cycle();
+        EXPECT_EQ(cycle.FindStringVariable("CurrentCondenser")->value, row.condenser);
+        EXPECT_EQ(cycle.FindStringVariable("CurrentEvaporator")->value, row.evaporator);
+        EXPECT_EQ(cycle.FindStringVariable("CurrentCompressor")->value, row.compressor);
+        EXPECT_TRUE(window.presenter.boxes.empty());
+    }
+}
+
+TEST(WorkingCycleLogicTest, FirstCondenserAndMissingSelections) {
+    Window window;
+    window.dialogs.defineExchanger = [](CHeatExchanger& e) { Name(e, "C1"); };
+    window.logic->OnAddHeatExchanger();
+    ui::testing::MemoryFormWindow& form = window.form;
+    EXPECT_EQ(form.Entries(kCondenserList), std::vector<std::string>{"C1"});
+    EXPECT_EQ(form.EnabledOf({kCondenserList, kModifyCondenserButton, kViewModifyExchangerButton}),
+              (std::vector<int>{kCondenserList, kModifyCondenserButton, kViewModifyExchangerButton}));
+    EXPECT_EQ(form.ListIndex(kCondenserList), -1);
+    EXPECT_EQ(window.cycle().FindStringVariable("CurrentCondenser")->value, "");
+    EXPECT_TRUE(window.host.modified);
+
+    window.dialogs.calls.clear();
+    window.logic->OnModifyCondenser();
+    window.logic->OnModifyEvaporator();
+    window.logic->OnViewModifyCompressor();
+    ASSERT_EQ(window.presenter.boxes.size(), 3u);
+    EXPECT_EQ(window.presenter.boxes[0].text, kSelectExchanger);
+    EXPECT_EQ(window.presenter.boxes[1].text, kSelectExchanger);
+    EXPECT_EQ(window.presenter.boxes[2].text, kSelectCompressor);
+
+    // Without a refrigerant, no compressor dialog opens.
+    form.Select(kWorkingRefrigerantList, -1);
+    window.logic->OnAddCompressor();
+    EXPECT_TRUE(window.dialogs.calls.empty());
+    window.logic->OnDefineAccessories();
+    EXPECT_EQ(window.dialogs.calls, std::vector<std::string>{"DefineAccessories"});
+}
+
+TEST(WorkingCycleLogicTest, AddedExchangerTakesTheCurrentOnesVariedValues) {
+    Window window;
+    window.Populate();
+    window.Choose(kEvaporatorList, "E1");
+    CHeatExchanger* current = window.cycle().GetExchangers()->Find("E1");
+    framework::CRealVariable* inlet = current->FindRealVariable("SecFluidInletTemperature");
+    inlet->varied = true;
+    inlet->caseValues = {280.0, 285.0};
+    window.dialogs.defineExchanger = [](CHeatExchanger& e) {
+        Name(e, "E0");
+        e.FindIntegerVariable("Type")->value = 1;
+    };
+    window.logic->OnAddHeatExchanger();
+    const CHeatExchanger* added = window.cycle().GetExchangers()->Find("E0");
+    ASSERT_NE(added, nullptr);
+    EXPECT_TRUE(added->FindRealVariable("SecFluidInletTemperature")->varied);
+    EXPECT_EQ(added->FindRealVariable("SecFluidInletTemperature")->caseValues, (std::vector<double>{280.0, 285.0}));
+    EXPECT_EQ(window.form.Text(kEvaporatorList), "E1");
+}
+
+// Answers every question No, and while asking the first one activates the
+// window again, as a frame that regains focus behind the box would.
+class ReenteringPresenter : public framework::testing::RecordingPresenter {
+public:
+    ReenteringPresenter() : RecordingPresenter(false) { answer = framework::kIdNo; }
+    int AskYesNo(const std::string& caption, const std::string& text) override {
+        const int result = RecordingPresenter::AskYesNo(caption, text);
+        if (WorkingCycleLogic* reentered = std::exchange(logic, nullptr))
+            reentered->OnActivateView();
+        return result;
+    }
+    WorkingCycleLogic* logic = nullptr;
+};
+
+TEST(WorkingCycleLogicTest, MaterialsCheckAsksOncePerActivation) {
+    using components::theInsulationList;
+    using components::theMaterialList;
+    const calyx::testing::ScopedValue materials{theMaterialList, std::make_unique<components::CMaterialList>("Materials List")};
+    const calyx::testing::ScopedValue insulations{theInsulationList,
+                                                  std::make_unique<components::CInsulationList>("Insulations List")};
+    components::AddDefaultMaterials(*theMaterialList);
+    components::AddDefaultInsulations(*theInsulationList);
+    Window window;
+    ReenteringPresenter presenter;
+    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits()),
+                                      .presenter = &presenter}};
+    presenter.logic = window.logic.get();
+
+    // Every material known: nothing asked.
+    window.logic->OnActivateView();
+    EXPECT_TRUE(presenter.boxes.empty());
+
+    window.cycle().GetSuctionPipe()->FindStringVariable("Material")->value = "Unobtainium";
+    window.logic->OnActivateView();
+    ASSERT_EQ(presenter.boxes.size(), 1u);  // the activation during the question asked nothing
+    EXPECT_TRUE(presenter.boxes[0].question);
+    EXPECT_NE(presenter.boxes[0].text.find("Unobtainium"), std::string::npos) << presenter.boxes[0].text;
+    // No keeps the default the check put in its place.
+    EXPECT_EQ(window.cycle().GetSuctionPipe()->FindStringVariable("Material")->value, "Copper");
+
+    window.cycle().GetSuctionPipe()->FindStringVariable("Material")->value = "Unobtainium";
+    window.host.closing = true;
+    window.logic->OnActivateView();
+    EXPECT_EQ(presenter.boxes.size(), 1u);
+    window.host.closing = false;
+    window.logic->OnActivateView();
+    EXPECT_EQ(presenter.boxes.size(), 2u);
+}
+
+}  // namespace
+}  // namespace studies

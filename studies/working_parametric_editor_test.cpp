@@ -1,0 +1,168 @@
+// The working cycle's parametric dialog without its window: the record of
+// the current components, the pipes and the cycle (CParametricStudy::
+// SetWorkingCycle) in the dialog's rules, over a grid in memory, with real
+// components and the staged refrigerant database.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "components/compressor.h"
+#include "components/heat_exchanger.h"
+#include "framework/context.h"
+#include "framework/named_variable.h"
+#include "framework/recording_presenter.h"
+#include "framework/settings_files.h"
+#include "studies/memory_grid_test_support.h"
+#include "studies/parametric_study.h"
+#include "studies/parametric_study_editor.h"
+#include "studies/real_cycle.h"
+#include "studies/staged_refrigerants_test_support.h"
+
+namespace studies {
+namespace {
+
+using Cells = std::vector<std::string>;
+
+constexpr int kPipesGroup = 3;
+constexpr int kOperatingGroup = 4;
+
+// The working cycle with its current components, and the dialog's logic
+// opened on it.
+struct Scene {
+    explicit Scene(bool showPipes = false, bool usePipes = false, const std::function<void(Scene&)>& before = {}) {
+        framework::theConfiguration.SHOWPIPES = showPipes ? 1 : 0;
+        cycle.FindIntegerVariable("AccUsePipes")->value = usePipes ? 1 : 0;
+        if (before)
+            before(*this);
+        record.SetWorkingCycle(&compressor, &condenser, &evaporator, cycle);
+        editor.Initialise();
+    }
+    ~Scene() { framework::theConfiguration.SHOWPIPES = 0; }
+
+    // The candidate of the group with that key, and its position.
+    int Position(int group, const char* key) const {
+        const auto& variables = record.groups[std::size_t(group)].variables;
+        for (std::size_t i = 0; i < variables.size(); ++i)
+            if (variables[i].variable->key == key)
+                return int(i);
+        ADD_FAILURE() << key;
+        return -1;
+    }
+    Cells Cases(int row) const {
+        const Cells cells = grid.Row(row);
+        return Cells(cells.begin() + 2, cells.end());
+    }
+    framework::CRealVariable& Real(const char* key) { return *cycle.FindRealVariable(key); }
+
+    framework::testing::RecordingPresenter presenter{false};
+    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits()),
+                                      .presenter = &presenter}};
+    CRealCycle cycle;
+    components::CCompressor compressor{"K1"};
+    components::CHeatExchanger condenser{"C1"};
+    components::CHeatExchanger evaporator{"E1"};
+    CParametricStudy record;
+    testing::MemoryGrid grid;
+    ParametricStudyEditor editor{record, grid, testing::StagedSiUnits(), testing::StagedRefrigerants(),
+                                 [](std::vector<std::string>&) { return false; }};
+};
+
+TEST(WorkingParametricEditorTest, OpensOnTheCondenserWithoutVariedVariables) {
+    struct Row {
+        bool showPipes;
+        bool usePipes;
+        bool pipesEnabled;
+    };
+    for (const Row row : {Row{false, true, false}, Row{true, false, false}, Row{true, true, true}}) {
+        Scene s(row.showPipes, row.usePipes);
+        EXPECT_EQ(s.editor.CheckedRadio(), 0);
+        EXPECT_EQ(s.grid.Row(0), (Cells{"", "Units", "Case 1"}));
+        EXPECT_FALSE(s.editor.AutomaticFillEnabled());
+        const char* const captions[] = {"Condenser", "Evaporator", "Compressor", "Pipes", "Operating Conditions"};
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(s.editor.Radios()[std::size_t(i)].caption, captions[i]);
+            EXPECT_FALSE(s.editor.Radios()[std::size_t(i)].hidden);
+        }
+        EXPECT_TRUE(s.editor.Radios()[5].hidden);
+        EXPECT_EQ(!s.editor.Radios()[kPipesGroup].disabled, row.pipesEnabled);
+        s.editor.ChooseGroup(kPipesGroup);
+        EXPECT_EQ(s.editor.CheckedRadio() == kPipesGroup, row.pipesEnabled);
+    }
+}
+
+TEST(WorkingParametricEditorTest, RowsNameTheirComponent) {
+    Scene s(true, true);
+    // The list shows the prefix under "Pipes" only; the grid always.
+    const std::string label = s.record.groups[0].variables[0].variable->GetLabel();
+    EXPECT_EQ(s.editor.ListItems()[0], label);
+    s.editor.SetItemSelected(0, true);
+    EXPECT_EQ(s.grid.GetTextMatrix(1, 0), "Cond. " + label);
+    s.editor.ChooseGroup(kPipesGroup);
+    const std::vector<std::string>& pipes = s.editor.ListItems();
+    ASSERT_FALSE(pipes.empty());
+    EXPECT_EQ(pipes.front().rfind("Discharge Pipe ", 0), 0u);
+    EXPECT_EQ(pipes.back().rfind("Cond. Out. Pipe ", 0), 0u);
+    s.editor.SetItemSelected(int(pipes.size()) - 1, true);
+    EXPECT_EQ(s.grid.GetTextMatrix(2, 0), pipes.back());
+    s.editor.ChooseGroup(kOperatingGroup);
+    s.editor.SetItemSelected(s.Position(kOperatingGroup, "RealCycSubcooling"), true);
+    EXPECT_EQ(s.grid.GetTextMatrix(3, 0), "Op. " + s.Real("RealCycSubcooling").GetLabel());
+}
+
+TEST(WorkingParametricEditorTest, AVariedVariableOpensItsGroupWithItsCases) {
+    Scene s(false, false, [](Scene& scene) {
+        framework::CRealVariable& subcooling = scene.Real("RealCycSubcooling");
+        subcooling.varied = true;
+        subcooling.caseValues = {2.0, 3.0, 4.0, 5.0};
+    });
+    EXPECT_EQ(s.editor.CheckedRadio(), kOperatingGroup);
+    EXPECT_EQ(s.grid.Row(0), (Cells{"", "Units", "Case 1", "Case 2", "Case 3", "Case 4"}));
+    EXPECT_EQ(s.Cases(1), (Cells{"2.00", "3.00", "4.00", "5.00"}));
+    EXPECT_TRUE(s.editor.AutomaticFillEnabled());
+}
+
+TEST(WorkingParametricEditorTest, OkWritesTheRowsOrNothingAtAll) {
+    // Two rows: subcooling over three cases, then superheat with a value
+    // beyond its hard limit, which refuses OK and leaves the first row's
+    // variable as it was.
+    Scene s;
+    s.editor.ChooseGroup(kOperatingGroup);
+    s.editor.SetItemSelected(s.Position(kOperatingGroup, "RealCycSubcooling"), true);
+    s.editor.SetItemSelected(s.Position(kOperatingGroup, "RealCycSuperheat"), true);
+    s.editor.AddCase();
+    s.editor.AddCase();
+    for (int col = 2; col < 5; ++col) {
+        s.grid.SetTextMatrix(1, col, std::to_string(col));
+        s.grid.SetTextMatrix(2, col, col == 3 ? "-1000" : "5");
+    }
+    const double subcooling = s.Real("RealCycSubcooling").value;
+    EXPECT_FALSE(s.editor.Accept());
+    EXPECT_FALSE(s.Real("RealCycSubcooling").varied);
+    EXPECT_EQ(s.Real("RealCycSubcooling").value, subcooling);
+    EXPECT_TRUE(s.Real("RealCycSubcooling").caseValues.empty() ||
+                s.Real("RealCycSubcooling").caseValues == std::vector<double>(s.Real("RealCycSubcooling").caseValues.size(), subcooling));
+    ASSERT_EQ(s.presenter.boxes.size(), 1u);
+
+    s.grid.SetTextMatrix(2, 3, "6");
+    ASSERT_TRUE(s.editor.Accept());
+    EXPECT_TRUE(s.Real("RealCycSubcooling").varied);
+    EXPECT_EQ(s.Real("RealCycSubcooling").caseValues, (std::vector<double>{2.0, 3.0, 4.0}));
+    EXPECT_EQ(s.Real("RealCycSuperheat").caseValues, (std::vector<double>{5.0, 6.0, 5.0}));
+    EXPECT_EQ(s.cycle.GetCaseCount(), 1) << "the cycle's box is stored by its window";
+
+    // Without rows: nothing varied and every component without cases.
+    Scene empty(false, false, [](Scene& scene) {
+        framework::CRealVariable& subcooling = scene.Real("RealCycSubcooling");
+        subcooling.varied = true;
+        subcooling.caseValues = {2.0, 3.0};
+    });
+    empty.editor.DeleteAllParameters();
+    ASSERT_TRUE(empty.editor.Accept());
+    EXPECT_FALSE(empty.Real("RealCycSubcooling").varied);
+    EXPECT_TRUE(empty.Real("RealCycSubcooling").caseValues.empty());
+}
+
+}  // namespace
+}  // namespace studies
