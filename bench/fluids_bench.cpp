@@ -19,16 +19,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void BM_LoadFluids(benchmark::State& state) {
-    const fs::path staged = CALYX_DATA_BIN;
+// The database load timed in a temporary folder that `stage` fills (from the
+// staged data folder) and that is removed after.
+template <typename Stage>
+void loadIn(benchmark::State& state, Stage stage) {
     char pattern[] = "/tmp/calyx_fluids_bench_XXXXXX";
     if (::mkdtemp(pattern) == nullptr) {
         state.SkipWithError("no temporary folder");
         return;
     }
     const fs::path bin = pattern;
-    for (const char* entry : {"Fluids_int", "limites", "libthermolink.so", "libfluidcore.so"})
-        fs::create_symlink(staged / entry, bin / entry);
+    stage(fs::path(CALYX_DATA_BIN), bin);
     const fs::path previous = fs::current_path();
     fs::current_path(bin);
     std::size_t count = 0;
@@ -43,38 +44,28 @@ void BM_LoadFluids(benchmark::State& state) {
     fs::current_path(previous);
     fs::remove_all(bin);
 }
+
+void BM_LoadFluids(benchmark::State& state) {
+    loadIn(state, [](const fs::path& staged, const fs::path& bin) {
+        for (const char* entry : {"Fluids_int", "limites", "libthermolink.so", "libfluidcore.so"})
+            fs::create_symlink(staged / entry, bin / entry);
+    });
+}
 BENCHMARK(BM_LoadFluids)->Unit(benchmark::kMillisecond);
 
 // The same over a fluid folder holding every staged fluid file twice (the
 // second time under another name), as a larger catalogue would.
 void BM_LoadFluidsDoubled(benchmark::State& state) {
-    const fs::path staged = CALYX_DATA_BIN;
-    char pattern[] = "/tmp/calyx_fluids_bench_XXXXXX";
-    if (::mkdtemp(pattern) == nullptr) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    const fs::path bin = pattern;
-    fs::create_directory(bin / "Fluids_int");
-    for (const auto& entry : fs::directory_iterator(staged / "Fluids_int")) {
-        const std::string name = entry.path().filename().string();
-        fs::create_symlink(entry.path(), bin / "Fluids_int" / name);
-        fs::create_symlink(entry.path(), bin / "Fluids_int" / ("Z" + name));
-    }
-    for (const char* entry : {"limites", "libthermolink.so", "libfluidcore.so"})
-        fs::create_symlink(staged / entry, bin / entry);
-    const fs::path previous = fs::current_path();
-    fs::current_path(bin);
-    std::size_t count = 0;
-    for (auto _ : state) {
-        fluids::CRefrigerantDatabase database;
-        if (database.LoadFluids() != 0)
-            state.SkipWithError("no fluid file");
-        count = database.GetRefrigerants().size();
-    }
-    state.counters["fluids"] = static_cast<double>(count);
-    fs::current_path(previous);
-    fs::remove_all(bin);
+    loadIn(state, [](const fs::path& staged, const fs::path& bin) {
+        fs::create_directory(bin / "Fluids_int");
+        for (const auto& entry : fs::directory_iterator(staged / "Fluids_int")) {
+            const std::string name = entry.path().filename().string();
+            fs::create_symlink(entry.path(), bin / "Fluids_int" / name);
+            fs::create_symlink(entry.path(), bin / "Fluids_int" / ("Z" + name));
+        }
+        for (const char* entry : {"limites", "libthermolink.so", "libfluidcore.so"})
+            fs::create_symlink(staged / entry, bin / entry);
+    });
 }
 BENCHMARK(BM_LoadFluidsDoubled)->Unit(benchmark::kMillisecond);
 

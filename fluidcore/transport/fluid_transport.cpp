@@ -1,7 +1,9 @@
 #include "fluidcore/transport/fluid_transport.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -647,6 +649,50 @@ struct ConformalMemory {
 };
 thread_local ConformalMemory t_lastConformal;
 
+// The outcome of each dilute-vapour search on this thread, by exact state.
+// Where the search fails it costs two thousand evaluations of the
+// reference's equation before the critical-point ratios' mapping is used,
+// and nothing nearby shortens that; a table or a cycle that comes back to
+// a state gets the same outcome at once, and skips a start from the last
+// state that already failed to reach it (`failedStart`: that state's T,
+// rho, T0, rho0).
+using ConformalStart = std::array<double, 4>;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+struct DiluteOutcome {
+    std::uint64_t fluid = 0;  // 0: empty (serials start at 1)
+    const FluidTransport* reference = nullptr;
+    double T = 0.0, rho = 0.0;
+    double T0 = 0.0, rho0 = 0.0;
+    bool solved = false;
+    ConformalStart failedStart{kNaN, kNaN, kNaN, kNaN};  // equal to none
+};
+// Four ways to a set, replaced in turn; 512 states in all.
+constexpr int kDiluteOutcomeSetBits = 7;
+constexpr std::size_t kDiluteOutcomeWays = 4;
+struct DiluteOutcomeSet {
+    std::array<DiluteOutcome, kDiluteOutcomeWays> ways;
+    std::size_t next = 0;
+};
+thread_local std::array<DiluteOutcomeSet, std::size_t{1} << kDiluteOutcomeSetBits> t_diluteOutcomes;
+
+// The state's entry if it is kept, else the entry it is to replace.
+DiluteOutcome& diluteOutcomeSlot(std::uint64_t fluid, const FluidTransport* reference, double T, double rho,
+                                 bool& found) {
+    const std::uint64_t key = (std::bit_cast<std::uint64_t>(T) * 0xBF58476D1CE4E5B9ull) ^
+                              std::rotl(std::bit_cast<std::uint64_t>(rho), 29) ^ fluid;
+    DiluteOutcomeSet& set = t_diluteOutcomes[(key * 0x9E3779B97F4A7C15ull) >> (64 - kDiluteOutcomeSetBits)];
+    for (DiluteOutcome& o : set.ways) {
+        if (o.fluid == fluid && o.reference == reference && o.T == T && o.rho == rho) {
+            found = true;
+            return o;
+        }
+    }
+    found = false;
+    DiluteOutcome& victim = set.ways[set.next];
+    set.next = (set.next + 1) % kDiluteOutcomeWays;
+    return victim;
+}
+
 // The conformal state (T0, rho0) of `pt` in the reference fluid; T0 and rho0
 // come in as the critical-point ratios' mapping and stay so where no exact
 // conformal state exists.
@@ -676,6 +722,12 @@ void findConformalState(const Models& m, const FluidTransport& reference, const 
         return isConformalBranch(ref, reference.criticalDensity(), at, m.criticalDensity_molm3, t, r);
     };
     auto remember = [&](bool dilute) { last = {m.serial, &reference, pt.T, pt.rho, T0, rho0, dilute}; };
+    // Only a state that reached the dilute-vapour search below is kept; the
+    // steps before that search depend on the state alone.
+    bool isKnown = false;
+    DiluteOutcome& known = diluteOutcomeSlot(m.serial, &reference, pt.T, pt.rho, isKnown);
+    const ConformalStart from{last.T, last.rho, last.T0, last.rho0};
+    bool startFailed = false;
     double t = T0, r = rho0;
     // Dilute vapour next to the last state, which was found from the
     // zero-density limit: that root, with its shape factors f = T/T0 and
@@ -683,17 +735,28 @@ void findConformalState(const Models& m, const FluidTransport& reference, const 
     // closely (the same branch), else the search below decides.
     if (sameModels && last.dilute && pt.rho < m.criticalDensity_molm3 && std::abs(std::log(pt.T / last.T)) < 0.05 &&
         std::abs(std::log(pt.rho / last.rho)) < 0.7) {
-        t = last.T0 * pt.T / last.T;
-        r = last.rho0 * pt.rho / last.rho;
-        if (solve(pt, t, r) && std::abs(std::log((t / pt.T) / (last.T0 / last.T))) < 0.05 &&
-            std::abs(std::log((r / pt.rho) / (last.rho0 / last.rho))) < 0.3) {
-            T0 = t;
-            rho0 = r;
-            remember(true);
-            return;
+        if (!(isKnown && known.failedStart == from)) {
+            t = last.T0 * pt.T / last.T;
+            r = last.rho0 * pt.rho / last.rho;
+            if (solve(pt, t, r) && std::abs(std::log((t / pt.T) / (last.T0 / last.T))) < 0.05 &&
+                std::abs(std::log((r / pt.rho) / (last.rho0 / last.rho))) < 0.3) {
+                T0 = t;
+                rho0 = r;
+                remember(true);
+                return;
+            }
+            t = T0;
+            r = rho0;
         }
-        t = T0;
-        r = rho0;
+        startFailed = true;
+    }
+    if (isKnown) {
+        if (startFailed)
+            known.failedStart = from;
+        T0 = known.T0;
+        rho0 = known.rho0;
+        remember(known.solved);
+        return;
     }
     if (solve(pt, t, r)) {
         T0 = t;
@@ -742,6 +805,9 @@ void findConformalState(const Models& m, const FluidTransport& reference, const 
             rho0 = r;
         }
     }
+    known = {m.serial, &reference, pt.T, pt.rho, T0, rho0, solved};
+    if (startFailed)
+        known.failedStart = from;
     remember(solved);
 }
 

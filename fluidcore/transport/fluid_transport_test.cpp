@@ -12,6 +12,10 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <random>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -209,6 +213,60 @@ TEST(FluidTransport, DiluteVapourFollowsItsConformalState) {
             const double eta = r143a->viscosity(iso.T, f * iso.rhoMax);
             EXPECT_GT(eta, last) << "rho = " << f * iso.rhoMax << " mol/m3";
             last = eta;
+        }
+    }
+}
+
+// Corresponding-states models (R134a as reference: R32 conductivity, R14
+// both properties) in dilute vapour at about 0.5 to 0.6 Tc, where some
+// states have a conformal state and their neighbours have none. A call takes
+// from the calls before it no more than where its search starts, and a dense
+// state (above the critical density) leaves nothing to start from; so after
+// one, a sequence of calls gives the same values bit for bit, whatever the
+// thread computed before it.
+TEST(FluidTransport, DiluteVapourSequenceGivesTheSameValuesAgain) {
+    using State = std::pair<double, double>;  // K, mol/m3
+    struct Case {
+        const char* fluid;
+        State dense;
+        double T, dT;
+        int temperatures;
+        std::vector<double> densities;
+        double densityStep;  // relative, per temperature
+    };
+    for (const Case& c : {Case{"R32", {400.0, 10000.0}, 210.75, 0.3, 24, {9.0, 17.0, 26.0}, 0.01},
+                          Case{"R14", {300.0, 8000.0}, 113.7, 0.2, 64, {1.0}, 0.0}}) {
+        SCOPED_TRACE(c.fluid);
+        const auto transport = library().get(c.fluid);
+        std::vector<State> states;
+        for (int i = 0; i < c.temperatures; ++i)
+            for (double rho : c.densities)
+                states.emplace_back(c.T + c.dT * i, rho * (1.0 + c.densityStep * i));
+        auto valuesAfter = [&](const std::vector<State>& before) {
+            std::vector<TransportValues> values;
+            std::thread([&] {
+                for (const auto& [T, rho] : before)
+                    transport->evaluate(T, rho);
+                transport->evaluate(c.dense.first, c.dense.second);
+                for (const auto& [T, rho] : states)
+                    values.push_back(transport->evaluate(T, rho));
+            }).join();
+            return values;
+        };
+        const std::vector<TransportValues> fresh = valuesAfter({});
+        std::vector<State> shuffled = states;
+        std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
+        std::vector<State> reversed(states.rbegin(), states.rend());
+        std::vector<State> mixed = shuffled;
+        mixed.insert(mixed.end(), reversed.begin(), reversed.end());
+        for (const std::vector<State>& before : {states, shuffled, reversed, mixed}) {
+            const std::vector<TransportValues> again = valuesAfter(before);
+            for (std::size_t i = 0; i < states.size(); ++i) {
+                SCOPED_TRACE(::testing::Message() << "T = " << states[i].first << " K, rho = " << states[i].second
+                                                << " mol/m3");
+                EXPECT_EQ(again[i].viscosity_Pas, fresh[i].viscosity_Pas);
+                EXPECT_EQ(again[i].conductivity_WmK, fresh[i].conductivity_WmK);
+            }
         }
     }
 }

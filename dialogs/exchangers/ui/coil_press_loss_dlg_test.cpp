@@ -74,13 +74,13 @@ TEST_F(CoilPressLossDlgTest, CancelEscapeAndTheCloseBoxEndWithTwoWritingNothing)
     for (const auto& [name, way] : ways) {
         SCOPED_TRACE(name);
         const std::string before = testing::Record(m_exchanger);
-        const int result = Define(1, [&way](CCoilPressLossDlg& dialog) {
+        const int result = Define(1, [&run = way](CCoilPressLossDlg& dialog) {
             auto* box = Child<QCheckBox>(dialog, kInletCapillaryBox);
             EXPECT_TRUE(box->isChecked());
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
             EXPECT_FALSE(Child<QLineEdit>(dialog, kInletLengthEdit)->isEnabled());
             Child<QLineEdit>(dialog, kInletDiameterEdit)->setText(QStringLiteral("2"));
-            way(dialog);
+            run(dialog);
             return dialog.result();
         });
         EXPECT_EQ(result, ui::kIdCancel);

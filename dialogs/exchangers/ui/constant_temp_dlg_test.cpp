@@ -81,11 +81,11 @@ TEST_F(ConstantTempDlgTest, CancelEscapeAndTheCloseBoxEndWithTwoAndRestoreNothin
         SCOPED_TRACE(name);
         m_exchanger.FindRealVariable("CTTemperature")->SetValue(323.15);
         m_exchanger.FindRealVariable("CTTemperature")->defaultValue = 323.15;
-        const int result = Define(2, [&way](CConstantTempDlg& dialog) {
+        const int result = Define(2, [&run = way](CConstantTempDlg& dialog) {
             // The role click writes into the exchanger at once.
             QTest::mouseClick(Child<QRadioButton>(dialog, kEvaporatorOption), Qt::LeftButton);
             Child<QLineEdit>(dialog, kPressureDropEdit)->setText(QStringLiteral("3"));
-            way(dialog);
+            run(dialog);
             return dialog.result();
         });
         EXPECT_EQ(result, ui::kIdCancel);

@@ -95,9 +95,9 @@ TEST_F(CorrelationsDialogTest, CancelEscapeAndTheCloseBoxRestoreTheExchanger) {
     for (const auto& [name, way] : ways) {
         SCOPED_TRACE(name);
         const std::string before = testing::Record(m_exchanger);
-        const int result = Define([&way](CCorrelationsDialog& dialog) {
+        const int result = Define([&run = way](CCorrelationsDialog& dialog) {
             Child<QComboBox>(dialog, kHtcOnePhaseList)->setCurrentIndex(1);
-            way(dialog);
+            run(dialog);
             return dialog.result();
         });
         EXPECT_EQ(result, ui::kIdCancel);
