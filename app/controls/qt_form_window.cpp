@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -33,6 +34,23 @@ constexpr int kUnitWidth = 22;
 constexpr int kTextHeight = 8;
 
 QString ControlName(int id) { return QStringLiteral("c%1").arg(id); }
+
+// Runs its handler when the watched control loses the focus; the control
+// owns it.
+class FocusLossWatch : public QObject {
+public:
+    FocusLossWatch(std::function<void()> handler, QObject* control)
+        : QObject(control), m_handler(std::move(handler)) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut)
+            m_handler();
+        return false;
+    }
+
+private:
+    std::function<void()> m_handler;
+};
 
 // An option button whose caption wraps inside its rectangle, as the forms'
 // two- and three-line options do.
@@ -146,6 +164,11 @@ QWidget* MakeControl(const ui::FormControl& row, QWidget* parent) {
 
 QtFormWindow::QtFormWindow(QWidget& owner, const ui::Form& form) : m_owner(owner), m_form(form) { Build(); }
 
+QtFormWindow::~QtFormWindow() {
+    for (const QPointer<QObject>& watch : m_focusWatches)
+        delete watch.data();
+}
+
 void QtFormWindow::Build() {
     // The form's 8-point font, which its dialog units are measured in.
     QFont font = m_owner.font();
@@ -251,6 +274,14 @@ void QtFormWindow::OnUserChange(int id, std::function<void()> handler) {
         QObject::connect(button, &QAbstractButton::clicked, &m_owner, [handler = std::move(handler)] { handler(); });
     else
         assert(false && "OnUserChange of a control the user cannot change");
+}
+
+void QtFormWindow::OnFocusLost(int id, std::function<void()> handler) {
+    QWidget* control = Widget(id);
+    assert(control != nullptr && "OnFocusLost of a control that is not in the form");
+    auto* watch = new FocusLossWatch(std::move(handler), control);
+    control->installEventFilter(watch);
+    m_focusWatches.emplace_back(watch);
 }
 
 std::string QtFormWindow::Text(int id) const {

@@ -8,11 +8,12 @@
 // (the option rules check them); push buttons are never the default by
 // accident; the tab order is the order of the rows. The window keeps the
 // form as a member, hands it to its logic as a ui::FormWindow and forwards
-// the controls' signals to the logic with OnClicked, OnSelectionChanged and
-// OnStep. A form with pictures paints them through the picture list of its
-// dialog once ShowPictures has added them.
+// the controls' signals to the logic with OnClicked, OnSelectionChanged,
+// OnStep and OnFocusLost. A form with pictures paints them through the
+// picture list of its dialog once ShowPictures has added them.
 
 #include <QPixmap>
+#include <QPointer>
 #include <QSize>
 #include <functional>
 #include <map>
@@ -35,6 +36,11 @@ public:
     // Builds the controls into `owner`, which must outlive this object (it
     // owns the controls).
     QtFormWindow(QWidget& owner, const ui::Form& form);
+    // Stops the focus-loss handlers: a window being destroyed takes the
+    // focus from its controls after its logic has gone.
+    ~QtFormWindow() override;
+    QtFormWindow(const QtFormWindow&) = delete;
+    QtFormWindow& operator=(const QtFormWindow&) = delete;
 
     // Moves every drawing onto its placeholder, in the order of the rows,
     // and shows its bitmap, drawn at its size.
@@ -60,6 +66,8 @@ public:
     // edit, chooses a list entry, clicks a button, box or option. Texts and
     // selections the program sets never run it.
     void OnUserChange(int id, std::function<void()> handler);
+    // The handler runs each time the control loses the keyboard focus.
+    void OnFocusLost(int id, std::function<void()> handler);
 
     std::string Text(int id) const override;
     void SetText(int id, const std::string& text) override;
@@ -98,6 +106,7 @@ private:
     std::set<int> m_unitLabels;
     std::vector<Picture> m_pictures;
     CPictureList* m_pictureList = nullptr;
+    std::vector<QPointer<QObject>> m_focusWatches;
 };
 
 }  // namespace controls

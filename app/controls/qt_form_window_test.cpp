@@ -388,5 +388,27 @@ TEST(QtFormWindowTest, HandlersRunForTheUserNotForFillList) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST(QtFormWindowTest, FocusLossRunsItsHandlerOnlyWhenTheFocusLeaves) {
+    QWidget owner;
+    auto form = std::make_unique<QtFormWindow>(owner, kSampleForm);
+    int losses = 0;
+    form->OnFocusLost(kLengthEdit, [&] { ++losses; });
+    owner.show();
+    owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    form->Focus(kLengthEdit);
+    form->SetText(kLengthEdit, "12");
+    EXPECT_EQ(losses, 0);
+    form->Focus(kGoButton);
+    EXPECT_EQ(losses, 1);
+    form->Focus(kNameList);
+    EXPECT_EQ(losses, 1);
+    // Not once the form has gone, as while its window is destroyed.
+    form->Focus(kLengthEdit);
+    form.reset();
+    owner.findChild<QPushButton*>(QStringLiteral("c108"))->setFocus();
+    EXPECT_EQ(losses, 1);
+}
+
 }  // namespace
 }  // namespace controls

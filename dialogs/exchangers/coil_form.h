@@ -9,6 +9,7 @@
 
 #include "app/ui/dialog_results.h"
 #include "app/ui/form.h"
+#include "dialogs/exchangers/enhancement_factor.h"
 
 namespace exchangers {
 
@@ -66,11 +67,6 @@ inline constexpr int kEvaporatorPanelFrame = 1665;
 inline constexpr const char* kCoilCaption = "Coil HE";
 inline constexpr const char* kCoilHelpTopic = "::/5.2.4.htm";
 
-// An enhancement factor's edit and the arrows beside it.
-struct FactorArrows {
-    int arrows;
-    int edit;
-};
 inline constexpr std::array<FactorArrows, 5> kCoilFactorArrows = {{
     {kPressureLossFactorArrows, kPressureLossFactorEdit},
     {kRefrigerantHeatFactorArrows, kRefrigerantHeatFactorEdit},

@@ -1,11 +1,17 @@
 #pragma once
 
-// The up-down arrows beside the enhancement-factor edits of the coil and
-// coil pressure-loss dialogs.
+// The up-down arrows beside the enhancement-factor edits of the coil, coil
+// pressure-loss and round-tube plate-fin coil dialogs.
 
 #include <string>
 
 namespace exchangers {
+
+// An enhancement factor's edit and the arrows beside it.
+struct FactorArrows {
+    int arrows;
+    int edit;
+};
 
 // The edit's text after `delta` steps of its arrows: the text's leading
 // number (0 without one), less 0.01 per step for a positive delta (the down

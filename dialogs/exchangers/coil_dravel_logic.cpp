@@ -1,0 +1,424 @@
+#include "dialogs/exchangers/coil_dravel_logic.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/ui/form.h"
+#include "app/ui/form_window.h"
+#include "components/coil_pattern.h"
+#include "components/heat_exchanger.h"
+#include "dialogs/exchangers/coil_dravel_form.h"
+#include "dialogs/exchangers/enhancement_factor.h"
+#include "dialogs/exchangers/exchanger_type_entry.h"
+#include "dialogs/exchangers/save_heat_exchanger.h"
+#include "framework/comparison_predicates.h"
+#include "framework/context.h"
+#include "framework/messages.h"
+#include "framework/named_variable.h"
+#include "framework/unit_systems.h"
+#include "platform/c_numbers.h"
+
+namespace exchangers {
+namespace {
+
+constexpr int kRoleOpen = 2;
+constexpr int kMoreCircuitsThanTubes = 5202;
+constexpr int kInternationalSystem = 0;
+constexpr int kImperialSystem = 1;
+
+// The edits in the order Ok checks them, and in the order it stores them.
+const std::vector<int> kCheckedEdits = {kDravelRowsEdit,
+                                        kDravelTubesPerRowEdit,
+                                        kFinnedLengthEdit,
+                                        kDravelCircuitsEdit,
+                                        kDravelFinSpacingEdit,
+                                        kDravelRefrigerantHeatEdit,
+                                        kDravelAirHeatEdit,
+                                        kDravelRefrigerantDropEdit,
+                                        kDravelAirDropEdit};
+const std::vector<int> kStoredEdits = {kDravelRowsEdit,        kDravelTubesPerRowEdit,
+                                       kFinnedLengthEdit,      kDravelCircuitsEdit,
+                                       kVertSpacingEdit,       kHorizSpacingEdit,
+                                       kInactiveTubesEdit,     kCoreHeightEdit,
+                                       kCoreDepthEdit,         kDravelOuterDiameterEdit,
+                                       kDravelFinSpacingEdit,  kDravelAirHeatEdit,
+                                       kDravelRefrigerantHeatEdit, kDravelAirDropEdit,
+                                       kDravelRefrigerantDropEdit};
+// What a parametric study may vary here.
+const std::vector<int> kParametricEdits = {kDravelCircuitsEdit,        kDravelRowsEdit,    kDravelTubesPerRowEdit,
+                                           kFinnedLengthEdit,          kDravelFinSpacingEdit, kDravelRefrigerantHeatEdit,
+                                           kDravelAirHeatEdit,         kDravelAirDropEdit, kDravelRefrigerantDropEdit};
+
+struct Edit {
+    int id;
+    const char* key;
+    ui::Binding binding;
+};
+const Edit kEditsBeforeDiameter[] = {
+    {kDravelRowsEdit, "CoilDravelNumberRows", ui::Binding::Integer},
+    {kDravelTubesPerRowEdit, "CoilDravelNumberTubes", ui::Binding::Integer},
+    {kFinnedLengthEdit, "CoilDravelFinnedLength", ui::Binding::Real},
+    {kDravelCircuitsEdit, "CoilDravelNumberCirc", ui::Binding::Integer},
+    {kVertSpacingEdit, "CoilDravelVertSpacing", ui::Binding::Real},
+    {kHorizSpacingEdit, "CoilDravelHorzSpacing", ui::Binding::Real},
+    {kInactiveTubesEdit, "CoilDravelInactiveTub", ui::Binding::Integer},
+    {kCoreHeightEdit, "CoilDravelCoreHeight", ui::Binding::Real},
+    {kCoreDepthEdit, "CoilDravelCoreDepth", ui::Binding::Real},
+};
+const Edit kEditsAfterDiameter[] = {
+    {kDravelFinSpacingEdit, "CoilDravelSpacing", ui::Binding::Integer},
+    {kDravelRefrigerantHeatEdit, "CoilDravelHeatTransferRef", ui::Binding::Real},
+    {kDravelAirHeatEdit, "CoilDravelHeatTransferAir", ui::Binding::Real},
+    {kDravelRefrigerantDropEdit, "CoilDravelPresureDropRef", ui::Binding::Real},
+    {kDravelAirDropEdit, "CoilDravelPressureDropAir", ui::Binding::Real},
+};
+
+struct UnitLabel {
+    int id;
+    const char* key;
+};
+const UnitLabel kUnitLabels[] = {
+    {kFinnedLengthUnit, "CoilDravelFinnedLength"},  {kVertSpacingUnit, "CoilDravelVertSpacing"},
+    {kHorizSpacingUnit, "CoilDravelHorzSpacing"},   {kCoreDepthUnit, "CoilDravelCoreDepth"},
+    {kCoreHeightUnit, "CoilDravelCoreHeight"},      {kTubeWallUnit, "CoilDravelThicknessTube"},
+    {kDravelFinThicknessUnit, "CoilDravelFinThickness"}, {kDravelFinSpacingUnit, "CoilDravelSpacing"},
+};
+
+// The position, or -1 for an empty list (nothing to select).
+int Selectable(int index, std::size_t entries) { return entries == 0 ? -1 : index; }
+
+}  // namespace
+
+CoilDravelLogic::CoilDravelLogic(ui::FormWindow& form, ExchangerTypeEntry& entry) : m_form(form), m_entry(entry) {}
+
+components::CHeatExchanger& CoilDravelLogic::Exchanger() const { return m_entry.Exchanger(); }
+
+const components::CCoilPattern& CoilDravelLogic::SelectedPattern() const {
+    int index = 0;
+    Exchanger().FindPatternIndex(m_form.Text(kPatternList), &index);
+    return *Exchanger().coilPatterns[std::size_t(index)];
+}
+
+void CoilDravelLogic::OnInitDialog() {
+    FillPatternList();
+    BindEdits();
+    ApplyWorkingModeHint();
+    ShowUnitLabels();
+    ShowPatternSpacings();
+    UpdateInactiveTubes();
+    UpdateCoreSize();
+    DisableParametricEdits();
+}
+
+void CoilDravelLogic::FillPatternList() {
+    for (const int list : {kPatternList, kTubeWallList, kSurfaceList, kDravelFinThicknessList})
+        m_form.FillList(list, {}, -1);
+    const components::CHeatExchanger& exchanger = Exchanger();
+    const std::string& stored = exchanger.FindStringVariable("CoilDravelPatternSelected")->value;
+    std::vector<std::string> descriptions;
+    int selected = 0;
+    for (const auto& pattern : exchanger.coilPatterns) {
+        if (selected == 0 && framework::CompareNoCase(pattern->GetName(), stored) == 0)
+            selected = int(descriptions.size());
+        descriptions.push_back(pattern->GetDescription());
+    }
+    m_form.FillList(kPatternList, descriptions, Selectable(selected, descriptions.size()));
+    FillTubeWallList();
+    FillSurfaceList();
+    FillFinThicknessList();
+}
+
+void CoilDravelLogic::FillTubeWallList() {
+    std::vector<framework::ThicknessEntry> walls;
+    int pattern = 0;
+    Exchanger().ListPatternTubeWalls(m_form.Text(kPatternList), &walls, &pattern);
+    std::vector<std::string> labels;
+    for (const framework::ThicknessEntry& wall : walls)
+        labels.push_back(wall.label);
+    m_form.FillList(kTubeWallList, labels, Selectable(FindTubeWallIndex(), labels.size()));
+}
+
+int CoilDravelLogic::FindTubeWallIndex() const {
+    const components::CHeatExchanger& exchanger = Exchanger();
+    const framework::ThicknessEntry stored{exchanger.FindRealVariable("CoilDravelThicknessTube"),
+                                           exchanger.FindIntegerVariable("CoilDravelThicknessType"), {}};
+    std::vector<framework::ThicknessEntry> walls;
+    int pattern = 0;
+    exchanger.ListPatternTubeWalls(m_form.Text(kPatternList), &walls, &pattern);
+    for (std::size_t i = 0; i < walls.size(); ++i)
+        if (framework::ThicknessEntryEqual(walls[i], stored))
+            return int(i);
+    return 0;
+}
+
+void CoilDravelLogic::FillSurfaceList() {
+    const components::CHeatExchanger& exchanger = Exchanger();
+    std::vector<framework::KeyLabelPair> types;
+    int pattern = 0;
+    exchanger.ListPatternFinTypes(m_form.Text(kPatternList), types, pattern);
+    const framework::KeyLabelPair stored{exchanger.FindStringVariable("CoilDravelSurface")->value, {}};
+    std::vector<std::string> labels;
+    int selected = -1;
+    for (const framework::KeyLabelPair& type : types) {
+        if (selected < 0 && framework::KeyLabelPairFirstEqual(type, stored))
+            selected = int(labels.size());
+        labels.push_back(type.second);
+    }
+    m_form.FillList(kSurfaceList, labels, Selectable(selected < 0 ? 0 : selected, labels.size()));
+}
+
+void CoilDravelLogic::FillFinThicknessList() {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    const framework::CRealArrayVariable& thicknesses = *SelectedPattern().finThickness;
+    const framework::CRealVariable& stored = *Exchanger().FindRealVariable("CoilDravelFinThickness");
+    const std::vector<std::string> texts = thicknesses.GetValueTexts(units);
+    const int found = thicknesses.FindDisplayValue(units.ToDisplay(stored.value, stored.unitKind), units);
+    m_form.FillList(kDravelFinThicknessList, texts, Selectable(found < 0 ? 0 : found, texts.size()));
+}
+
+void CoilDravelLogic::BindEdits() {
+    components::CHeatExchanger& exchanger = Exchanger();
+    for (const Edit& edit : kEditsBeforeDiameter)
+        m_form.Bind(edit.id, ui::FindVariable(exchanger, edit.key), edit.binding);
+    ShowOuterDiameter();
+    for (const Edit& edit : kEditsAfterDiameter)
+        m_form.Bind(edit.id, ui::FindVariable(exchanger, edit.key), edit.binding);
+}
+
+void CoilDravelLogic::ShowOuterDiameter() {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    m_form.Bind(kDravelOuterDiameterEdit, Exchanger().FindStringVariable("CoilDravelOuterDiameter"),
+                ui::Binding::Text);
+    const components::CCoilPattern& pattern = SelectedPattern();
+    const framework::CRealVariable& diameter = *pattern.outerDiameter;
+    // What Ok stores is this text, so a file keeps the diameter as the unit
+    // system in use showed it.
+    if (units.GetCurrentSystem() == kInternationalSystem)
+        m_form.SetText(kDravelOuterDiameterEdit,
+                       diameter.FormatValue(units.ToDisplay(diameter.value, diameter.unitKind), units));
+    else if (units.GetCurrentSystem() == kImperialSystem)
+        m_form.SetText(kDravelOuterDiameterEdit, pattern.tubeSize);
+}
+
+void CoilDravelLogic::ShowRole(bool condenser) {
+    m_form.SetChecked(kDravelCondenserOption, condenser);
+    m_form.SetChecked(kDravelEvaporatorOption, !condenser);
+    m_form.SetShown(kDravelCondenserPicture, condenser);
+    m_form.SetShown(kDravelEvaporatorPicture, !condenser);
+}
+
+void CoilDravelLogic::ShowFlow(bool coCurrent) {
+    m_form.SetChecked(kDravelCoCurrentOption, coCurrent);
+    m_form.SetChecked(kDravelCounterCurrentOption, !coCurrent);
+    m_form.SetShown(kDravelCoCurrentPicture, coCurrent);
+    m_form.SetShown(kDravelCounterCurrentPicture, !coCurrent);
+}
+
+void CoilDravelLogic::OnCondenser() { ShowRole(true); }
+
+void CoilDravelLogic::OnEvaporator() { ShowRole(false); }
+
+void CoilDravelLogic::OnCoCurrent() { ShowFlow(true); }
+
+void CoilDravelLogic::OnCounterCurrent() { ShowFlow(false); }
+
+void CoilDravelLogic::ApplyWorkingModeHint() {
+    switch (m_entry.Hint()) {
+        case 0:
+        case 1:
+            m_form.SetEnabled(kDravelCondenserOption, false);
+            m_form.SetEnabled(kDravelEvaporatorOption, false);
+            ShowRole(m_entry.Hint() == 0);
+            break;
+        case kRoleOpen: {
+            const bool free = !m_entry.IsCurrentIgnoringCase();
+            m_form.SetEnabled(kDravelCondenserOption, free);
+            m_form.SetEnabled(kDravelEvaporatorOption, free);
+            ShowWorkingModeFromType();
+            break;
+        }
+        default:
+            break;
+    }
+    const int flow = Exchanger().FindIntegerVariable("CoilDravelFlow")->value;
+    if (flow == 0)
+        OnCoCurrent();
+    else if (flow == 1)
+        OnCounterCurrent();
+}
+
+void CoilDravelLogic::ShowWorkingModeFromType() {
+    const int type = Exchanger().FindIntegerVariable("Type")->value;
+    if (type == 0 || type == 1)
+        ShowRole(type == 0);
+}
+
+void CoilDravelLogic::ShowUnitLabels() {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    m_form.SetText(kDravelOuterDiameterUnit, SelectedPattern().outerDiameter->GetUnitName(units));
+    for (const UnitLabel& label : kUnitLabels)
+        m_form.SetText(label.id, ui::FindVariable(Exchanger(), label.key)->GetUnitName(units));
+}
+
+void CoilDravelLogic::ShowPatternSpacings() {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    const framework::CRealVariable* vertical = nullptr;
+    const framework::CRealVariable* horizontal = nullptr;
+    Exchanger().GetPatternSpacings(SelectedPattern().GetName(), vertical, horizontal);
+    m_form.SetText(kVertSpacingEdit, vertical->FormatValue(units.ToDisplay(vertical->value, vertical->unitKind), units));
+    m_form.SetText(kHorizSpacingEdit,
+                   horizontal->FormatValue(units.ToDisplay(horizontal->value, horizontal->unitKind), units));
+}
+
+void CoilDravelLogic::UpdateInactiveTubes() {
+    int inactive = 0;
+    components::CHeatExchanger::ComputeTubesPerCircuit(&inactive, platform::parseInt(m_form.Text(kDravelRowsEdit)),
+                                                       platform::parseInt(m_form.Text(kDravelCircuitsEdit)),
+                                                       platform::parseInt(m_form.Text(kDravelTubesPerRowEdit)));
+    m_form.SetText(kInactiveTubesEdit, std::to_string(inactive));
+}
+
+void CoilDravelLogic::UpdateCoreSize() {
+    // The spacings as shown (rounded to their decimals) and the result
+    // already in display units, so the three texts agree with each other.
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    double height = 0.0;
+    double depth = 0.0;
+    components::CHeatExchanger::ComputeCoilCoreSize(
+        &height, &depth, platform::parseInt(m_form.Text(kDravelTubesPerRowEdit)),
+        platform::parseInt(m_form.Text(kDravelRowsEdit)), platform::parseDouble(m_form.Text(kVertSpacingEdit)),
+        platform::parseDouble(m_form.Text(kHorizSpacingEdit)));
+    const components::CHeatExchanger& exchanger = Exchanger();
+    m_form.SetText(kCoreHeightEdit, exchanger.FindRealVariable("CoilDravelCoreHeight")->FormatValue(height, units));
+    m_form.SetText(kCoreDepthEdit, exchanger.FindRealVariable("CoilDravelCoreDepth")->FormatValue(depth, units));
+}
+
+void CoilDravelLogic::DisableParametricEdits() {
+    // Byte for byte here, unlike the working-mode rule.
+    const std::string& name = Exchanger().GetName();
+    if (!m_entry.Parametric() || (name != m_entry.CondenserName() && name != m_entry.EvaporatorName()))
+        return;
+    for (const int edit : kParametricEdits)
+        m_form.DisableIfVaried(edit);
+    for (const FactorArrows& spin : kDravelFactorSpins)
+        m_form.SetEnabled(spin.arrows, m_form.IsEnabled(spin.edit));
+}
+
+void CoilDravelLogic::OnPatternChanged() {
+    FillTubeWallList();
+    FillSurfaceList();
+    FillFinThicknessList();
+    ShowOuterDiameter();
+    ShowPatternSpacings();
+    UpdateInactiveTubes();
+    UpdateCoreSize();
+}
+
+void CoilDravelLogic::OnRowsOrTubesKillFocus() {
+    UpdateInactiveTubes();
+    UpdateCoreSize();
+}
+
+void CoilDravelLogic::OnCircuitsKillFocus() { UpdateInactiveTubes(); }
+
+void CoilDravelLogic::OnFactorSpin(int spin, int delta) {
+    for (const FactorArrows& factor : kDravelFactorSpins)
+        if (factor.arrows == spin)
+            m_form.SetText(factor.edit, StepEnhancementFactor(m_form.Text(factor.edit), delta));
+}
+
+bool CoilDravelLogic::CheckInputs() {
+    // Varied variables are checked too: Ok tests what the parametric rule
+    // disabled.
+    if (!m_form.CheckLimits(kCheckedEdits, false))
+        return false;
+    if (platform::parseInt(m_form.Text(kDravelCircuitsEdit)) > platform::parseInt(m_form.Text(kDravelTubesPerRowEdit))) {
+        framework::ShowErrorMessage(kMoreCircuitsThanTubes);
+        m_form.Focus(kDravelCircuitsEdit);
+        return false;
+    }
+    return true;
+}
+
+void CoilDravelLogic::StoreModeAndFlow() {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    components::CHeatExchanger& exchanger = Exchanger();
+    const auto store = [&units](framework::CIntegerVariable& variable, int shown) {
+        variable.SetValue(units.IntFromDisplay(shown, variable.unitKind));
+    };
+    framework::CIntegerVariable& type = *exchanger.FindIntegerVariable("Type");
+    if (m_form.IsChecked(kDravelCondenserOption))
+        store(type, 0);
+    else if (m_form.IsChecked(kDravelEvaporatorOption))
+        store(type, 1);
+    framework::CIntegerVariable& flow = *exchanger.FindIntegerVariable("CoilDravelFlow");
+    if (m_form.IsChecked(kDravelCoCurrentOption))
+        store(flow, 0);
+    else if (m_form.IsChecked(kDravelCounterCurrentOption))
+        store(flow, 1);
+}
+
+void CoilDravelLogic::StoreCatalogueChoices() {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    components::CHeatExchanger& exchanger = Exchanger();
+    const std::string patternText = m_form.Text(kPatternList);
+    exchanger.FindStringVariable("CoilDravelPatternSelected")->SetDisplayValue(patternText.substr(0, 1), units);
+
+    const std::string letter = patternText.substr(0, 1);
+    const auto named = [&letter](const auto& pattern) {
+        return framework::CompareNoCase(pattern->GetName(), letter) == 0;
+    };
+    if (std::find_if(exchanger.coilPatterns.begin(), exchanger.coilPatterns.end(), named) ==
+        exchanger.coilPatterns.end())
+        return;
+    std::vector<framework::ThicknessEntry> walls;
+    int pattern = 0;
+    exchanger.ListPatternTubeWalls(patternText, &walls, &pattern);
+    const std::string wallText = m_form.Text(kTubeWallList);
+    for (const framework::ThicknessEntry& wall : walls) {
+        if (framework::CompareNoCase(wall.label, wallText) != 0)
+            continue;
+        framework::CRealVariable& thickness = *exchanger.FindRealVariable("CoilDravelThicknessTube");
+        thickness.SetValue(
+            units.FromDisplay(units.ToDisplay(wall.thickness->value, wall.thickness->unitKind), thickness.unitKind));
+        framework::CIntegerVariable& type = *exchanger.FindIntegerVariable("CoilDravelThicknessType");
+        type.SetValue(units.IntFromDisplay(units.IntToDisplay(wall.type->value, wall.type->unitKind), type.unitKind));
+        break;
+    }
+    exchanger.FindStringVariable("CoilDravelSurface")->SetDisplayValue(m_form.Text(kSurfaceList), units);
+    // The thickness as the list shows it, to its decimals.
+    framework::CRealVariable& finThickness = *exchanger.FindRealVariable("CoilDravelFinThickness");
+    finThickness.SetValue(
+        units.FromDisplay(platform::parseDouble(m_form.Text(kDravelFinThicknessList)), finThickness.unitKind));
+}
+
+void CoilDravelLogic::StoreValues() {
+    StoreModeAndFlow();
+    StoreCatalogueChoices();
+    for (const int edit : kStoredEdits)
+        m_form.Store(edit);
+}
+
+bool CoilDravelLogic::OnOkCommand() {
+    if (!CheckInputs())
+        return false;
+    StoreValues();
+    return true;
+}
+
+void CoilDravelLogic::OnCancelCommand() { m_entry.RestoreSnapshot(); }
+
+void CoilDravelLogic::OnSaveExchanger(studies::DocumentFiles& files) {
+    SaveHeatExchanger(
+        Exchanger(),
+        [this] {
+            if (!CheckInputs())
+                return false;
+            StoreValues();
+            return true;
+        },
+        files);
+}
+
+}  // namespace exchangers

@@ -1,0 +1,95 @@
+#pragma once
+
+// What the round-tube plate-fin coil dialog (CCoilDravelDlg) does, without
+// its widgets: a coil of the type "CoilDrv" whose geometry comes from the
+// exchanger's coil-pattern catalogue. The pattern fixes the spacings, the
+// outer diameter and the tube walls, fin surfaces and fin thicknesses that
+// may be chosen; the dialog shows the core size and inactive tubes that
+// follow from the typed counts. Nothing is written until Ok, which checks,
+// then stores everything shown (the computed values too); Cancel copies the
+// snapshot back. The controls are those of coil_dravel_form.h.
+//
+// The current pattern is always the one named by the first character of
+// the pattern list's text (any case); one the catalogue lacks counts as its
+// first.
+
+namespace components {
+class CCoilPattern;
+class CHeatExchanger;
+}  // namespace components
+
+namespace studies {
+class DocumentFiles;
+}
+
+namespace ui {
+class FormWindow;
+}
+
+namespace exchangers {
+
+class ExchangerTypeEntry;
+
+class CoilDravelLogic {
+public:
+    // Both must outlive the logic; the entry is entered before OnInitDialog.
+    CoilDravelLogic(ui::FormWindow& form, ExchangerTypeEntry& entry);
+
+    // The opening after the pictures: the lists of the pattern, the edits,
+    // the working mode and flow, the unit labels, the values that follow
+    // from the pattern and the counts, and the parametric rule.
+    void OnInitDialog();
+
+    void OnCondenser();
+    void OnEvaporator();
+    void OnCoCurrent();
+    void OnCounterCurrent();
+    // Another pattern: its three lists chosen again from the exchanger's
+    // stored values (not from what was chosen before), its diameter and
+    // spacings, and the values that follow.
+    void OnPatternChanged();
+    void OnRowsOrTubesKillFocus();
+    void OnCircuitsKillFocus();
+    // A step of an enhancement factor's spin button (-1 up, +1 down).
+    void OnFactorSpin(int spin, int delta);
+
+    // Ok's checks in order: the limits (varied variables too), then no more
+    // circuits than tubes per row (5202, the focus on the circuits). True
+    // when the values may be stored.
+    bool CheckInputs();
+    // Working mode, flow, the catalogue choices, then every edit.
+    void StoreValues();
+    // Checks and stores; true when the dialog ends with Ok.
+    bool OnOkCommand();
+    // The exchanger as it was on entry.
+    void OnCancelCommand();
+    // "Save Heat Exchanger": Ok's checks and stores, then the file.
+    void OnSaveExchanger(studies::DocumentFiles& files);
+
+private:
+    components::CHeatExchanger& Exchanger() const;
+    const components::CCoilPattern& SelectedPattern() const;
+    void FillPatternList();
+    void FillTubeWallList();
+    int FindTubeWallIndex() const;
+    void FillSurfaceList();
+    void FillFinThicknessList();
+    void BindEdits();
+    void ShowOuterDiameter();
+    void ApplyWorkingModeHint();
+    void ShowWorkingModeFromType();
+    void ShowUnitLabels();
+    void ShowPatternSpacings();
+    void UpdateInactiveTubes();
+    void UpdateCoreSize();
+    void DisableParametricEdits();
+    void ShowRole(bool condenser);
+    void ShowFlow(bool coCurrent);
+    void StoreModeAndFlow();
+    void StoreCatalogueChoices();
+
+    ui::FormWindow& m_form;
+    ExchangerTypeEntry& m_entry;
+};
+
+}  // namespace exchangers

@@ -1,0 +1,32 @@
+#include "dialogs/exchangers/ui/coil_dravel_dlg.h"
+
+#include "dialogs/exchangers/coil_dravel_form.h"
+
+namespace exchangers {
+
+CCoilDravelDlg::CCoilDravelDlg(QWidget* parent)
+    : CExchangerTypeDlg(kCoilDravelForm, QString::fromLatin1(kCoilDravelCaption), parent),
+      m_logic(Form(), Entry()) {
+    setObjectName(QStringLiteral("CCoilDravelDlg"));
+    Form().OnClicked(kDravelCondenserOption, [this] { m_logic.OnCondenser(); });
+    Form().OnClicked(kDravelEvaporatorOption, [this] { m_logic.OnEvaporator(); });
+    Form().OnClicked(kDravelCoCurrentOption, [this] { m_logic.OnCoCurrent(); });
+    Form().OnClicked(kDravelCounterCurrentOption, [this] { m_logic.OnCounterCurrent(); });
+    Form().OnSelectionChanged(kPatternList, [this] { m_logic.OnPatternChanged(); });
+    Form().OnFocusLost(kDravelRowsEdit, [this] { m_logic.OnRowsOrTubesKillFocus(); });
+    Form().OnFocusLost(kDravelTubesPerRowEdit, [this] { m_logic.OnRowsOrTubesKillFocus(); });
+    Form().OnFocusLost(kDravelCircuitsEdit, [this] { m_logic.OnCircuitsKillFocus(); });
+    for (const FactorArrows& factor : kDravelFactorSpins)
+        Form().OnStep(factor.arrows, [this, spin = factor.arrows](int delta) { m_logic.OnFactorSpin(spin, delta); });
+    Form().OnClicked(kDravelSaveButton, [this] { m_logic.OnSaveExchanger(Files()); });
+}
+
+CCoilDravelDlg::~CCoilDravelDlg() = default;
+
+void CCoilDravelDlg::OnInitDialog() { m_logic.OnInitDialog(); }
+
+bool CCoilDravelDlg::OnOk() { return m_logic.OnOkCommand(); }
+
+void CCoilDravelDlg::OnCancel() { m_logic.OnCancelCommand(); }
+
+}  // namespace exchangers

@@ -1,0 +1,31 @@
+#pragma once
+
+// The round-tube plate-fin coil dialog ("Round Tube Plate Fin HE", dialog
+// 151): the controls of coil_dravel_form.h over CoilDravelLogic, on the
+// type-dialog base. Cancel copies the snapshot back into the exchanger. The
+// fin-die capability chart opens beside it, modeless, and goes with it. No
+// help topic: F1 opens nothing.
+
+#include "dialogs/exchangers/coil_dravel_logic.h"
+#include "dialogs/exchangers/ui/exchanger_type_dlg.h"
+
+namespace exchangers {
+
+class CCoilDravelDlg : public CExchangerTypeDlg {
+    Q_OBJECT
+public:
+    explicit CCoilDravelDlg(QWidget* parent = nullptr);
+    ~CCoilDravelDlg() override;
+
+    CoilDravelLogic& Logic() { return m_logic; }
+
+protected:
+    void OnInitDialog() override;
+    bool OnOk() override;
+    void OnCancel() override;
+
+private:
+    CoilDravelLogic m_logic;
+};
+
+}  // namespace exchangers

@@ -1,0 +1,174 @@
+// The round-tube plate-fin coil dialog driven through its controls,
+// offscreen, over a real exchanger of the type in the International system
+// of the staged unit systems: Define and its results, the wiring of the
+// pattern list, focus losses and spin buttons, Cancel's undo after "Save
+// Heat Exchanger".
+#include "dialogs/exchangers/ui/coil_dravel_dlg.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/controls/up_down.h"
+#include "app/ui/testing/gui_fakes.h"
+#include "components/heat_exchanger.h"
+#include "dialogs/exchangers/coil_dravel_form.h"
+#include "dialogs/exchangers/ui/dialog_test_support.h"
+#include "framework/named_variable.h"
+#include "studies/last_file_folder.h"
+
+namespace exchangers {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Child;
+using testing::Record;
+using ui::testing::ScriptedDialogRunner;
+using ui::testing::ScriptedFileChooser;
+
+constexpr int kDravelCoil = 5;
+
+class CoilDravelDlgTest : public ::testing::Test {
+protected:
+    CoilDravelDlgTest() {
+        studies::LastFileFolder().clear();
+        m_exchanger.ChangeExchangerType(kDravelCoil);
+    }
+    ~CoilDravelDlgTest() override { studies::LastFileFolder().clear(); }
+
+    // Define over the exchanger; the step drives the open, active dialog
+    // and returns the run's result.
+    int Define(int hint, const std::function<int(CCoilDravelDlg&)>& step) {
+        ScriptedDialogRunner runner;
+        CCoilDravelDlg dialog;
+        runner.steps.push_back([&](QDialog&) {
+            dialog.show();
+            dialog.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            return step(dialog);
+        });
+        return dialog.Define(&m_exchanger, hint, nullptr, nullptr, false);
+    }
+
+    testing::StagedUnits m_units;
+    components::CHeatExchanger m_exchanger{"HE1"};
+};
+
+TEST_F(CoilDravelDlgTest, OkEndsWithOneAndStoresWhatThePatternListChose) {
+    const int result = Define(0, [](CCoilDravelDlg& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Round Tube Plate Fin HE"));
+        EXPECT_EQ(dialog.objectName(), QStringLiteral("CCoilDravelDlg"));
+        EXPECT_EQ(dialog.helpTopic(), "") << "F1 opens no topic";
+        EXPECT_EQ(Child<QLabel>(dialog, kTubeMaterialText)->text(), QStringLiteral("COPPER"));
+        EXPECT_FALSE(Child<QPushButton>(dialog, ui::kIdOk)->isDefault());
+        EXPECT_TRUE(Child<QRadioButton>(dialog, kDravelCondenserOption)->isChecked());
+        EXPECT_FALSE(Child<QRadioButton>(dialog, kDravelCondenserOption)->isEnabled());
+        // Six pictures, the evaporator's and the co-current flow's hidden.
+        const controls::CPictureList& pictures = *dialog.Pictures();
+        EXPECT_EQ(pictures.GetCount(), 6);
+        const int visible[] = {1, 1, 0, 1, 1, 0};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(pictures.GetVisible(i), visible[i]) << i;
+
+        auto* patterns = Child<QComboBox>(dialog, kPatternList);
+        patterns->setCurrentIndex(patterns->findText(QStringLiteral("F (31.750 x 27.483)")));
+        EXPECT_EQ(Child<QLineEdit>(dialog, kVertSpacingEdit)->text(), QStringLiteral("31.750"));
+        EXPECT_EQ(Child<QLineEdit>(dialog, kDravelOuterDiameterEdit)->text(), QStringLiteral("12.700"));
+        EXPECT_EQ(Child<QComboBox>(dialog, kTubeWallList)->count(), 3);
+        EXPECT_EQ(Child<QLineEdit>(dialog, kCoreHeightEdit)->text(), QStringLiteral("1206.500"));  // 38 x 31.75
+        QTest::mouseClick(Child<QPushButton>(dialog, ui::kIdOk), Qt::LeftButton);
+        return dialog.result();
+    });
+    EXPECT_EQ(result, ui::kIdOk);
+    EXPECT_EQ(m_exchanger.FindStringVariable("CoilDravelPatternSelected")->value, "F");
+    EXPECT_DOUBLE_EQ(m_exchanger.FindRealVariable("CoilDravelCoreHeight")->value, 1.2065);
+    EXPECT_EQ(m_exchanger.FindIntegerVariable("Type")->value, 0);
+}
+
+TEST_F(CoilDravelDlgTest, LeavingTheCountsUpdatesTheCalculatedValues) {
+    Define(2, [](CCoilDravelDlg& dialog) {
+        auto* rows = Child<QLineEdit>(dialog, kDravelRowsEdit);
+        auto* tubes = Child<QLineEdit>(dialog, kDravelTubesPerRowEdit);
+        auto* circuits = Child<QLineEdit>(dialog, kDravelCircuitsEdit);
+        auto* inactive = Child<QLineEdit>(dialog, kInactiveTubesEdit);
+        auto* height = Child<QLineEdit>(dialog, kCoreHeightEdit);
+        auto* depth = Child<QLineEdit>(dialog, kCoreDepthEdit);
+        EXPECT_EQ(inactive->text(), QStringLiteral("0"));  // 114 tubes in 6 circuits
+
+        tubes->setFocus();
+        tubes->setText(QStringLiteral("10"));
+        EXPECT_EQ(height->text(), QStringLiteral("965.200")) << "not before the focus leaves";
+        circuits->setFocus();
+        EXPECT_EQ(height->text(), QStringLiteral("254.000"));
+        EXPECT_EQ(inactive->text(), QStringLiteral("0"));  // 30 tubes
+
+        circuits->setText(QStringLiteral("7"));
+        rows->setFocus();
+        EXPECT_EQ(inactive->text(), QStringLiteral("2"));
+        rows->setText(QStringLiteral("4"));
+        circuits->setFocus();
+        EXPECT_EQ(inactive->text(), QStringLiteral("5"));
+        EXPECT_EQ(depth->text(), QStringLiteral("101.600"));
+        return ui::kIdCancel;
+    });
+}
+
+TEST_F(CoilDravelDlgTest, EachSpinButtonStepsItsOwnEdit) {
+    Define(2, [](CCoilDravelDlg& dialog) {
+        for (const FactorArrows& spin : kDravelFactorSpins) {
+            SCOPED_TRACE(spin.arrows);
+            auto* arrows = Child<controls::UpDown>(dialog, spin.arrows);
+            QTest::mouseClick(arrows->upButton(), Qt::LeftButton);
+            QTest::mouseClick(arrows->upButton(), Qt::LeftButton);
+            EXPECT_EQ(Child<QLineEdit>(dialog, spin.edit)->text(), QStringLiteral("1.02"));
+            QTest::mouseClick(arrows->downButton(), Qt::LeftButton);
+            EXPECT_EQ(Child<QLineEdit>(dialog, spin.edit)->text(), QStringLiteral("1.01"));
+        }
+        return ui::kIdCancel;
+    });
+}
+
+TEST_F(CoilDravelDlgTest, CancelAfterSavingUndoesTheStoresButKeepsTheFile) {
+    const std::pair<const char*, std::function<void(CCoilDravelDlg&)>> ways[] = {
+        {"Cancel",
+         [](CCoilDravelDlg& d) { QTest::mouseClick(Child<QPushButton>(d, ui::kIdCancel), Qt::LeftButton); }},
+        {"Escape", [](CCoilDravelDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"close box", [](CCoilDravelDlg& d) { d.close(); }},
+    };
+    const std::string entered = Record(m_exchanger);
+    for (const auto& [name, way] : ways) {
+        SCOPED_TRACE(name);
+        ScriptedFileChooser chooser;
+        const std::string path = (fs::current_path() / "coil.exc").string();
+        chooser.answers = {QString::fromStdString(path)};
+        const int result = Define(2, [&run = way](CCoilDravelDlg& dialog) {
+            auto* patterns = Child<QComboBox>(dialog, kPatternList);
+            patterns->setCurrentIndex(patterns->findText(QStringLiteral("K (25.400 x 19.050)")));
+            QTest::mouseClick(Child<QRadioButton>(dialog, kDravelEvaporatorOption), Qt::LeftButton);
+            Child<QLineEdit>(dialog, kDravelRowsEdit)->setText(QStringLiteral("5"));
+            QTest::mouseClick(Child<QPushButton>(dialog, kDravelSaveButton), Qt::LeftButton);
+            EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
+            run(dialog);
+            return dialog.result();
+        });
+        EXPECT_EQ(result, ui::kIdCancel);
+        EXPECT_EQ(Record(m_exchanger), entered);
+        components::CHeatExchanger saved("");
+        ASSERT_EQ(saved.LoadFromFile(path), 0);
+        EXPECT_EQ(saved.FindStringVariable("CoilDravelPatternSelected")->value, "K");
+        EXPECT_EQ(saved.FindIntegerVariable("CoilDravelNumberRows")->value, 5);
+        EXPECT_EQ(saved.FindIntegerVariable("Type")->value, 1);
+    }
+}
+
+}  // namespace
+}  // namespace exchangers
