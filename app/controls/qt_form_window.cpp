@@ -183,7 +183,9 @@ void QtFormWindow::Build() {
             QWidget* control = MakeControl(row, &m_owner);
             const ui::Place& at = row.place;
             const bool list = row.kind == ui::Kind::List || row.kind == ui::Kind::EditList;
-            ui::PlaceInDialogUnits(control, at.x, at.y, at.width, list ? kListHeight : at.height);
+            // A list's place holds its dropped-down height; closed it is a line.
+            const int height = list ? kListHeight : at.height;
+            ui::PlaceInDialogUnits(control, at.x, at.y, at.width, height);
             if (row.id != 0) {
                 control->setObjectName(ControlName(row.id));
                 m_controls[row.id] = control;
@@ -196,7 +198,7 @@ void QtFormWindow::Build() {
                 auto* unit = new QLabel(&m_owner);
                 unit->setObjectName(ControlName(row.unitLabel));
                 const int gap = row.kind == ui::Kind::Value ? kUnitGapAfterEdit : kUnitGapAfterText;
-                ui::PlaceInDialogUnits(unit, at.x + at.width + gap, at.y + (at.height - kTextHeight) / 2,
+                ui::PlaceInDialogUnits(unit, at.x + at.width + gap, at.y + (height - kTextHeight) / 2,
                                        row.unitWidth > 0 ? row.unitWidth : kUnitWidth, kTextHeight);
                 m_controls[row.unitLabel] = unit;
                 m_unitLabels.insert(row.unitLabel);

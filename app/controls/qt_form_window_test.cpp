@@ -43,6 +43,7 @@ constexpr int kTypedList = 109;
 constexpr int kArrows = 110;
 constexpr int kPicture = 111;
 constexpr int kEnterButton = 112;
+constexpr int kNameUnit = 113;
 
 const ui::Form kSampleForm = {
     .width = 200,
@@ -56,7 +57,7 @@ const ui::Form kSampleForm = {
          .place = {52, 28, 36, 12},
          .key = "Length",
          .unitLabel = kLengthUnit},
-        {.id = kNameList, .kind = Kind::List, .place = {10, 46, 80, 60}, .key = "Name"},
+        {.id = kNameList, .kind = Kind::List, .place = {10, 46, 80, 60}, .key = "Name", .unitLabel = kNameUnit},
         {.id = kFirstMode,
          .kind = Kind::Option,
          .caption = "First",
@@ -304,6 +305,8 @@ TEST(QtFormWindowTest, ControlsAreBuiltFromTheTable) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->geometry(), ui::DialogUnitsRect(10, 46, 80, 14)) << "a closed list is 14 high";
     EXPECT_FALSE(list->isEditable());
+    EXPECT_EQ(owner.findChild<QLabel*>(QStringLiteral("c113"))->geometry(), ui::DialogUnitsRect(95, 49, 22, 8))
+        << "right of the closed list, centred on it";
     auto* unit = owner.findChild<QLabel*>(QStringLiteral("c104"));
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ(unit->geometry(), ui::DialogUnitsRect(90, 30, 22, 8)) << "right of its edit, centred on it";

@@ -78,8 +78,8 @@ struct FormControl {
     Place place{};
     // The variable of the form's data the control shows and stores.
     const char* key = nullptr;
-    // Value, Shown: the id of the label that shows the variable's unit, and
-    // its width in dialog units (0: room for a short unit such as "kPa").
+    // Value, Shown, List: the id of the label that shows the variable's unit,
+    // and its width in dialog units (0: room for a short unit such as "kPa").
     int unitLabel = 0;
     int unitWidth = 0;
     // Option: the value it stores in its group's integer variable, and

@@ -45,6 +45,9 @@ const std::vector<int> kStoredEdits = {kDravelRowsEdit,        kDravelTubesPerRo
                                        kDravelFinSpacingEdit,  kDravelAirHeatEdit,
                                        kDravelRefrigerantHeatEdit, kDravelAirDropEdit,
                                        kDravelRefrigerantDropEdit};
+// What the pattern and the counts fix: shown, never typed.
+const std::vector<int> kFixedEdits = {kVertSpacingEdit, kHorizSpacingEdit,  kCoreHeightEdit,
+                                      kCoreDepthEdit,   kInactiveTubesEdit, kDravelOuterDiameterEdit};
 // What a parametric study may vary here.
 const std::vector<int> kParametricEdits = {kDravelCircuitsEdit,        kDravelRowsEdit,    kDravelTubesPerRowEdit,
                                            kFinnedLengthEdit,          kDravelFinSpacingEdit, kDravelRefrigerantHeatEdit,
@@ -101,6 +104,8 @@ const components::CCoilPattern& CoilDravelLogic::SelectedPattern() const {
 }
 
 void CoilDravelLogic::OnInitDialog() {
+    for (const int edit : kFixedEdits)
+        m_form.SetEnabled(edit, false);
     FillPatternList();
     BindEdits();
     ApplyWorkingModeHint();

@@ -38,6 +38,9 @@ const std::vector<int> kVariableEdits = {kDravelCircuitsEdit,        kDravelRows
                                          kDravelRefrigerantHeatSpin, kDravelAirHeatSpin, kDravelRefrigerantDropSpin,
                                          kDravelAirDropSpin};
 
+const std::vector<int> kFixedEdits = {kVertSpacingEdit, kHorizSpacingEdit,  kCoreHeightEdit,
+                                      kCoreDepthEdit,   kInactiveTubesEdit, kDravelOuterDiameterEdit};
+
 framework::CUnitSystems StagedUnits(int system) {
     framework::CUnitSystems units;
     units.Load(std::string(CALYX_DATA_DIR) + "/bin/conf/UnitSystem.bin");
@@ -454,6 +457,7 @@ TEST(CoilDravelLogicTest, VariedVariablesAreLockedOnlyForTheCurrentExchangerAndS
                 return id == kDravelRowsEdit || id == kDravelAirHeatEdit || id == kDravelAirHeatSpin;
             });
         EXPECT_EQ(coil.form.EnabledOf(kVariableEdits), expected);
+        EXPECT_TRUE(coil.form.EnabledOf(kFixedEdits).empty()) << "what the pattern and counts fix is never typed";
 
         // Ok checks the locked rows all the same.
         coil.form.SetText(kDravelRowsEdit, "7");

@@ -8,6 +8,7 @@
 // <res folder>/Cocurrent.gif    air and refrigerant crossing a coil the same way
 // <res folder>/Countercurrent.gif  ... the opposite ways
 // <res folder>/Coildimension.gif   a coil's rows, tubes per row and spacings
+// <res folder>/dravel.gif       the coil maker's emblem: a plate-fin pack
 // <animation file>              the solver-progress animation (a fan turning)
 
 #include <QDir>
@@ -261,6 +262,33 @@ QImage drawCoilDimensions() {
     return image;
 }
 
+// A pack of plate fins seen at a slant, three round tubes through it, and
+// the kind of coil beside it: the emblem of the coils' maker.
+QImage drawCoilMaker() {
+    QImage image = canvas({200, 72}, Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(150, 150, 150), 1));
+    painter.setBrush(kIceBlue);
+    for (int fin = 0; fin < 9; ++fin) {
+        const double x = 10.5 + fin * 5;
+        painter.drawPolygon(QPolygonF({QPointF(x, 18), QPointF(x + 14, 6), QPointF(x + 14, 54), QPointF(x, 66)}));
+    }
+    painter.setPen(QPen(kWarmOrange, 1));
+    painter.setBrush(kWarmOrange.lighter(130));
+    for (int tube = 0; tube < 3; ++tube) {
+        const double y = 22 + tube * 14;
+        painter.drawRect(QRectF(4, y - 3, 62, 6));
+        painter.drawEllipse(QPointF(66, y), 3.5, 3.5);
+    }
+    painter.setPen(kDeepGreen);
+    painter.setFont(font(15, true));
+    painter.drawText(QRect(82, 10, 116, 26), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Round tube"));
+    painter.setPen(kCoolBlue);
+    painter.drawText(QRect(82, 36, 116, 26), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Plate fin"));
+    return image;
+}
+
 // A fan of four blades turned by a quarter of its symmetry per frame.
 QImage drawFan(int frame, int frames) {
     QImage image = canvas({48, 48}, Qt::white);
@@ -321,6 +349,7 @@ int main(int argc, char** argv) {
     ok = writeStill(folder + QStringLiteral("/Cocurrent.gif"), drawFlow(false), palette) && ok;
     ok = writeStill(folder + QStringLiteral("/Countercurrent.gif"), drawFlow(true), palette) && ok;
     ok = writeStill(folder + QStringLiteral("/Coildimension.gif"), drawCoilDimensions(), palette) && ok;
+    ok = writeStill(folder + QStringLiteral("/dravel.gif"), drawCoilMaker(), palette) && ok;
     constexpr int kFrames = 8;
     std::vector<controls::GifFrame> frames;
     for (int i = 0; i < kFrames; ++i) {

@@ -12,6 +12,7 @@
 #include "components/material.h"
 #include "dialogs/exchangers/ui/catalogue_dlg.h"
 #include "dialogs/exchangers/ui/coil_dialog.h"
+#include "dialogs/exchangers/ui/coil_dravel_dlg.h"
 #include "dialogs/exchangers/ui/coil_press_loss_dlg.h"
 #include "framework/named_variable.h"
 #include "dialogs/exchangers/ui/constant_temp_dlg.h"
@@ -153,6 +154,24 @@ Shown coil(int hint, int type) {
     return {held, held->dialog.get()};
 }
 
+// The round-tube plate-fin coil dialog of a new coil of the type on the
+// pattern, opened with the hint (and the role of `Type`).
+Shown coilDravel(int hint, int type, const char* pattern) {
+    struct Held {
+        components::CHeatExchanger exchanger{"Condenser 1"};
+        std::unique_ptr<CCoilDravelDlg> dialog;
+    };
+    gallery::StagePictures({"dravel.gif", "Coildimension.gif", "Cocurrent.gif", "Countercurrent.gif",
+                            "condensador.gif", "evaporador.gif"});
+    auto held = std::make_shared<Held>();
+    held->exchanger.ChangeExchangerType(5);
+    held->exchanger.FindIntegerVariable("Type")->value = type;
+    held->exchanger.FindStringVariable("CoilDravelPatternSelected")->value = pattern;
+    held->dialog = std::make_unique<CCoilDravelDlg>();
+    held->dialog->Open(&held->exchanger, hint, nullptr, nullptr, false);
+    return {held, held->dialog.get()};
+}
+
 const gallery::Registration kEntries({
     {"constant_temp_condenser", {364, 172}, [] { return constantTemp(0, 0); }},
     {"constant_temp_role_open", {364, 172}, [] { return constantTemp(2, 1); }},
@@ -160,6 +179,8 @@ const gallery::Registration kEntries({
     {"correlations_air_coil", {789, 347}, [] { return correlations(); }},
     {"coil_condenser_distributor", {765, 549}, [] { return coil(0, 0); }},
     {"coil_role_open", {765, 549}, [] { return coil(2, 1); }},
+    {"coil_dravel_condenser", {811, 591}, [] { return coilDravel(0, 0, "B"); }},
+    {"coil_dravel_role_open", {811, 591}, [] { return coilDravel(2, 1, "F"); }},
     {"materials_add", {333, 235}, [] { return catalogue<CMaterialDlg>(kAddEntry); }},
     {"materials_modify", {333, 235}, [] { return catalogue<CMaterialDlg>(kModifyEntry); }},
     {"insulations_add", {352, 193}, [] { return catalogue<CInsulationDlg>(kAddEntry); }},
