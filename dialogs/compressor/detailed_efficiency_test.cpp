@@ -16,6 +16,7 @@
 #include "dialogs/compressor/detailed_efficiency_plots.h"
 #include "dialogs/compressor/dialog_test_support.h"
 #include "numcore/en12900_map.h"
+#include "platform/c_numbers.h"
 
 namespace compressor {
 namespace {
@@ -73,7 +74,7 @@ TEST(DetailedEfficiencyTest, TheShownMapAtShownTemperaturesIsTheStoredMapInTheSh
             ASSERT_EQ(texts.size(), 10u);
             std::vector<double> shown;
             for (const std::string& text : texts)
-                shown.push_back(std::stod(text));
+                shown.push_back(platform::parseDouble(text));
             const std::vector<double> back = StoredMapValues(texts, toStored);
             for (const auto& [ts, td] : points) {
                 const double expected = c * numcore::EvaluateEn12900Map(Kelvin(system, td), Kelvin(system, ts), kStored);
@@ -105,7 +106,7 @@ TEST(DetailedEfficiencyTest, SimpleMapsAreShownWithTheirExactFactors) {
             ShownMapTexts(row.stored, GetMapUnitChange(row.system, MapScaleDirection::storedToShown));
         ASSERT_EQ(texts.size(), row.shown.size());
         for (std::size_t i = 0; i < texts.size(); ++i)
-            EXPECT_NEAR(std::stod(texts[i]), row.shown[i], 1e-9 * std::max(1.0, std::abs(row.shown[i]))) << i;
+            EXPECT_NEAR(platform::parseDouble(texts[i]), row.shown[i], 1e-9 * std::max(1.0, std::abs(row.shown[i]))) << i;
         const std::vector<double> back =
             StoredMapValues(texts, GetMapUnitChange(row.system, MapScaleDirection::shownToStored));
         ASSERT_EQ(back.size(), row.shown.size());
@@ -217,7 +218,7 @@ TEST(DetailedEfficiencyTest, TheMapChartHasFourDischargeCurvesHeldWithin0And1000
         EXPECT_EQ(plot.legends, (std::vector<std::string>(row.legends.begin(), row.legends.end())));
         EXPECT_EQ(plot.yLabel, row.yLabel);
         EXPECT_EQ(plot.xLabel, "Ts");
-        const double td = std::stod(std::string(row.legends[0]).substr(5));
+        const double td = platform::parseDouble(std::string(row.legends[0]).substr(5));
         for (std::size_t i = 0; i < plot.x.size(); ++i)
             EXPECT_NEAR(plot.y[0][i], std::max(0.0, td + plot.x[i]), 1e-9) << i;
     }
