@@ -18,10 +18,13 @@ CCoilDravelDlg::CCoilDravelDlg(QWidget* parent)
     Form().OnFocusLost(kDravelCircuitsEdit, [this] { m_logic.OnCircuitsKillFocus(); });
     for (const FactorArrows& factor : kDravelFactorSpins)
         Form().OnStep(factor.arrows, [this, spin = factor.arrows](int delta) { m_logic.OnFactorSpin(spin, delta); });
+    Form().OnClicked(kCapabilityChartButton, [this] { OnCapabilityChart(); });
     Form().OnClicked(kDravelSaveButton, [this] { m_logic.OnSaveExchanger(Files()); });
 }
 
-CCoilDravelDlg::~CCoilDravelDlg() = default;
+CCoilDravelDlg::~CCoilDravelDlg() { CloseCapabilityChart(m_chart, m_chartOpen); }
+
+void CCoilDravelDlg::OnCapabilityChart() { OpenCapabilityChart(m_chart, m_chartOpen, this); }
 
 void CCoilDravelDlg::OnInitDialog() { m_logic.OnInitDialog(); }
 

@@ -6,8 +6,11 @@
 // fin-die capability chart opens beside it, modeless, and goes with it. No
 // help topic: F1 opens nothing.
 
+#include <QPointer>
+
 #include "dialogs/exchangers/coil_dravel_logic.h"
 #include "dialogs/exchangers/ui/exchanger_type_dlg.h"
+#include "dialogs/exchangers/ui/picture_dialogs.h"
 
 namespace exchangers {
 
@@ -18,6 +21,9 @@ public:
     ~CCoilDravelDlg() override;
 
     CoilDravelLogic& Logic() { return m_logic; }
+    // "Fin Die Capability Chart": the open chart restored and activated, or
+    // a new one shown beside the dialog.
+    void OnCapabilityChart();
 
 protected:
     void OnInitDialog() override;
@@ -26,6 +32,9 @@ protected:
 
 private:
     CoilDravelLogic m_logic;
+    // 1 while the chart exists and was not closed with its "Ok".
+    int m_chartOpen = 0;
+    QPointer<CCapabilityChartDlg> m_chart;
 };
 
 }  // namespace exchangers

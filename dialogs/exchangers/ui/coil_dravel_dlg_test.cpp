@@ -1,10 +1,11 @@
 // The round-tube plate-fin coil dialog driven through its controls,
 // offscreen, over a real exchanger of the type in the International system
 // of the staged unit systems: Define and its results, the wiring of the
-// pattern list, focus losses and spin buttons, Cancel's undo after "Save
-// Heat Exchanger".
+// pattern list, focus losses and spin buttons, the fin-die capability chart
+// beside it, Cancel's undo after "Save Heat Exchanger".
 #include "dialogs/exchangers/ui/coil_dravel_dlg.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,15 @@ using ui::testing::ScriptedDialogRunner;
 using ui::testing::ScriptedFileChooser;
 
 constexpr int kDravelCoil = 5;
+
+// The capability charts that exist, shown or not.
+std::vector<QWidget*> Charts() {
+    std::vector<QWidget*> charts;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (qobject_cast<CCapabilityChartDlg*>(widget) != nullptr)
+            charts.push_back(widget);
+    return charts;
+}
 
 class CoilDravelDlgTest : public ::testing::Test {
 protected:
@@ -135,6 +145,36 @@ TEST_F(CoilDravelDlgTest, EachSpinButtonStepsItsOwnEdit) {
         }
         return ui::kIdCancel;
     });
+}
+
+TEST_F(CoilDravelDlgTest, TheChartButtonKeepsOneChartWhichGoesWithTheDialog) {
+    const int result = Define(2, [](CCoilDravelDlg& dialog) {
+        auto* button = Child<QPushButton>(dialog, kCapabilityChartButton);
+        EXPECT_EQ(button->text(), QStringLiteral("Fin Die Capability Chart"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        const std::vector<QWidget*> first = Charts();
+        EXPECT_EQ(first.size(), 1u);
+        if (first.size() != 1)
+            return ui::kIdCancel;
+        EXPECT_FALSE(first[0]->isHidden());
+        first[0]->showMinimized();
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(Charts(), first) << "the same chart, restored";
+        EXPECT_FALSE(first[0]->isMinimized());
+
+        // Closed with its "Ok": the next press makes a new one.
+        QTest::mouseClick(Child<QPushButton>(*first[0], ui::kIdOk), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(Charts().empty());
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(Charts().size(), 1u);
+        EXPECT_FALSE(Charts().empty() || Charts()[0]->isHidden());
+        // The dialog's Ok ends it with the chart still open.
+        QTest::mouseClick(Child<QPushButton>(dialog, ui::kIdOk), Qt::LeftButton);
+        return dialog.result();
+    });
+    EXPECT_EQ(result, ui::kIdOk);
+    EXPECT_TRUE(Charts().empty()) << "closed with the dialog";
 }
 
 TEST_F(CoilDravelDlgTest, CancelAfterSavingUndoesTheStoresButKeepsTheFile) {
