@@ -175,7 +175,8 @@ void QtFormWindow::Build() {
                 auto* unit = new QLabel(&m_owner);
                 unit->setObjectName(ControlName(row.unitLabel));
                 const int gap = row.kind == ui::Kind::Value ? kUnitGapAfterEdit : kUnitGapAfterText;
-                ui::PlaceInDialogUnits(unit, at.x + at.width + gap, at.y + (at.height - kTextHeight) / 2,
+                const int height = list ? kListHeight : at.height;
+                ui::PlaceInDialogUnits(unit, at.x + at.width + gap, at.y + (height - kTextHeight) / 2,
                                        row.unitWidth > 0 ? row.unitWidth : kUnitWidth, kTextHeight);
                 m_controls[row.unitLabel] = unit;
                 m_unitLabels.insert(row.unitLabel);

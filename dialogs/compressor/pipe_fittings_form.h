@@ -37,13 +37,13 @@ inline void AddFitting(std::vector<ui::FormControl>& rows, const FittingRow& row
                        const char* useKey, const char* countKey) {
     rows.push_back(
         {.id = row.check, .kind = ui::Kind::Check, .caption = caption, .place = {10, y, 118, 10}, .key = useKey});
-    rows.push_back({.id = row.count, .kind = ui::Kind::Value, .place = {136, y - 1, 30, 12}, .key = countKey});
-    rows.push_back({.id = row.arrows, .kind = ui::Kind::UpDown, .place = {166, y - 1, 9, 12}});
+    rows.push_back({.id = row.count, .kind = ui::Kind::Value, .place = {140, y - 1, 30, 12}, .key = countKey});
+    rows.push_back({.id = row.arrows, .kind = ui::Kind::UpDown, .place = {170, y - 1, 9, 12}});
 }
 
 inline ui::Form PipeFittingsForm() {
-    ui::Form form{.width = 190, .height = 150};
-    form.controls.push_back({.kind = ui::Kind::Text, .caption = "Number of Elements:", .place = {118, 8, 70, 8}});
+    ui::Form form{.width = 206, .height = 150};
+    form.controls.push_back({.kind = ui::Kind::Text, .caption = "Number of Elements:", .place = {120, 8, 76, 8}});
     // The captions' "&&" is one ampersand on the screen.
     const struct {
         const char* caption;
@@ -61,9 +61,9 @@ inline ui::Form PipeFittingsForm() {
         AddFitting(form.controls, kFittingRows[i], 22 + 16 * i, fittings[i].caption, fittings[i].useKey,
                    fittings[i].countKey);
     form.controls.push_back(
-        {.id = ui::kIdOk, .kind = ui::Kind::Button, .caption = "Ok", .place = {36, 126, 50, 14}});
+        {.id = ui::kIdOk, .kind = ui::Kind::Button, .caption = "Ok", .place = {44, 126, 50, 14}});
     form.controls.push_back(
-        {.id = ui::kIdCancel, .kind = ui::Kind::Button, .caption = "Cancel", .place = {104, 126, 50, 14}});
+        {.id = ui::kIdCancel, .kind = ui::Kind::Button, .caption = "Cancel", .place = {112, 126, 50, 14}});
     return form;
 }
 

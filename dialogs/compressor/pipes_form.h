@@ -106,7 +106,7 @@ namespace detail {
 inline ui::Form PipesForm() {
     constexpr int kRowStep = 15;
     constexpr int kTop = 18;
-    constexpr int kColumnStep = 118;
+    constexpr int kColumnStep = 130;
     constexpr int kFirstColumn = 112;
     const char* const headings[] = {"Suction Line", "Discharge Line", "Liquid Line"};
     // The captions until the variables' own are shown.
@@ -128,12 +128,12 @@ inline ui::Form PipesForm() {
                                     ""};
     const char* const extraCaptions[] = {"ExtraSH:", "Desuperheat:", "ExtraSC:"};
 
-    ui::Form form{.width = 468, .height = 280};
+    ui::Form form{.width = 504, .height = 280};
     std::vector<ui::FormControl>& rows = form.controls;
     for (int line = 0; line < kPipeLines; ++line)
         rows.push_back({.kind = ui::Kind::Frame,
                         .caption = headings[line],
-                        .place = {kFirstColumn - 5 + kColumnStep * line, 3, 114, kTop + 15 * kRowStep - 2}});
+                        .place = {kFirstColumn - 5 + kColumnStep * line, 3, 126, kTop + 15 * kRowStep - 2}});
     for (int row = kMaterialRow; row <= kAirVelocityRow; ++row)
         if (*captions[row] != '\0')
             rows.push_back({.id = PipeRowCaption(PipeRow(row)),
@@ -159,7 +159,7 @@ inline ui::Form PipesForm() {
                 {.id = id(row), .kind = ui::Kind::Value, .place = {x, y(row), 44, 12}, .key = PipeRowKey(row)});
             rows.push_back({.id = id(arrows), .kind = ui::Kind::UpDown, .place = {x + 44, y(row), 9, 12}});
         };
-        rows.push_back({.id = id(kMaterialRow), .kind = ui::Kind::List, .place = {x, y(kMaterialRow), 104, 90}});
+        rows.push_back({.id = id(kMaterialRow), .kind = ui::Kind::List, .place = {x, y(kMaterialRow), 120, 90}});
         rows.push_back({.id = id(kDiameterRow),
                         .kind = ui::Kind::EditList,
                         .place = {x, y(kDiameterRow), 68, 140},
@@ -175,21 +175,21 @@ inline ui::Form PipesForm() {
         edit(kInletHeightRow, 52);
         edit(kOutletHeightRow, 52);
         rows.push_back(
-            {.id = id(kInsulationRow), .kind = ui::Kind::List, .place = {x, y(kInsulationRow), 104, 90}});
+            {.id = id(kInsulationRow), .kind = ui::Kind::List, .place = {x, y(kInsulationRow), 120, 90}});
         edit(kInsulationThicknessRow, 52);
         rows.push_back({.id = id(kHeatTransferModeRow),
                         .kind = ui::Kind::List,
-                        .place = {x, y(kHeatTransferModeRow), 104, 60}});
+                        .place = {x, y(kHeatTransferModeRow), 120, 60}});
         factor(kHeatFactorRow, kHeatFactorArrows);
         edit(kExternalTemperatureRow, 52);
         edit(kAirVelocityRow, 52);
         rows.push_back({.id = id(kExtraCaption),
                         .kind = ui::Kind::Text,
                         .caption = extraCaptions[line],
-                        .place = {x, y(kExtraRow) + 2, 44, 8}});
+                        .place = {x, y(kExtraRow) + 2, 50, 8}});
         rows.push_back({.id = id(kExtraRow),
                         .kind = ui::Kind::Value,
-                        .place = {x + 45, y(kExtraRow), 34, 12},
+                        .place = {x + 51, y(kExtraRow), 30, 12},
                         .key = PipeRowKey(kExtraRow),
                         .unitLabel = unit(kExtraRow),
                         .unitWidth = 20});
@@ -202,19 +202,19 @@ inline ui::Form PipesForm() {
     rows.push_back({.id = kAddMaterialButton,
                     .kind = ui::Kind::Button,
                     .caption = "Add Material",
-                    .place = {180, buttons, 68, 14}});
+                    .place = {216, buttons, 68, 14}});
     rows.push_back({.id = kModifyMaterialButton,
                     .kind = ui::Kind::Button,
                     .caption = "Modify Material",
-                    .place = {251, buttons, 68, 14}});
+                    .place = {287, buttons, 68, 14}});
     rows.push_back({.id = kAddInsulationButton,
                     .kind = ui::Kind::Button,
                     .caption = "Add Insulation",
-                    .place = {322, buttons, 68, 14}});
+                    .place = {358, buttons, 68, 14}});
     rows.push_back({.id = kModifyInsulationButton,
                     .kind = ui::Kind::Button,
                     .caption = "Modify Insulation",
-                    .place = {393, buttons, 68, 14}});
+                    .place = {429, buttons, 68, 14}});
     form.height = buttons + 22;
     return form;
 }

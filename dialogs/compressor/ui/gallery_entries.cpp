@@ -2,13 +2,19 @@
 // real component in the staged units.
 
 #include <memory>
+#include <tuple>
 
 #include "app/gallery/gallery.h"
 #include "components/capillary_tube.h"
+#include "components/catalogues_startup.h"
+#include "components/material.h"
 #include "components/short_tube.h"
 #include "dialogs/compressor/ui/capillary_dialog.h"
+#include "dialogs/compressor/ui/pipe_fittings_dialog.h"
+#include "dialogs/compressor/ui/pipes_dialog.h"
 #include "dialogs/compressor/ui/short_tube_dialog.h"
 #include "framework/named_variable.h"
+#include "studies/real_cycle.h"
 
 namespace compressor {
 namespace {
@@ -40,10 +46,75 @@ Shown shortTube() {
     return {held, held->dialog.get()};
 }
 
+// The default catalogues made the program's while a picture is drawn, when
+// the gallery has none.
+struct Catalogues {
+    Catalogues() {
+        if (components::theMaterialList != nullptr)
+            return;
+        components::theMaterialList = std::make_unique<components::CMaterialList>("Materials List");
+        components::AddDefaultMaterials(*components::theMaterialList);
+        components::theInsulationList = std::make_unique<components::CInsulationList>("Insulations List");
+        components::AddDefaultInsulations(*components::theInsulationList);
+        made = true;
+    }
+    ~Catalogues() {
+        if (made) {
+            components::theMaterialList.reset();
+            components::theInsulationList.reset();
+        }
+    }
+    bool made = false;
+};
+
+// The fittings of a liquid line with a solenoid valve, two elbows and a
+// sight glass.
+Shown pipeFittings() {
+    struct Held {
+        studies::CRealCycle cycle;
+        std::unique_ptr<CAccesoriesPDDlg> dialog;
+    };
+    auto held = std::make_shared<Held>();
+    components::CPipe& pipe = *held->cycle.GetLiquidPipe();
+    for (const auto& [use, count, value] : {std::tuple{"UseGlove", "Glove", 1}, std::tuple{"UseShort", "Short", 2},
+                                            std::tuple{"UseTeeLine", "TeeLine", 1}}) {
+        pipe.FindIntegerVariable(use)->value = 1;
+        pipe.FindIntegerVariable(count)->value = value;
+    }
+    held->dialog = std::make_unique<CAccesoriesPDDlg>();
+    held->dialog->Open(&pipe);
+    return {held, held->dialog.get()};
+}
+
+// The three lines of a cycle: an insulated suction line in
+// forced convection, a discharge line of a size no list has, a liquid line
+// of steel.
+Shown pipes() {
+    struct Held {
+        Catalogues catalogues;
+        studies::CRealCycle cycle;
+        std::unique_ptr<CPipesDlg> dialog;
+    };
+    auto held = std::make_shared<Held>();
+    studies::CRealCycle& cycle = held->cycle;
+    cycle.GetSuctionPipe()->FindStringVariable("Insulation")->value = "Armaflex";
+    cycle.GetSuctionPipe()->FindStringVariable("ExtHeatTransf")->value = "Forced convection";
+    cycle.GetSuctionPipe()->FindRealVariable("ExtDiameter")->value = 0.0222;
+    cycle.GetDischargePipe()->FindRealVariable("ExtDiameter")->value = 0.0135;
+    cycle.GetLiquidPipe()->FindStringVariable("Material")->value = "Steel";
+    cycle.GetLiquidPipe()->FindRealVariable("ExtDiameter")->value = 0.00952;
+    held->dialog = std::make_unique<CPipesDlg>();
+    held->dialog->Open(cycle.GetSuctionPipe(), cycle.GetDischargePipe(), cycle.GetLiquidPipe(), false,
+                       &cycle.GetTubeSizes());
+    return {held, held->dialog.get()};
+}
+
 const gallery::Registration kEntries({
     {"capillary_tube_copper", {393, 383}, [] { return capillary(1, 0); }},
     {"capillary_tube_diabatic_typed_roughness", {393, 383}, [] { return capillary(0, 1); }},
     {"short_tube", {348, 312}, [] { return shortTube(); }},
+    {"pipe_fittings", {309, 243}, [] { return pipeFittings(); }},
+    {"pipes", {756, 440}, [] { return pipes(); }},
 });
 
 }  // namespace
