@@ -226,11 +226,8 @@ void PipesLogic::OnCatalogue(int button) {
 }
 
 int PipesLogic::ChosenSize(int line) const {
-    const int list = PipeControl(line, kDiameterRow);
-    const int index = m_form.ListIndex(list);
-    if (index < 0 || index >= int(m_sizes->size()) || m_form.Text(list) != (*m_sizes)[std::size_t(index)].text)
-        return -1;
-    return index;
+    const int index = m_form.ListIndex(PipeControl(line, kDiameterRow));
+    return index >= 0 && index < int(m_sizes->size()) ? index : -1;
 }
 
 double PipesLogic::ShownDiameter(int line) const {

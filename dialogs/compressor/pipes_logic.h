@@ -92,8 +92,8 @@ private:
     components::CPipe& Pipe(int line) const { return *m_pipes[line]; }
     void SelectDiameter(int line);
     void FillCatalogueLists(PipeRow row, const std::vector<std::string>& names);
-    // The size chosen in the line's list, while its text is the size's; -1
-    // when a number is typed.
+    // The size chosen in the line's list; -1 when a number is typed (typing
+    // leaves no entry selected).
     int ChosenSize(int line) const;
     double ShownDiameter(int line) const;
     bool CheckAllLimits();
