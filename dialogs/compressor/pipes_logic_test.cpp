@@ -29,6 +29,8 @@
 namespace compressor {
 namespace {
 
+using testing::DefaultInsulations;
+using testing::DefaultMaterials;
 using testing::kImperial;
 using testing::kInternational;
 using testing::Record;
@@ -60,18 +62,6 @@ struct FakeDialogs : PipesDialogs {
     std::vector<std::string> fittings;
     std::vector<Call> calls;
 };
-
-std::unique_ptr<components::CMaterialList> DefaultMaterials() {
-    auto list = std::make_unique<components::CMaterialList>("Materials List");
-    components::AddDefaultMaterials(*list);
-    return list;
-}
-
-std::unique_ptr<components::CInsulationList> DefaultInsulations() {
-    auto list = std::make_unique<components::CInsulationList>("Insulations List");
-    components::AddDefaultInsulations(*list);
-    return list;
-}
 
 struct Pipes {
     explicit Pipes(int system = kInternational)

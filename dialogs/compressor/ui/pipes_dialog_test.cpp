@@ -42,21 +42,11 @@ namespace compressor {
 namespace {
 
 using testing::Child;
+using testing::DefaultInsulations;
+using testing::DefaultMaterials;
 using testing::kImperial;
 using testing::kInternational;
 using ui::testing::ScriptedDialogRunner;
-
-std::unique_ptr<components::CMaterialList> DefaultMaterials() {
-    auto list = std::make_unique<components::CMaterialList>("Materials List");
-    components::AddDefaultMaterials(*list);
-    return list;
-}
-
-std::unique_ptr<components::CInsulationList> DefaultInsulations() {
-    auto list = std::make_unique<components::CInsulationList>("Insulations List");
-    components::AddDefaultInsulations(*list);
-    return list;
-}
 
 class PipesDialogTest : public ::testing::TestWithParam<int> {
 protected:
