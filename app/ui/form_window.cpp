@@ -12,8 +12,7 @@ bool FormWindow::CheckLimits(const std::vector<int>& ids, bool parametric) {
     return CheckHardLimits(ids, parametric, warnings) && ConfirmWarnings(warnings);
 }
 
-bool FormWindow::CheckHardLimits(const std::vector<int>& ids, bool parametric,
-                                 std::vector<LimitWarning>& warnings) {
+bool FormWindow::CheckHardLimits(const std::vector<int>& ids, bool parametric, std::vector<LimitWarning>& warnings) {
     for (int id : ids) {
         std::string message;
         const int code = TestLimits(id, parametric, message);
