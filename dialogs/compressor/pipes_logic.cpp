@@ -75,6 +75,31 @@ std::string CompleteDiameterText(const std::string& text) {
     return completed;
 }
 
+void ShowStandardSizes(ui::FormWindow& form, int list, const std::vector<framework::DiameterEntry>& sizes,
+                       const framework::CRealVariable& diameter) {
+    std::vector<std::string> names;
+    int matched = -1;
+    framework::DiameterEntry stored;
+    stored.outerDiameter = diameter.value;
+    for (const framework::DiameterEntry& size : sizes) {
+        if (matched < 0 && framework::DiameterEntryEqual(size, stored))
+            matched = int(names.size());
+        names.push_back(size.text);
+    }
+    form.FillList(list, names, matched);
+    if (matched < 0)
+        form.SetText(list, platform::formatFixed(
+                               framework::CurrentUnitSystems().ToDisplay(diameter.value, diameter.unitKind), 5));
+}
+
+double ShownStandardSize(const ui::FormWindow& form, int list, const std::vector<framework::DiameterEntry>& sizes,
+                         int unitKind) {
+    const int index = form.ListIndex(list);
+    if (index >= 0 && index < int(sizes.size()))
+        return sizes[std::size_t(index)].outerDiameter;
+    return framework::CurrentUnitSystems().FromDisplay(platform::parseDouble(form.Text(list)), unitKind);
+}
+
 PipesLogic::PipesLogic(ui::FormWindow& form, PipesDialogs& dialogs) : m_form(form), m_dialogs(dialogs) {}
 
 void PipesLogic::OnInitDialog(components::CPipe& suction, components::CPipe& discharge, components::CPipe& liquid,
@@ -106,15 +131,12 @@ void PipesLogic::OnInitDialog(components::CPipe& suction, components::CPipe& dis
 
     // The lists.
     const std::vector<std::string> modes(kHeatTransferModes.begin(), kHeatTransferModes.end());
-    std::vector<std::string> sizeNames;
-    for (const framework::DiameterEntry& size : sizes)
-        sizeNames.push_back(size.text);
     for (int line = 0; line < kPipeLines; ++line) {
         m_form.FillList(
             PipeControl(line, kHeatTransferModeRow), modes,
             framework::FindPrefixIgnoringCase(modes, Pipe(line).FindStringVariable("ExtHeatTransf")->value));
-        m_form.FillList(PipeControl(line, kDiameterRow), sizeNames, -1);
-        SelectDiameter(line);
+        ShowStandardSizes(m_form, PipeControl(line, kDiameterRow), sizes,
+                          *Pipe(line).FindRealVariable("ExtDiameter"));
     }
     const std::vector<std::string> materials = Names(components::theMaterialList);
     const std::vector<std::string> insulations = Names(components::theInsulationList);
@@ -138,20 +160,6 @@ void PipesLogic::OnInitDialog(components::CPipe& suction, components::CPipe& dis
         if (Pipe(line).FindRealVariable("ExtDiameter")->varied)
             m_form.SetEnabled(PipeControl(line, kDiameterRow), false);
     }
-}
-
-void PipesLogic::SelectDiameter(int line) {
-    const framework::CRealVariable& diameter = *Pipe(line).FindRealVariable("ExtDiameter");
-    framework::DiameterEntry stored;
-    stored.outerDiameter = diameter.value;
-    for (std::size_t i = 0; i < m_sizes->size(); ++i) {
-        if (framework::DiameterEntryEqual((*m_sizes)[i], stored)) {
-            m_form.SetListIndex(PipeControl(line, kDiameterRow), int(i));
-            return;
-        }
-    }
-    const double shown = framework::CurrentUnitSystems().ToDisplay(diameter.value, diameter.unitKind);
-    m_form.SetText(PipeControl(line, kDiameterRow), platform::formatFixed(shown, 5));
 }
 
 void PipesLogic::OnFittings(int line) { m_dialogs.Fittings(Pipe(line)); }
@@ -225,17 +233,8 @@ void PipesLogic::OnCatalogue(int button) {
     }
 }
 
-int PipesLogic::ChosenSize(int line) const {
-    const int index = m_form.ListIndex(PipeControl(line, kDiameterRow));
-    return index >= 0 && index < int(m_sizes->size()) ? index : -1;
-}
-
 double PipesLogic::ShownDiameter(int line) const {
-    const int size = ChosenSize(line);
-    if (size >= 0)
-        return (*m_sizes)[std::size_t(size)].outerDiameter;
-    return framework::CurrentUnitSystems().FromDisplay(
-        platform::parseDouble(m_form.Text(PipeControl(line, kDiameterRow))), framework::kUnitLength);
+    return ShownStandardSize(m_form, PipeControl(line, kDiameterRow), *m_sizes, framework::kUnitLength);
 }
 
 bool PipesLogic::CheckAllLimits() {
@@ -301,11 +300,7 @@ void PipesLogic::StoreLine(int line) {
         ->SetDisplayValue(m_form.Text(PipeControl(line, kHeatTransferModeRow)), units);
 
     framework::CRealVariable& diameter = *pipe.FindRealVariable("ExtDiameter");
-    const int size = ChosenSize(line);
-    diameter.SetValue(size >= 0
-                          ? (*m_sizes)[std::size_t(size)].outerDiameter
-                          : units.FromDisplay(platform::parseDouble(m_form.Text(PipeControl(line, kDiameterRow))),
-                                              diameter.unitKind));
+    diameter.SetValue(ShownStandardSize(m_form, PipeControl(line, kDiameterRow), *m_sizes, diameter.unitKind));
 }
 
 void PipesLogic::SaveCatalogues() {

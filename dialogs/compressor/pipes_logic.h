@@ -21,6 +21,10 @@ namespace components {
 class CPipe;
 }
 
+namespace framework {
+class CRealVariable;
+}
+
 namespace ui {
 class FormWindow;
 }
@@ -50,6 +54,18 @@ std::string StepPipeFactor(const std::string& text, int delta, const components:
 // the first size), a trailing point gets "0" after it, a leading one "0"
 // before it.
 std::string CompleteDiameterText(const std::string& text);
+
+// Fills the list with the names of the sizes and shows the diameter (SI)
+// as the first size whose outer diameter equals it (DiameterEntryEqual), or
+// else, with no size selected, in display units of its variable with five
+// decimals.
+void ShowStandardSizes(ui::FormWindow& form, int list, const std::vector<framework::DiameterEntry>& sizes,
+                       const framework::CRealVariable& diameter);
+// The diameter (SI) the list shows: the outer diameter of the size chosen,
+// or else the number typed (0 without one) from display units of the kind.
+// Typing leaves no size chosen.
+double ShownStandardSize(const ui::FormWindow& form, int list, const std::vector<framework::DiameterEntry>& sizes,
+                         int unitKind);
 
 class PipesLogic {
 public:
@@ -90,11 +106,7 @@ public:
 
 private:
     components::CPipe& Pipe(int line) const { return *m_pipes[line]; }
-    void SelectDiameter(int line);
     void FillCatalogueLists(PipeRow row, const std::vector<std::string>& names);
-    // The size chosen in the line's list; -1 when a number is typed (typing
-    // leaves no entry selected).
-    int ChosenSize(int line) const;
     double ShownDiameter(int line) const;
     bool CheckAllLimits();
     bool CheckThickness(int line);
