@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,23 +36,6 @@ constexpr int kUnitWidth = 22;
 constexpr int kTextHeight = 8;
 
 QString ControlName(int id) { return QStringLiteral("c%1").arg(id); }
-
-// Runs its handler when the watched control loses the focus; the control
-// owns it.
-class FocusLossWatch : public QObject {
-public:
-    FocusLossWatch(std::function<void()> handler, QObject* control)
-        : QObject(control), m_handler(std::move(handler)) {}
-
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut)
-            m_handler();
-        return false;
-    }
-
-private:
-    std::function<void()> m_handler;
-};
 
 // An option button whose caption wraps inside its rectangle, as the forms'
 // two- and three-line options do.
@@ -171,8 +155,8 @@ QWidget* MakeControl(const ui::FormControl& row, QWidget* parent) {
 QtFormWindow::QtFormWindow(QWidget& owner, const ui::Form& form) : m_owner(owner), m_form(form) { Build(); }
 
 QtFormWindow::~QtFormWindow() {
-    for (const QPointer<QObject>& watch : m_focusWatches)
-        delete watch.data();
+    for (const QPointer<QObject>& filter : m_focusFilters)
+        delete filter.data();
 }
 
 void QtFormWindow::Build() {
@@ -296,12 +280,57 @@ void QtFormWindow::OnUserChange(int id, std::function<void()> handler) {
         assert(false && "OnUserChange of a control the user cannot change");
 }
 
+namespace {
+
+// The edit of an edit, or the field of an edit list.
+QLineEdit* LineEditOf(QWidget* control) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit;
+    if (auto* list = qobject_cast<QComboBox*>(control))
+        return list->lineEdit();
+    return nullptr;
+}
+
+// Runs the handler when the watched widget loses the focus.
+class FocusLostFilter : public QObject {
+public:
+    FocusLostFilter(QObject* parent, std::function<void()> handler)
+        : QObject(parent), m_handler(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut)
+            m_handler();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_handler;
+};
+
+}  // namespace
+
+void QtFormWindow::FilterTyping(int id, std::function<void(std::string& text, int& caret)> filter) {
+    QLineEdit* field = LineEditOf(Widget(id));
+    assert(field != nullptr && "FilterTyping of a control without an edit field");
+    QObject::connect(field, &QLineEdit::textEdited, &m_owner,
+                     [field, filter = std::move(filter)](const QString& typed) {
+                         std::string text = ui::toCp1252(typed);
+                         int caret = field->cursorPosition();
+                         filter(text, caret);
+                         const QString shown = ui::toQString(text);
+                         if (shown != typed)
+                             field->setText(shown);
+                         field->setCursorPosition(caret);
+                     });
+}
+
 void QtFormWindow::OnFocusLost(int id, std::function<void()> handler) {
-    QWidget* control = Widget(id);
-    assert(control != nullptr && "OnFocusLost of a control that is not in the form");
-    auto* watch = new FocusLossWatch(std::move(handler), control);
-    control->installEventFilter(watch);
-    m_focusWatches.emplace_back(watch);
+    QLineEdit* field = LineEditOf(Widget(id));
+    assert(field != nullptr && "OnFocusLost of a control without an edit field");
+    auto* filter = new FocusLostFilter(field, std::move(handler));
+    field->installEventFilter(filter);
+    m_focusFilters.emplace_back(filter);
 }
 
 std::string QtFormWindow::Text(int id) const {

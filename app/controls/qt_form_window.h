@@ -66,7 +66,14 @@ public:
     // edit, chooses a list entry, clicks a button, box or option. Texts and
     // selections the program sets never run it.
     void OnUserChange(int id, std::function<void()> handler);
-    // The handler runs each time the control loses the keyboard focus.
+    // A keystroke filter of an edit or an edit list's field: after each
+    // change the user makes (typing, pasting, deleting), the filter gets the
+    // text and the caret and may change both; a changed text is written
+    // back, and the caret set, without running OnUserChange's handlers.
+    // Texts the program sets are never filtered.
+    void FilterTyping(int id, std::function<void(std::string& text, int& caret)> filter);
+    // The handler runs when an edit or an edit list loses the keyboard
+    // focus.
     void OnFocusLost(int id, std::function<void()> handler);
 
     std::string Text(int id) const override;
@@ -106,7 +113,7 @@ private:
     std::set<int> m_unitLabels;
     std::vector<Picture> m_pictures;
     CPictureList* m_pictureList = nullptr;
-    std::vector<QPointer<QObject>> m_focusWatches;
+    std::vector<QPointer<QObject>> m_focusFilters;
 };
 
 }  // namespace controls
