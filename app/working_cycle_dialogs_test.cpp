@@ -18,6 +18,7 @@
 #include "app/views.h"
 #include "fluids/refrigerant_database.h"
 #include "studies/stand_alone_corvex_form.h"
+#include "studies/staged_refrigerants_test_support.h"
 #include "studies/ui/working_cycle_dlg.h"
 #include "studies/working_cycle_form.h"
 
@@ -53,8 +54,7 @@ TEST(ProgramWorkingCycleDialogsTest, TheExpansionDevicesOpenTheirOwnDialogs) {
 // micro-channel dialog, which it opens with the mode fixed (hint Type + 4).
 TEST(ProgramWorkingCycleDialogsTest, TheStandAloneExchangerOpensTheMicroChannelDialog) {
     auto started = shell::testing::StartApp();
-    const fluids::CRefrigerantDatabase database;
-    RegisterViews(started->app->Templates(), database);
+    RegisterViews(started->app->Templates(), studies::testing::StagedRefrigerants());
     shell::CChildFrame* frame = started->app->OpenDocument("MX\xB2 Component");
     ASSERT_NE(frame, nullptr);
     auto* define =

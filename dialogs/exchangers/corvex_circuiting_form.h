@@ -60,7 +60,7 @@ inline const ui::Form kCircuitingForm = {.width = 306, .height = 256, .controls 
     {.kind = ui::Kind::Text, .caption = "tubes", .place = {194, 176, 24, 8}},
 
     {.id = kCircuitingLogoPicture, .kind = ui::Kind::Picture, .caption = ".\\res\\dravel.gif",
-     .place = {190, 104, 80, 28}},
+     .place = {160, 102, 133, 44}},
 
     {.id = kCircuitingNotes[0], .kind = ui::Kind::Text,
      .caption = "* Maximum of 3 passes per row for 2 row deep coil.", .place = {7, 194, 292, 10}},

@@ -109,8 +109,8 @@ inline const ui::Form kCorvexForm = {.width = 506, .height = 334, .controls = {
     {.id = kRowsDeepList, .kind = ui::Kind::List, .place = {160, 150, 40, 40}},
     {.id = kConnectionLabel, .kind = ui::Kind::RightText, .caption = kInletConnectionLabel,
      .place = {7, 168, 120, 8}},
-    {.id = kConnectionList, .kind = ui::Kind::List, .place = {130, 166, 90, 120}, .unitLabel = kConnectionUnit,
-     .unitWidth = 24},
+    {.id = kConnectionList, .kind = ui::Kind::List, .place = {130, 166, 90, 120}},
+    {.id = kConnectionUnit, .kind = ui::Kind::Text, .place = {224, 168, 30, 8}},
     {.id = kConnectionsCountLabel, .kind = ui::Kind::RightText, .caption = kInletConnectionsLabel,
      .place = {7, 184, 150, 8}},
     {.id = kConnectionsCountList, .kind = ui::Kind::List, .place = {160, 182, 40, 80}},
@@ -131,9 +131,9 @@ inline const ui::Form kCorvexForm = {.width = 506, .height = 334, .controls = {
     {.id = kFinSpacingArrows, .kind = ui::Kind::UpDown, .place = {188, 245, 10, 12}},
 
     {.id = kCorvexLogoPicture, .kind = ui::Kind::Picture, .caption = ".\\res\\dravel.gif",
-     .place = {7, 272, 80, 30}},
+     .place = {7, 268, 133, 44}},
     {.id = kMx2LogoPicture, .kind = ui::Kind::Picture, .caption = ".\\res\\MX2logo.gif",
-     .place = {100, 272, 80, 30}},
+     .place = {146, 270, 100, 37}},
 
     {.kind = ui::Kind::Frame, .caption = "Circuiting", .place = {263, 4, 236, 112}},
     {.kind = ui::Kind::Text, .caption = "Enter # of tubes per pass", .place = {270, 15, 120, 8}},
