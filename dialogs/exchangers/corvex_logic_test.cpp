@@ -122,6 +122,15 @@ TEST(CorvexLogic, OpeningACondenserProposesItsPassesAndAnEvaporatorShowsItsOwn) 
     }
 }
 
+// An evaporator's first pass stored as 0 shows the tube count instead.
+TEST(CorvexLogic, OpeningFillsAnEmptyFirstPassWithTheTubeCount) {
+    Dialog dialog;
+    dialog.Integer("Type") = 1;
+    dialog.Passes({0});
+    dialog.Open();
+    EXPECT_EQ(dialog.PassTexts(), (std::vector<std::string>{"19", "hidden 0", "hidden 0", "hidden 0", "hidden 0"}));
+}
+
 TEST(CorvexLogic, OpeningShowsTheListsTheEditsAndTheCoreGeometry) {
     Dialog dialog;
     dialog.exchanger.FindStringVariable("CorvexInletConnDiamID")->value = "3/4";
