@@ -47,7 +47,7 @@ inline constexpr const char* kCompressorDefHelpTopic = "::/5.3.htm";
 // The five data captions and units are the variables', set when the dialog
 // opens; the title and scale-factor captions are the template's.
 // clang-format off
-inline const ui::Form kCompressorDefForm = {.width = 300, .height = 240, .controls = {
+inline const ui::Form kCompressorDefForm = {.width = 300, .height = 218, .controls = {
     {.kind = ui::Kind::Frame, .caption = "Compressor Data", .place = {6, 4, 288, 126}},
     {.kind = ui::Kind::RightText, .caption = "Title:", .place = {12, 18, 110, 8}},
     {.id = kTitleEdit, .kind = ui::Kind::Value, .place = {126, 16, 120, 12}},
@@ -75,7 +75,7 @@ inline const ui::Form kCompressorDefForm = {.width = 300, .height = 240, .contro
     {.id = kScaleFactorEdit, .kind = ui::Kind::Value, .place = {126, 112, 40, 12}, .key = "CompScaleFactor"},
     {.id = kScaleFactorArrows, .kind = ui::Kind::UpDown, .place = {166, 112, 10, 12}},
 
-    {.kind = ui::Kind::Frame, .caption = "Compressor Efficiencies", .place = {6, 134, 288, 78}},
+    {.kind = ui::Kind::Frame, .caption = "Compressor Efficiencies", .place = {6, 134, 288, 56}},
     {.id = kModelBoxes[0], .kind = ui::Kind::Check, .place = {16, 148, 10, 10}},
     {.id = kConstantButton, .kind = ui::Kind::Button, .caption = "&Constant Efficiencies", .place = {30, 146, 110, 14}},
     {.id = kModelBoxes[1], .kind = ui::Kind::Check, .place = {156, 148, 10, 10}},
@@ -87,10 +87,10 @@ inline const ui::Form kCompressorDefForm = {.width = 300, .height = 240, .contro
     {.id = kDetailedButton, .kind = ui::Kind::Button, .caption = "Detailed &Efficiencies", .place = {170, 168, 110, 14},
      .hidden = true},
 
-    {.id = kLoadCompressorButton, .kind = ui::Kind::Button, .caption = "&Load Compressor", .place = {6, 218, 76, 14}},
-    {.id = ui::kIdOk, .kind = ui::Kind::DefaultButton, .caption = "&Ok", .place = {132, 218, 50, 14}},
-    {.id = ui::kIdCancel, .kind = ui::Kind::Button, .caption = "Cancel", .place = {188, 218, 50, 14}},
-    {.id = kDeleteButton, .kind = ui::Kind::Button, .caption = "Delete", .place = {244, 218, 50, 14}},
+    {.id = kLoadCompressorButton, .kind = ui::Kind::Button, .caption = "&Load Compressor", .place = {6, 196, 76, 14}},
+    {.id = ui::kIdOk, .kind = ui::Kind::DefaultButton, .caption = "&Ok", .place = {132, 196, 50, 14}},
+    {.id = ui::kIdCancel, .kind = ui::Kind::Button, .caption = "Cancel", .place = {188, 196, 50, 14}},
+    {.id = kDeleteButton, .kind = ui::Kind::Button, .caption = "Delete", .place = {244, 196, 50, 14}},
 }};
 // clang-format on
 
