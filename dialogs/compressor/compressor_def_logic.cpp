@@ -2,22 +2,19 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "app/ui/form.h"
 #include "app/ui/form_window.h"
 #include "components/compressor.h"
 #include "dialogs/compressor/compressor_def_form.h"
-#include "framework/calyx_exception.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
-#include "platform/archive.h"
 #include "platform/c_numbers.h"
+#include "studies/component_files.h"
 #include "studies/document_files.h"
 #include "studies/last_file_folder.h"
 #include "studies/real_cycle_lists.h"
@@ -31,7 +28,6 @@ constexpr int kTitleInUse = 5106;
 constexpr int kTitleChanged = 5107;
 constexpr int kDeleteWhileParametric = 5027;
 constexpr int kConfirmDelete = 5102;
-constexpr int kLoadFailed = 5102;
 constexpr const char* kLastCompressorQuestion =
     "If you delete the last Compressor, any parametric study concerning Compressors will be lost.\n"
     "Do you want to continue?";
@@ -45,12 +41,6 @@ const std::vector<int> kStoreOrder = {kDisplacementEdit,   kHeatLossesEdit, kNom
 
 bool Blank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-std::string CurrentFolder() {
-    std::error_code error;
-    const std::filesystem::path here = std::filesystem::current_path(error);
-    return error ? std::string() : here.string();
 }
 
 }  // namespace
@@ -189,8 +179,7 @@ bool CompressorDefLogic::OnModel(int model) {
 void CompressorDefLogic::OnModelBox(int box) { m_form.SetChecked(box, true); }
 
 void CompressorDefLogic::OnLoadCompressor() {
-    const std::string start = studies::LastFileFolder().empty() ? CurrentFolder() : studies::LastFileFolder();
-    std::string path = m_files.ChooseFileToOpen("Open file ...", start, kCompressorFilter);
+    std::string path = m_files.ChooseFileToOpen("Open file ...", studies::ComponentFileFolder(), kCompressorFilter);
     if (path.empty())
         return;
     std::string folder, name;
@@ -199,22 +188,11 @@ void CompressorDefLogic::OnLoadCompressor() {
         path += ".cmp";
     studies::LastFileFolder() = path;
 
+    // A file that cannot be read leaves the compressor untouched, never
+    // with the defaults of "Aux".
     components::CCompressor loaded("Aux");
-    try {
-        // A file that cannot be opened leaves the compressor as it is,
-        // rather than giving it the defaults of "Aux".
-        if (loaded.LoadFromFile(path) != 0) {
-            framework::ShowErrorMessage(kLoadFailed);
-            return;
-        }
-    } catch (const platform::ArchiveError&) {
-        framework::ShowErrorMessage(kLoadFailed);
+    if (!studies::LoadComponentFile(loaded, path))
         return;
-    } catch (const framework::CCalyxException& failure) {
-        framework::ShowPlainMessage(failure.GetMessage());
-        if (failure.GetCode() != framework::kCodeWarning)
-            return;
-    }
     m_compressor->CopyFrom(loaded);
     BindEdits();
     ShowModel();
