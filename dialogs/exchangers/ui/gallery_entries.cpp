@@ -16,6 +16,7 @@
 #include "framework/named_variable.h"
 #include "dialogs/exchangers/ui/constant_temp_dlg.h"
 #include "dialogs/exchangers/ui/correlations_dialog.h"
+#include "dialogs/exchangers/ui/picture_dialogs.h"
 
 namespace exchangers {
 namespace {
@@ -153,6 +154,23 @@ Shown coil(int hint, int type) {
     return {held, held->dialog.get()};
 }
 
+// A picture dialog on its own.
+template <typename Dialog>
+Shown picture() {
+    auto dialog = std::make_shared<Dialog>();
+    return {dialog, dialog.get()};
+}
+
+// The capability chart of an owner whose flag is set.
+Shown capabilityChart() {
+    struct Held {
+        int chartOpen = 1;
+        CCapabilityChartDlg chart{nullptr, &chartOpen};
+    };
+    auto held = std::make_shared<Held>();
+    return {held, &held->chart};
+}
+
 const gallery::Registration kEntries({
     {"constant_temp_condenser", {364, 172}, [] { return constantTemp(0, 0); }},
     {"constant_temp_role_open", {364, 172}, [] { return constantTemp(2, 1); }},
@@ -164,6 +182,12 @@ const gallery::Registration kEntries({
     {"materials_modify", {333, 235}, [] { return catalogue<CMaterialDlg>(kModifyEntry); }},
     {"insulations_add", {352, 193}, [] { return catalogue<CInsulationDlg>(kAddEntry); }},
     {"insulations_modify", {352, 193}, [] { return catalogue<CInsulationDlg>(kModifyEntry); }},
+    {"picture_19mm_tubes", {541, 492}, [] { return picture<C19mmTubesDialog>(); }},
+    {"picture_27mm_tubes", {522, 204}, [] { return picture<C27mmTubesDialog>(); }},
+    {"picture_core_diagram", {337, 430}, [] { return picture<CCoreDiagramDlg>(); }},
+    {"picture_core_depth_diagram", {400, 576}, [] { return picture<CCoreDepthDiagramDlg>(); }},
+    {"picture_design_recommendations", {334, 399}, [] { return picture<CDesignGuideDlg>(); }},
+    {"capability_chart", {771, 520}, [] { return capabilityChart(); }},
 });
 
 }  // namespace
