@@ -9,6 +9,7 @@
 #include "components/short_tube.h"
 #include "dialogs/compressor/ui/capillary_dialog.h"
 #include "dialogs/compressor/ui/short_tube_dialog.h"
+#include "dialogs/exchangers/ui/heat_exchanger_dlg.h"
 #include "studies/stand_alone_corvex_logic.h"
 #include "studies/working_cycle_dialogs.h"
 
@@ -16,6 +17,19 @@ namespace calyx {
 
 class ProgramWorkingCycleDialogs : public studies::StandInWorkingCycleDialogs {
 public:
+    int DefineExchanger(components::CHeatExchanger& exchanger, studies::CExchangerList& exchangers, bool parametric,
+                        const studies::TubeSizes& tubeSizes) override {
+        exchangers::CHeatExchangerDlg dialog;
+        return dialog.Define(&exchanger, exchangers, parametric, tubeSizes);
+    }
+    int ModifyExchanger(components::CHeatExchanger& copy, studies::CExchangerList& exchangers,
+                        const std::string& evaporator, const std::string& condenser, int role, bool parametric,
+                        const studies::TubeSizes& tubeSizes) override {
+        // The dialog may rename them for its type dialog; the view reads its own.
+        std::string evaporatorName = evaporator, condenserName = condenser;
+        exchangers::CHeatExchangerDlg dialog;
+        return dialog.Modify(&copy, exchangers, &evaporatorName, &condenserName, role, parametric, tubeSizes);
+    }
     int DefineCapillaryTube(components::CCapillaryTube& tube, bool parametric) override {
         compressor::CCapillaryDialog dialog;
         return dialog.Define(&tube, parametric);

@@ -20,20 +20,21 @@ constexpr const char* kTitle = "Save As";
 constexpr const char* kFilter = "Exchanger Definition (*.exc);;All files (*)";
 constexpr const char* kExtension = ".exc";
 
-std::string CurrentFolder() {
+}  // namespace
+
+std::string FirstFileFolder() {
+    if (!studies::LastFileFolder().empty())
+        return studies::LastFileFolder();
     std::error_code error;
     const std::filesystem::path here = std::filesystem::current_path(error);
     return error ? std::string() : here.string();
 }
 
-}  // namespace
-
 void SaveHeatExchanger(components::CHeatExchanger& exchanger, const std::function<bool()>& checkAndStore,
                        studies::DocumentFiles& files) {
     if (!checkAndStore())
         return;
-    const std::string start = studies::LastFileFolder().empty() ? CurrentFolder() : studies::LastFileFolder();
-    std::string path = files.ChooseFileToSave(kTitle, start, kFilter);
+    std::string path = files.ChooseFileToSave(kTitle, FirstFileFolder(), kFilter);
     if (path.empty())
         return;
     std::string folder, name;
