@@ -4,7 +4,8 @@ TEST_BUILD  ?= build/test
 RUN_BUILD   ?= build/release
 
 FUZZ_BUILD  ?= build/fuzz
-FUZZ_SECONDS ?= 60
+FUZZ_SECONDS ?= 300
+FUZZ_JOBS   ?= $(JOBS)
 
 .PHONY: all run test deps build-test build-release format clean fuzz
 
@@ -32,7 +33,8 @@ run: build-release
 	@scripts/run-calyx $(RUN_BUILD)/data
 
 # Every fuzz target of fuzz/ built with clang and libFuzzer, then run for
-# FUZZ_SECONDS each from its seed and crash corpus. New inputs go to
+# FUZZ_SECONDS each (five minutes unless told), FUZZ_JOBS targets at a time,
+# from its seed and crash corpus (scripts/run-fuzzers). New inputs go to
 # $(FUZZ_BUILD)/corpus/<target>, faults to $(FUZZ_BUILD)/crashes/<target>-*:
 # a fault's input, once fixed, belongs in fuzz/crashes/<target>/ so that the
 # normal test run replays it.
@@ -41,14 +43,7 @@ fuzz:
 	@CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCALYX_SANITIZE=ON \
 	  -DCALYX_FUZZ=ON -DCALYX_BUILD_TESTS=OFF -DCALYX_BUILD_BENCHMARKS=OFF >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target calyx_fuzzers
-	@mkdir -p $(FUZZ_BUILD)/crashes
-	@for target in $$(ls fuzz/corpus); do \
-	  mkdir -p $(FUZZ_BUILD)/corpus/$$target fuzz/crashes/$$target; \
-	  echo "fuzz: $$target for $(FUZZ_SECONDS) s"; \
-	  $(FUZZ_BUILD)/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	    -artifact_prefix=$(FUZZ_BUILD)/crashes/$$target- \
-	    $(FUZZ_BUILD)/corpus/$$target fuzz/corpus/$$target fuzz/crashes/$$target || exit 1; \
-	done
+	@scripts/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 # Formats every C++ source the way .clang-format says.
 format: deps

@@ -32,6 +32,7 @@
 #include "framework/settings_files.h"
 #include "platform/archive.h"
 #include "studies/real_cycle.h"
+#include "studies/stand_alone_corvex.h"
 #include "studies/theoretical_cycle.h"
 
 namespace {
@@ -226,6 +227,15 @@ void cycleFiles() {
     write("theoretical_document", "parametric_with_results", saved(study));
 }
 
+void standAloneFiles() {
+    write("stand_alone", "new", saved(studies::CStandAloneCorvex()));
+    studies::CStandAloneCorvex study;
+    study.GetExchanger()->FindIntegerVariable("Type")->SetValue(1);
+    study.FindIntegerVariable("Parametrics")->value = 1;
+    study.SetResults(framework::testing::TwoCaseResults("StandAlone"));
+    write("stand_alone", "evaporator_with_results", saved(study));
+}
+
 void otherFiles(const fs::path& project) {
     write("correlations", "shipped",
           components::EncodeCorrelationsFile(
@@ -288,6 +298,7 @@ int main(int argc, char** argv) {
     exchangerFiles();
     catalogueFiles();
     cycleFiles();
+    standAloneFiles();
     otherFiles(argv[2]);
     executionLogs();
     return 0;

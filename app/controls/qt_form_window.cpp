@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QAbstractItemView>
@@ -90,6 +91,11 @@ QWidget* MakeControl(const ui::FormControl& row, QWidget* parent) {
         case ui::Kind::List: {
             auto* list = new QComboBox(parent);
             list->setEditable(false);
+            return list;
+        }
+        case ui::Kind::ListBox: {
+            auto* list = new QListWidget(parent);
+            list->setSelectionMode(QAbstractItemView::SingleSelection);
             return list;
         }
         case ui::Kind::EditList: {
@@ -235,6 +241,10 @@ int QtFormWindow::PictureIndex(int id) const {
 }
 
 void QtFormWindow::OnSelectionChanged(int id, std::function<void()> handler) {
+    if (auto* box = qobject_cast<QListWidget*>(Widget(id))) {
+        QObject::connect(box, &QListWidget::currentRowChanged, &m_owner, [handler = std::move(handler)] { handler(); });
+        return;
+    }
     auto* list = qobject_cast<QComboBox*>(Widget(id));
     assert(list != nullptr && "OnSelectionChanged of a control that is not a list");
     QObject::connect(list, &QComboBox::currentIndexChanged, &m_owner,
@@ -245,6 +255,8 @@ void QtFormWindow::OnUserChange(int id, std::function<void()> handler) {
     QWidget* control = Widget(id);
     if (auto* edit = qobject_cast<QLineEdit*>(control))
         QObject::connect(edit, &QLineEdit::textEdited, &m_owner, [handler = std::move(handler)] { handler(); });
+    else if (auto* box = qobject_cast<QListWidget*>(control))
+        QObject::connect(box, &QListWidget::itemClicked, &m_owner, [handler = std::move(handler)] { handler(); });
     else if (auto* list = qobject_cast<QComboBox*>(control))
         QObject::connect(list, &QComboBox::activated, &m_owner, [handler = std::move(handler)] { handler(); });
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
@@ -256,6 +268,8 @@ void QtFormWindow::OnUserChange(int id, std::function<void()> handler) {
 std::string QtFormWindow::Text(int id) const {
     QWidget* control = Widget(id);
     assert(control != nullptr && "not a control of the form");
+    if (auto* box = qobject_cast<QListWidget*>(control))
+        return box->currentRow() < 0 ? std::string() : ui::toCp1252(box->currentItem()->text());
     if (auto* list = qobject_cast<QComboBox*>(control)) {
         if (list->isEditable())
             return ui::toCp1252(list->currentText());
@@ -339,6 +353,14 @@ void QtFormWindow::SetShown(int id, bool shown) {
 }
 
 void QtFormWindow::FillList(int id, const std::vector<std::string>& entries, int selected) {
+    if (auto* box = qobject_cast<QListWidget*>(Widget(id))) {
+        const QSignalBlocker blocker(box);
+        box->clear();
+        for (const std::string& entry : entries)
+            box->addItem(ui::toQString(entry));
+        box->setCurrentRow(selected);
+        return;
+    }
     auto* list = qobject_cast<QComboBox*>(Widget(id));
     assert(list != nullptr && "not a list of the form");
     if (list == nullptr)
@@ -358,12 +380,20 @@ void QtFormWindow::FillList(int id, const std::vector<std::string>& entries, int
 }
 
 int QtFormWindow::ListIndex(int id) const {
+    if (auto* box = qobject_cast<QListWidget*>(Widget(id)))
+        return box->currentRow();
     auto* list = qobject_cast<QComboBox*>(Widget(id));
     assert(list != nullptr && "not a list of the form");
     return list != nullptr ? list->currentIndex() : -1;
 }
 
 std::vector<std::string> QtFormWindow::ListEntries(int id) const {
+    if (auto* box = qobject_cast<QListWidget*>(Widget(id))) {
+        std::vector<std::string> entries;
+        for (int i = 0; i < box->count(); ++i)
+            entries.push_back(ui::toCp1252(box->item(i)->text()));
+        return entries;
+    }
     auto* list = qobject_cast<QComboBox*>(Widget(id));
     assert(list != nullptr && "not a list of the form");
     std::vector<std::string> entries;
@@ -373,6 +403,11 @@ std::vector<std::string> QtFormWindow::ListEntries(int id) const {
 }
 
 void QtFormWindow::SetListIndex(int id, int index) {
+    if (auto* box = qobject_cast<QListWidget*>(Widget(id))) {
+        const QSignalBlocker blocker(box);
+        box->setCurrentRow(index);
+        return;
+    }
     auto* list = qobject_cast<QComboBox*>(Widget(id));
     assert(list != nullptr && "not a list of the form");
     if (list == nullptr)

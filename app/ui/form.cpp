@@ -11,7 +11,7 @@
 namespace ui {
 namespace {
 
-bool IsList(Kind kind) { return kind == Kind::List || kind == Kind::EditList; }
+bool IsList(Kind kind) { return kind == Kind::List || kind == Kind::EditList || kind == Kind::ListBox; }
 
 bool IsInput(Kind kind) { return kind == Kind::Value || IsList(kind) || kind == Kind::Option; }
 

@@ -60,6 +60,9 @@ enum class Kind {
     Picture,
     // A drawing of the window's own (its bitmap, made in code), without text.
     Drawing,
+    // A list box of single selection, its entries in view at the row's
+    // height. Stores as a List does.
+    ListBox,
 };
 
 // Where a control sits, in dialog units (app/ui/dialog_units.h). A list's

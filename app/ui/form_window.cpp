@@ -9,6 +9,10 @@ namespace ui {
 
 bool FormWindow::CheckLimits(const std::vector<int>& ids, bool parametric) {
     std::vector<LimitWarning> warnings;
+    return CheckHardLimits(ids, parametric, warnings) && ConfirmWarnings(warnings);
+}
+
+bool FormWindow::CheckHardLimits(const std::vector<int>& ids, bool parametric, std::vector<LimitWarning>& warnings) {
     for (int id : ids) {
         std::string message;
         const int code = TestLimits(id, parametric, message);
@@ -20,7 +24,7 @@ bool FormWindow::CheckLimits(const std::vector<int>& ids, bool parametric) {
         if (code == framework::kBelowSoftMinimum || code == framework::kAboveSoftMaximum)
             warnings.push_back({id, message});
     }
-    return ConfirmWarnings(warnings);
+    return true;
 }
 
 bool FormWindow::ConfirmWarnings(const std::vector<LimitWarning>& warnings) {

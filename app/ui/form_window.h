@@ -88,6 +88,10 @@ public:
     // too: a form that skips them leaves them out of `ids`. A varied
     // variable is not checked while `parametric` is set.
     bool CheckLimits(const std::vector<int>& ids, bool parametric);
+    // CheckLimits without the questions, for a form with checks of its own
+    // between the limits and the questions: the soft limits are appended to
+    // `warnings` for ConfirmWarnings.
+    bool CheckHardLimits(const std::vector<int>& ids, bool parametric, std::vector<LimitWarning>& warnings);
     // Each warning in order in a Yes/No box; the first No gives its control
     // the focus with its text selected and ends false. True when all were
     // answered Yes (or there are none).

@@ -9,7 +9,6 @@
 #include "components/materials_check.h"
 #include "components/secondary_fluid.h"
 #include "dialogs/exchangers/heat_exchanger_form.h"
-#include "dialogs/exchangers/save_heat_exchanger.h"
 #include "framework/calyx_exception.h"
 #include "framework/settings_files.h"
 #include "framework/context.h"
@@ -21,6 +20,7 @@
 #include "studies/document_files.h"
 #include "studies/last_file_folder.h"
 #include "studies/real_cycle_lists.h"
+#include "studies/save_component_file.h"
 #include "studies/study_documents.h"
 
 namespace exchangers {
@@ -639,7 +639,7 @@ int HeatExchangerLogic::RunTypeDialog(const std::string& key, int hint) {
 }
 
 void HeatExchangerLogic::OnLoadHe() {
-    std::string path = m_files.ChooseFileToOpen("Open file ...", FirstFileFolder(), kExchangerFilter);
+    std::string path = m_files.ChooseFileToOpen("Open file ...", studies::FirstFileFolder(), kExchangerFilter);
     if (path.empty())
         return;
     std::string folder, name;

@@ -5,7 +5,6 @@
 // reads back.
 
 #include <functional>
-#include <string>
 
 namespace components {
 class CHeatExchanger;
@@ -16,10 +15,6 @@ class DocumentFiles;
 }
 
 namespace exchangers {
-
-// Where the exchanger file choosers start: studies::LastFileFolder(), or the
-// current folder before any file was chosen.
-std::string FirstFileFolder();
 
 // First the dialog's own Ok checks and stores (`checkAndStore`; false, a
 // failed check, ends it with nothing saved), without ending the dialog or

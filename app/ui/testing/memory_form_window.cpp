@@ -34,7 +34,7 @@ const MemoryFormWindow::Control& MemoryFormWindow::At(int id) const {
 
 std::string MemoryFormWindow::Text(int id) const {
     const Control& control = At(id);
-    if (control.kind == Kind::List)
+    if (control.kind == Kind::List || control.kind == Kind::ListBox)
         return control.selected < 0 ? std::string() : control.entries[std::size_t(control.selected)];
     return control.text;
 }

@@ -1,0 +1,85 @@
+#include "dialogs/compressor/catalogue_area.h"
+
+#include "app/ui/list_items.h"
+#include "components/rating_conditions.h"
+#include "dialogs/compressor/catalogue_point.h"
+#include "fluids/refrigerant_database.h"
+#include "framework/comparison_predicates.h"
+#include "framework/context.h"
+#include "framework/named_variable.h"
+#include "framework/unit_systems.h"
+#include "platform/c_numbers.h"
+
+namespace compressor {
+namespace {
+
+void SelectPrefix(ui::FormWindow& form, int list, const std::vector<std::string>& entries, const std::string& text) {
+    form.FillList(list, entries, framework::FindPrefixIgnoringCase(entries, text));
+}
+
+// The edit's text read as the user typed it (its leading number, 0 without
+// one), in SI by its variable's unit kind.
+double ShownValue(const ui::FormWindow& form, int edit) {
+    const framework::CVariable* variable = form.BoundVariable(edit);
+    const double shown = platform::parseDouble(form.Text(edit));
+    return variable == nullptr ? shown : framework::CurrentUnitSystems().FromDisplay(shown, variable->unitKind);
+}
+
+}  // namespace
+
+void ShowCatalogueLists(ui::FormWindow& form, const CatalogueArea& area, const fluids::CRefrigerantDatabase& refrigerants,
+                        const components::CRatingConditionsList& conditions, const std::string& refrigerant,
+                        const std::string& condition) {
+    ui::ListItems items;
+    refrigerants.FillComboBox(items);
+    SelectPrefix(form, area.refrigerantList, items.Texts(), refrigerant);
+    conditions.FillComboBox(items);
+    std::vector<std::string> names = items.Texts();
+    names.insert(names.begin(), kUserDefinedCondition);
+    SelectPrefix(form, area.conditionList, names, condition);
+}
+
+void ShowSelectedCondition(ui::FormWindow& form, const CatalogueArea& area,
+                           const components::CRatingConditionsList& conditions) {
+    const int selected = form.ListIndex(area.conditionList);
+    for (const int edit : area.RatingEdits())
+        form.SetEnabled(edit, selected == 0);
+    if (selected <= 0)
+        return;
+    const auto presets = ConditionPresets(conditions, form.Text(area.conditionList), framework::CurrentUnitSystems());
+    if (!presets)
+        return;
+    for (std::size_t i = 0; i < presets->size(); ++i)
+        form.SetText(area.RatingEdits()[i], (*presets)[i]);
+}
+
+bool CheckCatalogue(ui::FormWindow& form, const CatalogueArea& area, bool parametric,
+                    std::vector<ui::LimitWarning>& warnings) {
+    std::vector<int> checked;
+    for (const int edit : area.RatingEdits())
+        if (form.IsEnabled(edit))
+            checked.push_back(edit);
+    checked.push_back(area.capacityEdit);
+    checked.push_back(area.powerEdit);
+    if (!form.CheckHardLimits(checked, parametric, warnings))
+        return false;
+
+    const framework::CVariable* power = form.BoundVariable(area.powerEdit);
+    const int result = CheckCataloguePoint(ShownValue(form, area.evaporationEdit), ShownValue(form, area.condensationEdit),
+                                           ShownValue(form, area.capacityEdit), ShownValue(form, area.powerEdit),
+                                           power == nullptr ? 0 : power->unitKind);
+    if (result == kCondensationBelowEvaporation)
+        form.FocusAndSelect(area.condensationEdit);
+    else if (result == kPowerAboveTwiceCapacity)
+        form.FocusAndSelect(area.powerEdit);
+    return result == 0;
+}
+
+void StoreCatalogueLists(const ui::FormWindow& form, const CatalogueArea& area, framework::CStringVariable& refrigerant,
+                         framework::CStringVariable& condition) {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    refrigerant.SetDisplayValue(form.Text(area.refrigerantList), units);
+    condition.SetDisplayValue(form.Text(area.conditionList), units);
+}
+
+}  // namespace compressor

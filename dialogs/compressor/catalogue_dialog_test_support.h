@@ -1,0 +1,94 @@
+#pragma once
+
+// The constant-efficiencies and single-point dialogs' logic over the
+// in-memory form, a new compressor "C1" and the staged refrigerants (R134a,
+// R22, R410A): what their tests share.
+
+#include <memory>
+#include <string>
+
+#include "app/ui/testing/memory_form_window.h"
+#include "components/compressor.h"
+#include "dialogs/compressor/catalogue_area.h"
+#include "dialogs/compressor/comp_def_cons_eff_form.h"
+#include "dialogs/compressor/comp_def_cons_eff_logic.h"
+#include "dialogs/compressor/comp_def_sing_point_form.h"
+#include "dialogs/compressor/comp_def_sing_point_logic.h"
+#include "dialogs/compressor/dialog_test_support.h"
+#include "framework/context.h"
+#include "framework/named_variable.h"
+#include "framework/recording_presenter.h"
+#include "studies/staged_refrigerants_test_support.h"
+
+namespace compressor::testing {
+
+// Which of the two dialogs, with the keys of its catalogue variables.
+struct CatalogueDialogKind {
+    const char* name;
+    const ui::Form* form;
+    CatalogueArea area;
+    int catalogueOption;
+    const char* mode;  // the integer variable of the two forms
+    const char* refrigerant;
+    const char* condition;
+    // The six catalogue variables, in the order of the area's edits.
+    const char* values[6];
+};
+
+inline const CatalogueDialogKind kConstantEfficiencies = {
+    "constant efficiencies", &kConsEffForm, kConsCatalogue, kConsCatalogueOption, "CEConstantCompressor",
+    "CERefrigerant", "CECondition",
+    {"CECatEvapTemp", "CECatCondenTemp", "CECatSubcooling", "CECatCompSuperheat", "CECatCompRefCapacity",
+     "CECatPowerInput"}};
+inline const CatalogueDialogKind kSinglePoint = {
+    "single point", &kSingPointForm, kSpCatalogue, kSpCatalogueOption, "SPEffComp", "SPRefrigerant", "SPCondition",
+    {"SPCatEvapTemp", "SPCatCondTemp", "SPCatSubCooling", "SPCatDataSuperHeat", "SPCatRefCapacity",
+     "SPCatPowerInput"}};
+inline const CatalogueDialogKind* const kCatalogueDialogs[] = {&kConstantEfficiencies, &kSinglePoint};
+
+// One of the two dialogs over a new compressor, in the system; its form is
+// the catalogue form once Open is called with catalogue = true.
+class CatalogueDialog {
+public:
+    CatalogueDialog(const CatalogueDialogKind& kind, int system)
+        : kind(kind),
+          context({.unitSystems = const_cast<framework::CUnitSystems*>(&StagedUnits(system)), .presenter = &presenter}),
+          form(*kind.form) {
+        if (kind.form == &kConsEffForm)
+            m_constant = std::make_unique<CompDefConsEffLogic>(form, studies::testing::StagedRefrigerants());
+        else
+            m_single = std::make_unique<CompDefSingPointLogic>(form, studies::testing::StagedRefrigerants());
+    }
+
+    double& Real(const char* key) { return compressor.FindRealVariable(key)->value; }
+    std::string& Text(const char* key) { return compressor.FindStringVariable(key)->value; }
+    int& Integer(const char* key) { return compressor.FindIntegerVariable(key)->value; }
+
+    void Open(bool catalogue, bool parametric = false) {
+        Integer(kind.mode) = catalogue ? 1 : 0;
+        if (m_constant)
+            m_constant->OnInitDialog(compressor, parametric);
+        else
+            m_single->OnInitDialog(compressor, parametric);
+    }
+    void SelectCondition(int index) {
+        form.Select(kind.area.conditionList, index);
+        if (m_constant)
+            m_constant->OnSelChangeCondition();
+        else
+            m_single->OnSelChangeCondition();
+    }
+    bool Ok() { return m_constant ? m_constant->OnOk() : m_single->OnOk(); }
+
+    const CatalogueDialogKind& kind;
+    framework::testing::RecordingPresenter presenter{false};
+    framework::ScopedContext context;
+    ui::testing::MemoryFormWindow form;
+    components::CCompressor compressor{"C1"};
+
+private:
+    std::unique_ptr<CompDefConsEffLogic> m_constant;
+    std::unique_ptr<CompDefSingPointLogic> m_single;
+};
+
+}  // namespace compressor::testing

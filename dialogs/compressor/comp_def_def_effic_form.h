@@ -1,0 +1,42 @@
+#pragma once
+
+// The form of the default-efficiencies dialog ("Default Efficiencies",
+// dialog 153): its named controls and its table, in tab order. The dialog's
+// template gives its controls no ids of their own; these are ours, and each
+// control is the child "c<id>" of the dialog:
+//   c1581 the caption of `DEType`   c1582 the type list
+//   c1583-c1587 the pictures of the five types (bitmaps 167-171), one spot
+//   c1 "&Ok"   c2 "Cancel"
+
+#include <array>
+
+#include "app/ui/dialog_results.h"
+#include "app/ui/form.h"
+
+namespace compressor {
+
+inline constexpr int kDeTypeList = 1582;
+// The picture of each position of the type list, in list order.
+inline constexpr std::array<int, 5> kDeTypePictures = {1583, 1584, 1585, 1586, 1587};
+
+inline constexpr const char* kDefEfficCaption = "Default Efficiencies";
+inline constexpr const char* kDefEfficHelpTopic = "::/5.3.2.htm";
+
+// The five pictures share one place beside the list; the dialog shows the
+// one of the selected position.
+// clang-format off
+inline const ui::Form kDefEfficForm = {.width = 268, .height = 132, .controls = {
+    {.id = 1581, .kind = ui::Kind::Text, .caption = "Select Compressor's Type:", .place = {8, 8, 120, 8},
+     .key = "DEType"},
+    {.id = kDeTypeList, .kind = ui::Kind::ListBox, .place = {8, 20, 118, 60}},
+    {.id = kDeTypePictures[0], .kind = ui::Kind::Drawing, .place = {136, 8, 124, 94}, .bitmap = 167},
+    {.id = kDeTypePictures[1], .kind = ui::Kind::Drawing, .place = {136, 8, 124, 94}, .bitmap = 168},
+    {.id = kDeTypePictures[2], .kind = ui::Kind::Drawing, .place = {136, 8, 124, 94}, .bitmap = 169},
+    {.id = kDeTypePictures[3], .kind = ui::Kind::Drawing, .place = {136, 8, 124, 94}, .bitmap = 170},
+    {.id = kDeTypePictures[4], .kind = ui::Kind::Drawing, .place = {136, 8, 124, 94}, .bitmap = 171},
+    {.id = ui::kIdOk, .kind = ui::Kind::DefaultButton, .caption = "&Ok", .place = {136, 110, 60, 14}},
+    {.id = ui::kIdCancel, .kind = ui::Kind::Button, .caption = "Cancel", .place = {200, 110, 60, 14}},
+}};
+// clang-format on
+
+}  // namespace compressor

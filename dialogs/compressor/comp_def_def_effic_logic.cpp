@@ -1,0 +1,44 @@
+#include "dialogs/compressor/comp_def_def_effic_logic.h"
+
+#include <string>
+
+#include "app/ui/form.h"
+#include "app/ui/form_window.h"
+#include "app/ui/list_items.h"
+#include "components/compressor.h"
+#include "dialogs/compressor/comp_def_def_effic_form.h"
+#include "dialogs/compressor/compressor_types.h"
+#include "framework/context.h"
+#include "framework/messages.h"
+#include "framework/named_variable.h"
+
+namespace compressor {
+
+CompDefDefEfficLogic::CompDefDefEfficLogic(ui::FormWindow& form) : m_form(form) {}
+
+void CompDefDefEfficLogic::OnInitDialog(components::CCompressor& compressor) {
+    m_compressor = &compressor;
+    m_form.FillList(kDeTypeList, ui::Labels(compressor.compressorTypes),
+                    FindTypeKey(compressor.compressorTypes, compressor.FindStringVariable("DEType")->value));
+    OnSelChangeType();
+    ui::ShowVariables(m_form, kDefEfficForm, compressor, framework::CurrentUnitSystems());
+}
+
+void CompDefDefEfficLogic::OnSelChangeType() {
+    // The pictures go by position in the list, not by key.
+    const int selected = m_form.ListIndex(kDeTypeList);
+    for (std::size_t i = 0; i < kDeTypePictures.size(); ++i)
+        m_form.SetShown(kDeTypePictures[i], static_cast<int>(i) == selected);
+}
+
+bool CompDefDefEfficLogic::OnOk() {
+    if (m_form.ListIndex(kDeTypeList) < 0) {
+        framework::ShowErrorMessage(kNoCompressorType);
+        return false;
+    }
+    if (const std::string* key = KeyOfTypeLabel(m_compressor->compressorTypes, m_form.Text(kDeTypeList)))
+        m_compressor->FindStringVariable("DEType")->SetDisplayValue(*key, framework::CurrentUnitSystems());
+    return true;
+}
+
+}  // namespace compressor

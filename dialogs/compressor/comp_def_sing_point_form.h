@@ -1,0 +1,123 @@
+#pragma once
+
+// The form of the single-point dialog ("Single Point Adjustment", dialog
+// 152): its named controls and its table, in tab order. The dialog's
+// template gives its controls no ids of their own; these are ours, and each
+// control is the child "c<id>" of the dialog:
+//   c1541 type caption                c1542 type list
+//   c1543 "Set Efficiencies at given Pressure Ratio"
+//   c1544-c1546 compressor efficiency: caption, edit, unit
+//   c1547-c1549 volumetric efficiency c1550-c1552 pressure ratio
+//   c1553 "Compressor Catalogue Data"
+//   c1554/c1555 refrigerants: caption, list   c1556/c1557 conditions
+//   c1558-c1560 evaporation temperature       c1561-c1563 condensation temperature
+//   c1564-c1566 subcooling                    c1567-c1569 superheat
+//   c1570-c1572 refrigeration capacity        c1573-c1575 power input
+//   c2 "Cancel"   c1576 "Save Compressor"   c1 "&Ok"
+
+#include "app/ui/dialog_results.h"
+#include "app/ui/form.h"
+#include "dialogs/compressor/catalogue_area.h"
+
+namespace compressor {
+
+inline constexpr int kSpTypeList = 1542;
+inline constexpr int kPressureRatioOption = 1543;
+inline constexpr int kSpCompEffEdit = 1545;
+inline constexpr int kSpVolEffEdit = 1548;
+inline constexpr int kSpPressureRatioEdit = 1551;
+inline constexpr int kSpCatalogueOption = 1553;
+inline constexpr int kSpRefrigerantList = 1555;
+inline constexpr int kSpConditionList = 1557;
+inline constexpr int kSpEvaporationEdit = 1559;
+inline constexpr int kSpCondensationEdit = 1562;
+inline constexpr int kSpSubcoolingEdit = 1565;
+inline constexpr int kSpSuperheatEdit = 1568;
+inline constexpr int kSpCapacityEdit = 1571;
+inline constexpr int kSpPowerEdit = 1574;
+inline constexpr int kSpSaveButton = 1576;
+
+inline constexpr const char* kSingPointCaption = "Single Point Adjustment";
+inline constexpr const char* kSingPointHelpTopic = "::/5.3.3.htm";
+
+inline constexpr CatalogueArea kSpCatalogue = {
+    .refrigerantList = kSpRefrigerantList,
+    .conditionList = kSpConditionList,
+    .evaporationEdit = kSpEvaporationEdit,
+    .condensationEdit = kSpCondensationEdit,
+    .subcoolingEdit = kSpSubcoolingEdit,
+    .superheatEdit = kSpSuperheatEdit,
+    .capacityEdit = kSpCapacityEdit,
+    .powerEdit = kSpPowerEdit,
+};
+
+// Three groups: the type; the pressure-ratio form, each edit with its
+// caption above it; the catalogue form. The two options lie in different
+// groups and are kept exclusive by the dialog's handlers. The captions are
+// the variables' ("<label>:"), set when the dialog opens.
+// clang-format off
+inline const ui::Form kSingPointForm = {.width = 392, .height = 230, .controls = {
+    {.kind = ui::Kind::Frame, .place = {6, 4, 380, 28}},
+    {.id = 1541, .kind = ui::Kind::RightText, .caption = "Select Compressor's Type:", .place = {10, 15, 98, 8},
+     .key = "SPType"},
+    {.id = kSpTypeList, .kind = ui::Kind::List, .place = {110, 13, 110, 80}},
+
+    {.kind = ui::Kind::Frame, .place = {6, 36, 380, 56}},
+    {.id = kPressureRatioOption, .kind = ui::Kind::Option, .caption = "Set Efficiencies at given Pressure Ratio",
+     .place = {12, 44, 180, 10}, .key = "SPEffComp", .value = 0},
+    {.id = 1544, .kind = ui::Kind::Text, .caption = "Compressor Efficiency:", .place = {20, 58, 110, 8},
+     .key = "SPPresCompEff"},
+    {.id = kSpCompEffEdit, .kind = ui::Kind::Value, .place = {20, 70, 50, 12}, .key = "SPPresCompEff",
+     .unitLabel = 1546, .enabledBy = {kPressureRatioOption}},
+    {.id = 1547, .kind = ui::Kind::Text, .caption = "Volumetric Efficiency:", .place = {140, 58, 110, 8},
+     .key = "SPPresVolEff"},
+    {.id = kSpVolEffEdit, .kind = ui::Kind::Value, .place = {140, 70, 50, 12}, .key = "SPPresVolEff",
+     .unitLabel = 1549, .enabledBy = {kPressureRatioOption}},
+    {.id = 1550, .kind = ui::Kind::Text, .caption = "Pressure Ratio:", .place = {260, 58, 110, 8},
+     .key = "SPPresPressRat"},
+    {.id = kSpPressureRatioEdit, .kind = ui::Kind::Value, .place = {260, 70, 50, 12}, .key = "SPPresPressRat",
+     .unitLabel = 1552, .enabledBy = {kPressureRatioOption}},
+
+    {.kind = ui::Kind::Frame, .place = {6, 96, 380, 104}},
+    {.id = kSpCatalogueOption, .kind = ui::Kind::Option, .caption = "Compressor Catalogue Data",
+     .place = {12, 104, 150, 10}, .key = "SPEffComp", .value = 1, .otherValues = true},
+    {.id = 1554, .kind = ui::Kind::RightText, .caption = "Refrigerants:", .place = {10, 123, 98, 8},
+     .key = "SPRefrigerant"},
+    {.id = kSpRefrigerantList, .kind = ui::Kind::List, .place = {110, 121, 70, 80},
+     .enabledBy = {kSpCatalogueOption}},
+    {.id = 1556, .kind = ui::Kind::RightText, .caption = "Conditions:", .place = {190, 123, 104, 8},
+     .key = "SPCondition"},
+    {.id = kSpConditionList, .kind = ui::Kind::List, .place = {296, 121, 80, 80},
+     .enabledBy = {kSpCatalogueOption}},
+    {.id = 1558, .kind = ui::Kind::RightText, .caption = "Evaporation Temperature:", .place = {10, 143, 98, 8},
+     .key = "SPCatEvapTemp"},
+    {.id = kSpEvaporationEdit, .kind = ui::Kind::Value, .place = {110, 141, 44, 12}, .key = "SPCatEvapTemp",
+     .unitLabel = 1560, .enabledBy = {kSpCatalogueOption}},
+    {.id = 1561, .kind = ui::Kind::RightText, .caption = "Condensation Temperature:", .place = {190, 143, 104, 8},
+     .key = "SPCatCondTemp"},
+    {.id = kSpCondensationEdit, .kind = ui::Kind::Value, .place = {296, 141, 44, 12}, .key = "SPCatCondTemp",
+     .unitLabel = 1563, .enabledBy = {kSpCatalogueOption}},
+    {.id = 1564, .kind = ui::Kind::RightText, .caption = "Subcooling:", .place = {10, 161, 98, 8},
+     .key = "SPCatSubCooling"},
+    {.id = kSpSubcoolingEdit, .kind = ui::Kind::Value, .place = {110, 159, 44, 12}, .key = "SPCatSubCooling",
+     .unitLabel = 1566, .enabledBy = {kSpCatalogueOption}},
+    {.id = 1567, .kind = ui::Kind::RightText, .caption = "Superheat:", .place = {190, 161, 104, 8},
+     .key = "SPCatDataSuperHeat"},
+    {.id = kSpSuperheatEdit, .kind = ui::Kind::Value, .place = {296, 159, 44, 12}, .key = "SPCatDataSuperHeat",
+     .unitLabel = 1569, .enabledBy = {kSpCatalogueOption}},
+    {.id = 1570, .kind = ui::Kind::RightText, .caption = "Refrigeration Capacity:", .place = {10, 179, 98, 8},
+     .key = "SPCatRefCapacity"},
+    {.id = kSpCapacityEdit, .kind = ui::Kind::Value, .place = {110, 177, 44, 12}, .key = "SPCatRefCapacity",
+     .unitLabel = 1572, .enabledBy = {kSpCatalogueOption}},
+    {.id = 1573, .kind = ui::Kind::RightText, .caption = "Power Input:", .place = {190, 179, 104, 8},
+     .key = "SPCatPowerInput"},
+    {.id = kSpPowerEdit, .kind = ui::Kind::Value, .place = {296, 177, 44, 12}, .key = "SPCatPowerInput",
+     .unitLabel = 1575, .enabledBy = {kSpCatalogueOption}},
+
+    {.id = ui::kIdCancel, .kind = ui::Kind::Button, .caption = "Cancel", .place = {186, 208, 60, 14}},
+    {.id = kSpSaveButton, .kind = ui::Kind::Button, .caption = "Save Compressor", .place = {252, 208, 70, 14}},
+    {.id = ui::kIdOk, .kind = ui::Kind::DefaultButton, .caption = "&Ok", .place = {326, 208, 60, 14}},
+}};
+// clang-format on
+
+}  // namespace compressor

@@ -1,0 +1,31 @@
+#include "dialogs/compressor/ui/comp_def_cons_eff_dlg.h"
+
+#include "dialogs/compressor/comp_def_cons_eff_form.h"
+
+namespace compressor {
+
+CCompDefConsEffDlg::CCompDefConsEffDlg(QWidget* parent, const fluids::CRefrigerantDatabase& refrigerants)
+    : controls::FormDialog(kConsEffForm, QString::fromLatin1(kConsEffCaption), parent), m_logic(Form(), refrigerants) {
+    setObjectName(QStringLiteral("CCompDefConsEffDlg"));
+    Form().OnClicked(kConstantOption, [this] { m_logic.OnConstant(); });
+    Form().OnClicked(kConsCatalogueOption, [this] { m_logic.OnCatalogue(); });
+    Form().OnSelectionChanged(kConsConditionList, [this] { m_logic.OnSelChangeCondition(); });
+    Form().OnClicked(kConsSaveButton, [this] { m_logic.OnSaveCompressor(m_files); });
+}
+
+CCompDefConsEffDlg::~CCompDefConsEffDlg() = default;
+
+int CCompDefConsEffDlg::Define(components::CCompressor* compressor, bool parametric) {
+    Open(compressor, parametric);
+    return runModal();
+}
+
+void CCompDefConsEffDlg::Open(components::CCompressor* compressor, bool parametric) {
+    m_logic.OnInitDialog(*compressor, parametric);
+}
+
+std::string CCompDefConsEffDlg::helpTopic() const { return kConsEffHelpTopic; }
+
+bool CCompDefConsEffDlg::OnOk() { return m_logic.OnOk(); }
+
+}  // namespace compressor

@@ -1,0 +1,45 @@
+#pragma once
+
+// The constant-efficiencies dialog ("Constant Efficiencies", dialog 150),
+// opened by the compressor definition dialog: the controls of
+// comp_def_cons_eff_form.h over CompDefConsEffLogic. "&Ok" (also Enter) ends
+// with 1 once the checks pass and the compressor holds the new values;
+// Cancel, Escape and the close box end with 2 and store nothing (what
+// "Save Compressor" stored stays).
+
+#include <string>
+
+#include "app/controls/form_dialog.h"
+#include "dialogs/compressor/comp_def_cons_eff_logic.h"
+#include "fluids/refrigerant_database.h"
+#include "studies/ui/chooser_document_files.h"
+
+namespace compressor {
+
+class CCompDefConsEffDlg : public controls::FormDialog {
+    Q_OBJECT
+public:
+    // The refrigerants listed are the database's (which must outlive the
+    // dialog).
+    explicit CCompDefConsEffDlg(QWidget* parent = nullptr,
+                                const fluids::CRefrigerantDatabase& refrigerants = fluids::theRefrigerantDatabase);
+    ~CCompDefConsEffDlg() override;
+
+    // Keeps the compressor (not owned) and the parametric flag, opens the
+    // dialog and runs it modally through the dialog runner. Returns
+    // ui::kIdOk or ui::kIdCancel.
+    virtual int Define(components::CCompressor* compressor, bool parametric);
+    // Define without the modal run (the gallery).
+    void Open(components::CCompressor* compressor, bool parametric);
+
+    std::string helpTopic() const override;
+
+protected:
+    bool OnOk() override;
+
+private:
+    CompDefConsEffLogic m_logic;
+    studies::ChooserDocumentFiles m_files;
+};
+
+}  // namespace compressor

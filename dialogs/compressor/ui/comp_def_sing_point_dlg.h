@@ -1,0 +1,45 @@
+#pragma once
+
+// The single-point dialog ("Single Point Adjustment", dialog 152),
+// opened by the compressor definition dialog: the controls of
+// comp_def_sing_point_form.h over CompDefSingPointLogic. "&Ok" (also Enter) ends
+// with 1 once the checks pass and the compressor holds the new values;
+// Cancel, Escape and the close box end with 2 and store nothing (what
+// "Save Compressor" stored stays).
+
+#include <string>
+
+#include "app/controls/form_dialog.h"
+#include "dialogs/compressor/comp_def_sing_point_logic.h"
+#include "fluids/refrigerant_database.h"
+#include "studies/ui/chooser_document_files.h"
+
+namespace compressor {
+
+class CCompDefSingPointDlg : public controls::FormDialog {
+    Q_OBJECT
+public:
+    // The refrigerants listed are the database's (which must outlive the
+    // dialog).
+    explicit CCompDefSingPointDlg(QWidget* parent = nullptr,
+                                const fluids::CRefrigerantDatabase& refrigerants = fluids::theRefrigerantDatabase);
+    ~CCompDefSingPointDlg() override;
+
+    // Keeps the compressor (not owned) and the parametric flag, opens the
+    // dialog and runs it modally through the dialog runner. Returns
+    // ui::kIdOk or ui::kIdCancel.
+    virtual int Define(components::CCompressor* compressor, bool parametric);
+    // Define without the modal run (the gallery).
+    void Open(components::CCompressor* compressor, bool parametric);
+
+    std::string helpTopic() const override;
+
+protected:
+    bool OnOk() override;
+
+private:
+    CompDefSingPointLogic m_logic;
+    studies::ChooserDocumentFiles m_files;
+};
+
+}  // namespace compressor
