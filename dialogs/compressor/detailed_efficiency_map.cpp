@@ -1,0 +1,51 @@
+#include "dialogs/compressor/detailed_efficiency_map.h"
+
+#include "platform/c_numbers.h"
+
+namespace compressor {
+namespace {
+
+bool KnownSystem(int unitSystem) { return unitSystem == 0 || unitSystem == 1; }
+
+std::vector<double> Changed(std::span<const double> values, const MapUnitChange& change) {
+    std::vector<double> changed = numcore::ConvertMapTemperatureScale(values, change.a, change.b);
+    for (double& value : changed)
+        value *= change.c;
+    return changed;
+}
+
+}  // namespace
+
+MapUnitChange GetPowerMapUnitChange(int unitSystem, numcore::MapScaleDirection direction) {
+    // The library's factors for any other system are zeros, which would
+    // wipe every coefficient but C1.
+    if (!KnownSystem(unitSystem))
+        return {};
+    const numcore::MapScaleFactors factors = numcore::MapTemperatureScaleFactors(unitSystem, direction);
+    return {factors.a, factors.b, 1.0};
+}
+
+MapUnitChange GetMapUnitChange(int unitSystem, numcore::MapScaleDirection direction) {
+    MapUnitChange change = GetPowerMapUnitChange(unitSystem, direction);
+    if (!KnownSystem(unitSystem))
+        return change;
+    const double perHour = unitSystem == 0 ? 3600.0 : kKilogramPerSecondInPoundPerHour;
+    change.c = direction == numcore::MapScaleDirection::storedToShown ? perHour : 1.0 / perHour;
+    return change;
+}
+
+std::vector<std::string> ShownMapTexts(std::span<const double> stored, const MapUnitChange& toShown) {
+    std::vector<std::string> texts;
+    for (const double value : Changed(stored, toShown))
+        texts.push_back(platform::formatRoundTrip(value));
+    return texts;
+}
+
+std::vector<double> StoredMapValues(const std::vector<std::string>& shown, const MapUnitChange& toStored) {
+    std::vector<double> values;
+    for (const std::string& text : shown)
+        values.push_back(platform::parseDouble(text));
+    return Changed(values, toStored);
+}
+
+}  // namespace compressor
