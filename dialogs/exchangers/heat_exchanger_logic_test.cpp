@@ -357,8 +357,9 @@ TEST(HeatExchangerLogicTest, AirControlsFollowTheFluidAndTheFlowOption) {
         SCOPED_TRACE(std::string(row.fluid) + (row.flow ? " flow" : " outlet"));
         Dialog d;
         d.Define();
-        d.Choose(kSecondaryFluidList, row.fluid);
+        // The option, then the fluid: each rule holds whatever came last.
         row.flow ? d.logic.OnFlowOption() : d.logic.OnOutletTemperatureOption();
+        d.Choose(kSecondaryFluidList, row.fluid);
         for (int id : {kInletAirFrame, kRelativeHumidityOption, kHumidityEdit, kHumidityUnit, kWetBulbOption,
                        kWetBulbEdit, kWetBulbUnit})
             EXPECT_EQ(d.form.IsShown(id), row.humidity) << id;
@@ -370,7 +371,11 @@ TEST(HeatExchangerLogicTest, AirControlsFollowTheFluidAndTheFlowOption) {
 
 TEST(HeatExchangerLogicTest, TheFlowKindChoosesTheFlowVariable) {
     Dialog d;
+    // A type without flow kinds shows the flow rate whatever kind is stored.
+    d.exchanger.FindStringVariable("SecFluidFlowInlet")->value = "InletVeloc";
     d.Define();
+    EXPECT_EQ(d.form.BoundVariable(kSecFlowEdit), d.exchanger.FindRealVariable("SecFluidInletFlow"));
+    d.exchanger.FindStringVariable("SecFluidFlowInlet")->value = "FlowRate";
     d.Choose(kExchangerTypeList, "Coil");
     d.logic.OnFlowOption();
     d.Choose(kFlowKindList, "Face Velocity");
