@@ -199,7 +199,13 @@ void QtFormWindow::ShowDrawings(const std::function<QPixmap(int bitmap, QSize si
             continue;
         if (QWidget* placeholder = Widget(row.placeholder))
             ui::PlaceWindowOnControl(picture, placeholder);
-        picture->setPixmap(draw(row.bitmap, picture->size()));
+        if (row.realWidth > 0 && row.realHeight > 0) {
+            picture->setScaledContents(false);
+            picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            picture->setPixmap(draw(row.bitmap, QSize(row.realWidth, row.realHeight)));
+        } else {
+            picture->setPixmap(draw(row.bitmap, picture->size()));
+        }
     }
 }
 

@@ -103,6 +103,11 @@ struct FormControl {
     // it is moved onto once the form is built (0: it keeps its place).
     int bitmap = 0;
     int placeholder = 0;
+    // Drawing: the bitmap's own size in pixels, at which it is shown from
+    // the top-left corner of its place, clipped there and never scaled (0:
+    // the bitmap is drawn at the size of its place).
+    int realWidth = 0;
+    int realHeight = 0;
 };
 
 struct Form {

@@ -20,6 +20,7 @@
 #include "framework/context.h"
 #include "framework/settings_files.h"
 #include "studies/real_cycle_lists.h"
+#include "dialogs/exchangers/ui/picture_dialogs.h"
 
 namespace exchangers {
 namespace {
@@ -201,6 +202,23 @@ Shown definition(bool brine) {
     return {held, held->dialog.get()};
 }
 
+// A picture dialog on its own.
+template <typename Dialog>
+Shown picture() {
+    auto dialog = std::make_shared<Dialog>();
+    return {dialog, dialog.get()};
+}
+
+// The capability chart of an owner whose flag is set.
+Shown capabilityChart() {
+    struct Held {
+        int chartOpen = 1;
+        CCapabilityChartDlg chart{nullptr, &chartOpen};
+    };
+    auto held = std::make_shared<Held>();
+    return {held, &held->chart};
+}
+
 const gallery::Registration kEntries({
     {"heat_exchanger_new_air_coil", {450, 399}, [] { return definition(false); }},
     {"heat_exchanger_brine_evaporator", {450, 399}, [] { return definition(true); }},
@@ -214,6 +232,12 @@ const gallery::Registration kEntries({
     {"materials_modify", {333, 235}, [] { return catalogue<CMaterialDlg>(kModifyEntry); }},
     {"insulations_add", {352, 193}, [] { return catalogue<CInsulationDlg>(kAddEntry); }},
     {"insulations_modify", {352, 193}, [] { return catalogue<CInsulationDlg>(kModifyEntry); }},
+    {"picture_19mm_tubes", {541, 492}, [] { return picture<C19mmTubesDialog>(); }},
+    {"picture_27mm_tubes", {522, 204}, [] { return picture<C27mmTubesDialog>(); }},
+    {"picture_core_diagram", {337, 430}, [] { return picture<CCoreDiagramDlg>(); }},
+    {"picture_core_depth_diagram", {400, 576}, [] { return picture<CCoreDepthDiagramDlg>(); }},
+    {"picture_design_recommendations", {334, 399}, [] { return picture<CDesignGuideDlg>(); }},
+    {"capability_chart", {771, 520}, [] { return capabilityChart(); }},
 });
 
 }  // namespace
