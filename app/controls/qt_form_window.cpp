@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -179,7 +181,8 @@ void QtFormWindow::Build() {
                 auto* unit = new QLabel(&m_owner);
                 unit->setObjectName(ControlName(row.unitLabel));
                 const int gap = row.kind == ui::Kind::Value ? kUnitGapAfterEdit : kUnitGapAfterText;
-                ui::PlaceInDialogUnits(unit, at.x + at.width + gap, at.y + (at.height - kTextHeight) / 2,
+                const int height = list ? kListHeight : at.height;
+                ui::PlaceInDialogUnits(unit, at.x + at.width + gap, at.y + (height - kTextHeight) / 2,
                                        row.unitWidth > 0 ? row.unitWidth : kUnitWidth, kTextHeight);
                 m_controls[row.unitLabel] = unit;
                 m_unitLabels.insert(row.unitLabel);
@@ -269,6 +272,57 @@ void QtFormWindow::OnUserChange(int id, std::function<void()> handler) {
         QObject::connect(button, &QAbstractButton::clicked, &m_owner, [handler = std::move(handler)] { handler(); });
     else
         assert(false && "OnUserChange of a control the user cannot change");
+}
+
+namespace {
+
+// The edit of an edit, or the field of an edit list.
+QLineEdit* LineEditOf(QWidget* control) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit;
+    if (auto* list = qobject_cast<QComboBox*>(control))
+        return list->lineEdit();
+    return nullptr;
+}
+
+// Runs the handler when the watched widget loses the focus.
+class FocusLostFilter : public QObject {
+public:
+    FocusLostFilter(QObject* parent, std::function<void()> handler)
+        : QObject(parent), m_handler(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut)
+            m_handler();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_handler;
+};
+
+}  // namespace
+
+void QtFormWindow::FilterTyping(int id, std::function<void(std::string& text, int& caret)> filter) {
+    QLineEdit* field = LineEditOf(Widget(id));
+    assert(field != nullptr && "FilterTyping of a control without an edit field");
+    QObject::connect(field, &QLineEdit::textEdited, &m_owner,
+                     [field, filter = std::move(filter)](const QString& typed) {
+                         std::string text = ui::toCp1252(typed);
+                         int caret = field->cursorPosition();
+                         filter(text, caret);
+                         const QString shown = ui::toQString(text);
+                         if (shown != typed)
+                             field->setText(shown);
+                         field->setCursorPosition(caret);
+                     });
+}
+
+void QtFormWindow::OnFocusLost(int id, std::function<void()> handler) {
+    QLineEdit* field = LineEditOf(Widget(id));
+    assert(field != nullptr && "OnFocusLost of a control without an edit field");
+    field->installEventFilter(new FocusLostFilter(field, std::move(handler)));
 }
 
 std::string QtFormWindow::Text(int id) const {

@@ -60,6 +60,15 @@ public:
     // edit, chooses a list entry, clicks a button, box or option. Texts and
     // selections the program sets never run it.
     void OnUserChange(int id, std::function<void()> handler);
+    // A keystroke filter of an edit or an edit list's field: after each
+    // change the user makes (typing, pasting, deleting), the filter gets the
+    // text and the caret and may change both; a changed text is written
+    // back, and the caret set, without running OnUserChange's handlers.
+    // Texts the program sets are never filtered.
+    void FilterTyping(int id, std::function<void(std::string& text, int& caret)> filter);
+    // The handler runs when an edit or an edit list loses the keyboard
+    // focus.
+    void OnFocusLost(int id, std::function<void()> handler);
 
     std::string Text(int id) const override;
     void SetText(int id, const std::string& text) override;

@@ -3,8 +3,11 @@
 // What the tests of the compressor and accessory dialogs share: the staged
 // unit systems with either system current, and a component's record.
 
+#include <memory>
 #include <string>
 
+#include "components/catalogues_startup.h"
+#include "components/material.h"
 #include "framework/component.h"
 #include "framework/named_variable.h"
 #include "framework/unit_systems.h"
@@ -47,6 +50,19 @@ inline std::string Record(const framework::CComponent& component) {
 inline void SetSoftMaximum(const framework::CComponent& component, const char* key, double softMax) {
     auto& variable = dynamic_cast<framework::CLimitedRealVariable&>(*component.FindRealVariable(key));
     variable.SetSoftMaximum(softMax);
+}
+
+// The catalogues with their default entries, to be made the program's.
+inline std::unique_ptr<components::CMaterialList> DefaultMaterials() {
+    auto list = std::make_unique<components::CMaterialList>("Materials List");
+    components::AddDefaultMaterials(*list);
+    return list;
+}
+
+inline std::unique_ptr<components::CInsulationList> DefaultInsulations() {
+    auto list = std::make_unique<components::CInsulationList>("Insulations List");
+    components::AddDefaultInsulations(*list);
+    return list;
 }
 
 }  // namespace compressor::testing

@@ -2,17 +2,23 @@
 // real component in the staged units (and refrigerants).
 
 #include <memory>
+#include <tuple>
 
 #include "app/gallery/gallery.h"
 #include "components/capillary_tube.h"
+#include "components/catalogues_startup.h"
 #include "components/compressor.h"
+#include "components/material.h"
 #include "components/short_tube.h"
 #include "dialogs/compressor/ui/capillary_dialog.h"
 #include "dialogs/compressor/ui/comp_def_cons_eff_dlg.h"
 #include "dialogs/compressor/ui/comp_def_def_effic_dlg.h"
 #include "dialogs/compressor/ui/comp_def_sing_point_dlg.h"
+#include "dialogs/compressor/ui/pipe_fittings_dialog.h"
+#include "dialogs/compressor/ui/pipes_dialog.h"
 #include "dialogs/compressor/ui/short_tube_dialog.h"
 #include "framework/named_variable.h"
+#include "studies/real_cycle.h"
 #include "studies/staged_refrigerants_test_support.h"
 
 namespace compressor {
@@ -42,6 +48,69 @@ Shown shortTube() {
     auto held = std::make_shared<Held>();
     held->dialog = std::make_unique<CShortTubeDialog>();
     held->dialog->Open(&held->tube, false);
+    return {held, held->dialog.get()};
+}
+
+// The default catalogues made the program's while a picture is drawn, when
+// the gallery has none.
+struct Catalogues {
+    Catalogues() {
+        if (components::theMaterialList != nullptr)
+            return;
+        components::theMaterialList = std::make_unique<components::CMaterialList>("Materials List");
+        components::AddDefaultMaterials(*components::theMaterialList);
+        components::theInsulationList = std::make_unique<components::CInsulationList>("Insulations List");
+        components::AddDefaultInsulations(*components::theInsulationList);
+        made = true;
+    }
+    ~Catalogues() {
+        if (made) {
+            components::theMaterialList.reset();
+            components::theInsulationList.reset();
+        }
+    }
+    bool made = false;
+};
+
+// The fittings of a liquid line with a solenoid valve, two elbows and a
+// sight glass.
+Shown pipeFittings() {
+    struct Held {
+        studies::CRealCycle cycle;
+        std::unique_ptr<CAccesoriesPDDlg> dialog;
+    };
+    auto held = std::make_shared<Held>();
+    components::CPipe& pipe = *held->cycle.GetLiquidPipe();
+    for (const auto& [use, count, value] : {std::tuple{"UseGlove", "Glove", 1}, std::tuple{"UseShort", "Short", 2},
+                                            std::tuple{"UseTeeLine", "TeeLine", 1}}) {
+        pipe.FindIntegerVariable(use)->value = 1;
+        pipe.FindIntegerVariable(count)->value = value;
+    }
+    held->dialog = std::make_unique<CAccesoriesPDDlg>();
+    held->dialog->Open(&pipe);
+    return {held, held->dialog.get()};
+}
+
+// The three lines of a cycle: an insulated suction line in
+// forced convection, a discharge line of a size no list has, a liquid line
+// of steel.
+Shown pipes() {
+    struct Held {
+        Catalogues catalogues;
+        studies::CRealCycle cycle;
+        std::unique_ptr<CPipesDlg> dialog;
+    };
+    auto held = std::make_shared<Held>();
+    studies::CRealCycle& cycle = held->cycle;
+    cycle.GetSuctionPipe()->FindStringVariable("Insulation")->value = "Armaflex";
+    cycle.GetSuctionPipe()->FindStringVariable("ExtHeatTransf")->value = "Forced convection";
+    cycle.GetSuctionPipe()->FindRealVariable("ExtDiameter")->value = 0.0222;
+    cycle.GetDischargePipe()->FindRealVariable("ExtDiameter")->value = 0.0135;
+    cycle.GetLiquidPipe()->FindStringVariable("Material")->value = "Steel";
+    cycle.GetLiquidPipe()->FindRealVariable("ExtDiameter")->value = 0.00952;
+    held->dialog = std::make_unique<CPipesDlg>();
+    held->dialog->Open(cycle.GetSuctionPipe(), cycle.GetDischargePipe(), cycle.GetLiquidPipe(), false,
+                       &cycle.GetTubeSizes());
     return {held, held->dialog.get()};
 }
 
@@ -94,6 +163,8 @@ const gallery::Registration kEntries({
     {"compressor_default_efficiencies_hermetic", {402, 214}, [] { return defaultEfficiencies("RecipHerm"); }},
     {"compressor_default_efficiencies_scroll", {402, 214}, [] { return defaultEfficiencies("ScrollHerm"); }},
     {"compressor_single_point_catalogue", {588, 373}, [] { return singlePoint(); }},
+    {"pipe_fittings", {309, 243}, [] { return pipeFittings(); }},
+    {"pipes", {756, 440}, [] { return pipes(); }},
 });
 
 }  // namespace

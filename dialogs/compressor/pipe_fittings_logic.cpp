@@ -1,0 +1,76 @@
+#include "dialogs/compressor/pipe_fittings_logic.h"
+
+#include "app/ui/form.h"
+#include "components/pipe.h"
+#include "dialogs/compressor/pipe_fittings_form.h"
+#include "framework/context.h"
+#include "framework/named_variable.h"
+#include "framework/unit_systems.h"
+#include "platform/c_numbers.h"
+
+namespace compressor {
+namespace {
+
+const ui::FormControl& Row(int id) { return *ui::FindControl(kPipeFittingsForm, id); }
+
+}  // namespace
+
+int StepFittingCount(int count, int delta) {
+    if ((delta > 0 && count > 0) || delta < 0)
+        return count - delta;
+    return count;
+}
+
+AccesoriesPDLogic::AccesoriesPDLogic(ui::FormWindow& form) : m_form(form) {}
+
+void AccesoriesPDLogic::OnInitDialog(components::CPipe& pipe) {
+    m_pipe = &pipe;
+    for (const FittingRow& row : kFittingRows) {
+        m_form.Bind(row.count, pipe.FindIntegerVariable(Row(row.count).key), ui::Binding::Integer);
+        m_form.SetEnabled(row.count, false);
+    }
+    for (const FittingRow& row : kFittingRows)
+        m_form.SetChecked(row.check, false);
+    for (const FittingRow& row : kFittingRows) {
+        if (pipe.FindIntegerVariable(Row(row.check).key)->value == 1) {
+            m_form.SetChecked(row.check, true);
+            m_form.SetEnabled(row.count, true);
+        }
+    }
+}
+
+void AccesoriesPDLogic::OnFittingCheck(int check) {
+    for (const FittingRow& row : kFittingRows)
+        if (row.check == check)
+            m_form.SetEnabled(row.count, m_form.IsChecked(check));
+}
+
+void AccesoriesPDLogic::OnCountSpin(int arrows, int delta) {
+    for (const FittingRow& row : kFittingRows) {
+        if (row.arrows != arrows || !m_form.IsEnabled(row.count))
+            continue;
+        const int count = StepFittingCount(platform::parseInt(m_form.Text(row.count)), delta);
+        m_form.SetText(row.count, platform::formatInteger(count));
+    }
+}
+
+bool AccesoriesPDLogic::OnOk() {
+    m_warnings.clear();
+    std::vector<int> counts;
+    for (const FittingRow& row : kFittingRows)
+        counts.push_back(row.count);
+    if (!m_form.CheckHardLimits(counts, false, m_warnings))
+        return false;
+    // The counts in the order of their keys' names.
+    for (const int row : {1, 0, 3, 2, 5, 4})
+        m_form.Store(kFittingRows[row].count);
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    for (const FittingRow& row : kFittingRows) {
+        framework::CIntegerVariable& flag = *m_pipe->FindIntegerVariable(Row(row.check).key);
+        flag.SetValue(units.IntFromDisplay(m_form.IsChecked(row.check) ? 1 : 0, flag.unitKind));
+    }
+    m_pipe->ComputeFittingsLoss();
+    return true;
+}
+
+}  // namespace compressor

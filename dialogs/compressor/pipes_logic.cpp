@@ -1,0 +1,329 @@
+#include "dialogs/compressor/pipes_logic.h"
+
+#include "app/ui/form.h"
+#include "app/ui/form_window.h"
+#include "app/ui/list_items.h"
+#include "components/catalogues_startup.h"
+#include "components/material.h"
+#include "components/pipe.h"
+#include "framework/context.h"
+#include "framework/messages.h"
+#include "framework/named_variable.h"
+#include "framework/unit_kinds.h"
+#include "framework/unit_systems.h"
+#include "platform/c_numbers.h"
+
+namespace compressor {
+namespace {
+
+constexpr int kThicknessTooLarge = 6000;
+constexpr int kSaveFailed = 5025;
+// The catalogue dialogs' modes.
+constexpr int kAddEntry = 1;
+constexpr int kModifyEntry = 2;
+
+// The edits that hold one of a pipe's reals, top to bottom.
+constexpr PipeRow kEditRows[] = {kThicknessRow,    kLengthRow,
+                                 kFrictionRow,     kInletHeightRow,
+                                 kOutletHeightRow, kInsulationThicknessRow,
+                                 kHeatFactorRow,   kExternalTemperatureRow,
+                                 kAirVelocityRow,  kExtraRow};
+
+template <typename List>
+std::vector<std::string> Names(const std::unique_ptr<List>& list) {
+    ui::ListItems items;
+    if (list != nullptr)
+        list->FillComboBox(items);
+    return items.Texts();
+}
+
+int IndexOrFirst(const std::vector<std::string>& names, const std::string& text) {
+    const int index = framework::FindPrefixIgnoringCase(names, text);
+    return index >= 0 || names.empty() ? index : 0;
+}
+
+// The property of the catalogue record into the pipe's variable, passed
+// through display units as the dialog shows both.
+void CopyProperty(const framework::CComponent& record, const char* key, components::CPipe& pipe,
+                  const char* pipeKey) {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    const framework::CRealVariable& from = *record.FindRealVariable(key);
+    framework::CRealVariable& to = *pipe.FindRealVariable(pipeKey);
+    to.SetValue(units.FromDisplay(units.ToDisplay(from.value, from.unitKind), to.unitKind));
+}
+
+}  // namespace
+
+std::string StepPipeFactor(const std::string& text, int delta, const components::CPipe& pipe, const char* factor) {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    const auto& variable = dynamic_cast<const framework::CLimitedRealVariable&>(*pipe.FindRealVariable(factor));
+    double value = platform::parseDouble(text) - delta * 0.01;
+    std::string message;
+    if (variable.CheckDisplayValue(value, units, message) != framework::kInRange) {
+        const double maximum = units.ToDisplay(variable.hardMax, variable.unitKind);
+        value = value > maximum ? maximum : units.ToDisplay(variable.hardMin, variable.unitKind);
+    }
+    return variable.FormatValue(value, units);
+}
+
+std::string CompleteDiameterText(const std::string& text) {
+    std::string completed = text;
+    if (!completed.empty() && completed.back() == '.')
+        completed += '0';
+    if (!completed.empty() && completed.front() == '.')
+        completed.insert(0, "0");
+    return completed;
+}
+
+void ShowStandardSizes(ui::FormWindow& form, int list, const std::vector<framework::DiameterEntry>& sizes,
+                       const framework::CRealVariable& diameter) {
+    std::vector<std::string> names;
+    int matched = -1;
+    framework::DiameterEntry stored;
+    stored.outerDiameter = diameter.value;
+    for (const framework::DiameterEntry& size : sizes) {
+        if (matched < 0 && framework::DiameterEntryEqual(size, stored))
+            matched = int(names.size());
+        names.push_back(size.text);
+    }
+    form.FillList(list, names, matched);
+    if (matched < 0)
+        form.SetText(list, platform::formatFixed(
+                               framework::CurrentUnitSystems().ToDisplay(diameter.value, diameter.unitKind), 5));
+}
+
+double ShownStandardSize(const ui::FormWindow& form, int list, const std::vector<framework::DiameterEntry>& sizes,
+                         int unitKind) {
+    const int index = form.ListIndex(list);
+    if (index >= 0 && index < int(sizes.size()))
+        return sizes[std::size_t(index)].outerDiameter;
+    return framework::CurrentUnitSystems().FromDisplay(platform::parseDouble(form.Text(list)), unitKind);
+}
+
+PipesLogic::PipesLogic(ui::FormWindow& form, PipesDialogs& dialogs) : m_form(form), m_dialogs(dialogs) {}
+
+void PipesLogic::OnInitDialog(components::CPipe& suction, components::CPipe& discharge, components::CPipe& liquid,
+                              bool parametric, const std::vector<framework::DiameterEntry>& sizes) {
+    m_pipes[kSuctionLine] = &suction;
+    m_pipes[kDischargeLine] = &discharge;
+    m_pipes[kLiquidLine] = &liquid;
+    m_parametric = parametric;
+    m_sizes = &sizes;
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+
+    for (int line = 0; line < kPipeLines; ++line)
+        for (const PipeRow row : kEditRows)
+            m_form.Bind(PipeControl(line, row), Pipe(line).FindRealVariable(PipeRowKey(row)));
+
+    // The captions: the Extra labels first, then every caption and unit.
+    for (int line = 0; line < kPipeLines; ++line)
+        Pipe(line).FindRealVariable("Extra")->SetLabel(kExtraLabels[line]);
+    for (int row = kMaterialRow; row <= kAirVelocityRow; ++row)
+        if (row != kFittingsRow)
+            m_form.SetText(PipeRowCaption(PipeRow(row)),
+                           ui::FindVariable(suction, PipeRowKey(PipeRow(row)))->GetCaption());
+    for (int line = 0; line < kPipeLines; ++line) {
+        m_form.SetText(PipeControl(line, kExtraCaption), Pipe(line).FindRealVariable("Extra")->GetCaption());
+        for (const PipeRow row : {kDiameterRow, kThicknessRow, kLengthRow, kInletHeightRow, kOutletHeightRow,
+                                  kInsulationThicknessRow, kExternalTemperatureRow, kAirVelocityRow, kExtraRow})
+            m_form.SetText(PipeUnit(line, row), Pipe(line).FindRealVariable(PipeRowKey(row))->GetUnitName(units));
+    }
+
+    // The lists.
+    const std::vector<std::string> modes(kHeatTransferModes.begin(), kHeatTransferModes.end());
+    for (int line = 0; line < kPipeLines; ++line) {
+        m_form.FillList(
+            PipeControl(line, kHeatTransferModeRow), modes,
+            framework::FindPrefixIgnoringCase(modes, Pipe(line).FindStringVariable("ExtHeatTransf")->value));
+        ShowStandardSizes(m_form, PipeControl(line, kDiameterRow), sizes,
+                          *Pipe(line).FindRealVariable("ExtDiameter"));
+    }
+    const std::vector<std::string> materials = Names(components::theMaterialList);
+    const std::vector<std::string> insulations = Names(components::theInsulationList);
+    for (int line = 0; line < kPipeLines; ++line) {
+        m_form.FillList(PipeControl(line, kMaterialRow), materials,
+                        IndexOrFirst(materials, Pipe(line).FindStringVariable("Material")->value));
+        m_form.FillList(PipeControl(line, kInsulationRow), insulations,
+                        IndexOrFirst(insulations, Pipe(line).FindStringVariable("Insulation")->value));
+        OnInsulationChanged(line);
+        OnHeatTransferModeChanged(line);
+    }
+
+    if (!parametric)
+        return;
+    for (int line = 0; line < kPipeLines; ++line) {
+        for (const PipeRow row : kEditRows)
+            m_form.DisableIfVaried(PipeControl(line, row));
+        m_form.SetEnabled(PipeControl(line, kFrictionArrows), m_form.IsEnabled(PipeControl(line, kFrictionRow)));
+        if (Pipe(line).FindRealVariable("InsulationThickness")->varied)
+            m_form.SetEnabled(PipeControl(line, kInsulationRow), false);
+        if (Pipe(line).FindRealVariable("ExtDiameter")->varied)
+            m_form.SetEnabled(PipeControl(line, kDiameterRow), false);
+    }
+}
+
+void PipesLogic::OnFittings(int line) { m_dialogs.Fittings(Pipe(line)); }
+
+void PipesLogic::OnHeatTransferModeChanged(int line) {
+    m_form.SetEnabled(PipeControl(line, kAirVelocityRow),
+                      m_form.ListIndex(PipeControl(line, kHeatTransferModeRow)) == 0);
+}
+
+void PipesLogic::OnInsulationChanged(int line) {
+    m_form.SetEnabled(PipeControl(line, kInsulationThicknessRow),
+                      m_form.Text(PipeControl(line, kInsulationRow)) != "none");
+}
+
+void PipesLogic::ShowStandardThickness(int line) {
+    const int index = m_form.ListIndex(PipeControl(line, kDiameterRow));
+    if (index < 0 || index >= int(m_sizes->size()))
+        return;
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    const double shown = units.ToDisplay((*m_sizes)[std::size_t(index)].wallThickness, framework::kUnitLength);
+    m_form.SetText(PipeControl(line, kThicknessRow),
+                   Pipe(line).FindRealVariable("PipeThick")->FormatValue(shown, units));
+}
+
+void PipesLogic::NormaliseDiameterText(int line) {
+    const int list = PipeControl(line, kDiameterRow);
+    const std::string text = m_form.Text(list);
+    if (text.empty()) {
+        if (!m_sizes->empty())
+            m_form.SetListIndex(list, 0);
+        return;
+    }
+    const std::string completed = CompleteDiameterText(text);
+    if (completed != text)
+        m_form.SetText(list, completed);
+}
+
+void PipesLogic::StepFactor(int arrows, int delta) {
+    for (int line = 0; line < kPipeLines; ++line) {
+        for (const auto& [arrowsRow, editRow] :
+             {std::pair{kFrictionArrows, kFrictionRow}, std::pair{kHeatFactorArrows, kHeatFactorRow}}) {
+            const int edit = PipeControl(line, editRow);
+            if (PipeControl(line, arrowsRow) != arrows || !m_form.IsEnabled(edit))
+                continue;
+            m_form.SetText(edit, StepPipeFactor(m_form.Text(edit), delta, Pipe(line), PipeRowKey(editRow)));
+        }
+    }
+}
+
+void PipesLogic::FillCatalogueLists(PipeRow row, const std::vector<std::string>& names) {
+    for (int line = 0; line < kPipeLines; ++line) {
+        const int list = PipeControl(line, row);
+        const std::string shown = m_form.Text(list);
+        m_form.FillList(list, names, IndexOrFirst(names, shown));
+    }
+}
+
+void PipesLogic::OnCatalogue(int button) {
+    const bool materials = button == kAddMaterialButton || button == kModifyMaterialButton;
+    const PipeRow row = materials ? kMaterialRow : kInsulationRow;
+    std::vector<std::string> inUse;
+    for (int line = 0; line < kPipeLines; ++line)
+        inUse.push_back(m_form.Text(PipeControl(line, row)));
+    const int mode = button == kAddMaterialButton || button == kAddInsulationButton ? kAddEntry : kModifyEntry;
+    if (materials) {
+        m_dialogs.Materials(mode, inUse);
+        FillCatalogueLists(row, Names(components::theMaterialList));
+    } else {
+        m_dialogs.Insulations(mode, inUse);
+        FillCatalogueLists(row, Names(components::theInsulationList));
+    }
+}
+
+double PipesLogic::ShownDiameter(int line) const {
+    return ShownStandardSize(m_form, PipeControl(line, kDiameterRow), *m_sizes, framework::kUnitLength);
+}
+
+bool PipesLogic::CheckAllLimits() {
+    std::vector<int> ids;
+    for (int line = 0; line < kPipeLines; ++line) {
+        const auto add = [&](PipeRow row) { ids.push_back(PipeControl(line, row)); };
+        const auto addEnabled = [&](PipeRow row) {
+            if (m_form.IsEnabled(PipeControl(line, row)))
+                add(row);
+        };
+        add(kThicknessRow);
+        add(kLengthRow);
+        add(kFrictionRow);
+        add(kInletHeightRow);
+        add(kOutletHeightRow);
+        addEnabled(kInsulationThicknessRow);
+        if (line == kDischargeLine) {
+            add(kExternalTemperatureRow);
+            add(kHeatFactorRow);
+        } else {
+            add(kHeatFactorRow);
+            add(kExternalTemperatureRow);
+        }
+        addEnabled(kAirVelocityRow);
+        addEnabled(kExtraRow);
+    }
+    return m_form.CheckLimits(ids, false);
+}
+
+bool PipesLogic::CheckThickness(int line) {
+    const double diameter = ShownDiameter(line);
+    const int edit = PipeControl(line, kThicknessRow);
+    const double thickness = framework::CurrentUnitSystems().FromDisplay(platform::parseDouble(m_form.Text(edit)),
+                                                                         framework::kUnitLength);
+    if (thickness < 0.5 * diameter)
+        return true;
+    framework::ShowLimitMessage(kThicknessTooLarge, 0.5 * diameter, framework::kUnitLength);
+    m_form.Focus(edit);
+    return false;
+}
+
+void PipesLogic::StoreLine(int line) {
+    components::CPipe& pipe = Pipe(line);
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    for (const PipeRow row : kEditRows)
+        m_form.Store(PipeControl(line, row));
+
+    const std::string material = m_form.Text(PipeControl(line, kMaterialRow));
+    pipe.FindStringVariable("Material")->SetDisplayValue(material, units);
+    // A name the catalogue lacks (an empty catalogue) keeps the properties.
+    if (const components::CMaterial* record =
+            components::theMaterialList != nullptr ? components::theMaterialList->Find(material) : nullptr) {
+        CopyProperty(*record, "ThermalConductivity", pipe, "ThermalConductivity");
+        CopyProperty(*record, "SupRugosity", pipe, "SupRugosity");
+    }
+    const std::string insulation = m_form.Text(PipeControl(line, kInsulationRow));
+    pipe.FindStringVariable("Insulation")->SetDisplayValue(insulation, units);
+    if (const components::CInsulation* record =
+            components::theInsulationList != nullptr ? components::theInsulationList->Find(insulation) : nullptr)
+        CopyProperty(*record, "ThermalConductivity", pipe, "InsThermalConductivity");
+
+    pipe.FindStringVariable("ExtHeatTransf")
+        ->SetDisplayValue(m_form.Text(PipeControl(line, kHeatTransferModeRow)), units);
+
+    framework::CRealVariable& diameter = *pipe.FindRealVariable("ExtDiameter");
+    diameter.SetValue(ShownStandardSize(m_form, PipeControl(line, kDiameterRow), *m_sizes, diameter.unitKind));
+}
+
+void PipesLogic::SaveCatalogues() {
+    if (components::theMaterialList != nullptr &&
+        components::theMaterialList->SaveToFile(components::kMaterialsFileName) != 0)
+        framework::ShowErrorMessage(kSaveFailed);
+    if (components::theInsulationList != nullptr &&
+        components::theInsulationList->SaveToFile(components::kInsulationsFileName) != 0)
+        framework::ShowErrorMessage(kSaveFailed);
+}
+
+bool PipesLogic::OnOk() {
+    if (!CheckAllLimits())
+        return false;
+    for (int line = 0; line < kPipeLines; ++line)
+        if (!CheckThickness(line))
+            return false;
+    for (int line = 0; line < kPipeLines; ++line)
+        StoreLine(line);
+    SaveCatalogues();
+    return true;
+}
+
+void PipesLogic::OnCancel() { SaveCatalogues(); }
+
+}  // namespace compressor

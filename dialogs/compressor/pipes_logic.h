@@ -1,0 +1,123 @@
+#pragma once
+
+// What the pipes dialog (CPipesDlg) does, without its widgets: the suction,
+// discharge and liquid pipes of a working cycle side by side, their standard
+// sizes, materials and insulations from the program's catalogues, the
+// heat-transfer modes and the factors' arrows. The pipes are the cycle's
+// own: nothing reaches them before Ok, which checks every line, then the
+// wall thicknesses, and stores all three lines at once; only the Extra
+// labels set on opening, what the fittings dialog stores on its own Ok and
+// the catalogues stay whichever way the dialog ends. Both catalogue files
+// are written on Ok and on Cancel; a file that cannot be written is reported
+// (5025). The controls are those of pipes_form.h.
+
+#include <string>
+#include <vector>
+
+#include "dialogs/compressor/pipes_form.h"
+#include "framework/comparison_predicates.h"
+
+namespace components {
+class CPipe;
+}
+
+namespace framework {
+class CRealVariable;
+}
+
+namespace ui {
+class FormWindow;
+}
+
+namespace compressor {
+
+// The dialogs the pipes dialog opens, each run modally; they return its
+// result.
+class PipesDialogs {
+public:
+    virtual ~PipesDialogs() = default;
+    // The fittings dialog on one line's pipe.
+    virtual int Fittings(components::CPipe& pipe) = 0;
+    // The catalogue dialogs (mode 1 add, 2 modify) over the program's
+    // catalogues; `namesInUse` cannot be deleted there.
+    virtual int Materials(int mode, const std::vector<std::string>& namesInUse) = 0;
+    virtual int Insulations(int mode, const std::vector<std::string>& namesInUse) = 0;
+};
+
+// A factor's text after one step of its arrows (`delta`: -1 the up arrow,
+// +1 the down arrow): 0.01 up or down; a result outside the variable's
+// limits becomes the hard bound it passed; written with the variable's
+// decimals. `factor` is the friction-loss or heat-transfer factor of a pipe.
+std::string StepPipeFactor(const std::string& text, int delta, const components::CPipe& pipe, const char* factor);
+
+// The diameter text as it is left: empty stays empty (the caller chooses
+// the first size), a trailing point gets "0" after it, a leading one "0"
+// before it.
+std::string CompleteDiameterText(const std::string& text);
+
+// Fills the list with the names of the sizes and shows the diameter (SI)
+// as the first size whose outer diameter equals it (DiameterEntryEqual), or
+// else, with no size selected, in display units of its variable with five
+// decimals.
+void ShowStandardSizes(ui::FormWindow& form, int list, const std::vector<framework::DiameterEntry>& sizes,
+                       const framework::CRealVariable& diameter);
+// The diameter (SI) the list shows: the outer diameter of the size chosen,
+// or else the number typed (0 without one) from display units of the kind.
+// Typing leaves no size chosen.
+double ShownStandardSize(const ui::FormWindow& form, int list, const std::vector<framework::DiameterEntry>& sizes,
+                         int unitKind);
+
+class PipesLogic {
+public:
+    // The form and the dialogs must outlive the logic.
+    PipesLogic(ui::FormWindow& form, PipesDialogs& dialogs);
+
+    // Keeps the pipes (owned by the working cycle) and the sizes, which must
+    // outlive the logic, and opens: the edits bound, the Extra labels and
+    // the captions, the lists, and with `parametric` the locks of varied
+    // variables.
+    void OnInitDialog(components::CPipe& suction, components::CPipe& discharge, components::CPipe& liquid,
+                      bool parametric, const std::vector<framework::DiameterEntry>& sizes);
+
+    // A line's "Accessories PD": the fittings dialog on its pipe.
+    void OnFittings(int line);
+    // The air velocity counts only with forced convection.
+    void OnHeatTransferModeChanged(int line);
+    // The insulation thickness counts unless the insulation is "none".
+    void OnInsulationChanged(int line);
+    // A standard size chosen: its wall thickness into the thickness edit.
+    void ShowStandardThickness(int line);
+    // The diameter field left: an empty field takes the first size, a
+    // number is completed (CompleteDiameterText).
+    void NormaliseDiameterText(int line);
+    // A step of one of the six factor arrows (PipeControl of kFrictionArrows
+    // or kHeatFactorArrows); nothing while its edit is disabled.
+    void StepFactor(int arrows, int delta);
+    // "Add Material", "Modify Material", "Add Insulation", "Modify
+    // Insulation": the catalogue dialog, then its three lists refilled
+    // keeping what they showed.
+    void OnCatalogue(int button);
+
+    // Limits, soft questions, thicknesses; then the three lines stored and
+    // the catalogues saved. True when the dialog ends with Ok.
+    bool OnOk();
+    // The catalogues saved.
+    void OnCancel();
+
+private:
+    components::CPipe& Pipe(int line) const { return *m_pipes[line]; }
+    void FillCatalogueLists(PipeRow row, const std::vector<std::string>& names);
+    double ShownDiameter(int line) const;
+    bool CheckAllLimits();
+    bool CheckThickness(int line);
+    void StoreLine(int line);
+    void SaveCatalogues();
+
+    ui::FormWindow& m_form;
+    PipesDialogs& m_dialogs;
+    components::CPipe* m_pipes[kPipeLines] = {};
+    bool m_parametric = false;
+    const std::vector<framework::DiameterEntry>* m_sizes = nullptr;
+};
+
+}  // namespace compressor

@@ -1,0 +1,449 @@
+// The pipes dialog's logic over the in-memory form and the three pipes of a
+// real working cycle, made in the system under test so that its standard
+// sizes carry that system's names, with the default catalogues made the
+// program's for each test (and put back), in a folder of its own for the
+// catalogue files.
+#include "dialogs/compressor/pipes_logic.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ui/testing/memory_form_window.h"
+#include "components/catalogues_startup.h"
+#include "components/material.h"
+#include "components/pipe.h"
+#include "dialogs/compressor/dialog_test_support.h"
+#include "dialogs/compressor/pipes_form.h"
+#include "framework/context.h"
+#include "framework/messages.h"
+#include "framework/named_variable.h"
+#include "framework/recording_presenter.h"
+#include "studies/real_cycle.h"
+#include "testing/scoped_value.h"
+#include "testing/temp_folder.h"
+
+namespace compressor {
+namespace {
+
+using testing::DefaultInsulations;
+using testing::DefaultMaterials;
+using testing::kImperial;
+using testing::kInternational;
+using testing::Record;
+using testing::StagedUnits;
+
+constexpr int kUp = -1;
+constexpr int kDown = 1;
+constexpr int kSystems[] = {kInternational, kImperial};
+
+struct FakeDialogs : PipesDialogs {
+    int Fittings(components::CPipe& pipe) override {
+        fittings.push_back(pipe.GetName());
+        return ui::kIdCancel;
+    }
+    int Materials(int mode, const std::vector<std::string>& inUse) override {
+        calls.push_back({mode, inUse});
+        components::theMaterialList->Add(components::CMaterial("Brass"));
+        return ui::kIdOk;
+    }
+    int Insulations(int mode, const std::vector<std::string>& inUse) override {
+        calls.push_back({mode, inUse});
+        return ui::kIdOk;
+    }
+    struct Call {
+        int mode;
+        std::vector<std::string> inUse;
+        bool operator==(const Call&) const = default;
+    };
+    std::vector<std::string> fittings;
+    std::vector<Call> calls;
+};
+
+struct Pipes {
+    explicit Pipes(int system = kInternational)
+        : context({.unitSystems = const_cast<framework::CUnitSystems*>(&StagedUnits(system)),
+                   .presenter = &presenter}) {
+        folder.Enter();
+    }
+    void Open(bool parametric = false) {
+        logic.OnInitDialog(Pipe(kSuctionLine), Pipe(kDischargeLine), Pipe(kLiquidLine), parametric,
+                           cycle->GetTubeSizes());
+    }
+    components::CPipe& Pipe(int line) const {
+        return *(line == kSuctionLine     ? cycle->GetSuctionPipe()
+                 : line == kDischargeLine ? cycle->GetDischargePipe()
+                                          : cycle->GetLiquidPipe());
+    }
+    framework::CRealVariable& Real(int line, const char* key) const { return *Pipe(line).FindRealVariable(key); }
+    std::string& Text(int line, const char* key) const { return Pipe(line).FindStringVariable(key)->value; }
+    int Id(int line, PipeRow row) const { return PipeControl(line, row); }
+    void Select(int id, const std::string& text) {
+        const std::vector<std::string>& entries = form.Entries(id);
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i] == text)
+                form.Select(id, int(i));
+        ASSERT_EQ(form.Text(id), text);
+    }
+    std::vector<std::string> Boxes() const {
+        std::vector<std::string> texts;
+        for (const auto& box : presenter.boxes)
+            texts.push_back(box.text);
+        return texts;
+    }
+
+    calyx::testing::TempFolder folder{"pipes"};
+    framework::testing::RecordingPresenter presenter{false};
+    framework::ScopedContext context;
+    calyx::testing::ScopedValue<std::unique_ptr<components::CMaterialList>> materials{components::theMaterialList,
+                                                                                      DefaultMaterials()};
+    calyx::testing::ScopedValue<std::unique_ptr<components::CInsulationList>> insulations{
+        components::theInsulationList, DefaultInsulations()};
+    // Made in the system under test, which names its sizes.
+    std::unique_ptr<studies::CRealCycle> cycle = std::make_unique<studies::CRealCycle>();
+    ui::testing::MemoryFormWindow form{kPipesForm};
+    FakeDialogs dialogs;
+    PipesLogic logic{form, dialogs};
+};
+
+// The standard sizes as the cycle names them in each system; a diameter no
+// size has is shown in display units with five decimals (5 mm = 0.19685 in).
+TEST(PipesLogicTest, AStoredDiameterShowsItsStandardSizeOrItsNumber) {
+    const struct {
+        int system;
+        const char* size;
+        const char* number;
+        const char* unit;
+    } rows[] = {{kInternational, "12.70 (1/2'')", "5.00000", "mm"}, {kImperial, "(1/2'')", "0.19685", "in"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.system);
+        Pipes pipes(row.system);
+        pipes.Real(kSuctionLine, "ExtDiameter").value = 0.0127;
+        pipes.Real(kDischargeLine, "ExtDiameter").value = 0.005;
+        pipes.Open();
+        EXPECT_EQ(pipes.form.ListIndex(pipes.Id(kSuctionLine, kDiameterRow)), 5);
+        EXPECT_EQ(pipes.form.Text(pipes.Id(kSuctionLine, kDiameterRow)), row.size);
+        EXPECT_EQ(pipes.form.ListIndex(pipes.Id(kDischargeLine, kDiameterRow)), -1);
+        EXPECT_EQ(pipes.form.Text(pipes.Id(kDischargeLine, kDiameterRow)), row.number);
+        EXPECT_EQ(pipes.form.Entries(pipes.Id(kLiquidLine, kDiameterRow)).size(), 17U);
+        EXPECT_EQ(pipes.form.Text(PipeUnit(kLiquidLine, kDiameterRow)), row.unit);
+        EXPECT_EQ(pipes.form.Text(PipeUnit(kLiquidLine, kThicknessRow)), row.unit);
+    }
+}
+
+// 19.10 mm (3/4"): wall 1.07 mm = 0.0421 in (four decimals in inches).
+TEST(PipesLogicTest, AChosenSizeShowsItsWallAndOkStoresItsDiameterExactly) {
+    const struct {
+        int system;
+        const char* wall;
+    } rows[] = {{kInternational, "1.070"}, {kImperial, "0.0421"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.system);
+        Pipes pipes(row.system);
+        pipes.Open();
+        pipes.form.Select(pipes.Id(kSuctionLine, kDiameterRow), 7);
+        pipes.logic.ShowStandardThickness(kSuctionLine);
+        EXPECT_EQ(pipes.form.Text(pipes.Id(kSuctionLine, kThicknessRow)), row.wall);
+        // A number typed over a chosen size is stored as typed.
+        pipes.form.Select(pipes.Id(kLiquidLine, kDiameterRow), 8);
+        pipes.form.SetText(pipes.Id(kLiquidLine, kDiameterRow), "2");
+        ASSERT_TRUE(pipes.logic.OnOk());
+        EXPECT_EQ(pipes.Real(kSuctionLine, "ExtDiameter").value, 0.0191);
+        EXPECT_NEAR(pipes.Real(kLiquidLine, "ExtDiameter").value, row.system == kInternational ? 0.002 : 0.0508,
+                    1e-15);
+    }
+}
+
+TEST(PipesLogicTest, TheExtraLabelsAndCaptionsAreSetOnOpeningAndStayAfterCancel) {
+    Pipes pipes;
+    pipes.Open();
+    pipes.logic.OnCancel();
+    const char* const labels[] = {"ExtraSH", "Desuperheat", "ExtraSC"};
+    for (int line = 0; line < kPipeLines; ++line) {
+        EXPECT_EQ(pipes.Real(line, "Extra").label, labels[line]);
+        EXPECT_EQ(pipes.form.Text(pipes.Id(line, kExtraCaption)), std::string(labels[line]) + ":");
+        EXPECT_EQ(pipes.form.Text(PipeUnit(line, kExtraRow)), "K");
+    }
+    EXPECT_EQ(pipes.form.Text(PipeRowCaption(kFrictionRow)), "Friction Press. Loss. EnhF:");
+    EXPECT_EQ(pipes.form.Text(PipeRowCaption(kHeatTransferModeRow)), "External Heat Transfer:");
+}
+
+TEST(PipesLogicTest, TheHeatTransferModeIsChosenByPrefixAndRulesTheAirVelocity) {
+    const struct {
+        const char* stored;
+        int index;
+        bool airVelocity;
+    } rows[] = {{"Forced convection", 0, true},
+                {"natural convection (V", 2, false},
+                {"Natural", 1, false},
+                {"Radiation", -1, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.stored);
+        Pipes pipes;
+        pipes.Text(kLiquidLine, "ExtHeatTransf") = row.stored;
+        pipes.Open();
+        const int list = pipes.Id(kLiquidLine, kHeatTransferModeRow);
+        EXPECT_EQ(pipes.form.ListIndex(list), row.index);
+        EXPECT_EQ(pipes.form.IsEnabled(pipes.Id(kLiquidLine, kAirVelocityRow)), row.airVelocity);
+        ASSERT_TRUE(pipes.logic.OnOk());
+        EXPECT_EQ(pipes.Text(kLiquidLine, "ExtHeatTransf"), row.index < 0 ? "" : kHeatTransferModes[row.index]);
+    }
+    Pipes pipes;
+    pipes.Open();
+    const int list = pipes.Id(kSuctionLine, kHeatTransferModeRow);
+    const int velocity = pipes.Id(kSuctionLine, kAirVelocityRow);
+    pipes.form.Select(list, 0);
+    pipes.logic.OnHeatTransferModeChanged(kSuctionLine);
+    EXPECT_TRUE(pipes.form.IsEnabled(velocity));
+    pipes.form.Select(list, 1);
+    pipes.logic.OnHeatTransferModeChanged(kSuctionLine);
+    EXPECT_FALSE(pipes.form.IsEnabled(velocity));
+    // A disabled air velocity is not checked but still stored.
+    pipes.form.SetText(velocity, "-4");
+    ASSERT_TRUE(pipes.logic.OnOk());
+    EXPECT_EQ(pipes.Real(kSuctionLine, "AirVelocity").value, -4.0);
+}
+
+// The factors' limits are 0.3 and 3 (three decimals shown).
+TEST(PipesLogicTest, TheFactorArrowsStepByAHundredthAndStopAtTheHardBound) {
+    const struct {
+        const char* text;
+        int delta;
+        const char* stepped;
+    } rows[] = {{"1", kUp, "1.010"},     {"1", kDown, "0.990"}, {"3", kUp, "3.000"},   {"0.3", kDown, "0.300"},
+                {"2.995", kUp, "3.000"}, {"5", kDown, "3.000"}, {"abc", kUp, "0.300"}, {"0.305", kDown, "0.300"}};
+    Pipes pipes;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.text << " by " << row.delta);
+        EXPECT_EQ(StepPipeFactor(row.text, row.delta, pipes.Pipe(kSuctionLine), "FricPressLoss"), row.stepped);
+    }
+    pipes.Open();
+    const int edit = pipes.Id(kDischargeLine, kHeatFactorRow);
+    pipes.logic.StepFactor(pipes.Id(kDischargeLine, kHeatFactorArrows), kUp);
+    EXPECT_EQ(pipes.form.Text(edit), "1.010");
+    EXPECT_EQ(pipes.form.Text(pipes.Id(kSuctionLine, kHeatFactorRow)), "1.000");
+    pipes.form.SetEnabled(edit, false);
+    pipes.logic.StepFactor(pipes.Id(kDischargeLine, kHeatFactorArrows), kUp);
+    EXPECT_EQ(pipes.form.Text(edit), "1.010");
+}
+
+TEST(PipesLogicTest, LeavingTheDiameterCompletesItsNumberOrTakesTheFirstSize) {
+    const struct {
+        const char* left;
+        const char* shown;
+    } rows[] = {{".5", "0.5"}, {"5.", "5.0"}, {".", "0.0"}, {"12", "12"}, {"", "3.18 (1/8'')"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.left);
+        Pipes pipes;
+        pipes.Open();
+        const int list = pipes.Id(kDischargeLine, kDiameterRow);
+        pipes.form.SetText(list, row.left);
+        pipes.logic.NormaliseDiameterText(kDischargeLine);
+        EXPECT_EQ(pipes.form.Text(list), row.shown);
+        EXPECT_EQ(pipes.form.ListIndex(list), *row.left == '\0' ? 0 : -1);
+    }
+}
+
+// Half of a 10 mm diameter is 5 mm: a wall of 5 mm is refused, 4.999 mm
+// passes; an empty diameter counts as 0.
+TEST(PipesLogicTest, AWallOfHalfTheDiameterIsRefusedWithItsMessage) {
+    const struct {
+        const char* diameter;
+        const char* wall;
+        const char* message;
+    } rows[] = {{"10", "5", "Pipe Thickness must be lower than 5.000 mm."},
+                {"10", "4.999", nullptr},
+                {"", "0.001", "Pipe Thickness must be lower than 0.000 mm."}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.diameter << " " << row.wall);
+        Pipes pipes;
+        pipes.Open();
+        pipes.form.SetText(pipes.Id(kLiquidLine, kDiameterRow), row.diameter);
+        pipes.form.SetText(pipes.Id(kLiquidLine, kThicknessRow), row.wall);
+        const std::string before = Record(pipes.Pipe(kSuctionLine));
+        EXPECT_EQ(pipes.logic.OnOk(), row.message == nullptr);
+        if (row.message == nullptr)
+            continue;
+        EXPECT_EQ(pipes.Boxes(), std::vector<std::string>{row.message});
+        EXPECT_EQ(pipes.form.focused, pipes.Id(kLiquidLine, kThicknessRow));
+        EXPECT_EQ(Record(pipes.Pipe(kSuctionLine)), before);
+    }
+}
+
+TEST(PipesLogicTest, OkAsksTheSoftLimitsInTheirOrderAndNoKeepsEverything) {
+    Pipes pipes;
+    testing::SetSoftMaximum(pipes.Pipe(kLiquidLine), "Length", 10.0);
+    testing::SetSoftMaximum(pipes.Pipe(kDischargeLine), "Length", 10.0);
+    pipes.Open();
+    pipes.form.SetText(pipes.Id(kLiquidLine, kLengthRow), "20");
+    pipes.form.SetText(pipes.Id(kDischargeLine, kLengthRow), "30");
+    pipes.presenter.answer = framework::kIdNo;
+    const std::string before = Record(pipes.Pipe(kDischargeLine));
+    EXPECT_FALSE(pipes.logic.OnOk());
+    EXPECT_EQ(pipes.form.focused, pipes.Id(kDischargeLine, kLengthRow));
+    EXPECT_EQ(Record(pipes.Pipe(kDischargeLine)), before);
+
+    pipes.presenter.answer = framework::kIdYes;
+    pipes.presenter.boxes.clear();
+    ASSERT_TRUE(pipes.logic.OnOk());
+    ASSERT_EQ(pipes.presenter.boxes.size(), 2U);
+    EXPECT_TRUE(pipes.presenter.boxes[0].question && pipes.presenter.boxes[1].question);
+    EXPECT_EQ(pipes.Real(kLiquidLine, "Length").value, 20.0);
+}
+
+TEST(PipesLogicTest, AHardLimitStopsOkBeforeAnyThicknessCheck) {
+    Pipes pipes;
+    pipes.Open();
+    pipes.form.SetText(pipes.Id(kDischargeLine, kFrictionRow), "4");
+    pipes.form.SetText(pipes.Id(kLiquidLine, kThicknessRow), "50");
+    EXPECT_FALSE(pipes.logic.OnOk());
+    ASSERT_EQ(pipes.presenter.boxes.size(), 1U);
+    EXPECT_EQ(pipes.form.focused, pipes.Id(kDischargeLine, kFrictionRow));
+    EXPECT_EQ(pipes.Real(kDischargeLine, "FricPressLoss").value, 1.0);
+}
+
+TEST(PipesLogicTest, VariedVariablesLockTheirControlsOnlyInParametricStudies) {
+    for (const bool parametric : {false, true}) {
+        SCOPED_TRACE(parametric);
+        Pipes pipes;
+        pipes.Text(kSuctionLine, "Insulation") = "Armaflex";
+        pipes.Real(kSuctionLine, "ExtDiameter").varied = true;
+        pipes.Real(kSuctionLine, "InsulationThickness").varied = true;
+        pipes.Real(kLiquidLine, "FricPressLoss").varied = true;
+        pipes.Real(kLiquidLine, "HeatTransfer").varied = true;
+        pipes.Open(parametric);
+        const std::vector<int> locked = {pipes.Id(kSuctionLine, kDiameterRow),
+                                         pipes.Id(kSuctionLine, kInsulationRow),
+                                         pipes.Id(kSuctionLine, kInsulationThicknessRow),
+                                         pipes.Id(kLiquidLine, kFrictionRow),
+                                         pipes.Id(kLiquidLine, kFrictionArrows),
+                                         pipes.Id(kLiquidLine, kHeatFactorRow)};
+        EXPECT_EQ(pipes.form.EnabledOf(locked), parametric ? std::vector<int>{} : locked);
+        // The heat-transfer arrows stay, and do nothing.
+        EXPECT_TRUE(pipes.form.IsEnabled(pipes.Id(kLiquidLine, kHeatFactorArrows)));
+        EXPECT_TRUE(pipes.form.IsEnabled(pipes.Id(kDischargeLine, kDiameterRow)));
+    }
+}
+
+TEST(PipesLogicTest, TheFittingsButtonOpensTheFittingsOfItsLine) {
+    Pipes pipes;
+    pipes.Open();
+    pipes.logic.OnFittings(kLiquidLine);
+    pipes.logic.OnFittings(kSuctionLine);
+    EXPECT_EQ(pipes.dialogs.fittings, (std::vector<std::string>{"Liquid", "Suction"}));
+}
+
+// Materials and insulations from the catalogues, in name order: Aluminium,
+// Copper, Stainless Steel, Steel; Armaflex, Default, none.
+TEST(PipesLogicTest, MaterialsAndInsulationsAreChosenByPrefixOrElseTheFirst) {
+    Pipes pipes;
+    pipes.Text(kSuctionLine, "Material") = "Brass";
+    pipes.Text(kDischargeLine, "Material") = "st";
+    pipes.Text(kLiquidLine, "Material") = "steel";
+    pipes.Text(kSuctionLine, "Insulation") = "NONE";
+    pipes.Text(kDischargeLine, "Insulation") = "Armaflex";
+    pipes.Text(kLiquidLine, "Insulation") = "Wool";
+    pipes.Open();
+    const auto shown = [&](PipeRow row) {
+        std::vector<std::string> texts;
+        for (int line = 0; line < kPipeLines; ++line)
+            texts.push_back(pipes.form.Text(pipes.Id(line, row)));
+        return texts;
+    };
+    EXPECT_EQ(shown(kMaterialRow), (std::vector<std::string>{"Aluminium", "Stainless Steel", "Steel"}));
+    EXPECT_EQ(shown(kInsulationRow), (std::vector<std::string>{"none", "Armaflex", "Armaflex"}));
+    EXPECT_EQ(pipes.form.EnabledOf({pipes.Id(kSuctionLine, kInsulationThicknessRow),
+                                    pipes.Id(kDischargeLine, kInsulationThicknessRow)}),
+              std::vector<int>{pipes.Id(kDischargeLine, kInsulationThicknessRow)});
+
+    pipes.Select(pipes.Id(kSuctionLine, kInsulationRow), "Default");
+    pipes.logic.OnInsulationChanged(kSuctionLine);
+    EXPECT_TRUE(pipes.form.IsEnabled(pipes.Id(kSuctionLine, kInsulationThicknessRow)));
+
+    // Ok stores the names shown with the catalogue's properties.
+    ASSERT_TRUE(pipes.logic.OnOk());
+    const components::CMaterial& aluminium = *components::theMaterialList->Find("Aluminium");
+    EXPECT_EQ(pipes.Text(kSuctionLine, "Material"), "Aluminium");
+    EXPECT_DOUBLE_EQ(pipes.Real(kSuctionLine, "ThermalConductivity").value,
+                     aluminium.FindRealVariable("ThermalConductivity")->value);
+    EXPECT_DOUBLE_EQ(pipes.Real(kSuctionLine, "SupRugosity").value,
+                     aluminium.FindRealVariable("SupRugosity")->value);
+    EXPECT_EQ(pipes.Text(kLiquidLine, "Insulation"), "Armaflex");
+    EXPECT_DOUBLE_EQ(
+        pipes.Real(kLiquidLine, "InsThermalConductivity").value,
+        components::theInsulationList->Find("Armaflex")->FindRealVariable("ThermalConductivity")->value);
+}
+
+// Only the exact name "none" means no insulation.
+TEST(PipesLogicTest, AnInsulationNamedNoneInOtherCaseKeepsItsThickness) {
+    Pipes pipes;
+    components::theInsulationList = std::make_unique<components::CInsulationList>("Insulations List");
+    components::theInsulationList->Add(components::CInsulation("None"));
+    pipes.Text(kLiquidLine, "Insulation") = "none";
+    pipes.Open();
+    EXPECT_EQ(pipes.form.Text(pipes.Id(kLiquidLine, kInsulationRow)), "None");
+    EXPECT_TRUE(pipes.form.IsEnabled(pipes.Id(kLiquidLine, kInsulationThicknessRow)));
+}
+
+TEST(PipesLogicTest, EmptyCataloguesStoreTheNameAndKeepTheProperties) {
+    Pipes pipes;
+    components::theMaterialList = std::make_unique<components::CMaterialList>("Materials List");
+    components::theInsulationList = std::make_unique<components::CInsulationList>("Insulations List");
+    pipes.Real(kDischargeLine, "ThermalConductivity").value = 110.0;
+    pipes.Real(kDischargeLine, "InsThermalConductivity").value = 0.04;
+    pipes.Open();
+    EXPECT_EQ(pipes.form.ListIndex(pipes.Id(kDischargeLine, kMaterialRow)), -1);
+    ASSERT_TRUE(pipes.logic.OnOk());
+    EXPECT_EQ(pipes.Text(kDischargeLine, "Material"), "");
+    EXPECT_EQ(pipes.Real(kDischargeLine, "ThermalConductivity").value, 110.0);
+    EXPECT_EQ(pipes.Real(kDischargeLine, "InsThermalConductivity").value, 0.04);
+}
+
+TEST(PipesLogicTest, ACatalogueButtonPassesTheNamesInUseAndRefillsTheListsKeepingTheirTexts) {
+    Pipes pipes;
+    pipes.Text(kDischargeLine, "Material") = "Steel";
+    pipes.Open();
+    pipes.logic.OnCatalogue(kAddMaterialButton);
+    pipes.logic.OnCatalogue(kModifyInsulationButton);
+    using Call = FakeDialogs::Call;
+    EXPECT_EQ(pipes.dialogs.calls,
+              (std::vector<Call>{{1, {"Copper", "Steel", "Copper"}}, {2, {"none", "none", "none"}}}));
+    for (int line = 0; line < kPipeLines; ++line)
+        EXPECT_EQ(pipes.form.Entries(pipes.Id(line, kMaterialRow)),
+                  (std::vector<std::string>{"Aluminium", "Brass", "Copper", "Stainless Steel", "Steel"}));
+    EXPECT_EQ(pipes.form.Text(pipes.Id(kDischargeLine, kMaterialRow)), "Steel");
+    EXPECT_EQ(pipes.form.Text(pipes.Id(kLiquidLine, kMaterialRow)), "Copper");
+}
+
+TEST(PipesLogicTest, CancelWritesBothCataloguesAndNoPipe) {
+    Pipes pipes;
+    pipes.Open();
+    pipes.logic.OnCatalogue(kAddMaterialButton);
+    pipes.Select(pipes.Id(kSuctionLine, kMaterialRow), "Brass");
+    const std::string before = Record(pipes.Pipe(kSuctionLine));
+    pipes.logic.OnCancel();
+    EXPECT_EQ(Record(pipes.Pipe(kSuctionLine)), before);
+    components::CMaterialList materials("Materials List");
+    ASSERT_EQ(materials.LoadFromFile(components::kMaterialsFileName), 0);
+    EXPECT_NE(materials.Find("Brass"), nullptr);
+    components::CInsulationList insulations("Insulations List");
+    ASSERT_EQ(insulations.LoadFromFile(components::kInsulationsFileName), 0);
+    EXPECT_EQ(insulations.GetCount(), components::theInsulationList->GetCount());
+    EXPECT_TRUE(pipes.presenter.boxes.empty());
+}
+
+TEST(PipesLogicTest, ACatalogueFileThatCannotBeWrittenIsReported) {
+    Pipes pipes;
+    std::filesystem::create_directory(components::kInsulationsFileName);
+    pipes.Open();
+    EXPECT_TRUE(pipes.logic.OnOk());
+    pipes.logic.OnCancel();
+    EXPECT_EQ(pipes.Boxes(), std::vector<std::string>(2, framework::ErrorMessageText(5025)));
+    EXPECT_TRUE(std::filesystem::is_regular_file(components::kMaterialsFileName));
+}
+
+}  // namespace
+}  // namespace compressor

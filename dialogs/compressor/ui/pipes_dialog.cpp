@@ -1,0 +1,70 @@
+#include "dialogs/compressor/ui/pipes_dialog.h"
+
+#include "dialogs/compressor/pipes_form.h"
+#include "dialogs/compressor/ui/pipe_fittings_dialog.h"
+#include "dialogs/exchangers/coil_logic.h"
+#include "dialogs/exchangers/ui/catalogue_dlg.h"
+
+namespace compressor {
+
+CPipesDlg::CPipesDlg(QWidget* parent)
+    : controls::FormDialog(kPipesForm, QString::fromLatin1(kPipesCaption), parent), m_logic(Form(), *this) {
+    setObjectName(QStringLiteral("CPipesDlg"));
+    for (int line = 0; line < kPipeLines; ++line) {
+        Form().OnClicked(PipeControl(line, kFittingsRow), [this, line] { m_logic.OnFittings(line); });
+        Form().OnSelectionChanged(PipeControl(line, kHeatTransferModeRow),
+                                  [this, line] { m_logic.OnHeatTransferModeChanged(line); });
+        Form().OnSelectionChanged(PipeControl(line, kInsulationRow),
+                                  [this, line] { m_logic.OnInsulationChanged(line); });
+        const int diameter = PipeControl(line, kDiameterRow);
+        Form().OnSelectionChanged(diameter, [this, line] { m_logic.ShowStandardThickness(line); });
+        Form().FilterTyping(diameter, [](std::string& text, int& caret) {
+            const exchangers::FilteredText filtered = exchangers::FilterDiameterText(text, caret);
+            text = filtered.text;
+            caret = filtered.caret;
+        });
+        Form().OnFocusLost(diameter, [this, line] { m_logic.NormaliseDiameterText(line); });
+        for (const PipeRow arrows : {kFrictionArrows, kHeatFactorArrows})
+            Form().OnStep(PipeControl(line, arrows),
+                          [this, id = PipeControl(line, arrows)](int delta) { m_logic.StepFactor(id, delta); });
+    }
+    for (const int button :
+         {kAddMaterialButton, kModifyMaterialButton, kAddInsulationButton, kModifyInsulationButton})
+        Form().OnClicked(button, [this, button] { m_logic.OnCatalogue(button); });
+}
+
+CPipesDlg::~CPipesDlg() = default;
+
+int CPipesDlg::Define(components::CPipe* suction, components::CPipe* discharge, components::CPipe* liquid,
+                      bool parametric, const std::vector<framework::DiameterEntry>* sizes) {
+    Open(suction, discharge, liquid, parametric, sizes);
+    return runModal();
+}
+
+void CPipesDlg::Open(components::CPipe* suction, components::CPipe* discharge, components::CPipe* liquid,
+                     bool parametric, const std::vector<framework::DiameterEntry>* sizes) {
+    m_logic.OnInitDialog(*suction, *discharge, *liquid, parametric, *sizes);
+}
+
+std::string CPipesDlg::helpTopic() const { return kPipesHelpTopic; }
+
+bool CPipesDlg::OnOk() { return m_logic.OnOk(); }
+
+void CPipesDlg::OnCancel() { m_logic.OnCancel(); }
+
+int CPipesDlg::Fittings(components::CPipe& pipe) {
+    CAccesoriesPDDlg dialog;
+    return dialog.Define(&pipe);
+}
+
+int CPipesDlg::Materials(int mode, const std::vector<std::string>& namesInUse) {
+    exchangers::CMaterialDlg dialog;
+    return dialog.Define(mode, {}, &namesInUse);
+}
+
+int CPipesDlg::Insulations(int mode, const std::vector<std::string>& namesInUse) {
+    exchangers::CInsulationDlg dialog;
+    return dialog.Define(mode, &namesInUse);
+}
+
+}  // namespace compressor
