@@ -2,6 +2,7 @@
 
 #include "dialogs/exchangers/ui/coil_dialog.h"
 #include "dialogs/exchangers/ui/constant_temp_dlg.h"
+#include "dialogs/exchangers/ui/corvex_exchanger_dlg.h"
 #include "studies/working_cycle_dialogs.h"
 
 namespace exchangers {
@@ -19,8 +20,10 @@ int ProgramExchangerDialogs::Coil(components::CHeatExchanger& exchanger, int hin
     return dialog.Define(&exchanger, hint, evaporatorName, condenserName, parametric, sizes);
 }
 
-int ProgramExchangerDialogs::Corvex(components::CHeatExchanger&, int, std::string*, std::string*, bool) {
-    return studies::ShowDialogNotAvailable("The micro-channel exchanger definition");
+int ProgramExchangerDialogs::Corvex(components::CHeatExchanger& exchanger, int hint, std::string* evaporatorName,
+                                    std::string* condenserName, bool parametric) {
+    CCorvexExchangerDlg dialog;
+    return dialog.Define(&exchanger, hint, evaporatorName, condenserName, parametric);
 }
 
 int ProgramExchangerDialogs::CoilDrv(components::CHeatExchanger&, int, std::string*, std::string*, bool) {

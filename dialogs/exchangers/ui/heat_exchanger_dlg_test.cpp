@@ -324,6 +324,13 @@ TEST_F(HeatExchangerDlgTest, TheProgramOpensTheConstantTemperatureDialog) {
     EXPECT_EQ(m_exchanger.GetName(), "Condenser 2");
 }
 
+TEST_F(HeatExchangerDlgTest, TheProgramOpensTheMicroChannelDialog) {
+    m_runner.steps.push_back([](QDialog&) { return ui::kIdCancel; });
+    m_exchanger.ChangeExchangerType(3);
+    EXPECT_EQ(ProgramExchangerDialogFactory().Corvex(m_exchanger, 0, nullptr, nullptr, false), ui::kIdCancel);
+    EXPECT_EQ(m_runner.ran, std::vector<QString>{QStringLiteral("CCorvexExchangerDlg")});
+}
+
 TEST_F(HeatExchangerDlgTest, StandInsSayNotAvailableAndChangeNothing) {
     ProgramExchangerDialogs& dialogs = ProgramExchangerDialogFactory();
     using Entry = std::function<int(CHeatExchanger&)>;
