@@ -7,6 +7,7 @@
 
 #include "components/capillary_tube.h"
 #include "components/short_tube.h"
+#include "dialogs/compressor/ui/accessories_dialog.h"
 #include "dialogs/compressor/ui/capillary_dialog.h"
 #include "dialogs/compressor/ui/short_tube_dialog.h"
 #include "studies/stand_alone_corvex_logic.h"
@@ -23,6 +24,10 @@ public:
     int DefineShortTube(components::CShortTube& tube, bool parametric) override {
         compressor::CShortTubeDialog dialog;
         return dialog.Define(&tube, parametric);
+    }
+    int DefineAccessories(studies::CRealCycle& cycle, bool parametric) override {
+        compressor::CAccesoriesDefDlg dialog;
+        return dialog.Define(&cycle, parametric ? 1 : 0);
     }
 };
 

@@ -48,5 +48,24 @@ TEST(ProgramWorkingCycleDialogsTest, TheExpansionDevicesOpenTheirOwnDialogs) {
     EXPECT_EQ(runner.ran, (std::vector<QString>{QStringLiteral("CCapillaryDialog"), QStringLiteral("CShortTubeDialog")}));
 }
 
+TEST(ProgramWorkingCycleDialogsTest, TheAccessoriesButtonOpensTheAccessoriesDialog) {
+    auto started = shell::testing::StartApp();
+    const fluids::CRefrigerantDatabase database;
+    RegisterViews(started->app->Templates(), database);
+    shell::CChildFrame* frame = started->app->OpenDocument("Working");
+    ASSERT_NE(frame, nullptr);
+    auto* view = dynamic_cast<studies::CWorkingCycleDlg*>(frame->GetView());
+    ASSERT_NE(view, nullptr);
+    auto* define = view->findChild<QAbstractButton*>(QStringLiteral("c%1").arg(studies::kDefineAccessoriesButton));
+    ASSERT_NE(define, nullptr);
+    ui::testing::ScriptedDialogRunner runner;
+    runner.steps.push_back([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Accesories"));
+        return ui::kIdCancel;
+    });
+    QTest::mouseClick(define, Qt::LeftButton);
+    EXPECT_EQ(runner.ran, std::vector<QString>{QStringLiteral("CAccesoriesDefDlg")});
+}
+
 }  // namespace
 }  // namespace calyx
