@@ -95,18 +95,8 @@ void AccesoriesDefLogic::InitRadioButtons() {
     m_form.SetEnabled(kDefinePipesButton, showPipes);
     const int usePipes = Shown(*m_cycle->FindIntegerVariable("AccUsePipes"));
     if (usePipes == 0) {
-        ChooseOne({kPipesSimplifiedOption, kPipesDetailedOption}, kPipesSimplifiedOption);
+        // The simplified handler restores the stored inlet choices itself.
         OnPipesSimplified();
-        const int valveInlet = Shown(*m_cycle->FindIntegerVariable("AccExpValv"));
-        if (valveInlet == 0)
-            OnFixedTemperature();
-        else if (valveInlet == 1)
-            OnAdditionalSubcooling();
-        const int compressorInlet = Shown(*m_cycle->FindIntegerVariable("AccCompInlet"));
-        if (compressorInlet == 0)
-            OnSuctionTemperature();
-        else if (compressorInlet == 1)
-            OnAdditionalSuperheat();
     } else if (usePipes == 1) {
         OnPipesSimplified();
         ChooseOne({kPipesSimplifiedOption, kPipesDetailedOption}, kPipesDetailedOption);
