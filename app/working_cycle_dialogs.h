@@ -10,6 +10,7 @@
 #include "dialogs/compressor/ui/accessories_dialog.h"
 #include "dialogs/compressor/ui/capillary_dialog.h"
 #include "dialogs/compressor/ui/short_tube_dialog.h"
+#include "dialogs/exchangers/ui/corvex_exchanger_dlg.h"
 #include "studies/stand_alone_corvex_logic.h"
 #include "studies/working_cycle_dialogs.h"
 
@@ -33,7 +34,8 @@ public:
 
 // The micro-channel exchanger dialog's Define for the stand-alone window.
 inline int ProgramCorvexExchangerDefine(components::CHeatExchanger& exchanger, int hint, bool parametric) {
-    return studies::StandInCorvexExchangerDefine(exchanger, hint, parametric);
+    exchangers::CCorvexExchangerDlg dialog;
+    return dialog.Define(&exchanger, hint, nullptr, nullptr, parametric);
 }
 
 }  // namespace calyx

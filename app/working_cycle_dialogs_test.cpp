@@ -17,6 +17,8 @@
 #include "app/ui/testing/gui_fakes.h"
 #include "app/views.h"
 #include "fluids/refrigerant_database.h"
+#include "studies/stand_alone_corvex_form.h"
+#include "studies/staged_refrigerants_test_support.h"
 #include "studies/ui/working_cycle_dlg.h"
 #include "studies/working_cycle_form.h"
 
@@ -65,6 +67,31 @@ TEST(ProgramWorkingCycleDialogsTest, TheAccessoriesButtonOpensTheAccessoriesDial
     });
     QTest::mouseClick(define, Qt::LeftButton);
     EXPECT_EQ(runner.ran, std::vector<QString>{QStringLiteral("CAccesoriesDefDlg")});
+}
+
+// The stand-alone micro-channel window defines its exchanger in the
+// micro-channel dialog, which it opens with the mode fixed (hint Type + 4).
+TEST(ProgramWorkingCycleDialogsTest, TheStandAloneExchangerOpensTheMicroChannelDialog) {
+    auto started = shell::testing::StartApp();
+    RegisterViews(started->app->Templates(), studies::testing::StagedRefrigerants());
+    shell::CChildFrame* frame = started->app->OpenDocument("MX\xB2 Component");
+    ASSERT_NE(frame, nullptr);
+    auto* define =
+        frame->GetView()->findChild<QAbstractButton*>(QStringLiteral("c%1").arg(studies::kDefineExchangerButton));
+    ASSERT_NE(define, nullptr);
+
+    ui::testing::ScriptedDialogRunner runner;
+    bool modeFixed = false;
+    runner.steps.push_back([&modeFixed](QDialog& dialog) {
+        auto* condenser = dialog.findChild<QAbstractButton*>(QStringLiteral("c1465"));
+        auto* evaporator = dialog.findChild<QAbstractButton*>(QStringLiteral("c1472"));
+        modeFixed = condenser != nullptr && evaporator != nullptr && !condenser->isEnabled() &&
+                    !evaporator->isEnabled();
+        return ui::kIdCancel;
+    });
+    QTest::mouseClick(define, Qt::LeftButton);
+    EXPECT_EQ(runner.ran, std::vector<QString>{QStringLiteral("CCorvexExchangerDlg")});
+    EXPECT_TRUE(modeFixed);
 }
 
 }  // namespace

@@ -260,6 +260,12 @@ void QtFormWindow::OnSelectionChanged(int id, std::function<void()> handler) {
                      [handler = std::move(handler)] { handler(); });
 }
 
+void QtFormWindow::OnTextChanged(int id, std::function<void()> handler) {
+    auto* edit = qobject_cast<QLineEdit*>(Widget(id));
+    assert(edit != nullptr && "OnTextChanged of a control that is not an edit");
+    QObject::connect(edit, &QLineEdit::textChanged, &m_owner, [handler = std::move(handler)] { handler(); });
+}
+
 void QtFormWindow::OnUserChange(int id, std::function<void()> handler) {
     QWidget* control = Widget(id);
     if (auto* edit = qobject_cast<QLineEdit*>(control))

@@ -56,6 +56,9 @@ public:
     // object), in the order of the rows, shown or hidden as set so far;
     // SetShown goes to the list from then on.
     void ShowPictures(CPictureList& list);
+    // The handler runs with every change of an edit's text, typed by the
+    // user or set by the program (SetText, Bind).
+    void OnTextChanged(int id, std::function<void()> handler);
     // The handler runs when the user changes the control: types into an
     // edit, chooses a list entry, clicks a button, box or option. Texts and
     // selections the program sets never run it.

@@ -8,6 +8,8 @@
 // <res folder>/Cocurrent.gif    air and refrigerant crossing a coil the same way
 // <res folder>/Countercurrent.gif  ... the opposite ways
 // <res folder>/Coildimension.gif   a coil's rows, tubes per row and spacings
+// <res folder>/MX2logo.gif      the micro-channel family's mark: "MX²" over a
+//                               flat tube's ports
 // <animation file>              the solver-progress animation (a fan turning)
 
 #include <QDir>
@@ -299,6 +301,24 @@ bool writeStill(const QString& path, const QImage& image, const QList<QRgb>& pal
 
 }  // namespace
 
+QImage drawMicroChannelMark() {
+    QImage image = canvas({150, 60}, Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(kCoolBlue);
+    painter.setFont(font(26, true));
+    painter.drawText(QRect(0, 0, 150, 34), Qt::AlignCenter, QString::fromUtf8("MX\u00B2"));
+    // A flat tube in section with its row of ports.
+    const QRectF tube(14, 38, 122, 14);
+    painter.setPen(QPen(kDeepGreen, 1.2));
+    painter.setBrush(kIceBlue);
+    painter.drawRoundedRect(tube, 7, 7);
+    painter.setBrush(Qt::white);
+    for (int port = 0; port < 10; ++port)
+        painter.drawRect(QRectF(tube.left() + 9 + port * 10.6, tube.top() + 3, 7, tube.height() - 6));
+    return image;
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: calyx_gif_pictures <res folder> <animation file>\n");
@@ -321,6 +341,7 @@ int main(int argc, char** argv) {
     ok = writeStill(folder + QStringLiteral("/Cocurrent.gif"), drawFlow(false), palette) && ok;
     ok = writeStill(folder + QStringLiteral("/Countercurrent.gif"), drawFlow(true), palette) && ok;
     ok = writeStill(folder + QStringLiteral("/Coildimension.gif"), drawCoilDimensions(), palette) && ok;
+    ok = writeStill(folder + QStringLiteral("/MX2logo.gif"), drawMicroChannelMark(), palette) && ok;
     constexpr int kFrames = 8;
     std::vector<controls::GifFrame> frames;
     for (int i = 0; i < kFrames; ++i) {

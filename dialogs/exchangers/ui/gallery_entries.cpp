@@ -16,6 +16,8 @@
 #include "framework/named_variable.h"
 #include "dialogs/exchangers/ui/constant_temp_dlg.h"
 #include "dialogs/exchangers/ui/correlations_dialog.h"
+#include "dialogs/exchangers/ui/corvex_circuiting_dlg.h"
+#include "dialogs/exchangers/ui/corvex_exchanger_dlg.h"
 #include "dialogs/exchangers/ui/picture_dialogs.h"
 
 namespace exchangers {
@@ -171,6 +173,48 @@ Shown capabilityChart() {
     return {held, &held->chart};
 }
 
+// A micro-channel exchanger of 30 tubes with a finned length of 0.6 m: a
+// condenser in three passes, or an evaporator two rows deep in two passes.
+Shown corvex(bool evaporator) {
+    struct Held {
+        components::CHeatExchanger exchanger{"Condenser 1"};
+        std::unique_ptr<CCorvexExchangerDlg> dialog;
+    };
+    gallery::StagePictures({"condensador.gif", "evaporador.gif", "MX2logo.gif"});
+    auto held = std::make_shared<Held>();
+    components::CHeatExchanger& exchanger = held->exchanger;
+    exchanger.ChangeExchangerType(3);
+    exchanger.FindIntegerVariable("OutletFlow")->value = 1;
+    exchanger.FindIntegerVariable("Type")->value = evaporator ? 1 : 0;
+    exchanger.FindIntegerVariable("CorvexNumberTubes")->value = 30;
+    exchanger.FindRealVariable("CorvexFinnedLength")->value = 0.6;
+    exchanger.FindIntegerVariable("CorvexRowsDeep")->value = evaporator ? 2 : 1;
+    exchanger.FindIntegerVariable("CorvexNumberofPasses")->value = evaporator ? 2 : 3;
+    exchanger.FindIntegerVariable("CorvexCircuitPass1")->value = evaporator ? 20 : 30;
+    exchanger.FindIntegerVariable("CorvexCircuitPass2")->value = evaporator ? 10 : 0;
+    held->dialog = std::make_unique<CCorvexExchangerDlg>();
+    held->dialog->Open(&exchanger, 2, nullptr, nullptr, false);
+    return {held, held->dialog.get()};
+}
+
+// The first row of a two-row evaporator of 19 tubes in two passes.
+Shown corvexCircuiting() {
+    struct Held {
+        components::CHeatExchanger exchanger{"Evaporator 1"};
+        std::unique_ptr<CCorvexCircuitingDlg> dialog;
+    };
+    auto held = std::make_shared<Held>();
+    held->exchanger.ChangeExchangerType(3);
+    held->exchanger.FindIntegerVariable("Type")->value = 1;
+    held->exchanger.FindIntegerVariable("CorvexNumberofPassesRow1")->value = 2;
+    held->exchanger.FindIntegerVariable("CorvexNumberofPasses")->value = 2;
+    held->exchanger.FindIntegerVariable("CorvexCircuitPass1")->value = 13;
+    held->exchanger.FindIntegerVariable("CorvexCircuitPass2")->value = 6;
+    held->dialog = std::make_unique<CCorvexCircuitingDlg>();
+    held->dialog->Open(&held->exchanger);
+    return {held, held->dialog.get()};
+}
+
 const gallery::Registration kEntries({
     {"constant_temp_condenser", {364, 172}, [] { return constantTemp(0, 0); }},
     {"constant_temp_role_open", {364, 172}, [] { return constantTemp(2, 1); }},
@@ -188,6 +232,9 @@ const gallery::Registration kEntries({
     {"picture_core_depth_diagram", {400, 576}, [] { return picture<CCoreDepthDiagramDlg>(); }},
     {"picture_design_recommendations", {334, 399}, [] { return picture<CDesignGuideDlg>(); }},
     {"capability_chart", {771, 520}, [] { return capabilityChart(); }},
+    {"corvex_condenser", {759, 542}, [] { return corvex(false); }},
+    {"corvex_evaporator_two_rows", {759, 542}, [] { return corvex(true); }},
+    {"corvex_circuiting", {459, 416}, [] { return corvexCircuiting(); }},
 });
 
 }  // namespace

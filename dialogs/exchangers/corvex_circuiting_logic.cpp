@@ -1,0 +1,85 @@
+#include "dialogs/exchangers/corvex_circuiting_logic.h"
+
+#include <string>
+#include <vector>
+
+#include "app/ui/form_window.h"
+#include "components/heat_exchanger.h"
+#include "dialogs/exchangers/corvex_circuiting_form.h"
+#include "dialogs/exchangers/corvex_rules.h"
+#include "framework/messages.h"
+#include "platform/c_numbers.h"
+
+namespace exchangers {
+namespace {
+
+constexpr int kTubesMismatch = 5900;
+
+}  // namespace
+
+CorvexCircuitingLogic::CorvexCircuitingLogic(ui::FormWindow& form) : m_form(form) {}
+
+void CorvexCircuitingLogic::OnInitDialog(components::CHeatExchanger& exchanger) {
+    m_exchanger = &exchanger;
+    const bool condenser = exchanger.FindIntegerVariable("Type")->value == 0;
+    m_form.SetChecked(kCircuitingCondenserOption, condenser);
+    m_form.SetChecked(kCircuitingEvaporatorOption, !condenser);
+    // The mode is the micro-channel dialog's to change; shown only.
+    m_form.SetEnabled(kCircuitingCondenserOption, false);
+    m_form.SetEnabled(kCircuitingEvaporatorOption, false);
+    m_passes = exchanger.FindIntegerVariable("CorvexNumberofPassesRow1")->value;
+    for (int k = 1; k <= 3; ++k)
+        m_form.SetChecked(kFirstRowPassOptions[k - 1], k == m_passes);
+
+    const char* const secondRow[] = {"CorvexCircuitPass1", "CorvexCircuitPass2", "CorvexCircuitPass3"};
+    const char* const firstRow[] = {"CorvexCircuitPass1Row1", "CorvexCircuitPass2Row1", "CorvexCircuitPass3Row1"};
+    for (int k = 0; k < 3; ++k) {
+        m_form.Bind(kSecondRowPassEdits[k], exchanger.FindIntegerVariable(secondRow[k]), ui::Binding::Integer);
+        m_form.SetEnabled(kSecondRowPassEdits[k], false);
+        m_form.Bind(kFirstRowPassEdits[k], exchanger.FindIntegerVariable(firstRow[k]), ui::Binding::Integer);
+    }
+    m_form.Bind(kRowTubesEdit, exchanger.FindIntegerVariable("CorvexNumberTubes"), ui::Binding::Integer);
+    m_form.SetEnabled(kRowTubesEdit, false);
+    ShowPassProposal();
+}
+
+void CorvexCircuitingLogic::OnPassCount(int passes) {
+    for (int k = 1; k <= 3; ++k)
+        m_form.SetChecked(kFirstRowPassOptions[k - 1], k == passes);
+    m_passes = passes;
+    ShowPassProposal();
+}
+
+void CorvexCircuitingLogic::ShowPassProposal() {
+    m_form.SetShown(kFirstRowPassEdits[1], false);
+    m_form.SetShown(kFirstRowPassEdits[2], false);
+    for (const int edit : kFirstRowPassEdits)
+        m_form.SetText(edit, "0");
+    if (m_passes < 1 || m_passes > 3)
+        return;
+    // The variable, not the shown text: the row's tubes as stored.
+    const int tubes = m_exchanger->FindIntegerVariable("CorvexNumberTubes")->value;
+    const std::vector<int> shares = ProposeTubesPerPass(tubes, m_passes);
+    for (int k = 0; k < m_passes; ++k) {
+        m_form.SetShown(kFirstRowPassEdits[k], true);
+        m_form.SetText(kFirstRowPassEdits[k], std::to_string(shares[k]));
+    }
+}
+
+bool CorvexCircuitingLogic::OnOk() {
+    // Hidden edits count too: they hold "0" after any proposal.
+    int sum = 0;
+    for (const int edit : kFirstRowPassEdits)
+        sum += platform::parseInt(m_form.Text(edit));
+    if (platform::parseInt(m_form.Text(kRowTubesEdit)) != sum) {
+        framework::ShowErrorMessage(kTubesMismatch);
+        m_form.Focus(kFirstRowPassEdits[0]);
+        return false;
+    }
+    for (const int edit : kFirstRowPassEdits)
+        m_form.Store(edit);
+    m_exchanger->FindIntegerVariable("CorvexNumberofPassesRow1")->SetValue(m_passes);
+    return true;
+}
+
+}  // namespace exchangers

@@ -1,0 +1,47 @@
+#pragma once
+
+// What the first-row circuiting dialog (CCorvexCircuitingDlg) does, without
+// its widgets: a two-row-deep micro-channel core's first row split into one
+// to three passes. It shows the working mode and the other row's passes as
+// the micro-channel dialog stored them, proposes a split at every opening
+// and whenever the pass count changes (so the stored first-row tubes are
+// never shown), and on Ok checks that the first row's tubes add up to the
+// tubes of a row (5900) before it stores them with the pass count. Cancel
+// writes nothing. The controls are those of corvex_circuiting_form.h.
+
+namespace components {
+class CHeatExchanger;
+}
+
+namespace ui {
+class FormWindow;
+}
+
+namespace exchangers {
+
+class CorvexCircuitingLogic {
+public:
+    // The form must outlive the logic.
+    explicit CorvexCircuitingLogic(ui::FormWindow& form);
+
+    // Keeps the exchanger (not owned) and opens: the working mode, the pass
+    // count of "CorvexNumberofPassesRow1", the edits bound, the proposal.
+    void OnInitDialog(components::CHeatExchanger& exchanger);
+    // A pass radio (1 to 3): that count, then the proposal.
+    void OnPassCount(int passes);
+    // The first-row edits: the count's proposal for "CorvexNumberTubes",
+    // the edits after the count hidden and "0" (all "0" for a count outside
+    // 1 to 3).
+    void ShowPassProposal();
+    // The check, then the stores; true when the dialog may end with Ok.
+    bool OnOk();
+
+    int PassCount() const { return m_passes; }
+
+private:
+    ui::FormWindow& m_form;
+    components::CHeatExchanger* m_exchanger = nullptr;
+    int m_passes = 0;
+};
+
+}  // namespace exchangers

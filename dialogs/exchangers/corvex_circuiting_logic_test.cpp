@@ -1,0 +1,117 @@
+// The first-row circuiting dialog's logic over the in-memory form with a
+// real micro-channel exchanger of 19 tubes per row: the proposal at every
+// opening and pass change, the check of Ok (5900) and its stores.
+
+#include "dialogs/exchangers/corvex_circuiting_logic.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/ui/testing/memory_form_window.h"
+#include "components/heat_exchanger.h"
+#include "dialogs/exchangers/corvex_circuiting_form.h"
+#include "framework/context.h"
+#include "framework/recording_presenter.h"
+#include "studies/staged_refrigerants_test_support.h"
+
+namespace exchangers {
+namespace {
+
+const std::string k5900 = "The number of tubes selected in 1st Row, does not match the total number of tubes.";
+
+struct Dialog {
+    Dialog(int type, int passes, std::vector<int> stored) {
+        exchanger.ChangeExchangerType(3);
+        exchanger.FindIntegerVariable("Type")->value = type;
+        exchanger.FindIntegerVariable("CorvexNumberTubes")->value = 19;
+        exchanger.FindIntegerVariable("CorvexNumberofPassesRow1")->value = passes;
+        const char* const keys[] = {"CorvexCircuitPass1Row1", "CorvexCircuitPass2Row1", "CorvexCircuitPass3Row1"};
+        for (std::size_t k = 0; k < stored.size(); ++k)
+            exchanger.FindIntegerVariable(keys[k])->value = stored[k];
+        const char* const secondRow[] = {"CorvexCircuitPass1", "CorvexCircuitPass2", "CorvexCircuitPass3"};
+        const int second[] = {13, 6, 0};
+        for (int k = 0; k < 3; ++k)
+            exchanger.FindIntegerVariable(secondRow[k])->value = second[k];
+        logic.OnInitDialog(exchanger);
+    }
+    int Value(const char* key) const { return exchanger.FindIntegerVariable(key)->value; }
+    std::vector<std::string> FirstRow() const {
+        std::vector<std::string> texts;
+        for (const int edit : kFirstRowPassEdits)
+            texts.push_back(form.IsShown(edit) ? form.Text(edit) : "hidden " + form.Text(edit));
+        return texts;
+    }
+
+    framework::testing::RecordingPresenter presenter{false};
+    framework::ScopedContext context{
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&studies::testing::StagedSiUnits()),
+         .presenter = &presenter}};
+    ui::testing::MemoryFormWindow form{kCircuitingForm};
+    components::CHeatExchanger exchanger{"Evaporator 1"};
+    CorvexCircuitingLogic logic{form};
+};
+
+TEST(CorvexCircuitingLogic, OpeningShowsTheModeTheOtherRowAndAProposalNotTheStoredSplit) {
+    Dialog dialog(1, 2, {12, 7, 0});
+    EXPECT_EQ(dialog.FirstRow(), (std::vector<std::string>{"13", "6", "hidden 0"}));
+    EXPECT_TRUE(dialog.form.IsChecked(kFirstRowPassOptions[1]));
+    EXPECT_FALSE(dialog.form.IsChecked(kFirstRowPassOptions[0]) || dialog.form.IsChecked(kFirstRowPassOptions[2]));
+    EXPECT_TRUE(dialog.form.IsChecked(kCircuitingEvaporatorOption));
+    EXPECT_FALSE(dialog.form.IsChecked(kCircuitingCondenserOption));
+    EXPECT_EQ(dialog.form.Text(kSecondRowPassEdits[0]), "13");
+    EXPECT_EQ(dialog.form.Text(kSecondRowPassEdits[1]), "6");
+    EXPECT_EQ(dialog.form.Text(kRowTubesEdit), "19");
+    for (const int id : {kCircuitingCondenserOption, kCircuitingEvaporatorOption, kSecondRowPassEdits[0],
+                         kSecondRowPassEdits[1], kSecondRowPassEdits[2], kRowTubesEdit})
+        EXPECT_FALSE(dialog.form.IsEnabled(id)) << id;
+
+    Dialog condenser(0, 7, {});
+    EXPECT_TRUE(condenser.form.IsChecked(kCircuitingCondenserOption));
+    // A stored count outside 1 to 3: no radio, every edit "0".
+    for (const int option : kFirstRowPassOptions)
+        EXPECT_FALSE(condenser.form.IsChecked(option));
+    EXPECT_EQ(condenser.FirstRow(), (std::vector<std::string>{"0", "hidden 0", "hidden 0"}));
+}
+
+TEST(CorvexCircuitingLogic, EachPassRadioShowsItsProposal) {
+    Dialog dialog(1, 1, {});
+    dialog.logic.OnPassCount(3);
+    EXPECT_EQ(dialog.FirstRow(), (std::vector<std::string>{"11", "5", "3"}));
+    EXPECT_TRUE(dialog.form.IsChecked(kFirstRowPassOptions[2]));
+    dialog.logic.OnPassCount(1);
+    EXPECT_EQ(dialog.FirstRow(), (std::vector<std::string>{"19", "hidden 0", "hidden 0"}));
+    EXPECT_TRUE(dialog.form.IsChecked(kFirstRowPassOptions[0]));
+    EXPECT_FALSE(dialog.form.IsChecked(kFirstRowPassOptions[2]));
+}
+
+TEST(CorvexCircuitingLogic, OkRefusesASplitThatMissesTheRowsTubes) {
+    Dialog dialog(1, 2, {13, 6, 0});
+    dialog.form.SetText(kFirstRowPassEdits[0], "10");
+    dialog.form.SetText(kFirstRowPassEdits[1], "8");
+    dialog.form.Focus(kFirstRowPassEdits[1]);
+    EXPECT_FALSE(dialog.logic.OnOk());
+    ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
+    EXPECT_EQ(dialog.presenter.boxes[0].text, k5900);
+    EXPECT_FALSE(dialog.presenter.boxes[0].question);
+    EXPECT_EQ(dialog.form.focused, kFirstRowPassEdits[0]);
+    EXPECT_EQ(dialog.Value("CorvexCircuitPass1Row1"), 13);
+    EXPECT_EQ(dialog.Value("CorvexCircuitPass2Row1"), 6);
+}
+
+TEST(CorvexCircuitingLogic, OkStoresTheSplitAndThePassCount) {
+    Dialog dialog(1, 1, {19, 0, 0});
+    dialog.logic.OnPassCount(3);
+    dialog.form.SetText(kFirstRowPassEdits[0], "9");
+    dialog.form.SetText(kFirstRowPassEdits[1], "7");
+    EXPECT_TRUE(dialog.logic.OnOk());
+    EXPECT_EQ(dialog.Value("CorvexNumberofPassesRow1"), 3);
+    EXPECT_EQ(dialog.Value("CorvexCircuitPass1Row1"), 9);
+    EXPECT_EQ(dialog.Value("CorvexCircuitPass2Row1"), 7);
+    EXPECT_EQ(dialog.Value("CorvexCircuitPass3Row1"), 3);
+    EXPECT_TRUE(dialog.presenter.boxes.empty());
+}
+
+}  // namespace
+}  // namespace exchangers

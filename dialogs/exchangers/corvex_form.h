@@ -1,0 +1,213 @@
+#pragma once
+
+// The form of the micro-channel exchanger dialog ("MX² Micro-channel HE",
+// dialog 186): its named controls and its table, in tab order. The edits
+// are bound by the logic, each with its own binding (whole numbers for the
+// counts and the fin spacing), so the rows name no variable. The "tubes"
+// texts after the pass edits 4 and 5 are 2045 and 2044; the other texts have
+// no id.
+
+#include "app/ui/dialog_results.h"
+#include "app/ui/form.h"
+
+namespace exchangers {
+
+inline constexpr int kCorvexCondenserOption = 1465;
+inline constexpr int kCorvexEvaporatorOption = 1472;
+inline constexpr int kCorvexCondenserPicture = 1966;
+inline constexpr int kCorvexEvaporatorPicture = 1967;
+inline constexpr int kCore22Option = 1820;
+inline constexpr int kCore30Option = 1826;
+inline constexpr int kCoreDiagramButton = 1523;
+inline constexpr int kCoreDepthDiagramButton = 1852;
+inline constexpr int kTriangularOption = 1521;
+inline constexpr int kRectangularOption = 1522;
+inline constexpr int kView19mmTubesButton = 1528;
+inline constexpr int kView27mmTubesButton = 1795;
+inline constexpr int kTubesEdit = 1524;
+inline constexpr int kFinnedLengthEdit = 1525;
+inline constexpr int kFinnedLengthUnit = 1527;
+inline constexpr int kRowsDeepList = 1045;
+inline constexpr int kConnectionLabel = 1636;
+inline constexpr int kConnectionList = 1526;
+inline constexpr int kConnectionUnit = 1531;
+inline constexpr int kConnectionsCountLabel = 1637;
+inline constexpr int kConnectionsCountList = 1044;
+inline constexpr int kHeaderTopInletOption = 1462;
+inline constexpr int kHeaderBottomInletOption = 1463;
+inline constexpr int kHeaderVerticalOption = 1464;
+inline constexpr int kPassOptions[] = {1937, 1943, 1948, 1951, 1956};
+inline constexpr int kPassEdits[] = {1751, 1760, 1772, 1781, 1789};
+inline constexpr int kPass4TubesText = 2045;
+inline constexpr int kPass5TubesText = 2044;
+inline constexpr int kFirstRowButton = 1132;
+inline constexpr int kLouveredOption = 1461;
+inline constexpr int kFlatOption = 1473;
+inline constexpr int kFinSpacingEdit = 1529;
+inline constexpr int kFinSpacingArrows = 1356;
+inline constexpr int kFinSpacingUnit = 1530;
+inline constexpr int kRefrigerantHeatEdit = 1638;
+inline constexpr int kRefrigerantHeatArrows = 1641;
+inline constexpr int kAirHeatEdit = 1639;
+inline constexpr int kAirHeatArrows = 1642;
+inline constexpr int kRefrigerantDropEdit = 1640;
+inline constexpr int kRefrigerantDropArrows = 1900;
+inline constexpr int kAirDropEdit = 1800;
+inline constexpr int kAirDropArrows = 1643;
+inline constexpr int kCoreWidthEdit = 1298;
+inline constexpr int kCoreLengthEdit = 1887;
+inline constexpr int kCoreDepthEdit = 1885;
+inline constexpr int kFinDepthEdit = 1889;
+inline constexpr int kHeaderODEdit = 1891;
+inline constexpr int kHeaderIDEdit = 1303;
+inline constexpr int kTubeMajorEdit = 1301;
+inline constexpr int kTubePartEdit = 1893;
+inline constexpr int kDesignRecommendationsButton = 1532;
+inline constexpr int kCorvexLogoPicture = 1549;
+inline constexpr int kMx2LogoPicture = 1552;
+inline constexpr int kCorvexSaveButton = 1546;
+
+inline constexpr const char* kCorvexCaption = "MX\xB2 Micro-channel HE";
+inline constexpr const char* kInletConnectionLabel = "Inlet Connection Diameter:";
+inline constexpr const char* kOutletConnectionLabel = "Outlet Connection Diameter:";
+inline constexpr const char* kInletConnectionsLabel = "# of Inlet Connections:";
+inline constexpr const char* kOutletConnectionsLabel = "# of Outlet Connections:";
+
+// clang-format off
+inline const ui::Form kCorvexForm = {.width = 506, .height = 334, .controls = {
+    {.kind = ui::Kind::Frame, .caption = "Working Mode", .place = {7, 4, 250, 38}},
+    {.id = kCorvexCondenserPicture, .kind = ui::Kind::Picture, .caption = ".\\res\\condensador.gif",
+     .place = {14, 14, 32, 24}},
+    {.id = kCorvexCondenserOption, .kind = ui::Kind::Option, .caption = "Condenser", .place = {50, 22, 60, 10}},
+    {.id = kCorvexEvaporatorPicture, .kind = ui::Kind::Picture, .caption = ".\\res\\evaporador.gif",
+     .place = {134, 14, 32, 24}},
+    {.id = kCorvexEvaporatorOption, .kind = ui::Kind::Option, .caption = "Evaporator",
+     .place = {170, 22, 60, 10}},
+
+    {.kind = ui::Kind::Frame, .caption = "Core Depth", .place = {7, 46, 122, 64}},
+    {.id = kCore22Option, .kind = ui::Kind::Option, .caption = "22 mm", .place = {16, 58, 44, 10}},
+    {.id = kCore30Option, .kind = ui::Kind::Option, .caption = "30 mm", .place = {68, 58, 44, 10}},
+    {.id = kCoreDiagramButton, .kind = ui::Kind::Button, .caption = "Show Core Diagram",
+     .place = {14, 72, 108, 14}},
+    {.id = kCoreDepthDiagramButton, .kind = ui::Kind::Button, .caption = "Show Core Depth Diagram",
+     .place = {14, 90, 108, 14}},
+
+    {.kind = ui::Kind::Frame, .caption = "Tube Port Design", .place = {135, 46, 122, 64}},
+    {.id = kTriangularOption, .kind = ui::Kind::Option, .caption = "Triangular", .place = {142, 58, 52, 10}},
+    {.id = kRectangularOption, .kind = ui::Kind::Option, .caption = "Rectangular", .place = {196, 58, 56, 10}},
+    {.id = kView19mmTubesButton, .kind = ui::Kind::Button, .caption = "View 19mm Tubes",
+     .place = {142, 72, 108, 14}},
+    {.id = kView27mmTubesButton, .kind = ui::Kind::Button, .caption = "View 27mm Tubes",
+     .place = {142, 90, 108, 14}},
+
+    {.kind = ui::Kind::RightText, .caption = "Number of Tubes (between 19 and 86):", .place = {7, 120, 150, 8}},
+    {.id = kTubesEdit, .kind = ui::Kind::Value, .place = {160, 118, 40, 12}},
+    {.kind = ui::Kind::RightText, .caption = "Finned Length (header-to-header):", .place = {7, 136, 150, 8}},
+    {.id = kFinnedLengthEdit, .kind = ui::Kind::Value, .place = {160, 134, 40, 12},
+     .unitLabel = kFinnedLengthUnit},
+    {.kind = ui::Kind::RightText, .caption = "# of Rows Deep:", .place = {7, 152, 150, 8}},
+    {.id = kRowsDeepList, .kind = ui::Kind::List, .place = {160, 150, 40, 40}},
+    {.id = kConnectionLabel, .kind = ui::Kind::RightText, .caption = kInletConnectionLabel,
+     .place = {7, 168, 120, 8}},
+    {.id = kConnectionList, .kind = ui::Kind::List, .place = {130, 166, 90, 120}},
+    {.id = kConnectionUnit, .kind = ui::Kind::Text, .place = {224, 168, 30, 8}},
+    {.id = kConnectionsCountLabel, .kind = ui::Kind::RightText, .caption = kInletConnectionsLabel,
+     .place = {7, 184, 150, 8}},
+    {.id = kConnectionsCountList, .kind = ui::Kind::List, .place = {160, 182, 40, 80}},
+
+    {.kind = ui::Kind::Frame, .caption = "Header Orientation", .place = {7, 200, 250, 30}},
+    {.id = kHeaderTopInletOption, .kind = ui::Kind::Option, .caption = "Horiz - Top inlet",
+     .place = {14, 213, 76, 10}},
+    {.id = kHeaderBottomInletOption, .kind = ui::Kind::Option, .caption = "Horiz - Bottom Inlet",
+     .place = {94, 213, 90, 10}},
+    {.id = kHeaderVerticalOption, .kind = ui::Kind::Option, .caption = "Vertical", .place = {192, 213, 56, 10}},
+
+    {.kind = ui::Kind::Frame, .caption = "Fin Surface Type", .place = {7, 234, 136, 30}},
+    {.id = kLouveredOption, .kind = ui::Kind::Option, .caption = "MX\xB2 Louvered", .place = {14, 247, 62, 10}},
+    {.id = kFlatOption, .kind = ui::Kind::Option, .caption = "MX\xB2 Flat", .place = {82, 247, 52, 10}},
+    {.kind = ui::Kind::Frame, .caption = "Fin Spacing", .place = {149, 234, 108, 30}},
+    {.id = kFinSpacingEdit, .kind = ui::Kind::Value, .place = {158, 245, 30, 12}, .unitLabel = kFinSpacingUnit,
+     .unitWidth = 40},
+    {.id = kFinSpacingArrows, .kind = ui::Kind::UpDown, .place = {188, 245, 10, 12}},
+
+    {.id = kCorvexLogoPicture, .kind = ui::Kind::Picture, .caption = ".\\res\\dravel.gif",
+     .place = {7, 268, 133, 44}},
+    {.id = kMx2LogoPicture, .kind = ui::Kind::Picture, .caption = ".\\res\\MX2logo.gif",
+     .place = {146, 270, 100, 37}},
+
+    {.kind = ui::Kind::Frame, .caption = "Circuiting", .place = {263, 4, 236, 112}},
+    {.kind = ui::Kind::Text, .caption = "Enter # of tubes per pass", .place = {270, 15, 120, 8}},
+    {.id = kPassOptions[0], .kind = ui::Kind::Option, .caption = "1 pass:", .place = {272, 28, 40, 10}},
+    {.id = kPassEdits[0], .kind = ui::Kind::Value, .place = {314, 27, 30, 12}},
+    {.kind = ui::Kind::Text, .caption = "tubes", .place = {348, 29, 24, 8}},
+    {.id = kPassOptions[1], .kind = ui::Kind::Option, .caption = "2 pass:", .place = {272, 45, 40, 10}},
+    {.id = kPassEdits[1], .kind = ui::Kind::Value, .place = {314, 44, 30, 12}},
+    {.kind = ui::Kind::Text, .caption = "tubes", .place = {348, 46, 24, 8}},
+    {.id = kPassOptions[2], .kind = ui::Kind::Option, .caption = "3 pass:", .place = {272, 62, 40, 10}},
+    {.id = kPassEdits[2], .kind = ui::Kind::Value, .place = {314, 61, 30, 12}},
+    {.kind = ui::Kind::Text, .caption = "tubes", .place = {348, 63, 24, 8}},
+    {.id = kPassOptions[3], .kind = ui::Kind::Option, .caption = "4 pass:", .place = {272, 79, 40, 10}},
+    {.id = kPassEdits[3], .kind = ui::Kind::Value, .place = {314, 78, 30, 12}},
+    {.id = kPass4TubesText, .kind = ui::Kind::Text, .caption = "tubes", .place = {348, 80, 24, 8}},
+    {.id = kPassOptions[4], .kind = ui::Kind::Option, .caption = "5 pass:", .place = {272, 96, 40, 10}},
+    {.id = kPassEdits[4], .kind = ui::Kind::Value, .place = {314, 95, 30, 12}},
+    {.id = kPass5TubesText, .kind = ui::Kind::Text, .caption = "tubes", .place = {348, 97, 24, 8}},
+    {.id = kFirstRowButton, .kind = ui::Kind::Button, .caption = "1st Row Circuiting Design",
+     .place = {384, 44, 108, 14}},
+
+    {.kind = ui::Kind::Frame, .caption = "Enhancement Factors", .place = {263, 120, 236, 62}},
+    {.kind = ui::Kind::Text, .caption = "Refrigerant", .place = {346, 131, 50, 8}},
+    {.kind = ui::Kind::Text, .caption = "Air", .place = {420, 131, 40, 8}},
+    {.kind = ui::Kind::RightText, .caption = "Heat Transfer :", .place = {268, 146, 72, 8}},
+    {.id = kRefrigerantHeatEdit, .kind = ui::Kind::Value, .place = {346, 144, 34, 12}},
+    {.id = kRefrigerantHeatArrows, .kind = ui::Kind::UpDown, .place = {380, 144, 10, 12}},
+    {.id = kAirHeatEdit, .kind = ui::Kind::Value, .place = {420, 144, 34, 12}},
+    {.id = kAirHeatArrows, .kind = ui::Kind::UpDown, .place = {454, 144, 10, 12}},
+    {.kind = ui::Kind::RightText, .caption = "Pressure Drop :", .place = {268, 164, 72, 8}},
+    {.id = kRefrigerantDropEdit, .kind = ui::Kind::Value, .place = {346, 162, 34, 12}},
+    {.id = kRefrigerantDropArrows, .kind = ui::Kind::UpDown, .place = {380, 162, 10, 12}},
+    {.id = kAirDropEdit, .kind = ui::Kind::Value, .place = {420, 162, 34, 12}},
+    {.id = kAirDropArrows, .kind = ui::Kind::UpDown, .place = {454, 162, 10, 12}},
+
+    {.kind = ui::Kind::Frame, .caption = "Core Information", .place = {263, 186, 236, 84}},
+    {.kind = ui::Kind::RightText, .caption = "Core Width:", .place = {268, 200, 50, 8}},
+    {.id = kCoreWidthEdit, .kind = ui::Kind::Value, .place = {320, 198, 40, 12}, .unitLabel = 1538},
+    {.kind = ui::Kind::RightText, .caption = "Core Length:", .place = {268, 216, 50, 8}},
+    {.id = kCoreLengthEdit, .kind = ui::Kind::Value, .place = {320, 214, 40, 12}, .unitLabel = 1539},
+    {.kind = ui::Kind::RightText, .caption = "Core Depth:", .place = {268, 232, 50, 8}},
+    {.id = kCoreDepthEdit, .kind = ui::Kind::Value, .place = {320, 230, 40, 12}, .unitLabel = 1540},
+    {.kind = ui::Kind::RightText, .caption = "Fin Depth:", .place = {268, 248, 50, 8}},
+    {.id = kFinDepthEdit, .kind = ui::Kind::Value, .place = {320, 246, 40, 12}, .unitLabel = 1541},
+    {.kind = ui::Kind::RightText, .caption = "Header OD:", .place = {384, 200, 50, 8}},
+    {.id = kHeaderODEdit, .kind = ui::Kind::Value, .place = {436, 198, 40, 12}, .unitLabel = 1542},
+    {.kind = ui::Kind::RightText, .caption = "Header ID:", .place = {384, 216, 50, 8}},
+    {.id = kHeaderIDEdit, .kind = ui::Kind::Value, .place = {436, 214, 40, 12}, .unitLabel = 1543},
+    {.kind = ui::Kind::RightText, .caption = "Tube Major:", .place = {384, 232, 50, 8}},
+    {.id = kTubeMajorEdit, .kind = ui::Kind::Value, .place = {436, 230, 40, 12}, .unitLabel = 1544},
+    {.kind = ui::Kind::RightText, .caption = "Tube Part #:", .place = {384, 248, 50, 8}},
+    {.id = kTubePartEdit, .kind = ui::Kind::Value, .place = {436, 246, 40, 12}},
+
+    {.id = kDesignRecommendationsButton, .kind = ui::Kind::Button, .caption = "Design Recommendations",
+     .place = {263, 278, 108, 14}},
+
+    {.id = ui::kIdCancel, .kind = ui::Kind::Button, .caption = "Cancel", .place = {7, 314, 50, 14}},
+    {.id = kCorvexSaveButton, .kind = ui::Kind::Button, .caption = "Save Heat Exchanger",
+     .place = {206, 314, 94, 14}},
+    {.id = ui::kIdOk, .kind = ui::Kind::DefaultButton, .caption = "Ok", .place = {449, 314, 50, 14}},
+}};
+// clang-format on
+
+// The core-information edits and their variables, in the order OK stores
+// them; they only show values.
+struct CoreInformationRow {
+    int edit;
+    const char* key;
+};
+inline constexpr CoreInformationRow kCoreInformation[] = {
+    {kCoreWidthEdit, "CorvexCoreWidth"},  {kCoreLengthEdit, "CorvexCoreLength"},
+    {kCoreDepthEdit, "CorvexCoreDepthValue"}, {kFinDepthEdit, "CorvexFinDepth"},
+    {kHeaderODEdit, "CorvexHeaderOD"},    {kHeaderIDEdit, "CorvexHeaderID"},
+    {kTubeMajorEdit, "CorvexTubeMajor"},  {kTubePartEdit, "CorvexTubePart"},
+};
+
+}  // namespace exchangers

@@ -1,0 +1,422 @@
+#include "dialogs/exchangers/corvex_logic.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/ui/form.h"
+#include "app/ui/form_window.h"
+#include "components/heat_exchanger.h"
+#include "dialogs/exchangers/corvex_form.h"
+#include "dialogs/exchangers/corvex_rules.h"
+#include "dialogs/exchangers/save_heat_exchanger.h"
+#include "framework/comparison_predicates.h"
+#include "framework/context.h"
+#include "framework/messages.h"
+#include "framework/named_variable.h"
+#include "framework/unit_systems.h"
+#include "platform/c_numbers.h"
+
+namespace exchangers {
+namespace {
+
+constexpr int kTubesMismatch = 5203;
+constexpr int kRectangularNot30mm = 5201;
+
+// The factor edits with their arrows, in the order of the parametric locks
+// and of Ok's checks and stores.
+struct Factor {
+    int edit;
+    int arrows;
+    const char* key;
+};
+constexpr Factor kFactors[] = {
+    {kRefrigerantHeatEdit, kRefrigerantHeatArrows, "CorvexHeatTransferRef"},
+    {kAirHeatEdit, kAirHeatArrows, "CorvexHeatTransferAir"},
+    {kRefrigerantDropEdit, kRefrigerantDropArrows, "CorvexPressureDropRef"},
+    {kAirDropEdit, kAirDropArrows, "CorvexPressureDropAir"},
+};
+
+const char* const kPassKeys[] = {"CorvexCircuitPass1", "CorvexCircuitPass2", "CorvexCircuitPass3",
+                                 "CorvexCircuitPass4", "CorvexCircuitPass5"};
+
+std::string Whole(int value) { return std::to_string(value); }
+
+// The hard-limit check of the edits in order: the first failure is shown and
+// takes the focus; soft warnings are dropped unasked.
+bool CheckHardLimits(ui::FormWindow& form, const std::vector<int>& edits, bool parametric) {
+    std::vector<ui::LimitWarning> dropped;
+    return form.CheckHardLimits(edits, parametric, dropped);
+}
+
+}  // namespace
+
+CorvexLogic::CorvexLogic(ui::FormWindow& form, ExchangerTypeEntry& entry, CorvexDialogs& dialogs)
+    : m_form(form), m_entry(entry), m_dialogs(dialogs) {}
+
+components::CHeatExchanger& CorvexLogic::Exchanger() const { return m_entry.Exchanger(); }
+
+bool CorvexLogic::StandAlone() const { return m_entry.Hint() == 4 || m_entry.Hint() == 5; }
+
+bool CorvexLogic::IsCurrent() const {
+    const std::string& name = Exchanger().GetName();
+    return name == m_entry.EvaporatorName() || name == m_entry.CondenserName();
+}
+
+void CorvexLogic::OnInitDialog() {
+    components::CHeatExchanger& exchanger = Exchanger();
+    FillLists();
+    ShowChoices();
+
+    m_form.Bind(kTubesEdit, exchanger.FindIntegerVariable("CorvexNumberTubes"), ui::Binding::Integer);
+    m_form.Bind(kFinnedLengthEdit, exchanger.FindRealVariable("CorvexFinnedLength"));
+    m_form.Bind(kFinSpacingEdit, exchanger.FindIntegerVariable("CorvexFinSpacing"), ui::Binding::Integer);
+    for (const Factor& factor : kFactors)
+        m_form.Bind(factor.edit, exchanger.FindRealVariable(factor.key));
+
+    ShowPasses();
+    for (const CoreInformationRow& row : kCoreInformation) {
+        m_form.Bind(row.edit, ui::FindVariable(exchanger, row.key),
+                    row.edit == kTubePartEdit ? ui::Binding::Text : ui::Binding::Real);
+        m_form.SetEnabled(row.edit, false);
+    }
+    ShowUnitLabels();
+    m_initialised = true;
+    UpdateGeometry();
+    DisableParametricEdits();
+    ShowConnectionLabels(exchanger.FindIntegerVariable("Type")->value == 0);
+}
+
+void CorvexLogic::FillLists() {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    components::CHeatExchanger& exchanger = Exchanger();
+
+    std::vector<std::string> connections;
+    for (const components::InletConnection& connection : exchanger.inletConnections)
+        connections.push_back(connection.label);
+    m_form.FillList(kConnectionList, connections,
+                    framework::FindPrefixIgnoringCase(
+                        connections, exchanger.FindStringVariable("CorvexInletConnDiamID")->value));
+
+    const auto* count = dynamic_cast<const framework::CLimitedIntegerVariable*>(
+        exchanger.FindIntegerVariable("CorvexInOutConnections"));
+    std::vector<std::string> counts;
+    for (int n = count->hardMin; n <= count->hardMax; ++n)
+        counts.push_back(Whole(n));
+    m_form.FillList(kConnectionsCountList, counts,
+                    framework::FindPrefixIgnoringCase(counts, Whole(units.IntToDisplay(count->value, count->unitKind))));
+
+    const framework::CIntegerVariable& rows = *exchanger.FindIntegerVariable("CorvexRowsDeep");
+    const std::vector<std::string> rowChoices = {"1", "2"};
+    m_form.FillList(kRowsDeepList, rowChoices,
+                    framework::FindPrefixIgnoringCase(rowChoices, Whole(units.IntToDisplay(rows.value, rows.unitKind))));
+    OnRowsDeepChanged();
+}
+
+void CorvexLogic::ShowRole(bool condenser) {
+    m_form.SetChecked(kCorvexCondenserOption, condenser);
+    m_form.SetChecked(kCorvexEvaporatorOption, !condenser);
+    m_form.SetShown(kCorvexCondenserPicture, condenser);
+    m_form.SetShown(kCorvexEvaporatorPicture, !condenser);
+}
+
+void CorvexLogic::ShowChoices() {
+    const components::CHeatExchanger& exchanger = Exchanger();
+    const auto integer = [&exchanger](const char* key) { return exchanger.FindIntegerVariable(key)->value; };
+    ShowRole(integer("Type") == 0);
+    const bool modeFree = integer("OutletFlow") != 0 && !IsCurrent() && !StandAlone();
+    m_form.SetEnabled(kCorvexCondenserOption, modeFree);
+    m_form.SetEnabled(kCorvexEvaporatorOption, modeFree);
+
+    const bool core22 = integer("CorvexCoreDepth") == 0;
+    m_form.SetChecked(kCore22Option, core22);
+    m_form.SetChecked(kCore30Option, !core22);
+    m_form.SetShown(kRectangularOption, core22);
+    const bool triangular = integer("CorvexTubePortDesign") == 0;
+    m_form.SetChecked(kTriangularOption, triangular);
+    m_form.SetChecked(kRectangularOption, !triangular);
+    const bool louvered = integer("CorvexFinSurface") == 0;
+    m_form.SetChecked(kLouveredOption, louvered);
+    m_form.SetChecked(kFlatOption, !louvered);
+    const int orientation = integer("CorvexHeaderOrientation");
+    const int orientations[] = {kHeaderTopInletOption, kHeaderBottomInletOption, kHeaderVerticalOption};
+    for (int i = 0; i < 3; ++i)
+        m_form.SetChecked(orientations[i], i == orientation);
+}
+
+void CorvexLogic::ShowPasses() {
+    components::CHeatExchanger& exchanger = Exchanger();
+    for (int k = 0; k < 5; ++k) {
+        m_form.SetChecked(kPassOptions[k], false);
+        m_form.SetShown(kPassEdits[k], false);
+    }
+    m_form.SetChecked(kPassOptions[0], true);
+    m_form.SetShown(kPassEdits[0], true);
+    for (int k = 0; k < 5; ++k)
+        m_form.Bind(kPassEdits[k], exchanger.FindIntegerVariable(kPassKeys[k]), ui::Binding::Integer);
+    m_passes = 1;
+    const int stored = exchanger.FindIntegerVariable("CorvexNumberofPasses")->value;
+    for (int k = 2; k <= 5; ++k) {
+        if (stored > k - 1) {
+            for (int other = 1; other <= 5; ++other)
+                m_form.SetChecked(kPassOptions[other - 1], other == k);
+            m_form.SetShown(kPassEdits[k - 1], true);
+            m_passes = k;
+        }
+    }
+    if (m_form.Text(kPassEdits[0]) == "0")
+        m_form.SetText(kPassEdits[0], m_form.Text(kTubesEdit));
+}
+
+void CorvexLogic::ShowUnitLabels() {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    const components::CHeatExchanger& exchanger = Exchanger();
+    m_form.SetText(kFinnedLengthUnit, units.GetUnitName(exchanger.FindRealVariable("CorvexFinnedLength")->unitKind));
+    m_form.SetText(kFinSpacingUnit, units.GetUnitName(exchanger.FindIntegerVariable("CorvexFinSpacing")->unitKind));
+    m_form.SetText(kConnectionUnit,
+                   units.GetUnitName(exchanger.FindStringVariable("CorvexInletConnDiamID")->unitKind));
+    const std::string length = units.GetUnitName(exchanger.FindRealVariable("CorvexCoreWidth")->unitKind);
+    for (int label = 1538; label <= 1544; ++label)
+        m_form.SetText(label, length);
+}
+
+void CorvexLogic::DisableParametricEdits() {
+    if (!m_entry.Parametric() || !(StandAlone() || IsCurrent()))
+        return;
+    m_form.DisableIfVaried(kFinSpacingEdit);
+    m_form.DisableIfVaried(kFinnedLengthEdit);
+    for (const Factor& factor : kFactors)
+        m_form.DisableIfVaried(factor.edit);
+    m_form.SetEnabled(kFinSpacingArrows, m_form.IsEnabled(kFinSpacingEdit));
+    for (const Factor& factor : kFactors)
+        m_form.SetEnabled(factor.arrows, m_form.IsEnabled(factor.edit));
+}
+
+void CorvexLogic::ShowConnectionLabels(bool condenser) {
+    m_form.SetText(kConnectionLabel, condenser ? kInletConnectionLabel : kOutletConnectionLabel);
+    m_form.SetText(kConnectionsCountLabel, condenser ? kInletConnectionsLabel : kOutletConnectionsLabel);
+    if (condenser) {
+        // A condenser is always one row deep.
+        m_form.SetListIndex(kRowsDeepList, 0);
+        OnRowsDeepChanged();
+    }
+    m_form.SetEnabled(kRowsDeepList, !condenser);
+}
+
+void CorvexLogic::OnCondenser() {
+    if (m_form.IsEnabled(kCorvexCondenserOption))
+        ShowRole(true);
+    ShowConnectionLabels(true);
+}
+
+void CorvexLogic::OnEvaporator() {
+    if (m_form.IsEnabled(kCorvexEvaporatorOption))
+        ShowRole(false);
+    ShowConnectionLabels(false);
+}
+
+void CorvexLogic::On22mmCore() {
+    m_form.SetChecked(kCore22Option, true);
+    m_form.SetChecked(kCore30Option, false);
+    m_form.SetShown(kRectangularOption, true);
+    UpdateGeometry();
+}
+
+void CorvexLogic::On30mmCore() {
+    if (!m_form.IsChecked(kRectangularOption)) {
+        m_form.SetShown(kRectangularOption, false);
+        m_form.SetChecked(kCore22Option, false);
+        m_form.SetChecked(kCore30Option, true);
+    } else if (framework::AskQuestion(kRectangularNot30mm) == framework::kIdYes) {
+        m_form.SetChecked(kCore30Option, true);
+        m_form.SetChecked(kCore22Option, false);
+        m_form.SetChecked(kRectangularOption, false);
+        m_form.SetShown(kRectangularOption, false);
+        m_form.SetChecked(kTriangularOption, true);
+    } else {
+        m_form.SetChecked(kCore22Option, true);
+        m_form.SetChecked(kCore30Option, false);
+    }
+    UpdateGeometry();
+}
+
+void CorvexLogic::OnTriangular() {
+    m_form.SetChecked(kTriangularOption, true);
+    m_form.SetChecked(kRectangularOption, false);
+    UpdateGeometry();
+}
+
+void CorvexLogic::OnRectangular() {
+    m_form.SetChecked(kRectangularOption, true);
+    m_form.SetChecked(kTriangularOption, false);
+    UpdateGeometry();
+}
+
+void CorvexLogic::OnOption(int option) {
+    const std::vector<std::vector<int>> groups = {
+        {kLouveredOption, kFlatOption}, {kHeaderTopInletOption, kHeaderBottomInletOption, kHeaderVerticalOption}};
+    for (const std::vector<int>& group : groups)
+        for (const int member : group)
+            if (member == option)
+                for (const int other : group)
+                    m_form.SetChecked(other, other == option);
+}
+
+void CorvexLogic::OnPassCount(int passes) {
+    m_passes = passes;
+    ShowPassProposal();
+}
+
+void CorvexLogic::OnRowsDeepChanged() {
+    const bool oneRow = m_form.ListIndex(kRowsDeepList) == 0;
+    for (const int id : {kPassOptions[3], kPassOptions[4], kPassEdits[3], kPassEdits[4], kPass4TubesText,
+                         kPass5TubesText})
+        m_form.SetShown(id, oneRow);
+    m_form.SetShown(kFirstRowButton, !oneRow);
+    if (m_passes > 3)
+        m_passes = 3;
+    ShowPassProposal();
+}
+
+void CorvexLogic::ShowPassProposal() {
+    if (m_passes < 1 || m_passes > 5)
+        return;
+    const std::vector<int> shares = ProposeTubesPerPass(platform::parseInt(m_form.Text(kTubesEdit)), m_passes);
+    for (int k = 1; k <= 5; ++k) {
+        const bool used = k <= m_passes;
+        m_form.SetChecked(kPassOptions[k - 1], k == m_passes);
+        m_form.SetShown(kPassEdits[k - 1], used);
+        m_form.SetText(kPassEdits[k - 1], used ? Whole(shares[k - 1]) : "0");
+    }
+}
+
+void CorvexLogic::UpdateGeometry() {
+    if (!m_initialised)
+        return;
+    UpdateCoreGeometry(Exchanger(), m_form,
+                       {m_form.Text(kTubesEdit), m_form.IsChecked(kCore22Option), m_form.IsChecked(kTriangularOption),
+                        m_form.Text(kFinnedLengthEdit)});
+}
+
+void CorvexLogic::OnTubesChanged() {
+    ShowPassProposal();
+    UpdateGeometry();
+}
+
+void CorvexLogic::OnFinnedLengthChanged() { UpdateGeometry(); }
+
+void CorvexLogic::OnStep(int arrows, int delta) {
+    const components::CHeatExchanger& exchanger = Exchanger();
+    if (arrows == kFinSpacingArrows) {
+        const auto& spacing =
+            dynamic_cast<const framework::CLimitedIntegerVariable&>(*exchanger.FindIntegerVariable("CorvexFinSpacing"));
+        const int value = platform::parseInt(m_form.Text(kFinSpacingEdit));
+        m_form.SetText(kFinSpacingEdit, Whole(StepFinSpacing(value, delta, spacing.hardMin, spacing.hardMax)));
+        return;
+    }
+    for (const Factor& factor : kFactors) {
+        if (factor.arrows != arrows)
+            continue;
+        const auto& variable =
+            dynamic_cast<const framework::CLimitedRealVariable&>(*exchanger.FindRealVariable(factor.key));
+        const double value = platform::parseDouble(m_form.Text(factor.edit));
+        m_form.SetText(factor.edit, platform::formatFixed(
+                                        StepEnhancementFactor(value, delta, variable.hardMin, variable.hardMax), 2));
+    }
+}
+
+bool CorvexLogic::CheckTubesPerPass() {
+    int sum = 0;
+    for (const int edit : kPassEdits)
+        sum += platform::parseInt(m_form.Text(edit));
+    if (platform::parseInt(m_form.Text(kTubesEdit)) == sum)
+        return true;
+    framework::ShowErrorMessage(kTubesMismatch);
+    m_form.Focus(kPassEdits[0]);
+    return false;
+}
+
+void CorvexLogic::OnFirstRowCircuiting() {
+    if (!CheckHardLimits(m_form, {kTubesEdit}, m_entry.Parametric()) || !CheckTubesPerPass())
+        return;
+    components::CHeatExchanger& exchanger = Exchanger();
+    exchanger.FindIntegerVariable("Type")->SetValue(m_form.IsChecked(kCorvexCondenserOption) ? 0 : 1);
+    for (const int id : {kTubesEdit, kPassEdits[0], kPassEdits[1], kPassEdits[2]})
+        m_form.Store(id);
+    m_dialogs.FirstRowCircuiting(exchanger);
+}
+
+void CorvexLogic::OnPictureButton(int button) { m_dialogs.ShowPicture(button); }
+
+bool CorvexLogic::CheckInputs() {
+    if (!CheckTubesPerPass())
+        return false;
+    std::vector<int> edits = {kTubesEdit, kFinnedLengthEdit, kFinSpacingEdit};
+    for (const Factor& factor : kFactors)
+        edits.push_back(factor.edit);
+    return CheckHardLimits(m_form, edits, m_entry.Parametric());
+}
+
+void CorvexLogic::StoreValues() {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    components::CHeatExchanger& exchanger = Exchanger();
+    const auto integer = [&exchanger](const char* key) -> framework::CIntegerVariable& {
+        return *exchanger.FindIntegerVariable(key);
+    };
+    integer("Type").SetValue(m_form.IsChecked(kCorvexCondenserOption) ? 0 : 1);
+    integer("CorvexCoreDepth").SetValue(m_form.IsChecked(kCore22Option) ? 0 : 1);
+    integer("CorvexTubePortDesign").SetValue(m_form.IsChecked(kTriangularOption) ? 0 : 1);
+    integer("CorvexFinSurface").SetValue(m_form.IsChecked(kLouveredOption) ? 0 : 1);
+    m_form.Store(kTubesEdit);
+    m_form.Store(kFinnedLengthEdit);
+
+    // The labels name the inlet of a condenser and the outlet of an
+    // evaporator, colon included.
+    framework::CStringVariable& connection = *exchanger.FindStringVariable("CorvexInletConnDiamID");
+    connection.SetLabel(m_form.Text(kConnectionLabel));
+    integer("CorvexInOutConnections").SetLabel(m_form.Text(kConnectionsCountLabel));
+    const std::string chosen = m_form.Text(kConnectionList);
+    for (const components::InletConnection& entry : exchanger.inletConnections) {
+        if (entry.label == chosen) {
+            connection.SetValue(entry.key);
+            break;
+        }
+    }
+
+    m_form.Store(kFinSpacingEdit);
+    for (const CoreInformationRow& row : kCoreInformation)
+        m_form.Store(row.edit);
+    integer("CorvexNumberofPasses").SetValue(m_passes);
+    for (const int edit : kPassEdits)
+        m_form.Store(edit);
+    framework::CIntegerVariable& connections = integer("CorvexInOutConnections");
+    connections.SetValue(units.IntFromDisplay(platform::parseInt(m_form.Text(kConnectionsCountList)),
+                                              connections.unitKind));
+    for (const Factor& factor : kFactors)
+        m_form.Store(factor.edit);
+    integer("CorvexRowsDeep").SetValue(platform::parseInt(m_form.Text(kRowsDeepList)));
+    const int orientations[] = {kHeaderTopInletOption, kHeaderBottomInletOption, kHeaderVerticalOption};
+    for (int i = 0; i < 3; ++i)
+        if (m_form.IsChecked(orientations[i]))
+            integer("CorvexHeaderOrientation").SetValue(i);
+
+    // A single first-row pass carries every tube of the row.
+    if (integer("CorvexRowsDeep").value == 2 && integer("CorvexNumberofPassesRow1").value == 1 &&
+        integer("CorvexCircuitPass1Row1").value != integer("CorvexNumberTubes").value)
+        integer("CorvexCircuitPass1Row1").SetValue(integer("CorvexNumberTubes").value);
+}
+
+bool CorvexLogic::OnOk() {
+    if (!CheckInputs())
+        return false;
+    StoreValues();
+    return true;
+}
+
+void CorvexLogic::OnCancel() { m_entry.RestoreSnapshot(); }
+
+void CorvexLogic::OnSaveHeatExchanger(studies::DocumentFiles& files) {
+    SaveHeatExchanger(Exchanger(), [this] { return OnOk(); }, files);
+}
+
+}  // namespace exchangers

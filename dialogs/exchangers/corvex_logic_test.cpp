@@ -1,0 +1,460 @@
+// The micro-channel exchanger dialog's logic over the in-memory form with a
+// real "Corvex" exchanger in the International system of the staged unit
+// systems (lengths in mm with two decimals): the opening, the working-mode,
+// core-depth, rows-deep and pass rules, the checks of Ok and its stores,
+// Cancel, and the dialogs it opens. Expected counts come from the pass
+// shares (19 tubes: 13 + 6, 11 + 5 + 3; 40 tubes: 27 + 13) and the core
+// width 10 (n - 1) + 18.5 mm.
+
+#include "dialogs/exchangers/corvex_logic.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/ui/testing/memory_form_window.h"
+#include "components/heat_exchanger.h"
+#include "dialogs/exchangers/corvex_form.h"
+#include "framework/context.h"
+#include "framework/named_variable.h"
+#include "framework/recording_presenter.h"
+#include "studies/staged_refrigerants_test_support.h"
+
+namespace exchangers {
+namespace {
+
+const std::string k5203 = "The number of tubes selected in Circuiting, does not match the total number of tubes.";
+const std::string k5201 =
+    "Rectangular Tube Port Design is not available witn 30mm Core Depth. Do you want to select Triangular Tube Port "
+    "Design?";
+
+struct RecordingDialogs : CorvexDialogs {
+    void FirstRowCircuiting(components::CHeatExchanger& exchanger) override {
+        circuiting.push_back(exchanger.FindIntegerVariable("CorvexCircuitPass1")->value);
+    }
+    void ShowPicture(int button) override { pictures.push_back(button); }
+    std::vector<int> circuiting;  // pass 1 as stored when the dialog opened
+    std::vector<int> pictures;
+};
+
+// A micro-channel exchanger of 19 tubes "Condenser 1" and the dialog's
+// logic; set the exchanger up, then Open.
+struct Dialog {
+    Dialog() {
+        exchanger.ChangeExchangerType(3);
+        Integer("OutletFlow") = 1;
+    }
+    int& Integer(const char* key) { return exchanger.FindIntegerVariable(key)->value; }
+    double& Real(const char* key) { return exchanger.FindRealVariable(key)->value; }
+    void Passes(std::vector<int> tubes) {
+        Integer("CorvexNumberofPasses") = int(tubes.size());
+        for (std::size_t k = 0; k < tubes.size(); ++k)
+            Integer(("CorvexCircuitPass" + std::to_string(k + 1)).c_str()) = tubes[k];
+    }
+    void Open(int hint = 2, bool parametric = false) {
+        entry.Enter(&exchanger, hint, &evaporatorName, &condenserName, parametric);
+        logic.OnInitDialog();
+    }
+    std::vector<std::string> Shown(std::initializer_list<int> ids) const {
+        std::vector<std::string> texts;
+        for (const int id : ids)
+            texts.push_back(form.IsShown(id) ? form.Text(id) : "hidden " + form.Text(id));
+        return texts;
+    }
+    std::vector<std::string> PassTexts() const {
+        return Shown({kPassEdits[0], kPassEdits[1], kPassEdits[2], kPassEdits[3], kPassEdits[4]});
+    }
+    // Types into an edit as the user would, with the change handler the
+    // widget runs.
+    void Type(int edit, const std::string& text) {
+        form.SetText(edit, text);
+        if (edit == kTubesEdit)
+            logic.OnTubesChanged();
+        if (edit == kFinnedLengthEdit)
+            logic.OnFinnedLengthChanged();
+    }
+    void ChooseRows(int index) {
+        form.Select(kRowsDeepList, index);
+        logic.OnRowsDeepChanged();
+    }
+
+    framework::testing::RecordingPresenter presenter{false};
+    framework::ScopedContext context{
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&studies::testing::StagedSiUnits()),
+         .presenter = &presenter}};
+    ui::testing::MemoryFormWindow form{kCorvexForm};
+    components::CHeatExchanger exchanger{"Condenser 1"};
+    std::string evaporatorName = "Evaporator 1";
+    std::string condenserName = "Condenser 2";
+    ExchangerTypeEntry entry;
+    RecordingDialogs dialogs;
+    CorvexLogic logic{form, entry, dialogs};
+};
+
+TEST(CorvexLogic, OpeningACondenserProposesItsPassesAndAnEvaporatorShowsItsOwn) {
+    struct Row {
+        int type;
+        std::vector<std::string> passes;
+    };
+    const Row rows[] = {
+        {0, {"11", "5", "3", "hidden 0", "hidden 0"}},
+        {1, {"10", "5", "4", "hidden 0", "hidden 0"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.type);
+        Dialog dialog;
+        dialog.Integer("Type") = row.type;
+        dialog.Passes({10, 5, 4});
+        dialog.Open();
+        EXPECT_EQ(dialog.PassTexts(), row.passes);
+        EXPECT_EQ(dialog.logic.PassCount(), 3);
+        EXPECT_TRUE(dialog.form.IsChecked(kPassOptions[2]));
+        EXPECT_FALSE(dialog.form.IsChecked(kPassOptions[0]));
+        EXPECT_EQ(dialog.form.IsChecked(kCorvexCondenserOption), row.type == 0);
+        EXPECT_EQ(dialog.form.IsShown(kCorvexCondenserPicture), row.type == 0);
+        EXPECT_EQ(dialog.form.IsShown(kCorvexEvaporatorPicture), row.type != 0);
+        EXPECT_EQ(dialog.form.Text(kConnectionLabel),
+                  row.type == 0 ? "Inlet Connection Diameter:" : "Outlet Connection Diameter:");
+        EXPECT_EQ(dialog.form.Text(kConnectionsCountLabel),
+                  row.type == 0 ? "# of Inlet Connections:" : "# of Outlet Connections:");
+        EXPECT_EQ(dialog.form.IsEnabled(kRowsDeepList), row.type != 0);
+    }
+}
+
+// An evaporator's first pass stored as 0 shows the tube count instead.
+TEST(CorvexLogic, OpeningFillsAnEmptyFirstPassWithTheTubeCount) {
+    Dialog dialog;
+    dialog.Integer("Type") = 1;
+    dialog.Passes({0});
+    dialog.Open();
+    EXPECT_EQ(dialog.PassTexts(), (std::vector<std::string>{"19", "hidden 0", "hidden 0", "hidden 0", "hidden 0"}));
+}
+
+TEST(CorvexLogic, OpeningShowsTheListsTheEditsAndTheCoreGeometry) {
+    Dialog dialog;
+    dialog.exchanger.FindStringVariable("CorvexInletConnDiamID")->value = "3/4";
+    dialog.Integer("CorvexInOutConnections") = 2;
+    dialog.Integer("CorvexCoreDepth") = 1;
+    dialog.Integer("CorvexFinSurface") = 1;
+    dialog.Integer("CorvexHeaderOrientation") = 2;
+    dialog.Integer("CorvexFinSpacing") = 14;
+    dialog.Real("CorvexHeatTransferAir") = 1.25;
+    dialog.Real("CorvexFinnedLength") = 0.5;
+    dialog.Open();
+
+    EXPECT_EQ(dialog.form.Text(kConnectionList), "3/4 *30mm Core");
+    EXPECT_EQ(dialog.form.Entries(kConnectionsCountList), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(dialog.form.Text(kConnectionsCountList), "2");
+    EXPECT_EQ(dialog.form.Entries(kRowsDeepList), (std::vector<std::string>{"1", "2"}));
+    EXPECT_TRUE(dialog.form.IsChecked(kCore30Option));
+    EXPECT_FALSE(dialog.form.IsChecked(kCore22Option));
+    EXPECT_FALSE(dialog.form.IsShown(kRectangularOption));
+    EXPECT_TRUE(dialog.form.IsChecked(kFlatOption));
+    EXPECT_TRUE(dialog.form.IsChecked(kHeaderVerticalOption));
+    EXPECT_FALSE(dialog.form.IsChecked(kHeaderTopInletOption));
+    EXPECT_EQ(dialog.form.Text(kTubesEdit), "19");
+    EXPECT_EQ(dialog.form.Text(kFinSpacingEdit), "14");
+    EXPECT_EQ(dialog.form.Text(kAirHeatEdit), "1.250");
+    EXPECT_EQ(dialog.Shown({kCoreWidthEdit, kCoreLengthEdit, kCoreDepthEdit, kFinDepthEdit, kHeaderODEdit,
+                            kHeaderIDEdit, kTubeMajorEdit, kTubePartEdit}),
+              (std::vector<std::string>{"198.50", "568.00", "30.00", "29.50", "31.00", "27.50", "27.00", "MC3001"}));
+    for (const int label : {kFinnedLengthUnit, 1538, 1544})
+        EXPECT_EQ(dialog.form.Text(label), "mm") << label;
+    for (const CoreInformationRow& row : kCoreInformation)
+        EXPECT_FALSE(dialog.form.IsEnabled(row.edit)) << row.edit;
+    // The opening wrote the 30 mm core's sizes at once.
+    EXPECT_DOUBLE_EQ(dialog.Real("CorvexHeaderOD"), 0.031);
+}
+
+TEST(CorvexLogic, TheWorkingModeOptionsFollowTheHintTheFlowAndTheNames) {
+    struct Row {
+        const char* name;
+        int hint;
+        int outletFlow;
+        bool enabled;
+    };
+    const Row rows[] = {
+        {"Condenser 1", 2, 1, true},  {"Condenser 2", 2, 1, false}, {"Evaporator 1", 0, 1, false},
+        {"condenser 2", 2, 1, true},  {"Condenser 1", 2, 0, false}, {"Condenser 1", 4, 1, false},
+        {"Condenser 1", 5, 1, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.name) + " hint " + std::to_string(row.hint));
+        Dialog dialog;
+        dialog.exchanger.SetName(row.name);
+        dialog.Integer("OutletFlow") = row.outletFlow;
+        dialog.Open(row.hint);
+        EXPECT_EQ(dialog.form.IsEnabled(kCorvexCondenserOption), row.enabled);
+        EXPECT_EQ(dialog.form.IsEnabled(kCorvexEvaporatorOption), row.enabled);
+    }
+}
+
+TEST(CorvexLogic, ParametricLocksOnlyWhereTheStudyVariesTheValue) {
+    struct Row {
+        const char* name;
+        int hint;
+        bool locked;
+    };
+    const Row rows[] = {{"Condenser 1", 4, true}, {"Condenser 1", 5, true}, {"Condenser 2", 2, true},
+                        {"Condenser 1", 2, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.name) + " hint " + std::to_string(row.hint));
+        Dialog dialog;
+        dialog.exchanger.SetName(row.name);
+        for (const char* key : {"CorvexFinnedLength", "CorvexPressureDropAir"})
+            dialog.exchanger.FindRealVariable(key)->varied = true;
+        dialog.exchanger.FindIntegerVariable("CorvexFinSpacing")->varied = true;
+        dialog.Open(row.hint, true);
+        for (const int id : {kFinnedLengthEdit, kFinSpacingEdit, kFinSpacingArrows, kAirDropEdit, kAirDropArrows})
+            EXPECT_EQ(dialog.form.IsEnabled(id), !row.locked) << id;
+        for (const int id : {kTubesEdit, kRefrigerantHeatEdit, kRefrigerantHeatArrows, kAirHeatEdit})
+            EXPECT_TRUE(dialog.form.IsEnabled(id)) << id;
+    }
+}
+
+TEST(CorvexLogic, TwoRowsDeepHidePassesFourAndFiveAndShowTheFirstRowButton) {
+    Dialog dialog;
+    dialog.Integer("Type") = 1;
+    dialog.Passes({5, 4, 4, 1, 5});
+    dialog.Open();
+    ASSERT_EQ(dialog.logic.PassCount(), 5);
+    EXPECT_FALSE(dialog.form.IsShown(kFirstRowButton));
+
+    dialog.ChooseRows(1);
+    EXPECT_EQ(dialog.logic.PassCount(), 3);
+    EXPECT_EQ(dialog.PassTexts(), (std::vector<std::string>{"11", "5", "3", "hidden 0", "hidden 0"}));
+    for (const int id : {kPassOptions[3], kPassOptions[4], kPass4TubesText, kPass5TubesText})
+        EXPECT_FALSE(dialog.form.IsShown(id)) << id;
+    EXPECT_TRUE(dialog.form.IsShown(kFirstRowButton));
+    EXPECT_TRUE(dialog.form.IsChecked(kPassOptions[2]));
+
+    // A condenser is one row deep.
+    dialog.logic.OnCondenser();
+    EXPECT_EQ(dialog.form.ListIndex(kRowsDeepList), 0);
+    EXPECT_FALSE(dialog.form.IsEnabled(kRowsDeepList));
+    EXPECT_FALSE(dialog.form.IsShown(kFirstRowButton));
+    EXPECT_TRUE(dialog.form.IsShown(kPassOptions[3]) && dialog.form.IsShown(kPassOptions[4]));
+    EXPECT_TRUE(dialog.form.IsChecked(kCorvexCondenserOption));
+    EXPECT_EQ(dialog.form.Text(kConnectionLabel), "Inlet Connection Diameter:");
+
+    dialog.logic.OnEvaporator();
+    EXPECT_TRUE(dialog.form.IsEnabled(kRowsDeepList));
+    EXPECT_EQ(dialog.form.Text(kConnectionsCountLabel), "# of Outlet Connections:");
+}
+
+TEST(CorvexLogic, ThirtyMillimetresWithRectangularPortsAsksFirst) {
+    struct Row {
+        int answer;
+        bool core30;
+        bool rectangular;
+    };
+    for (const Row& row : {Row{framework::kIdNo, false, true}, Row{framework::kIdYes, true, false}}) {
+        SCOPED_TRACE(row.answer);
+        Dialog dialog;
+        dialog.Real("CorvexFinnedLength") = 0.5;
+        dialog.Open();
+        dialog.logic.OnRectangular();
+        dialog.presenter.answer = row.answer;
+        dialog.logic.On30mmCore();
+        ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
+        EXPECT_EQ(dialog.presenter.boxes[0].text, k5201);
+        EXPECT_TRUE(dialog.presenter.boxes[0].question);
+        EXPECT_EQ(dialog.form.IsChecked(kCore30Option), row.core30);
+        EXPECT_EQ(dialog.form.IsChecked(kCore22Option), !row.core30);
+        EXPECT_EQ(dialog.form.IsChecked(kRectangularOption), row.rectangular);
+        EXPECT_EQ(dialog.form.IsChecked(kTriangularOption), !row.rectangular);
+        EXPECT_EQ(dialog.form.IsShown(kRectangularOption), row.rectangular);
+        EXPECT_EQ(dialog.form.Text(kHeaderODEdit), row.core30 ? "31.00" : "23.00");
+        EXPECT_EQ(dialog.form.Text(kCoreLengthEdit), row.core30 ? "568.00" : "552.00");
+        EXPECT_EQ(dialog.form.Text(kTubePartEdit), row.core30 ? "MC3001" : "MC2202");
+    }
+    // Triangular ports: no question.
+    Dialog dialog;
+    dialog.Open();
+    dialog.logic.On30mmCore();
+    EXPECT_TRUE(dialog.presenter.boxes.empty());
+    EXPECT_TRUE(dialog.form.IsChecked(kCore30Option));
+    EXPECT_FALSE(dialog.form.IsShown(kRectangularOption));
+    dialog.logic.On22mmCore();
+    EXPECT_TRUE(dialog.form.IsShown(kRectangularOption));
+    EXPECT_EQ(dialog.form.Text(kCoreDepthEdit), "22.00");
+}
+
+TEST(CorvexLogic, ATypedTubeCountRefreshesPassesAndWidthAndCancelUndoesTheWidth) {
+    Dialog dialog;
+    dialog.Integer("Type") = 1;
+    dialog.Passes({13, 6});
+    dialog.Open();
+    const double widthBefore = dialog.Real("CorvexCoreWidth");
+    dialog.Type(kTubesEdit, "40");
+    EXPECT_EQ(dialog.PassTexts(), (std::vector<std::string>{"27", "13", "hidden 0", "hidden 0", "hidden 0"}));
+    EXPECT_EQ(dialog.form.Text(kCoreWidthEdit), "408.50");
+    EXPECT_DOUBLE_EQ(dialog.Real("CorvexCoreWidth"), 0.4085);
+
+    dialog.logic.OnCancel();
+    EXPECT_DOUBLE_EQ(dialog.Real("CorvexCoreWidth"), widthBefore);
+}
+
+TEST(CorvexLogic, OkRefusesPassesThatMissTheTubeCount) {
+    Dialog dialog;
+    dialog.Integer("Type") = 1;
+    dialog.Passes({13, 6});
+    dialog.Open();
+    dialog.Type(kPassEdits[0], "14");
+    EXPECT_FALSE(dialog.logic.OnOk());
+    ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
+    EXPECT_EQ(dialog.presenter.boxes[0].text, k5203);
+    EXPECT_EQ(dialog.form.focused, kPassEdits[0]);
+    EXPECT_EQ(dialog.Integer("CorvexCircuitPass1"), 13);
+}
+
+// The hard limits in the order tubes, finned length, fin spacing, factors;
+// the first failure names its variable and takes the focus.
+TEST(CorvexLogic, OkRefusesValuesBeyondTheirHardLimits) {
+    struct Row {
+        int edit;
+        const char* text;
+        const char* label;
+    };
+    const Row rows[] = {
+        {kFinnedLengthEdit, "-5", "Finned Length"},  {kFinSpacingEdit, "23", "Fin Spacing"},
+        {kFinSpacingEdit, "7", "Fin Spacing"},       {kRefrigerantHeatEdit, "3.5", "Refrigerant HTC EnhF"},
+        {kAirDropEdit, "0.2", "Air PD EnhF"},        {kTubesEdit, "87", "Number of Tubes"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        Dialog dialog;
+        dialog.Integer("Type") = 1;
+        dialog.Open();
+        dialog.Type(row.edit, row.text);
+        if (row.edit == kTubesEdit)
+            dialog.Type(kPassEdits[0], row.text);
+        EXPECT_FALSE(dialog.logic.OnOk());
+        ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
+        EXPECT_EQ(dialog.presenter.boxes[0].text.rfind(row.label, 0), 0u) << dialog.presenter.boxes[0].text;
+        EXPECT_EQ(dialog.form.focused, row.edit);
+        EXPECT_EQ(dialog.Integer("CorvexFinSpacing"), 8);
+    }
+    // Finned length before fin spacing.
+    Dialog dialog;
+    dialog.Open();
+    dialog.Type(kFinSpacingEdit, "30");
+    dialog.Type(kFinnedLengthEdit, "-1");
+    EXPECT_FALSE(dialog.logic.OnOk());
+    EXPECT_EQ(dialog.form.focused, kFinnedLengthEdit);
+}
+
+TEST(CorvexLogic, OkStoresEveryChoiceWithTheConnectionLabelsAndTheCoreInformation) {
+    Dialog dialog;
+    dialog.Integer("Type") = 1;
+    dialog.Passes({13, 6});
+    dialog.Open();
+    dialog.logic.On30mmCore();
+    dialog.logic.OnOption(kFlatOption);
+    dialog.logic.OnOption(kHeaderBottomInletOption);
+    dialog.form.Select(kConnectionList, 2);
+    dialog.form.Select(kConnectionsCountList, 3);
+    dialog.Type(kFinnedLengthEdit, "600");
+    dialog.Type(kFinSpacingEdit, "12");
+    dialog.Type(kRefrigerantDropEdit, "1.5");
+    ASSERT_TRUE(dialog.logic.OnOk());
+
+    EXPECT_EQ(dialog.Integer("Type"), 1);
+    EXPECT_EQ(dialog.Integer("CorvexCoreDepth"), 1);
+    EXPECT_EQ(dialog.Integer("CorvexTubePortDesign"), 0);
+    EXPECT_EQ(dialog.Integer("CorvexFinSurface"), 1);
+    EXPECT_EQ(dialog.Integer("CorvexHeaderOrientation"), 1);
+    EXPECT_EQ(dialog.Integer("CorvexInOutConnections"), 4);
+    EXPECT_EQ(dialog.exchanger.FindStringVariable("CorvexInletConnDiamID")->value, "1/2");
+    EXPECT_EQ(dialog.exchanger.FindStringVariable("CorvexInletConnDiamID")->GetLabel(),
+              "Outlet Connection Diameter:");
+    EXPECT_EQ(dialog.exchanger.FindIntegerVariable("CorvexInOutConnections")->GetLabel(),
+              "# of Outlet Connections:");
+    EXPECT_DOUBLE_EQ(dialog.Real("CorvexFinnedLength"), 0.6);
+    EXPECT_EQ(dialog.Integer("CorvexFinSpacing"), 12);
+    EXPECT_DOUBLE_EQ(dialog.Real("CorvexPressureDropRef"), 1.5);
+    // 600 + 2 x 31 + 6 mm, as shown.
+    EXPECT_DOUBLE_EQ(dialog.Real("CorvexCoreLength"), 0.668);
+    EXPECT_EQ(dialog.exchanger.FindStringVariable("CorvexTubePart")->value, "MC3001");
+    EXPECT_EQ(dialog.Integer("CorvexNumberofPasses"), 2);
+    EXPECT_EQ(dialog.Integer("CorvexCircuitPass1"), 13);
+    EXPECT_EQ(dialog.Integer("CorvexCircuitPass3"), 0);
+    EXPECT_EQ(dialog.Integer("CorvexRowsDeep"), 1);
+    EXPECT_TRUE(dialog.presenter.boxes.empty());
+}
+
+TEST(CorvexLogic, OkGivesASingleFirstRowPassEveryTubeOfTheRow) {
+    struct Row {
+        int rowsDeep;
+        int firstRowPasses;
+        int expected;
+    };
+    for (const Row& row : {Row{2, 1, 24}, Row{2, 2, 7}, Row{1, 1, 7}}) {
+        SCOPED_TRACE(std::to_string(row.rowsDeep) + " rows, " + std::to_string(row.firstRowPasses));
+        Dialog dialog;
+        dialog.Integer("Type") = 1;
+        dialog.Integer("CorvexRowsDeep") = row.rowsDeep;
+        dialog.Integer("CorvexNumberofPassesRow1") = row.firstRowPasses;
+        dialog.Integer("CorvexCircuitPass1Row1") = 7;
+        dialog.Open();
+        dialog.Type(kTubesEdit, "24");
+        ASSERT_TRUE(dialog.logic.OnOk());
+        EXPECT_EQ(dialog.Integer("CorvexCircuitPass1Row1"), row.expected);
+    }
+}
+
+TEST(CorvexLogic, TheFirstRowButtonStoresTheRowThenOpensTheCircuiting) {
+    Dialog dialog;
+    dialog.Integer("Type") = 1;
+    dialog.Integer("CorvexRowsDeep") = 2;
+    dialog.Passes({19});
+    dialog.Open();
+    dialog.logic.OnPassCount(2);
+    dialog.Type(kTubesEdit, "30");
+    dialog.logic.OnCondenser();  // enabled: chosen, one row deep again
+    dialog.logic.OnEvaporator();
+    dialog.ChooseRows(1);
+    dialog.logic.OnFirstRowCircuiting();
+    EXPECT_EQ(dialog.dialogs.circuiting, std::vector<int>{20});
+    EXPECT_EQ(dialog.Integer("CorvexNumberTubes"), 30);
+    EXPECT_EQ(dialog.Integer("CorvexCircuitPass2"), 10);
+    EXPECT_EQ(dialog.Integer("Type"), 1);
+
+    // A split that misses the count opens nothing.
+    dialog.Type(kPassEdits[1], "9");
+    dialog.logic.OnFirstRowCircuiting();
+    EXPECT_EQ(dialog.dialogs.circuiting.size(), 1u);
+    ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
+    EXPECT_EQ(dialog.presenter.boxes[0].text, k5203);
+}
+
+TEST(CorvexLogic, ArrowsStepTheEditsWithinTheVariablesLimits) {
+    Dialog dialog;
+    dialog.Open();
+    dialog.form.SetText(kFinSpacingEdit, "22");
+    dialog.logic.OnStep(kFinSpacingArrows, -1);
+    EXPECT_EQ(dialog.form.Text(kFinSpacingEdit), "22");
+    dialog.logic.OnStep(kFinSpacingArrows, 5);
+    EXPECT_EQ(dialog.form.Text(kFinSpacingEdit), "21");
+    dialog.form.SetText(kAirHeatEdit, "5");
+    dialog.logic.OnStep(kAirHeatArrows, 1);
+    EXPECT_EQ(dialog.form.Text(kAirHeatEdit), "2.99");
+    dialog.form.SetText(kRefrigerantDropEdit, "0.30");
+    dialog.logic.OnStep(kRefrigerantDropArrows, 1);
+    EXPECT_EQ(dialog.form.Text(kRefrigerantDropEdit), "0.31");
+    // Written into the edits only.
+    EXPECT_DOUBLE_EQ(dialog.Real("CorvexHeatTransferAir"), 1.0);
+}
+
+TEST(CorvexLogic, PictureButtonsOpenTheirDialogs) {
+    Dialog dialog;
+    dialog.Open();
+    for (const int button : {kDesignRecommendationsButton, kCoreDiagramButton, kView27mmTubesButton})
+        dialog.logic.OnPictureButton(button);
+    EXPECT_EQ(dialog.dialogs.pictures,
+              (std::vector<int>{kDesignRecommendationsButton, kCoreDiagramButton, kView27mmTubesButton}));
+}
+
+}  // namespace
+}  // namespace exchangers

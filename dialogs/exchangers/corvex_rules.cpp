@@ -1,0 +1,128 @@
+#include "dialogs/exchangers/corvex_rules.h"
+
+#include <cmath>
+
+#include "app/ui/form_window.h"
+#include "app/ui/variable_text.h"
+#include "components/heat_exchanger.h"
+#include "dialogs/exchangers/corvex_form.h"
+#include "framework/context.h"
+#include "framework/unit_systems.h"
+#include "platform/c_numbers.h"
+
+namespace exchangers {
+namespace {
+
+// [multiple × total × fraction], the share rounded half up; the fraction is
+// the double nearest to 1/3, 1/7, 1/15 or 1/31.
+int Share(int multiple, int total, double fraction) {
+    return static_cast<int>(std::floor(double(multiple * total) * fraction + 0.5));
+}
+
+framework::CRealVariable& Real(components::CHeatExchanger& exchanger, const char* key) {
+    return *exchanger.FindRealVariable(key);
+}
+
+void ShowReal(ui::FormWindow& form, int edit, const framework::CRealVariable& variable,
+              const framework::CUnitSystems& units) {
+    form.SetText(edit, ui::VariableText(variable, ui::Binding::Real, units));
+}
+
+}  // namespace
+
+std::vector<int> ProposeTubesPerPass(int total, int passes) {
+    switch (passes) {
+        case 1:
+            return {total};
+        case 2: {
+            const int p2 = Share(1, total, 1.0 / 3);
+            return {total - p2, p2};
+        }
+        case 3: {
+            const int p2 = Share(2, total, 1.0 / 7), p3 = Share(1, total, 1.0 / 7);
+            return {total - p2 - p3, p2, p3};
+        }
+        case 4: {
+            const int p2 = Share(4, total, 1.0 / 15), p3 = Share(2, total, 1.0 / 15), p4 = Share(1, total, 1.0 / 15);
+            return {total - p2 - p3 - p4, p2, p3, p4};
+        }
+        case 5: {
+            constexpr int kLastPass = 5;
+            const int p2 = Share(8, total, 1.0 / 31), p3 = Share(4, total, 1.0 / 31), p4 = Share(2, total, 1.0 / 31);
+            return {total - p2 - p3 - p4 - kLastPass, p2, p3, p4, kLastPass};
+        }
+        default:
+            return {};
+    }
+}
+
+int StepFinSpacing(int value, int delta, int hardMin, int hardMax) {
+    if (delta > 0)
+        return value - 1 >= hardMin ? value - 1 : value;
+    if (delta == -1)
+        return value + 1 <= hardMax ? value + 1 : value;
+    return value;
+}
+
+double StepEnhancementFactor(double value, int delta, double hardMin, double hardMax) {
+    const double step = 0.01 * std::abs(delta);
+    if (delta > 0) {
+        const double lowered = std::min(value, hardMax) - step;
+        return lowered > hardMin ? lowered : hardMin + 0.01;
+    }
+    if (delta < 0) {
+        const double raised = std::max(value, hardMin) + step;
+        return raised <= hardMax ? raised : hardMax;
+    }
+    return value;
+}
+
+void UpdateCoreGeometry(components::CHeatExchanger& exchanger, ui::FormWindow& form, const CoreChoices& choices) {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+
+    framework::CRealVariable& coreWidth = Real(exchanger, "CorvexCoreWidth");
+    if (!choices.tubesText.empty()) {
+        double width = 0;
+        components::CHeatExchanger::ComputeCorvexCoreWidth(choices.tubesText, &width);
+        coreWidth.SetValue(width);
+        ShowReal(form, kCoreWidthEdit, coreWidth, units);
+    } else {
+        form.SetText(kCoreWidthEdit, "");
+    }
+
+    double depth = 0, headerOD = 0, headerID = 0, tubeMajor = 0, finDepth = 0;
+    int depthSelection = 0;
+    components::CHeatExchanger::GetCorvexCoreDimensions(choices.core22 ? 1 : 0, &depth, &depthSelection, &headerOD,
+                                                        &headerID, &tubeMajor, &finDepth);
+    Real(exchanger, "CorvexCoreDepthValue").SetValue(depth);
+    exchanger.FindIntegerVariable("CorvexCoreDepth")->SetValue(depthSelection);
+    Real(exchanger, "CorvexHeaderOD").SetValue(headerOD);
+    Real(exchanger, "CorvexHeaderID").SetValue(headerID);
+    Real(exchanger, "CorvexTubeMajor").SetValue(tubeMajor);
+    Real(exchanger, "CorvexFinDepth").SetValue(finDepth);
+    ShowReal(form, kCoreDepthEdit, Real(exchanger, "CorvexCoreDepthValue"), units);
+    ShowReal(form, kHeaderODEdit, Real(exchanger, "CorvexHeaderOD"), units);
+    ShowReal(form, kHeaderIDEdit, Real(exchanger, "CorvexHeaderID"), units);
+    ShowReal(form, kTubeMajorEdit, Real(exchanger, "CorvexTubeMajor"), units);
+    ShowReal(form, kFinDepthEdit, Real(exchanger, "CorvexFinDepth"), units);
+
+    // Both lengths as the edits show them, so that the core length agrees
+    // with the rounded header diameter the user sees.
+    const std::string headerText = form.Text(kHeaderODEdit);
+    if (!choices.finnedLengthText.empty() && !headerText.empty()) {
+        const double finned = units.FromDisplay(platform::parseDouble(choices.finnedLengthText),
+                                                Real(exchanger, "CorvexFinnedLength").unitKind);
+        const double header = units.FromDisplay(platform::parseDouble(headerText),
+                                                Real(exchanger, "CorvexHeaderOD").unitKind);
+        double length = 0;
+        components::CHeatExchanger::ComputeCorvexCoreLength(finned, header, &length);
+        const framework::CRealVariable& coreLength = Real(exchanger, "CorvexCoreLength");
+        form.SetText(kCoreLengthEdit, coreLength.FormatValue(units.ToDisplay(length, coreLength.unitKind), units));
+    }
+
+    std::string part;
+    components::CHeatExchanger::GetCorvexTubePart(choices.core22 ? 1 : 0, choices.triangular ? 1 : 0, &part);
+    form.SetText(kTubePartEdit, part);
+}
+
+}  // namespace exchangers

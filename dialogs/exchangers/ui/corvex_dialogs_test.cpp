@@ -1,0 +1,231 @@
+// The micro-channel exchanger dialog and the first-row circuiting dialog
+// driven through their controls, offscreen, over a real "Corvex" exchanger,
+// with the nested dialogs run by the scripted dialog runner.
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/controls/up_down.h"
+#include "app/ui/dialog_results.h"
+#include "app/ui/testing/gui_fakes.h"
+#include "dialogs/exchangers/corvex_circuiting_form.h"
+#include "dialogs/exchangers/corvex_form.h"
+#include "dialogs/exchangers/picture_dialogs_form.h"
+#include "dialogs/exchangers/ui/corvex_circuiting_dlg.h"
+#include "dialogs/exchangers/ui/corvex_exchanger_dlg.h"
+#include "dialogs/exchangers/ui/dialog_test_support.h"
+#include "framework/messages.h"
+
+namespace exchangers {
+namespace {
+
+using testing::Child;
+
+const std::string k5900 = "The number of tubes selected in 1st Row, does not match the total number of tubes.";
+const std::string k5203 = "The number of tubes selected in Circuiting, does not match the total number of tubes.";
+
+class CorvexDialogsTest : public ::testing::Test {
+protected:
+    CorvexDialogsTest() {
+        m_exchanger.ChangeExchangerType(3);
+        Integer("OutletFlow") = 1;
+    }
+    int& Integer(const char* key) { return m_exchanger.FindIntegerVariable(key)->value; }
+    void Click(QWidget& dialog, int id) { QTest::mouseClick(Child<QAbstractButton>(dialog, id), Qt::LeftButton); }
+    QString Text(QWidget& dialog, int id) { return Child<QLineEdit>(dialog, id)->text(); }
+    std::vector<QString> PassTexts(QWidget& dialog) {
+        std::vector<QString> texts;
+        for (const int edit : kPassEdits) {
+            auto* control = Child<QLineEdit>(dialog, edit);
+            texts.push_back(control->isHidden() ? QStringLiteral("-") : control->text());
+        }
+        return texts;
+    }
+
+    testing::StagedUnits m_units;
+    components::CHeatExchanger m_exchanger{"Evaporator 1"};
+    ui::testing::ScriptedDialogRunner m_runner;
+};
+
+TEST_F(CorvexDialogsTest, CircuitingOpensWithAProposalAndItsRadiosProposeAgain) {
+    Integer("Type") = 1;
+    Integer("CorvexNumberofPassesRow1") = 2;
+    Integer("CorvexCircuitPass1Row1") = 12;
+    Integer("CorvexCircuitPass2Row1") = 7;
+    Integer("CorvexCircuitPass1") = 19;
+    CCorvexCircuitingDlg dialog;
+    dialog.Open(&m_exchanger);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("1st Row Circuiting Design"));
+    EXPECT_EQ(Text(dialog, kFirstRowPassEdits[0]), QStringLiteral("13"));
+    EXPECT_EQ(Text(dialog, kFirstRowPassEdits[1]), QStringLiteral("6"));
+    EXPECT_TRUE(Child<QLineEdit>(dialog, kFirstRowPassEdits[2])->isHidden());
+    EXPECT_EQ(Text(dialog, kSecondRowPassEdits[0]), QStringLiteral("19"));
+    EXPECT_TRUE(Child<QRadioButton>(dialog, kCircuitingEvaporatorOption)->isChecked());
+    EXPECT_FALSE(Child<QRadioButton>(dialog, kCircuitingEvaporatorOption)->isEnabled());
+    for (const int note : kCircuitingNotes) {
+        const QFont font = Child<QLabel>(dialog, note)->font();
+        EXPECT_TRUE(font.bold()) << note;
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), 8.5) << note;
+    }
+    EXPECT_FALSE(Child<QLabel>(dialog, kCircuitingDrawing)->pixmap().isNull());
+
+    Click(dialog, kFirstRowPassOptions[2]);
+    EXPECT_EQ(Text(dialog, kFirstRowPassEdits[0]), QStringLiteral("11"));
+    EXPECT_EQ(Text(dialog, kFirstRowPassEdits[2]), QStringLiteral("3"));
+    EXPECT_FALSE(Child<QLineEdit>(dialog, kFirstRowPassEdits[2])->isHidden());
+    EXPECT_FALSE(Child<QRadioButton>(dialog, kFirstRowPassOptions[1])->isChecked());
+}
+
+TEST_F(CorvexDialogsTest, CircuitingOkChecksTheSumAndCancelWritesNothing) {
+    Integer("CorvexNumberofPassesRow1") = 2;
+    Integer("CorvexCircuitPass1Row1") = 12;
+    Integer("CorvexCircuitPass2Row1") = 7;
+    {
+        CCorvexCircuitingDlg dialog;
+        dialog.Open(&m_exchanger);
+        dialog.show();
+        Child<QLineEdit>(dialog, kFirstRowPassEdits[0])->setText(QStringLiteral("10"));
+        Child<QLineEdit>(dialog, kFirstRowPassEdits[1])->setText(QStringLiteral("8"));
+        ui::testing::ScriptedPresenter presenter;
+        Click(dialog, ui::kIdOk);
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_EQ(presenter.boxes[0].text, k5900);
+        EXPECT_FALSE(dialog.isHidden());
+        EXPECT_EQ(Integer("CorvexCircuitPass1Row1"), 12);
+
+        Click(dialog, kFirstRowPassOptions[0]);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_EQ(dialog.result(), ui::kIdCancel);
+        EXPECT_EQ(Integer("CorvexNumberofPassesRow1"), 2);
+        EXPECT_EQ(Integer("CorvexCircuitPass2Row1"), 7);
+    }
+    CCorvexCircuitingDlg dialog;
+    dialog.Open(&m_exchanger);
+    dialog.show();
+    Click(dialog, ui::kIdOk);
+    EXPECT_EQ(dialog.result(), ui::kIdOk);
+    EXPECT_EQ(Integer("CorvexCircuitPass1Row1"), 13);
+    EXPECT_EQ(Integer("CorvexCircuitPass2Row1"), 6);
+}
+
+// The opening as condenser and evaporator, each with 3 stored passes.
+TEST_F(CorvexDialogsTest, OpensAsCondenserOrEvaporator) {
+    struct Row {
+        int type;
+        std::vector<QString> passes;
+    };
+    const Row rows[] = {
+        {0, {"11", "5", "3", "-", "-"}},
+        {1, {"10", "5", "4", "-", "-"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.type);
+        Integer("Type") = row.type;
+        Integer("CorvexNumberofPasses") = 3;
+        Integer("CorvexCircuitPass1") = 10;
+        Integer("CorvexCircuitPass2") = 5;
+        Integer("CorvexCircuitPass3") = 4;
+        CCorvexExchangerDlg dialog;
+        dialog.Open(&m_exchanger, 2, nullptr, nullptr, false);
+        dialog.show();
+        EXPECT_EQ(dialog.windowTitle(), QString::fromLatin1(kCorvexCaption));
+        EXPECT_EQ(PassTexts(dialog), row.passes);
+        EXPECT_EQ(Child<QRadioButton>(dialog, kCorvexCondenserOption)->isChecked(), row.type == 0);
+        EXPECT_EQ(Child<QComboBox>(dialog, kRowsDeepList)->isEnabled(), row.type != 0);
+        EXPECT_EQ(Text(dialog, kCoreWidthEdit), QStringLiteral("198.50"));
+        EXPECT_TRUE(Child<QPushButton>(dialog, ui::kIdOk)->isDefault());
+        EXPECT_TRUE(dialog.helpTopic().empty());
+    }
+}
+
+// Typing fires the same handlers as the dialog's own texts: the passes and
+// the width follow at once; Cancel puts the width back.
+TEST_F(CorvexDialogsTest, ATypedTubeCountRefreshesAndCancelUndoes) {
+    Integer("Type") = 1;
+    Integer("CorvexNumberofPasses") = 2;
+    Integer("CorvexCircuitPass1") = 13;
+    Integer("CorvexCircuitPass2") = 6;
+    const double width = m_exchanger.FindRealVariable("CorvexCoreWidth")->value;
+    CCorvexExchangerDlg dialog;
+    dialog.Open(&m_exchanger, 2, nullptr, nullptr, false);
+    dialog.show();
+    auto* tubes = Child<QLineEdit>(dialog, kTubesEdit);
+    tubes->selectAll();
+    QTest::keyClicks(tubes, QStringLiteral("40"));
+    EXPECT_EQ(PassTexts(dialog), (std::vector<QString>{"27", "13", "-", "-", "-"}));
+    EXPECT_EQ(Text(dialog, kCoreWidthEdit), QStringLiteral("408.50"));
+    EXPECT_DOUBLE_EQ(m_exchanger.FindRealVariable("CorvexCoreWidth")->value, 0.4085);
+
+    Click(dialog, ui::kIdCancel);
+    EXPECT_EQ(dialog.result(), ui::kIdCancel);
+    EXPECT_DOUBLE_EQ(m_exchanger.FindRealVariable("CorvexCoreWidth")->value, width);
+}
+
+TEST_F(CorvexDialogsTest, OkShows5203ForPassesThatMissTheCount) {
+    Integer("Type") = 1;
+    CCorvexExchangerDlg dialog;
+    dialog.Open(&m_exchanger, 2, nullptr, nullptr, false);
+    dialog.show();
+    Child<QLineEdit>(dialog, kPassEdits[0])->setText(QStringLiteral("14"));
+    ui::testing::ScriptedPresenter presenter;
+    Click(dialog, ui::kIdOk);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, k5203);
+    EXPECT_FALSE(dialog.isHidden());
+}
+
+// The first-row button runs the circuiting dialog over what it just
+// stored; the picture buttons run their pictures.
+TEST_F(CorvexDialogsTest, TheButtonsRunTheirDialogs) {
+    Integer("Type") = 1;
+    Integer("CorvexRowsDeep") = 2;
+    CCorvexExchangerDlg dialog;
+    dialog.Open(&m_exchanger, 2, nullptr, nullptr, false);
+    dialog.show();
+    ASSERT_FALSE(Child<QPushButton>(dialog, kFirstRowButton)->isHidden());
+    Click(dialog, kPassOptions[1]);
+    m_runner.steps.push_back([](QDialog& circuiting) {
+        circuiting.show();
+        EXPECT_EQ(Child<QLineEdit>(circuiting, kSecondRowPassEdits[1])->text(), QStringLiteral("6"));
+        return ui::kIdCancel;
+    });
+    Click(dialog, kFirstRowButton);
+    for (const int button : {kDesignRecommendationsButton, kCoreDiagramButton, kCoreDepthDiagramButton,
+                             kView19mmTubesButton, kView27mmTubesButton}) {
+        m_runner.steps.push_back([](QDialog& picture) {
+            EXPECT_FALSE(Child<QLabel>(picture, kPictureControl)->pixmap().isNull());
+            return ui::kIdCancel;
+        });
+        Click(dialog, button);
+    }
+    EXPECT_EQ(m_runner.ran,
+              (std::vector<QString>{"CCorvexCircuitingDlg", "CDesignGuideDlg", "CCoreDiagramDlg",
+                                    "CCoreDepthDiagramDlg", "C19mmTubesDialog", "C27mmTubesDialog"}));
+    EXPECT_EQ(Integer("CorvexCircuitPass2"), 6);
+}
+
+// The arrows write the steps into their edits.
+TEST_F(CorvexDialogsTest, TheArrowsStepTheirEdits) {
+    Integer("CorvexFinSpacing") = 15;
+    CCorvexExchangerDlg dialog;
+    dialog.Open(&m_exchanger, 2, nullptr, nullptr, false);
+    dialog.show();
+    QTest::mouseClick(Child<controls::UpDown>(dialog, kFinSpacingArrows)->upButton(), Qt::LeftButton);
+    EXPECT_EQ(Text(dialog, kFinSpacingEdit), QStringLiteral("16"));
+    QTest::mouseClick(Child<controls::UpDown>(dialog, kAirHeatArrows)->downButton(), Qt::LeftButton);
+    EXPECT_EQ(Text(dialog, kAirHeatEdit), QStringLiteral("0.99"));
+}
+
+}  // namespace
+}  // namespace exchangers

@@ -1,0 +1,91 @@
+#include "dialogs/exchangers/ui/corvex_exchanger_dlg.h"
+
+#include <memory>
+
+#include "dialogs/exchangers/corvex_form.h"
+#include "dialogs/exchangers/ui/corvex_circuiting_dlg.h"
+#include "dialogs/exchangers/ui/picture_dialogs.h"
+
+namespace exchangers {
+
+CCorvexExchangerDlg::CCorvexExchangerDlg(QWidget* parent)
+    : CExchangerTypeDlg(kCorvexForm, QString::fromLatin1(kCorvexCaption), parent) {
+    setObjectName(QStringLiteral("CCorvexExchangerDlg"));
+    const auto logic = [this](auto&& handler) {
+        return [this, handler] {
+            if (m_logic != nullptr)
+                handler(*m_logic);
+        };
+    };
+    Form().OnClicked(kCorvexCondenserOption, logic([](CorvexLogic& l) { l.OnCondenser(); }));
+    Form().OnClicked(kCorvexEvaporatorOption, logic([](CorvexLogic& l) { l.OnEvaporator(); }));
+    Form().OnClicked(kCore22Option, logic([](CorvexLogic& l) { l.On22mmCore(); }));
+    Form().OnClicked(kCore30Option, logic([](CorvexLogic& l) { l.On30mmCore(); }));
+    Form().OnClicked(kTriangularOption, logic([](CorvexLogic& l) { l.OnTriangular(); }));
+    Form().OnClicked(kRectangularOption, logic([](CorvexLogic& l) { l.OnRectangular(); }));
+    for (const int option :
+         {kLouveredOption, kFlatOption, kHeaderTopInletOption, kHeaderBottomInletOption, kHeaderVerticalOption})
+        Form().OnClicked(option, logic([option](CorvexLogic& l) { l.OnOption(option); }));
+    for (int k = 0; k < 5; ++k)
+        Form().OnClicked(kPassOptions[k], logic([passes = k + 1](CorvexLogic& l) { l.OnPassCount(passes); }));
+    Form().OnSelectionChanged(kRowsDeepList, logic([](CorvexLogic& l) { l.OnRowsDeepChanged(); }));
+    // Texts the dialog sets count as changes too.
+    Form().OnTextChanged(kTubesEdit, logic([](CorvexLogic& l) { l.OnTubesChanged(); }));
+    Form().OnTextChanged(kFinnedLengthEdit, logic([](CorvexLogic& l) { l.OnFinnedLengthChanged(); }));
+    for (const int arrows :
+         {kFinSpacingArrows, kRefrigerantHeatArrows, kAirHeatArrows, kRefrigerantDropArrows, kAirDropArrows})
+        Form().OnStep(arrows, [this, arrows](int delta) {
+            if (m_logic != nullptr)
+                m_logic->OnStep(arrows, delta);
+        });
+    Form().OnClicked(kFirstRowButton, logic([](CorvexLogic& l) { l.OnFirstRowCircuiting(); }));
+    for (const int button : {kDesignRecommendationsButton, kCoreDiagramButton, kCoreDepthDiagramButton,
+                             kView19mmTubesButton, kView27mmTubesButton})
+        Form().OnClicked(button, logic([button](CorvexLogic& l) { l.OnPictureButton(button); }));
+    Form().OnClicked(kCorvexSaveButton, logic([this](CorvexLogic& l) { l.OnSaveHeatExchanger(Files()); }));
+}
+
+CCorvexExchangerDlg::~CCorvexExchangerDlg() = default;
+
+void CCorvexExchangerDlg::OnInitDialog() {
+    m_logic = std::make_unique<CorvexLogic>(Form(), Entry(), static_cast<CorvexDialogs&>(*this));
+    m_logic->OnInitDialog();
+}
+
+bool CCorvexExchangerDlg::OnOk() { return m_logic == nullptr || m_logic->OnOk(); }
+
+void CCorvexExchangerDlg::OnCancel() {
+    if (m_logic != nullptr)
+        m_logic->OnCancel();
+}
+
+void CCorvexExchangerDlg::FirstRowCircuiting(components::CHeatExchanger& exchanger) {
+    CCorvexCircuitingDlg dialog;
+    dialog.Define(&exchanger);
+}
+
+void CCorvexExchangerDlg::ShowPicture(int button) {
+    std::unique_ptr<CPictureDialog> dialog;
+    switch (button) {
+        case kDesignRecommendationsButton:
+            dialog = std::make_unique<CDesignGuideDlg>();
+            break;
+        case kCoreDiagramButton:
+            dialog = std::make_unique<CCoreDiagramDlg>();
+            break;
+        case kCoreDepthDiagramButton:
+            dialog = std::make_unique<CCoreDepthDiagramDlg>();
+            break;
+        case kView19mmTubesButton:
+            dialog = std::make_unique<C19mmTubesDialog>();
+            break;
+        case kView27mmTubesButton:
+            dialog = std::make_unique<C27mmTubesDialog>();
+            break;
+        default:
+            return;
+    }
+    dialog->runModal();
+}
+
+}  // namespace exchangers
