@@ -9,6 +9,7 @@
 #include "components/short_tube.h"
 #include "dialogs/compressor/ui/accessories_dialog.h"
 #include "dialogs/compressor/ui/capillary_dialog.h"
+#include "dialogs/compressor/ui/compressor_def_dlg.h"
 #include "dialogs/compressor/ui/short_tube_dialog.h"
 #include "dialogs/exchangers/ui/corvex_exchanger_dlg.h"
 #include "studies/stand_alone_corvex_logic.h"
@@ -18,6 +19,11 @@ namespace calyx {
 
 class ProgramWorkingCycleDialogs : public studies::StandInWorkingCycleDialogs {
 public:
+    int DefineCompressor(components::CCompressor& compressor, studies::CCompressorList& compressors, bool parametric,
+                         const std::string& refrigerant, int mode) override {
+        compressor::CCompressorDefDlg dialog;
+        return dialog.Define(&compressor, &compressors, parametric, refrigerant, mode);
+    }
     int DefineCapillaryTube(components::CCapillaryTube& tube, bool parametric) override {
         compressor::CCapillaryDialog dialog;
         return dialog.Define(&tube, parametric);

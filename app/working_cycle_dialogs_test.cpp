@@ -1,5 +1,5 @@
 // The working-cycle window of the started program opens the real dialogs of
-// its expansion devices, not their stand-ins.
+// its compressors and expansion devices, not their stand-ins.
 #include "app/working_cycle_dialogs.h"
 
 #include <QAbstractButton>
@@ -67,6 +67,25 @@ TEST(ProgramWorkingCycleDialogsTest, TheAccessoriesButtonOpensTheAccessoriesDial
     });
     QTest::mouseClick(define, Qt::LeftButton);
     EXPECT_EQ(runner.ran, std::vector<QString>{QStringLiteral("CAccesoriesDefDlg")});
+}
+
+TEST(ProgramWorkingCycleDialogsTest, AddCompressorOpensTheCompressorDefinition) {
+    auto started = shell::testing::StartApp();
+    // Adding needs a refrigerant chosen in the window.
+    RegisterViews(started->app->Templates(), studies::testing::StagedRefrigerants());
+    shell::CChildFrame* frame = started->app->OpenDocument("Working");
+    ASSERT_NE(frame, nullptr);
+    auto* refrigerants =
+        frame->GetView()->findChild<QComboBox*>(QStringLiteral("c%1").arg(studies::kWorkingRefrigerantList));
+    ASSERT_NE(refrigerants, nullptr);
+    refrigerants->setCurrentIndex(refrigerants->findText(QStringLiteral("R22")));
+    auto* add = frame->GetView()->findChild<QAbstractButton*>(QStringLiteral("c%1").arg(studies::kAddCompressorButton));
+    ASSERT_NE(add, nullptr);
+    ASSERT_TRUE(add->isEnabled());
+    ui::testing::ScriptedDialogRunner runner;
+    runner.steps.push_back([](QDialog&) { return ui::kIdCancel; });
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_EQ(runner.ran, std::vector<QString>{QStringLiteral("CCompressorDefDlg")});
 }
 
 // The stand-alone micro-channel window defines its exchanger in the
