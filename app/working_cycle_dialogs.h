@@ -7,7 +7,9 @@
 
 #include "components/capillary_tube.h"
 #include "components/short_tube.h"
+#include "dialogs/compressor/ui/accessories_dialog.h"
 #include "dialogs/compressor/ui/capillary_dialog.h"
+#include "dialogs/compressor/ui/compressor_def_dlg.h"
 #include "dialogs/compressor/ui/short_tube_dialog.h"
 #include "dialogs/exchangers/ui/corvex_exchanger_dlg.h"
 #include "dialogs/exchangers/ui/heat_exchanger_dlg.h"
@@ -31,6 +33,11 @@ public:
         exchangers::CHeatExchangerDlg dialog;
         return dialog.Modify(&copy, exchangers, &evaporatorName, &condenserName, role, parametric, tubeSizes);
     }
+    int DefineCompressor(components::CCompressor& compressor, studies::CCompressorList& compressors, bool parametric,
+                         const std::string& refrigerant, int mode) override {
+        compressor::CCompressorDefDlg dialog;
+        return dialog.Define(&compressor, &compressors, parametric, refrigerant, mode);
+    }
     int DefineCapillaryTube(components::CCapillaryTube& tube, bool parametric) override {
         compressor::CCapillaryDialog dialog;
         return dialog.Define(&tube, parametric);
@@ -38,6 +45,10 @@ public:
     int DefineShortTube(components::CShortTube& tube, bool parametric) override {
         compressor::CShortTubeDialog dialog;
         return dialog.Define(&tube, parametric);
+    }
+    int DefineAccessories(studies::CRealCycle& cycle, bool parametric) override {
+        compressor::CAccesoriesDefDlg dialog;
+        return dialog.Define(&cycle, parametric ? 1 : 0);
     }
 };
 

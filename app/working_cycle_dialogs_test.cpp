@@ -1,5 +1,5 @@
 // The working-cycle window of the started program opens the real dialogs of
-// its expansion devices and exchangers, not their stand-ins.
+// its compressors, expansion devices and exchangers, not their stand-ins.
 #include "app/working_cycle_dialogs.h"
 
 #include <QAbstractButton>
@@ -98,6 +98,44 @@ TEST(ProgramWorkingCycleDialogsTest, AddAndModifyOpenTheDefinitionDialog) {
     QTest::mouseClick(modify, Qt::LeftButton);
     EXPECT_EQ(runner.ran, (std::vector<QString>{QStringLiteral("CHeatExchangerDlg"), QStringLiteral("CConstantTempDlg"),
                                                 QStringLiteral("CHeatExchangerDlg")}));
+}
+
+TEST(ProgramWorkingCycleDialogsTest, TheAccessoriesButtonOpensTheAccessoriesDialog) {
+    auto started = shell::testing::StartApp();
+    const fluids::CRefrigerantDatabase database;
+    RegisterViews(started->app->Templates(), database);
+    shell::CChildFrame* frame = started->app->OpenDocument("Working");
+    ASSERT_NE(frame, nullptr);
+    auto* view = dynamic_cast<studies::CWorkingCycleDlg*>(frame->GetView());
+    ASSERT_NE(view, nullptr);
+    auto* define = view->findChild<QAbstractButton*>(QStringLiteral("c%1").arg(studies::kDefineAccessoriesButton));
+    ASSERT_NE(define, nullptr);
+    ui::testing::ScriptedDialogRunner runner;
+    runner.steps.push_back([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Accesories"));
+        return ui::kIdCancel;
+    });
+    QTest::mouseClick(define, Qt::LeftButton);
+    EXPECT_EQ(runner.ran, std::vector<QString>{QStringLiteral("CAccesoriesDefDlg")});
+}
+
+TEST(ProgramWorkingCycleDialogsTest, AddCompressorOpensTheCompressorDefinition) {
+    auto started = shell::testing::StartApp();
+    // Adding needs a refrigerant chosen in the window.
+    RegisterViews(started->app->Templates(), studies::testing::StagedRefrigerants());
+    shell::CChildFrame* frame = started->app->OpenDocument("Working");
+    ASSERT_NE(frame, nullptr);
+    auto* refrigerants =
+        frame->GetView()->findChild<QComboBox*>(QStringLiteral("c%1").arg(studies::kWorkingRefrigerantList));
+    ASSERT_NE(refrigerants, nullptr);
+    refrigerants->setCurrentIndex(refrigerants->findText(QStringLiteral("R22")));
+    auto* add = frame->GetView()->findChild<QAbstractButton*>(QStringLiteral("c%1").arg(studies::kAddCompressorButton));
+    ASSERT_NE(add, nullptr);
+    ASSERT_TRUE(add->isEnabled());
+    ui::testing::ScriptedDialogRunner runner;
+    runner.steps.push_back([](QDialog&) { return ui::kIdCancel; });
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_EQ(runner.ran, std::vector<QString>{QStringLiteral("CCompressorDefDlg")});
 }
 
 // The stand-alone micro-channel window defines its exchanger in the

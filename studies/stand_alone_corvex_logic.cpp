@@ -9,7 +9,6 @@
 #include "components/secondary_fluid.h"
 #include "fluids/refrigerant.h"
 #include "fluids/refrigerant_database.h"
-#include "framework/calyx_exception.h"
 #include "framework/comparison_predicates.h"
 #include "framework/context.h"
 #include "framework/messages.h"
@@ -17,8 +16,8 @@
 #include "framework/results_set.h"
 #include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
-#include "platform/archive.h"
 #include "platform/c_numbers.h"
+#include "studies/component_files.h"
 #include "studies/document_files.h"
 #include "studies/dropped_parameters.h"
 #include "studies/last_file_folder.h"
@@ -36,7 +35,6 @@ namespace {
 constexpr int kInletNotAboveSaturation = 6002;
 constexpr int kInletOutsideRange = 6003;
 constexpr int kNotACorvexExchanger = 6001;
-constexpr int kLoadFailed = 5102;
 constexpr int kRefrigerantMissing = 5301;
 constexpr int kMaxOpenDocuments = 50;
 constexpr int kCondenserHint = 4;
@@ -660,21 +658,10 @@ void CStandAloneCorvexFVLogic::OnLoadExchanger() {
     if (path.empty())
         return;
     LastFileFolder() = path;
-    try {
-        // A file that cannot be opened is reported as one that cannot be
-        // read, not as an exchanger of another type.
-        if (loaded.LoadFromFile(path) != 0) {
-            framework::ShowErrorMessage(kLoadFailed);
-            return;
-        }
-    } catch (const platform::ArchiveError&) {
-        framework::ShowErrorMessage(kLoadFailed);
+    // A file that cannot be opened is reported as one that cannot be read,
+    // not as an exchanger of another type.
+    if (!LoadComponentFile(loaded, path))
         return;
-    } catch (const framework::CCalyxException& failure) {
-        framework::ShowPlainMessage(failure.GetMessage());
-        if (failure.GetCode() != framework::kCodeWarning)
-            return;
-    }
     if (loaded.FindStringVariable("ExchangerType")->value != "Corvex") {
         framework::ShowErrorMessage(kNotACorvexExchanger);
         return;

@@ -1,7 +1,7 @@
 #include "dialogs/compressor/save_compressor.h"
 
 #include "components/compressor.h"
-#include "studies/save_component_file.h"
+#include "studies/component_files.h"
 
 namespace compressor {
 

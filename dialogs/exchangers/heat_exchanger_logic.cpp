@@ -9,18 +9,16 @@
 #include "components/materials_check.h"
 #include "components/secondary_fluid.h"
 #include "dialogs/exchangers/heat_exchanger_form.h"
-#include "framework/calyx_exception.h"
 #include "framework/settings_files.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
-#include "platform/archive.h"
 #include "platform/c_numbers.h"
 #include "studies/document_files.h"
 #include "studies/last_file_folder.h"
 #include "studies/real_cycle_lists.h"
-#include "studies/save_component_file.h"
+#include "studies/component_files.h"
 #include "studies/study_documents.h"
 
 namespace exchangers {
@@ -35,7 +33,6 @@ constexpr int kEvaporatorBelowInlet = 5307;
 constexpr int kWetBulbAboveInlet = 5308;
 constexpr int kDifferenceTooSmall = 5101;
 constexpr int kOutletAgainstRole = 5102;
-constexpr int kLoadFailed = 5102;
 constexpr int kCurrentWhileParametric = 5026;
 constexpr int kDeleteQuestion = 5200;
 // The least difference (K) between the secondary fluid's inlet and outlet.
@@ -639,7 +636,7 @@ int HeatExchangerLogic::RunTypeDialog(const std::string& key, int hint) {
 }
 
 void HeatExchangerLogic::OnLoadHe() {
-    std::string path = m_files.ChooseFileToOpen("Open file ...", studies::FirstFileFolder(), kExchangerFilter);
+    std::string path = m_files.ChooseFileToOpen("Open file ...", studies::ComponentFileFolder(), kExchangerFilter);
     if (path.empty())
         return;
     std::string folder, name;
@@ -649,23 +646,9 @@ void HeatExchangerLogic::OnLoadHe() {
     studies::LastFileFolder() = path;
     // A load that fails leaves the exchanger as the snapshot has it, and
     // "&Load HE" enabled for another file.
-    auto failed = [this] { m_exchanger->CopyFrom(*m_snapshot); };
-    try {
-        if (m_exchanger->LoadFromFile(path) != 0) {
-            framework::ShowErrorMessage(kLoadFailed);
-            failed();
-            return;
-        }
-    } catch (const platform::ArchiveError&) {
-        framework::ShowErrorMessage(kLoadFailed);
-        failed();
+    if (!studies::LoadComponentFile(*m_exchanger, path)) {
+        m_exchanger->CopyFrom(*m_snapshot);
         return;
-    } catch (const framework::CCalyxException& exception) {
-        framework::ShowPlainMessage(exception.GetMessage());
-        if (exception.GetCode() == framework::kCodeLoadFailed) {
-            failed();
-            return;
-        }
     }
     if (components::theMaterialList != nullptr && components::theInsulationList != nullptr) {
         components::CMaterialsCheck check(*components::theMaterialList, *components::theInsulationList);

@@ -111,11 +111,11 @@ TEST_F(CapillaryDialogTest, CancelEscapeAndTheCloseBoxEndWithTwoAndChangeNothing
     const std::string before = Record(m_tube);
     for (const auto& [name, way] : ways) {
         SCOPED_TRACE(name);
-        const int result = Define([&way](CCapillaryDialog& dialog) {
+        const int result = Define([&run = way](CCapillaryDialog& dialog) {
             QTest::mouseClick(Child<QRadioButton>(dialog, kAluminiumOption), Qt::LeftButton);
             Child<QLineEdit>(dialog, kCapDiameterEdit)->setText(QStringLiteral("3"));
             Child<QComboBox>(dialog, kCapMethodList)->setCurrentIndex(1);
-            way(dialog);
+            run(dialog);
             return dialog.result();
         });
         EXPECT_EQ(result, ui::kIdCancel);

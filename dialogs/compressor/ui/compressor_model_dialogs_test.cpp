@@ -118,7 +118,7 @@ TEST_F(CompressorModelDialogsTest, SinglePointOptionsInTwoGroupsAreExclusiveAndC
     const std::string before = Record(m_compressor);
     for (const auto& [name, way] : ways) {
         SCOPED_TRACE(name);
-        const int result = SinglePoint([&way](CCompDefSingPointDlg& dialog) {
+        const int result = SinglePoint([&run = way](CCompDefSingPointDlg& dialog) {
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Single Point Adjustment"));
             auto* pressureRatio = Child<QRadioButton>(dialog, kPressureRatioOption);
             auto* catalogue = Child<QRadioButton>(dialog, kSpCatalogueOption);
@@ -132,7 +132,7 @@ TEST_F(CompressorModelDialogsTest, SinglePointOptionsInTwoGroupsAreExclusiveAndC
             EXPECT_FALSE(pressureRatio->isChecked());
             Child<QComboBox>(dialog, kSpConditionList)->setCurrentIndex(0);
             Child<QLineEdit>(dialog, kSpEvaporationEdit)->setText(QStringLiteral("1"));
-            way(dialog);
+            run(dialog);
             return dialog.result();
         });
         EXPECT_EQ(result, ui::kIdCancel);

@@ -10,15 +10,20 @@
 #include "components/compressor.h"
 #include "components/material.h"
 #include "components/short_tube.h"
+#include "dialogs/compressor/ui/accessories_dialog.h"
 #include "dialogs/compressor/ui/capillary_dialog.h"
 #include "dialogs/compressor/ui/comp_def_cons_eff_dlg.h"
 #include "dialogs/compressor/ui/comp_def_def_effic_dlg.h"
 #include "dialogs/compressor/ui/comp_def_sing_point_dlg.h"
+#include "dialogs/compressor/ui/compressor_def_dlg.h"
 #include "dialogs/compressor/ui/pipe_fittings_dialog.h"
 #include "dialogs/compressor/ui/pipes_dialog.h"
 #include "dialogs/compressor/ui/short_tube_dialog.h"
+#include "framework/context.h"
 #include "framework/named_variable.h"
+#include "framework/settings_files.h"
 #include "studies/real_cycle.h"
+#include "studies/real_cycle_lists.h"
 #include "studies/staged_refrigerants_test_support.h"
 
 namespace compressor {
@@ -114,6 +119,33 @@ Shown pipes() {
     return {held, held->dialog.get()};
 }
 
+// The accessories of a cycle with detailed pipes, the exchanger in detail
+// under a standard condition and the valve simplified; `showRecuperator`
+// 0 cuts the dialog down to its pipes section.
+Shown accessories(int showRecuperator) {
+    struct Held {
+        explicit Held(int showRecuperator) : configuration(framework::CurrentConfiguration()) {
+            configuration.SHOWPIPES = 1;
+            configuration.SHOWRECUPERATOR = showRecuperator;
+        }
+        framework::CConfiguration configuration;
+        framework::ScopedContext context{
+            {.unitSystems = &framework::CurrentUnitSystems(), .configuration = &configuration}};
+        studies::CRealCycle cycle;
+        std::unique_ptr<CAccesoriesDefDlg> dialog;
+    };
+    auto held = std::make_shared<Held>(showRecuperator);
+    studies::CRealCycle& cycle = held->cycle;
+    cycle.FindIntegerVariable("AccUsePipes")->value = 1;
+    cycle.FindIntegerVariable("AccUseLiquidSuct")->value = 1;
+    cycle.FindIntegerVariable("AccUse4waysvale")->value = 1;
+    cycle.GetLiquidSuction()->FindIntegerVariable("SelectedOption")->value = 2;
+    cycle.GetLiquidSuction()->FindStringVariable("Condition")->value = "ARI MT";
+    held->dialog = std::make_unique<CAccesoriesDefDlg>(nullptr, studies::testing::StagedRefrigerants());
+    held->dialog->Open(&cycle, 0);
+    return {held, held->dialog.get()};
+}
+
 // A new compressor in the mode given by `CEConstantCompressor`.
 Shown constantEfficiencies(int mode) {
     struct Held {
@@ -151,6 +183,26 @@ Shown singlePoint() {
     return {held, held->dialog.get()};
 }
 
+// A new compressor (add mode), or a copy of the list's "Scroll 7" with the
+// default efficiencies (modify mode).
+Shown compressorDefinition(int modify) {
+    struct Held {
+        studies::CCompressorList list{"Compressors List"};
+        components::CCompressor compressor{""};
+        std::unique_ptr<CCompressorDefDlg> dialog;
+    };
+    auto held = std::make_shared<Held>();
+    if (modify == 1) {
+        components::CCompressor listed("Scroll 7");
+        listed.FindIntegerVariable("CETipoCompresor")->value = 2;
+        held->list.AddCopy(listed);
+        held->compressor.CopyFrom(listed);
+    }
+    held->dialog = std::make_unique<CCompressorDefDlg>(nullptr, studies::testing::StagedRefrigerants());
+    held->dialog->Open(&held->compressor, &held->list, false, "R22", modify);
+    return {held, held->dialog.get()};
+}
+
 const gallery::Registration kEntries({
     {"capillary_tube_copper", {393, 383}, [] { return capillary(1, 0); }},
     {"capillary_tube_diabatic_typed_roughness", {393, 383}, [] { return capillary(0, 1); }},
@@ -158,13 +210,19 @@ const gallery::Registration kEntries({
     {"compressor_constant_efficiencies", {588, 302}, [] { return constantEfficiencies(0); }},
     {"compressor_constant_efficiencies_catalogue", {588, 302}, [] { return constantEfficiencies(1); }},
     {"compressor_default_efficiencies_rotary", {402, 214}, [] { return defaultEfficiencies("Rotary"); }},
-    {"compressor_default_efficiencies_semihermetic", {402, 214}, [] { return defaultEfficiencies("RecipSemiHerm"); }},
+    {"compressor_default_efficiencies_semihermetic",
+     {402, 214},
+     [] { return defaultEfficiencies("RecipSemiHerm"); }},
     {"compressor_default_efficiencies_screw", {402, 214}, [] { return defaultEfficiencies("screw"); }},
     {"compressor_default_efficiencies_hermetic", {402, 214}, [] { return defaultEfficiencies("RecipHerm"); }},
     {"compressor_default_efficiencies_scroll", {402, 214}, [] { return defaultEfficiencies("ScrollHerm"); }},
+    {"compressor_definition_add", {450, 354}, [] { return compressorDefinition(0); }},
+    {"compressor_definition_modify", {450, 354}, [] { return compressorDefinition(1); }},
     {"compressor_single_point_catalogue", {588, 373}, [] { return singlePoint(); }},
     {"pipe_fittings", {309, 243}, [] { return pipeFittings(); }},
     {"pipes", {756, 440}, [] { return pipes(); }},
+    {"accessories", {636, 604}, [] { return accessories(1); }},
+    {"accessories_pipes_only", {636, 221}, [] { return accessories(0); }},
 });
 
 }  // namespace

@@ -83,9 +83,9 @@ TEST_F(ShortTubeDialogTest, CancelEscapeAndTheCloseBoxEndWithTwoAndChangeNothing
     const std::string before = Record(m_tube);
     for (const auto& [name, way] : ways) {
         SCOPED_TRACE(name);
-        const int result = Define([&way](CShortTubeDialog& dialog) {
+        const int result = Define([&run = way](CShortTubeDialog& dialog) {
             Child<QLineEdit>(dialog, kShortLengthEdit)->setText(QStringLiteral("20"));
-            way(dialog);
+            run(dialog);
             return dialog.result();
         });
         EXPECT_EQ(result, ui::kIdCancel);

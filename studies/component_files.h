@@ -1,8 +1,8 @@
 #pragma once
 
-// The "Save ..." button of a component dialog (an exchanger, a compressor):
-// writes the component being defined to its definition file, which the
-// matching "Load" reads back.
+// A component dialog's definition files (an exchanger's, a compressor's):
+// its "Save ..." button writes the component being defined, its "Load"
+// reads one back.
 
 #include <functional>
 #include <string>
@@ -14,10 +14,6 @@ class CComponent;
 namespace studies {
 
 class DocumentFiles;
-
-// Where the component file choosers start: LastFileFolder(), or the current
-// folder before any file was chosen.
-std::string FirstFileFolder();
 
 // What a component's definition file is: the chooser's filter
 // ("Exchanger Definition (*.exc);;All files (*)") and the extension (".exc")
@@ -38,5 +34,17 @@ struct ComponentFileType {
 // saves nothing; the stores stay either way.
 void SaveComponentFile(framework::CComponent& component, const std::function<bool()>& checkAndStore,
                        DocumentFiles& files, const ComponentFileType& type);
+
+// Where a file chooser of a component starts: LastFileFolder() or, before
+// any file was chosen, the current folder.
+std::string ComponentFileFolder();
+
+// Reads the file into the component (CComponent::LoadFromFile, older
+// formats included). True when it was read; a file read with a warning
+// (CCalyxException of code kCodeWarning) shows the warning in a plain box
+// and counts as read. A file that cannot be opened or read shows 5102, a
+// refused one its text in a plain box; both give false, and what the
+// component then holds is not to be used.
+bool LoadComponentFile(framework::CComponent& component, const std::string& path);
 
 }  // namespace studies

@@ -1,0 +1,379 @@
+// The compressor definition dialog's logic over the in-memory form, a real
+// compressor and a real compressor list, in the International system of the
+// staged unit systems: the title check, the validation order, the model
+// indicator and buttons, load, delete and the scale factor's arrows.
+#include "dialogs/compressor/compressor_def_logic.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/ui/testing/memory_form_window.h"
+#include "components/compressor.h"
+#include "dialogs/compressor/compressor_def_form.h"
+#include "dialogs/compressor/dialog_test_support.h"
+#include "framework/context.h"
+#include "framework/named_variable.h"
+#include "framework/recording_presenter.h"
+#include "framework/settings_files.h"
+#include "studies/document_files.h"
+#include "studies/last_file_folder.h"
+#include "studies/real_cycle_lists.h"
+#include "testing/temp_folder.h"
+
+namespace compressor {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The model dialogs, scripted: each records its call and returns `result`.
+struct ScriptedModels : CompressorModelDialogs {
+    int ConstantEfficiencies(components::CCompressor& c, bool parametric) override {
+        return Called("constant", c, parametric);
+    }
+    int SinglePoint(components::CCompressor& c, bool parametric) override { return Called("single", c, parametric); }
+    int DefaultEfficiencies(components::CCompressor& c) override { return Called("default", c, false); }
+    int DetailedEfficiencies(components::CCompressor& c, double displacement, double speed,
+                             const std::string& refrigerant, int modify) override {
+        detailed = {displacement, speed};
+        detailedRefrigerant = refrigerant;
+        detailedModify = modify;
+        return Called("detailed", c, false);
+    }
+    int Called(const char* name, components::CCompressor& c, bool parametric) {
+        calls.push_back(name);
+        modelDuringCall = c.FindIntegerVariable("CETipoCompresor")->value;
+        parametricSeen = parametric;
+        return result;
+    }
+    int result = 2;
+    std::vector<std::string> calls;
+    int modelDuringCall = -9;
+    bool parametricSeen = false;
+    std::pair<double, double> detailed;
+    std::string detailedRefrigerant;
+    int detailedModify = -1;
+};
+
+// Answers the questions in turn, then Yes.
+struct QueuedPresenter : framework::testing::RecordingPresenter {
+    QueuedPresenter() : RecordingPresenter(false) {}
+    int AskYesNo(const std::string& caption, const std::string& text) override {
+        RecordingPresenter::AskYesNo(caption, text);
+        if (answers.empty())
+            return framework::kIdYes;
+        const int next = answers.front();
+        answers.erase(answers.begin());
+        return next;
+    }
+    std::vector<int> answers;
+};
+
+struct ScriptedFiles : studies::DocumentFiles {
+    std::string ChooseFileToOpen(const std::string&, const std::string& folder, const std::string& filter) override {
+        folders.push_back(folder);
+        filters.push_back(filter);
+        return answer;
+    }
+    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&) override { return {}; }
+    void BeginWait() override {}
+    void EndWait() override {}
+    std::string answer;
+    std::vector<std::string> folders, filters;
+};
+
+// A list of "Alpha" and "Beta" and the dialog over a compressor: in modify
+// mode a copy of "Beta", in add mode a new one without a name.
+struct Dialog {
+    explicit Dialog(int modify) : context(Context()), modify(modify) {
+        configuration.SHOWDETAILEDCOMP = 1;
+        configuration.SHOWSINGLEPOINTCOMP = 1;
+        list.AddCopy(components::CCompressor("Alpha"));
+        list.AddCopy(components::CCompressor("Beta"));
+        if (modify == 1)
+            compressor.CopyFrom(*list.Find("Beta"));
+    }
+    framework::Context Context() {
+        return {.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedUnits(testing::kInternational)),
+                .configuration = &configuration,
+                .presenter = &presenter};
+    }
+    void Open(bool parametric = false) { logic.OnInitDialog(compressor, list, parametric, "R134a", modify); }
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const auto& box : presenter.boxes)
+            texts.push_back(box.text);
+        return texts;
+    }
+
+    framework::CConfiguration configuration;
+    QueuedPresenter presenter;
+    framework::ScopedContext context;
+    int modify;
+    ui::testing::MemoryFormWindow form{kCompressorDefForm};
+    ScriptedModels models;
+    ScriptedFiles files;
+    studies::CCompressorList list{"Compressors List"};
+    components::CCompressor compressor{""};
+    CompressorDefLogic logic{form, models, files};
+};
+
+TEST(CompressorDefLogicTest, TheTitleCheckInBothModes) {
+    struct Row {
+        int modify;
+        const char* title;
+        const char* message;  // "" passes
+    };
+    const Row rows[] = {
+        {0, "  \t ", "Compressor title can't be null."},
+        {1, "", "Compressor title can't be null."},
+        {0, "alpha", "A compressor with the same title already exists."},
+        {1, "ALPHA", "A compressor with the same title already exists."},
+        {1, "beta", ""},
+        {0, "Beta", "A compressor with the same title already exists."},
+        {0, "Gamma", ""},
+        {1, " Beta", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.modify << " '" << row.title << "'");
+        Dialog dialog(row.modify);
+        if (row.modify == 0)
+            dialog.compressor.SetName("Beta");  // as after loading a file of that title
+        dialog.Open();
+        dialog.form.SetText(kTitleEdit, row.title);
+        EXPECT_EQ(dialog.logic.CheckTitle(), std::string(row.message).empty());
+        EXPECT_EQ(dialog.Texts(), std::string(row.message).empty() ? std::vector<std::string>{}
+                                                                   : std::vector<std::string>{row.message});
+    }
+}
+
+TEST(CompressorDefLogicTest, AddModeHidesOkUntilALoadAndOkValidatesThenStores) {
+    Dialog add(0);
+    add.Open();
+    EXPECT_FALSE(add.form.IsShown(ui::kIdOk));
+    EXPECT_FALSE(add.form.IsShown(kDeleteButton));
+    EXPECT_TRUE(add.form.IsEnabled(kLoadCompressorButton));
+    add.form.SetText(kTitleEdit, "Gamma");
+    EXPECT_FALSE(add.logic.OnOk()) << "nothing while Ok is hidden";
+    EXPECT_EQ(add.compressor.GetName(), "");
+
+    Dialog modify(1);
+    modify.Open();
+    EXPECT_TRUE(modify.form.IsShown(ui::kIdOk));
+    EXPECT_TRUE(modify.form.IsShown(kDeleteButton));
+    EXPECT_FALSE(modify.form.IsEnabled(kLoadCompressorButton));
+    // A hard limit (displacement above its maximum) before a soft question;
+    // the order is displacement, oil volume, nominal speed, ...
+    modify.form.SetText(kTitleEdit, "Beta 2 ");
+    modify.form.SetText(kOilVolumeEdit, "-1");
+    modify.form.SetText(kNominalSpeedEdit, "-1");
+    EXPECT_FALSE(modify.logic.OnOk());
+    EXPECT_EQ(modify.form.focused, kOilVolumeEdit);
+    modify.form.SetText(kOilVolumeEdit, "0");
+    modify.form.SetText(kNominalSpeedEdit, "3000");
+    ASSERT_TRUE(modify.logic.OnOk());
+    EXPECT_EQ(modify.compressor.GetName(), "Beta 2 ") << "as typed";
+    EXPECT_NEAR(modify.compressor.FindRealVariable("CompDataNomSp")->value, 50.0, 1e-9) << "3000 rpm";
+}
+
+TEST(CompressorDefLogicTest, TheIndicatorShowsTheModelAndAClickCannotClearIt) {
+    for (int model = -2; model <= 4; ++model) {
+        SCOPED_TRACE(model);
+        Dialog dialog(1);
+        dialog.compressor.FindIntegerVariable("CETipoCompresor")->value = model;
+        dialog.Open();
+        for (int i = 0; i < 4; ++i) {
+            const int box = kModelBoxes[std::size_t(i)];
+            // -2 and 4 leave the boxes as built: shown and unchecked.
+            const bool known = model >= -1 && model <= 3;
+            EXPECT_EQ(dialog.form.IsShown(box), known ? i == model : true) << i;
+            EXPECT_EQ(dialog.form.IsChecked(box), known && i == model) << i;
+        }
+    }
+    Dialog dialog(1);
+    dialog.compressor.FindIntegerVariable("CETipoCompresor")->value = 2;
+    dialog.Open();
+    dialog.form.SetChecked(kModelBoxes[2], false);
+    dialog.logic.OnModelBox(kModelBoxes[2]);
+    EXPECT_TRUE(dialog.form.IsChecked(kModelBoxes[2]));
+}
+
+TEST(CompressorDefLogicTest, AModelButtonStoresRunsItsDialogAndRestoresTheModelUnlessAccepted) {
+    const char* names[] = {"constant", "single", "default", "detailed"};
+    for (int model = 0; model < 4; ++model) {
+        for (const int result : {1, 2}) {
+            SCOPED_TRACE(::testing::Message() << names[model] << " -> " << result);
+            Dialog dialog(1);
+            dialog.compressor.FindIntegerVariable("CETipoCompresor")->value = 2;
+            dialog.models.result = result;
+            dialog.Open();
+            dialog.form.SetText(kDisplacementEdit, "12.5");
+            dialog.form.SetText(kNominalSpeedEdit, "2900");
+            EXPECT_EQ(dialog.logic.OnModel(model), result == 1);
+            EXPECT_EQ(dialog.models.calls, std::vector<std::string>{names[model]});
+            EXPECT_EQ(dialog.models.modelDuringCall, model);
+            EXPECT_EQ(dialog.compressor.FindIntegerVariable("CETipoCompresor")->value, result == 1 ? model : 2);
+            EXPECT_NEAR(dialog.compressor.FindRealVariable("CompDataDisp")->value, 12.5e-6, 1e-15) << "stored";
+            EXPECT_TRUE(dialog.form.IsChecked(kModelBoxes[2])) << "the indicator unchanged";
+        }
+    }
+    Dialog dialog(1);
+    dialog.Open();
+    dialog.form.SetText(kDisplacementEdit, "12.5");
+    dialog.form.SetText(kNominalSpeedEdit, "2900");
+    dialog.logic.OnModel(kDetailedModel);
+    EXPECT_EQ(dialog.models.detailed, (std::pair<double, double>{12.5, 2900.0})) << "as typed";
+    EXPECT_EQ(dialog.models.detailedRefrigerant, "R134a");
+    EXPECT_EQ(dialog.models.detailedModify, 1);
+
+    // A failed validation opens nothing.
+    Dialog refused(1);
+    refused.Open();
+    refused.form.SetText(kTitleEdit, "alpha");
+    EXPECT_FALSE(refused.logic.OnModel(kConstantModel));
+    EXPECT_TRUE(refused.models.calls.empty());
+}
+
+TEST(CompressorDefLogicTest, ParametricStudiesLockVariedDataAndTheModelsBeyondConstant) {
+    struct Row {
+        const char* varied;
+        bool scaleEnabled;
+        bool othersEnabled;
+    };
+    const Row rows[] = {{"CompScaleFactor", false, true}, {"CECompEff", true, false}, {"CEVolumetEff", true, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.varied);
+        Dialog dialog(1);
+        dialog.compressor.FindRealVariable(row.varied)->varied = true;
+        dialog.Open(true);
+        EXPECT_EQ(dialog.form.IsEnabled(kScaleFactorEdit), row.scaleEnabled);
+        EXPECT_EQ(dialog.form.IsEnabled(kScaleFactorArrows), row.scaleEnabled);
+        EXPECT_TRUE(dialog.form.IsEnabled(kConstantButton));
+        for (const int button : {kSinglePointButton, kDefaultButton, kDetailedButton})
+            EXPECT_EQ(dialog.form.IsEnabled(button), row.othersEnabled) << button;
+    }
+}
+
+TEST(CompressorDefLogicTest, TheSwitchesShowTheSinglePointAndDetailedButtons) {
+    for (const int shown : {0, 1}) {
+        Dialog dialog(1);
+        dialog.configuration.SHOWDETAILEDCOMP = shown;
+        dialog.configuration.SHOWSINGLEPOINTCOMP = 1 - shown;
+        dialog.Open();
+        EXPECT_EQ(dialog.form.IsShown(kDetailedButton), shown == 1);
+        EXPECT_EQ(dialog.form.IsShown(kSinglePointButton), shown == 0);
+    }
+}
+
+TEST(CompressorDefLogicTest, LoadReplacesTheCompressorOrReportsTheFileUntouched) {
+    calyx::testing::TempFolder folder("compressor-load");
+    components::CCompressor saved("Scroll 7");
+    saved.FindRealVariable("CompDataDisp")->value = 3e-5;
+    saved.FindIntegerVariable("CETipoCompresor")->value = 1;
+    ASSERT_EQ(saved.SaveToFile((folder.path() / "scroll.cmp").string()), 0);
+    std::ofstream(folder.path() / "damaged.cmp", std::ios::binary) << "\x02Sc";
+
+    struct Row {
+        const char* answer;  // in the folder; "" cancels
+        const char* message;
+        bool loaded;
+    };
+    const Row rows[] = {
+        {"scroll", "", true},
+        {"damaged.cmp", "Error Loading File.", false},
+        {"missing.cmp", "Error Loading File.", false},
+        {"", "", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.answer);
+        studies::LastFileFolder().clear();
+        Dialog dialog(0);
+        dialog.Open();
+        const std::string before = testing::Record(dialog.compressor);
+        dialog.files.answer = *row.answer ? (folder.path() / row.answer).string() : std::string();
+        dialog.logic.OnLoadCompressor();
+        EXPECT_EQ(dialog.files.filters, std::vector<std::string>{"Compressor Definition (*.cmp);;All files (*)"});
+        EXPECT_EQ(dialog.files.folders, std::vector<std::string>{fs::current_path().string()});
+        EXPECT_EQ(dialog.Texts(), *row.message ? std::vector<std::string>{row.message} : std::vector<std::string>{});
+        if (row.loaded) {
+            EXPECT_EQ(studies::LastFileFolder(), (folder.path() / "scroll.cmp").string());
+            EXPECT_EQ(dialog.compressor.GetName(), "Scroll 7");
+            EXPECT_EQ(dialog.form.Text(kTitleEdit), "Scroll 7");
+            EXPECT_TRUE(dialog.form.IsShown(ui::kIdOk));
+            EXPECT_FALSE(dialog.form.IsEnabled(kLoadCompressorButton));
+            EXPECT_TRUE(dialog.form.IsChecked(kModelBoxes[1]));
+        } else {
+            EXPECT_TRUE(testing::Record(dialog.compressor) == before);
+            EXPECT_FALSE(dialog.form.IsShown(ui::kIdOk));
+        }
+    }
+    studies::LastFileFolder().clear();
+}
+
+TEST(CompressorDefLogicTest, DeleteRefusesAChangedTitleAndVariedVariablesAndAsksTwiceForTheLast) {
+    struct Row {
+        const char* name;
+        const char* title;
+        bool parametricVaried;
+        bool single;  // the list holds only this compressor
+        std::vector<int> answers;
+        std::size_t boxes;
+        bool removed;
+    };
+    const Row rows[] = {
+        {"changed case", "beta", false, false, {}, 1, false},
+        {"varied", "Beta", true, false, {}, 1, false},
+        {"No", "Beta", false, false, {framework::kIdNo}, 1, false},
+        {"Yes", "Beta", false, false, {framework::kIdYes}, 1, true},
+        {"last, No to the first", "Beta", false, true, {framework::kIdNo}, 1, false},
+        {"last, then No", "Beta", false, true, {framework::kIdYes, framework::kIdNo}, 2, false},
+        {"last, Yes twice", "Beta", false, true, {framework::kIdYes, framework::kIdYes}, 2, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Dialog dialog(1);
+        if (row.single)
+            dialog.list.Remove("Alpha");
+        if (row.parametricVaried) {
+            auto* speed = dialog.compressor.FindRealVariable("CompDataNomSp");
+            speed->parametric = speed->varied = true;
+        }
+        dialog.Open(row.parametricVaried);
+        dialog.form.SetText(kTitleEdit, row.title);
+        dialog.presenter.answers = row.answers;
+        const std::size_t count = dialog.list.GetCount();
+        const bool removed = dialog.logic.OnDelete();
+        EXPECT_EQ(removed, row.removed);
+        EXPECT_EQ(dialog.presenter.boxes.size(), row.boxes);
+        EXPECT_EQ(dialog.list.GetCount(), row.removed ? count - 1 : count);
+        EXPECT_EQ(dialog.list.Contains("Beta"), !row.removed);
+    }
+}
+
+TEST(CompressorDefLogicTest, TheScaleFactorArrowsStepWithinTheLimits) {
+    struct Row {
+        double value;
+        int delta;
+        double stepped;
+    };
+    // Limits of the scale factor: 0 (exclusive) to 100; delta -1 is up.
+    const Row rows[] = {
+        {1.0, -1, 1.01}, {1.0, 1, 0.99}, {0.01, 1, 0.01}, {100.0, -1, 100.0}, {150.0, 1, 99.99},
+        {0.0, -1, 0.01}, {-5.0, -1, 0.01}, {0.02, 1, 0.01}, {1.0, -3, 1.03},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.value << " " << row.delta);
+        EXPECT_NEAR(StepScaleFactor(row.value, 0.0, 100.0, row.delta), row.stepped, 1e-12);
+    }
+    Dialog dialog(1);
+    dialog.Open();
+    dialog.form.SetText(kScaleFactorEdit, "150");
+    dialog.logic.OnScaleFactorStep(1);
+    EXPECT_EQ(dialog.form.Text(kScaleFactorEdit), "99.99");
+}
+
+}  // namespace
+}  // namespace compressor

@@ -1,0 +1,77 @@
+#include "dialogs/compressor/ui/compressor_def_dlg.h"
+
+#include <QLineEdit>
+
+#include "dialogs/compressor/compressor_def_form.h"
+#include "dialogs/compressor/ui/comp_def_cons_eff_dlg.h"
+#include "dialogs/compressor/ui/comp_def_def_effic_dlg.h"
+#include "dialogs/compressor/ui/comp_def_sing_point_dlg.h"
+#include "studies/working_cycle_dialogs.h"
+
+namespace compressor {
+
+ProgramCompressorModelDialogs::ProgramCompressorModelDialogs(const fluids::CRefrigerantDatabase& refrigerants)
+    : m_refrigerants(refrigerants) {}
+
+int ProgramCompressorModelDialogs::ConstantEfficiencies(components::CCompressor& compressor, bool parametric) {
+    CCompDefConsEffDlg dialog(nullptr, m_refrigerants);
+    return dialog.Define(&compressor, parametric);
+}
+
+int ProgramCompressorModelDialogs::SinglePoint(components::CCompressor& compressor, bool parametric) {
+    CCompDefSingPointDlg dialog(nullptr, m_refrigerants);
+    return dialog.Define(&compressor, parametric);
+}
+
+int ProgramCompressorModelDialogs::DefaultEfficiencies(components::CCompressor& compressor) {
+    CCompDefDefEffic dialog;
+    return dialog.Define(&compressor);
+}
+
+int ProgramCompressorModelDialogs::DetailedEfficiencies(components::CCompressor&, double, double, const std::string&,
+                                                        int) {
+    return studies::ShowDialogNotAvailable("The detailed efficiencies definition");
+}
+
+CCompressorDefDlg::CCompressorDefDlg(QWidget* parent, const fluids::CRefrigerantDatabase& refrigerants)
+    : controls::FormDialog(kCompressorDefForm, QString::fromLatin1(kCompressorDefCaption), parent),
+      m_models(refrigerants),
+      m_logic(Form(), m_models, m_files) {
+    setObjectName(QStringLiteral("CCompressorDefDlg"));
+    // The title is a text, not a number.
+    if (auto* title = findChild<QLineEdit*>(QStringLiteral("c%1").arg(kTitleEdit)))
+        title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    for (int model = 0; model < static_cast<int>(kModelButtons.size()); ++model) {
+        Form().OnClicked(kModelButtons[std::size_t(model)], [this, model] {
+            if (m_logic.OnModel(model))
+                done(ui::kIdOk);
+        });
+        const int box = kModelBoxes[std::size_t(model)];
+        Form().OnClicked(box, [this, box] { m_logic.OnModelBox(box); });
+    }
+    Form().OnClicked(kLoadCompressorButton, [this] { m_logic.OnLoadCompressor(); });
+    Form().OnClicked(kDeleteButton, [this] {
+        if (m_logic.OnDelete())
+            done(ui::kIdCancel);
+    });
+    Form().OnStep(kScaleFactorArrows, [this](int delta) { m_logic.OnScaleFactorStep(delta); });
+}
+
+CCompressorDefDlg::~CCompressorDefDlg() = default;
+
+int CCompressorDefDlg::Define(components::CCompressor* compressor, studies::CCompressorList* list, bool parametric,
+                              const std::string& refrigerantName, int modify) {
+    Open(compressor, list, parametric, refrigerantName, modify);
+    return runModal();
+}
+
+void CCompressorDefDlg::Open(components::CCompressor* compressor, studies::CCompressorList* list, bool parametric,
+                             const std::string& refrigerantName, int modify) {
+    m_logic.OnInitDialog(*compressor, *list, parametric, refrigerantName, modify);
+}
+
+std::string CCompressorDefDlg::helpTopic() const { return kCompressorDefHelpTopic; }
+
+bool CCompressorDefDlg::OnOk() { return m_logic.OnOk(); }
+
+}  // namespace compressor
