@@ -7,10 +7,12 @@
 
 #include "components/capillary_tube.h"
 #include "components/short_tube.h"
+#include "dialogs/compressor/ui/accessories_dialog.h"
 #include "dialogs/compressor/ui/capillary_dialog.h"
 #include "dialogs/compressor/ui/compressor_def_dlg.h"
 #include "dialogs/compressor/ui/short_tube_dialog.h"
 #include "dialogs/exchangers/ui/corvex_exchanger_dlg.h"
+#include "dialogs/exchangers/ui/heat_exchanger_dlg.h"
 #include "studies/stand_alone_corvex_logic.h"
 #include "studies/working_cycle_dialogs.h"
 
@@ -18,6 +20,19 @@ namespace calyx {
 
 class ProgramWorkingCycleDialogs : public studies::StandInWorkingCycleDialogs {
 public:
+    int DefineExchanger(components::CHeatExchanger& exchanger, studies::CExchangerList& exchangers, bool parametric,
+                        const studies::TubeSizes& tubeSizes) override {
+        exchangers::CHeatExchangerDlg dialog;
+        return dialog.Define(&exchanger, exchangers, parametric, tubeSizes);
+    }
+    int ModifyExchanger(components::CHeatExchanger& copy, studies::CExchangerList& exchangers,
+                        const std::string& evaporator, const std::string& condenser, int role, bool parametric,
+                        const studies::TubeSizes& tubeSizes) override {
+        // The dialog may rename them for its type dialog; the view reads its own.
+        std::string evaporatorName = evaporator, condenserName = condenser;
+        exchangers::CHeatExchangerDlg dialog;
+        return dialog.Modify(&copy, exchangers, &evaporatorName, &condenserName, role, parametric, tubeSizes);
+    }
     int DefineCompressor(components::CCompressor& compressor, studies::CCompressorList& compressors, bool parametric,
                          const std::string& refrigerant, int mode) override {
         compressor::CCompressorDefDlg dialog;
@@ -30,6 +45,10 @@ public:
     int DefineShortTube(components::CShortTube& tube, bool parametric) override {
         compressor::CShortTubeDialog dialog;
         return dialog.Define(&tube, parametric);
+    }
+    int DefineAccessories(studies::CRealCycle& cycle, bool parametric) override {
+        compressor::CAccesoriesDefDlg dialog;
+        return dialog.Define(&cycle, parametric ? 1 : 0);
     }
 };
 

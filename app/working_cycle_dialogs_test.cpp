@@ -1,9 +1,10 @@
 // The working-cycle window of the started program opens the real dialogs of
-// its compressors and expansion devices, not their stand-ins.
+// its compressors, expansion devices and exchangers, not their stand-ins.
 #include "app/working_cycle_dialogs.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDialog>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "app/ui/dialog_results.h"
 #include "app/ui/testing/gui_fakes.h"
 #include "app/views.h"
+#include "dialogs/exchangers/heat_exchanger_form.h"
 #include "fluids/refrigerant_database.h"
 #include "studies/stand_alone_corvex_form.h"
 #include "studies/staged_refrigerants_test_support.h"
@@ -25,13 +27,23 @@
 namespace calyx {
 namespace {
 
+// A new working-cycle window of the started program.
+studies::CWorkingCycleDlg* OpenWorkingCycle(shell::testing::StartedApp& started,
+                                            const fluids::CRefrigerantDatabase& database) {
+    RegisterViews(started.app->Templates(), database);
+    shell::CChildFrame* frame = started.app->OpenDocument("Working");
+    return frame == nullptr ? nullptr : dynamic_cast<studies::CWorkingCycleDlg*>(frame->GetView());
+}
+
+template <typename T>
+T* Control(QWidget& view, int id) {
+    return view.findChild<T*>(QStringLiteral("c%1").arg(id));
+}
+
 TEST(ProgramWorkingCycleDialogsTest, TheExpansionDevicesOpenTheirOwnDialogs) {
     auto started = shell::testing::StartApp();
     const fluids::CRefrigerantDatabase database;
-    RegisterViews(started->app->Templates(), database);
-    shell::CChildFrame* frame = started->app->OpenDocument("Working");
-    ASSERT_NE(frame, nullptr);
-    auto* view = dynamic_cast<studies::CWorkingCycleDlg*>(frame->GetView());
+    studies::CWorkingCycleDlg* view = OpenWorkingCycle(*started, database);
     ASSERT_NE(view, nullptr);
     auto* devices = view->findChild<QComboBox*>(QStringLiteral("c%1").arg(studies::kExpansionDeviceList));
     auto* modify = view->findChild<QAbstractButton*>(QStringLiteral("c%1").arg(studies::kModifyExpansionDeviceButton));
@@ -48,6 +60,63 @@ TEST(ProgramWorkingCycleDialogsTest, TheExpansionDevicesOpenTheirOwnDialogs) {
         QTest::mouseClick(modify, Qt::LeftButton);
     }
     EXPECT_EQ(runner.ran, (std::vector<QString>{QStringLiteral("CCapillaryDialog"), QStringLiteral("CShortTubeDialog")}));
+}
+
+TEST(ProgramWorkingCycleDialogsTest, AddAndModifyOpenTheDefinitionDialog) {
+    auto started = shell::testing::StartApp();
+    const fluids::CRefrigerantDatabase database;
+    studies::CWorkingCycleDlg* view = OpenWorkingCycle(*started, database);
+    ASSERT_NE(view, nullptr);
+    auto* add = Control<QAbstractButton>(*view, studies::kAddExchangerButton);
+    auto* modify = Control<QAbstractButton>(*view, studies::kModifyCondenserButton);
+    auto* condensers = Control<QComboBox>(*view, studies::kCondenserList);
+    ASSERT_NE(add, nullptr);
+    ASSERT_NE(modify, nullptr);
+    ASSERT_NE(condensers, nullptr);
+
+    ui::testing::ScriptedDialogRunner runner;
+    // Add: a condenser of constant temperature, accepted in its type dialog.
+    runner.steps.push_back([](QDialog& dialog) {
+        Control<QLineEdit>(dialog, exchangers::kExchangerTitleEdit)->setText(QStringLiteral("Condenser 1"));
+        QTest::mouseClick(Control<QAbstractButton>(dialog, exchangers::kHeDataButton), Qt::LeftButton);
+        return dialog.result();
+    });
+    runner.steps.push_back([](QDialog& dialog) {
+        QTest::mouseClick(Control<QAbstractButton>(dialog, ui::kIdOk), Qt::LeftButton);
+        return dialog.result();
+    });
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_EQ(condensers->findText(QStringLiteral("Condenser 1")), 0);
+    // Modify: the new condenser in the same dialog, cancelled.
+    runner.steps.push_back([](QDialog& dialog) {
+        EXPECT_FALSE(Control<QAbstractButton>(dialog, exchangers::kDeleteExchangerButton)->isHidden());
+        EXPECT_EQ(Control<QLineEdit>(dialog, exchangers::kExchangerTitleEdit)->text(), QStringLiteral("Condenser 1"));
+        return ui::kIdCancel;
+    });
+    condensers->setCurrentIndex(0);
+    ASSERT_TRUE(modify->isEnabled());
+    QTest::mouseClick(modify, Qt::LeftButton);
+    EXPECT_EQ(runner.ran, (std::vector<QString>{QStringLiteral("CHeatExchangerDlg"), QStringLiteral("CConstantTempDlg"),
+                                                QStringLiteral("CHeatExchangerDlg")}));
+}
+
+TEST(ProgramWorkingCycleDialogsTest, TheAccessoriesButtonOpensTheAccessoriesDialog) {
+    auto started = shell::testing::StartApp();
+    const fluids::CRefrigerantDatabase database;
+    RegisterViews(started->app->Templates(), database);
+    shell::CChildFrame* frame = started->app->OpenDocument("Working");
+    ASSERT_NE(frame, nullptr);
+    auto* view = dynamic_cast<studies::CWorkingCycleDlg*>(frame->GetView());
+    ASSERT_NE(view, nullptr);
+    auto* define = view->findChild<QAbstractButton*>(QStringLiteral("c%1").arg(studies::kDefineAccessoriesButton));
+    ASSERT_NE(define, nullptr);
+    ui::testing::ScriptedDialogRunner runner;
+    runner.steps.push_back([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Accesories"));
+        return ui::kIdCancel;
+    });
+    QTest::mouseClick(define, Qt::LeftButton);
+    EXPECT_EQ(runner.ran, std::vector<QString>{QStringLiteral("CAccesoriesDefDlg")});
 }
 
 TEST(ProgramWorkingCycleDialogsTest, AddCompressorOpensTheCompressorDefinition) {

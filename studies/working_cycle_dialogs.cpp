@@ -9,7 +9,7 @@ int ShowDialogNotAvailable(const std::string& dialog) {
     return kDialogCancel;
 }
 
-int StandInWorkingCycleDialogs::DefineExchanger(components::CHeatExchanger&, const CExchangerList&, bool,
+int StandInWorkingCycleDialogs::DefineExchanger(components::CHeatExchanger&, CExchangerList&, bool,
                                                 const TubeSizes&) {
     return ShowDialogNotAvailable("The heat exchanger definition");
 }

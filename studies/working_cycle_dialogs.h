@@ -49,7 +49,7 @@ public:
     // Defines a new exchanger in place (the dialog checks its title against
     // the list); Cancel restores the exchanger as it came. The exchanger is
     // not added to the list.
-    virtual int DefineExchanger(components::CHeatExchanger& exchanger, const CExchangerList& exchangers,
+    virtual int DefineExchanger(components::CHeatExchanger& exchanger, CExchangerList& exchangers,
                                 bool parametric, const TubeSizes& tubeSizes) = 0;
     // Edits a copy of a list member in place; Cancel restores the copy. The
     // dialog's Delete removes the member of the copy's name from the list
@@ -85,7 +85,7 @@ public:
 // derives from it and overrides the entries whose dialogs exist.
 class StandInWorkingCycleDialogs : public WorkingCycleDialogs {
 public:
-    int DefineExchanger(components::CHeatExchanger& exchanger, const CExchangerList& exchangers, bool parametric,
+    int DefineExchanger(components::CHeatExchanger& exchanger, CExchangerList& exchangers, bool parametric,
                         const TubeSizes& tubeSizes) override;
     int ModifyExchanger(components::CHeatExchanger& copy, CExchangerList& exchangers, const std::string& evaporator,
                         const std::string& condenser, int role, bool parametric,

@@ -24,7 +24,7 @@ using components::CHeatExchanger;
 // then returns the scripted result.
 class RecordingDialogs : public WorkingCycleDialogs {
 public:
-    int DefineExchanger(CHeatExchanger& exchanger, const CExchangerList&, bool parametric,
+    int DefineExchanger(CHeatExchanger& exchanger, CExchangerList&, bool parametric,
                         const TubeSizes& tubeSizes) override {
         calls.push_back("DefineExchanger");
         lastParametric = parametric;

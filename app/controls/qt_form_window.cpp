@@ -506,8 +506,11 @@ void QtFormWindow::FocusAndSelect(int id) {
 void QtFormWindow::Bind(int id, framework::CVariable* variable, ui::Binding binding) {
     CVariableEdit* edit = Edit(id);
     assert(edit != nullptr && "not a value edit of the form");
-    if (edit != nullptr)
-        edit->Bind(variable, &framework::CurrentUnitSystems(), static_cast<int>(binding));
+    if (edit == nullptr)
+        return;
+    // Numbers line up on the right; a text such as a title reads from the left.
+    edit->setAlignment(binding == ui::Binding::Text ? Qt::AlignLeft : Qt::AlignRight);
+    edit->Bind(variable, &framework::CurrentUnitSystems(), static_cast<int>(binding));
 }
 
 framework::CVariable* QtFormWindow::BoundVariable(int id) const {

@@ -10,6 +10,7 @@
 #include "components/compressor.h"
 #include "components/material.h"
 #include "components/short_tube.h"
+#include "dialogs/compressor/ui/accessories_dialog.h"
 #include "dialogs/compressor/ui/capillary_dialog.h"
 #include "dialogs/compressor/ui/comp_def_cons_eff_dlg.h"
 #include "dialogs/compressor/ui/comp_def_def_effic_dlg.h"
@@ -18,7 +19,9 @@
 #include "dialogs/compressor/ui/pipe_fittings_dialog.h"
 #include "dialogs/compressor/ui/pipes_dialog.h"
 #include "dialogs/compressor/ui/short_tube_dialog.h"
+#include "framework/context.h"
 #include "framework/named_variable.h"
+#include "framework/settings_files.h"
 #include "studies/real_cycle.h"
 #include "studies/real_cycle_lists.h"
 #include "studies/staged_refrigerants_test_support.h"
@@ -116,6 +119,33 @@ Shown pipes() {
     return {held, held->dialog.get()};
 }
 
+// The accessories of a cycle with detailed pipes, the exchanger in detail
+// under a standard condition and the valve simplified; `showRecuperator`
+// 0 cuts the dialog down to its pipes section.
+Shown accessories(int showRecuperator) {
+    struct Held {
+        explicit Held(int showRecuperator) : configuration(framework::CurrentConfiguration()) {
+            configuration.SHOWPIPES = 1;
+            configuration.SHOWRECUPERATOR = showRecuperator;
+        }
+        framework::CConfiguration configuration;
+        framework::ScopedContext context{
+            {.unitSystems = &framework::CurrentUnitSystems(), .configuration = &configuration}};
+        studies::CRealCycle cycle;
+        std::unique_ptr<CAccesoriesDefDlg> dialog;
+    };
+    auto held = std::make_shared<Held>(showRecuperator);
+    studies::CRealCycle& cycle = held->cycle;
+    cycle.FindIntegerVariable("AccUsePipes")->value = 1;
+    cycle.FindIntegerVariable("AccUseLiquidSuct")->value = 1;
+    cycle.FindIntegerVariable("AccUse4waysvale")->value = 1;
+    cycle.GetLiquidSuction()->FindIntegerVariable("SelectedOption")->value = 2;
+    cycle.GetLiquidSuction()->FindStringVariable("Condition")->value = "ARI MT";
+    held->dialog = std::make_unique<CAccesoriesDefDlg>(nullptr, studies::testing::StagedRefrigerants());
+    held->dialog->Open(&cycle, 0);
+    return {held, held->dialog.get()};
+}
+
 // A new compressor in the mode given by `CEConstantCompressor`.
 Shown constantEfficiencies(int mode) {
     struct Held {
@@ -180,7 +210,9 @@ const gallery::Registration kEntries({
     {"compressor_constant_efficiencies", {588, 302}, [] { return constantEfficiencies(0); }},
     {"compressor_constant_efficiencies_catalogue", {588, 302}, [] { return constantEfficiencies(1); }},
     {"compressor_default_efficiencies_rotary", {402, 214}, [] { return defaultEfficiencies("Rotary"); }},
-    {"compressor_default_efficiencies_semihermetic", {402, 214}, [] { return defaultEfficiencies("RecipSemiHerm"); }},
+    {"compressor_default_efficiencies_semihermetic",
+     {402, 214},
+     [] { return defaultEfficiencies("RecipSemiHerm"); }},
     {"compressor_default_efficiencies_screw", {402, 214}, [] { return defaultEfficiencies("screw"); }},
     {"compressor_default_efficiencies_hermetic", {402, 214}, [] { return defaultEfficiencies("RecipHerm"); }},
     {"compressor_default_efficiencies_scroll", {402, 214}, [] { return defaultEfficiencies("ScrollHerm"); }},
@@ -189,6 +221,8 @@ const gallery::Registration kEntries({
     {"compressor_single_point_catalogue", {588, 373}, [] { return singlePoint(); }},
     {"pipe_fittings", {309, 243}, [] { return pipeFittings(); }},
     {"pipes", {756, 440}, [] { return pipes(); }},
+    {"accessories", {636, 604}, [] { return accessories(1); }},
+    {"accessories_pipes_only", {636, 221}, [] { return accessories(0); }},
 });
 
 }  // namespace

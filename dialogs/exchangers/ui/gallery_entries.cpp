@@ -17,6 +17,10 @@
 #include "framework/named_variable.h"
 #include "dialogs/exchangers/ui/constant_temp_dlg.h"
 #include "dialogs/exchangers/ui/correlations_dialog.h"
+#include "dialogs/exchangers/ui/heat_exchanger_dlg.h"
+#include "framework/context.h"
+#include "framework/settings_files.h"
+#include "studies/real_cycle_lists.h"
 #include "dialogs/exchangers/ui/corvex_circuiting_dlg.h"
 #include "dialogs/exchangers/ui/corvex_exchanger_dlg.h"
 #include "dialogs/exchangers/ui/picture_dialogs.h"
@@ -175,6 +179,50 @@ Shown coilDravel(int hint, int type, const char* pattern) {
     return {held, held->dialog.get()};
 }
 
+// The definition dialog with every exchanger type offered: a new air coil
+// (Define) with its flow given as a face velocity, or the cycle's current
+// evaporator cooling a brine (Modify).
+Shown definition(bool brine) {
+    struct Held {
+        static framework::CConfiguration EveryType() {
+            framework::CConfiguration configuration = framework::CurrentConfiguration();
+            configuration.SHOWCONSTANTTEMP = configuration.SHOWTOTALAREA = configuration.CORVEXDRAVEL = 1;
+            configuration.COILNORMAL = configuration.COILDRAVEL = configuration.SHOWPLATES = 1;
+            return configuration;
+        }
+        framework::CConfiguration configuration = EveryType();
+        framework::ScopedContext context{
+            {.unitSystems = &framework::CurrentUnitSystems(), .configuration = &configuration}};
+        studies::CExchangerList list{"Exchangers List"};
+        components::CHeatExchanger exchanger{""};
+        std::string evaporator = "Evaporator 1";
+        std::string condenser = "Condenser 1";
+        std::vector<framework::DiameterEntry> sizes;
+        std::unique_ptr<CHeatExchangerDlg> dialog;
+    };
+    auto held = std::make_shared<Held>();
+    components::CHeatExchanger& exchanger = held->exchanger;
+    held->dialog = std::make_unique<CHeatExchangerDlg>();
+    if (brine) {
+        exchanger.SetName("Evaporator 1");
+        exchanger.FindIntegerVariable("Type")->value = 1;
+        exchanger.ChangeExchangerType(4);
+        exchanger.FindStringVariable("SecondaryFluid")->value = "Propylen Glycol/Water";
+        exchanger.FindRealVariable("SecFluidInletTemperature")->value = 285.15;
+        exchanger.FindRealVariable("SecFluidOutletTemperature")->value = 280.15;
+        exchanger.FindRealVariable("SecFluidPressure")->value = 200000;
+        held->list.AddCopy(exchanger);
+        held->dialog->OpenModify(&exchanger, held->list, &held->evaporator, &held->condenser, false, held->sizes);
+    } else {
+        exchanger.ChangeExchangerType(1);
+        exchanger.FindIntegerVariable("OutletFlow")->value = 1;
+        exchanger.FindStringVariable("SecFluidFlowInlet")->value = "InletVeloc";
+        exchanger.FindRealVariable("SecFluidInletVelocity")->value = 2.5;
+        held->dialog->OpenDefine(&exchanger, held->list, false, held->sizes);
+    }
+    return {held, held->dialog.get()};
+}
+
 // A picture dialog on its own.
 template <typename Dialog>
 Shown picture() {
@@ -235,6 +283,8 @@ Shown corvexCircuiting() {
 }
 
 const gallery::Registration kEntries({
+    {"heat_exchanger_new_air_coil", {450, 399}, [] { return definition(false); }},
+    {"heat_exchanger_brine_evaporator", {450, 399}, [] { return definition(true); }},
     {"constant_temp_condenser", {364, 172}, [] { return constantTemp(0, 0); }},
     {"constant_temp_role_open", {364, 172}, [] { return constantTemp(2, 1); }},
     {"coil_press_loss_evaporator", {496, 175}, [] { return coilPressLoss(); }},

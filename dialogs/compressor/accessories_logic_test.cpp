@@ -1,0 +1,555 @@
+// The accessories dialog's logic over the in-memory form and a real working
+// cycle made in the system under test (its standard sizes carry that
+// system's names), an empty refrigerant database (the refrigerant lists are
+// the catalogue area's, tested with it) and the configuration's switches
+// set per test: the pipes section's radios and locks, the enabling rules of
+// the exchanger and valve, the rating conditions, the suction-inlet
+// diameter, and what Ok checks and stores.
+#include "dialogs/compressor/accessories_logic.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ui/testing/memory_form_window.h"
+#include "components/four_way_valve.h"
+#include "components/liquid_suction_exchanger.h"
+#include "components/pipe.h"
+#include "components/rating_conditions.h"
+#include "dialogs/compressor/accessories_form.h"
+#include "dialogs/compressor/catalogue_point.h"
+#include "dialogs/compressor/dialog_test_support.h"
+#include "fluids/refrigerant_database.h"
+#include "framework/context.h"
+#include "framework/named_variable.h"
+#include "framework/recording_presenter.h"
+#include "framework/settings_files.h"
+#include "framework/unit_kinds.h"
+#include "platform/c_numbers.h"
+#include "studies/real_cycle.h"
+
+namespace compressor {
+namespace {
+
+using testing::kImperial;
+using testing::kInternational;
+using testing::Record;
+using testing::StagedUnits;
+
+struct FakeDialogs : AccessoriesDialogs {
+    int Pipes(components::CPipe& suction, components::CPipe&, components::CPipe&, bool parametric,
+              const std::vector<framework::DiameterEntry>& sizes) override {
+        suction.FindRealVariable("Length")->value = 7.0;
+        parametrics.push_back(parametric);
+        sizeCounts.push_back(sizes.size());
+        return ui::kIdOk;
+    }
+    std::vector<bool> parametrics;
+    std::vector<std::size_t> sizeCounts;
+};
+
+framework::CConfiguration Switches(int showPipes, int showRecuperator) {
+    framework::CConfiguration configuration;
+    configuration.SHOWPIPES = showPipes;
+    configuration.SHOWRECUPERATOR = showRecuperator;
+    return configuration;
+}
+
+struct Accessories {
+    explicit Accessories(int system = kInternational, int showPipes = 1, int showRecuperator = 1)
+        : configuration(Switches(showPipes, showRecuperator)),
+          context({.unitSystems = const_cast<framework::CUnitSystems*>(&StagedUnits(system)),
+                   .configuration = &configuration,
+                   .presenter = &presenter}) {}
+    void Open(int parametric = 0) { logic.OnInitDialog(*cycle, parametric); }
+    int& Int(const char* key) { return cycle->FindIntegerVariable(key)->value; }
+    framework::CComponent& Exchanger() { return *cycle->GetLiquidSuction(); }
+    framework::CComponent& Valve() { return *cycle->GetFourWayValve(); }
+    // Clicks as the widget would: the box's new state, then its handler.
+    void Click(int box) {
+        form.SetChecked(box, !form.IsChecked(box));
+        logic.OnAccessoryOption();
+    }
+
+    framework::testing::RecordingPresenter presenter{false};
+    framework::CConfiguration configuration;
+    framework::ScopedContext context;
+    fluids::CRefrigerantDatabase refrigerants;
+    std::unique_ptr<studies::CRealCycle> cycle = std::make_unique<studies::CRealCycle>();
+    ui::testing::MemoryFormWindow form{kAccessoriesForm};
+    FakeDialogs dialogs;
+    AccesoriesDefLogic logic{form, refrigerants, dialogs};
+};
+
+const std::vector<int> kPipesControls = {
+    kPipesSimplifiedOption,    kPipesDetailedOption,        kDefinePipesButton,         kFixedTemperatureOption,
+    kFixedTemperatureEdit,     kAdditionalSubcoolingOption, kAdditionalSubcoolingEdit,  kFromCondenserText,
+    kSuctionTemperatureOption, kSuctionTemperatureEdit,     kAdditionalSuperheatOption, kAdditionalSuperheatEdit,
+    kFromEvaporatorText};
+
+std::vector<int> Checked(const ui::testing::MemoryFormWindow& form, const std::vector<int>& ids) {
+    std::vector<int> checked;
+    for (const int id : ids)
+        if (form.IsChecked(id))
+            checked.push_back(id);
+    return checked;
+}
+
+TEST(AccessoriesLogicTest, TheStoredChoicesOpenThePipesSection) {
+    struct Row {
+        int usePipes, valveInlet, compressorInlet, showPipes;
+        std::vector<int> checked;
+        std::vector<int> enabled;
+    };
+    const Row rows[] = {
+        {0,
+         0,
+         1,
+         1,
+         {kPipesSimplifiedOption, kFixedTemperatureOption, kAdditionalSuperheatOption},
+         {kPipesSimplifiedOption, kPipesDetailedOption, kFixedTemperatureOption, kFixedTemperatureEdit,
+          kAdditionalSubcoolingOption, kFromCondenserText, kSuctionTemperatureOption, kAdditionalSuperheatOption,
+          kAdditionalSuperheatEdit, kFromEvaporatorText}},
+        // Detailed: the inlet choices stored stay checked, all disabled.
+        {1,
+         1,
+         0,
+         1,
+         {kPipesDetailedOption, kAdditionalSubcoolingOption, kSuctionTemperatureOption},
+         {kPipesSimplifiedOption, kPipesDetailedOption, kDefinePipesButton}},
+        // Without the detailed pipes in the configuration its radio opens
+        // checked but disabled; its handler still frees "Define".
+        {1,
+         0,
+         0,
+         0,
+         {kPipesDetailedOption, kFixedTemperatureOption, kSuctionTemperatureOption},
+         {kPipesSimplifiedOption, kDefinePipesButton}},
+        // A choice that no radio has leaves its radios as they are.
+        {2, 2, 2, 1, {}, kPipesControls},
+        {0,
+         5,
+         1,
+         0,
+         {kPipesSimplifiedOption, kAdditionalSuperheatOption},
+         {kPipesSimplifiedOption, kFixedTemperatureOption, kFixedTemperatureEdit, kAdditionalSubcoolingOption,
+          kAdditionalSubcoolingEdit, kFromCondenserText, kSuctionTemperatureOption, kAdditionalSuperheatOption,
+          kAdditionalSuperheatEdit, kFromEvaporatorText}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message()
+                     << row.usePipes << row.valveInlet << row.compressorInlet << row.showPipes);
+        Accessories accessories(kInternational, row.showPipes);
+        accessories.Int("AccUsePipes") = row.usePipes;
+        accessories.Int("AccExpValv") = row.valveInlet;
+        accessories.Int("AccCompInlet") = row.compressorInlet;
+        accessories.Open();
+        EXPECT_EQ(Checked(accessories.form, kPipesControls), row.checked);
+        EXPECT_EQ(accessories.form.EnabledOf(kPipesControls), row.enabled);
+    }
+}
+
+TEST(AccessoriesLogicTest, SwitchingBackToSimplifiedShowsTheStoredInletChoices) {
+    Accessories accessories(kInternational, 0);
+    accessories.Int("AccExpValv") = 1;
+    accessories.Int("AccCompInlet") = 0;
+    accessories.Open();
+    accessories.logic.OnFixedTemperature();
+    accessories.logic.OnAdditionalSuperheat();
+    accessories.logic.OnPipesDetailed();
+    accessories.logic.OnPipesSimplified();
+    EXPECT_EQ(Checked(accessories.form, kPipesControls),
+              (std::vector<int>{kPipesSimplifiedOption, kAdditionalSubcoolingOption, kSuctionTemperatureOption}));
+    EXPECT_EQ(accessories.form.EnabledOf({kFixedTemperatureEdit, kAdditionalSubcoolingEdit, kSuctionTemperatureEdit,
+                                          kAdditionalSuperheatEdit, kDefinePipesButton, kPipesDetailedOption}),
+              (std::vector<int>{kAdditionalSubcoolingEdit, kSuctionTemperatureEdit}));
+}
+
+TEST(AccessoriesLogicTest, VariedVariablesLockThePipesChoiceOnlyWithAParametricFlagOfOne) {
+    struct Row {
+        int parametric;
+        const char* pipeKey;   // varied in the suction pipe (null: none)
+        const char* inletKey;  // varied in the cycle (null: none)
+        std::vector<int> checked;
+        std::vector<int> enabled;
+    };
+    const std::vector<int> free = {
+        kPipesSimplifiedOption,      kPipesDetailedOption, kFixedTemperatureOption,   kFixedTemperatureEdit,
+        kAdditionalSubcoolingOption, kFromCondenserText,   kSuctionTemperatureOption, kSuctionTemperatureEdit,
+        kAdditionalSuperheatOption,  kFromEvaporatorText};
+    const Row rows[] = {
+        {1,
+         "Length",
+         nullptr,
+         {kPipesDetailedOption, kFixedTemperatureOption, kSuctionTemperatureOption},
+         {kPipesDetailedOption, kDefinePipesButton}},
+        // An insulation thickness without insulation is not in use.
+        {1,
+         "InsulationThickness",
+         nullptr,
+         {kPipesSimplifiedOption, kFixedTemperatureOption, kSuctionTemperatureOption},
+         free},
+        // The inlet wins over the pipes.
+        {1,
+         "Length",
+         "AccExpValvInletAddSc",
+         {kPipesSimplifiedOption, kFixedTemperatureOption, kSuctionTemperatureOption},
+         {}},
+        {1,
+         nullptr,
+         "AccCompressorInletSuctionTemperature",
+         {kPipesSimplifiedOption, kFixedTemperatureOption, kSuctionTemperatureOption},
+         {kFixedTemperatureOption, kFixedTemperatureEdit, kAdditionalSubcoolingOption, kFromCondenserText}},
+        {1,
+         nullptr,
+         "AccExpValvInletFixedTemp",
+         {kPipesSimplifiedOption, kFixedTemperatureOption, kSuctionTemperatureOption},
+         {kSuctionTemperatureOption, kSuctionTemperatureEdit, kAdditionalSuperheatOption, kFromEvaporatorText}},
+        {0,
+         "Length",
+         "AccExpValvInletFixedTemp",
+         {kPipesSimplifiedOption, kFixedTemperatureOption, kSuctionTemperatureOption},
+         free},
+        {2,
+         "Length",
+         "AccExpValvInletFixedTemp",
+         {kPipesSimplifiedOption, kFixedTemperatureOption, kSuctionTemperatureOption},
+         free},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.parametric << " " << (row.pipeKey ? row.pipeKey : "-") << " "
+                                          << (row.inletKey ? row.inletKey : "-"));
+        Accessories accessories;
+        accessories.Int("AccExpValv") = 0;
+        accessories.Int("AccCompInlet") = 0;
+        if (row.pipeKey != nullptr)
+            accessories.cycle->GetSuctionPipe()->FindRealVariable(row.pipeKey)->varied = true;
+        if (row.inletKey != nullptr)
+            accessories.cycle->FindRealVariable(row.inletKey)->varied = true;
+        accessories.Open(row.parametric);
+        EXPECT_EQ(Checked(accessories.form, kPipesControls), row.checked);
+        EXPECT_EQ(accessories.form.EnabledOf(kPipesControls), row.enabled);
+    }
+}
+
+const std::vector<int> kLowerInputs = {
+    kLsSimplifiedOption,  kConstantExtraScEdit,  kGivenUaOption,         kUaEdit,
+    kLsDetailedOption,    kLsRefrigerantList,    kLsConditionsList,      kLsEvaporationEdit,
+    kLsSubcoolingEdit,    kLsSuperheatEdit,      kLsCondensationEdit,    kLsCapacityEdit,
+    kLiquidVolumeCheck,   kLiquidVolumeEdit,     kValveSimplifiedOption, kConstantShEdit,
+    kValveDetailedOption, kApNominalEdit,        kLeakageCheck,          kLeakageEdit,
+    kNominalShCheck,      kNominalShEdit,        kValveCapacityEdit,     kSuctionInletDiameterList,
+    kValveConditionsList, kValveRefrigerantList, kValveEvaporationEdit,  kValveSubcoolingEdit,
+    kValveSuperheatEdit,  kValveCondensationEdit};
+
+TEST(AccessoriesLogicTest, TheSectionsEnableWhatTheirChoicesUse) {
+    struct Row {
+        const char* name;
+        bool exchanger;
+        int exchangerOption;  // the radio checked
+        bool liquidVolume;
+        int exchangerCondition;  // 0 "User Defined"
+        bool valve;
+        int valveOption;
+        bool leakage, nominal;
+        int valveCondition;
+        std::vector<int> enabled;
+    };
+    const Row rows[] = {
+        {"both off", false, kLsDetailedOption, true, 0, false, kValveDetailedOption, true, true, 0, {}},
+        {"exchanger simplified, a named condition",
+         true,
+         kLsSimplifiedOption,
+         true,
+         1,
+         false,
+         kValveSimplifiedOption,
+         false,
+         false,
+         1,
+         {kLsSimplifiedOption, kConstantExtraScEdit, kGivenUaOption, kLsDetailedOption}},
+        // The rating edits follow "User Defined" whatever the calculation.
+        {"exchanger given UA, user defined",
+         true,
+         kGivenUaOption,
+         true,
+         0,
+         false,
+         kValveSimplifiedOption,
+         false,
+         false,
+         1,
+         {kLsSimplifiedOption, kGivenUaOption, kUaEdit, kLsDetailedOption, kLsEvaporationEdit, kLsSubcoolingEdit,
+          kLsSuperheatEdit, kLsCondensationEdit}},
+        {"exchanger detailed with a liquid volume",
+         true,
+         kLsDetailedOption,
+         true,
+         2,
+         false,
+         kValveSimplifiedOption,
+         false,
+         false,
+         1,
+         {kLsSimplifiedOption, kGivenUaOption, kLsDetailedOption, kLsRefrigerantList, kLsConditionsList,
+          kLsCapacityEdit, kLiquidVolumeCheck, kLiquidVolumeEdit}},
+        {"valve simplified, user defined",
+         false,
+         kLsSimplifiedOption,
+         false,
+         1,
+         true,
+         kValveSimplifiedOption,
+         true,
+         true,
+         0,
+         {kValveSimplifiedOption, kConstantShEdit, kValveDetailedOption, kValveEvaporationEdit,
+          kValveSubcoolingEdit, kValveSuperheatEdit, kValveCondensationEdit}},
+        {"valve detailed, leakage only",
+         false,
+         kLsSimplifiedOption,
+         false,
+         1,
+         true,
+         kValveDetailedOption,
+         true,
+         false,
+         3,
+         {kValveSimplifiedOption, kValveDetailedOption, kApNominalEdit, kLeakageCheck, kLeakageEdit,
+          kNominalShCheck, kValveCapacityEdit, kSuctionInletDiameterList, kValveConditionsList,
+          kValveRefrigerantList}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Accessories accessories;
+        accessories.Open();
+        ui::testing::MemoryFormWindow& form = accessories.form;
+        for (const int option : {kLsSimplifiedOption, kGivenUaOption, kLsDetailedOption})
+            form.SetChecked(option, option == row.exchangerOption);
+        for (const int option : {kValveSimplifiedOption, kValveDetailedOption})
+            form.SetChecked(option, option == row.valveOption);
+        form.SetChecked(kLiquidSuctionCheck, row.exchanger);
+        form.SetChecked(kLiquidVolumeCheck, row.liquidVolume);
+        form.SetChecked(kValveCheck, row.valve);
+        form.SetChecked(kLeakageCheck, row.leakage);
+        form.SetChecked(kNominalShCheck, row.nominal);
+        form.Select(kLsConditionsList, row.exchangerCondition);
+        form.Select(kValveConditionsList, row.valveCondition);
+        accessories.logic.UpdateAccessoryControls();
+        EXPECT_EQ(form.EnabledOf(kLowerInputs), row.enabled);
+        EXPECT_TRUE(form.IsEnabled(kLiquidSuctionCheck) && form.IsEnabled(kValveCheck));
+    }
+}
+
+TEST(AccessoriesLogicTest, TheConditionsListShowsUserDefinedFirst) {
+    Accessories accessories;
+    accessories.Exchanger().FindStringVariable("Condition")->value = "asercom m";
+    accessories.Valve().FindStringVariable("Condition")->value = "Unknown";
+    accessories.Open();
+    EXPECT_EQ(accessories.form.Entries(kValveConditionsList),
+              (std::vector<std::string>{"User Defined", "ARI HT", "ARI LT", "ARI MT", "ASERCOM HT", "ASERCOM LT",
+                                        "ASERCOM MT"}));
+    EXPECT_EQ(accessories.form.Text(kLsConditionsList), "ASERCOM MT");
+    EXPECT_EQ(accessories.form.ListIndex(kValveConditionsList), -1);
+}
+
+// A named condition fills the rating edits only: Ok stores its name alone;
+// back on "User Defined" the values shown are stored.
+TEST(AccessoriesLogicTest, AChosenConditionFillsTheEditsAndStoresOnlyItsName) {
+    for (const int system : {kInternational, kImperial}) {
+        SCOPED_TRACE(system);
+        Accessories accessories(system);
+        framework::CComponent& exchanger = accessories.Exchanger();
+        accessories.Int("AccUseLiquidSuct") = 1;
+        exchanger.FindIntegerVariable("SelectedOption")->value = 2;
+        exchanger.FindStringVariable("Condition")->value = "ARI HT";
+        exchanger.FindRealVariable("EvapTemp")->value = 250.0;
+        accessories.Open();
+        // Opening shows the stored values, not the condition's.
+        const std::string stored = accessories.form.Text(kLsEvaporationEdit);
+        EXPECT_EQ(stored,
+                  exchanger.FindRealVariable("EvapTemp")
+                      ->FormatValue(framework::CurrentUnitSystems().ToDisplay(250.0, framework::kUnitTemperature),
+                                    framework::CurrentUnitSystems()));
+
+        std::unique_ptr<components::CRatingConditionsList> built;
+        ASSERT_EQ(components::BuildRatingConditionsList(built), 0);
+        const auto presets = ConditionPresets(*built, "ARI LT", framework::CurrentUnitSystems());
+        ASSERT_TRUE(presets.has_value());
+        accessories.form.Select(kLsConditionsList, 2);
+        accessories.logic.OnLiquidSuctionConditions();
+        EXPECT_EQ(accessories.form.Text(kLsEvaporationEdit), (*presets)[0]);
+        EXPECT_EQ(accessories.form.Text(kLsCondensationEdit), (*presets)[1]);
+        EXPECT_EQ(accessories.form.Text(kLsSubcoolingEdit), (*presets)[2]);
+        EXPECT_EQ(accessories.form.Text(kLsSuperheatEdit), (*presets)[3]);
+        EXPECT_FALSE(accessories.form.IsEnabled(kLsEvaporationEdit));
+        ASSERT_TRUE(accessories.logic.OnOk());
+        EXPECT_EQ(exchanger.FindStringVariable("Condition")->value, "ARI LT");
+        EXPECT_EQ(exchanger.FindRealVariable("EvapTemp")->value, 250.0);
+
+        accessories.form.Select(kLsConditionsList, 0);
+        accessories.logic.OnLiquidSuctionConditions();
+        EXPECT_TRUE(accessories.form.IsEnabled(kLsEvaporationEdit));
+        EXPECT_EQ(accessories.form.Text(kLsEvaporationEdit), (*presets)[0]);
+        ASSERT_TRUE(accessories.logic.OnOk());
+        EXPECT_EQ(exchanger.FindStringVariable("Condition")->value, "User Defined");
+        EXPECT_NE(exchanger.FindRealVariable("EvapTemp")->value, 250.0);
+        EXPECT_EQ(exchanger.FindRealVariable("EvapTemp")
+                      ->FormatValue(
+                          exchanger.FindRealVariable("EvapTemp")->GetDisplayValue(framework::CurrentUnitSystems()),
+                          framework::CurrentUnitSystems()),
+                  (*presets)[0]);
+    }
+}
+
+// "User Defined" with the simplified calculation: the rating edits are
+// checked and stored although the list is disabled, which keeps its name.
+TEST(AccessoriesLogicTest, UserDefinedRatingEditsCountWhateverTheCalculation) {
+    Accessories accessories;
+    framework::CComponent& valve = accessories.Valve();
+    accessories.Int("AccUse4waysvale") = 1;
+    valve.FindStringVariable("Condition")->value = "User Defined";
+    valve.FindStringVariable("Refrigerant")->value = "R22";
+    accessories.Open();
+    EXPECT_FALSE(accessories.form.IsEnabled(kValveConditionsList));
+    accessories.form.SetText(kValveSubcoolingEdit, "4");
+    accessories.form.SetText(kValveCondensationEdit, "-500");
+    EXPECT_FALSE(accessories.logic.OnOk());
+    EXPECT_EQ(accessories.form.focused, kValveCondensationEdit);
+    accessories.form.SetText(kValveCondensationEdit, "45");
+    ASSERT_TRUE(accessories.logic.OnOk());
+    EXPECT_DOUBLE_EQ(valve.FindRealVariable("SubCooling")->value, 4.0);
+    EXPECT_DOUBLE_EQ(valve.FindRealVariable("CondTemp")->value, 318.15);
+    EXPECT_EQ(valve.FindStringVariable("Refrigerant")->value, "R22");
+}
+
+TEST(AccessoriesLogicTest, AnUntickedSectionStillStoresItsFlagsAndOption) {
+    Accessories accessories;
+    framework::CComponent& exchanger = accessories.Exchanger();
+    accessories.Int("AccUseLiquidSuct") = 1;
+    exchanger.FindIntegerVariable("SelectedOption")->value = 0;
+    exchanger.FindIntegerVariable("LiquidVolume")->value = 0;
+    accessories.Open();
+    accessories.form.SetChecked(kGivenUaOption, true);
+    accessories.logic.OnGivenUA();
+    accessories.Click(kLiquidVolumeCheck);
+    accessories.form.SetText(kUaEdit, "123");
+    accessories.Click(kLiquidSuctionCheck);
+    EXPECT_EQ(accessories.form.EnabledOf(kLowerInputs), std::vector<int>{});
+    const double ua = exchanger.FindRealVariable("UA")->value;
+    ASSERT_TRUE(accessories.logic.OnOk());
+    EXPECT_EQ(accessories.Int("AccUseLiquidSuct"), 0);
+    EXPECT_EQ(exchanger.FindIntegerVariable("SelectedOption")->value, 1);
+    EXPECT_EQ(exchanger.FindIntegerVariable("LiquidVolume")->value, 1);
+    EXPECT_EQ(exchanger.FindRealVariable("UA")->value, ua);
+}
+
+// 4.75 mm (3/16"); 5 mm is no size: 5.00000 mm, 0.19685 in.
+TEST(AccessoriesLogicTest, TheSuctionInletDiameterShowsItsSizeOrItsNumber) {
+    const struct {
+        int system;
+        double stored;
+        int index;
+        const char* text;
+    } rows[] = {{kInternational, 0.00475, 1, "4.75 (3/16'')"},
+                {kImperial, 0.00475, 1, "(3/16'')"},
+                {kInternational, 0.005, -1, "5.00000"},
+                {kImperial, 0.005, -1, "0.19685"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.system << " " << row.stored);
+        Accessories accessories(row.system);
+        accessories.Valve().FindRealVariable("SucInDiameter")->value = row.stored;
+        accessories.Open();
+        EXPECT_EQ(accessories.form.ListIndex(kSuctionInletDiameterList), row.index);
+        EXPECT_EQ(accessories.form.Text(kSuctionInletDiameterList), row.text);
+        ASSERT_TRUE(accessories.logic.OnOk());
+        // A typed number is stored as shown: five decimals of an inch are
+        // within 1.3e-7 m.
+        EXPECT_NEAR(accessories.Valve().FindRealVariable("SucInDiameter")->value, row.stored,
+                    row.index < 0 ? 1.3e-7 : 0.0);
+    }
+}
+
+TEST(AccessoriesLogicTest, AnEnabledSuctionInletDiameterMustBeAboveZero) {
+    for (const char* typed : {"0", "", "0.0"}) {
+        SCOPED_TRACE(typed);
+        Accessories accessories;
+        accessories.Int("AccUse4waysvale") = 1;
+        accessories.Valve().FindIntegerVariable("SelectedOption")->value = 1;
+        accessories.Open();
+        accessories.form.SetText(kSuctionInletDiameterList, typed);
+        const std::string before = Record(accessories.Valve());
+        EXPECT_FALSE(accessories.logic.OnOk());
+        ASSERT_EQ(accessories.presenter.boxes.size(), 1U);
+        EXPECT_EQ(accessories.presenter.boxes[0].text.rfind("Suction Inlet Diameter", 0), 0U);
+        EXPECT_EQ(accessories.form.focused, kSuctionInletDiameterList);
+        EXPECT_EQ(Record(accessories.Valve()), before);
+        accessories.form.SetText(kSuctionInletDiameterList, "9.5");
+        ASSERT_TRUE(accessories.logic.OnOk());
+        EXPECT_NEAR(accessories.Valve().FindRealVariable("SucInDiameter")->value, 0.0095, 1e-15);
+    }
+    // A disabled list stores what it shows, unchecked.
+    Accessories accessories;
+    accessories.Open();
+    accessories.form.SetText(kSuctionInletDiameterList, "");
+    ASSERT_TRUE(accessories.logic.OnOk());
+    EXPECT_EQ(accessories.Valve().FindRealVariable("SucInDiameter")->value, 0.0);
+}
+
+TEST(AccessoriesLogicTest, OkStoresThePipeOptionsAndTheInletEditsWhateverTheirState) {
+    // A choice no radio has leaves the inlet radios unchecked: each stores 1.
+    const struct {
+        int usePipes;
+        int stored;
+        int compressorInlet;
+    } rows[] = {{0, 0, 0}, {1, 1, 0}, {2, 1, 1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.usePipes);
+        Accessories accessories;
+        accessories.Int("AccUsePipes") = row.usePipes;
+        accessories.Int("AccExpValv") = 1;
+        accessories.Int("AccCompInlet") = 0;
+        accessories.Open();
+        accessories.form.SetText(kFixedTemperatureEdit, "12");
+        ASSERT_TRUE(accessories.logic.OnOk());
+        EXPECT_EQ(accessories.Int("AccUsePipes"), row.stored);
+        EXPECT_EQ(accessories.Int("AccExpValv"), 1);
+        EXPECT_EQ(accessories.Int("AccCompInlet"), row.compressorInlet);
+        EXPECT_DOUBLE_EQ(accessories.cycle->FindRealVariable("AccExpValvInletFixedTemp")->value, 285.15);
+    }
+}
+
+TEST(AccessoriesLogicTest, DefineRunsThePipesDialogWithTheFlagComparedWithOne) {
+    for (const int parametric : {0, 1, 2}) {
+        Accessories accessories;
+        accessories.Int("AccUsePipes") = 1;
+        accessories.Open(parametric);
+        accessories.logic.OnDefinePipes();
+        EXPECT_EQ(accessories.dialogs.parametrics, std::vector<bool>{parametric == 1});
+        EXPECT_EQ(accessories.dialogs.sizeCounts, std::vector<std::size_t>{17});
+    }
+}
+
+// Without the recuperator the lower sections are neither checked nor stored;
+// with 0 the dialog is cut down too.
+TEST(AccessoriesLogicTest, WithoutTheRecuperatorOnlyThePipesSectionCounts) {
+    for (const int showRecuperator : {0, 2}) {
+        SCOPED_TRACE(showRecuperator);
+        Accessories accessories(kInternational, 1, showRecuperator);
+        accessories.Int("AccUseLiquidSuct") = 1;
+        accessories.Open();
+        EXPECT_EQ(accessories.logic.IsCutDown(), showRecuperator == 0);
+        accessories.form.SetText(kConstantExtraScEdit, "-1000");
+        accessories.Click(kValveCheck);
+        const std::string exchanger = Record(accessories.Exchanger());
+        ASSERT_TRUE(accessories.logic.OnOk());
+        EXPECT_EQ(Record(accessories.Exchanger()), exchanger);
+        EXPECT_EQ(accessories.Int("AccUse4waysvale"), 0);
+        EXPECT_TRUE(accessories.presenter.boxes.empty());
+    }
+}
+
+}  // namespace
+}  // namespace compressor

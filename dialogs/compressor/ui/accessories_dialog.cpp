@@ -1,0 +1,85 @@
+#include "dialogs/compressor/ui/accessories_dialog.h"
+
+#include "app/ui/dialog_units.h"
+#include "dialogs/compressor/accessories_form.h"
+#include "dialogs/compressor/ui/pipes_dialog.h"
+#include "dialogs/exchangers/coil_logic.h"
+
+namespace compressor {
+
+CAccesoriesDefDlg::CAccesoriesDefDlg(QWidget* parent, const fluids::CRefrigerantDatabase& refrigerants)
+    : controls::FormDialog(kAccessoriesForm, QString::fromLatin1(kAccessoriesCaption), parent),
+      m_logic(Form(), refrigerants, *this) {
+    setObjectName(QStringLiteral("CAccesoriesDefDlg"));
+    const std::pair<int, void (AccesoriesDefLogic::*)()> handlers[] = {
+        {kPipesSimplifiedOption, &AccesoriesDefLogic::OnPipesSimplified},
+        {kPipesDetailedOption, &AccesoriesDefLogic::OnPipesDetailed},
+        {kDefinePipesButton, &AccesoriesDefLogic::OnDefinePipes},
+        {kFixedTemperatureOption, &AccesoriesDefLogic::OnFixedTemperature},
+        {kAdditionalSubcoolingOption, &AccesoriesDefLogic::OnAdditionalSubcooling},
+        {kSuctionTemperatureOption, &AccesoriesDefLogic::OnSuctionTemperature},
+        {kAdditionalSuperheatOption, &AccesoriesDefLogic::OnAdditionalSuperheat},
+        {kLsSimplifiedOption, &AccesoriesDefLogic::OnLiquidSuctionSimplified},
+        {kGivenUaOption, &AccesoriesDefLogic::OnGivenUA},
+        {kLsDetailedOption, &AccesoriesDefLogic::OnLiquidSuctionDetailed},
+        {kValveSimplifiedOption, &AccesoriesDefLogic::OnValveSimplified},
+        {kValveDetailedOption, &AccesoriesDefLogic::OnValveDetailed},
+        {kLiquidSuctionCheck, &AccesoriesDefLogic::OnAccessoryOption},
+        {kValveCheck, &AccesoriesDefLogic::OnAccessoryOption},
+        {kLiquidVolumeCheck, &AccesoriesDefLogic::OnAccessoryOption},
+        {kLeakageCheck, &AccesoriesDefLogic::OnAccessoryOption},
+        {kNominalShCheck, &AccesoriesDefLogic::OnAccessoryOption},
+    };
+    for (const auto& [id, handler] : handlers)
+        Form().OnClicked(id, [this, handler = handler] { (m_logic.*handler)(); });
+    Form().OnSelectionChanged(kValveRefrigerantList, [this] { m_logic.OnAccessoryOption(); });
+    Form().OnSelectionChanged(kLsConditionsList, [this] { m_logic.OnLiquidSuctionConditions(); });
+    Form().OnSelectionChanged(kValveConditionsList, [this] { m_logic.OnValveConditions(); });
+    Form().FilterTyping(kSuctionInletDiameterList, [](std::string& text, int& caret) {
+        const exchangers::FilteredText filtered = exchangers::FilterDiameterText(text, caret);
+        text = filtered.text;
+        caret = filtered.caret;
+    });
+}
+
+CAccesoriesDefDlg::~CAccesoriesDefDlg() = default;
+
+int CAccesoriesDefDlg::Define(studies::CRealCycle* cycle, int parametric) {
+    Open(cycle, parametric);
+    return runModal();
+}
+
+void CAccesoriesDefDlg::Open(studies::CRealCycle* cycle, int parametric) {
+    m_logic.OnInitDialog(*cycle, parametric);
+    if (m_logic.IsCutDown())
+        CutDown();
+}
+
+void CAccesoriesDefDlg::CutDown() {
+    QWidget* pipes = Form().Widget(kPipesFrame);
+    QWidget* ok = Form().Widget(ui::kIdOk);
+    QWidget* cancel = Form().Widget(ui::kIdCancel);
+    const int lowerTop = ui::DialogUnitsRect(0, kLowerSectionsTop, 1, 1).top();
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != ok && child != cancel && child->geometry().top() >= lowerTop)
+            child->hide();
+    const int top = pipes->geometry().bottom() + 10;
+    cancel->move(pipes->geometry().left(), top);
+    ok->move(pipes->geometry().right() - ok->width() + 1, top);
+    m_cutSize = QSize(Form().Size().width(), top + ok->height() + 10);
+    setFixedSize(m_cutSize);
+}
+
+QSize CAccesoriesDefDlg::sizeHint() const { return m_cutSize.isValid() ? m_cutSize : FormDialog::sizeHint(); }
+
+std::string CAccesoriesDefDlg::helpTopic() const { return kAccessoriesHelpTopic; }
+
+bool CAccesoriesDefDlg::OnOk() { return m_logic.OnOk(); }
+
+int CAccesoriesDefDlg::Pipes(components::CPipe& suction, components::CPipe& discharge, components::CPipe& liquid,
+                             bool parametric, const std::vector<framework::DiameterEntry>& sizes) {
+    CPipesDlg dialog;
+    return dialog.Define(&suction, &discharge, &liquid, parametric, &sizes);
+}
+
+}  // namespace compressor

@@ -1,0 +1,708 @@
+#include "dialogs/exchangers/heat_exchanger_logic.h"
+
+#include <cmath>
+
+#include "app/ui/form.h"
+#include "app/ui/form_window.h"
+#include "components/correlations_database.h"
+#include "components/material.h"
+#include "components/materials_check.h"
+#include "components/secondary_fluid.h"
+#include "dialogs/exchangers/heat_exchanger_form.h"
+#include "framework/settings_files.h"
+#include "framework/context.h"
+#include "framework/messages.h"
+#include "framework/unit_kinds.h"
+#include "framework/unit_systems.h"
+#include "platform/c_numbers.h"
+#include "studies/document_files.h"
+#include "studies/last_file_folder.h"
+#include "studies/real_cycle_lists.h"
+#include "studies/component_files.h"
+#include "studies/study_documents.h"
+
+namespace exchangers {
+namespace {
+
+constexpr int kNoTitle = 5200;
+constexpr int kTitleTaken = 5201;
+constexpr int kCondenserAboveOutlet = 5304;
+constexpr int kCondenserAboveInlet = 5305;
+constexpr int kEvaporatorBelowOutlet = 5306;
+constexpr int kEvaporatorBelowInlet = 5307;
+constexpr int kWetBulbAboveInlet = 5308;
+constexpr int kDifferenceTooSmall = 5101;
+constexpr int kOutletAgainstRole = 5102;
+constexpr int kCurrentWhileParametric = 5026;
+constexpr int kDeleteQuestion = 5200;
+// The least difference (K) between the secondary fluid's inlet and outlet.
+constexpr double kMinimumDifference_K = 0.5;
+constexpr int kFlowGiven = 2;
+
+constexpr const char* kAir = "Air";
+constexpr const char* kWater = "Water";
+constexpr const char* kFlowRateKey = "FlowRate";
+constexpr const char* kExchangerFilter = "Exchanger Definition (*.exc);;All files (*.*)";
+constexpr const char* kLastCondenserQuestion =
+    "If you delete the last Condenser, any parametric study concerning Condensers will be lost.\n"
+    "Do you want to continue?";
+constexpr const char* kLastEvaporatorQuestion =
+    "If you delete the last Evaporator, any parametric study concerning Evaporators will be lost.\n"
+    "Do you want to continue?";
+
+// The code that ChangeExchangerType takes for a type key; 0 for none.
+int TypeCode(const std::string& key) {
+    static const std::pair<const char*, int> codes[] = {{components::kCoil, 1},   {components::kTotArea, 2},
+                                                        {components::kCorvex, 3}, {components::kPlates, 4},
+                                                        {components::kCoilDrv, 5}, {components::kConstTemp, 6}};
+    for (const auto& [key0, code] : codes)
+        if (key == key0)
+            return code;
+    return 0;
+}
+
+bool IsCoilType(const std::string& key) {
+    return key == components::kCoil || key == components::kCoilDrv || key == components::kCorvex;
+}
+
+std::vector<std::string> Labels(const std::vector<framework::KeyLabelPair>& table) {
+    std::vector<std::string> labels;
+    for (const auto& entry : table)
+        labels.push_back(entry.second);
+    return labels;
+}
+
+// The position of the entry whose key (or label) is the text; 0 when none
+// is, -1 for an empty table.
+int PositionOf(const std::vector<framework::KeyLabelPair>& table, const std::string& text, bool byLabel) {
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if ((byLabel ? table[i].second : table[i].first) == text)
+            return static_cast<int>(i);
+    return table.empty() ? -1 : 0;
+}
+
+// The key of the entry whose label is the text (the first entry's when none
+// is); the fallback for an empty table.
+std::string KeyOfLabel(const std::vector<framework::KeyLabelPair>& table, const std::string& label,
+                       const std::string& fallback) {
+    const int position = PositionOf(table, label, true);
+    return position < 0 ? fallback : table[std::size_t(position)].first;
+}
+
+int Position(const std::vector<std::string>& entries, const std::string& text) {
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i] == text)
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::string Trimmed(const std::string& text) {
+    const char* blanks = " \t\r\n\v\f";
+    const std::size_t first = text.find_first_not_of(blanks);
+    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+int& IntegerOf(const components::CHeatExchanger& exchanger, const char* key) {
+    return exchanger.FindIntegerVariable(key)->value;
+}
+
+std::string& TextOf(const components::CHeatExchanger& exchanger, const char* key) {
+    return exchanger.FindStringVariable(key)->value;
+}
+
+}  // namespace
+
+HeatExchangerLogic::HeatExchangerLogic(ui::FormWindow& form, ExchangerDialogFactory& dialogs,
+                                       studies::DocumentFiles& files)
+    : m_form(form), m_dialogs(dialogs), m_files(files) {}
+
+HeatExchangerLogic::~HeatExchangerLogic() = default;
+
+void HeatExchangerLogic::Enter(components::CHeatExchanger* exchanger, studies::CExchangerList* exchangers,
+                               std::string* evaporatorName, std::string* condenserName, int mode, bool parametric,
+                               const std::vector<framework::DiameterEntry>* sizes) {
+    m_exchanger = exchanger;
+    m_exchangers = exchangers;
+    m_evaporatorName = evaporatorName;
+    m_condenserName = condenserName;
+    m_mode = mode;
+    m_parametric = parametric;
+    m_sizes = sizes;
+    m_snapshot = std::make_unique<components::CHeatExchanger>("");
+    m_snapshot->CopyFrom(*exchanger);
+}
+
+void HeatExchangerLogic::OnInitDialog() {
+    FillCombos();
+    const int fluid = Position(m_form.ListEntries(kSecondaryFluidList), TextOf(*m_exchanger, "SecondaryFluid"));
+    if (fluid >= 0)
+        m_form.SetListIndex(kSecondaryFluidList, fluid);
+    BindEdits();
+    FluidSelected(false);
+    ShowModeFlags();
+    ShowUnitLabels();
+    ShowAirControls();
+    const bool existing = m_mode == 1;
+    m_form.SetShown(kDeleteExchangerButton, existing);
+    m_form.SetShown(kDefinitionOkButton, existing);
+    m_form.SetEnabled(kLoadHeButton, !existing);
+    ApplyParametricRestrictions();
+}
+
+int HeatExchangerLogic::GetWorkingModeHint() const {
+    if (m_form.IsChecked(kFlowOption))
+        return kFlowGiven;
+    const double inlet = platform::parseDouble(m_form.Text(kSecInletTemperatureEdit));
+    const double outlet = platform::parseDouble(m_form.Text(kSecOutletTemperatureEdit));
+    return inlet > outlet ? 1 : 0;
+}
+
+void HeatExchangerLogic::FillCombos() {
+    const auto& types = m_exchanger->exchangerTypes;
+    m_form.FillList(kExchangerTypeList, Labels(types),
+                    PositionOf(types, TextOf(*m_exchanger, "ExchangerType"), false));
+    // The flow kinds first: the fluid choices of a coil type select one.
+    const auto& kinds = m_exchanger->flowInputOptions;
+    m_form.FillList(kFlowKindList, Labels(kinds), PositionOf(kinds, TextOf(*m_exchanger, "SecFluidFlowInlet"), false));
+    UpdateFluidChoices();
+}
+
+void HeatExchangerLogic::UpdateFluidChoices() {
+    const std::string previous =
+        m_form.ListEntries(kSecondaryFluidList).empty() ? std::string() : m_form.Text(kSecondaryFluidList);
+    std::vector<std::string> fluids;
+    for (const auto& fluid : m_exchanger->secondaryFluids)
+        fluids.push_back(fluid->GetName());
+    m_form.FillList(kSecondaryFluidList, fluids,
+                    std::max(0, Position(fluids, TextOf(*m_exchanger, "SecondaryFluid"))));
+    m_form.SetEnabled(kSecondaryFluidList, true);
+
+    const std::string type = SelectedTypeKey();
+    if (IsCoilType(type)) {
+        m_form.SetListIndex(kSecondaryFluidList, 0);
+        m_form.SetEnabled(kSecondaryFluidList, false);
+        m_form.SetShown(kFlowKindList, true);
+        m_form.SetShown(kInletFlowRateLabel, false);
+        m_form.SetEnabled(kFluidDataButton, false);
+        m_form.SetListIndex(kFlowKindList, PositionOf(m_exchanger->flowInputOptions,
+                                                      TextOf(*m_exchanger, "SecFluidFlowInlet"), false));
+        // The edit must hold the quantity the flow kind names.
+        BindFlowEdit();
+        ShowAirControls();
+        return;
+    }
+    m_form.SetShown(kInletFlowRateLabel, true);
+    m_form.SetShown(kFlowKindList, false);
+    BindFlowVariable("SecFluidInletFlow");
+    if (type == components::kPlates) {
+        std::vector<std::string> withoutAir;
+        for (const std::string& fluid : fluids)
+            if (fluid != kAir)
+                withoutAir.push_back(fluid);
+        const bool keep = !previous.empty() && previous != kAir;
+        const std::string chosen = keep ? previous : kWater;
+        m_form.FillList(kSecondaryFluidList, withoutAir, std::max(0, Position(withoutAir, chosen)));
+        m_form.SetEnabled(kFluidDataButton, keep && previous != kWater);
+    } else if (type == components::kTotArea || type == components::kConstTemp) {
+        if (!previous.empty()) {
+            m_form.SetListIndex(kSecondaryFluidList, std::max(0, Position(fluids, previous)));
+            if (previous != kAir && previous != kWater)
+                m_form.SetEnabled(kFluidDataButton, true);
+        } else {
+            m_form.SetListIndex(kSecondaryFluidList, std::max(0, Position(fluids, kAir)));
+            m_form.SetEnabled(kFluidDataButton, false);
+        }
+    }
+    ShowAirControls();
+}
+
+void HeatExchangerLogic::FluidSelected(bool visible) {
+    const std::string fluid = m_form.Text(kSecondaryFluidList);
+    if (fluid == kWater || fluid == kAir) {
+        m_form.SetEnabled(kFluidDataButton, false);
+    } else {
+        m_form.SetEnabled(kFluidDataButton, true);
+        if (!visible)
+            return;
+        for (const auto& candidate : m_exchanger->secondaryFluids)
+            if (candidate->GetName() == fluid)
+                EditFluidData(*candidate, false);
+    }
+    m_exchanger->FindStringVariable("SecondaryFluid")->SetDisplayValue(fluid, framework::CurrentUnitSystems());
+    ShowAirControls();
+}
+
+void HeatExchangerLogic::EditFluidData(const framework::CComponent& fluid, bool onlyWhenAccepted) {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    framework::CRealVariable& concentration = *m_exchanger->FindRealVariable("SFConcentration");
+    framework::CRealVariable& freezing = *m_exchanger->FindRealVariable("SFFreezingTemperature");
+    framework::CIntegerVariable& given = *m_exchanger->FindIntegerVariable("SFTempConc");
+    double shownConcentration = units.ToDisplay(concentration.value, concentration.unitKind);
+    double shownFreezing = units.ToDisplay(freezing.value, freezing.unitKind);
+    int shownGiven = units.IntToDisplay(given.value, given.unitKind);
+    const int result = m_dialogs.FluidData(fluid, shownConcentration, shownFreezing, shownGiven);
+    if (!onlyWhenAccepted) {
+        concentration.SetValue(units.FromDisplay(shownConcentration, concentration.unitKind));
+        freezing.SetValue(units.FromDisplay(shownFreezing, freezing.unitKind));
+    } else if (result == 1) {
+        if (shownGiven == 1)
+            concentration.SetValue(units.FromDisplay(shownConcentration, concentration.unitKind));
+        else
+            freezing.SetValue(units.FromDisplay(shownFreezing, freezing.unitKind));
+    } else {
+        return;
+    }
+    given.SetValue(units.IntFromDisplay(shownGiven, given.unitKind));
+}
+
+void HeatExchangerLogic::BindEdits() {
+    for (const ui::FormControl& row : kHeatExchangerForm.controls)
+        if (row.kind == ui::Kind::Value)
+            m_form.Bind(row.id, ui::FindVariable(*m_exchanger, row.key),
+                        row.id == kExchangerTitleEdit ? ui::Binding::Text : ui::Binding::Real);
+}
+
+void HeatExchangerLogic::ShowModeFlags() {
+    const int outletFlow = IntegerOf(*m_exchanger, "OutletFlow");
+    if (outletFlow == 0 || outletFlow == 1) {
+        const bool flow = outletFlow == 1;
+        m_form.SetChecked(kOutletTemperatureOption, !flow);
+        m_form.SetChecked(kFlowOption, flow);
+        m_form.SetEnabled(kSecOutletTemperatureEdit, !flow);
+        m_form.SetEnabled(kSecFlowEdit, flow);
+        m_form.SetEnabled(kFlowKindList, flow);
+    }
+    const int standard = IntegerOf(*m_exchanger, "StandardConditions");
+    if (standard == 0 || standard == 1)
+        m_form.SetChecked(kStandardAirDensityCheck, standard == 1);
+    const bool relative = IntegerOf(*m_exchanger, "InletAir") == 0;
+    m_form.SetChecked(kRelativeHumidityOption, relative);
+    m_form.SetChecked(kWetBulbOption, !relative);
+    m_form.SetEnabled(kHumidityEdit, relative);
+    m_form.SetEnabled(kWetBulbEdit, !relative);
+}
+
+void HeatExchangerLogic::ShowUnitLabels() {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    const std::pair<int, const char*> labels[] = {{kSecInletTemperatureUnit, "SecFluidInletTemperature"},
+                                                  {kSecOutletTemperatureUnit, "SecFluidOutletTemperature"},
+                                                  {kSecPressureUnit, "SecFluidPressure"},
+                                                  {kHumidityUnit, "SecFluidHumidity"},
+                                                  {kWetBulbUnit, "SecFluidWetBulbTemp"}};
+    for (const auto& [label, key] : labels)
+        m_form.SetText(label, m_exchanger->FindRealVariable(key)->GetUnitName(units));
+    BindFlowEdit();
+}
+
+void HeatExchangerLogic::BindFlowEdit() {
+    const std::string key = KeyOfLabel(m_exchanger->flowInputOptions, m_form.Text(kFlowKindList), kFlowRateKey);
+    // A type without flow kinds takes the flow rate whatever kind the
+    // hidden list still shows.
+    const bool rate = key == kFlowRateKey || !m_form.IsShown(kFlowKindList);
+    BindFlowVariable(rate ? "SecFluidInletFlow" : "SecFluidInletVelocity");
+}
+
+void HeatExchangerLogic::BindFlowVariable(const char* key) {
+    framework::CRealVariable* variable = m_exchanger->FindRealVariable(key);
+    // Rebinding shows the stored value: a flow typed before the type or
+    // kind changed stays while it still means the same quantity.
+    if (m_form.BoundVariable(kSecFlowEdit) != variable)
+        m_form.Bind(kSecFlowEdit, variable);
+    m_form.SetText(kSecFlowUnit, variable->GetUnitName(framework::CurrentUnitSystems()));
+}
+
+bool HeatExchangerLogic::IsAir() const {
+    return framework::CompareNoCase(m_form.Text(kSecondaryFluidList), kAir) == 0;
+}
+
+void HeatExchangerLogic::ShowAirControls() {
+    const bool air = IsAir();
+    for (int id : {kRelativeHumidityOption, kHumidityEdit, kHumidityUnit, kWetBulbOption, kWetBulbEdit, kWetBulbUnit,
+                   kInletAirFrame})
+        m_form.SetShown(id, air);
+    m_form.SetShown(kStandardAirDensityCheck, air && !m_form.IsChecked(kOutletTemperatureOption));
+}
+
+void HeatExchangerLogic::ApplyParametricRestrictions() {
+    if (!m_parametric || m_evaporatorName == nullptr || m_condenserName == nullptr)
+        return;
+    const std::string name = m_exchanger->GetName();
+    if (name.empty() || (name != *m_evaporatorName && name != *m_condenserName))
+        return;
+    std::vector<framework::VariableEntry> active;
+    m_exchanger->GetActiveVariables(active);
+    auto keyIs = [](const framework::VariableEntry& entry, std::initializer_list<const char*> keys) {
+        for (const char* key : keys)
+            if (entry.variable->key == key)
+                return true;
+        return false;
+    };
+    for (const framework::VariableEntry& entry : active) {
+        if (entry.variable->varied &&
+            !keyIs(entry, {"SecFluidOutletTemperature", "SecFluidInletTemperature", "SecFluidPressure"}))
+            m_form.SetEnabled(kExchangerTypeList, false);
+        if (keyIs(entry, {"SecFluidInletTemperature"}))
+            m_form.DisableIfVaried(kSecInletTemperatureEdit);
+        if (keyIs(entry, {"SecFluidPressure"}))
+            m_form.DisableIfVaried(kSecPressureEdit);
+    }
+    const bool outlet = m_form.IsChecked(kOutletTemperatureOption);
+    const bool flow = m_form.IsChecked(kFlowOption);
+    if (outlet || flow) {
+        for (const framework::VariableEntry& entry : active) {
+            if (!keyIs(entry, {"SecFluidOutletTemperature", "SecFluidInletFlow", "SecFluidInletVelocity"}))
+                continue;
+            if (entry.variable->varied) {
+                for (int id : {kOutletTemperatureOption, kFlowOption, kFlowKindList})
+                    m_form.SetEnabled(id, false);
+                m_form.DisableIfVaried(kSecOutletTemperatureEdit);
+                m_form.DisableIfVaried(kSecFlowEdit);
+            } else {
+                m_form.SetEnabled(outlet ? kOutletTemperatureOption : kFlowOption, true);
+                m_form.DisableIfVaried(outlet ? kSecOutletTemperatureEdit : kSecFlowEdit);
+                if (flow)
+                    m_form.SetEnabled(kFlowKindList, true);
+            }
+            break;
+        }
+    }
+    if (m_form.Text(kSecondaryFluidList) == kAir) {
+        for (const framework::VariableEntry& entry : active) {
+            if (entry.variable->varied && keyIs(entry, {"SecFluidHumidity", "SecFluidWetBulbTemp"})) {
+                for (int id : {kHumidityEdit, kHumidityUnit, kRelativeHumidityOption, kWetBulbOption, kWetBulbEdit,
+                               kWetBulbUnit})
+                    m_form.SetEnabled(id, false);
+                break;
+            }
+        }
+    }
+}
+
+void HeatExchangerLogic::OnTypeSelected() {
+    if (IsTypeChanged())
+        m_form.SetShown(kDefinitionOkButton, false);
+    else if (m_mode == 1)
+        m_form.SetShown(kDefinitionOkButton, true);
+    UpdateFluidChoices();
+}
+
+void HeatExchangerLogic::OnFluidSelected() { FluidSelected(true); }
+
+void HeatExchangerLogic::OnFlowKindSelected() { BindFlowEdit(); }
+
+void HeatExchangerLogic::OnOutletTemperatureOption() {
+    m_form.SetChecked(kOutletTemperatureOption, true);
+    m_form.SetChecked(kFlowOption, false);
+    m_form.SetEnabled(kSecOutletTemperatureEdit, true);
+    m_form.SetEnabled(kSecFlowEdit, false);
+    m_form.SetEnabled(kFlowKindList, false);
+    m_form.SetShown(kStandardAirDensityCheck, false);
+}
+
+void HeatExchangerLogic::OnFlowOption() {
+    m_form.SetChecked(kFlowOption, true);
+    m_form.SetChecked(kOutletTemperatureOption, false);
+    m_form.SetEnabled(kSecOutletTemperatureEdit, false);
+    m_form.SetEnabled(kSecFlowEdit, true);
+    m_form.SetEnabled(kFlowKindList, true);
+    if (IsAir())
+        m_form.SetShown(kStandardAirDensityCheck, true);
+}
+
+void HeatExchangerLogic::OnRelativeHumidityOption() {
+    m_form.SetChecked(kRelativeHumidityOption, true);
+    m_form.SetChecked(kWetBulbOption, false);
+    m_form.SetEnabled(kHumidityEdit, true);
+    m_form.SetEnabled(kWetBulbEdit, false);
+}
+
+void HeatExchangerLogic::OnWetBulbOption() {
+    m_form.SetChecked(kWetBulbOption, true);
+    m_form.SetChecked(kRelativeHumidityOption, false);
+    m_form.SetEnabled(kWetBulbEdit, true);
+    m_form.SetEnabled(kHumidityEdit, false);
+}
+
+void HeatExchangerLogic::OnFluidData() {
+    const std::string& stored = TextOf(*m_exchanger, "SecondaryFluid");
+    for (const auto& fluid : m_exchanger->secondaryFluids)
+        if (fluid->GetName() == stored)
+            EditFluidData(*fluid, true);
+}
+
+bool HeatExchangerLogic::CheckTitle() {
+    const std::string title = m_form.Text(kExchangerTitleEdit);
+    int message = 0;
+    if (Trimmed(title).empty())
+        message = kNoTitle;
+    else if ((m_mode == 0 || framework::CompareNoCase(title, m_exchanger->GetName()) != 0) &&
+             m_exchangers != nullptr && m_exchangers->Contains(title))
+        message = kTitleTaken;
+    if (message == 0)
+        return true;
+    framework::ShowErrorMessage(message);
+    m_form.FocusAndSelect(kExchangerTitleEdit);
+    return false;
+}
+
+bool HeatExchangerLogic::CheckEditLimits(bool constantTemperatureTest) {
+    const bool flow = m_form.IsChecked(kFlowOption);
+    std::vector<int> edits = {kExchangerTitleEdit, kSecInletTemperatureEdit};
+    if (m_form.IsChecked(kOutletTemperatureOption))
+        edits.push_back(kSecOutletTemperatureEdit);
+    edits.push_back(kSecPressureEdit);
+    if (m_form.IsChecked(kRelativeHumidityOption)) {
+        if (m_form.IsShown(kHumidityEdit))
+            edits.push_back(kHumidityEdit);
+    } else if (m_form.IsShown(kWetBulbEdit)) {
+        edits.push_back(kWetBulbEdit);
+    }
+    if (flow)
+        edits.push_back(kSecFlowEdit);
+    if (!m_form.CheckLimits(edits, m_parametric))
+        return false;
+    if (!constantTemperatureTest || TextOf(*m_exchanger, "ExchangerType") != components::kConstTemp)
+        return true;
+    const framework::CRealVariable& ct = *m_exchanger->FindRealVariable("CTTemperature");
+    const double temperature = framework::CurrentUnitSystems().ToDisplay(ct.value, ct.unitKind);
+    const double inlet = platform::parseDouble(m_form.Text(kSecInletTemperatureEdit));
+    const double outlet = platform::parseDouble(m_form.Text(kSecOutletTemperatureEdit));
+    int message = 0;
+    if (IntegerOf(*m_exchanger, "Type") != 0) {
+        if (temperature >= inlet)
+            message = kEvaporatorBelowInlet;
+        else if (!flow && temperature >= outlet)
+            message = kEvaporatorBelowOutlet;
+    } else {
+        if (temperature <= inlet)
+            message = kCondenserAboveInlet;
+        else if (!flow && temperature <= outlet)
+            message = kCondenserAboveOutlet;
+    }
+    if (message == 0)
+        return true;
+    framework::ShowErrorMessage(message);
+    return false;
+}
+
+bool HeatExchangerLogic::CheckSecondaryFluidTemperatures() {
+    const int type = IntegerOf(*m_exchanger, "Type");
+    const bool current = m_evaporatorName != nullptr && m_condenserName != nullptr &&
+                         (framework::CompareNoCase(m_exchanger->GetName(), *m_evaporatorName) == 0 ||
+                          framework::CompareNoCase(m_exchanger->GetName(), *m_condenserName) == 0);
+    if (m_mode == 1 && current && GetWorkingModeHint() != type) {
+        framework::ShowSecondaryFluidOutletMessage(kOutletAgainstRole, kMinimumDifference_K,
+                                                   type == 0 ? "Condenser" : "Evaporator",
+                                                   framework::kUnitTemperatureDifference);
+        m_form.Focus(kSecOutletTemperatureEdit);
+        return false;
+    }
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    const double inlet = platform::parseDouble(m_form.Text(kSecInletTemperatureEdit));
+    const double outlet = platform::parseDouble(m_form.Text(kSecOutletTemperatureEdit));
+    if (std::fabs(inlet - outlet) < units.ToDisplay(kMinimumDifference_K, framework::kUnitTemperatureDifference)) {
+        // The message converts to display units itself.
+        const double difference_K = units.FromDisplay(outlet - inlet, framework::kUnitTemperatureDifference);
+        framework::ShowSecondaryFluidDifferenceMessage(kDifferenceTooSmall, {difference_K},
+                                                       {kMinimumDifference_K, -kMinimumDifference_K},
+                                                       framework::kUnitTemperatureDifference);
+        m_form.Focus(kSecOutletTemperatureEdit);
+        return false;
+    }
+    if (m_form.IsChecked(kWetBulbOption) && m_form.IsShown(kWetBulbOption) &&
+        platform::parseDouble(m_form.Text(kWetBulbEdit)) > inlet) {
+        framework::ShowErrorMessage(kWetBulbAboveInlet);
+        return false;
+    }
+    return true;
+}
+
+bool HeatExchangerLogic::CheckAll(bool constantTemperatureTest) {
+    return CheckTitle() && CheckEditLimits(constantTemperatureTest) &&
+           (!m_form.IsChecked(kOutletTemperatureOption) || CheckSecondaryFluidTemperatures());
+}
+
+std::string HeatExchangerLogic::SelectedTypeKey() const {
+    const std::string label = m_form.Text(kExchangerTypeList);
+    for (const auto& [key, typeLabel] : m_exchanger->exchangerTypes)
+        if (typeLabel == label)
+            return key;
+    return {};
+}
+
+bool HeatExchangerLogic::IsTypeChanged() const { return SelectedTypeKey() != TextOf(*m_exchanger, "ExchangerType"); }
+
+void HeatExchangerLogic::ApplyTypeChange() {
+    if (IsTypeChanged())
+        m_exchanger->ChangeExchangerType(TypeCode(SelectedTypeKey()));
+}
+
+void HeatExchangerLogic::StoreGeneralData() {
+    std::string& type = TextOf(*m_exchanger, "ExchangerType");
+    type = KeyOfLabel(m_exchanger->exchangerTypes, m_form.Text(kExchangerTypeList), type);
+    std::string fluid = m_exchanger->secondaryFluids.front()->GetName();
+    for (const auto& candidate : m_exchanger->secondaryFluids)
+        if (candidate->GetName() == m_form.Text(kSecondaryFluidList))
+            fluid = candidate->GetName();
+    TextOf(*m_exchanger, "SecondaryFluid") = fluid;
+    if (m_form.IsShown(kFlowKindList)) {
+        std::string& kind = TextOf(*m_exchanger, "SecFluidFlowInlet");
+        kind = KeyOfLabel(m_exchanger->flowInputOptions, m_form.Text(kFlowKindList), kind);
+    }
+    IntegerOf(*m_exchanger, "StandardConditions") = m_form.IsChecked(kStandardAirDensityCheck) ? 1 : 0;
+    IntegerOf(*m_exchanger, "OutletFlow") = m_form.IsChecked(kFlowOption) ? 1 : 0;
+    IntegerOf(*m_exchanger, "InletAir") = m_form.IsChecked(kRelativeHumidityOption) ? 0 : 1;
+    for (int id : {kSecInletTemperatureEdit, kSecPressureEdit, kSecOutletTemperatureEdit, kHumidityEdit, kWetBulbEdit,
+                   kSecFlowEdit, kExchangerTitleEdit})
+        m_form.Store(id);
+    const int hint = GetWorkingModeHint();
+    if (hint != kFlowGiven) {
+        framework::CIntegerVariable& role = *m_exchanger->FindIntegerVariable("Type");
+        role.SetValue(framework::CurrentUnitSystems().IntFromDisplay(hint, role.unitKind));
+    }
+}
+
+void HeatExchangerLogic::ValidateCorrelations(bool validate) {
+    const std::string& type = TextOf(*m_exchanger, "ExchangerType");
+    if ((type != components::kCoil && type != components::kPlates) || components::theCorrelationsDatabase == nullptr)
+        return;
+    components::theCorrelationsDatabase->InitSelectionsIfUnset(*m_exchanger);
+    if (validate)
+        components::theCorrelationsDatabase->ValidateSelection(*m_exchanger);
+}
+
+bool HeatExchangerLogic::OnOk() {
+    if (!CheckAll(true))
+        return false;
+    ApplyTypeChange();
+    StoreGeneralData();
+    ValidateCorrelations(true);
+    return true;
+}
+
+bool HeatExchangerLogic::OnEnter() { return m_form.IsShown(kDefinitionOkButton) && OnOk(); }
+
+bool HeatExchangerLogic::OnHeData() {
+    if (!CheckAll(false))
+        return false;
+    const std::string key = SelectedTypeKey();
+    if (key.empty())
+        return false;
+    std::string evaporatorBefore, condenserBefore;
+    const std::string name = m_exchanger->GetName();
+    const bool namesGiven = m_evaporatorName != nullptr && m_condenserName != nullptr;
+    if (namesGiven) {
+        evaporatorBefore = *m_evaporatorName;
+        condenserBefore = *m_condenserName;
+        // The type dialog compares with the title the exchanger is about to
+        // get.
+        if (!name.empty() && (name == *m_condenserName || name == *m_evaporatorName))
+            *(IntegerOf(*m_exchanger, "Type") == 0 ? m_condenserName : m_evaporatorName) =
+                m_form.Text(kExchangerTitleEdit);
+    }
+    const int hint = GetWorkingModeHint();
+    ApplyTypeChange();
+    StoreGeneralData();
+    ValidateCorrelations(false);
+    m_exchanger->SetName(m_form.Text(kExchangerTitleEdit));
+    if (RunTypeDialog(key, hint) == 1)
+        return true;
+    m_exchanger->CopyFrom(*m_snapshot);
+    if (namesGiven) {
+        *m_evaporatorName = evaporatorBefore;
+        *m_condenserName = condenserBefore;
+    }
+    return false;
+}
+
+int HeatExchangerLogic::RunTypeDialog(const std::string& key, int hint) {
+    components::CHeatExchanger& exchanger = *m_exchanger;
+    if (key == components::kConstTemp)
+        return m_dialogs.ConstTemp(exchanger, hint, m_evaporatorName, m_condenserName, m_parametric);
+    if (key == components::kCoil) {
+        static const std::vector<framework::DiameterEntry> none;
+        return m_dialogs.Coil(exchanger, hint, m_evaporatorName, m_condenserName, m_parametric,
+                              m_sizes != nullptr ? *m_sizes : none);
+    }
+    if (key == components::kCorvex)
+        return m_dialogs.Corvex(exchanger, hint, m_evaporatorName, m_condenserName, m_parametric);
+    if (key == components::kCoilDrv)
+        return m_dialogs.CoilDrv(exchanger, hint, m_evaporatorName, m_condenserName, m_parametric);
+    if (key == components::kTotArea)
+        return m_dialogs.TotArea(exchanger, hint, m_evaporatorName, m_condenserName, m_parametric);
+    if (key == components::kPlates)
+        return m_dialogs.Plates(exchanger, hint, m_evaporatorName, m_condenserName, m_parametric);
+    return 2;
+}
+
+void HeatExchangerLogic::OnLoadHe() {
+    std::string path = m_files.ChooseFileToOpen("Open file ...", studies::ComponentFileFolder(), kExchangerFilter);
+    if (path.empty())
+        return;
+    std::string folder, name;
+    studies::SplitDocumentPath(path, folder, name);
+    if (name.find('.') == std::string::npos)
+        path += ".exc";
+    studies::LastFileFolder() = path;
+    // A load that fails leaves the exchanger as the snapshot has it, and
+    // "&Load HE" enabled for another file.
+    if (!studies::LoadComponentFile(*m_exchanger, path)) {
+        m_exchanger->CopyFrom(*m_snapshot);
+        return;
+    }
+    if (components::theMaterialList != nullptr && components::theInsulationList != nullptr) {
+        components::CMaterialsCheck check(*components::theMaterialList, *components::theInsulationList);
+        framework::CComponent* const loaded[] = {m_exchanger};
+        components::CollectMissingCoilMaterials(check, loaded);
+        check.AskAndResolve();
+    }
+    FillCombos();
+    BindEdits();
+    ShowModeFlags();
+    ShowUnitLabels();
+    const int fluid = Position(m_form.ListEntries(kSecondaryFluidList), TextOf(*m_exchanger, "SecondaryFluid"));
+    if (fluid >= 0)
+        m_form.SetListIndex(kSecondaryFluidList, fluid);
+    const std::string selected = m_form.Text(kSecondaryFluidList);
+    m_form.SetEnabled(kFluidDataButton, selected != kWater && selected != kAir);
+    ShowAirControls();
+    ApplyParametricRestrictions();
+    m_form.SetEnabled(kLoadHeButton, false);
+    m_form.SetEnabled(kDefinitionOkButton, true);
+    m_form.SetShown(kDefinitionOkButton, true);
+    m_snapshot->CopyFrom(*m_exchanger);
+}
+
+bool HeatExchangerLogic::OnDelete() {
+    if (m_parametric) {
+        const std::string title = m_form.Text(kExchangerTitleEdit);
+        const bool current = (m_evaporatorName != nullptr && title == *m_evaporatorName) ||
+                             (m_condenserName != nullptr && title == *m_condenserName);
+        if (current) {
+            if (m_exchanger->GetParametricVariableCount() > 0) {
+                framework::ShowErrorMessage(kCurrentWhileParametric);
+                return false;
+            }
+            if (framework::AskQuestion(kDeleteQuestion) != framework::kIdYes)
+                return false;
+        }
+    } else {
+        if (framework::AskQuestion(kDeleteQuestion) != framework::kIdYes)
+            return false;
+        const int type = IntegerOf(*m_exchanger, "Type");
+        auto confirmed = [](const char* question) {
+            return framework::CurrentPresenter().AskYesNo(framework::CurrentConfiguration().PROGRAMTITLE,
+                                                          question) == framework::kIdYes;
+        };
+        if (m_exchangers->CountWithValue("Type", "0", framework::kIntegerKind) == 1 && type == 0 &&
+            !confirmed(kLastCondenserQuestion))
+            return false;
+        if (m_exchangers->CountWithValue("Type", "1", framework::kIntegerKind) == 1 && type == 1 &&
+            !confirmed(kLastEvaporatorQuestion))
+            return false;
+    }
+    m_exchangers->Remove(m_exchanger->GetName());
+    return true;
+}
+
+}  // namespace exchangers

@@ -1,0 +1,50 @@
+#include "dialogs/exchangers/ui/exchanger_dialog_factory.h"
+
+#include "dialogs/exchangers/ui/coil_dialog.h"
+#include "dialogs/exchangers/ui/constant_temp_dlg.h"
+#include "dialogs/exchangers/ui/corvex_exchanger_dlg.h"
+#include "studies/working_cycle_dialogs.h"
+
+namespace exchangers {
+
+int ProgramExchangerDialogs::ConstTemp(components::CHeatExchanger& exchanger, int hint, std::string* evaporatorName,
+                                       std::string* condenserName, bool parametric) {
+    CConstantTempDlg dialog;
+    return dialog.Define(&exchanger, hint, evaporatorName, condenserName, parametric);
+}
+
+int ProgramExchangerDialogs::Coil(components::CHeatExchanger& exchanger, int hint, std::string* evaporatorName,
+                                  std::string* condenserName, bool parametric,
+                                  const std::vector<framework::DiameterEntry>& sizes) {
+    CCoilDialog dialog;
+    return dialog.Define(&exchanger, hint, evaporatorName, condenserName, parametric, sizes);
+}
+
+int ProgramExchangerDialogs::Corvex(components::CHeatExchanger& exchanger, int hint, std::string* evaporatorName,
+                                    std::string* condenserName, bool parametric) {
+    CCorvexExchangerDlg dialog;
+    return dialog.Define(&exchanger, hint, evaporatorName, condenserName, parametric);
+}
+
+int ProgramExchangerDialogs::CoilDrv(components::CHeatExchanger&, int, std::string*, std::string*, bool) {
+    return studies::ShowDialogNotAvailable("The round tube plate fin coil definition");
+}
+
+int ProgramExchangerDialogs::TotArea(components::CHeatExchanger&, int, std::string*, std::string*, bool) {
+    return studies::ShowDialogNotAvailable("The total area exchanger definition");
+}
+
+int ProgramExchangerDialogs::Plates(components::CHeatExchanger&, int, std::string*, std::string*, bool) {
+    return studies::ShowDialogNotAvailable("The plate exchanger definition");
+}
+
+int ProgramExchangerDialogs::FluidData(const framework::CComponent&, double&, double&, int&) {
+    return studies::ShowDialogNotAvailable("The secondary fluid data");
+}
+
+ProgramExchangerDialogs& ProgramExchangerDialogFactory() {
+    static ProgramExchangerDialogs dialogs;
+    return dialogs;
+}
+
+}  // namespace exchangers

@@ -1,0 +1,77 @@
+#include "dialogs/exchangers/ui/heat_exchanger_dlg.h"
+
+#include <QKeyEvent>
+
+#include "app/ui/dialog_results.h"
+#include "dialogs/exchangers/heat_exchanger_form.h"
+#include "dialogs/exchangers/ui/exchanger_dialog_factory.h"
+
+namespace exchangers {
+
+CHeatExchangerDlg::CHeatExchangerDlg(QWidget* parent) : CHeatExchangerDlg(ProgramExchangerDialogFactory(), parent) {}
+
+CHeatExchangerDlg::CHeatExchangerDlg(ExchangerDialogFactory& dialogs, QWidget* parent)
+    : controls::FormDialog(kHeatExchangerForm, QString::fromLatin1(kHeatExchangerCaption), parent),
+      m_logic(Form(), dialogs, m_files) {
+    setObjectName(QStringLiteral("CHeatExchangerDlg"));
+    controls::QtFormWindow& form = Form();
+    form.OnUserChange(kExchangerTypeList, [this] { m_logic.OnTypeSelected(); });
+    form.OnUserChange(kSecondaryFluidList, [this] { m_logic.OnFluidSelected(); });
+    form.OnUserChange(kFlowKindList, [this] { m_logic.OnFlowKindSelected(); });
+    form.OnClicked(kOutletTemperatureOption, [this] { m_logic.OnOutletTemperatureOption(); });
+    form.OnClicked(kFlowOption, [this] { m_logic.OnFlowOption(); });
+    form.OnClicked(kRelativeHumidityOption, [this] { m_logic.OnRelativeHumidityOption(); });
+    form.OnClicked(kWetBulbOption, [this] { m_logic.OnWetBulbOption(); });
+    form.OnClicked(kFluidDataButton, [this] { m_logic.OnFluidData(); });
+    form.OnClicked(kLoadHeButton, [this] { m_logic.OnLoadHe(); });
+    form.OnClicked(kHeDataButton, [this] { EndIf(m_logic.OnHeData()); });
+    form.OnClicked(kDefinitionOkButton, [this] { EndIf(m_logic.OnOk()); });
+    form.OnClicked(kDeleteExchangerButton, [this] { EndIf(m_logic.OnDelete()); });
+    form.OnClicked(kDefinitionCancelButton, [this] { reject(); });
+}
+
+CHeatExchangerDlg::~CHeatExchangerDlg() = default;
+
+int CHeatExchangerDlg::Define(components::CHeatExchanger* exchanger, studies::CExchangerList& exchangers,
+                              bool parametric, const std::vector<framework::DiameterEntry>& sizes) {
+    OpenDefine(exchanger, exchangers, parametric, sizes);
+    return runModal();
+}
+
+int CHeatExchangerDlg::Modify(components::CHeatExchanger* exchanger, studies::CExchangerList& exchangers,
+                              std::string* evaporatorName, std::string* condenserName, int, bool parametric,
+                              const std::vector<framework::DiameterEntry>& sizes) {
+    OpenModify(exchanger, exchangers, evaporatorName, condenserName, parametric, sizes);
+    return runModal();
+}
+
+void CHeatExchangerDlg::OpenDefine(components::CHeatExchanger* exchanger, studies::CExchangerList& exchangers,
+                                   bool parametric, const std::vector<framework::DiameterEntry>& sizes) {
+    m_logic.Enter(exchanger, &exchangers, nullptr, nullptr, 0, parametric, &sizes);
+    m_logic.OnInitDialog();
+}
+
+void CHeatExchangerDlg::OpenModify(components::CHeatExchanger* exchanger, studies::CExchangerList& exchangers,
+                                   std::string* evaporatorName, std::string* condenserName, bool parametric,
+                                   const std::vector<framework::DiameterEntry>& sizes) {
+    m_logic.Enter(exchanger, &exchangers, evaporatorName, condenserName, 1, parametric, &sizes);
+    m_logic.OnInitDialog();
+}
+
+std::string CHeatExchangerDlg::helpTopic() const { return kHeatExchangerHelpTopic; }
+
+void CHeatExchangerDlg::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        EndIf(m_logic.OnEnter());
+        event->accept();
+        return;
+    }
+    controls::FormDialog::keyPressEvent(event);
+}
+
+void CHeatExchangerDlg::EndIf(bool ended) {
+    if (ended)
+        done(ui::kIdOk);
+}
+
+}  // namespace exchangers
