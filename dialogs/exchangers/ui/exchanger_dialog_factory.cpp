@@ -1,6 +1,7 @@
 #include "dialogs/exchangers/ui/exchanger_dialog_factory.h"
 
 #include "dialogs/exchangers/ui/coil_dialog.h"
+#include "dialogs/exchangers/ui/coil_dravel_dlg.h"
 #include "dialogs/exchangers/ui/constant_temp_dlg.h"
 #include "dialogs/exchangers/ui/corvex_exchanger_dlg.h"
 #include "studies/working_cycle_dialogs.h"
@@ -26,8 +27,10 @@ int ProgramExchangerDialogs::Corvex(components::CHeatExchanger& exchanger, int h
     return dialog.Define(&exchanger, hint, evaporatorName, condenserName, parametric);
 }
 
-int ProgramExchangerDialogs::CoilDrv(components::CHeatExchanger&, int, std::string*, std::string*, bool) {
-    return studies::ShowDialogNotAvailable("The round tube plate fin coil definition");
+int ProgramExchangerDialogs::CoilDrv(components::CHeatExchanger& exchanger, int hint, std::string* evaporatorName,
+                                     std::string* condenserName, bool parametric) {
+    CCoilDravelDlg dialog;
+    return dialog.Define(&exchanger, hint, evaporatorName, condenserName, parametric);
 }
 
 int ProgramExchangerDialogs::TotArea(components::CHeatExchanger&, int, std::string*, std::string*, bool) {

@@ -324,11 +324,16 @@ TEST_F(HeatExchangerDlgTest, TheProgramOpensTheConstantTemperatureDialog) {
     EXPECT_EQ(m_exchanger.GetName(), "Condenser 2");
 }
 
-TEST_F(HeatExchangerDlgTest, TheProgramOpensTheMicroChannelDialog) {
+TEST_F(HeatExchangerDlgTest, TheProgramOpensTheMicroChannelAndRoundTubeDialogs) {
+    m_runner.steps.push_back([](QDialog&) { return ui::kIdCancel; });
     m_runner.steps.push_back([](QDialog&) { return ui::kIdCancel; });
     m_exchanger.ChangeExchangerType(3);
     EXPECT_EQ(ProgramExchangerDialogFactory().Corvex(m_exchanger, 0, nullptr, nullptr, false), ui::kIdCancel);
-    EXPECT_EQ(m_runner.ran, std::vector<QString>{QStringLiteral("CCorvexExchangerDlg")});
+    CHeatExchanger coil("Coil 1");
+    coil.ChangeExchangerType(5);
+    EXPECT_EQ(ProgramExchangerDialogFactory().CoilDrv(coil, 0, nullptr, nullptr, false), ui::kIdCancel);
+    EXPECT_EQ(m_runner.ran,
+              (std::vector<QString>{QStringLiteral("CCorvexExchangerDlg"), QStringLiteral("CCoilDravelDlg")}));
 }
 
 TEST_F(HeatExchangerDlgTest, StandInsSayNotAvailableAndChangeNothing) {
