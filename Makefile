@@ -14,9 +14,11 @@ all: build-release
 deps:
 	@scripts/install-deps
 
+# Line tables only (-g1): sanitizer reports keep their files and lines, and
+# the build is faster and much smaller than with full debug information.
 build-test: deps
 	@cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCALYX_SANITIZE=ON \
-	  -DCALYX_BUILD_BENCHMARKS=OFF >/dev/null
+	  -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCALYX_BUILD_BENCHMARKS=OFF >/dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 
 # Every test, then every test again under a comma-decimal locale: numbers in

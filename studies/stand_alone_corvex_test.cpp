@@ -203,10 +203,11 @@ TEST(StandAloneCorvexTest, DamagedDocuments) {
         }
     }
     // Cut at every length: an archive error or a refusal, the study as it was.
+    // One study serves every cut: a load that changed it shows at that cut.
+    CStandAloneCorvex study;
+    study.FindRealVariable("CondSubcooling")->value = 9.0;
+    const std::string before = Saved(study);
     for (std::size_t length = 0; length < whole.size(); ++length) {
-        CStandAloneCorvex study;
-        study.FindRealVariable("CondSubcooling")->value = 9.0;
-        const std::string before = Saved(study);
         try {
             Load(study, whole.substr(0, length));
             ADD_FAILURE() << "a document cut at " << length << " loaded";
