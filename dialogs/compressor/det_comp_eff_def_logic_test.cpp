@@ -130,6 +130,14 @@ TEST(DetCompEffDefLogicTest, TheVolumetricPageKeepsTheRepresentationAndShowsTheR
         EXPECT_EQ(page.Text("DERefrigerant2"), "R134a");
         EXPECT_EQ(page.Integer("DECoeff2"), row.representation);
     }
+    // A stored correlation that is no entry: none shown, and Ok keeps it.
+    Page page(DetailedPage::volumetric, kInternational);
+    page.Text("DECorrelation2") = "VolEffvsSpeed";
+    page.Integer("DEPointsCorr2") = 1;
+    page.Open();
+    EXPECT_EQ(page.form.ListIndex(kDetCorrelationList), -1);
+    ASSERT_TRUE(page.page2.OnOk());
+    EXPECT_EQ(page.Text("DECorrelation2"), "VolEffvsSpeed");
 }
 
 // Every grid comes back with what was typed in it, also a map typed before
