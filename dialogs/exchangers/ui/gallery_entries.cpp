@@ -24,6 +24,8 @@
 #include "dialogs/exchangers/ui/corvex_circuiting_dlg.h"
 #include "dialogs/exchangers/ui/corvex_exchanger_dlg.h"
 #include "dialogs/exchangers/ui/picture_dialogs.h"
+#include "dialogs/exchangers/ui/plate_press_loss_dlg.h"
+#include "dialogs/exchangers/ui/plates_dialog.h"
 
 namespace exchangers {
 namespace {
@@ -282,6 +284,41 @@ Shown corvexCircuiting() {
     return {held, held->dialog.get()};
 }
 
+// The plate dialog of a new plate exchanger opened with the hint, the role
+// of `Type` and a distributor orifice among its losses.
+Shown plates(int hint, int type) {
+    struct Held {
+        components::CHeatExchanger exchanger{"Plates 1"};
+        std::unique_ptr<CPlatesDialog> dialog;
+    };
+    gallery::StagePictures(
+        {"condensador.gif", "evaporador.gif", "platescocutr.gif", "platescouncutr.gif", "Platestr.gif"});
+    auto held = std::make_shared<Held>();
+    held->exchanger.ChangeExchangerType(4);
+    held->exchanger.FindIntegerVariable("Type")->value = type;
+    held->exchanger.FindIntegerVariable("PlateRefDist")->value = 1;
+    held->exchanger.FindIntegerVariable("PlateSecInPort")->value = 1;
+    held->dialog = std::make_unique<CPlatesDialog>();
+    held->dialog->Open(&held->exchanger, hint, nullptr, nullptr, false);
+    return {held, held->dialog.get()};
+}
+
+// The pressure losses of an evaporating plate exchanger: its inlet
+// distributor and both refrigerant ports.
+Shown platePressLoss() {
+    struct Held {
+        components::CHeatExchanger exchanger{"Plates 1"};
+        std::unique_ptr<CPlatePressLoss> dialog;
+    };
+    auto held = std::make_shared<Held>();
+    held->exchanger.ChangeExchangerType(4);
+    for (const char* flag : {"PlateRefInPort", "PlateRefDist", "PlateRefOutPort"})
+        held->exchanger.FindIntegerVariable(flag)->value = 1;
+    held->dialog = std::make_unique<CPlatePressLoss>();
+    held->dialog->Open(&held->exchanger, 0, 1);
+    return {held, held->dialog.get()};
+}
+
 const gallery::Registration kEntries({
     {"heat_exchanger_new_air_coil", {450, 399}, [] { return definition(false); }},
     {"heat_exchanger_brine_evaporator", {450, 399}, [] { return definition(true); }},
@@ -306,6 +343,9 @@ const gallery::Registration kEntries({
     {"corvex_condenser", {759, 542}, [] { return corvex(false); }},
     {"corvex_evaporator_two_rows", {759, 542}, [] { return corvex(true); }},
     {"corvex_circuiting", {459, 416}, [] { return corvexCircuiting(); }},
+    {"plates_condenser", {721, 399}, [] { return plates(0, 0); }},
+    {"plates_evaporator_role_open", {721, 399}, [] { return plates(2, 1); }},
+    {"plate_press_loss_evaporator", {414, 370}, [] { return platePressLoss(); }},
 });
 
 }  // namespace
