@@ -5,6 +5,7 @@
 #include "dialogs/exchangers/ui/constant_temp_dlg.h"
 #include "dialogs/exchangers/ui/corvex_exchanger_dlg.h"
 #include "dialogs/exchangers/ui/plates_dialog.h"
+#include "dialogs/exchangers/ui/secondary_fluid_dlg.h"
 #include "studies/working_cycle_dialogs.h"
 
 namespace exchangers {
@@ -44,8 +45,10 @@ int ProgramExchangerDialogs::Plates(components::CHeatExchanger& exchanger, int h
     return dialog.Define(&exchanger, hint, evaporatorName, condenserName, parametric);
 }
 
-int ProgramExchangerDialogs::FluidData(const framework::CComponent&, double&, double&, int&) {
-    return studies::ShowDialogNotAvailable("The secondary fluid data");
+int ProgramExchangerDialogs::FluidData(const framework::CComponent& fluid, double& concentration,
+                                       double& freezingTemperature, int& temperatureOrConcentration) {
+    CSecondaryFluidDlg dialog;
+    return dialog.Define(&fluid, &concentration, &freezingTemperature, &temperatureOrConcentration);
 }
 
 ProgramExchangerDialogs& ProgramExchangerDialogFactory() {
