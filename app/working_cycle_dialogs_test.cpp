@@ -63,6 +63,21 @@ TEST(ProgramWorkingCycleDialogsTest, TheExpansionDevicesOpenTheirOwnDialogs) {
     EXPECT_EQ(runner.ran, (std::vector<QString>{QStringLiteral("CCapillaryDialog"), QStringLiteral("CShortTubeDialog")}));
 }
 
+// "Add" with the definition dialog's default type: a condenser "Condenser 1"
+// of constant temperature, accepted in its type dialog.
+void AddConstantTemperatureCondenser(ui::testing::ScriptedDialogRunner& runner, QAbstractButton& add) {
+    runner.steps.push_back([](QDialog& dialog) {
+        Control<QLineEdit>(dialog, exchangers::kExchangerTitleEdit)->setText(QStringLiteral("Condenser 1"));
+        QTest::mouseClick(Control<QAbstractButton>(dialog, exchangers::kHeDataButton), Qt::LeftButton);
+        return dialog.result();
+    });
+    runner.steps.push_back([](QDialog& dialog) {
+        QTest::mouseClick(Control<QAbstractButton>(dialog, ui::kIdOk), Qt::LeftButton);
+        return dialog.result();
+    });
+    QTest::mouseClick(&add, Qt::LeftButton);
+}
+
 TEST(ProgramWorkingCycleDialogsTest, AddAndModifyOpenTheDefinitionDialog) {
     auto started = shell::testing::StartApp();
     const fluids::CRefrigerantDatabase database;
@@ -76,17 +91,7 @@ TEST(ProgramWorkingCycleDialogsTest, AddAndModifyOpenTheDefinitionDialog) {
     ASSERT_NE(condensers, nullptr);
 
     ui::testing::ScriptedDialogRunner runner;
-    // Add: a condenser of constant temperature, accepted in its type dialog.
-    runner.steps.push_back([](QDialog& dialog) {
-        Control<QLineEdit>(dialog, exchangers::kExchangerTitleEdit)->setText(QStringLiteral("Condenser 1"));
-        QTest::mouseClick(Control<QAbstractButton>(dialog, exchangers::kHeDataButton), Qt::LeftButton);
-        return dialog.result();
-    });
-    runner.steps.push_back([](QDialog& dialog) {
-        QTest::mouseClick(Control<QAbstractButton>(dialog, ui::kIdOk), Qt::LeftButton);
-        return dialog.result();
-    });
-    QTest::mouseClick(add, Qt::LeftButton);
+    AddConstantTemperatureCondenser(runner, *add);
     EXPECT_EQ(condensers->findText(QStringLiteral("Condenser 1")), 0);
     // Modify: the new condenser in the same dialog, cancelled.
     runner.steps.push_back([](QDialog& dialog) {
@@ -114,16 +119,7 @@ TEST(ProgramWorkingCycleDialogsTest, ViewModifyOpensTheExchangerChooser) {
     ASSERT_NE(viewModify, nullptr);
 
     ui::testing::ScriptedDialogRunner runner;
-    runner.steps.push_back([](QDialog& dialog) {
-        Control<QLineEdit>(dialog, exchangers::kExchangerTitleEdit)->setText(QStringLiteral("Condenser 1"));
-        QTest::mouseClick(Control<QAbstractButton>(dialog, exchangers::kHeDataButton), Qt::LeftButton);
-        return dialog.result();
-    });
-    runner.steps.push_back([](QDialog& dialog) {
-        QTest::mouseClick(Control<QAbstractButton>(dialog, ui::kIdOk), Qt::LeftButton);
-        return dialog.result();
-    });
-    QTest::mouseClick(add, Qt::LeftButton);
+    AddConstantTemperatureCondenser(runner, *add);
     runner.steps.push_back([](QDialog& chooser) {
         auto* names = Control<QComboBox>(chooser, exchangers::kChooserExchangerList);
         names->setCurrentIndex(names->findText(QStringLiteral("Condenser 1")));

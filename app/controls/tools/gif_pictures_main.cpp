@@ -203,6 +203,22 @@ void drawArrow(QPainter& painter, QPointF from, QPointF to) {
     painter.drawLine(to, to + QPointF(-4 * direction, 3));
 }
 
+// Three blue arrows left to right, the first at height `top`, either side of
+// an exchanger 72 pixels wide, and a red one beneath it the same way or the
+// opposite way.
+void drawStreams(QPainter& painter, int top, bool counter) {
+    painter.setPen(QPen(kCoolBlue, 1.5, Qt::SolidLine, Qt::RoundCap));
+    for (int y = top; y <= top + 14; y += 7) {
+        drawArrow(painter, {3, double(y)}, {18, double(y)});
+        drawArrow(painter, {54, double(y)}, {69, double(y)});
+    }
+    painter.setPen(QPen(kWarmRed, 2, Qt::SolidLine, Qt::RoundCap));
+    if (counter)
+        drawArrow(painter, {60, 38}, {12, 38});
+    else
+        drawArrow(painter, {12, 38}, {60, 38});
+}
+
 // Air (blue, left to right) through a coil's rows, and the refrigerant (red)
 // along them the same way (co-current) or against it (counter-current).
 QImage drawFlow(bool counter) {
@@ -216,16 +232,7 @@ QImage drawFlow(bool counter) {
     for (int column = 0; column < 3; ++column)
         for (int row = 0; row < 3; ++row)
             painter.drawEllipse(QPointF(28 + column * 8, 10 + row * 7 + (column % 2) * 3), 2, 2);
-    painter.setPen(QPen(kCoolBlue, 1.5, Qt::SolidLine, Qt::RoundCap));
-    for (int y : {10, 17, 24}) {
-        drawArrow(painter, {3, double(y)}, {18, double(y)});
-        drawArrow(painter, {54, double(y)}, {69, double(y)});
-    }
-    painter.setPen(QPen(kWarmRed, 2, Qt::SolidLine, Qt::RoundCap));
-    if (counter)
-        drawArrow(painter, {60, 38}, {12, 38});
-    else
-        drawArrow(painter, {12, 38}, {60, 38});
+    drawStreams(painter, 10, counter);
     return image;
 }
 
@@ -366,16 +373,7 @@ QImage drawPlateFlow(bool counter) {
         const double x = 25.5 + plate * 4.4;
         painter.drawLine(QPointF(x, 6), QPointF(x, 31));
     }
-    painter.setPen(QPen(kCoolBlue, 1.5, Qt::SolidLine, Qt::RoundCap));
-    for (int y : {11, 18, 25}) {
-        drawArrow(painter, {3, double(y)}, {18, double(y)});
-        drawArrow(painter, {54, double(y)}, {69, double(y)});
-    }
-    painter.setPen(QPen(kWarmRed, 2, Qt::SolidLine, Qt::RoundCap));
-    if (counter)
-        drawArrow(painter, {60, 38}, {12, 38});
-    else
-        drawArrow(painter, {12, 38}, {60, 38});
+    drawStreams(painter, 11, counter);
     return image;
 }
 
