@@ -24,9 +24,11 @@ std::string ClipboardTextOfClip(const std::string& clip) {
     return text;
 }
 
-void CopyGridSelectionToClipboard(const ResultGrid& grid) {
+void CopyTextToClipboard(const std::string& text) {
     if (g_sink != nullptr)
-        g_sink->SetText(ClipboardTextOfClip(grid.GetClip()));
+        g_sink->SetText(text);
 }
+
+void CopyGridSelectionToClipboard(const ResultGrid& grid) { CopyTextToClipboard(ClipboardTextOfClip(grid.GetClip())); }
 
 }  // namespace framework

@@ -26,6 +26,9 @@ void SetClipboardSink(ClipboardSink* sink);
 // CR LF): every row ends with one line feed; an empty clip stays empty.
 std::string ClipboardTextOfClip(const std::string& clip);
 
+// The text into the clipboard, when a sink is installed.
+void CopyTextToClipboard(const std::string& text);
+
 // The grid's selection (ResultGrid::GetClip) into the clipboard.
 void CopyGridSelectionToClipboard(const ResultGrid& grid);
 

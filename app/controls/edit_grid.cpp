@@ -75,6 +75,7 @@ void CEditGridwithVar::BeginEdit(int key) {
     }
     if (m_ctrlHeld && key == 22) {
         PasteFromClipboard();
+        emit CellEdited(GetRow(), GetCol());
         return;
     }
     // Escape, Backspace and the other control characters are not typed
@@ -109,6 +110,7 @@ void CEditGridwithVar::commit() {
     SetText(ui::toCp1252(m_editor->text()));
     m_editor->clear();
     m_editor->hide();
+    emit CellEdited(GetRow(), GetCol());
 }
 
 void CEditGridwithVar::onEditorEnter() {
@@ -117,6 +119,7 @@ void CEditGridwithVar::onEditorEnter() {
     SetText(ui::toCp1252(taken));
     m_editor->clear();
     m_editor->hide();
+    emit CellEdited(GetRow(), GetCol());
 }
 
 void CEditGridwithVar::onEditorEscape() {

@@ -60,6 +60,11 @@ public:
 
     CGridInPlaceEdit* editor() const { return m_editor; }
 
+signals:
+    // The user's text went into a cell: an edit taken, or a paste with
+    // Ctrl+V (the cell where it began).
+    void CellEdited(int row, int col);
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;

@@ -14,6 +14,7 @@
 #include <limits>
 #include <optional>
 
+#include "app/ui/grid_cells.h"
 #include "app/ui/qt_text.h"
 #include "framework/clipboard.h"
 #include "framework/unit_systems.h"
@@ -562,19 +563,7 @@ void CMsflexgrid1::Clear() {
 
 void CMsflexgrid1::CopyToClipboard() { framework::CopyGridSelectionToClipboard(*this); }
 
-std::string CMsflexgrid1::FormatNumber(double x) {
-    double scale = 1.0;
-    for (int decimals = 0; decimals <= 9; ++decimals, scale *= 10.0) {
-        const double product = x * scale;
-        // Outside the 32-bit range the product never equals its truncation.
-        if (!(product >= double(std::numeric_limits<std::int32_t>::min()) &&
-              product <= double(std::numeric_limits<std::int32_t>::max())))
-            continue;
-        if (product == double(static_cast<std::int32_t>(product)))
-            return platform::formatShownFixed(x, decimals);
-    }
-    return platform::formatShownFixed(x, 10);
-}
+std::string CMsflexgrid1::FormatNumber(double x) { return ui::FormatPastedNumber(x); }
 
 bool CMsflexgrid1::PreTranslateKeys(const QKeyEvent* event) {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
@@ -594,34 +583,13 @@ bool CMsflexgrid1::PreTranslateKeys(const QKeyEvent* event) {
 template <typename Convert>
 void CMsflexgrid1::pasteWith(Convert convert) {
     const std::optional<std::string> text = clipboardText();
-    if (!text || text->empty())
+    if (!text)
         return;
-    const int startRow = std::max(m_rowSel, m_fixedRows);
-    const int startCol = std::max(m_colSel, m_fixedCols);
-    int row = startRow;
-    int col = startCol;
-    auto write = [&](std::string_view piece) {
-        if (row < rowCount() && col < columnCount())
-            SetTextMatrix(row, col, convert(platform::parseDouble(piece)));
-    };
-    std::size_t pos = 0;
-    while (pos < text->size()) {
-        const std::size_t end = text->find_first_of("\t\r\n", pos);
-        if (end == std::string::npos)
-            break;
-        write(std::string_view(*text).substr(pos, end - pos));
-        if ((*text)[end] == '\t') {
-            ++col;
-            pos = end + 1;
-        } else {
-            ++row;
-            col = startCol;
-            pos = end + ((*text)[end] == '\r' && end + 1 < text->size() && (*text)[end + 1] == '\n' ? 2 : 1);
-            if (pos == text->size())
-                return;  // a final line end: nothing follows it
-        }
-    }
-    write(std::string_view(*text).substr(std::min(pos, text->size())));
+    ui::WalkPastedText(*text, std::max(m_rowSel, m_fixedRows), std::max(m_colSel, m_fixedCols),
+                       [&](int row, int col, std::string_view piece) {
+                           if (row < rowCount() && col < columnCount())
+                               SetTextMatrix(row, col, convert(platform::parseDouble(piece)));
+                       });
 }
 
 void CMsflexgrid1::PasteFromClipboard() {

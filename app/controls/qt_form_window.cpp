@@ -15,6 +15,7 @@
 #include <QStylePainter>
 #include <cassert>
 
+#include "app/controls/edit_grid.h"
 #include "app/controls/picture_list.h"
 #include "app/controls/up_down.h"
 #include "app/controls/variable_edit.h"
@@ -121,6 +122,8 @@ QWidget* MakeControl(const ui::FormControl& row, QWidget* parent) {
         }
         case ui::Kind::UpDown:
             return new UpDown(parent);
+        case ui::Kind::Grid:
+            return new CEditGridwithVar(parent);
         case ui::Kind::Picture: {
             QWidget* place = new QWidget(parent);
             place->hide();
@@ -226,6 +229,12 @@ QWidget* QtFormWindow::Widget(int id) const {
 }
 
 CVariableEdit* QtFormWindow::Edit(int id) const { return qobject_cast<CVariableEdit*>(Widget(id)); }
+
+CEditGridwithVar* QtFormWindow::Grid(int id) const {
+    auto* grid = qobject_cast<CEditGridwithVar*>(Widget(id));
+    assert(grid != nullptr && "not a grid of the form");
+    return grid;
+}
 
 void QtFormWindow::OnClicked(int id, std::function<void()> handler) {
     auto* button = qobject_cast<QAbstractButton*>(Widget(id));
@@ -339,9 +348,16 @@ void QtFormWindow::OnFocusLost(int id, std::function<void()> handler) {
     m_focusFilters.emplace_back(filter);
 }
 
+void QtFormWindow::OnGridEdited(int id, std::function<void(int row, int col)> handler) {
+    QObject::connect(Grid(id), &CEditGridwithVar::CellEdited, &m_owner,
+                     [handler = std::move(handler)](int row, int col) { handler(row, col); });
+}
+
 std::string QtFormWindow::Text(int id) const {
     QWidget* control = Widget(id);
     assert(control != nullptr && "not a control of the form");
+    if (auto* grid = qobject_cast<CMsflexgrid1*>(control))
+        return grid->GetText();
     if (auto* box = qobject_cast<QListWidget*>(control))
         return box->currentRow() < 0 ? std::string() : ui::toCp1252(box->currentItem()->text());
     if (auto* list = qobject_cast<QComboBox*>(control)) {
@@ -531,6 +547,86 @@ int QtFormWindow::TestLimits(int id, bool parametric, std::string& message) cons
     assert(edit != nullptr && "not a value edit of the form");
     message.clear();
     return edit != nullptr ? edit->TestLimits(message, parametric) : 0;
+}
+
+ui::GridShape QtFormWindow::GridShapeOf(int id) const {
+    const CEditGridwithVar* grid = Grid(id);
+    return {grid->GetRows(), grid->GetCols(), grid->GetFixedRows(), grid->GetFixedCols()};
+}
+
+void QtFormWindow::SetGridShape(int id, const ui::GridShape& shape) {
+    CEditGridwithVar* grid = Grid(id);
+    grid->SetRows(shape.rows);
+    grid->SetCols(shape.cols);
+    grid->SetFixedRows(shape.fixedRows);
+    grid->SetFixedCols(shape.fixedCols);
+}
+
+std::string QtFormWindow::GridText(int id, int row, int col) const {
+    const CEditGridwithVar* grid = Grid(id);
+    if (row < 0 || col < 0 || row >= grid->GetRows() || col >= grid->GetCols())
+        return {};
+    return grid->GetTextMatrix(row, col);
+}
+
+void QtFormWindow::SetGridText(int id, int row, int col, const std::string& text) {
+    CEditGridwithVar* grid = Grid(id);
+    if (row >= 0 && col >= 0 && row < grid->GetRows() && col < grid->GetCols())
+        grid->SetTextMatrix(row, col, text);
+}
+
+void QtFormWindow::SetGridColWidth(int id, int col, int twips) {
+    CEditGridwithVar* grid = Grid(id);
+    if (col >= 0 && col < grid->GetCols())
+        grid->SetColWidth(col, twips);
+}
+
+void QtFormWindow::SetGridColAlignment(int id, int col, ui::GridAlign align) {
+    CEditGridwithVar* grid = Grid(id);
+    if (col < 0 || col >= grid->GetCols())
+        return;
+    switch (align) {
+        case ui::GridAlign::General:
+            grid->SetColAlignment(col, kAlignGeneral);
+            break;
+        case ui::GridAlign::Left:
+            grid->SetColAlignment(col, framework::kAlignLeftCenter);
+            break;
+        case ui::GridAlign::Center:
+            grid->SetColAlignment(col, framework::kAlignCenterCenter);
+            break;
+        case ui::GridAlign::Right:
+            grid->SetColAlignment(col, kAlignRightCenter);
+            break;
+    }
+}
+
+ui::GridCell QtFormWindow::GridCurrentCell(int id) const {
+    const CEditGridwithVar* grid = Grid(id);
+    return {grid->GetRow(), grid->GetCol()};
+}
+
+void QtFormWindow::SetGridCurrentCell(int id, int row, int col) {
+    CEditGridwithVar* grid = Grid(id);
+    grid->SetRow(row);
+    grid->SetCol(col);
+}
+
+void QtFormWindow::BindGridRows(int id, const std::vector<framework::CVariable*>& rows, ui::Binding binding) {
+    CEditGridwithVar* grid = Grid(id);
+    grid->ClearRowBindings();
+    for (framework::CVariable* variable : rows)
+        grid->AddRowBinding(variable, static_cast<int>(binding));
+}
+
+void QtFormWindow::CopyGridSelection(int id) { Grid(id)->CopyToClipboard(); }
+
+void QtFormWindow::PasteIntoGrid(int id, int unitKind) {
+    CEditGridwithVar* grid = Grid(id);
+    if (unitKind < 0)
+        grid->PasteFromClipboard();
+    else
+        grid->PasteFromClipboardInUnits(&framework::CurrentUnitSystems(), unitKind);
 }
 
 }  // namespace controls

@@ -28,6 +28,7 @@ class QWidget;
 
 namespace controls {
 
+class CEditGridwithVar;
 class CPictureList;
 class CVariableEdit;
 
@@ -79,6 +80,11 @@ public:
     // focus.
     void OnFocusLost(int id, std::function<void()> handler);
 
+    // The handler runs when the user's text goes into a cell of a grid
+    // (an in-place edit taken, a paste with Ctrl+V); the cells the program
+    // sets never run it.
+    void OnGridEdited(int id, std::function<void(int row, int col)> handler);
+
     std::string Text(int id) const override;
     void SetText(int id, const std::string& text) override;
     bool IsChecked(int id) const override;
@@ -97,6 +103,18 @@ public:
     framework::CVariable* BoundVariable(int id) const override;
     void Store(int id) override;
     int TestLimits(int id, bool parametric, std::string& message) const override;
+    ui::GridShape GridShapeOf(int id) const override;
+    void SetGridShape(int id, const ui::GridShape& shape) override;
+    std::string GridText(int id, int row, int col) const override;
+    void SetGridText(int id, int row, int col, const std::string& text) override;
+    void SetGridColWidth(int id, int col, int twips) override;
+    void SetGridColAlignment(int id, int col, ui::GridAlign align) override;
+    ui::GridCell GridCurrentCell(int id) const override;
+    void SetGridCurrentCell(int id, int row, int col) override;
+    void BindGridRows(int id, const std::vector<framework::CVariable*>& rows,
+                      ui::Binding binding = ui::Binding::Real) override;
+    void CopyGridSelection(int id) override;
+    void PasteIntoGrid(int id, int unitKind = -1) override;
 
 private:
     struct Picture {
@@ -107,6 +125,7 @@ private:
 
     void Build();
     CVariableEdit* Edit(int id) const;
+    CEditGridwithVar* Grid(int id) const;
     // The picture's position in the list, -1 for an id that is no picture.
     int PictureIndex(int id) const;
 

@@ -5,7 +5,9 @@
 #include "app/controls/qt_form_window.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 
 #include <memory>
 
+#include "app/controls/edit_grid.h"
 #include "app/controls/picture_list.h"
 #include "app/controls/up_down.h"
 #include "app/ui/dialog_units.h"
@@ -268,6 +271,166 @@ INSTANTIATE_TEST_SUITE_P(
                                          return std::make_unique<ui::testing::MemoryFormWindow>(kSampleForm);
                                      }}),
     [](const ::testing::TestParamInfo<Implementation>& info) { return std::string(info.param.name); });
+
+// A grid beside a button, for the grid calls of both implementations.
+constexpr int kGrid = 121;
+constexpr int kGridButton = 122;
+const ui::Form kGridForm = {.width = 200,
+                            .height = 80,
+                            .controls = {
+                                {.id = kGrid, .kind = Kind::Grid, .place = {4, 4, 190, 40}},
+                                {.id = kGridButton, .kind = Kind::Button, .caption = "Go", .place = {4, 50, 40, 14}},
+                            }};
+
+// Extends a grid's selection, which only the user does in the program.
+void SelectCells(ui::FormWindow& form, int id, int rowSel, int colSel) {
+    if (auto* memory = dynamic_cast<ui::testing::MemoryFormWindow*>(&form)) {
+        memory->SelectGridCells(id, rowSel, colSel);
+        return;
+    }
+    auto* grid = qobject_cast<CMsflexgrid1*>(dynamic_cast<QtFormWindow&>(form).Widget(id));
+    grid->SetRowSel(rowSel);
+    grid->SetColSel(colSel);
+}
+
+// What the user last copied elsewhere, which Paste reads.
+void SetClipboard(ui::FormWindow& form, const std::string& text) {
+    if (auto* memory = dynamic_cast<ui::testing::MemoryFormWindow*>(&form))
+        memory->clipboard = text;
+    else
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(text.c_str()));
+}
+
+class GridContractTest : public ::testing::TestWithParam<Implementation> {
+protected:
+    GridContractTest() : m_form(GetParam().make(m_owner)) {}
+
+    framework::CUnitSystems m_units = framework::testing::MakeTestUnits(0);
+    framework::ScopedContext m_context{{.unitSystems = &m_units}};
+    QWidget m_owner;
+    std::unique_ptr<ui::FormWindow> m_form;
+};
+
+TEST_P(GridContractTest, ResizingKeepsTheCellsThatStay) {
+    ui::FormWindow& form = *m_form;
+    EXPECT_EQ(form.GridShapeOf(kGrid), (ui::GridShape{2, 2, 1, 1}));
+    form.SetGridShape(kGrid, {2, 4, 0, 1});
+    EXPECT_EQ(form.GridShapeOf(kGrid), (ui::GridShape{2, 4, 0, 1}));
+    for (int col = 0; col < 4; ++col) {
+        form.SetGridText(kGrid, 0, col, "x" + std::to_string(col));
+        form.SetGridText(kGrid, 1, col, "y" + std::to_string(col));
+    }
+    form.SetGridText(kGrid, 2, 0, "outside");
+    form.SetGridText(kGrid, 0, 4, "outside");
+    EXPECT_EQ(form.GridText(kGrid, 2, 0), "");
+    EXPECT_EQ(form.GridText(kGrid, 0, 4), "");
+    form.SetGridShape(kGrid, {2, 3, 0, 1});
+    form.SetGridShape(kGrid, {2, 5, 0, 1});
+    EXPECT_EQ(form.GridRowTexts(kGrid, 0, 1), (std::vector<std::string>{"x1", "x2", "", ""}));
+    EXPECT_EQ(form.GridRowTexts(kGrid, 1, 0), (std::vector<std::string>{"y0", "y1", "y2", "", ""}));
+
+    form.SetGridCurrentCell(kGrid, 1, 2);
+    EXPECT_EQ(form.GridCurrentCell(kGrid), (ui::GridCell{1, 2}));
+    EXPECT_EQ(form.Text(kGrid), "y2");
+    form.SetGridCurrentCell(kGrid, 5, 1);
+    EXPECT_EQ(form.GridCurrentCell(kGrid).row, 1) << "no row 5";
+
+    form.SetGridShape(kGrid, {2, 0, 0, 1});
+    EXPECT_EQ(form.GridShapeOf(kGrid).cols, 0);
+    EXPECT_TRUE(form.GridRowTexts(kGrid, 0, 1).empty());
+}
+
+TEST_P(GridContractTest, PasteWalksFromTheSelectionsFarCorner) {
+    ui::FormWindow& form = *m_form;
+    struct Case {
+        const char* clipboard;
+        ui::GridCell current;
+        ui::GridCell selectionEnd;
+        int unitKind;
+        std::vector<std::string> row0;
+        std::vector<std::string> row1;
+    };
+    const Case cases[] = {
+        // Rows by CR LF, from the current cell; a final line end adds nothing.
+        {"1.5\t2\r\n3\t4\r\n", {0, 1}, {0, 1}, -1, {"1.5", "2", ""}, {"3", "4", ""}},
+        // From the far corner of the selection; cells beyond the grid dropped.
+        {"7\t8\t9", {0, 1}, {1, 2}, -1, {"", "", ""}, {"", "7", "8"}},
+        // The header column is skipped; an empty value writes 0.
+        {"\t5\n6", {0, 0}, {0, 0}, -1, {"0", "5", ""}, {"6", "", ""}},
+        // SI lengths shown in mm with the kind's one decimal.
+        {"0.0025\t0.01", {0, 2}, {0, 2}, framework::testing::kLength, {"", "2.5", "10.0"}, {"", "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clipboard);
+        form.SetGridShape(kGrid, {2, 0, 0, 1});
+        form.SetGridShape(kGrid, {2, 4, 0, 1});
+        form.SetGridCurrentCell(kGrid, c.current.row, c.current.col);
+        SelectCells(form, kGrid, c.selectionEnd.row, c.selectionEnd.col);
+        SetClipboard(form, c.clipboard);
+        form.PasteIntoGrid(kGrid, c.unitKind);
+        EXPECT_EQ(form.GridRowTexts(kGrid, 0, 1), c.row0);
+        EXPECT_EQ(form.GridRowTexts(kGrid, 1, 1), c.row1);
+    }
+}
+
+TEST_P(GridContractTest, CopyPutsTheSelectedCellsOnTheClipboard) {
+    ui::FormWindow& form = *m_form;
+    form.SetGridShape(kGrid, {2, 4, 0, 1});
+    const char* texts[2][4] = {{"P", "1", "2", "3"}, {"E", "0.5", "0.6", "0.7"}};
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 4; ++col)
+            form.SetGridText(kGrid, row, col, texts[row][col]);
+    form.SetGridCurrentCell(kGrid, 0, 2);
+    SelectCells(form, kGrid, 1, 3);
+    form.CopyGridSelection(kGrid);
+    ASSERT_FALSE(ui::testing::testClipboard().texts.empty());
+    EXPECT_EQ(ui::testing::testClipboard().texts.back(), "2\t3\n0.6\t0.7\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothImplementations, GridContractTest,
+    ::testing::Values(Implementation{"Qt",
+                                     [](QWidget& owner) -> std::unique_ptr<ui::FormWindow> {
+                                         return std::make_unique<QtFormWindow>(owner, kGridForm);
+                                     }},
+                      Implementation{"Memory",
+                                     [](QWidget&) -> std::unique_ptr<ui::FormWindow> {
+                                         return std::make_unique<ui::testing::MemoryFormWindow>(kGridForm);
+                                     }}),
+    [](const ::testing::TestParamInfo<Implementation>& info) { return std::string(info.param.name); });
+
+// What only the program's grid does: widths, alignment, the editor's
+// number rules by row, and the user's edits reported.
+TEST(QtFormWindowTest, GridColumnsRowBindingsAndTheUsersEdits) {
+    framework::CUnitSystems units = framework::testing::MakeTestUnits(0);
+    const framework::ScopedContext context({.unitSystems = &units});
+    SampleData data;
+    QWidget owner;
+    QtFormWindow form(owner, kGridForm);
+    auto* grid = owner.findChild<CEditGridwithVar*>(QStringLiteral("c121"));
+    ASSERT_NE(grid, nullptr);
+    form.SetGridShape(kGrid, {2, 3, 1, 1});
+    form.SetGridColWidth(kGrid, 0, 2000);
+    form.SetGridColAlignment(kGrid, 1, ui::GridAlign::Center);
+    EXPECT_NEAR(grid->GetColWidth(0), 2000, 15) << "a whole number of pixels";
+    form.SetGridText(kGrid, 1, 1, "12.5");
+    grid->SetRow(1);
+    grid->SetCol(1);
+    EXPECT_EQ(grid->item(1, 1)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+
+    form.BindGridRows(kGrid, {&data.Length()});
+    std::vector<std::pair<int, int>> edited;
+    form.OnGridEdited(kGrid, [&](int row, int col) { edited.emplace_back(row, col); });
+    form.SetGridText(kGrid, 1, 2, "9");
+    form.SetGridText(kGrid, 1, 2, "");
+    EXPECT_TRUE(edited.empty()) << "texts the program sets";
+    form.SetGridCurrentCell(kGrid, 1, 2);
+    grid->BeginEdit('4');
+    EXPECT_EQ(grid->editor()->variable(), &data.Length()) << "the row's variable rules the editor";
+    QTest::keyClick(grid->editor(), Qt::Key_Return);
+    EXPECT_EQ(form.GridText(kGrid, 1, 2), "4");
+    EXPECT_EQ(edited, (std::vector<std::pair<int, int>>{{1, 2}}));
+}
 
 // The focus after a failed limit check, which needs an active window.
 TEST(QtFormWindowTest, FailedLimitCheckFocusesTheEditWithItsTextSelected) {

@@ -63,6 +63,11 @@ enum class Kind {
     // A list box of single selection, its entries in view at the row's
     // height. Stores as a List does.
     ListBox,
+    // A grid of cells that the user edits in place (controls::CEditGridwithVar).
+    // The logic lays it out and reads and writes its cells (FormWindow's
+    // grid calls); nothing stores it by itself. Its Text is the current
+    // cell's.
+    Grid,
 };
 
 // Where a control sits, in dialog units (app/ui/dialog_units.h). A list's

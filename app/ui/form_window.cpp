@@ -38,6 +38,13 @@ bool FormWindow::ConfirmWarnings(const std::vector<LimitWarning>& warnings) {
     return true;
 }
 
+std::vector<std::string> FormWindow::GridRowTexts(int id, int row, int firstCol) const {
+    std::vector<std::string> texts;
+    for (int col = firstCol; col < GridShapeOf(id).cols; ++col)
+        texts.push_back(GridText(id, row, col));
+    return texts;
+}
+
 void FormWindow::DisableIfVaried(int id) {
     const framework::CVariable* variable = BoundVariable(id);
     if (variable != nullptr && variable->varied)

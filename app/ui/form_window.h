@@ -23,6 +23,25 @@ class CVariable;
 
 namespace ui {
 
+// The size of a grid, its fixed (header) rows and columns included.
+struct GridShape {
+    int rows = 0;
+    int cols = 0;
+    int fixedRows = 0;
+    int fixedCols = 0;
+    bool operator==(const GridShape&) const = default;
+};
+
+struct GridCell {
+    int row = 0;
+    int col = 0;
+    bool operator==(const GridCell&) const = default;
+};
+
+// How the non-fixed cells of a grid column are aligned (General: numbers to
+// the right, other texts to the left).
+enum class GridAlign { General, Left, Center, Right };
+
 // A soft-limit warning of a value edit, asked Yes/No before storing.
 struct LimitWarning {
     int id = 0;
@@ -79,6 +98,38 @@ public:
     // hard limit code of framework/named_variable.h, with the message. An
     // unbound edit is in range.
     virtual int TestLimits(int id, bool parametric, std::string& message) const = 0;
+
+    // Grids (Kind::Grid). Rows and columns count from 0, the fixed ones
+    // included. Resizing keeps the texts of the cells that stay and leaves
+    // new cells empty; 0 columns empties the grid.
+    virtual GridShape GridShapeOf(int id) const = 0;
+    virtual void SetGridShape(int id, const GridShape& shape) = 0;
+    // A cell outside the grid reads empty and takes nothing.
+    virtual std::string GridText(int id, int row, int col) const = 0;
+    virtual void SetGridText(int id, int row, int col, const std::string& text) = 0;
+    // Widths in twips, as the grid's font needs them (a column is drawn at
+    // least as wide as its widest text).
+    virtual void SetGridColWidth(int id, int col, int twips) = 0;
+    virtual void SetGridColAlignment(int id, int col, GridAlign align) = 0;
+    // The current cell; setting it collapses the selection onto it.
+    virtual GridCell GridCurrentCell(int id) const = 0;
+    virtual void SetGridCurrentCell(int id, int row, int col) = 0;
+    // The variables whose number rules the in-place editor follows: entry i
+    // belongs to row fixedRows + i (null: a row without one). Replaces the
+    // earlier bindings.
+    virtual void BindGridRows(int id, const std::vector<framework::CVariable*>& rows,
+                              Binding binding = Binding::Real) = 0;
+    // The selected cells to the clipboard (tabs between cells, a line feed
+    // after each row).
+    virtual void CopyGridSelection(int id) = 0;
+    // Clipboard text into the grid from the selection's far corner on,
+    // bounded by the first non-fixed row and column (app/ui/grid_cells.h);
+    // cells beyond the grid are dropped. unitKind < 0: each value as read,
+    // with the fewest decimals that show it; else each value taken as SI and
+    // shown in the current unit system with the kind's decimals.
+    virtual void PasteIntoGrid(int id, int unitKind = -1) = 0;
+    // The texts of a row from firstCol to the last column.
+    std::vector<std::string> GridRowTexts(int id, int row, int firstCol) const;
 
     // The limit check before values are stored (OK, Calculate), over the
     // edits in the order given: the first hard limit is shown in an error

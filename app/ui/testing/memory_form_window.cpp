@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "app/ui/grid_cells.h"
+#include "framework/clipboard.h"
 #include "framework/context.h"
+#include "framework/unit_systems.h"
+#include "platform/c_numbers.h"
 #include "framework/named_variable.h"
 
 namespace ui::testing {
@@ -15,6 +21,9 @@ MemoryFormWindow::MemoryFormWindow(const Form& form) {
                 .kind = row.kind, .text = row.kind == Kind::Picture ? "" : row.caption, .shown = !row.hidden};
         if (row.unitLabel != 0)
             m_controls[row.unitLabel] = Control{.kind = Kind::Text};
+        // As the program's grid starts: two rows, two columns, one of each fixed.
+        if (row.kind == Kind::Grid)
+            SetGridShape(row.id, {2, 2, 1, 1});
     }
 }
 
@@ -34,6 +43,8 @@ const MemoryFormWindow::Control& MemoryFormWindow::At(int id) const {
 
 std::string MemoryFormWindow::Text(int id) const {
     const Control& control = At(id);
+    if (control.kind == Kind::Grid)
+        return GridText(id, control.current.row, control.current.col);
     if (control.kind == Kind::List || control.kind == Kind::ListBox)
         return control.selected < 0 ? std::string() : control.entries[std::size_t(control.selected)];
     return control.text;
@@ -121,6 +132,120 @@ std::vector<int> MemoryFormWindow::EnabledOf(const std::vector<int>& ids) const 
         if (IsEnabled(id))
             enabled.push_back(id);
     return enabled;
+}
+
+MemoryFormWindow::Control& MemoryFormWindow::GridAt(int id) {
+    return const_cast<Control&>(static_cast<const MemoryFormWindow&>(*this).GridAt(id));
+}
+
+const MemoryFormWindow::Control& MemoryFormWindow::GridAt(int id) const {
+    const Control& control = At(id);
+    EXPECT_EQ(control.kind, Kind::Grid) << "control " << id << " is no grid";
+    return control;
+}
+
+GridShape MemoryFormWindow::GridShapeOf(int id) const { return GridAt(id).shape; }
+
+void MemoryFormWindow::SetGridShape(int id, const GridShape& shape) {
+    Control& grid = GridAt(id);
+    grid.shape = {std::max(shape.rows, 0), std::max(shape.cols, 0), std::max(shape.fixedRows, 0),
+                  std::max(shape.fixedCols, 0)};
+    std::erase_if(grid.cells, [&rows = grid.shape.rows, &cols = grid.shape.cols](const auto& cell) {
+        return cell.first.first >= rows || cell.first.second >= cols;
+    });
+    grid.widths.resize(std::size_t(grid.shape.cols), -1);
+    grid.aligns.resize(std::size_t(grid.shape.cols), GridAlign::General);
+    // The current cell stays inside, as the program's grid keeps it.
+    auto inside = [](int index, int count) { return std::min(index, std::max(count - 1, 0)); };
+    grid.current = {inside(grid.current.row, grid.shape.rows), inside(grid.current.col, grid.shape.cols)};
+    grid.selectionEnd = {inside(grid.selectionEnd.row, grid.shape.rows),
+                         inside(grid.selectionEnd.col, grid.shape.cols)};
+}
+
+std::string MemoryFormWindow::GridText(int id, int row, int col) const {
+    const Control& grid = GridAt(id);
+    const auto found = grid.cells.find({row, col});
+    return found == grid.cells.end() ? std::string() : found->second;
+}
+
+void MemoryFormWindow::SetGridText(int id, int row, int col, const std::string& text) {
+    Control& grid = GridAt(id);
+    if (row >= 0 && col >= 0 && row < grid.shape.rows && col < grid.shape.cols)
+        grid.cells[{row, col}] = text;
+}
+
+void MemoryFormWindow::SetGridColWidth(int id, int col, int twips) {
+    Control& grid = GridAt(id);
+    if (col >= 0 && col < grid.shape.cols)
+        grid.widths[std::size_t(col)] = twips;
+}
+
+void MemoryFormWindow::SetGridColAlignment(int id, int col, GridAlign align) {
+    Control& grid = GridAt(id);
+    if (col >= 0 && col < grid.shape.cols)
+        grid.aligns[std::size_t(col)] = align;
+}
+
+GridCell MemoryFormWindow::GridCurrentCell(int id) const { return GridAt(id).current; }
+
+void MemoryFormWindow::SetGridCurrentCell(int id, int row, int col) {
+    Control& grid = GridAt(id);
+    if (row < 0 || col < 0 || row >= grid.shape.rows || col >= grid.shape.cols)
+        return;
+    grid.current = {row, col};
+    grid.selectionEnd = grid.current;
+}
+
+void MemoryFormWindow::BindGridRows(int id, const std::vector<framework::CVariable*>& rows, Binding binding) {
+    Control& grid = GridAt(id);
+    grid.rowBindings = rows;
+    grid.binding = binding;
+}
+
+void MemoryFormWindow::CopyGridSelection(int id) {
+    const Control& grid = GridAt(id);
+    std::string clip;
+    const auto [top, bottom] = std::minmax(grid.current.row, grid.selectionEnd.row);
+    const auto [left, right] = std::minmax(grid.current.col, grid.selectionEnd.col);
+    for (int row = top; row <= bottom; ++row) {
+        for (int col = left; col <= right; ++col)
+            clip += GridText(id, row, col) + (col < right ? "\t" : "");
+        clip += row < bottom ? "\r" : "";
+    }
+    clipboard = framework::ClipboardTextOfClip(clip);
+    framework::CopyTextToClipboard(clipboard);
+}
+
+void MemoryFormWindow::PasteIntoGrid(int id, int unitKind) {
+    const Control& grid = GridAt(id);
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    WalkPastedText(clipboard, std::max(grid.selectionEnd.row, grid.shape.fixedRows),
+                   std::max(grid.selectionEnd.col, grid.shape.fixedCols),
+                   [&](int row, int col, std::string_view piece) {
+                       const double value = platform::parseDouble(piece);
+                       SetGridText(id, row, col,
+                                   unitKind < 0 ? FormatPastedNumber(value)
+                                                : platform::formatShownFixed(units.ToDisplay(value, unitKind),
+                                                                             units.GetDecimals(unitKind)));
+                   });
+}
+
+int MemoryFormWindow::GridColWidth(int id, int col) const {
+    const Control& grid = GridAt(id);
+    return col >= 0 && col < grid.shape.cols ? grid.widths[std::size_t(col)] : -1;
+}
+
+GridAlign MemoryFormWindow::GridColAlignment(int id, int col) const {
+    const Control& grid = GridAt(id);
+    return col >= 0 && col < grid.shape.cols ? grid.aligns[std::size_t(col)] : GridAlign::General;
+}
+
+std::vector<framework::CVariable*> MemoryFormWindow::GridRowBindings(int id) const { return GridAt(id).rowBindings; }
+
+void MemoryFormWindow::SelectGridCells(int id, int rowSel, int colSel) {
+    Control& grid = GridAt(id);
+    if (rowSel >= 0 && colSel >= 0 && rowSel < grid.shape.rows && colSel < grid.shape.cols)
+        grid.selectionEnd = {rowSel, colSel};
 }
 
 }  // namespace ui::testing

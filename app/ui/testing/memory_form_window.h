@@ -11,6 +11,7 @@
 // entry with Select, then call the logic's handler as the widget would.
 
 #include <map>
+#include <utility>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,6 +43,29 @@ public:
     framework::CVariable* BoundVariable(int id) const override;
     void Store(int id) override;
     int TestLimits(int id, bool parametric, std::string& message) const override;
+    GridShape GridShapeOf(int id) const override;
+    void SetGridShape(int id, const GridShape& shape) override;
+    std::string GridText(int id, int row, int col) const override;
+    void SetGridText(int id, int row, int col, const std::string& text) override;
+    void SetGridColWidth(int id, int col, int twips) override;
+    void SetGridColAlignment(int id, int col, GridAlign align) override;
+    GridCell GridCurrentCell(int id) const override;
+    void SetGridCurrentCell(int id, int row, int col) override;
+    void BindGridRows(int id, const std::vector<framework::CVariable*>& rows,
+                      Binding binding = Binding::Real) override;
+    void CopyGridSelection(int id) override;
+    void PasteIntoGrid(int id, int unitKind = -1) override;
+
+    // Grids: the width set for a column (-1: none yet), its alignment, the
+    // row bindings in order.
+    int GridColWidth(int id, int col) const;
+    GridAlign GridColAlignment(int id, int col) const;
+    std::vector<framework::CVariable*> GridRowBindings(int id) const;
+    // Extends the grid's selection from its current cell to (rowSel, colSel).
+    void SelectGridCells(int id, int rowSel, int colSel);
+    // The clipboard of the grids: what Copy wrote (it goes to the clipboard
+    // sink too), what Paste reads.
+    std::string clipboard;
 
     // A list's entries.
     const std::vector<std::string>& Entries(int id) const;
@@ -66,7 +90,18 @@ private:
         int selected = -1;
         framework::CVariable* variable = nullptr;
         Binding binding = Binding::Real;
+        // A grid: its shape, its cells by (row, col), its columns' widths and
+        // alignments, the current cell and the selection's far corner.
+        GridShape shape{};
+        std::map<std::pair<int, int>, std::string> cells{};
+        std::vector<int> widths{};
+        std::vector<GridAlign> aligns{};
+        GridCell current{};
+        GridCell selectionEnd{};
+        std::vector<framework::CVariable*> rowBindings{};
     };
+    Control& GridAt(int id);
+    const Control& GridAt(int id) const;
     Control& At(int id);
     const Control& At(int id) const;
 

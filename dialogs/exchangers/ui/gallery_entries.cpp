@@ -252,7 +252,7 @@ Shown corvex(bool evaporator) {
         components::CHeatExchanger exchanger{"Condenser 1"};
         std::unique_ptr<CCorvexExchangerDlg> dialog;
     };
-    gallery::StagePictures({"condensador.gif", "evaporador.gif", "MX2logo.gif"});
+    gallery::StagePictures({"condensador.gif", "evaporador.gif", "MX2logo.gif", "dravel.gif"});
     auto held = std::make_shared<Held>();
     components::CHeatExchanger& exchanger = held->exchanger;
     exchanger.ChangeExchangerType(3);
@@ -275,6 +275,7 @@ Shown corvexCircuiting() {
         components::CHeatExchanger exchanger{"Evaporator 1"};
         std::unique_ptr<CCorvexCircuitingDlg> dialog;
     };
+    gallery::StagePictures({"dravel.gif"});
     auto held = std::make_shared<Held>();
     held->exchanger.ChangeExchangerType(3);
     held->exchanger.FindIntegerVariable("Type")->value = 1;
