@@ -342,8 +342,6 @@ TEST_F(HeatExchangerDlgTest, StandInsSayNotAvailableAndChangeNothing) {
     const std::pair<const char*, Entry> rows[] = {
         {"The total area exchanger definition is not available yet.",
          [&](CHeatExchanger& e) { return dialogs.TotArea(e, 0, nullptr, nullptr, false); }},
-        {"The plate exchanger definition is not available yet.",
-         [&](CHeatExchanger& e) { return dialogs.Plates(e, 0, nullptr, nullptr, false); }},
     };
     for (const auto& [text, entry] : rows) {
         SCOPED_TRACE(text);
@@ -354,14 +352,22 @@ TEST_F(HeatExchangerDlgTest, StandInsSayNotAvailableAndChangeNothing) {
         EXPECT_EQ(presenter.boxes[0].text, text);
         EXPECT_EQ(Record(m_exchanger), before);
     }
-    ScriptedPresenter presenter;
+}
+
+// The plate dialog and the brine's dialog are the program's own.
+TEST_F(HeatExchangerDlgTest, TheProgramOpensThePlateAndSecondaryFluidDialogs) {
+    m_runner.steps.push_back([](QDialog&) { return ui::kIdCancel; });
+    m_runner.steps.push_back([](QDialog&) { return ui::kIdCancel; });
+    m_exchanger.ChangeExchangerType(4);
+    EXPECT_EQ(ProgramExchangerDialogFactory().Plates(m_exchanger, 0, nullptr, nullptr, false), ui::kIdCancel);
     double concentration = 20, freezing = -5;
     int given = 1;
-    EXPECT_EQ(dialogs.FluidData(*m_exchanger.secondaryFluids[1], concentration, freezing, given), ui::kIdCancel);
-    EXPECT_EQ(presenter.boxes.size(), 1u);
-    EXPECT_EQ(concentration, 20);
-    EXPECT_EQ(freezing, -5);
+    EXPECT_EQ(ProgramExchangerDialogFactory().FluidData(*m_exchanger.secondaryFluids[1], concentration, freezing,
+                                                        given),
+              ui::kIdCancel);
     EXPECT_EQ(given, 1);
+    EXPECT_EQ(m_runner.ran,
+              (std::vector<QString>{QStringLiteral("CPlatesDialog"), QStringLiteral("CSecondaryFluidDlg")}));
 }
 
 }  // namespace
