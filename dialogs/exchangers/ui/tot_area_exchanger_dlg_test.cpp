@@ -1,0 +1,1 @@
+// The total-area exchanger dialog driven through its controls, offscreen.
