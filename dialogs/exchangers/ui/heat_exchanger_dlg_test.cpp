@@ -336,12 +336,34 @@ TEST_F(HeatExchangerDlgTest, TheProgramOpensTheMicroChannelAndRoundTubeDialogs) 
               (std::vector<QString>{QStringLiteral("CCorvexExchangerDlg"), QStringLiteral("CCoilDravelDlg")}));
 }
 
+// With the spline library beside it, "Total Area" opens the total-area
+// dialog; its Cancel leaves the definition dialog open.
+TEST_F(HeatExchangerDlgTest, TheProgramOpensTheTotalAreaDialog) {
+    fs::create_symlink(fs::path(CALYX_DATA_DIR) / "bin" / "libnumcore.so", fs::current_path() / "libnumcore.so");
+    m_runner.steps.push_back([](QDialog& typeDialog) {
+        EXPECT_EQ(typeDialog.objectName(), QStringLiteral("CTotAreaExchangerDlg"));
+        QTest::mouseClick(Child<QPushButton>(typeDialog, ui::kIdCancel), Qt::LeftButton);
+        return typeDialog.result();
+    });
+    EXPECT_EQ(Run(
+                  false,
+                  [](CHeatExchangerDlg& dialog) {
+                      Child<QLineEdit>(dialog, kExchangerTitleEdit)->setText(QStringLiteral("Condenser 2"));
+                      Choose(dialog, kExchangerTypeList, "Total Area");
+                      Click(dialog, kHeDataButton);
+                      EXPECT_TRUE(dialog.isVisible());
+                      return ui::kIdCancel;
+                  },
+                  &ProgramExchangerDialogFactory()),
+              ui::kIdCancel);
+    EXPECT_EQ(m_runner.ran,
+              (std::vector<QString>{QStringLiteral("CHeatExchangerDlg"), QStringLiteral("CTotAreaExchangerDlg")}));
+}
+
 TEST_F(HeatExchangerDlgTest, StandInsSayNotAvailableAndChangeNothing) {
     ProgramExchangerDialogs& dialogs = ProgramExchangerDialogFactory();
     using Entry = std::function<int(CHeatExchanger&)>;
     const std::pair<const char*, Entry> rows[] = {
-        {"The total area exchanger definition is not available yet.",
-         [&](CHeatExchanger& e) { return dialogs.TotArea(e, 0, nullptr, nullptr, false); }},
         {"The plate exchanger definition is not available yet.",
          [&](CHeatExchanger& e) { return dialogs.Plates(e, 0, nullptr, nullptr, false); }},
     };
