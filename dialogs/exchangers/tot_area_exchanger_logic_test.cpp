@@ -282,6 +282,8 @@ TEST(TotAreaLogicTest, TheNumberOfPointsShowsTheBuffersAgain) {
 TEST(TotAreaLogicTest, PointsCarryOverToTheOtherOption) {
     Dialog d;
     d.Store("UHeatFlux", 0, 4);
+    d.List("TAHeatFluxPoints").values = {1000, 2000, 3000, 4000};
+    d.List("TUAHeatFluxPoints").values = {100, 200, 300, 400};
     d.Open();
     d.TypeRow(kTotAreaPointsGrid, 0, {"0.1", "0.4", "0.2", "0.3"});
     d.TypeRow(kTotAreaPointsGrid, 1, {"1000", "4000", "2000", "3000"});
@@ -291,7 +293,7 @@ TEST(TotAreaLogicTest, PointsCarryOverToTheOtherOption) {
     ASSERT_TRUE(d.logic.OnOk());
     EXPECT_EQ(d.List("TAMassFlowPoints").values, (std::vector<double>{0.1, 0.4, 0.2, 0.3}));
     EXPECT_EQ(d.List("TUAMassFlowPoints").values, (std::vector<double>{1000, 4000, 2000, 3000}));
-    EXPECT_TRUE(d.List("TAHeatFluxPoints").values.empty());
+    EXPECT_EQ(d.List("TAHeatFluxPoints").values, (std::vector<double>{1000, 2000, 3000, 4000}));
     EXPECT_EQ(d.exchanger.FindStringVariable("TAOptionCorrelation")->value, "UMassFlow");
     EXPECT_EQ(d.exchanger.FindIntegerVariable("TACorrelation")->value, 0);
 }
@@ -356,6 +358,20 @@ TEST(TotAreaLogicTest, ACountBeyondItsLimitsKeepsTheHeaderColumn) {
         EXPECT_EQ(d.presenter.boxes.size(), 1u);
         EXPECT_EQ(d.exchanger.FindIntegerVariable("TANPoints")->value, points);
     }
+}
+
+// A number of points typed beyond its limits and left behind by a change
+// to the polynomial is not checked there, and Ok does not store it.
+TEST(TotAreaLogicTest, OkNeverStoresACountOutsideItsLimits) {
+    Dialog d;
+    d.Store("UHeatFlux", 0, 3, 1);
+    d.Open();
+    d.TypePoints("12");
+    d.logic.OnByPolynomial();
+    d.TypeRow(kTotAreaCoefficientGrid, 1, {"1000", "2"});
+    ASSERT_TRUE(d.logic.OnOk());
+    EXPECT_EQ(d.exchanger.FindIntegerVariable("TANPoints")->value, 3);
+    EXPECT_EQ(d.exchanger.FindIntegerVariable("TACorrelation")->value, 1);
 }
 
 TEST(TotAreaLogicTest, ChecksStopAtTheFirstFault) {
