@@ -161,6 +161,13 @@ std::string formatInteger(long long value) {
 
 std::string formatRoundTrip(double value) { return toChars(value, std::chars_format::general, 17); }
 
+std::string formatShortestRoundTrip(double value) {
+    std::string text(64, '\0');
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+    return text;
+}
+
 std::string formatFortranF(double value, int width, int decimals) {
     checkRange(width, 1, "width");
     checkRange(decimals, 0, "decimals");

@@ -38,6 +38,10 @@ std::string formatInteger(long long value);
 // "%.17g": enough digits to read back the same double. Exponents as printf
 // prints them (at least two digits: "1e+20", "1.0000000000000001e-05").
 std::string formatRoundTrip(double value);
+// The fewest digits that read back as the same double, as a user would type
+// it: "0.1", "3600", "983340", "1e-05" (exponents as std::to_chars writes
+// them).
+std::string formatShortestRoundTrip(double value);
 
 // Fortran Fw.d output: the value rounded to `decimals` places, right-aligned in
 // a field of `width` characters; Fw.0 keeps the point ("   3."). When the text

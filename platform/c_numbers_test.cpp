@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <utility>
 #include <stdexcept>
 #include <string>
 
@@ -131,6 +132,13 @@ TEST(CNumbers, FormatIntegerAndRoundTrip) {
             const std::string text = formatRoundTrip(row.value);
             EXPECT_EQ(text, row.expected);
             EXPECT_EQ(parseDouble(text), row.value);
+        }
+        // The shortest text that reads back: what a user types.
+        for (const auto& [value, shortest] : {std::pair{0.1, "0.1"}, std::pair{1e-5, "1e-05"},
+                                              std::pair{323.15, "323.15"}, std::pair{983340.0, "983340"},
+                                              std::pair{1.0 / 3.0, "0.3333333333333333"}}) {
+            EXPECT_EQ(formatShortestRoundTrip(value), shortest);
+            EXPECT_EQ(parseDouble(formatShortestRoundTrip(value)), value);
         }
         EXPECT_EQ(formatInteger(-2147483648LL), "-2147483648");
         EXPECT_EQ(formatInteger(0), "0");

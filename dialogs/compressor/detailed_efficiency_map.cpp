@@ -37,7 +37,7 @@ MapUnitChange GetMapUnitChange(int unitSystem, numcore::MapScaleDirection direct
 std::vector<std::string> ShownMapTexts(std::span<const double> stored, const MapUnitChange& toShown) {
     std::vector<std::string> texts;
     for (const double value : Changed(stored, toShown))
-        texts.push_back(platform::formatRoundTrip(value));
+        texts.push_back(platform::formatShortestRoundTrip(value));
     return texts;
 }
 

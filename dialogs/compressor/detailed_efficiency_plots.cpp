@@ -6,6 +6,7 @@
 #include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
 #include "numcore/en12900_map.h"
+#include "numcore/spline_curve.h"
 #include "platform/c_numbers.h"
 
 namespace compressor {
@@ -22,15 +23,32 @@ constexpr double kLowestSuction_K = 228.15;
 constexpr double kHighestSuction_K = 288.15;
 constexpr double kDischarges_K[] = {293.15, 308.15, 323.15, 338.15};
 
+std::vector<double> PressureRatios() {
+    std::vector<double> ratios;
+    for (int i = 0; i < kPoints; ++i)
+        ratios.push_back(1.0 + i * kRatioStep);
+    return ratios;
+}
+
 }  // namespace
 
+charts::GraphPlot EfficiencyChartTexts() {
+    return {.y = {{}},
+            .title = "Compresor Efficiency vs.Pres. Ratio",
+            .xLabel = "Pres. Ratio",
+            .yLabel = "Compressor Efficiency(%)"};
+}
+
+charts::GraphPlot PointsEfficiencyPlot(const numcore::SplineRoutines& routines, const numcore::SplineFit& fit) {
+    charts::GraphPlot plot = EfficiencyChartTexts();
+    plot.x = PressureRatios();
+    plot.y[0] = numcore::EvaluateSplineCurve(routines, fit, plot.x, kLowestEfficiency, kHighestEfficiency);
+    return plot;
+}
+
 charts::GraphPlot PolynomialEfficiencyPlot(std::span<const double> coefficients) {
-    charts::GraphPlot plot{.title = "Compresor Efficiency vs.Pres. Ratio",
-                           .xLabel = "Pres. Ratio",
-                           .yLabel = "Compressor Efficiency(%)"};
-    plot.y.resize(1);
-    for (int i = 0; i < kPoints; ++i) {
-        const double x = 1.0 + i * kRatioStep;
+    charts::GraphPlot plot = EfficiencyChartTexts();
+    for (const double x : PressureRatios()) {
         double y = 0.0;
         for (std::size_t j = 0; j < coefficients.size(); ++j)
             y += coefficients[j] * std::pow(x, static_cast<double>(j));

@@ -9,6 +9,11 @@
 
 #include "app/charts/graph_data.h"
 
+namespace numcore {
+struct SplineFit;
+struct SplineRoutines;
+}  // namespace numcore
+
 namespace framework {
 class CUnitSystems;
 }
@@ -17,6 +22,14 @@ namespace compressor {
 
 // What a map gives: the power input (page 1) or the mass flow rate (page 2).
 enum class MapQuantity { powerInput, massFlowRate };
+
+// The efficiency chart's title and axis labels, one series, no points.
+charts::GraphPlot EfficiencyChartTexts();
+
+// 100 pressure ratios from 1 to 20 and the fitted curve through the points
+// (the spline between the end points, their straight lines beyond), each
+// value held within 30 to 100. The fit must have succeeded.
+charts::GraphPlot PointsEfficiencyPlot(const numcore::SplineRoutines& routines, const numcore::SplineFit& fit);
 
 // 100 pressure ratios from 1 to 20 and a0 + a1 x + a2 x^2 + ..., each value
 // held within 30 to 100 (30 without coefficients).

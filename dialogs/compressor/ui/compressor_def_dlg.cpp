@@ -6,6 +6,7 @@
 #include "dialogs/compressor/ui/comp_def_cons_eff_dlg.h"
 #include "dialogs/compressor/ui/comp_def_def_effic_dlg.h"
 #include "dialogs/compressor/ui/comp_def_sing_point_dlg.h"
+#include "dialogs/compressor/ui/det_comp_eff_def_dlg.h"
 #include "studies/working_cycle_dialogs.h"
 
 namespace compressor {
@@ -28,9 +29,11 @@ int ProgramCompressorModelDialogs::DefaultEfficiencies(components::CCompressor& 
     return dialog.Define(&compressor);
 }
 
-int ProgramCompressorModelDialogs::DetailedEfficiencies(components::CCompressor&, double, double, const std::string&,
-                                                        int) {
-    return studies::ShowDialogNotAvailable("The detailed efficiencies definition");
+int ProgramCompressorModelDialogs::DetailedEfficiencies(components::CCompressor& compressor, double displacement,
+                                                        double nominalSpeed, const std::string& refrigerantName,
+                                                        int modify) {
+    CDetCompEffDefDlg1 dialog(nullptr, m_refrigerants);
+    return dialog.Define(&compressor, displacement, nominalSpeed, refrigerantName, modify);
 }
 
 CCompressorDefDlg::CCompressorDefDlg(QWidget* parent, const fluids::CRefrigerantDatabase& refrigerants)

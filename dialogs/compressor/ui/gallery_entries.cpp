@@ -16,6 +16,7 @@
 #include "dialogs/compressor/ui/comp_def_def_effic_dlg.h"
 #include "dialogs/compressor/ui/comp_def_sing_point_dlg.h"
 #include "dialogs/compressor/ui/compressor_def_dlg.h"
+#include "dialogs/compressor/ui/det_comp_eff_def_dlg.h"
 #include "dialogs/compressor/ui/pipe_fittings_dialog.h"
 #include "dialogs/compressor/ui/pipes_dialog.h"
 #include "dialogs/compressor/ui/short_tube_dialog.h"
@@ -203,6 +204,41 @@ Shown compressorDefinition(int modify) {
     return {held, held->dialog.get()};
 }
 
+// A detailed-efficiency page over a compressor with measured points, a
+// polynomial and maps, in the representation and unit system given: the
+// isentropic page by points or as the power map, the volumetric page by
+// polynomial (the gallery draws each in both unit systems).
+Shown detailedEfficiencies(bool volumetric, int representation, int pointsOrPolynomial) {
+    struct Held {
+        components::CCompressor compressor{"Scroll 7"};
+        std::unique_ptr<CDetCompEffDefDlg1> isentropic;
+        std::unique_ptr<CDetCompEffDefDlg2> volumetric;
+    };
+    auto held = std::make_shared<Held>();
+    components::CCompressor& compressor = held->compressor;
+    const char* page = volumetric ? "2" : "1";
+    compressor.FindIntegerVariable(std::string("DECoeff") + page)->value = representation;
+    compressor.FindIntegerVariable(std::string("DEPointsCorr") + page)->value = pointsOrPolynomial;
+    compressor.FindIntegerVariable(std::string("DENumbPoint") + page)->value = 5;
+    compressor.FindIntegerVariable(std::string("DEPolyDegree") + page)->value = 2;
+    compressor.CompPressureRatio1->values = {1.5, 2.5, 3.5, 5, 7};
+    compressor.CompPressureRatio2->values = {0.55, 0.64, 0.68, 0.66, 0.6};
+    compressor.VolumetricPoly->values = {0.98, -0.045, 0.0012};
+    // Power in W and mass flow in kg/s of a small scroll compressor, for
+    // temperatures in kelvin.
+    compressor.CompressorARI->values = {-2.93e4, 128.4, 143.6, -0.61, 0.84, -0.78, 1.1e-3, -1.9e-3, 1.5e-3, 7.4e-4};
+    compressor.VolumetricARI->values = {-1.46, 1.28e-2, -1.1e-3, -1.9e-5, 3.1e-6, 1.2e-6, 0, 0, 0, 0};
+    if (volumetric) {
+        held->volumetric = std::make_unique<CDetCompEffDefDlg2>(nullptr, studies::testing::StagedRefrigerants());
+        held->volumetric->Open(&compressor, "R134a");
+        return {held, held->volumetric.get()};
+    }
+    compressor.FindStringVariable("DERefrigerant1")->value = "R134a";
+    held->isentropic = std::make_unique<CDetCompEffDefDlg1>(nullptr, studies::testing::StagedRefrigerants());
+    held->isentropic->Open(&compressor, 1e-4, 50, "R134a", 1);
+    return {held, held->isentropic.get()};
+}
+
 const gallery::Registration kEntries({
     {"capillary_tube_copper", {393, 383}, [] { return capillary(1, 0); }},
     {"capillary_tube_diabatic_typed_roughness", {393, 383}, [] { return capillary(0, 1); }},
@@ -218,6 +254,9 @@ const gallery::Registration kEntries({
     {"compressor_default_efficiencies_scroll", {402, 214}, [] { return defaultEfficiencies("ScrollHerm"); }},
     {"compressor_definition_add", {450, 354}, [] { return compressorDefinition(0); }},
     {"compressor_definition_modify", {450, 354}, [] { return compressorDefinition(1); }},
+    {"compressor_detailed_isentropic_points", {660, 516}, [] { return detailedEfficiencies(false, 0, 0); }},
+    {"compressor_detailed_isentropic_map", {660, 516}, [] { return detailedEfficiencies(false, 1, 0); }},
+    {"compressor_detailed_volumetric_polynomial", {660, 516}, [] { return detailedEfficiencies(true, 0, 1); }},
     {"compressor_single_point_catalogue", {588, 373}, [] { return singlePoint(); }},
     {"pipe_fittings", {309, 243}, [] { return pipeFittings(); }},
     {"pipes", {756, 440}, [] { return pipes(); }},

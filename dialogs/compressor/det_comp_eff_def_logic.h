@@ -1,0 +1,79 @@
+#pragma once
+
+// The two detailed-efficiency pages without their widgets. The isentropic
+// page (CDetCompEffDefDlg1) keeps a full copy of the compressor from its
+// opening and puts it back on Cancel and whenever the page ends without Ok;
+// its "->>" checks (asking before an existing compressor changes its
+// representation), writes the page and runs the volumetric page, whose Ok
+// ends both. The volumetric page (CDetCompEffDefDlg2) works on the
+// compressor directly: Ok checks and writes it, Cancel writes nothing more.
+
+#include <memory>
+#include <string>
+
+#include "dialogs/compressor/detailed_efficiency_page.h"
+
+namespace studies {
+class DocumentFiles;
+}
+
+namespace compressor {
+
+class DetCompEffDefLogic1 {
+public:
+    // The form, the refrigerants and the host must outlive the logic.
+    DetCompEffDefLogic1(ui::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants,
+                        DetailedEfficiencyHost& host);
+    ~DetCompEffDefLogic1();
+
+    // Keeps the arguments and a full copy of the compressor (which must
+    // outlive the logic), then opens the page with `DERefrigerant1`.
+    void OnInitDialog(components::CCompressor& compressor, double displacement, double nominalSpeed,
+                      const std::string& refrigerantName, int modify);
+    // "->>": the checks (questions only when modifying); `DECoeff2` from
+    // this page's representation; without a refrigerant chosen nothing
+    // more; else the page written and the volumetric page run. True when
+    // that page ended with Ok (the page ends with Ok).
+    bool OnNext();
+    // Plot; false when the spline library could not be loaded: the copy has
+    // been put back and the page ends with 0.
+    bool OnPlot();
+    // Cancel, Escape, the close box: the copy put back.
+    void OnCancel();
+
+    DetailedEfficiencyPage& Page() { return m_page; }
+
+private:
+    ui::FormWindow& m_form;
+    DetailedEfficiencyHost& m_host;
+    DetailedEfficiencyPage m_page;
+    std::unique_ptr<components::CCompressor> m_snapshot;
+    double m_displacement = 0.0;
+    double m_nominalSpeed = 0.0;
+    std::string m_refrigerantName;
+    int m_modify = 0;
+};
+
+class DetCompEffDefLogic2 {
+public:
+    DetCompEffDefLogic2(ui::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants,
+                        DetailedEfficiencyHost& host);
+
+    // Opens the page on the compressor (which must outlive the logic),
+    // showing `refrigerantName`.
+    void OnInitDialog(components::CCompressor& compressor, const std::string& refrigerantName);
+    // The checks, then the page written (true: the page ends with Ok).
+    bool OnOk();
+    // "Save Compressor": Ok's checks and writing, then the file.
+    void OnSave(studies::DocumentFiles& files);
+    // Plot; false when the spline library could not be loaded (the page
+    // ends with 0).
+    bool OnPlot() { return m_page.OnPlot(); }
+
+    DetailedEfficiencyPage& Page() { return m_page; }
+
+private:
+    DetailedEfficiencyPage m_page;
+};
+
+}  // namespace compressor

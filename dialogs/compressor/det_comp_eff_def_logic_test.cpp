@@ -1,0 +1,480 @@
+// The two detailed-efficiency pages over the in-memory form, a new compressor,
+// the staged refrigerants and unit systems, and a recording host: the fixed
+// representation of the volumetric page, the buffers across mode switches,
+// the counts, the checks with their messages and focus, the stores per
+// representation, Paste, Plot (with the staged spline library, without one),
+// and the isentropic page's questions, "->>" and its copy of the compressor.
+#include "dialogs/compressor/det_comp_eff_def_logic.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/ui/testing/memory_form_window.h"
+#include "components/compressor.h"
+#include "dialogs/compressor/detailed_efficiency_form.h"
+#include "dialogs/compressor/dialog_test_support.h"
+#include "framework/context.h"
+#include "framework/messages.h"
+#include "framework/named_variable.h"
+#include "framework/recording_presenter.h"
+#include "numcore/spline_library.h"
+#include "studies/staged_refrigerants_test_support.h"
+#include "testing/temp_folder.h"
+
+namespace compressor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::kImperial;
+using testing::kInternational;
+
+// Records the charts and answers the volumetric page with `pageResult`.
+struct RecordingHost : DetailedEfficiencyHost {
+    void PrepareChart(const charts::GraphPlot& texts) override { prepared.push_back(texts); }
+    void ShowChart(const charts::GraphPlot& plot) override { shown.push_back(plot); }
+    int RunVolumetricPage(components::CCompressor&, double displacement, double nominalSpeed,
+                          const std::string& refrigerant) override {
+        pageRuns.push_back({displacement, nominalSpeed, refrigerant});
+        return pageResult;
+    }
+    struct Run {
+        double displacement;
+        double nominalSpeed;
+        std::string refrigerant;
+    };
+    std::vector<charts::GraphPlot> prepared, shown;
+    std::vector<Run> pageRuns;
+    int pageResult = ui::kIdOk;
+};
+
+// One page over a new compressor "C1" in the system, by points.
+struct Page {
+    Page(DetailedPage page, int system)
+        : context({.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedUnits(system)),
+                   .presenter = &presenter}),
+          form(page == DetailedPage::isentropic ? kIsentropicPageForm : kVolumetricPageForm),
+          page1(form, studies::testing::StagedRefrigerants(), host),
+          page2(form, studies::testing::StagedRefrigerants(), host),
+          which(page) {
+        // By points unless a test chooses otherwise (a new compressor's
+        // correlations are polynomials).
+        Integer("DEPointsCorr1") = 0;
+        Integer("DEPointsCorr2") = 0;
+    }
+
+    int& Integer(const char* key) { return compressor.FindIntegerVariable(key)->value; }
+    std::string& Text(const char* key) { return compressor.FindStringVariable(key)->value; }
+    DetailedEfficiencyPage& Engine() { return which == DetailedPage::isentropic ? page1.Page() : page2.Page(); }
+    void Open(const std::string& refrigerant = "R22", int modify = 0) {
+        if (which == DetailedPage::isentropic)
+            page1.OnInitDialog(compressor, 0.0001, 50, refrigerant, modify);
+        else
+            page2.OnInitDialog(compressor, refrigerant);
+    }
+    // Types the texts into a grid row from column 1.
+    void Type(int grid, int row, const std::vector<std::string>& texts) {
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            form.SetGridText(grid, row, int(i) + 1, texts[i]);
+    }
+    void Choose(int option) {
+        form.SetChecked(option, true);
+        Engine().OnOption(option);
+    }
+    std::vector<std::string> Row(int grid, int row) const { return form.GridRowTexts(grid, row, 1); }
+    const std::string& LastBox() const { return presenter.boxes.back().text; }
+
+    framework::testing::RecordingPresenter presenter{false};
+    framework::ScopedContext context;
+    components::CCompressor compressor{"C1"};
+    ui::testing::MemoryFormWindow form;
+    RecordingHost host;
+    DetCompEffDefLogic1 page1;
+    DetCompEffDefLogic2 page2;
+    DetailedPage which;
+};
+
+TEST(DetCompEffDefLogicTest, TheVolumetricPageKeepsTheRepresentationAndShowsTheRefrigerantPassedIn) {
+    struct Row {
+        int system;
+        int representation;
+        const char* mapText;
+    };
+    const Row rows[] = {
+        {kInternational, 0, "Coefficients for EN12900 (ARI 540-99) representation of Mass Flow Rate (kg/h)."},
+        {kImperial, 1, "Coefficients for EN12900 (ARI 540-99) representation of Mass Flow Rate (lbm/h)."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.system);
+        Page page(DetailedPage::volumetric, row.system);
+        page.Integer("DECoeff2") = row.representation;
+        page.Integer("DEPointsCorr2") = 1;
+        page.Text("DERefrigerant2") = "R22";
+        page.Open("r134");
+        const bool map = row.representation == 1;
+        EXPECT_EQ(page.form.Text(kDetMapOption), row.mapText);
+        EXPECT_EQ(page.form.IsChecked(kDetMapOption), map);
+        EXPECT_EQ(page.form.IsEnabled(kDetMapOption), map);
+        EXPECT_EQ(page.form.IsEnabled(kDetCorrelationOption), !map);
+        EXPECT_EQ(page.form.IsEnabled(kDetMapGrid), map);
+        EXPECT_EQ(page.form.Text(kDetRefrigerantList), "R134a");
+        EXPECT_FALSE(page.form.IsEnabled(kDetRefrigerantList));
+        EXPECT_EQ(page.form.Text(kDetCorrelationList), "Volumetric Efficiency.vs.Pressure Ratio");
+        EXPECT_EQ(page.form.Text(kDetSuctionUnit), row.system == kInternational ? "(\xB0"
+                                                                                    "C)"
+                                                                                  : "(\xB0"
+                                                                                    "F)");
+        ASSERT_TRUE(page.page2.OnOk());
+        EXPECT_EQ(page.Text("DERefrigerant2"), "R134a");
+        EXPECT_EQ(page.Integer("DECoeff2"), row.representation);
+    }
+}
+
+// Every grid comes back with what was typed in it, also a map typed before
+// the other representation was chosen; the isentropic page switches all
+// three modes.
+TEST(DetCompEffDefLogicTest, HiddenGridsKeepTheirTextsAcrossModeSwitches) {
+    Page page(DetailedPage::isentropic, kInternational);
+    page.Integer("DECoeff1") = 1;
+    page.Integer("DEPointsCorr1") = 0;
+    page.compressor.CompressorPoly->values = {0.8, 0.001};
+    page.Integer("DEPolyDegree1") = 1;
+    page.Open();
+    EXPECT_EQ(page.Row(kDetMapGrid, 0), (std::vector<std::string>{"C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8",
+                                                                  "C9", "C10"}));
+    EXPECT_EQ(page.form.GridShapeOf(kDetPointsGrid).cols, 0);
+    page.Type(kDetMapGrid, 1, {"500", "2.5"});
+
+    page.Choose(kDetCorrelationOption);
+    EXPECT_FALSE(page.form.IsChecked(kDetMapOption));
+    EXPECT_EQ(page.form.GridShapeOf(kDetMapGrid).cols, 0);
+    EXPECT_EQ(page.form.GridShapeOf(kDetPointsGrid), (ui::GridShape{2, 4, 0, 1}));
+    EXPECT_EQ(page.form.GridText(kDetPointsGrid, 1, 0), "Compressor Effic. (%)");
+    page.Type(kDetPointsGrid, 0, {"2", "4", "6"});
+    page.Type(kDetPointsGrid, 1, {"60", "70", "65"});
+
+    page.Choose(kDetPolynomialOption);
+    EXPECT_EQ(page.form.GridShapeOf(kDetPointsGrid).cols, 0);
+    // Coefficients at round-trip precision, in percent as the list's kind.
+    EXPECT_EQ(page.Row(kDetPolynomialGrid, 1), (std::vector<std::string>{"80", "0.1"}));
+    EXPECT_EQ(page.Row(kDetPolynomialGrid, 0), (std::vector<std::string>{"a0", "a1"}));
+    page.Type(kDetPolynomialGrid, 1, {"75"});
+
+    page.Choose(kDetPointsOption);
+    EXPECT_EQ(page.Row(kDetPointsGrid, 0), (std::vector<std::string>{"2", "4", "6"}));
+    EXPECT_EQ(page.Row(kDetPointsGrid, 1), (std::vector<std::string>{"60", "70", "65"}));
+    page.Choose(kDetPointsOption);  // already checked: nothing changes
+    EXPECT_TRUE(page.form.IsChecked(kDetPointsOption));
+    EXPECT_EQ(page.Row(kDetPointsGrid, 0), (std::vector<std::string>{"2", "4", "6"}));
+
+    page.Choose(kDetMapOption);
+    EXPECT_EQ(page.Row(kDetMapGrid, 1)[0], "500");
+    EXPECT_EQ(page.Row(kDetMapGrid, 1)[1], "2.5");
+    page.Choose(kDetCorrelationOption);
+    page.Choose(kDetPolynomialOption);
+    EXPECT_EQ(page.Row(kDetPolynomialGrid, 1), (std::vector<std::string>{"75", "0.1"}));
+}
+
+TEST(DetCompEffDefLogicTest, CountsResizeTheirGridsOnlyInsideTheLimitsAndStepWithinThem) {
+    Page page(DetailedPage::volumetric, kInternational);
+    page.Integer("DEPointsCorr2") = 0;
+    page.Open();
+    struct Typed {
+        const char* text;
+        int columns;  // of the points grid afterwards
+    };
+    for (const Typed& typed : {Typed{"5", 6}, Typed{"12", 6}, Typed{"2", 6}, Typed{"10", 11}}) {
+        page.form.SetText(kDetPointsEdit, typed.text);
+        page.Engine().OnPointsChanged();
+        EXPECT_EQ(page.form.GridShapeOf(kDetPointsGrid).cols, typed.columns) << typed.text;
+        EXPECT_EQ(page.Integer("DENumbPoint2"), std::atoi(typed.text)) << "stored as typed";
+    }
+    struct Step {
+        const char* from;
+        int delta;
+        const char* to;
+    };
+    for (const Step& step : {Step{"10", -1, "10"}, Step{"9", -1, "10"}, Step{"3", +1, "3"}, Step{"4", +1, "3"},
+                             Step{"15", +1, "9"}, Step{"-2", -1, "4"}}) {
+        SCOPED_TRACE(step.from);
+        page.form.SetText(kDetPointsEdit, step.from);
+        page.Engine().OnPointsStep(step.delta);
+        EXPECT_EQ(page.form.Text(kDetPointsEdit), step.to);
+        EXPECT_EQ(page.form.GridShapeOf(kDetPointsGrid).cols, std::atoi(step.to) + 1);
+    }
+    // The degree's grid gets its headers; typed while points are chosen.
+    page.form.SetText(kDetDegreeEdit, "2");
+    page.Engine().OnDegreeChanged();
+    EXPECT_EQ(page.Row(kDetPolynomialGrid, 0), (std::vector<std::string>{"a0", "a1", "a2"}));
+}
+
+TEST(DetCompEffDefLogicTest, ChecksStopAtTheFirstFailureWithItsMessageAndFocus) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> ratios;
+        std::vector<std::string> efficiencies;
+        const char* count;
+        const char* message;  // empty: the checks pass
+        int focus;
+    };
+    const std::string repeated = "Two or more points have the same X. Check points, please.";
+    const Row rows[] = {
+        {"2 and 2.0 differ", {"2", "2.0", "3"}, {"50", "60", "70"}, "3", "", 0},
+        {"the last two repeat", {"2", "3", "4", "5", "5"}, {"50", "60", "70", "70", "70"}, "5", repeated.c_str(),
+         kDetPointsGrid},
+        {"a ratio above 20", {"2", "25", "3"}, {"50", "60", "70"}, "3", "Pressure Ratio", kDetPointsGrid},
+        {"an efficiency of 20 %", {"2", "3", "4"}, {"50", "20", "70"}, "3", "Volumetric Effic. (%)", kDetPointsGrid},
+        {"12 points", {"2", "3", "4"}, {"50", "60", "70"}, "12", "Number of points", kDetPointsEdit},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Page page(DetailedPage::volumetric, kInternational);
+        page.Open();
+        page.form.SetText(kDetPointsEdit, std::to_string(row.ratios.size()));
+        page.page2.Page().OnPointsChanged();
+        page.Type(kDetPointsGrid, 0, row.ratios);
+        page.Type(kDetPointsGrid, 1, row.efficiencies);
+        page.form.SetText(kDetPointsEdit, row.count);
+        const std::string before = testing::Record(page.compressor);
+        page.form.focused = 0;
+        const bool passed = page.page2.OnOk();
+        EXPECT_EQ(passed, std::string(row.message).empty());
+        if (passed)
+            continue;
+        ASSERT_EQ(page.presenter.boxes.size(), 1u);
+        EXPECT_NE(page.LastBox().find(row.message), std::string::npos) << page.LastBox();
+        EXPECT_EQ(page.form.focused, row.focus);
+        EXPECT_EQ(testing::Record(page.compressor), before) << "nothing written";
+    }
+    // An empty map cell, whatever the representation.
+    Page page(DetailedPage::volumetric, kInternational);
+    page.Integer("DECoeff2") = 1;
+    page.Open();
+    page.form.SetGridText(kDetMapGrid, 1, 7, "");
+    EXPECT_FALSE(page.page2.OnOk());
+    EXPECT_EQ(page.LastBox(), "You have to set values for all polynomial coefficients.");
+    EXPECT_EQ(page.form.focused, kDetMapGrid);
+}
+
+// What Ok writes in each representation, and what it leaves.
+TEST(DetCompEffDefLogicTest, OkStoresTheShownRepresentation) {
+    const std::vector<double> storedPoints = {2, 3, 4};
+    // By points: the lists in SI, the map emptied.
+    {
+        Page page(DetailedPage::volumetric, kInternational);
+        page.compressor.VolumetricPoly->values = {0.5};
+        page.Open();
+        page.Type(kDetPointsGrid, 0, {"1.5", "3", "6"});
+        page.Type(kDetPointsGrid, 1, {"80", "75", "60"});
+        ASSERT_TRUE(page.page2.OnOk());
+        EXPECT_EQ(page.compressor.VolPressureRatio1->values, (std::vector<double>{1.5, 3, 6}));
+        EXPECT_EQ(page.compressor.VolPressureRatio2->values, (std::vector<double>{0.8, 0.75, 0.6}));
+        EXPECT_EQ(page.compressor.VolumetricPoly->values, (std::vector<double>{0.5})) << "hidden: kept";
+        EXPECT_TRUE(page.compressor.VolumetricARI->values.empty());
+        EXPECT_EQ(page.Integer("DEPointsCorr2"), 0);
+    }
+    // The map: C1 = 3600 kg/h at any temperature is 1 kg/s; the correlation
+    // lists stay.
+    for (const int system : {kInternational, kImperial}) {
+        Page page(DetailedPage::volumetric, system);
+        page.Integer("DECoeff2") = 1;
+        page.compressor.VolPressureRatio1->values = storedPoints;
+        page.Open();
+        page.Type(kDetMapGrid, 1, {system == kInternational ? "3600" : "7936.641438655"});
+        ASSERT_TRUE(page.page2.OnOk());
+        ASSERT_EQ(page.compressor.VolumetricARI->values.size(), 10u);
+        EXPECT_NEAR(page.compressor.VolumetricARI->values[0], 1.0, 1e-12) << system;
+        EXPECT_EQ(page.compressor.VolPressureRatio1->values, storedPoints);
+    }
+}
+
+TEST(DetCompEffDefLogicTest, OnlyTheVolumetricPagePastesInUnits) {
+    struct Row {
+        DetailedPage page;
+        const char* pasted;  // the first cell
+        const char* copied;  // the two cells
+    };
+    // The ratio's kind (a factor with three decimals) rules both rows of the
+    // volumetric page.
+    for (const Row& row : {Row{DetailedPage::volumetric, "0.500", "0.500\t2.000\n"},
+                           Row{DetailedPage::isentropic, "0.5", "0.5\t2\n"}}) {
+        Page page(row.page, kInternational);
+        page.Open();
+        page.form.SetGridCurrentCell(kDetPointsGrid, 0, 1);
+        page.form.clipboard = "0.5\t2";
+        page.Engine().OnPaste();
+        EXPECT_EQ(page.form.GridText(kDetPointsGrid, 0, 1), row.pasted);
+        page.form.SelectGridCells(kDetPointsGrid, 0, 2);
+        page.Engine().OnCopy();
+        EXPECT_EQ(page.form.clipboard, row.copied);
+    }
+}
+
+// The staged spline library as libnumcore.so of a fresh current folder, or
+// no library at all.
+struct LibraryFolder {
+    explicit LibraryFolder(bool withLibrary) {
+        if (withLibrary)
+            fs::create_symlink(fs::path(CALYX_DATA_DIR) / "bin" / numcore::kSplineLibraryFile,
+                               folder.path() / numcore::kSplineLibraryFile);
+        folder.Enter();
+    }
+    calyx::testing::TempFolder folder{"detailed"};
+};
+
+// Points with ratios 3 to 8: 100 ratios from 1 to 20, the straight end
+// lines beyond the points, everything within 30 to 100.
+TEST(DetCompEffDefLogicTest, PlotByPointsFitsTheStagedLibrary) {
+    LibraryFolder library(true);
+    Page page(DetailedPage::volumetric, kInternational);
+    page.Open();
+    page.form.SetText(kDetPointsEdit, "4");
+    page.Engine().OnPointsChanged();
+    // A straight line 40 + 5 (x - 3): the spline and its end lines are it.
+    page.Type(kDetPointsGrid, 0, {"5", "3", "8", "4"});
+    page.Type(kDetPointsGrid, 1, {"50", "40", "65", "45"});
+    ASSERT_TRUE(page.page2.OnPlot());
+    ASSERT_EQ(page.host.shown.size(), 1u);
+    const charts::GraphPlot& plot = page.host.shown[0];
+    ASSERT_EQ(plot.x.size(), 100u);
+    EXPECT_DOUBLE_EQ(plot.x.front(), 1.0);
+    EXPECT_NEAR(plot.x.back(), 20.0, 1e-12);
+    for (std::size_t i = 0; i < plot.x.size(); ++i)
+        EXPECT_NEAR(plot.y[0][i], std::clamp(40 + 5 * (plot.x[i] - 3), 30.0, 100.0), 1e-9) << plot.x[i];
+    EXPECT_EQ(plot.title, "Compresor Efficiency vs.Pres. Ratio");
+    EXPECT_TRUE(page.presenter.boxes.empty());
+}
+
+// An empty cell reads 0, which the default limits of both point lists
+// refuse first: the compressor here accepts efficiencies from 0.
+TEST(DetCompEffDefLogicTest, PlotStopsAtAnEmptyPointBeforeLoadingAndEndsWithoutTheLibrary) {
+    LibraryFolder noLibrary(false);
+    for (const DetailedPage which : {DetailedPage::volumetric, DetailedPage::isentropic}) {
+        Page page(which, kInternational);
+        page.compressor.CompPressureRatio2->hardMin = page.compressor.CompPressureRatio2->softMin = 0;
+        page.compressor.VolPressureRatio2->hardMin = page.compressor.VolPressureRatio2->softMin = 0;
+        const std::string before = testing::Record(page.compressor);
+        page.Open();
+        page.form.SetText(kDetPointsEdit, "4");
+        page.Engine().OnPointsChanged();
+        page.Type(kDetPointsGrid, 0, {"2", "3", "4", "5"});
+        page.Type(kDetPointsGrid, 1, {"50", "60", "70"});
+        EXPECT_TRUE(which == DetailedPage::volumetric ? page.page2.OnPlot() : page.page1.OnPlot());
+        ASSERT_EQ(page.presenter.boxes.size(), 1u) << "no 1008: nothing loaded yet";
+        EXPECT_EQ(page.LastBox(), "You have to set values for all points.");
+        EXPECT_EQ(page.form.GridCurrentCell(kDetPointsGrid), (ui::GridCell{1, 4}));
+        EXPECT_EQ(page.form.focused, kDetPointsGrid);
+        EXPECT_EQ(page.host.prepared.size(), 1u) << "the chart's texts come first";
+
+        page.Type(kDetPointsGrid, 1, {"50", "60", "70", "80"});
+        EXPECT_FALSE(which == DetailedPage::volumetric ? page.page2.OnPlot() : page.page1.OnPlot());
+        EXPECT_EQ(page.LastBox(), "Error Opening DLL.");
+        EXPECT_TRUE(page.host.shown.empty());
+        if (which == DetailedPage::isentropic) {
+            EXPECT_EQ(testing::Record(page.compressor), before) << "the copy put back";
+        }
+    }
+}
+
+TEST(DetCompEffDefLogicTest, PlotByPolynomialAndByMap) {
+    Page page(DetailedPage::volumetric, kImperial);
+    page.Open();
+    page.Choose(kDetPolynomialOption);
+    page.form.SetText(kDetDegreeEdit, "1");
+    page.Engine().OnDegreeChanged();
+    page.Type(kDetPolynomialGrid, 1, {"20", "10"});
+    ASSERT_TRUE(page.page2.OnPlot());
+    ASSERT_EQ(page.host.shown.size(), 1u);
+    EXPECT_DOUBLE_EQ(page.host.shown[0].y[0].front(), 30.0) << "20 + 10 held at 30";
+    EXPECT_DOUBLE_EQ(page.host.shown[0].y[0].back(), 100.0);
+
+    Page map(DetailedPage::volumetric, kImperial);
+    map.Integer("DECoeff2") = 1;
+    map.Open();
+    map.Type(map.which == DetailedPage::volumetric ? kDetMapGrid : kDetMapGrid, 1, {"1000", "0", "0"});
+    ASSERT_TRUE(map.page2.OnPlot());
+    const charts::GraphPlot& plot = map.host.shown.at(0);
+    EXPECT_EQ(plot.y.size(), 4u);
+    EXPECT_EQ(plot.yLabel, "Mass Flow Rate (lb/h)");
+    EXPECT_EQ(plot.title, "Compressor Mass Flow Rate vs. Td & Ts");
+    EXPECT_EQ(plot.legends.front(), "Td = 68.00") << "the temperature's two decimals";
+    EXPECT_DOUBLE_EQ(plot.y[3][50], 1000.0);
+}
+
+TEST(DetCompEffDefLogicTest, NextAsksBeforeARepresentationChangesAndRunsTheVolumetricPage) {
+    struct Row {
+        const char* name;
+        int modify;
+        int storedRepresentation;
+        int answer;
+        int pageResult;
+        bool asked;
+        bool next;  // the page ends with Ok
+    };
+    const Row rows[] = {
+        {"a new compressor is never asked", 0, 1, framework::kIdNo, ui::kIdOk, false, true},
+        {"No keeps the page and writes nothing", 1, 1, framework::kIdNo, ui::kIdOk, true, false},
+        {"Yes, then Ok on page 2", 1, 1, framework::kIdYes, ui::kIdOk, true, true},
+        {"Yes, then Cancel on page 2", 1, 1, framework::kIdYes, ui::kIdCancel, true, false},
+        {"the same representation", 1, 0, framework::kIdNo, ui::kIdOk, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Page page(DetailedPage::isentropic, kInternational);
+        page.Integer("DECoeff1") = row.storedRepresentation;
+        page.Integer("DECoeff2") = 1;
+        page.Open("R22", row.modify);
+        page.Choose(kDetCorrelationOption);
+        page.Type(kDetPointsGrid, 0, {"2", "4", "6"});
+        page.Type(kDetPointsGrid, 1, {"60", "70", "65"});
+        page.presenter.answer = row.answer;
+        page.host.pageResult = row.pageResult;
+        const std::string before = testing::Record(page.compressor);
+        EXPECT_EQ(page.page1.OnNext(), row.next);
+        EXPECT_EQ(!page.presenter.boxes.empty() && page.presenter.boxes[0].question, row.asked);
+        if (row.asked && row.answer == framework::kIdNo) {
+            EXPECT_TRUE(page.host.pageResult == row.pageResult && page.host.pageRuns.empty());
+            EXPECT_EQ(testing::Record(page.compressor), before);
+            continue;
+        }
+        ASSERT_EQ(page.host.pageRuns.size(), 1u);
+        EXPECT_EQ(page.host.pageRuns[0].refrigerant, "R22");
+        EXPECT_DOUBLE_EQ(page.host.pageRuns[0].nominalSpeed, 50);
+        EXPECT_EQ(page.Integer("DECoeff1"), 0);
+        EXPECT_EQ(page.Integer("DECoeff2"), 0);
+        EXPECT_EQ(page.compressor.CompPressureRatio2->values, (std::vector<double>{0.6, 0.7, 0.65}));
+        EXPECT_TRUE(page.compressor.CompressorARI->values.empty()) << "a correlation empties the map";
+    }
+}
+
+TEST(DetCompEffDefLogicTest, CancelPutsTheCompressorBackAfterTheVolumetricPage) {
+    Page page(DetailedPage::isentropic, kImperial);
+    page.compressor.CompressorARI->values = {100, 2, 0, 0, 0, 0, 0, 0, 0, 0};
+    const std::string before = testing::Record(page.compressor);
+    page.Open();
+    page.host.pageResult = ui::kIdCancel;
+    page.form.SetText(kDetPointsEdit, "4");
+    page.Engine().OnPointsChanged();
+    page.Choose(kDetMapOption);
+    EXPECT_FALSE(page.page1.OnNext());
+    EXPECT_NE(testing::Record(page.compressor), before);
+    page.page1.OnCancel();
+    EXPECT_EQ(testing::Record(page.compressor), before);
+}
+
+TEST(DetCompEffDefLogicTest, NextWithoutARefrigerantWritesOnlyTheVolumetricRepresentation) {
+    Page page(DetailedPage::isentropic, kInternational);
+    page.Open();
+    page.form.Select(kDetRefrigerantList, -1);
+    page.Choose(kDetMapOption);
+    EXPECT_FALSE(page.page1.OnNext());
+    EXPECT_TRUE(page.presenter.boxes.empty());
+    EXPECT_EQ(page.Integer("DECoeff2"), 1);
+    EXPECT_EQ(page.Integer("DECoeff1"), 0);
+    EXPECT_TRUE(page.host.pageRuns.empty());
+}
+
+}  // namespace
+}  // namespace compressor

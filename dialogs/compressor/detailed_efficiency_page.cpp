@@ -1,0 +1,454 @@
+#include "dialogs/compressor/detailed_efficiency_page.h"
+
+#include <cstdlib>
+
+#include "app/ui/form_window.h"
+#include "app/ui/list_items.h"
+#include "components/compressor.h"
+#include "dialogs/compressor/detailed_efficiency_form.h"
+#include "dialogs/compressor/detailed_efficiency_grids.h"
+#include "dialogs/compressor/detailed_efficiency_plots.h"
+#include "fluids/refrigerant_database.h"
+#include "framework/comparison_predicates.h"
+#include "framework/context.h"
+#include "framework/messages.h"
+#include "framework/named_variable.h"
+#include "framework/unit_kinds.h"
+#include "framework/unit_systems.h"
+#include "numcore/spline_curve.h"
+#include "platform/c_numbers.h"
+
+namespace compressor {
+
+// The compressor's variables that one page reads and writes.
+struct DetailedEfficiencyPage::Lists {
+    const char* representation;
+    const char* pointsOrPolynomial;
+    const char* pointCount;
+    const char* degree;
+    const char* correlation;
+    const char* refrigerant;
+    framework::CLimitedRealArrayVariable* ratios;
+    framework::CLimitedRealArrayVariable* efficiencies;
+    framework::CRealArrayVariable* polynomial;
+    framework::CLimitedRealArrayVariable* map;
+    const std::vector<framework::KeyLabelPair>* correlations;
+};
+
+namespace {
+
+// The options in pairs: each option's partner.
+int Partner(int option) {
+    switch (option) {
+        case kDetCorrelationOption:
+            return kDetMapOption;
+        case kDetMapOption:
+            return kDetCorrelationOption;
+        case kDetPointsOption:
+            return kDetPolynomialOption;
+        case kDetPolynomialOption:
+            return kDetPointsOption;
+        default:
+            return 0;
+    }
+}
+
+void ApplyLayout(ui::FormWindow& form, int grid, const GridLayout& layout) {
+    // Emptied first: no cell keeps a text of an earlier layout.
+    form.SetGridShape(grid, {layout.rows, 0, layout.fixedRows, layout.fixedColumns});
+    form.SetGridShape(grid, {layout.rows, layout.columns, layout.fixedRows, layout.fixedColumns});
+    for (const GridLayout::Cell& cell : layout.cells)
+        form.SetGridText(grid, cell.row, cell.column, cell.text);
+    for (const auto& [column, twips] : layout.widths)
+        form.SetGridColWidth(grid, column, twips);
+    for (const int column : layout.centred)
+        form.SetGridColAlignment(grid, column, ui::GridAlign::Center);
+}
+
+void SetColumns(ui::FormWindow& form, int grid, int columns) {
+    ui::GridShape shape = form.GridShapeOf(grid);
+    shape.cols = columns;
+    form.SetGridShape(grid, shape);
+}
+
+// The coefficients as the grid shows them: display units at round-trip
+// precision.
+std::vector<std::string> CoefficientTexts(const framework::CRealArrayVariable& list,
+                                          const framework::CUnitSystems& units) {
+    std::vector<std::string> texts;
+    for (const double value : list.values)
+        texts.push_back(platform::formatShortestRoundTrip(units.ToDisplay(value, list.unitKind)));
+    return texts;
+}
+
+std::vector<double> Numbers(const std::vector<std::string>& texts) {
+    std::vector<double> numbers;
+    for (const std::string& text : texts)
+        numbers.push_back(platform::parseDouble(text));
+    return numbers;
+}
+
+}  // namespace
+
+DetailedEfficiencyPage::DetailedEfficiencyPage(ui::FormWindow& form, DetailedPage page,
+                                               const fluids::CRefrigerantDatabase& refrigerants,
+                                               DetailedEfficiencyHost& host)
+    : m_form(form), m_page(page), m_refrigerants(refrigerants), m_host(host) {}
+
+DetailedEfficiencyPage::~DetailedEfficiencyPage() = default;
+
+void DetailedEfficiencyPage::Open(components::CCompressor& compressor, const std::string& refrigerant) {
+    m_compressor = &compressor;
+    const bool isentropic = m_page == DetailedPage::isentropic;
+    m_lists = std::make_unique<Lists>(
+        isentropic ? Lists{"DECoeff1", "DEPointsCorr1", "DENumbPoint1", "DEPolyDegree1", "DECorrelation1",
+                           "DERefrigerant1", compressor.CompPressureRatio1.get(), compressor.CompPressureRatio2.get(),
+                           compressor.CompressorPoly.get(), compressor.CompressorARI.get(),
+                           &compressor.compEfficiencyCorrelations}
+                   : Lists{"DECoeff2", "DEPointsCorr2", "DENumbPoint2", "DEPolyDegree2", "DECorrelation2",
+                           "DERefrigerant2", compressor.VolPressureRatio1.get(), compressor.VolPressureRatio2.get(),
+                           compressor.VolumetricPoly.get(), compressor.VolumetricARI.get(),
+                           &compressor.volEfficiencyCorrelations});
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    const Lists& lists = *m_lists;
+
+    m_form.BindGridRows(kDetPointsGrid, {lists.ratios, lists.efficiencies});
+    m_form.BindGridRows(kDetPolynomialGrid, {lists.polynomial});
+    m_form.BindGridRows(kDetMapGrid, {lists.map});
+    lists.ratios->GetCaseValuesText(m_ratios, units);
+    lists.efficiencies->GetCaseValuesText(m_efficiencies, units);
+    m_polynomial = CoefficientTexts(*lists.polynomial, units);
+    m_map = ShownMapTexts(lists.map->values, MapChange(numcore::MapScaleDirection::storedToShown));
+
+    m_form.Bind(kDetPointsEdit, compressor.FindIntegerVariable(lists.pointCount), ui::Binding::Integer);
+    m_form.Bind(kDetDegreeEdit, compressor.FindIntegerVariable(lists.degree), ui::Binding::Integer);
+
+    m_form.SetText(kDetPointsCaption, compressor.FindIntegerVariable(lists.pointCount)->GetCaption());
+    m_form.SetText(kDetDegreeCaption, compressor.FindIntegerVariable(lists.degree)->GetCaption());
+    m_form.SetText(kDetRefrigerantCaption, compressor.FindStringVariable(lists.refrigerant)->GetCaption());
+    m_form.SetText(kDetCorrelationCaption, compressor.FindStringVariable(lists.correlation)->GetCaption());
+    const std::string temperatureUnit = "(" + units.GetUnitName(framework::kUnitTemperature) + ")";
+    m_form.SetText(kDetSuctionUnit, temperatureUnit);
+    m_form.SetText(kDetDischargeUnit, temperatureUnit);
+    if (!isentropic) {
+        const int system = units.GetCurrentSystem();
+        const char* flowUnit = system == 0 ? "kg/h" : system == 1 ? "lbm/h" : "";
+        m_form.SetText(kDetMapOption, std::string("Coefficients for EN12900 (ARI 540-99) representation of Mass "
+                                                  "Flow Rate (") +
+                                          flowUnit + ").");
+    }
+
+    // Every grid starts empty, so that no layout saves the widget's own
+    // first cells into a buffer.
+    for (const int grid : {kDetPointsGrid, kDetPolynomialGrid, kDetMapGrid})
+        SetColumns(m_form, grid, 0);
+    const bool correlation = compressor.FindIntegerVariable(lists.representation)->value == 0;
+    const bool points = compressor.FindIntegerVariable(lists.pointsOrPolynomial)->value == 0;
+    m_form.SetChecked(kDetCorrelationOption, correlation);
+    m_form.SetChecked(kDetMapOption, !correlation);
+    m_form.SetChecked(kDetPointsOption, points);
+    m_form.SetChecked(kDetPolynomialOption, !points);
+    if (!isentropic) {
+        // The isentropic page chose the representation.
+        m_form.SetEnabled(kDetCorrelationOption, correlation);
+        m_form.SetEnabled(kDetMapOption, !correlation);
+    }
+    UpdateControls();
+
+    ui::ListItems refrigerants;
+    m_refrigerants.FillComboBox(refrigerants);
+    m_form.FillList(kDetRefrigerantList, refrigerants.Texts(),
+                    framework::FindPrefixIgnoringCase(refrigerants.Texts(), refrigerant));
+    m_form.FillList(kDetCorrelationList, ui::Labels(*lists.correlations),
+                    ui::FindKey(*lists.correlations, compressor.FindStringVariable(lists.correlation)->value));
+    m_open = true;
+}
+
+bool DetailedEfficiencyPage::CorrelationChosen() const { return m_form.IsChecked(kDetCorrelationOption); }
+
+bool DetailedEfficiencyPage::PointsChosen() const {
+    return CorrelationChosen() && m_form.IsChecked(kDetPointsOption);
+}
+
+bool DetailedEfficiencyPage::PolynomialChosen() const {
+    return CorrelationChosen() && !m_form.IsChecked(kDetPointsOption);
+}
+
+int DetailedEfficiencyPage::ActiveGrid() const {
+    if (!CorrelationChosen())
+        return kDetMapGrid;
+    return m_form.IsChecked(kDetPointsOption) ? kDetPointsGrid : kDetPolynomialGrid;
+}
+
+void DetailedEfficiencyPage::OnOption(int option) {
+    const int partner = Partner(option);
+    if (partner == 0)
+        return;
+    const bool change = m_form.IsChecked(partner);
+    m_form.SetChecked(option, true);
+    if (!change)
+        return;
+    m_form.SetChecked(partner, false);
+    UpdateControls();
+}
+
+void DetailedEfficiencyPage::UpdateControls() {
+    const bool correlation = CorrelationChosen();
+    const bool points = PointsChosen();
+    const bool polynomial = PolynomialChosen();
+    for (const int id : {kDetCorrelationList, kDetPointsOption, kDetPolynomialOption})
+        m_form.SetEnabled(id, correlation);
+    for (const int id : {kDetPointsEdit, kDetPointsArrows, kDetPointsGrid})
+        m_form.SetEnabled(id, points);
+    for (const int id : {kDetDegreeEdit, kDetDegreeArrows, kDetPolynomialGrid})
+        m_form.SetEnabled(id, polynomial);
+    m_form.SetEnabled(kDetMapGrid, !correlation);
+    // The volumetric page shows the isentropic page's refrigerant.
+    m_form.SetEnabled(kDetRefrigerantList, m_page == DetailedPage::isentropic && !correlation);
+    LayoutGrids();
+}
+
+void DetailedEfficiencyPage::SaveGrid(int grid) {
+    bool& shown = grid == kDetPointsGrid ? m_pointsShown : grid == kDetPolynomialGrid ? m_polynomialShown : m_mapShown;
+    // Only a grid laid out for editing holds the page's texts; an empty one
+    // would wipe its buffer.
+    if (shown) {
+        if (grid == kDetPointsGrid) {
+            m_ratios = m_form.GridRowTexts(grid, 0, 1);
+            m_efficiencies = m_form.GridRowTexts(grid, 1, 1);
+        } else {
+            (grid == kDetPolynomialGrid ? m_polynomial : m_map) = m_form.GridRowTexts(grid, 1, 1);
+        }
+    }
+    shown = false;
+    SetColumns(m_form, grid, 0);
+}
+
+void DetailedEfficiencyPage::LayoutGrids() {
+    const Lists& lists = *m_lists;
+    if (PointsChosen()) {
+        m_form.Store(kDetPointsEdit);
+        ApplyLayout(m_form, kDetPointsGrid,
+                    PointsGridLayout(Count(kDetPointsEdit).value, lists.ratios->GetLabel(),
+                                     lists.efficiencies->GetLabel(), m_ratios, m_efficiencies));
+        m_pointsShown = true;
+    } else {
+        SaveGrid(kDetPointsGrid);
+    }
+    if (PolynomialChosen()) {
+        m_form.Store(kDetDegreeEdit);
+        ApplyLayout(m_form, kDetPolynomialGrid,
+                    PolynomialGridLayout(Count(kDetDegreeEdit).value, lists.polynomial->GetLabel(), m_polynomial));
+        m_polynomialShown = true;
+    } else {
+        SaveGrid(kDetPolynomialGrid);
+    }
+    if (!CorrelationChosen()) {
+        ApplyLayout(m_form, kDetMapGrid, MapGridLayout(lists.map->GetLabel(), m_map));
+        m_mapShown = true;
+    } else {
+        SaveGrid(kDetMapGrid);
+    }
+}
+
+framework::CLimitedIntegerVariable& DetailedEfficiencyPage::Count(int edit) const {
+    return dynamic_cast<framework::CLimitedIntegerVariable&>(*m_form.BoundVariable(edit));
+}
+
+void DetailedEfficiencyPage::OnPointsChanged() {
+    if (!m_open || !m_form.IsChecked(kDetPointsOption))
+        return;
+    m_form.Store(kDetPointsEdit);
+    const framework::CLimitedIntegerVariable& count = Count(kDetPointsEdit);
+    if (count.value >= count.hardMin && count.value <= count.hardMax)
+        SetColumns(m_form, kDetPointsGrid, count.value + 1);
+}
+
+void DetailedEfficiencyPage::OnDegreeChanged() {
+    if (!m_open)
+        return;
+    m_form.Store(kDetDegreeEdit);
+    const framework::CLimitedIntegerVariable& degree = Count(kDetDegreeEdit);
+    if (degree.value < degree.hardMin || degree.value > degree.hardMax)
+        return;
+    SetColumns(m_form, kDetPolynomialGrid, degree.value + 2);
+    for (int i = 0; i <= degree.value; ++i)
+        m_form.SetGridText(kDetPolynomialGrid, 0, i + 1, "a" + std::to_string(i));
+}
+
+void DetailedEfficiencyPage::StepCount(int edit, int delta) {
+    m_form.Store(edit);
+    const framework::CLimitedIntegerVariable& count = Count(edit);
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    const int value = compressor::StepCount(units.IntToDisplay(count.value, count.unitKind),
+                                            units.IntToDisplay(count.hardMin, count.unitKind),
+                                            units.IntToDisplay(count.hardMax, count.unitKind), delta);
+    m_form.SetText(edit, std::to_string(value));
+}
+
+void DetailedEfficiencyPage::OnPointsStep(int delta) {
+    StepCount(kDetPointsEdit, delta);
+    OnPointsChanged();
+}
+
+void DetailedEfficiencyPage::OnDegreeStep(int delta) {
+    StepCount(kDetDegreeEdit, delta);
+    OnDegreeChanged();
+}
+
+void DetailedEfficiencyPage::OnCopy() { m_form.CopyGridSelection(ActiveGrid()); }
+
+void DetailedEfficiencyPage::OnPaste() {
+    const int grid = ActiveGrid();
+    int unitKind = -1;
+    if (m_page == DetailedPage::volumetric) {
+        const Lists& lists = *m_lists;
+        unitKind = grid == kDetPointsGrid       ? lists.ratios->unitKind
+                   : grid == kDetPolynomialGrid ? lists.polynomial->unitKind
+                                                : lists.map->unitKind;
+    }
+    m_form.PasteIntoGrid(grid, unitKind);
+}
+
+bool DetailedEfficiencyPage::CheckList(const framework::CRealArrayVariable& list,
+                                       const std::vector<std::string>& texts, int grid) {
+    std::vector<int> codes;
+    std::vector<std::string> messages;
+    list.CheckCaseValues(texts, framework::CurrentUnitSystems(), codes, messages);
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (codes[i] != 0) {
+            framework::ShowPlainMessage(messages[i]);
+            m_form.Focus(grid);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DetailedEfficiencyPage::CheckInputs(bool questions) {
+    const Lists& lists = *m_lists;
+    if (PointsChosen()) {
+        const std::vector<std::string> ratios = m_form.GridRowTexts(kDetPointsGrid, 0, 1);
+        for (std::size_t i = 0; i < ratios.size(); ++i) {
+            for (std::size_t j = i + 1; j < ratios.size(); ++j) {
+                if (ratios[i] == ratios[j]) {
+                    framework::ShowErrorMessage(kRepeatedPressureRatio);
+                    m_form.Focus(kDetPointsGrid);
+                    return false;
+                }
+            }
+        }
+        if (!CheckList(*lists.ratios, ratios, kDetPointsGrid) ||
+            !CheckList(*lists.efficiencies, m_form.GridRowTexts(kDetPointsGrid, 1, 1), kDetPointsGrid))
+            return false;
+    }
+    if (PolynomialChosen() &&
+        !CheckList(*lists.polynomial, m_form.GridRowTexts(kDetPolynomialGrid, 1, 1), kDetPolynomialGrid))
+        return false;
+    const std::vector<std::string> map = m_form.GridRowTexts(kDetMapGrid, 1, 1);
+    for (const std::string& text : map) {
+        if (text.empty()) {
+            framework::ShowErrorMessage(kEmptyMapCoefficient);
+            m_form.Focus(kDetMapGrid);
+            return false;
+        }
+    }
+    if (!CorrelationChosen() && !CheckList(*lists.map, map, kDetMapGrid))
+        return false;
+    if (questions) {
+        const int stored = m_compressor->FindIntegerVariable(lists.representation)->value;
+        const int question = stored == 1 && CorrelationChosen()   ? 5100
+                             : stored == 0 && !CorrelationChosen() ? 5101
+                                                                   : 0;
+        if (question != 0 && framework::AskQuestion(question) != framework::kIdYes)
+            return false;
+    }
+    // Both counts' soft limits are their hard limits: nothing to ask.
+    std::vector<ui::LimitWarning> warnings;
+    if (PointsChosen() && !m_form.CheckHardLimits({kDetPointsEdit}, false, warnings))
+        return false;
+    if (PolynomialChosen() && !m_form.CheckHardLimits({kDetDegreeEdit}, false, warnings))
+        return false;
+    return true;
+}
+
+void DetailedEfficiencyPage::StoreInputs() {
+    const Lists& lists = *m_lists;
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    m_compressor->FindIntegerVariable(lists.representation)->SetValue(CorrelationChosen() ? 0 : 1);
+    m_compressor->FindIntegerVariable(lists.pointsOrPolynomial)->SetValue(m_form.IsChecked(kDetPointsOption) ? 0 : 1);
+    lists.ratios->SetCaseValuesFromText(m_form.GridRowTexts(kDetPointsGrid, 0, 1), units);
+    lists.efficiencies->SetCaseValuesFromText(m_form.GridRowTexts(kDetPointsGrid, 1, 1), units);
+    lists.polynomial->SetCaseValuesFromText(m_form.GridRowTexts(kDetPolynomialGrid, 1, 1), units);
+    lists.map->SetValuesFromDisplay(
+        StoredMapValues(m_form.GridRowTexts(kDetMapGrid, 1, 1), MapChange(numcore::MapScaleDirection::shownToStored)),
+        units);
+    m_form.Store(kDetDegreeEdit);
+    m_form.Store(kDetPointsEdit);
+    if (m_form.ListIndex(kDetRefrigerantList) >= 0)
+        m_compressor->FindStringVariable(lists.refrigerant)->SetDisplayValue(m_form.Text(kDetRefrigerantList), units);
+    const std::string key = ui::KeyOfLabel(*lists.correlations, m_form.Text(kDetCorrelationList));
+    if (!key.empty())
+        m_compressor->FindStringVariable(lists.correlation)->SetDisplayValue(key, units);
+}
+
+MapUnitChange DetailedEfficiencyPage::MapChange(numcore::MapScaleDirection direction) const {
+    const int system = framework::CurrentUnitSystems().GetCurrentSystem();
+    return m_page == DetailedPage::isentropic ? GetPowerMapUnitChange(system, direction)
+                                              : GetMapUnitChange(system, direction);
+}
+
+bool DetailedEfficiencyPage::PlotPoints(charts::GraphPlot& plot) {
+    const int count = std::atoi(m_form.Text(kDetPointsEdit).c_str());
+    std::vector<double> x, y;
+    for (int column = 1; column <= count; ++column) {
+        const std::string ratio = m_form.GridText(kDetPointsGrid, 0, column);
+        const std::string efficiency = m_form.GridText(kDetPointsGrid, 1, column);
+        if (ratio.empty() || efficiency.empty()) {
+            framework::ShowErrorMessage(kEmptyPointCell);
+            m_form.SetGridCurrentCell(kDetPointsGrid, efficiency.empty() ? 1 : 0, column);
+            m_form.Focus(kDetPointsGrid);
+            return true;
+        }
+        x.push_back(platform::parseDouble(ratio));
+        y.push_back(platform::parseDouble(efficiency));
+    }
+    numcore::SplineLibrary library;
+    if (!library.IsLoaded()) {
+        framework::ShowErrorMessage(kSplineLibraryNotLoaded);
+        return false;
+    }
+    const numcore::SplineFit fit = numcore::FitSplineCurve(library.routines(), x, y);
+    if (fit.status != numcore::SplineFitStatus::fitted) {
+        framework::ShowErrorMessage(fit.status == numcore::SplineFitStatus::sameX ? kSplineFitSameX
+                                                                                  : kSplineFitFailed);
+        return true;
+    }
+    plot = PointsEfficiencyPlot(library.routines(), fit);
+    m_host.ShowChart(plot);
+    return true;
+}
+
+bool DetailedEfficiencyPage::OnPlot() {
+    m_host.PrepareChart(EfficiencyChartTexts());
+    if (!CheckInputs(false))
+        return true;
+    charts::GraphPlot plot;
+    if (PointsChosen())
+        return PlotPoints(plot);
+    if (PolynomialChosen()) {
+        const int terms = std::atoi(m_form.Text(kDetDegreeEdit).c_str()) + 1;
+        std::vector<double> coefficients;
+        for (int column = 1; column <= terms; ++column)
+            coefficients.push_back(platform::parseDouble(m_form.GridText(kDetPolynomialGrid, 1, column)));
+        plot = PolynomialEfficiencyPlot(coefficients);
+    } else {
+        plot = MapPlot(Numbers(m_form.GridRowTexts(kDetMapGrid, 1, 1)),
+                       m_page == DetailedPage::isentropic ? MapQuantity::powerInput : MapQuantity::massFlowRate,
+                       framework::CurrentUnitSystems());
+    }
+    m_host.ShowChart(plot);
+    return true;
+}
+
+}  // namespace compressor

@@ -1,0 +1,155 @@
+#pragma once
+
+// What both detailed-efficiency pages do, without their widgets: the
+// isentropic page (the compressor efficiency and the power-input map) and
+// the volumetric page (the volumetric efficiency and the mass-flow map) over
+// the controls of detailed_efficiency_form.h. Three representations: a
+// correlation in the pressure ratio by points or by polynomial coefficients,
+// or an EN12900 map. Each grid is laid out from a buffer of texts while its
+// representation is chosen and saved back into it when another is, so that
+// what was typed in a hidden grid comes back, until the page ends. The
+// options are paired by hand (they do not exclude each other by
+// themselves). Texts are in display units, as shown.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/charts/graph_data.h"
+#include "dialogs/compressor/detailed_efficiency_map.h"
+
+namespace components {
+class CCompressor;
+}
+
+namespace fluids {
+class CRefrigerantDatabase;
+}
+
+namespace framework {
+class CLimitedIntegerVariable;
+class CLimitedRealArrayVariable;
+class CRealArrayVariable;
+}  // namespace framework
+
+namespace ui {
+class FormWindow;
+}
+
+namespace compressor {
+
+enum class DetailedPage { isentropic, volumetric };
+
+// Messages of the pages.
+inline constexpr int kRepeatedPressureRatio = 5104;
+inline constexpr int kEmptyMapCoefficient = 5105;
+inline constexpr int kEmptyPointCell = 5048;
+inline constexpr int kSplineLibraryNotLoaded = 1008;
+inline constexpr int kSplineFitFailed = 2027;
+inline constexpr int kSplineFitSameX = 2028;
+
+// What the pages' window does for them: the chart and, for the isentropic
+// page, the volumetric page.
+class DetailedEfficiencyHost {
+public:
+    virtual ~DetailedEfficiencyHost() = default;
+    // The chart's texts, set before anything is checked (the graph data's
+    // title, axis labels and one series).
+    virtual void PrepareChart(const charts::GraphPlot& texts) = 0;
+    // The plot into the graph data and the chart dialog, run modally.
+    virtual void ShowChart(const charts::GraphPlot& plot) = 0;
+    // Runs the volumetric page on the same compressor; its result (1: Ok).
+    virtual int RunVolumetricPage(components::CCompressor& compressor, double displacement, double nominalSpeed,
+                                  const std::string& refrigerant) = 0;
+};
+
+class DetailedEfficiencyPage {
+public:
+    // The form, the refrigerants and the host must outlive the page.
+    DetailedEfficiencyPage(ui::FormWindow& form, DetailedPage page, const fluids::CRefrigerantDatabase& refrigerants,
+                           DetailedEfficiencyHost& host);
+    ~DetailedEfficiencyPage();
+
+    // Keeps the compressor (which must outlive the page): the grids' row
+    // bindings, the buffers from its lists (points with the kinds' decimals,
+    // coefficients at round-trip precision, the map in the shown scale), the
+    // two counts bound, the captions and unit texts, the options from the
+    // stored representation and the controls and grids that follow, the
+    // refrigerant list with the entry that begins with `refrigerant`
+    // (without regard to case) and the correlation list with the stored
+    // key's label (none for a key that is no entry). The volumetric page
+    // disables the option of the representation not in use and the
+    // refrigerant list, and names the flow unit in its map option.
+    void Open(components::CCompressor& compressor, const std::string& refrigerant);
+
+    // A click on one of the four options: when the other option of its pair
+    // is checked, that one is unchecked and the controls and grids follow;
+    // the clicked option stays checked in any case.
+    void OnOption(int option);
+    // The number of points typed (only while "by points" is checked) or the
+    // degree: stored; a value inside the hard limits resizes its grid (the
+    // degree's with the "a%d" headers), another changes nothing.
+    void OnPointsChanged();
+    void OnDegreeChanged();
+    // The arrows beside a count (-1 up, +1 down): stored, stepped inside the
+    // limits and written back as "%d" (which runs the change above).
+    void OnPointsStep(int delta);
+    void OnDegreeStep(int delta);
+    // The active grid's selection to the clipboard; the clipboard into it
+    // (the volumetric page takes the numbers as SI of the grid's table).
+    void OnCopy();
+    void OnPaste();
+
+    // The checks of Ok, "->>" and Plot, in order, the first failure shown
+    // with the focus on its control: repeated pressure-ratio texts (5104),
+    // the point lists' limits (a plain box), 5105 for an empty map cell,
+    // the map's limits, then (isentropic page, `questions`) 5100 or 5101
+    // when the stored representation changes, then the hard limits of the
+    // count in use. Only the representation in use is checked.
+    bool CheckInputs(bool questions);
+    // The page into the compressor: the representation, the shown grids'
+    // lists (a hidden points or polynomial grid keeps its list; a hidden map
+    // grid empties the map), the two counts, the refrigerant shown and the
+    // correlation's key (kept when the shown label is none of the list's).
+    void StoreInputs();
+    // Plot: the chart's texts, the checks, then the curve of the
+    // representation in use through the host. By points, an empty cell
+    // among the counted columns gives 5048 and becomes the current cell; the
+    // spline library is loaded for this press only. False when it cannot be
+    // loaded (1008): the page then ends with 0.
+    bool OnPlot();
+
+    bool CorrelationChosen() const;
+    bool PointsChosen() const;
+    bool PolynomialChosen() const;
+    // The grid that Copy and Paste work on.
+    int ActiveGrid() const;
+    components::CCompressor& Compressor() const { return *m_compressor; }
+
+private:
+    struct Lists;
+    void UpdateControls();
+    void LayoutGrids();
+    void SaveGrid(int grid);
+    framework::CLimitedIntegerVariable& Count(int edit) const;
+    void StepCount(int edit, int delta);
+    bool CheckList(const framework::CRealArrayVariable& list, const std::vector<std::string>& texts, int grid);
+    MapUnitChange MapChange(numcore::MapScaleDirection direction) const;
+    bool PlotPoints(charts::GraphPlot& plot);
+
+    ui::FormWindow& m_form;
+    DetailedPage m_page;
+    const fluids::CRefrigerantDatabase& m_refrigerants;
+    DetailedEfficiencyHost& m_host;
+    components::CCompressor* m_compressor = nullptr;
+    std::unique_ptr<Lists> m_lists;
+    // The texts of the grids while hidden: pressure ratios, efficiencies,
+    // polynomial coefficients, map coefficients.
+    std::vector<std::string> m_ratios, m_efficiencies, m_polynomial, m_map;
+    // The grids laid out for editing, whose texts a later layout saves.
+    bool m_pointsShown = false, m_polynomialShown = false, m_mapShown = false;
+    // Change handlers wait until the page is open (binding shows texts).
+    bool m_open = false;
+};
+
+}  // namespace compressor

@@ -1,0 +1,141 @@
+// The two detailed-efficiency pages offscreen over a real compressor and the
+// staged refrigerants: the compressor definition's model dialogs reaching
+// the isentropic page, "->>" running the volumetric page, whose Ok ends
+// both; the map's chart through the graph data; a page ending with 0 when
+// Plot finds no spline library; the arrows; help.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/charts/graph_data.h"
+#include "app/controls/edit_grid.h"
+#include "app/controls/up_down.h"
+#include "app/ui/testing/gui_fakes.h"
+#include "components/compressor.h"
+#include "dialogs/compressor/detailed_efficiency_form.h"
+#include "dialogs/compressor/dialog_test_support.h"
+#include "dialogs/compressor/ui/compressor_def_dlg.h"
+#include "dialogs/compressor/ui/det_comp_eff_def_dlg.h"
+#include "dialogs/compressor/ui/widget_test_support.h"
+#include "framework/context.h"
+#include "framework/named_variable.h"
+#include "studies/staged_refrigerants_test_support.h"
+#include "testing/temp_folder.h"
+
+namespace compressor {
+namespace {
+
+using testing::Child;
+using testing::Record;
+using ui::testing::ScriptedDialogRunner;
+using ui::testing::ScriptedPresenter;
+
+class DetCompEffDefDlgTest : public ::testing::Test {
+protected:
+    framework::ScopedContext m_units{
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedUnits(testing::kInternational))}};
+    components::CCompressor m_compressor{"C1"};
+};
+
+// The definition dialog's "Detailed Efficiencies" opens the isentropic
+// page; "->>" runs the volumetric page: its Cancel keeps the first page
+// open, its Ok ends both with 1 and the stores stay.
+TEST_F(DetCompEffDefDlgTest, NextRunsTheVolumetricPageWhoseOkEndsBoth) {
+    ScriptedPresenter presenter;
+    ProgramCompressorModelDialogs models(studies::testing::StagedRefrigerants());
+    ScriptedDialogRunner runner;
+    int nextResults[2] = {};
+    runner.steps.push_back([&](QDialog& first) {
+        first.show();
+        QRadioButton* map = Child<QRadioButton>(first, kDetMapOption);
+        QTest::mouseClick(map, Qt::LeftButton);
+        EXPECT_TRUE(map->isChecked());
+        EXPECT_FALSE(Child<QRadioButton>(first, kDetCorrelationOption)->isChecked());
+        QTest::mouseClick(Child<QPushButton>(first, kDetNextButton), Qt::LeftButton);
+        nextResults[0] = first.result();
+        QTest::mouseClick(Child<QPushButton>(first, kDetNextButton), Qt::LeftButton);
+        nextResults[1] = first.result();
+        return first.result();
+    });
+    runner.steps.push_back([](QDialog& second) {
+        EXPECT_TRUE(Child<QRadioButton>(second, kDetMapOption)->isChecked()) << "the first page's choice";
+        EXPECT_FALSE(Child<QRadioButton>(second, kDetCorrelationOption)->isEnabled());
+        QTest::mouseClick(Child<QPushButton>(second, ui::kIdCancel), Qt::LeftButton);
+        return second.result();
+    });
+    runner.steps.push_back([](QDialog& second) {
+        QTest::mouseClick(Child<QPushButton>(second, ui::kIdOk), Qt::LeftButton);
+        return second.result();
+    });
+    EXPECT_EQ(models.DetailedEfficiencies(m_compressor, 1e-4, 50, "R22", 0), ui::kIdOk);
+    EXPECT_EQ(runner.ran, (std::vector<QString>{"CDetCompEffDefDlg1", "CDetCompEffDefDlg2", "CDetCompEffDefDlg2"}));
+    EXPECT_EQ(nextResults[0], 0) << "still open after the second page's Cancel";
+    EXPECT_EQ(nextResults[1], ui::kIdOk);
+    EXPECT_EQ(m_compressor.FindIntegerVariable("DECoeff1")->value, 1);
+    EXPECT_EQ(m_compressor.FindIntegerVariable("DECoeff2")->value, 1);
+    EXPECT_TRUE(presenter.boxes.empty());
+}
+
+// The map's four curves reach the chart dialog through the graph data.
+TEST_F(DetCompEffDefDlgTest, PlotShowsTheMapInTheChartDialog) {
+    m_compressor.FindIntegerVariable("DECoeff2")->value = 1;
+    m_compressor.VolumetricARI->values = {0.02, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    CDetCompEffDefDlg2 page(nullptr, studies::testing::StagedRefrigerants());
+    ScriptedDialogRunner runner;
+    runner.steps.push_back([](QDialog& dialog) {
+        QTest::mouseClick(Child<QPushButton>(dialog, kDetPlotButton), Qt::LeftButton);
+        return ui::kIdCancel;
+    });
+    runner.steps.push_back([](QDialog&) {
+        EXPECT_EQ(charts::GraphSeriesCount, 4);
+        EXPECT_EQ(charts::GraphPointCount, 100);
+        EXPECT_EQ(charts::GraphLegends, (std::vector<std::string>{"Td = 20.00", "Td = 35.00", "Td = 50.00", "Td = 65.00"}));
+        // 0.02 kg/s is 72 kg/h at every temperature.
+        EXPECT_NEAR(charts::GraphY[2][40], 72.0, 1e-9);
+        return 1;
+    });
+    EXPECT_EQ(page.Define(&m_compressor, 1e-4, 50, "R22"), ui::kIdCancel);
+    EXPECT_EQ(runner.ran, (std::vector<QString>{"CDetCompEffDefDlg2", "CDialogGraph"}));
+}
+
+// Plot by points without a spline library in the current folder: 1008, the
+// page ends with 0 and the compressor is as it was.
+TEST_F(DetCompEffDefDlgTest, PlotWithoutTheLibraryEndsThePageWithZero) {
+    calyx::testing::TempFolder folder("detailed");
+    folder.Enter();
+    ScriptedPresenter presenter;
+    m_compressor.FindIntegerVariable("DEPointsCorr1")->value = 0;
+    m_compressor.CompPressureRatio1->values = {2, 3, 4};
+    m_compressor.CompPressureRatio2->values = {0.6, 0.7, 0.65};
+    const std::string before = Record(m_compressor);
+    CDetCompEffDefDlg1 page(nullptr, studies::testing::StagedRefrigerants());
+    ScriptedDialogRunner runner;
+    runner.steps.push_back([](QDialog& dialog) {
+        // The arrows step the count and the grid follows; up again at 4 then down.
+        auto* arrows = Child<controls::UpDown>(dialog, kDetPointsArrows);
+        emit arrows->deltaPos(-1);
+        EXPECT_EQ(Child<QLineEdit>(dialog, kDetPointsEdit)->text(), QStringLiteral("4"));
+        EXPECT_EQ(Child<controls::CEditGridwithVar>(dialog, kDetPointsGrid)->GetCols(), 5);
+        emit arrows->deltaPos(+1);
+        QTest::mouseClick(Child<QPushButton>(dialog, kDetPlotButton), Qt::LeftButton);
+        return dialog.result();
+    });
+    EXPECT_EQ(page.Define(&m_compressor, 1e-4, 50, "R22", 1), 0);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Error Opening DLL.");
+    EXPECT_EQ(Record(m_compressor), before);
+}
+
+TEST_F(DetCompEffDefDlgTest, HelpTopic) {
+    EXPECT_EQ(CDetCompEffDefDlg1(nullptr, studies::testing::StagedRefrigerants()).helpTopic(), "::/5.3.4.htm");
+    EXPECT_EQ(CDetCompEffDefDlg2(nullptr, studies::testing::StagedRefrigerants()).helpTopic(), "::/5.3.4.htm");
+}
+
+}  // namespace
+}  // namespace compressor
