@@ -9,6 +9,7 @@
 #include "app/ui/form_window.h"
 #include "dialogs/exchangers/save_heat_exchanger.h"
 #include "dialogs/exchangers/tot_area_exchanger_form.h"
+#include "dialogs/exchangers/working_mode.h"
 #include "framework/comparison_predicates.h"
 #include "framework/context.h"
 #include "framework/list_variable.h"
@@ -28,8 +29,8 @@ constexpr int kEmptyCoefficient = 5700;
 constexpr int kSameX = 5701;
 constexpr int kEmptyPoint = 5702;
 constexpr int kNoSuchOption = 5703;
-// The hint that leaves the role open.
-constexpr int kRoleOpen = 2;
+constexpr RoleControls kTotAreaRoles = {kTotAreaCondenserOption, kTotAreaEvaporatorOption, kTotAreaCondenserPicture,
+                                        kTotAreaEvaporatorPicture};
 // The plot's bounds of U, in SI.
 constexpr double kLowestU = 1.0;
 constexpr double kHighestU = 20000.0;
@@ -163,7 +164,7 @@ void TotAreaExchangerLogic::OnInitDialog() {
     m_form.FillList(kTotAreaOptionList, labels, selected);
     SetControlStates();
 
-    ApplyWorkingModeHint();
+    ApplyWorkingModeHint(m_form, kTotAreaExchangerForm, kTotAreaRoles, m_entry);
     const int correlation = exchanger.FindIntegerVariable("TACorrelation")->value;
     if (correlation == 0 || correlation == 1) {
         ui::ChooseOption(m_form, kTotAreaExchangerForm,
@@ -190,41 +191,9 @@ void TotAreaExchangerLogic::OnInitDialog() {
     }
 }
 
-void TotAreaExchangerLogic::ShowRole(int option) {
-    ui::ChooseOption(m_form, kTotAreaExchangerForm, option);
-    m_form.SetShown(kTotAreaCondenserPicture, option == kTotAreaCondenserOption);
-    m_form.SetShown(kTotAreaEvaporatorPicture, option == kTotAreaEvaporatorOption);
-}
+void TotAreaExchangerLogic::OnCondenser() { ShowRole(m_form, kTotAreaExchangerForm, kTotAreaRoles, true); }
 
-void TotAreaExchangerLogic::ApplyWorkingModeHint() {
-    switch (m_entry.Hint()) {
-        case 0:
-        case 1:
-            m_form.SetEnabled(kTotAreaCondenserOption, false);
-            m_form.SetEnabled(kTotAreaEvaporatorOption, false);
-            ShowRole(m_entry.Hint() == 0 ? kTotAreaCondenserOption : kTotAreaEvaporatorOption);
-            break;
-        case kRoleOpen: {
-            // The role of the cycle's current condenser or evaporator is the
-            // cycle's to decide.
-            const bool free = !m_entry.IsCurrentIgnoringCase();
-            m_form.SetEnabled(kTotAreaCondenserOption, free);
-            m_form.SetEnabled(kTotAreaEvaporatorOption, free);
-            const int type = m_entry.Exchanger().FindIntegerVariable("Type")->value;
-            if (type == 0)
-                ShowRole(kTotAreaCondenserOption);
-            else if (type == 1)
-                ShowRole(kTotAreaEvaporatorOption);
-            break;
-        }
-        default:
-            break;
-    }
-}
-
-void TotAreaExchangerLogic::OnCondenser() { ShowRole(kTotAreaCondenserOption); }
-
-void TotAreaExchangerLogic::OnEvaporator() { ShowRole(kTotAreaEvaporatorOption); }
+void TotAreaExchangerLogic::OnEvaporator() { ShowRole(m_form, kTotAreaExchangerForm, kTotAreaRoles, false); }
 
 void TotAreaExchangerLogic::BindXRange(const std::string& option) {
     components::CHeatExchanger& exchanger = m_entry.Exchanger();

@@ -123,8 +123,6 @@ public:
     const CorrelationTexts& Texts() const { return m_texts; }
 
 private:
-    void ShowRole(int option);
-    void ApplyWorkingModeHint();
     void BindXRange(const std::string& option);
     void LoadCorrelationTexts();
     void OnCorrelationChange();
