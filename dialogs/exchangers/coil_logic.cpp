@@ -11,6 +11,7 @@
 #include "components/material.h"
 #include "dialogs/exchangers/catalogue_form.h"
 #include "dialogs/exchangers/coil_form.h"
+#include "dialogs/exchangers/correlations_logic.h"
 #include "dialogs/exchangers/working_mode.h"
 #include "dialogs/exchangers/enhancement_factor.h"
 #include "dialogs/exchangers/save_heat_exchanger.h"
@@ -29,9 +30,6 @@ constexpr RoleControls kCoilRoles = {kCoilCondenserOption, kCoilEvaporatorOption
                                      kCoilEvaporatorPicture};
 constexpr int kThicknessTooLarge = 7000;
 constexpr int kSaveFailed = 5025;
-constexpr const char* kCorrelationsQuestion =
-    "Some correlations are not valid with this working mode. Do you want them to be replaced with the default "
-    "ones?";
 
 // The edits checked before the thickness, and after it.
 const std::vector<int> kGeometryEdits = {kRowsEdit,
@@ -359,16 +357,7 @@ bool CoilLogic::OnOk() {
         return false;
     StoreValues();
     SaveMaterials();
-    components::CHeatExchanger& exchanger = Exchanger();
-    const components::CCorrelationsDatabase* correlations = components::theCorrelationsDatabase.get();
-    std::vector<int> kinds;
-    if (correlations == nullptr || correlations->CheckSelection(exchanger, kinds))
-        return true;
-    if (framework::CurrentPresenter().AskYesNo(framework::CurrentConfiguration().PROGRAMTITLE,
-                                               kCorrelationsQuestion) != framework::kIdYes)
-        return false;
-    correlations->ResetSelections(exchanger, kinds);
-    return true;
+    return AcceptCorrelationsForWorkingMode(Exchanger());
 }
 
 void CoilLogic::OnCancel() { SaveMaterials(); }
