@@ -6,7 +6,7 @@
 #include "dialogs/exchangers/ui/corvex_exchanger_dlg.h"
 #include "dialogs/exchangers/ui/plates_dialog.h"
 #include "dialogs/exchangers/ui/secondary_fluid_dlg.h"
-#include "studies/working_cycle_dialogs.h"
+#include "dialogs/exchangers/ui/tot_area_exchanger_dlg.h"
 
 namespace exchangers {
 
@@ -35,8 +35,10 @@ int ProgramExchangerDialogs::CoilDrv(components::CHeatExchanger& exchanger, int 
     return dialog.Define(&exchanger, hint, evaporatorName, condenserName, parametric);
 }
 
-int ProgramExchangerDialogs::TotArea(components::CHeatExchanger&, int, std::string*, std::string*, bool) {
-    return studies::ShowDialogNotAvailable("The total area exchanger definition");
+int ProgramExchangerDialogs::TotArea(components::CHeatExchanger& exchanger, int hint, std::string* evaporatorName,
+                                     std::string* condenserName, bool parametric) {
+    CTotAreaExchangerDlg dialog;
+    return dialog.Define(&exchanger, hint, evaporatorName, condenserName, parametric);
 }
 
 int ProgramExchangerDialogs::Plates(components::CHeatExchanger& exchanger, int hint, std::string* evaporatorName,

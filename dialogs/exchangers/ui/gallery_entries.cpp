@@ -28,6 +28,7 @@
 #include "dialogs/exchangers/ui/plate_press_loss_dlg.h"
 #include "dialogs/exchangers/ui/plates_dialog.h"
 #include "dialogs/exchangers/ui/secondary_fluid_dlg.h"
+#include "dialogs/exchangers/ui/tot_area_exchanger_dlg.h"
 #include "dialogs/exchangers/ui/view_modify_exch_dlg.h"
 
 namespace exchangers {
@@ -288,6 +289,37 @@ Shown corvexCircuiting() {
     return {held, held->dialog.get()};
 }
 
+// The total-area dialog of a condenser with its U correlation: "Constant",
+// against heat flux by four points, or against the secondary fluid's mass
+// flow by a polynomial of degree 2. The spline library is linked into the
+// gallery's folder, as the program finds it beside itself.
+Shown totArea(const char* option, int correlation) {
+    struct Held {
+        components::CHeatExchanger exchanger{"Condenser 1"};
+        std::unique_ptr<CTotAreaExchangerDlg> dialog;
+    };
+    gallery::StagePictures({"condensador.gif", "evaporador.gif"});
+    if (!fs::exists("libnumcore.so"))
+        fs::create_symlink(fs::path(CALYX_DATA_DIR) / "bin" / "libnumcore.so", "libnumcore.so");
+    auto held = std::make_shared<Held>();
+    components::CHeatExchanger& exchanger = held->exchanger;
+    exchanger.FindStringVariable("ExchangerType")->value = "TotArea";
+    exchanger.FindRealVariable("TAHeatTransferArea")->value = 12.5;
+    exchanger.FindRealVariable("TAPressureDrop")->value = 20.0;
+    exchanger.FindStringVariable("TAOptionCorrelation")->value = option;
+    exchanger.FindIntegerVariable("TACorrelation")->value = correlation;
+    exchanger.FindIntegerVariable("TANPoints")->value = 4;
+    exchanger.FindIntegerVariable("TANDegree")->value = 2;
+    exchanger.TAHeatFluxPoints->values = {2000, 5000, 10000, 20000};
+    exchanger.TUAHeatFluxPoints->values = {950, 1400, 1850, 2300};
+    exchanger.TAMassFlowDegree->values = {850, 1200.5, -35.25};
+    exchanger.FindRealVariable("TAMassFlowXmin")->value = 0.5;
+    exchanger.FindRealVariable("TAMassFlowXmax")->value = 12.0;
+    held->dialog = std::make_unique<CTotAreaExchangerDlg>();
+    held->dialog->Open(&exchanger, 0, nullptr, nullptr, false);
+    return {held, held->dialog.get()};
+}
+
 // The plate dialog of a new plate exchanger opened with the hint, the role
 // of `Type` and a distributor orifice among its losses.
 Shown plates(int hint, int type) {
@@ -368,6 +400,9 @@ const gallery::Registration kEntries({
     {"heat_exchanger_brine_evaporator", {450, 399}, [] { return definition(true); }},
     {"constant_temp_condenser", {364, 172}, [] { return constantTemp(0, 0); }},
     {"constant_temp_role_open", {364, 172}, [] { return constantTemp(2, 1); }},
+    {"tot_area_constant", {495, 490}, [] { return totArea("Constant", 1); }},
+    {"tot_area_heat_flux_points", {495, 490}, [] { return totArea("UHeatFlux", 0); }},
+    {"tot_area_mass_flow_polynomial", {495, 490}, [] { return totArea("UMassFlow", 1); }},
     {"coil_press_loss_evaporator", {496, 175}, [] { return coilPressLoss(); }},
     {"correlations_air_coil", {789, 347}, [] { return correlations(); }},
     {"coil_condenser_distributor", {765, 549}, [] { return coil(0, 0); }},

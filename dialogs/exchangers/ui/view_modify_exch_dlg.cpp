@@ -5,11 +5,18 @@
 
 namespace exchangers {
 
-CViewModifyExchDlg::CViewModifyExchDlg(QWidget* parent) : CViewModifyExchDlg(*this, parent) {}
+CViewModifyExchDlg::CViewModifyExchDlg(QWidget* parent) : CViewModifyExchDlg(nullptr, parent) {}
 
 CViewModifyExchDlg::CViewModifyExchDlg(ExchangerModifyDialog& dialog, QWidget* parent)
+    : CViewModifyExchDlg(&dialog, parent) {}
+
+CViewModifyExchDlg::CViewModifyExchDlg(ExchangerModifyDialog* dialog, QWidget* parent)
     : controls::FormDialog(kViewModifyExchForm, QString::fromLatin1(kViewModifyExchCaption), parent),
       m_dialog(dialog) {
+    // Without one given, the program's definition dialog (this object, now
+    // that its construction has begun).
+    if (m_dialog == nullptr)
+        m_dialog = this;
     setObjectName(QStringLiteral("CViewModifyExchDlg"));
     Form().OnClicked(kChooserModifyButton, [this] {
         if (m_logic != nullptr && m_logic->OnModify())
@@ -32,7 +39,7 @@ void CViewModifyExchDlg::Open(std::unique_ptr<components::CHeatExchanger>& copyO
                               std::string* evaporatorName, std::string* condenserName,
                               const std::vector<framework::DiameterEntry>* sizes) {
     m_logic = std::make_unique<ViewModifyExchLogic>(
-        Form(), m_dialog,
+        Form(), *m_dialog,
         ExchangerChoice{&copyOut, exchangers, chosenNameOut, parametric, evaporatorName, condenserName, sizes});
     m_logic->OnInitDialog();
 }

@@ -40,11 +40,12 @@ public:
     std::string helpTopic() const override;
 
 private:
+    CViewModifyExchDlg(ExchangerModifyDialog* dialog, QWidget* parent);
     int Modify(components::CHeatExchanger& copy, studies::CExchangerList& exchangers, std::string* evaporatorName,
                std::string* condenserName, int type, bool parametric,
                const std::vector<framework::DiameterEntry>& sizes) override;
 
-    ExchangerModifyDialog& m_dialog;
+    ExchangerModifyDialog* m_dialog;
     std::unique_ptr<ViewModifyExchLogic> m_logic;
 };
 
