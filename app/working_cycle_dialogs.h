@@ -13,6 +13,7 @@
 #include "dialogs/compressor/ui/short_tube_dialog.h"
 #include "dialogs/exchangers/ui/corvex_exchanger_dlg.h"
 #include "dialogs/exchangers/ui/heat_exchanger_dlg.h"
+#include "dialogs/exchangers/ui/view_modify_exch_dlg.h"
 #include "studies/stand_alone_corvex_logic.h"
 #include "studies/working_cycle_dialogs.h"
 
@@ -32,6 +33,13 @@ public:
         std::string evaporatorName = evaporator, condenserName = condenser;
         exchangers::CHeatExchangerDlg dialog;
         return dialog.Modify(&copy, exchangers, &evaporatorName, &condenserName, role, parametric, tubeSizes);
+    }
+    int ViewModifyExchangers(std::unique_ptr<components::CHeatExchanger>& edited, studies::CExchangerList& exchangers,
+                             std::string& chosenName, bool parametric, const std::string& evaporator,
+                             const std::string& condenser, const studies::TubeSizes& tubeSizes) override {
+        std::string evaporatorName = evaporator, condenserName = condenser;
+        exchangers::CViewModifyExchDlg dialog;
+        return dialog.Define(edited, &exchangers, &chosenName, parametric, &evaporatorName, &condenserName, &tubeSizes);
     }
     int DefineCompressor(components::CCompressor& compressor, studies::CCompressorList& compressors, bool parametric,
                          const std::string& refrigerant, int mode) override {

@@ -18,6 +18,7 @@
 #include "app/ui/testing/gui_fakes.h"
 #include "app/views.h"
 #include "dialogs/exchangers/heat_exchanger_form.h"
+#include "dialogs/exchangers/view_modify_exch_form.h"
 #include "fluids/refrigerant_database.h"
 #include "studies/stand_alone_corvex_form.h"
 #include "studies/staged_refrigerants_test_support.h"
@@ -62,6 +63,21 @@ TEST(ProgramWorkingCycleDialogsTest, TheExpansionDevicesOpenTheirOwnDialogs) {
     EXPECT_EQ(runner.ran, (std::vector<QString>{QStringLiteral("CCapillaryDialog"), QStringLiteral("CShortTubeDialog")}));
 }
 
+// "Add" with the definition dialog's default type: a condenser "Condenser 1"
+// of constant temperature, accepted in its type dialog.
+void AddConstantTemperatureCondenser(ui::testing::ScriptedDialogRunner& runner, QAbstractButton& add) {
+    runner.steps.push_back([](QDialog& dialog) {
+        Control<QLineEdit>(dialog, exchangers::kExchangerTitleEdit)->setText(QStringLiteral("Condenser 1"));
+        QTest::mouseClick(Control<QAbstractButton>(dialog, exchangers::kHeDataButton), Qt::LeftButton);
+        return dialog.result();
+    });
+    runner.steps.push_back([](QDialog& dialog) {
+        QTest::mouseClick(Control<QAbstractButton>(dialog, ui::kIdOk), Qt::LeftButton);
+        return dialog.result();
+    });
+    QTest::mouseClick(&add, Qt::LeftButton);
+}
+
 TEST(ProgramWorkingCycleDialogsTest, AddAndModifyOpenTheDefinitionDialog) {
     auto started = shell::testing::StartApp();
     const fluids::CRefrigerantDatabase database;
@@ -75,17 +91,7 @@ TEST(ProgramWorkingCycleDialogsTest, AddAndModifyOpenTheDefinitionDialog) {
     ASSERT_NE(condensers, nullptr);
 
     ui::testing::ScriptedDialogRunner runner;
-    // Add: a condenser of constant temperature, accepted in its type dialog.
-    runner.steps.push_back([](QDialog& dialog) {
-        Control<QLineEdit>(dialog, exchangers::kExchangerTitleEdit)->setText(QStringLiteral("Condenser 1"));
-        QTest::mouseClick(Control<QAbstractButton>(dialog, exchangers::kHeDataButton), Qt::LeftButton);
-        return dialog.result();
-    });
-    runner.steps.push_back([](QDialog& dialog) {
-        QTest::mouseClick(Control<QAbstractButton>(dialog, ui::kIdOk), Qt::LeftButton);
-        return dialog.result();
-    });
-    QTest::mouseClick(add, Qt::LeftButton);
+    AddConstantTemperatureCondenser(runner, *add);
     EXPECT_EQ(condensers->findText(QStringLiteral("Condenser 1")), 0);
     // Modify: the new condenser in the same dialog, cancelled.
     runner.steps.push_back([](QDialog& dialog) {
@@ -97,6 +103,39 @@ TEST(ProgramWorkingCycleDialogsTest, AddAndModifyOpenTheDefinitionDialog) {
     ASSERT_TRUE(modify->isEnabled());
     QTest::mouseClick(modify, Qt::LeftButton);
     EXPECT_EQ(runner.ran, (std::vector<QString>{QStringLiteral("CHeatExchangerDlg"), QStringLiteral("CConstantTempDlg"),
+                                                QStringLiteral("CHeatExchangerDlg")}));
+}
+
+// "View/Modify Heat Exchanger" opens the chooser, whose "Modify" opens the
+// definition dialog on a copy of the exchanger chosen.
+TEST(ProgramWorkingCycleDialogsTest, ViewModifyOpensTheExchangerChooser) {
+    auto started = shell::testing::StartApp();
+    const fluids::CRefrigerantDatabase database;
+    studies::CWorkingCycleDlg* view = OpenWorkingCycle(*started, database);
+    ASSERT_NE(view, nullptr);
+    auto* add = Control<QAbstractButton>(*view, studies::kAddExchangerButton);
+    auto* viewModify = Control<QAbstractButton>(*view, studies::kViewModifyExchangerButton);
+    ASSERT_NE(add, nullptr);
+    ASSERT_NE(viewModify, nullptr);
+
+    ui::testing::ScriptedDialogRunner runner;
+    AddConstantTemperatureCondenser(runner, *add);
+    runner.steps.push_back([](QDialog& chooser) {
+        auto* names = Control<QComboBox>(chooser, exchangers::kChooserExchangerList);
+        names->setCurrentIndex(names->findText(QStringLiteral("Condenser 1")));
+        QTest::mouseClick(Control<QAbstractButton>(chooser, exchangers::kChooserModifyButton), Qt::LeftButton);
+        QTest::mouseClick(Control<QAbstractButton>(chooser, ui::kIdCancel), Qt::LeftButton);
+        return chooser.result();
+    });
+    runner.steps.push_back([](QDialog& definition) {
+        EXPECT_EQ(Control<QLineEdit>(definition, exchangers::kExchangerTitleEdit)->text(),
+                  QStringLiteral("Condenser 1"));
+        return ui::kIdCancel;
+    });
+    ASSERT_TRUE(viewModify->isEnabled());
+    QTest::mouseClick(viewModify, Qt::LeftButton);
+    EXPECT_EQ(runner.ran, (std::vector<QString>{QStringLiteral("CHeatExchangerDlg"), QStringLiteral("CConstantTempDlg"),
+                                                QStringLiteral("CViewModifyExchDlg"),
                                                 QStringLiteral("CHeatExchangerDlg")}));
 }
 

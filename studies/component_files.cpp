@@ -57,7 +57,7 @@ void SaveComponentFile(framework::CComponent& component, const std::function<boo
         return;
     std::string folder, name;
     SplitDocumentPath(path, folder, name);
-    if (name.find('.') == std::string::npos) {
+    if (!type.extension.empty() && name.find('.') == std::string::npos) {
         path += type.extension;
         // The chooser asked about the name it was given, not this one.
         std::error_code error;

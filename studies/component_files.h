@@ -17,7 +17,8 @@ class DocumentFiles;
 
 // What a component's definition file is: the chooser's filter
 // ("Exchanger Definition (*.exc);;All files (*)") and the extension (".exc")
-// added to a name typed without one.
+// added to a name typed without one; an empty filter and extension: the
+// chooser shows every file and the name is kept as typed.
 struct ComponentFileType {
     std::string filter;
     std::string extension;

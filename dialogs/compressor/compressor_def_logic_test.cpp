@@ -13,6 +13,7 @@
 
 #include "app/ui/testing/memory_form_window.h"
 #include "components/compressor.h"
+#include "components/legacy_files_test_support.h"
 #include "dialogs/compressor/compressor_def_form.h"
 #include "dialogs/compressor/dialog_test_support.h"
 #include "framework/context.h"
@@ -275,17 +276,25 @@ TEST(CompressorDefLogicTest, LoadReplacesTheCompressorOrReportsTheFileUntouched)
     saved.FindIntegerVariable("CETipoCompresor")->value = 1;
     ASSERT_EQ(saved.SaveToFile((folder.path() / "scroll.cmp").string()), 0);
     std::ofstream(folder.path() / "damaged.cmp", std::ios::binary) << "\x02Sc";
+    // Files of the older format: one in constant mode, named by its file,
+    // and one with bytes after its record, which that format never has.
+    const components::testing::OldCompressorFile old;
+    std::ofstream(folder.path() / "Reciprocating 2.cmp", std::ios::binary) << old.Bytes();
+    std::ofstream(folder.path() / "refused.cmp", std::ios::binary) << old.Bytes() << "x";
 
     struct Row {
         const char* answer;  // in the folder; "" cancels
         const char* message;
-        bool loaded;
+        const char* name;  // of the loaded compressor; null: nothing loaded
+        int model;
     };
     const Row rows[] = {
-        {"scroll", "", true},
-        {"damaged.cmp", "Error Loading File.", false},
-        {"missing.cmp", "Error Loading File.", false},
-        {"", "", false},
+        {"scroll", "", "Scroll 7", 1},
+        {"Reciprocating 2.cmp", "", "Reciprocating 2", 0},
+        {"refused.cmp", "The old versions of Compressors files cannot be loaded.", nullptr, 0},
+        {"damaged.cmp", "Error Loading File.", nullptr, 0},
+        {"missing.cmp", "Error Loading File.", nullptr, 0},
+        {"", "", nullptr, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.answer);
@@ -298,13 +307,16 @@ TEST(CompressorDefLogicTest, LoadReplacesTheCompressorOrReportsTheFileUntouched)
         EXPECT_EQ(dialog.files.filters, std::vector<std::string>{"Compressor Definition (*.cmp);;All files (*)"});
         EXPECT_EQ(dialog.files.folders, std::vector<std::string>{fs::current_path().string()});
         EXPECT_EQ(dialog.Texts(), *row.message ? std::vector<std::string>{row.message} : std::vector<std::string>{});
-        if (row.loaded) {
-            EXPECT_EQ(studies::LastFileFolder(), (folder.path() / "scroll.cmp").string());
-            EXPECT_EQ(dialog.compressor.GetName(), "Scroll 7");
-            EXPECT_EQ(dialog.form.Text(kTitleEdit), "Scroll 7");
+        if (row.name != nullptr) {
+            EXPECT_EQ(studies::LastFileFolder(), (folder.path() / (std::string(row.name) == "Scroll 7"
+                                                                       ? "scroll.cmp"
+                                                                       : row.answer))
+                                                     .string());
+            EXPECT_EQ(dialog.compressor.GetName(), row.name);
+            EXPECT_EQ(dialog.form.Text(kTitleEdit), row.name);
             EXPECT_TRUE(dialog.form.IsShown(ui::kIdOk));
             EXPECT_FALSE(dialog.form.IsEnabled(kLoadCompressorButton));
-            EXPECT_TRUE(dialog.form.IsChecked(kModelBoxes[1]));
+            EXPECT_TRUE(dialog.form.IsChecked(kModelBoxes[std::size_t(row.model)]));
         } else {
             EXPECT_TRUE(testing::Record(dialog.compressor) == before);
             EXPECT_FALSE(dialog.form.IsShown(ui::kIdOk));

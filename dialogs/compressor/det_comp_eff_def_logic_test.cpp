@@ -21,6 +21,7 @@
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
 #include "numcore/spline_library.h"
+#include "studies/document_files.h"
 #include "studies/staged_refrigerants_test_support.h"
 #include "testing/temp_folder.h"
 
@@ -130,6 +131,14 @@ TEST(DetCompEffDefLogicTest, TheVolumetricPageKeepsTheRepresentationAndShowsTheR
         EXPECT_EQ(page.Text("DERefrigerant2"), "R134a");
         EXPECT_EQ(page.Integer("DECoeff2"), row.representation);
     }
+    // A stored correlation that is no entry: none shown, and Ok keeps it.
+    Page page(DetailedPage::volumetric, kInternational);
+    page.Text("DECorrelation2") = "VolEffvsSpeed";
+    page.Integer("DEPointsCorr2") = 1;
+    page.Open();
+    EXPECT_EQ(page.form.ListIndex(kDetCorrelationList), -1);
+    ASSERT_TRUE(page.page2.OnOk());
+    EXPECT_EQ(page.Text("DECorrelation2"), "VolEffvsSpeed");
 }
 
 // Every grid comes back with what was typed in it, also a map typed before
@@ -288,6 +297,39 @@ TEST(DetCompEffDefLogicTest, OkStoresTheShownRepresentation) {
         EXPECT_NEAR(page.compressor.VolumetricARI->values[0], 1.0, 1e-12) << system;
         EXPECT_EQ(page.compressor.VolPressureRatio1->values, storedPoints);
     }
+}
+
+// Answers every save question with one path.
+struct OneFile : studies::DocumentFiles {
+    std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override { return {}; }
+    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&) override {
+        ++asked;
+        return path;
+    }
+    void BeginWait() override {}
+    void EndWait() override {}
+    std::string path;
+    int asked = 0;
+};
+
+// "Save Compressor" checks and writes as Ok does before the file is asked for.
+TEST(DetCompEffDefLogicTest, SaveCompressorWritesThePageFirst) {
+    calyx::testing::TempFolder folder("detailed-save");
+    Page page(DetailedPage::volumetric, kInternational);
+    page.Open();
+    OneFile files;
+    files.path = folder.file("saved.cmp");
+    page.Type(kDetPointsGrid, 0, {"2", "2", "4"});
+    page.Type(kDetPointsGrid, 1, {"60", "70", "65"});
+    page.page2.OnSave(files);
+    EXPECT_EQ(files.asked, 0) << "refused by 5104";
+    page.Type(kDetPointsGrid, 0, {"2", "3", "4"});
+    page.page2.OnSave(files);
+    EXPECT_EQ(files.asked, 1);
+    components::CCompressor loaded("Loaded");
+    ASSERT_EQ(loaded.LoadFromFile(files.path), 0);
+    EXPECT_EQ(loaded.VolPressureRatio1->values, (std::vector<double>{2, 3, 4}));
+    EXPECT_EQ(loaded.VolPressureRatio2->values, (std::vector<double>{0.6, 0.7, 0.65}));
 }
 
 TEST(DetCompEffDefLogicTest, OnlyTheVolumetricPagePastesInUnits) {

@@ -11,6 +11,8 @@
 #include "components/material.h"
 #include "dialogs/exchangers/catalogue_form.h"
 #include "dialogs/exchangers/coil_form.h"
+#include "dialogs/exchangers/correlations_logic.h"
+#include "dialogs/exchangers/working_mode.h"
 #include "dialogs/exchangers/enhancement_factor.h"
 #include "dialogs/exchangers/save_heat_exchanger.h"
 #include "framework/context.h"
@@ -24,12 +26,10 @@
 namespace exchangers {
 namespace {
 
-constexpr int kRoleOpen = 2;
+constexpr RoleControls kCoilRoles = {kCoilCondenserOption, kCoilEvaporatorOption, kCoilCondenserPicture,
+                                     kCoilEvaporatorPicture};
 constexpr int kThicknessTooLarge = 7000;
 constexpr int kSaveFailed = 5025;
-constexpr const char* kCorrelationsQuestion =
-    "Some correlations are not valid with this working mode. Do you want them to be replaced with the default "
-    "ones?";
 
 // The edits checked before the thickness, and after it.
 const std::vector<int> kGeometryEdits = {kRowsEdit,
@@ -152,9 +152,7 @@ void CoilLogic::OnInitDialog() {
 }
 
 void CoilLogic::ShowRole(int option) {
-    ui::ChooseOption(m_form, kCoilForm, option);
-    m_form.SetShown(kCoilCondenserPicture, option == kCoilCondenserOption);
-    m_form.SetShown(kCoilEvaporatorPicture, option == kCoilEvaporatorOption);
+    exchangers::ShowRole(m_form, kCoilForm, kCoilRoles, option == kCoilCondenserOption);
 }
 
 void CoilLogic::ShowFlow(int option) {
@@ -163,29 +161,7 @@ void CoilLogic::ShowFlow(int option) {
     m_form.SetShown(kCounterCurrentPicture, option == kCounterCurrentOption);
 }
 
-void CoilLogic::ApplyWorkingModeHint() {
-    switch (m_entry.Hint()) {
-        case 0:
-        case 1:
-            m_form.SetEnabled(kCoilCondenserOption, false);
-            m_form.SetEnabled(kCoilEvaporatorOption, false);
-            ShowRole(m_entry.Hint() == 0 ? kCoilCondenserOption : kCoilEvaporatorOption);
-            break;
-        case kRoleOpen: {
-            const bool free = !m_entry.IsCurrentIgnoringCase();
-            m_form.SetEnabled(kCoilCondenserOption, free);
-            m_form.SetEnabled(kCoilEvaporatorOption, free);
-            const int type = Exchanger().FindIntegerVariable("Type")->value;
-            if (type == 0)
-                ShowRole(kCoilCondenserOption);
-            else if (type == 1)
-                ShowRole(kCoilEvaporatorOption);
-            break;
-        }
-        default:
-            break;
-    }
-}
+void CoilLogic::ApplyWorkingModeHint() { exchangers::ApplyWorkingModeHint(m_form, kCoilForm, kCoilRoles, m_entry); }
 
 void CoilLogic::OnCondenser() {
     ShowRole(kCoilCondenserOption);
@@ -381,16 +357,7 @@ bool CoilLogic::OnOk() {
         return false;
     StoreValues();
     SaveMaterials();
-    components::CHeatExchanger& exchanger = Exchanger();
-    const components::CCorrelationsDatabase* correlations = components::theCorrelationsDatabase.get();
-    std::vector<int> kinds;
-    if (correlations == nullptr || correlations->CheckSelection(exchanger, kinds))
-        return true;
-    if (framework::CurrentPresenter().AskYesNo(framework::CurrentConfiguration().PROGRAMTITLE,
-                                               kCorrelationsQuestion) != framework::kIdYes)
-        return false;
-    correlations->ResetSelections(exchanger, kinds);
-    return true;
+    return AcceptCorrelationsForWorkingMode(Exchanger());
 }
 
 void CoilLogic::OnCancel() { SaveMaterials(); }

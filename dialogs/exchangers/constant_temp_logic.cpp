@@ -5,6 +5,7 @@
 #include "app/ui/variable_text.h"
 #include "dialogs/exchangers/constant_temp_form.h"
 #include "dialogs/exchangers/save_heat_exchanger.h"
+#include "dialogs/exchangers/working_mode.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
@@ -20,6 +21,8 @@ constexpr int kEvaporatorBelowOutlet = 5306;
 constexpr int kEvaporatorBelowInlet = 5307;
 // The hint that leaves the role open: no outlet temperature to compare with.
 constexpr int kRoleOpen = 2;
+constexpr RoleControls kConstantTempRoles = {kCondenserOption, kEvaporatorOption, kCondenserPicture,
+                                             kEvaporatorPicture};
 
 // The variable's value in display units.
 double Shown(const framework::CComponent& exchanger, const char* key) {
@@ -47,31 +50,11 @@ void ConstantTempLogic::OnInitDialog() {
 }
 
 void ConstantTempLogic::ShowRole(int option) {
-    ui::ChooseOption(m_form, kConstantTempForm, option);
-    m_form.SetShown(kCondenserPicture, option == kCondenserOption);
-    m_form.SetShown(kEvaporatorPicture, option == kEvaporatorOption);
+    exchangers::ShowRole(m_form, kConstantTempForm, kConstantTempRoles, option == kCondenserOption);
 }
 
 void ConstantTempLogic::ApplyWorkingModeHint() {
-    switch (m_entry.Hint()) {
-        case 0:
-        case 1:
-            m_form.SetEnabled(kCondenserOption, false);
-            m_form.SetEnabled(kEvaporatorOption, false);
-            ShowRole(m_entry.Hint() == 0 ? kCondenserOption : kEvaporatorOption);
-            break;
-        case kRoleOpen: {
-            // The role of the cycle's current condenser or evaporator is
-            // the cycle's to decide.
-            const bool free = !m_entry.IsCurrentIgnoringCase();
-            m_form.SetEnabled(kCondenserOption, free);
-            m_form.SetEnabled(kEvaporatorOption, free);
-            ShowWorkingModeFromType();
-            break;
-        }
-        default:
-            break;
-    }
+    exchangers::ApplyWorkingModeHint(m_form, kConstantTempForm, kConstantTempRoles, m_entry);
 }
 
 void ConstantTempLogic::ShowWorkingModeFromType() {

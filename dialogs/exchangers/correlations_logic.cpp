@@ -8,7 +8,10 @@
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/correlations_form.h"
 #include "framework/comparison_predicates.h"
+#include "framework/context.h"
+#include "framework/messages.h"
 #include "framework/named_variable.h"
+#include "framework/settings_files.h"
 
 namespace exchangers {
 namespace {
@@ -16,7 +19,23 @@ namespace {
 // "Constant" is the first entry of every list.
 constexpr int kConstantEntry = 0;
 
+constexpr const char* kCorrelationsQuestion =
+    "Some correlations are not valid with this working mode. Do you want them to be replaced with the default "
+    "ones?";
+
 }  // namespace
+
+bool AcceptCorrelationsForWorkingMode(components::CHeatExchanger& exchanger) {
+    const components::CCorrelationsDatabase* correlations = components::theCorrelationsDatabase.get();
+    std::vector<int> kinds;
+    if (correlations == nullptr || correlations->CheckSelection(exchanger, kinds))
+        return true;
+    if (framework::CurrentPresenter().AskYesNo(framework::CurrentConfiguration().PROGRAMTITLE,
+                                               kCorrelationsQuestion) != framework::kIdYes)
+        return false;
+    correlations->ResetSelections(exchanger, kinds);
+    return true;
+}
 
 CorrelationsLogic::CorrelationsLogic(ui::FormWindow& form, components::CHeatExchanger& exchanger,
                                      const components::CCorrelationsDatabase& catalogue)

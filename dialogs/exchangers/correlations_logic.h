@@ -25,6 +25,13 @@ class FormWindow;
 
 namespace exchangers {
 
+// The last step of the Ok of the coil and plate dialogs: the exchanger's
+// correlations checked against its working mode in the program's catalogue
+// (none loaded: all valid). Invalid ones raise the question whether to
+// replace them with the defaults; Yes replaces them. True when the dialog
+// may end (all valid, or Yes).
+bool AcceptCorrelationsForWorkingMode(components::CHeatExchanger& exchanger);
+
 class CorrelationsLogic {
 public:
     // The form, the exchanger and the catalogue must outlive the logic.

@@ -57,8 +57,10 @@ public:
     virtual int Plates(components::CHeatExchanger& exchanger, int hint, std::string* evaporatorName,
                        std::string* condenserName, bool parametric) = 0;
     // The brine's concentration and freezing temperature (display units) and
-    // which of them is given (1 the concentration); changed only when the
-    // user accepts, and then 1 is returned.
+    // which of them is given (0 the freezing temperature, 1 the
+    // concentration, negative none yet); 1 when the user accepts, and then
+    // the choice and the value given are changed. A choice of none yet takes
+    // the middles of the brine's ranges at opening, whatever the result.
     virtual int FluidData(const framework::CComponent& fluid, double& concentration, double& freezingTemperature,
                           int& temperatureOrConcentration) = 0;
 };

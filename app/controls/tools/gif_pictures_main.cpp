@@ -11,6 +11,10 @@
 // <res folder>/dravel.gif       the coil maker's emblem: a plate-fin pack
 // <res folder>/MX2logo.gif      the micro-channel family's mark: "MX²" over a
 //                               flat tube's ports
+// <res folder>/platescocutr.gif    a plate pack, both fluids the same way
+// <res folder>/platescouncutr.gif  ... the opposite ways
+// <res folder>/Platestr.gif     a plate with its port centres (HPCD, VPCD), port
+//                               diameter (PD) and the plate pitch (PP)
 // <animation file>              the solver-progress animation (a fan turning)
 
 #include <QDir>
@@ -199,6 +203,22 @@ void drawArrow(QPainter& painter, QPointF from, QPointF to) {
     painter.drawLine(to, to + QPointF(-4 * direction, 3));
 }
 
+// Three blue arrows left to right, the first at height `top`, either side of
+// an exchanger 72 pixels wide, and a red one beneath it the same way or the
+// opposite way.
+void drawStreams(QPainter& painter, int top, bool counter) {
+    painter.setPen(QPen(kCoolBlue, 1.5, Qt::SolidLine, Qt::RoundCap));
+    for (int y = top; y <= top + 14; y += 7) {
+        drawArrow(painter, {3, double(y)}, {18, double(y)});
+        drawArrow(painter, {54, double(y)}, {69, double(y)});
+    }
+    painter.setPen(QPen(kWarmRed, 2, Qt::SolidLine, Qt::RoundCap));
+    if (counter)
+        drawArrow(painter, {60, 38}, {12, 38});
+    else
+        drawArrow(painter, {12, 38}, {60, 38});
+}
+
 // Air (blue, left to right) through a coil's rows, and the refrigerant (red)
 // along them the same way (co-current) or against it (counter-current).
 QImage drawFlow(bool counter) {
@@ -212,16 +232,7 @@ QImage drawFlow(bool counter) {
     for (int column = 0; column < 3; ++column)
         for (int row = 0; row < 3; ++row)
             painter.drawEllipse(QPointF(28 + column * 8, 10 + row * 7 + (column % 2) * 3), 2, 2);
-    painter.setPen(QPen(kCoolBlue, 1.5, Qt::SolidLine, Qt::RoundCap));
-    for (int y : {10, 17, 24}) {
-        drawArrow(painter, {3, double(y)}, {18, double(y)});
-        drawArrow(painter, {54, double(y)}, {69, double(y)});
-    }
-    painter.setPen(QPen(kWarmRed, 2, Qt::SolidLine, Qt::RoundCap));
-    if (counter)
-        drawArrow(painter, {60, 38}, {12, 38});
-    else
-        drawArrow(painter, {12, 38}, {60, 38});
+    drawStreams(painter, 10, counter);
     return image;
 }
 
@@ -347,6 +358,71 @@ QImage drawMicroChannelMark() {
     return image;
 }
 
+// The secondary fluid (blue) through a pack of plates seen edge-on, and the
+// refrigerant (red) along it the same way (co-current) or against it
+// (counter-current).
+QImage drawPlateFlow(bool counter) {
+    QImage image = canvas({72, 44}, Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(150, 150, 150), 1));
+    painter.setBrush(kIceBlue);
+    painter.drawRect(QRectF(22.5, 4.5, 27, 28));
+    painter.setPen(QPen(QColor(110, 110, 110), 1.5));
+    for (int plate = 0; plate < 6; ++plate) {
+        const double x = 25.5 + plate * 4.4;
+        painter.drawLine(QPointF(x, 6), QPointF(x, 31));
+    }
+    drawStreams(painter, 11, counter);
+    return image;
+}
+
+// A marked dimension from `from` to `to` with its name beside the middle.
+void drawDimension(QPainter& painter, QPointF from, QPointF to, const QString& name, QRectF where) {
+    painter.drawLine(from, to);
+    const bool across = std::abs(to.y() - from.y()) < 0.5;
+    const QPointF tick = across ? QPointF(0, 3) : QPointF(3, 0);
+    painter.drawLine(from - tick, from + tick);
+    painter.drawLine(to - tick, to + tick);
+    painter.drawText(where, Qt::AlignCenter, name);
+}
+
+// A gasketed plate with its four ports and a chevron pattern: the port
+// centres' horizontal (HPCD) and vertical (VPCD) distances and the port
+// diameter (PD); beside it three plates edge-on with their pitch (PP).
+QImage drawPlate() {
+    QImage image = canvas({96, 104}, Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF plate(10.5, 17.5, 44, 74);
+    painter.setPen(QPen(QColor(120, 120, 120), 1));
+    painter.setBrush(kIceBlue);
+    painter.drawRoundedRect(plate, 5, 5);
+    painter.setPen(QPen(QColor(160, 170, 185), 1));
+    for (double y = 34; y <= 72; y += 6) {
+        painter.drawLine(QPointF(16, y + 4), QPointF(32.5, y));
+        painter.drawLine(QPointF(32.5, y), QPointF(49, y + 4));
+    }
+    const QPointF ports[] = {{20, 27}, {45, 27}, {20, 82}, {45, 82}};
+    painter.setPen(QPen(QColor(120, 120, 120), 1));
+    painter.setBrush(Qt::white);
+    for (const QPointF& port : ports)
+        painter.drawEllipse(port, 5, 5);
+    painter.setFont(font(9, true));
+    painter.setPen(QPen(kWarmRed, 1));
+    drawDimension(painter, {20, 13}, {45, 13}, QStringLiteral("HPCD"), QRectF(14, 1, 38, 10));
+    painter.setPen(QPen(kDeepGreen, 1));
+    drawDimension(painter, {60, 27}, {60, 82}, QStringLiteral("VPCD"), QRectF(62, 48, 30, 12));
+    painter.setPen(QPen(kCoolBlue, 1));
+    drawDimension(painter, {15, 97}, {25, 97}, QStringLiteral("PD"), QRectF(26, 92, 16, 10));
+    painter.setPen(QPen(QColor(110, 110, 110), 1.5));
+    for (int edge = 0; edge < 3; ++edge)
+        painter.drawLine(QPointF(72 + edge * 7, 66), QPointF(72 + edge * 7, 88));
+    painter.setPen(QPen(kWarmRed, 1));
+    drawDimension(painter, {72, 93}, {79, 93}, QStringLiteral("PP"), QRectF(78, 88, 18, 12));
+    return image;
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: calyx_gif_pictures <res folder> <animation file>\n");
@@ -371,6 +447,9 @@ int main(int argc, char** argv) {
     ok = writeStill(folder + QStringLiteral("/Coildimension.gif"), drawCoilDimensions(), palette) && ok;
     ok = writeStill(folder + QStringLiteral("/dravel.gif"), drawCoilMaker(), palette) && ok;
     ok = writeStill(folder + QStringLiteral("/MX2logo.gif"), drawMicroChannelMark(), palette) && ok;
+    ok = writeStill(folder + QStringLiteral("/platescocutr.gif"), drawPlateFlow(false), palette) && ok;
+    ok = writeStill(folder + QStringLiteral("/platescouncutr.gif"), drawPlateFlow(true), palette) && ok;
+    ok = writeStill(folder + QStringLiteral("/Platestr.gif"), drawPlate(), palette) && ok;
     constexpr int kFrames = 8;
     std::vector<controls::GifFrame> frames;
     for (int i = 0; i < kFrames; ++i) {

@@ -7,7 +7,6 @@
 #include "dialogs/compressor/ui/comp_def_def_effic_dlg.h"
 #include "dialogs/compressor/ui/comp_def_sing_point_dlg.h"
 #include "dialogs/compressor/ui/det_comp_eff_def_dlg.h"
-#include "studies/working_cycle_dialogs.h"
 
 namespace compressor {
 

@@ -4,7 +4,9 @@
 #include "dialogs/exchangers/ui/coil_dravel_dlg.h"
 #include "dialogs/exchangers/ui/constant_temp_dlg.h"
 #include "dialogs/exchangers/ui/corvex_exchanger_dlg.h"
-#include "studies/working_cycle_dialogs.h"
+#include "dialogs/exchangers/ui/plates_dialog.h"
+#include "dialogs/exchangers/ui/secondary_fluid_dlg.h"
+#include "dialogs/exchangers/ui/tot_area_exchanger_dlg.h"
 
 namespace exchangers {
 
@@ -33,16 +35,22 @@ int ProgramExchangerDialogs::CoilDrv(components::CHeatExchanger& exchanger, int 
     return dialog.Define(&exchanger, hint, evaporatorName, condenserName, parametric);
 }
 
-int ProgramExchangerDialogs::TotArea(components::CHeatExchanger&, int, std::string*, std::string*, bool) {
-    return studies::ShowDialogNotAvailable("The total area exchanger definition");
+int ProgramExchangerDialogs::TotArea(components::CHeatExchanger& exchanger, int hint, std::string* evaporatorName,
+                                     std::string* condenserName, bool parametric) {
+    CTotAreaExchangerDlg dialog;
+    return dialog.Define(&exchanger, hint, evaporatorName, condenserName, parametric);
 }
 
-int ProgramExchangerDialogs::Plates(components::CHeatExchanger&, int, std::string*, std::string*, bool) {
-    return studies::ShowDialogNotAvailable("The plate exchanger definition");
+int ProgramExchangerDialogs::Plates(components::CHeatExchanger& exchanger, int hint, std::string* evaporatorName,
+                                    std::string* condenserName, bool parametric) {
+    CPlatesDialog dialog;
+    return dialog.Define(&exchanger, hint, evaporatorName, condenserName, parametric);
 }
 
-int ProgramExchangerDialogs::FluidData(const framework::CComponent&, double&, double&, int&) {
-    return studies::ShowDialogNotAvailable("The secondary fluid data");
+int ProgramExchangerDialogs::FluidData(const framework::CComponent& fluid, double& concentration,
+                                       double& freezingTemperature, int& temperatureOrConcentration) {
+    CSecondaryFluidDlg dialog;
+    return dialog.Define(&fluid, &concentration, &freezingTemperature, &temperatureOrConcentration);
 }
 
 ProgramExchangerDialogs& ProgramExchangerDialogFactory() {

@@ -1,8 +1,7 @@
 #pragma once
 
-// The program's ExchangerDialogFactory: each exchanger type's dialog run
-// through the dialog runner, and stand-ins for the dialogs the program does
-// not have yet (a plain "not available yet" box and 2, changing nothing).
+// The program's ExchangerDialogFactory: each exchanger type's dialog and the
+// secondary-fluid dialog, run through the dialog runner.
 
 #include "dialogs/exchangers/heat_exchanger_logic.h"
 

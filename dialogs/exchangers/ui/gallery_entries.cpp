@@ -10,6 +10,7 @@
 #include "components/correlations_database.h"
 #include "components/heat_exchanger.h"
 #include "components/material.h"
+#include "components/secondary_fluid.h"
 #include "dialogs/exchangers/ui/catalogue_dlg.h"
 #include "dialogs/exchangers/ui/coil_dialog.h"
 #include "dialogs/exchangers/ui/coil_dravel_dlg.h"
@@ -24,6 +25,11 @@
 #include "dialogs/exchangers/ui/corvex_circuiting_dlg.h"
 #include "dialogs/exchangers/ui/corvex_exchanger_dlg.h"
 #include "dialogs/exchangers/ui/picture_dialogs.h"
+#include "dialogs/exchangers/ui/plate_press_loss_dlg.h"
+#include "dialogs/exchangers/ui/plates_dialog.h"
+#include "dialogs/exchangers/ui/secondary_fluid_dlg.h"
+#include "dialogs/exchangers/ui/tot_area_exchanger_dlg.h"
+#include "dialogs/exchangers/ui/view_modify_exch_dlg.h"
 
 namespace exchangers {
 namespace {
@@ -283,11 +289,120 @@ Shown corvexCircuiting() {
     return {held, held->dialog.get()};
 }
 
+// The total-area dialog of a condenser with its U correlation: "Constant",
+// against heat flux by four points, or against the secondary fluid's mass
+// flow by a polynomial of degree 2. The spline library is linked into the
+// gallery's folder, as the program finds it beside itself.
+Shown totArea(const char* option, int correlation) {
+    struct Held {
+        components::CHeatExchanger exchanger{"Condenser 1"};
+        std::unique_ptr<CTotAreaExchangerDlg> dialog;
+    };
+    gallery::StagePictures({"condensador.gif", "evaporador.gif"});
+    if (!fs::exists("libnumcore.so"))
+        fs::create_symlink(fs::path(CALYX_DATA_DIR) / "bin" / "libnumcore.so", "libnumcore.so");
+    auto held = std::make_shared<Held>();
+    components::CHeatExchanger& exchanger = held->exchanger;
+    exchanger.FindStringVariable("ExchangerType")->value = "TotArea";
+    exchanger.FindRealVariable("TAHeatTransferArea")->value = 12.5;
+    exchanger.FindRealVariable("TAPressureDrop")->value = 20.0;
+    exchanger.FindStringVariable("TAOptionCorrelation")->value = option;
+    exchanger.FindIntegerVariable("TACorrelation")->value = correlation;
+    exchanger.FindIntegerVariable("TANPoints")->value = 4;
+    exchanger.FindIntegerVariable("TANDegree")->value = 2;
+    exchanger.TAHeatFluxPoints->values = {2000, 5000, 10000, 20000};
+    exchanger.TUAHeatFluxPoints->values = {950, 1400, 1850, 2300};
+    exchanger.TAMassFlowDegree->values = {850, 1200.5, -35.25};
+    exchanger.FindRealVariable("TAMassFlowXmin")->value = 0.5;
+    exchanger.FindRealVariable("TAMassFlowXmax")->value = 12.0;
+    held->dialog = std::make_unique<CTotAreaExchangerDlg>();
+    held->dialog->Open(&exchanger, 0, nullptr, nullptr, false);
+    return {held, held->dialog.get()};
+}
+
+// The plate dialog of a new plate exchanger opened with the hint, the role
+// of `Type` and a distributor orifice among its losses.
+Shown plates(int hint, int type) {
+    struct Held {
+        components::CHeatExchanger exchanger{"Plates 1"};
+        std::unique_ptr<CPlatesDialog> dialog;
+    };
+    gallery::StagePictures(
+        {"condensador.gif", "evaporador.gif", "platescocutr.gif", "platescouncutr.gif", "Platestr.gif"});
+    auto held = std::make_shared<Held>();
+    held->exchanger.ChangeExchangerType(4);
+    held->exchanger.FindIntegerVariable("Type")->value = type;
+    held->exchanger.FindIntegerVariable("PlateRefDist")->value = 1;
+    held->exchanger.FindIntegerVariable("PlateSecInPort")->value = 1;
+    held->dialog = std::make_unique<CPlatesDialog>();
+    held->dialog->Open(&held->exchanger, hint, nullptr, nullptr, false);
+    return {held, held->dialog.get()};
+}
+
+// The pressure losses of an evaporating plate exchanger: its inlet
+// distributor and both refrigerant ports.
+Shown platePressLoss() {
+    struct Held {
+        components::CHeatExchanger exchanger{"Plates 1"};
+        std::unique_ptr<CPlatePressLoss> dialog;
+    };
+    auto held = std::make_shared<Held>();
+    held->exchanger.ChangeExchangerType(4);
+    for (const char* flag : {"PlateRefInPort", "PlateRefDist", "PlateRefOutPort"})
+        held->exchanger.FindIntegerVariable(flag)->value = 1;
+    held->dialog = std::make_unique<CPlatePressLoss>();
+    held->dialog->Open(&held->exchanger, 0, 1);
+    return {held, held->dialog.get()};
+}
+
+// The brine "Ammonia/Water" opened for the first time: the middles of its
+// ranges, the freezing temperature fixed.
+Shown secondaryFluid() {
+    struct Held {
+        components::CHeatExchanger exchanger{"Evaporator 1"};
+        double concentration = 0;
+        double freezing = 0;
+        int choice = -1;
+        std::unique_ptr<CSecondaryFluidDlg> dialog;
+    };
+    auto held = std::make_shared<Held>();
+    const framework::CComponent* brine = held->exchanger.secondaryFluids.front().get();
+    for (const auto& fluid : held->exchanger.secondaryFluids)
+        if (fluid->GetName() == "Ammonia/Water")
+            brine = fluid.get();
+    held->dialog = std::make_unique<CSecondaryFluidDlg>();
+    held->dialog->Open(brine, &held->concentration, &held->freezing, &held->choice);
+    return {held, held->dialog.get()};
+}
+
+// The working cycle's three exchangers offered, none chosen yet.
+Shown viewModifyExchanger() {
+    struct Held {
+        studies::CExchangerList list{"Exchangers List"};
+        std::unique_ptr<components::CHeatExchanger> copy;
+        std::string chosen;
+        std::string evaporator = "Evaporator 1";
+        std::string condenser = "Condenser 1";
+        std::vector<framework::DiameterEntry> sizes;
+        std::unique_ptr<CViewModifyExchDlg> dialog;
+    };
+    auto held = std::make_shared<Held>();
+    for (const char* name : {"Evaporator 1", "Condenser 1", "Plate condenser"})
+        held->list.Add(components::CHeatExchanger(name));
+    held->dialog = std::make_unique<CViewModifyExchDlg>();
+    held->dialog->Open(held->copy, &held->list, &held->chosen, false, &held->evaporator, &held->condenser,
+                       &held->sizes);
+    return {held, held->dialog.get()};
+}
+
 const gallery::Registration kEntries({
     {"heat_exchanger_new_air_coil", {450, 399}, [] { return definition(false); }},
     {"heat_exchanger_brine_evaporator", {450, 399}, [] { return definition(true); }},
     {"constant_temp_condenser", {364, 172}, [] { return constantTemp(0, 0); }},
     {"constant_temp_role_open", {364, 172}, [] { return constantTemp(2, 1); }},
+    {"tot_area_constant", {495, 490}, [] { return totArea("Constant", 1); }},
+    {"tot_area_heat_flux_points", {495, 490}, [] { return totArea("UHeatFlux", 0); }},
+    {"tot_area_mass_flow_polynomial", {495, 490}, [] { return totArea("UMassFlow", 1); }},
     {"coil_press_loss_evaporator", {496, 175}, [] { return coilPressLoss(); }},
     {"correlations_air_coil", {789, 347}, [] { return correlations(); }},
     {"coil_condenser_distributor", {765, 549}, [] { return coil(0, 0); }},
@@ -307,6 +422,11 @@ const gallery::Registration kEntries({
     {"corvex_condenser", {759, 542}, [] { return corvex(false); }},
     {"corvex_evaporator_two_rows", {759, 542}, [] { return corvex(true); }},
     {"corvex_circuiting", {459, 416}, [] { return corvexCircuiting(); }},
+    {"plates_condenser", {721, 399}, [] { return plates(0, 0); }},
+    {"plates_evaporator_role_open", {721, 399}, [] { return plates(2, 1); }},
+    {"plate_press_loss_evaporator", {414, 370}, [] { return platePressLoss(); }},
+    {"secondary_fluid_brine", {225, 162}, [] { return secondaryFluid(); }},
+    {"view_modify_exchanger", {279, 104}, [] { return viewModifyExchanger(); }},
 });
 
 }  // namespace

@@ -303,8 +303,7 @@ TEST_F(HeatExchangerDlgTest, DeleteRemovesTheListedExchangerAndEndsWithOne) {
     EXPECT_EQ(presenter.boxes.size(), 2u);  // the question and the last condenser's
 }
 
-// The program's own dialogs: the real constant-temperature dialog, and the
-// stand-ins of the dialogs the program does not have yet.
+// The program's own dialogs, opened through its factory.
 TEST_F(HeatExchangerDlgTest, TheProgramOpensTheConstantTemperatureDialog) {
     m_runner.steps.push_back([](QDialog& typeDialog) {
         EXPECT_EQ(typeDialog.objectName(), QStringLiteral("CConstantTempDlg"));
@@ -336,32 +335,45 @@ TEST_F(HeatExchangerDlgTest, TheProgramOpensTheMicroChannelAndRoundTubeDialogs) 
               (std::vector<QString>{QStringLiteral("CCorvexExchangerDlg"), QStringLiteral("CCoilDravelDlg")}));
 }
 
-TEST_F(HeatExchangerDlgTest, StandInsSayNotAvailableAndChangeNothing) {
-    ProgramExchangerDialogs& dialogs = ProgramExchangerDialogFactory();
-    using Entry = std::function<int(CHeatExchanger&)>;
-    const std::pair<const char*, Entry> rows[] = {
-        {"The total area exchanger definition is not available yet.",
-         [&](CHeatExchanger& e) { return dialogs.TotArea(e, 0, nullptr, nullptr, false); }},
-        {"The plate exchanger definition is not available yet.",
-         [&](CHeatExchanger& e) { return dialogs.Plates(e, 0, nullptr, nullptr, false); }},
-    };
-    for (const auto& [text, entry] : rows) {
-        SCOPED_TRACE(text);
-        ScriptedPresenter presenter;
-        const std::string before = Record(m_exchanger);
-        EXPECT_EQ(entry(m_exchanger), ui::kIdCancel);
-        ASSERT_EQ(presenter.boxes.size(), 1u);
-        EXPECT_EQ(presenter.boxes[0].text, text);
-        EXPECT_EQ(Record(m_exchanger), before);
-    }
-    ScriptedPresenter presenter;
+// With the spline library beside it, "Total Area" opens the total-area
+// dialog; its Cancel leaves the definition dialog open.
+TEST_F(HeatExchangerDlgTest, TheProgramOpensTheTotalAreaDialog) {
+    fs::create_symlink(fs::path(CALYX_DATA_DIR) / "bin" / "libnumcore.so", fs::current_path() / "libnumcore.so");
+    m_runner.steps.push_back([](QDialog& typeDialog) {
+        EXPECT_EQ(typeDialog.objectName(), QStringLiteral("CTotAreaExchangerDlg"));
+        QTest::mouseClick(Child<QPushButton>(typeDialog, ui::kIdCancel), Qt::LeftButton);
+        return typeDialog.result();
+    });
+    EXPECT_EQ(Run(
+                  false,
+                  [](CHeatExchangerDlg& dialog) {
+                      Child<QLineEdit>(dialog, kExchangerTitleEdit)->setText(QStringLiteral("Condenser 2"));
+                      Choose(dialog, kExchangerTypeList, "Total Area");
+                      Click(dialog, kHeDataButton);
+                      EXPECT_TRUE(dialog.isVisible());
+                      return ui::kIdCancel;
+                  },
+                  &ProgramExchangerDialogFactory()),
+              ui::kIdCancel);
+    EXPECT_EQ(m_runner.ran,
+              (std::vector<QString>{QStringLiteral("CHeatExchangerDlg"), QStringLiteral("CTotAreaExchangerDlg")}));
+}
+
+
+// The plate dialog and the brine's dialog are the program's own.
+TEST_F(HeatExchangerDlgTest, TheProgramOpensThePlateAndSecondaryFluidDialogs) {
+    m_runner.steps.push_back([](QDialog&) { return ui::kIdCancel; });
+    m_runner.steps.push_back([](QDialog&) { return ui::kIdCancel; });
+    m_exchanger.ChangeExchangerType(4);
+    EXPECT_EQ(ProgramExchangerDialogFactory().Plates(m_exchanger, 0, nullptr, nullptr, false), ui::kIdCancel);
     double concentration = 20, freezing = -5;
     int given = 1;
-    EXPECT_EQ(dialogs.FluidData(*m_exchanger.secondaryFluids[1], concentration, freezing, given), ui::kIdCancel);
-    EXPECT_EQ(presenter.boxes.size(), 1u);
-    EXPECT_EQ(concentration, 20);
-    EXPECT_EQ(freezing, -5);
+    EXPECT_EQ(ProgramExchangerDialogFactory().FluidData(*m_exchanger.secondaryFluids[1], concentration, freezing,
+                                                        given),
+              ui::kIdCancel);
     EXPECT_EQ(given, 1);
+    EXPECT_EQ(m_runner.ran,
+              (std::vector<QString>{QStringLiteral("CPlatesDialog"), QStringLiteral("CSecondaryFluidDlg")}));
 }
 
 }  // namespace

@@ -1,0 +1,190 @@
+#include "dialogs/exchangers/plates_logic.h"
+
+#include <string>
+#include <vector>
+
+#include "app/ui/form.h"
+#include "app/ui/form_window.h"
+#include "components/heat_exchanger.h"
+#include "dialogs/exchangers/correlations_logic.h"
+#include "dialogs/exchangers/exchanger_type_entry.h"
+#include "dialogs/exchangers/plates_form.h"
+#include "framework/named_variable.h"
+#include "studies/component_files.h"
+
+namespace exchangers {
+namespace {
+
+constexpr int kRoleOpen = 2;
+
+// In the order Ok checks and stores them.
+const std::vector<int> kPlateEdits = {kPlateCountEdit,   kPlateHpcdEdit,    kPlateVpcdEdit,    kPlatePortDiameterEdit,
+                                      kPlatePitchEdit,   kPlateLossFactorEdit, kPlateRefHeatEdit, kPlateSecHeatEdit,
+                                      kPlateRefDropEdit, kPlateSecDropEdit};
+// Locked while varied; the loss factor follows its labels instead.
+const std::vector<int> kParametricEdits = {kPlateCountEdit,        kPlateHpcdEdit,  kPlateVpcdEdit,
+                                           kPlatePortDiameterEdit, kPlatePitchEdit, kPlateRefHeatEdit,
+                                           kPlateSecHeatEdit,      kPlateRefDropEdit, kPlateSecDropEdit};
+
+}  // namespace
+
+PlatesLogic::PlatesLogic(ui::FormWindow& form, const ExchangerTypeEntry& entry, PlatesDialogs& dialogs)
+    : m_form(form), m_entry(entry), m_dialogs(dialogs) {}
+
+components::CHeatExchanger& PlatesLogic::Exchanger() const { return m_entry.Exchanger(); }
+
+void PlatesLogic::OnInitDialog() {
+    components::CHeatExchanger& exchanger = Exchanger();
+    InitRadioButtons();
+    FillChannelTypes();
+    m_form.Bind(kPlateCountEdit, exchanger.FindIntegerVariable("PlateNumberPlates"), ui::Binding::Integer);
+    ui::BindValues(m_form, kPlatesForm, exchanger);
+    UpdatePressureLossLabels();
+    DisableParameters();
+}
+
+void PlatesLogic::ShowRole(int option) {
+    ui::ChooseOption(m_form, kPlatesForm, option);
+    m_form.SetShown(kPlatesEvaporatorPicture, option == kPlatesEvaporatorOption);
+    m_form.SetShown(kPlatesCondenserPicture, option == kPlatesCondenserOption);
+}
+
+void PlatesLogic::ShowFlow(int option) {
+    ui::ChooseOption(m_form, kPlatesForm, option);
+    m_form.SetShown(kPlatesCoCurrentPicture, option == kPlatesCoCurrentOption);
+    m_form.SetShown(kPlatesCounterCurrentPicture, option == kPlatesCounterCurrentOption);
+}
+
+void PlatesLogic::InitRadioButtons() {
+    switch (m_entry.Hint()) {
+        case 0:
+        case 1:
+            m_form.SetEnabled(kPlatesCondenserOption, false);
+            m_form.SetEnabled(kPlatesEvaporatorOption, false);
+            ShowRole(m_entry.Hint() == 0 ? kPlatesCondenserOption : kPlatesEvaporatorOption);
+            break;
+        case kRoleOpen: {
+            const bool free = !m_entry.IsCurrentIgnoringCase();
+            m_form.SetEnabled(kPlatesCondenserOption, free);
+            m_form.SetEnabled(kPlatesEvaporatorOption, free);
+            const int type = Exchanger().FindIntegerVariable("Type")->value;
+            if (type == 0)
+                ShowRole(kPlatesCondenserOption);
+            else if (type == 1)
+                ShowRole(kPlatesEvaporatorOption);
+            break;
+        }
+        default:
+            break;
+    }
+    if (Exchanger().FindIntegerVariable("CoilDravelFlow")->value != 0)
+        OnCounterCurrent();
+    else
+        OnCoCurrent();
+}
+
+void PlatesLogic::FillChannelTypes() {
+    const components::CHeatExchanger& exchanger = Exchanger();
+    std::vector<std::string> texts;
+    for (const components::LabelledValue& type : exchanger.channelTypeCodes)
+        texts.push_back(type.text);
+    const int stored = exchanger.FindIntegerVariable("PlateChannelTypeID")->value;
+    m_form.FillList(kChannelTypeList, texts, stored >= 0 && stored < int(texts.size()) ? stored : -1);
+}
+
+void PlatesLogic::OnCondenser() {
+    ShowRole(kPlatesCondenserOption);
+    UpdatePressureLossLabels();
+}
+
+void PlatesLogic::OnEvaporator() {
+    ShowRole(kPlatesEvaporatorOption);
+    UpdatePressureLossLabels();
+}
+
+void PlatesLogic::OnCoCurrent() { ShowFlow(kPlatesCoCurrentOption); }
+
+void PlatesLogic::OnCounterCurrent() { ShowFlow(kPlatesCounterCurrentOption); }
+
+void PlatesLogic::UpdatePressureLossLabels() {
+    const components::CHeatExchanger& exchanger = Exchanger();
+    const auto selected = [&exchanger](const char* flag) { return exchanger.FindIntegerVariable(flag)->value != 0; };
+    const bool condenser = m_form.IsChecked(kPlatesCondenserOption);
+    const bool distributor = selected("PlateRefDist");
+    m_form.SetEnabled(kRefInPortLabel, selected("PlateRefInPort"));
+    m_form.SetEnabled(kRefOutDistLabel, condenser && distributor);
+    m_form.SetEnabled(kRefInDistLabel, !condenser && distributor);
+    m_form.SetEnabled(kRefOutPortLabel, selected("PlateRefOutPort"));
+    m_form.SetEnabled(kSecInPortLabel, selected("PlateSecInPort"));
+    m_form.SetEnabled(kSecOutPortLabel, selected("PlateSecOutPort"));
+    bool any = false;
+    for (const int label :
+         {kRefInPortLabel, kRefInDistLabel, kRefOutDistLabel, kRefOutPortLabel, kSecInPortLabel, kSecOutPortLabel})
+        any = any || m_form.IsEnabled(label);
+    m_form.SetEnabled(kPlateLossFactorEdit, any);
+    if (any && m_entry.Parametric())
+        m_form.DisableIfVaried(kPlateLossFactorEdit);
+    m_form.SetEnabled(kPlateLossFactorArrows, m_form.IsEnabled(kPlateLossFactorEdit));
+}
+
+void PlatesLogic::DisableParameters() {
+    if (!m_entry.Parametric())
+        return;
+    for (const int edit : kParametricEdits)
+        m_form.DisableIfVaried(edit);
+}
+
+void PlatesLogic::StepFactor(int arrows, int delta) {
+    for (const FactorArrows& factor : kPlateFactorArrows)
+        if (factor.arrows == arrows)
+            m_form.SetText(factor.edit, StepEnhancementFactor(m_form.Text(factor.edit), delta));
+}
+
+void PlatesLogic::OnDefinePressureLosses() {
+    m_dialogs.PressureLosses(Exchanger(), m_entry.Parametric() ? 1 : 0,
+                             m_form.IsChecked(kPlatesCondenserOption) ? 0 : 1);
+    UpdatePressureLossLabels();
+}
+
+void PlatesLogic::OnDefineCorrelations() {
+    Exchanger().FindIntegerVariable("Type")->SetValue(m_form.IsChecked(kPlatesCondenserOption) ? 0 : 1);
+    m_dialogs.Correlations(Exchanger());
+}
+
+bool PlatesLogic::CheckAllLimits() { return m_form.CheckLimits(kPlateEdits, m_entry.Parametric()); }
+
+void PlatesLogic::StoreValues() {
+    components::CHeatExchanger& exchanger = Exchanger();
+    exchanger.FindIntegerVariable("Type")->SetValue(m_form.IsChecked(kPlatesCondenserOption) ? 0 : 1);
+    exchanger.FindIntegerVariable("CoilDravelFlow")->SetValue(m_form.IsChecked(kPlatesCoCurrentOption) ? 0 : 1);
+    for (const int edit : kPlateEdits)
+        m_form.Store(edit);
+    // A stored index outside the list (from a file) selects nothing; it is
+    // not replaced by a meaningless -1.
+    const int channel = m_form.ListIndex(kChannelTypeList);
+    if (channel >= 0)
+        exchanger.FindIntegerVariable("PlateChannelTypeID")->SetValue(channel);
+}
+
+bool PlatesLogic::OnOkButton() {
+    if (!CheckAllLimits())
+        return false;
+    StoreValues();
+    return AcceptCorrelationsForWorkingMode(Exchanger());
+}
+
+void PlatesLogic::OnCancelButton() { Exchanger().CopyFrom(m_entry.Snapshot()); }
+
+void PlatesLogic::OnSaveExchanger(studies::DocumentFiles& files) {
+    studies::SaveComponentFile(
+        Exchanger(),
+        [this] {
+            if (!CheckAllLimits())
+                return false;
+            StoreValues();
+            return true;
+        },
+        files, {});
+}
+
+}  // namespace exchangers

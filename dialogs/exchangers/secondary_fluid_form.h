@@ -1,0 +1,38 @@
+#pragma once
+
+// The form of the secondary fluid dialog ("Secondary Fluid"): how a brine's
+// composition is fixed, by its freezing temperature or by its
+// concentration, and the value of the quantity chosen. The two options are
+// not a group of the table: the choice travels in the caller's integer, and
+// the logic checks them. The ids are our own (objectNames "c<id>"), in tab
+// order. "Ok" is the only button.
+
+#include "app/ui/dialog_results.h"
+#include "app/ui/form.h"
+
+namespace exchangers {
+
+inline constexpr int kFixFreezingOption = 3301;
+inline constexpr int kFreezingEdit = 3302;
+inline constexpr int kFreezingUnit = 3303;
+inline constexpr int kFixConcentrationOption = 3304;
+inline constexpr int kConcentrationEdit = 3305;
+inline constexpr int kConcentrationUnit = 3306;
+
+inline constexpr const char* kSecondaryFluidCaption = "Secondary Fluid";
+
+// clang-format off
+inline const ui::Form kSecondaryFluidForm = {.width = 150, .height = 100, .controls = {
+    {.id = kFixFreezingOption, .kind = ui::Kind::Option, .caption = "Fix Freezing Temperature",
+     .place = {10, 8, 130, 10}},
+    {.id = kFreezingEdit, .kind = ui::Kind::Value, .place = {24, 22, 50, 12}, .unitLabel = kFreezingUnit,
+     .unitWidth = 20},
+    {.id = kFixConcentrationOption, .kind = ui::Kind::Option, .caption = "Fix Concentration",
+     .place = {10, 42, 130, 10}},
+    {.id = kConcentrationEdit, .kind = ui::Kind::Value, .place = {24, 56, 50, 12},
+     .unitLabel = kConcentrationUnit, .unitWidth = 20},
+    {.id = ui::kIdOk, .kind = ui::Kind::DefaultButton, .caption = "Ok", .place = {50, 80, 50, 14}},
+}};
+// clang-format on
+
+}  // namespace exchangers

@@ -1,0 +1,180 @@
+// The secondary fluid dialog's logic over the in-memory form, over the
+// "Ammonia/Water" brine of a real exchanger (freezing temperature 223.15 K
+// to 263.15 K, concentration 0.078 to 0.236) in both systems of the staged
+// unit systems (temperatures in °C or °F with two decimals, fractions in %
+// with one): the middles a first opening writes, the choice of the options,
+// what Ok checks and writes.
+#include "dialogs/exchangers/secondary_fluid_logic.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/ui/testing/memory_form_window.h"
+#include "components/heat_exchanger.h"
+#include "components/secondary_fluid.h"
+#include "dialogs/exchangers/secondary_fluid_form.h"
+#include "framework/context.h"
+#include "framework/recording_presenter.h"
+#include "framework/unit_systems.h"
+#include "studies/staged_refrigerants_test_support.h"
+
+namespace exchangers {
+namespace {
+
+framework::CUnitSystems UnitSystem(int system) {
+    framework::CUnitSystems units = studies::testing::StagedSiUnits();
+    units.SetCurrentSystem(system);
+    return units;
+}
+
+const components::CSecondaryFluid& Brine(const components::CHeatExchanger& exchanger, const std::string& name) {
+    for (const auto& fluid : exchanger.secondaryFluids)
+        if (fluid->GetName() == name)
+            return *fluid;
+    ADD_FAILURE() << name;
+    return *exchanger.secondaryFluids.front();
+}
+
+// The dialog over "Ammonia/Water" with the caller's values.
+struct Dialog {
+    explicit Dialog(int system, double concentration = 0, double freezing = 0, int choice = -1)
+        : units(UnitSystem(system)), concentration(concentration), freezing(freezing), choice(choice) {
+        logic.OnInitDialog();
+    }
+
+    framework::CUnitSystems units;
+    framework::testing::RecordingPresenter presenter{false};
+    framework::ScopedContext context{{.unitSystems = &units, .presenter = &presenter}};
+    components::CHeatExchanger exchanger{"HE1"};
+    double concentration;
+    double freezing;
+    int choice;
+    ui::testing::MemoryFormWindow form{kSecondaryFluidForm};
+    SecondaryFluidLogic logic{form, Brine(exchanger, "Ammonia/Water"), &concentration, &freezing, &choice};
+};
+
+// None chosen yet: the freezing temperature is fixed, and both middles
+// (243.15 K, -30 °C or -22 °F; 0.157, 15.7 %) are written at once.
+TEST(SecondaryFluidLogicTest, AFirstOpeningTakesTheMiddles) {
+    struct Row {
+        int system;
+        double freezing;
+        const char* freezingText;
+        const char* temperatureUnit;
+    };
+    const Row rows[] = {{0, -30.0, "-30.00", "\xB0" "C"}, {1, -22.0, "-22.00", "\xB0" "F"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.system);
+        Dialog dialog(row.system, 99, 99, -1);
+        EXPECT_NEAR(dialog.freezing, row.freezing, 1e-9);
+        EXPECT_NEAR(dialog.concentration, 15.7, 1e-9);
+        EXPECT_EQ(dialog.choice, -1);
+        EXPECT_TRUE(dialog.form.IsChecked(kFixFreezingOption));
+        EXPECT_FALSE(dialog.form.IsChecked(kFixConcentrationOption));
+        EXPECT_EQ(dialog.form.Text(kFreezingEdit), row.freezingText);
+        EXPECT_EQ(dialog.form.Text(kConcentrationEdit), "15.7");
+        EXPECT_EQ(dialog.form.Text(kFreezingUnit), row.temperatureUnit);
+        EXPECT_EQ(dialog.form.Text(kConcentrationUnit), "%");
+        EXPECT_TRUE(dialog.form.IsEnabled(kFreezingEdit));
+        EXPECT_FALSE(dialog.form.IsEnabled(kConcentrationEdit));
+    }
+}
+
+// A stored choice shows the caller's values as they are; a choice of
+// neither quantity selects no option and opens the concentration.
+TEST(SecondaryFluidLogicTest, AStoredChoiceShowsTheCallersValues) {
+    struct Row {
+        int choice;
+        bool freezing;
+        bool concentration;
+    };
+    const Row rows[] = {{0, true, false}, {1, false, true}, {2, false, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.choice);
+        Dialog dialog(0, 12.5, -35.0, row.choice);
+        EXPECT_EQ(dialog.concentration, 12.5);
+        EXPECT_EQ(dialog.freezing, -35.0);
+        EXPECT_EQ(dialog.form.IsChecked(kFixFreezingOption), row.freezing);
+        EXPECT_EQ(dialog.form.IsChecked(kFixConcentrationOption), row.concentration);
+        EXPECT_EQ(dialog.form.IsEnabled(kFreezingEdit), row.freezing);
+        EXPECT_EQ(dialog.form.IsEnabled(kConcentrationEdit), !row.freezing);
+        EXPECT_EQ(dialog.form.Text(kFreezingEdit), "-35.00");
+        EXPECT_EQ(dialog.form.Text(kConcentrationEdit), "12.5");
+    }
+}
+
+// Switching the option changes no text; only the selected quantity is
+// tested and written, as typed; a refusal writes nothing.
+TEST(SecondaryFluidLogicTest, OkChecksAndWritesTheSelectedQuantityOnly) {
+    struct Row {
+        const char* name;
+        int system;
+        int choice;          // on opening
+        bool concentration;  // "Fix Concentration" clicked
+        const char* freezingText;
+        const char* concentrationText;
+        const char* refusal;  // empty: accepted
+        int newChoice;
+        double newFreezing;
+        double newConcentration;
+    };
+    const Row rows[] = {
+        {"concentration 30 %", 0, 0, true, "abc", "30", "Fix Concentration must be lower than 23.6 %.", 0, -35,
+         12.5},
+        {"concentration 20 %", 0, 0, true, "abc", "20", "", 1, -35, 20},
+        {"freezing -60 \xB0" "C", 0, 0, false, "-60", "99",
+         "Fix Freezing Temperature must be greater than -50.00 \xB0" "C.", 0, -35, 12.5},
+        {"freezing -40 \xB0" "C", 0, 0, false, "-40", "99", "", 0, -40, 12.5},
+        {"freezing -40 \xB0" "F", 1, -1, false, "-40", "99", "", 0, -40, 15.7},
+        {"freezing 15 \xB0" "F", 1, 0, false, "15", "99",
+         "Fix Freezing Temperature must be lower than 14.00 \xB0" "F.", 0, -35, 12.5},
+        // Text that is no number reads as 0 and is tested like any value.
+        {"concentration not a number", 0, 1, false, "", "x", "Fix Concentration must be greater than 7.8 %.", 1,
+         -35, 12.5},
+        // Neither option: the concentration is tested and fixed.
+        {"neither option", 0, 2, false, "-99", "10", "", 1, -35, 10},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Dialog dialog(row.system, 12.5, -35.0, row.choice);
+        if (row.concentration) {
+            dialog.logic.OnFixConcentration();
+            EXPECT_FALSE(dialog.form.IsChecked(kFixFreezingOption));
+            EXPECT_FALSE(dialog.form.IsEnabled(kFreezingEdit));
+            EXPECT_EQ(dialog.form.Text(kFreezingEdit), "-35.00") << "a switch changes no text";
+        }
+        dialog.form.SetText(kFreezingEdit, row.freezingText);
+        dialog.form.SetText(kConcentrationEdit, row.concentrationText);
+        const bool refused = std::string(row.refusal).size() > 0;
+        EXPECT_EQ(dialog.logic.OnOkButton(), !refused);
+        if (refused) {
+            ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
+            EXPECT_EQ(dialog.presenter.boxes[0].text, row.refusal);
+            EXPECT_EQ(dialog.form.focused, dialog.form.IsChecked(kFixFreezingOption) ? kFreezingEdit
+                                                                                      : kConcentrationEdit);
+        } else {
+            EXPECT_TRUE(dialog.presenter.boxes.empty());
+        }
+        EXPECT_EQ(dialog.choice, row.newChoice);
+        EXPECT_DOUBLE_EQ(dialog.freezing, row.newFreezing);
+        EXPECT_DOUBLE_EQ(dialog.concentration, row.newConcentration);
+    }
+}
+
+TEST(SecondaryFluidLogicTest, TheOptionsExcludeEachOther) {
+    Dialog dialog(0, 12.5, -35.0, 2);
+    dialog.logic.OnFixFreezingTemperature();
+    EXPECT_TRUE(dialog.form.IsChecked(kFixFreezingOption));
+    EXPECT_FALSE(dialog.form.IsChecked(kFixConcentrationOption));
+    EXPECT_TRUE(dialog.form.IsEnabled(kFreezingEdit));
+    EXPECT_FALSE(dialog.form.IsEnabled(kConcentrationEdit));
+    dialog.logic.OnFixConcentration();
+    EXPECT_FALSE(dialog.form.IsChecked(kFixFreezingOption));
+    EXPECT_TRUE(dialog.form.IsChecked(kFixConcentrationOption));
+    EXPECT_FALSE(dialog.form.IsEnabled(kFreezingEdit));
+    EXPECT_TRUE(dialog.form.IsEnabled(kConcentrationEdit));
+}
+
+}  // namespace
+}  // namespace exchangers

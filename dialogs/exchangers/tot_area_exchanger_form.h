@@ -1,0 +1,129 @@
+#pragma once
+
+// The form of the total-area exchanger dialog ("Total Area HE", dialog 106):
+// its named controls and its table, in tab order. The dialog has no control
+// ids of its own history, so these are ours; each control's objectName is
+// "c<id>":
+//   c3101 "Working Mode" group       c3102 "Condenser"    c3103 its picture
+//   c3104 "Evaporator"               c3105 its picture
+//   c3106 area caption               c3107 area edit      c3108 its unit
+//   c3109 pressure-drop caption      c3110 its edit       c3111 its unit
+//   c3112 option caption             c3113 option list
+//   c3114 enhancement caption        c3115 its edit       c3116 its arrows
+//   c3117 "Calculation of Heat Transfer Coefficient" group
+//   c3118 "Define correlation by points"
+//   c3119 points caption             c3120 points edit    c3121 its arrows
+//   c3122 points grid
+//   c3123 "Define correlation by polynomial coefficients"
+//   c3124 "f(x)=a0+a1·x+a2·x²+..."
+//   c3125 degree caption             c3126 degree edit    c3127 its arrows
+//   c3128 coefficient grid
+//   c3129 X min caption              c3130 X min edit
+//   c3131 X max caption              c3132 X max edit
+//   c3133 "Plot Graph"               c3134 "Save Exchanger"
+//   c1 "&Ok"                         c2 "Cancel"
+
+#include "app/ui/dialog_results.h"
+#include "app/ui/form.h"
+
+namespace exchangers {
+
+inline constexpr int kTotAreaModeFrame = 3101;
+inline constexpr int kTotAreaCondenserOption = 3102;
+inline constexpr int kTotAreaCondenserPicture = 3103;
+inline constexpr int kTotAreaEvaporatorOption = 3104;
+inline constexpr int kTotAreaEvaporatorPicture = 3105;
+inline constexpr int kTotAreaAreaCaption = 3106;
+inline constexpr int kTotAreaAreaEdit = 3107;
+inline constexpr int kTotAreaAreaUnit = 3108;
+inline constexpr int kTotAreaPressureDropCaption = 3109;
+inline constexpr int kTotAreaPressureDropEdit = 3110;
+inline constexpr int kTotAreaPressureDropUnit = 3111;
+inline constexpr int kTotAreaOptionCaption = 3112;
+inline constexpr int kTotAreaOptionList = 3113;
+inline constexpr int kTotAreaFactorCaption = 3114;
+inline constexpr int kTotAreaFactorEdit = 3115;
+inline constexpr int kTotAreaFactorArrows = 3116;
+inline constexpr int kTotAreaCorrelationFrame = 3117;
+inline constexpr int kTotAreaByPointsOption = 3118;
+inline constexpr int kTotAreaPointsCaption = 3119;
+inline constexpr int kTotAreaPointsEdit = 3120;
+inline constexpr int kTotAreaPointsArrows = 3121;
+inline constexpr int kTotAreaPointsGrid = 3122;
+inline constexpr int kTotAreaByPolynomialOption = 3123;
+inline constexpr int kTotAreaPolynomialText = 3124;
+inline constexpr int kTotAreaDegreeCaption = 3125;
+inline constexpr int kTotAreaDegreeEdit = 3126;
+inline constexpr int kTotAreaDegreeArrows = 3127;
+inline constexpr int kTotAreaCoefficientGrid = 3128;
+inline constexpr int kTotAreaXMinCaption = 3129;
+inline constexpr int kTotAreaXMinEdit = 3130;
+inline constexpr int kTotAreaXMaxCaption = 3131;
+inline constexpr int kTotAreaXMaxEdit = 3132;
+inline constexpr int kTotAreaPlotButton = 3133;
+inline constexpr int kTotAreaSaveButton = 3134;
+
+inline constexpr const char* kTotAreaCaption = "Total Area HE";
+inline constexpr const char* kTotAreaHelpTopic = "::/5.2.3.htm";
+
+// The captions of the keyed texts are the variables' own ("<label>:"), set
+// when the dialog opens; the X range captions are always those of the heat-
+// flux variables. The edits of the counts and of the X range are bound by the
+// logic (integers, and the X range by option), so their rows name no key.
+// clang-format off
+inline const ui::Form kTotAreaExchangerForm = {.width = 330, .height = 302, .controls = {
+    {.id = kTotAreaModeFrame, .kind = ui::Kind::Frame, .caption = "Working Mode", .place = {7, 4, 316, 40}},
+    {.id = kTotAreaCondenserPicture, .kind = ui::Kind::Picture, .caption = ".\\res\\condensador.gif",
+     .place = {16, 15, 32, 24}},
+    {.id = kTotAreaCondenserOption, .kind = ui::Kind::Option, .caption = "Condenser", .place = {54, 23, 70, 10},
+     .key = "Type", .value = 0},
+    {.id = kTotAreaEvaporatorPicture, .kind = ui::Kind::Picture, .caption = ".\\res\\evaporador.gif",
+     .place = {172, 15, 32, 24}},
+    {.id = kTotAreaEvaporatorOption, .kind = ui::Kind::Option, .caption = "Evaporator", .place = {210, 23, 70, 10},
+     .key = "Type", .value = 1},
+
+    {.id = kTotAreaAreaCaption, .kind = ui::Kind::RightText, .place = {7, 54, 112, 8}, .key = "TAHeatTransferArea"},
+    {.id = kTotAreaAreaEdit, .kind = ui::Kind::Value, .place = {123, 52, 56, 12}, .key = "TAHeatTransferArea",
+     .unitLabel = kTotAreaAreaUnit},
+    {.id = kTotAreaPressureDropCaption, .kind = ui::Kind::RightText, .place = {7, 70, 112, 8},
+     .key = "TAPressureDrop"},
+    {.id = kTotAreaPressureDropEdit, .kind = ui::Kind::Value, .place = {123, 68, 56, 12}, .key = "TAPressureDrop",
+     .unitLabel = kTotAreaPressureDropUnit},
+    {.id = kTotAreaOptionCaption, .kind = ui::Kind::RightText, .place = {7, 86, 112, 8},
+     .key = "TAOptionCorrelation"},
+    {.id = kTotAreaOptionList, .kind = ui::Kind::List, .place = {123, 84, 130, 60}},
+    {.id = kTotAreaFactorCaption, .kind = ui::Kind::RightText, .place = {7, 102, 112, 8},
+     .key = "TAEnhancementFactor"},
+    {.id = kTotAreaFactorEdit, .kind = ui::Kind::Value, .place = {123, 100, 36, 12}, .key = "TAEnhancementFactor"},
+    {.id = kTotAreaFactorArrows, .kind = ui::Kind::UpDown, .place = {159, 100, 10, 12}},
+
+    {.id = kTotAreaCorrelationFrame, .kind = ui::Kind::Frame, .caption = "Calculation of Heat Transfer Coefficient",
+     .place = {7, 118, 316, 156}},
+    {.id = kTotAreaByPointsOption, .kind = ui::Kind::Option, .caption = "Define correlation by points",
+     .place = {14, 131, 150, 10}, .key = "TACorrelation", .value = 0},
+    {.id = kTotAreaPointsCaption, .kind = ui::Kind::RightText, .place = {170, 132, 100, 8}, .key = "TANPoints"},
+    {.id = kTotAreaPointsEdit, .kind = ui::Kind::Value, .place = {274, 130, 28, 12}},
+    {.id = kTotAreaPointsArrows, .kind = ui::Kind::UpDown, .place = {302, 130, 10, 12}},
+    {.id = kTotAreaPointsGrid, .kind = ui::Kind::Grid, .place = {14, 146, 302, 34}},
+    {.id = kTotAreaByPolynomialOption, .kind = ui::Kind::Option,
+     .caption = "Define correlation by polynomial coefficients", .place = {14, 187, 170, 10},
+     .key = "TACorrelation", .value = 1},
+    {.id = kTotAreaPolynomialText, .kind = ui::Kind::Text, .caption = "f(x)=a0+a1\xB7x+a2\xB7x\xB2+...",
+     .place = {26, 199, 140, 8}},
+    {.id = kTotAreaDegreeCaption, .kind = ui::Kind::RightText, .place = {170, 188, 100, 8}, .key = "TANDegree"},
+    {.id = kTotAreaDegreeEdit, .kind = ui::Kind::Value, .place = {274, 186, 28, 12}},
+    {.id = kTotAreaDegreeArrows, .kind = ui::Kind::UpDown, .place = {302, 186, 10, 12}},
+    {.id = kTotAreaCoefficientGrid, .kind = ui::Kind::Grid, .place = {14, 210, 302, 34}},
+    {.id = kTotAreaXMinCaption, .kind = ui::Kind::RightText, .place = {14, 254, 56, 8}, .key = "TAHeatFluxXmin"},
+    {.id = kTotAreaXMinEdit, .kind = ui::Kind::Value, .place = {74, 252, 56, 12}},
+    {.id = kTotAreaXMaxCaption, .kind = ui::Kind::RightText, .place = {170, 254, 56, 8}, .key = "TAHeatFluxXmax"},
+    {.id = kTotAreaXMaxEdit, .kind = ui::Kind::Value, .place = {230, 252, 56, 12}},
+
+    {.id = kTotAreaPlotButton, .kind = ui::Kind::Button, .caption = "Plot Graph", .place = {7, 282, 60, 14}},
+    {.id = kTotAreaSaveButton, .kind = ui::Kind::Button, .caption = "Save Exchanger", .place = {73, 282, 70, 14}},
+    {.id = ui::kIdOk, .kind = ui::Kind::Button, .caption = "&Ok", .place = {209, 282, 54, 14}},
+    {.id = ui::kIdCancel, .kind = ui::Kind::Button, .caption = "Cancel", .place = {269, 282, 54, 14}},
+}};
+// clang-format on
+
+}  // namespace exchangers

@@ -1,0 +1,588 @@
+#include "dialogs/exchangers/tot_area_exchanger_logic.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "app/ui/form.h"
+#include "app/ui/form_window.h"
+#include "dialogs/exchangers/save_heat_exchanger.h"
+#include "dialogs/exchangers/tot_area_exchanger_form.h"
+#include "dialogs/exchangers/working_mode.h"
+#include "framework/comparison_predicates.h"
+#include "framework/context.h"
+#include "framework/list_variable.h"
+#include "framework/messages.h"
+#include "framework/named_variable.h"
+#include "framework/unit_systems.h"
+#include "numcore/spline_curve.h"
+#include "platform/c_numbers.h"
+
+namespace exchangers {
+namespace {
+
+constexpr int kLibraryNotLoaded = 1008;
+constexpr int kFitFailed = 2027;
+constexpr int kFitSameX = 2028;
+constexpr int kEmptyCoefficient = 5700;
+constexpr int kSameX = 5701;
+constexpr int kEmptyPoint = 5702;
+constexpr int kNoSuchOption = 5703;
+constexpr RoleControls kTotAreaRoles = {kTotAreaCondenserOption, kTotAreaEvaporatorOption, kTotAreaCondenserPicture,
+                                        kTotAreaEvaporatorPicture};
+// The plot's bounds of U, in SI.
+constexpr double kLowestU = 1.0;
+constexpr double kHighestU = 20000.0;
+constexpr int kPlotPoints = 100;
+constexpr int kPointsHeaderTwips = 1900;
+constexpr int kCoefficientHeaderTwips = 1500;
+
+// The lists and bounds of an option.
+struct OptionLists {
+    const char* x;            // the X points
+    const char* u;            // the U points
+    const char* coefficients;
+    const char* xMin;         // the polynomial's X range
+    const char* xMax;
+};
+
+constexpr OptionLists kHeatFluxLists = {"TAHeatFluxPoints", "TUAHeatFluxPoints", "TAHeatFluxDegree",
+                                        "TAHeatFluxXmin", "TAHeatFluxXmax"};
+constexpr OptionLists kMassFlowLists = {"TAMassFlowPoints", "TUAMassFlowPoints", "TAMassFlowDegree",
+                                        "TAMassFlowXmin", "TAMassFlowXmax"};
+
+// The plot and the X range edits of "Constant" use the mass-flow variables.
+const OptionLists& ListsOf(const std::string& option) {
+    return option == kUOverHeatFlux ? kHeatFluxLists : kMassFlowLists;
+}
+
+const char* CoefficientListOf(const std::string& option) {
+    return option == kConstantU ? "TAConstantDegree" : ListsOf(option).coefficients;
+}
+
+bool IsOption(const std::string& option) {
+    return option == kConstantU || option == kUOverHeatFlux || option == kUOverMassFlow;
+}
+
+framework::CRealArrayVariable& List(const components::CHeatExchanger& exchanger, const char* key) {
+    for (framework::CRealArrayVariable* list : exchanger.ListsInArchiveOrder())
+        if (list->GetKey() == key)
+            return *list;
+    throw std::logic_error(std::string("the exchanger has no list ") + key);
+}
+
+const framework::CLimitedRealVariable& LimitedReal(const components::CHeatExchanger& exchanger, const char* key) {
+    return dynamic_cast<const framework::CLimitedRealVariable&>(*exchanger.FindRealVariable(key));
+}
+
+const framework::CLimitedIntegerVariable& LimitedInteger(const components::CHeatExchanger& exchanger,
+                                                         const char* key) {
+    return dynamic_cast<const framework::CLimitedIntegerVariable&>(*exchanger.FindIntegerVariable(key));
+}
+
+// Coefficients keep every digit through the grid; points show the unit
+// kind's decimals.
+std::vector<std::string> CoefficientTexts(const framework::CRealArrayVariable& list,
+                                          const framework::CUnitSystems& units) {
+    std::vector<std::string> texts;
+    for (const double value : list.values)
+        texts.push_back(platform::formatRoundTrip(units.ToDisplay(value, list.unitKind)));
+    return texts;
+}
+
+std::vector<std::string> PointTexts(const framework::CRealArrayVariable& list, const framework::CUnitSystems& units) {
+    std::vector<std::string> texts;
+    list.GetCaseValuesText(texts, units);
+    return texts;
+}
+
+std::string Header(const framework::CVariable& list, const framework::CUnitSystems& units) {
+    return "[" + list.GetLabel() + "]  " + list.GetUnitName(units);
+}
+
+std::string AxisLabel(const framework::CVariable& list, const framework::CUnitSystems& units) {
+    return list.GetLabel() + " (" + list.GetUnitName(units) + ")";
+}
+
+// Value columns for a count: a count from a file outside its limits keeps
+// the header column and never lays out more columns than the limit allows.
+int ColumnsFor(int count, int upper) { return 1 + std::clamp(count, 0, upper); }
+
+}  // namespace
+
+int StepTotAreaCount(int value, int lower, int upper, int delta) {
+    const int clamped = std::clamp(value, lower, upper);
+    if (delta < 0)
+        return clamped < upper ? clamped + 1 : upper;
+    if (delta > 0)
+        return clamped > lower ? clamped - 1 : lower;
+    return clamped;
+}
+
+double StepTotAreaFactor(double value, double lower, double upper, int delta) {
+    const double step = 0.01 * std::abs(delta);
+    if (delta > 0)
+        return std::clamp(value > lower ? value - step : lower, lower, upper);
+    const double clamped = std::clamp(value, lower, upper);
+    if (delta < 0)
+        return clamped < upper ? clamped + step : upper;
+    return clamped;
+}
+
+TotAreaExchangerLogic::TotAreaExchangerLogic(ui::FormWindow& form, ExchangerTypeEntry& entry, GraphRun runGraph)
+    : m_form(form), m_entry(entry), m_runGraph(std::move(runGraph)) {}
+
+bool TotAreaExchangerLogic::LoadLibrary() {
+    m_library.emplace();
+    if (m_library->IsLoaded())
+        return true;
+    m_library.reset();
+    framework::ShowErrorMessage(kLibraryNotLoaded);
+    return false;
+}
+
+void TotAreaExchangerLogic::OnInitDialog() {
+    components::CHeatExchanger& exchanger = m_entry.Exchanger();
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    ui::ShowVariables(m_form, kTotAreaExchangerForm, exchanger, units);
+    ui::BindValues(m_form, kTotAreaExchangerForm, exchanger);
+    BindXRange(exchanger.FindStringVariable("TAOptionCorrelation")->value);
+    m_form.Bind(kTotAreaPointsEdit, exchanger.FindIntegerVariable("TANPoints"), ui::Binding::Integer);
+    m_form.Bind(kTotAreaDegreeEdit, exchanger.FindIntegerVariable("TANDegree"), ui::Binding::Integer);
+
+    std::vector<std::string> labels;
+    for (const framework::KeyLabelPair& entry : exchanger.uCorrelations)
+        labels.push_back(entry.second);
+    std::sort(labels.begin(), labels.end(),
+              [](const std::string& a, const std::string& b) { return framework::CompareNoCase(a, b) < 0; });
+    const std::string stored = exchanger.FindStringVariable("TAOptionCorrelation")->value;
+    int selected = -1;
+    for (const framework::KeyLabelPair& entry : exchanger.uCorrelations)
+        if (framework::CompareNoCase(entry.first, stored) == 0)
+            selected = static_cast<int>(std::find(labels.begin(), labels.end(), entry.second) - labels.begin());
+    m_form.FillList(kTotAreaOptionList, labels, selected);
+    SetControlStates();
+
+    ApplyWorkingModeHint(m_form, kTotAreaExchangerForm, kTotAreaRoles, m_entry);
+    const int correlation = exchanger.FindIntegerVariable("TACorrelation")->value;
+    if (correlation == 0 || correlation == 1) {
+        ui::ChooseOption(m_form, kTotAreaExchangerForm,
+                         correlation == 0 ? kTotAreaByPointsOption : kTotAreaByPolynomialOption);
+        SetControlStates();
+    }
+    LoadCorrelationTexts();
+    FillGrids();
+    if (SelectedOption().empty()) {
+        // No option: nothing to lay out, both grids stay empty until one is
+        // chosen.
+        m_form.SetGridShape(kTotAreaPointsGrid, {.rows = 2});
+        m_form.SetGridShape(kTotAreaCoefficientGrid, {.rows = 2});
+    }
+    SetControlStates();
+
+    if (m_entry.Parametric()) {
+        m_form.DisableIfVaried(kTotAreaAreaEdit);
+        m_form.DisableIfVaried(kTotAreaPressureDropEdit);
+        if (exchanger.FindRealVariable("TAEnhancementFactor")->varied) {
+            m_form.SetEnabled(kTotAreaFactorEdit, false);
+            m_form.SetEnabled(kTotAreaFactorArrows, false);
+        }
+    }
+}
+
+void TotAreaExchangerLogic::OnCondenser() { ShowRole(m_form, kTotAreaExchangerForm, kTotAreaRoles, true); }
+
+void TotAreaExchangerLogic::OnEvaporator() { ShowRole(m_form, kTotAreaExchangerForm, kTotAreaRoles, false); }
+
+void TotAreaExchangerLogic::BindXRange(const std::string& option) {
+    components::CHeatExchanger& exchanger = m_entry.Exchanger();
+    const OptionLists& lists = ListsOf(option);
+    m_form.Bind(kTotAreaXMinEdit, exchanger.FindRealVariable(lists.xMin));
+    m_form.Bind(kTotAreaXMaxEdit, exchanger.FindRealVariable(lists.xMax));
+}
+
+std::string TotAreaExchangerLogic::SelectedOption() const {
+    if (m_form.ListIndex(kTotAreaOptionList) < 0)
+        return {};
+    const std::string label = m_form.Text(kTotAreaOptionList);
+    for (const framework::KeyLabelPair& entry : m_entry.Exchanger().uCorrelations)
+        if (framework::CompareNoCase(entry.second, label) == 0)
+            return entry.first;
+    return {};
+}
+
+bool TotAreaExchangerLogic::ByPoints() const { return m_form.IsChecked(kTotAreaByPointsOption); }
+
+void TotAreaExchangerLogic::SetControlStates() {
+    const std::string option = SelectedOption();
+    if (option.empty())
+        return;
+    if (!IsOption(option)) {
+        framework::ShowErrorMessage(kNoSuchOption);
+        return;
+    }
+    if (option != kConstantU)
+        BindXRange(option);
+    const bool constant = option == kConstantU;
+    const bool points = !constant && ByPoints();
+    const bool polynomial = !constant && !points;
+    if (constant) {
+        m_form.SetChecked(kTotAreaByPointsOption, false);
+        m_form.SetChecked(kTotAreaByPolynomialOption, true);
+    }
+    m_form.SetEnabled(kTotAreaByPointsOption, !constant);
+    m_form.SetEnabled(kTotAreaByPolynomialOption, !constant);
+    for (const int id : {kTotAreaPointsGrid, kTotAreaPointsEdit, kTotAreaPointsArrows})
+        m_form.SetEnabled(id, points);
+    m_form.SetEnabled(kTotAreaCoefficientGrid, !points);
+    for (const int id : {kTotAreaDegreeEdit, kTotAreaDegreeArrows, kTotAreaXMinEdit, kTotAreaXMaxEdit})
+        m_form.SetEnabled(id, polynomial);
+}
+
+void TotAreaExchangerLogic::LoadCorrelationTexts() {
+    const components::CHeatExchanger& exchanger = m_entry.Exchanger();
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    const std::string option = SelectedOption();
+    if (!IsOption(option))
+        return;
+    if (option != kConstantU && ByPoints()) {
+        m_texts.x = PointTexts(List(exchanger, ListsOf(option).x), units);
+        m_texts.u = PointTexts(List(exchanger, ListsOf(option).u), units);
+    } else {
+        m_texts.coefficients = CoefficientTexts(List(exchanger, CoefficientListOf(option)), units);
+    }
+}
+
+void TotAreaExchangerLogic::CaptureGridTexts() {
+    if (m_form.GridShapeOf(kTotAreaCoefficientGrid).cols > 1)
+        m_texts.coefficients = m_form.GridRowTexts(kTotAreaCoefficientGrid, 1, 1);
+    if (m_form.GridShapeOf(kTotAreaPointsGrid).cols > 1) {
+        m_texts.x = m_form.GridRowTexts(kTotAreaPointsGrid, 0, 1);
+        m_texts.u = m_form.GridRowTexts(kTotAreaPointsGrid, 1, 1);
+    }
+}
+
+void TotAreaExchangerLogic::FillGrids() {
+    const std::string option = SelectedOption();
+    if (option.empty())
+        return;
+    const components::CHeatExchanger& exchanger = m_entry.Exchanger();
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    const int points = ReadCount(kTotAreaPointsEdit, "TANPoints");
+    const int degree = ReadCount(kTotAreaDegreeEdit, "TANDegree");
+    const int pointColumns = ColumnsFor(points, LimitedInteger(exchanger, "TANPoints").hardMax);
+    const int coefficientColumns = ColumnsFor(degree + 1, LimitedInteger(exchanger, "TANDegree").hardMax + 1);
+    auto layout = [this](int grid, int cols, int fixedRows, int headerTwips) {
+        m_form.SetGridShape(grid, {.rows = 2, .cols = cols, .fixedRows = fixedRows, .fixedCols = 1});
+        m_form.SetGridColWidth(grid, 0, headerTwips);
+    };
+    const bool constant = option == kConstantU;
+    if (!IsOption(option))
+        return;
+    framework::CRealArrayVariable& coefficients = List(exchanger, CoefficientListOf(option));
+    if (constant) {
+        m_form.BindGridRows(kTotAreaPointsGrid, {});
+    } else {
+        m_form.BindGridRows(kTotAreaPointsGrid,
+                            {&List(exchanger, ListsOf(option).x), &List(exchanger, ListsOf(option).u)});
+    }
+    m_form.BindGridRows(kTotAreaCoefficientGrid, {&coefficients});
+
+    if (constant) {
+        layout(kTotAreaPointsGrid, 1, 0, kPointsHeaderTwips);
+        layout(kTotAreaCoefficientGrid, 2, 1, kCoefficientHeaderTwips);
+        m_form.SetGridText(kTotAreaCoefficientGrid, 0, 1, "a0");
+        m_form.SetGridText(kTotAreaCoefficientGrid, 1, 0, coefficients.GetLabel());
+        if (!m_texts.coefficients.empty())
+            m_form.SetGridText(kTotAreaCoefficientGrid, 1, 1, m_texts.coefficients.front());
+        return;
+    }
+    if (ByPoints()) {
+        layout(kTotAreaCoefficientGrid, 1, 1, kCoefficientHeaderTwips);
+        layout(kTotAreaPointsGrid, pointColumns, 0, kPointsHeaderTwips);
+        m_form.SetGridText(kTotAreaPointsGrid, 0, 0, Header(List(exchanger, ListsOf(option).x), units));
+        m_form.SetGridText(kTotAreaPointsGrid, 1, 0, Header(List(exchanger, ListsOf(option).u), units));
+        const std::size_t shown = std::min<std::size_t>(pointColumns - 1, m_texts.x.size());
+        for (std::size_t j = 0; j < shown; ++j) {
+            const int col = static_cast<int>(j) + 1;
+            m_form.SetGridText(kTotAreaPointsGrid, 0, col, m_texts.x[j]);
+            m_form.SetGridText(kTotAreaPointsGrid, 1, col, j < m_texts.u.size() ? m_texts.u[j] : std::string());
+        }
+        return;
+    }
+    layout(kTotAreaPointsGrid, 1, 0, kPointsHeaderTwips);
+    layout(kTotAreaCoefficientGrid, coefficientColumns, 1, kCoefficientHeaderTwips);
+    for (int col = 1; col < coefficientColumns; ++col)
+        m_form.SetGridText(kTotAreaCoefficientGrid, 0, col, "a" + platform::formatInteger(col - 1));
+    m_form.SetGridText(kTotAreaCoefficientGrid, 1, 0, coefficients.GetLabel());
+    const std::size_t shown = std::min<std::size_t>(coefficientColumns - 1, m_texts.coefficients.size());
+    for (std::size_t k = 0; k < shown; ++k) {
+        const int col = static_cast<int>(k) + 1;
+        // Against heat flux the coefficients typed since the last capture
+        // stay; against mass flow the buffer's replace them.
+        if (option == kUOverMassFlow || m_form.GridText(kTotAreaCoefficientGrid, 1, col).empty())
+            m_form.SetGridText(kTotAreaCoefficientGrid, 1, col, m_texts.coefficients[k]);
+    }
+}
+
+void TotAreaExchangerLogic::OnCorrelationChange() {
+    SetControlStates();
+    CaptureGridTexts();
+    FillGrids();
+}
+
+void TotAreaExchangerLogic::OnByPoints() {
+    m_form.SetChecked(kTotAreaByPointsOption, true);
+    m_form.SetChecked(kTotAreaByPolynomialOption, false);
+    OnCorrelationChange();
+}
+
+void TotAreaExchangerLogic::OnByPolynomial() {
+    m_form.SetChecked(kTotAreaByPolynomialOption, true);
+    m_form.SetChecked(kTotAreaByPointsOption, false);
+    OnCorrelationChange();
+}
+
+void TotAreaExchangerLogic::OnOptionChanged() { OnCorrelationChange(); }
+
+int TotAreaExchangerLogic::ReadCount(int edit, const char* key) const {
+    int value = 0;
+    m_entry.Exchanger().FindIntegerVariable(key)->TextToValue(m_form.Text(edit), &value);
+    return value;
+}
+
+bool TotAreaExchangerLogic::CountInLimits(int value, const char* key) const {
+    const framework::CLimitedIntegerVariable& count = LimitedInteger(m_entry.Exchanger(), key);
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    return value >= units.IntToDisplay(count.hardMin, count.unitKind) &&
+           value <= units.IntToDisplay(count.hardMax, count.unitKind);
+}
+
+void TotAreaExchangerLogic::OnFactorChanged() {
+    const std::string text = m_form.Text(kTotAreaFactorEdit);
+    if (text.empty())
+        return;
+    const framework::CLimitedRealVariable& factor = LimitedReal(m_entry.Exchanger(), "TAEnhancementFactor");
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    const double value = platform::parseDouble(text);
+    if (value >= units.ToDisplay(factor.hardMin, factor.unitKind) &&
+        value <= units.ToDisplay(factor.hardMax, factor.unitKind))
+        m_form.Store(kTotAreaFactorEdit);
+}
+
+void TotAreaExchangerLogic::OnCountChanged(int edit, const char* key) {
+    if (m_form.Text(edit).empty() || !CountInLimits(ReadCount(edit, key), key))
+        return;
+    FillGrids();
+    m_form.Store(edit);
+}
+
+void TotAreaExchangerLogic::OnPointsChanged() { OnCountChanged(kTotAreaPointsEdit, "TANPoints"); }
+
+void TotAreaExchangerLogic::OnDegreeChanged() { OnCountChanged(kTotAreaDegreeEdit, "TANDegree"); }
+
+void TotAreaExchangerLogic::OnCountStep(int edit, const char* key, int delta) {
+    const framework::CLimitedIntegerVariable& count = LimitedInteger(m_entry.Exchanger(), key);
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    const int stepped = StepTotAreaCount(ReadCount(edit, key), units.IntToDisplay(count.hardMin, count.unitKind),
+                                         units.IntToDisplay(count.hardMax, count.unitKind), delta);
+    m_form.SetText(edit, platform::formatInteger(stepped));
+}
+
+void TotAreaExchangerLogic::OnPointsStep(int delta) { OnCountStep(kTotAreaPointsEdit, "TANPoints", delta); }
+
+void TotAreaExchangerLogic::OnDegreeStep(int delta) { OnCountStep(kTotAreaDegreeEdit, "TANDegree", delta); }
+
+void TotAreaExchangerLogic::OnFactorStep(int delta) {
+    const framework::CLimitedRealVariable& factor = LimitedReal(m_entry.Exchanger(), "TAEnhancementFactor");
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    const double stepped = StepTotAreaFactor(platform::parseDouble(m_form.Text(kTotAreaFactorEdit)),
+                                             units.ToDisplay(factor.hardMin, factor.unitKind),
+                                             units.ToDisplay(factor.hardMax, factor.unitKind), delta);
+    m_form.SetText(kTotAreaFactorEdit, platform::formatFixed(stepped, 2));
+}
+
+bool TotAreaExchangerLogic::CheckGridCells(const std::string& option) {
+    if (option != kConstantU && ByPoints()) {
+        const int cols = m_form.GridShapeOf(kTotAreaPointsGrid).cols;
+        for (int i = 1; i < cols; ++i) {
+            const std::string x = m_form.GridText(kTotAreaPointsGrid, 0, i);
+            if (x.empty()) {
+                framework::ShowErrorMessage(kEmptyPoint);
+                return false;
+            }
+            // Texts, not numbers: "1" and "1.0" pass here and reach the fit
+            // as one X.
+            for (int j = i + 1; j < cols; ++j) {
+                if (m_form.GridText(kTotAreaPointsGrid, 0, j) == x) {
+                    framework::ShowErrorMessage(kSameX);
+                    return false;
+                }
+            }
+            if (m_form.GridText(kTotAreaPointsGrid, 1, i).empty()) {
+                framework::ShowErrorMessage(kEmptyPoint);
+                return false;
+            }
+        }
+        return true;
+    }
+    const int cols = m_form.GridShapeOf(kTotAreaCoefficientGrid).cols;
+    for (int k = 1; k < cols; ++k) {
+        if (m_form.GridText(kTotAreaCoefficientGrid, 1, k).empty()) {
+            framework::ShowErrorMessage(kEmptyCoefficient);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TotAreaExchangerLogic::CheckTexts(const std::vector<std::string>& texts, const char* listKey, int grid) {
+    std::vector<int> codes;
+    std::vector<std::string> messages;
+    List(m_entry.Exchanger(), listKey).CheckCaseValues(texts, framework::CurrentUnitSystems(), codes, messages);
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (codes[i] != framework::kInRange) {
+            framework::ShowPlainMessage(i < messages.size() ? messages[i] : std::string());
+            m_form.Focus(grid);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TotAreaExchangerLogic::CheckAndCollect(const std::string& option) {
+    std::vector<ui::LimitWarning> unasked;
+    const bool parametric = m_entry.Parametric();
+    if (!m_form.CheckHardLimits({kTotAreaAreaEdit, kTotAreaPressureDropEdit, kTotAreaFactorEdit}, parametric,
+                                unasked))
+        return false;
+    const bool points = option != kConstantU && ByPoints();
+    const bool polynomial = option != kConstantU && !points;
+    // The count in use shapes the grid being checked: one outside its limits
+    // is refused before the grid is read.
+    if (points && !m_form.CheckHardLimits({kTotAreaPointsEdit}, parametric, unasked))
+        return false;
+    if (polynomial && !m_form.CheckHardLimits({kTotAreaDegreeEdit, kTotAreaXMinEdit, kTotAreaXMaxEdit}, parametric,
+                                              unasked))
+        return false;
+    if (points) {
+        m_texts.x = m_form.GridRowTexts(kTotAreaPointsGrid, 0, 1);
+        m_texts.u = m_form.GridRowTexts(kTotAreaPointsGrid, 1, 1);
+        return CheckTexts(m_texts.x, ListsOf(option).x, kTotAreaPointsGrid) &&
+               CheckTexts(m_texts.u, ListsOf(option).u, kTotAreaPointsGrid);
+    }
+    m_texts.coefficients = m_form.GridRowTexts(kTotAreaCoefficientGrid, 1, 1);
+    return CheckTexts(m_texts.coefficients, CoefficientListOf(option), kTotAreaCoefficientGrid);
+}
+
+bool TotAreaExchangerLogic::CheckCorrelation(const std::string& option) {
+    if (!IsOption(option)) {
+        framework::ShowErrorMessage(kNoSuchOption);
+        return false;
+    }
+    return CheckGridCells(option) && CheckAndCollect(option);
+}
+
+void TotAreaExchangerLogic::OnPlotGraph() {
+    const std::string option = SelectedOption();
+    if (!CheckCorrelation(option))
+        return;
+    const components::CHeatExchanger& exchanger = m_entry.Exchanger();
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    const OptionLists& lists = ListsOf(option);
+    const framework::CRealArrayVariable& xList = List(exchanger, lists.x);
+    const framework::CRealArrayVariable& uList = List(exchanger, lists.u);
+    const double lowU = units.ToDisplay(kLowestU, uList.unitKind);
+    const double highU = units.ToDisplay(kHighestU, uList.unitKind);
+    const framework::CLimitedRealVariable& xMax = LimitedReal(exchanger, lists.xMax);
+    const double lowX = units.ToDisplay(xMax.hardMin, xMax.unitKind);
+    const double highX = units.ToDisplay(xMax.hardMax, xMax.unitKind);
+
+    charts::GraphPlot plot{.title = "U.vs.Q", .xLabel = AxisLabel(xList, units), .yLabel = AxisLabel(uList, units)};
+    std::vector<double> U;
+    if (option != kConstantU && ByPoints()) {
+        std::vector<double> x, y;
+        for (std::size_t k = 0; k < m_texts.x.size() && k < m_texts.u.size(); ++k) {
+            x.push_back(platform::parseDouble(m_texts.x[k]));
+            y.push_back(platform::parseDouble(m_texts.u[k]));
+        }
+        // Points beyond the plot's ranges draw nothing, without a message.
+        const numcore::CurveEnds ends = numcore::FindCurveEnds(x, y);
+        if (ends.minX < lowX || ends.maxX > highX || ends.yAtMinX < lowU || ends.yAtMaxX > highU)
+            return;
+        const numcore::SplineRoutines& routines = m_library->routines();
+        const numcore::SplineFit fit = numcore::FitSplineCurve(routines, x, y);
+        if (fit.status != numcore::SplineFitStatus::fitted) {
+            framework::ShowErrorMessage(fit.status == numcore::SplineFitStatus::sameX ? kFitSameX : kFitFailed);
+            return;
+        }
+        plot.x = numcore::EvenlySpaced(ends.minX, ends.maxX, kPlotPoints);
+        U = numcore::EvaluateSplineCurve(routines, fit, plot.x, lowU, highU);
+    } else {
+        const bool ownRange =
+            m_form.IsChecked(kTotAreaByPolynomialOption) && m_form.IsEnabled(kTotAreaByPolynomialOption);
+        const double start = ownRange ? platform::parseDouble(m_form.Text(kTotAreaXMinEdit)) : lowX;
+        const double end = ownRange ? platform::parseDouble(m_form.Text(kTotAreaXMaxEdit)) : highX;
+        plot.x = numcore::EvenlySpaced(start, end, kPlotPoints);
+        for (const double X : plot.x) {
+            double value = 0.0;
+            double power = 1.0;
+            for (const std::string& coefficient : m_texts.coefficients) {
+                value += platform::parseDouble(coefficient) * power;
+                power *= X;
+            }
+            U.push_back(value > highU ? highU : value < lowU ? lowU : value);
+        }
+    }
+    plot.y = {U};
+    m_runGraph(plot);
+}
+
+bool TotAreaExchangerLogic::CheckAndStore() {
+    const std::string option = SelectedOption();
+    if (!CheckCorrelation(option))
+        return false;
+    components::CHeatExchanger& exchanger = m_entry.Exchanger();
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    exchanger.FindIntegerVariable("Type")->SetValue(m_form.IsChecked(kTotAreaCondenserOption) ? 0 : 1);
+    for (const int edit : {kTotAreaAreaEdit, kTotAreaFactorEdit, kTotAreaPressureDropEdit})
+        if (m_form.IsEnabled(edit))
+            m_form.Store(edit);
+    // A count outside its limits is never stored, the other one included.
+    if (CountInLimits(ReadCount(kTotAreaPointsEdit, "TANPoints"), "TANPoints"))
+        m_form.Store(kTotAreaPointsEdit);
+    if (CountInLimits(ReadCount(kTotAreaDegreeEdit, "TANDegree"), "TANDegree"))
+        m_form.Store(kTotAreaDegreeEdit);
+    m_form.Store(kTotAreaXMaxEdit);
+    m_form.Store(kTotAreaXMinEdit);
+    exchanger.FindStringVariable("TAOptionCorrelation")->SetValue(option);
+    if (option != kConstantU && ByPoints()) {
+        exchanger.FindIntegerVariable("TACorrelation")->SetValue(0);
+        List(exchanger, ListsOf(option).x).SetCaseValuesFromText(m_texts.x, units);
+        List(exchanger, ListsOf(option).u).SetCaseValuesFromText(m_texts.u, units);
+    } else {
+        exchanger.FindIntegerVariable("TACorrelation")->SetValue(1);
+        List(exchanger, CoefficientListOf(option)).SetCaseValuesFromText(m_texts.coefficients, units);
+    }
+    return true;
+}
+
+bool TotAreaExchangerLogic::OnOk() {
+    if (!CheckAndStore())
+        return false;
+    m_library.reset();
+    return true;
+}
+
+void TotAreaExchangerLogic::OnCancel() {
+    m_library.reset();
+    m_entry.RestoreSnapshot();
+}
+
+void TotAreaExchangerLogic::OnSaveExchanger(studies::DocumentFiles& files) {
+    SaveHeatExchanger(
+        m_entry.Exchanger(), [this] { return CheckAndStore(); }, files);
+}
+
+}  // namespace exchangers

@@ -1,0 +1,146 @@
+#pragma once
+
+// What the total-area exchanger dialog (CTotAreaExchangerDlg) does, without
+// its widgets. The exchanger's overall heat-transfer coefficient U is an
+// option (constant, against heat flux, against the secondary fluid's mass
+// flow) given by a mode (points fitted with the spline library, or polynomial
+// coefficients). Three text buffers in display units (coefficients, X, U)
+// are the dialog's working copy of the correlation: loaded once when the
+// dialog opens, captured from the grids before each change of option or
+// mode, written into the exchanger's lists only by Ok. The enhancement
+// factor, the number of points and the degree reach the exchanger while they
+// are typed; Cancel copies the snapshot back, undoing those too. The
+// controls are those of tot_area_exchanger_form.h, reached through
+// ui::FormWindow.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/charts/graph_data.h"
+#include "dialogs/exchangers/exchanger_type_entry.h"
+#include "numcore/spline_library.h"
+
+namespace studies {
+class DocumentFiles;
+}
+
+namespace ui {
+class FormWindow;
+}
+
+namespace exchangers {
+
+// The keys of the U correlation options.
+inline constexpr const char* kConstantU = "Constant";
+inline constexpr const char* kUOverHeatFlux = "UHeatFlux";
+inline constexpr const char* kUOverMassFlow = "UMassFlow";
+
+// The arrows beside the number of points and the degree: the value clamped
+// into [lower, upper]; then an upward step (negative delta) adds one, or
+// gives upper when the value is already there, and a downward step
+// (positive delta) takes one off, or gives lower when already there.
+int StepTotAreaCount(int value, int lower, int upper, int delta);
+
+// The arrows beside the enhancement factor, s = 0.01 |delta|: a downward
+// step (positive delta) gives value - s when value is above lower, else
+// lower, then clamped into [lower, upper]; an upward step (negative delta)
+// gives the clamped value plus s when that is below upper, else upper, not
+// clamped again (so 2.995 steps up to 3.005). No step leaves the value
+// clamped.
+double StepTotAreaFactor(double value, double lower, double upper, int delta);
+
+// The text buffers of the correlation, display units.
+struct CorrelationTexts {
+    std::vector<std::string> coefficients;
+    std::vector<std::string> x;
+    std::vector<std::string> u;
+};
+
+class TotAreaExchangerLogic {
+public:
+    // Shows a plot: puts it into the graph data and runs the graph dialog.
+    using GraphRun = std::function<void(const charts::GraphPlot&)>;
+
+    // Both must outlive the logic; the entry is entered before LoadLibrary.
+    TotAreaExchangerLogic(ui::FormWindow& form, ExchangerTypeEntry& entry, GraphRun runGraph);
+
+    // Loads the spline library of the current folder and holds it until Ok
+    // or Cancel. False, after message 1008, when it cannot be loaded or
+    // lacks one of its routines: the dialog must then end with 0 before it
+    // is shown, having changed nothing.
+    bool LoadLibrary();
+    bool IsLibraryLoaded() const { return m_library.has_value() && m_library->IsLoaded(); }
+
+    // The opening after the library: captions, bindings, the option list,
+    // the working mode, the correlation mode, the buffers, the grids, the
+    // control states and, with the parametric flag, the locks.
+    void OnInitDialog();
+
+    // The working-mode options.
+    void OnCondenser();
+    void OnEvaporator();
+    // The correlation's changes: the mode options and the option list.
+    void OnByPoints();
+    void OnByPolynomial();
+    void OnOptionChanged();
+    // Text changes (typed or set by the program).
+    void OnFactorChanged();
+    void OnPointsChanged();
+    void OnDegreeChanged();
+    // The arrows: the new text, whose change runs the handlers above.
+    void OnFactorStep(int delta);
+    void OnPointsStep(int delta);
+    void OnDegreeStep(int delta);
+
+    // The key of the option whose label the list shows (compared without
+    // regard to case); empty without a selection.
+    std::string SelectedOption() const;
+    // The control states of the option and mode, with the X range edits
+    // bound anew to the option's variables. Nothing without a selection.
+    void SetControlStates();
+    // The grids' texts into the buffers (a grid of its header column alone
+    // leaves its buffers).
+    void CaptureGridTexts();
+    // Lays out both grids for the option and mode and fills them from the
+    // buffers.
+    void FillGrids();
+    // Ok's checks: an option chosen (5703), the grids' cells, the edits'
+    // hard limits, the buffers against the option's lists.
+    bool CheckCorrelation(const std::string& option);
+
+    void OnPlotGraph();
+    // Ok's checks and stores; true when they passed (the dialog stays).
+    bool CheckAndStore();
+    // CheckAndStore, then the library is freed; true ends the dialog.
+    bool OnOk();
+    // Frees the library and copies the snapshot back.
+    void OnCancel();
+    // "Save Exchanger": Ok's checks and stores, then the file.
+    void OnSaveExchanger(studies::DocumentFiles& files);
+
+    const CorrelationTexts& Texts() const { return m_texts; }
+
+private:
+    void BindXRange(const std::string& option);
+    void LoadCorrelationTexts();
+    void OnCorrelationChange();
+    bool ByPoints() const;
+    bool CheckGridCells(const std::string& option);
+    bool CheckAndCollect(const std::string& option);
+    bool CheckTexts(const std::vector<std::string>& texts, const char* listKey, int grid);
+    // The integer edit's text as its variable reads it.
+    int ReadCount(int edit, const char* key) const;
+    bool CountInLimits(int value, const char* key) const;
+    void OnCountChanged(int edit, const char* key);
+    void OnCountStep(int edit, const char* key, int delta);
+
+    ui::FormWindow& m_form;
+    ExchangerTypeEntry& m_entry;
+    GraphRun m_runGraph;
+    std::optional<numcore::SplineLibrary> m_library;
+    CorrelationTexts m_texts;
+};
+
+}  // namespace exchangers

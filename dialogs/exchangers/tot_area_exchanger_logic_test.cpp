@@ -1,0 +1,654 @@
+// The total-area exchanger dialog's logic over the in-memory form, with a
+// real exchanger in the International system of the staged unit systems
+// (heat flux W/m² and U W/(m² K) with two decimals, mass flow kg/s with
+// four) and the built spline library in the test's current folder: the
+// stepping rules, the working mode, the control states, the text buffers
+// and their carry-over, the checks in their order, what Ok stores, and the
+// plot's data.
+#include "dialogs/exchangers/tot_area_exchanger_logic.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/ui/testing/memory_form_window.h"
+#include "components/heat_exchanger.h"
+#include "dialogs/exchangers/tot_area_exchanger_form.h"
+#include "framework/context.h"
+#include "framework/list_variable.h"
+#include "framework/named_variable.h"
+#include "framework/recording_presenter.h"
+#include "studies/staged_refrigerants_test_support.h"
+#include "testing/temp_folder.h"
+
+namespace exchangers {
+namespace {
+
+namespace fs = std::filesystem;
+using Texts = std::vector<std::string>;
+using Box = framework::testing::RecordingPresenter::Box;
+
+const std::string k5700 = "You have to set values for all polynomial coefficients.";
+const std::string k5701 = "Two or more points have the same X. Check points, please.";
+const std::string k5702 = "You have to set values for all points.";
+const std::string k5703 = "Error with the option selected.";
+
+// A new exchanger "HE1" of the total-area type, the dialog's logic over the
+// in-memory form, the built spline library in a fresh current folder.
+struct Dialog {
+    Dialog() {
+        fs::create_symlink(fs::path(CALYX_DATA_DIR) / "bin" / numcore::kSplineLibraryFile,
+                           folder.path() / numcore::kSplineLibraryFile);
+        folder.Enter();
+        exchanger.FindStringVariable("ExchangerType")->value = "TotArea";
+    }
+
+    calyx::testing::TempFolder folder{"totarea"};
+    framework::testing::RecordingPresenter presenter{false};
+    framework::ScopedContext context{
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&studies::testing::StagedSiUnits()),
+         .presenter = &presenter}};
+    ui::testing::MemoryFormWindow form{kTotAreaExchangerForm};
+    components::CHeatExchanger exchanger{"HE1"};
+    ExchangerTypeEntry entry;
+    std::vector<charts::GraphPlot> plots;
+    TotAreaExchangerLogic logic{form, entry, [this](const charts::GraphPlot& plot) { plots.push_back(plot); }};
+
+    // The correlation stored before the dialog opens.
+    void Store(const char* option, int correlation, int points = 3, int degree = 0) {
+        exchanger.FindStringVariable("TAOptionCorrelation")->value = option;
+        exchanger.FindIntegerVariable("TACorrelation")->value = correlation;
+        exchanger.FindIntegerVariable("TANPoints")->value = points;
+        exchanger.FindIntegerVariable("TANDegree")->value = degree;
+    }
+    framework::CRealArrayVariable& List(const char* key) {
+        for (framework::CRealArrayVariable* list : exchanger.ListsInArchiveOrder())
+            if (list->GetKey() == key)
+                return *list;
+        ADD_FAILURE() << key;
+        return *exchanger.TAConstantDegree;
+    }
+    void Open(int hint = 2, std::string* evaporator = nullptr, std::string* condenser = nullptr,
+              bool parametric = false) {
+        entry.Enter(&exchanger, hint, evaporator, condenser, parametric);
+        ASSERT_TRUE(logic.LoadLibrary());
+        logic.OnInitDialog();
+    }
+
+    // What the user does, with the handler the widget would run.
+    void Choose(const std::string& label) {
+        const std::vector<std::string>& labels = form.Entries(kTotAreaOptionList);
+        const auto at = std::find(labels.begin(), labels.end(), label);
+        ASSERT_NE(at, labels.end()) << label;
+        form.Select(kTotAreaOptionList, static_cast<int>(at - labels.begin()));
+        logic.OnOptionChanged();
+    }
+    void TypePoints(const std::string& text) {
+        form.SetText(kTotAreaPointsEdit, text);
+        logic.OnPointsChanged();
+    }
+    void TypeDegree(const std::string& text) {
+        form.SetText(kTotAreaDegreeEdit, text);
+        logic.OnDegreeChanged();
+    }
+    // Row `row` of the grid from column 1 on.
+    void TypeRow(int grid, int row, const Texts& texts) {
+        for (std::size_t k = 0; k < texts.size(); ++k)
+            form.SetGridText(grid, row, static_cast<int>(k) + 1, texts[k]);
+    }
+    Texts Row(int grid, int row) const { return form.GridRowTexts(grid, row, 1); }
+    int Columns(int grid) const { return form.GridShapeOf(grid).cols; }
+    std::string Record() const {
+        std::vector<double> all;
+        for (framework::CRealArrayVariable* list : exchanger.ListsInArchiveOrder())
+            all.insert(all.end(), list->values.begin(), list->values.end());
+        std::string text;
+        for (const double value : all)
+            text += std::to_string(value) + ";";
+        for (const char* key : {"Type", "TACorrelation", "TANPoints", "TANDegree"})
+            text += std::to_string(exchanger.FindIntegerVariable(key)->value) + ";";
+        for (const char* key : {"TAEnhancementFactor", "TAHeatTransferArea", "TAHeatFluxXmin", "TAHeatFluxXmax"})
+            text += std::to_string(exchanger.FindRealVariable(key)->value) + ";";
+        return text + exchanger.FindStringVariable("TAOptionCorrelation")->value;
+    }
+    std::vector<std::string> BoxTexts() const {
+        std::vector<std::string> texts;
+        for (const Box& box : presenter.boxes)
+            texts.push_back(box.text);
+        return texts;
+    }
+};
+
+TEST(TotAreaSteps, CountsStepWithinTheirLimits) {
+    struct Row {
+        int value, delta, expected;
+    };
+    // Limits 3 and 10, as the number of points has them.
+    const Row rows[] = {{10, -1, 10}, {3, 1, 3}, {5, -1, 6}, {5, 1, 4}, {12, -1, 10},
+                        {12, 1, 9},   {1, 1, 3}, {1, -1, 4}, {0, 0, 3}};
+    for (const Row& row : rows)
+        EXPECT_EQ(StepTotAreaCount(row.value, 3, 10, row.delta), row.expected)
+            << row.value << " by " << row.delta;
+}
+
+TEST(TotAreaSteps, TheFactorStepsUpWithoutAClampAfterwards) {
+    struct Row {
+        double value;
+        int delta;
+        double expected;
+    };
+    // Limits 0.3 and 3, as the enhancement factor has them.
+    const Row rows[] = {
+        {2.995, -1, 3.005},  // below the maximum before the step: not clamped after it
+        {3.0, -1, 3.0},    {5.0, -1, 3.0},  {1.0, -2, 1.02}, {0.1, -1, 0.31},
+        {1.0, 1, 0.99},    {0.3, 1, 0.3},   {0.305, 1, 0.3}, {5.0, 1, 3.0},   {1.0, 3, 0.97},
+    };
+    for (const Row& row : rows)
+        EXPECT_NEAR(StepTotAreaFactor(row.value, 0.3, 3.0, row.delta), row.expected, 1e-12)
+            << row.value << " by " << row.delta;
+}
+
+TEST(TotAreaLogicTest, TheHintChoosesTheWorkingMode) {
+    struct Row {
+        const char* name;
+        int hint;
+        int type;
+        std::string condenserName;
+        bool enabled, condenser, evaporator;
+    };
+    const Row rows[] = {
+        {"condenser by hint", 0, 1, "", false, true, false},
+        {"evaporator by hint", 1, 0, "", false, false, true},
+        {"open, type 1", 2, 1, "C", true, false, true},
+        {"open, the current condenser", 2, 0, "he1", false, true, false},
+        {"another hint", 7, 0, "", true, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Dialog d;
+        d.exchanger.FindIntegerVariable("Type")->value = row.type;
+        std::string evaporator = "E", condenser = row.condenserName;
+        d.Open(row.hint, &evaporator, &condenser);
+        EXPECT_EQ(d.form.IsEnabled(kTotAreaCondenserOption), row.enabled);
+        EXPECT_EQ(d.form.IsEnabled(kTotAreaEvaporatorOption), row.enabled);
+        EXPECT_EQ(d.form.IsChecked(kTotAreaCondenserOption), row.condenser);
+        EXPECT_EQ(d.form.IsChecked(kTotAreaEvaporatorOption), row.evaporator);
+        if (row.condenser || row.evaporator) {
+            EXPECT_EQ(d.form.IsShown(kTotAreaCondenserPicture), row.condenser);
+            EXPECT_EQ(d.form.IsShown(kTotAreaEvaporatorPicture), row.evaporator);
+        }
+        // Ok writes the mode shown (the evaporator when none is).
+        ASSERT_TRUE(d.logic.OnOk());
+        EXPECT_EQ(d.exchanger.FindIntegerVariable("Type")->value, row.condenser ? 0 : 1);
+    }
+}
+
+TEST(TotAreaLogicTest, ControlStatesFollowTheOptionAndTheMode) {
+    const std::vector<int> ids = {kTotAreaByPointsOption, kTotAreaByPolynomialOption, kTotAreaPointsGrid,
+                                  kTotAreaPointsEdit,     kTotAreaPointsArrows,       kTotAreaCoefficientGrid,
+                                  kTotAreaDegreeEdit,     kTotAreaDegreeArrows,       kTotAreaXMinEdit,
+                                  kTotAreaXMaxEdit};
+    struct Row {
+        const char* name;
+        const char* option;
+        int correlation;
+        std::vector<int> enabled;
+        bool byPoints, byPolynomial;
+    };
+    const Row rows[] = {
+        {"constant", "Constant", 0, {kTotAreaCoefficientGrid}, false, true},
+        {"heat flux by points",
+         "UHeatFlux",
+         0,
+         {kTotAreaByPointsOption, kTotAreaByPolynomialOption, kTotAreaPointsGrid, kTotAreaPointsEdit,
+          kTotAreaPointsArrows},
+         true,
+         false},
+        {"mass flow by polynomial",
+         "UMassFlow",
+         1,
+         {kTotAreaByPointsOption, kTotAreaByPolynomialOption, kTotAreaCoefficientGrid, kTotAreaDegreeEdit,
+          kTotAreaDegreeArrows, kTotAreaXMinEdit, kTotAreaXMaxEdit},
+         false,
+         true},
+        // A stored mode that is neither leaves both options clear: by polynomial.
+        {"heat flux, mode 5",
+         "uheatflux",
+         5,
+         {kTotAreaByPointsOption, kTotAreaByPolynomialOption, kTotAreaCoefficientGrid, kTotAreaDegreeEdit,
+          kTotAreaDegreeArrows, kTotAreaXMinEdit, kTotAreaXMaxEdit},
+         false,
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Dialog d;
+        d.Store(row.option, row.correlation);
+        d.Open();
+        EXPECT_EQ(d.form.EnabledOf(ids), row.enabled);
+        EXPECT_EQ(d.form.IsChecked(kTotAreaByPointsOption), row.byPoints);
+        EXPECT_EQ(d.form.IsChecked(kTotAreaByPolynomialOption), row.byPolynomial);
+        EXPECT_TRUE(d.presenter.boxes.empty());
+    }
+}
+
+TEST(TotAreaLogicTest, TheXRangeEditsFollowTheOptionAndLoseUnacceptedText) {
+    Dialog d;
+    d.exchanger.FindRealVariable("TAHeatFluxXmax")->value = 5000.0;
+    d.exchanger.FindRealVariable("TAMassFlowXmax")->value = 2.5;
+    d.Store("UHeatFlux", 1);
+    d.Open();
+    EXPECT_EQ(d.form.Text(kTotAreaXMaxEdit), "5000.00");
+    EXPECT_EQ(d.form.Text(kTotAreaXMinCaption), "X min values:");
+    d.form.SetText(kTotAreaXMaxEdit, "7000");
+    d.Choose("U. vs. Sec. Fluid Mass Flow");
+    EXPECT_EQ(d.form.Text(kTotAreaXMaxEdit), "2.5000");
+    d.Choose("U. vs. Heat Flux");
+    EXPECT_EQ(d.form.Text(kTotAreaXMaxEdit), "5000.00");
+}
+
+// The buffers are loaded once; the points edit lays the grid out again from
+// them without a capture, so points typed since are replaced.
+TEST(TotAreaLogicTest, TheNumberOfPointsShowsTheBuffersAgain) {
+    Dialog d;
+    d.Store("UHeatFlux", 0, 5);
+    d.List("TAHeatFluxPoints").values = {1000, 2000, 3000, 4000, 5000};
+    d.List("TUAHeatFluxPoints").values = {100, 200, 300, 400, 500};
+    d.Open();
+    EXPECT_EQ(d.Row(kTotAreaPointsGrid, 0), (Texts{"1000.00", "2000.00", "3000.00", "4000.00", "5000.00"}));
+    EXPECT_EQ(d.form.GridText(kTotAreaPointsGrid, 0, 0), "[Heat Flux]  W/m\xB2");
+    EXPECT_EQ(d.form.GridText(kTotAreaPointsGrid, 1, 0), "[U]  W/(m\xB2 K)");
+
+    d.TypeRow(kTotAreaPointsGrid, 0, {"1111"});
+    d.TypePoints("3");
+    EXPECT_EQ(d.Row(kTotAreaPointsGrid, 0), (Texts{"1000.00", "2000.00", "3000.00"}));
+    EXPECT_EQ(d.exchanger.FindIntegerVariable("TANPoints")->value, 3);
+    d.TypePoints("7");
+    EXPECT_EQ(d.Row(kTotAreaPointsGrid, 0), (Texts{"1000.00", "2000.00", "3000.00", "4000.00", "5000.00", "", ""}));
+    EXPECT_EQ(d.Row(kTotAreaPointsGrid, 1), (Texts{"100.00", "200.00", "300.00", "400.00", "500.00", "", ""}));
+    // Outside the limits: no new layout, nothing stored.
+    for (const char* text : {"2", "11", ""}) {
+        d.TypePoints(text);
+        EXPECT_EQ(d.Columns(kTotAreaPointsGrid), 8) << text;
+        EXPECT_EQ(d.exchanger.FindIntegerVariable("TANPoints")->value, 7) << text;
+    }
+}
+
+// Points typed for one option carry over to the other, and Ok stores them
+// into the lists of the option chosen.
+TEST(TotAreaLogicTest, PointsCarryOverToTheOtherOption) {
+    Dialog d;
+    d.Store("UHeatFlux", 0, 4);
+    d.List("TAHeatFluxPoints").values = {1000, 2000, 3000, 4000};
+    d.List("TUAHeatFluxPoints").values = {100, 200, 300, 400};
+    d.Open();
+    d.TypeRow(kTotAreaPointsGrid, 0, {"0.1", "0.4", "0.2", "0.3"});
+    d.TypeRow(kTotAreaPointsGrid, 1, {"1000", "4000", "2000", "3000"});
+    d.Choose("U. vs. Sec. Fluid Mass Flow");
+    EXPECT_EQ(d.form.GridText(kTotAreaPointsGrid, 0, 0), "[Mass Flow]  kg/s");
+    EXPECT_EQ(d.Row(kTotAreaPointsGrid, 0), (Texts{"0.1", "0.4", "0.2", "0.3"}));
+    ASSERT_TRUE(d.logic.OnOk());
+    EXPECT_EQ(d.List("TAMassFlowPoints").values, (std::vector<double>{0.1, 0.4, 0.2, 0.3}));
+    EXPECT_EQ(d.List("TUAMassFlowPoints").values, (std::vector<double>{1000, 4000, 2000, 3000}));
+    EXPECT_EQ(d.List("TAHeatFluxPoints").values, (std::vector<double>{1000, 2000, 3000, 4000}));
+    EXPECT_EQ(d.exchanger.FindStringVariable("TAOptionCorrelation")->value, "UMassFlow");
+    EXPECT_EQ(d.exchanger.FindIntegerVariable("TACorrelation")->value, 0);
+}
+
+// Raising the degree without a capture: against heat flux the typed
+// coefficients stay and only empty cells take the buffer's; against mass
+// flow the buffer's replace them.
+TEST(TotAreaLogicTest, TheDegreeRefillsCoefficientsByOption) {
+    struct Row {
+        const char* option;
+        std::vector<double> stored;
+        Texts expected;
+    };
+    const Row rows[] = {
+        {"UHeatFlux", {10, 20, 30, 40}, {"1", "2", "3", "40"}},
+        {"UHeatFlux", {10, 20, 30}, {"1", "2", "3", ""}},
+        {"UMassFlow", {10, 20, 30, 40}, {"10", "20", "30", "40"}},
+        {"UMassFlow", {10, 20, 30}, {"10", "20", "30", ""}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.option) + " with " + std::to_string(row.stored.size()));
+        Dialog d;
+        d.Store(row.option, 1, 3, 2);
+        d.List(row.option == std::string("UHeatFlux") ? "TAHeatFluxDegree" : "TAMassFlowDegree").values = row.stored;
+        d.Open();
+        EXPECT_EQ(d.form.GridText(kTotAreaCoefficientGrid, 0, 3), "a2");
+        EXPECT_EQ(d.form.GridText(kTotAreaCoefficientGrid, 1, 0), "Coefficients");
+        d.TypeRow(kTotAreaCoefficientGrid, 1, {"1", "2", "3"});
+        d.TypeDegree("3");
+        EXPECT_EQ(d.form.GridText(kTotAreaCoefficientGrid, 0, 4), "a3");
+        EXPECT_EQ(d.Row(kTotAreaCoefficientGrid, 1), row.expected);
+    }
+}
+
+TEST(TotAreaLogicTest, ConstantShowsItsOneCoefficientAtFullPrecision) {
+    Dialog d;
+    d.Store("Constant", 0, 3, 4);
+    d.exchanger.TAConstantDegree->values = {1800.125};
+    d.Open();
+    EXPECT_EQ(d.Columns(kTotAreaCoefficientGrid), 2);
+    EXPECT_EQ(d.Columns(kTotAreaPointsGrid), 1);
+    EXPECT_EQ(d.form.GridText(kTotAreaCoefficientGrid, 0, 1), "a0");
+    EXPECT_EQ(d.form.GridText(kTotAreaCoefficientGrid, 1, 1), "1800.125");
+    EXPECT_EQ(d.form.GridColWidth(kTotAreaCoefficientGrid, 0), 1500);
+    ASSERT_TRUE(d.logic.OnOk());
+    EXPECT_EQ(d.exchanger.TAConstantDegree->values, std::vector<double>{1800.125});
+    EXPECT_EQ(d.exchanger.FindIntegerVariable("TACorrelation")->value, 1);
+}
+
+// A count from a file beyond its limits keeps the header column, and the
+// checks refuse it.
+TEST(TotAreaLogicTest, ACountBeyondItsLimitsKeepsTheHeaderColumn) {
+    for (const int points : {-4, 0, 2000000000}) {
+        SCOPED_TRACE(points);
+        Dialog d;
+        d.Store("UHeatFlux", 0, points);
+        d.Open();
+        EXPECT_GE(d.Columns(kTotAreaPointsGrid), 1);
+        EXPECT_LE(d.Columns(kTotAreaPointsGrid), 11);
+        EXPECT_EQ(d.form.GridText(kTotAreaPointsGrid, 0, 0), "[Heat Flux]  W/m\xB2");
+        EXPECT_FALSE(d.logic.OnOk());
+        EXPECT_EQ(d.presenter.boxes.size(), 1u);
+        EXPECT_EQ(d.exchanger.FindIntegerVariable("TANPoints")->value, points);
+    }
+}
+
+// A number of points typed beyond its limits and left behind by a change
+// to the polynomial is not checked there, and Ok does not store it.
+TEST(TotAreaLogicTest, OkNeverStoresACountOutsideItsLimits) {
+    Dialog d;
+    d.Store("UHeatFlux", 0, 3, 1);
+    d.Open();
+    d.TypePoints("12");
+    d.logic.OnByPolynomial();
+    d.TypeRow(kTotAreaCoefficientGrid, 1, {"1000", "2"});
+    ASSERT_TRUE(d.logic.OnOk());
+    EXPECT_EQ(d.exchanger.FindIntegerVariable("TANPoints")->value, 3);
+    EXPECT_EQ(d.exchanger.FindIntegerVariable("TACorrelation")->value, 1);
+}
+
+TEST(TotAreaLogicTest, ChecksStopAtTheFirstFault) {
+    struct Row {
+        const char* name;
+        const char* option;
+        int correlation;
+        Texts x, u, coefficients;
+        std::vector<std::pair<int, std::string>> typed;  // edits
+        Texts boxes;
+        int focused;
+    };
+    const Row rows[] = {
+        {"empty X", "UHeatFlux", 0, {"1", "", "3"}, {"1", "2", "3"}, {}, {}, {k5702}, 0},
+        {"repeated X", "UHeatFlux", 0, {"1", "2", "1"}, {"1", "", "3"}, {}, {}, {k5701}, 0},
+        {"empty U", "UHeatFlux", 0, {"1", "2", "3"}, {"1", "", "3"}, {}, {}, {k5702}, 0},
+        {"empty coefficient", "UMassFlow", 1, {}, {}, {"1", ""}, {{kTotAreaDegreeEdit, "1"}}, {k5700}, 0},
+        {"the factor before the grid's values",
+         "UHeatFlux",
+         0,
+         {"1", "2", "3"},
+         {"0.5", "2", "3"},
+         {},
+         {{kTotAreaFactorEdit, "0.1"}},
+         {"*"},
+         kTotAreaFactorEdit},
+        {"a U below its limit", "UHeatFlux", 0, {"1", "2", "3"}, {"0.5", "2", "3"}, {}, {}, {"*"},
+         kTotAreaPointsGrid},
+        {"the degree in use", "UMassFlow", 1, {}, {}, {"1"}, {{kTotAreaDegreeEdit, "12"}}, {"*"},
+         kTotAreaDegreeEdit},
+        {"the X range", "UMassFlow", 1, {}, {}, {"1"}, {{kTotAreaXMaxEdit, "101"}}, {"*"}, kTotAreaXMaxEdit},
+        {"X texts 1 and 1.0 differ", "UHeatFlux", 0, {"1", "2", "1.0"}, {"1", "2", "3"}, {}, {}, {}, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Dialog d;
+        d.Store(row.option, row.correlation, 3, 0);
+        d.Open();
+        for (const auto& [id, text] : row.typed)
+            d.form.SetText(id, text);
+        if (row.typed.size() == 1 && row.typed.front().first == kTotAreaDegreeEdit)
+            d.logic.OnDegreeChanged();
+        d.TypeRow(kTotAreaPointsGrid, 0, row.x);
+        d.TypeRow(kTotAreaPointsGrid, 1, row.u);
+        d.TypeRow(kTotAreaCoefficientGrid, 1, row.coefficients);
+        const std::string before = d.Record();
+        const bool passed = d.logic.OnOk();
+        EXPECT_EQ(passed, row.boxes.empty());
+        const Texts boxes = d.BoxTexts();
+        ASSERT_EQ(boxes.size(), row.boxes.size());
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (row.boxes[i] != "*") {
+                EXPECT_EQ(boxes[i], row.boxes[i]);
+            }
+        }
+        if (!passed) {
+            EXPECT_EQ(d.Record(), before);
+            if (row.focused != 0) {
+                EXPECT_EQ(d.form.focused, row.focused);
+            }
+        }
+    }
+}
+
+TEST(TotAreaLogicTest, AUBelowItsLimitIsRefusedWithTheListsOwnMessage) {
+    Dialog d;
+    d.Store("UHeatFlux", 0, 3);
+    d.Open();
+    d.TypeRow(kTotAreaPointsGrid, 0, {"1", "2", "3"});
+    d.TypeRow(kTotAreaPointsGrid, 1, {"0.5", "2", "3"});
+    d.logic.OnPlotGraph();
+    ASSERT_EQ(d.presenter.boxes.size(), 1u);
+    EXPECT_TRUE(d.presenter.boxes[0].plain);
+    std::vector<int> codes;
+    std::vector<std::string> messages;
+    d.List("TUAHeatFluxPoints").CheckCaseValues({"0.5"}, studies::testing::StagedSiUnits(), codes, messages);
+    EXPECT_EQ(d.presenter.boxes[0].text, messages.at(0));
+    EXPECT_EQ(d.form.focused, kTotAreaPointsGrid);
+    EXPECT_TRUE(d.plots.empty());
+}
+
+// Ok writes only the lists of the option and mode in use.
+TEST(TotAreaLogicTest, OkStoresTheListsOfTheOptionAndModeOnly) {
+    struct Row {
+        const char* option;
+        int correlation;
+        const char* changed;
+    };
+    const Row rows[] = {{"UHeatFlux", 1, "TAHeatFluxDegree"},
+                        {"UMassFlow", 1, "TAMassFlowDegree"},
+                        {"Constant", 1, "TAConstantDegree"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.option);
+        Dialog d;
+        d.Store(row.option, row.correlation, 3, 0);
+        for (framework::CRealArrayVariable* list : d.exchanger.ListsInArchiveOrder())
+            list->values = {7};
+        d.Open();
+        d.TypeRow(kTotAreaCoefficientGrid, 1, {"1500.5"});
+        ASSERT_TRUE(d.logic.OnOk());
+        for (framework::CRealArrayVariable* list : d.exchanger.ListsInArchiveOrder())
+            EXPECT_EQ(list->values, std::vector<double>{list->GetKey() == row.changed ? 1500.5 : 7.0})
+                << list->GetKey();
+    }
+}
+
+TEST(TotAreaLogicTest, LiveStoresAndTheirUndo) {
+    Dialog d;
+    d.Store("UHeatFlux", 0, 3);
+    const std::string before = d.Record();
+    d.Open();
+    auto factor = [&] { return d.exchanger.FindRealVariable("TAEnhancementFactor")->value; };
+    d.form.SetText(kTotAreaFactorEdit, "2.5");
+    d.logic.OnFactorChanged();
+    EXPECT_DOUBLE_EQ(factor(), 2.5);
+    d.form.SetText(kTotAreaFactorEdit, "0.1");
+    d.logic.OnFactorChanged();
+    EXPECT_DOUBLE_EQ(factor(), 2.5);
+    // The arrows: 2.999 up is shown as 3.01 and stays unstored; 3.00 up is 3.00.
+    d.form.SetText(kTotAreaFactorEdit, "2.999");
+    d.logic.OnFactorStep(-1);
+    EXPECT_EQ(d.form.Text(kTotAreaFactorEdit), "3.01");
+    d.logic.OnFactorChanged();
+    EXPECT_DOUBLE_EQ(factor(), 2.5);
+    d.form.SetText(kTotAreaFactorEdit, "3.00");
+    d.logic.OnFactorStep(-1);
+    EXPECT_EQ(d.form.Text(kTotAreaFactorEdit), "3.00");
+    d.logic.OnPointsStep(-1);
+    EXPECT_EQ(d.form.Text(kTotAreaPointsEdit), "4");
+    d.logic.OnPointsChanged();
+    EXPECT_EQ(d.Columns(kTotAreaPointsGrid), 5);
+    d.form.SetText(kTotAreaDegreeEdit, "9");
+    d.logic.OnDegreeStep(-1);
+    EXPECT_EQ(d.form.Text(kTotAreaDegreeEdit), "9");
+    d.logic.OnDegreeChanged();
+    // Save's stores reach the lists too; Cancel takes everything back.
+    d.TypeRow(kTotAreaPointsGrid, 0, {"1", "2", "3", "4"});
+    d.TypeRow(kTotAreaPointsGrid, 1, {"10", "20", "30", "40"});
+    d.form.SetText(kTotAreaFactorEdit, "1.50");
+    ASSERT_TRUE(d.logic.CheckAndStore());
+    EXPECT_NE(d.Record(), before);
+    d.logic.OnCancel();
+    EXPECT_EQ(d.Record(), before);
+    EXPECT_FALSE(d.logic.IsLibraryLoaded());
+}
+
+TEST(TotAreaLogicTest, AStoredOptionThatIsNoneOfTheThreeSelectsNothing) {
+    Dialog d;
+    d.Store("Nonsense", 0, 3);
+    d.Open();
+    EXPECT_EQ(d.form.ListIndex(kTotAreaOptionList), -1);
+    EXPECT_EQ(d.form.ListEntries(kTotAreaOptionList),
+              (Texts{"Constant", "U. vs. Heat Flux", "U. vs. Sec. Fluid Mass Flow"}));
+    EXPECT_TRUE(d.presenter.boxes.empty());
+    EXPECT_EQ(d.Columns(kTotAreaPointsGrid), 0);
+    EXPECT_EQ(d.Columns(kTotAreaCoefficientGrid), 0);
+    const std::string before = d.Record();
+    d.logic.OnPlotGraph();
+    EXPECT_FALSE(d.logic.OnOk());
+    EXPECT_EQ(d.BoxTexts(), (Texts{k5703, k5703}));
+    EXPECT_EQ(d.Record(), before);
+    EXPECT_TRUE(d.plots.empty());
+    // Nothing was loaded for no option: a0 starts empty.
+    d.Choose("Constant");
+    EXPECT_EQ(d.Row(kTotAreaCoefficientGrid, 1), Texts{""});
+    d.TypeRow(kTotAreaCoefficientGrid, 1, {"1750"});
+    EXPECT_TRUE(d.logic.OnOk());
+    EXPECT_EQ(d.exchanger.TAConstantDegree->values, std::vector<double>{1750});
+}
+
+TEST(TotAreaLogicTest, PlotsAPolynomialOverItsRangeClamped) {
+    struct Row {
+        const char* name;
+        const char* option;
+        Texts coefficients;
+        std::pair<const char*, const char*> range;  // X min, X max typed
+        double first, last;                         // X
+        double U0, U99;
+        const char* xLabel;
+    };
+    const Row rows[] = {
+        {"constant 1800", "Constant", {"1800"}, {"", ""}, 0, 100, 1800, 1800, "Mass Flow (kg/s)"},
+        {"constant 30000", "Constant", {"30000"}, {"", ""}, 0, 100, 20000, 20000, "Mass Flow (kg/s)"},
+        // X range read as reals; U = 100 + 1000 X.
+        {"mass flow", "UMassFlow", {"100", "1000"}, {"0.5", "2.9"}, 0.5, 2.9, 600, 3000, "Mass Flow (kg/s)"},
+        // U = 0.5 - 0.0001 X: below 1 everywhere.
+        {"heat flux", "UHeatFlux", {"0.5", "-0.0001"}, {"0", "1000"}, 0, 1000, 1, 1, "Heat Flux (W/m\xB2)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Dialog d;
+        d.Store(row.option, 1, 3, static_cast<int>(row.coefficients.size()) - 1);
+        d.Open();
+        d.TypeRow(kTotAreaCoefficientGrid, 1, row.coefficients);
+        if (*row.range.first != '\0') {
+            d.form.SetText(kTotAreaXMinEdit, row.range.first);
+            d.form.SetText(kTotAreaXMaxEdit, row.range.second);
+        }
+        d.logic.OnPlotGraph();
+        EXPECT_TRUE(d.presenter.boxes.empty());
+        ASSERT_EQ(d.plots.size(), 1u);
+        const charts::GraphPlot& plot = d.plots[0];
+        EXPECT_EQ(plot.title, "U.vs.Q");
+        EXPECT_EQ(plot.xMode, 0);
+        EXPECT_EQ(plot.xLabel, row.xLabel);
+        EXPECT_EQ(plot.yLabel, "U (W/(m\xB2 K))");
+        ASSERT_EQ(plot.x.size(), 100u);
+        ASSERT_EQ(plot.y.size(), 1u);
+        ASSERT_EQ(plot.y[0].size(), 100u);
+        EXPECT_DOUBLE_EQ(plot.x.front(), row.first);
+        EXPECT_DOUBLE_EQ(plot.x.back(), row.last);
+        EXPECT_NEAR(plot.y[0].front(), row.U0, 1e-9);
+        EXPECT_NEAR(plot.y[0].back(), row.U99, 1e-9);
+    }
+}
+
+// Points of U = 1000 + 2 X at X 1000 to 4000 in column order 3000, 1000,
+// 4000, 2000: the spline is that straight line (numcore.h: lines are
+// reproduced exactly), over [1000, 4000].
+TEST(TotAreaLogicTest, PlotsPointsThroughTheSpline) {
+    Dialog d;
+    d.Store("UHeatFlux", 0, 4);
+    d.Open();
+    d.TypeRow(kTotAreaPointsGrid, 0, {"3000", "1000", "4000", "2000"});
+    d.TypeRow(kTotAreaPointsGrid, 1, {"7000", "3000", "9000", "5000"});
+    d.logic.OnPlotGraph();
+    ASSERT_EQ(d.plots.size(), 1u);
+    const charts::GraphPlot& plot = d.plots[0];
+    ASSERT_EQ(plot.x.size(), 100u);
+    EXPECT_DOUBLE_EQ(plot.x.front(), 1000.0);
+    EXPECT_DOUBLE_EQ(plot.x.back(), 4000.0);
+    for (std::size_t i = 0; i < plot.x.size(); ++i)
+        EXPECT_NEAR(plot.y[0][i], 1000 + 2 * plot.x[i], 1e-8) << i;
+    EXPECT_EQ(plot.xLabel, "Heat Flux (W/m\xB2)");
+}
+
+TEST(TotAreaLogicTest, PointsThatCannotBePlottedDrawNothing) {
+    struct Row {
+        const char* name;
+        Texts x, u;
+        Texts boxes;
+    };
+    const Row rows[] = {
+        // "1" and "1.0" pass the text check and meet in the fit as one X.
+        {"equal X", {"1", "2", "1.0"}, {"10", "20", "30"}, {"The points of the curve must have different X values."}},
+        // The lists' limits are the plot's bounds: the list's check refuses
+        // such a point first, with its own message.
+        {"X beyond the range", {"1", "2", "100001"}, {"10", "20", "30"}, {"*"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Dialog d;
+        d.Store("UHeatFlux", 0, 3);
+        d.Open();
+        d.TypeRow(kTotAreaPointsGrid, 0, row.x);
+        d.TypeRow(kTotAreaPointsGrid, 1, row.u);
+        d.logic.OnPlotGraph();
+        EXPECT_TRUE(d.plots.empty());
+        const Texts boxes = d.BoxTexts();
+        ASSERT_EQ(boxes.size(), row.boxes.size());
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (row.boxes[i] != "*") {
+                EXPECT_EQ(boxes[i], row.boxes[i]);
+            }
+        }
+    }
+}
+
+TEST(TotAreaLogicTest, ParametricLocksDisableTheVariedEdits) {
+    Dialog d;
+    d.exchanger.FindRealVariable("TAEnhancementFactor")->varied = true;
+    d.exchanger.FindRealVariable("TAHeatTransferArea")->varied = true;
+    d.Store("UHeatFlux", 0, 3);
+    d.Open(2, nullptr, nullptr, true);
+    EXPECT_EQ(d.form.EnabledOf({kTotAreaAreaEdit, kTotAreaPressureDropEdit, kTotAreaFactorEdit, kTotAreaFactorArrows}),
+              (std::vector<int>{kTotAreaPressureDropEdit}));
+}
+
+}  // namespace
+}  // namespace exchangers

@@ -1,0 +1,38 @@
+#pragma once
+
+// The plate pressure-loss dialog ("Plate Heat Exchanger Pressure Losses"),
+// opened by the plate exchanger dialog's "Define Pressure Losses": the
+// controls of plate_press_loss_form.h over PlatePressLossLogic. "Ok" is the
+// default button; Cancel, Escape and the close box copy the snapshot back.
+
+#include <memory>
+
+#include "app/controls/form_dialog.h"
+#include "dialogs/exchangers/plate_press_loss_logic.h"
+
+namespace exchangers {
+
+class CPlatePressLoss : public controls::FormDialog {
+    Q_OBJECT
+public:
+    explicit CPlatePressLoss(QWidget* parent = nullptr);
+    ~CPlatePressLoss() override;
+
+    // Takes the snapshot of the exchanger (not owned), opens the dialog and
+    // runs it modally through the dialog runner; `evaporator` not 0: the
+    // inlet distributor applies. Returns ui::kIdOk or ui::kIdCancel.
+    int Define(components::CHeatExchanger* exchanger, int parametric, int evaporator);
+    // Define without the modal run (the gallery).
+    void Open(components::CHeatExchanger* exchanger, int parametric, int evaporator);
+
+    std::string helpTopic() const override;
+
+protected:
+    bool OnOk() override;
+    void OnCancel() override;
+
+private:
+    std::unique_ptr<PlatePressLossLogic> m_logic;
+};
+
+}  // namespace exchangers

@@ -1,0 +1,49 @@
+#include "dialogs/exchangers/ui/plates_dialog.h"
+
+#include "dialogs/exchangers/plates_form.h"
+#include "dialogs/exchangers/ui/correlations_dialog.h"
+#include "dialogs/exchangers/ui/plate_press_loss_dlg.h"
+
+namespace exchangers {
+
+CPlatesDialog::CPlatesDialog(QWidget* parent)
+    : CExchangerTypeDlg(kPlatesForm, QString::fromLatin1(kPlatesCaption), parent) {
+    setObjectName(QStringLiteral("CPlatesDialog"));
+    Form().OnClicked(kPlatesCondenserOption, [this] { m_logic->OnCondenser(); });
+    Form().OnClicked(kPlatesEvaporatorOption, [this] { m_logic->OnEvaporator(); });
+    Form().OnClicked(kPlatesCoCurrentOption, [this] { m_logic->OnCoCurrent(); });
+    Form().OnClicked(kPlatesCounterCurrentOption, [this] { m_logic->OnCounterCurrent(); });
+    for (const FactorArrows& factor : kPlateFactorArrows)
+        Form().OnStep(factor.arrows, [this, arrows = factor.arrows](int delta) { m_logic->StepFactor(arrows, delta); });
+    Form().OnClicked(kDefinePlateLossesButton, [this] { m_logic->OnDefinePressureLosses(); });
+    Form().OnClicked(kDefinePlateCorrelationsButton, [this] { m_logic->OnDefineCorrelations(); });
+    Form().OnClicked(kPlatesSaveButton, [this] { m_logic->OnSaveExchanger(Files()); });
+}
+
+CPlatesDialog::~CPlatesDialog() = default;
+
+std::string CPlatesDialog::helpTopic() const { return kPlatesHelpTopic; }
+
+void CPlatesDialog::OnInitDialog() {
+    m_logic = std::make_unique<PlatesLogic>(Form(), Entry(), static_cast<PlatesDialogs&>(*this));
+    m_logic->OnInitDialog();
+}
+
+bool CPlatesDialog::OnOk() { return m_logic == nullptr || m_logic->OnOkButton(); }
+
+void CPlatesDialog::OnCancel() {
+    if (m_logic != nullptr)
+        m_logic->OnCancelButton();
+}
+
+int CPlatesDialog::PressureLosses(components::CHeatExchanger& exchanger, int parametric, int evaporator) {
+    CPlatePressLoss dialog(this);
+    return dialog.Define(&exchanger, parametric, evaporator);
+}
+
+int CPlatesDialog::Correlations(components::CHeatExchanger& exchanger) {
+    CCorrelationsDialog dialog;
+    return dialog.Define(&exchanger);
+}
+
+}  // namespace exchangers

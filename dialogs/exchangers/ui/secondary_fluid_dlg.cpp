@@ -1,0 +1,37 @@
+#include "dialogs/exchangers/ui/secondary_fluid_dlg.h"
+
+#include "dialogs/exchangers/secondary_fluid_form.h"
+
+namespace exchangers {
+
+CSecondaryFluidDlg::CSecondaryFluidDlg(QWidget* parent)
+    : controls::FormDialog(kSecondaryFluidForm, QString::fromLatin1(kSecondaryFluidCaption), parent) {
+    setObjectName(QStringLiteral("CSecondaryFluidDlg"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Form().OnClicked(kFixFreezingOption, [this] {
+        if (m_logic != nullptr)
+            m_logic->OnFixFreezingTemperature();
+    });
+    Form().OnClicked(kFixConcentrationOption, [this] {
+        if (m_logic != nullptr)
+            m_logic->OnFixConcentration();
+    });
+}
+
+CSecondaryFluidDlg::~CSecondaryFluidDlg() = default;
+
+int CSecondaryFluidDlg::Define(const framework::CComponent* fluid, double* concentration,
+                               double* freezingTemperature, int* choice) {
+    Open(fluid, concentration, freezingTemperature, choice);
+    return runModal();
+}
+
+void CSecondaryFluidDlg::Open(const framework::CComponent* fluid, double* concentration, double* freezingTemperature,
+                              int* choice) {
+    m_logic = std::make_unique<SecondaryFluidLogic>(Form(), *fluid, concentration, freezingTemperature, choice);
+    m_logic->OnInitDialog();
+}
+
+bool CSecondaryFluidDlg::OnOk() { return m_logic == nullptr || m_logic->OnOkButton(); }
+
+}  // namespace exchangers

@@ -1,0 +1,62 @@
+#include "dialogs/exchangers/ui/tot_area_exchanger_dlg.h"
+
+#include "app/charts/graph_data.h"
+#include "app/charts/graph_dialog.h"
+#include "dialogs/exchangers/tot_area_exchanger_form.h"
+
+namespace exchangers {
+namespace {
+
+void RunGraph(const charts::GraphPlot& plot) {
+    if (!charts::SetGraphData(plot))
+        return;
+    charts::CDialogGraph graph;
+    graph.DoModal();
+}
+
+}  // namespace
+
+CTotAreaExchangerDlg::CTotAreaExchangerDlg(QWidget* parent)
+    : CExchangerTypeDlg(kTotAreaExchangerForm, QString::fromLatin1(kTotAreaCaption), parent),
+      m_logic(Form(), Entry(), RunGraph) {
+    setObjectName(QStringLiteral("CTotAreaExchangerDlg"));
+    controls::QtFormWindow& form = Form();
+    form.OnClicked(kTotAreaCondenserOption, [this] { m_logic.OnCondenser(); });
+    form.OnClicked(kTotAreaEvaporatorOption, [this] { m_logic.OnEvaporator(); });
+    form.OnClicked(kTotAreaByPointsOption, [this] { m_logic.OnByPoints(); });
+    form.OnClicked(kTotAreaByPolynomialOption, [this] { m_logic.OnByPolynomial(); });
+    form.OnSelectionChanged(kTotAreaOptionList, [this] { m_logic.OnOptionChanged(); });
+    form.OnTextChanged(kTotAreaFactorEdit, [this] { m_logic.OnFactorChanged(); });
+    form.OnTextChanged(kTotAreaPointsEdit, [this] { m_logic.OnPointsChanged(); });
+    form.OnTextChanged(kTotAreaDegreeEdit, [this] { m_logic.OnDegreeChanged(); });
+    form.OnStep(kTotAreaFactorArrows, [this](int delta) { m_logic.OnFactorStep(delta); });
+    form.OnStep(kTotAreaPointsArrows, [this](int delta) { m_logic.OnPointsStep(delta); });
+    form.OnStep(kTotAreaDegreeArrows, [this](int delta) { m_logic.OnDegreeStep(delta); });
+    form.OnClicked(kTotAreaPlotButton, [this] { m_logic.OnPlotGraph(); });
+    form.OnClicked(kTotAreaSaveButton, [this] { m_logic.OnSaveExchanger(Files()); });
+}
+
+CTotAreaExchangerDlg::~CTotAreaExchangerDlg() = default;
+
+int CTotAreaExchangerDlg::Define(components::CHeatExchanger* exchanger, int hint, std::string* evaporatorName,
+                                 std::string* condenserName, bool parametric) {
+    Open(exchanger, hint, evaporatorName, condenserName, parametric);
+    if (!m_logic.IsLibraryLoaded())
+        return 0;
+    return runModal();
+}
+
+std::string CTotAreaExchangerDlg::helpTopic() const { return kTotAreaHelpTopic; }
+
+void CTotAreaExchangerDlg::OnInitDialog() {
+    // Without the library nothing of the dialog opens: it is never shown,
+    // and the exchanger keeps what it had.
+    if (m_logic.LoadLibrary())
+        m_logic.OnInitDialog();
+}
+
+bool CTotAreaExchangerDlg::OnOk() { return m_logic.OnOk(); }
+
+void CTotAreaExchangerDlg::OnCancel() { m_logic.OnCancel(); }
+
+}  // namespace exchangers

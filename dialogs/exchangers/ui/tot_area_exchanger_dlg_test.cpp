@@ -1,0 +1,278 @@
+// The total-area exchanger dialog driven through its controls, offscreen,
+// over a real exchanger in both systems of the staged unit systems: Define
+// and its results (0 without a complete spline library), the hint table,
+// live stores and their undo, the checks' messages, "Plot Graph" through the
+// graph dialog, "Save Exchanger" and the program's factory.
+#include "dialogs/exchangers/ui/tot_area_exchanger_dlg.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/charts/graph_data.h"
+#include "app/ui/testing/gui_fakes.h"
+#include "components/heat_exchanger.h"
+#include "dialogs/exchangers/heat_exchanger_test_support.h"
+#include "dialogs/exchangers/tot_area_exchanger_form.h"
+#include "dialogs/exchangers/ui/dialog_test_support.h"
+#include "dialogs/exchangers/ui/exchanger_dialog_factory.h"
+#include "framework/named_variable.h"
+#include "studies/last_file_folder.h"
+
+namespace exchangers {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Child;
+using testing::Record;
+using ui::testing::ScriptedDialogRunner;
+using ui::testing::ScriptedFileChooser;
+using ui::testing::ScriptedPresenter;
+
+const fs::path kStagedLibrary = fs::path(CALYX_DATA_DIR) / "bin" / "libnumcore.so";
+
+// 1 W/(m² K) in Btu/(h ft² °F) and 1 kg/s in lb/h, from the unit table's
+// exact definitions.
+constexpr double kUInImperial = 3600 * 0.3048 * 0.3048 / 1055.05585262 / 1.8;
+constexpr double kMassFlowInImperial = 3600 / 0.45359237;
+
+class TotAreaExchangerDlgTest : public ::testing::Test {
+protected:
+    TotAreaExchangerDlgTest() {
+        studies::LastFileFolder().clear();
+        m_exchanger.FindStringVariable("ExchangerType")->value = "TotArea";
+    }
+    ~TotAreaExchangerDlgTest() override { studies::LastFileFolder().clear(); }
+
+    // The current folder (each test has its own) holds the built library.
+    static void StageLibrary(const fs::path& from = kStagedLibrary) {
+        fs::create_symlink(from, fs::current_path() / "libnumcore.so");
+    }
+    // Define over the exchanger; the step drives the open dialog and returns
+    // the run's result.
+    int Define(int hint, const std::function<int(CTotAreaExchangerDlg&)>& step, std::string* evaporator = nullptr,
+               std::string* condenser = nullptr) {
+        CTotAreaExchangerDlg dialog;
+        m_runner.steps.push_front([&](QDialog&) {
+            dialog.show();
+            return step(dialog);
+        });
+        return dialog.Define(&m_exchanger, hint, evaporator, condenser, false);
+    }
+    static void Click(QWidget& dialog, int id) { QTest::mouseClick(Child<QPushButton>(dialog, id), Qt::LeftButton); }
+    static void Type(QWidget& dialog, int id, const char* text) {
+        Child<QLineEdit>(dialog, id)->setText(QString::fromLatin1(text));
+    }
+
+    framework::CUnitSystems m_units = testing::StagedUnitSystem(0);
+    framework::ScopedContext m_context{{.unitSystems = &m_units}};
+    components::CHeatExchanger m_exchanger{"HE1"};
+    ScriptedDialogRunner m_runner;
+};
+
+TEST_F(TotAreaExchangerDlgTest, WithoutACompleteLibraryDefineEndsWithZeroUnshown) {
+    for (const bool present : {false, true}) {
+        SCOPED_TRACE(present ? "a library without csplder" : "no library");
+        fs::remove(fs::current_path() / "libnumcore.so");
+        if (present)
+            StageLibrary(CALYX_TEST_LIBRARY_WITHOUT_DERIVATIVE);
+        ScriptedPresenter presenter;
+        const std::string before = Record(m_exchanger);
+        CTotAreaExchangerDlg dialog;
+        EXPECT_EQ(dialog.Define(&m_exchanger, 2, nullptr, nullptr, false), 0);
+        EXPECT_FALSE(dialog.isVisible());
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_EQ(presenter.boxes[0].kind, ScriptedPresenter::Kind::error);
+        EXPECT_EQ(presenter.boxes[0].text, "Error Opening DLL.");
+        EXPECT_EQ(Record(m_exchanger), before);
+        EXPECT_TRUE(m_runner.ran.empty());
+    }
+}
+
+// The working mode by hint, and the captions and units of the system.
+TEST_F(TotAreaExchangerDlgTest, TheHintTableInBothSystems) {
+    StageLibrary();
+    struct Row {
+        int hint;
+        std::string condenserName;
+        bool enabled, condenser, evaporator;
+    };
+    const Row rows[] = {
+        {0, "", false, true, false},
+        {1, "", false, false, true},
+        {2, "C", true, true, false},
+        {2, "he1", false, true, false},
+        {3, "", true, false, false},
+    };
+    const char* areaUnits[] = {"m\xB2", "ft\xB2"};
+    for (const int system : {0, 1}) {
+        m_units.SetCurrentSystem(system);
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::to_string(system) + ", hint " + std::to_string(row.hint) + " " + row.condenserName);
+            std::string evaporator = "E", condenser = row.condenserName;
+            Define(
+                row.hint,
+                [&](CTotAreaExchangerDlg& dialog) {
+                    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Total Area HE"));
+                    EXPECT_EQ(dialog.objectName(), QStringLiteral("CTotAreaExchangerDlg"));
+                    auto* condenserOption = Child<QRadioButton>(dialog, kTotAreaCondenserOption);
+                    auto* evaporatorOption = Child<QRadioButton>(dialog, kTotAreaEvaporatorOption);
+                    EXPECT_EQ(condenserOption->isEnabled(), row.enabled);
+                    EXPECT_EQ(evaporatorOption->isEnabled(), row.enabled);
+                    EXPECT_EQ(condenserOption->isChecked(), row.condenser);
+                    EXPECT_EQ(evaporatorOption->isChecked(), row.evaporator);
+                    EXPECT_EQ(Child<QLabel>(dialog, kTotAreaAreaCaption)->text(),
+                              QStringLiteral("Heat Transfer Area:"));
+                    EXPECT_EQ(Child<QLabel>(dialog, kTotAreaAreaUnit)->text(),
+                              QString::fromLatin1(areaUnits[system]));
+                    EXPECT_EQ(Child<QComboBox>(dialog, kTotAreaOptionList)->currentText(),
+                              QStringLiteral("Constant"));
+                    return ui::kIdCancel;
+                },
+                &evaporator, &condenser);
+        }
+    }
+}
+
+TEST_F(TotAreaExchangerDlgTest, OkStoresAndCancelEscapeAndTheCloseBoxUndoTheLiveStores) {
+    StageLibrary();
+    const std::string before = Record(m_exchanger);
+    const std::pair<const char*, std::function<void(CTotAreaExchangerDlg&)>> ways[] = {
+        {"Cancel", [](CTotAreaExchangerDlg& d) { Click(d, ui::kIdCancel); }},
+        {"Escape", [](CTotAreaExchangerDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"close box", [](CTotAreaExchangerDlg& d) { d.close(); }},
+    };
+    for (const auto& [name, way] : ways) {
+        SCOPED_TRACE(name);
+        const int result = Define(2, [&run = way, file = std::string(name), this](CTotAreaExchangerDlg& dialog) {
+            Type(dialog, kTotAreaFactorEdit, "2.5");
+            EXPECT_DOUBLE_EQ(m_exchanger.FindRealVariable("TAEnhancementFactor")->value, 2.5) << "stored at once";
+            QTest::mouseClick(Child<QRadioButton>(dialog, kTotAreaEvaporatorOption), Qt::LeftButton);
+            // Save stores the whole correlation; Cancel takes it back too.
+            ScriptedFileChooser chooser;
+            chooser.answers = {QString::fromStdString((fs::current_path() / file).string())};
+            Click(dialog, kTotAreaSaveButton);
+            EXPECT_EQ(m_exchanger.FindIntegerVariable("Type")->value, 1) << "stored as Ok stores";
+            run(dialog);
+            return dialog.result();
+        });
+        EXPECT_EQ(result, ui::kIdCancel);
+        EXPECT_EQ(Record(m_exchanger), before);
+    }
+    const int result = Define(2, [](CTotAreaExchangerDlg& dialog) {
+        Type(dialog, kTotAreaAreaEdit, "12.5");
+        QTest::mouseClick(Child<QRadioButton>(dialog, kTotAreaEvaporatorOption), Qt::LeftButton);
+        Click(dialog, ui::kIdOk);
+        return dialog.result();
+    });
+    EXPECT_EQ(result, ui::kIdOk);
+    EXPECT_DOUBLE_EQ(m_exchanger.FindRealVariable("TAHeatTransferArea")->value, 12.5);
+    EXPECT_EQ(m_exchanger.FindIntegerVariable("Type")->value, 1);
+}
+
+// Checks in order: an empty point first, then a factor beyond its hard
+// limit; the dialog stays open after each.
+TEST_F(TotAreaExchangerDlgTest, ChecksShowTheirMessagesAndKeepTheDialogOpen) {
+    StageLibrary();
+    m_exchanger.FindStringVariable("TAOptionCorrelation")->value = "UHeatFlux";
+    m_exchanger.FindIntegerVariable("TACorrelation")->value = 0;
+    ScriptedPresenter presenter;
+    Define(2, [](CTotAreaExchangerDlg& dialog) {
+        Click(dialog, ui::kIdOk);
+        EXPECT_TRUE(dialog.isVisible());
+        controls::QtFormWindow& form = dialog.Form();
+        for (int col = 1; col <= 3; ++col) {
+            form.SetGridText(kTotAreaPointsGrid, 0, col, std::to_string(col * 1000));
+            form.SetGridText(kTotAreaPointsGrid, 1, col, std::to_string(col * 100));
+        }
+        Type(dialog, kTotAreaFactorEdit, "3.5");
+        Click(dialog, kTotAreaPlotButton);
+        EXPECT_TRUE(dialog.isVisible());
+        return ui::kIdCancel;
+    });
+    ASSERT_EQ(presenter.boxes.size(), 2u);
+    EXPECT_EQ(presenter.boxes[0].text, "You have to set values for all points.");
+    EXPECT_EQ(presenter.boxes[1].kind, ScriptedPresenter::Kind::error);
+    EXPECT_NE(presenter.boxes[1].text.find("Enhancement Factor"), std::string::npos) << presenter.boxes[1].text;
+}
+
+// "Constant" with a0 = 1800 W/(m² K): U over the mass flow's hard limits
+// (0 and 100 kg/s), both in display units.
+TEST_F(TotAreaExchangerDlgTest, PlotGraphHandsTheCurveToTheGraphDialog) {
+    StageLibrary();
+    struct Row {
+        int system;
+        double xMax, u;
+        const char* xLabel;
+        const char* yLabel;
+    };
+    const Row rows[] = {
+        {0, 100, 1800, "Mass Flow (kg/s)", "U (W/(m\xB2 K))"},
+        {1, 100 * kMassFlowInImperial, 1800 * kUInImperial, "Mass Flow (lb/h)", "U (Btu/(h ft\xB2 \xB0" "F))"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.system);
+        m_units.SetCurrentSystem(row.system);
+        Define(2, [&](CTotAreaExchangerDlg& dialog) {
+            m_runner.steps.push_back([&](QDialog& graph) {
+                EXPECT_EQ(graph.objectName(), QStringLiteral("CDialogGraph"));
+                EXPECT_EQ(charts::GraphPointCount, 100);
+                EXPECT_EQ(charts::GraphSeriesCount, 1);
+                EXPECT_EQ(charts::GraphTitle, "U.vs.Q");
+                EXPECT_EQ(charts::GraphXLabel, row.xLabel);
+                EXPECT_EQ(charts::GraphYLabel, row.yLabel);
+                EXPECT_DOUBLE_EQ(charts::GraphX[0], 0.0);
+                EXPECT_NEAR(charts::GraphX[99], row.xMax, 1e-9 * row.xMax);
+                EXPECT_NEAR(charts::GraphY[0][0], row.u, 1e-6);
+                EXPECT_NEAR(charts::GraphY[0][99], row.u, 1e-6);
+                return ui::kIdOk;
+            });
+            Click(dialog, kTotAreaPlotButton);
+            return ui::kIdCancel;
+        });
+    }
+    EXPECT_EQ(m_runner.ran, (std::vector<QString>{QStringLiteral("CTotAreaExchangerDlg"),
+                                                  QStringLiteral("CDialogGraph"),
+                                                  QStringLiteral("CTotAreaExchangerDlg"),
+                                                  QStringLiteral("CDialogGraph")}));
+}
+
+TEST_F(TotAreaExchangerDlgTest, SaveExchangerReportsAnUnwritableTarget) {
+    StageLibrary();
+    ScriptedPresenter presenter;
+    ScriptedFileChooser chooser;
+    chooser.answers = {QStringLiteral("/no such folder/he.exc")};
+    Define(0, [this](CTotAreaExchangerDlg& dialog) {
+        Type(dialog, kTotAreaAreaEdit, "7");
+        Click(dialog, kTotAreaSaveButton);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_DOUBLE_EQ(m_exchanger.FindRealVariable("TAHeatTransferArea")->value, 7.0) << "stored as Ok stores";
+        return ui::kIdCancel;
+    });
+    ASSERT_EQ(chooser.filters.size(), 1u);
+    EXPECT_EQ(chooser.filters[0], QStringLiteral("Exchanger Definition (*.exc);;All files (*)"));
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Error Saving File.\n");
+}
+
+TEST_F(TotAreaExchangerDlgTest, TheProgramsFactoryOpensItAndHelpIsItsTopic) {
+    StageLibrary();
+    m_runner.steps.push_back([](QDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), QStringLiteral("CTotAreaExchangerDlg"));
+        return ui::kIdOk;
+    });
+    EXPECT_EQ(ProgramExchangerDialogFactory().TotArea(m_exchanger, 1, nullptr, nullptr, false), ui::kIdOk);
+    CTotAreaExchangerDlg dialog;
+    EXPECT_EQ(dialog.helpTopic(), "::/5.2.3.htm");
+}
+
+}  // namespace
+}  // namespace exchangers

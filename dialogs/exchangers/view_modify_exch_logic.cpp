@@ -1,0 +1,48 @@
+#include "dialogs/exchangers/view_modify_exch_logic.h"
+
+#include "app/ui/form_window.h"
+#include "app/ui/list_items.h"
+#include "components/heat_exchanger.h"
+#include "dialogs/exchangers/view_modify_exch_form.h"
+#include "framework/messages.h"
+#include "framework/named_variable.h"
+#include "studies/real_cycle_lists.h"
+
+namespace exchangers {
+namespace {
+
+constexpr int kNoExchangerChosen = 5022;
+
+}  // namespace
+
+ViewModifyExchLogic::ViewModifyExchLogic(ui::FormWindow& form, ExchangerModifyDialog& dialog,
+                                         const ExchangerChoice& choice)
+    : m_form(form), m_dialog(dialog), m_choice(choice) {}
+
+ViewModifyExchLogic::~ViewModifyExchLogic() = default;
+
+void ViewModifyExchLogic::OnInitDialog() {
+    ui::ListItems names;
+    m_choice.exchangers->FillComboBox(names);
+    m_form.FillList(kChooserExchangerList, names.Texts(), -1);
+}
+
+bool ViewModifyExchLogic::OnModify() {
+    const std::string name = m_form.Text(kChooserExchangerList);
+    const components::CHeatExchanger* listed = name.empty() ? nullptr : m_choice.exchangers->Find(name);
+    if (listed == nullptr) {
+        framework::ShowErrorMessage(kNoExchangerChosen);
+        return false;
+    }
+    auto copy = std::make_unique<components::CHeatExchanger>("");
+    copy->CopyFrom(*listed);
+    const int type = copy->FindIntegerVariable("Type")->value;
+    if (m_dialog.Modify(*copy, *m_choice.exchangers, m_choice.evaporatorName, m_choice.condenserName, type,
+                        m_choice.parametric, *m_choice.sizes) != 1)
+        return false;
+    *m_choice.chosenNameOut = name;
+    *m_choice.copyOut = std::move(copy);
+    return true;
+}
+
+}  // namespace exchangers

@@ -1,0 +1,46 @@
+#include "dialogs/exchangers/working_mode.h"
+
+#include "app/ui/form.h"
+#include "app/ui/form_window.h"
+#include "dialogs/exchangers/exchanger_type_entry.h"
+
+namespace exchangers {
+namespace {
+
+// The hint that leaves the role open.
+constexpr int kRoleOpen = 2;
+
+}  // namespace
+
+void ShowRole(ui::FormWindow& form, const ui::Form& table, const RoleControls& role, bool condenser) {
+    ui::ChooseOption(form, table, condenser ? role.condenserOption : role.evaporatorOption);
+    form.SetShown(role.condenserPicture, condenser);
+    form.SetShown(role.evaporatorPicture, !condenser);
+}
+
+void ApplyWorkingModeHint(ui::FormWindow& form, const ui::Form& table, const RoleControls& role,
+                          const ExchangerTypeEntry& entry) {
+    switch (entry.Hint()) {
+        case 0:
+        case 1:
+            form.SetEnabled(role.condenserOption, false);
+            form.SetEnabled(role.evaporatorOption, false);
+            ShowRole(form, table, role, entry.Hint() == 0);
+            break;
+        case kRoleOpen: {
+            // The role of the cycle's current condenser or evaporator is the
+            // cycle's to decide.
+            const bool free = !entry.IsCurrentIgnoringCase();
+            form.SetEnabled(role.condenserOption, free);
+            form.SetEnabled(role.evaporatorOption, free);
+            const int type = entry.Exchanger().FindIntegerVariable("Type")->value;
+            if (type == 0 || type == 1)
+                ShowRole(form, table, role, type == 0);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace exchangers

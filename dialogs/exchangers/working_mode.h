@@ -1,0 +1,35 @@
+#pragma once
+
+// The working-mode options of the exchanger-type dialogs: "Condenser" and
+// "Evaporator", each with its picture beside it, set from the hint the
+// definition dialog passes (exchanger_type_entry.h).
+
+namespace ui {
+class FormWindow;
+struct Form;
+}  // namespace ui
+
+namespace exchangers {
+
+class ExchangerTypeEntry;
+
+struct RoleControls {
+    int condenserOption = 0;
+    int evaporatorOption = 0;
+    int condenserPicture = 0;
+    int evaporatorPicture = 0;
+};
+
+// Checks the role's option (the other one unchecked) and shows only its
+// picture.
+void ShowRole(ui::FormWindow& form, const ui::Form& table, const RoleControls& role, bool condenser);
+
+// Hint 0 or 1 fixes the role (both options disabled); hint 2 shows `Type` (0
+// the condenser, 1 the evaporator, another value leaves the options as they
+// are) and lets the role be changed unless the exchanger is the cycle's
+// current evaporator or condenser (names compared without regard to case);
+// any other hint leaves both options enabled and clear.
+void ApplyWorkingModeHint(ui::FormWindow& form, const ui::Form& table, const RoleControls& role,
+                          const ExchangerTypeEntry& entry);
+
+}  // namespace exchangers
