@@ -38,7 +38,6 @@ using testing::StagedUnits;
 
 constexpr int kUp = -1;
 constexpr int kDown = 1;
-constexpr int kSystems[] = {kInternational, kImperial};
 
 struct FakeDialogs : PipesDialogs {
     int Fittings(components::CPipe& pipe) override {
