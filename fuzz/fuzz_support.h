@@ -15,6 +15,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include <unistd.h>
 
@@ -31,12 +32,31 @@ inline std::string_view bytes(const std::uint8_t* data, std::size_t size) {
     std::abort();
 }
 
-// A path in the process's own scratch folder, for files a target writes.
+// The process's own scratch folder, removed when the process ends normally
+// (a crash leaves it, with the files that led to it).
+class ScratchFolder {
+public:
+    ScratchFolder()
+        : m_path(std::filesystem::temp_directory_path() / ("calyx_fuzz_" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(m_path);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// A path in the process's scratch folder, for files a target writes.
 inline std::string scratchPath(const char* name) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("calyx_fuzz_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
+    static const ScratchFolder folder;
+    return (folder.path() / name).string();
 }
 
 // A file holding the input, for readers that take a path; one per process.
