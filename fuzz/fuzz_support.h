@@ -15,9 +15,8 @@
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <system_error>
 
-#include <unistd.h>
+#include "testing/temp_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
@@ -32,31 +31,12 @@ inline std::string_view bytes(const std::uint8_t* data, std::size_t size) {
     std::abort();
 }
 
-// The process's own scratch folder, removed when the process ends normally
-// (a crash leaves it, with the files that led to it).
-class ScratchFolder {
-public:
-    ScratchFolder()
-        : m_path(std::filesystem::temp_directory_path() / ("calyx_fuzz_" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(m_path);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
-
-// A path in the process's scratch folder, for files a target writes.
+// A path in the process's own scratch folder, for files a target writes. The
+// folder goes when the process ends normally; a crash leaves it, with the
+// files that led to it.
 inline std::string scratchPath(const char* name) {
-    static const ScratchFolder folder;
-    return (folder.path() / name).string();
+    static const calyx::testing::TempFolder folder("fuzz");
+    return folder.file(name);
 }
 
 // A file holding the input, for readers that take a path; one per process.
