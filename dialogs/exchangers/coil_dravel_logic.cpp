@@ -415,15 +415,7 @@ bool CoilDravelLogic::OnOkCommand() {
 void CoilDravelLogic::OnCancelCommand() { m_entry.RestoreSnapshot(); }
 
 void CoilDravelLogic::OnSaveExchanger(studies::DocumentFiles& files) {
-    SaveHeatExchanger(
-        Exchanger(),
-        [this] {
-            if (!CheckInputs())
-                return false;
-            StoreValues();
-            return true;
-        },
-        files);
+    SaveHeatExchanger(Exchanger(), [this] { return OnOkCommand(); }, files);
 }
 
 }  // namespace exchangers
