@@ -585,59 +585,211 @@ bool isConformalBranch(const HelmholtzEos& ref, double refCriticalDensity, const
     return dense == (rho0 > refCriticalDensity) && dpdrhoAt(ref, T0, rho0) > 0.0;
 }
 
-// Second and third virial coefficients of an equation of state at T, from
-// its residual part at a vanishing density: B [m3/mol], C [m6/mol2].
-void virialCoefficients(const HelmholtzEos& eos, double T, double& B, double& C) {
-    const double rhoR = eos.reducingDensity_molm3();
-    const ResidualHelmholtz r = eos.residual(eos.reducingTemperature_K() / T, 1e-7);
-    B = r.a_d / rhoR;
-    C = r.a_dd / (rhoR * rhoR);
+// Dilute vapour below about 0.7 Tc. The two matching conditions nearly
+// coincide there (alphar and Z - 1 both tend to B rho), so the conformal
+// state is decided by small differences: it often lies far from the
+// critical-point ratios, or does not exist. The search runs along the
+// reference states that have the fluid's compressibility factor. On that
+// curve the mismatch g(T0) = alphar_ref - alphar rises from negative at high
+// T0 to one maximum and falls again (at zero density the maximum is where
+// the reference's C/B^2 is least). The conformal state is the root on the
+// high-temperature side of the maximum: the branch that reaches the
+// zero-density limit (B0 rho0 = B rho, C0/B0^2 = C/B^2), and the root a
+// Newton search from the critical-point ratios finds where it converges.
+// The root on the other side is spurious.
+//
+// Where the maximum is negative there is no conformal state. The published
+// models (Huber, Laesecke & Perkins, Ind. Eng. Chem. Res. 42 (2003) 3163;
+// McLinden, Klein & Perkins, Int. J. Refrig. 23 (2000) 43) define the shape
+// factors by the exact matching only and give no rule for this case. Here the
+// state of the maximum stands in: the closest the reference comes, with Z
+// matched and alphar as near as it gets. As the root vanishes it merges
+// with the maximum, so the transport values pass from one case to the other
+// without a step. The critical-point ratios would not: they lie far from
+// where the root vanishes (R32 vapour at 81 kPa and 225 K: T0 236 K against
+// 155 K), and the vapour conductivity would step there by 1 to 2 %.
+
+// A reference state at tau with the compressibility factor Z = 1 + z of the
+// fluid's vapour (z < 0), on the branch that starts at zero density (where
+// Z falls with density): Newton in delta from the second-virial estimate,
+// kept inside a bracket (bisection where a step leaves it). False where Z
+// turns up again before it reaches 1 + z.
+bool vapourOfCompressibility(const HelmholtzEos& ref, double tau, double z, double& delta, ResidualHelmholtz& r) {
+    const double slope0 = ref.residual(tau, 1e-9).a_d;  // B0 rho_red
+    if (!(slope0 < 0.0))
+        return false;
+    double lo = 0.0, hi = std::numeric_limits<double>::infinity();
+    bool crossed = false;  // hi lies past the state on the falling branch
+    double d = z / slope0;
+    for (int iter = 0; iter < 200; ++iter) {
+        r = ref.residual(tau, d);
+        const double F = d * r.a_d - z, J = r.a_d + d * r.a_dd;
+        if (!std::isfinite(F) || !std::isfinite(J))
+            return false;
+        const bool falling = J < 0.0;
+        if (falling && (std::abs(F) <= 1e-13 * std::abs(z) || std::abs(F / J) <= 1e-14 * d)) {
+            delta = d;
+            return true;
+        }
+        if (falling && F > 0.0) {
+            lo = d;
+        } else {
+            hi = d;  // past the state, or past the minimum of Z
+            crossed = crossed || falling;
+        }
+        if (std::isfinite(hi) && hi - lo <= 1e-15 * hi) {
+            if (!crossed)
+                return false;
+            r = ref.residual(tau, hi);
+            delta = hi;
+            return true;
+        }
+        double next = falling ? d - F / J : lo;
+        if (!(next > lo && next < hi))
+            next = std::isfinite(hi) ? 0.5 * (lo + hi) : 2.0 * d;
+        d = next;
+    }
+    return false;
 }
 
-// The conformal state of a fluid's vapour at T in the limit of zero density:
-// the reference temperature T0 with the same C/B^2 (so that B0 rho0 = B rho
-// and C0 rho0^2 = C rho^2), and h = rho0/rho = B/B0, which must be positive.
-// The first such root above half the critical-point ratio's temperature
-// `tRatio`, up to six times it; false when there is none.
-bool diluteConformalLimit(const HelmholtzEos& ref, const HelmholtzEos& eos, double T, double tRatio, double& T0,
-                          double& h) {
-    double B, C;
-    virialCoefficients(eos, T, B, C);
-    if (!(B < 0.0) || !std::isfinite(C))
-        return false;
-    auto g = [&](double t, double& ratio) {
-        double B0, C0;
-        virialCoefficients(ref, t, B0, C0);
-        ratio = B / B0;
-        return C0 / (B0 * B0) - C / (B * B);
-    };
-    double ratio = 0.0, lo = 0.5 * tRatio;
-    double glo = g(lo, ratio);
-    for (double hi = lo * 1.05; hi < 6.0 * tRatio; hi *= 1.05) {
-        const double ghi = g(hi, ratio);
-        if (std::isfinite(glo) && std::isfinite(ghi) && glo * ghi <= 0.0 && ratio > 0.0) {
-            for (int it = 0; it < 60 && hi - lo > 1e-9 * hi; ++it) {
-                const double mid = 0.5 * (lo + hi);
-                const double gm = g(mid, ratio);
-                (gm * glo > 0.0 ? lo : hi) = mid;
-                if (gm * glo > 0.0)
-                    glo = gm;
-            }
-            T0 = 0.5 * (lo + hi);
-            g(T0, h);
-            return h > 0.0 && std::isfinite(h);
+// One point of the search curve: the reference at T0 with the fluid's Z.
+struct MatchedPoint {
+    double T0 = 0.0, delta = 0.0;
+    double g = -std::numeric_limits<double>::infinity();  // alphar_ref - alphar
+    // dg/dtau along the curve; positive on the conformal side
+    double slope = 0.0;
+    bool valid = false;
+};
+
+// dg/dtau along the curve of constant Z, at a reference state with residual
+// `r` at `delta`: the Jacobian of the matching conditions over dZ/ddelta.
+double curveSlope(const ResidualHelmholtz& r, double delta) {
+    const double J11 = r.a_d + delta * r.a_dd;
+    return (r.a_t * J11 - r.a_d * delta * r.a_dt) / J11;
+}
+
+MatchedPoint matchedPoint(const HelmholtzEos& ref, double T0, double z, double alphar) {
+    MatchedPoint p;
+    p.T0 = T0;
+    ResidualHelmholtz r;
+    if (!vapourOfCompressibility(ref, ref.reducingTemperature_K() / T0, z, p.delta, r))
+        return p;
+    p.g = r.a - alphar;
+    p.slope = curveSlope(r, p.delta);
+    p.valid = std::isfinite(p.g) && std::isfinite(p.slope);
+    return p;
+}
+
+// Whether a root (T0, rho0) of the matching conditions for vapour `pt` lies
+// on the conformal side of the search curve's maximum (see above); the root
+// on the other side is spurious.
+bool onConformalSide(const HelmholtzEos& ref, const Point& pt, double T0, double rho0) {
+    if (!(pt.state().r.a_d < 0.0))
+        return true;
+    const double delta = rho0 / ref.reducingDensity_molm3();
+    return curveSlope(ref.residual(ref.reducingTemperature_K() / T0, delta), delta) > 0.0;
+}
+
+// The root of `value` between T0 values a and b where it changes sign
+// (Illinois false position in ln T0), to the last digits.
+template <class Value>
+double rootBetween(double a, double va, double b, double vb, Value value) {
+    double side = 0.0;
+    for (int iter = 0; iter < 100 && std::abs(std::log(b / a)) > 1e-14; ++iter) {
+        const double la = std::log(a), lb = std::log(b);
+        const double c = std::exp((la * vb - lb * va) / (vb - va));
+        const double vc = value(c);
+        if (vc == 0.0)
+            return c;
+        if ((vc > 0.0) == (vb > 0.0)) {
+            b = c;
+            vb = vc;
+            if (side == -1.0)
+                va *= 0.5;
+            side = -1.0;
+        } else {
+            a = c;
+            va = vc;
+            if (side == 1.0)
+                vb *= 0.5;
+            side = 1.0;
         }
-        lo = hi;
-        glo = ghi;
     }
+    return 0.5 * (a + b);
+}
+
+// The conformal state of dilute vapour `pt` (T0, rho0 out), true; or the
+// closest approach where there is none, false with `found` set; `found`
+// false where the reference has no vapour of that compressibility at all.
+// T0 is sought from six times the critical-point ratio's temperature
+// `tRatio` down to a quarter of it.
+bool diluteConformalOrClosest(const HelmholtzEos& ref, const Point& pt, double tRatio, double& T0, double& rho0,
+                              bool& found) {
+    found = false;
+    const EosState& s = pt.state();
+    const double z = s.delta * s.r.a_d, alphar = s.r.a;
+    if (!(z < 0.0))
+        return false;
+    auto at = [&](double t) { return matchedPoint(ref, t, z, alphar); };
+    auto finish = [&](const MatchedPoint& p) {
+        T0 = p.T0;
+        rho0 = p.delta * ref.reducingDensity_molm3();
+        found = true;
+    };
+    auto rootAbove = [&](const MatchedPoint& below, const MatchedPoint& above) {
+        if (!(below.g >= 0.0 && above.g < 0.0))
+            return false;
+        const double t = rootBetween(below.T0, below.g, above.T0, above.g, [&](double c) {
+            const MatchedPoint p = at(c);
+            return p.valid ? p.g : 1.0;  // past the curve's end: the root's low side
+        });
+        const MatchedPoint p = at(t);
+        if (!p.valid)
+            return false;
+        finish(p);
+        return true;
+    };
+    constexpr double kStep = 1.08;
+    MatchedPoint above, best, belowBest, aboveBest;
+    for (double t = 6.0 * tRatio; t > 0.25 * tRatio; t /= kStep) {
+        const MatchedPoint p = at(t);
+        if (!p.valid) {
+            if (above.valid)
+                break;  // the curve ends below here
+            continue;   // no vapour this non-ideal at such high T0 yet
+        }
+        if (above.valid && above.g < 0.0 && p.g >= 0.0)
+            return rootAbove(p, above);
+        if (p.g > best.g) {
+            aboveBest = above;
+            best = p;
+            belowBest = MatchedPoint{};
+        } else if (best.valid && !belowBest.valid) {
+            belowBest = p;
+        }
+        above = p;
+    }
+    // No sign change on the grid: the maximum, between its neighbours.
+    if (!best.valid || !aboveBest.valid || !belowBest.valid || !(belowBest.slope < 0.0 && aboveBest.slope > 0.0))
+        return false;  // at an end of the range: leave it
+    const double tMax = rootBetween(belowBest.T0, belowBest.slope, aboveBest.T0, aboveBest.slope, [&](double c) {
+        const MatchedPoint p = at(c);
+        return p.valid ? p.slope : -1.0;
+    });
+    const MatchedPoint peak = at(tMax);
+    if (!peak.valid)
+        return false;
+    if (peak.g >= 0.0)  // a root the grid stepped over
+        return rootAbove(peak, aboveBest);
+    finish(peak);
     return false;
 }
 
 // The last conformal state found on this thread. A transport call asks for
 // the same state twice (viscosity, then conductivity), and a cycle or a table
 // for nearby states one after another; in dilute vapour a state's search
-// from the zero-density limit costs a thousand evaluations of the
-// reference's equation, where the last state's answer is a start that
+// along the curve of equal compressibility costs a few hundred evaluations
+// of the reference's equation, where the last state's answer is a start that
 // converges in a few. A fluid's models are told apart by their serial, never
 // by address (a freed model's address can come back).
 struct ConformalMemory {
@@ -645,13 +797,13 @@ struct ConformalMemory {
     const FluidTransport* reference = nullptr;
     double T = 0.0, rho = 0.0;
     double T0 = 0.0, rho0 = 0.0;
-    bool dilute = false;  // found from the zero-density limit
+    bool dilute = false;  // found by the dilute-vapour search
 };
 thread_local ConformalMemory t_lastConformal;
 
 // The outcome of each dilute-vapour search on this thread, by exact state.
-// Where the search fails it costs two thousand evaluations of the
-// reference's equation before the critical-point ratios' mapping is used,
+// Where there is no conformal state the Newton search and the search along
+// the curve cost several hundred evaluations of the reference's equation,
 // and nothing nearby shortens that; a table or a cycle that comes back to
 // a state gets the same outcome at once, and skips a start from the last
 // state that already failed to reach it (`failedStart`: that state's T,
@@ -694,8 +846,9 @@ DiluteOutcome& diluteOutcomeSlot(std::uint64_t fluid, const FluidTransport* refe
 }
 
 // The conformal state (T0, rho0) of `pt` in the reference fluid; T0 and rho0
-// come in as the critical-point ratios' mapping and stay so where no exact
-// conformal state exists.
+// come in as the critical-point ratios' mapping. Where no exact conformal
+// state exists they become the closest approach in dilute vapour (see
+// diluteConformalOrClosest) and stay the ratios' mapping elsewhere.
 void findConformalState(const Models& m, const FluidTransport& reference, const Point& pt, double& T0,
                         double& rho0) {
     const HelmholtzEos& ref = reference.eos();
@@ -711,9 +864,12 @@ void findConformalState(const Models& m, const FluidTransport& reference, const 
     // on the same side of the critical density as the state itself and
     // the reference is mechanically stable there (else it is a spurious
     // solution of the matching conditions, in the reference's two-phase
-    // region or on its other branch).
+    // region or on its other branch). In vapour it must also lie on the
+    // conformal side of the equal-compressibility curve's maximum.
     auto solve = [&](const Point& at, double& t, double& r) {
         if (!conformalState(ref, at, t, r))
+            return false;
+        if (at.rho < m.criticalDensity_molm3 && !onConformalSide(ref, at, t, r))
             return false;
         const double tRatio = at.T * reference.criticalTemperature() / m.criticalTemperature_K;
         const double rRatio = at.rho * reference.criticalDensity() / m.criticalDensity_molm3;
@@ -729,8 +885,8 @@ void findConformalState(const Models& m, const FluidTransport& reference, const 
     const ConformalStart from{last.T, last.rho, last.T0, last.rho0};
     bool startFailed = false;
     double t = T0, r = rho0;
-    // Dilute vapour next to the last state, which was found from the
-    // zero-density limit: that root, with its shape factors f = T/T0 and
+    // Dilute vapour next to the last state, which the dilute-vapour search
+    // found: that root, with its shape factors f = T/T0 and
     // h = rho0/rho, starts the search. The root found must keep them
     // closely (the same branch), else the search below decides.
     if (sameModels && last.dilute && pt.rho < m.criticalDensity_molm3 && std::abs(std::log(pt.T / last.T)) < 0.05 &&
@@ -768,42 +924,14 @@ void findConformalState(const Models& m, const FluidTransport& reference, const 
         remember(false);
         return;
     }
-    // Dilute vapour: below about 0.7 Tc the conformal temperature lies far
-    // above the critical-point ratio's (h of 3 to 15), out of reach of a
-    // start there. Its zero-density limit matches the second and third
-    // virial coefficients; from there the state is followed up in density
-    // (halving the density until the limit's start converges, then doubling
-    // back).
-    double tLim = 0, hLim = 0;
-    bool solved = false;
-    if (diluteConformalLimit(ref, *m.eos, pt.T, T0, tLim, hLim)) {
-        std::vector<double> path{pt.rho};
-        while (path.size() < 40) {
-            t = tLim;
-            r = hLim * path.back();
-            if (solve(Point{pt.eos, pt.T, path.back(), std::nullopt}, t, r)) {
-                solved = true;
-                break;
-            }
-            path.push_back(0.5 * path.back());
-        }
-        // Each start extrapolates ln T0 and ln h linearly in ln rho from the
-        // last two solutions.
-        double lnT1 = std::log(t), lnH1 = std::log(r / path.back()), lnT2 = lnT1, lnH2 = lnH1;
-        for (int k = static_cast<int>(path.size()) - 2; solved && k >= 0; --k) {
-            const double w = k + 2 < static_cast<int>(path.size()) ? 1.0 : 0.0;
-            t = std::exp(lnT1 + w * (lnT1 - lnT2));
-            r = path[k] * std::exp(lnH1 + w * (lnH1 - lnH2));
-            solved = solve(k == 0 ? pt : Point{pt.eos, pt.T, path[k], std::nullopt}, t, r);
-            lnT2 = lnT1;
-            lnH2 = lnH1;
-            lnT1 = std::log(t);
-            lnH1 = std::log(r / path[k]);
-        }
-        if (solved) {
-            T0 = t;
-            rho0 = r;
-        }
+    // Dilute vapour: the conformal state where it exists, else the closest
+    // approach (see diluteConformalOrClosest).
+    const double tRatio = pt.T * reference.criticalTemperature() / m.criticalTemperature_K;
+    bool found = false;
+    const bool solved = diluteConformalOrClosest(ref, pt, tRatio, t, r, found);
+    if (found) {
+        T0 = t;
+        rho0 = r;
     }
     known = {m.serial, &reference, pt.T, pt.rho, T0, rho0, solved};
     if (startFailed)
@@ -812,9 +940,9 @@ void findConformalState(const Models& m, const FluidTransport& reference, const 
 }
 
 // The reference fluid's background at the conformal state, and the shape
-// factors f = T/T0, h = rho0/rho. Where no exact conformal state exists the
-// simple corresponding-states mapping (critical-point ratios) is used: there
-// the density is low and the background a small part of the result.
+// factors f = T/T0, h = rho0/rho. Where no exact conformal state exists,
+// the stand-in of findConformalState: there the density is low and the
+// background a small part of the result.
 double ecsBackground(const Models& m, const FluidTransport& reference, const ShapeCorrection& shape,
                      const Point& pt, bool conductivity, double& f, double& h) {
     double T0 = pt.T * reference.criticalTemperature() / m.criticalTemperature_K;

@@ -20,14 +20,17 @@
 // critical point), liquid viscosity up to 45 % high (80 % for ammonia, a
 // hydrogen-bonding fluid), thermal conductivity within 30 %.
 //
-// The conformal state of dilute vapour below about 0.7 Tc lies far from the
-// critical-point ratios (its reference temperature 1.5 to 3 times theirs);
-// it is followed up in density from its zero-density limit, where the second
-// and third virial coefficients of the two fluids match. Where no exact
-// conformal state exists (strongly non-ideal vapour, where the reference's
-// saturation line is in the way) the corresponding-states models fall back to
-// the critical-point ratios; there the density-dependent part is a small
-// share of the result.
+// The conformal state of dilute vapour below about 0.7 Tc often lies far
+// from the critical-point ratios; it is sought along the reference's states
+// of equal compressibility factor, on the branch that reaches the
+// zero-density limit (where the second and third virial coefficients of the
+// two fluids match). Where no exact conformal state exists (vapour near
+// saturation at low reduced temperature) the closest the reference comes
+// stands in: the same compressibility factor, the residual Helmholtz energy
+// as near as it gets. It joins the conformal state where that vanishes, so
+// the properties change without a step between the two; the density-dependent
+// part is a small share of the result there. Elsewhere without a conformal
+// state the critical-point ratios are used.
 //
 // Units: temperature K, molar density mol/m3, viscosity Pa s, thermal
 // conductivity W/(m K). All methods are const and reentrant.

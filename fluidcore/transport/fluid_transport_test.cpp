@@ -271,6 +271,102 @@ TEST(FluidTransport, DiluteVapourSequenceGivesTheSameValuesAgain) {
     }
 }
 
+// Corresponding-states models along isobars of dilute vapour: from the dew
+// point up, the conformal state first does not exist (vapour near saturation
+// at low reduced temperature), then appears where the root of the matching
+// conditions meets the closest approach that stands in for it. The values
+// must not step anywhere on the way. The model's own smooth change over a
+// step is that of its dilute gas, the same property at zero density (in this
+// vapour the density-dependent part is a few percent of the value). A step
+// of 0.5 K that changes more than twice as much is halved 14 times (to
+// 0.03 mK), following the larger change: a continuous value shrinks under
+// halving (the conformal branch appears with a square-root onset: 1e-4 at
+// most after the halvings, measured), a jump keeps its size. Bound 3e-4
+// relative; the critical-point ratios that stood in before made jumps of
+// 6e-4 to 1e-1 (3e-3 typical) between such neighbours.
+// Fluids: every fluid file whose conductivity is a corresponding-states model
+// (data README section 9.1), with the viscosity where it is one too.
+TEST(FluidTransport, DiluteVapourIsobarsHaveNoSteps) {
+    struct Row {
+        const char* fluid;
+        bool viscosityToo;
+    };
+    const Row rows[] = {{"R11", true},    {"R1132a", true},  {"R116", true}, {"R12", true},    {"R124", false},
+                        {"R1270", true},  {"R13", true},     {"R14", true},  {"R141b", true},  {"R142b", true},
+                        {"R143a", true},  {"R218", true},    {"R22", false}, {"R227ea", true}, {"R236ea", true},
+                        {"R236fa", true}, {"R245fa", false}, {"R32", false}, {"RC318", true}};
+    constexpr double kStep = 0.5, kRange = 30.0, kBound = 3e-4;
+    double worst = 0.0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.fluid);
+        const auto transport = library().get(row.fluid);
+        const PureFluid fluid(*library().data(row.fluid));
+        for (double reducedDewTemperature : {0.55, 0.65, 0.75}) {
+            const double Tdew = reducedDewTemperature * fluid.constants().Tcrit;
+            if (Tdew < fluid.limits().TsatMin)
+                continue;  // R116, R13, R14 at 0.55 Tc
+            const double p = fluid.saturationAtT(Tdew, SaturationSide::Dew).p;
+            for (bool viscosity : {false, true}) {
+                if (viscosity && !row.viscosityToo)
+                    continue;
+                SCOPED_TRACE(::testing::Message()
+                             << (viscosity ? "viscosity" : "conductivity") << " at p = " << p << " Pa");
+                auto value = [&](double T, double rho) {
+                    return viscosity ? transport->viscosity(T, rho) : transport->conductivity(T, rho);
+                };
+                auto atPressure = [&](double T) { return value(T, fluid.flashTP(T, p).rho); };
+                double T = Tdew + 0.2, last = atPressure(T), lastDilute = value(T, 0.0);
+                for (int i = 0; i < kRange / kStep; ++i) {
+                    const double next = T + kStep, now = atPressure(next), dilute = value(next, 0.0);
+                    if (std::abs(std::log(now / last)) > 2.0 * std::abs(std::log(dilute / lastDilute))) {
+                        double a = T, b = next, va = last, vb = now;
+                        for (int k = 0; k < 14; ++k) {
+                            const double m = 0.5 * (a + b), vm = atPressure(m);
+                            if (std::abs(std::log(vm / va)) > std::abs(std::log(vb / vm))) {
+                                b = m;
+                                vb = vm;
+                            } else {
+                                a = m;
+                                va = vm;
+                            }
+                        }
+                        const double remaining = std::abs(std::log(vb / va));
+                        worst = std::max(worst, remaining);
+                        EXPECT_LT(remaining, kBound)
+                            << "between " << a << " and " << b << " K: " << va << " and " << vb;
+                    }
+                    T = next;
+                    last = now;
+                    lastDilute = dilute;
+                }
+            }
+        }
+    }
+    std::printf("dilute-vapour isobars: largest change left after halving a steep step %.2e\n", worst);
+}
+
+// R32 vapour on the isobar of the reference tables' lowest pressure,
+// 81.15 kPa, either side of where its conformal state (R290 reference)
+// appears, between 224.6 and 224.8 K. At 224.8 K the exact conformal state
+// gives the value (regression: as this engine gave it before the stand-in
+// existed; the reference tables have the same kind of state at 232.24 K on
+// this isobar, matched to 1e-6 above). At 224.6 K, with no conformal state,
+// the value joins it: the change over the 0.2 K is positive, like the dilute
+// gas's (+0.13 %), and within three times that (the conformal branch appears
+// with a square-root onset). The critical-point ratios gave 1.0 % more at
+// 224.6 K.
+TEST(FluidTransport, R32DiluteVapourEitherSideOfItsConformalState) {
+    const auto r32 = library().get("R32");
+    const PureFluid fluid(*library().data("R32"));
+    constexpr double p = 81.15e3, below = 224.6, above = 224.8;
+    const double rhoBelow = fluid.flashTP(below, p).rho, rhoAbove = fluid.flashTP(above, p).rho;
+    EXPECT_NEAR(r32->conductivity(above, rhoAbove), 0.00813938832, 1e-10);
+    const double change = std::log(r32->conductivity(above, rhoAbove) / r32->conductivity(below, rhoBelow));
+    const double diluteChange = std::log(r32->conductivity(above, 0.0) / r32->conductivity(below, 0.0));
+    EXPECT_GT(change, 0.0);
+    EXPECT_LT(change, 3.0 * diluteChange);
+}
+
 // Water: the check values of the IAPWS formulations, R12-08 (viscosity,
 // Tables 4 and 5) and R15-11 (thermal conductivity, Tables 4 and 5, the
 // latter with the critical enhancement); tolerance: their printed precision. Density in
