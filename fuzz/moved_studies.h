@@ -5,6 +5,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 
 #include "components/compressor.h"
 #include "components/heat_exchanger.h"
@@ -24,12 +25,19 @@ inline void moveCycleAway(studies::CRealCycle& cycle) {
                                                        cycle.GetShortTube(), cycle.GetLiquidSuction(),
                                                        cycle.GetFourWayValve()})
         moveAwayFromDefaults(*member);
-    components::CHeatExchanger exchanger("Exchanger");
-    moveExchangerAway(exchanger);
-    cycle.GetExchangers()->AddCopy(exchanger);
-    components::CCompressor compressor("Compressor");
-    moveCompressorAway(compressor);
-    cycle.GetCompressors()->AddCopy(compressor);
+    // Built once: an exchanger's construction is most of a cycle's.
+    static const auto exchanger = [] {
+        auto hx = std::make_unique<components::CHeatExchanger>("Exchanger");
+        moveExchangerAway(*hx);
+        return hx;
+    }();
+    static const auto compressor = [] {
+        auto c = std::make_unique<components::CCompressor>("Compressor");
+        moveCompressorAway(*c);
+        return c;
+    }();
+    cycle.GetExchangers()->AddCopy(*exchanger);
+    cycle.GetCompressors()->AddCopy(*compressor);
     cycle.SetResults(framework::testing::TwoCaseResults("RealCycle"));
 }
 
