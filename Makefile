@@ -6,6 +6,7 @@ RUN_BUILD   ?= build/release
 FUZZ_BUILD  ?= build/fuzz
 FUZZ_SECONDS ?= 300
 FUZZ_JOBS   ?= $(JOBS)
+FUZZ_TARGETS ?=
 
 .PHONY: all run test deps build-test build-release format clean fuzz
 
@@ -35,9 +36,11 @@ run: build-release
 	@scripts/run-calyx $(RUN_BUILD)/data
 
 # Every fuzz target of fuzz/ built with clang and libFuzzer, then run for
-# FUZZ_SECONDS each (five minutes unless told), FUZZ_JOBS targets at a time,
-# from its seed and crash corpus (scripts/run-fuzzers). New inputs go to
-# $(FUZZ_BUILD)/corpus/<target>, faults to $(FUZZ_BUILD)/crashes/<target>-*:
+# FUZZ_SECONDS each (five minutes unless told), FUZZ_JOBS targets at a time
+# (only FUZZ_TARGETS when given), from its seed and crash corpus
+# (scripts/run-fuzzers); an input that takes over 10 s is a fault. New
+# inputs go to $(FUZZ_BUILD)/corpus/<target>, faults to
+# $(FUZZ_BUILD)/crashes/<target>-*:
 # a fault's input, once fixed, belongs in fuzz/crashes/<target>/ so that the
 # normal test run replays it.
 fuzz:
@@ -45,7 +48,7 @@ fuzz:
 	@CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCALYX_SANITIZE=ON \
 	  -DCALYX_FUZZ=ON -DCALYX_BUILD_TESTS=OFF -DCALYX_BUILD_BENCHMARKS=OFF >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target calyx_fuzzers
-	@scripts/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS)
+	@scripts/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_TARGETS)
 
 # Formats every C++ source the way .clang-format says.
 format: deps

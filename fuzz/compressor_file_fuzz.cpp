@@ -3,9 +3,10 @@
 
 #include "components/compressor.h"
 #include "fuzz/component_file_checks.h"
+#include "fuzz/moved_components.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::checkComponentFile(fuzz::bytes(data, size),
-                             [] { return std::make_unique<components::CCompressor>("Compressor"); });
+    fuzz::checkLoad(fuzz::bytes(data, size), fuzz::Route::file,
+                    [] { return std::make_unique<components::CCompressor>("Compressor"); }, fuzz::moveCompressorAway);
     return 0;
 }

@@ -3,9 +3,10 @@
 
 #include "components/heat_exchanger.h"
 #include "fuzz/component_file_checks.h"
+#include "fuzz/moved_components.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::checkComponentFile(fuzz::bytes(data, size),
-                             [] { return std::make_unique<components::CHeatExchanger>("Exchanger"); });
+    fuzz::checkLoad(fuzz::bytes(data, size), fuzz::Route::file,
+                    [] { return std::make_unique<components::CHeatExchanger>("Exchanger"); }, fuzz::moveExchangerAway);
     return 0;
 }

@@ -1,8 +1,9 @@
 // Writes the seed corpora of the fuzz targets of the component files, the
-// lists, the study documents, the settings files and the execution log,
-// each file made by the program's own writer (the solver's, for the log; the
-// oldest layouts, which the program no longer writes, by the tests'
-// builders):
+// lists, the study documents, the settings files, the execution log and the
+// fluid folder's files, each file made by the program's own writer (the
+// solver's, for the log; the build's, for the fluid files, copied from the
+// staged data folder; the oldest layouts, which the program no longer
+// writes, by the tests' builders):
 //   calyx_fuzz_seeds <corpus folder> <project folder>
 // Existing seeds of the same names are replaced; others are left alone.
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "auxiliary/kestrel/failed_cases.h"
@@ -30,6 +32,7 @@
 #include "components/short_tube.h"
 #include "framework/results_test_support.h"
 #include "framework/settings_files.h"
+#include "fuzz/dialog_seeds.h"
 #include "platform/archive.h"
 #include "studies/real_cycle.h"
 #include "studies/stand_alone_corvex.h"
@@ -38,6 +41,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+namespace seeds = fuzz::seeds;
 
 fs::path g_corpus;
 
@@ -236,6 +240,35 @@ void standAloneFiles() {
     write("stand_alone", "evaporator_with_results", saved(study));
 }
 
+// Exchangers of every type, compressors of every model and a cycle holding
+// them with every accessory in use, as the dialogs make them.
+void dialogFiles() {
+    const char* typeNames[] = {"coil", "total_area", "corvex", "plates", "coil_dravel", "constant_temperature"};
+    for (std::size_t i = 0; i < std::size(seeds::kExchangerKinds); ++i) {
+        const int kind = seeds::kExchangerKinds[i];
+        write("exchanger_file", (std::string("dialog_") + typeNames[i]).c_str(),
+              saved(*seeds::DialogExchanger(typeNames[i], kind, kind % 2 == 1)));
+    }
+    for (int model = components::kConstantEfficiencies; model <= components::kDetailedEfficiencies; ++model)
+        write("compressor_file", ("dialog_model_" + std::to_string(model)).c_str(),
+              saved(*seeds::DialogCompressor("Model", model)));
+
+    studies::CRealCycle cycle;
+    seeds::MakeDialogCycle(cycle);
+    write("cycle_lists", "dialog_compressors", std::string(1, '\0') + serialized(*cycle.GetCompressors()));
+    write("cycle_lists", "dialog_exchangers", std::string(1, '\1') + serialized(*cycle.GetExchangers()));
+    write("working_document", "dialogs", saved(cycle));
+
+    studies::CStandAloneCorvex study;
+    study.GetExchanger()->CopyFrom(*seeds::DialogExchanger(studies::CStandAloneCorvex::kExchangerName, 3, false));
+    study.FindIntegerVariable("Parametrics")->value = 1;
+    study.SetCaseCount(2);
+    auto* fins = study.GetExchanger()->FindRealVariable("CorvexFinPitch");
+    fins->varied = true;
+    fins->caseValues = {0.0021, 0.0025};
+    write("stand_alone", "dialogs", saved(study));
+}
+
 void otherFiles(const fs::path& project) {
     write("correlations", "shipped",
           components::EncodeCorrelationsFile(
@@ -253,6 +286,24 @@ void otherFiles(const fs::path& project) {
     preferences.WritePlainFileTo(scratch.string());
     write("plain_settings", "preferences", std::string(1, '\1') + readFile(scratch));
     fs::remove(scratch);
+}
+
+// A few small staged fluid files, one of each kind: a pure fluid without
+// transport data, pure fluids with the common, the corresponding-states and
+// the built-in transport correlations, a binary blend, and the composition
+// files of a binary and a ternary blend. The first byte picks the reader.
+bool fluidFiles(const fs::path& staged) {
+    const std::pair<char, const char*> files[] = {{'\0', "R115.idx"},  {'\0', "R142B.idx"}, {'\0', "R32.idx"},
+                                                  {'\0', "R23.idx"},   {'\0', "R514A.idx"}, {'\1', "R410A.mix"},
+                                                  {'\1', "R404A.mix"}};
+    for (const auto& [reader, name] : files) {
+        if (!fs::is_regular_file(staged / name)) {
+            std::fprintf(stderr, "calyx_fuzz_seeds: %s is not staged in %s\n", name, staged.c_str());
+            return false;
+        }
+        write("fluid_file", name, std::string(1, reader) + readFile(staged / name));
+    }
+    return true;
 }
 
 // Logs as the solver writes them: finished, finished with warnings and
@@ -299,7 +350,8 @@ int main(int argc, char** argv) {
     catalogueFiles();
     cycleFiles();
     standAloneFiles();
+    dialogFiles();
     otherFiles(argv[2]);
     executionLogs();
-    return 0;
+    return fluidFiles(fs::path(CALYX_DATA_DIR) / "bin" / "Fluids_int") ? 0 : 1;
 }

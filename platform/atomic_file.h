@@ -38,6 +38,12 @@ private:
 // the target is left untouched (absent if it was absent).
 void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
+// Makes a write beyond the process's file-size limit fail with EFBIG, which
+// writeFileAtomically reports like any failed write (temporary file removed,
+// target untouched), instead of ending the process with SIGXFSZ. Every
+// program that saves files calls it once at its start.
+void ignoreFileSizeSignal();
+
 // The whole content of a file, as bytes; nullopt when it cannot be opened or
 // read, or is a folder.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);

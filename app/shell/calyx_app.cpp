@@ -3,8 +3,6 @@
 #include <QPageSetupDialog>
 #include <QScreen>
 
-#include <csignal>
-
 #include "app/shell/about_dialogs.h"
 #include "app/shell/child_frame.h"
 #include "app/shell/command_ids.h"
@@ -18,6 +16,7 @@
 #include "framework/fluid_list_files.h"
 #include "framework/help_topic.h"
 #include "framework/settings_files.h"
+#include "platform/atomic_file.h"
 
 namespace shell {
 
@@ -71,7 +70,7 @@ bool CCalyxApp::InitInstance() {
     // A save beyond the user's file-size limit must fail like any failed
     // save (the temporary file removed, the old file kept), not end the
     // program with the signal the limit raises.
-    std::signal(SIGXFSZ, SIG_IGN);
+    platform::ignoreFileSizeSignal();
     return m_startup.Run();
 }
 

@@ -1,17 +1,20 @@
 // Runs the kestrel program in a fresh folder on input files written here, and
 // reads back its progress file, execution log and results file.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -93,9 +96,17 @@ protected:
     }
     std::string read(const std::string& name) const { return readFile(m_dir / name); }
     bool exists(const std::string& name) const { return fs::exists(m_dir / name); }
+    std::set<std::string> entries() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_dir))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
 
-    // Runs kestrel in the test folder; returns its exit code, keeps stderr.
-    int run(const std::vector<std::string>& arguments = {}) {
+    // Runs kestrel in the test folder, under a file-size limit of that many
+    // bytes unless it is RLIM_INFINITY, with SIGXFSZ at its default action
+    // as a shell starts it; returns its exit code, keeps stderr.
+    int run(const std::vector<std::string>& arguments = {}, rlim_t fileSizeLimit = RLIM_INFINITY) {
         const std::string program = (kDataBin / "kestrel").string();
         const std::string errors = (m_dir / "stderr.txt").string();
         const pid_t pid = fork();
@@ -105,6 +116,14 @@ protected:
             const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (fd >= 0)
                 dup2(fd, 2);
+            std::signal(SIGXFSZ, SIG_DFL);
+            if (fileSizeLimit != RLIM_INFINITY) {
+                rlimit limit{};
+                getrlimit(RLIMIT_FSIZE, &limit);
+                limit.rlim_cur = fileSizeLimit;
+                if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                    _exit(127);
+            }
             std::vector<char*> argv{const_cast<char*>(program.c_str())};
             for (const auto& a : arguments)
                 argv.push_back(const_cast<char*>(a.c_str()));
@@ -565,6 +584,34 @@ TEST_F(KestrelProgramTest, UnreadableInputStopsWithoutOutput) {
         EXPECT_FALSE(exists("Execution.log"));
         EXPECT_FALSE(exists("Summary.bin"));
         EXPECT_EQ(read("Cases.rcr"), std::string(4, '\0'));
+    }
+}
+
+// An output beyond the file-size limit is a failed write, reported as the
+// error stop: the program is not ended by the signal the limit raises, and
+// the output's temporary file does not stay behind. The limit (300 bytes)
+// lets the line on stderr through, not a results file with a case nor the
+// 516 bytes of a log with an error text (written before the results file).
+TEST_F(KestrelProgramTest, AnOutputBeyondTheFileSizeLimitIsReported) {
+    if (!haveFluid("R134a"))
+        FAIL() << "no R134a fluid file staged";
+    TestCycle unknownMode;
+    unknownMode.mode = 7;
+    struct Row {
+        const char* failedFile;
+        TestCycle cycle;
+    };
+    const Row rows[] = {{"Summary.bin", TestCycle{}}, {"Execution.log", unknownMode}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.failedFile);
+        writeBytes("Cases.rcr", std::string(4, '\0'));
+        writeBytes("Cuatro_elementos.txt", writeKestrelInput(row.cycle));
+        const std::set<std::string> before = entries();
+        EXPECT_EQ(run({}, 300), 2) << m_stderr;
+        EXPECT_NE(m_stderr.find(std::string("cannot write \"") + row.failedFile + "\""), std::string::npos)
+            << m_stderr;
+        EXPECT_EQ(std::count(m_stderr.begin(), m_stderr.end(), '\n'), 1) << m_stderr;
+        EXPECT_EQ(entries(), before);
     }
 }
 

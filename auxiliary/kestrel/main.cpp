@@ -23,6 +23,7 @@
 #include "auxiliary/kestrel/fluidcore_library.h"
 #include "auxiliary/kestrel/kestrel_files.h"
 #include "auxiliary/kestrel/kestrel_input_file.h"
+#include "platform/atomic_file.h"
 
 namespace {
 
@@ -72,6 +73,9 @@ int run(const auxiliary::KestrelFileNames& files) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // An output beyond the file-size limit is a failed write (exit code 2),
+    // not a killed solver with a temporary file left behind.
+    platform::ignoreFileSizeSignal();
     using auxiliary::KestrelFiles;
     const auto files = KestrelFiles::MakeFileNames(
         KestrelFiles::BaseNameFromCommandLine(KestrelFiles::CommandLineFromArguments(argc, argv)));

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <filesystem>
 #include <vector>
 
@@ -43,13 +45,21 @@ struct ProgramRun {
     std::string stderrText;
 };
 
-// Runs the staged program with `dir` as its current directory.
-ProgramRun runLimites(const std::filesystem::path& dir) {
+// Runs the staged program with `dir` as its current directory, under a
+// file-size limit of that many bytes unless it is RLIM_INFINITY, with SIGXFSZ
+// at its default action as a shell starts it.
+ProgramRun runLimites(const std::filesystem::path& dir, rlim_t fileSizeLimit = RLIM_INFINITY) {
     const std::string errPath = (dir / "stderr.txt").string();
     const pid_t pid = fork();
     if (pid == 0) {
         const int fd = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd < 0 || dup2(fd, 2) < 0 || chdir(dir.c_str()) != 0)
+            _exit(127);
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = fileSizeLimit;
+        if (fileSizeLimit != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &limit) != 0)
             _exit(127);
         execl(LIMITES_PROGRAM, "limites", static_cast<char*>(nullptr));
         _exit(127);
@@ -134,6 +144,19 @@ TEST_F(LimitesProgramTest, FailuresStopWithTheErrorStopAndKeepEarlierLines) {
             EXPECT_EQ(limitsFile(), goodLine);
         }
     }
+}
+
+// A "Limites.txt" beyond the file-size limit (200 bytes: one line of 134 and
+// the line on stderr fit) is a failed write, reported as the error stop, not
+// a program ended by the signal the limit raises; the first line stays.
+TEST_F(LimitesProgramTest, AFileBeyondTheFileSizeLimitIsReported) {
+    addFluid("Good.idx", fluidHead({1, 2, 3, 4, 5, 6}));
+    list("2\nGood.idx\nGood.idx\n");
+    const ProgramRun run = runLimites(m_dir.path(), 200);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.stderrText.find("cannot write \"Limites.txt\""), std::string::npos) << run.stderrText;
+    EXPECT_EQ(std::count(run.stderrText.begin(), run.stderrText.end(), '\n'), 1) << run.stderrText;
+    EXPECT_TRUE(limitsFile().starts_with(FluidLimits::FormatLine({1, 2, 3, 4, 5, 6})));
 }
 
 TEST(FluidLimitsTest, LinesAreFortranF204Fields) {

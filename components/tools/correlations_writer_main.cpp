@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <correlations.txt> <correlations.cor>\n", argv[0]);
         return 2;
     }
+    platform::ignoreFileSizeSignal();
     try {
         const std::optional<std::string> text = platform::readWholeFile(argv[1]);
         if (!text)

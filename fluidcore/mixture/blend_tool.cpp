@@ -5,6 +5,7 @@
 #include "fluidcore/fluid_file.h"
 #include "fluidcore/mixture/blend_data.h"
 #include "fluidcore/mixture/blend_files.h"
+#include "platform/atomic_file.h"
 
 #include <cstdio>
 #include <exception>
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: blend_tool <fluid data folder> <output folder>\n");
         return 2;
     }
+    platform::ignoreFileSizeSignal();
     const std::string dataDir = argv[1];
     const std::filesystem::path outDir = argv[2];
     int failures = 0;

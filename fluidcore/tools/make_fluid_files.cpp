@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "fluidcore/fluid_file.h"
+#include "platform/atomic_file.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s <fluids folder> <output folder>\n", argv[0]);
         return 2;
     }
+    platform::ignoreFileSizeSignal();
     namespace fs = std::filesystem;
     const fs::path source = fs::path(argv[1]) / "pure";
     const fs::path out = argv[2];

@@ -11,6 +11,7 @@
 #include "framework/calyx_exception.h"
 #include "framework/messages.h"
 #include "framework/settings_files.h"
+#include "platform/atomic_file.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s configuration|preferences <plain.txt> <out.bin>\n", argv[0]);
         return 2;
     }
+    platform::ignoreFileSizeSignal();
     FailingPresenter presenter;
     framework::SetMessagePresenter(&presenter);
     try {
