@@ -365,6 +365,21 @@ TEST(DetCompEffDefLogicTest, AnUneditedMapKeepsItsRecordInEitherUnitSystem) {
     }
 }
 
+// The efficiency polynomial in per cent at 12 digits; Ok without an edit
+// stores the very values, also those that do not survive a trip through
+// per cent in doubles (-0.0014 · 100 / 100).
+TEST(DetCompEffDefLogicTest, AnUneditedPolynomialKeepsItsValues) {
+    const std::vector<double> stored = {0.98, -0.0014, 0.0007};
+    Page page(DetailedPage::volumetric, kImperial);
+    page.Integer("DEPointsCorr2") = 1;
+    page.Integer("DEPolyDegree2") = 2;
+    page.compressor.VolumetricPoly->values = stored;
+    page.Open();
+    EXPECT_EQ(page.Row(kDetPolynomialGrid, 1), (std::vector<std::string>{"98", "-0.14", "0.07"}));
+    ASSERT_TRUE(page.page2.OnOk());
+    EXPECT_EQ(page.compressor.VolumetricPoly->values, stored);
+}
+
 // Answers every save question with one path.
 struct OneFile : studies::DocumentFiles {
     std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override { return {}; }

@@ -414,8 +414,8 @@ TEST(TotAreaLogicTest, TypedPolynomialsDescribeTheSameCurveInEitherSystem) {
 }
 
 // The SI curve opened in Imperial units: the coefficients a_k fU / fq^k at
-// 12 digits; Ok without an edit stores the very values; Plot Graph draws
-// the same curve in Btu/(h ft² °F) against Btu/(h ft²).
+// 12 digits; Plot Graph draws the same curve in Btu/(h ft² °F) against
+// Btu/(h ft²).
 TEST(TotAreaLogicTest, AStoredPolynomialShownInImperialUnitsIsTheSameCurve) {
     const std::vector<double> si = {600, 0.1, -2.5e-6};
     Dialog d(1);
@@ -434,9 +434,31 @@ TEST(TotAreaLogicTest, AStoredPolynomialShownInImperialUnitsIsTheSameCurve) {
         const double expected = kUFactor * Polynomial(si, plot.x[i] / kHeatFluxFactor);
         EXPECT_NEAR(plot.y[0][i], expected, 1e-9 * expected) << "at " << plot.x[i];
     }
+}
 
-    ASSERT_TRUE(d.logic.OnOk());
-    EXPECT_EQ(d.List("TAHeatFluxDegree").values, si) << "unchanged cells store the values they were shown from";
+// Ok in Imperial units without an edit stores the very values, for
+// coefficients whose conversion there and back in doubles is not exact
+// (730.5 · fU / fU, 0.117 · (fU/fq) / (fU/fq), ...).
+TEST(TotAreaLogicTest, OkWithoutAnEditKeepsThePolynomial) {
+    struct Row {
+        const char* option;
+        const char* list;
+        std::vector<double> si;
+    };
+    const Row rows[] = {
+        {"UHeatFlux", "TAHeatFluxDegree", {730.5, 0.117, -2.7e-6}},
+        {"UMassFlow", "TAMassFlowDegree", {730.5, 385, -22}},
+        {"Constant", "TAConstantDegree", {730.5}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.option);
+        Dialog d(1);
+        d.Store(row.option, 1, 3, static_cast<int>(row.si.size()) - 1);
+        d.List(row.list).values = row.si;
+        d.Open();
+        ASSERT_TRUE(d.logic.OnOk());
+        EXPECT_EQ(d.List(row.list).values, row.si);
+    }
 }
 
 // Coefficients carried from one option to the other mean what they show,
