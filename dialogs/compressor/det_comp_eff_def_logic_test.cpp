@@ -233,6 +233,9 @@ TEST(DetCompEffDefLogicTest, ChecksStopAtTheFirstFailureWithItsMessageAndFocus) 
         {"2 and 2.0 differ", {"2", "2.0", "3"}, {"50", "60", "70"}, "3", "", 0},
         {"the last two repeat", {"2", "3", "4", "5", "5"}, {"50", "60", "70", "70", "70"}, "5", repeated.c_str(),
          kDetPointsGrid},
+        {"1, 1, 3: side by side", {"1", "1", "3"}, {"50", "60", "70"}, "3", repeated.c_str(), kDetPointsGrid},
+        {"1, 3, 3: in the last two columns", {"1", "3", "3"}, {"50", "60", "70"}, "3", repeated.c_str(),
+         kDetPointsGrid},
         {"a ratio above 20", {"2", "25", "3"}, {"50", "60", "70"}, "3", "Pressure Ratio", kDetPointsGrid},
         {"an efficiency of 20 %", {"2", "3", "4"}, {"50", "20", "70"}, "3", "Volumetric Effic. (%)", kDetPointsGrid},
         {"12 points", {"2", "3", "4"}, {"50", "60", "70"}, "12", "Number of points", kDetPointsEdit},
@@ -297,6 +300,84 @@ TEST(DetCompEffDefLogicTest, OkStoresTheShownRepresentation) {
         EXPECT_NEAR(page.compressor.VolumetricARI->values[0], 1.0, 1e-12) << system;
         EXPECT_EQ(page.compressor.VolPressureRatio1->values, storedPoints);
     }
+}
+
+// A map typed in °C, then opened in °F and in °C again: the cells show it at
+// 12 digits for the unit shown, and each Ok without an edit leaves the
+// record byte for byte. The °F texts are the typed map with T_C = (T_F -
+// 32) / 1.8 expanded in exact rationals, the flow map in lbm/h = kg/h /
+// 0.45359237; each lies at least 0.03 of its last digit from a rounding
+// boundary. An edited cell shows what was typed when opened again.
+TEST(DetCompEffDefLogicTest, AnUneditedMapKeepsItsRecordInEitherUnitSystem) {
+    using Texts = std::vector<std::string>;
+    const Texts celsius = {"1044.1", "25.5", "-3.2", "0.45", "-0.12", "0.035", "-0.0021", "0.0013", "-0.00044",
+                           "2.5e-05"};
+    struct Row {
+        DetailedPage page;
+        Texts fahrenheit;
+    };
+    const Row rows[] = {
+        {DetailedPage::isentropic,
+         {"769.840246914", "5.73604938272", "-1.19703703704", "0.166323731139", "-0.0464746227709",
+          "0.01280521262", "-0.000360082304527", "0.000222908093278", "-7.54458161866e-05",
+          "4.28669410151e-06"}},
+        {DetailedPage::volumetric,
+         {"1697.20722356", "12.6458242292", "-2.63901493104", "0.366681060218", "-0.102459004703",
+          "0.0282306614197", "-0.000793845594287", "0.000491428225035", "-0.000166329553089",
+          "9.45054278913e-06"}},
+    };
+    for (const Row& row : rows) {
+        const bool isentropic = row.page == DetailedPage::isentropic;
+        SCOPED_TRACE(isentropic ? "power map" : "mass-flow map");
+        const auto ok = [isentropic](Page& page) { return isentropic ? page.page1.OnNext() : page.page2.OnOk(); };
+        components::CCompressor typed("C1");
+        {
+            Page page(row.page, kInternational);
+            page.Integer(isentropic ? "DECoeff1" : "DECoeff2") = 1;
+            page.Open();
+            page.Type(kDetMapGrid, 1, celsius);
+            ASSERT_TRUE(ok(page));
+            typed.CopyFrom(page.compressor);
+        }
+        const std::string record = testing::Record(typed);
+        const std::vector<double>& map = isentropic ? typed.CompressorARI->values : typed.VolumetricARI->values;
+        for (const int system : {kImperial, kInternational, kImperial}) {
+            SCOPED_TRACE(system == kImperial ? "in °F" : "in °C");
+            Page page(row.page, system);
+            page.compressor.CopyFrom(typed);
+            page.Open();
+            EXPECT_EQ(page.Row(kDetMapGrid, 1), system == kImperial ? row.fahrenheit : celsius);
+            ASSERT_TRUE(ok(page));
+            EXPECT_EQ(testing::Record(page.compressor), record);
+            EXPECT_EQ(isentropic ? page.compressor.CompressorARI->values : page.compressor.VolumetricARI->values, map);
+        }
+        Page page(row.page, kImperial);
+        page.compressor.CopyFrom(typed);
+        page.Open();
+        page.form.SetGridText(kDetMapGrid, 1, 2, "6");
+        ASSERT_TRUE(ok(page));
+        Page again(row.page, kImperial);
+        again.compressor.CopyFrom(page.compressor);
+        again.Open();
+        Texts expected = row.fahrenheit;
+        expected[1] = "6";
+        EXPECT_EQ(again.Row(kDetMapGrid, 1), expected);
+    }
+}
+
+// The efficiency polynomial in per cent at 12 digits; Ok without an edit
+// stores the very values, also those that do not survive a trip through
+// per cent in doubles (-0.0014 · 100 / 100).
+TEST(DetCompEffDefLogicTest, AnUneditedPolynomialKeepsItsValues) {
+    const std::vector<double> stored = {0.98, -0.0014, 0.0007};
+    Page page(DetailedPage::volumetric, kImperial);
+    page.Integer("DEPointsCorr2") = 1;
+    page.Integer("DEPolyDegree2") = 2;
+    page.compressor.VolumetricPoly->values = stored;
+    page.Open();
+    EXPECT_EQ(page.Row(kDetPolynomialGrid, 1), (std::vector<std::string>{"98", "-0.14", "0.07"}));
+    ASSERT_TRUE(page.page2.OnOk());
+    EXPECT_EQ(page.compressor.VolumetricPoly->values, stored);
 }
 
 // Answers every save question with one path.
@@ -488,6 +569,42 @@ TEST(DetCompEffDefLogicTest, NextAsksBeforeARepresentationChangesAndRunsTheVolum
         EXPECT_EQ(page.Integer("DECoeff2"), 0);
         EXPECT_EQ(page.compressor.CompPressureRatio2->values, (std::vector<double>{0.6, 0.7, 0.65}));
         EXPECT_TRUE(page.compressor.CompressorARI->values.empty()) << "a correlation empties the map";
+    }
+}
+
+// Modifying a compressor, "->>" asks the question of the change's own
+// direction, word for word; No writes nothing.
+TEST(DetCompEffDefLogicTest, AChangedRepresentationAsksTheQuestionOfItsDirection) {
+    struct Row {
+        const char* name;
+        int storedRepresentation;
+        int chosen;
+        const char* question;
+    };
+    const Row rows[] = {
+        {"a stored map, the correlation chosen (5100)", 1, kDetCorrelationOption,
+         "Current values for Ari Mass Flow Rate correlation will be deleted. A new polynomial correlation for "
+         "Volumetric Efficiency should be defined. Do you want to continue?"},
+        {"a stored correlation, the map chosen (5101)", 0, kDetMapOption,
+         "Current Values for Volumetric Efficiency will be deleted. A new ARI Mass Flow Rate correlation should be "
+         "defined. Do you want to continue?"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Page page(DetailedPage::isentropic, kInternational);
+        page.Integer("DECoeff1") = row.storedRepresentation;
+        page.Open("R22", 1);
+        page.Choose(row.chosen);
+        page.Type(kDetPointsGrid, 0, {"2", "4", "6"});
+        page.Type(kDetPointsGrid, 1, {"60", "70", "65"});
+        page.presenter.answer = framework::kIdNo;
+        const std::string before = testing::Record(page.compressor);
+        EXPECT_FALSE(page.page1.OnNext());
+        ASSERT_EQ(page.presenter.boxes.size(), 1u);
+        EXPECT_TRUE(page.presenter.boxes[0].question);
+        EXPECT_EQ(page.presenter.boxes[0].text, row.question);
+        EXPECT_EQ(testing::Record(page.compressor), before);
+        EXPECT_TRUE(page.host.pageRuns.empty());
     }
 }
 

@@ -1,6 +1,6 @@
 #include "dialogs/compressor/detailed_efficiency_map.h"
 
-#include "platform/c_numbers.h"
+#include <utility>
 
 namespace compressor {
 namespace {
@@ -34,18 +34,17 @@ MapUnitChange GetMapUnitChange(int unitSystem, numcore::MapScaleDirection direct
     return change;
 }
 
-std::vector<std::string> ShownMapTexts(std::span<const double> stored, const MapUnitChange& toShown) {
-    std::vector<std::string> texts;
-    for (const double value : Changed(stored, toShown))
-        texts.push_back(platform::formatShortestRoundTrip(value));
-    return texts;
+ui::CoefficientCells ShownMapCells(std::span<const double> stored, const MapUnitChange& toShown) {
+    std::vector<double> padded(stored.begin(), stored.end());
+    if (!padded.empty())
+        padded.resize(numcore::kEn12900CoefficientCount, 0.0);
+    const std::vector<double> shown = Changed(padded, toShown);
+    return ui::CoefficientCells(std::move(padded), shown);
 }
 
-std::vector<double> StoredMapValues(const std::vector<std::string>& shown, const MapUnitChange& toStored) {
-    std::vector<double> values;
-    for (const std::string& text : shown)
-        values.push_back(platform::parseDouble(text));
-    return Changed(values, toStored);
+std::vector<double> StoredMapValues(const ui::CoefficientCells& cells, const std::vector<std::string>& shown,
+                                    const MapUnitChange& toStored) {
+    return cells.StoredWhole(shown, [&toStored](const std::vector<double>& values) { return Changed(values, toStored); });
 }
 
 }  // namespace compressor

@@ -5,12 +5,13 @@
 // power input in W (page 1) and the mass flow rate in kg/s (page 2). The
 // grids show the coefficients for the display temperature unit (°C in the
 // International system, °F in the Imperial one), the mass flow in kg/h or
-// lbm/h. Coefficient cells keep round-trip precision.
+// lbm/h.
 
 #include <span>
 #include <string>
 #include <vector>
 
+#include "app/ui/coefficient_cells.h"
 #include "numcore/en12900_map.h"
 
 namespace compressor {
@@ -35,12 +36,16 @@ MapUnitChange GetPowerMapUnitChange(int unitSystem, numcore::MapScaleDirection d
 // 0 or 1 changes nothing.
 MapUnitChange GetMapUnitChange(int unitSystem, numcore::MapScaleDirection direction);
 
-// The stored coefficients (empty: none) as the grid shows them: changed, each
-// at round-trip precision. A list of other than ten is padded with zeros or
-// cut to ten first.
-std::vector<std::string> ShownMapTexts(std::span<const double> stored, const MapUnitChange& toShown);
-// The grid's texts (each read as its leading number, 0 without one) as the
-// coefficients to store. No texts give no coefficients.
-std::vector<double> StoredMapValues(const std::vector<std::string>& shown, const MapUnitChange& toStored);
+// The stored coefficients (empty: none) as the grid's cells show them:
+// changed, each a coefficient cell (app/ui/coefficient_cells.h). A list of
+// other than ten is padded with zeros or cut to ten first, and that is the
+// list the cells give back while none of them changed.
+ui::CoefficientCells ShownMapCells(std::span<const double> stored, const MapUnitChange& toShown);
+// The grid's texts as the coefficients to store: the cells' stored list
+// while every text is the one shown; else the values shown (each text still
+// shown at the value it was shown from, others read as their leading
+// number, 0 without one) changed back. No texts give no coefficients.
+std::vector<double> StoredMapValues(const ui::CoefficientCells& cells, const std::vector<std::string>& shown,
+                                    const MapUnitChange& toStored);
 
 }  // namespace compressor

@@ -4,6 +4,7 @@
 
 #include "app/ui/form_window.h"
 #include "app/ui/list_items.h"
+#include "app/ui/polynomial_units.h"
 #include "components/compressor.h"
 #include "dialogs/compressor/detailed_efficiency_form.h"
 #include "dialogs/compressor/detailed_efficiency_grids.h"
@@ -71,14 +72,10 @@ void SetColumns(ui::FormWindow& form, int grid, int columns) {
     form.SetGridShape(grid, shape);
 }
 
-// The coefficients as the grid shows them: display units at round-trip
-// precision.
-std::vector<std::string> CoefficientTexts(const framework::CRealArrayVariable& list,
-                                          const framework::CUnitSystems& units) {
-    std::vector<std::string> texts;
-    for (const double value : list.values)
-        texts.push_back(platform::formatShortestRoundTrip(units.ToDisplay(value, list.unitKind)));
-    return texts;
+// The polynomial's x is the pressure ratio of the points.
+ui::PolynomialUnits PolynomialKinds(const framework::CRealArrayVariable& polynomial,
+                                    const framework::CRealArrayVariable& ratios) {
+    return {polynomial.unitKind, ratios.unitKind};
 }
 
 std::vector<double> Numbers(const std::vector<std::string>& texts) {
@@ -117,8 +114,12 @@ void DetailedEfficiencyPage::Open(components::CCompressor& compressor, const std
     m_form.BindGridRows(kDetMapGrid, {lists.map});
     lists.ratios->GetCaseValuesText(m_ratios, units);
     lists.efficiencies->GetCaseValuesText(m_efficiencies, units);
-    m_polynomial = CoefficientTexts(*lists.polynomial, units);
-    m_map = ShownMapTexts(lists.map->values, MapChange(numcore::MapScaleDirection::storedToShown));
+    m_polynomialCells = ui::CoefficientCells(
+        lists.polynomial->values,
+        ui::PolynomialToDisplay(lists.polynomial->values, PolynomialKinds(*lists.polynomial, *lists.ratios), units));
+    m_polynomial = m_polynomialCells.Texts();
+    m_mapCells = ShownMapCells(lists.map->values, MapChange(numcore::MapScaleDirection::storedToShown));
+    m_map = m_mapCells.Texts();
 
     m_form.Bind(kDetPointsEdit, compressor.FindIntegerVariable(lists.pointCount), ui::Binding::Integer);
     m_form.Bind(kDetDegreeEdit, compressor.FindIntegerVariable(lists.degree), ui::Binding::Integer);
@@ -379,10 +380,17 @@ void DetailedEfficiencyPage::StoreInputs() {
     m_compressor->FindIntegerVariable(lists.pointsOrPolynomial)->SetValue(m_form.IsChecked(kDetPointsOption) ? 0 : 1);
     lists.ratios->SetCaseValuesFromText(m_form.GridRowTexts(kDetPointsGrid, 0, 1), units);
     lists.efficiencies->SetCaseValuesFromText(m_form.GridRowTexts(kDetPointsGrid, 1, 1), units);
-    lists.polynomial->SetCaseValuesFromText(m_form.GridRowTexts(kDetPolynomialGrid, 1, 1), units);
-    lists.map->SetValuesFromDisplay(
-        StoredMapValues(m_form.GridRowTexts(kDetMapGrid, 1, 1), MapChange(numcore::MapScaleDirection::shownToStored)),
-        units);
+    // A hidden polynomial grid has no texts and keeps the stored list.
+    const std::vector<std::string> polynomial = m_form.GridRowTexts(kDetPolynomialGrid, 1, 1);
+    if (!polynomial.empty()) {
+        const ui::PolynomialUnits kinds = PolynomialKinds(*lists.polynomial, *lists.ratios);
+        lists.polynomial->SetValues(m_polynomialCells.StoredEach(polynomial, [&](std::size_t degree, double shown) {
+            return ui::PolynomialCoefficientFromDisplay(shown, degree, kinds, units);
+        }));
+    }
+    lists.map->SetValuesFromDisplay(StoredMapValues(m_mapCells, m_form.GridRowTexts(kDetMapGrid, 1, 1),
+                                                    MapChange(numcore::MapScaleDirection::shownToStored)),
+                                    units);
     m_form.Store(kDetDegreeEdit);
     m_form.Store(kDetPointsEdit);
     if (m_form.ListIndex(kDetRefrigerantList) >= 0)

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/charts/graph_data.h"
+#include "app/ui/coefficient_cells.h"
 #include "dialogs/compressor/detailed_efficiency_map.h"
 
 namespace components {
@@ -72,7 +73,8 @@ public:
 
     // Keeps the compressor (which must outlive the page): the grids' row
     // bindings, the buffers from its lists (points with the kinds' decimals,
-    // coefficients at round-trip precision, the map in the shown scale), the
+    // coefficients as coefficient cells, the polynomial per degree and the
+    // map in the shown scale), the
     // two counts bound, the captions and unit texts, the options from the
     // stored representation and the controls and grids that follow, the
     // refrigerant list with the entry that begins with `refrigerant`
@@ -109,8 +111,10 @@ public:
     bool CheckInputs(bool questions);
     // The page into the compressor: the representation, the shown grids'
     // lists (a hidden points or polynomial grid keeps its list; a hidden map
-    // grid empties the map), the two counts, the refrigerant shown and the
-    // correlation's key (kept when the shown label is none of the list's).
+    // grid empties the map; a coefficient cell still showing its text stores
+    // the value it was shown from, an unchanged map its stored list), the
+    // two counts, the refrigerant shown and the correlation's key (kept when
+    // the shown label is none of the list's).
     void StoreInputs();
     // Plot: the chart's texts, the checks, then the curve of the
     // representation in use through the host. By points, an empty cell
@@ -146,6 +150,9 @@ private:
     // The texts of the grids while hidden: pressure ratios, efficiencies,
     // polynomial coefficients, map coefficients.
     std::vector<std::string> m_ratios, m_efficiencies, m_polynomial, m_map;
+    // The coefficient cells as the page opened them: what a cell still
+    // showing its text stores.
+    ui::CoefficientCells m_polynomialCells, m_mapCells;
     // The grids laid out for editing, whose texts a later layout saves.
     bool m_pointsShown = false, m_polynomialShown = false, m_mapShown = false;
     // Change handlers wait until the page is open (binding shows texts).

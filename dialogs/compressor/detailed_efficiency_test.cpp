@@ -70,12 +70,18 @@ TEST(DetailedEfficiencyTest, TheShownMapAtShownTemperaturesIsTheStoredMapInTheSh
             const MapUnitChange toStored = flow ? GetMapUnitChange(system, MapScaleDirection::shownToStored)
                                                 : GetPowerMapUnitChange(system, MapScaleDirection::shownToStored);
             const double c = flow ? (system == kInternational ? 3600.0 : kLbmPerHour) : 1.0;
-            const std::vector<std::string> texts = ShownMapTexts(kStored, toShown);
+            const ui::CoefficientCells cells = ShownMapCells(kStored, toShown);
+            const std::vector<std::string>& texts = cells.Texts();
             ASSERT_EQ(texts.size(), 10u);
             std::vector<double> shown;
             for (const std::string& text : texts)
                 shown.push_back(platform::parseDouble(text));
-            const std::vector<double> back = StoredMapValues(texts, toStored);
+            // The first cell typed again with a blank after its number: a
+            // changed text of the same value, so every value goes back
+            // through the change.
+            std::vector<std::string> edited = texts;
+            edited[0] += " ";
+            const std::vector<double> back = StoredMapValues(cells, edited, toStored);
             for (const auto& [ts, td] : points) {
                 const double expected = c * numcore::EvaluateEn12900Map(Kelvin(system, td), Kelvin(system, ts), kStored);
                 EXPECT_NEAR(numcore::EvaluateEn12900Map(td, ts, shown), expected, 1e-9 * std::abs(expected));
@@ -102,20 +108,21 @@ TEST(DetailedEfficiencyTest, SimpleMapsAreShownWithTheirExactFactors) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << "system " << row.system << ", " << row.stored.size() << " values");
-        const std::vector<std::string> texts =
-            ShownMapTexts(row.stored, GetMapUnitChange(row.system, MapScaleDirection::storedToShown));
+        const ui::CoefficientCells cells =
+            ShownMapCells(row.stored, GetMapUnitChange(row.system, MapScaleDirection::storedToShown));
+        const std::vector<std::string>& texts = cells.Texts();
         ASSERT_EQ(texts.size(), row.shown.size());
         for (std::size_t i = 0; i < texts.size(); ++i)
             EXPECT_NEAR(platform::parseDouble(texts[i]), row.shown[i], 1e-9 * std::max(1.0, std::abs(row.shown[i]))) << i;
         const std::vector<double> back =
-            StoredMapValues(texts, GetMapUnitChange(row.system, MapScaleDirection::shownToStored));
+            StoredMapValues(cells, texts, GetMapUnitChange(row.system, MapScaleDirection::shownToStored));
         ASSERT_EQ(back.size(), row.shown.size());
         if (!back.empty()) {
             EXPECT_NEAR(back[0], row.stored[0], 1e-9);
         }
     }
     // A cell that is no number reads as 0.
-    EXPECT_EQ(StoredMapValues({"abc", "", "12x"}, {}), (std::vector<double>{0, 0, 12, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(StoredMapValues({}, {"abc", "", "12x"}, {}), (std::vector<double>{0, 0, 12, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST(DetailedEfficiencyTest, TheArrowsClampThenStepWithinTheLimits) {

@@ -7,6 +7,7 @@
 
 #include "app/ui/form.h"
 #include "app/ui/form_window.h"
+#include "app/ui/polynomial_units.h"
 #include "dialogs/exchangers/save_heat_exchanger.h"
 #include "dialogs/exchangers/tot_area_exchanger_form.h"
 #include "dialogs/exchangers/working_mode.h"
@@ -81,16 +82,13 @@ const framework::CLimitedIntegerVariable& LimitedInteger(const components::CHeat
     return dynamic_cast<const framework::CLimitedIntegerVariable&>(*exchanger.FindIntegerVariable(key));
 }
 
-// Coefficients keep every digit through the grid; points show the unit
-// kind's decimals.
-std::vector<std::string> CoefficientTexts(const framework::CRealArrayVariable& list,
-                                          const framework::CUnitSystems& units) {
-    std::vector<std::string> texts;
-    for (const double value : list.values)
-        texts.push_back(platform::formatRoundTrip(units.ToDisplay(value, list.unitKind)));
-    return texts;
+// U's polynomial in the option's X: the coefficients carry U's kind, the
+// degrees X's ("Constant", a0 alone, has the mass flow's X as its plot).
+ui::PolynomialUnits PolynomialKinds(const components::CHeatExchanger& exchanger, const std::string& option) {
+    return {List(exchanger, CoefficientListOf(option)).unitKind, List(exchanger, ListsOf(option).x).unitKind};
 }
 
+// Points show the unit kind's decimals.
 std::vector<std::string> PointTexts(const framework::CRealArrayVariable& list, const framework::CUnitSystems& units) {
     std::vector<std::string> texts;
     list.GetCaseValuesText(texts, units);
@@ -266,7 +264,11 @@ void TotAreaExchangerLogic::LoadCorrelationTexts() {
         m_texts.x = PointTexts(List(exchanger, ListsOf(option).x), units);
         m_texts.u = PointTexts(List(exchanger, ListsOf(option).u), units);
     } else {
-        m_texts.coefficients = CoefficientTexts(List(exchanger, CoefficientListOf(option)), units);
+        const framework::CRealArrayVariable& list = List(exchanger, CoefficientListOf(option));
+        m_coefficientCells = ui::CoefficientCells(
+            list.values, ui::PolynomialToDisplay(list.values, PolynomialKinds(exchanger, option), units));
+        m_coefficientCellsOption = option;
+        m_texts.coefficients = m_coefficientCells.Texts();
     }
 }
 
@@ -335,9 +337,8 @@ void TotAreaExchangerLogic::FillGrids() {
     const std::size_t shown = std::min<std::size_t>(coefficientColumns - 1, m_texts.coefficients.size());
     for (std::size_t k = 0; k < shown; ++k) {
         const int col = static_cast<int>(k) + 1;
-        // Against heat flux the coefficients typed since the last capture
-        // stay; against mass flow the buffer's replace them.
-        if (option == kUOverMassFlow || m_form.GridText(kTotAreaCoefficientGrid, 1, col).empty())
+        // The coefficients typed since the last capture stay.
+        if (m_form.GridText(kTotAreaCoefficientGrid, 1, col).empty())
             m_form.SetGridText(kTotAreaCoefficientGrid, 1, col, m_texts.coefficients[k]);
     }
 }
@@ -579,9 +580,31 @@ bool TotAreaExchangerLogic::CheckAndStore() {
         List(exchanger, ListsOf(option).u).SetCaseValuesFromText(m_texts.u, units);
     } else {
         exchanger.FindIntegerVariable("TACorrelation")->SetValue(1);
-        List(exchanger, CoefficientListOf(option)).SetCaseValuesFromText(m_texts.coefficients, units);
+        StoreCoefficients(option);
     }
     return true;
+}
+
+void TotAreaExchangerLogic::StoreCoefficients(const std::string& option) {
+    if (m_texts.coefficients.empty())
+        return;
+    components::CHeatExchanger& exchanger = m_entry.Exchanger();
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    const ui::PolynomialUnits kinds = PolynomialKinds(exchanger, option);
+    auto toStored = [&](std::size_t degree, double shown) {
+        return ui::PolynomialCoefficientFromDisplay(shown, degree, kinds, units);
+    };
+    std::vector<double> values;
+    if (option == m_coefficientCellsOption) {
+        values = m_coefficientCells.StoredEach(m_texts.coefficients, toStored);
+    } else {
+        // Texts carried over from another option mean what they show in
+        // this option's units; that option's stored values are not these.
+        const std::vector<double> shown = m_coefficientCells.ShownValues(m_texts.coefficients);
+        for (std::size_t degree = 0; degree < shown.size(); ++degree)
+            values.push_back(toStored(degree, shown[degree]));
+    }
+    List(exchanger, CoefficientListOf(option)).SetValues(values);
 }
 
 bool TotAreaExchangerLogic::OnOk() {

@@ -9,9 +9,10 @@
 // dialog opens, captured from the grids before each change of option or
 // mode, written into the exchanger's lists only by Ok. The enhancement
 // factor, the number of points and the degree reach the exchanger while they
-// are typed; Cancel copies the snapshot back, undoing those too. The
-// controls are those of tot_area_exchanger_form.h, reached through
-// ui::FormWindow.
+// are typed; Cancel copies the snapshot back, undoing those too. U's
+// polynomial is shown and stored per degree (app/ui/polynomial_units.h) in
+// coefficient cells (app/ui/coefficient_cells.h). The controls are those of
+// tot_area_exchanger_form.h, reached through ui::FormWindow.
 
 #include <functional>
 #include <optional>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "app/charts/graph_data.h"
+#include "app/ui/coefficient_cells.h"
 #include "dialogs/exchangers/exchanger_type_entry.h"
 #include "numcore/spline_library.h"
 
@@ -105,7 +107,7 @@ public:
     // leaves its buffers).
     void CaptureGridTexts();
     // Lays out both grids for the option and mode and fills them from the
-    // buffers.
+    // buffers; a coefficient cell that holds a text keeps it.
     void FillGrids();
     // Ok's checks: an option chosen (5703), the grids' cells, the edits'
     // hard limits, the buffers against the option's lists.
@@ -141,12 +143,18 @@ private:
     bool CountInLimits(int value, const char* key) const;
     void OnCountChanged(int edit, const char* key);
     void OnCountStep(int edit, const char* key, int delta);
+    // The coefficient texts into the option's list, per degree.
+    void StoreCoefficients(const std::string& option);
 
     ui::FormWindow& m_form;
     ExchangerTypeEntry& m_entry;
     GraphRun m_runGraph;
     std::optional<numcore::SplineLibrary> m_library;
     CorrelationTexts m_texts;
+    // The coefficient cells as loaded, and the option whose list they came
+    // from.
+    ui::CoefficientCells m_coefficientCells;
+    std::string m_coefficientCellsOption;
 };
 
 }  // namespace exchangers

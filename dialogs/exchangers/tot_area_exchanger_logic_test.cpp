@@ -37,10 +37,22 @@ const std::string k5701 = "Two or more points have the same X. Check points, ple
 const std::string k5702 = "You have to set values for all points.";
 const std::string k5703 = "Error with the option selected.";
 
+// The staged unit systems with the system current (0 International, 1
+// Imperial).
+const framework::CUnitSystems& Units(int system) {
+    static const framework::CUnitSystems imperial = [] {
+        framework::CUnitSystems units = studies::testing::StagedSiUnits();
+        units.SetCurrentSystem(1);
+        return units;
+    }();
+    return system == 1 ? imperial : studies::testing::StagedSiUnits();
+}
+
 // A new exchanger "HE1" of the total-area type, the dialog's logic over the
 // in-memory form, the built spline library in a fresh current folder.
 struct Dialog {
-    Dialog() {
+    explicit Dialog(int system = 0)
+        : context({.unitSystems = const_cast<framework::CUnitSystems*>(&Units(system)), .presenter = &presenter}) {
         fs::create_symlink(fs::path(CALYX_DATA_DIR) / "bin" / numcore::kSplineLibraryFile,
                            folder.path() / numcore::kSplineLibraryFile);
         folder.Enter();
@@ -49,9 +61,7 @@ struct Dialog {
 
     calyx::testing::TempFolder folder{"totarea"};
     framework::testing::RecordingPresenter presenter{false};
-    framework::ScopedContext context{
-        {.unitSystems = const_cast<framework::CUnitSystems*>(&studies::testing::StagedSiUnits()),
-         .presenter = &presenter}};
+    framework::ScopedContext context;
     ui::testing::MemoryFormWindow form{kTotAreaExchangerForm};
     components::CHeatExchanger exchanger{"HE1"};
     ExchangerTypeEntry entry;
@@ -337,10 +347,9 @@ TEST(TotAreaLogicTest, PointsCarryOverToTheOtherOption) {
     EXPECT_EQ(d.exchanger.FindIntegerVariable("TACorrelation")->value, 0);
 }
 
-// Raising the degree without a capture: against heat flux the typed
-// coefficients stay and only empty cells take the buffer's; against mass
-// flow the buffer's replace them.
-TEST(TotAreaLogicTest, TheDegreeRefillsCoefficientsByOption) {
+// Raising the degree without a capture: the typed coefficients stay and
+// only empty cells take the buffer's, against heat flux and mass flow alike.
+TEST(TotAreaLogicTest, RaisingTheDegreeKeepsTheTypedCoefficients) {
     struct Row {
         const char* option;
         std::vector<double> stored;
@@ -349,8 +358,8 @@ TEST(TotAreaLogicTest, TheDegreeRefillsCoefficientsByOption) {
     const Row rows[] = {
         {"UHeatFlux", {10, 20, 30, 40}, {"1", "2", "3", "40"}},
         {"UHeatFlux", {10, 20, 30}, {"1", "2", "3", ""}},
-        {"UMassFlow", {10, 20, 30, 40}, {"10", "20", "30", "40"}},
-        {"UMassFlow", {10, 20, 30}, {"10", "20", "30", ""}},
+        {"UMassFlow", {10, 20, 30, 40}, {"1", "2", "3", "40"}},
+        {"UMassFlow", {10, 20, 30}, {"1", "2", "3", ""}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.option) + " with " + std::to_string(row.stored.size()));
@@ -380,6 +389,134 @@ TEST(TotAreaLogicTest, ConstantShowsItsOneCoefficientAtFullPrecision) {
     ASSERT_TRUE(d.logic.OnOk());
     EXPECT_EQ(d.exchanger.TAConstantDegree->values, std::vector<double>{1800.125});
     EXPECT_EQ(d.exchanger.FindIntegerVariable("TACorrelation")->value, 1);
+}
+
+// Imperial factors from the exact definitions 1 ft = 0.3048 m, 1 Btu =
+// 1055.05585262 J, 1 °F = 1/1.8 K, 1 lb = 0.45359237 kg: U and heat flux
+// share 3600 ft²/Btu, so U over heat flux is 1/1.8 exactly.
+constexpr double kHeatFluxFactor = 3600 * 0.3048 * 0.3048 / 1055.05585262;  // W/m² to Btu/(h ft²)
+constexpr double kUFactor = kHeatFluxFactor / 1.8;                         // W/(m² K) to Btu/(h ft² °F)
+constexpr double kMassFlowFactor = 3600 / 0.45359237;                       // kg/s to lb/h
+
+double Polynomial(const std::vector<double>& a, double x) {
+    double y = 0.0;
+    for (auto k = a.size(); k-- > 0;)
+        y = y * x + a[k];
+    return y;
+}
+
+// U = 600 + 0.1 q - 2.5e-6 q² (W/(m² K), q in W/m²) and U = 600 + 400 m -
+// 20 m² (m in kg/s), typed in either system, describe the same curve once
+// stored. The Imperial texts are a_k fU / fX^k in exact rationals, printed
+// to 15 digits: 5e-16 relative per coefficient, terms below 1e4, so the
+// curves agree to 1e-9.
+TEST(TotAreaLogicTest, TypedPolynomialsDescribeTheSameCurveInEitherSystem) {
+    struct Row {
+        const char* option;
+        int system;
+        Texts typed;
+        std::vector<double> si;
+        std::vector<double> x;  // SI
+    };
+    const std::vector<double> byHeatFlux = {600, 0.1, -2.5e-6};
+    const std::vector<double> byMassFlow = {600, 400, -20};
+    const Row rows[] = {
+        {"UHeatFlux", 0, {"600", "0.1", "-2.5e-6"}, byHeatFlux, {1000, 10000, 30000}},
+        {"UHeatFlux",
+         1,
+         {"105.666110209384", "0.0555555555555556", "-4.38137603480979e-06"},
+         byHeatFlux,
+         {1000, 10000, 30000}},
+        {"UMassFlow", 0, {"600", "400", "-20"}, byMassFlow, {0.5, 2, 10}},
+        {"UMassFlow",
+         1,
+         {"105.666110209384", "0.00887580395528805", "-5.59166243296456e-08"},
+         byMassFlow,
+         {0.5, 2, 10}},
+        {"Constant", 1, {"105.666110209384"}, {600}, {0.5, 2, 10}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.option) + " in system " + std::to_string(row.system));
+        Dialog d(row.system);
+        d.Store(row.option, 1, 3, static_cast<int>(row.typed.size()) - 1);
+        d.Open();
+        d.TypeRow(kTotAreaCoefficientGrid, 1, row.typed);
+        ASSERT_TRUE(d.logic.OnOk());
+        const char* list = row.option == std::string("UHeatFlux")   ? "TAHeatFluxDegree"
+                           : row.option == std::string("UMassFlow") ? "TAMassFlowDegree"
+                                                                    : "TAConstantDegree";
+        const std::vector<double> stored = d.List(list).values;
+        ASSERT_EQ(stored.size(), row.si.size());
+        for (const double x : row.x)
+            EXPECT_NEAR(Polynomial(stored, x), Polynomial(row.si, x), 1e-9) << "at " << x;
+    }
+}
+
+// The SI curve opened in Imperial units: the coefficients a_k fU / fq^k at
+// 12 digits; Plot Graph draws the same curve in Btu/(h ft² °F) against
+// Btu/(h ft²).
+TEST(TotAreaLogicTest, AStoredPolynomialShownInImperialUnitsIsTheSameCurve) {
+    const std::vector<double> si = {600, 0.1, -2.5e-6};
+    Dialog d(1);
+    d.Store("UHeatFlux", 1, 3, 2);
+    d.List("TAHeatFluxDegree").values = si;
+    d.Open();
+    EXPECT_EQ(d.Row(kTotAreaCoefficientGrid, 1), (Texts{"105.666110209", "0.0555555555556", "-4.38137603481e-06"}));
+
+    d.form.SetText(kTotAreaXMinEdit, "0");
+    d.form.SetText(kTotAreaXMaxEdit, "10000");
+    d.logic.OnPlotGraph();
+    ASSERT_EQ(d.plots.size(), 1u);
+    const charts::GraphPlot& plot = d.plots[0];
+    ASSERT_EQ(plot.x.size(), 100u);
+    for (const std::size_t i : {0u, 50u, 99u}) {
+        const double expected = kUFactor * Polynomial(si, plot.x[i] / kHeatFluxFactor);
+        EXPECT_NEAR(plot.y[0][i], expected, 1e-9 * expected) << "at " << plot.x[i];
+    }
+}
+
+// Ok in Imperial units without an edit stores the very values, for
+// coefficients whose conversion there and back in doubles is not exact
+// (730.5 · fU / fU, 0.117 · (fU/fq) / (fU/fq), ...).
+TEST(TotAreaLogicTest, OkWithoutAnEditKeepsThePolynomial) {
+    struct Row {
+        const char* option;
+        const char* list;
+        std::vector<double> si;
+    };
+    const Row rows[] = {
+        {"UHeatFlux", "TAHeatFluxDegree", {730.5, 0.117, -2.7e-6}},
+        {"UMassFlow", "TAMassFlowDegree", {730.5, 385, -22}},
+        {"Constant", "TAConstantDegree", {730.5}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.option);
+        Dialog d(1);
+        d.Store(row.option, 1, 3, static_cast<int>(row.si.size()) - 1);
+        d.List(row.list).values = row.si;
+        d.Open();
+        ASSERT_TRUE(d.logic.OnOk());
+        EXPECT_EQ(d.List(row.list).values, row.si);
+    }
+}
+
+// Coefficients carried from one option to the other mean what they show,
+// in the new option's units: a1 shown for heat flux, stored for mass flow.
+TEST(TotAreaLogicTest, CoefficientsCarriedToTheOtherOptionMeanWhatTheyShow) {
+    Dialog d(1);
+    d.Store("UHeatFlux", 1, 3, 1);
+    d.List("TAHeatFluxDegree").values = {600, 0.1};
+    d.List("TAMassFlowDegree").values = {1, 2};
+    d.Open();
+    d.Choose("U. vs. Sec. Fluid Mass Flow");
+    EXPECT_EQ(d.Row(kTotAreaCoefficientGrid, 1), (Texts{"105.666110209", "0.0555555555556"}));
+    ASSERT_TRUE(d.logic.OnOk());
+    const std::vector<double>& stored = d.List("TAMassFlowDegree").values;
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_NEAR(stored[0], 600, 1e-12);
+    // 0.1 fU / fq per fU / fm: 0.1 fm / fq.
+    EXPECT_NEAR(stored[1], 0.1 * kMassFlowFactor / kHeatFluxFactor, 1e-12);
+    EXPECT_EQ(d.List("TAHeatFluxDegree").values, (std::vector<double>{600, 0.1}));
 }
 
 // A count from a file beyond its limits keeps the header column, and the
@@ -426,6 +563,8 @@ TEST(TotAreaLogicTest, ChecksStopAtTheFirstFault) {
     const Row rows[] = {
         {"empty X", "UHeatFlux", 0, {"1", "", "3"}, {"1", "2", "3"}, {}, {}, {k5702}, 0},
         {"repeated X", "UHeatFlux", 0, {"1", "2", "1"}, {"1", "", "3"}, {}, {}, {k5701}, 0},
+        {"X repeated side by side", "UHeatFlux", 0, {"1", "1", "3"}, {"1", "2", "3"}, {}, {}, {k5701}, 0},
+        {"X repeated in the last two columns", "UHeatFlux", 0, {"1", "3", "3"}, {"1", "2", "3"}, {}, {}, {k5701}, 0},
         {"empty U", "UHeatFlux", 0, {"1", "2", "3"}, {"1", "", "3"}, {}, {}, {k5702}, 0},
         {"empty coefficient", "UMassFlow", 1, {}, {}, {"1", ""}, {{kTotAreaDegreeEdit, "1"}}, {k5700}, 0},
         {"the factor before the grid's values",

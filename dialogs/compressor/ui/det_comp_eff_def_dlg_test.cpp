@@ -104,6 +104,36 @@ TEST_F(DetCompEffDefDlgTest, PlotShowsTheMapInTheChartDialog) {
     EXPECT_EQ(runner.ran, (std::vector<QString>{"CDetCompEffDefDlg2", "CDialogGraph"}));
 }
 
+// The map's cells show 12 digits of the map in °C and kg/h (0.29 kg/s +
+// 0.001 kg/s/K · 273.15 K, times 3600: 2027.34 kg/h; 3.6 kg/h/K), each
+// column as wide as its text, and Copy takes the texts shown.
+TEST_F(DetCompEffDefDlgTest, MapCellsShowTwelveDigitsAndCopyTakesThem) {
+    m_compressor.FindIntegerVariable("DECoeff2")->value = 1;
+    m_compressor.VolumetricARI->values = {0.29, 1e-3, 0, 0, 0, 0, 0, 0, 0, 0};
+    CDetCompEffDefDlg2 page(nullptr, studies::testing::StagedRefrigerants());
+    ScriptedDialogRunner runner;
+    runner.steps.push_back([](QDialog& dialog) {
+        dialog.show();
+        auto* grid = Child<controls::CEditGridwithVar>(dialog, kDetMapGrid);
+        std::string shown;
+        for (int col = 1; col <= 10; ++col) {
+            const std::string text = grid->GetTextMatrix(1, col);
+            shown += text + (col < 10 ? "\t" : "\n");
+            EXPECT_GE(grid->columnWidth(col), grid->fontMetrics().horizontalAdvance(QString::fromStdString(text)))
+                << col;
+        }
+        EXPECT_EQ(shown, "2027.34\t3.6\t0\t0\t0\t0\t0\t0\t0\t0\n");
+        grid->SetRow(1);
+        grid->SetCol(1);
+        grid->SetRowSel(1);
+        grid->SetColSel(10);
+        QTest::mouseClick(Child<QPushButton>(dialog, kDetCopyButton), Qt::LeftButton);
+        EXPECT_EQ(ui::testing::testClipboard().texts, std::vector<std::string>{shown});
+        return ui::kIdCancel;
+    });
+    EXPECT_EQ(page.Define(&m_compressor, 1e-4, 50, "R22"), ui::kIdCancel);
+}
+
 // Plot by points without a spline library in the current folder: 1008, the
 // page ends with 0 and the compressor is as it was.
 TEST_F(DetCompEffDefDlgTest, PlotWithoutTheLibraryEndsThePageWithZero) {
