@@ -14,6 +14,7 @@
 #include "app/shell/doc_template.h"
 #include "app/shell/document.h"
 #include "app/shell/placeholder_view.h"
+#include "app/ui/push_button.h"
 #include "app/ui/qt_text.h"
 #include "fluids/refrigerant_database.h"
 #include "fluids/refrigerant_info_dlg.h"
@@ -118,9 +119,8 @@ QComboBox* CPropertyStudyDlg::MakeRefrigerantList(int id) {
 }
 
 QPushButton* CPropertyStudyDlg::MakeInfoButton(int id) {
-    auto* button = new QPushButton(QStringLiteral("&Info"), this);
+    auto* button = new ui::PushButton(QStringLiteral("&Info"), this);
     button->setObjectName(ControlName(id));
-    button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, [this] { ShowInfo(); });
     return button;
 }

@@ -66,6 +66,10 @@ bool KeyLabelPairFirstEqual(const KeyLabelPair& a, const KeyLabelPair& b);
 bool KeyLabelPairSecondEqual(const KeyLabelPair& a, const KeyLabelPair& b);
 bool KeyLabelPairSecondLess(const KeyLabelPair& a, const KeyLabelPair& b);
 
+// The dialogs' lists of sizes and catalogue values select their entries by
+// value (framework/list_entry_lookup.h), not with the three below, which
+// compare rounded texts.
+
 // a and b print alike in fixed point with that many decimals.
 bool RealsEqualToDecimals(double a, double b, int decimals);
 

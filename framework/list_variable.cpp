@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/list_entry_lookup.h"
 #include "framework/unit_systems.h"
 #include "platform/archive.h"
 #include "platform/c_numbers.h"
@@ -106,12 +107,7 @@ std::vector<std::string> CRealArrayVariable::GetValueTexts(const CUnitSystems& u
 }
 
 int CRealArrayVariable::FindDisplayValue(double shown, const CUnitSystems& units) const {
-    std::string wanted = platform::formatShownFixed(shown, units.GetDecimals(unitKind));
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (displayText(values[i], units, unitKind) == wanted)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return FindEntryByValue(values, units.FromDisplay(shown, unitKind), ListTolerance(units, unitKind));
 }
 
 CLimitedRealArrayVariable::CLimitedRealArrayVariable(const RealListDefinition& definition)

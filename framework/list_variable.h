@@ -49,8 +49,8 @@ public:
     int SetValuesFromDisplay(const std::vector<double>& shown, const CUnitSystems& units);
     // The entries in display form (as GetCaseValuesText).
     std::vector<std::string> GetValueTexts(const CUnitSystems& units) const;
-    // Index of the first entry that prints, in display units with the kind's
-    // decimals, exactly as the shown value prints; -1 when none does.
+    // Index of the entry the shown value selects, found by value within the
+    // list's tolerance (framework/list_entry_lookup.h); -1 when none is.
     int FindDisplayValue(double shown, const CUnitSystems& units) const;
 
     std::vector<double> values;

@@ -6,7 +6,8 @@
 // The rows with the ids ui::kIdOk ("Ok") and ui::kIdCancel ("Cancel") end
 // it: Ok runs OnOk and ends the dialog with kIdOk when that returns true;
 // Cancel, Escape and the close box run OnCancel and end it with kIdCancel,
-// never with Qt's Rejected. Enter clicks only a default button of the table.
+// never with Qt's Rejected. Enter clicks the focused push button, else only
+// a default button of the table (ui::CalyxDialog).
 // The dialog's logic reaches the controls through Form().
 
 #include <QSize>

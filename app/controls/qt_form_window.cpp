@@ -21,6 +21,7 @@
 #include "app/controls/variable_edit.h"
 #include "app/ui/dialog_units.h"
 #include "app/ui/place_window.h"
+#include "app/ui/push_button.h"
 #include "app/ui/qt_text.h"
 #include "framework/context.h"
 
@@ -139,8 +140,7 @@ QWidget* MakeControl(const ui::FormControl& row, QWidget* parent) {
         }
         case ui::Kind::Button:
         case ui::Kind::DefaultButton: {
-            auto* button = new QPushButton(caption, parent);
-            button->setAutoDefault(false);
+            auto* button = new ui::PushButton(caption, parent);
             button->setDefault(row.kind == ui::Kind::DefaultButton);
             return button;
         }

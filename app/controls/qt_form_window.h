@@ -6,7 +6,8 @@
 // value edit is a CVariableEdit with its unit label "c<unitLabel>" to its
 // right, widened when a unit needs more room; options are not auto-exclusive
 // (the option rules check them); push buttons are never the default by
-// accident; the tab order is the order of the rows. The window keeps the
+// accident and take Enter while focused (ui::PushButton); the tab order is
+// the order of the rows. The window keeps the
 // form as a member, hands it to its logic as a ui::FormWindow and forwards
 // the controls' signals to the logic with OnClicked, OnSelectionChanged,
 // OnStep and OnFocusLost. A form with pictures paints them through the

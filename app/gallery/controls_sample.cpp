@@ -11,6 +11,7 @@
 #include "app/controls/edit_grid.h"
 #include "app/controls/flex_grid.h"
 #include "app/controls/variable_edit.h"
+#include "app/ui/push_button.h"
 #include "app/ui/qt_text.h"
 #include "framework/named_variable.h"
 #include "framework/unit_systems_fixture.h"
@@ -54,7 +55,10 @@ public:
         parametricLayout->addWidget(m_editGrid);
         layout->addWidget(parametric);
 
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        // The program's push buttons, which take Enter while focused.
+        auto* buttons = new QDialogButtonBox(this);
+        buttons->addButton(new ui::PushButton(QStringLiteral("OK")), QDialogButtonBox::AcceptRole);
+        buttons->addButton(new ui::PushButton(QStringLiteral("Cancel")), QDialogButtonBox::RejectRole);
         layout->addWidget(buttons);
     }
 

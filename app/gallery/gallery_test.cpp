@@ -2,14 +2,18 @@
 // <build>/gallery/<name>.png, in the International system and again in the
 // Imperial one (<name>_imperial.png), and checks that the picture was
 // written, is not blank, and shows no caption cut off and no text on
-// another control (layout_check.h). The main window comes first.
+// another control (layout_check.h). The main window comes first. And in
+// every window each push button with the focus takes Enter itself.
 
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/gallery/gallery.h"
 #include "app/gallery/layout_check.h"
@@ -69,6 +73,52 @@ TEST(GalleryTest, EveryWindowIsDrawnToItsPicture) {
             EXPECT_TRUE(faults.empty()) << "cut or overlapping texts:" << faults;
         }
     }
+}
+
+// Every push button of every window, with the keyboard focus, takes Return,
+// the keypad's Enter and Space itself: its clicked() fires and no other
+// button's does (so Enter on a focused Cancel is never Ok). The buttons' own
+// handlers are cut first, so nothing runs behind them.
+TEST(GalleryTest, EnterOnAFocusedButtonClicksThatButton) {
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Key keys[] = {{"Return", Qt::Key_Return, Qt::NoModifier},
+                        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+                        {"Space", Qt::Key_Space, Qt::NoModifier}};
+    framework::CUnitSystems units;
+    units.Load(std::string(CALYX_DATA_DIR) + "/bin/conf/UnitSystem.bin");
+    const framework::ScopedContext context({.unitSystems = &units});
+    int pressed = 0;
+    for (const gallery::Entry& entry : gallery::Entries()) {
+        SCOPED_TRACE(entry.name);
+        gallery::Shown shown = entry.make();
+        ASSERT_NE(shown.widget, nullptr);
+        shown.widget->show();
+        std::vector<QPushButton*> buttons;
+        for (QPushButton* button : shown.widget->findChildren<QPushButton*>())
+            if (button->isVisibleTo(shown.widget) && button->isEnabled())
+                buttons.push_back(button);
+        std::vector<QPushButton*> clicked;
+        for (QPushButton* button : buttons) {
+            QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+            QObject::connect(button, &QAbstractButton::clicked, [&clicked, button] { clicked.push_back(button); });
+        }
+        for (QPushButton* button : buttons) {
+            for (const Key& key : keys) {
+                SCOPED_TRACE(button->objectName().toStdString() + " \"" + button->text().toStdString() + "\" " +
+                             key.name);
+                clicked.clear();
+                button->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(button, key.key, key.modifiers);
+                EXPECT_EQ(clicked, std::vector<QPushButton*>{button});
+                ++pressed;
+            }
+        }
+    }
+    EXPECT_GT(pressed, 0);
 }
 
 }  // namespace

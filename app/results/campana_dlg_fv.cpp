@@ -14,6 +14,7 @@
 #include "app/results/help_key.h"
 #include "app/results/ph_sketch.h"
 #include "app/ui/place_window.h"
+#include "app/ui/push_button.h"
 #include "app/ui/qt_text.h"
 #include "framework/clipboard.h"
 #include "framework/help_topic.h"
@@ -41,9 +42,8 @@ constexpr int kSketchY = 40;
 const QPoint kRadioCentre(7, 8);
 
 QPushButton* makeButton(const QString& text, int id, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
+    auto* button = new ui::PushButton(text, parent);
     button->setObjectName(QStringLiteral("c%1").arg(id));
-    button->setAutoDefault(false);
     return button;
 }
 

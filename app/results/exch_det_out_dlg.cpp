@@ -15,6 +15,7 @@
 #include "app/ui/dialog_units.h"
 #include "app/results/exch_det_doc.h"
 #include "app/results/help_key.h"
+#include "app/ui/push_button.h"
 #include "app/ui/qt_text.h"
 #include "framework/clipboard.h"
 #include "framework/help_topic.h"
@@ -31,9 +32,8 @@ constexpr int kCurveRows = 6;
 constexpr int kCurveColumnWidth = 3400;
 
 QPushButton* makeButton(const QString& text, int id, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
+    auto* button = new ui::PushButton(text, parent);
     button->setObjectName(QStringLiteral("c%1").arg(id));
-    button->setAutoDefault(false);
     return button;
 }
 

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "app/ui/push_button.h"
 #include "app/ui/seams.h"
 #include "framework/help_topic.h"
 
@@ -17,10 +18,19 @@ int CalyxDialog::runModal() { return runDialog(*this); }
 void CalyxDialog::reject() { done(m_cancelResult); }
 
 QPushButton* CalyxDialog::makeButton(const QString& text, const QString& objectName, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
+    auto* button = new PushButton(text, parent);
     button->setObjectName(objectName);
-    button->setAutoDefault(false);
     return button;
+}
+
+void CalyxDialog::pressDefaultButton() {
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        if (button->window() != this || !button->isDefault())
+            continue;
+        if (button->isVisibleTo(this) && button->isEnabled())
+            button->click();
+        return;
+    }
 }
 
 void CalyxDialog::keyPressEvent(QKeyEvent* event) {
@@ -28,6 +38,11 @@ void CalyxDialog::keyPressEvent(QKeyEvent* event) {
         const std::string topic = helpTopic();
         if (!topic.empty())
             framework::ShowHelpTopic(topic);
+        event->accept();
+        return;
+    }
+    if (IsEnterKey(*event)) {
+        pressDefaultButton();
         event->accept();
         return;
     }

@@ -8,6 +8,11 @@
 // close box give unless the dialog names another cancel result. A dialog
 // whose Cancel answers kIdCancel (app/ui/dialog_results.h) sets it, and
 // ends its OK with kIdOk.
+//
+// Enter as on every desktop: a push button with the keyboard focus takes it
+// itself (makeButton's, and every button of a form); elsewhere Enter presses
+// the dialog's default button while that is shown and enabled, and does
+// nothing in a dialog without one. The keypad's Enter acts as Return.
 
 #include <QDialog>
 #include <string>
@@ -30,8 +35,8 @@ public:
     // Runs the dialog modally through the installed runner.
     int runModal();
 
-    // A push button that is never the default by accident: only buttons a
-    // dialog names as default become one.
+    // A ui::PushButton: never the default by accident (only buttons a dialog
+    // names as default become one), and it takes Enter while focused.
     static QPushButton* makeButton(const QString& text, const QString& objectName, QWidget* parent);
 
     // Ends the dialog with its cancel result: Escape and the close box come
@@ -44,6 +49,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Enter that no focused push button took.
+    void pressDefaultButton();
+
     int m_cancelResult = QDialog::Rejected;
 };
 

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -120,6 +122,51 @@ TEST(CalyxDialogTest, EscapeAndTheCloseBoxEndWithTheCancelResult) {
         closed.show();
         closed.close();
         EXPECT_EQ(closed.result(), named ? kIdCancel : int(QDialog::Rejected));
+    }
+}
+
+// Enter in a dialog: a push button with the focus takes it; elsewhere it
+// presses the default button while that is shown and enabled, and nothing
+// without one. The keypad's Enter as Return.
+TEST(CalyxDialogTest, EnterPressesTheFocusedButtonElseTheShownEnabledDefault) {
+    struct Row {
+        const char* name;
+        bool onButton;
+        bool named;
+        bool hidden;
+        bool disabled;
+        const char* clicked;
+    };
+    const Row rows[] = {
+        {"on another button", true, true, false, false, "other"},
+        {"in an edit", false, true, false, false, "default"},
+        {"default hidden", false, true, true, false, ""},
+        {"default disabled", false, true, false, true, ""},
+        {"no default", false, false, false, false, ""},
+    };
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                              {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const Row& row : rows) {
+        for (const auto& [key, modifiers] : keys) {
+            SCOPED_TRACE(std::string(row.name) + (key == Qt::Key_Enter ? ", keypad Enter" : ", Return"));
+            CalyxDialog dialog;
+            auto* edit = new QLineEdit(&dialog);
+            QPushButton* byDefault =
+                CalyxDialog::makeButton(QStringLiteral("Ok"), QStringLiteral("default"), &dialog);
+            byDefault->setDefault(row.named);
+            byDefault->setHidden(row.hidden);
+            byDefault->setEnabled(!row.disabled);
+            QPushButton* other = CalyxDialog::makeButton(QStringLiteral("Other"), QStringLiteral("other"), &dialog);
+            std::string clicked;
+            for (QPushButton* button : {byDefault, other})
+                QObject::connect(button, &QPushButton::clicked,
+                                 [&clicked, button] { clicked += button->objectName().toStdString(); });
+            dialog.show();
+            QWidget* focus = row.onButton ? static_cast<QWidget*>(other) : edit;
+            focus->setFocus();
+            QTest::keyClick(focus, key, modifiers);
+            EXPECT_EQ(clicked, row.clicked);
+        }
     }
 }
 

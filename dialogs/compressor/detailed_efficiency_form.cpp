@@ -68,7 +68,7 @@ const ui::Form kIsentropicPageForm =
 const ui::Form kVolumetricPageForm = PageForm(
     kVolumetricCorrelationText, "Coefficients for EN12900 (ARI 540-99) representation of Mass Flow Rate ().",
     {{.id = kDetSaveButton, .kind = Kind::Button, .caption = "Save Compressor", .place = {168, 298, 70, 14}},
-     {.id = ui::kIdOk, .kind = Kind::DefaultButton, .caption = "&Ok", .place = {322, 298, 54, 14}},
+     {.id = ui::kIdOk, .kind = Kind::Button, .caption = "&Ok", .place = {322, 298, 54, 14}},
      {.id = ui::kIdCancel, .kind = Kind::Button, .caption = "Cancel", .place = {380, 298, 54, 14}}});
 
 }  // namespace compressor

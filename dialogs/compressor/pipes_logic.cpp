@@ -7,6 +7,7 @@
 #include "components/material.h"
 #include "components/pipe.h"
 #include "framework/context.h"
+#include "framework/list_entry_lookup.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/unit_kinds.h"
@@ -21,6 +22,8 @@ constexpr int kSaveFailed = 5025;
 // The catalogue dialogs' modes.
 constexpr int kAddEntry = 1;
 constexpr int kModifyEntry = 2;
+// A diameter that is no standard size shows as a number with these decimals.
+constexpr int kDiameterNumberDecimals = 5;
 
 // The edits that hold one of a pipe's reals, top to bottom.
 constexpr PipeRow kEditRows[] = {kThicknessRow,    kLengthRow,
@@ -77,19 +80,16 @@ std::string CompleteDiameterText(const std::string& text) {
 
 void ShowStandardSizes(ui::FormWindow& form, int list, const std::vector<framework::DiameterEntry>& sizes,
                        const framework::CRealVariable& diameter) {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     std::vector<std::string> names;
-    int matched = -1;
-    framework::DiameterEntry stored;
-    stored.outerDiameter = diameter.value;
-    for (const framework::DiameterEntry& size : sizes) {
-        if (matched < 0 && framework::DiameterEntryEqual(size, stored))
-            matched = int(names.size());
+    for (const framework::DiameterEntry& size : sizes)
         names.push_back(size.text);
-    }
+    const int matched = framework::FindStandardSize(
+        sizes, diameter.value, framework::ListTolerance(units, diameter.unitKind, kDiameterNumberDecimals));
     form.FillList(list, names, matched);
     if (matched < 0)
-        form.SetText(list, platform::formatFixed(
-                               framework::CurrentUnitSystems().ToDisplay(diameter.value, diameter.unitKind), 5));
+        form.SetText(list, platform::formatFixed(units.ToDisplay(diameter.value, diameter.unitKind),
+                                                 kDiameterNumberDecimals));
 }
 
 double ShownStandardSize(const ui::FormWindow& form, int list, const std::vector<framework::DiameterEntry>& sizes,

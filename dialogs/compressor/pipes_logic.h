@@ -56,9 +56,9 @@ std::string StepPipeFactor(const std::string& text, int delta, const components:
 std::string CompleteDiameterText(const std::string& text);
 
 // Fills the list with the names of the sizes and shows the diameter (SI)
-// as the first size whose outer diameter equals it (DiameterEntryEqual), or
-// else, with no size selected, in display units of its variable with five
-// decimals.
+// as the size it selects (framework/list_entry_lookup.h, within half a unit
+// of the number's last decimal), or else, with no size selected, in display
+// units of its variable with five decimals.
 void ShowStandardSizes(ui::FormWindow& form, int list, const std::vector<framework::DiameterEntry>& sizes,
                        const framework::CRealVariable& diameter);
 // The diameter (SI) the list shows: the outer diameter of the size chosen,

@@ -1,6 +1,7 @@
 #include "dialogs/exchangers/coil_dravel_logic.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "dialogs/exchangers/save_heat_exchanger.h"
 #include "framework/comparison_predicates.h"
 #include "framework/context.h"
+#include "framework/list_entry_lookup.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/unit_systems.h"
@@ -147,15 +149,19 @@ void CoilDravelLogic::FillTubeWallList() {
 
 int CoilDravelLogic::FindTubeWallIndex() const {
     const components::CHeatExchanger& exchanger = Exchanger();
-    const framework::ThicknessEntry stored{exchanger.FindRealVariable("CoilDravelThicknessTube"),
-                                           exchanger.FindIntegerVariable("CoilDravelThicknessType"), {}};
+    const framework::CRealVariable& thickness = *exchanger.FindRealVariable("CoilDravelThicknessTube");
+    const int type = exchanger.FindIntegerVariable("CoilDravelThicknessType")->value;
     std::vector<framework::ThicknessEntry> walls;
     int pattern = 0;
     exchanger.ListPatternTubeWalls(m_form.Text(kPatternList), &walls, &pattern);
-    for (std::size_t i = 0; i < walls.size(); ++i)
-        if (framework::ThicknessEntryEqual(walls[i], stored))
-            return int(i);
-    return 0;
+    // A wall of the other type is no candidate, whatever its thickness.
+    std::vector<double> thicknesses;
+    for (const framework::ThicknessEntry& wall : walls)
+        thicknesses.push_back(wall.type->value == type ? wall.thickness->value
+                                                       : std::numeric_limits<double>::quiet_NaN());
+    const int found = framework::FindEntryByValue(
+        thicknesses, thickness.value, framework::ListTolerance(framework::CurrentUnitSystems(), thickness.unitKind));
+    return found < 0 ? 0 : found;
 }
 
 void CoilDravelLogic::FillSurfaceList() {

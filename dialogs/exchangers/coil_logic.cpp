@@ -17,6 +17,7 @@
 #include "dialogs/exchangers/enhancement_factor.h"
 #include "dialogs/exchangers/save_heat_exchanger.h"
 #include "framework/context.h"
+#include "framework/list_entry_lookup.h"
 #include "framework/settings_files.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
@@ -124,14 +125,11 @@ void CoilLogic::OnInitDialog() {
 
     const framework::CRealVariable& diameter = *exchanger.FindRealVariable("CoilOuterDiameter");
     std::vector<std::string> sizes;
-    int matched = -1;
-    framework::DiameterEntry stored;
-    stored.outerDiameter = diameter.value;
-    for (const framework::DiameterEntry& size : m_sizes) {
-        if (matched < 0 && framework::DiameterEntryEqual(size, stored))
-            matched = int(sizes.size());
+    for (const framework::DiameterEntry& size : m_sizes)
         sizes.push_back(size.text);
-    }
+    // A number is shown with the diameter's own decimals.
+    const int matched =
+        framework::FindStandardSize(m_sizes, diameter.value, framework::ListTolerance(units, diameter.unitKind));
     m_form.FillList(kOuterDiameterList, sizes, matched);
     if (matched < 0)
         m_form.SetText(kOuterDiameterList, ui::VariableText(diameter, ui::Binding::Real, units));

@@ -81,7 +81,8 @@ inline const ui::Form kHeatExchangerForm = {.width = 300, .height = 246, .contro
     {.id = kWetBulbEdit, .kind = ui::Kind::Value, .place = {116, 197, 50, 12}, .key = "SecFluidWetBulbTemp",
      .unitLabel = kWetBulbUnit},
     {.id = kHeDataButton, .kind = ui::Kind::Button, .caption = "&HE data", .place = {7, 224, 54, 14}},
-    {.id = kDefinitionOkButton, .kind = ui::Kind::Button, .caption = "&Ok", .place = {179, 224, 54, 14}},
+    // Enter presses "&Ok" while it is shown: a new exchanger hides it.
+    {.id = kDefinitionOkButton, .kind = ui::Kind::DefaultButton, .caption = "&Ok", .place = {179, 224, 54, 14}},
     {.id = kDefinitionCancelButton, .kind = ui::Kind::Button, .caption = "Cancel", .place = {239, 224, 54, 14}},
     {.id = kDeleteExchangerButton, .kind = ui::Kind::Button, .caption = "&Delete", .place = {67, 224, 54, 14}},
 }};

@@ -580,8 +580,6 @@ bool HeatExchangerLogic::OnOk() {
     return true;
 }
 
-bool HeatExchangerLogic::OnEnter() { return m_form.IsShown(kDefinitionOkButton) && OnOk(); }
-
 bool HeatExchangerLogic::OnHeData() {
     if (!CheckAll(false))
         return false;

@@ -96,8 +96,6 @@ public:
     bool OnOk();
     bool OnHeData();
     bool OnDelete();
-    // The Enter key: Ok's handler, only while "&Ok" is not hidden.
-    bool OnEnter();
 
     int GetWorkingModeHint() const;
     components::CHeatExchanger& Exchanger() const { return *m_exchanger; }

@@ -166,11 +166,6 @@ TEST(HeatExchangerLogicTest, NewAndExistingExchangersOpenWithTheirButtons) {
         EXPECT_FALSE(d.form.IsEnabled(kSecFlowEdit));
         EXPECT_TRUE(d.form.IsShown(kInletFlowRateLabel));
         EXPECT_FALSE(d.form.IsShown(kFlowKindList));
-        // The Enter key runs "&Ok" only where it is shown.
-        d.form.SetText(kExchangerTitleEdit, "");
-        EXPECT_FALSE(d.logic.OnEnter());
-        EXPECT_EQ(d.Texts(), existing ? std::vector<std::string>{k5200} : std::vector<std::string>{});
-        EXPECT_TRUE(d.dialogs.calls.empty());
     }
 }
 

@@ -21,7 +21,7 @@
 //   c3129 X min caption              c3130 X min edit
 //   c3131 X max caption              c3132 X max edit
 //   c3133 "Plot Graph"               c3134 "Save Exchanger"
-//   c1 "&Ok"                         c2 "Cancel"
+//   c1 "&Ok" (default)               c2 "Cancel"
 
 #include "app/ui/dialog_results.h"
 #include "app/ui/form.h"
@@ -123,7 +123,7 @@ inline const ui::Form kTotAreaExchangerForm = {.width = 330, .height = 312, .con
 
     {.id = kTotAreaPlotButton, .kind = ui::Kind::Button, .caption = "Plot Graph", .place = {7, 292, 60, 14}},
     {.id = kTotAreaSaveButton, .kind = ui::Kind::Button, .caption = "Save Exchanger", .place = {73, 292, 70, 14}},
-    {.id = ui::kIdOk, .kind = ui::Kind::Button, .caption = "&Ok", .place = {209, 292, 54, 14}},
+    {.id = ui::kIdOk, .kind = ui::Kind::DefaultButton, .caption = "&Ok", .place = {209, 292, 54, 14}},
     {.id = ui::kIdCancel, .kind = ui::Kind::Button, .caption = "Cancel", .place = {269, 292, 54, 14}},
 }};
 // clang-format on

@@ -1,7 +1,5 @@
 #include "dialogs/exchangers/ui/heat_exchanger_dlg.h"
 
-#include <QKeyEvent>
-
 #include "app/ui/dialog_results.h"
 #include "dialogs/exchangers/heat_exchanger_form.h"
 #include "dialogs/exchangers/ui/exchanger_dialog_factory.h"
@@ -59,15 +57,6 @@ void CHeatExchangerDlg::OpenModify(components::CHeatExchanger* exchanger, studie
 }
 
 std::string CHeatExchangerDlg::helpTopic() const { return kHeatExchangerHelpTopic; }
-
-void CHeatExchangerDlg::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
-        EndIf(m_logic.OnEnter());
-        event->accept();
-        return;
-    }
-    controls::FormDialog::keyPressEvent(event);
-}
 
 void CHeatExchangerDlg::EndIf(bool ended) {
     if (ended)

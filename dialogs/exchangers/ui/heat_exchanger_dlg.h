@@ -48,9 +48,6 @@ public:
     HeatExchangerLogic& Logic() { return m_logic; }
     std::string helpTopic() const override;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void EndIf(bool ended);
 

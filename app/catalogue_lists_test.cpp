@@ -1,0 +1,140 @@
+// Every list of sizes and catalogue values of the dialogs: each entry,
+// chosen and stored with Ok in one unit system, is the entry the dialog
+// chooses when it opens in the other system, still after an Ok there, and
+// again back in the first. The dialogs' logic runs over the in-memory form,
+// the staged unit systems and, for the tube sizes, a working cycle made in
+// the system of each opening, which names its sizes in that system.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/catalogue_lists_test_support.h"
+#include "app/ui/testing/memory_form_window.h"
+#include "components/four_way_valve.h"
+#include "components/pipe.h"
+#include "dialogs/compressor/accessories_form.h"
+#include "dialogs/compressor/accessories_logic.h"
+#include "dialogs/compressor/pipes_form.h"
+#include "dialogs/compressor/pipes_logic.h"
+#include "dialogs/exchangers/coil_dravel_form.h"
+#include "dialogs/exchangers/coil_form.h"
+#include "fluids/refrigerant_database.h"
+
+namespace calyx::testing {
+namespace {
+
+using compressor::testing::kImperial;
+using compressor::testing::kInternational;
+
+constexpr int kCoil = 1;
+constexpr int kDravelCoil = 5;
+
+struct NoCompressorDialogs : compressor::PipesDialogs, compressor::AccessoriesDialogs {
+    int Fittings(components::CPipe&) override { return ui::kIdCancel; }
+    int Materials(int, const std::vector<std::string>&) override { return ui::kIdCancel; }
+    int Insulations(int, const std::vector<std::string>&) override { return ui::kIdCancel; }
+    int Pipes(components::CPipe&, components::CPipe&, components::CPipe&, bool,
+              const std::vector<framework::DiameterEntry>&) override {
+        return ui::kIdCancel;
+    }
+};
+
+Open DravelList(const char* pattern, int list) {
+    return ExchangerList<exchangers::CoilDravelLogic>(
+        kDravelCoil, exchangers::kCoilDravelForm, list, [pattern](components::CHeatExchanger& exchanger) {
+            exchanger.FindStringVariable("CoilDravelPatternSelected")->value = pattern;
+        });
+}
+
+// The pipes dialog's diameter list of one line, over pipes of their own.
+Open PipeList(int line) {
+    struct Pipes {
+        components::CPipe suction{"Suction"}, discharge{"Discharge"}, liquid{"Liquid"};
+    };
+    auto pipes = std::make_shared<Pipes>();
+    return [pipes, line](int system, int choose) {
+        const Opening opening(system);
+        NoCompressorDialogs dialogs;
+        ui::testing::MemoryFormWindow window{compressor::kPipesForm};
+        compressor::PipesLogic logic{window, dialogs};
+        logic.OnInitDialog(pipes->suction, pipes->discharge, pipes->liquid, false, opening.cycle->GetTubeSizes());
+        const int list = compressor::PipeControl(line, compressor::kDiameterRow);
+        const int opened = window.ListIndex(list);
+        Choose(window, list, choose, [&] { logic.ShowStandardThickness(line); });
+        EXPECT_TRUE(logic.OnOk());
+        return opened;
+    };
+}
+
+// The accessories dialog's suction-inlet diameter of the four-way valve,
+// used and modelled in detail.
+Open ValveInletList() {
+    auto valve = std::make_shared<components::CFourWayValve>("4waysvalve");
+    return [valve](int system, int choose) {
+        Opening opening(system);
+        opening.configuration.SHOWRECUPERATOR = 1;
+        opening.cycle->GetFourWayValve()->CopyFrom(*valve);
+        opening.cycle->FindIntegerVariable("AccUse4waysvale")->value = 1;
+        opening.cycle->GetFourWayValve()->FindIntegerVariable("SelectedOption")->value = 1;
+        const fluids::CRefrigerantDatabase refrigerants;
+        NoCompressorDialogs dialogs;
+        ui::testing::MemoryFormWindow window{compressor::kAccessoriesForm};
+        compressor::AccesoriesDefLogic logic{window, refrigerants, dialogs};
+        logic.OnInitDialog(*opening.cycle, 0);
+        const int opened = window.ListIndex(compressor::kSuctionInletDiameterList);
+        Choose(window, compressor::kSuctionInletDiameterList, choose);
+        EXPECT_TRUE(logic.OnOk());
+        valve->CopyFrom(*opening.cycle->GetFourWayValve());
+        return opened;
+    };
+}
+
+struct ListRow {
+    const char* name;
+    std::function<Open()> make;  // a new component with its list
+    int entries;
+};
+
+TEST(CatalogueListsTest, AnEntryStoredInOneSystemIsChosenInTheOther) {
+    using exchangers::CoilDravelLogic;
+    using exchangers::CoilLogic;
+    const ListRow rows[] = {
+        // Every pattern offers the same four fin thicknesses.
+        {"fin thickness", [] { return DravelList("A", exchangers::kDravelFinThicknessList); }, 4},
+        {"tube wall A", [] { return DravelList("A", exchangers::kTubeWallList); }, 4},
+        {"tube wall H", [] { return DravelList("H", exchangers::kTubeWallList); }, 5},
+        {"tube wall F", [] { return DravelList("F", exchangers::kTubeWallList); }, 3},
+        {"tube wall L", [] { return DravelList("L", exchangers::kTubeWallList); }, 1},
+        {"coil outer diameter",
+         [] {
+             return ExchangerList<CoilLogic>(kCoil, exchangers::kCoilForm, exchangers::kOuterDiameterList, {},
+                                             [](CoilLogic& logic) { logic.OnDiameterSelected(); });
+         },
+         17},
+        {"micro-channel connection", [] { return CorvexConnectionList(); }, 5},
+        {"suction pipe", [] { return PipeList(compressor::kSuctionLine); }, 17},
+        {"discharge pipe", [] { return PipeList(compressor::kDischargeLine); }, 17},
+        {"liquid pipe", [] { return PipeList(compressor::kLiquidLine); }, 17},
+        {"valve suction inlet", [] { return ValveInletList(); }, 17},
+    };
+    for (const ListRow& row : rows) {
+        for (int entry = 0; entry < row.entries; ++entry) {
+            for (const int stored : {kInternational, kImperial}) {
+                const int other = stored == kInternational ? kImperial : kInternational;
+                SCOPED_TRACE(std::string(row.name) + " entry " + std::to_string(entry) + " stored in system " +
+                             std::to_string(stored));
+                const Open open = row.make();
+                open(stored, entry);
+                EXPECT_EQ(open(other, -1), entry);
+                EXPECT_EQ(open(other, -1), entry) << "after an Ok in the other system";
+                EXPECT_EQ(open(stored, -1), entry) << "back in the first system";
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace calyx::testing

@@ -1,0 +1,27 @@
+#pragma once
+
+// The program's push button. It is never the default by accident (not
+// auto-default: only a button a form names becomes the default), and while
+// it has the keyboard focus it takes Enter itself, as it takes Space, so
+// that Enter on a focused Cancel cancels rather than pressing the window's
+// default button. The keypad's Enter acts as Return.
+
+#include <QPushButton>
+
+class QKeyEvent;
+
+namespace ui {
+
+class PushButton : public QPushButton {
+public:
+    explicit PushButton(const QString& text, QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// Return, or the Enter of the main keyboard or of the keypad, with no other
+// modifier.
+bool IsEnterKey(const QKeyEvent& event);
+
+}  // namespace ui
