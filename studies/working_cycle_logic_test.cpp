@@ -61,7 +61,10 @@ public:
     }
     void CloseWindow() override { ++closes; }
     std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override { return {}; }
-    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&) override { return {}; }
+    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&,
+                                 const std::string&) override {
+        return {};
+    }
     void BeginWait() override {}
     void EndWait() override {}
 
