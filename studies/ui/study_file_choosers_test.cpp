@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "app/shell/command_target.h"
@@ -46,6 +47,8 @@ struct WindowKind {
     bool defaultsAsk;  // Default Values asks before it replaces the study
     std::function<std::unique_ptr<QWidget>(shell::CDocument&)> make;
 };
+
+void PrintTo(const WindowKind& window, std::ostream* out) { *out << window.name; }
 
 testing::RecordingDialogs& Dialogs() {
     static testing::RecordingDialogs dialogs;
