@@ -1,7 +1,9 @@
 #include "studies/parametric_study_editor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include "framework/context.h"
 #include "framework/messages.h"
@@ -25,6 +27,16 @@ constexpr int kUnknownRefrigerant = 5301;
 bool IsHardLimit(int code) { return code == framework::kBelowHardMinimum || code == framework::kAboveHardMaximum; }
 bool IsSoftLimit(int code) { return code == framework::kBelowSoftMinimum || code == framework::kAboveSoftMaximum; }
 
+// "%d" of the value cut towards zero; a value beyond the integers shows the
+// nearest one, and one that is no number shows 0.
+std::string CutToInteger(double value) {
+    if (std::isnan(value))
+        return "0";
+    const double cut = std::clamp(std::trunc(value), double(std::numeric_limits<int>::min()),
+                                  double(std::numeric_limits<int>::max()));
+    return std::to_string(static_cast<int>(cut));
+}
+
 }  // namespace
 
 ParametricStudyEditor::ParametricStudyEditor(CParametricStudy& record, ParametricGrid& grid,
@@ -36,6 +48,8 @@ ParametricStudyEditor::ParametricStudyEditor(CParametricStudy& record, Parametri
       m_units(units),
       m_refrigerants(refrigerants),
       m_chooseRefrigerants(std::move(chooseRefrigerants)) {}
+
+bool ParametricStudyEditor::WorkingRules() const { return m_record.type == CParametricStudy::kWorkingType; }
 
 void ParametricStudyEditor::Initialise() {
     // A study handing over no case still shows one case column, so that
@@ -211,6 +225,10 @@ void ParametricStudyEditor::RemoveParameter(int item) {
 void ParametricStudyEditor::DeleteAllParameters() {
     m_varied.clear();
     m_bindings.clear();
+    // The working cycle's grid is its only count of cases: it starts again
+    // from one.
+    if (WorkingRules())
+        m_caseCount = 1;
     ResetGrid();
     FillGridFromVaried();
     ApplyListSelection();
@@ -247,6 +265,11 @@ std::vector<std::string> ParametricStudyEditor::CaseTexts(int row) const {
 void ParametricStudyEditor::UpdateAutomaticFill() {
     const bool hasRows = !m_bindings.empty();
     const VariableEntry* current = CurrentBinding();
+    if (WorkingRules()) {
+        m_autoFillEnabled = hasRows && (current == nullptr || !IsRefrigerantRow(*current));
+        ApplyAutomaticFillCheck();
+        return;
+    }
     if (hasRows && current != nullptr && current->kind == framework::kStringKind) {
         m_applyEnabled = false;
         return;
@@ -255,16 +278,31 @@ void ParametricStudyEditor::UpdateAutomaticFill() {
     m_valueEditsEnabled = m_autoFillChecked && m_autoFillEnabled;
     // The edits take the ends of a parameter row only: the header row's
     // texts are no values to fill a row with.
-    if (m_valueEditsEnabled && current != nullptr) {
-        const std::vector<std::string> texts = CaseTexts(m_grid.GetRowSel());
-        const auto first =
-            std::find_if(texts.begin(), texts.end(), [](const std::string& t) { return !t.empty(); });
-        const auto last =
-            std::find_if(texts.rbegin(), texts.rend(), [](const std::string& t) { return !t.empty(); });
-        m_initialText = first != texts.end() ? *first : std::string();
-        m_finalText = last != texts.rend() ? *last : std::string();
+    if (m_valueEditsEnabled && current != nullptr)
+        FillValueEdits();
+    UpdateApply();
+}
+
+void ParametricStudyEditor::ApplyAutomaticFillCheck() {
+    const VariableEntry* current = CurrentBinding();
+    if (!m_autoFillChecked) {
+        m_initialText.clear();
+        m_finalText.clear();
+        m_valueEditsEnabled = false;
+    } else {
+        m_valueEditsEnabled = current != nullptr && current->kind != framework::kStringKind;
+        if (m_valueEditsEnabled)
+            FillValueEdits();
     }
     UpdateApply();
+}
+
+void ParametricStudyEditor::FillValueEdits() {
+    const std::vector<std::string> texts = CaseTexts(m_grid.GetRowSel());
+    const auto first = std::find_if(texts.begin(), texts.end(), [](const std::string& t) { return !t.empty(); });
+    const auto last = std::find_if(texts.rbegin(), texts.rend(), [](const std::string& t) { return !t.empty(); });
+    m_initialText = first != texts.end() ? *first : std::string();
+    m_finalText = last != texts.rend() ? *last : std::string();
 }
 
 // "&Apply" fills a parameter row of numbers from both typed ends; with the
@@ -296,7 +334,7 @@ void ParametricStudyEditor::Apply() {
     if (!m_applyEnabled)
         return;
     const int row = m_grid.GetRowSel();
-    const int decimals = m_units.GetDecimals(CurrentBinding()->variable->unitKind);
+    const VariableEntry entry = *CurrentBinding();
     if (m_caseCount == 1) {
         AddCase();
         if (m_caseCount < 2)
@@ -311,11 +349,17 @@ void ParametricStudyEditor::Apply() {
         double value = x0;
         for (int k = 2; k < m_caseCount; ++k) {
             value += step;
-            m_grid.SetTextMatrix(row, kFirstCaseColumn + k - 1, platform::formatShownFixed(value, decimals));
+            m_grid.SetTextMatrix(row, kFirstCaseColumn + k - 1, FillText(entry, value));
         }
         m_grid.SetTextMatrix(row, kFirstCaseColumn + m_caseCount - 1, m_finalText);
     }
     m_grid.SetColSel(m_grid.GetCols() - 1);
+}
+
+std::string ParametricStudyEditor::FillText(const VariableEntry& entry, double value) const {
+    if (WorkingRules() && entry.kind == framework::kIntegerKind)
+        return CutToInteger(value);
+    return platform::formatShownFixed(value, m_units.GetDecimals(entry.variable->unitKind));
 }
 
 int ParametricStudyEditor::SelectedCaseColumn() {
@@ -348,8 +392,13 @@ void ParametricStudyEditor::AddCase() {
 }
 
 void ParametricStudyEditor::RemoveCase() {
-    if (m_caseCount < 2)
+    if (m_caseCount < 2) {
+        // The working cycle's dialog empties its only case instead.
+        if (WorkingRules())
+            for (int row = 1; row < m_grid.GetRows(); ++row)
+                m_grid.SetTextMatrix(row, kFirstCaseColumn, "");
         return;
+    }
     const int selected = SelectedCaseColumn();
     const int cols = m_grid.GetCols();
     for (int row = 1; row < m_grid.GetRows(); ++row)
@@ -380,6 +429,20 @@ void ParametricStudyEditor::GridClicked() {
                     row, kFirstCaseColumn + k,
                     static_cast<std::size_t>(k) < texts.size() ? texts[static_cast<std::size_t>(k)] : "");
         }
+    }
+    if (WorkingRules() && current != nullptr) {
+        // The working cycle's dialog: a row of numbers takes the automatic
+        // fill at once; a row of texts has none.
+        const bool numbers = current->kind != framework::kStringKind;
+        m_autoFillEnabled = numbers;
+        if (numbers)
+            m_autoFillChecked = true;
+        ApplyAutomaticFillCheck();
+        if (!numbers) {
+            m_initialText.clear();
+            m_finalText.clear();
+        }
+        return;
     }
     UpdateAutomaticFill();
 }

@@ -12,6 +12,13 @@
 // row r is entry r - 1 of the varied list and of the row bindings. The
 // current row is the grid's RowSel; the selected case is its ColSel, which
 // never stays on the label or unit column.
+//
+// The working cycle's dialog (record type "Working") has rules of its own
+// where the two dialogs differ: "&Apply" cuts the values of an integer row,
+// "Delete All Parameters" leaves one empty case, "&Remove Case" empties the
+// only case, "Automatic Fill in" follows the kind of the current row (a
+// click or a key move onto a row of numbers checks it) and a key move on
+// the grid acts as a click.
 
 #include <array>
 #include <functional>
@@ -66,7 +73,8 @@ public:
     void ChooseGroup(int group);
     // Item i of the list now selected or deselected.
     void SetItemSelected(int item, bool selected);
-    // "Delete All Parameters": no parameter row; the case count stays.
+    // "Delete All Parameters": no parameter row; the case count stays (the
+    // working cycle's: one empty case).
     void DeleteAllParameters();
     // "Automatic Fill in" checked or cleared.
     void SetAutomaticFill(bool checked);
@@ -78,8 +86,12 @@ public:
     // "Add &Case" and "&Remove Case".
     void AddCase();
     void RemoveCase();
-    // A click on the grid (it has already moved its current cell).
+    // A click on the grid (it has already moved its current cell), or in the
+    // working cycle's dialog a key move on it.
     void GridClicked();
+    // Whether a key pressed on the grid acts as a click once the grid has
+    // moved its current cell.
+    bool KeysActAsClicks() const { return WorkingRules(); }
 
     // The checks on OK, with their messages; the offending cell becomes the
     // current one.
@@ -108,6 +120,7 @@ public:
     const std::vector<framework::VariableEntry>& RowBindings() const { return m_bindings; }
 
 private:
+    bool WorkingRules() const;
     void ResetGrid();
     void FillGridFromVaried();
     void WriteHeaders();
@@ -117,6 +130,11 @@ private:
     void RemoveParameter(int item);
     void PushBindings();
     void UpdateAutomaticFill();
+    // The working cycle's rule of the check box: the edits follow it and the
+    // current row's kind.
+    void ApplyAutomaticFillCheck();
+    // The first and last non-empty cases of the current row into the edits.
+    void FillValueEdits();
     void UpdateApply();
     // The grid's ColSel when it is a case column, else the last one it was.
     int SelectedCaseColumn();
@@ -131,6 +149,9 @@ private:
     // Whether the row's cases are refrigerant names (the record's
     // refrigerant key, or any text when it names none).
     bool IsRefrigerantRow(const framework::VariableEntry& entry) const;
+    // A case of a linear fill: an integer row of the working cycle's dialog
+    // cuts the value, every other row shows the unit kind's decimals.
+    std::string FillText(const framework::VariableEntry& entry, double value) const;
 
     CParametricStudy& m_record;
     ParametricGrid& m_grid;

@@ -265,6 +265,7 @@ const std::vector<EditorScene>& EditorScenes() {
              s.editor.RemoveCase();  // never below one case
              EXPECT_EQ(s.editor.CaseCount(), 1);
              EXPECT_EQ(s.grid.GetCols(), 3);
+             EXPECT_EQ(s.Cases(1), (Cells{"1"})) << "the last case keeps its value";
          }},
         {"Apply 10 to 20 over five cases: the ends as typed, the steps with the unit's decimals",
          [] {
@@ -287,6 +288,19 @@ const std::vector<EditorScene>& EditorScenes() {
              s.editor.Apply();
              EXPECT_EQ(s.Cases(1), (Cells{"10", "12.50", "15.00", "17.50", "20"}));
              EXPECT_EQ(s.grid.GetColSel(), 6);
+         }},
+        {"Apply on an integer row writes the steps with its unit's decimals: 1 to 2 gives 1, 1, 2, 2, 2",
+         [] {
+             Scene s(std::make_shared<TwoGroupStudy>(true, 5));
+             s.Select({0});
+             ASSERT_EQ(s.grid.GetTextMatrix(1, 0), "Rows");
+             s.grid.Click(1, 2);
+             s.editor.GridClicked();
+             s.editor.SetAutomaticFill(true);
+             s.editor.SetInitialText("1");
+             s.editor.SetFinalText("2");
+             s.editor.Apply();
+             EXPECT_EQ(s.Cases(1), (Cells{"1", "1", "2", "2", "2"}));
          }},
         {"Apply over one case adds a second case for the final value",
          [] {

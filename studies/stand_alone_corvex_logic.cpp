@@ -670,17 +670,33 @@ void CStandAloneCorvexFVLogic::OnLoadExchanger() {
         return;
     }
     components::CHeatExchanger& exchanger = *Study().GetExchanger();
+    // The file's values replace every one of the exchanger's, its varied
+    // values too: asked first.
+    std::vector<framework::VariableEntry> varied;
+    for (const framework::VariableEntry& entry : exchanger.GetIndex())
+        if (entry.variable->varied)
+            varied.push_back(entry);
+    if (!ConfirmDropInactiveVariables(varied))
+        return;
+    const int cases = Study().GetCaseCount();
     exchanger.CopyFrom(loaded);
     exchanger.FindIntegerVariable("OutletFlow")->value = 1;
+    // The values not varied hold one case per case of the study.
+    exchanger.SetCaseCount(cases);
     BindExchangerEdits();
     FillSecondaryFluidList();
     ShowExchangerSettings();
     ShowExchangerUnits();
+    // The locks follow what is still varied.
+    RestoreEnabling();
+    ApplyParametricLocks();
     Changed();
 }
 
 void CStandAloneCorvexFVLogic::OnParametricStudies() {
-    StoreOptions();
+    // Case 1 of the dialog is what the window shows.
+    StoreExchangerSettings();
+    StoreConditions();
     CParametricStudy record;
     record.SetStandAloneCorvex(Study());
     m_host.EditParametricStudy(record);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "platform/c_numbers.h"
 #include "studies/document_files.h"
 #include "studies/last_file_folder.h"
+#include "studies/parametric_study.h"
 #include "studies/stand_alone_corvex.h"
 #include "studies/stand_alone_corvex_form.h"
 #include "studies/staged_refrigerants_test_support.h"
@@ -36,7 +38,11 @@ public:
     std::string DocumentTitle() const override { return "MX\xB2 Component1"; }
     void SetDocumentTitle(const std::string& title) override { titles.push_back(title); }
     void SetModified(bool value) override { modified = value; }
-    void EditParametricStudy(CParametricStudy&) override { ++parametricRuns; }
+    void EditParametricStudy(CParametricStudy& record) override {
+        ++parametricRuns;
+        if (editParametric)
+            editParametric(record);
+    }
     int DefineExchanger(components::CHeatExchanger&, int hint, bool parametric) override {
         hints.push_back(hint);
         lastParametric = parametric;
@@ -60,6 +66,7 @@ public:
     bool lastParametric = false;
     bool modified = false;
     int parametricRuns = 0;
+    std::function<void(CParametricStudy&)> editParametric;
     std::string openAnswer;
 };
 
@@ -281,6 +288,78 @@ TEST(StandAloneCorvexLogicTest, LoadHeatExchanger) {
         EXPECT_TRUE(w.form.IsChecked(kEvaporatorModeOption));
         EXPECT_TRUE(w.host.modified);
     }
+}
+
+// A study whose air inlet and refrigerant inlet are varied over two cases
+// loads an exchanger file: the question comes first; No keeps the study,
+// Yes drops the air side's series and the locks follow what stays varied.
+TEST(StandAloneCorvexLogicTest, LoadHeatExchangerAsksBeforeDroppingVariedValues) {
+    const fs::path file = fs::current_path() / "roof.exc";
+    components::CHeatExchanger corvex("Roof unit");
+    corvex.FindStringVariable("ExchangerType")->value = "Corvex";
+    corvex.FindRealVariable("SecFluidInletTemperature")->value = 310.15;
+    ASSERT_EQ(corvex.SaveToFile(file.string()), 0);
+    for (const int answer : {framework::kIdNo, framework::kIdYes}) {
+        SCOPED_TRACE(answer);
+        Window w;
+        w.Click(kStandAloneParametricBox);
+        ASSERT_TRUE(w.logic.Parametrics());
+        w.study().SetCaseCount(2);
+        framework::CRealVariable* air = w.study().GetExchanger()->FindRealVariable("SecFluidInletTemperature");
+        framework::CRealVariable* inlet = w.study().FindRealVariable("CondInletTemp");
+        air->varied = inlet->varied = true;
+        air->caseValues = {300.15, 305.15};
+        inlet->caseValues = {340.15, 345.15};
+        w.logic.ApplyParametricLocks();
+        ASSERT_FALSE(w.form.IsEnabled(kAirInletTemperatureEdit));
+        w.host.modified = false;
+        w.presenter.answer = answer;
+        w.host.openAnswer = file.string();
+        w.logic.OnLoadExchanger();
+        ASSERT_EQ(w.presenter.boxes.size(), 1u);
+        EXPECT_NE(w.presenter.boxes[0].text.find("- " + air->GetLabel() + "\n"), std::string::npos);
+        const components::CHeatExchanger& exchanger = *w.study().GetExchanger();
+        if (answer == framework::kIdNo) {
+            EXPECT_EQ(exchanger.GetName(), CStandAloneCorvex::kExchangerName);
+            EXPECT_TRUE(air->varied);
+            EXPECT_EQ(air->caseValues, (std::vector<double>{300.15, 305.15}));
+            EXPECT_FALSE(w.form.IsEnabled(kAirInletTemperatureEdit));
+            EXPECT_FALSE(w.host.modified);
+            continue;
+        }
+        EXPECT_EQ(exchanger.GetName(), "Roof unit");
+        EXPECT_FALSE(air->varied);
+        EXPECT_EQ(air->caseValues, (std::vector<double>{310.15, 310.15})) << "one value per case of the study";
+        EXPECT_TRUE(inlet->varied);
+        EXPECT_EQ(w.study().GetCaseCount(), 2);
+        EXPECT_TRUE(w.form.IsEnabled(kAirInletTemperatureEdit));
+        EXPECT_EQ(w.form.Text(kAirInletTemperatureEdit), "37.00");
+        EXPECT_FALSE(w.form.IsEnabled(kFirstEdit)) << "the refrigerant inlet stays varied";
+        EXPECT_TRUE(w.form.IsChecked(kStandAloneParametricBox));
+        EXPECT_TRUE(w.host.modified);
+    }
+}
+
+// Parametric Studies opens on what the window shows: a value typed and the
+// refrigerant chosen reach the study before the dialog.
+TEST(StandAloneCorvexLogicTest, ParametricStudiesStartFromTheWindowsValues) {
+    Window w;
+    w.Click(kStandAloneParametricBox);
+    w.form.SetText(kAirInletTemperatureEdit, "31");
+    w.form.SetText(kFirstEdit, "72");
+    w.form.Select(kStandAloneRefrigerantList, 2);
+    ASSERT_EQ(w.form.Text(kStandAloneRefrigerantList), "R410A");
+    double air = 0.0, inlet = 0.0;
+    std::string refrigerant;
+    w.host.editParametric = [&](CParametricStudy&) {
+        air = w.study().GetExchanger()->FindRealVariable("SecFluidInletTemperature")->value;
+        inlet = w.study().FindRealVariable("CondInletTemp")->value;
+        refrigerant = w.study().FindStringVariable("Refrigerant")->value;
+    };
+    w.logic.execute(shell::cmd::kParametricStudies);
+    EXPECT_NEAR(air, 304.15, 1e-9);  // 31 °C
+    EXPECT_NEAR(inlet, 345.15, 1e-9);
+    EXPECT_EQ(refrigerant, "R410A");
 }
 
 }  // namespace

@@ -165,7 +165,8 @@ bool TheoreticalCycleLogic::ConfirmDroppedParameters(const std::vector<framework
 }
 
 void TheoreticalCycleLogic::OnParametricStudies() {
-    StoreOptionsInCycle();
+    // Case 1 of the dialog is what the window shows.
+    StoreControlsInCycle();
     CParametricStudy record;
     record.SetTheoreticalCycle(Study());
     m_host.EditParametricStudy(record);

@@ -22,6 +22,7 @@
 #include "framework/results_set.h"
 #include "studies/document_files.h"
 #include "studies/last_file_folder.h"
+#include "studies/parametric_study.h"
 #include "studies/staged_refrigerants_test_support.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/theoretical_cycle_form.h"
@@ -216,6 +217,33 @@ TEST(TheoreticalCycleLogicTest, EnabledControlsFollowOptionsAndLocks) {
         const std::vector<int> enabled = window.form.EnabledOf({kRuled.begin(), kRuled.end()});
         EXPECT_EQ(std::set<int>(enabled.begin(), enabled.end()), row.expected);
     }
+}
+
+// Parametric Studies opens on what the window shows: the refrigerant chosen
+// and a temperature typed reach the study before the dialog.
+TEST(TheoreticalCycleLogicTest, ParametricStudiesStartFromTheWindowsValues) {
+    class RecordingHost : public UnusedHost {
+    public:
+        void EditParametricStudy(CParametricStudy& record) override {
+            refrigerant = record.owner->FindStringVariable("TheoCycRef")->value;
+            evaporation = record.owner->FindRealVariable("TheoCycEvapTemp")->value;
+        }
+        std::string refrigerant;
+        double evaporation = 0.0;
+    };
+    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}};
+    ui::testing::MemoryFormWindow form{kTheoreticalCycleForm};
+    RecordingHost host;
+    TheoreticalCycleLogic logic{form, host, host, testing::StagedRefrigerants()};
+    logic.OnInitialUpdate();
+    form.Select(kRefrigerantList, 2);
+    ASSERT_EQ(form.Text(kRefrigerantList), "R410A");
+    form.SetText(kEvaporationTemperatureEdit, "-5");
+    form.SetChecked(kParametricBox, true);
+    logic.OnEnableParametrics();
+    logic.execute(cmd::kParametricStudies);
+    EXPECT_EQ(host.refrigerant, "R410A");
+    EXPECT_NEAR(host.evaporation, 268.15, 1e-9);  // -5 °C
 }
 
 // A host for the document commands: files from `answers` (an empty text:

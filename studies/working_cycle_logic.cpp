@@ -17,6 +17,7 @@
 #include "framework/named_variable.h"
 #include "framework/results_set.h"
 #include "framework/unit_systems.h"
+#include "platform/archive.h"
 #include "studies/dropped_parameters.h"
 #include "studies/real_cycle.h"
 #include "studies/working_cycle_dialogs.h"
@@ -73,7 +74,35 @@ int Position(const std::vector<std::string>& entries, const std::string& text) {
     return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
 }
 
+// What a file of the cycle would hold.
+std::string StoredBytes(const CRealCycle& cycle) {
+    platform::ArchiveWriter writer;
+    cycle.SaveToArchive(writer);
+    return writer.take();
+}
+
 }  // namespace
+
+// Marks the study changed when, at the end of the scope, the cycle's stored
+// data differ from those at its start: a selection or a dialog changed the
+// cycle, whatever the dialog's answer (a compressor deleted from its dialog
+// ends as Cancel; pipes defined with OK stay when the accessories are then
+// cancelled). A loaded cycle's selections mark nothing.
+class WorkingCycleLogic::ChangeMark {
+public:
+    explicit ChangeMark(WorkingCycleLogic& logic)
+        : m_logic(logic), m_before(logic.m_showingLoaded ? std::string() : StoredBytes(logic.Cycle())) {}
+    ~ChangeMark() {
+        if (!m_logic.m_showingLoaded && StoredBytes(m_logic.Cycle()) != m_before)
+            m_logic.Changed();
+    }
+    ChangeMark(const ChangeMark&) = delete;
+    ChangeMark& operator=(const ChangeMark&) = delete;
+
+private:
+    WorkingCycleLogic& m_logic;
+    const std::string m_before;
+};
 
 // What differs between the condenser's and the evaporator's controls.
 struct WorkingCycleLogic::Role {
@@ -146,13 +175,18 @@ void WorkingCycleLogic::OnInitialUpdate() {
 
 void WorkingCycleLogic::ShowDefaultCycle() {
     ResetControls();
-    m_form.SetShown(kModifyExpansionDeviceButton, false);
-    m_form.SetShown(kSuperheatEdit, true);
+    // The box is unchecked now: this releases what the locks of the cycle
+    // shown before held, so that the window looks as a new one.
+    UpdateParametricLocks();
+    m_lastCondenser = m_lastEvaporator = m_lastCompressor = -1;
+    ShowExpansionDevice(kSuperheatKey);
     FillLists();
     BindValueEdits();
     ShowUnitLabels();
     ShowCycleChoices();
+    BlankPanels();
     EnableComponentButtons();
+    UpdateExchangerButtons();
     UpdateSchematic();
 }
 
@@ -268,10 +302,13 @@ void WorkingCycleLogic::UpdateParametricsCheck() {
 void WorkingCycleLogic::ShowSecondaryFluid(int roleType, const components::CHeatExchanger* exchanger) {
     const Role& role = roleType == kCondenserRole ? kCondenser : kEvaporator;
     if (exchanger == nullptr) {
+        // Nothing of another exchanger stays: the panel as the form has it.
         m_form.SetShown(role.inletUnit, false);
         m_form.SetShown(role.thirdUnit, false);
+        m_form.SetText(role.fluid, "");
         m_form.SetText(role.inlet, "");
         m_form.SetText(role.third, "");
+        m_form.SetText(role.thirdLabel, ui::FindControl(kWorkingCycleForm, role.thirdLabel)->caption);
         return;
     }
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
@@ -404,23 +441,23 @@ void WorkingCycleLogic::ShowExpansionDevice(const std::string& key) {
 }
 
 void WorkingCycleLogic::OnSelChangeCondenserOutlet() {
+    const ChangeMark mark(*this);
     const int selected = m_form.ListIndex(kCondenserOutletList);
     if (selected < 0)
         return;
     const std::string key = Cycle().GetCondenserOutletOptions()[std::size_t(selected)].first;
     BindCondenserOutlet(key);
     Cycle().SetCondenserOutlet(key);
-    Changed();
 }
 
 void WorkingCycleLogic::OnSelChangeExpansionDevice() {
+    const ChangeMark mark(*this);
     const int selected = m_form.ListIndex(kExpansionDeviceList);
     if (selected < 0)
         return;
     const std::string key = Cycle().GetExpansionDeviceOptions()[std::size_t(selected)].first;
     ShowExpansionDevice(key);
     Cycle().SetExpansionDevice(key);
-    Changed();
 }
 
 // --- selections and parametric locks ---
@@ -452,6 +489,7 @@ void WorkingCycleLogic::RestoreSelection(int list, int position, void (CRealCycl
 }
 
 void WorkingCycleLogic::OnSelChangeCompressor() {
+    const ChangeMark mark(*this);
     const int selected = m_form.ListIndex(kCompressorList);
     const std::string name = m_form.Text(kCompressorList);
     Cycle().SetCurrentCompressor(name);
@@ -472,6 +510,7 @@ void WorkingCycleLogic::OnSelChangeCompressor() {
 }
 
 void WorkingCycleLogic::OnSelChangeExchanger(const Role& role) {
+    const ChangeMark mark(*this);
     const int selected = m_form.ListIndex(role.list);
     const std::string name = m_form.Text(role.list);
     (Cycle().*role.setCurrent)(name);
@@ -496,6 +535,7 @@ void WorkingCycleLogic::OnSelChangeCondenser() { OnSelChangeExchanger(kCondenser
 void WorkingCycleLogic::OnSelChangeEvaporator() { OnSelChangeExchanger(kEvaporator); }
 
 void WorkingCycleLogic::OnEnableParametrics() {
+    const ChangeMark mark(*this);
     if (Parametric()) {
         std::vector<framework::VariableEntry>& inactive = Cycle().GetInactiveVaried();
         inactive.clear();
@@ -507,7 +547,9 @@ void WorkingCycleLogic::OnEnableParametrics() {
         }
     }
     UpdateParametricLocks();
-    Changed();
+    // The box reaches the cycle when the form is stored, as a typed value.
+    if (Parametric() != (IntegerValue(Cycle(), "RealCycleParametric") == 1))
+        Changed();
 }
 
 void WorkingCycleLogic::UpdateParametricLocks() {
@@ -581,6 +623,11 @@ void WorkingCycleLogic::ReselectCompressor(const std::string& before, const std:
     Cycle().SetCurrentCompressor(position < 0 ? std::string() : entries[std::size_t(position)]);
 }
 
+void WorkingCycleLogic::BlankPanels() {
+    ShowSecondaryFluid(kCondenserRole, nullptr);
+    ShowSecondaryFluid(kEvaporatorRole, nullptr);
+}
+
 void WorkingCycleLogic::ShowPanelOrBlank(const Role& role) {
     const components::CHeatExchanger* current =
         m_form.IsEnabled(role.list) ? Cycle().GetExchangers()->Find(TextValue(Cycle(), role.currentKey)) : nullptr;
@@ -588,6 +635,7 @@ void WorkingCycleLogic::ShowPanelOrBlank(const Role& role) {
 }
 
 void WorkingCycleLogic::OnAddHeatExchanger() {
+    const ChangeMark mark(*this);
     CExchangerList& exchangers = *Cycle().GetExchangers();
     const components::CHeatExchanger* condenser = exchangers.Find(TextValue(Cycle(), "CurrentCondenser"));
     const components::CHeatExchanger* evaporator = exchangers.Find(TextValue(Cycle(), "CurrentEvaporator"));
@@ -604,13 +652,13 @@ void WorkingCycleLogic::OnAddHeatExchanger() {
         if (wasSelected)
             m_form.SetListIndex(role.list, Position(m_form.ListEntries(role.list), before));
         UpdateExchangerButtons();
-        Changed();
     }
     m_form.SetEnabled(kModifyCondenserButton, HasEntries(kCondenserList));
     m_form.SetEnabled(kModifyEvaporatorButton, HasEntries(kEvaporatorList));
 }
 
 void WorkingCycleLogic::OnModifyExchanger(const Role& role) {
+    const ChangeMark mark(*this);
     const std::string name = m_form.Text(role.list);
     if (name.empty()) {
         framework::ShowErrorMessage(kSelectExchangerToModify);
@@ -628,7 +676,6 @@ void WorkingCycleLogic::OnModifyExchanger(const Role& role) {
             UpdateExchangerButtons();
             FillExchangerList(role);
             Reselect(role, name, copy.GetName());
-            Changed();
         }
         ShowPanelOrBlank(role);
     }
@@ -642,6 +689,7 @@ void WorkingCycleLogic::OnModifyCondenser() { OnModifyExchanger(kCondenser); }
 void WorkingCycleLogic::OnModifyEvaporator() { OnModifyExchanger(kEvaporator); }
 
 void WorkingCycleLogic::OnViewModifyHeatExchanger() {
+    const ChangeMark mark(*this);
     const std::string condenser = m_form.Text(kCondenserList);
     const std::string evaporator = m_form.Text(kEvaporatorList);
     CExchangerList& exchangers = *Cycle().GetExchangers();
@@ -665,7 +713,6 @@ void WorkingCycleLogic::OnViewModifyHeatExchanger() {
             (Cycle().*other.setCurrent)(otherBefore);
         }
         ShowSecondaryFluid(role.type, exchangers.Find(m_form.Text(role.list)));
-        Changed();
     }
     UpdateParametricsCheck();
     m_form.SetEnabled(kModifyCondenserButton, HasEntries(kCondenserList));
@@ -674,6 +721,7 @@ void WorkingCycleLogic::OnViewModifyHeatExchanger() {
 }
 
 void WorkingCycleLogic::OnViewModifyCompressor() {
+    const ChangeMark mark(*this);
     CCompressorList& compressors = *Cycle().GetCompressors();
     const components::CCompressor* current = compressors.Find(TextValue(Cycle(), "CurrentCompressor"));
     const std::string selected = m_form.Text(kCompressorList);
@@ -693,22 +741,19 @@ void WorkingCycleLogic::OnViewModifyCompressor() {
             Cycle().SetCurrentCompressor(copy.GetName());
             FillCompressorList();
             m_form.SetListIndex(kCompressorList, Position(m_form.ListEntries(kCompressorList), copy.GetName()));
-            Changed();
         }
     } else {
         // The dialog's Delete ends with Cancel: the list may have lost the
         // member.
-        const bool deleted = !compressors.Contains(oldName);
         FillCompressorList();
         ReselectCompressor(selected, copy.GetName());
-        if (deleted)
-            Changed();
     }
     UpdateParametricsCheck();
     UpdateSchematic();
 }
 
 void WorkingCycleLogic::OnAddCompressor() {
+    const ChangeMark mark(*this);
     CCompressorList& compressors = *Cycle().GetCompressors();
     const components::CCompressor* current = compressors.Find(TextValue(Cycle(), "CurrentCompressor"));
     components::CCompressor added("");
@@ -725,12 +770,12 @@ void WorkingCycleLogic::OnAddCompressor() {
         if (wasSelected)
             m_form.SetListIndex(kCompressorList, Position(m_form.ListEntries(kCompressorList), before));
         OnSelChangeCompressor();
-        Changed();
     }
     m_form.SetEnabled(kViewModifyCompressorButton, HasEntries(kCompressorList));
 }
 
 void WorkingCycleLogic::OnModifyExpansionDevice() {
+    const ChangeMark mark(*this);
     const auto& devices = Cycle().GetExpansionDeviceOptions();
     const int device = Position(Labels(devices), m_form.Text(kExpansionDeviceList));
     if (device < 0)
@@ -740,22 +785,20 @@ void WorkingCycleLogic::OnModifyExpansionDevice() {
         m_dialogs.DefineCapillaryTube(*Cycle().GetCapillaryTube(), Parametric());
     else if (key == kShortTubeKey)
         m_dialogs.DefineShortTube(*Cycle().GetShortTube(), Parametric());
-    else
-        return;
-    Changed();
 }
 
 void WorkingCycleLogic::OnDefineAccessories() {
+    const ChangeMark mark(*this);
     m_dialogs.DefineAccessories(Cycle(), Parametric());
     UpdateAccessoryLabels();
     UpdateSchematic();
-    Changed();
 }
 
 // --- document commands ---
 
 void WorkingCycleLogic::ApplyLoadedCycle() {
     CRealCycle& cycle = Cycle();
+    m_showingLoaded = true;
     FillLists();
     BindValueEdits();
     ShowUnitLabels();
@@ -776,6 +819,7 @@ void WorkingCycleLogic::ApplyLoadedCycle() {
     // The last accepted positions belong to the previous cycle: a refusal
     // below leaves the list without selection.
     m_lastCondenser = m_lastEvaporator = m_lastCompressor = -1;
+    BlankPanels();
     SelectPrefix(kCondenserList, TextValue(cycle, "CurrentCondenser"));
     OnSelChangeCondenser();
     SelectPrefix(kEvaporatorList, TextValue(cycle, "CurrentEvaporator"));
@@ -785,6 +829,9 @@ void WorkingCycleLogic::ApplyLoadedCycle() {
     UpdateParametricsCheck();
     UpdateAccessoryLabels();
     UpdateParametricLocks();
+    // The exchangers stay reachable when none of them is current.
+    UpdateExchangerButtons();
+    m_showingLoaded = false;
 }
 
 void WorkingCycleLogic::OnParametricStudies() {
@@ -792,6 +839,9 @@ void WorkingCycleLogic::OnParametricStudies() {
         framework::ShowErrorMessage(kComponentNotAvailable);
         return;
     }
+    // Case 1 of the dialog is what the window shows.
+    StoreControlsInCycle();
+    const ChangeMark mark(*this);
     CRealCycle& cycle = Cycle();
     components::CHeatExchanger* condenser = cycle.GetExchangers()->Find(m_form.Text(kCondenserList));
     components::CHeatExchanger* evaporator = cycle.GetExchangers()->Find(m_form.Text(kEvaporatorList));
@@ -802,7 +852,6 @@ void WorkingCycleLogic::OnParametricStudies() {
     cycle.PropagateCondenserParametrics();
     cycle.PropagateEvaporatorParametrics();
     cycle.PropagateCompressorParametrics();
-    Changed();
 }
 
 bool WorkingCycleLogic::IsLastResultsEnabled() const {

@@ -52,7 +52,9 @@ public:
     virtual ~WorkingCycleHost() = default;
     virtual std::string DocumentTitle() const = 0;
     virtual void SetDocumentTitle(const std::string& title) = 0;
-    // The study has (or no longer has) changes that are not saved.
+    // The study has (or no longer has) changes that are not saved: the
+    // logic marks it when a selection or a dialog left the cycle's stored
+    // data different, whatever the dialog's result.
     virtual void SetModified(bool modified) = 0;
     // Whether the window's frame or the main frame has begun closing.
     virtual bool IsClosing() const = 0;
@@ -148,6 +150,8 @@ public:
     struct Role;
 
 private:
+    class ChangeMark;
+
     static const Role kCondenser;
     static const Role kEvaporator;
 
@@ -158,6 +162,8 @@ private:
     // else the edited copy's name, else the first entry.
     void Reselect(const Role& role, const std::string& before, const std::string& copyName);
     void ReselectCompressor(const std::string& before, const std::string& copyName);
+    // Both panels blank, as in a new window.
+    void BlankPanels();
     // The role's panel shows its current exchanger while its list is
     // enabled, else it is blank.
     void ShowPanelOrBlank(const Role& role);
@@ -184,6 +190,9 @@ private:
     int m_lastCondenser = -1;
     int m_lastEvaporator = -1;
     bool m_activationGuard = false;
+    // True while a loaded cycle is being shown: its selections are no
+    // changes.
+    bool m_showingLoaded = false;
 };
 
 }  // namespace studies

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <tuple>
 #include <utility>
@@ -48,11 +49,16 @@ class FakeHost : public WorkingCycleHost, public DocumentFiles {
 public:
     std::string DocumentTitle() const override { return "Working1"; }
     void SetDocumentTitle(const std::string& title) override { titles.push_back(title); }
-    void SetModified(bool value) override { modified = value; }
+    void SetModified(bool value) override {
+        modified = value;
+        marks.push_back(value);
+    }
     bool IsClosing() const override { return closing; }
     void ShowRefrigerantInfo(const std::string& name) override { info.push_back(name); }
-    int EditParametricStudy(CCompressor*, CHeatExchanger*, CHeatExchanger*, CRealCycle&) override {
+    int EditParametricStudy(CCompressor*, CHeatExchanger*, CHeatExchanger*, CRealCycle& cycle) override {
         ++parametricRuns;
+        if (editParametric)
+            editParametric(cycle);
         return parametricResult;
     }
     int OpenDocumentCount() const override { return documents; }
@@ -60,7 +66,9 @@ public:
         resultsTitles.push_back(title);
     }
     void CloseWindow() override { ++closes; }
-    std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override { return {}; }
+    std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
+        return openAnswer;
+    }
     std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&,
                                  const std::string&) override {
         return {};
@@ -70,6 +78,10 @@ public:
 
     std::vector<std::string> titles, info, resultsTitles;
     bool modified = false;
+    // Every change of the unsaved-changes state, in order.
+    std::vector<bool> marks;
+    std::function<void(CRealCycle&)> editParametric;
+    std::string openAnswer;
     bool closing = false;
     int parametricRuns = 0;
     int parametricResult = kDialogOk;
@@ -600,6 +612,237 @@ TEST(WorkingCycleLogicTest, AddedExchangerTakesTheCurrentOnesVariedValues) {
     EXPECT_TRUE(added->FindRealVariable("SecFluidInletTemperature")->varied);
     EXPECT_EQ(added->FindRealVariable("SecFluidInletTemperature")->caseValues, (std::vector<double>{280.0, 285.0}));
     EXPECT_EQ(window.form.Text(kEvaporatorList), "E1");
+}
+
+// Unsaved changes: the study is marked exactly when a selection or a dialog
+// left its stored data different, whatever the dialog's answer. Each row
+// from a populated cycle with C1, E1 and K1 chosen and nothing marked.
+TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
+    namespace fs = std::filesystem;
+    // A cycle whose current compressor is no member of its list: showing it
+    // empties the name, which marks nothing on Open.
+    const std::string opened = (fs::current_path() / "no_such_compressor.rcf").string();
+    {
+        CRealCycle stored;
+        stored.GetCompressors()->AddCopy(CCompressor("K1"));
+        stored.FindStringVariable("CurrentCompressor")->value = "K9";
+        ASSERT_EQ(stored.SaveToFile(opened), 0);
+    }
+    const auto dropQuestion = [](int answer) {
+        return [answer](Window& w) {
+            w.CheckParametrics();
+            w.host.marks.clear();
+            InactiveParametric(*w.cycle().GetCompressors()->Find("K2"))->varied = true;
+            w.presenter.answer = answer;
+            w.Choose(kCompressorList, "K2");
+        };
+    };
+    struct Row {
+        const char* name;
+        std::function<void(Window&)> act;
+        bool marked;
+    };
+    const Row rows[] = {
+        {"another condenser chosen", [](Window& w) { w.Choose(kCondenserList, "C2"); }, true},
+        {"another evaporator chosen", [](Window& w) { w.Choose(kEvaporatorList, "E2"); }, true},
+        {"another compressor chosen", [](Window& w) { w.Choose(kCompressorList, "K2"); }, true},
+        {"the current compressor chosen again", [](Window& w) { w.Choose(kCompressorList, "K1"); }, false},
+        {"Yes to the drop question", dropQuestion(framework::kIdYes), true},
+        {"No to the drop question", dropQuestion(framework::kIdNo), false},
+        {"another condenser outlet chosen", [](Window& w) { w.Choose(kCondenserOutletList, "Liquid Receiver"); },
+         true},
+        {"pipes defined with OK, then the accessories cancelled",
+         [](Window& w) {
+             w.dialogs.result = kDialogCancel;
+             w.dialogs.defineAccessories = [](CRealCycle& cycle) {
+                 cycle.GetSuctionPipe()->FindRealVariable("Length")->value += 1.0;
+             };
+             w.logic->OnDefineAccessories();
+         },
+         true},
+        {"the accessories cancelled without a change",
+         [](Window& w) {
+             w.dialogs.result = kDialogCancel;
+             w.logic->OnDefineAccessories();
+         },
+         false},
+        {"the accessories accepted without a change", [](Window& w) { w.logic->OnDefineAccessories(); }, false},
+        {"the short tube and the capillary tube cancelled",
+         [](Window& w) {
+             w.dialogs.result = kDialogCancel;
+             w.Choose(kExpansionDeviceList, "Short Tube");
+             w.host.marks.clear();
+             w.logic->OnModifyExpansionDevice();
+             w.Choose(kExpansionDeviceList, "Capillary Tube");
+             w.host.marks.clear();
+             w.logic->OnModifyExpansionDevice();
+             ASSERT_EQ(w.dialogs.calls, (std::vector<std::string>{"DefineShortTube", "DefineCapillaryTube"}));
+         },
+         false},
+        {"a compressor deleted from its dialog, which ends as Cancel",
+         [](Window& w) {
+             w.dialogs.result = kDialogCancel;
+             w.dialogs.defineCompressor = [](CCompressor& c, CCompressorList& list) { list.Remove(c.GetName()); };
+             w.logic->OnViewModifyCompressor();
+         },
+         true},
+        {"a condenser's dialog cancelled",
+         [](Window& w) {
+             w.dialogs.result = kDialogCancel;
+             w.logic->OnModifyCondenser();
+         },
+         false},
+        {"Parametric Studies cancelled",
+         [](Window& w) {
+             w.host.parametricResult = kDialogCancel;
+             w.logic->OnParametricStudies();
+         },
+         false},
+        {"Parametric Studies varying the subcooling",
+         [](Window& w) {
+             w.host.editParametric = [](CRealCycle& cycle) {
+                 cycle.FindRealVariable("RealCycSubcooling")->varied = true;
+             };
+             w.logic->OnParametricStudies();
+         },
+         true},
+        {"Open",
+         [&opened](Window& w) {
+             w.host.openAnswer = opened;
+             w.logic->execute(shell::cmd::kOpen);
+             ASSERT_EQ(w.form.Entries(kCompressorList), std::vector<std::string>{"K1"});
+             EXPECT_EQ(w.cycle().FindStringVariable("CurrentCompressor")->value, "");
+         },
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Window window(true);
+        window.Populate();
+        window.Choose(kCondenserList, "C1");
+        window.Choose(kEvaporatorList, "E1");
+        window.Choose(kCompressorList, "K1");
+        window.host.marks.clear();
+        row.act(window);
+        const bool marked = std::find(window.host.marks.begin(), window.host.marks.end(), true) !=
+                            window.host.marks.end();
+        EXPECT_EQ(marked, row.marked);
+    }
+}
+
+// What a user sees of each control of the form; bound edits by their
+// variable's key.
+std::vector<std::string> Looks(const ui::testing::MemoryFormWindow& form) {
+    std::vector<std::string> looks;
+    const auto look = [&](int id) {
+        std::string text = std::to_string(id) + (form.IsEnabled(id) ? " enabled" : " disabled") +
+                           (form.IsShown(id) ? " shown" : " hidden") + (form.IsChecked(id) ? " checked" : "") +
+                           " '" + form.Text(id) + "'";
+        if (const framework::CVariable* bound = form.BoundVariable(id))
+            text += " " + bound->key;
+        looks.push_back(text);
+    };
+    for (const ui::FormControl& control : kWorkingCycleForm.controls) {
+        if (control.id != 0)
+            look(control.id);
+        if (control.unitLabel != 0)
+            look(control.unitLabel);
+    }
+    return looks;
+}
+
+// Default Values on a cycle locked by its varied refrigerant and
+// subcooling, its panels showing exchangers and a capillary tube chosen:
+// the window then looks exactly as a new one.
+TEST(WorkingCycleLogicTest, DefaultValuesShowTheWindowOfANewStudy) {
+    Window fresh(true);
+    Window window(true);
+    window.Populate();
+    window.Choose(kCondenserList, "C2");
+    window.Choose(kEvaporatorList, "E1");
+    window.Choose(kCompressorList, "K1");
+    window.Choose(kExpansionDeviceList, "Capillary Tube");
+    window.CheckParametrics();
+    window.cycle().FindStringVariable("RealCycleRefrigerant")->varied = true;
+    window.cycle().FindRealVariable("RealCycSubcooling")->varied = true;
+    window.logic->UpdateParametricLocks();
+    ASSERT_FALSE(window.form.IsEnabled(kWorkingRefrigerantList));
+    ASSERT_FALSE(window.form.IsEnabled(kCondenserOutletEdit));
+    ASSERT_NE(window.form.Text(kCondenserFluidText), "");
+    window.presenter.answer = framework::kIdYes;
+    window.logic->execute(shell::cmd::kDefaultValues);
+    EXPECT_EQ(Looks(window.form), Looks(fresh.form));
+    EXPECT_TRUE(window.host.modified);
+}
+
+// A window that showed a cycle with its exchangers chosen opens one saved
+// with exchangers but none of them current.
+TEST(WorkingCycleLogicTest, OpenedCycleWithoutCurrentExchangersHasBlankPanels) {
+    const std::string path = (std::filesystem::current_path() / "none_current.rcf").string();
+    {
+        CRealCycle stored;
+        stored.GetExchangers()->AddCopy(*Exchanger("Roof", 0, "Water"));
+        stored.GetExchangers()->AddCopy(*Exchanger("Coil", 1, "Air"));
+        ASSERT_EQ(stored.SaveToFile(path), 0);
+    }
+    Window window;
+    window.Populate();
+    window.Choose(kCondenserList, "C2");
+    window.Choose(kEvaporatorList, "E1");
+    window.host.openAnswer = path;
+    window.logic->execute(shell::cmd::kOpen);
+    ui::testing::MemoryFormWindow& form = window.form;
+    EXPECT_EQ(form.Entries(kCondenserList), std::vector<std::string>{"Roof"});
+    EXPECT_EQ(form.Entries(kEvaporatorList), std::vector<std::string>{"Coil"});
+    EXPECT_EQ(form.ListIndex(kCondenserList), -1);
+    EXPECT_EQ(form.ListIndex(kEvaporatorList), -1);
+    EXPECT_EQ(form.EnabledOf({kCondenserList, kModifyCondenserButton, kEvaporatorList, kModifyEvaporatorButton,
+                              kViewModifyExchangerButton}),
+              (std::vector<int>{kCondenserList, kModifyCondenserButton, kEvaporatorList, kModifyEvaporatorButton,
+                                kViewModifyExchangerButton}));
+    for (int text : {kCondenserFluidText, kCondenserInletTemperatureText, kCondenserThirdText, kEvaporatorFluidText,
+                     kEvaporatorInletTemperatureText, kEvaporatorThirdText})
+        EXPECT_EQ(form.Text(text), "") << text;
+    for (int unit :
+         {kCondenserInletUnitText, kCondenserThirdUnitText, kEvaporatorInletUnitText, kEvaporatorThirdUnitText})
+        EXPECT_FALSE(form.IsShown(unit)) << unit;
+    EXPECT_FALSE(window.host.modified);
+}
+
+TEST(WorkingCycleLogicTest, TheLastEvaporatorDeletedLeavesItsPanelBlank) {
+    Window window;
+    window.cycle().GetExchangers()->AddCopy(*Exchanger("E1", 1, "Air"));
+    window.logic->FillEvaporatorList();
+    window.Choose(kEvaporatorList, "E1");
+    ASSERT_EQ(window.form.Text(kEvaporatorFluidText), "Air");
+    window.dialogs.modifyExchanger = [](CHeatExchanger& copy, CExchangerList& list) { list.Remove(copy.GetName()); };
+    window.logic->OnModifyEvaporator();
+    EXPECT_TRUE(window.form.Entries(kEvaporatorList).empty());
+    EXPECT_EQ(window.form.Text(kEvaporatorFluidText), "");
+    EXPECT_EQ(window.form.Text(kEvaporatorInletTemperatureText), "");
+    EXPECT_FALSE(window.form.IsShown(kEvaporatorInletUnitText));
+}
+
+// Parametric Studies opens on what the window shows: the refrigerant chosen
+// and the superheat typed reach the cycle first.
+TEST(WorkingCycleLogicTest, ParametricStudiesStartFromTheWindowsValues) {
+    Window window;
+    window.Populate();
+    window.Choose(kCondenserList, "C1");
+    window.Choose(kEvaporatorList, "E1");
+    window.Choose(kCompressorList, "K1");
+    window.form.Select(kWorkingRefrigerantList, 2);
+    ASSERT_EQ(window.form.Text(kWorkingRefrigerantList), "R410A");
+    window.form.SetText(kSuperheatEdit, "6.5");
+    std::string refrigerant;
+    double superheat = 0.0;
+    window.host.editParametric = [&](CRealCycle& cycle) {
+        refrigerant = cycle.FindStringVariable("RealCycleRefrigerant")->value;
+        superheat = cycle.FindRealVariable("RealCycSuperheat")->value;
+    };
+    window.logic->OnParametricStudies();
+    EXPECT_EQ(refrigerant, "R410A");
+    EXPECT_DOUBLE_EQ(superheat, 6.5);
 }
 
 // Answers every question No, and while asking the first one activates the

@@ -4,8 +4,12 @@
 // components and the staged refrigerant database.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/compressor.h"
@@ -19,6 +23,7 @@
 #include "studies/parametric_study_editor.h"
 #include "studies/real_cycle.h"
 #include "studies/staged_refrigerants_test_support.h"
+#include "testing/row_name.h"
 
 namespace studies {
 namespace {
@@ -55,6 +60,30 @@ struct Scene {
         return Cells(cells.begin() + 2, cells.end());
     }
     framework::CRealVariable& Real(const char* key) { return *cycle.FindRealVariable(key); }
+    // Chooses the candidate of the group with that key as a parameter.
+    void Choose(int group, const char* key) {
+        editor.ChooseGroup(group);
+        editor.SetItemSelected(Position(group, key), true);
+    }
+    // The first candidate of that kind that may be varied: its group and
+    // position.
+    std::pair<int, int> FirstOfKind(int kind) const {
+        for (std::size_t g = 0; g < record.groups.size(); ++g) {
+            if (g < record.groupEnabled.size() && !record.groupEnabled[g])
+                continue;
+            const auto& variables = record.groups[g].variables;
+            for (std::size_t i = 0; i < variables.size(); ++i)
+                if (variables[i].kind == kind && variables[i].variable->parametric)
+                    return {int(g), int(i)};
+        }
+        ADD_FAILURE() << "no candidate of kind " << kind;
+        return {0, 0};
+    }
+    // A click, or a key move, onto the cell.
+    void Click(int row, int col) {
+        grid.Click(row, col);
+        editor.GridClicked();
+    }
 
     framework::testing::RecordingPresenter presenter{false};
     framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits()),
@@ -65,8 +94,18 @@ struct Scene {
     components::CHeatExchanger evaporator{"E1"};
     CParametricStudy record;
     testing::MemoryGrid grid;
+    // The refrigerant list: each opening with its texts; OK with the answer
+    // when there is one.
+    std::vector<Cells> chooserCalls;
+    std::optional<Cells> chooserAnswer;
     ParametricStudyEditor editor{record, grid, testing::StagedSiUnits(), testing::StagedRefrigerants(),
-                                 [](std::vector<std::string>&) { return false; }};
+                                 [this](std::vector<std::string>& texts) {
+                                     chooserCalls.push_back(texts);
+                                     if (!chooserAnswer)
+                                         return false;
+                                     texts = *chooserAnswer;
+                                     return true;
+                                 }};
 };
 
 TEST(WorkingParametricEditorTest, OpensOnTheCondenserWithoutVariedVariables) {
@@ -163,6 +202,125 @@ TEST(WorkingParametricEditorTest, OkWritesTheRowsOrNothingAtAll) {
     EXPECT_FALSE(empty.Real("RealCycSubcooling").varied);
     EXPECT_TRUE(empty.Real("RealCycSubcooling").caseValues.empty());
 }
+
+// Where this dialog's rules differ from the other studies' dialog, each a
+// scene of its own.
+struct WorkingScene {
+    const char* name;
+    std::function<void()> run;
+};
+void PrintTo(const WorkingScene& scene, std::ostream* out) { *out << scene.name; }
+
+const std::vector<WorkingScene>& WorkingScenes() {
+    static const std::vector<WorkingScene> scenes = {
+        {"Apply cuts an integer row to integers: 1 to 2 over five cases gives 1, 1, 1, 1, 2",
+         [] {
+             // A plate condenser: its count of plates is an integer.
+             Scene s(false, false, [](Scene& scene) {
+                 scene.condenser.FindStringVariable("ExchangerType")->value = "Plates";
+             });
+             const auto [group, item] = s.FirstOfKind(framework::kIntegerKind);
+             s.editor.ChooseGroup(group);
+             s.editor.SetItemSelected(item, true);
+             s.Choose(kOperatingGroup, "RealCycSubcooling");
+             for (int i = 0; i < 4; ++i)
+                 s.editor.AddCase();
+             s.Click(1, 2);
+             s.editor.SetInitialText("1");
+             s.editor.SetFinalText("2");
+             s.editor.Apply();
+             EXPECT_EQ(s.Cases(1), (Cells{"1", "1", "1", "1", "2"}));
+             // A row of reals keeps its unit's decimals.
+             s.Click(2, 2);
+             s.editor.SetInitialText("10");
+             s.editor.SetFinalText("20");
+             s.editor.Apply();
+             EXPECT_EQ(s.Cases(2), (Cells{"10", "12.50", "15.00", "17.50", "20"}));
+         }},
+        {"Delete All Parameters leaves one empty case whatever the number before",
+         [] {
+             Scene s(false, false, [](Scene& scene) {
+                 framework::CRealVariable& subcooling = scene.Real("RealCycSubcooling");
+                 subcooling.varied = true;
+                 subcooling.caseValues = {2.0, 3.0, 4.0, 5.0};
+             });
+             s.editor.DeleteAllParameters();
+             EXPECT_EQ(s.editor.CaseCount(), 1);
+             EXPECT_EQ(s.grid.GetRows(), 1);
+             EXPECT_EQ(s.grid.Row(0), (Cells{"", "Units", "Case 1"}));
+             EXPECT_EQ(s.editor.ListSelection(), std::vector<bool>(s.editor.ListItems().size(), false));
+             EXPECT_FALSE(s.editor.AutomaticFillEnabled());
+             // A parameter chosen now has its one case filled: OK takes it.
+             s.Choose(kOperatingGroup, "RealCycSuperheat");
+             EXPECT_EQ(s.Cases(1), (Cells{"5.00"}));
+             EXPECT_TRUE(s.editor.Accept());
+             EXPECT_TRUE(s.presenter.boxes.empty());
+             EXPECT_TRUE(s.Real("RealCycSuperheat").varied);
+         }},
+        {"Remove Case with one case empties it",
+         [] {
+             Scene s;
+             s.Choose(kOperatingGroup, "RealCycSubcooling");
+             s.Choose(kOperatingGroup, "RealCycSuperheat");
+             s.Click(1, 2);
+             s.editor.RemoveCase();
+             EXPECT_EQ(s.editor.CaseCount(), 1);
+             EXPECT_EQ(s.grid.Row(0), (Cells{"", "Units", "Case 1"}));
+             EXPECT_EQ(s.Cases(1), (Cells{""}));
+             EXPECT_EQ(s.Cases(2), (Cells{""}));
+         }},
+        {"the refrigerant as a parameter disables Automatic Fill in; a click on its case opens the list",
+         [] {
+             Scene s;
+             s.Choose(kOperatingGroup, "RealCycleRefrigerant");
+             EXPECT_FALSE(s.editor.AutomaticFillEnabled());
+             s.chooserAnswer = Cells{"R134a"};
+             s.Click(1, 2);
+             EXPECT_EQ(s.chooserCalls, (std::vector<Cells>{{"R22"}}));
+             EXPECT_EQ(s.Cases(1), (Cells{"R134a"}));
+             EXPECT_FALSE(s.editor.AutomaticFillEnabled());
+             EXPECT_FALSE(s.editor.ApplyEnabled());
+         }},
+        {"a click or key move onto a row of numbers checks Automatic Fill in; onto a text row it has none",
+         [] {
+             Scene s;
+             s.Choose(kOperatingGroup, "RealCycSubcooling");
+             s.Choose(kOperatingGroup, "RealCycleRefrigerant");
+             s.editor.AddCase();
+             s.Click(1, 3);
+             EXPECT_TRUE(s.editor.AutomaticFillEnabled());
+             EXPECT_TRUE(s.editor.AutomaticFillChecked());
+             EXPECT_TRUE(s.editor.ValueEditsEnabled());
+             EXPECT_TRUE(s.editor.ApplyEnabled());
+             EXPECT_EQ(s.editor.InitialText(), "5.00");
+             EXPECT_EQ(s.editor.FinalText(), "5.00");
+             s.Click(2, 2);
+             EXPECT_EQ(s.chooserCalls.size(), 1u);
+             EXPECT_FALSE(s.editor.AutomaticFillEnabled());
+             EXPECT_FALSE(s.editor.ValueEditsEnabled());
+             EXPECT_FALSE(s.editor.ApplyEnabled());
+             EXPECT_EQ(s.editor.InitialText(), "");
+             EXPECT_EQ(s.editor.FinalText(), "");
+             // Back on the numbers, then the box cleared: the edits empty.
+             s.Click(1, 2);
+             EXPECT_EQ(s.editor.InitialText(), "5.00");
+             s.editor.SetAutomaticFill(false);
+             EXPECT_FALSE(s.editor.ValueEditsEnabled());
+             EXPECT_FALSE(s.editor.ApplyEnabled());
+             EXPECT_EQ(s.editor.InitialText(), "");
+             EXPECT_EQ(s.editor.FinalText(), "");
+             EXPECT_TRUE(s.editor.KeysActAsClicks());
+         }},
+    };
+    return scenes;
+}
+
+class WorkingDialogRules : public ::testing::TestWithParam<WorkingScene> {};
+
+TEST_P(WorkingDialogRules, Scene) { GetParam().run(); }
+
+INSTANTIATE_TEST_SUITE_P(WorkingParametricEditorTest, WorkingDialogRules, ::testing::ValuesIn(WorkingScenes()),
+                         [](const auto& info) { return calyx::testing::RowName(info.param.name); });
 
 }  // namespace
 }  // namespace studies

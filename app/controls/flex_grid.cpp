@@ -647,7 +647,9 @@ int virtualKey(const QKeyEvent* event) {
     return 0;
 }
 
-bool isNavigation(int key) {
+}  // namespace
+
+bool IsGridNavigationKey(int key) {
     switch (key) {
         case Qt::Key_Left:
         case Qt::Key_Right:
@@ -662,8 +664,6 @@ bool isNavigation(int key) {
             return false;
     }
 }
-
-}  // namespace
 
 void CMsflexgrid1::changeEvent(QEvent* event) {
     QTableWidget::changeEvent(event);
@@ -683,7 +683,7 @@ void CMsflexgrid1::keyPressEvent(QKeyEvent* event) {
     if (vk != 0)
         emit KeyDown(vk, shift);
     // Arrows and pages move the current cell; typing never searches or edits.
-    if (isNavigation(event->key())) {
+    if (IsGridNavigationKey(event->key())) {
         QTableWidget::keyPressEvent(event);
         return;
     }

@@ -57,6 +57,10 @@ inline constexpr int kVkEscape = 27;
 inline constexpr int kVkDelete = 46;
 inline constexpr int kVkF1 = 112;
 
+// Whether the Qt key moves the grid's current cell (arrows, Home, End and
+// the page keys).
+bool IsGridNavigationKey(int key);
+
 class CMsflexgrid1 : public QTableWidget, public framework::ResultGrid {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -23,6 +24,12 @@ namespace studies {
 namespace {
 
 QString id(int controlId) { return QStringLiteral("c%1").arg(controlId); }
+
+// The keys that move the grid's current cell or act on it.
+bool MovesOrActs(int key) {
+    return controls::IsGridNavigationKey(key) || key == Qt::Key_Return || key == Qt::Key_Enter ||
+           key == Qt::Key_Space;
+}
 
 controls::CNumericEdit* MakeValueEdit(int controlId, QWidget* parent) {
     auto* edit = new controls::CNumericEdit(parent);
@@ -176,6 +183,7 @@ CGenericParametricsDlg::CGenericParametricsDlg(const fluids::CRefrigerantDatabas
     connect(addCase, &QPushButton::clicked, this, [this] { Act(&ParametricStudyEditor::AddCase); });
     connect(removeCase, &QPushButton::clicked, this, [this] { Act(&ParametricStudyEditor::RemoveCase); });
     connect(m_grid, &QTableWidget::cellClicked, this, [this] { Act(&ParametricStudyEditor::GridClicked); });
+    m_grid->installEventFilter(this);
     connect(ok, &QPushButton::clicked, this, [this] {
         if (!m_editor)
             return;
@@ -202,6 +210,15 @@ void CGenericParametricsDlg::Open(CParametricStudy& record) {
 int CGenericParametricsDlg::EditStudy(CParametricStudy& record) {
     Open(record);
     return runModal();
+}
+
+bool CGenericParametricsDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_grid && event->type() == QEvent::KeyPress && m_editor && m_editor->KeysActAsClicks() &&
+        MovesOrActs(static_cast<QKeyEvent*>(event)->key()))
+        // Queued: the grid takes the key first and moves its current cell.
+        QMetaObject::invokeMethod(
+            this, [this] { Act(&ParametricStudyEditor::GridClicked); }, Qt::QueuedConnection);
+    return CalyxDialog::eventFilter(watched, event);
 }
 
 void CGenericParametricsDlg::Act(void (ParametricStudyEditor::*operation)()) {

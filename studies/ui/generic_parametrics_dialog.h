@@ -65,6 +65,9 @@ public:
     std::string helpTopic() const override { return m_ids.helpTopic; }
     controls::CEditGridwithVar* Grid() const { return m_grid; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     class GridAccess;
 

@@ -13,7 +13,10 @@
 #include <filesystem>
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <initializer_list>
 #include <iterator>
+#include <utility>
 #include <memory>
 #include <string>
 
@@ -57,6 +60,26 @@ void Select(QWidget& view, int id, const char* entry) {
     auto* combo = view.findChild<QComboBox*>(QStringLiteral("c%1").arg(id));
     ASSERT_NE(combo, nullptr) << id;
     combo->setCurrentIndex(combo->findText(QString::fromLatin1(entry)));
+}
+
+// Exchangers (name and Type) and compressors added through the window's
+// buttons, each dialog accepted.
+void AddThroughButtons(QWidget& view, RecordingDialogs& dialogs,
+                       std::initializer_list<std::pair<const char*, int>> exchangers,
+                       std::initializer_list<const char*> compressors) {
+    for (const auto& [name, type] : exchangers) {
+        dialogs.defineExchanger = [name = std::string(name), type = type](components::CHeatExchanger& e) {
+            e.SetName(name);
+            e.FindIntegerVariable("Type")->value = type;
+        };
+        Click(view, kAddExchangerButton);
+    }
+    for (const char* name : compressors) {
+        dialogs.defineCompressor = [name = std::string(name)](components::CCompressor& c, CCompressorList&) {
+            c.SetName(name);
+        };
+        Click(view, kAddCompressorButton);
+    }
 }
 
 TEST(WorkingCycleViewTest, NoCalculateWhileTheWindowIsActive) {
@@ -116,15 +139,7 @@ TEST(WorkingCycleViewTest, SavedStudyOpensWithTheSameChoices) {
     CWorkingCycleDlg view(first, testing::StagedRefrigerants(), dialogs);
 
     // Two condensers, an evaporator and a compressor through the buttons.
-    for (const auto& [name, type] : {std::pair{"Cond A", 0}, std::pair{"Cond B", 0}, std::pair{"Evap", 1}}) {
-        dialogs.defineExchanger = [name = std::string(name), type = type](components::CHeatExchanger& e) {
-            e.SetName(name);
-            e.FindIntegerVariable("Type")->value = type;
-        };
-        Click(view, kAddExchangerButton);
-    }
-    dialogs.defineCompressor = [](components::CCompressor& c, CCompressorList&) { c.SetName("Scroll"); };
-    Click(view, kAddCompressorButton);
+    AddThroughButtons(view, dialogs, {{"Cond A", 0}, {"Cond B", 0}, {"Evap", 1}}, {"Scroll"});
     Select(view, kCondenserList, "Cond B");
     Select(view, kEvaporatorList, "Evap");
     Select(view, kCompressorList, "Scroll");
@@ -268,6 +283,95 @@ TEST(WorkingCycleViewTest, OpenOfDocuments) {
         EXPECT_EQ(view.Cycle().GetLiquidSuction()->FindRealVariable("UA")->value, row.ua);
         EXPECT_EQ(view.isEnabled(cmd::kLastResults), row.results);
         EXPECT_FALSE(view.IsModified());
+    }
+}
+
+// The question before the window closes: asked after each selection, after
+// pipes defined with OK and the accessories then cancelled, after a
+// compressor deleted from its dialog (which ends as Cancel); not after a
+// dialog cancelled without a change, nor after Open. Each row from a saved
+// study with two of each component, the first of each chosen.
+TEST(WorkingCycleViewTest, CloseQuestionFollowsWhatChangedTheStudy) {
+    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}};
+    const std::string saved = (fs::current_path() / "plant.rcf").string();
+    struct Row {
+        const char* name;
+        std::function<void(CWorkingCycleDlg&, RecordingDialogs&, ScriptedFileChooser&)> act;
+        bool asks;
+    };
+    const Row rows[] = {
+        {"a condenser chosen",
+         [](CWorkingCycleDlg& view, RecordingDialogs&, ScriptedFileChooser&) {
+             Select(view, kCondenserList, "Cond B");
+         },
+         true},
+        {"an evaporator chosen",
+         [](CWorkingCycleDlg& view, RecordingDialogs&, ScriptedFileChooser&) {
+             Select(view, kEvaporatorList, "Evap B");
+         },
+         true},
+        {"a compressor chosen",
+         [](CWorkingCycleDlg& view, RecordingDialogs&, ScriptedFileChooser&) {
+             Select(view, kCompressorList, "Scroll B");
+         },
+         true},
+        {"pipes defined with OK, then the accessories cancelled",
+         [](CWorkingCycleDlg& view, RecordingDialogs& dialogs, ScriptedFileChooser&) {
+             dialogs.result = kDialogCancel;
+             dialogs.defineAccessories = [](CRealCycle& cycle) {
+                 cycle.GetDischargePipe()->FindRealVariable("Length")->value += 2.0;
+             };
+             Click(view, kDefineAccessoriesButton);
+         },
+         true},
+        {"a compressor deleted from its dialog",
+         [](CWorkingCycleDlg& view, RecordingDialogs& dialogs, ScriptedFileChooser&) {
+             dialogs.result = kDialogCancel;
+             dialogs.defineCompressor = [](components::CCompressor& c, CCompressorList& list) {
+                 list.Remove(c.GetName());
+             };
+             Click(view, kViewModifyCompressorButton);
+         },
+         true},
+        {"the accessories cancelled without a change",
+         [](CWorkingCycleDlg& view, RecordingDialogs& dialogs, ScriptedFileChooser&) {
+             dialogs.result = kDialogCancel;
+             Click(view, kDefineAccessoriesButton);
+         },
+         false},
+        {"Open",
+         [&saved](CWorkingCycleDlg& view, RecordingDialogs&, ScriptedFileChooser& chooser) {
+             chooser.answers = {QString::fromStdString(saved)};
+             view.execute(cmd::kOpen);
+         },
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScriptedPresenter presenter;
+        ScriptedFileChooser chooser;
+        RecordingDialogs dialogs;
+        shell::CCalyxDoc document;
+        document.SetTitle("Working1");
+        CWorkingCycleDlg view(document, testing::StagedRefrigerants(), dialogs);
+        AddThroughButtons(view, dialogs, {{"Cond A", 0}, {"Cond B", 0}, {"Evap A", 1}, {"Evap B", 1}},
+                          {"Scroll A", "Scroll B"});
+        Select(view, kCondenserList, "Cond A");
+        Select(view, kEvaporatorList, "Evap A");
+        Select(view, kCompressorList, "Scroll A");
+        chooser.answers = {QString::fromStdString(saved)};
+        view.execute(cmd::kSaveAs);
+        ASSERT_FALSE(view.IsModified());
+        dialogs.defineCompressor = {};
+
+        row.act(view, dialogs, chooser);
+        presenter.answers = {framework::kIdNo};
+        EXPECT_TRUE(document.SaveModified());
+        const bool asked = std::any_of(presenter.boxes.begin(), presenter.boxes.end(), [&saved](const auto& box) {
+            return box.kind == ScriptedPresenter::Kind::questionWithCancel &&
+                   box.text == "Save changes to " + saved + "?";
+        });
+        EXPECT_EQ(asked, row.asks);
     }
 }
 

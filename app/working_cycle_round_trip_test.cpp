@@ -1,0 +1,246 @@
+// A working cycle with a coil condenser, a plate evaporator, a compressor of
+// constant efficiencies, detailed pipes, the liquid-to-suction exchanger,
+// the four-way valve, a capillary tube and two varied parameters, chosen and
+// typed in one window of the started program, saved and opened in a second
+// window: with the Imperial system chosen, every dialog of both windows shows
+// the same texts, checks and enabling.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/shell/calyx_app.h"
+#include "app/shell/child_frame.h"
+#include "app/shell/command_ids.h"
+#include "app/shell/testing/shell_fixture.h"
+#include "app/ui/dialog_results.h"
+#include "app/ui/testing/gui_fakes.h"
+#include "app/views.h"
+#include "components/compressor.h"
+#include "components/heat_exchanger.h"
+#include "dialogs/compressor/accessories_form.h"
+#include "dialogs/compressor/compressor_def_form.h"
+#include "dialogs/exchangers/heat_exchanger_form.h"
+#include "framework/context.h"
+#include "framework/named_variable.h"
+#include "framework/unit_systems.h"
+#include "studies/real_cycle.h"
+#include "studies/staged_refrigerants_test_support.h"
+#include "studies/ui/working_cycle_dlg.h"
+#include "studies/working_cycle_dialogs.h"
+#include "studies/working_cycle_form.h"
+
+namespace calyx {
+namespace {
+
+namespace fs = std::filesystem;
+namespace cmd = shell::cmd;
+using Snapshot = std::vector<std::string>;
+
+// Every control of a dialog with an id, as the user sees it.
+Snapshot Take(const QDialog& dialog) {
+    Snapshot shown{dialog.objectName().toStdString()};
+    for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
+        const QString name = widget->objectName();
+        if (!name.startsWith(QLatin1Char('c')))
+            continue;
+        std::string look = name.toStdString() + (widget->isVisibleTo(&dialog) ? "" : " hidden") +
+                           (widget->isEnabled() ? "" : " disabled");
+        if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+            look += " '" + edit->text().toStdString() + "'";
+        else if (const auto* label = qobject_cast<const QLabel*>(widget))
+            look += " '" + label->text().toStdString() + "'";
+        else if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+            look += " '" + combo->currentText().toStdString() + "' of " + std::to_string(combo->count());
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            look += button->isChecked() ? " checked" : "";
+        else if (const auto* list = qobject_cast<const QListWidget*>(widget))
+            for (int i = 0; i < list->count(); ++i)
+                look += " '" + list->item(i)->text().toStdString() + (list->item(i)->isSelected() ? "'*" : "'");
+        else if (const auto* grid = qobject_cast<const QTableWidget*>(widget))
+            for (int row = 0; row < grid->rowCount(); ++row)
+                for (int col = 0; col < grid->columnCount(); ++col)
+                    look += " '" + (grid->item(row, col) ? grid->item(row, col)->text().toStdString() : "") + "'";
+        shown.push_back(look);
+    }
+    return shown;
+}
+
+// A step that keeps what the dialog shows and leaves it with Cancel.
+ui::testing::ScriptedDialogRunner::Step Keep(std::vector<Snapshot>& kept) {
+    return [&kept](QDialog& dialog) {
+        kept.push_back(Take(dialog));
+        return ui::kIdCancel;
+    };
+}
+
+template <typename T>
+T* Control(const QWidget& parent, int id) {
+    T* control = parent.findChild<T*>(QStringLiteral("c%1").arg(id));
+    EXPECT_NE(control, nullptr) << id;
+    return control;
+}
+
+void Click(const QWidget& parent, int id) {
+    if (auto* button = Control<QAbstractButton>(parent, id))
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        ADD_FAILURE() << parent.objectName().toStdString();
+}
+
+void Select(const QWidget& view, int id, const char* entry) {
+    auto* combo = Control<QComboBox>(view, id);
+    combo->setCurrentIndex(combo->findText(QString::fromLatin1(entry)));
+}
+
+// The cycle as the engineer left it after defining its components.
+void WriteDefinedCycle(const std::string& path) {
+    studies::CRealCycle cycle;
+    components::CHeatExchanger condenser("Roof coil");
+    condenser.FindStringVariable("ExchangerType")->value = "Coil";
+    condenser.FindIntegerVariable("Type")->value = studies::kCondenserRole;
+    condenser.FindIntegerVariable("CoilNumberRows")->value = 4;
+    condenser.FindRealVariable("SecFluidInletTemperature")->value = 308.15;
+    condenser.FindIntegerVariable("OutletFlow")->value = 1;
+    condenser.FindStringVariable("SecFluidFlowInlet")->value = "FlowRate";
+    components::CHeatExchanger evaporator("Chiller plates");
+    evaporator.FindStringVariable("ExchangerType")->value = "Plates";
+    evaporator.FindIntegerVariable("Type")->value = studies::kEvaporatorRole;
+    evaporator.FindStringVariable("SecondaryFluid")->value = "Water";
+    evaporator.FindIntegerVariable("PlateNumberPlates")->value = 60;
+    evaporator.FindRealVariable("SecFluidInletTemperature")->value = 285.15;
+    evaporator.FindRealVariable("SecFluidOutletTemperature")->value = 280.15;
+    components::CCompressor compressor("Scroll A");
+    compressor.FindIntegerVariable("CETipoCompresor")->value = 0;
+    compressor.FindRealVariable("CompDataDisp")->value *= 1.5;
+    cycle.GetExchangers()->AddCopy(condenser);
+    cycle.GetExchangers()->AddCopy(evaporator);
+    cycle.GetCompressors()->AddCopy(compressor);
+    for (const auto& [key, value] : {std::pair{"AccUsePipes", 1}, std::pair{"AccUseLiquidSuct", 1},
+                                     std::pair{"AccUse4waysvale", 1}})
+        cycle.FindIntegerVariable(key)->value = value;
+    cycle.GetSuctionPipe()->FindRealVariable("Length")->value = 7.5;
+    cycle.GetLiquidSuction()->FindRealVariable("UA")->value = 12.0;
+    cycle.GetCapillaryTube()->FindRealVariable("CapTubeLength")->value *= 2.0;
+    framework::CRealVariable* subcooling = cycle.FindRealVariable("RealCycSubcooling");
+    subcooling->varied = true;
+    cycle.SetCaseCount(2);
+    subcooling->caseValues = {4.0, 6.0};
+    ASSERT_EQ(cycle.SaveToFile(path), 0);
+}
+
+TEST(WorkingCycleRoundTripTest, EveryDialogShowsTheSameValuesAfterSaveOpenAndImperialUnits) {
+    auto started = shell::testing::StartApp([](framework::CConfiguration& configuration) {
+        configuration.SHOWPIPES = 1;
+        configuration.SHOWRECUPERATOR = 1;
+        configuration.SHOWCAPILLARYTUBE = 1;
+        configuration.SHOWSHORTTUBE = 1;
+        configuration.COILNORMAL = 1;
+        configuration.SHOWPLATES = 1;
+    });
+    RegisterViews(started->app->Templates(), studies::testing::StagedRefrigerants());
+    ui::testing::ScriptedPresenter presenter;
+    ui::testing::ScriptedFileChooser chooser;
+    ui::testing::ScriptedDialogRunner runner;
+    const std::string defined = (fs::current_path() / "defined.rcf").string();
+    const std::string saved = (fs::current_path() / "saved.rcf").string();
+    WriteDefinedCycle(defined);
+
+    const auto openWindow = [&] {
+        shell::CChildFrame* frame = started->app->OpenDocument("Working");
+        EXPECT_NE(frame, nullptr);
+        return frame == nullptr ? nullptr : dynamic_cast<studies::CWorkingCycleDlg*>(frame->GetView());
+    };
+    studies::CWorkingCycleDlg* first = openWindow();
+    ASSERT_NE(first, nullptr);
+    chooser.answers = {QString::fromStdString(defined)};
+    first->execute(cmd::kOpen);
+    Select(*first, studies::kCondenserList, "Roof coil");
+    Select(*first, studies::kEvaporatorList, "Chiller plates");
+    Select(*first, studies::kCompressorList, "Scroll A");
+    Select(*first, studies::kWorkingRefrigerantList, "R410A");
+    Select(*first, studies::kExpansionDeviceList, "Capillary Tube");
+    Click(*first, studies::kWorkingParametricBox);
+    auto* outlet = Control<QLineEdit>(*first, studies::kCondenserOutletEdit);
+    ASSERT_FALSE(outlet->isEnabled()) << "the varied subcooling is locked";
+    chooser.answers = {QString::fromStdString(saved)};
+    first->execute(cmd::kSaveAs);
+    ASSERT_TRUE(fs::exists(saved));
+
+    studies::CWorkingCycleDlg* second = openWindow();
+    ASSERT_NE(second, nullptr);
+    chooser.answers = {QString::fromStdString(saved)};
+    second->execute(cmd::kOpen);
+    ASSERT_TRUE(presenter.boxes.empty());
+
+    framework::CurrentUnitSystems().SetCurrentSystem(1);
+    const auto everyDialog = [&](studies::CWorkingCycleDlg& view) {
+        std::vector<Snapshot> kept;
+        // The condenser's and the evaporator's definitions with their type
+        // dialogs.
+        for (int modify : {studies::kModifyCondenserButton, studies::kModifyEvaporatorButton}) {
+            runner.steps.push_back([&kept](QDialog& dialog) {
+                Click(dialog, exchangers::kHeDataButton);
+                kept.push_back(Take(dialog));
+                return ui::kIdCancel;
+            });
+            runner.steps.push_back(Keep(kept));
+            Click(view, modify);
+        }
+        // The compressor's definition with its efficiencies.
+        runner.steps.push_back([&kept](QDialog& dialog) {
+            kept.push_back(Take(dialog));
+            Click(dialog, compressor::kConstantButton);
+            return ui::kIdCancel;
+        });
+        runner.steps.push_back(Keep(kept));
+        Click(view, studies::kViewModifyCompressorButton);
+        // The accessories with the pipes.
+        runner.steps.push_back([&kept](QDialog& dialog) {
+            kept.push_back(Take(dialog));
+            Click(dialog, compressor::kDefinePipesButton);
+            return ui::kIdCancel;
+        });
+        runner.steps.push_back(Keep(kept));
+        Click(view, studies::kDefineAccessoriesButton);
+        runner.steps.push_back(Keep(kept));
+        Click(view, studies::kModifyExpansionDeviceButton);
+        runner.steps.push_back(Keep(kept));
+        view.execute(cmd::kParametricStudies);
+        EXPECT_TRUE(runner.steps.empty());
+        return kept;
+    };
+    const std::vector<Snapshot> before = everyDialog(*first);
+    const std::vector<Snapshot> after = everyDialog(*second);
+    framework::CurrentUnitSystems().SetCurrentSystem(0);
+    EXPECT_EQ(runner.ran.size(), 20u);
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        SCOPED_TRACE(before[i].front());
+        EXPECT_EQ(before[i], after[i]);
+    }
+    // The Imperial system was the one shown: the definition's temperatures
+    // in degrees Fahrenheit, the coil's lengths in feet.
+    const auto shows = [&before](std::size_t dialog, const std::string& unit) {
+        return std::any_of(before[dialog].begin(), before[dialog].end(),
+                           [&unit](const std::string& look) { return look.find("'" + unit + "'") != std::string::npos; });
+    };
+    EXPECT_TRUE(shows(1, "\xC2\xB0" "F"));
+    EXPECT_TRUE(shows(0, "ft"));
+    EXPECT_TRUE(presenter.boxes.empty());
+}
+
+}  // namespace
+}  // namespace calyx
