@@ -463,10 +463,18 @@ void QtFormWindow::FillList(int id, const std::vector<std::string>& entries, int
     // An edit list shows the start of a long entry, not its end.
     if (list->isEditable())
         list->lineEdit()->setCursorPosition(0);
-    // The dropped-down entries are never clipped, though the closed list
-    // may be narrower than its longest entry.
+    // The dropped-down entries are never clipped, and the closed list is at
+    // least as wide as its longest entry.
     list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) +
                                   list->view()->verticalScrollBar()->sizeHint().width());
+    const int width = list->width();
+    ui::FitListToEntries(list);
+    // A unit beside the list keeps its distance from it.
+    if (const int grown = list->width() - width; grown > 0)
+        for (const ui::FormControl& row : m_form.controls)
+            if (row.id == id && row.unitLabel != 0)
+                if (QWidget* unit = Widget(row.unitLabel))
+                    unit->move(unit->x() + grown, unit->y());
 }
 
 int QtFormWindow::ListIndex(int id) const {

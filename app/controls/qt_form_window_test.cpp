@@ -21,6 +21,7 @@
 #include "app/controls/edit_grid.h"
 #include "app/controls/picture_list.h"
 #include "app/controls/up_down.h"
+#include "app/ui/caption_fit.h"
 #include "app/ui/dialog_units.h"
 #include "app/ui/testing/gui_fakes.h"
 #include "app/ui/testing/memory_form_window.h"
@@ -509,6 +510,26 @@ TEST(QtFormWindowTest, TheUsersTypingInAnEditListIsNoSelectionAndNoEntry) {
     QTest::keyClick(list->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(list->count(), 2);
     EXPECT_EQ(selections, 0);
+}
+
+// A list as wide as its place keeps it; an entry longer than the place
+// widens the list to the right until it fits, closed as dropped down.
+TEST(QtFormWindowTest, AListGrowsToItsLongestEntry) {
+    const QString longest = QStringLiteral("Constant Evap/Cond Temperature");
+    for (const int id : {kNameList, kTypedList}) {
+        SCOPED_TRACE(id);
+        QWidget owner;
+        QtFormWindow form(owner, kSampleForm);
+        auto* list = owner.findChild<QComboBox*>(QStringLiteral("c%1").arg(id));
+        ASSERT_NE(list, nullptr);
+        const QRect place = list->geometry();
+        form.FillList(id, {"R22"}, 0);
+        EXPECT_EQ(list->geometry(), place);
+        form.FillList(id, {"R22", longest.toStdString()}, 0);
+        EXPECT_EQ(list->geometry().topLeft(), place.topLeft());
+        EXPECT_GT(list->width(), place.width());
+        EXPECT_GE(ui::ListEntryRoom(*list), list->fontMetrics().horizontalAdvance(longest));
+    }
 }
 
 TEST(QtFormWindowTest, ArrowsReportStepsAndPicturesPaintThroughTheList) {

@@ -172,4 +172,16 @@ TEST(HelpPagesTest, EveryPageIsTitledStyledAndTiedToTheContents) {
         EXPECT_TRUE(reached.contains(page.filename().string())) << page.filename() << " is not reached from 4.htm";
 }
 
+// The contents list every page itself, not only through another page.
+TEST(HelpPagesTest, TheContentsLinkEveryPage) {
+    std::set<std::string> listed;
+    for (const std::string& href : attributeValues(readFile(kHelp / "4.htm"), "href"))
+        listed.insert(href.substr(0, href.find('#')));
+    for (const fs::path& page : stagedPages()) {
+        const std::string name = page.filename().string();
+        if (name != "4.htm")
+            EXPECT_TRUE(listed.contains(name)) << name << " is not listed in 4.htm";
+    }
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 
+#include "app/controls/up_down.h"
 #include "app/ui/caption_fit.h"
 
 namespace gallery {
@@ -33,6 +34,7 @@ QString nameOf(const QWidget& widget, const QString& text) {
 bool insideCompound(const QWidget& widget, const QWidget& root) {
     for (const QWidget* up = widget.parentWidget(); up != nullptr && up != &root; up = up->parentWidget())
         if (qobject_cast<const QComboBox*>(up) || qobject_cast<const QAbstractSpinBox*>(up) ||
+            qobject_cast<const controls::UpDown*>(up) ||
             qobject_cast<const QAbstractItemView*>(up) || qobject_cast<const QMenuBar*>(up) ||
             qobject_cast<const QToolBar*>(up) || qobject_cast<const QStatusBar*>(up) ||
             qobject_cast<const QTabBar*>(up) || qobject_cast<const QLineEdit*>(up) ||
@@ -44,7 +46,7 @@ bool insideCompound(const QWidget& widget, const QWidget& root) {
 bool isInput(const QWidget& widget) {
     return qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QComboBox*>(&widget) ||
            qobject_cast<const QAbstractSpinBox*>(&widget) || qobject_cast<const QAbstractItemView*>(&widget) ||
-           qobject_cast<const QTextEdit*>(&widget);
+           qobject_cast<const QTextEdit*>(&widget) || qobject_cast<const controls::UpDown*>(&widget);
 }
 
 // A piece of the window that must not lie on another: the area a text
@@ -85,10 +87,14 @@ public:
                 checkGroupBox(*box);
             else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
                 checkButton(*button);
-            else if (isInput(*widget))
+            else if (isInput(*widget)) {
+                if (const auto* list = qobject_cast<const QComboBox*>(widget))
+                    checkList(*list);
                 m_areas.push_back({widget, nameOf(*widget, {}), inRoot(*widget, m_root, widget->rect())});
+            }
         }
         checkOverlaps();
+        checkFrames();
         return std::move(m_faults);
     }
 
@@ -123,6 +129,7 @@ private:
 
     void checkGroupBox(const QGroupBox& box) {
         const QString text = ui::ShownCaption(box.title());
+        m_frames.push_back({&box, nameOf(box, text), inRoot(box, m_root, box.rect())});
         if (text.isEmpty())
             return;
         // The caption lies on the top edge, a few pixels in from the left.
@@ -172,6 +179,53 @@ private:
             addText(button, text, QRect(0, 0, std::min(whole.width(), indent + needed), whole.height()));
     }
 
+    // The closed list shows the chosen entry in its field and cuts what does
+    // not fit; any entry may be the chosen one.
+    void checkList(const QComboBox& list) {
+        const int room = ui::ListEntryRoom(list);
+        const QFontMetrics metrics = list.fontMetrics();
+        for (int i = 0; i < list.count(); ++i) {
+            const int needed = metrics.horizontalAdvance(list.itemText(i));
+            if (needed > room) {
+                fault(nameOf(list, {}) + QStringLiteral(": its entry \"%1\" takes %2 pixels of %3")
+                                             .arg(list.itemText(i))
+                                             .arg(needed)
+                                             .arg(room));
+                return;
+            }
+        }
+    }
+
+    // A frame is drawn on the box's edges, inside its rectangle; what reaches
+    // into it must stay within those edges. A control on the frame's top
+    // line between its sides is the frame's caption (an option or a check
+    // box that titles its group).
+    void checkFrames() {
+        const auto crosses = [](const Area& area, const Area& frame) {
+            if (area.widget == frame.widget || area.widget->isAncestorOf(frame.widget))
+                return false;
+            const QRect inside = frame.rect.adjusted(1, 0, -1, -1);
+            const QRect shared = area.rect.intersected(inside);
+            if (shared.width() <= 1 || shared.height() <= 1)
+                return false;
+            // One pixel onto the frame's line is the rounding of dialog units.
+            const QRect tolerated = inside.adjusted(-1, -1, 1, 1);
+            const bool caption = area.rect.top() <= inside.top() + area.widget->fontMetrics().height() / 2 &&
+                                 area.rect.left() >= tolerated.left() && area.rect.right() <= tolerated.right();
+            return !caption && !tolerated.contains(area.rect);
+        };
+        for (std::size_t i = 0; i < m_frames.size(); ++i) {
+            const Area& frame = m_frames[i];
+            for (const Area& area : m_areas)
+                if (crosses(area, frame))
+                    fault(area.name + QStringLiteral(" lies across the frame of ") + frame.name);
+            // Frames may nest; two that cross each other are one fault.
+            for (std::size_t j = i + 1; j < m_frames.size(); ++j)
+                if (crosses(m_frames[j], frame) && crosses(frame, m_frames[j]))
+                    fault(m_frames[j].name + QStringLiteral(" lies across the frame of ") + frame.name);
+        }
+    }
+
     void checkOverlaps() {
         for (std::size_t i = 0; i < m_areas.size(); ++i)
             for (std::size_t j = i + 1; j < m_areas.size(); ++j) {
@@ -190,6 +244,7 @@ private:
 
     const QWidget& m_root;
     std::vector<Area> m_areas;
+    std::vector<Area> m_frames;  // each group box's whole rectangle
     std::vector<std::string> m_faults;
 };
 

@@ -4,16 +4,19 @@
 // off by its own control, or text lying on another control. The gallery
 // test runs it over every window and dialog it draws.
 //
-// It looks at the visible labels, push buttons, check boxes, options and
-// group-box captions among the root's descendants (not those inside lists,
-// edits, spin boxes, grids, menus, tool bars or status bars, which lay out
-// their own parts):
+// It looks at the visible labels, push buttons, check boxes, options,
+// group-box captions and drop-down lists among the root's descendants (not
+// those inside lists, edits, spin boxes, arrows, grids, menus, tool bars or
+// status bars, which lay out their own parts):
 // - the text must fit its control: a one-line caption's width within the
 //   control's room for text; a caption that wraps (a label set to wrap, an
 //   option at least two lines high) its lines' height, and no word wider
-//   than the room;
+//   than the room; every entry of a drop-down list within the list's room
+//   for its shown entry;
 // - the area the text takes must not overlap another text's area, nor an
-//   edit's, list's or grid's whole rectangle, nor leave the root.
+//   edit's, list's, grid's or arrows' whole rectangle, nor leave the root;
+// - nothing lies across a group's frame: a text's area, an input or an
+//   inner frame that reaches into a frame lies wholly inside it.
 // Rectangles that share no more than one pixel in either direction do not
 // count as overlapping (the rounding of dialog units).
 

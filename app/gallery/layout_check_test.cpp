@@ -1,9 +1,10 @@
 // The gallery's check of drawn windows, on small windows made to show each
 // fault: a narrowed label, a caption wider than its box or option, a label
-// lying on an edit.
+// lying on an edit, a list narrower than an entry, an option across a frame.
 #include "app/gallery/layout_check.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,10 @@ struct Window {
         button = new QPushButton(QStringLiteral("&Info"), &root);
         button->setObjectName(QStringLiteral("button"));
         button->setGeometry(250, 10, 60, 22);
+        list = new QComboBox(&root);
+        list->setObjectName(QStringLiteral("list"));
+        list->addItems({QStringLiteral("Scroll"), QStringLiteral("Reciprocating-Semihermetic")});
+        list->setGeometry(180, 40, 215, 24);
         root.show();
     }
     QWidget root;
@@ -49,10 +54,30 @@ struct Window {
     QRadioButton* option;
     QGroupBox* box;
     QPushButton* button;
+    QComboBox* list;
 };
+
+// An option placed at x in the box's row, as the forms place options in
+// their frames.
+void addOptionInBox(Window& w, int x) {
+    auto* option = new QRadioButton(QStringLiteral("Counter-current"), &w.root);
+    option->setObjectName(QStringLiteral("framed"));
+    option->setGeometry(x, 115, 130, 20);
+    option->show();
+}
 
 TEST(LayoutCheckTest, ASoundWindowHasNoFault) {
     Window window;
+    EXPECT_EQ(joined(LayoutFaults(window.root)), "");
+    // An option wholly inside its frame, and a check box on a frame's top
+    // line that titles it.
+    addOptionInBox(window, 20);
+    auto* titled = new QGroupBox(&window.root);
+    titled->setGeometry(220, 100, 170, 60);
+    auto* title = new QCheckBox(QStringLiteral("4-Ways Valve"), &window.root);
+    title->setGeometry(228, 96, 120, 16);
+    titled->show();
+    title->show();
     EXPECT_EQ(joined(LayoutFaults(window.root)), "");
 }
 
@@ -76,6 +101,24 @@ TEST(LayoutCheckTest, EachFaultIsNamed) {
         {"a button narrower than its caption", [](Window& w) { w.button->setText(QStringLiteral("Refrigerant &Information")); },
          "button: "},
         {"a text leaving the window", [](Window& w) { w.button->move(360, 10); }, "button: its text leaves"},
+        {"a list narrower than its longest entry", [](Window& w) { w.list->resize(110, 24); },
+         "list: its entry \"Reciprocating-Semihermetic\""},
+        {"an edit list narrower than its longest entry",
+         [](Window& w) {
+             w.list->setEditable(true);
+             w.list->resize(110, 24);
+         },
+         "list: its entry \"Reciprocating-Semihermetic\""},
+        {"an option across its frame's edge", [](Window& w) { addOptionInBox(w, 150); },
+         "framed lies across the frame of box"},
+        {"a frame across another",
+         [](Window& w) {
+             auto* inner = new QGroupBox(&w.root);
+             inner->setObjectName(QStringLiteral("inner"));
+             inner->setGeometry(150, 120, 100, 25);
+             inner->show();
+         },
+         "inner lies across the frame of box"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -11,6 +11,7 @@
 #include "app/controls/print_job.h"
 #include "app/ui/dialog_units.h"
 #include "app/results/exch_det_doc.h"
+#include "app/results/help_key.h"
 #include "app/results/ph_sketch.h"
 #include "app/ui/place_window.h"
 #include "app/ui/qt_text.h"
@@ -165,8 +166,15 @@ void CCampanaDlgFV::OnPrint() {
 
 void CCampanaDlgFV::CopyGrid() { framework::CopyGridSelectionToClipboard(*m_grid); }
 
+bool CCampanaDlgFV::event(QEvent* event) {
+    // F1 in the window is its own help, not the main window's.
+    if (ClaimHelpKey(event))
+        return true;
+    return QWidget::event(event);
+}
+
 void CCampanaDlgFV::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    if (IsHelpKey(event)) {
         framework::ShowHelpTopic("::/6.2.1.htm");
         event->accept();
         return;

@@ -59,6 +59,7 @@ protected:
     void CopyGrid() override;
     void PrintReport() override { OnPrint(); }
     QWidget* ViewToClose() override { return this; }
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

@@ -14,6 +14,7 @@
 #include "app/controls/up_down.h"
 #include "app/ui/dialog_units.h"
 #include "app/results/exch_det_doc.h"
+#include "app/results/help_key.h"
 #include "app/ui/qt_text.h"
 #include "framework/clipboard.h"
 #include "framework/help_topic.h"
@@ -298,8 +299,15 @@ void CExchDetOutDlg::OnPrintGraph() {
 
 void CExchDetOutDlg::CopyGrid() { framework::CopyGridSelectionToClipboard(*m_values); }
 
+bool CExchDetOutDlg::event(QEvent* event) {
+    // F1 in the window is its own help, not the main window's.
+    if (ClaimHelpKey(event))
+        return true;
+    return QWidget::event(event);
+}
+
 void CExchDetOutDlg::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    if (IsHelpKey(event)) {
         framework::ShowHelpTopic("::/6.2.2.htm");
         event->accept();
         return;

@@ -66,6 +66,7 @@ protected:
     void CopyGrid() override;
     void PrintReport() override { OnPrintResults(); }
     QWidget* ViewToClose() override { return this; }
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -1,5 +1,6 @@
 // The gallery's entries of the results: the results window on two of its
-// tabs, the result plot dialog, and the detail and summary windows.
+// tabs and over a stand-alone study's results, the result plot dialog, and
+// the detail and summary windows.
 
 #include <QComboBox>
 
@@ -24,14 +25,18 @@ namespace {
 using gallery::Shown;
 
 // The results window over a three-case cycle set, on one outer tab and,
-// for the condenser, one inner tab.
-Shown resultsWindow(int outerTab, int innerTab) {
+// for the condenser, one inner tab; the set named as a working cycle's or,
+// with `setName`, as another study names its results.
+Shown resultsWindow(int outerTab, int innerTab, const char* setName = nullptr) {
     struct Held {
         testing::ResultsContext context;
         std::unique_ptr<testing::OpenedView> opened;
     };
     auto held = std::make_shared<Held>();
-    held->opened = std::make_unique<testing::OpenedView>(testing::MakeCycleResults());
+    std::unique_ptr<framework::CResultsSet> set = testing::MakeCycleResults();
+    if (setName != nullptr)
+        set->SetName(setName);
+    held->opened = std::make_unique<testing::OpenedView>(std::move(set));
     CResultsRealCycleDlg& view = *held->opened->view;
     view.Tabs()->SetCurSel(outerTab);
     if (auto* several = qobject_cast<CResultsSomeGridDlg*>(view.Tabs()->GetPage(outerTab)))
@@ -84,6 +89,7 @@ void twoCurves(CExchDetOutDlg& view) {
 const gallery::Registration kEntries({
     {"results_window_summary", {760, 470}, [] { return resultsWindow(0, 0); }},
     {"results_window_condenser_geometry", {760, 470}, [] { return resultsWindow(2, 3); }},
+    {"results_window_stand_alone", {760, 470}, [] { return resultsWindow(0, 0, "StandAlone"); }},
     {"result_plot_dialog", {560, 640}, [] { return resultPlotDialog(); }},
     {"exchanger_detail_two_curves",
      {802, 497},

@@ -8,6 +8,7 @@
 #include "app/controls/page_tab_ctrl.h"
 #include "app/controls/print_job.h"
 #include "app/results/detailed_output.h"
+#include "app/results/help_key.h"
 #include "app/results/result_plot_dialog.h"
 #include "app/results/results_grid_pages.h"
 #include "app/results/results_opener.h"
@@ -215,18 +216,13 @@ void CResultsRealCycleDlg::OnHelp() {
 
 bool CResultsRealCycleDlg::event(QEvent* event) {
     // F1 in the window is its own help, not the main window's.
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
-            event->accept();
-            return true;
-        }
-    }
+    if (ClaimHelpKey(event))
+        return true;
     return QWidget::event(event);
 }
 
 void CResultsRealCycleDlg::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    if (IsHelpKey(event)) {
         OnHelp();
         event->accept();
         return;

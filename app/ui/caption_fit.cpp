@@ -1,10 +1,13 @@
 #include "app/ui/caption_fit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 
 namespace ui {
 namespace {
@@ -29,6 +32,34 @@ QString ShownCaption(const QString& text) {
     shown.remove(QLatin1Char('&'));
     shown.replace(QLatin1Char('\x01'), QLatin1Char('&'));
     return shown;
+}
+
+int ListEntryRoom(const QComboBox& list) {
+    // Measured from the list's own rectangle, so that it holds before the
+    // list has been shown and laid out its field.
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    option.editable = list.isEditable();
+    option.frame = list.hasFrame();
+    const int field =
+        list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list).width();
+    // The margins the text is drawn within: an edit field's own, or a
+    // pixel either side of the shown entry.
+    return field - (list.isEditable() ? 4 : 2);
+}
+
+int WidestListEntry(const QComboBox& list) {
+    const QFontMetrics metrics = list.fontMetrics();
+    int widest = 0;
+    for (int i = 0; i < list.count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(list.itemText(i)));
+    return widest;
+}
+
+void FitListToEntries(QComboBox* list) {
+    const int missing = WidestListEntry(*list) - ListEntryRoom(*list);
+    if (missing > 0)
+        list->resize(list->width() + missing, list->height());
 }
 
 void FitToCaption(QWidget* widget) {

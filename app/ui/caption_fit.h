@@ -9,6 +9,7 @@
 
 #include <QString>
 
+class QComboBox;
 class QWidget;
 
 namespace ui {
@@ -17,5 +18,15 @@ void FitToCaption(QWidget* widget);
 
 // A caption as it is drawn: without its mnemonic marks ("&&" is one "&").
 QString ShownCaption(const QString& text);
+
+// The pixels a drop-down list has for the entry it shows (its field, less
+// the margins the text is drawn within), and the pixels its widest entry
+// takes (0 for an empty list).
+int ListEntryRoom(const QComboBox& list);
+int WidestListEntry(const QComboBox& list);
+
+// A drop-down list narrower than its longest entry grows to the right until
+// that entry fits; nothing shrinks.
+void FitListToEntries(QComboBox* list);
 
 }  // namespace ui

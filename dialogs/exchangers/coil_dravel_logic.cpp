@@ -11,6 +11,7 @@
 #include "dialogs/exchangers/coil_dravel_form.h"
 #include "dialogs/exchangers/enhancement_factor.h"
 #include "dialogs/exchangers/exchanger_type_entry.h"
+#include "dialogs/exchangers/fin_density_unit.h"
 #include "dialogs/exchangers/save_heat_exchanger.h"
 #include "framework/comparison_predicates.h"
 #include "framework/context.h"
@@ -85,7 +86,7 @@ const UnitLabel kUnitLabels[] = {
     {kFinnedLengthUnit, "CoilDravelFinnedLength"},  {kVertSpacingUnit, "CoilDravelVertSpacing"},
     {kHorizSpacingUnit, "CoilDravelHorzSpacing"},   {kCoreDepthUnit, "CoilDravelCoreDepth"},
     {kCoreHeightUnit, "CoilDravelCoreHeight"},      {kTubeWallUnit, "CoilDravelThicknessTube"},
-    {kDravelFinThicknessUnit, "CoilDravelFinThickness"}, {kDravelFinSpacingUnit, "CoilDravelSpacing"},
+    {kDravelFinThicknessUnit, "CoilDravelFinThickness"},
 };
 
 // The position, or -1 for an empty list (nothing to select).
@@ -264,6 +265,7 @@ void CoilDravelLogic::ShowUnitLabels() {
     m_form.SetText(kDravelOuterDiameterUnit, SelectedPattern().outerDiameter->GetUnitName(units));
     for (const UnitLabel& label : kUnitLabels)
         m_form.SetText(label.id, ui::FindVariable(Exchanger(), label.key)->GetUnitName(units));
+    m_form.SetText(kDravelFinSpacingUnit, kFinsPerInch);
 }
 
 void CoilDravelLogic::ShowPatternSpacings() {

@@ -198,7 +198,8 @@ TEST(CoilDravelLogicTest, TheListsAndValuesOfAPatternInEitherSystem) {
         for (const int unit : {kVertSpacingUnit, kHorizSpacingUnit, kCoreHeightUnit, kCoreDepthUnit,
                                kFinnedLengthUnit, kTubeWallUnit, kDravelFinThicknessUnit})
             EXPECT_EQ(coil.form.Text(unit), row.spacingUnit) << unit;
-        EXPECT_EQ(coil.form.Text(kDravelFinSpacingUnit), "");  // a count
+        // A count of fins per inch in either system.
+        EXPECT_EQ(coil.form.Text(kDravelFinSpacingUnit), "fins/in");
     }
 }
 

@@ -84,7 +84,7 @@ inline const ui::Form kCoilForm = {.width = 510, .height = 338, .controls = {
     {.id = kCoCurrentPicture, .kind = ui::Kind::Picture, .caption = ".\\res\\Cocurrent.gif",
      .place = {13, 58, 48, 28}},
     {.id = kCounterCurrentPicture, .kind = ui::Kind::Picture, .caption = ".\\res\\Countercurrent.gif",
-     .place = {129, 58, 48, 28}},
+     .place = {124, 58, 48, 28}},
     {.id = kCoilDimensionPicture, .kind = ui::Kind::Picture, .caption = ".\\res\\Coildimension.gif",
      .place = {168, 112, 80, 62}},
     {.id = kCoilCondenserPicture, .kind = ui::Kind::Picture, .caption = ".\\res\\condensador.gif",
@@ -104,7 +104,7 @@ inline const ui::Form kCoilForm = {.width = 510, .height = 338, .controls = {
     {.id = kCoCurrentOption, .kind = ui::Kind::Option, .caption = "Co-current", .place = {66, 67, 60, 10},
      .key = "CoilDravelFlow", .value = 0},
     {.id = kCounterCurrentOption, .kind = ui::Kind::Option, .caption = "Counter-current",
-     .place = {182, 67, 66, 10}, .key = "CoilDravelFlow", .value = 1},
+     .place = {176, 67, 66, 10}, .key = "CoilDravelFlow", .value = 1},
 
     {.kind = ui::Kind::Frame, .caption = "Geometry", .place = {7, 94, 246, 118}},
     {.kind = ui::Kind::RightText, .caption = "Number of Rows (R):", .place = {13, 108, 96, 8}},

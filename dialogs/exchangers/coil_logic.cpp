@@ -12,6 +12,7 @@
 #include "dialogs/exchangers/catalogue_form.h"
 #include "dialogs/exchangers/coil_form.h"
 #include "dialogs/exchangers/correlations_logic.h"
+#include "dialogs/exchangers/fin_density_unit.h"
 #include "dialogs/exchangers/working_mode.h"
 #include "dialogs/exchangers/enhancement_factor.h"
 #include "dialogs/exchangers/save_heat_exchanger.h"
@@ -229,7 +230,7 @@ void CoilLogic::BindFinSpacing() {
     framework::CVariable* variable = pitch ? static_cast<framework::CVariable*>(exchanger.FindRealVariable("CoilFinPitch"))
                                            : exchanger.FindIntegerVariable("CoilFinDensity");
     m_form.Bind(kFinSpacingEdit, variable, pitch ? ui::Binding::Real : ui::Binding::Integer);
-    m_form.SetText(kFinSpacingUnit, variable->GetUnitName(framework::CurrentUnitSystems()));
+    m_form.SetText(kFinSpacingUnit, pitch ? variable->GetUnitName(framework::CurrentUnitSystems()) : kFinsPerInch);
 }
 
 void CoilLogic::OnFinSpacingSelected() { BindFinSpacing(); }

@@ -288,10 +288,12 @@ TEST(CoilLogicTest, FinDensityIsShownAndStoredWithThePitchUnchanged) {
     coil.Open();
     EXPECT_EQ(coil.form.Entries(kFinSpacingList), (std::vector<std::string>{"Fin Pitch", "Fin Density"}));
     EXPECT_EQ(coil.form.Text(kFinSpacingEdit), "2.100");  // the default pitch, mm
+    EXPECT_EQ(coil.form.Text(kFinSpacingUnit), "mm");
     const double pitch = coil.Real("CoilFinPitch");
     coil.form.Select(kFinSpacingList, 1);
     coil.logic.OnFinSpacingSelected();
     EXPECT_EQ(coil.form.Text(kFinSpacingEdit), "10");  // the stored density, not a conversion
+    EXPECT_EQ(coil.form.Text(kFinSpacingUnit), "fins/in");
     coil.form.SetText(kFinSpacingEdit, "12");
     ASSERT_TRUE(coil.logic.OnOk());
     EXPECT_EQ(coil.Int("CoilFinP/D"), 1);

@@ -59,7 +59,7 @@ inline const ui::Form kCircuitingForm = {.width = 306, .height = 256, .controls 
     {.id = kRowTubesEdit, .kind = ui::Kind::Value, .place = {160, 174, 30, 12}},
     {.kind = ui::Kind::Text, .caption = "tubes", .place = {194, 176, 24, 8}},
 
-    {.id = kCircuitingLogoPicture, .kind = ui::Kind::Picture, .caption = ".\\res\\dravel.gif",
+    {.id = kCircuitingLogoPicture, .kind = ui::Kind::Picture, .caption = ".\\res\\MicroChannel.gif",
      .place = {160, 102, 133, 44}},
 
     {.id = kCircuitingNotes[0], .kind = ui::Kind::Text,

@@ -126,11 +126,12 @@ inline const ui::Form kCorvexForm = {.width = 506, .height = 334, .controls = {
     {.id = kLouveredOption, .kind = ui::Kind::Option, .caption = "MX\xB2 Louvered", .place = {14, 247, 62, 10}},
     {.id = kFlatOption, .kind = ui::Kind::Option, .caption = "MX\xB2 Flat", .place = {82, 247, 52, 10}},
     {.kind = ui::Kind::Frame, .caption = "Fin Spacing", .place = {149, 234, 108, 30}},
-    {.id = kFinSpacingEdit, .kind = ui::Kind::Value, .place = {158, 245, 30, 12}, .unitLabel = kFinSpacingUnit,
-     .unitWidth = 40},
+    {.id = kFinSpacingEdit, .kind = ui::Kind::Value, .place = {158, 245, 30, 12}},
     {.id = kFinSpacingArrows, .kind = ui::Kind::UpDown, .place = {188, 245, 10, 12}},
+    // The unit after the arrows.
+    {.id = kFinSpacingUnit, .kind = ui::Kind::Text, .place = {202, 247, 40, 8}},
 
-    {.id = kCorvexLogoPicture, .kind = ui::Kind::Picture, .caption = ".\\res\\dravel.gif",
+    {.id = kCorvexLogoPicture, .kind = ui::Kind::Picture, .caption = ".\\res\\MicroChannel.gif",
      .place = {7, 268, 133, 44}},
     {.id = kMx2LogoPicture, .kind = ui::Kind::Picture, .caption = ".\\res\\MX2logo.gif",
      .place = {146, 270, 100, 37}},

@@ -9,6 +9,7 @@
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/corvex_form.h"
 #include "dialogs/exchangers/corvex_rules.h"
+#include "dialogs/exchangers/fin_density_unit.h"
 #include "dialogs/exchangers/save_heat_exchanger.h"
 #include "framework/comparison_predicates.h"
 #include "framework/context.h"
@@ -172,9 +173,10 @@ void CorvexLogic::ShowUnitLabels() {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     const components::CHeatExchanger& exchanger = Exchanger();
     m_form.SetText(kFinnedLengthUnit, units.GetUnitName(exchanger.FindRealVariable("CorvexFinnedLength")->unitKind));
-    m_form.SetText(kFinSpacingUnit, units.GetUnitName(exchanger.FindIntegerVariable("CorvexFinSpacing")->unitKind));
-    m_form.SetText(kConnectionUnit,
-                   units.GetUnitName(exchanger.FindStringVariable("CorvexInletConnDiamID")->unitKind));
+    m_form.SetText(kFinSpacingUnit, kFinsPerInch);
+    // The connection sizes are named in inches ("1/4", "3/4") in every unit
+    // system.
+    m_form.SetText(kConnectionUnit, "in");
     const std::string length = units.GetUnitName(exchanger.FindRealVariable("CorvexCoreWidth")->unitKind);
     for (int label = 1538; label <= 1544; ++label)
         m_form.SetText(label, length);

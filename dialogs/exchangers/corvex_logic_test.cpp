@@ -19,6 +19,7 @@
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
+#include "framework/unit_systems.h"
 #include "studies/staged_refrigerants_test_support.h"
 
 namespace exchangers {
@@ -165,6 +166,27 @@ TEST(CorvexLogic, OpeningShowsTheListsTheEditsAndTheCoreGeometry) {
         EXPECT_FALSE(dialog.form.IsEnabled(row.edit)) << row.edit;
     // The opening wrote the 30 mm core's sizes at once.
     EXPECT_DOUBLE_EQ(dialog.Real("CorvexHeaderOD"), 0.031);
+}
+
+// Lengths follow the unit system; the fin spacing counts fins per inch and
+// the connection sizes are inch sizes in both.
+TEST(CorvexLogic, TheUnitLabelsSayWhatTheValuesAreInEitherSystem) {
+    struct Row {
+        int system;
+        const char* length;
+    };
+    for (const Row& row : {Row{0, "mm"}, Row{1, "in"}}) {
+        SCOPED_TRACE(row.system);
+        Dialog dialog;
+        framework::CUnitSystems units = studies::testing::StagedSiUnits();
+        units.SetCurrentSystem(row.system);
+        const framework::ScopedContext system({.unitSystems = &units, .presenter = &dialog.presenter});
+        dialog.Open();
+        for (const int label : {kFinnedLengthUnit, 1538, 1544})
+            EXPECT_EQ(dialog.form.Text(label), row.length) << label;
+        EXPECT_EQ(dialog.form.Text(kFinSpacingUnit), "fins/in");
+        EXPECT_EQ(dialog.form.Text(kConnectionUnit), "in");
+    }
 }
 
 TEST(CorvexLogic, TheWorkingModeOptionsFollowTheHintTheFlowAndTheNames) {

@@ -74,7 +74,7 @@ inline const ui::Form kPlatesForm = {.width = 481, .height = 246, .controls = {
     {.id = kPlatesCoCurrentPicture, .kind = ui::Kind::Picture, .caption = ".\\res\\platescocutr.gif",
      .place = {13, 60, 48, 28}},
     {.id = kPlatesCounterCurrentPicture, .kind = ui::Kind::Picture, .caption = ".\\res\\platescouncutr.gif",
-     .place = {128, 60, 48, 28}},
+     .place = {122, 60, 48, 28}},
     {.id = kPlatesDrawingPicture, .kind = ui::Kind::Picture, .caption = ".\\res\\Platestr.gif",
      .place = {13, 128, 64, 64}},
     {.id = kPlatesEvaporatorPicture, .kind = ui::Kind::Picture, .caption = ".\\res\\evaporador.gif",
@@ -89,10 +89,10 @@ inline const ui::Form kPlatesForm = {.width = 481, .height = 246, .controls = {
      .key = "Type", .value = 1},
 
     {.kind = ui::Kind::Frame, .caption = "Flow Arrangement", .place = {7, 48, 240, 46}},
-    {.id = kPlatesCoCurrentOption, .kind = ui::Kind::Option, .caption = "Co-current", .place = {64, 70, 58, 10},
+    {.id = kPlatesCoCurrentOption, .kind = ui::Kind::Option, .caption = "Co-current", .place = {62, 70, 58, 10},
      .key = "CoilDravelFlow", .value = 0},
     {.id = kPlatesCounterCurrentOption, .kind = ui::Kind::Option, .caption = "Counter-current",
-     .place = {179, 70, 66, 10}, .key = "CoilDravelFlow", .value = 1},
+     .place = {172, 70, 66, 10}, .key = "CoilDravelFlow", .value = 1},
 
     {.kind = ui::Kind::RightText, .caption = "Total number of plates:  (including external)",
      .place = {7, 102, 166, 8}},

@@ -17,7 +17,7 @@
 //   c3123 "Define correlation by polynomial coefficients"
 //   c3124 "f(x)=a0+a1·x+a2·x²+..."
 //   c3125 degree caption             c3126 degree edit    c3127 its arrows
-//   c3128 coefficient grid
+//   c3128 coefficient grid           c3135 the units of its coefficients
 //   c3129 X min caption              c3130 X min edit
 //   c3131 X max caption              c3132 X max edit
 //   c3133 "Plot Graph"               c3134 "Save Exchanger"
@@ -62,6 +62,7 @@ inline constexpr int kTotAreaXMaxCaption = 3131;
 inline constexpr int kTotAreaXMaxEdit = 3132;
 inline constexpr int kTotAreaPlotButton = 3133;
 inline constexpr int kTotAreaSaveButton = 3134;
+inline constexpr int kTotAreaCoefficientNote = 3135;
 
 inline constexpr const char* kTotAreaCaption = "Total Area HE";
 inline constexpr const char* kTotAreaHelpTopic = "::/5.2.3.htm";
@@ -71,7 +72,7 @@ inline constexpr const char* kTotAreaHelpTopic = "::/5.2.3.htm";
 // flux variables. The edits of the counts and of the X range are bound by the
 // logic (integers, and the X range by option), so their rows name no key.
 // clang-format off
-inline const ui::Form kTotAreaExchangerForm = {.width = 330, .height = 302, .controls = {
+inline const ui::Form kTotAreaExchangerForm = {.width = 330, .height = 312, .controls = {
     {.id = kTotAreaModeFrame, .kind = ui::Kind::Frame, .caption = "Working Mode", .place = {7, 4, 316, 40}},
     {.id = kTotAreaCondenserPicture, .kind = ui::Kind::Picture, .caption = ".\\res\\condensador.gif",
      .place = {16, 15, 32, 24}},
@@ -98,7 +99,7 @@ inline const ui::Form kTotAreaExchangerForm = {.width = 330, .height = 302, .con
     {.id = kTotAreaFactorArrows, .kind = ui::Kind::UpDown, .place = {159, 100, 10, 12}},
 
     {.id = kTotAreaCorrelationFrame, .kind = ui::Kind::Frame, .caption = "Calculation of Heat Transfer Coefficient",
-     .place = {7, 118, 316, 156}},
+     .place = {7, 118, 316, 166}},
     {.id = kTotAreaByPointsOption, .kind = ui::Kind::Option, .caption = "Define correlation by points",
      .place = {14, 131, 150, 10}, .key = "TACorrelation", .value = 0},
     {.id = kTotAreaPointsCaption, .kind = ui::Kind::RightText, .place = {170, 132, 100, 8}, .key = "TANPoints"},
@@ -114,15 +115,16 @@ inline const ui::Form kTotAreaExchangerForm = {.width = 330, .height = 302, .con
     {.id = kTotAreaDegreeEdit, .kind = ui::Kind::Value, .place = {274, 186, 28, 12}},
     {.id = kTotAreaDegreeArrows, .kind = ui::Kind::UpDown, .place = {302, 186, 10, 12}},
     {.id = kTotAreaCoefficientGrid, .kind = ui::Kind::Grid, .place = {14, 210, 302, 34}},
-    {.id = kTotAreaXMinCaption, .kind = ui::Kind::RightText, .place = {14, 254, 56, 8}, .key = "TAHeatFluxXmin"},
-    {.id = kTotAreaXMinEdit, .kind = ui::Kind::Value, .place = {74, 252, 56, 12}},
-    {.id = kTotAreaXMaxCaption, .kind = ui::Kind::RightText, .place = {170, 254, 56, 8}, .key = "TAHeatFluxXmax"},
-    {.id = kTotAreaXMaxEdit, .kind = ui::Kind::Value, .place = {230, 252, 56, 12}},
+    {.id = kTotAreaCoefficientNote, .kind = ui::Kind::Text, .place = {14, 247, 302, 8}},
+    {.id = kTotAreaXMinCaption, .kind = ui::Kind::RightText, .place = {14, 264, 56, 8}, .key = "TAHeatFluxXmin"},
+    {.id = kTotAreaXMinEdit, .kind = ui::Kind::Value, .place = {74, 262, 56, 12}},
+    {.id = kTotAreaXMaxCaption, .kind = ui::Kind::RightText, .place = {170, 264, 56, 8}, .key = "TAHeatFluxXmax"},
+    {.id = kTotAreaXMaxEdit, .kind = ui::Kind::Value, .place = {230, 262, 56, 12}},
 
-    {.id = kTotAreaPlotButton, .kind = ui::Kind::Button, .caption = "Plot Graph", .place = {7, 282, 60, 14}},
-    {.id = kTotAreaSaveButton, .kind = ui::Kind::Button, .caption = "Save Exchanger", .place = {73, 282, 70, 14}},
-    {.id = ui::kIdOk, .kind = ui::Kind::Button, .caption = "&Ok", .place = {209, 282, 54, 14}},
-    {.id = ui::kIdCancel, .kind = ui::Kind::Button, .caption = "Cancel", .place = {269, 282, 54, 14}},
+    {.id = kTotAreaPlotButton, .kind = ui::Kind::Button, .caption = "Plot Graph", .place = {7, 292, 60, 14}},
+    {.id = kTotAreaSaveButton, .kind = ui::Kind::Button, .caption = "Save Exchanger", .place = {73, 292, 70, 14}},
+    {.id = ui::kIdOk, .kind = ui::Kind::Button, .caption = "&Ok", .place = {209, 292, 54, 14}},
+    {.id = ui::kIdCancel, .kind = ui::Kind::Button, .caption = "Cancel", .place = {269, 292, 54, 14}},
 }};
 // clang-format on
 

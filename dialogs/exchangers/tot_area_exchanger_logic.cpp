@@ -238,6 +238,22 @@ void TotAreaExchangerLogic::SetControlStates() {
     m_form.SetEnabled(kTotAreaCoefficientGrid, !points);
     for (const int id : {kTotAreaDegreeEdit, kTotAreaDegreeArrows, kTotAreaXMinEdit, kTotAreaXMaxEdit})
         m_form.SetEnabled(id, polynomial);
+    ShowCoefficientUnits(option);
+}
+
+void TotAreaExchangerLogic::ShowCoefficientUnits(const std::string& option) {
+    if (option != kConstantU && ByPoints()) {
+        m_form.SetText(kTotAreaCoefficientNote, "");
+        return;
+    }
+    const components::CHeatExchanger& exchanger = m_entry.Exchanger();
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    std::string note = "Units: U in " + List(exchanger, ListsOf(option).u).GetUnitName(units);
+    if (option != kConstantU) {
+        const framework::CRealArrayVariable& x = List(exchanger, ListsOf(option).x);
+        note += ", x (" + x.GetLabel() + ") in " + x.GetUnitName(units);
+    }
+    m_form.SetText(kTotAreaCoefficientNote, note);
 }
 
 void TotAreaExchangerLogic::LoadCorrelationTexts() {

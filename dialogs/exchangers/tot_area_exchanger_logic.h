@@ -98,7 +98,8 @@ public:
     // regard to case); empty without a selection.
     std::string SelectedOption() const;
     // The control states of the option and mode, with the X range edits
-    // bound anew to the option's variables. Nothing without a selection.
+    // bound anew to the option's variables, and the note of the
+    // coefficients' units. Nothing without a selection.
     void SetControlStates();
     // The grids' texts into the buffers (a grid of its header column alone
     // leaves its buffers).
@@ -123,6 +124,11 @@ public:
     const CorrelationTexts& Texts() const { return m_texts; }
 
 private:
+    // The note under the coefficient grid: the units of U and of x in the
+    // current unit system, those the coefficients are typed in; empty while
+    // the points define U.
+    void ShowCoefficientUnits(const std::string& option);
+
     void BindXRange(const std::string& option);
     void LoadCorrelationTexts();
     void OnCorrelationChange();

@@ -21,6 +21,7 @@
 #include "framework/list_variable.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
+#include "framework/unit_systems.h"
 #include "studies/staged_refrigerants_test_support.h"
 #include "testing/temp_folder.h"
 
@@ -233,6 +234,44 @@ TEST(TotAreaLogicTest, ControlStatesFollowTheOptionAndTheMode) {
         EXPECT_EQ(d.form.IsChecked(kTotAreaByPolynomialOption), row.byPolynomial);
         EXPECT_TRUE(d.presenter.boxes.empty());
     }
+}
+
+// The coefficients are typed in the units the window shows; the note under
+// their grid names those of U and of x, in either unit system (unit names
+// of the staged unit systems, Windows-1252).
+TEST(TotAreaLogicTest, TheNoteUnderTheCoefficientsNamesTheirUnits) {
+    struct Row {
+        int system;
+        const char* option;
+        int correlation;
+        std::string note;
+    };
+    const Row rows[] = {
+        {0, "UHeatFlux", 1, "Units: U in W/(m\xB2 K), x (Heat Flux) in W/m\xB2"},
+        {0, "UMassFlow", 1, "Units: U in W/(m\xB2 K), x (Mass Flow) in kg/s"},
+        {0, "Constant", 0, "Units: U in W/(m\xB2 K)"},
+        {0, "UHeatFlux", 0, ""},
+        {1, "UHeatFlux", 1, "Units: U in Btu/(h ft\xB2 \xB0" "F), x (Heat Flux) in Btu/(h ft\xB2)"},
+        {1, "UMassFlow", 1, "Units: U in Btu/(h ft\xB2 \xB0" "F), x (Mass Flow) in lb/h"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.option) + " " + std::to_string(row.correlation) + " in system " +
+                     std::to_string(row.system));
+        Dialog d;
+        framework::CUnitSystems units = studies::testing::StagedSiUnits();
+        units.SetCurrentSystem(row.system);
+        const framework::ScopedContext system({.unitSystems = &units, .presenter = &d.presenter});
+        d.Store(row.option, row.correlation);
+        d.Open();
+        EXPECT_EQ(d.form.Text(kTotAreaCoefficientNote), row.note);
+    }
+
+    // Leaving the points for the coefficients brings the note.
+    Dialog d;
+    d.Store("UHeatFlux", 0);
+    d.Open();
+    d.logic.OnByPolynomial();
+    EXPECT_EQ(d.form.Text(kTotAreaCoefficientNote), rows[0].note);
 }
 
 TEST(TotAreaLogicTest, TheXRangeEditsFollowTheOptionAndLoseUnacceptedText) {

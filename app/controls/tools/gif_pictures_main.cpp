@@ -11,6 +11,8 @@
 // <res folder>/dravel.gif       the coil maker's emblem: a plate-fin pack
 // <res folder>/MX2logo.gif      the micro-channel family's mark: "MX²" over a
 //                               flat tube's ports
+// <res folder>/MicroChannel.gif a micro-channel core: flat multi-port tubes
+//                               between headers, louvered fins between them
 // <res folder>/platescocutr.gif    a plate pack, both fluids the same way
 // <res folder>/platescouncutr.gif  ... the opposite ways
 // <res folder>/Platestr.gif     a plate with its port centres (HPCD, VPCD), port
@@ -302,6 +304,66 @@ QImage drawCoilMaker() {
     return image;
 }
 
+// A flat tube in section with its row of ports, evenly spaced.
+void drawFlatTubeSection(QPainter& painter, const QRectF& tube, int ports) {
+    painter.setPen(QPen(kDeepGreen, 1.2));
+    painter.setBrush(kIceBlue);
+    const double radius = tube.height() / 2;
+    painter.drawRoundedRect(tube, radius, radius);
+    painter.setBrush(Qt::white);
+    const double pitch = (tube.width() - 2 * radius) / ports;
+    for (int port = 0; port < ports; ++port)
+        painter.drawRect(QRectF(tube.left() + radius + (port + 0.17) * pitch, tube.top() + 3, pitch * 0.66,
+                                tube.height() - 6));
+}
+
+// The front of a micro-channel core (two upright headers, flat tubes
+// between them, louvered fins folded between the tubes) and, beside it, one
+// flat tube in section with its row of ports.
+QImage drawMicroChannelCore() {
+    QImage image = canvas({200, 72}, Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double left = 4, right = 104, headerWidth = 9;
+    const double tubeTops[] = {7, 23, 39, 55};
+    constexpr double kTubeHeight = 5;
+    // Fins: a zigzag between neighbouring tubes, a louver slit on each fold.
+    for (int gap = 0; gap + 1 < 4; ++gap) {
+        const double top = tubeTops[gap] + kTubeHeight, bottom = tubeTops[gap + 1];
+        QPainterPath fold;
+        fold.moveTo(left + headerWidth, top);
+        bool down = true;
+        for (double x = left + headerWidth + 3; x <= right - headerWidth; x += 3) {
+            fold.lineTo(x, down ? bottom : top);
+            down = !down;
+        }
+        painter.setPen(QPen(QColor(150, 150, 150), 0.8));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(fold);
+        painter.setPen(QPen(kCoolBlue, 0.8));
+        for (double x = left + headerWidth + 4.5; x < right - headerWidth; x += 6)
+            painter.drawLine(QPointF(x - 1, top + 4), QPointF(x + 1, bottom - 4));
+    }
+    // Flat tubes from header to header.
+    painter.setPen(QPen(QColor(110, 110, 110), 1));
+    painter.setBrush(kIceBlue);
+    for (const double top : tubeTops)
+        painter.drawRect(QRectF(left + headerWidth - 1, top, right - left - 2 * headerWidth + 2, kTubeHeight));
+    // Headers with their rounded caps.
+    painter.setBrush(QColor(200, 206, 212));
+    for (const double x : {left, right - headerWidth})
+        painter.drawRoundedRect(QRectF(x + 0.5, 2.5, headerWidth, 66), 4, 4);
+    // One tube in section, enlarged.
+    drawFlatTubeSection(painter, QRectF(114.5, 40.5, 80, 14), 8);
+    painter.setPen(kDeepGreen);
+    painter.setFont(font(11, true));
+    painter.drawText(QRect(110, 6, 88, 16), Qt::AlignCenter, QStringLiteral("Micro-channel"));
+    painter.setPen(kCoolBlue);
+    painter.setFont(font(10, false));
+    painter.drawText(QRect(110, 22, 88, 14), Qt::AlignCenter, QStringLiteral("multi-port tube"));
+    return image;
+}
+
 // A fan of four blades turned by a quarter of its symmetry per frame.
 QImage drawFan(int frame, int frames) {
     QImage image = canvas({48, 48}, Qt::white);
@@ -347,14 +409,7 @@ QImage drawMicroChannelMark() {
     painter.setPen(kCoolBlue);
     painter.setFont(font(26, true));
     painter.drawText(QRect(0, 0, 150, 34), Qt::AlignCenter, QString::fromUtf8("MX\u00B2"));
-    // A flat tube in section with its row of ports.
-    const QRectF tube(14, 38, 122, 14);
-    painter.setPen(QPen(kDeepGreen, 1.2));
-    painter.setBrush(kIceBlue);
-    painter.drawRoundedRect(tube, 7, 7);
-    painter.setBrush(Qt::white);
-    for (int port = 0; port < 10; ++port)
-        painter.drawRect(QRectF(tube.left() + 9 + port * 10.6, tube.top() + 3, 7, tube.height() - 6));
+    drawFlatTubeSection(painter, QRectF(14, 38, 122, 14), 10);
     return image;
 }
 
@@ -447,6 +502,7 @@ int main(int argc, char** argv) {
     ok = writeStill(folder + QStringLiteral("/Coildimension.gif"), drawCoilDimensions(), palette) && ok;
     ok = writeStill(folder + QStringLiteral("/dravel.gif"), drawCoilMaker(), palette) && ok;
     ok = writeStill(folder + QStringLiteral("/MX2logo.gif"), drawMicroChannelMark(), palette) && ok;
+    ok = writeStill(folder + QStringLiteral("/MicroChannel.gif"), drawMicroChannelCore(), palette) && ok;
     ok = writeStill(folder + QStringLiteral("/platescocutr.gif"), drawPlateFlow(false), palette) && ok;
     ok = writeStill(folder + QStringLiteral("/platescouncutr.gif"), drawPlateFlow(true), palette) && ok;
     ok = writeStill(folder + QStringLiteral("/Platestr.gif"), drawPlate(), palette) && ok;

@@ -24,6 +24,7 @@
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/coil_dravel_form.h"
 #include "dialogs/exchangers/ui/dialog_test_support.h"
+#include "dialogs/exchangers/ui/exchanger_pictures.h"
 #include "framework/named_variable.h"
 #include "studies/last_file_folder.h"
 
@@ -175,6 +176,32 @@ TEST_F(CoilDravelDlgTest, TheChartButtonKeepsOneChartWhichGoesWithTheDialog) {
     });
     EXPECT_EQ(result, ui::kIdOk);
     EXPECT_TRUE(Charts().empty()) << "closed with the dialog";
+}
+
+// The chart names, pattern by pattern, the surfaces that the Surface list
+// offers once that pattern is chosen, and draws densities the Spacing edit
+// accepts (above 3, below 24 fins per inch).
+TEST_F(CoilDravelDlgTest, TheCapabilityChartNamesTheSurfacesOfTheSurfaceList) {
+    const std::vector<FinDieRow> chart = FinDieCapabilities();
+    Define(2, [&](CCoilDravelDlg& dialog) {
+        auto* patterns = Child<QComboBox>(dialog, kPatternList);
+        auto* surfaces = Child<QComboBox>(dialog, kSurfaceList);
+        EXPECT_EQ(chart.size(), std::size_t(patterns->count()));
+        for (int i = 0; i < patterns->count() && std::size_t(i) < chart.size(); ++i) {
+            patterns->setCurrentIndex(i);
+            const FinDieRow& row = chart[std::size_t(i)];
+            SCOPED_TRACE(row.pattern);
+            EXPECT_TRUE(patterns->currentText().startsWith(QString::fromStdString(row.pattern + " ")));
+            std::vector<std::string> listed;
+            for (int k = 0; k < surfaces->count(); ++k)
+                listed.push_back(surfaces->itemText(k).toStdString());
+            EXPECT_EQ(row.surfaces, listed);
+            EXPECT_GT(row.fromFinsPerInch, 3);
+            EXPECT_LT(row.fromFinsPerInch, row.toFinsPerInch);
+            EXPECT_LT(row.toFinsPerInch, 24);
+        }
+        return ui::kIdCancel;
+    });
 }
 
 TEST_F(CoilDravelDlgTest, CancelAfterSavingUndoesTheStoresButKeepsTheFile) {

@@ -24,6 +24,7 @@
 #include "dialogs/exchangers/ui/corvex_circuiting_dlg.h"
 #include "dialogs/exchangers/ui/corvex_exchanger_dlg.h"
 #include "dialogs/exchangers/ui/dialog_test_support.h"
+#include "dialogs/exchangers/ui/exchanger_pictures.h"
 #include "framework/messages.h"
 
 namespace exchangers {
@@ -213,6 +214,35 @@ TEST_F(CorvexDialogsTest, TheButtonsRunTheirDialogs) {
               (std::vector<QString>{"CCorvexCircuitingDlg", "CDesignGuideDlg", "CCoreDiagramDlg",
                                     "CCoreDepthDiagramDlg", "C19mmTubesDialog", "C27mmTubesDialog"}));
     EXPECT_EQ(Integer("CorvexCircuitPass2"), 6);
+}
+
+// The two tube pictures show the port designs that the dialog allows with
+// each core, with the part codes it shows for them: both designs with the
+// 22 mm core, the triangular alone with the 30 mm core.
+TEST_F(CorvexDialogsTest, TheTubePicturesShowWhatEachCoreAllows) {
+    Integer("Type") = 1;
+    CCorvexExchangerDlg dialog;
+    dialog.Open(&m_exchanger, 2, nullptr, nullptr, false);
+    dialog.show();
+    const auto shown = [&](bool triangular) {
+        return TubeShown{triangular, Text(dialog, kTubePartEdit).toStdString()};
+    };
+    Click(dialog, kCore22Option);
+    Click(dialog, kTriangularOption);
+    const TubeShown triangular22 = shown(true);
+    Click(dialog, kRectangularOption);
+    const TubeShown rectangular22 = shown(false);
+    EXPECT_EQ(TubesShown(kTubes19Bitmap), (std::vector<TubeShown>{triangular22, rectangular22}));
+
+    // 5201 offers the triangular ports for the 30 mm core.
+    ui::testing::ScriptedPresenter presenter;
+    presenter.answers.push_back(framework::kIdYes);
+    Click(dialog, kCore30Option);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_TRUE(Child<QRadioButton>(dialog, kRectangularOption)->isHidden());
+    EXPECT_TRUE(Child<QRadioButton>(dialog, kTriangularOption)->isChecked());
+    EXPECT_EQ(TubesShown(kTubes27Bitmap), (std::vector<TubeShown>{shown(true)}));
+    Click(dialog, ui::kIdCancel);
 }
 
 // The arrows write the steps into their edits.

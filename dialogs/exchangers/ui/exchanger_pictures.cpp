@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 
+#include "components/coil_pattern.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/picture_dialogs_form.h"
 
@@ -109,28 +110,27 @@ void Title(QPainter& painter, QRectF box, const QString& text) {
     Text(painter, box, text);
 }
 
+QString PortDesign(bool triangular) {
+    return triangular ? QStringLiteral("Triangular ports") : QStringLiteral("Rectangular ports");
+}
+
 void DrawTubes19(QPainter& painter) {
     Title(painter, QRectF(0, 10, 520, 24), QStringLiteral("19 mm Micro-channel Tubes"));
     painter.setPen(kInk);
     SetFont(painter, 11, false, true);
     Text(painter, QRectF(0, 34, 520, 16), QStringLiteral("22 mm core: tube sections, enlarged"));
 
-    struct Row {
-        double top;
-        bool triangular;
-        const char* design;
-        const char* part;
-    };
-    const Row rows[] = {{80, true, "Triangular ports", components::kTubePartCore22Triangular},
-                        {250, false, "Rectangular ports", components::kTubePartCore22Other}};
-    for (const Row& row : rows) {
-        const QRectF tube(40, row.top + 30, 400, 40);
-        TubeSection(painter, tube, 16, row.triangular);
+    const std::vector<TubeShown> tubes = TubesShown(kTubes19Bitmap);
+    for (std::size_t i = 0; i < tubes.size(); ++i) {
+        const TubeShown& shown = tubes[i];
+        const double top = 80 + 170 * double(i);
+        const QRectF tube(40, top + 30, 400, 40);
+        TubeSection(painter, tube, 16, shown.triangular);
         painter.setPen(kInk);
         SetFont(painter, 13, true);
-        Text(painter, QRectF(40, row.top, 250, 18), QString::fromLatin1(row.design), Qt::AlignLeft | Qt::AlignVCenter);
+        Text(painter, QRectF(40, top, 250, 18), PortDesign(shown.triangular), Qt::AlignLeft | Qt::AlignVCenter);
         SetFont(painter, 12);
-        Text(painter, QRectF(240, row.top, 200, 18), QStringLiteral("Part %1").arg(QString::fromLatin1(row.part)),
+        Text(painter, QRectF(240, top, 200, 18), QStringLiteral("Part %1").arg(QString::fromStdString(shown.part)),
              Qt::AlignRight | Qt::AlignVCenter);
         painter.setPen(QPen(kDimension, 0.8, Qt::DashLine));
         painter.drawLine(QPointF(tube.left(), tube.bottom() + 2), QPointF(tube.left(), tube.bottom() + 30));
@@ -151,16 +151,16 @@ void DrawTubes19(QPainter& painter) {
 }
 
 void DrawTubes27(QPainter& painter) {
+    const TubeShown shown = TubesShown(kTubes27Bitmap).front();
     const QRectF tube(150, 44, 330, 38);
-    TubeSection(painter, tube, 14, false);
+    TubeSection(painter, tube, 14, shown.triangular);
     painter.setPen(kHeading);
     SetFont(painter, 14, true);
     Text(painter, QRectF(12, 20, 130, 20), QStringLiteral("27 mm Tube"), Qt::AlignLeft | Qt::AlignVCenter);
     painter.setPen(kInk);
     SetFont(painter, 11);
-    Text(painter, QRectF(12, 44, 136, 16), QStringLiteral("Rectangular ports"), Qt::AlignLeft | Qt::AlignVCenter);
-    Text(painter, QRectF(12, 62, 136, 16),
-         QStringLiteral("Part %1").arg(QString::fromLatin1(components::kTubePartCore30)),
+    Text(painter, QRectF(12, 44, 136, 16), PortDesign(shown.triangular), Qt::AlignLeft | Qt::AlignVCenter);
+    Text(painter, QRectF(12, 62, 136, 16), QStringLiteral("Part %1").arg(QString::fromStdString(shown.part)),
          Qt::AlignLeft | Qt::AlignVCenter);
     Text(painter, QRectF(12, 80, 136, 30), QStringLiteral("30 mm core,\nheader 31 x 27.5 mm"),
          Qt::AlignLeft | Qt::AlignTop);
@@ -329,16 +329,8 @@ void DrawCapabilityChart(QPainter& painter) {
     const auto x = [&](double density) {
         return plot.left() + (density - minDensity) / (maxDensity - minDensity) * plot.width();
     };
-    struct Row {
-        const char* pattern;
-        const char* fins;
-        int from, to;
-    };
-    const Row rows[] = {{"A", "flat, wavy", 8, 14},       {"B", "flat, wavy, louvered", 10, 18},
-                        {"C", "wavy, louvered", 12, 20},  {"D", "flat, wavy", 8, 16},
-                        {"F", "louvered", 14, 22},        {"H", "flat, wavy, louvered", 10, 20},
-                        {"K", "wavy", 8, 12},             {"L", "flat, louvered", 12, 22}};
-    const int count = int(std::size(rows));
+    const std::vector<FinDieRow> rows = FinDieCapabilities();
+    const int count = std::max(1, int(rows.size()));
     const double rowHeight = plot.height() / count;
     // Grid and axis.
     painter.setPen(QPen(kGrid, 1));
@@ -359,13 +351,16 @@ void DrawCapabilityChart(QPainter& painter) {
     Text(painter, QRectF(-80, -9, 160, 18), QStringLiteral("Fin pattern"));
     painter.restore();
     // One bar per pattern, with its fin surfaces.
-    for (int i = 0; i < count; ++i) {
-        const Row& row = rows[i];
-        const double top = plot.top() + i * rowHeight;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const FinDieRow& row = rows[i];
+        const double top = plot.top() + double(i) * rowHeight;
         painter.setPen(kInk);
         SetFont(painter, 14, true);
-        Text(painter, QRectF(56, top, 44, rowHeight), QString::fromLatin1(row.pattern));
-        const QRectF bar(x(row.from), top + rowHeight * 0.22, x(row.to) - x(row.from), rowHeight * 0.56);
+        Text(painter, QRectF(56, top, 44, rowHeight), QString::fromStdString(row.pattern));
+        if (row.toFinsPerInch <= row.fromFinsPerInch)
+            continue;
+        const int from = row.fromFinsPerInch, to = row.toFinsPerInch;
+        const QRectF bar(x(from), top + rowHeight * 0.1, x(to) - x(from), rowHeight * 0.44);
         QLinearGradient fill(0, bar.top(), 0, bar.bottom());
         fill.setColorAt(0, kBar.lighter(140));
         fill.setColorAt(1, kBar);
@@ -374,16 +369,16 @@ void DrawCapabilityChart(QPainter& painter) {
         painter.drawRoundedRect(bar, 4, 4);
         painter.setPen(Qt::white);
         SetFont(painter, 11, true);
-        Text(painter, bar, QStringLiteral("%1 - %2").arg(row.from).arg(row.to));
+        Text(painter, bar, QStringLiteral("%1 - %2").arg(from).arg(to));
         painter.setPen(kInk);
         SetFont(painter, 11, false, true);
-        const double after = bar.right() + 8;
-        if (after + 150 <= plot.right())
-            Text(painter, QRectF(after, top, 150, rowHeight), QString::fromLatin1(row.fins),
-                 Qt::AlignLeft | Qt::AlignVCenter);
-        else
-            Text(painter, QRectF(bar.left() - 158, top, 150, rowHeight), QString::fromLatin1(row.fins),
-                 Qt::AlignRight | Qt::AlignVCenter);
+        QStringList names;
+        for (const std::string& surface : row.surfaces)
+            names << QString::fromStdString(surface);
+        const QString surfaces = names.join(QStringLiteral(", "));
+        // The surfaces beneath the bar, from its start.
+        Text(painter, QRectF(bar.left(), bar.bottom() + 1, plot.right() - bar.left(), rowHeight * 0.4), surfaces,
+             Qt::AlignLeft | Qt::AlignVCenter);
     }
     painter.setPen(kInk);
     SetFont(painter, 11);
@@ -455,6 +450,45 @@ const std::map<int, Drawing>& Drawings() {
 }
 
 }  // namespace
+
+std::vector<TubeShown> TubesShown(int bitmap) {
+    // The 30 mm core offers triangular ports only; its tube's part code is
+    // the same whatever the design chosen.
+    if (bitmap == kTubes19Bitmap)
+        return {{true, components::kTubePartCore22Triangular}, {false, components::kTubePartCore22Other}};
+    if (bitmap == kTubes27Bitmap)
+        return {{true, components::kTubePartCore30}};
+    return {};
+}
+
+std::vector<FinDieRow> FinDieCapabilities() {
+    // The densities the dies of each pattern make, in fins per inch: the
+    // project's own chart data.
+    struct Dies {
+        const char* pattern;
+        int from, to;
+    };
+    constexpr Dies kDies[] = {{"A", 8, 14}, {"B", 10, 18}, {"C", 12, 20}, {"D", 8, 16},
+                              {"F", 14, 22}, {"H", 10, 20}, {"K", 8, 12}, {"L", 12, 22}};
+    const components::CHeatExchanger catalogue("Fin dies");
+    std::vector<FinDieRow> rows;
+    for (const auto& pattern : catalogue.coilPatterns) {
+        FinDieRow row;
+        row.pattern = pattern->GetName();
+        for (const Dies& dies : kDies)
+            if (row.pattern == dies.pattern) {
+                row.fromFinsPerInch = dies.from;
+                row.toFinsPerInch = dies.to;
+            }
+        std::vector<framework::KeyLabelPair> surfaces;
+        int index = 0;
+        catalogue.ListPatternFinTypes(row.pattern, surfaces, index);
+        for (const framework::KeyLabelPair& surface : surfaces)
+            row.surfaces.push_back(surface.second);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
 
 QImage DrawExchangerBitmap(int bitmap, QSize size) {
     const auto found = Drawings().find(bitmap);

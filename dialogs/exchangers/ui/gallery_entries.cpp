@@ -253,7 +253,7 @@ Shown corvex(bool evaporator) {
         components::CHeatExchanger exchanger{"Condenser 1"};
         std::unique_ptr<CCorvexExchangerDlg> dialog;
     };
-    gallery::StagePictures({"condensador.gif", "evaporador.gif", "MX2logo.gif", "dravel.gif"});
+    gallery::StagePictures({"condensador.gif", "evaporador.gif", "MX2logo.gif", "MicroChannel.gif"});
     auto held = std::make_shared<Held>();
     components::CHeatExchanger& exchanger = held->exchanger;
     exchanger.ChangeExchangerType(3);
@@ -276,7 +276,7 @@ Shown corvexCircuiting() {
         components::CHeatExchanger exchanger{"Evaporator 1"};
         std::unique_ptr<CCorvexCircuitingDlg> dialog;
     };
-    gallery::StagePictures({"dravel.gif"});
+    gallery::StagePictures({"MicroChannel.gif"});
     auto held = std::make_shared<Held>();
     held->exchanger.ChangeExchangerType(3);
     held->exchanger.FindIntegerVariable("Type")->value = 1;
@@ -400,9 +400,9 @@ const gallery::Registration kEntries({
     {"heat_exchanger_brine_evaporator", {450, 399}, [] { return definition(true); }},
     {"constant_temp_condenser", {364, 172}, [] { return constantTemp(0, 0); }},
     {"constant_temp_role_open", {364, 172}, [] { return constantTemp(2, 1); }},
-    {"tot_area_constant", {495, 490}, [] { return totArea("Constant", 1); }},
-    {"tot_area_heat_flux_points", {495, 490}, [] { return totArea("UHeatFlux", 0); }},
-    {"tot_area_mass_flow_polynomial", {495, 490}, [] { return totArea("UMassFlow", 1); }},
+    {"tot_area_constant", {495, 507}, [] { return totArea("Constant", 1); }},
+    {"tot_area_heat_flux_points", {495, 507}, [] { return totArea("UHeatFlux", 0); }},
+    {"tot_area_mass_flow_polynomial", {495, 507}, [] { return totArea("UMassFlow", 1); }},
     {"coil_press_loss_evaporator", {496, 175}, [] { return coilPressLoss(); }},
     {"correlations_air_coil", {789, 347}, [] { return correlations(); }},
     {"coil_condenser_distributor", {765, 549}, [] { return coil(0, 0); }},
