@@ -5,13 +5,11 @@
 
 #include "framework/calyx_exception.h"
 #include "framework/component.h"
-#include "framework/context.h"
 #include "framework/messages.h"
-#include "framework/settings_files.h"
 #include "platform/archive.h"
+#include "studies/chosen_files.h"
 #include "studies/document_files.h"
 #include "studies/last_file_folder.h"
-#include "studies/study_documents.h"
 
 namespace studies {
 namespace {
@@ -22,9 +20,14 @@ constexpr const char* kTitle = "Save As";
 
 }  // namespace
 
+ComponentFileType ExchangerFileType() { return {"Exchanger Definition (*.exc);;All files (*)", ".exc"}; }
+
+ComponentFileType CompressorFileType() { return {"Compressor Definition (*.cmp);;All files (*)", ".cmp"}; }
+
 std::string ComponentFileFolder() {
-    if (!LastFileFolder().empty())
-        return LastFileFolder();
+    std::string folder = LastChosenFolder();
+    if (!folder.empty())
+        return folder;
     std::error_code error;
     const std::filesystem::path here = std::filesystem::current_path(error);
     return error ? std::string() : here.string();
@@ -52,21 +55,13 @@ void SaveComponentFile(framework::CComponent& component, const std::function<boo
                        DocumentFiles& files, const ComponentFileType& type) {
     if (!checkAndStore())
         return;
-    std::string path = files.ChooseFileToSave(kTitle, ComponentFileFolder(), type.filter);
+    const std::string chosen = files.ChooseFileToSave(
+        kTitle, ComponentFileFolder(), OfferedFileName(component.GetName(), type.extension), type.filter);
+    if (chosen.empty())
+        return;
+    const std::string path = FileToSave(chosen, type.extension);
     if (path.empty())
         return;
-    std::string folder, name;
-    SplitDocumentPath(path, folder, name);
-    if (!type.extension.empty() && name.find('.') == std::string::npos) {
-        path += type.extension;
-        // The chooser asked about the name it was given, not this one.
-        std::error_code error;
-        if (std::filesystem::exists(path, error) &&
-            framework::CurrentPresenter().AskYesNo(framework::CurrentConfiguration().PROGRAMTITLE,
-                                                   path + " already exists.\nDo you want to replace it?") !=
-                framework::kIdYes)
-            return;
-    }
     LastFileFolder() = path;
     if (component.SaveToFile(path) != 0)
         framework::ShowErrorMessage(kSaveFailed);

@@ -24,20 +24,26 @@ struct ComponentFileType {
     std::string extension;
 };
 
+// The exchanger definition files ("*.exc") and the compressor definition
+// files ("*.cmp"), each chooser listing every file under "All files".
+ComponentFileType ExchangerFileType();
+ComponentFileType CompressorFileType();
+
 // First the dialog's own Ok checks and stores (`checkAndStore`; false, a
 // failed check, ends it with nothing saved), without ending the dialog or
-// asking what Ok asks after storing. Then the save chooser, starting at
-// LastFileFolder() or, before any file was chosen, in the current folder;
-// the extension is added to a name without one, and a file of that name that
-// already exists is replaced only after a Yes. The chosen path becomes
-// LastFileFolder() and the component is written with CComponent::SaveToFile;
-// a failed write shows 5025 and keeps any earlier file. A cancelled chooser
-// saves nothing; the stores stay either way.
+// asking what Ok asks after storing. Then the save chooser in
+// ComponentFileFolder(), offering the component's own name
+// (OfferedFileName with the type's extension); the answer names the file as
+// FileToSave says (extension added, a file of that name replaced only after
+// a Yes). The chosen path becomes LastFileFolder() and the component is
+// written with CComponent::SaveToFile; a failed write shows 5025 and keeps
+// any earlier file. A cancelled chooser saves nothing; the stores stay either
+// way.
 void SaveComponentFile(framework::CComponent& component, const std::function<bool()>& checkAndStore,
                        DocumentFiles& files, const ComponentFileType& type);
 
-// Where a file chooser of a component starts: LastFileFolder() or, before
-// any file was chosen, the current folder.
+// Where a file chooser of a component starts: the folder of the last chosen
+// file (LastChosenFolder) or, before any file was chosen, the current folder.
 std::string ComponentFileFolder();
 
 // Reads the file into the component (CComponent::LoadFromFile, older

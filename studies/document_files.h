@@ -14,11 +14,13 @@ public:
     virtual ~DocumentFiles() = default;
     // Each returns the chosen path, or an empty text when the user cancelled.
     // Paths in the program's code page; filters in the chooser's form:
-    // "Theoretical Cycle file (*.tcf);;All files (*.*)".
+    // "Theoretical Cycle file (*.tcf);;All files (*)". Each starts in
+    // `folder`, which is never a file's path.
     virtual std::string ChooseFileToOpen(const std::string& title, const std::string& folder,
                                          const std::string& filter) = 0;
-    virtual std::string ChooseFileToSave(const std::string& title, const std::string& path,
-                                         const std::string& filter) = 0;
+    // Offers `name` (a bare file name; empty offers none).
+    virtual std::string ChooseFileToSave(const std::string& title, const std::string& folder,
+                                         const std::string& name, const std::string& filter) = 0;
     // The wait cursor while a file loads; calls nest.
     virtual void BeginWait() = 0;
     virtual void EndWait() = 0;

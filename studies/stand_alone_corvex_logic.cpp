@@ -17,6 +17,7 @@
 #include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
+#include "studies/chosen_files.h"
 #include "studies/component_files.h"
 #include "studies/document_files.h"
 #include "studies/dropped_parameters.h"
@@ -38,7 +39,6 @@ constexpr int kNotACorvexExchanger = 6001;
 constexpr int kRefrigerantMissing = 5301;
 constexpr int kMaxOpenDocuments = 50;
 constexpr int kCondenserHint = 4;
-constexpr const char* kExchangerFilter = "Exchanger Definition (*.exc);;All files (*.*)";
 
 // The refrigerant-side edits and their variables by working mode.
 struct ConditionEdit {
@@ -101,6 +101,7 @@ CStandAloneCorvexFVLogic::CStandAloneCorvexFVLogic(ui::FormWindow& form, StandAl
                        },
                    .showStudy = [this] { OnInitialUpdate(); },
                    .setTitle = [this](const std::string& title) { m_host.SetDocumentTitle(title); },
+                   .title = [this] { return m_host.DocumentTitle(); },
                    .afterOpen = {},
                    .showLoaded = [this] { ShowLoadedStudy(); }},
                   files) {}
@@ -654,9 +655,11 @@ void CStandAloneCorvexFVLogic::OnDefineExchanger() {
 
 void CStandAloneCorvexFVLogic::OnLoadExchanger() {
     components::CHeatExchanger loaded("Corvex");
-    const std::string path = m_files.ChooseFileToOpen("Open file ...", LastFileFolder(), kExchangerFilter);
-    if (path.empty())
+    const ComponentFileType type = ExchangerFileType();
+    const std::string chosen = m_files.ChooseFileToOpen("Open file ...", ComponentFileFolder(), type.filter);
+    if (chosen.empty())
         return;
+    const std::string path = FileToOpen(chosen, type.extension);
     LastFileFolder() = path;
     // A file that cannot be opened is reported as one that cannot be read,
     // not as an exchanger of another type.

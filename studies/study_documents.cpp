@@ -5,6 +5,7 @@
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
 #include "platform/archive.h"
+#include "studies/chosen_files.h"
 #include "studies/document_files.h"
 #include "studies/last_file_folder.h"
 #include "studies/real_cycle.h"
@@ -44,17 +45,17 @@ void SplitDocumentPath(const std::string& path, std::string& folder, std::string
 }
 
 StudyFileType TheoreticalCycleFileType() {
-    return {"Theoretical Cycle file (*.tcf);;All files (*.*)", ".tcf",
+    return {"Theoretical Cycle file (*.tcf);;All files (*)", ".tcf",
             [] { return framework::thePreferences.THEODEFAULTPATH; }, true};
 }
 
 StudyFileType StandAloneCorvexFileType() {
-    return {"Standalone Corvex file (*.shf);;All files (*.*)", ".shf",
+    return {"Standalone Corvex file (*.shf);;All files (*)", ".shf",
             [] { return framework::thePreferences.REALDEFAULTPATH; }, false};
 }
 
 StudyFileType WorkingCycleFileType() {
-    return {"Working Cycle file (*.rcf);;All files (*.*)", ".rcf",
+    return {"Working Cycle file (*.rcf);;All files (*)", ".rcf",
             [] { return framework::thePreferences.REALDEFAULTPATH; }, true};
 }
 
@@ -70,7 +71,16 @@ CStudyDocuments<Study>::~CStudyDocuments() = default;
 
 template <typename Study>
 std::string CStudyDocuments<Study>::InitialLocation() const {
-    return LastFileFolder().empty() ? m_type.defaultFolder() : LastFileFolder();
+    const std::string folder = LastChosenFolder();
+    return folder.empty() ? m_type.defaultFolder() : folder;
+}
+
+template <typename Study>
+std::string CStudyDocuments<Study>::OfferedName() const {
+    const std::string& fileName = text(*m_study, "LoadFileName");
+    if (!fileName.empty())
+        return fileName;
+    return m_steps.title ? OfferedFileName(m_steps.title(), m_type.extension) : std::string();
 }
 
 template <typename Study>
@@ -131,24 +141,15 @@ bool CStudyDocuments<Study>::OnFileSave() {
 template <typename Study>
 bool CStudyDocuments<Study>::OnFileSaveAs() {
     m_steps.storeControls();
-    std::string start = InitialLocation();
-    const std::string& lastName = text(*m_study, "LoadFileName");
-    if (!lastName.empty()) {
-        // The dialog starts in the folder of the last chosen file with the
-        // study's file name.
-        std::string folder, name;
-        SplitDocumentPath(start, folder, name);
-        start = (LastFileFolder().empty() ? start : folder) + "/" + lastName;
-    }
-    std::string path = m_files.ChooseFileToSave("Save file as ...", start, m_type.filter);
+    const std::string chosen =
+        m_files.ChooseFileToSave("Save file as ...", InitialLocation(), OfferedName(), m_type.filter);
+    if (chosen.empty())
+        return false;
+    const std::string path = FileToSave(chosen, m_type.extension);
     if (path.empty())
         return false;
     std::string folder, name;
     SplitDocumentPath(path, folder, name);
-    if (name.find('.') == std::string::npos) {
-        name += m_type.extension;
-        path += m_type.extension;
-    }
     LastFileFolder() = path;
     // The names travel inside the file; a failed write takes them back.
     const std::string oldName = text(*m_study, "LoadFileName");

@@ -18,7 +18,7 @@ class DocumentFiles;
 
 // What differs between the kinds of study document.
 struct StudyFileType {
-    // In the chooser's form: "Working Cycle file (*.rcf);;All files (*.*)".
+    // In the chooser's form: "Working Cycle file (*.rcf);;All files (*)".
     const char* filter = "";
     // Added to a name without one: ".rcf".
     const char* extension = "";
@@ -42,6 +42,9 @@ public:
         std::function<void()> showStudy;
         // Sets the title of the window's document.
         std::function<void(const std::string&)> setTitle;
+        // The title of the window's document: a study never saved offers it
+        // as its file name (may be empty: no name is offered then).
+        std::function<std::string()> title = {};
         // After an Open that took a file (may be empty).
         std::function<void()> afterOpen = {};
         // Shows a loaded study where that differs from showStudy (may be
@@ -66,9 +69,13 @@ public:
     // name and folder, takes "folder/name" as title and is shown.
     void ShowLoadedStudy(const Study& loaded, const std::string& fileName, const std::string& folder);
 
-    // Where a file dialog starts: the last chosen file, else the type's
-    // default folder.
+    // Where a file dialog starts: the folder of the last chosen file, else
+    // the type's default folder.
     std::string InitialLocation() const;
+    // The name Save As offers: the study's file name (`LoadFileName`), else
+    // the document's title with the type's extension when the title is a
+    // bare name (a new window's "Working1"), else none.
+    std::string OfferedName() const;
 
 private:
     // Writes the study to path; false (and 5025) when it cannot be written.

@@ -51,7 +51,8 @@ TheoreticalCycleLogic::TheoreticalCycleLogic(ui::FormWindow& form, TheoreticalCy
       m_database(database),
       m_documents(TheoreticalCycleFileType(),
                   {[this] { StoreControlsInCycle(); }, [this] { ShowCycle(); },
-                   [this](const std::string& title) { m_host.SetDocumentTitle(title); }},
+                   [this](const std::string& title) { m_host.SetDocumentTitle(title); },
+                   [this] { return m_host.DocumentTitle(); }},
                   files) {}
 
 TheoreticalCycleLogic::~TheoreticalCycleLogic() = default;

@@ -50,7 +50,8 @@ public:
         ADD_FAILURE();
         return {};
     }
-    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&) override {
+    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&,
+                                 const std::string&) override {
         ADD_FAILURE();
         return {};
     }
@@ -273,7 +274,8 @@ public:
     std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
         return next();
     }
-    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&) override {
+    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&,
+                                 const std::string&) override {
         return next();
     }
     void SetDocumentTitle(const std::string&) override {}

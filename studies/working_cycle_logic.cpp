@@ -142,6 +142,7 @@ WorkingCycleLogic::WorkingCycleLogic(ui::FormWindow& form, WorkingCycleHost& hos
                   {.storeControls = [this] { StoreControlsInCycle(); },
                    .showStudy = [this] { ShowDefaultCycle(); },
                    .setTitle = [this](const std::string& title) { m_host.SetDocumentTitle(title); },
+                   .title = [this] { return m_host.DocumentTitle(); },
                    .afterOpen =
                        [this] {
                            m_activationGuard = true;

@@ -69,7 +69,10 @@ public:
     std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
         return openAnswer;
     }
-    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&) override { return {}; }
+    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&,
+                                 const std::string&) override {
+        return {};
+    }
     void BeginWait() override {}
     void EndWait() override {}
 

@@ -51,9 +51,23 @@ QString DesktopFileChooser::openFile(QWidget* parent, const QString& title, cons
     return QFileDialog::getOpenFileName(parent, title, folder, filter);
 }
 
-QString DesktopFileChooser::saveFile(QWidget* parent, const QString& title, const QString& path,
-                                     const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, title, path, filter);
+std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent, const QString& title, const QString& folder,
+                                            const QString& name, const QString& filter) {
+    auto dialog = std::make_unique<QFileDialog>(parent, title, folder, filter);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    // A bare name is taken in the dialog's folder.
+    if (!name.isEmpty())
+        dialog->selectFile(name);
+    return dialog;
+}
+
+QString DesktopFileChooser::saveFile(QWidget* parent, const QString& title, const QString& folder,
+                                     const QString& name, const QString& filter) {
+    const std::unique_ptr<QFileDialog> dialog = makeSaveDialog(parent, title, folder, name, filter);
+    if (dialog->exec() != QDialog::Accepted)
+        return {};
+    return dialog->selectedFiles().value(0);
 }
 
 QString DesktopFileChooser::chooseFolder(QWidget* parent, const QString& title, const QString& folder) {

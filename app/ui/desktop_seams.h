@@ -4,9 +4,13 @@
 // exec(), file dialogs and the system clipboard. Help pages go to the
 // program's own help window (help_window.h).
 
+#include <memory>
+
 #include "app/ui/seams.h"
 #include "framework/clipboard.h"
 #include "framework/messages.h"
+
+class QFileDialog;
 
 namespace ui {
 
@@ -26,9 +30,15 @@ public:
 class DesktopFileChooser : public FileChooser {
 public:
     QString openFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter) override;
-    QString saveFile(QWidget* parent, const QString& title, const QString& path, const QString& filter) override;
+    QString saveFile(QWidget* parent, const QString& title, const QString& folder, const QString& name,
+                     const QString& filter) override;
     QString chooseFolder(QWidget* parent, const QString& title, const QString& folder) override;
 };
+
+// The save chooser as DesktopFileChooser::saveFile runs it: in `folder`, its
+// name field holding `name`, the first filter chosen.
+std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent, const QString& title, const QString& folder,
+                                            const QString& name, const QString& filter);
 
 class DesktopClipboard : public framework::ClipboardSink {
 public:

@@ -29,9 +29,13 @@ public:
     virtual ~FileChooser() = default;
     // Each returns the chosen path, or an empty text when the user cancelled.
     // Filters are in the chooser's form: "Heat Exchangers (*.exc);;All (*)".
+    // Each starts in `folder`, never at a file: a chooser started at a file's
+    // path offers that file, whichever it is.
     virtual QString openFile(QWidget* parent, const QString& title, const QString& folder,
                              const QString& filter) = 0;
-    virtual QString saveFile(QWidget* parent, const QString& title, const QString& path, const QString& filter) = 0;
+    // Offers `name` (a bare file name; empty offers none) in `folder`.
+    virtual QString saveFile(QWidget* parent, const QString& title, const QString& folder, const QString& name,
+                             const QString& filter) = 0;
     virtual QString chooseFolder(QWidget* parent, const QString& title, const QString& folder) = 0;
 };
 

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/calyx_dialog.h"
+#include "app/ui/desktop_seams.h"
 #include "app/ui/place_window.h"
 #include "app/ui/qt_text.h"
 #include "app/ui/testing/gui_fakes.h"
@@ -186,6 +188,25 @@ TEST(GuiTestMainTest, ScriptedRunsAnswerAndRestoreTheFailingDefault) {
     // Outside the script the failing runner is back: an unscripted run is a
     // failure of the test, reported without blocking.
     EXPECT_NONFATAL_FAILURE(dialog.runModal(), "unscripted modal run of \"probe\"");
+}
+
+// The save chooser starts in the folder it is given and offers the name,
+// whatever file of the folder was chosen last; without a name it offers none.
+TEST(DesktopFileChooserTest, SaveStartsInTheFolderOfferingTheName) {
+    const QString folder = QString::fromStdString(std::filesystem::current_path().string());
+    std::ofstream("scrollA.cmp") << "another kind's file";
+    for (const QString& name : {QStringLiteral("Cond 1.exc"), QString()}) {
+        SCOPED_TRACE(name.toStdString());
+        const std::unique_ptr<QFileDialog> dialog =
+            makeSaveDialog(nullptr, QStringLiteral("Save As"), folder, name,
+                           QStringLiteral("Exchanger Definition (*.exc);;All files (*)"));
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog->directory().absolutePath(), folder);
+        const auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->text(), name);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/ui/testing/memory_form_window.h"
+#include "components/component_test_support.h"
 #include "components/four_way_valve.h"
 #include "components/liquid_suction_exchanger.h"
 #include "components/pipe.h"
@@ -469,6 +470,49 @@ TEST(AccessoriesLogicTest, TheSuctionInletDiameterShowsItsSizeOrItsNumber) {
         // within 1.3e-7 m.
         EXPECT_NEAR(accessories.Valve().FindRealVariable("SucInDiameter")->value, row.stored,
                     row.index < 0 ? 1.3e-7 : 0.0);
+    }
+}
+
+// The internal leakage in cm3/min (1 cm3/min = 1e-6/60 m3/s) and in3/min
+// (1 in3 = 0.0254^3 m3), stored and written to the engine's input in m3/s.
+TEST(AccessoriesLogicTest, TheInternalLeakageIsShownInItsSystemsUnitAndStoredInSi) {
+    const double cubicInchPerMinute = 0.0254 * 0.0254 * 0.0254 / 60;
+    const struct {
+        int system;
+        const char* typed;  // null: Ok with the default as shown
+        const char* shown;
+        const char* unit;
+        double stored;
+        double tolerance;  // half a step of the shown decimals, where the shown text is stored
+        const char* written;
+    } rows[] = {
+        {kInternational, nullptr, "3000.00", "cm\xB3/min", 5e-5, 0.0, "5.000000E-005"},
+        {kInternational, "1", nullptr, "cm\xB3/min", 1e-6 / 60, 0.0, "1.666667E-008"},
+        {kImperial, nullptr, "183.071", "in\xB3/min", 5e-5, 0.0005 * cubicInchPerMinute, nullptr},
+        {kImperial, "1", nullptr, "in\xB3/min", cubicInchPerMinute, 0.0, "2.731177E-007"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.system << " " << (row.typed ? row.typed : "default"));
+        Accessories accessories(row.system);
+        accessories.Int("AccUse4waysvale") = 1;
+        accessories.Valve().FindIntegerVariable("SelectedOption")->value = 1;
+        accessories.Valve().FindIntegerVariable("OptionLeakage")->value = 1;
+        accessories.Open();
+        EXPECT_TRUE(accessories.form.IsEnabled(kLeakageEdit));
+        EXPECT_EQ(accessories.form.Text(ui::FindControl(kAccessoriesForm, kLeakageEdit)->unitLabel), row.unit);
+        if (row.shown != nullptr) {
+            EXPECT_EQ(accessories.form.Text(kLeakageEdit), row.shown);
+        }
+        if (row.typed != nullptr)
+            accessories.form.SetText(kLeakageEdit, row.typed);
+        ASSERT_TRUE(accessories.logic.OnOk());
+        const double stored = accessories.Valve().FindRealVariable("IntLeakage")->value;
+        EXPECT_NEAR(stored, row.stored, row.tolerance + 1e-16 * row.stored);
+        if (row.written == nullptr)
+            continue;
+        const std::string input = components::testing::ModelInput(accessories.Valve(), false);
+        EXPECT_NE(input.find("'Internal Leakage'\n0\n" + std::string(row.written) + "\n"), std::string::npos)
+            << input;
     }
 }
 

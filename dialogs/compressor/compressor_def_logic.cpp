@@ -14,11 +14,11 @@
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
+#include "studies/chosen_files.h"
 #include "studies/component_files.h"
 #include "studies/document_files.h"
 #include "studies/last_file_folder.h"
 #include "studies/real_cycle_lists.h"
-#include "studies/study_documents.h"
 
 namespace compressor {
 namespace {
@@ -31,7 +31,6 @@ constexpr int kConfirmDelete = 5102;
 constexpr const char* kLastCompressorQuestion =
     "If you delete the last Compressor, any parametric study concerning Compressors will be lost.\n"
     "Do you want to continue?";
-constexpr const char* kCompressorFilter = "Compressor Definition (*.cmp);;All files (*)";
 
 // The limit checks' order, and the stores' (after the title).
 const std::vector<int> kCheckOrder = {kDisplacementEdit,   kOilVolumeEdit,      kNominalSpeedEdit,
@@ -179,13 +178,12 @@ bool CompressorDefLogic::OnModel(int model) {
 void CompressorDefLogic::OnModelBox(int box) { m_form.SetChecked(box, true); }
 
 void CompressorDefLogic::OnLoadCompressor() {
-    std::string path = m_files.ChooseFileToOpen("Open file ...", studies::ComponentFileFolder(), kCompressorFilter);
-    if (path.empty())
+    const studies::ComponentFileType type = studies::CompressorFileType();
+    const std::string chosen =
+        m_files.ChooseFileToOpen("Open file ...", studies::ComponentFileFolder(), type.filter);
+    if (chosen.empty())
         return;
-    std::string folder, name;
-    studies::SplitDocumentPath(path, folder, name);
-    if (name.find('.') == std::string::npos)
-        path += ".cmp";
+    const std::string path = studies::FileToOpen(chosen, type.extension);
     studies::LastFileFolder() = path;
 
     // A file that cannot be read leaves the compressor untouched, never

@@ -79,7 +79,10 @@ struct ScriptedFiles : studies::DocumentFiles {
         filters.push_back(filter);
         return answer;
     }
-    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&) override { return {}; }
+    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&,
+                                 const std::string&) override {
+        return {};
+    }
     void BeginWait() override {}
     void EndWait() override {}
     std::string answer;
@@ -322,6 +325,12 @@ TEST(CompressorDefLogicTest, LoadReplacesTheCompressorOrReportsTheFileUntouched)
             EXPECT_FALSE(dialog.form.IsShown(ui::kIdOk));
         }
     }
+    // After a file of another kind: its folder, not the file.
+    studies::LastFileFolder() = (folder.path() / "studies" / "cycleA.rcf").string();
+    Dialog dialog(0);
+    dialog.Open();
+    dialog.logic.OnLoadCompressor();
+    EXPECT_EQ(dialog.files.folders, std::vector<std::string>{(folder.path() / "studies").string()});
     studies::LastFileFolder().clear();
 }
 

@@ -383,7 +383,8 @@ TEST(DetCompEffDefLogicTest, AnUneditedPolynomialKeepsItsValues) {
 // Answers every save question with one path.
 struct OneFile : studies::DocumentFiles {
     std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override { return {}; }
-    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&) override {
+    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&,
+                                 const std::string&) override {
         ++asked;
         return path;
     }

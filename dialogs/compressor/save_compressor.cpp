@@ -7,8 +7,7 @@ namespace compressor {
 
 void SaveCompressor(components::CCompressor& compressor, const std::function<bool()>& checkAndStore,
                     studies::DocumentFiles& files) {
-    studies::SaveComponentFile(compressor, checkAndStore, files,
-                               {"Compressor Definition (*.cmp);;All files (*)", ".cmp"});
+    studies::SaveComponentFile(compressor, checkAndStore, files, studies::CompressorFileType());
 }
 
 }  // namespace compressor

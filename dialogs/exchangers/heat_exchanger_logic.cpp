@@ -19,7 +19,7 @@
 #include "studies/last_file_folder.h"
 #include "studies/real_cycle_lists.h"
 #include "studies/component_files.h"
-#include "studies/study_documents.h"
+#include "studies/chosen_files.h"
 
 namespace exchangers {
 namespace {
@@ -42,7 +42,6 @@ constexpr int kFlowGiven = 2;
 constexpr const char* kAir = "Air";
 constexpr const char* kWater = "Water";
 constexpr const char* kFlowRateKey = "FlowRate";
-constexpr const char* kExchangerFilter = "Exchanger Definition (*.exc);;All files (*.*)";
 constexpr const char* kLastCondenserQuestion =
     "If you delete the last Condenser, any parametric study concerning Condensers will be lost.\n"
     "Do you want to continue?";
@@ -634,13 +633,12 @@ int HeatExchangerLogic::RunTypeDialog(const std::string& key, int hint) {
 }
 
 void HeatExchangerLogic::OnLoadHe() {
-    std::string path = m_files.ChooseFileToOpen("Open file ...", studies::ComponentFileFolder(), kExchangerFilter);
-    if (path.empty())
+    const studies::ComponentFileType type = studies::ExchangerFileType();
+    const std::string chosen =
+        m_files.ChooseFileToOpen("Open file ...", studies::ComponentFileFolder(), type.filter);
+    if (chosen.empty())
         return;
-    std::string folder, name;
-    studies::SplitDocumentPath(path, folder, name);
-    if (name.find('.') == std::string::npos)
-        path += ".exc";
+    const std::string path = studies::FileToOpen(chosen, type.extension);
     studies::LastFileFolder() = path;
     // A load that fails leaves the exchanger as the snapshot has it, and
     // "&Load HE" enabled for another file.

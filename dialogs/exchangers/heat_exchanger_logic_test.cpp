@@ -71,7 +71,8 @@ public:
         ADD_FAILURE() << "no file is chosen here";
         return {};
     }
-    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&) override {
+    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&,
+                                 const std::string&) override {
         ADD_FAILURE() << "no file is chosen here";
         return {};
     }

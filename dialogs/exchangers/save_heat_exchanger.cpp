@@ -7,8 +7,7 @@ namespace exchangers {
 
 void SaveHeatExchanger(components::CHeatExchanger& exchanger, const std::function<bool()>& checkAndStore,
                        studies::DocumentFiles& files) {
-    studies::SaveComponentFile(exchanger, checkAndStore, files,
-                               {"Exchanger Definition (*.exc);;All files (*)", ".exc"});
+    studies::SaveComponentFile(exchanger, checkAndStore, files, studies::ExchangerFileType());
 }
 
 }  // namespace exchangers

@@ -19,13 +19,14 @@ namespace exchangers {
 // First the dialog's own Ok checks and stores (`checkAndStore`; false, a
 // failed check, ends it with nothing saved), without ending the dialog or
 // asking what Ok asks after storing. Then the save chooser ("Exchanger
-// Definition (*.exc)" or all files), starting at studies::LastFileFolder()
-// or, before any file was chosen, in the current folder; ".exc" is added to
-// a name without extension, and a file of that name that already exists is
-// replaced only after a Yes. The chosen path becomes LastFileFolder() and the
-// exchanger is written with CComponent::SaveToFile; a failed write shows
-// 5025 and keeps any earlier file. A cancelled chooser saves nothing; the
-// stores stay either way.
+// Definition (*.exc)" or all files) in the folder of the last chosen file
+// or, before any file was chosen, the current folder, offering the
+// exchanger's name with ".exc"; ".exc" is added to a name without extension,
+// and a file of that name that already exists is replaced only after a Yes.
+// The chosen path becomes studies::LastFileFolder() and the exchanger is
+// written with CComponent::SaveToFile; a failed write shows 5025 and keeps
+// any earlier file. A cancelled chooser saves nothing; the stores stay
+// either way.
 void SaveHeatExchanger(components::CHeatExchanger& exchanger, const std::function<bool()>& checkAndStore,
                        studies::DocumentFiles& files);
 

@@ -14,10 +14,10 @@ std::string ChooserDocumentFiles::ChooseFileToOpen(const std::string& title, con
         ui::fileChooser().openFile(nullptr, ui::toQString(title), ui::toQString(folder), ui::toQString(filter)));
 }
 
-std::string ChooserDocumentFiles::ChooseFileToSave(const std::string& title, const std::string& path,
-                                                   const std::string& filter) {
-    return ui::toCp1252(
-        ui::fileChooser().saveFile(nullptr, ui::toQString(title), ui::toQString(path), ui::toQString(filter)));
+std::string ChooserDocumentFiles::ChooseFileToSave(const std::string& title, const std::string& folder,
+                                                   const std::string& name, const std::string& filter) {
+    return ui::toCp1252(ui::fileChooser().saveFile(nullptr, ui::toQString(title), ui::toQString(folder),
+                                                   ui::toQString(name), ui::toQString(filter)));
 }
 
 void ChooserDocumentFiles::BeginWait() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }

@@ -11,7 +11,7 @@ class ChooserDocumentFiles : public DocumentFiles {
 public:
     std::string ChooseFileToOpen(const std::string& title, const std::string& folder,
                                  const std::string& filter) override;
-    std::string ChooseFileToSave(const std::string& title, const std::string& path,
+    std::string ChooseFileToSave(const std::string& title, const std::string& folder, const std::string& name,
                                  const std::string& filter) override;
     void BeginWait() override;
     void EndWait() override;

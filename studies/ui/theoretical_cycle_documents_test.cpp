@@ -92,7 +92,7 @@ TEST_F(TheoreticalCycleDocumentsTest, SaveOfANewStudyAsksForANameThenSavesInPlac
     documents.OnFileSave();
     ASSERT_EQ(chooser.titles.size(), 1u);
     EXPECT_EQ(chooser.titles[0], "Save file as ...");
-    EXPECT_EQ(chooser.filters[0], "Theoretical Cycle file (*.tcf);;All files (*.*)");
+    EXPECT_EQ(chooser.filters[0], "Theoretical Cycle file (*.tcf);;All files (*)");
     const std::string path = folder + "/plant.tcf";
     EXPECT_TRUE(fs::exists(path));
     EXPECT_EQ(view.title, path);
@@ -111,11 +111,12 @@ TEST_F(TheoreticalCycleDocumentsTest, SaveOfANewStudyAsksForANameThenSavesInPlac
     EXPECT_EQ(CondensingTemperature(reread), 318.15);
     EXPECT_TRUE(presenter.boxes.empty());
 
-    // Save As starts from the last file's folder with the study's name.
+    // Save As starts in the last file's folder and offers the study's name.
     chooser.answers = {QString()};
     documents.OnFileSaveAs();
     ASSERT_EQ(chooser.folders.size(), 2u);
-    EXPECT_EQ(chooser.folders[1].toStdString(), folder + "/plant.tcf");
+    EXPECT_EQ(chooser.folders[1].toStdString(), folder);
+    EXPECT_EQ(chooser.names[1].toStdString(), "plant.tcf");
 }
 
 TEST_F(TheoreticalCycleDocumentsTest, OpenRoundTripsWithAndWithoutResults) {
@@ -142,12 +143,13 @@ TEST_F(TheoreticalCycleDocumentsTest, OpenRoundTripsWithAndWithoutResults) {
         EXPECT_EQ(LastFileFolder(), path);
         EXPECT_TRUE(presenter.boxes.empty());
     }
-    // The next dialog starts from the last chosen file.
+    // The next dialog starts in the last chosen file's folder.
     FakeView view;
     CTheoreticalCycleDocuments documents(TheoreticalCycleFileType(), view.steps(), files);
     chooser.answers = {QString()};
     documents.OnFileOpen();
-    EXPECT_EQ(chooser.folders.back().toStdString(), folder + "/with.tcf");
+    EXPECT_EQ(chooser.folders.back().toStdString(), folder);
+    EXPECT_EQ(chooser.names.back().toStdString(), "");
     EXPECT_EQ(view.shown, 0);
 }
 

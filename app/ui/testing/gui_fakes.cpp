@@ -48,7 +48,8 @@ QString FailingFileChooser::openFile(QWidget*, const QString& title, const QStri
     return {};
 }
 
-QString FailingFileChooser::saveFile(QWidget*, const QString& title, const QString&, const QString&) {
+QString FailingFileChooser::saveFile(QWidget*, const QString& title, const QString&, const QString&,
+                                     const QString&) {
     ADD_FAILURE() << "unscripted save-file chooser: " << title.toStdString();
     return {};
 }
@@ -141,16 +142,20 @@ QString ScriptedFileChooser::next(const QString& title, const QString& filter) {
 QString ScriptedFileChooser::openFile(QWidget*, const QString& title, const QString& folder,
                                       const QString& filter) {
     folders.push_back(folder);
+    names.emplace_back();
     return next(title, filter);
 }
 
-QString ScriptedFileChooser::saveFile(QWidget*, const QString& title, const QString& path, const QString& filter) {
-    folders.push_back(path);
+QString ScriptedFileChooser::saveFile(QWidget*, const QString& title, const QString& folder, const QString& name,
+                                      const QString& filter) {
+    folders.push_back(folder);
+    names.push_back(name);
     return next(title, filter);
 }
 
 QString ScriptedFileChooser::chooseFolder(QWidget*, const QString& title, const QString& folder) {
     folders.push_back(folder);
+    names.emplace_back();
     return next(title, QString());
 }
 

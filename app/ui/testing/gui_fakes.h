@@ -35,7 +35,7 @@ public:
 class FailingFileChooser : public FileChooser {
 public:
     QString openFile(QWidget*, const QString& title, const QString&, const QString&) override;
-    QString saveFile(QWidget*, const QString& title, const QString&, const QString&) override;
+    QString saveFile(QWidget*, const QString& title, const QString&, const QString&, const QString&) override;
     QString chooseFolder(QWidget*, const QString& title, const QString&) override;
 };
 
@@ -107,7 +107,7 @@ private:
 };
 
 // Answers file and folder questions from `answers` in order; records titles,
-// filters and starting folders.
+// filters, starting folders and offered names, one entry per question.
 class ScriptedFileChooser : public FileChooser {
 public:
     ScriptedFileChooser();
@@ -116,12 +116,14 @@ public:
     ScriptedFileChooser& operator=(const ScriptedFileChooser&) = delete;
 
     QString openFile(QWidget*, const QString& title, const QString& folder, const QString& filter) override;
-    QString saveFile(QWidget*, const QString& title, const QString& path, const QString& filter) override;
+    QString saveFile(QWidget*, const QString& title, const QString& folder, const QString& name,
+                     const QString& filter) override;
     QString chooseFolder(QWidget*, const QString& title, const QString& folder) override;
 
     std::deque<QString> answers;
     std::vector<QString> titles;
-    std::vector<QString> folders;  // the folder (or path) each question started from
+    std::vector<QString> folders;  // the folder each question started in
+    std::vector<QString> names;    // the name offered (empty: none, and for every open or folder question)
     std::vector<QString> filters;
 
 private:

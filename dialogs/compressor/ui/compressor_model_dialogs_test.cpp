@@ -186,6 +186,7 @@ TEST_F(CompressorModelDialogsTest, SaveCompressorStoresAsOkDoesAndWritesAFileTha
     ASSERT_EQ(chooser.filters.size(), 1u);
     EXPECT_EQ(chooser.filters[0], QStringLiteral("Compressor Definition (*.cmp);;All files (*)"));
     EXPECT_EQ(chooser.folders[0], QString::fromStdString(fs::current_path().string()));
+    EXPECT_EQ(chooser.names[0], QStringLiteral("C1.cmp")) << "the compressor's own name";
     const std::string path = (fs::current_path() / "scroll.cmp").string();
     EXPECT_EQ(studies::LastFileFolder(), path);
     EXPECT_DOUBLE_EQ(m_compressor.FindRealVariable("CECompEff")->value, 0.725) << "kept after Cancel";
@@ -199,7 +200,8 @@ TEST_F(CompressorModelDialogsTest, SaveCompressorStoresAsOkDoesAndWritesAFileTha
         return ui::kIdCancel;
     });
     ASSERT_EQ(chooser.folders.size(), 2u);
-    EXPECT_EQ(chooser.folders[1], QString::fromStdString(path)) << "from the last file";
+    EXPECT_EQ(chooser.folders[1], QString::fromStdString(fs::current_path().string())) << "the last file's folder";
+    EXPECT_EQ(chooser.names[1], QStringLiteral("C1.cmp")) << "not the last file";
     ASSERT_EQ(loaded.LoadFromFile((fs::current_path() / "point.cmp").string()), 0);
     EXPECT_DOUBLE_EQ(loaded.FindRealVariable("SPCatRefCapacity")->value, 3000.0);
 }

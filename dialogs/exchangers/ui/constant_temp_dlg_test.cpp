@@ -150,6 +150,7 @@ TEST_F(ConstantTempDlgTest, SaveHeatExchangerWritesAFileThatLoadsBackEqual) {
     EXPECT_EQ(chooser.filters[0], QStringLiteral("Exchanger Definition (*.exc);;All files (*)"));
     EXPECT_EQ(chooser.folders[0], QString::fromStdString(fs::current_path().string()))
         << "no file chosen before: the current folder";
+    EXPECT_EQ(chooser.names[0], QStringLiteral("HE1.exc")) << "the exchanger's own name";
     const std::string path = (fs::current_path() / "cond.exc").string();
     EXPECT_EQ(studies::LastFileFolder(), path);
     // Stored as Ok stores, and kept after Cancel.
@@ -158,14 +159,16 @@ TEST_F(ConstantTempDlgTest, SaveHeatExchangerWritesAFileThatLoadsBackEqual) {
     ASSERT_EQ(loaded.LoadFromFile(path), 0);
     EXPECT_EQ(Record(loaded), Record(m_exchanger));
 
-    // The next save starts from the last file.
+    // The next save starts in the last file's folder, offering the
+    // exchanger's name, not the last file.
     chooser.answers = {QString()};
     Define(0, [](CConstantTempDlg& dialog) {
         QTest::mouseClick(Child<QPushButton>(dialog, kSaveHeatExchangerButton), Qt::LeftButton);
         return ui::kIdCancel;
     });
     ASSERT_EQ(chooser.folders.size(), 2u);
-    EXPECT_EQ(chooser.folders[1], QString::fromStdString(path));
+    EXPECT_EQ(chooser.folders[1], QString::fromStdString(fs::current_path().string()));
+    EXPECT_EQ(chooser.names[1], QStringLiteral("HE1.exc"));
 }
 
 TEST_F(ConstantTempDlgTest, SaveHeatExchangerIsRefusedWhileACheckFails) {

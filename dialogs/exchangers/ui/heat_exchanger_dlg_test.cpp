@@ -167,6 +167,10 @@ TEST_F(HeatExchangerDlgTest, LoadHeShowsTheLoadedExchangerOrChangesNothing) {
     coil.ChangeExchangerType(1);
     coil.FindStringVariable("CoilTubeMaterial")->value = "Zinc";
     ASSERT_EQ(coil.SaveToFile((fs::current_path() / "coil.exc").string()), 0);
+    // Saved under a bare name, as the plate dialog's own chooser allows.
+    CHeatExchanger plate("Plate HE");
+    plate.ChangeExchangerType(4);
+    ASSERT_EQ(plate.SaveToFile((fs::current_path() / "plateA").string()), 0);
     {
         std::ofstream legacy("old.exc", std::ios::binary);
         legacy << framework::testing::RecordBytes().text("Version 2.15").int32(0).str();
@@ -182,14 +186,16 @@ TEST_F(HeatExchangerDlgTest, LoadHeShowsTheLoadedExchangerOrChangesNothing) {
         std::vector<std::string> boxes;
         const char* title;  // shown afterwards; null: nothing loaded
         const char* tubeMaterial;
+        const char* opened;  // the file read
     };
     const Row rows[] = {
-        {"brine", {}, {}, "Loaded", "Copper"},  // ".exc" added to a bare name
-        {"coil.exc", {framework::kIdYes}, {"Coil HE HE Tube"}, "Coil HE", "Zinc"},
-        {"coil.exc", {framework::kIdNo}, {"Coil HE HE Tube"}, "Coil HE", "Copper"},
-        {"missing.exc", {}, {kLoadFailed}, nullptr, nullptr},
-        {"damaged.exc", {}, {kLoadFailed}, nullptr, nullptr},
-        {"old.exc", {}, {"The old versions of Heat Exchangers files cannot be loaded."}, nullptr, nullptr},
+        {"brine", {}, {}, "Loaded", "Copper", "brine.exc"},  // typed without its extension
+        {"plateA", {}, {}, "Plate HE", "Copper", "plateA"},
+        {"coil.exc", {framework::kIdYes}, {"Coil HE HE Tube"}, "Coil HE", "Zinc", "coil.exc"},
+        {"coil.exc", {framework::kIdNo}, {"Coil HE HE Tube"}, "Coil HE", "Copper", "coil.exc"},
+        {"missing.exc", {}, {kLoadFailed}, nullptr, nullptr, nullptr},
+        {"damaged.exc", {}, {kLoadFailed}, nullptr, nullptr, nullptr},
+        {"old.exc", {}, {"The old versions of Heat Exchangers files cannot be loaded."}, nullptr, nullptr, nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.chosen);
@@ -212,7 +218,7 @@ TEST_F(HeatExchangerDlgTest, LoadHeShowsTheLoadedExchangerOrChangesNothing) {
         });
         ASSERT_EQ(chooser.titles.size(), 1u);
         EXPECT_EQ(chooser.titles[0], QStringLiteral("Open file ..."));
-        EXPECT_EQ(chooser.filters[0], QStringLiteral("Exchanger Definition (*.exc);;All files (*.*)"));
+        EXPECT_EQ(chooser.filters[0], QStringLiteral("Exchanger Definition (*.exc);;All files (*)"));
         EXPECT_EQ(chooser.folders[0], QString::fromStdString(fs::current_path().string()));
         ASSERT_EQ(presenter.boxes.size(), row.boxes.size());
         for (std::size_t i = 0; i < row.boxes.size(); ++i)
@@ -221,12 +227,23 @@ TEST_F(HeatExchangerDlgTest, LoadHeShowsTheLoadedExchangerOrChangesNothing) {
             EXPECT_EQ(Record(m_exchanger), before);
             continue;
         }
-        const std::string path = (fs::current_path() / row.chosen).string();
-        EXPECT_EQ(studies::LastFileFolder(), path.ends_with(".exc") ? path : path + ".exc");
+        EXPECT_EQ(studies::LastFileFolder(), (fs::current_path() / row.opened).string());
         EXPECT_EQ(m_exchanger.GetName(), row.title);
         EXPECT_EQ(m_exchanger.FindStringVariable("CoilTubeMaterial")->value, row.tubeMaterial);
         EXPECT_EQ(components::theMaterialList->Contains("Zinc"), std::string(row.tubeMaterial) == "Zinc");
     }
+    // After a file of another kind: its folder, not the file.
+    studies::LastFileFolder() = (fs::current_path() / "studies" / "cycleA.rcf").string();
+    ScriptedFileChooser chooser;
+    chooser.answers = {QString()};
+    Run(false, [](CHeatExchangerDlg& dialog) {
+        Click(dialog, kLoadHeButton);
+        Click(dialog, kDefinitionCancelButton);
+        return dialog.result();
+    });
+    ASSERT_EQ(chooser.folders.size(), 1u);
+    EXPECT_EQ(chooser.folders[0].toStdString(), (fs::current_path() / "studies").string());
+    studies::LastFileFolder().clear();
 }
 
 TEST_F(HeatExchangerDlgTest, ALoadedExchangerIsShownAndIsWhatACancelledTypeDialogReturnsTo) {

@@ -147,6 +147,7 @@ TEST_F(PlatesDialogTest, SaveHeatExchangerWritesALoadableFile) {
     });
     EXPECT_EQ(dialog.Define(&m_exchanger, 0, nullptr, nullptr, false), ui::kIdCancel);
     EXPECT_EQ(chooser.filters, std::vector<QString>{QString()});
+    EXPECT_EQ(chooser.names, std::vector<QString>{QStringLiteral("HE1")}) << "the exchanger's own name, bare";
     ASSERT_TRUE(std::filesystem::exists(path));
     components::CHeatExchanger loaded("");
     ASSERT_EQ(loaded.LoadFromFile(path), 0);

@@ -1,0 +1,54 @@
+#include "studies/chosen_files.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "framework/context.h"
+#include "framework/comparison_predicates.h"
+#include "framework/messages.h"
+#include "framework/settings_files.h"
+#include "studies/study_documents.h"
+
+namespace studies {
+namespace {
+
+bool NameHasDot(const std::string& path) {
+    std::string folder, name;
+    SplitDocumentPath(path, folder, name);
+    return name.find('.') != std::string::npos;
+}
+
+bool Exists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+}  // namespace
+
+std::string OfferedFileName(const std::string& title, const std::string& extension) {
+    if (title.empty() || title.find('/') != std::string::npos)
+        return {};
+    const bool hasExtension =
+        title.size() >= extension.size() &&
+        framework::CompareNoCase(title.substr(title.size() - extension.size()), extension) == 0;
+    return hasExtension ? title : title + extension;
+}
+
+std::string FileToOpen(const std::string& path, const std::string& extension) {
+    if (Exists(path) || NameHasDot(path))
+        return path;
+    return path + extension;
+}
+
+std::string FileToSave(const std::string& path, const std::string& extension) {
+    if (extension.empty() || NameHasDot(path))
+        return path;
+    const std::string extended = path + extension;
+    if (Exists(extended) && framework::CurrentPresenter().AskYesNo(
+                                framework::CurrentConfiguration().PROGRAMTITLE,
+                                extended + " already exists.\nDo you want to replace it?") != framework::kIdYes)
+        return {};
+    return extended;
+}
+
+}  // namespace studies

@@ -1,0 +1,31 @@
+#pragma once
+
+// What a file chooser offers and what its answer names, the same for every
+// chooser of the program (study documents and component files).
+
+#include <string>
+
+namespace studies {
+
+// The name a save chooser offers for a document or component whose own name
+// is `title`: the title with `extension` (".rcf"; may be empty) added unless
+// it ends with it already, in any letter case. Empty when the title is empty
+// or is no bare file name (it holds a "/", as the title of a window that
+// shows a file's path does).
+std::string OfferedFileName(const std::string& title, const std::string& extension);
+
+// The file that an open chooser's answer names: the path as chosen when a
+// file of that name exists (names without a dot included), else the path
+// with `extension` added when its name has no dot (a name typed without its
+// extension).
+std::string FileToOpen(const std::string& path, const std::string& extension);
+
+// The file that a save chooser's answer names: the path with `extension`
+// added when its name has no dot and `extension` is not empty. The chooser
+// asked before replacing the file it was given; when the extension makes
+// another name and a file of that name exists, the same question is asked
+// here ("<path> already exists.\nDo you want to replace it?"). Empty when it
+// is answered No.
+std::string FileToSave(const std::string& path, const std::string& extension);
+
+}  // namespace studies

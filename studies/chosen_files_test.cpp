@@ -1,0 +1,95 @@
+// What the choosers offer and what their answers name: the offered name of a
+// document or component, the file an open answer takes (a bare name that
+// exists, or the extension added to a name typed without one) and the file a
+// save answer writes, with the question before a file is replaced under a
+// name the chooser never showed.
+#include "studies/chosen_files.h"
+
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "framework/messages.h"
+#include "framework/recording_presenter.h"
+#include "testing/temp_folder.h"
+
+namespace studies {
+namespace {
+
+TEST(ChosenFilesTest, TheOfferedNameIsTheOwnTitleWithItsKindsExtension) {
+    const struct {
+        const char* title;
+        const char* extension;
+        const char* offered;
+    } rows[] = {
+        {"Working1", ".rcf", "Working1.rcf"},
+        {"MX\xB2 Component1", ".shf", "MX\xB2 Component1.shf"},
+        {"cycleA.rcf", ".rcf", "cycleA.rcf"},
+        {"CYCLEA.RCF", ".rcf", "CYCLEA.RCF"},
+        {"Cond v1.2", ".exc", "Cond v1.2.exc"},
+        {"Plate A", "", "Plate A"},
+        // Nothing rather than another file's name or a name that is a path.
+        {"", ".exc", ""},
+        {"/home/a/cycleA.rcf", ".rcf", ""},
+        {"Cond 1/2", ".exc", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.title);
+        EXPECT_EQ(OfferedFileName(row.title, row.extension), row.offered);
+    }
+}
+
+TEST(ChosenFilesTest, AnOpenAnswerTakesAnExistingFileAsChosen) {
+    calyx::testing::TempFolder folder("chosen-open");
+    std::ofstream(folder.file("plateA")) << "bare";
+    std::ofstream(folder.file("cond.exc")) << "extended";
+    const struct {
+        const char* chosen;
+        const char* opened;
+    } rows[] = {
+        {"plateA", "plateA"},  // listed under "All files" and chosen
+        {"cond", "cond.exc"},  // typed without its extension
+        {"missing", "missing.exc"},
+        {"notes.txt", "notes.txt"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.chosen);
+        EXPECT_EQ(FileToOpen(folder.file(row.chosen), ".exc"), folder.file(row.opened));
+    }
+}
+
+TEST(ChosenFilesTest, ASaveAnswerAsksBeforeItsExtensionReplacesAFile) {
+    calyx::testing::TempFolder folder("chosen-save");
+    std::ofstream(folder.file("plant.tcf")) << "kept";
+    const struct {
+        const char* chosen;
+        const char* extension;
+        int answer;
+        bool asked;
+        const char* saved;  // empty: nothing is saved
+    } rows[] = {
+        {"new", ".tcf", framework::kIdNo, false, "new.tcf"},
+        {"plant", ".tcf", framework::kIdNo, true, ""},
+        {"plant", ".tcf", framework::kIdYes, true, "plant.tcf"},
+        // The chooser itself asked about the names it showed.
+        {"plant.tcf", ".tcf", framework::kIdNo, false, "plant.tcf"},
+        {"plant.v2", ".tcf", framework::kIdNo, false, "plant.v2"},
+        {"plant", "", framework::kIdNo, false, "plant"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.chosen) + " " + row.extension);
+        framework::testing::RecordingPresenter presenter;
+        presenter.answer = row.answer;
+        const std::string saved = FileToSave(folder.file(row.chosen), row.extension);
+        EXPECT_EQ(saved, *row.saved ? folder.file(row.saved) : std::string());
+        ASSERT_EQ(presenter.boxes.size(), row.asked ? 1u : 0u);
+        if (row.asked) {
+            EXPECT_EQ(presenter.boxes[0].text,
+                      folder.file("plant.tcf") + " already exists.\nDo you want to replace it?");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace studies
