@@ -58,8 +58,8 @@ public:
     // kModifyEntry; `initialName`: the entry to choose on opening (where the
     // rules allow one; empty: none); `namesInUse`: the first three are the
     // names that cannot be deleted (null: none).
-    CatalogueLogic(ui::FormWindow& form, Catalogue& catalogue, const CatalogueRules& rules, int mode,
-                   std::string initialName, const std::vector<std::string>* namesInUse);
+    CatalogueLogic(ui::FormWindow& form, Catalogue& catalogue, const catalogue_form::CatalogueRules& rules,
+                   int mode, std::string initialName, const std::vector<std::string>* namesInUse);
     ~CatalogueLogic();
 
     // The working record "current", the controls of the mode, the list, the
@@ -83,7 +83,7 @@ private:
 
     ui::FormWindow& m_form;
     Catalogue& m_catalogue;
-    const CatalogueRules& m_rules;
+    const catalogue_form::CatalogueRules& m_rules;
     int m_mode;
     std::string m_initialName;
     std::vector<std::string> m_namesInUse;
