@@ -62,7 +62,7 @@ Open PipeList(int line) {
         ui::testing::MemoryFormWindow window{compressor::pipes_form::kPipesForm};
         compressor::PipesLogic logic{window, dialogs};
         logic.OnInitDialog(pipes->suction, pipes->discharge, pipes->liquid, false, opening.cycle->GetTubeSizes());
-        const int list = compressor::pipes_form::PipeControl(line, compressor::kDiameterRow);
+        const int list = compressor::pipes_form::PipeControl(line, compressor::pipes_form::kDiameterRow);
         const int opened = window.ListIndex(list);
         Choose(window, list, choose, [&] { logic.ShowStandardThickness(line); });
         EXPECT_TRUE(logic.OnOk());
