@@ -7,7 +7,8 @@ namespace calyx::testing {
 
 Open CorvexConnectionList() {
     constexpr int kCorvex = 3;
-    return ExchangerList<exchangers::CorvexLogic>(kCorvex, exchangers::kCorvexForm, exchangers::kConnectionList,
+    return ExchangerList<exchangers::CorvexLogic>(kCorvex, exchangers::corvex_form::kCorvexForm,
+                                                  exchangers::corvex_form::kConnectionList,
                                                   [](components::CHeatExchanger& exchanger) {
                                                       // Its working mode free, as a new exchanger's.
                                                       exchanger.FindIntegerVariable("OutletFlow")->value = 1;

@@ -44,7 +44,8 @@ struct NoCompressorDialogs : compressor::PipesDialogs, compressor::AccessoriesDi
 
 Open DravelList(const char* pattern, int list) {
     return ExchangerList<exchangers::CoilDravelLogic>(
-        kDravelCoil, exchangers::kCoilDravelForm, list, [pattern](components::CHeatExchanger& exchanger) {
+        kDravelCoil, exchangers::coil_dravel_form::kCoilDravelForm, list,
+        [pattern](components::CHeatExchanger& exchanger) {
             exchanger.FindStringVariable("CoilDravelPatternSelected")->value = pattern;
         });
 }
@@ -58,10 +59,10 @@ Open PipeList(int line) {
     return [pipes, line](int system, int choose) {
         const Opening opening(system);
         NoCompressorDialogs dialogs;
-        ui::testing::MemoryFormWindow window{compressor::kPipesForm};
+        ui::testing::MemoryFormWindow window{compressor::pipes_form::kPipesForm};
         compressor::PipesLogic logic{window, dialogs};
         logic.OnInitDialog(pipes->suction, pipes->discharge, pipes->liquid, false, opening.cycle->GetTubeSizes());
-        const int list = compressor::PipeControl(line, compressor::kDiameterRow);
+        const int list = compressor::pipes_form::PipeControl(line, compressor::pipes_form::kDiameterRow);
         const int opened = window.ListIndex(list);
         Choose(window, list, choose, [&] { logic.ShowStandardThickness(line); });
         EXPECT_TRUE(logic.OnOk());
@@ -81,11 +82,11 @@ Open ValveInletList() {
         opening.cycle->GetFourWayValve()->FindIntegerVariable("SelectedOption")->value = 1;
         const fluids::CRefrigerantDatabase refrigerants;
         NoCompressorDialogs dialogs;
-        ui::testing::MemoryFormWindow window{compressor::kAccessoriesForm};
+        ui::testing::MemoryFormWindow window{compressor::accessories_form::kAccessoriesForm};
         compressor::AccesoriesDefLogic logic{window, refrigerants, dialogs};
         logic.OnInitDialog(*opening.cycle, 0);
-        const int opened = window.ListIndex(compressor::kSuctionInletDiameterList);
-        Choose(window, compressor::kSuctionInletDiameterList, choose);
+        const int opened = window.ListIndex(compressor::accessories_form::kSuctionInletDiameterList);
+        Choose(window, compressor::accessories_form::kSuctionInletDiameterList, choose);
         EXPECT_TRUE(logic.OnOk());
         valve->CopyFrom(*opening.cycle->GetFourWayValve());
         return opened;
@@ -103,21 +104,22 @@ TEST(CatalogueListsTest, AnEntryStoredInOneSystemIsChosenInTheOther) {
     using exchangers::CoilLogic;
     const ListRow rows[] = {
         // Every pattern offers the same four fin thicknesses.
-        {"fin thickness", [] { return DravelList("A", exchangers::kDravelFinThicknessList); }, 4},
-        {"tube wall A", [] { return DravelList("A", exchangers::kTubeWallList); }, 4},
-        {"tube wall H", [] { return DravelList("H", exchangers::kTubeWallList); }, 5},
-        {"tube wall F", [] { return DravelList("F", exchangers::kTubeWallList); }, 3},
-        {"tube wall L", [] { return DravelList("L", exchangers::kTubeWallList); }, 1},
+        {"fin thickness", [] { return DravelList("A", exchangers::coil_dravel_form::kDravelFinThicknessList); }, 4},
+        {"tube wall A", [] { return DravelList("A", exchangers::coil_dravel_form::kTubeWallList); }, 4},
+        {"tube wall H", [] { return DravelList("H", exchangers::coil_dravel_form::kTubeWallList); }, 5},
+        {"tube wall F", [] { return DravelList("F", exchangers::coil_dravel_form::kTubeWallList); }, 3},
+        {"tube wall L", [] { return DravelList("L", exchangers::coil_dravel_form::kTubeWallList); }, 1},
         {"coil outer diameter",
          [] {
-             return ExchangerList<CoilLogic>(kCoil, exchangers::kCoilForm, exchangers::kOuterDiameterList, {},
+             return ExchangerList<CoilLogic>(kCoil, exchangers::coil_form::kCoilForm,
+                                             exchangers::coil_form::kOuterDiameterList, {},
                                              [](CoilLogic& logic) { logic.OnDiameterSelected(); });
          },
          17},
         {"micro-channel connection", [] { return CorvexConnectionList(); }, 5},
-        {"suction pipe", [] { return PipeList(compressor::kSuctionLine); }, 17},
-        {"discharge pipe", [] { return PipeList(compressor::kDischargeLine); }, 17},
-        {"liquid pipe", [] { return PipeList(compressor::kLiquidLine); }, 17},
+        {"suction pipe", [] { return PipeList(compressor::pipes_form::kSuctionLine); }, 17},
+        {"discharge pipe", [] { return PipeList(compressor::pipes_form::kDischargeLine); }, 17},
+        {"liquid pipe", [] { return PipeList(compressor::pipes_form::kLiquidLine); }, 17},
         {"valve suction inlet", [] { return ValveInletList(); }, 17},
     };
     for (const ListRow& row : rows) {

@@ -46,6 +46,12 @@
 #include "testing/scoped_value.h"
 
 namespace calyx {
+using namespace compressor::accessories_form;
+using namespace compressor::compressor_def_form;
+using namespace exchangers::coil_press_loss_form;
+using namespace exchangers::heat_exchanger_form;
+using namespace exchangers::tot_area_exchanger_form;
+
 namespace {
 
 using compressor::testing::Child;
@@ -102,7 +108,8 @@ public:
     }
     std::string Stored() const override { return Record(m_exchanger); }
     void Change(QDialog& dialog) override {
-        Child<QLineEdit>(dialog, exchangers::kExchangerTitleEdit)->setText(QStringLiteral("Condenser A"));
+        Child<QLineEdit>(dialog, exchangers::heat_exchanger_form::kExchangerTitleEdit)
+            ->setText(QStringLiteral("Condenser A"));
     }
     bool OtherRan() const override { return !m_types.calls.empty(); }
 
@@ -142,7 +149,8 @@ public:
     }
     std::string Stored() const override { return Record(m_exchanger); }
     void Change(QDialog& dialog) override {
-        Child<QLineEdit>(dialog, exchangers::kTotAreaAreaEdit)->setText(QStringLiteral("12.5"));
+        Child<QLineEdit>(dialog, exchangers::tot_area_exchanger_form::kTotAreaAreaEdit)
+            ->setText(QStringLiteral("12.5"));
     }
     bool OtherRan() const override { return !m_chooser.titles.empty(); }
 
@@ -164,7 +172,7 @@ public:
     }
     std::string Stored() const override { return Record(m_exchanger); }
     void Change(QDialog& dialog) override {
-        auto* box = Child<QCheckBox>(dialog, exchangers::kOutletCapillaryBox);
+        auto* box = Child<QCheckBox>(dialog, exchangers::coil_press_loss_form::kOutletCapillaryBox);
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
     }
     bool OtherRan() const override { return false; }
@@ -191,7 +199,7 @@ public:
     }
     std::string Stored() const override { return Record(m_compressor); }
     void Change(QDialog& dialog) override {
-        Child<QLineEdit>(dialog, compressor::kTitleEdit)->setText(QStringLiteral("Gamma"));
+        Child<QLineEdit>(dialog, compressor::compressor_def_form::kTitleEdit)->setText(QStringLiteral("Gamma"));
     }
     bool OtherRan() const override { return runner.ran.size() == 2; }
 
@@ -222,7 +230,7 @@ public:
         return Record(*m_cycle) + Record(*m_cycle->GetLiquidSuction()) + Record(*m_cycle->GetFourWayValve());
     }
     void Change(QDialog& dialog) override {
-        auto* box = Child<QCheckBox>(dialog, compressor::kLiquidSuctionCheck);
+        auto* box = Child<QCheckBox>(dialog, compressor::accessories_form::kLiquidSuctionCheck);
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
     }
     bool OtherRan() const override { return runner.ran.size() == 2; }
@@ -259,17 +267,21 @@ void Press(QWidget& control, const Key& key) {
 TEST(DialogKeysTest, EnterOnCancelOnAnotherButtonAndInAnEdit) {
     const DialogRow rows[] = {
         {"definition of a new exchanger", [] { return std::make_unique<Definition>(false); },
-         exchangers::kDefinitionCancelButton, exchangers::kHeDataButton, exchangers::kExchangerTitleEdit, false},
+         exchangers::heat_exchanger_form::kDefinitionCancelButton, exchangers::heat_exchanger_form::kHeDataButton,
+         exchangers::heat_exchanger_form::kExchangerTitleEdit, false},
         {"definition of a listed exchanger", [] { return std::make_unique<Definition>(true); },
-         exchangers::kDefinitionCancelButton, exchangers::kHeDataButton, exchangers::kExchangerTitleEdit, true},
-        {"total area", [] { return std::make_unique<TotalArea>(); }, ui::kIdCancel, exchangers::kTotAreaSaveButton,
-         exchangers::kTotAreaAreaEdit, true},
+         exchangers::heat_exchanger_form::kDefinitionCancelButton, exchangers::heat_exchanger_form::kHeDataButton,
+         exchangers::heat_exchanger_form::kExchangerTitleEdit, true},
+        {"total area", [] { return std::make_unique<TotalArea>(); }, ui::kIdCancel,
+         exchangers::tot_area_exchanger_form::kTotAreaSaveButton,
+         exchangers::tot_area_exchanger_form::kTotAreaAreaEdit, true},
         {"coil pressure loss", [] { return std::make_unique<CoilPressureLoss>(); }, ui::kIdCancel, 0,
-         exchangers::kOutletLengthEdit, true},
+         exchangers::coil_press_loss_form::kOutletLengthEdit, true},
         {"compressor definition", [] { return std::make_unique<CompressorDefinition>(); }, ui::kIdCancel,
-         compressor::kConstantButton, compressor::kTitleEdit, true},
+         compressor::compressor_def_form::kConstantButton, compressor::compressor_def_form::kTitleEdit, true},
         {"accessories", [] { return std::make_unique<Accessories>(); }, ui::kIdCancel,
-         compressor::kDefinePipesButton, compressor::kConstantExtraScEdit, true},
+         compressor::accessories_form::kDefinePipesButton, compressor::accessories_form::kConstantExtraScEdit,
+         true},
     };
     const Key keys[] = {{"Return", Qt::Key_Return, Qt::NoModifier},
                         {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};

@@ -26,6 +26,11 @@
 #include "studies/working_cycle_form.h"
 
 namespace calyx {
+using namespace exchangers::heat_exchanger_form;
+using namespace exchangers::view_modify_exch_form;
+using namespace studies::stand_alone_corvex_form;
+using namespace studies::working_cycle_form;
+
 namespace {
 
 // A new working-cycle window of the started program.
@@ -46,8 +51,10 @@ TEST(ProgramWorkingCycleDialogsTest, TheExpansionDevicesOpenTheirOwnDialogs) {
     const fluids::CRefrigerantDatabase database;
     studies::CWorkingCycleDlg* view = OpenWorkingCycle(*started, database);
     ASSERT_NE(view, nullptr);
-    auto* devices = view->findChild<QComboBox*>(QStringLiteral("c%1").arg(studies::kExpansionDeviceList));
-    auto* modify = view->findChild<QAbstractButton*>(QStringLiteral("c%1").arg(studies::kModifyExpansionDeviceButton));
+    auto* devices =
+        view->findChild<QComboBox*>(QStringLiteral("c%1").arg(studies::working_cycle_form::kExpansionDeviceList));
+    auto* modify = view->findChild<QAbstractButton*>(
+        QStringLiteral("c%1").arg(studies::working_cycle_form::kModifyExpansionDeviceButton));
     ASSERT_NE(devices, nullptr);
     ASSERT_NE(modify, nullptr);
 
@@ -67,8 +74,10 @@ TEST(ProgramWorkingCycleDialogsTest, TheExpansionDevicesOpenTheirOwnDialogs) {
 // of constant temperature, accepted in its type dialog.
 void AddConstantTemperatureCondenser(ui::testing::ScriptedDialogRunner& runner, QAbstractButton& add) {
     runner.steps.push_back([](QDialog& dialog) {
-        Control<QLineEdit>(dialog, exchangers::kExchangerTitleEdit)->setText(QStringLiteral("Condenser 1"));
-        QTest::mouseClick(Control<QAbstractButton>(dialog, exchangers::kHeDataButton), Qt::LeftButton);
+        Control<QLineEdit>(dialog, exchangers::heat_exchanger_form::kExchangerTitleEdit)
+            ->setText(QStringLiteral("Condenser 1"));
+        QTest::mouseClick(Control<QAbstractButton>(dialog, exchangers::heat_exchanger_form::kHeDataButton),
+                          Qt::LeftButton);
         return dialog.result();
     });
     runner.steps.push_back([](QDialog& dialog) {
@@ -83,9 +92,9 @@ TEST(ProgramWorkingCycleDialogsTest, AddAndModifyOpenTheDefinitionDialog) {
     const fluids::CRefrigerantDatabase database;
     studies::CWorkingCycleDlg* view = OpenWorkingCycle(*started, database);
     ASSERT_NE(view, nullptr);
-    auto* add = Control<QAbstractButton>(*view, studies::kAddExchangerButton);
-    auto* modify = Control<QAbstractButton>(*view, studies::kModifyCondenserButton);
-    auto* condensers = Control<QComboBox>(*view, studies::kCondenserList);
+    auto* add = Control<QAbstractButton>(*view, studies::working_cycle_form::kAddExchangerButton);
+    auto* modify = Control<QAbstractButton>(*view, studies::working_cycle_form::kModifyCondenserButton);
+    auto* condensers = Control<QComboBox>(*view, studies::working_cycle_form::kCondenserList);
     ASSERT_NE(add, nullptr);
     ASSERT_NE(modify, nullptr);
     ASSERT_NE(condensers, nullptr);
@@ -95,8 +104,10 @@ TEST(ProgramWorkingCycleDialogsTest, AddAndModifyOpenTheDefinitionDialog) {
     EXPECT_EQ(condensers->findText(QStringLiteral("Condenser 1")), 0);
     // Modify: the new condenser in the same dialog, cancelled.
     runner.steps.push_back([](QDialog& dialog) {
-        EXPECT_FALSE(Control<QAbstractButton>(dialog, exchangers::kDeleteExchangerButton)->isHidden());
-        EXPECT_EQ(Control<QLineEdit>(dialog, exchangers::kExchangerTitleEdit)->text(), QStringLiteral("Condenser 1"));
+        EXPECT_FALSE(
+            Control<QAbstractButton>(dialog, exchangers::heat_exchanger_form::kDeleteExchangerButton)->isHidden());
+        EXPECT_EQ(Control<QLineEdit>(dialog, exchangers::heat_exchanger_form::kExchangerTitleEdit)->text(),
+                  QStringLiteral("Condenser 1"));
         return ui::kIdCancel;
     });
     condensers->setCurrentIndex(0);
@@ -113,22 +124,24 @@ TEST(ProgramWorkingCycleDialogsTest, ViewModifyOpensTheExchangerChooser) {
     const fluids::CRefrigerantDatabase database;
     studies::CWorkingCycleDlg* view = OpenWorkingCycle(*started, database);
     ASSERT_NE(view, nullptr);
-    auto* add = Control<QAbstractButton>(*view, studies::kAddExchangerButton);
-    auto* viewModify = Control<QAbstractButton>(*view, studies::kViewModifyExchangerButton);
+    auto* add = Control<QAbstractButton>(*view, studies::working_cycle_form::kAddExchangerButton);
+    auto* viewModify = Control<QAbstractButton>(*view, studies::working_cycle_form::kViewModifyExchangerButton);
     ASSERT_NE(add, nullptr);
     ASSERT_NE(viewModify, nullptr);
 
     ui::testing::ScriptedDialogRunner runner;
     AddConstantTemperatureCondenser(runner, *add);
     runner.steps.push_back([](QDialog& chooser) {
-        auto* names = Control<QComboBox>(chooser, exchangers::kChooserExchangerList);
+        auto* names = Control<QComboBox>(chooser, exchangers::view_modify_exch_form::kChooserExchangerList);
         names->setCurrentIndex(names->findText(QStringLiteral("Condenser 1")));
-        QTest::mouseClick(Control<QAbstractButton>(chooser, exchangers::kChooserModifyButton), Qt::LeftButton);
+        QTest::mouseClick(
+            Control<QAbstractButton>(chooser, exchangers::view_modify_exch_form::kChooserModifyButton),
+            Qt::LeftButton);
         QTest::mouseClick(Control<QAbstractButton>(chooser, ui::kIdCancel), Qt::LeftButton);
         return chooser.result();
     });
     runner.steps.push_back([](QDialog& definition) {
-        EXPECT_EQ(Control<QLineEdit>(definition, exchangers::kExchangerTitleEdit)->text(),
+        EXPECT_EQ(Control<QLineEdit>(definition, exchangers::heat_exchanger_form::kExchangerTitleEdit)->text(),
                   QStringLiteral("Condenser 1"));
         return ui::kIdCancel;
     });
@@ -147,7 +160,8 @@ TEST(ProgramWorkingCycleDialogsTest, TheAccessoriesButtonOpensTheAccessoriesDial
     ASSERT_NE(frame, nullptr);
     auto* view = dynamic_cast<studies::CWorkingCycleDlg*>(frame->GetView());
     ASSERT_NE(view, nullptr);
-    auto* define = view->findChild<QAbstractButton*>(QStringLiteral("c%1").arg(studies::kDefineAccessoriesButton));
+    auto* define = view->findChild<QAbstractButton*>(
+        QStringLiteral("c%1").arg(studies::working_cycle_form::kDefineAccessoriesButton));
     ASSERT_NE(define, nullptr);
     ui::testing::ScriptedDialogRunner runner;
     runner.steps.push_back([](QDialog& dialog) {
@@ -164,11 +178,12 @@ TEST(ProgramWorkingCycleDialogsTest, AddCompressorOpensTheCompressorDefinition) 
     RegisterViews(started->app->Templates(), studies::testing::StagedRefrigerants());
     shell::CChildFrame* frame = started->app->OpenDocument("Working");
     ASSERT_NE(frame, nullptr);
-    auto* refrigerants =
-        frame->GetView()->findChild<QComboBox*>(QStringLiteral("c%1").arg(studies::kWorkingRefrigerantList));
+    auto* refrigerants = frame->GetView()->findChild<QComboBox*>(
+        QStringLiteral("c%1").arg(studies::working_cycle_form::kWorkingRefrigerantList));
     ASSERT_NE(refrigerants, nullptr);
     refrigerants->setCurrentIndex(refrigerants->findText(QStringLiteral("R22")));
-    auto* add = frame->GetView()->findChild<QAbstractButton*>(QStringLiteral("c%1").arg(studies::kAddCompressorButton));
+    auto* add = frame->GetView()->findChild<QAbstractButton*>(
+        QStringLiteral("c%1").arg(studies::working_cycle_form::kAddCompressorButton));
     ASSERT_NE(add, nullptr);
     ASSERT_TRUE(add->isEnabled());
     ui::testing::ScriptedDialogRunner runner;
@@ -184,8 +199,8 @@ TEST(ProgramWorkingCycleDialogsTest, TheStandAloneExchangerOpensTheMicroChannelD
     RegisterViews(started->app->Templates(), studies::testing::StagedRefrigerants());
     shell::CChildFrame* frame = started->app->OpenDocument("MX\xB2 Component");
     ASSERT_NE(frame, nullptr);
-    auto* define =
-        frame->GetView()->findChild<QAbstractButton*>(QStringLiteral("c%1").arg(studies::kDefineExchangerButton));
+    auto* define = frame->GetView()->findChild<QAbstractButton*>(
+        QStringLiteral("c%1").arg(studies::stand_alone_corvex_form::kDefineExchangerButton));
     ASSERT_NE(define, nullptr);
 
     ui::testing::ScriptedDialogRunner runner;

@@ -43,6 +43,11 @@
 #include "studies/working_cycle_form.h"
 
 namespace calyx {
+using namespace compressor::accessories_form;
+using namespace compressor::compressor_def_form;
+using namespace exchangers::heat_exchanger_form;
+using namespace studies::working_cycle_form;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -167,13 +172,13 @@ TEST(WorkingCycleRoundTripTest, EveryDialogShowsTheSameValuesAfterSaveOpenAndImp
     ASSERT_NE(first, nullptr);
     chooser.answers = {QString::fromStdString(defined)};
     first->execute(cmd::kOpen);
-    Select(*first, studies::kCondenserList, "Roof coil");
-    Select(*first, studies::kEvaporatorList, "Chiller plates");
-    Select(*first, studies::kCompressorList, "Scroll A");
-    Select(*first, studies::kWorkingRefrigerantList, "R410A");
-    Select(*first, studies::kExpansionDeviceList, "Capillary Tube");
-    Click(*first, studies::kWorkingParametricBox);
-    auto* outlet = Control<QLineEdit>(*first, studies::kCondenserOutletEdit);
+    Select(*first, studies::working_cycle_form::kCondenserList, "Roof coil");
+    Select(*first, studies::working_cycle_form::kEvaporatorList, "Chiller plates");
+    Select(*first, studies::working_cycle_form::kCompressorList, "Scroll A");
+    Select(*first, studies::working_cycle_form::kWorkingRefrigerantList, "R410A");
+    Select(*first, studies::working_cycle_form::kExpansionDeviceList, "Capillary Tube");
+    Click(*first, studies::working_cycle_form::kWorkingParametricBox);
+    auto* outlet = Control<QLineEdit>(*first, studies::working_cycle_form::kCondenserOutletEdit);
     ASSERT_FALSE(outlet->isEnabled()) << "the varied subcooling is locked";
     chooser.answers = {QString::fromStdString(saved)};
     first->execute(cmd::kSaveAs);
@@ -190,9 +195,10 @@ TEST(WorkingCycleRoundTripTest, EveryDialogShowsTheSameValuesAfterSaveOpenAndImp
         std::vector<Snapshot> kept;
         // The condenser's and the evaporator's definitions with their type
         // dialogs.
-        for (int modify : {studies::kModifyCondenserButton, studies::kModifyEvaporatorButton}) {
+        for (int modify : {studies::working_cycle_form::kModifyCondenserButton,
+                           studies::working_cycle_form::kModifyEvaporatorButton}) {
             runner.steps.push_back([&kept](QDialog& dialog) {
-                Click(dialog, exchangers::kHeDataButton);
+                Click(dialog, exchangers::heat_exchanger_form::kHeDataButton);
                 kept.push_back(Take(dialog));
                 return ui::kIdCancel;
             });
@@ -202,21 +208,21 @@ TEST(WorkingCycleRoundTripTest, EveryDialogShowsTheSameValuesAfterSaveOpenAndImp
         // The compressor's definition with its efficiencies.
         runner.steps.push_back([&kept](QDialog& dialog) {
             kept.push_back(Take(dialog));
-            Click(dialog, compressor::kConstantButton);
+            Click(dialog, compressor::compressor_def_form::kConstantButton);
             return ui::kIdCancel;
         });
         runner.steps.push_back(Keep(kept));
-        Click(view, studies::kViewModifyCompressorButton);
+        Click(view, studies::working_cycle_form::kViewModifyCompressorButton);
         // The accessories with the pipes.
         runner.steps.push_back([&kept](QDialog& dialog) {
             kept.push_back(Take(dialog));
-            Click(dialog, compressor::kDefinePipesButton);
+            Click(dialog, compressor::accessories_form::kDefinePipesButton);
             return ui::kIdCancel;
         });
         runner.steps.push_back(Keep(kept));
-        Click(view, studies::kDefineAccessoriesButton);
+        Click(view, studies::working_cycle_form::kDefineAccessoriesButton);
         runner.steps.push_back(Keep(kept));
-        Click(view, studies::kModifyExpansionDeviceButton);
+        Click(view, studies::working_cycle_form::kModifyExpansionDeviceButton);
         runner.steps.push_back(Keep(kept));
         view.execute(cmd::kParametricStudies);
         EXPECT_TRUE(runner.steps.empty());

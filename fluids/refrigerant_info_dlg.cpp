@@ -4,6 +4,7 @@
 #include "fluids/refrigerant_info_form.h"
 
 namespace fluids {
+using namespace fluids::refrigerant_info_form;
 
 CRefrigerantInfoDlg::CRefrigerantInfoDlg(const CRefrigerantDatabase& database, const framework::CUnitSystems& units,
                                          QWidget* parent)

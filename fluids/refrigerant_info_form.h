@@ -7,7 +7,7 @@
 
 #include "app/ui/form.h"
 
-namespace fluids {
+namespace fluids::refrigerant_info_form {
 
 inline constexpr int kAcentricFactorCaption = 1108;
 inline constexpr int kAcentricFactorValue = 1109;
@@ -52,4 +52,4 @@ inline const ui::Form kRefrigerantInfoForm = {.width = 270, .height = 212, .cont
 }};
 // clang-format on
 
-}  // namespace fluids
+}  // namespace fluids::refrigerant_info_form

@@ -6,6 +6,7 @@
 #include "fluids/refrigerant_info_form.h"
 
 namespace fluids {
+using namespace fluids::refrigerant_info_form;
 
 RefrigerantInfoLogic::RefrigerantInfoLogic(ui::FormWindow& form, const framework::CUnitSystems& units)
     : m_form(form), m_units(units) {}

@@ -11,6 +11,8 @@
 #include "platform/c_numbers.h"
 
 namespace fluids {
+using namespace fluids::refrigerant_info_form;
+
 namespace {
 
 framework::CUnitSystems StagedUnits(int system) {

@@ -9,7 +9,7 @@
 
 #include "app/ui/form.h"
 
-namespace studies {
+namespace studies::stand_alone_corvex_form {
 
 inline constexpr int kStandAloneParametricBox = 2074;
 inline constexpr int kCondenserModeOption = 1931;
@@ -129,4 +129,4 @@ inline const ui::Form kStandAloneCorvexForm = {.width = 419, .height = 281, .con
 }};
 // clang-format on
 
-}  // namespace studies
+}  // namespace studies::stand_alone_corvex_form

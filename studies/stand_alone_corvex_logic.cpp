@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/shell/command_ids.h"
+#include "app/ui/form.h"
 #include "app/ui/form_window.h"
 #include "components/heat_exchanger.h"
 #include "components/secondary_fluid.h"
@@ -28,6 +29,7 @@
 #include "studies/working_cycle_dialogs.h"
 
 namespace studies {
+using namespace studies::stand_alone_corvex_form;
 
 namespace cmd = shell::cmd;
 
@@ -56,16 +58,6 @@ constexpr ConditionEdit kConditionEdits[] = {
     {kLastFirstEdit, 2068, "CondOutletTemp", "EvapOutletCondSatTemp"},
     {kLastSecondEdit, 2069, "CondMassFlowRate", "EvapOutletCondSatPress"},
 };
-
-// The air-side edits, bound to the exchanger's variables.
-constexpr std::pair<int, const char*> kExchangerEdits[] = {
-    {kAirInletTemperatureEdit, "SecFluidInletTemperature"}, {kWetBulbEdit, "SecFluidWetBulbTemp"},
-    {kHumidityEdit, "SecFluidHumidity"},                    {kAtmosphericPressureEdit, "SecFluidPressure"},
-    {kFlowRateEdit, "SecFluidInletFlow"},                   {kFaceVelocityEdit, "SecFluidInletVelocity"},
-};
-constexpr std::pair<int, int> kExchangerUnits[] = {{kAirInletTemperatureEdit, 2054}, {kWetBulbEdit, 2057},
-                                                   {kHumidityEdit, 1167},            {kAtmosphericPressureEdit, 2058},
-                                                   {kFlowRateEdit, 2060},            {kFaceVelocityEdit, 2061}};
 
 struct Texts {
     int id;
@@ -138,7 +130,6 @@ void CStandAloneCorvexFVLogic::OnInitialUpdate() {
     BindExchangerEdits();
     FillSecondaryFluidList();
     ShowExchangerSettings();
-    ShowExchangerUnits();
     UpdateWorkingMode();
     ShowConditionOptions();
     BindConditionEdits();
@@ -151,7 +142,6 @@ void CStandAloneCorvexFVLogic::ShowLoadedStudy() {
     BindExchangerEdits();
     ShowExchangerSettings();
     FillSecondaryFluidList();
-    ShowExchangerUnits();
     BindConditionEdits();
     ShowConditionOptions();
     FillRefrigerantList();
@@ -159,17 +149,10 @@ void CStandAloneCorvexFVLogic::ShowLoadedStudy() {
     ApplyParametricLocks();
 }
 
+// The air-side rows name the exchanger's variables; the refrigerant side's
+// follow the working mode (kConditionEdits).
 void CStandAloneCorvexFVLogic::BindExchangerEdits() {
-    components::CHeatExchanger& exchanger = *Study().GetExchanger();
-    for (const auto& [edit, key] : kExchangerEdits)
-        m_form.Bind(edit, exchanger.FindRealVariable(key));
-}
-
-void CStandAloneCorvexFVLogic::ShowExchangerUnits() {
-    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    for (const auto& [edit, unit] : kExchangerUnits)
-        if (const framework::CVariable* variable = m_form.BoundVariable(edit))
-            m_form.SetText(unit, variable->GetUnitName(units));
+    ui::BindValues(m_form, kStandAloneCorvexForm, *Study().GetExchanger());
 }
 
 void CStandAloneCorvexFVLogic::FillSecondaryFluidList() {
@@ -686,7 +669,6 @@ void CStandAloneCorvexFVLogic::OnLoadExchanger() {
     BindExchangerEdits();
     FillSecondaryFluidList();
     ShowExchangerSettings();
-    ShowExchangerUnits();
     // The locks follow what is still varied.
     RestoreEnabling();
     ApplyParametricLocks();

@@ -86,7 +86,6 @@ public:
     void ShowLoadedStudy();
 
     void BindExchangerEdits();
-    void ShowExchangerUnits();
     void FillSecondaryFluidList();
     void FillRefrigerantList();
     void BindConditionEdits();

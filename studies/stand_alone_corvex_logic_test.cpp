@@ -29,6 +29,8 @@
 #include "studies/staged_refrigerants_test_support.h"
 
 namespace studies {
+using namespace studies::stand_alone_corvex_form;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -12,6 +12,7 @@
 #include "studies/theoretical_cycle_form.h"
 
 namespace studies {
+using namespace studies::theoretical_cycle_form;
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "app/ui/form.h"
 
-namespace studies {
+namespace studies::theoretical_cycle_form {
 
 inline constexpr int kParametricBox = 1212;
 inline constexpr int kRefrigerantList = 1165;
@@ -190,4 +190,4 @@ inline const ui::Form kTheoreticalCycleForm = {.width = 347, .height = 362, .con
 }};
 // clang-format on
 
-}  // namespace studies
+}  // namespace studies::theoretical_cycle_form

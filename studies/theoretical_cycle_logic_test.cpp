@@ -28,6 +28,8 @@
 #include "studies/theoretical_cycle_form.h"
 
 namespace studies {
+using namespace studies::theoretical_cycle_form;
+
 namespace {
 
 namespace cmd = shell::cmd;

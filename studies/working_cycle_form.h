@@ -16,7 +16,7 @@
 
 #include "app/ui/form.h"
 
-namespace studies {
+namespace studies::working_cycle_form {
 
 inline constexpr int kWorkingParametricBox = 1265;
 inline constexpr int kWorkingRefrigerantList = 1174;
@@ -166,4 +166,4 @@ inline const ui::Form kWorkingCycleForm = {.width = 489, .height = 318, .control
 }};
 // clang-format on
 
-}  // namespace studies
+}  // namespace studies::working_cycle_form

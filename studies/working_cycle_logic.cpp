@@ -24,6 +24,7 @@
 #include "studies/working_cycle_form.h"
 
 namespace studies {
+using namespace studies::working_cycle_form;
 
 namespace cmd = shell::cmd;
 

@@ -34,6 +34,8 @@
 #include "testing/scoped_value.h"
 
 namespace studies {
+using namespace studies::working_cycle_form;
+
 namespace {
 
 using testing::RecordingDialogs;

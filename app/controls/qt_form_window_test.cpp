@@ -261,6 +261,123 @@ TEST_P(FormWindowContractTest, OnlyAVariedVariableDisablesItsEdit) {
     EXPECT_FALSE(form.IsEnabled(kLengthEdit)) << "it never enables";
 }
 
+// Three edits whose keys name a real, a whole number and a text, and one
+// whose key names the data's name: each row's binding picks the variable of
+// its type and how the edit shows, checks, stores and locks it.
+constexpr int kRealEdit = 131;
+constexpr int kCountEdit = 132;
+constexpr int kLabelEdit = 133;
+constexpr int kTitleEdit = 134;
+constexpr int kMistypedEdit = 135;
+const ui::Form kBindingForm = {
+    .width = 200,
+    .height = 90,
+    .controls = {
+        {.id = kRealEdit, .kind = Kind::Value, .place = {4, 4, 40, 12}, .key = "Length"},
+        {.id = kCountEdit,
+         .kind = Kind::Value,
+         .place = {4, 20, 40, 12},
+         .key = "Count",
+         .binding = ui::Binding::Integer},
+        {.id = kLabelEdit,
+         .kind = Kind::Value,
+         .place = {4, 36, 40, 12},
+         .key = "Label",
+         .binding = ui::Binding::Text},
+        {.id = kTitleEdit,
+         .kind = Kind::Value,
+         .place = {4, 52, 40, 12},
+         .key = "name",
+         .binding = ui::Binding::Text},
+        // A whole number's key on a real row binds nothing.
+        {.id = kMistypedEdit, .kind = Kind::Value, .place = {4, 68, 40, 12}, .key = "Count"},
+    }};
+
+// The sample's length, a count (hard limits 1 and 50) and a label.
+class BindingData : public SampleData {
+public:
+    BindingData() {
+        SetName("Sample one");
+        DefineLimitedInteger({.key = "Count",
+                              .label = "Count",
+                              .unit = framework::testing::kNone,
+                              .init = 12,
+                              .limits = {.hardMin = 1, .hardMax = 50},
+                              .flags = {.parametric = true}});
+        DefineText({.key = "Label", .label = "Label", .init = "abc", .flags = {.freeText = true}});
+    }
+};
+
+class BindingKindTest : public ::testing::TestWithParam<Implementation> {
+protected:
+    BindingKindTest() : m_form(MakeForm()) {}
+    std::unique_ptr<ui::FormWindow> MakeForm() {
+        if (std::string(GetParam().name) == "Qt")
+            return std::make_unique<QtFormWindow>(m_owner, kBindingForm);
+        return std::make_unique<ui::testing::MemoryFormWindow>(kBindingForm);
+    }
+
+    framework::CUnitSystems m_units = framework::testing::MakeTestUnits(0);
+    framework::ScopedContext m_context{{.unitSystems = &m_units}};
+    ScriptedPresenter m_presenter;
+    BindingData m_data;
+    QWidget m_owner;
+    std::unique_ptr<ui::FormWindow> m_form;
+};
+
+TEST_P(BindingKindTest, EachRowBindsShowsAndStoresTheVariableOfItsKind) {
+    ui::FormWindow& form = *m_form;
+    ui::BindValues(form, kBindingForm, m_data);
+    struct Row {
+        int edit;
+        framework::CVariable* bound;
+        const char* shown;
+        const char* typed;
+    };
+    const Row rows[] = {
+        {kRealEdit, m_data.FindRealVariable("Length"), "2.5", "4.25"},
+        {kCountEdit, m_data.FindIntegerVariable("Count"), "12", "31"},
+        {kLabelEdit, m_data.FindStringVariable("Label"), "abc", "xyz 7"},
+        {kTitleEdit, m_data.GetNameVariable(), "Sample one", "Sample two"},
+        {kMistypedEdit, nullptr, "", "8"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.edit);
+        EXPECT_EQ(form.BoundVariable(row.edit), row.bound);
+        EXPECT_EQ(form.Text(row.edit), row.shown);
+        form.SetText(row.edit, row.typed);
+    }
+    EXPECT_EQ(ui::BoundValues(kBindingForm),
+              (std::vector<int>{kRealEdit, kCountEdit, kLabelEdit, kTitleEdit, kMistypedEdit}));
+    ui::StoreForm(form, kBindingForm, m_data);
+    EXPECT_DOUBLE_EQ(m_data.FindRealVariable("Length")->value, 0.00425);
+    EXPECT_EQ(m_data.FindIntegerVariable("Count")->value, 31);
+    EXPECT_EQ(m_data.FindStringVariable("Label")->value, "xyz 7");
+    EXPECT_EQ(m_data.GetName(), "Sample two");
+}
+
+TEST_P(BindingKindTest, AWholeNumberIsCheckedAndLockedAsOne) {
+    ui::FormWindow& form = *m_form;
+    ui::BindValues(form, kBindingForm, m_data);
+    std::string message;
+    form.SetText(kCountEdit, "51");
+    EXPECT_EQ(form.TestLimits(kCountEdit, false, message), framework::kAboveHardMaximum);
+    form.SetText(kCountEdit, "50");
+    EXPECT_EQ(form.TestLimits(kCountEdit, false, message), framework::kInRange);
+
+    m_data.FindIntegerVariable("Count")->varied = true;
+    ui::LockVariedInputs(form, kBindingForm, m_data);
+    EXPECT_FALSE(form.IsEnabled(kCountEdit));
+    EXPECT_TRUE(form.IsEnabled(kRealEdit));
+    EXPECT_TRUE(form.IsEnabled(kMistypedEdit)) << "its row binds no whole number";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothImplementations, BindingKindTest,
+                         ::testing::Values(Implementation{"Qt", {}}, Implementation{"Memory", {}}),
+                         [](const ::testing::TestParamInfo<Implementation>& info) {
+                             return std::string(info.param.name);
+                         });
+
 INSTANTIATE_TEST_SUITE_P(
     BothImplementations, FormWindowContractTest,
     ::testing::Values(Implementation{"Qt",

@@ -66,16 +66,51 @@ framework::CVariable* FindVariable(const framework::CComponent& data, const char
     return std::string_view(key) == data.GetNameVariable()->key ? data.GetNameVariable() : nullptr;
 }
 
-void BindValues(FormWindow& window, const Form& form, framework::CComponent& data) {
-    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    for (const FormControl& control : form.controls) {
-        if (control.kind != Kind::Value || control.key == nullptr)
-            continue;
-        framework::CRealVariable* variable = data.FindRealVariable(control.key);
-        window.Bind(control.id, variable);
-        if (control.unitLabel != 0 && variable != nullptr)
-            window.SetText(control.unitLabel, variable->GetUnitName(units));
+framework::CVariable* RowVariable(const framework::CComponent& data, const FormControl& control) {
+    if (control.key == nullptr)
+        return nullptr;
+    switch (control.binding) {
+        case Binding::Real:
+            return data.FindRealVariable(control.key);
+        case Binding::Integer:
+            return data.FindIntegerVariable(control.key);
+        case Binding::Text:
+            if (framework::CVariable* text = data.FindStringVariable(control.key))
+                return text;
+            return std::string_view(control.key) == data.GetNameVariable()->key ? data.GetNameVariable() : nullptr;
     }
+    return nullptr;
+}
+
+std::vector<int> BoundValues(const Form& form) {
+    std::vector<int> ids;
+    for (const FormControl& control : form.controls)
+        if (control.kind == Kind::Value && control.key != nullptr)
+            ids.push_back(control.id);
+    return ids;
+}
+
+namespace {
+
+void BindRow(FormWindow& window, const FormControl& control, framework::CComponent& data, bool unitLabel) {
+    framework::CVariable* variable = RowVariable(data, control);
+    window.Bind(control.id, variable, control.binding);
+    if (unitLabel && control.unitLabel != 0 && variable != nullptr)
+        window.SetText(control.unitLabel, variable->GetUnitName(framework::CurrentUnitSystems()));
+}
+
+}  // namespace
+
+void BindValues(FormWindow& window, const Form& form, framework::CComponent& data) {
+    for (const FormControl& control : form.controls)
+        if (control.kind == Kind::Value && control.key != nullptr)
+            BindRow(window, control, data, true);
+}
+
+void BindValue(FormWindow& window, const Form& form, int id, framework::CComponent& data) {
+    const FormControl* control = FindControl(form, id);
+    if (control != nullptr && control->kind == Kind::Value && control->key != nullptr)
+        BindRow(window, *control, data, false);
 }
 
 void ShowVariables(FormWindow& window, const Form& form, const framework::CComponent& data,
@@ -177,7 +212,8 @@ void LockVariedInputs(FormWindow& window, const Form& form, const framework::CCo
     for (const FormControl& control : form.controls) {
         if (control.kind != Kind::Value && !IsList(control.kind))
             continue;
-        const framework::CVariable* variable = FindVariable(data, control.key);
+        const framework::CVariable* variable =
+            control.kind == Kind::Value ? RowVariable(data, control) : FindVariable(data, control.key);
         if (variable == nullptr || !variable->parametric || !variable->varied)
             continue;
         window.SetEnabled(control.id, false);

@@ -9,17 +9,24 @@
 // holds its named ids and its table (fluids/refrigerant_info_form.h is the
 // shortest, studies/theoretical_cycle_form.h the one with options and locks):
 //
+//   namespace some_form {
 //   inline constexpr int kSomeEdit = <its id>;
 //   inline const ui::Form kSomeForm = {.width = ..., .height = ..., .controls = {
 //       {.id = kSomeEdit, .kind = ui::Kind::Value, .place = {x, y, cx, cy},
-//        .key = "<variable key>", .unitLabel = <id of its unit label>},
+//        .key = "<variable key>", .binding = ui::Binding::Integer,
+//        .unitLabel = <id of its unit label>},
 //       ...}};
+//   }  // namespace some_form
 //
 // An id that only its own row needs (a caption, a unit label) may stay a
-// number in that row; any id the logic or the checks use gets a name.
+// number in that row; any id the logic or the checks use gets a name. The
+// names live in a namespace of the form's own: two forms may give one name
+// to two different controls.
 
 #include <string>
 #include <vector>
+
+#include "app/ui/variable_text.h"
 
 namespace framework {
 class CComponent;
@@ -86,6 +93,9 @@ struct FormControl {
     Place place{};
     // The variable of the form's data the control shows and stores.
     const char* key = nullptr;
+    // Value: which of the data's variables the key names and how the edit
+    // shows, checks and stores it (a real, a whole number, a text).
+    Binding binding = Binding::Real;
     // Value, Shown, List: the id of the label that shows the variable's unit,
     // and its width in dialog units (0: room for a short unit such as "kPa").
     int unitLabel = 0;
@@ -129,9 +139,19 @@ std::vector<int> ControlsOf(const Form& form, Kind kind);
 // the data's name), or null.
 framework::CVariable* FindVariable(const framework::CComponent& data, const char* key);
 
-// Binds every value edit that names a variable to it (as a real) and shows
-// its unit name in its unit label, in the current unit system.
+// The variable a value edit's row names, of the row's binding's type (a
+// Text row may name the data's name), or null.
+framework::CVariable* RowVariable(const framework::CComponent& data, const FormControl& control);
+// The value edits that name a variable, in tab order: the order of the limit
+// checks and the stores unless a form says otherwise.
+std::vector<int> BoundValues(const Form& form);
+
+// Binds every value edit that names a variable to it, by the row's binding,
+// and shows its unit name in its unit label, in the current unit system.
 void BindValues(FormWindow& window, const Form& form, framework::CComponent& data);
+// Binds the one value edit `id` as BindValues does, again where the logic
+// shows its variable anew; its unit label is left as it is.
+void BindValue(FormWindow& window, const Form& form, int id, framework::CComponent& data);
 // Every text with a key shows its variable's caption ("<label>:"), every
 // Shown row its variable's value in the unit system with the unit kind's
 // decimals (a text as it is), and its unit label the unit. A key the data
@@ -160,8 +180,8 @@ std::vector<int> CheckedOptions(const FormWindow& window, const Form& form);
 // Enables every value edit, list and option, as before the rules and locks
 // are applied again.
 void EnableInputs(FormWindow& window, const Form& form);
-// Disables the value edits and lists whose variables are parametric and
-// varied, and their alsoLocks (call it only while parametric studies are on).
+// Disables the value edits (their variables by the rows' bindings) and lists
+// whose variables are parametric and varied, and their alsoLocks (call it only while parametric studies are on).
 void LockVariedInputs(FormWindow& window, const Form& form, const framework::CComponent& data);
 
 }  // namespace ui

@@ -12,7 +12,7 @@
 #include "app/ui/dialog_results.h"
 #include "app/ui/form.h"
 
-namespace compressor {
+namespace compressor::accessories_form {
 
 inline constexpr int kPipesFrame = 2500;
 inline constexpr int kPipesSimplifiedOption = 2501;
@@ -154,4 +154,4 @@ inline const ui::Form kAccessoriesForm = {.width = 424, .height = 372, .controls
 }};
 // clang-format on
 
-}  // namespace compressor
+}  // namespace compressor::accessories_form

@@ -18,6 +18,9 @@
 #include "studies/real_cycle.h"
 
 namespace compressor {
+using namespace compressor::accessories_form;
+using namespace compressor::pipes_form;
+
 namespace {
 
 const std::vector<int> kInletOptions = {kFixedTemperatureOption, kAdditionalSubcoolingOption,

@@ -18,7 +18,7 @@
 #include "app/ui/dialog_results.h"
 #include "app/ui/form.h"
 
-namespace compressor {
+namespace compressor::capillary_form {
 
 inline constexpr int kCapDiameterEdit = 2201;
 inline constexpr int kCapDiameterUnit = 2202;
@@ -65,7 +65,8 @@ inline const ui::Form kCapillaryForm = {.width = 262, .height = 236, .controls =
     {.id = kCapLengthEdit, .kind = ui::Kind::Value, .place = {118, 46, 56, 12}, .key = "CapTubeLength",
      .unitLabel = kCapLengthUnit},
     {.kind = ui::Kind::RightText, .caption = "Number of Tubes:", .place = {16, 64, 98, 8}},
-    {.id = kNumberTubesEdit, .kind = ui::Kind::Value, .place = {118, 62, 56, 12}, .key = "NumberTubes"},
+    {.id = kNumberTubesEdit, .kind = ui::Kind::Value, .place = {118, 62, 56, 12}, .key = "NumberTubes",
+     .binding = ui::Binding::Integer},
     {.kind = ui::Kind::RightText, .caption = "Absolute Roughness:", .place = {16, 81, 98, 8}},
     {.id = kCopperOption, .kind = ui::Kind::Option, .caption = "Copper", .place = {118, 80, 50, 10},
      .key = "CapTubeRugosityDef", .value = kCopperRoughnessCode},
@@ -92,4 +93,4 @@ inline const ui::Form kCapillaryForm = {.width = 262, .height = 236, .controls =
 }};
 // clang-format on
 
-}  // namespace compressor
+}  // namespace compressor::capillary_form

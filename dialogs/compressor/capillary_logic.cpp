@@ -9,6 +9,7 @@
 #include "framework/named_variable.h"
 
 namespace compressor {
+using namespace compressor::capillary_form;
 
 CapillaryLogic::CapillaryLogic(ui::FormWindow& form) : m_form(form) {}
 
@@ -39,7 +40,6 @@ void CapillaryLogic::OnInitDialog(components::CCapillaryTube& capillary, bool pa
     m_form.SetEnabled(kDiabaticOption, false);
 
     ui::BindValues(m_form, kCapillaryForm, capillary);
-    m_form.Bind(kNumberTubesEdit, capillary.FindIntegerVariable("NumberTubes"), ui::Binding::Integer);
     if (parametric)
         for (const int id : {kCapDiameterEdit, kCapLengthEdit, kNumberTubesEdit})
             m_form.DisableIfVaried(id);

@@ -22,6 +22,8 @@
 #include "platform/c_numbers.h"
 
 namespace compressor {
+using namespace compressor::capillary_form;
+
 namespace {
 
 using testing::kImperial;

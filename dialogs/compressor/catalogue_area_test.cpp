@@ -18,6 +18,9 @@
 #include "dialogs/compressor/dialog_test_support.h"
 
 namespace compressor {
+using namespace compressor::comp_def_cons_eff_form;
+using namespace compressor::comp_def_sing_point_form;
+
 namespace {
 
 using testing::CatalogueDialog;

@@ -36,14 +36,24 @@ struct CatalogueDialogKind {
 };
 
 inline const CatalogueDialogKind kConstantEfficiencies = {
-    "constant efficiencies", &kConsEffForm, kConsCatalogue, kConsCatalogueOption, "CEConstantCompressor",
-    "CERefrigerant", "CECondition",
+    "constant efficiencies",
+    &comp_def_cons_eff_form::kConsEffForm,
+    comp_def_cons_eff_form::kConsCatalogue,
+    comp_def_cons_eff_form::kConsCatalogueOption,
+    "CEConstantCompressor",
+    "CERefrigerant",
+    "CECondition",
     {"CECatEvapTemp", "CECatCondenTemp", "CECatSubcooling", "CECatCompSuperheat", "CECatCompRefCapacity",
      "CECatPowerInput"}};
-inline const CatalogueDialogKind kSinglePoint = {
-    "single point", &kSingPointForm, kSpCatalogue, kSpCatalogueOption, "SPEffComp", "SPRefrigerant", "SPCondition",
-    {"SPCatEvapTemp", "SPCatCondTemp", "SPCatSubCooling", "SPCatDataSuperHeat", "SPCatRefCapacity",
-     "SPCatPowerInput"}};
+inline const CatalogueDialogKind kSinglePoint = {"single point",
+                                                 &comp_def_sing_point_form::kSingPointForm,
+                                                 comp_def_sing_point_form::kSpCatalogue,
+                                                 comp_def_sing_point_form::kSpCatalogueOption,
+                                                 "SPEffComp",
+                                                 "SPRefrigerant",
+                                                 "SPCondition",
+                                                 {"SPCatEvapTemp", "SPCatCondTemp", "SPCatSubCooling",
+                                                  "SPCatDataSuperHeat", "SPCatRefCapacity", "SPCatPowerInput"}};
 inline const CatalogueDialogKind* const kCatalogueDialogs[] = {&kConstantEfficiencies, &kSinglePoint};
 
 // One of the two dialogs over a new compressor, in the system; its form is
@@ -54,7 +64,7 @@ public:
         : kind(kind),
           context({.unitSystems = const_cast<framework::CUnitSystems*>(&StagedUnits(system)), .presenter = &presenter}),
           form(*kind.form) {
-        if (kind.form == &kConsEffForm)
+        if (kind.form == &comp_def_cons_eff_form::kConsEffForm)
             m_constant = std::make_unique<CompDefConsEffLogic>(form, studies::testing::StagedRefrigerants());
         else
             m_single = std::make_unique<CompDefSingPointLogic>(form, studies::testing::StagedRefrigerants());

@@ -18,7 +18,7 @@
 #include "app/ui/form.h"
 #include "dialogs/compressor/catalogue_area.h"
 
-namespace compressor {
+namespace compressor::comp_def_cons_eff_form {
 
 inline constexpr int kConstantOption = 1501;
 inline constexpr int kConsCompEffEdit = 1503;
@@ -107,4 +107,4 @@ inline const ui::Form kConsEffForm = {.width = 392, .height = 186, .controls = {
 }};
 // clang-format on
 
-}  // namespace compressor
+}  // namespace compressor::comp_def_cons_eff_form

@@ -14,6 +14,7 @@
 #include "framework/unit_systems.h"
 
 namespace compressor {
+using namespace compressor::comp_def_cons_eff_form;
 
 CompDefConsEffLogic::CompDefConsEffLogic(ui::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants)
     : m_form(form), m_refrigerants(refrigerants) {}

@@ -13,7 +13,7 @@
 #include "app/ui/dialog_results.h"
 #include "app/ui/form.h"
 
-namespace compressor {
+namespace compressor::comp_def_def_effic_form {
 
 inline constexpr int kDeTypeList = 1582;
 // The picture of each position of the type list, in list order.
@@ -39,4 +39,4 @@ inline const ui::Form kDefEfficForm = {.width = 268, .height = 132, .controls = 
 }};
 // clang-format on
 
-}  // namespace compressor
+}  // namespace compressor::comp_def_def_effic_form

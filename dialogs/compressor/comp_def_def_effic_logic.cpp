@@ -13,6 +13,7 @@
 #include "framework/named_variable.h"
 
 namespace compressor {
+using namespace compressor::comp_def_def_effic_form;
 
 CompDefDefEfficLogic::CompDefDefEfficLogic(ui::FormWindow& form) : m_form(form) {}
 

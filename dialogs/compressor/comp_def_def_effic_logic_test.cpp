@@ -17,6 +17,8 @@
 #include "framework/recording_presenter.h"
 
 namespace compressor {
+using namespace compressor::comp_def_def_effic_form;
+
 namespace {
 
 struct Dialog {

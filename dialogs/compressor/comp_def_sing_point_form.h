@@ -19,7 +19,7 @@
 #include "app/ui/form.h"
 #include "dialogs/compressor/catalogue_area.h"
 
-namespace compressor {
+namespace compressor::comp_def_sing_point_form {
 
 inline constexpr int kSpTypeList = 1542;
 inline constexpr int kPressureRatioOption = 1543;
@@ -120,4 +120,4 @@ inline const ui::Form kSingPointForm = {.width = 392, .height = 230, .controls =
 }};
 // clang-format on
 
-}  // namespace compressor
+}  // namespace compressor::comp_def_sing_point_form

@@ -17,6 +17,7 @@
 #include "framework/unit_systems.h"
 
 namespace compressor {
+using namespace compressor::comp_def_sing_point_form;
 
 CompDefSingPointLogic::CompDefSingPointLogic(ui::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants)
     : m_form(form), m_refrigerants(refrigerants) {}

@@ -14,6 +14,8 @@
 #include "dialogs/compressor/comp_def_sing_point_form.h"
 
 namespace compressor {
+using namespace compressor::comp_def_sing_point_form;
+
 namespace {
 
 using testing::CatalogueDialog;

@@ -18,7 +18,7 @@
 #include "app/ui/dialog_results.h"
 #include "app/ui/form.h"
 
-namespace compressor {
+namespace compressor::compressor_def_form {
 
 inline constexpr int kTitleEdit = 1102;
 inline constexpr int kDisplacementEdit = 1104;
@@ -50,7 +50,8 @@ inline constexpr const char* kCompressorDefHelpTopic = "::/5.3.htm";
 inline const ui::Form kCompressorDefForm = {.width = 300, .height = 218, .controls = {
     {.kind = ui::Kind::Frame, .caption = "Compressor Data", .place = {6, 4, 288, 126}},
     {.kind = ui::Kind::RightText, .caption = "Title:", .place = {12, 18, 110, 8}},
-    {.id = kTitleEdit, .kind = ui::Kind::Value, .place = {126, 16, 120, 12}},
+    {.id = kTitleEdit, .kind = ui::Kind::Value, .place = {126, 16, 120, 12},
+     .key = "name", .binding = ui::Binding::Text},
     {.id = 1103, .kind = ui::Kind::RightText, .caption = "Compressor Displacement:", .place = {12, 34, 110, 8},
      .key = "CompDataDisp"},
     {.id = kDisplacementEdit, .kind = ui::Kind::Value, .place = {126, 32, 50, 12}, .key = "CompDataDisp",
@@ -94,4 +95,4 @@ inline const ui::Form kCompressorDefForm = {.width = 300, .height = 218, .contro
 }};
 // clang-format on
 
-}  // namespace compressor
+}  // namespace compressor::compressor_def_form

@@ -22,6 +22,8 @@
 #include "studies/real_cycle_lists.h"
 
 namespace compressor {
+using namespace compressor::compressor_def_form;
+
 namespace {
 
 constexpr int kBlankTitle = 5100;
@@ -81,10 +83,7 @@ void CompressorDefLogic::OnInitDialog(components::CCompressor& compressor, studi
     ShowMembership();
 }
 
-void CompressorDefLogic::BindEdits() {
-    m_form.Bind(kTitleEdit, m_compressor->GetNameVariable(), ui::Binding::Text);
-    ui::BindValues(m_form, kCompressorDefForm, *m_compressor);
-}
+void CompressorDefLogic::BindEdits() { ui::BindValues(m_form, kCompressorDefForm, *m_compressor); }
 
 void CompressorDefLogic::ShowModel() {
     const framework::CIntegerVariable& model = *m_compressor->FindIntegerVariable("CETipoCompresor");

@@ -26,6 +26,8 @@
 #include "testing/temp_folder.h"
 
 namespace compressor {
+using namespace compressor::compressor_def_form;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -6,6 +6,7 @@
 #include "dialogs/compressor/save_compressor.h"
 
 namespace compressor {
+using namespace compressor::detailed_efficiency_form;
 
 DetCompEffDefLogic1::DetCompEffDefLogic1(ui::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants,
                                          DetailedEfficiencyHost& host)

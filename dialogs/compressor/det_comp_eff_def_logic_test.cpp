@@ -26,6 +26,8 @@
 #include "testing/temp_folder.h"
 
 namespace compressor {
+using namespace compressor::detailed_efficiency_form;
+
 namespace {
 
 namespace fs = std::filesystem;

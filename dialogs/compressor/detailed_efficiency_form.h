@@ -19,7 +19,7 @@
 #include "app/ui/dialog_results.h"
 #include "app/ui/form.h"
 
-namespace compressor {
+namespace compressor::detailed_efficiency_form {
 
 inline constexpr int kDetCorrelationOption = 1541;
 inline constexpr int kDetCorrelationCaption = 1542;
@@ -61,4 +61,4 @@ inline constexpr const char* kPowerMapText =
 extern const ui::Form kIsentropicPageForm;
 extern const ui::Form kVolumetricPageForm;
 
-}  // namespace compressor
+}  // namespace compressor::detailed_efficiency_form

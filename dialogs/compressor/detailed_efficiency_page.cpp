@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/ui/correlation_curves.h"
+#include "app/ui/form.h"
 #include "app/ui/form_window.h"
 #include "app/ui/list_items.h"
 #include "app/ui/polynomial_units.h"
@@ -22,6 +23,7 @@
 #include "platform/c_numbers.h"
 
 namespace compressor {
+using namespace compressor::detailed_efficiency_form;
 
 // The compressor's variables that one page reads and writes.
 struct DetailedEfficiencyPage::Lists {
@@ -123,8 +125,9 @@ void DetailedEfficiencyPage::Open(components::CCompressor& compressor, const std
     m_mapCells = ShownMapCells(lists.map->values, MapChange(numcore::MapScaleDirection::storedToShown));
     m_map = m_mapCells.Texts();
 
-    m_form.Bind(kDetPointsEdit, compressor.FindIntegerVariable(lists.pointCount), ui::Binding::Integer);
-    m_form.Bind(kDetDegreeEdit, compressor.FindIntegerVariable(lists.degree), ui::Binding::Integer);
+    const ui::Form& form = isentropic ? kIsentropicPageForm : kVolumetricPageForm;
+    ui::BindValue(m_form, form, kDetPointsEdit, compressor);
+    ui::BindValue(m_form, form, kDetDegreeEdit, compressor);
 
     m_form.SetText(kDetPointsCaption, compressor.FindIntegerVariable(lists.pointCount)->GetCaption());
     m_form.SetText(kDetDegreeCaption, compressor.FindIntegerVariable(lists.degree)->GetCaption());

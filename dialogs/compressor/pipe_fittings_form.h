@@ -11,7 +11,7 @@
 #include "app/ui/dialog_results.h"
 #include "app/ui/form.h"
 
-namespace compressor {
+namespace compressor::pipe_fittings_form {
 
 // One fitting: its check box, count edit and arrows.
 struct FittingRow {
@@ -37,7 +37,11 @@ inline void AddFitting(std::vector<ui::FormControl>& rows, const FittingRow& row
                        const char* useKey, const char* countKey) {
     rows.push_back(
         {.id = row.check, .kind = ui::Kind::Check, .caption = caption, .place = {10, y, 118, 10}, .key = useKey});
-    rows.push_back({.id = row.count, .kind = ui::Kind::Value, .place = {140, y - 1, 30, 12}, .key = countKey});
+    rows.push_back({.id = row.count,
+                    .kind = ui::Kind::Value,
+                    .place = {140, y - 1, 30, 12},
+                    .key = countKey,
+                    .binding = ui::Binding::Integer});
     rows.push_back({.id = row.arrows, .kind = ui::Kind::UpDown, .place = {170, y - 1, 9, 12}});
 }
 
@@ -71,4 +75,4 @@ inline ui::Form PipeFittingsForm() {
 
 inline const ui::Form kPipeFittingsForm = detail::PipeFittingsForm();
 
-}  // namespace compressor
+}  // namespace compressor::pipe_fittings_form

@@ -10,6 +10,8 @@
 #include "platform/c_numbers.h"
 
 namespace compressor {
+using namespace compressor::pipe_fittings_form;
+
 namespace {
 
 const ui::FormControl& Row(int id) { return *ui::FindControl(kPipeFittingsForm, id); }
@@ -25,7 +27,7 @@ AccesoriesPDLogic::AccesoriesPDLogic(ui::FormWindow& form) : m_form(form) {}
 void AccesoriesPDLogic::OnInitDialog(components::CPipe& pipe) {
     m_pipe = &pipe;
     for (const FittingRow& row : kFittingRows) {
-        m_form.Bind(row.count, pipe.FindIntegerVariable(Row(row.count).key), ui::Binding::Integer);
+        ui::BindValue(m_form, kPipeFittingsForm, row.count, pipe);
         m_form.SetEnabled(row.count, false);
     }
     for (const FittingRow& row : kFittingRows)

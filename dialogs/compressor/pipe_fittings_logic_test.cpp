@@ -17,6 +17,8 @@
 #include "framework/recording_presenter.h"
 
 namespace compressor {
+using namespace compressor::pipe_fittings_form;
+
 namespace {
 
 using testing::kInternational;

@@ -16,7 +16,7 @@
 #include "app/ui/dialog_results.h"
 #include "app/ui/form.h"
 
-namespace compressor {
+namespace compressor::pipes_form {
 
 // The lines, in the order of the columns.
 inline constexpr int kSuctionLine = 0;
@@ -223,4 +223,4 @@ inline ui::Form PipesForm() {
 
 inline const ui::Form kPipesForm = detail::PipesForm();
 
-}  // namespace compressor
+}  // namespace compressor::pipes_form

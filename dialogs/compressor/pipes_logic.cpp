@@ -16,6 +16,8 @@
 #include "platform/c_numbers.h"
 
 namespace compressor {
+using namespace compressor::pipes_form;
+
 namespace {
 
 constexpr int kThicknessTooLarge = 6000;

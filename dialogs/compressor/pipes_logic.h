@@ -106,7 +106,7 @@ public:
 
 private:
     components::CPipe& Pipe(int line) const { return *m_pipes[line]; }
-    void FillCatalogueLists(PipeRow row, const std::vector<std::string>& names);
+    void FillCatalogueLists(pipes_form::PipeRow row, const std::vector<std::string>& names);
     double ShownDiameter(int line) const;
     bool CheckAllLimits();
     bool CheckThickness(int line);
@@ -115,7 +115,7 @@ private:
 
     ui::FormWindow& m_form;
     PipesDialogs& m_dialogs;
-    components::CPipe* m_pipes[kPipeLines] = {};
+    components::CPipe* m_pipes[pipes_form::kPipeLines] = {};
     bool m_parametric = false;
     const std::vector<framework::DiameterEntry>* m_sizes = nullptr;
 };

@@ -27,6 +27,8 @@
 #include "testing/temp_folder.h"
 
 namespace compressor {
+using namespace compressor::pipes_form;
+
 namespace {
 
 using testing::DefaultInsulations;

@@ -12,7 +12,7 @@
 #include "app/ui/dialog_results.h"
 #include "app/ui/form.h"
 
-namespace compressor {
+namespace compressor::short_tube_form {
 
 inline constexpr int kShortTubePicture = 2101;
 inline constexpr int kShortDiameterEdit = 2102;
@@ -48,4 +48,4 @@ inline const ui::Form kShortTubeForm = {.width = 232, .height = 192, .controls =
 }};
 // clang-format on
 
-}  // namespace compressor
+}  // namespace compressor::short_tube_form

@@ -8,6 +8,7 @@
 #include "framework/named_variable.h"
 
 namespace compressor {
+using namespace compressor::short_tube_form;
 
 ShortTubeLogic::ShortTubeLogic(ui::FormWindow& form) : m_form(form) {}
 

@@ -21,6 +21,8 @@
 #include "platform/c_numbers.h"
 
 namespace compressor {
+using namespace compressor::short_tube_form;
+
 namespace {
 
 using testing::kImperial;

@@ -12,7 +12,7 @@
 #include "app/ui/dialog_results.h"
 #include "app/ui/form.h"
 
-namespace exchangers {
+namespace exchangers::catalogue_form {
 
 inline constexpr int kMaterialNameEdit = 1433;
 inline constexpr int kMaterialList = 1434;
@@ -37,7 +37,8 @@ inline constexpr int kModifyEntry = 2;
 inline const ui::Form kMaterialForm = {.width = 222, .height = 145, .controls = {
     {.id = 1394, .kind = ui::Kind::RightText, .caption = "Select Material:", .place = {7, 18, 90, 8},
      .key = "MaterialName"},
-    {.id = kMaterialNameEdit, .kind = ui::Kind::Value, .place = {100, 16, 114, 12}},
+    {.id = kMaterialNameEdit, .kind = ui::Kind::Value, .place = {100, 16, 114, 12},
+     .key = "MaterialName", .binding = ui::Binding::Text},
     {.id = kMaterialList, .kind = ui::Kind::List, .place = {100, 16, 114, 120}},
     {.id = 1486, .kind = ui::Kind::RightText, .caption = "Thermal Conductivity:", .place = {7, 54, 90, 8},
      .key = "ThermalConductivity"},
@@ -56,7 +57,8 @@ inline const ui::Form kMaterialForm = {.width = 222, .height = 145, .controls = 
 inline const ui::Form kInsulationForm = {.width = 235, .height = 119, .controls = {
     {.id = 1491, .kind = ui::Kind::RightText, .caption = "Select Insulation:", .place = {7, 18, 90, 8}},
     {.id = kInsulationList, .kind = ui::Kind::List, .place = {100, 16, 128, 120}},
-    {.id = kInsulationNameEdit, .kind = ui::Kind::Value, .place = {100, 16, 128, 12}},
+    {.id = kInsulationNameEdit, .kind = ui::Kind::Value, .place = {100, 16, 128, 12},
+     .key = "InsulationName", .binding = ui::Binding::Text},
     {.id = 1490, .kind = ui::Kind::RightText, .caption = "Thermal Conductivity:", .place = {7, 54, 90, 8}},
     {.id = kInsulationConductivityEdit, .kind = ui::Kind::Value, .place = {100, 52, 56, 12},
      .key = "ThermalConductivity", .unitLabel = 1488, .unitWidth = 50},
@@ -142,4 +144,4 @@ inline const CatalogueRules kInsulationRules = {
     .inUseMessage = 5405,
 };
 
-}  // namespace exchangers
+}  // namespace exchangers::catalogue_form

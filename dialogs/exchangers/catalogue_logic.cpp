@@ -12,6 +12,8 @@
 #include "framework/named_variable.h"
 
 namespace exchangers {
+using namespace exchangers::catalogue_form;
+
 namespace {
 
 constexpr std::size_t kNamesInUse = 3;
@@ -81,10 +83,7 @@ void CatalogueLogic::OnInitDialog(Catalogue& catalogue, int mode, std::string in
     ui::ShowVariables(m_form, m_rules.form, *m_record, framework::CurrentUnitSystems());
 }
 
-void CatalogueLogic::BindEdits() {
-    m_form.Bind(m_rules.nameEdit, m_record->FindStringVariable(m_rules.nameKey), ui::Binding::Text);
-    ui::BindValues(m_form, m_rules.form, *m_record);
-}
+void CatalogueLogic::BindEdits() { ui::BindValues(m_form, m_rules.form, *m_record); }
 
 void CatalogueLogic::EnableValues(bool enabled) {
     for (const int edit : m_rules.valueEdits)

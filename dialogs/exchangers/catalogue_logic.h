@@ -55,7 +55,7 @@ std::unique_ptr<Catalogue> InsulationCatalogue(components::CInsulationList& list
 class CatalogueLogic {
 public:
     // The form and the rules must outlive the logic.
-    CatalogueLogic(ui::FormWindow& form, const CatalogueRules& rules);
+    CatalogueLogic(ui::FormWindow& form, const catalogue_form::CatalogueRules& rules);
     ~CatalogueLogic();
 
     // Over the catalogue, which must outlive the opening. `mode`: kAddEntry
@@ -84,7 +84,7 @@ private:
 
     ui::FormWindow& m_form;
     Catalogue* m_catalogue = nullptr;
-    const CatalogueRules& m_rules;
+    const catalogue_form::CatalogueRules& m_rules;
     int m_mode = 0;
     std::string m_initialName;
     std::vector<std::string> m_namesInUse;

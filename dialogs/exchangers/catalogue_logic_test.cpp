@@ -21,6 +21,8 @@
 #include "studies/staged_refrigerants_test_support.h"
 
 namespace exchangers {
+using namespace exchangers::catalogue_form;
+
 namespace {
 
 constexpr const char* kMaterialExists = "A material with the same name already exists.";

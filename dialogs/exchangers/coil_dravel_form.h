@@ -10,7 +10,7 @@
 #include "app/ui/form.h"
 #include "dialogs/exchangers/enhancement_factor.h"
 
-namespace exchangers {
+namespace exchangers::coil_dravel_form {
 
 inline constexpr int kDravelCondenserOption = 1317;
 inline constexpr int kDravelEvaporatorOption = 1320;
@@ -71,8 +71,6 @@ inline constexpr std::array<FactorArrows, 4> kDravelFactorSpins = {{
     {kDravelAirDropSpin, kDravelAirDropEdit},
 }};
 
-// The logic binds the edits itself (integers and a text among them), so the
-// table names their unit labels and no keys.
 // clang-format off
 inline const ui::Form kCoilDravelForm = {.width = 541, .height = 364, .controls = {
     {.id = kDravelLogoPicture, .kind = ui::Kind::Picture, .caption = ".\\res\\dravel.gif",
@@ -103,26 +101,34 @@ inline const ui::Form kCoilDravelForm = {.width = 541, .height = 364, .controls 
 
     {.kind = ui::Kind::Frame, .caption = "General Dimensions", .place = {7, 128, 255, 178}},
     {.kind = ui::Kind::RightText, .caption = "Number of rows (R):", .place = {13, 142, 96, 8}},
-    {.id = kDravelRowsEdit, .kind = ui::Kind::Value, .place = {112, 140, 40, 12}},
+    {.id = kDravelRowsEdit, .kind = ui::Kind::Value, .place = {112, 140, 40, 12},
+     .key = "CoilDravelNumberRows", .binding = ui::Binding::Integer},
     {.kind = ui::Kind::RightText, .caption = "Number of Tubes\nper Row (N):", .place = {13, 156, 96, 16}},
-    {.id = kDravelTubesPerRowEdit, .kind = ui::Kind::Value, .place = {112, 158, 40, 12}},
+    {.id = kDravelTubesPerRowEdit, .kind = ui::Kind::Value, .place = {112, 158, 40, 12},
+     .key = "CoilDravelNumberTubes", .binding = ui::Binding::Integer},
     {.kind = ui::Kind::RightText, .caption = "Finned Length:", .place = {13, 178, 96, 8}},
-    {.id = kFinnedLengthEdit, .kind = ui::Kind::Value, .place = {112, 176, 40, 12}, .unitLabel = kFinnedLengthUnit},
+    {.id = kFinnedLengthEdit, .kind = ui::Kind::Value, .place = {112, 176, 40, 12},
+     .key = "CoilDravelFinnedLength", .unitLabel = kFinnedLengthUnit},
     {.kind = ui::Kind::RightText, .caption = "Number of Circuits:", .place = {13, 194, 96, 8}},
-    {.id = kDravelCircuitsEdit, .kind = ui::Kind::Value, .place = {112, 192, 40, 12}},
+    {.id = kDravelCircuitsEdit, .kind = ui::Kind::Value, .place = {112, 192, 40, 12},
+     .key = "CoilDravelNumberCirc", .binding = ui::Binding::Integer},
 
     {.kind = ui::Kind::Frame, .caption = "Calculated Values", .place = {13, 210, 243, 90}},
     {.kind = ui::Kind::RightText, .caption = "Vert. Spacing (T):", .place = {19, 226, 90, 8}},
-    {.id = kVertSpacingEdit, .kind = ui::Kind::Value, .place = {112, 224, 40, 12}, .unitLabel = kVertSpacingUnit},
+    {.id = kVertSpacingEdit, .kind = ui::Kind::Value, .place = {112, 224, 40, 12},
+     .key = "CoilDravelVertSpacing", .unitLabel = kVertSpacingUnit},
     {.kind = ui::Kind::RightText, .caption = "Horiz Spacing (L):", .place = {19, 240, 90, 8}},
-    {.id = kHorizSpacingEdit, .kind = ui::Kind::Value, .place = {112, 238, 40, 12},
+    {.id = kHorizSpacingEdit, .kind = ui::Kind::Value, .place = {112, 238, 40, 12}, .key = "CoilDravelHorzSpacing",
      .unitLabel = kHorizSpacingUnit},
     {.kind = ui::Kind::RightText, .caption = "Core Height:", .place = {19, 254, 90, 8}},
-    {.id = kCoreHeightEdit, .kind = ui::Kind::Value, .place = {112, 252, 40, 12}, .unitLabel = kCoreHeightUnit},
+    {.id = kCoreHeightEdit, .kind = ui::Kind::Value, .place = {112, 252, 40, 12},
+     .key = "CoilDravelCoreHeight", .unitLabel = kCoreHeightUnit},
     {.kind = ui::Kind::RightText, .caption = "Core Depth:", .place = {19, 268, 90, 8}},
-    {.id = kCoreDepthEdit, .kind = ui::Kind::Value, .place = {112, 266, 40, 12}, .unitLabel = kCoreDepthUnit},
+    {.id = kCoreDepthEdit, .kind = ui::Kind::Value, .place = {112, 266, 40, 12},
+     .key = "CoilDravelCoreDepth", .unitLabel = kCoreDepthUnit},
     {.kind = ui::Kind::RightText, .caption = "Inactive Tubes:", .place = {19, 282, 90, 8}},
-    {.id = kInactiveTubesEdit, .kind = ui::Kind::Value, .place = {112, 280, 40, 12}},
+    {.id = kInactiveTubesEdit, .kind = ui::Kind::Value, .place = {112, 280, 40, 12},
+     .key = "CoilDravelInactiveTub", .binding = ui::Binding::Integer},
 
     {.kind = ui::Kind::Frame, .caption = "Tube Data", .place = {268, 4, 266, 86}},
     {.kind = ui::Kind::RightText, .caption = "Tube Material:", .place = {274, 18, 70, 8}},
@@ -130,6 +136,7 @@ inline const ui::Form kCoilDravelForm = {.width = 541, .height = 364, .controls 
     {.kind = ui::Kind::Frame, .caption = "Size", .place = {274, 32, 254, 52}},
     {.kind = ui::Kind::RightText, .caption = "Outer Diameter:", .place = {280, 48, 64, 8}},
     {.id = kDravelOuterDiameterEdit, .kind = ui::Kind::Value, .place = {348, 46, 50, 12},
+     .key = "CoilDravelOuterDiameter", .binding = ui::Binding::Text,
      .unitLabel = kDravelOuterDiameterUnit},
     {.kind = ui::Kind::RightText, .caption = "Thickness:", .place = {280, 66, 64, 8}},
     {.id = kTubeWallList, .kind = ui::Kind::List, .place = {348, 64, 90, 80}, .unitLabel = kTubeWallUnit},
@@ -141,6 +148,7 @@ inline const ui::Form kCoilDravelForm = {.width = 541, .height = 364, .controls 
     {.id = kSurfaceList, .kind = ui::Kind::List, .place = {432, 122, 70, 80}},
     {.kind = ui::Kind::RightText, .caption = "Spacing:", .place = {374, 140, 54, 8}},
     {.id = kDravelFinSpacingEdit, .kind = ui::Kind::Value, .place = {432, 138, 40, 12},
+     .key = "CoilDravelSpacing", .binding = ui::Binding::Integer,
      .unitLabel = kDravelFinSpacingUnit},
     {.kind = ui::Kind::RightText, .caption = "Thickness:", .place = {374, 156, 54, 8}},
     {.id = kDravelFinThicknessList, .kind = ui::Kind::List, .place = {432, 154, 56, 80},
@@ -150,14 +158,18 @@ inline const ui::Form kCoilDravelForm = {.width = 541, .height = 364, .controls 
     {.kind = ui::Kind::Text, .caption = "Refrigerant", .place = {352, 192, 50, 8}},
     {.kind = ui::Kind::Text, .caption = "Air", .place = {432, 192, 40, 8}},
     {.kind = ui::Kind::RightText, .caption = "Heat Transfer:", .place = {274, 208, 74, 8}},
-    {.id = kDravelRefrigerantHeatEdit, .kind = ui::Kind::Value, .place = {352, 206, 34, 12}},
+    {.id = kDravelRefrigerantHeatEdit, .kind = ui::Kind::Value, .place = {352, 206, 34, 12},
+     .key = "CoilDravelHeatTransferRef"},
     {.id = kDravelRefrigerantHeatSpin, .kind = ui::Kind::UpDown, .place = {386, 206, 10, 12}},
-    {.id = kDravelAirHeatEdit, .kind = ui::Kind::Value, .place = {432, 206, 34, 12}},
+    {.id = kDravelAirHeatEdit, .kind = ui::Kind::Value, .place = {432, 206, 34, 12},
+     .key = "CoilDravelHeatTransferAir"},
     {.id = kDravelAirHeatSpin, .kind = ui::Kind::UpDown, .place = {466, 206, 10, 12}},
     {.kind = ui::Kind::RightText, .caption = "Pressure Drop:", .place = {274, 226, 74, 8}},
-    {.id = kDravelRefrigerantDropEdit, .kind = ui::Kind::Value, .place = {352, 224, 34, 12}},
+    {.id = kDravelRefrigerantDropEdit, .kind = ui::Kind::Value, .place = {352, 224, 34, 12},
+     .key = "CoilDravelPresureDropRef"},
     {.id = kDravelRefrigerantDropSpin, .kind = ui::Kind::UpDown, .place = {386, 224, 10, 12}},
-    {.id = kDravelAirDropEdit, .kind = ui::Kind::Value, .place = {432, 224, 34, 12}},
+    {.id = kDravelAirDropEdit, .kind = ui::Kind::Value, .place = {432, 224, 34, 12},
+     .key = "CoilDravelPressureDropAir"},
     {.id = kDravelAirDropSpin, .kind = ui::Kind::UpDown, .place = {466, 224, 10, 12}},
 
     {.id = kCapabilityChartButton, .kind = ui::Kind::Button, .caption = "Fin Die Capability Chart",
@@ -168,4 +180,4 @@ inline const ui::Form kCoilDravelForm = {.width = 541, .height = 364, .controls 
 }};
 // clang-format on
 
-}  // namespace exchangers
+}  // namespace exchangers::coil_dravel_form

@@ -24,6 +24,8 @@
 #include "platform/c_numbers.h"
 
 namespace exchangers {
+using namespace exchangers::coil_dravel_form;
+
 namespace {
 
 constexpr RoleControls kDravelRoles = {kDravelCondenserOption, kDravelEvaporatorOption, kDravelCondenserPicture,
@@ -32,16 +34,7 @@ constexpr int kMoreCircuitsThanTubes = 5202;
 constexpr int kInternationalSystem = 0;
 constexpr int kImperialSystem = 1;
 
-// The edits in the order Ok checks them, and in the order it stores them.
-const std::vector<int> kCheckedEdits = {kDravelRowsEdit,
-                                        kDravelTubesPerRowEdit,
-                                        kFinnedLengthEdit,
-                                        kDravelCircuitsEdit,
-                                        kDravelFinSpacingEdit,
-                                        kDravelRefrigerantHeatEdit,
-                                        kDravelAirHeatEdit,
-                                        kDravelRefrigerantDropEdit,
-                                        kDravelAirDropEdit};
+// Ok stores every edit, the shown ones too, in an order of its own.
 const std::vector<int> kStoredEdits = {kDravelRowsEdit,        kDravelTubesPerRowEdit,
                                        kFinnedLengthEdit,      kDravelCircuitsEdit,
                                        kVertSpacingEdit,       kHorizSpacingEdit,
@@ -53,43 +46,24 @@ const std::vector<int> kStoredEdits = {kDravelRowsEdit,        kDravelTubesPerRo
 // What the pattern and the counts fix: shown, never typed.
 const std::vector<int> kFixedEdits = {kVertSpacingEdit, kHorizSpacingEdit,  kCoreHeightEdit,
                                       kCoreDepthEdit,   kInactiveTubesEdit, kDravelOuterDiameterEdit};
-// What a parametric study may vary here.
-const std::vector<int> kParametricEdits = {kDravelCircuitsEdit,        kDravelRowsEdit,    kDravelTubesPerRowEdit,
-                                           kFinnedLengthEdit,          kDravelFinSpacingEdit, kDravelRefrigerantHeatEdit,
-                                           kDravelAirHeatEdit,         kDravelAirDropEdit, kDravelRefrigerantDropEdit};
 
-struct Edit {
-    int id;
-    const char* key;
-    ui::Binding binding;
-};
-const Edit kEditsBeforeDiameter[] = {
-    {kDravelRowsEdit, "CoilDravelNumberRows", ui::Binding::Integer},
-    {kDravelTubesPerRowEdit, "CoilDravelNumberTubes", ui::Binding::Integer},
-    {kFinnedLengthEdit, "CoilDravelFinnedLength", ui::Binding::Real},
-    {kDravelCircuitsEdit, "CoilDravelNumberCirc", ui::Binding::Integer},
-    {kVertSpacingEdit, "CoilDravelVertSpacing", ui::Binding::Real},
-    {kHorizSpacingEdit, "CoilDravelHorzSpacing", ui::Binding::Real},
-    {kInactiveTubesEdit, "CoilDravelInactiveTub", ui::Binding::Integer},
-    {kCoreHeightEdit, "CoilDravelCoreHeight", ui::Binding::Real},
-    {kCoreDepthEdit, "CoilDravelCoreDepth", ui::Binding::Real},
-};
-const Edit kEditsAfterDiameter[] = {
-    {kDravelFinSpacingEdit, "CoilDravelSpacing", ui::Binding::Integer},
-    {kDravelRefrigerantHeatEdit, "CoilDravelHeatTransferRef", ui::Binding::Real},
-    {kDravelAirHeatEdit, "CoilDravelHeatTransferAir", ui::Binding::Real},
-    {kDravelRefrigerantDropEdit, "CoilDravelPresureDropRef", ui::Binding::Real},
-    {kDravelAirDropEdit, "CoilDravelPressureDropAir", ui::Binding::Real},
-};
+// The edits the user types, in tab order: Ok checks them, and a parametric
+// study may vary them.
+std::vector<int> TypedEdits() {
+    std::vector<int> typed;
+    for (const int edit : ui::BoundValues(kCoilDravelForm))
+        if (std::find(kFixedEdits.begin(), kFixedEdits.end(), edit) == kFixedEdits.end())
+            typed.push_back(edit);
+    return typed;
+}
 
+// The unit labels of the lists; the value edits' come with their binding.
 struct UnitLabel {
     int id;
     const char* key;
 };
-const UnitLabel kUnitLabels[] = {
-    {kFinnedLengthUnit, "CoilDravelFinnedLength"},  {kVertSpacingUnit, "CoilDravelVertSpacing"},
-    {kHorizSpacingUnit, "CoilDravelHorzSpacing"},   {kCoreDepthUnit, "CoilDravelCoreDepth"},
-    {kCoreHeightUnit, "CoilDravelCoreHeight"},      {kTubeWallUnit, "CoilDravelThicknessTube"},
+const UnitLabel kListUnitLabels[] = {
+    {kTubeWallUnit, "CoilDravelThicknessTube"},
     {kDravelFinThicknessUnit, "CoilDravelFinThickness"},
 };
 
@@ -192,18 +166,13 @@ void CoilDravelLogic::FillFinThicknessList() {
 }
 
 void CoilDravelLogic::BindEdits() {
-    components::CHeatExchanger& exchanger = Exchanger();
-    for (const Edit& edit : kEditsBeforeDiameter)
-        m_form.Bind(edit.id, ui::FindVariable(exchanger, edit.key), edit.binding);
+    ui::BindValues(m_form, kCoilDravelForm, Exchanger());
     ShowOuterDiameter();
-    for (const Edit& edit : kEditsAfterDiameter)
-        m_form.Bind(edit.id, ui::FindVariable(exchanger, edit.key), edit.binding);
 }
 
 void CoilDravelLogic::ShowOuterDiameter() {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    m_form.Bind(kDravelOuterDiameterEdit, Exchanger().FindStringVariable("CoilDravelOuterDiameter"),
-                ui::Binding::Text);
+    ui::BindValue(m_form, kCoilDravelForm, kDravelOuterDiameterEdit, Exchanger());
     const components::CCoilPattern& pattern = SelectedPattern();
     const framework::CRealVariable& diameter = *pattern.outerDiameter;
     // What Ok stores is this text, so a file keeps the diameter as the unit
@@ -244,7 +213,7 @@ void CoilDravelLogic::ApplyWorkingModeHint() {
 void CoilDravelLogic::ShowUnitLabels() {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     m_form.SetText(kDravelOuterDiameterUnit, SelectedPattern().outerDiameter->GetUnitName(units));
-    for (const UnitLabel& label : kUnitLabels)
+    for (const UnitLabel& label : kListUnitLabels)
         m_form.SetText(label.id, ui::FindVariable(Exchanger(), label.key)->GetUnitName(units));
     m_form.SetText(kDravelFinSpacingUnit, kFinsPerInch);
 }
@@ -287,7 +256,7 @@ void CoilDravelLogic::DisableParametricEdits() {
     const std::string& name = Exchanger().GetName();
     if (!m_entry.Parametric() || (name != m_entry.CondenserName() && name != m_entry.EvaporatorName()))
         return;
-    for (const int edit : kParametricEdits)
+    for (const int edit : TypedEdits())
         m_form.DisableIfVaried(edit);
     for (const FactorArrows& spin : kDravelFactorSpins)
         m_form.SetEnabled(spin.arrows, m_form.IsEnabled(spin.edit));
@@ -319,7 +288,7 @@ void CoilDravelLogic::OnFactorSpin(int spin, int delta) {
 bool CoilDravelLogic::CheckInputs() {
     // Varied variables are checked too: Ok tests what the parametric rule
     // disabled.
-    if (!m_form.CheckLimits(kCheckedEdits, false))
+    if (!m_form.CheckLimits(TypedEdits(), false))
         return false;
     if (platform::parseInt(m_form.Text(kDravelCircuitsEdit)) > platform::parseInt(m_form.Text(kDravelTubesPerRowEdit))) {
         framework::ShowErrorMessage(kMoreCircuitsThanTubes);

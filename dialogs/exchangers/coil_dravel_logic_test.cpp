@@ -25,6 +25,8 @@
 #include "platform/archive.h"
 
 namespace exchangers {
+using namespace exchangers::coil_dravel_form;
+
 namespace {
 
 constexpr int kDravelCoil = 5;

@@ -11,7 +11,7 @@
 #include "app/ui/form.h"
 #include "dialogs/exchangers/enhancement_factor.h"
 
-namespace exchangers {
+namespace exchangers::coil_form {
 
 inline constexpr int kCoilCondenserOption = 1931;
 inline constexpr int kCoilEvaporatorOption = 1817;
@@ -108,9 +108,11 @@ inline const ui::Form kCoilForm = {.width = 510, .height = 338, .controls = {
 
     {.kind = ui::Kind::Frame, .caption = "Geometry", .place = {7, 94, 246, 118}},
     {.kind = ui::Kind::RightText, .caption = "Number of Rows (R):", .place = {13, 108, 96, 8}},
-    {.id = kRowsEdit, .kind = ui::Kind::Value, .place = {112, 106, 40, 12}},
+    {.id = kRowsEdit, .kind = ui::Kind::Value, .place = {112, 106, 40, 12},
+     .key = "CoilNumberRows", .binding = ui::Binding::Integer},
     {.kind = ui::Kind::RightText, .caption = "Number of Tubes\nper Row (N):", .place = {13, 122, 96, 16}},
-    {.id = kTubesPerRowEdit, .kind = ui::Kind::Value, .place = {112, 124, 40, 12}},
+    {.id = kTubesPerRowEdit, .kind = ui::Kind::Value, .place = {112, 124, 40, 12},
+     .key = "CoilNumberTubes", .binding = ui::Binding::Integer},
     {.kind = ui::Kind::RightText, .caption = "Exchanger Width:", .place = {13, 144, 96, 8}},
     {.id = kWidthEdit, .kind = ui::Kind::Value, .place = {112, 142, 40, 12}, .key = "CoilExchangerWidth",
      .unitLabel = 1677},
@@ -121,7 +123,8 @@ inline const ui::Form kCoilForm = {.width = 510, .height = 338, .controls = {
     {.id = kTransverseSpacingEdit, .kind = ui::Kind::Value, .place = {112, 174, 40, 12},
      .key = "CoilTransSpacing", .unitLabel = 1679},
     {.kind = ui::Kind::RightText, .caption = "Number of Circuits:", .place = {13, 192, 96, 8}},
-    {.id = kCircuitsEdit, .kind = ui::Kind::Value, .place = {112, 190, 40, 12}},
+    {.id = kCircuitsEdit, .kind = ui::Kind::Value, .place = {112, 190, 40, 12},
+     .key = "CoilNumberCirc", .binding = ui::Binding::Integer},
 
     {.kind = ui::Kind::Frame, .caption = "Input/Output Pressure Losses", .place = {7, 216, 246, 64}},
     {.id = kInletCapillaryText, .kind = ui::Kind::Text, .caption = "Refrigerant Inlet Capillary Tube",
@@ -157,7 +160,9 @@ inline const ui::Form kCoilForm = {.width = 510, .height = 338, .controls = {
     {.id = kFinThicknessEdit, .kind = ui::Kind::Value, .place = {334, 138, 50, 12}, .key = "CoilFinThickness",
      .unitLabel = 1675},
     {.id = kFinSpacingList, .kind = ui::Kind::List, .place = {266, 154, 64, 60}},
-    {.id = kFinSpacingEdit, .kind = ui::Kind::Value, .place = {334, 154, 50, 12}},
+    // The fin pitch; the logic binds the fin density instead while the
+    // spacing list says so (BindFinSpacing).
+    {.id = kFinSpacingEdit, .kind = ui::Kind::Value, .place = {334, 154, 50, 12}, .key = "CoilFinPitch"},
     {.id = kFinSpacingUnit, .kind = ui::Kind::Text, .place = {386, 156, 30, 8}},
     {.kind = ui::Kind::RightText, .caption = "Type:", .place = {266, 174, 64, 8}},
     {.id = kFinTypeList, .kind = ui::Kind::List, .place = {334, 172, 70, 80}},
@@ -192,4 +197,4 @@ inline const ui::Form kCoilForm = {.width = 510, .height = 338, .controls = {
 }};
 // clang-format on
 
-}  // namespace exchangers
+}  // namespace exchangers::coil_form

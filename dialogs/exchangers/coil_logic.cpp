@@ -26,6 +26,9 @@
 #include "platform/c_numbers.h"
 
 namespace exchangers {
+using namespace exchangers::catalogue_form;
+using namespace exchangers::coil_form;
+
 namespace {
 
 constexpr RoleControls kCoilRoles = {kCoilCondenserOption, kCoilEvaporatorOption, kCoilCondenserPicture,
@@ -117,9 +120,6 @@ void CoilLogic::OnInitDialog() {
     else
         OnCoCurrent();
     ui::BindValues(m_form, kCoilForm, exchanger);
-    m_form.Bind(kRowsEdit, exchanger.FindIntegerVariable("CoilNumberRows"), ui::Binding::Integer);
-    m_form.Bind(kTubesPerRowEdit, exchanger.FindIntegerVariable("CoilNumberTubes"), ui::Binding::Integer);
-    m_form.Bind(kCircuitsEdit, exchanger.FindIntegerVariable("CoilNumberCirc"), ui::Binding::Integer);
     BindFinSpacing();
     ApplyCapillaryRule();
 

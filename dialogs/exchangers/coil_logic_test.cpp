@@ -28,6 +28,9 @@
 #include "testing/temp_folder.h"
 
 namespace exchangers {
+using namespace exchangers::catalogue_form;
+using namespace exchangers::coil_form;
+
 namespace {
 
 constexpr int kCoil = 1;

@@ -10,7 +10,7 @@
 #include "app/ui/dialog_results.h"
 #include "app/ui/form.h"
 
-namespace exchangers {
+namespace exchangers::coil_press_loss_form {
 
 inline constexpr int kInletFrame = 1723;
 inline constexpr int kInletCapillaryBox = 1871;
@@ -64,4 +64,4 @@ inline const ui::Form kCoilPressLossForm = {.width = 331, .height = 108, .contro
 }};
 // clang-format on
 
-}  // namespace exchangers
+}  // namespace exchangers::coil_press_loss_form

@@ -10,6 +10,8 @@
 #include "framework/named_variable.h"
 
 namespace exchangers {
+using namespace exchangers::coil_press_loss_form;
+
 namespace {
 
 // The controls of one side.

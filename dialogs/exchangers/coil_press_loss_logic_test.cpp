@@ -21,6 +21,8 @@
 #include "studies/staged_refrigerants_test_support.h"
 
 namespace exchangers {
+using namespace exchangers::coil_press_loss_form;
+
 namespace {
 
 const std::vector<int> kInletValues = {kInletLengthEdit,   kInletLengthUnit, kInletDiameterEdit,

@@ -6,7 +6,7 @@
 #include "app/ui/dialog_results.h"
 #include "app/ui/form.h"
 
-namespace exchangers {
+namespace exchangers::constant_temp_form {
 
 inline constexpr int kWorkingModeFrame = 1730;
 inline constexpr int kCondenserOption = 1731;
@@ -50,4 +50,4 @@ inline const ui::Form kConstantTempForm = {.width = 243, .height = 106, .control
 }};
 // clang-format on
 
-}  // namespace exchangers
+}  // namespace exchangers::constant_temp_form

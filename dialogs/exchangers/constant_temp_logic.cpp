@@ -13,6 +13,8 @@
 #include "platform/c_numbers.h"
 
 namespace exchangers {
+using namespace exchangers::constant_temp_form;
+
 namespace {
 
 constexpr int kCondenserAboveOutlet = 5304;

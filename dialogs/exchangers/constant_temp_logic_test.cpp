@@ -18,6 +18,8 @@
 #include "studies/staged_refrigerants_test_support.h"
 
 namespace exchangers {
+using namespace exchangers::constant_temp_form;
+
 namespace {
 
 constexpr double kZeroCelsius = 273.15;

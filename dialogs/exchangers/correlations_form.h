@@ -12,7 +12,7 @@
 #include "app/ui/dialog_results.h"
 #include "app/ui/form.h"
 
-namespace exchangers {
+namespace exchangers::correlations_form {
 
 inline constexpr int kHtcOnePhaseList = 2026;
 inline constexpr int kHtcTwoPhaseList = 1047;
@@ -112,4 +112,4 @@ inline const ui::Form kCorrelationsForm = {.width = 526, .height = 214, .control
 }};
 // clang-format on
 
-}  // namespace exchangers
+}  // namespace exchangers::correlations_form

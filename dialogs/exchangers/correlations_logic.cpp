@@ -14,6 +14,8 @@
 #include "framework/settings_files.h"
 
 namespace exchangers {
+using namespace exchangers::correlations_form;
+
 namespace {
 
 // "Constant" is the first entry of every list.

@@ -8,7 +8,7 @@
 #include "app/ui/dialog_results.h"
 #include "app/ui/form.h"
 
-namespace exchangers {
+namespace exchangers::corvex_circuiting_form {
 
 inline constexpr int kCircuitingCondenserOption = 1499;
 inline constexpr int kCircuitingEvaporatorOption = 1500;
@@ -35,28 +35,35 @@ inline const ui::Form kCircuitingForm = {.width = 306, .height = 256, .controls 
 
     {.kind = ui::Kind::Frame, .caption = "Row 1", .place = {7, 36, 146, 64}},
     {.id = kFirstRowPassOptions[0], .kind = ui::Kind::Option, .caption = "1 Pass:", .place = {14, 49, 40, 10}},
-    {.id = kFirstRowPassEdits[0], .kind = ui::Kind::Value, .place = {58, 48, 30, 12}},
+    {.id = kFirstRowPassEdits[0], .kind = ui::Kind::Value, .place = {58, 48, 30, 12},
+     .key = "CorvexCircuitPass1Row1", .binding = ui::Binding::Integer},
     {.kind = ui::Kind::Text, .caption = "tubes", .place = {92, 50, 24, 8}},
     {.id = kFirstRowPassOptions[1], .kind = ui::Kind::Option, .caption = "2 Pass:", .place = {14, 65, 40, 10}},
-    {.id = kFirstRowPassEdits[1], .kind = ui::Kind::Value, .place = {58, 64, 30, 12}},
+    {.id = kFirstRowPassEdits[1], .kind = ui::Kind::Value, .place = {58, 64, 30, 12},
+     .key = "CorvexCircuitPass2Row1", .binding = ui::Binding::Integer},
     {.kind = ui::Kind::Text, .caption = "tubes", .place = {92, 66, 24, 8}},
     {.id = kFirstRowPassOptions[2], .kind = ui::Kind::Option, .caption = "3 Pass:", .place = {14, 81, 40, 10}},
-    {.id = kFirstRowPassEdits[2], .kind = ui::Kind::Value, .place = {58, 80, 30, 12}},
+    {.id = kFirstRowPassEdits[2], .kind = ui::Kind::Value, .place = {58, 80, 30, 12},
+     .key = "CorvexCircuitPass3Row1", .binding = ui::Binding::Integer},
     {.kind = ui::Kind::Text, .caption = "tubes", .place = {92, 82, 24, 8}},
 
     {.kind = ui::Kind::Frame, .caption = "Row 2", .place = {7, 104, 146, 64}},
     {.kind = ui::Kind::Text, .caption = "1 Pass:", .place = {16, 118, 36, 8}},
-    {.id = kSecondRowPassEdits[0], .kind = ui::Kind::Value, .place = {58, 116, 30, 12}},
+    {.id = kSecondRowPassEdits[0], .kind = ui::Kind::Value, .place = {58, 116, 30, 12},
+     .key = "CorvexCircuitPass1", .binding = ui::Binding::Integer},
     {.kind = ui::Kind::Text, .caption = "tubes", .place = {92, 118, 24, 8}},
     {.kind = ui::Kind::Text, .caption = "2 Pass:", .place = {16, 134, 36, 8}},
-    {.id = kSecondRowPassEdits[1], .kind = ui::Kind::Value, .place = {58, 132, 30, 12}},
+    {.id = kSecondRowPassEdits[1], .kind = ui::Kind::Value, .place = {58, 132, 30, 12},
+     .key = "CorvexCircuitPass2", .binding = ui::Binding::Integer},
     {.kind = ui::Kind::Text, .caption = "tubes", .place = {92, 134, 24, 8}},
     {.kind = ui::Kind::Text, .caption = "3 Pass:", .place = {16, 150, 36, 8}},
-    {.id = kSecondRowPassEdits[2], .kind = ui::Kind::Value, .place = {58, 148, 30, 12}},
+    {.id = kSecondRowPassEdits[2], .kind = ui::Kind::Value, .place = {58, 148, 30, 12},
+     .key = "CorvexCircuitPass3", .binding = ui::Binding::Integer},
     {.kind = ui::Kind::Text, .caption = "tubes", .place = {92, 150, 24, 8}},
 
     {.kind = ui::Kind::RightText, .caption = "Total # of tubes in row 1 must add to:", .place = {7, 176, 150, 8}},
-    {.id = kRowTubesEdit, .kind = ui::Kind::Value, .place = {160, 174, 30, 12}},
+    {.id = kRowTubesEdit, .kind = ui::Kind::Value, .place = {160, 174, 30, 12},
+     .key = "CorvexNumberTubes", .binding = ui::Binding::Integer},
     {.kind = ui::Kind::Text, .caption = "tubes", .place = {194, 176, 24, 8}},
 
     {.id = kCircuitingLogoPicture, .kind = ui::Kind::Picture, .caption = ".\\res\\MicroChannel.gif",
@@ -74,4 +81,4 @@ inline const ui::Form kCircuitingForm = {.width = 306, .height = 256, .controls 
 }};
 // clang-format on
 
-}  // namespace exchangers
+}  // namespace exchangers::corvex_circuiting_form

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/form.h"
 #include "app/ui/form_window.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/corvex_circuiting_form.h"
@@ -11,6 +12,8 @@
 #include "platform/c_numbers.h"
 
 namespace exchangers {
+using namespace exchangers::corvex_circuiting_form;
+
 namespace {
 
 constexpr int kTubesMismatch = 5900;
@@ -31,14 +34,10 @@ void CorvexCircuitingLogic::OnInitDialog(components::CHeatExchanger& exchanger) 
     for (int k = 1; k <= 3; ++k)
         m_form.SetChecked(kFirstRowPassOptions[k - 1], k == m_passes);
 
-    const char* const secondRow[] = {"CorvexCircuitPass1", "CorvexCircuitPass2", "CorvexCircuitPass3"};
-    const char* const firstRow[] = {"CorvexCircuitPass1Row1", "CorvexCircuitPass2Row1", "CorvexCircuitPass3Row1"};
-    for (int k = 0; k < 3; ++k) {
-        m_form.Bind(kSecondRowPassEdits[k], exchanger.FindIntegerVariable(secondRow[k]), ui::Binding::Integer);
-        m_form.SetEnabled(kSecondRowPassEdits[k], false);
-        m_form.Bind(kFirstRowPassEdits[k], exchanger.FindIntegerVariable(firstRow[k]), ui::Binding::Integer);
-    }
-    m_form.Bind(kRowTubesEdit, exchanger.FindIntegerVariable("CorvexNumberTubes"), ui::Binding::Integer);
+    ui::BindValues(m_form, kCircuitingForm, exchanger);
+    // The second row and the tube count are the micro-channel dialog's; shown only.
+    for (const int edit : kSecondRowPassEdits)
+        m_form.SetEnabled(edit, false);
     m_form.SetEnabled(kRowTubesEdit, false);
     ShowPassProposal();
 }

@@ -17,6 +17,8 @@
 #include "studies/staged_refrigerants_test_support.h"
 
 namespace exchangers {
+using namespace exchangers::corvex_circuiting_form;
+
 namespace {
 
 const std::string k5900 = "The number of tubes selected in 1st Row, does not match the total number of tubes.";

@@ -1,16 +1,14 @@
 #pragma once
 
 // The form of the micro-channel exchanger dialog ("MX² Micro-channel HE",
-// dialog 186): its named controls and its table, in tab order. The edits
-// are bound by the logic, each with its own binding (whole numbers for the
-// counts and the fin spacing), so the rows name no variable. The "tubes"
+// dialog 186): its named controls and its table, in tab order. The "tubes"
 // texts after the pass edits 4 and 5 are 2045 and 2044; the other texts have
 // no id.
 
 #include "app/ui/dialog_results.h"
 #include "app/ui/form.h"
 
-namespace exchangers {
+namespace exchangers::corvex_form {
 
 inline constexpr int kCorvexCondenserOption = 1465;
 inline constexpr int kCorvexEvaporatorOption = 1472;
@@ -101,9 +99,10 @@ inline const ui::Form kCorvexForm = {.width = 506, .height = 334, .controls = {
      .place = {142, 90, 108, 14}},
 
     {.kind = ui::Kind::RightText, .caption = "Number of Tubes (between 19 and 86):", .place = {7, 120, 150, 8}},
-    {.id = kTubesEdit, .kind = ui::Kind::Value, .place = {160, 118, 40, 12}},
+    {.id = kTubesEdit, .kind = ui::Kind::Value, .place = {160, 118, 40, 12},
+     .key = "CorvexNumberTubes", .binding = ui::Binding::Integer},
     {.kind = ui::Kind::RightText, .caption = "Finned Length (header-to-header):", .place = {7, 136, 150, 8}},
-    {.id = kFinnedLengthEdit, .kind = ui::Kind::Value, .place = {160, 134, 40, 12},
+    {.id = kFinnedLengthEdit, .kind = ui::Kind::Value, .place = {160, 134, 40, 12}, .key = "CorvexFinnedLength",
      .unitLabel = kFinnedLengthUnit},
     {.kind = ui::Kind::RightText, .caption = "# of Rows Deep:", .place = {7, 152, 150, 8}},
     {.id = kRowsDeepList, .kind = ui::Kind::List, .place = {160, 150, 40, 40}},
@@ -126,7 +125,8 @@ inline const ui::Form kCorvexForm = {.width = 506, .height = 334, .controls = {
     {.id = kLouveredOption, .kind = ui::Kind::Option, .caption = "MX\xB2 Louvered", .place = {14, 247, 62, 10}},
     {.id = kFlatOption, .kind = ui::Kind::Option, .caption = "MX\xB2 Flat", .place = {82, 247, 52, 10}},
     {.kind = ui::Kind::Frame, .caption = "Fin Spacing", .place = {149, 234, 108, 30}},
-    {.id = kFinSpacingEdit, .kind = ui::Kind::Value, .place = {158, 245, 30, 12}},
+    {.id = kFinSpacingEdit, .kind = ui::Kind::Value, .place = {158, 245, 30, 12},
+     .key = "CorvexFinSpacing", .binding = ui::Binding::Integer},
     {.id = kFinSpacingArrows, .kind = ui::Kind::UpDown, .place = {188, 245, 10, 12}},
     // The unit after the arrows.
     {.id = kFinSpacingUnit, .kind = ui::Kind::Text, .place = {202, 247, 40, 8}},
@@ -139,19 +139,24 @@ inline const ui::Form kCorvexForm = {.width = 506, .height = 334, .controls = {
     {.kind = ui::Kind::Frame, .caption = "Circuiting", .place = {263, 4, 236, 112}},
     {.kind = ui::Kind::Text, .caption = "Enter # of tubes per pass", .place = {270, 15, 120, 8}},
     {.id = kPassOptions[0], .kind = ui::Kind::Option, .caption = "1 pass:", .place = {272, 28, 40, 10}},
-    {.id = kPassEdits[0], .kind = ui::Kind::Value, .place = {314, 27, 30, 12}},
+    {.id = kPassEdits[0], .kind = ui::Kind::Value, .place = {314, 27, 30, 12},
+     .key = "CorvexCircuitPass1", .binding = ui::Binding::Integer},
     {.kind = ui::Kind::Text, .caption = "tubes", .place = {348, 29, 24, 8}},
     {.id = kPassOptions[1], .kind = ui::Kind::Option, .caption = "2 pass:", .place = {272, 45, 40, 10}},
-    {.id = kPassEdits[1], .kind = ui::Kind::Value, .place = {314, 44, 30, 12}},
+    {.id = kPassEdits[1], .kind = ui::Kind::Value, .place = {314, 44, 30, 12},
+     .key = "CorvexCircuitPass2", .binding = ui::Binding::Integer},
     {.kind = ui::Kind::Text, .caption = "tubes", .place = {348, 46, 24, 8}},
     {.id = kPassOptions[2], .kind = ui::Kind::Option, .caption = "3 pass:", .place = {272, 62, 40, 10}},
-    {.id = kPassEdits[2], .kind = ui::Kind::Value, .place = {314, 61, 30, 12}},
+    {.id = kPassEdits[2], .kind = ui::Kind::Value, .place = {314, 61, 30, 12},
+     .key = "CorvexCircuitPass3", .binding = ui::Binding::Integer},
     {.kind = ui::Kind::Text, .caption = "tubes", .place = {348, 63, 24, 8}},
     {.id = kPassOptions[3], .kind = ui::Kind::Option, .caption = "4 pass:", .place = {272, 79, 40, 10}},
-    {.id = kPassEdits[3], .kind = ui::Kind::Value, .place = {314, 78, 30, 12}},
+    {.id = kPassEdits[3], .kind = ui::Kind::Value, .place = {314, 78, 30, 12},
+     .key = "CorvexCircuitPass4", .binding = ui::Binding::Integer},
     {.id = kPass4TubesText, .kind = ui::Kind::Text, .caption = "tubes", .place = {348, 80, 24, 8}},
     {.id = kPassOptions[4], .kind = ui::Kind::Option, .caption = "5 pass:", .place = {272, 96, 40, 10}},
-    {.id = kPassEdits[4], .kind = ui::Kind::Value, .place = {314, 95, 30, 12}},
+    {.id = kPassEdits[4], .kind = ui::Kind::Value, .place = {314, 95, 30, 12},
+     .key = "CorvexCircuitPass5", .binding = ui::Binding::Integer},
     {.id = kPass5TubesText, .kind = ui::Kind::Text, .caption = "tubes", .place = {348, 97, 24, 8}},
     {.id = kFirstRowButton, .kind = ui::Kind::Button, .caption = "1st Row Circuiting Design",
      .place = {384, 44, 108, 14}},
@@ -160,33 +165,41 @@ inline const ui::Form kCorvexForm = {.width = 506, .height = 334, .controls = {
     {.kind = ui::Kind::Text, .caption = "Refrigerant", .place = {346, 131, 50, 8}},
     {.kind = ui::Kind::Text, .caption = "Air", .place = {420, 131, 40, 8}},
     {.kind = ui::Kind::RightText, .caption = "Heat Transfer :", .place = {268, 146, 72, 8}},
-    {.id = kRefrigerantHeatEdit, .kind = ui::Kind::Value, .place = {346, 144, 34, 12}},
+    {.id = kRefrigerantHeatEdit, .kind = ui::Kind::Value, .place = {346, 144, 34, 12}, .key = "CorvexHeatTransferRef"},
     {.id = kRefrigerantHeatArrows, .kind = ui::Kind::UpDown, .place = {380, 144, 10, 12}},
-    {.id = kAirHeatEdit, .kind = ui::Kind::Value, .place = {420, 144, 34, 12}},
+    {.id = kAirHeatEdit, .kind = ui::Kind::Value, .place = {420, 144, 34, 12}, .key = "CorvexHeatTransferAir"},
     {.id = kAirHeatArrows, .kind = ui::Kind::UpDown, .place = {454, 144, 10, 12}},
     {.kind = ui::Kind::RightText, .caption = "Pressure Drop :", .place = {268, 164, 72, 8}},
-    {.id = kRefrigerantDropEdit, .kind = ui::Kind::Value, .place = {346, 162, 34, 12}},
+    {.id = kRefrigerantDropEdit, .kind = ui::Kind::Value, .place = {346, 162, 34, 12}, .key = "CorvexPressureDropRef"},
     {.id = kRefrigerantDropArrows, .kind = ui::Kind::UpDown, .place = {380, 162, 10, 12}},
-    {.id = kAirDropEdit, .kind = ui::Kind::Value, .place = {420, 162, 34, 12}},
+    {.id = kAirDropEdit, .kind = ui::Kind::Value, .place = {420, 162, 34, 12}, .key = "CorvexPressureDropAir"},
     {.id = kAirDropArrows, .kind = ui::Kind::UpDown, .place = {454, 162, 10, 12}},
 
     {.kind = ui::Kind::Frame, .caption = "Core Information", .place = {263, 186, 236, 84}},
     {.kind = ui::Kind::RightText, .caption = "Core Width:", .place = {268, 200, 50, 8}},
-    {.id = kCoreWidthEdit, .kind = ui::Kind::Value, .place = {320, 198, 40, 12}, .unitLabel = 1538},
+    {.id = kCoreWidthEdit, .kind = ui::Kind::Value, .place = {320, 198, 40, 12},
+     .key = "CorvexCoreWidth", .unitLabel = 1538},
     {.kind = ui::Kind::RightText, .caption = "Core Length:", .place = {268, 216, 50, 8}},
-    {.id = kCoreLengthEdit, .kind = ui::Kind::Value, .place = {320, 214, 40, 12}, .unitLabel = 1539},
+    {.id = kCoreLengthEdit, .kind = ui::Kind::Value, .place = {320, 214, 40, 12},
+     .key = "CorvexCoreLength", .unitLabel = 1539},
     {.kind = ui::Kind::RightText, .caption = "Core Depth:", .place = {268, 232, 50, 8}},
-    {.id = kCoreDepthEdit, .kind = ui::Kind::Value, .place = {320, 230, 40, 12}, .unitLabel = 1540},
+    {.id = kCoreDepthEdit, .kind = ui::Kind::Value, .place = {320, 230, 40, 12},
+     .key = "CorvexCoreDepthValue", .unitLabel = 1540},
     {.kind = ui::Kind::RightText, .caption = "Fin Depth:", .place = {268, 248, 50, 8}},
-    {.id = kFinDepthEdit, .kind = ui::Kind::Value, .place = {320, 246, 40, 12}, .unitLabel = 1541},
+    {.id = kFinDepthEdit, .kind = ui::Kind::Value, .place = {320, 246, 40, 12},
+     .key = "CorvexFinDepth", .unitLabel = 1541},
     {.kind = ui::Kind::RightText, .caption = "Header OD:", .place = {384, 200, 50, 8}},
-    {.id = kHeaderODEdit, .kind = ui::Kind::Value, .place = {436, 198, 40, 12}, .unitLabel = 1542},
+    {.id = kHeaderODEdit, .kind = ui::Kind::Value, .place = {436, 198, 40, 12},
+     .key = "CorvexHeaderOD", .unitLabel = 1542},
     {.kind = ui::Kind::RightText, .caption = "Header ID:", .place = {384, 216, 50, 8}},
-    {.id = kHeaderIDEdit, .kind = ui::Kind::Value, .place = {436, 214, 40, 12}, .unitLabel = 1543},
+    {.id = kHeaderIDEdit, .kind = ui::Kind::Value, .place = {436, 214, 40, 12},
+     .key = "CorvexHeaderID", .unitLabel = 1543},
     {.kind = ui::Kind::RightText, .caption = "Tube Major:", .place = {384, 232, 50, 8}},
-    {.id = kTubeMajorEdit, .kind = ui::Kind::Value, .place = {436, 230, 40, 12}, .unitLabel = 1544},
+    {.id = kTubeMajorEdit, .kind = ui::Kind::Value, .place = {436, 230, 40, 12},
+     .key = "CorvexTubeMajor", .unitLabel = 1544},
     {.kind = ui::Kind::RightText, .caption = "Tube Part #:", .place = {384, 248, 50, 8}},
-    {.id = kTubePartEdit, .kind = ui::Kind::Value, .place = {436, 246, 40, 12}},
+    {.id = kTubePartEdit, .kind = ui::Kind::Value, .place = {436, 246, 40, 12},
+     .key = "CorvexTubePart", .binding = ui::Binding::Text},
 
     {.id = kDesignRecommendationsButton, .kind = ui::Kind::Button, .caption = "Design Recommendations",
      .place = {263, 278, 108, 14}},
@@ -198,17 +211,9 @@ inline const ui::Form kCorvexForm = {.width = 506, .height = 334, .controls = {
 }};
 // clang-format on
 
-// The core-information edits and their variables, in the order OK stores
-// them; they only show values.
-struct CoreInformationRow {
-    int edit;
-    const char* key;
-};
-inline constexpr CoreInformationRow kCoreInformation[] = {
-    {kCoreWidthEdit, "CorvexCoreWidth"},  {kCoreLengthEdit, "CorvexCoreLength"},
-    {kCoreDepthEdit, "CorvexCoreDepthValue"}, {kFinDepthEdit, "CorvexFinDepth"},
-    {kHeaderODEdit, "CorvexHeaderOD"},    {kHeaderIDEdit, "CorvexHeaderID"},
-    {kTubeMajorEdit, "CorvexTubeMajor"},  {kTubePartEdit, "CorvexTubePart"},
-};
+// The core-information edits, in the order OK stores them; they only show
+// values.
+inline constexpr int kCoreInformationEdits[] = {kCoreWidthEdit, kCoreLengthEdit, kCoreDepthEdit, kFinDepthEdit,
+                                                kHeaderODEdit,  kHeaderIDEdit,   kTubeMajorEdit, kTubePartEdit};
 
-}  // namespace exchangers
+}  // namespace exchangers::corvex_form

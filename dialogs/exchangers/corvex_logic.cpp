@@ -20,6 +20,8 @@
 #include "platform/c_numbers.h"
 
 namespace exchangers {
+using namespace exchangers::corvex_form;
+
 namespace {
 
 constexpr int kTubesMismatch = 5203;
@@ -30,17 +32,13 @@ constexpr int kRectangularNot30mm = 5201;
 struct Factor {
     int edit;
     int arrows;
-    const char* key;
 };
 constexpr Factor kFactors[] = {
-    {kRefrigerantHeatEdit, kRefrigerantHeatArrows, "CorvexHeatTransferRef"},
-    {kAirHeatEdit, kAirHeatArrows, "CorvexHeatTransferAir"},
-    {kRefrigerantDropEdit, kRefrigerantDropArrows, "CorvexPressureDropRef"},
-    {kAirDropEdit, kAirDropArrows, "CorvexPressureDropAir"},
+    {kRefrigerantHeatEdit, kRefrigerantHeatArrows},
+    {kAirHeatEdit, kAirHeatArrows},
+    {kRefrigerantDropEdit, kRefrigerantDropArrows},
+    {kAirDropEdit, kAirDropArrows},
 };
-
-const char* const kPassKeys[] = {"CorvexCircuitPass1", "CorvexCircuitPass2", "CorvexCircuitPass3",
-                                 "CorvexCircuitPass4", "CorvexCircuitPass5"};
 
 std::string Whole(int value) { return std::to_string(value); }
 
@@ -70,18 +68,10 @@ void CorvexLogic::OnInitDialog() {
     FillLists();
     ShowChoices();
 
-    m_form.Bind(kTubesEdit, exchanger.FindIntegerVariable("CorvexNumberTubes"), ui::Binding::Integer);
-    m_form.Bind(kFinnedLengthEdit, exchanger.FindRealVariable("CorvexFinnedLength"));
-    m_form.Bind(kFinSpacingEdit, exchanger.FindIntegerVariable("CorvexFinSpacing"), ui::Binding::Integer);
-    for (const Factor& factor : kFactors)
-        m_form.Bind(factor.edit, exchanger.FindRealVariable(factor.key));
-
+    ui::BindValues(m_form, kCorvexForm, exchanger);
     ShowPasses();
-    for (const CoreInformationRow& row : kCoreInformation) {
-        m_form.Bind(row.edit, ui::FindVariable(exchanger, row.key),
-                    row.edit == kTubePartEdit ? ui::Binding::Text : ui::Binding::Real);
-        m_form.SetEnabled(row.edit, false);
-    }
+    for (const int edit : kCoreInformationEdits)
+        m_form.SetEnabled(edit, false);
     ShowUnitLabels();
     m_initialised = true;
     UpdateGeometry();
@@ -146,15 +136,13 @@ void CorvexLogic::ShowChoices() {
 }
 
 void CorvexLogic::ShowPasses() {
-    components::CHeatExchanger& exchanger = Exchanger();
+    const components::CHeatExchanger& exchanger = Exchanger();
     for (int k = 0; k < 5; ++k) {
         m_form.SetChecked(kPassOptions[k], false);
         m_form.SetShown(kPassEdits[k], false);
     }
     m_form.SetChecked(kPassOptions[0], true);
     m_form.SetShown(kPassEdits[0], true);
-    for (int k = 0; k < 5; ++k)
-        m_form.Bind(kPassEdits[k], exchanger.FindIntegerVariable(kPassKeys[k]), ui::Binding::Integer);
     m_passes = 1;
     const int stored = exchanger.FindIntegerVariable("CorvexNumberofPasses")->value;
     for (int k = 2; k <= 5; ++k) {
@@ -172,7 +160,6 @@ void CorvexLogic::ShowPasses() {
 void CorvexLogic::ShowUnitLabels() {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     const components::CHeatExchanger& exchanger = Exchanger();
-    m_form.SetText(kFinnedLengthUnit, units.GetUnitName(exchanger.FindRealVariable("CorvexFinnedLength")->unitKind));
     m_form.SetText(kFinSpacingUnit, kFinsPerInch);
     // The connection sizes are named in inches ("1/4", "3/4") in every unit
     // system.
@@ -308,10 +295,9 @@ void CorvexLogic::OnTubesChanged() {
 void CorvexLogic::OnFinnedLengthChanged() { UpdateGeometry(); }
 
 void CorvexLogic::OnStep(int arrows, int delta) {
-    const components::CHeatExchanger& exchanger = Exchanger();
     if (arrows == kFinSpacingArrows) {
         const auto& spacing =
-            dynamic_cast<const framework::CLimitedIntegerVariable&>(*exchanger.FindIntegerVariable("CorvexFinSpacing"));
+            dynamic_cast<const framework::CLimitedIntegerVariable&>(*m_form.BoundVariable(kFinSpacingEdit));
         const int value = platform::parseInt(m_form.Text(kFinSpacingEdit));
         m_form.SetText(kFinSpacingEdit, Whole(StepFinSpacing(value, delta, spacing.hardMin, spacing.hardMax)));
         return;
@@ -320,7 +306,7 @@ void CorvexLogic::OnStep(int arrows, int delta) {
         if (factor.arrows != arrows)
             continue;
         const auto& variable =
-            dynamic_cast<const framework::CLimitedRealVariable&>(*exchanger.FindRealVariable(factor.key));
+            dynamic_cast<const framework::CLimitedRealVariable&>(*m_form.BoundVariable(factor.edit));
         const double value = platform::parseDouble(m_form.Text(factor.edit));
         m_form.SetText(factor.edit, platform::formatFixed(
                                         StepEnhancementFactor(value, delta, variable.hardMin, variable.hardMax), 2));
@@ -386,8 +372,8 @@ void CorvexLogic::StoreValues() {
     }
 
     m_form.Store(kFinSpacingEdit);
-    for (const CoreInformationRow& row : kCoreInformation)
-        m_form.Store(row.edit);
+    for (const int edit : kCoreInformationEdits)
+        m_form.Store(edit);
     integer("CorvexNumberofPasses").SetValue(m_passes);
     for (const int edit : kPassEdits)
         m_form.Store(edit);

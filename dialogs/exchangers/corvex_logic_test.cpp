@@ -23,6 +23,8 @@
 #include "studies/staged_refrigerants_test_support.h"
 
 namespace exchangers {
+using namespace exchangers::corvex_form;
+
 namespace {
 
 const std::string k5203 = "The number of tubes selected in Circuiting, does not match the total number of tubes.";
@@ -162,8 +164,8 @@ TEST(CorvexLogic, OpeningShowsTheListsTheEditsAndTheCoreGeometry) {
               (std::vector<std::string>{"198.50", "568.00", "30.00", "29.50", "31.00", "27.50", "27.00", "MC3001"}));
     for (const int label : {kFinnedLengthUnit, 1538, 1544})
         EXPECT_EQ(dialog.form.Text(label), "mm") << label;
-    for (const CoreInformationRow& row : kCoreInformation)
-        EXPECT_FALSE(dialog.form.IsEnabled(row.edit)) << row.edit;
+    for (const int edit : kCoreInformationEdits)
+        EXPECT_FALSE(dialog.form.IsEnabled(edit)) << edit;
     // The opening wrote the 30 mm core's sizes at once.
     EXPECT_DOUBLE_EQ(dialog.Real("CorvexHeaderOD"), 0.031);
 }

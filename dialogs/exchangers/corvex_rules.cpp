@@ -12,6 +12,8 @@
 #include "platform/c_numbers.h"
 
 namespace exchangers {
+using namespace exchangers::corvex_form;
+
 namespace {
 
 // [multiple × total × fraction], the share rounded half up; the fraction is

@@ -22,6 +22,8 @@
 #include "studies/staged_refrigerants_test_support.h"
 
 namespace exchangers {
+using namespace exchangers::corvex_form;
+
 namespace {
 
 TEST(CorvexRules, ProposalMatchesTheWorkedExamples) {

@@ -7,7 +7,7 @@
 
 #include "app/ui/form.h"
 
-namespace exchangers {
+namespace exchangers::heat_exchanger_form {
 
 inline constexpr int kExchangerTitleEdit = 1196;
 inline constexpr int kExchangerTypeList = 1272;
@@ -46,7 +46,8 @@ inline constexpr const char* kHeatExchangerHelpTopic = "::/5.2.htm";
 inline const ui::Form kHeatExchangerForm = {.width = 300, .height = 246, .controls = {
     {.kind = ui::Kind::Frame, .place = {7, 3, 286, 44}},
     {.kind = ui::Kind::RightText, .caption = "Title:", .place = {14, 15, 68, 8}},
-    {.id = kExchangerTitleEdit, .kind = ui::Kind::Value, .place = {86, 13, 200, 12}, .key = "name"},
+    {.id = kExchangerTitleEdit, .kind = ui::Kind::Value, .place = {86, 13, 200, 12}, .key = "name",
+     .binding = ui::Binding::Text},
     {.kind = ui::Kind::RightText, .caption = "Type:", .place = {14, 31, 68, 8}},
     {.id = kExchangerTypeList, .kind = ui::Kind::List, .place = {86, 29, 140, 100}},
     {.id = kLoadHeButton, .kind = ui::Kind::Button, .caption = "&Load HE", .place = {232, 28, 54, 14}},
@@ -88,4 +89,4 @@ inline const ui::Form kHeatExchangerForm = {.width = 300, .height = 246, .contro
 }};
 // clang-format on
 
-}  // namespace exchangers
+}  // namespace exchangers::heat_exchanger_form

@@ -22,6 +22,8 @@
 #include "studies/chosen_files.h"
 
 namespace exchangers {
+using namespace exchangers::heat_exchanger_form;
+
 namespace {
 
 constexpr int kNoTitle = 5200;
@@ -255,10 +257,8 @@ void HeatExchangerLogic::EditFluidData(const framework::CComponent& fluid, bool 
 }
 
 void HeatExchangerLogic::BindEdits() {
-    for (const ui::FormControl& row : kHeatExchangerForm.controls)
-        if (row.kind == ui::Kind::Value)
-            m_form.Bind(row.id, ui::FindVariable(*m_exchanger, row.key),
-                        row.id == kExchangerTitleEdit ? ui::Binding::Text : ui::Binding::Real);
+    for (const int edit : ui::ControlsOf(kHeatExchangerForm, ui::Kind::Value))
+        ui::BindValue(m_form, kHeatExchangerForm, edit, *m_exchanger);
 }
 
 void HeatExchangerLogic::ShowModeFlags() {

@@ -21,6 +21,8 @@
 #include "studies/real_cycle_lists.h"
 
 namespace exchangers {
+using namespace exchangers::heat_exchanger_form;
+
 namespace {
 
 using components::CHeatExchanger;

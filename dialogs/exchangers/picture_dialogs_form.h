@@ -16,7 +16,7 @@
 #include "app/ui/dialog_results.h"
 #include "app/ui/form.h"
 
-namespace exchangers {
+namespace exchangers::picture_dialogs_form {
 
 inline constexpr int kPictureControl = 1635;
 inline constexpr int kPicturePlaceholder = 1632;
@@ -78,4 +78,4 @@ inline const ui::Form kDesignGuideForm =
 inline const ui::Form kCapabilityChartForm =
     detail::PictureForm(kCapabilityChartBitmap, 500, 285, true, 750, 463, ui::kIdOk);
 
-}  // namespace exchangers
+}  // namespace exchangers::picture_dialogs_form

@@ -14,7 +14,7 @@
 #include "app/ui/dialog_results.h"
 #include "app/ui/form.h"
 
-namespace exchangers {
+namespace exchangers::plate_press_loss_form {
 
 inline constexpr int kLossRefInPortBox = 3101;
 inline constexpr int kLossRefInPortDiameter = 3102;
@@ -127,4 +127,4 @@ inline ui::Form PlatePressLossForm() {
 
 inline const ui::Form kPlatePressLossForm = detail::PlatePressLossForm();
 
-}  // namespace exchangers
+}  // namespace exchangers::plate_press_loss_form

@@ -11,6 +11,8 @@
 #include "framework/named_variable.h"
 
 namespace exchangers {
+using namespace exchangers::plate_press_loss_form;
+
 namespace {
 
 constexpr int kNoLossSelected = 5204;

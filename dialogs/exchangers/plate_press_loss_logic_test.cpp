@@ -23,6 +23,8 @@
 #include "studies/staged_refrigerants_test_support.h"
 
 namespace exchangers {
+using namespace exchangers::plate_press_loss_form;
+
 namespace {
 
 // The bytes of the exchanger's record: equal records, equal exchangers.

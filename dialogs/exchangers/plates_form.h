@@ -13,7 +13,7 @@
 #include "app/ui/form.h"
 #include "dialogs/exchangers/enhancement_factor.h"
 
-namespace exchangers {
+namespace exchangers::plates_form {
 
 inline constexpr int kPlatesCoCurrentPicture = 3201;
 inline constexpr int kPlatesCounterCurrentPicture = 3202;
@@ -96,7 +96,8 @@ inline const ui::Form kPlatesForm = {.width = 481, .height = 246, .controls = {
 
     {.kind = ui::Kind::RightText, .caption = "Total number of plates:  (including external)",
      .place = {7, 102, 166, 8}},
-    {.id = kPlateCountEdit, .kind = ui::Kind::Value, .place = {176, 100, 40, 12}},
+    {.id = kPlateCountEdit, .kind = ui::Kind::Value, .place = {176, 100, 40, 12},
+     .key = "PlateNumberPlates", .binding = ui::Binding::Integer},
 
     {.kind = ui::Kind::Frame, .caption = "Geometry", .place = {7, 116, 240, 100}},
     {.kind = ui::Kind::RightText, .caption = "HPCD:", .place = {80, 130, 80, 8}},
@@ -158,4 +159,4 @@ inline const ui::Form kPlatesForm = {.width = 481, .height = 246, .controls = {
 }};
 // clang-format on
 
-}  // namespace exchangers
+}  // namespace exchangers::plates_form

@@ -14,15 +14,13 @@
 #include "studies/component_files.h"
 
 namespace exchangers {
+using namespace exchangers::plates_form;
+
 namespace {
 
 constexpr RoleControls kPlatesRoles = {kPlatesCondenserOption, kPlatesEvaporatorOption, kPlatesCondenserPicture,
                                        kPlatesEvaporatorPicture};
 
-// In the order Ok checks and stores them.
-const std::vector<int> kPlateEdits = {kPlateCountEdit,   kPlateHpcdEdit,    kPlateVpcdEdit,    kPlatePortDiameterEdit,
-                                      kPlatePitchEdit,   kPlateLossFactorEdit, kPlateRefHeatEdit, kPlateSecHeatEdit,
-                                      kPlateRefDropEdit, kPlateSecDropEdit};
 // Locked while varied; the loss factor follows its labels instead.
 const std::vector<int> kParametricEdits = {kPlateCountEdit,        kPlateHpcdEdit,  kPlateVpcdEdit,
                                            kPlatePortDiameterEdit, kPlatePitchEdit, kPlateRefHeatEdit,
@@ -39,7 +37,6 @@ void PlatesLogic::OnInitDialog() {
     components::CHeatExchanger& exchanger = Exchanger();
     InitRadioButtons();
     FillChannelTypes();
-    m_form.Bind(kPlateCountEdit, exchanger.FindIntegerVariable("PlateNumberPlates"), ui::Binding::Integer);
     ui::BindValues(m_form, kPlatesForm, exchanger);
     UpdatePressureLossLabels();
     DisableParameters();
@@ -129,13 +126,15 @@ void PlatesLogic::OnDefineCorrelations() {
     m_dialogs.Correlations(Exchanger());
 }
 
-bool PlatesLogic::CheckAllLimits() { return m_form.CheckLimits(kPlateEdits, m_entry.Parametric()); }
+bool PlatesLogic::CheckAllLimits() {
+    return m_form.CheckLimits(ui::BoundValues(kPlatesForm), m_entry.Parametric());
+}
 
 void PlatesLogic::StoreValues() {
     components::CHeatExchanger& exchanger = Exchanger();
     exchanger.FindIntegerVariable("Type")->SetValue(m_form.IsChecked(kPlatesCondenserOption) ? 0 : 1);
     exchanger.FindIntegerVariable("CoilDravelFlow")->SetValue(m_form.IsChecked(kPlatesCoCurrentOption) ? 0 : 1);
-    for (const int edit : kPlateEdits)
+    for (const int edit : ui::BoundValues(kPlatesForm))
         m_form.Store(edit);
     // A stored index outside the list (from a file) selects nothing; it is
     // not replaced by a meaningless -1.

@@ -29,6 +29,8 @@
 #include "testing/scoped_value.h"
 
 namespace exchangers {
+using namespace exchangers::plates_form;
+
 namespace {
 
 constexpr int kPlates = 4;

@@ -10,7 +10,7 @@
 #include "app/ui/dialog_results.h"
 #include "app/ui/form.h"
 
-namespace exchangers {
+namespace exchangers::secondary_fluid_form {
 
 inline constexpr int kFixFreezingOption = 3301;
 inline constexpr int kFreezingEdit = 3302;
@@ -25,14 +25,14 @@ inline constexpr const char* kSecondaryFluidCaption = "Secondary Fluid";
 inline const ui::Form kSecondaryFluidForm = {.width = 150, .height = 100, .controls = {
     {.id = kFixFreezingOption, .kind = ui::Kind::Option, .caption = "Fix Freezing Temperature",
      .place = {10, 8, 130, 10}},
-    {.id = kFreezingEdit, .kind = ui::Kind::Value, .place = {24, 22, 50, 12}, .unitLabel = kFreezingUnit,
-     .unitWidth = 20},
+    {.id = kFreezingEdit, .kind = ui::Kind::Value, .place = {24, 22, 50, 12},
+     .key = "FreezingTemp", .unitLabel = kFreezingUnit, .unitWidth = 20},
     {.id = kFixConcentrationOption, .kind = ui::Kind::Option, .caption = "Fix Concentration",
      .place = {10, 42, 130, 10}},
-    {.id = kConcentrationEdit, .kind = ui::Kind::Value, .place = {24, 56, 50, 12},
+    {.id = kConcentrationEdit, .kind = ui::Kind::Value, .place = {24, 56, 50, 12}, .key = "FixConcentration",
      .unitLabel = kConcentrationUnit, .unitWidth = 20},
     {.id = ui::kIdOk, .kind = ui::Kind::DefaultButton, .caption = "Ok", .place = {50, 80, 50, 14}},
 }};
 // clang-format on
 
-}  // namespace exchangers
+}  // namespace exchangers::secondary_fluid_form

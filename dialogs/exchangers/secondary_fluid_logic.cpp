@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/ui/form.h"
 #include "app/ui/form_window.h"
 #include "dialogs/exchangers/secondary_fluid_form.h"
 #include "framework/component.h"
@@ -13,6 +14,8 @@
 #include "platform/c_numbers.h"
 
 namespace exchangers {
+using namespace exchangers::secondary_fluid_form;
+
 namespace {
 
 const framework::CLimitedRealVariable& Quantity(const framework::CComponent& fluid, const char* key) {
@@ -35,14 +38,9 @@ void SecondaryFluidLogic::OnInitDialog(const framework::CComponent& fluid, doubl
     m_concentration = concentration;
     m_freezingTemperature = freezingTemperature;
     m_choice = choice;
-    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     // Bound for their input rules and units only: nothing is ever stored
     // into the brine's record.
-    auto& bound = const_cast<framework::CComponent&>(fluid);
-    m_form.Bind(kFreezingEdit, bound.FindRealVariable("FreezingTemp"));
-    m_form.Bind(kConcentrationEdit, bound.FindRealVariable("FixConcentration"));
-    m_form.SetText(kFreezingUnit, m_fluid->FindRealVariable("FreezingTemp")->GetUnitName(units));
-    m_form.SetText(kConcentrationUnit, m_fluid->FindRealVariable("FixConcentration")->GetUnitName(units));
+    ui::BindValues(m_form, kSecondaryFluidForm, const_cast<framework::CComponent&>(fluid));
     ShowValues();
     EnableEdits();
 }

@@ -20,6 +20,8 @@
 #include "studies/staged_refrigerants_test_support.h"
 
 namespace exchangers {
+using namespace exchangers::secondary_fluid_form;
+
 namespace {
 
 framework::CUnitSystems UnitSystem(int system) {

@@ -26,7 +26,7 @@
 #include "app/ui/dialog_results.h"
 #include "app/ui/form.h"
 
-namespace exchangers {
+namespace exchangers::tot_area_exchanger_form {
 
 inline constexpr int kTotAreaModeFrame = 3101;
 inline constexpr int kTotAreaCondenserOption = 3102;
@@ -103,7 +103,8 @@ inline const ui::Form kTotAreaExchangerForm = {.width = 330, .height = 312, .con
     {.id = kTotAreaByPointsOption, .kind = ui::Kind::Option, .caption = "Define correlation by points",
      .place = {14, 131, 150, 10}, .key = "TACorrelation", .value = 0},
     {.id = kTotAreaPointsCaption, .kind = ui::Kind::RightText, .place = {170, 132, 100, 8}, .key = "TANPoints"},
-    {.id = kTotAreaPointsEdit, .kind = ui::Kind::Value, .place = {274, 130, 28, 12}},
+    {.id = kTotAreaPointsEdit, .kind = ui::Kind::Value, .place = {274, 130, 28, 12},
+     .key = "TANPoints", .binding = ui::Binding::Integer},
     {.id = kTotAreaPointsArrows, .kind = ui::Kind::UpDown, .place = {302, 130, 10, 12}},
     {.id = kTotAreaPointsGrid, .kind = ui::Kind::Grid, .place = {14, 146, 302, 34}},
     {.id = kTotAreaByPolynomialOption, .kind = ui::Kind::Option,
@@ -112,14 +113,17 @@ inline const ui::Form kTotAreaExchangerForm = {.width = 330, .height = 312, .con
     {.id = kTotAreaPolynomialText, .kind = ui::Kind::Text, .caption = "f(x)=a0+a1\xB7x+a2\xB7x\xB2+...",
      .place = {26, 199, 140, 8}},
     {.id = kTotAreaDegreeCaption, .kind = ui::Kind::RightText, .place = {170, 188, 100, 8}, .key = "TANDegree"},
-    {.id = kTotAreaDegreeEdit, .kind = ui::Kind::Value, .place = {274, 186, 28, 12}},
+    {.id = kTotAreaDegreeEdit, .kind = ui::Kind::Value, .place = {274, 186, 28, 12},
+     .key = "TANDegree", .binding = ui::Binding::Integer},
     {.id = kTotAreaDegreeArrows, .kind = ui::Kind::UpDown, .place = {302, 186, 10, 12}},
     {.id = kTotAreaCoefficientGrid, .kind = ui::Kind::Grid, .place = {14, 210, 302, 34}},
     {.id = kTotAreaCoefficientNote, .kind = ui::Kind::Text, .place = {14, 247, 302, 8}},
     {.id = kTotAreaXMinCaption, .kind = ui::Kind::RightText, .place = {14, 264, 56, 8}, .key = "TAHeatFluxXmin"},
-    {.id = kTotAreaXMinEdit, .kind = ui::Kind::Value, .place = {74, 262, 56, 12}},
+    // The X range of the heat-flux correlations; the logic binds the range
+    // of the chosen correlation's quantity (BindXRange).
+    {.id = kTotAreaXMinEdit, .kind = ui::Kind::Value, .place = {74, 262, 56, 12}, .key = "TAHeatFluxXmin"},
     {.id = kTotAreaXMaxCaption, .kind = ui::Kind::RightText, .place = {170, 264, 56, 8}, .key = "TAHeatFluxXmax"},
-    {.id = kTotAreaXMaxEdit, .kind = ui::Kind::Value, .place = {230, 262, 56, 12}},
+    {.id = kTotAreaXMaxEdit, .kind = ui::Kind::Value, .place = {230, 262, 56, 12}, .key = "TAHeatFluxXmax"},
 
     {.id = kTotAreaPlotButton, .kind = ui::Kind::Button, .caption = "Plot Graph", .place = {7, 292, 60, 14}},
     {.id = kTotAreaSaveButton, .kind = ui::Kind::Button, .caption = "Save Exchanger", .place = {73, 292, 70, 14}},
@@ -128,4 +132,4 @@ inline const ui::Form kTotAreaExchangerForm = {.width = 330, .height = 312, .con
 }};
 // clang-format on
 
-}  // namespace exchangers
+}  // namespace exchangers::tot_area_exchanger_form

@@ -23,6 +23,8 @@
 #include "platform/c_numbers.h"
 
 namespace exchangers {
+using namespace exchangers::tot_area_exchanger_form;
+
 namespace {
 
 constexpr int kEmptyCoefficient = 5700;
@@ -133,8 +135,6 @@ void TotAreaExchangerLogic::OnInitDialog() {
     ui::ShowVariables(m_form, kTotAreaExchangerForm, exchanger, units);
     ui::BindValues(m_form, kTotAreaExchangerForm, exchanger);
     BindXRange(exchanger.FindStringVariable("TAOptionCorrelation")->value);
-    m_form.Bind(kTotAreaPointsEdit, exchanger.FindIntegerVariable("TANPoints"), ui::Binding::Integer);
-    m_form.Bind(kTotAreaDegreeEdit, exchanger.FindIntegerVariable("TANDegree"), ui::Binding::Integer);
 
     std::vector<std::string> labels;
     for (const framework::KeyLabelPair& entry : exchanger.uCorrelations)

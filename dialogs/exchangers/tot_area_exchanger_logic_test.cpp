@@ -26,6 +26,8 @@
 #include "testing/temp_folder.h"
 
 namespace exchangers {
+using namespace exchangers::tot_area_exchanger_form;
+
 namespace {
 
 namespace fs = std::filesystem;

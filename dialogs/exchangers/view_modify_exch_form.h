@@ -8,7 +8,7 @@
 #include "app/ui/dialog_results.h"
 #include "app/ui/form.h"
 
-namespace exchangers {
+namespace exchangers::view_modify_exch_form {
 
 inline constexpr int kChooserExchangerList = 3401;
 inline constexpr int kChooserModifyButton = 3402;
@@ -25,4 +25,4 @@ inline const ui::Form kViewModifyExchForm = {.width = 186, .height = 64, .contro
 }};
 // clang-format on
 
-}  // namespace exchangers
+}  // namespace exchangers::view_modify_exch_form

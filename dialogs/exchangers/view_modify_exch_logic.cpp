@@ -9,6 +9,8 @@
 #include "studies/real_cycle_lists.h"
 
 namespace exchangers {
+using namespace exchangers::view_modify_exch_form;
+
 namespace {
 
 constexpr int kNoExchangerChosen = 5022;

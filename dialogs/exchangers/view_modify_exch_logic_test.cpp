@@ -20,6 +20,8 @@
 #include "studies/real_cycle_lists.h"
 
 namespace exchangers {
+using namespace exchangers::view_modify_exch_form;
+
 namespace {
 
 // Each run records what it was given, lets the test edit the copy, and

@@ -27,6 +27,8 @@
 #include "studies/working_cycle_logic.h"
 
 namespace studies {
+using namespace studies::theoretical_cycle_form;
+
 namespace {
 
 using gallery::Shown;

@@ -17,6 +17,7 @@
 #include "studies/ui/generic_parametrics_dialog.h"
 
 namespace studies {
+using namespace studies::stand_alone_corvex_form;
 
 CStandAloneCorvexFV::CStandAloneCorvexFV(shell::CDocument& document, const fluids::CRefrigerantDatabase& database,
                                          CorvexExchangerDefine defineExchanger, QWidget* parent)

@@ -31,6 +31,8 @@
 #include "studies/working_cycle_dialogs_test_support.h"
 
 namespace studies {
+using namespace studies::stand_alone_corvex_form;
+
 namespace {
 
 namespace cmd = shell::cmd;

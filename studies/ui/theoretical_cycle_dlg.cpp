@@ -16,6 +16,7 @@
 #include "studies/ui/theoretical_calculation.h"
 
 namespace studies {
+using namespace studies::theoretical_cycle_form;
 
 CTheoreticalCycleDlg::CTheoreticalCycleDlg(shell::CDocument& document, const fluids::CRefrigerantDatabase& database,
                                            QWidget* parent)

@@ -42,6 +42,8 @@
 #include "studies/ui/testing/solver_folder.h"
 
 namespace studies {
+using namespace studies::theoretical_cycle_form;
+
 namespace {
 
 namespace cmd = shell::cmd;

@@ -20,6 +20,7 @@
 #include "studies/working_cycle_form.h"
 
 namespace studies {
+using namespace studies::working_cycle_form;
 
 CWorkingCycleDlg::CWorkingCycleDlg(shell::CDocument& document, const fluids::CRefrigerantDatabase& database,
                                    WorkingCycleDialogs& dialogs, QWidget* parent)

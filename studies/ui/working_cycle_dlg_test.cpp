@@ -42,6 +42,8 @@
 #include "studies/working_cycle_form.h"
 
 namespace studies {
+using namespace studies::working_cycle_form;
+
 namespace {
 
 namespace cmd = shell::cmd;

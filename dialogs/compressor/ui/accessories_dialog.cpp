@@ -6,6 +6,7 @@
 #include "dialogs/exchangers/coil_logic.h"
 
 namespace compressor {
+using namespace compressor::accessories_form;
 
 CAccesoriesDefDlg::CAccesoriesDefDlg(QWidget* parent, const fluids::CRefrigerantDatabase& refrigerants)
     : controls::FormDialog(kAccessoriesForm, QString::fromLatin1(kAccessoriesCaption), parent),

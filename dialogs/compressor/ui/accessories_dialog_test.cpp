@@ -29,6 +29,8 @@
 #include "studies/real_cycle.h"
 
 namespace compressor {
+using namespace compressor::accessories_form;
+
 namespace {
 
 using testing::Child;

@@ -3,6 +3,7 @@
 #include "dialogs/compressor/capillary_form.h"
 
 namespace compressor {
+using namespace compressor::capillary_form;
 
 CCapillaryDialog::CCapillaryDialog(QWidget* parent)
     : controls::FormDialog(kCapillaryForm, QString::fromLatin1(kCapillaryCaption), parent), m_logic(Form()) {

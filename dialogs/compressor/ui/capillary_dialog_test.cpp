@@ -25,6 +25,8 @@
 #include "framework/unit_kinds.h"
 
 namespace compressor {
+using namespace compressor::capillary_form;
+
 namespace {
 
 using testing::Child;

@@ -3,6 +3,7 @@
 #include "dialogs/compressor/comp_def_cons_eff_form.h"
 
 namespace compressor {
+using namespace compressor::comp_def_cons_eff_form;
 
 CCompDefConsEffDlg::CCompDefConsEffDlg(QWidget* parent, const fluids::CRefrigerantDatabase& refrigerants)
     : controls::FormDialog(kConsEffForm, QString::fromLatin1(kConsEffCaption), parent), m_logic(Form(), refrigerants) {

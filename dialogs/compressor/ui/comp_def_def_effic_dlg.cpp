@@ -6,6 +6,7 @@
 #include "dialogs/compressor/ui/compressor_pictures.h"
 
 namespace compressor {
+using namespace compressor::comp_def_def_effic_form;
 
 CCompDefDefEffic::CCompDefDefEffic(QWidget* parent)
     : controls::FormDialog(kDefEfficForm, QString::fromLatin1(kDefEfficCaption), parent), m_logic(Form()) {

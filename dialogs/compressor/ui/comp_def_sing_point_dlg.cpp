@@ -3,6 +3,7 @@
 #include "dialogs/compressor/comp_def_sing_point_form.h"
 
 namespace compressor {
+using namespace compressor::comp_def_sing_point_form;
 
 CCompDefSingPointDlg::CCompDefSingPointDlg(QWidget* parent, const fluids::CRefrigerantDatabase& refrigerants)
     : controls::FormDialog(kSingPointForm, QString::fromLatin1(kSingPointCaption), parent), m_logic(Form(), refrigerants) {

@@ -9,6 +9,7 @@
 #include "dialogs/compressor/ui/det_comp_eff_def_dlg.h"
 
 namespace compressor {
+using namespace compressor::compressor_def_form;
 
 ProgramCompressorModelDialogs::ProgramCompressorModelDialogs(const fluids::CRefrigerantDatabase& refrigerants)
     : m_refrigerants(refrigerants) {}

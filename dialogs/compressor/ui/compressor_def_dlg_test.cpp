@@ -26,6 +26,8 @@
 #include "studies/staged_refrigerants_test_support.h"
 
 namespace compressor {
+using namespace compressor::compressor_def_form;
+
 namespace {
 
 using testing::Child;

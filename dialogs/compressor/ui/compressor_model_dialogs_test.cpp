@@ -34,6 +34,10 @@
 #include "studies/staged_refrigerants_test_support.h"
 
 namespace compressor {
+using namespace compressor::comp_def_cons_eff_form;
+using namespace compressor::comp_def_def_effic_form;
+using namespace compressor::comp_def_sing_point_form;
+
 namespace {
 
 namespace fs = std::filesystem;

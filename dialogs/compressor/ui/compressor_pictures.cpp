@@ -12,6 +12,8 @@
 #include "dialogs/compressor/short_tube_form.h"
 
 namespace compressor {
+using namespace compressor::short_tube_form;
+
 namespace {
 
 const QColor kInk(40, 40, 40);

@@ -5,6 +5,8 @@
 #include "dialogs/compressor/detailed_efficiency_form.h"
 
 namespace compressor {
+using namespace compressor::detailed_efficiency_form;
+
 namespace {
 
 // The handlers both pages share.

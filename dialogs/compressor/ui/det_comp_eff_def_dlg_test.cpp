@@ -29,6 +29,8 @@
 #include "testing/temp_folder.h"
 
 namespace compressor {
+using namespace compressor::detailed_efficiency_form;
+
 namespace {
 
 using testing::Child;

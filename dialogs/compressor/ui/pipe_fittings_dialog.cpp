@@ -3,6 +3,7 @@
 #include "dialogs/compressor/pipe_fittings_form.h"
 
 namespace compressor {
+using namespace compressor::pipe_fittings_form;
 
 CAccesoriesPDDlg::CAccesoriesPDDlg(QWidget* parent)
     : controls::FormDialog(kPipeFittingsForm, QString::fromLatin1(kPipeFittingsCaption), parent), m_logic(Form()) {

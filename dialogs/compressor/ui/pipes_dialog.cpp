@@ -6,6 +6,7 @@
 #include "dialogs/exchangers/ui/catalogue_dlg.h"
 
 namespace compressor {
+using namespace compressor::pipes_form;
 
 CPipesDlg::CPipesDlg(QWidget* parent)
     : controls::FormDialog(kPipesForm, QString::fromLatin1(kPipesCaption), parent), m_logic(Form(), *this) {

@@ -39,6 +39,10 @@
 #include "testing/scoped_value.h"
 
 namespace compressor {
+using namespace compressor::pipe_fittings_form;
+using namespace compressor::pipes_form;
+using namespace exchangers::catalogue_form;
+
 namespace {
 
 using testing::Child;
@@ -187,7 +191,8 @@ TEST_P(PipesDialogTest, TheArrowsStepTheFactorsAndTheFittingsButtonOpensItsLine)
 TEST_P(PipesDialogTest, AMaterialAddedInItsDialogIsListedAndCancelWritesTheCatalogues) {
     const int result = Define([&](CPipesDlg& dialog) {
         m_runner.steps.push_back([](QDialog& materials) {
-            materials.findChild<QLineEdit*>(QStringLiteral("c%1").arg(exchangers::kMaterialNameEdit))
+            materials
+                .findChild<QLineEdit*>(QStringLiteral("c%1").arg(exchangers::catalogue_form::kMaterialNameEdit))
                 ->setText(QStringLiteral("Brass"));
             QTest::mouseClick(materials.findChild<QPushButton*>(QStringLiteral("c%1").arg(ui::kIdOk)),
                               Qt::LeftButton);

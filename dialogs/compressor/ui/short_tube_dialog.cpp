@@ -6,6 +6,7 @@
 #include "dialogs/compressor/ui/compressor_pictures.h"
 
 namespace compressor {
+using namespace compressor::short_tube_form;
 
 CShortTubeDialog::CShortTubeDialog(QWidget* parent)
     : controls::FormDialog(kShortTubeForm, QString::fromLatin1(kShortTubeCaption), parent), m_logic(Form()) {

@@ -26,6 +26,8 @@
 #include "framework/unit_kinds.h"
 
 namespace compressor {
+using namespace compressor::short_tube_form;
+
 namespace {
 
 using testing::Child;

@@ -3,6 +3,7 @@
 #include "components/material.h"
 
 namespace exchangers {
+using namespace exchangers::catalogue_form;
 
 CCatalogueDlg::CCatalogueDlg(const CatalogueRules& rules, QWidget* parent)
     : controls::FormDialog(rules.form, QString::fromLatin1(rules.caption), parent),

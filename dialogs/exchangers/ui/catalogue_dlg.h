@@ -26,7 +26,7 @@ public:
     CatalogueLogic& Logic() { return m_logic; }
 
 protected:
-    CCatalogueDlg(const CatalogueRules& rules, QWidget* parent);
+    CCatalogueDlg(const catalogue_form::CatalogueRules& rules, QWidget* parent);
 
     // The logic over the catalogue, opened.
     void Open(std::unique_ptr<Catalogue> catalogue, int mode, std::string initialName,
@@ -34,7 +34,7 @@ protected:
     bool OnOk() override;
 
 private:
-    const CatalogueRules& m_rules;
+    const catalogue_form::CatalogueRules& m_rules;
     std::unique_ptr<Catalogue> m_catalogue;
     CatalogueLogic m_logic;
 };

@@ -22,6 +22,8 @@
 #include "framework/named_variable.h"
 
 namespace exchangers {
+using namespace exchangers::catalogue_form;
+
 namespace {
 
 using testing::Child;

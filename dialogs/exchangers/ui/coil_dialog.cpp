@@ -11,6 +11,7 @@
 #include "dialogs/exchangers/ui/correlations_dialog.h"
 
 namespace exchangers {
+using namespace exchangers::coil_form;
 
 CCoilDialog::CCoilDialog(QWidget* parent)
     : CExchangerTypeDlg(kCoilForm, QString::fromLatin1(kCoilCaption), parent), m_logic(Form(), Entry(), m_sizes, *this) {

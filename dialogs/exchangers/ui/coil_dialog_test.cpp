@@ -26,6 +26,10 @@
 #include "testing/scoped_value.h"
 
 namespace exchangers {
+using namespace exchangers::catalogue_form;
+using namespace exchangers::coil_form;
+using namespace exchangers::coil_press_loss_form;
+
 namespace {
 
 using testing::Child;

@@ -3,6 +3,7 @@
 #include "dialogs/exchangers/coil_dravel_form.h"
 
 namespace exchangers {
+using namespace exchangers::coil_dravel_form;
 
 CCoilDravelDlg::CCoilDravelDlg(QWidget* parent)
     : CExchangerTypeDlg(kCoilDravelForm, QString::fromLatin1(kCoilDravelCaption), parent),

@@ -29,6 +29,8 @@
 #include "studies/last_file_folder.h"
 
 namespace exchangers {
+using namespace exchangers::coil_dravel_form;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -3,6 +3,7 @@
 #include "dialogs/exchangers/coil_press_loss_form.h"
 
 namespace exchangers {
+using namespace exchangers::coil_press_loss_form;
 
 CCoilPressLossDlg::CCoilPressLossDlg(QWidget* parent)
     : controls::FormDialog(kCoilPressLossForm, QString::fromLatin1(kCoilPressLossCaption), parent), m_logic(Form()) {

@@ -19,6 +19,8 @@
 #include "framework/named_variable.h"
 
 namespace exchangers {
+using namespace exchangers::coil_press_loss_form;
+
 namespace {
 
 using testing::Child;

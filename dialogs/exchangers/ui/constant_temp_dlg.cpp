@@ -3,6 +3,7 @@
 #include "dialogs/exchangers/constant_temp_form.h"
 
 namespace exchangers {
+using namespace exchangers::constant_temp_form;
 
 CConstantTempDlg::CConstantTempDlg(QWidget* parent)
     : CExchangerTypeDlg(kConstantTempForm, QString::fromLatin1(kConstantTempCaption), parent),

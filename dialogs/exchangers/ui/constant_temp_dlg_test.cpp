@@ -24,6 +24,8 @@
 #include "studies/last_file_folder.h"
 
 namespace exchangers {
+using namespace exchangers::constant_temp_form;
+
 namespace {
 
 namespace fs = std::filesystem;

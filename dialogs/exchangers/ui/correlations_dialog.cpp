@@ -6,6 +6,7 @@
 #include "dialogs/exchangers/correlations_form.h"
 
 namespace exchangers {
+using namespace exchangers::correlations_form;
 
 CCorrelationsDialog::CCorrelationsDialog(QWidget* parent)
     : controls::FormDialog(kCorrelationsForm, QString::fromLatin1(kCorrelationsCaption), parent), m_logic(Form()) {

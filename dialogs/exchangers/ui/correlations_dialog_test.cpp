@@ -21,6 +21,8 @@
 #include "framework/named_variable.h"
 
 namespace exchangers {
+using namespace exchangers::correlations_form;
+
 namespace {
 
 using testing::Child;

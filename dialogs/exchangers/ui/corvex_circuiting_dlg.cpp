@@ -7,6 +7,7 @@
 #include "dialogs/exchangers/ui/exchanger_pictures.h"
 
 namespace exchangers {
+using namespace exchangers::corvex_circuiting_form;
 
 CCorvexCircuitingDlg::CCorvexCircuitingDlg(QWidget* parent)
     : controls::FormDialog(kCircuitingForm, QString::fromLatin1(kCircuitingCaption), parent), m_logic(Form()) {

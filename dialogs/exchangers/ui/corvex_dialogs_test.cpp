@@ -28,6 +28,10 @@
 #include "framework/messages.h"
 
 namespace exchangers {
+using namespace exchangers::corvex_circuiting_form;
+using namespace exchangers::corvex_form;
+using namespace exchangers::picture_dialogs_form;
+
 namespace {
 
 using testing::Child;

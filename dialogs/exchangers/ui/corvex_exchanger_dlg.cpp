@@ -7,6 +7,7 @@
 #include "dialogs/exchangers/ui/picture_dialogs.h"
 
 namespace exchangers {
+using namespace exchangers::corvex_form;
 
 CCorvexExchangerDlg::CCorvexExchangerDlg(QWidget* parent)
     : CExchangerTypeDlg(kCorvexForm, QString::fromLatin1(kCorvexCaption), parent), m_logic(Form(), Entry(), *this) {

@@ -14,6 +14,8 @@
 #include "dialogs/exchangers/picture_dialogs_form.h"
 
 namespace exchangers {
+using namespace exchangers::picture_dialogs_form;
+
 namespace {
 
 const QColor kInk(40, 40, 40);

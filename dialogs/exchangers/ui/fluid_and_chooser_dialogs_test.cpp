@@ -28,6 +28,10 @@
 #include "studies/real_cycle_lists.h"
 
 namespace exchangers {
+using namespace exchangers::heat_exchanger_form;
+using namespace exchangers::secondary_fluid_form;
+using namespace exchangers::view_modify_exch_form;
+
 namespace {
 
 using testing::Child;

@@ -32,6 +32,8 @@
 #include "dialogs/exchangers/ui/view_modify_exch_dlg.h"
 
 namespace exchangers {
+using namespace exchangers::catalogue_form;
+
 namespace {
 
 using gallery::Shown;

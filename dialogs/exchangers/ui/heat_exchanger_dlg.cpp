@@ -5,6 +5,7 @@
 #include "dialogs/exchangers/ui/exchanger_dialog_factory.h"
 
 namespace exchangers {
+using namespace exchangers::heat_exchanger_form;
 
 CHeatExchangerDlg::CHeatExchangerDlg(QWidget* parent) : CHeatExchangerDlg(ProgramExchangerDialogFactory(), parent) {}
 

@@ -34,6 +34,8 @@
 #include "testing/scoped_value.h"
 
 namespace exchangers {
+using namespace exchangers::heat_exchanger_form;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -6,6 +6,7 @@
 #include "dialogs/exchangers/ui/exchanger_pictures.h"
 
 namespace exchangers {
+using namespace exchangers::picture_dialogs_form;
 
 CPictureDialog::CPictureDialog(const ui::Form& form, const char* caption, QWidget* parent)
     : controls::FormDialog(form, QString::fromLatin1(caption), parent) {

@@ -17,6 +17,8 @@
 #include "dialogs/exchangers/ui/picture_dialogs.h"
 
 namespace exchangers {
+using namespace exchangers::picture_dialogs_form;
+
 namespace {
 
 using testing::Child;

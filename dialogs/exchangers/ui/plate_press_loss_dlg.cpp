@@ -3,6 +3,7 @@
 #include "dialogs/exchangers/plate_press_loss_form.h"
 
 namespace exchangers {
+using namespace exchangers::plate_press_loss_form;
 
 CPlatePressLoss::CPlatePressLoss(QWidget* parent)
     : controls::FormDialog(kPlatePressLossForm, QString::fromLatin1(kPlatePressLossCaption), parent),

@@ -5,6 +5,7 @@
 #include "dialogs/exchangers/ui/plate_press_loss_dlg.h"
 
 namespace exchangers {
+using namespace exchangers::plates_form;
 
 CPlatesDialog::CPlatesDialog(QWidget* parent)
     : CExchangerTypeDlg(kPlatesForm, QString::fromLatin1(kPlatesCaption), parent), m_logic(Form(), Entry(), *this) {

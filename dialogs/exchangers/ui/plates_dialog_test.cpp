@@ -28,6 +28,9 @@
 #include "testing/scoped_value.h"
 
 namespace exchangers {
+using namespace exchangers::plate_press_loss_form;
+using namespace exchangers::plates_form;
+
 namespace {
 
 using testing::Child;

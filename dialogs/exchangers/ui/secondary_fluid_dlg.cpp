@@ -3,6 +3,7 @@
 #include "dialogs/exchangers/secondary_fluid_form.h"
 
 namespace exchangers {
+using namespace exchangers::secondary_fluid_form;
 
 CSecondaryFluidDlg::CSecondaryFluidDlg(QWidget* parent)
     : controls::FormDialog(kSecondaryFluidForm, QString::fromLatin1(kSecondaryFluidCaption), parent),

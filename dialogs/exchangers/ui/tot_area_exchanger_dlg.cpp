@@ -5,6 +5,8 @@
 #include "dialogs/exchangers/tot_area_exchanger_form.h"
 
 namespace exchangers {
+using namespace exchangers::tot_area_exchanger_form;
+
 namespace {
 
 void RunGraph(const charts::GraphPlot& plot) {

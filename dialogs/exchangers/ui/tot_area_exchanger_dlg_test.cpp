@@ -28,6 +28,8 @@
 #include "studies/last_file_folder.h"
 
 namespace exchangers {
+using namespace exchangers::tot_area_exchanger_form;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -4,6 +4,7 @@
 #include "dialogs/exchangers/view_modify_exch_form.h"
 
 namespace exchangers {
+using namespace exchangers::view_modify_exch_form;
 
 CViewModifyExchDlg::CViewModifyExchDlg(QWidget* parent) : CViewModifyExchDlg(nullptr, parent) {}
 
