@@ -34,12 +34,11 @@ public:
     template <typename Study>
     StudyCommandRouter(CStudyDocuments<Study>& documents, StudyWindowHost& host, std::vector<StudyCommand> commands,
                        std::function<void(bool modified)> markModified = {})
-        : StudyCommandRouter(
-              DocumentSteps{[&documents] { return documents.OnFileOpen(); },
-                            [&documents] { return documents.OnFileSave(); },
-                            [&documents] { return documents.OnFileSaveAs(); },
-                            [&documents] { return documents.OnDefaultValues(); }},
-              host, std::move(commands), std::move(markModified)) {}
+        : StudyCommandRouter(DocumentSteps{[&documents] { return documents.OnFileOpen(); },
+                                           [&documents] { return documents.OnFileSave(); },
+                                           [&documents] { return documents.OnFileSaveAs(); },
+                                           [&documents] { return documents.OnDefaultValues(); }},
+                             host, std::move(commands), std::move(markModified)) {}
 
     // Save, or Save As when the study has no file yet: true when the file
     // was written, which leaves no unsaved changes. The document's save

@@ -17,10 +17,10 @@
 
 #include "app/shell/command_target.h"
 #include "framework/component.h"
-#include "studies/theoretical_cycle_checks.h"
 #include "studies/study_command_router.h"
 #include "studies/study_documents.h"
 #include "studies/study_window_host.h"
+#include "studies/theoretical_cycle_checks.h"
 
 namespace fluids {
 class CRefrigerantDatabase;

@@ -45,7 +45,9 @@ bool CStudyWindow::IsModified() const { return m_document.IsModified(); }
 
 std::string CStudyWindow::TitleOfDocument() const { return m_document.GetTitle(); }
 
-void CStudyWindow::RetitleDocument(const std::string& title) { shell::SetViewDocumentTitle(this, m_document, title); }
+void CStudyWindow::RetitleDocument(const std::string& title) {
+    shell::SetViewDocumentTitle(this, m_document, title);
+}
 
 void CStudyWindow::MarkModified(bool modified) { m_document.SetModifiedFlag(modified); }
 
