@@ -96,7 +96,16 @@ CStandAloneCorvexFVLogic::CStandAloneCorvexFVLogic(ui::FormWindow& form, StandAl
                    .title = [this] { return m_host.DocumentTitle(); },
                    .afterOpen = {},
                    .showLoaded = [this] { ShowLoadedStudy(); }},
-                  files) {}
+                  files),
+      // Calculate (1036, 32785) is not routed: nothing solves this study
+      // here, so the command stays disabled.
+      m_commands(m_documents, host,
+                 {{.ids = {cmd::kParametricStudies, cmd::kToolParametricStudies},
+                   .enabled = [this](int) { return m_form.IsChecked(kStandAloneParametricBox); },
+                   .run = [this](int) { OnParametricStudies(); }},
+                  {.ids = {cmd::kLastResults, cmd::kToolLastResults},
+                   .enabled = [this](int) { return IsLastResultsEnabled(); },
+                   .run = [this](int) { OnLastResults(); }}}) {}
 
 CStandAloneCorvexFVLogic::~CStandAloneCorvexFVLogic() = default;
 
@@ -687,12 +696,7 @@ void CStandAloneCorvexFVLogic::OnParametricStudies() {
     Changed();
 }
 
-bool CStandAloneCorvexFVLogic::Save() {
-    if (!m_documents.OnFileSave())
-        return false;
-    m_host.SetModified(false);
-    return true;
-}
+bool CStandAloneCorvexFVLogic::Save() { return m_commands.Save(); }
 
 bool CStandAloneCorvexFVLogic::IsLastResultsEnabled() const {
     return m_documents.study().GetResults() != nullptr && m_host.OpenDocumentCount() < kMaxOpenDocuments;
@@ -704,81 +708,6 @@ void CStandAloneCorvexFVLogic::OnLastResults() {
         return;
     results->SetName("StandAlone");
     m_host.OpenResults(*results, m_host.DocumentTitle());
-}
-
-// --- commands ---
-
-bool CStandAloneCorvexFVLogic::handles(int id) const {
-    switch (id) {
-        case cmd::kOpen:
-        case cmd::kToolOpen:
-        case cmd::kSave:
-        case cmd::kToolSave:
-        case cmd::kSaveAs:
-        case cmd::kDefaultValues:
-        case cmd::kToolDefaultValues:
-        case cmd::kParametricStudies:
-        case cmd::kToolParametricStudies:
-        case cmd::kLastResults:
-        case cmd::kToolLastResults:
-        case cmd::kToolClose:
-            return true;
-        default:
-            // Calculate (1036, 32785) is not handled: nothing solves this
-            // study here, so the command stays disabled.
-            return false;
-    }
-}
-
-bool CStandAloneCorvexFVLogic::isEnabled(int id) const {
-    switch (id) {
-        case cmd::kParametricStudies:
-        case cmd::kToolParametricStudies:
-            return m_form.IsChecked(kStandAloneParametricBox);
-        case cmd::kLastResults:
-        case cmd::kToolLastResults:
-            return IsLastResultsEnabled();
-        default:
-            return handles(id);
-    }
-}
-
-void CStandAloneCorvexFVLogic::execute(int id) {
-    if (!isEnabled(id))
-        return;
-    switch (id) {
-        case cmd::kOpen:
-        case cmd::kToolOpen:
-            if (m_documents.OnFileOpen())
-                m_host.SetModified(false);
-            return;
-        case cmd::kSave:
-        case cmd::kToolSave:
-            Save();
-            return;
-        case cmd::kSaveAs:
-            if (m_documents.OnFileSaveAs())
-                m_host.SetModified(false);
-            return;
-        case cmd::kDefaultValues:
-        case cmd::kToolDefaultValues:
-            if (m_documents.OnDefaultValues())
-                Changed();
-            return;
-        case cmd::kParametricStudies:
-        case cmd::kToolParametricStudies:
-            OnParametricStudies();
-            return;
-        case cmd::kLastResults:
-        case cmd::kToolLastResults:
-            OnLastResults();
-            return;
-        case cmd::kToolClose:
-            m_host.CloseWindow();
-            return;
-        default:
-            return;
-    }
 }
 
 }  // namespace studies

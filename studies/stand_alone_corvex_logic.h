@@ -19,7 +19,9 @@
 
 #include "app/shell/command_target.h"
 #include "framework/component.h"
+#include "studies/study_command_router.h"
 #include "studies/study_documents.h"
+#include "studies/study_window_host.h"
 
 namespace components {
 class CHeatExchanger;
@@ -51,12 +53,10 @@ using CorvexExchangerDefine =
 // Until the dialog exists: a plain "not available yet" box, Cancel.
 int StandInCorvexExchangerDefine(components::CHeatExchanger& exchanger, int hint, bool parametric);
 
-class StandAloneCorvexHost {
+// What the logic asks of the program around its form beyond what every
+// study window does.
+class StandAloneCorvexHost : public StudyWindowHost {
 public:
-    virtual ~StandAloneCorvexHost() = default;
-    virtual std::string DocumentTitle() const = 0;
-    virtual void SetDocumentTitle(const std::string& title) = 0;
-    virtual void SetModified(bool modified) = 0;
     // The parametric-studies dialog on the record.
     virtual void EditParametricStudy(CParametricStudy& record) = 0;
     // The micro-channel exchanger dialog on the study's own exchanger, with
@@ -64,7 +64,6 @@ public:
     virtual int DefineExchanger(components::CHeatExchanger& exchanger, int hint, bool parametric) = 0;
     virtual int OpenDocumentCount() const = 0;
     virtual void OpenResults(const framework::CResultsSet& results, const std::string& title) = 0;
-    virtual void CloseWindow() = 0;
 };
 
 class CStandAloneCorvexFVLogic : public shell::CommandTarget {
@@ -116,9 +115,9 @@ public:
     bool IsLastResultsEnabled() const;
     void OnLastResults();
 
-    bool handles(int id) const override;
-    bool isEnabled(int id) const override;
-    void execute(int id) override;
+    bool handles(int id) const override { return m_commands.handles(id); }
+    bool isEnabled(int id) const override { return m_commands.isEnabled(id); }
+    void execute(int id) override { m_commands.execute(id); }
 
 private:
     bool Condenser() const;
@@ -137,6 +136,7 @@ private:
     DocumentFiles& m_files;
     const fluids::CRefrigerantDatabase& m_database;
     CStandAloneCorvexDocuments m_documents;
+    StudyCommandRouter m_commands;
     bool m_parametrics = false;
 };
 

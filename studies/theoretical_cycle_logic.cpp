@@ -54,7 +54,21 @@ TheoreticalCycleLogic::TheoreticalCycleLogic(ui::FormWindow& form, TheoreticalCy
                   {[this] { StoreControlsInCycle(); }, [this] { ShowCycle(); },
                    [this](const std::string& title) { m_host.SetDocumentTitle(title); },
                    [this] { return m_host.DocumentTitle(); }},
-                  files) {}
+                  files),
+      m_commands(m_documents, host,
+                 {{.ids = {cmd::kParametricStudies, cmd::kToolParametricStudies},
+                   .enabled = [this](int) { return m_form.IsChecked(kParametricBox); },
+                   .run =
+                       [this](int) {
+                           OnParametricStudies();
+                           // The dialog may have changed the varied inputs.
+                           SetModified(true);
+                       }},
+                  {.ids = {cmd::kCalculate, cmd::kToolCalculate}, .run = [this](int id) { RunCalculation(id); }},
+                  {.ids = {cmd::kLastResults, cmd::kToolLastResults},
+                   .enabled = [this](int id) { return Calculation()->isEnabled(id); },
+                   .run = [this](int id) { RunCalculation(id); }}},
+                 [this](bool modified) { SetModified(modified); }) {}
 
 TheoreticalCycleLogic::~TheoreticalCycleLogic() = default;
 
@@ -177,16 +191,11 @@ void TheoreticalCycleLogic::OnParametricStudies() {
 
 void TheoreticalCycleLogic::OnEdited() { SetModified(true); }
 
-bool TheoreticalCycleLogic::SaveDocument() {
-    const bool saved = m_documents.OnFileSave();
-    if (saved)
-        SetModified(false);
-    return saved;
-}
+bool TheoreticalCycleLogic::SaveDocument() { return m_commands.Save(); }
 
 void TheoreticalCycleLogic::SetModified(bool modified) {
     m_modified = modified;
-    m_host.SetDocumentModified(modified);
+    m_host.SetModified(modified);
 }
 
 void TheoreticalCycleLogic::OnRefrigerantInfo() { m_host.ShowRefrigerantInfo(m_form.Text(kRefrigerantList)); }
@@ -236,81 +245,12 @@ std::unique_ptr<shell::CommandTarget> TheoreticalCycleLogic::Calculation() {
                                         [this] { return m_host.DocumentTitle(); }});
 }
 
-bool TheoreticalCycleLogic::handles(int id) const {
-    switch (id) {
-        case cmd::kParametricStudies:
-        case cmd::kToolParametricStudies:
-        case cmd::kToolClose:
-        case cmd::kOpen:
-        case cmd::kToolOpen:
-        case cmd::kSave:
-        case cmd::kToolSave:
-        case cmd::kSaveAs:
-        case cmd::kDefaultValues:
-        case cmd::kToolDefaultValues:
-        case cmd::kCalculate:
-        case cmd::kToolCalculate:
-        case cmd::kLastResults:
-        case cmd::kToolLastResults:
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool TheoreticalCycleLogic::isEnabled(int id) const {
-    if (id == cmd::kParametricStudies || id == cmd::kToolParametricStudies)
-        return m_form.IsChecked(kParametricBox);
-    if (id == cmd::kLastResults || id == cmd::kToolLastResults)
-        return const_cast<TheoreticalCycleLogic&>(*this).Calculation()->isEnabled(id);
-    return handles(id);
-}
-
-void TheoreticalCycleLogic::execute(int id) {
-    switch (id) {
-        case cmd::kParametricStudies:
-        case cmd::kToolParametricStudies:
-            if (isEnabled(id)) {
-                OnParametricStudies();
-                // The dialog may have changed the varied inputs.
-                SetModified(true);
-            }
-            return;
-        case cmd::kToolClose:
-            m_host.CloseWindow();
-            return;
-        case cmd::kOpen:
-        case cmd::kToolOpen:
-            if (m_documents.OnFileOpen())
-                SetModified(false);
-            return;
-        case cmd::kSave:
-        case cmd::kToolSave:
-            SaveDocument();
-            return;
-        case cmd::kSaveAs:
-            if (m_documents.OnFileSaveAs())
-                SetModified(false);
-            return;
-        case cmd::kDefaultValues:
-        case cmd::kToolDefaultValues:
-            if (m_documents.OnDefaultValues())
-                SetModified(true);
-            return;
-        case cmd::kCalculate:
-        case cmd::kToolCalculate:
-        case cmd::kLastResults:
-        case cmd::kToolLastResults: {
-            const framework::CResultsSet* before = Study().GetResults();
-            Calculation()->execute(id);
-            // New results are a change to save, like a changed input.
-            if (Study().GetResults() != before)
-                SetModified(true);
-            return;
-        }
-        default:
-            return;
-    }
+void TheoreticalCycleLogic::RunCalculation(int id) {
+    const framework::CResultsSet* before = Study().GetResults();
+    Calculation()->execute(id);
+    // New results are a change to save, like a changed input.
+    if (Study().GetResults() != before)
+        SetModified(true);
 }
 
 }  // namespace studies

@@ -3,11 +3,12 @@
 // What the theoretical-cycle window does, without its widgets: it shows the
 // study on the form (theoretical_cycle_form.h), applies the option rules and
 // the parametric locks, checks and stores the form, and carries out the
-// window's commands (Calculate, Last Results, Parametric Studies, Info, the
-// document commands and Close). It reaches the controls through
-// ui::FormWindow, everything else of the program through TheoreticalCycleHost
-// and DocumentFiles; every message goes through the presenter of
-// framework/messages.h. CTheoreticalCycleDlg (studies/ui) is its window.
+// window's commands (Calculate, Last Results, Parametric Studies, Info; the
+// document commands and Close through its StudyCommandRouter). It reaches
+// the controls through ui::FormWindow, everything else of the program
+// through TheoreticalCycleHost and DocumentFiles; every message goes through
+// the presenter of framework/messages.h. CTheoreticalCycleDlg (studies/ui) is
+// its window.
 
 #include <functional>
 #include <memory>
@@ -16,8 +17,10 @@
 
 #include "app/shell/command_target.h"
 #include "framework/component.h"
-#include "studies/theoretical_cycle_checks.h"
+#include "studies/study_command_router.h"
 #include "studies/study_documents.h"
+#include "studies/study_window_host.h"
+#include "studies/theoretical_cycle_checks.h"
 
 namespace fluids {
 class CRefrigerantDatabase;
@@ -43,24 +46,14 @@ struct TheoreticalCalculationSteps {
     std::function<std::string()> documentTitle;
 };
 
-// What the logic asks of the program around its form; the window implements
-// it over Qt, tests in memory.
-class TheoreticalCycleHost {
+// What the logic asks of the program around its form beyond what every
+// study window does; the window implements it over Qt, tests in memory.
+class TheoreticalCycleHost : public StudyWindowHost {
 public:
-    virtual ~TheoreticalCycleHost() = default;
-    virtual std::string DocumentTitle() const = 0;
-    virtual void SetDocumentTitle(const std::string& title) = 0;
     // Runs the parametric-studies dialog on the record.
     virtual void EditParametricStudy(CParametricStudy& record) = 0;
     // Runs the refrigerant information dialog for the name.
     virtual void ShowRefrigerantInfo(const std::string& name) = 0;
-    // Closes the window; the window's document asks first when the study
-    // has unsaved changes.
-    virtual void CloseWindow() = 0;
-    // Whether the study has unsaved changes (TheoreticalCycleLogic::IsModified),
-    // each time that changes; the window's document keeps it for the
-    // question before it closes.
-    virtual void SetDocumentModified(bool modified) = 0;
     // The Calculate and Last Results commands over the study (a new one per
     // command: Default Values replaces the study).
     virtual std::unique_ptr<shell::CommandTarget> Calculation(CTheoreticalCycle& study,
@@ -120,9 +113,9 @@ public:
     // before its window closes. True when the study was written.
     bool SaveDocument();
 
-    bool handles(int id) const override;
-    bool isEnabled(int id) const override;
-    void execute(int id) override;
+    bool handles(int id) const override { return m_commands.handles(id); }
+    bool isEnabled(int id) const override { return m_commands.isEnabled(id); }
+    void execute(int id) override { m_commands.execute(id); }
 
 private:
     void ShowOptions();
@@ -130,12 +123,15 @@ private:
     // ignored; none when no entry does.
     void SelectPrefix(int list, const std::vector<std::string>& entries, const std::string& text);
     std::unique_ptr<shell::CommandTarget> Calculation();
+    // Calculate or Last Results; new results are a change to save.
+    void RunCalculation(int id);
     void SetModified(bool modified);
 
     ui::FormWindow& m_form;
     TheoreticalCycleHost& m_host;
     const fluids::CRefrigerantDatabase& m_database;
     CTheoreticalCycleDocuments m_documents;
+    StudyCommandRouter m_commands;
     bool m_modified = false;
 };
 

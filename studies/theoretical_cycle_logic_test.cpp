@@ -42,7 +42,7 @@ public:
     void EditParametricStudy(CParametricStudy&) override { ADD_FAILURE(); }
     void ShowRefrigerantInfo(const std::string&) override { ADD_FAILURE(); }
     void CloseWindow() override { ADD_FAILURE(); }
-    void SetDocumentModified(bool modified) override { documentModified.push_back(modified); }
+    void SetModified(bool modified) override { documentModified.push_back(modified); }
     std::vector<bool> documentModified;
     std::unique_ptr<shell::CommandTarget> Calculation(CTheoreticalCycle&, TheoreticalCalculationSteps) override {
         ADD_FAILURE();

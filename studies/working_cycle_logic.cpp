@@ -151,7 +151,21 @@ WorkingCycleLogic::WorkingCycleLogic(ui::FormWindow& form, WorkingCycleHost& hos
                            m_activationGuard = false;
                        },
                    .showLoaded = [this] { ApplyLoadedCycle(); }},
-                  files) {}
+                  files),
+      // Calculate (1036, 32785) is not routed: nothing solves a working
+      // cycle here, so the command stays disabled.
+      m_commands(m_documents, host,
+                 {{.ids = {cmd::kLastResults, cmd::kToolLastResults},
+                   .enabled = [this](int) { return IsLastResultsEnabled(); },
+                   .run = [this](int) { OnLastResults(); }},
+                  {.ids = {cmd::kParametricStudies, cmd::kToolParametricStudies},
+                   .enabled =
+                       [this](int) {
+                           return Parametric() && Selected(kCondenserList) && Selected(kEvaporatorList) &&
+                                  Selected(kCompressorList);
+                       },
+                   .run = [this](int) { OnParametricStudies(); }},
+                  {.ids = {cmd::kHelp, cmd::kToolHelp}, .run = [this](int) { OnHelp(); }}}) {}
 
 WorkingCycleLogic::~WorkingCycleLogic() = default;
 
@@ -867,91 +881,6 @@ void WorkingCycleLogic::OnLastResults() {
     m_host.OpenResults(*results, m_host.DocumentTitle());
 }
 
-bool WorkingCycleLogic::handles(int id) const {
-    switch (id) {
-        case cmd::kOpen:
-        case cmd::kToolOpen:
-        case cmd::kSave:
-        case cmd::kToolSave:
-        case cmd::kSaveAs:
-        case cmd::kDefaultValues:
-        case cmd::kToolDefaultValues:
-        case cmd::kLastResults:
-        case cmd::kToolLastResults:
-        case cmd::kParametricStudies:
-        case cmd::kToolParametricStudies:
-        case cmd::kToolClose:
-        case cmd::kHelp:
-        case cmd::kToolHelp:
-            return true;
-        default:
-            // Calculate (1036, 32785) is not handled: nothing solves a
-            // working cycle here, so the command stays disabled.
-            return false;
-    }
-}
-
-bool WorkingCycleLogic::isEnabled(int id) const {
-    switch (id) {
-        case cmd::kParametricStudies:
-        case cmd::kToolParametricStudies:
-            return Parametric() && Selected(kCondenserList) && Selected(kEvaporatorList) &&
-                   Selected(kCompressorList);
-        case cmd::kLastResults:
-        case cmd::kToolLastResults:
-            return IsLastResultsEnabled();
-        default:
-            return handles(id);
-    }
-}
-
-void WorkingCycleLogic::execute(int id) {
-    if (!isEnabled(id))
-        return;
-    switch (id) {
-        case cmd::kOpen:
-        case cmd::kToolOpen:
-            if (m_documents.OnFileOpen())
-                m_host.SetModified(false);
-            return;
-        case cmd::kSave:
-        case cmd::kToolSave:
-            Save();
-            return;
-        case cmd::kSaveAs:
-            if (m_documents.OnFileSaveAs())
-                m_host.SetModified(false);
-            return;
-        case cmd::kDefaultValues:
-        case cmd::kToolDefaultValues:
-            if (m_documents.OnDefaultValues())
-                Changed();
-            return;
-        case cmd::kLastResults:
-        case cmd::kToolLastResults:
-            OnLastResults();
-            return;
-        case cmd::kParametricStudies:
-        case cmd::kToolParametricStudies:
-            OnParametricStudies();
-            return;
-        case cmd::kToolClose:
-            m_host.CloseWindow();
-            return;
-        case cmd::kHelp:
-        case cmd::kToolHelp:
-            OnHelp();
-            return;
-        default:
-            return;
-    }
-}
-
-bool WorkingCycleLogic::Save() {
-    if (!m_documents.OnFileSave())
-        return false;
-    m_host.SetModified(false);
-    return true;
-}
+bool WorkingCycleLogic::Save() { return m_commands.Save(); }
 
 }  // namespace studies

@@ -20,7 +20,9 @@
 
 #include "app/shell/command_target.h"
 #include "framework/component.h"
+#include "studies/study_command_router.h"
 #include "studies/study_documents.h"
+#include "studies/study_window_host.h"
 
 namespace components {
 class CCompressor;
@@ -45,17 +47,13 @@ class CRealCycle;
 class DocumentFiles;
 class WorkingCycleDialogs;
 
-// What the logic asks of the program around its form; the window implements
-// it over Qt, tests in memory.
-class WorkingCycleHost {
+// What the logic asks of the program around its form beyond what every
+// study window does; the window implements it over Qt, tests in memory. The
+// logic marks the study modified (StudyWindowHost::SetModified) when a
+// selection or a dialog left the cycle's stored data different, whatever the
+// dialog's result.
+class WorkingCycleHost : public StudyWindowHost {
 public:
-    virtual ~WorkingCycleHost() = default;
-    virtual std::string DocumentTitle() const = 0;
-    virtual void SetDocumentTitle(const std::string& title) = 0;
-    // The study has (or no longer has) changes that are not saved: the
-    // logic marks it when a selection or a dialog left the cycle's stored
-    // data different, whatever the dialog's result.
-    virtual void SetModified(bool modified) = 0;
     // Whether the window's frame or the main frame has begun closing.
     virtual bool IsClosing() const = 0;
     virtual void ShowRefrigerantInfo(const std::string& name) = 0;
@@ -65,8 +63,6 @@ public:
     virtual int OpenDocumentCount() const = 0;
     // A "Working Results" window over a copy of the results.
     virtual void OpenResults(const framework::CResultsSet& results, const std::string& title) = 0;
-    // Closes the window without a question.
-    virtual void CloseWindow() = 0;
 };
 
 class WorkingCycleLogic : public shell::CommandTarget {
@@ -143,9 +139,9 @@ public:
     bool IsLastResultsEnabled() const;
     void OnLastResults();
 
-    bool handles(int id) const override;
-    bool isEnabled(int id) const override;
-    void execute(int id) override;
+    bool handles(int id) const override { return m_commands.handles(id); }
+    bool isEnabled(int id) const override { return m_commands.isEnabled(id); }
+    void execute(int id) override { m_commands.execute(id); }
 
     struct Role;
 
@@ -186,6 +182,7 @@ private:
     WorkingCycleDialogs& m_dialogs;
     const fluids::CRefrigerantDatabase& m_database;
     CWorkingCycleDocuments m_documents;
+    StudyCommandRouter m_commands;
     int m_lastCompressor = -1;
     int m_lastCondenser = -1;
     int m_lastEvaporator = -1;

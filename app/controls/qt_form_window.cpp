@@ -160,6 +160,18 @@ QtFormWindow::QtFormWindow(QWidget& owner, const ui::Form& form) : m_owner(owner
 QtFormWindow::~QtFormWindow() {
     for (const QPointer<QObject>& filter : m_focusFilters)
         delete filter.data();
+    for (const auto& [id, control] : m_controls) {
+        QObject::disconnect(control, nullptr, &m_owner, nullptr);
+        for (QObject* part : control->findChildren<QObject*>())
+            QObject::disconnect(part, nullptr, &m_owner, nullptr);
+        if (auto* grid = qobject_cast<CEditGridwithVar*>(control))
+            grid->ClearRowBindings();
+        QList<CVariableEdit*> edits = control->findChildren<CVariableEdit*>();
+        if (auto* edit = qobject_cast<CVariableEdit*>(control))
+            edits.push_back(edit);
+        for (CVariableEdit* edit : edits)
+            edit->SetVariable(nullptr, edit->kind());
+    }
 }
 
 void QtFormWindow::Build() {

@@ -38,8 +38,9 @@ public:
     // Builds the controls into `owner`, which must outlive this object (it
     // owns the controls).
     QtFormWindow(QWidget& owner, const ui::Form& form);
-    // Stops the focus-loss handlers: a window being destroyed takes the
-    // focus from its controls after its logic has gone.
+    // Stops every handler of the controls and unbinds the edits (grids'
+    // rows too): a window being destroyed takes the focus from its controls
+    // after its logic, and the variables the edits showed, have gone.
     ~QtFormWindow() override;
     QtFormWindow(const QtFormWindow&) = delete;
     QtFormWindow& operator=(const QtFormWindow&) = delete;

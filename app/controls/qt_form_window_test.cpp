@@ -21,6 +21,7 @@
 #include "app/controls/edit_grid.h"
 #include "app/controls/picture_list.h"
 #include "app/controls/up_down.h"
+#include "app/controls/variable_edit.h"
 #include "app/ui/caption_fit.h"
 #include "app/ui/dialog_units.h"
 #include "app/ui/testing/gui_fakes.h"
@@ -548,6 +549,49 @@ TEST(QtFormWindowTest, GridColumnsRowBindingsAndTheUsersEdits) {
     QTest::keyClick(grid->editor(), Qt::Key_Return);
     EXPECT_EQ(form.GridText(kGrid, 1, 2), "4");
     EXPECT_EQ(edited, (std::vector<std::pair<int, int>>{{1, 2}}));
+}
+
+// A study window's logic, and with it the variables its edits show, goes
+// before the window's controls, which then lose the focus. Once the form has
+// gone, no edit (a grid's editor neither) holds a variable and no handler
+// runs: an emptied edit that loses the focus would read its variable's
+// default and tell its handlers.
+TEST(QtFormWindowTest, GoneFormLeavesNoEditBoundAndNoHandlerRunning) {
+    framework::CUnitSystems units = framework::testing::MakeTestUnits(0);
+    const framework::ScopedContext context({.unitSystems = &units});
+    auto data = std::make_unique<SampleData>();
+    auto owner = std::make_unique<QWidget>();
+    auto form = std::make_unique<QtFormWindow>(*owner, kSampleForm);
+    ui::BindValues(*form, kSampleForm, *data);
+    int handled = 0;
+    form->OnTextChanged(kLengthEdit, [&] { ++handled; });
+    form->OnUserChange(kLengthEdit, [&] { ++handled; });
+    owner->show();
+    owner->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(owner.get()));
+    form->Focus(kLengthEdit);
+    form->SetText(kLengthEdit, "");
+    handled = 0;
+    auto* edit = owner->findChild<CVariableEdit*>(QStringLiteral("c103"));
+    ASSERT_NE(edit, nullptr);
+    data.reset();
+    form.reset();
+    EXPECT_EQ(edit->variable(), nullptr);
+    owner.reset();
+    EXPECT_EQ(handled, 0);
+
+    SampleData rows;
+    QWidget gridOwner;
+    auto gridForm = std::make_unique<QtFormWindow>(gridOwner, kGridForm);
+    auto* grid = gridOwner.findChild<CEditGridwithVar*>(QStringLiteral("c121"));
+    ASSERT_NE(grid, nullptr);
+    gridForm->SetGridShape(kGrid, {2, 3, 1, 1});
+    gridForm->BindGridRows(kGrid, {&rows.Length()});
+    gridForm->SetGridCurrentCell(kGrid, 1, 2);
+    grid->BeginEdit('4');
+    ASSERT_EQ(grid->editor()->variable(), &rows.Length());
+    gridForm.reset();
+    EXPECT_EQ(grid->editor()->variable(), nullptr);
 }
 
 // The focus after a failed limit check, which needs an active window.

@@ -7,22 +7,18 @@
 // of the program (the parametric and exchanger dialogs, the results window,
 // the window's title, changes and closing).
 
-#include <QWidget>
 #include <memory>
 
-#include "app/controls/qt_form_window.h"
-#include "app/shell/command_target.h"
 #include "studies/stand_alone_corvex_logic.h"
-#include "studies/ui/chooser_document_files.h"
+#include "studies/ui/study_window.h"
 
 namespace shell {
-class CDocument;
 class TemplateRegistry;
-}  // namespace shell
+}
 
 namespace studies {
 
-class CStandAloneCorvexFV : public QWidget, public shell::CommandTarget, public StandAloneCorvexHost {
+class CStandAloneCorvexFV : public CStudyWindowFor<StandAloneCorvexHost> {
     Q_OBJECT
 public:
     // The database must outlive the window.
@@ -32,33 +28,16 @@ public:
 
     CStandAloneCorvexFVLogic& Logic() { return *m_logic; }
     CStandAloneCorvex& Study() { return m_logic->Study(); }
-    ui::FormWindow& Form() { return m_form; }
-    bool IsModified() const;
 
-    QSize sizeHint() const override;
-
-    // The command route's, not QWidget::isEnabled().
-    bool handles(int id) const override { return m_logic->handles(id); }
-    bool isEnabled(int id) const override { return m_logic->isEnabled(id); }
-    void execute(int id) override;
-
-    std::string DocumentTitle() const override;
-    void SetDocumentTitle(const std::string& title) override;
-    void SetModified(bool modified) override;
-    void EditParametricStudy(CParametricStudy& record) override;
+    void EditParametricStudy(CParametricStudy& record) override { RunParametricStudiesDialog(record); }
     int DefineExchanger(components::CHeatExchanger& exchanger, int hint, bool parametric) override;
-    int OpenDocumentCount() const override;
-    void OpenResults(const framework::CResultsSet& results, const std::string& title) override;
-    void CloseWindow() override;
+    int OpenDocumentCount() const override { return CountOpenDocuments(); }
+    void OpenResults(const framework::CResultsSet& results, const std::string& title) override {
+        ShowResultsWindow(results, title);
+    }
 
 private:
-    void RefreshCommands();
-
-    shell::CDocument& m_document;
-    const fluids::CRefrigerantDatabase& m_database;
     CorvexExchangerDefine m_defineExchanger;
-    controls::QtFormWindow m_form;
-    ChooserDocumentFiles m_files;
     std::unique_ptr<CStandAloneCorvexFVLogic> m_logic;
 };
 

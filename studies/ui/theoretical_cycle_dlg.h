@@ -6,22 +6,18 @@
 // logic and carries out what the logic asks of the program (nested dialogs,
 // the calculation, the window's title and closing).
 
-#include <QWidget>
 #include <memory>
 
-#include "app/controls/qt_form_window.h"
-#include "app/shell/command_target.h"
 #include "studies/theoretical_cycle_logic.h"
-#include "studies/ui/chooser_document_files.h"
+#include "studies/ui/study_window.h"
 
 namespace shell {
-class CDocument;
 class TemplateRegistry;
-}  // namespace shell
+}
 
 namespace studies {
 
-class CTheoreticalCycleDlg : public QWidget, public shell::CommandTarget, public TheoreticalCycleHost {
+class CTheoreticalCycleDlg : public CStudyWindowFor<TheoreticalCycleHost> {
     Q_OBJECT
 public:
     CTheoreticalCycleDlg(shell::CDocument& document, const fluids::CRefrigerantDatabase& database,
@@ -30,31 +26,13 @@ public:
 
     TheoreticalCycleLogic& Logic() { return *m_logic; }
     CTheoreticalCycle& Study() { return m_logic->Study(); }
-    ui::FormWindow& Form() { return m_form; }
 
-    QSize sizeHint() const override;
-
-    bool handles(int id) const override { return m_logic->handles(id); }
-    bool isEnabled(int id) const override { return m_logic->isEnabled(id); }
-    void execute(int id) override;
-
-    std::string DocumentTitle() const override;
-    void SetDocumentTitle(const std::string& title) override;
-    void EditParametricStudy(CParametricStudy& record) override;
-    void ShowRefrigerantInfo(const std::string& name) override;
-    void CloseWindow() override;
-    void SetDocumentModified(bool modified) override;
+    void EditParametricStudy(CParametricStudy& record) override { RunParametricStudiesDialog(record); }
+    void ShowRefrigerantInfo(const std::string& name) override { RunRefrigerantInfoDialog(name); }
     std::unique_ptr<shell::CommandTarget> Calculation(CTheoreticalCycle& study,
                                                       TheoreticalCalculationSteps steps) override;
 
 private:
-    // The main frame's commands follow a change of the window's state.
-    void RefreshCommands();
-
-    shell::CDocument& m_document;
-    const fluids::CRefrigerantDatabase& m_database;
-    controls::QtFormWindow m_form;
-    ChooserDocumentFiles m_files;
     std::unique_ptr<TheoreticalCycleLogic> m_logic;
 };
 

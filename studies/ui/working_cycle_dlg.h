@@ -8,28 +8,21 @@
 // title, changes and closing). The component dialogs come from the
 // program's WorkingCycleDialogs.
 
-#include <QWidget>
 #include <memory>
 
-#include "app/controls/qt_form_window.h"
-#include "app/shell/command_target.h"
 #include "app/shell/document_opener.h"
-#include "studies/ui/chooser_document_files.h"
+#include "studies/ui/study_window.h"
 #include "studies/working_cycle_logic.h"
 
 namespace shell {
-class CDocument;
 class TemplateRegistry;
-}  // namespace shell
+}
 
 namespace studies {
 
 class WorkingCycleDialogs;
 
-class CWorkingCycleDlg : public QWidget,
-                         public shell::CommandTarget,
-                         public shell::ActivatableView,
-                         public WorkingCycleHost {
+class CWorkingCycleDlg : public CStudyWindowFor<WorkingCycleHost>, public shell::ActivatableView {
     Q_OBJECT
 public:
     // The database and the dialogs must outlive the window.
@@ -39,40 +32,22 @@ public:
 
     WorkingCycleLogic& Logic() { return *m_logic; }
     CRealCycle& Cycle() { return m_logic->Cycle(); }
-    ui::FormWindow& Form() { return m_form; }
-    controls::QtFormWindow& Controls() { return m_form; }
-    bool IsModified() const;
-
-    QSize sizeHint() const override;
-
-    // The command route's, not QWidget::isEnabled().
-    bool handles(int id) const override { return m_logic->handles(id); }
-    bool isEnabled(int id) const override { return m_logic->isEnabled(id); }
-    void execute(int id) override;
 
     void OnActivateView() override { m_logic->OnActivateView(); }
 
-    std::string DocumentTitle() const override;
-    void SetDocumentTitle(const std::string& title) override;
-    void SetModified(bool modified) override;
     bool IsClosing() const override;
-    void ShowRefrigerantInfo(const std::string& name) override;
+    void ShowRefrigerantInfo(const std::string& name) override { RunRefrigerantInfoDialog(name); }
     int EditParametricStudy(components::CCompressor* compressor, components::CHeatExchanger* condenser,
                             components::CHeatExchanger* evaporator, CRealCycle& cycle) override;
-    int OpenDocumentCount() const override;
-    void OpenResults(const framework::CResultsSet& results, const std::string& title) override;
-    void CloseWindow() override;
+    int OpenDocumentCount() const override { return CountOpenDocuments(); }
+    void OpenResults(const framework::CResultsSet& results, const std::string& title) override {
+        ShowResultsWindow(results, title);
+    }
 
 private:
-    // The main frame's commands follow a change of the window's state.
-    void RefreshCommands();
     // Runs a handler of the logic, then refreshes the commands.
     void Connect(int id, void (WorkingCycleLogic::*handler)(), bool list);
 
-    shell::CDocument& m_document;
-    const fluids::CRefrigerantDatabase& m_database;
-    controls::QtFormWindow m_form;
-    ChooserDocumentFiles m_files;
     std::unique_ptr<WorkingCycleLogic> m_logic;
 };
 

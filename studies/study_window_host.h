@@ -1,0 +1,26 @@
+#pragma once
+
+// What every study window does for its logic, whatever the study: the
+// document's title, its unsaved-changes flag and closing the window. Each
+// study's host adds what only that study asks (its dialogs, its
+// calculation); the window implements both over Qt (studies/ui/study_window.h),
+// tests in memory.
+
+#include <string>
+
+namespace studies {
+
+class StudyWindowHost {
+public:
+    virtual ~StudyWindowHost() = default;
+    virtual std::string DocumentTitle() const = 0;
+    virtual void SetDocumentTitle(const std::string& title) = 0;
+    // The study has (or no longer has) changes that are not saved; the
+    // window's document keeps the flag for the question before it closes.
+    virtual void SetModified(bool modified) = 0;
+    // Closes the window; the document asks first when the study has
+    // unsaved changes.
+    virtual void CloseWindow() = 0;
+};
+
+}  // namespace studies

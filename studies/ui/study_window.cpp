@@ -1,0 +1,75 @@
+#include "studies/ui/study_window.h"
+
+#include "app/results/results_opener.h"
+#include "app/shell/command_ids.h"
+#include "app/shell/document.h"
+#include "app/shell/document_opener.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/placeholder_view.h"
+#include "fluids/refrigerant_info_dlg.h"
+#include "framework/context.h"
+#include "studies/ui/generic_parametrics_dialog.h"
+
+namespace studies {
+
+CStudyWindow::CStudyWindow(shell::CDocument& document, const fluids::CRefrigerantDatabase& database,
+                           const ui::Form& form, const char* objectName, QWidget* parent)
+    : QWidget(parent), m_document(document), m_database(database), m_form(*this, form) {
+    setObjectName(QString::fromLatin1(objectName));
+    setMinimumSize(m_form.Size());
+    resize(m_form.Size());
+}
+
+CStudyWindow::~CStudyWindow() { m_document.SetSaveHandler({}); }
+
+void CStudyWindow::Route(shell::CommandTarget& commands, std::function<bool()> save) {
+    m_commands = &commands;
+    m_document.SetSaveHandler(std::move(save));
+}
+
+QSize CStudyWindow::sizeHint() const { return m_form.Size(); }
+
+void CStudyWindow::execute(int id) {
+    m_commands->execute(id);
+    // Close deletes the window later; the rest may change what is enabled.
+    if (id != shell::cmd::kToolClose)
+        RefreshCommands();
+}
+
+void CStudyWindow::RefreshCommands() {
+    if (auto* frame = qobject_cast<shell::CMainFrame*>(window()))
+        frame->RefreshCommands();
+}
+
+bool CStudyWindow::IsModified() const { return m_document.IsModified(); }
+
+std::string CStudyWindow::TitleOfDocument() const { return m_document.GetTitle(); }
+
+void CStudyWindow::RetitleDocument(const std::string& title) {
+    shell::SetViewDocumentTitle(this, m_document, title);
+}
+
+void CStudyWindow::MarkModified(bool modified) { m_document.SetModifiedFlag(modified); }
+
+void CStudyWindow::CloseFrame() { shell::CloseViewFrame(this); }
+
+int CStudyWindow::CountOpenDocuments() const {
+    const shell::DocumentOpener* opener = shell::GetDocumentOpener();
+    return opener == nullptr ? 0 : opener->OpenDocumentCount();
+}
+
+void CStudyWindow::ShowResultsWindow(const framework::CResultsSet& results, const std::string& title) {
+    results::OpenResultsWindow(results, title);
+}
+
+void CStudyWindow::RunParametricStudiesDialog(CParametricStudy& record) {
+    CGenericParametricsDlg dialog(m_database, framework::CurrentUnitSystems(), this);
+    dialog.EditStudy(record);
+}
+
+void CStudyWindow::RunRefrigerantInfoDialog(const std::string& name) {
+    fluids::CRefrigerantInfoDlg dialog(m_database, framework::CurrentUnitSystems(), this);
+    dialog.ShowRefrigerant(name);
+}
+
+}  // namespace studies

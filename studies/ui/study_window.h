@@ -1,0 +1,104 @@
+#pragma once
+
+// What every study window is over Qt: the controls of its form table, the
+// file chooser of its documents, and the command route to its logic. It
+// implements StudyWindowHost (title, unsaved changes, closing) for every
+// study's host, offers the dialogs and windows that several studies ask for,
+// keeps the main frame's commands in step, and has the document save
+// through the logic before the window closes. A study's window derives from
+// CStudyWindowFor<its host>, builds its logic over Form(), Files() and
+// itself, and calls Route.
+
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <type_traits>
+
+#include "app/controls/qt_form_window.h"
+#include "app/shell/command_target.h"
+#include "studies/study_window_host.h"
+#include "studies/ui/chooser_document_files.h"
+
+namespace framework {
+class CResultsSet;
+}
+
+namespace fluids {
+class CRefrigerantDatabase;
+}
+
+namespace shell {
+class CDocument;
+}
+
+namespace studies {
+
+class CParametricStudy;
+
+class CStudyWindow : public QWidget, public shell::CommandTarget {
+    Q_OBJECT
+public:
+    ui::FormWindow& Form() { return m_form; }
+    controls::QtFormWindow& Controls() { return m_form; }
+    bool IsModified() const;
+
+    QSize sizeHint() const override;
+
+    // The command route's, not QWidget::isEnabled().
+    bool handles(int id) const override { return m_commands->handles(id); }
+    bool isEnabled(int id) const override { return m_commands->isEnabled(id); }
+    void execute(int id) override;
+
+protected:
+    // The document and the database must outlive the window.
+    CStudyWindow(shell::CDocument& document, const fluids::CRefrigerantDatabase& database, const ui::Form& form,
+                 const char* objectName, QWidget* parent);
+    // The logic, which the derived window owns, has gone by now; the form
+    // unbinds its edits before the controls go.
+    ~CStudyWindow() override;
+
+    // The commands go to `commands` (the logic) from now on, and the
+    // document's save before the window closes runs `save`.
+    void Route(shell::CommandTarget& commands, std::function<bool()> save);
+    // The main frame's commands follow a change of the window's state.
+    void RefreshCommands();
+
+    DocumentFiles& Files() { return m_files; }
+    const fluids::CRefrigerantDatabase& Database() const { return m_database; }
+
+    std::string TitleOfDocument() const;
+    void RetitleDocument(const std::string& title);
+    void MarkModified(bool modified);
+    void CloseFrame();
+    // The number of documents open in the program.
+    int CountOpenDocuments() const;
+    // A results window over a copy of the results.
+    void ShowResultsWindow(const framework::CResultsSet& results, const std::string& title);
+    void RunParametricStudiesDialog(CParametricStudy& record);
+    void RunRefrigerantInfoDialog(const std::string& name);
+
+private:
+    shell::CDocument& m_document;
+    const fluids::CRefrigerantDatabase& m_database;
+    controls::QtFormWindow m_form;
+    ChooserDocumentFiles m_files;
+    shell::CommandTarget* m_commands = nullptr;
+};
+
+// The study window that is the host of its logic: StudyWindowHost over the
+// window's document and frame; Host's own members are the derived window's.
+template <typename Host>
+class CStudyWindowFor : public CStudyWindow, public Host {
+    static_assert(std::is_base_of_v<StudyWindowHost, Host>);
+
+public:
+    std::string DocumentTitle() const override { return TitleOfDocument(); }
+    void SetDocumentTitle(const std::string& title) override { RetitleDocument(title); }
+    void SetModified(bool modified) override { MarkModified(modified); }
+    void CloseWindow() override { CloseFrame(); }
+
+protected:
+    using CStudyWindow::CStudyWindow;
+};
+
+}  // namespace studies
