@@ -53,6 +53,7 @@ public:
     int OpenDocumentCount() const override { return 1; }
     void OpenResults(const framework::CResultsSet&, const std::string&) override {}
     void CloseWindow() override {}
+    bool SaveModified() override { return true; }
     std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
         return openAnswer;
     }

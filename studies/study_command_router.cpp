@@ -57,7 +57,9 @@ void StudyCommandRouter::execute(int id) {
     switch (id) {
         case cmd::kOpen:
         case cmd::kToolOpen:
-            if (m_documents.open())
+            // An opened file replaces the study: unsaved changes are asked
+            // for first, as before the window closes.
+            if (m_host.SaveModified() && m_documents.open())
                 m_markModified(false);
             return;
         case cmd::kSave:

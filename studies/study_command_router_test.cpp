@@ -25,6 +25,10 @@ public:
     void SetDocumentTitle(const std::string&) override { ADD_FAILURE(); }
     void SetModified(bool) override { ADD_FAILURE(); }
     void CloseWindow() override { ADD_FAILURE(); }
+    bool SaveModified() override {
+        ADD_FAILURE();
+        return false;
+    }
     std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
         ADD_FAILURE();
         return {};

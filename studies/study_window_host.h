@@ -18,6 +18,10 @@ public:
     // The study has (or no longer has) changes that are not saved; the
     // window's document keeps the flag for the question before it closes.
     virtual void SetModified(bool modified) = 0;
+    // Before another study replaces this one: asks "Save changes to
+    // <title>?" when the study has unsaved changes and saves on Yes. False
+    // when the engineer cancels or the save did not happen: the study stays.
+    virtual bool SaveModified() = 0;
     // Closes the window; the document asks first when the study has
     // unsaved changes.
     virtual void CloseWindow() = 0;

@@ -42,6 +42,7 @@ public:
     void EditParametricStudy(CParametricStudy&) override { ADD_FAILURE(); }
     void ShowRefrigerantInfo(const std::string&) override { ADD_FAILURE(); }
     void CloseWindow() override { ADD_FAILURE(); }
+    bool SaveModified() override { return true; }
     void SetModified(bool modified) override { documentModified.push_back(modified); }
     std::vector<bool> documentModified;
     std::unique_ptr<shell::CommandTarget> Calculation(CTheoreticalCycle&, TheoreticalCalculationSteps) override {

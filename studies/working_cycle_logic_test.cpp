@@ -68,6 +68,7 @@ public:
         resultsTitles.push_back(title);
     }
     void CloseWindow() override { ++closes; }
+    bool SaveModified() override { return true; }
     std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
         return openAnswer;
     }

@@ -43,6 +43,8 @@ void CStudyWindow::RefreshCommands() {
 
 bool CStudyWindow::IsModified() const { return m_document.IsModified(); }
 
+bool CStudyWindow::SaveChangesFirst() { return m_document.SaveModified(); }
+
 std::string CStudyWindow::TitleOfDocument() const { return m_document.GetTitle(); }
 
 void CStudyWindow::RetitleDocument(const std::string& title) {

@@ -69,6 +69,9 @@ protected:
     std::string TitleOfDocument() const;
     void RetitleDocument(const std::string& title);
     void MarkModified(bool modified);
+    // The document's question on unsaved changes: false when the study must
+    // stay.
+    bool SaveChangesFirst();
     void CloseFrame();
     // The number of documents open in the program.
     int CountOpenDocuments() const;
@@ -96,6 +99,7 @@ public:
     void SetDocumentTitle(const std::string& title) override { RetitleDocument(title); }
     void SetModified(bool modified) override { MarkModified(modified); }
     void CloseWindow() override { CloseFrame(); }
+    bool SaveModified() override { return SaveChangesFirst(); }
 
 protected:
     using CStudyWindow::CStudyWindow;

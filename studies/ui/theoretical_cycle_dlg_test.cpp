@@ -608,6 +608,57 @@ TEST_F(TheoreticalViewTest, UnsavedChangesAreAskedBeforeTheWindowCloses) {
     }
 }
 
+// Open replaces the study, so unsaved changes are asked for first, as
+// before the window closes: Yes saves (Save As, the study having no file
+// yet) and then opens, No opens, Cancel keeps the study and opens nothing.
+// The open chooser is cancelled in every row, so the study stays either way.
+TEST_F(TheoreticalViewTest, UnsavedChangesAreAskedBeforeAnotherFileOpens) {
+    struct Row {
+        const char* name;
+        bool typed;
+        int answer;  // 0: no question
+        std::vector<QString> chooserTitles;
+    };
+    const Row rows[] = {
+        {"no change", false, 0, {"Open file..."}},
+        {"Yes", true, framework::kIdYes, {"Save file as ...", "Open file..."}},
+        {"No", true, framework::kIdNo, {"Open file..."}},
+        {"Cancel", true, framework::kIdCancel, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        testing::SolverFolder folder;
+        auto document = std::make_unique<shell::CCalyxDoc>();
+        document->SetTitle("Theoretical3");
+        shell::CDocument& doc = *document;
+        auto* view = new CTheoreticalCycleDlg(doc, testing::StagedRefrigerants());
+        shell::CChildFrame frame(std::move(document), view, "Calyx");
+        frame.setAttribute(Qt::WA_DeleteOnClose, false);
+        frame.show();
+        if (row.typed)
+            QTest::keyClicks(view->findChild<QLineEdit*>(QStringLiteral("c1028")), QStringLiteral("5"));
+        m_presenter.boxes.clear();
+        if (row.answer != 0)
+            m_presenter.answers = {row.answer};
+        const std::string path = folder.Bin().string() + "/cycle.tcf";
+        ScriptedFileChooser chooser;
+        if (row.answer == framework::kIdYes)
+            chooser.answers.push_back(QString::fromStdString(path));
+        if (row.answer != framework::kIdCancel)
+            chooser.answers.push_back(QString());
+        view->execute(cmd::kOpen);
+        EXPECT_EQ(chooser.titles, row.chooserTitles);
+        if (row.answer == 0) {
+            EXPECT_TRUE(m_presenter.boxes.empty());
+            continue;
+        }
+        ASSERT_EQ(m_presenter.boxes.size(), 1u);
+        EXPECT_EQ(m_presenter.boxes[0].text, "Save changes to Theoretical3?");
+        EXPECT_EQ(fs::exists(path), row.answer == framework::kIdYes);
+        EXPECT_EQ(doc.IsModified(), row.answer != framework::kIdYes);
+    }
+}
+
 TEST_F(TheoreticalViewTest, InfoShowsTheListedRefrigerant) {
     // The blend's composition appears in the dialog; R22 alone would not.
     bool composition = false;
