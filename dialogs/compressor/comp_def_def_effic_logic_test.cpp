@@ -19,8 +19,8 @@
 namespace compressor {
 namespace {
 
-struct Dialog {
-    Dialog()
+struct DefEfficTestDialog {
+    DefEfficTestDialog()
         : context({.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedUnits(testing::kInternational)),
                    .presenter = &presenter}) {}
 
@@ -56,7 +56,7 @@ TEST(CompDefDefEfficLogicTest, TheStoredKeySelectsItsTypeAndPictureAndOkStoresTh
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.stored);
-        Dialog dialog;
+        DefEfficTestDialog dialog;
         dialog.Type() = row.stored;
         dialog.logic.OnInitDialog(dialog.compressor);
         EXPECT_EQ(dialog.form.Entries(kDeTypeList),
@@ -77,7 +77,7 @@ TEST(CompDefDefEfficLogicTest, TheStoredKeySelectsItsTypeAndPictureAndOkStoresTh
 }
 
 TEST(CompDefDefEfficLogicTest, AChoiceShowsOnlyItsPictureAndIsStoredOnlyByOk) {
-    Dialog dialog;
+    DefEfficTestDialog dialog;
     dialog.Type() = "Rotary";
     dialog.logic.OnInitDialog(dialog.compressor);
     for (int position = 0; position < 5; ++position) {

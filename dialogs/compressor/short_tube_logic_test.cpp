@@ -30,8 +30,8 @@ using testing::SetSoftMaximum;
 using testing::StagedUnits;
 
 // A new tube "ST1" (every default) and the dialog's logic, in the system.
-struct Dialog {
-    explicit Dialog(int system)
+struct ShortTubeTestDialog {
+    explicit ShortTubeTestDialog(int system)
         : context({.unitSystems = const_cast<framework::CUnitSystems*>(&StagedUnits(system)),
                    .presenter = &presenter}) {}
 
@@ -51,7 +51,7 @@ struct Dialog {
 TEST(ShortTubeLogicTest, TheMethodOpensOnItsFirstEntryWhateverIsStoredAndOkWritesIt) {
     for (const char* stored : {"ASHRAE", "ashrae", "TwoPhase", ""}) {
         SCOPED_TRACE(stored);
-        Dialog dialog(kInternational);
+        ShortTubeTestDialog dialog(kInternational);
         dialog.Method() = stored;
         dialog.logic.OnInitDialog(dialog.tube, false);
         EXPECT_EQ(dialog.form.Entries(kShortMethodList), std::vector<std::string>{"ASHRAE Correlation"});
@@ -64,7 +64,7 @@ TEST(ShortTubeLogicTest, TheMethodOpensOnItsFirstEntryWhateverIsStoredAndOkWrite
 TEST(ShortTubeLogicTest, OkStoresBothEditsInTheCurrentSystem) {
     for (const int system : {kInternational, kImperial}) {
         SCOPED_TRACE(system);
-        Dialog dialog(system);
+        ShortTubeTestDialog dialog(system);
         dialog.logic.OnInitDialog(dialog.tube, false);
         const framework::CUnitSystems& units = framework::CurrentUnitSystems();
         EXPECT_EQ(dialog.form.Text(kShortDiameterUnit), units.GetUnitName(framework::kUnitSmallDiameter));
@@ -95,7 +95,7 @@ TEST(ShortTubeLogicTest, TheDiameterIsCheckedFirstAndAHardLimitStopsWithTheFocus
     for (const int system : {kInternational, kImperial}) {
         for (const Row& row : rows) {
             SCOPED_TRACE(::testing::Message() << "system " << system << ", " << row.name);
-            Dialog dialog(system);
+            ShortTubeTestDialog dialog(system);
             dialog.logic.OnInitDialog(dialog.tube, false);
             const std::string before = Record(dialog.tube);
             if (!row.diameter.empty())
@@ -112,7 +112,7 @@ TEST(ShortTubeLogicTest, TheDiameterIsCheckedFirstAndAHardLimitStopsWithTheFocus
 }
 
 TEST(ShortTubeLogicTest, ASoftLimitAnsweredNoFocusesItsEditAndStoresNothing) {
-    Dialog dialog(kImperial);
+    ShortTubeTestDialog dialog(kImperial);
     SetSoftMaximum(dialog.tube, "ShortTubeLength", 0.1);
     dialog.logic.OnInitDialog(dialog.tube, false);
     const std::string before = Record(dialog.tube);
@@ -135,7 +135,7 @@ TEST(ShortTubeLogicTest, AVariedVariableIsLockedAndUncheckedOnlyWithTheParametri
     for (const auto& [key, edit] : edits) {
         for (const bool parametric : {true, false}) {
             SCOPED_TRACE(::testing::Message() << key << (parametric ? " parametric" : " not parametric"));
-            Dialog dialog(kInternational);
+            ShortTubeTestDialog dialog(kInternational);
             dialog.Real(key).varied = true;
             dialog.logic.OnInitDialog(dialog.tube, parametric);
             EXPECT_EQ(dialog.form.IsEnabled(edit), !parametric);

@@ -25,7 +25,7 @@
 namespace exchangers {
 namespace {
 
-constexpr int kRoleOpen = 2;
+constexpr int kDravelRoleOpen = 2;
 constexpr int kMoreCircuitsThanTubes = 5202;
 constexpr int kInternationalSystem = 0;
 constexpr int kImperialSystem = 1;
@@ -52,7 +52,7 @@ const std::vector<int> kStoredEdits = {kDravelRowsEdit,        kDravelTubesPerRo
 const std::vector<int> kFixedEdits = {kVertSpacingEdit, kHorizSpacingEdit,  kCoreHeightEdit,
                                       kCoreDepthEdit,   kInactiveTubesEdit, kDravelOuterDiameterEdit};
 // What a parametric study may vary here.
-const std::vector<int> kParametricEdits = {kDravelCircuitsEdit,        kDravelRowsEdit,    kDravelTubesPerRowEdit,
+const std::vector<int> kDravelParametricEdits = {kDravelCircuitsEdit,        kDravelRowsEdit,    kDravelTubesPerRowEdit,
                                            kFinnedLengthEdit,          kDravelFinSpacingEdit, kDravelRefrigerantHeatEdit,
                                            kDravelAirHeatEdit,         kDravelAirDropEdit, kDravelRefrigerantDropEdit};
 
@@ -243,7 +243,7 @@ void CoilDravelLogic::ApplyWorkingModeHint() {
             m_form.SetEnabled(kDravelEvaporatorOption, false);
             ShowRole(m_entry.Hint() == 0);
             break;
-        case kRoleOpen: {
+        case kDravelRoleOpen: {
             const bool free = !m_entry.IsCurrentIgnoringCase();
             m_form.SetEnabled(kDravelCondenserOption, free);
             m_form.SetEnabled(kDravelEvaporatorOption, free);
@@ -312,7 +312,7 @@ void CoilDravelLogic::DisableParametricEdits() {
     const std::string& name = Exchanger().GetName();
     if (!m_entry.Parametric() || (name != m_entry.CondenserName() && name != m_entry.EvaporatorName()))
         return;
-    for (const int edit : kParametricEdits)
+    for (const int edit : kDravelParametricEdits)
         m_form.DisableIfVaried(edit);
     for (const FactorArrows& spin : kDravelFactorSpins)
         m_form.SetEnabled(spin.arrows, m_form.IsEnabled(spin.edit));

@@ -28,7 +28,7 @@ const std::vector<int> kInletValues = {kInletLengthEdit,   kInletLengthUnit, kIn
 const std::vector<int> kOutletValues = {kOutletLengthEdit,   kOutletLengthUnit, kOutletDiameterEdit,
                                         kOutletDiameterUnit, kOutletFactorEdit, kOutletFactorArrows};
 
-std::vector<int> AllControls() {
+std::vector<int> AllCoilPressLossControls() {
     std::vector<int> ids = {kInletCapillaryBox, kOutletCapillaryBox};
     ids.insert(ids.end(), kInletValues.begin(), kInletValues.end());
     ids.insert(ids.end(), kOutletValues.begin(), kOutletValues.end());
@@ -42,8 +42,8 @@ std::vector<int> Join(std::vector<int> a, const std::vector<int>& b) {
 
 // A coil "HE1" with the exchanger's defaults (a 1.1 m tube of 6 mm, factor
 // 1) and the dialog's logic.
-struct Dialog {
-    explicit Dialog(bool evaporator, bool parametric = false) : logic(form, exchanger, evaporator, parametric) {}
+struct CoilPressLossTestDialog {
+    explicit CoilPressLossTestDialog(bool evaporator, bool parametric = false) : logic(form, exchanger, evaporator, parametric) {}
 
     framework::testing::RecordingPresenter presenter{false};
     framework::ScopedContext context{
@@ -118,14 +118,14 @@ TEST(CoilPressLossLogicTest, OnlyTheApplyingSideCanBeEdited) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Dialog dialog(row.evaporator, row.parametric);
+        CoilPressLossTestDialog dialog(row.evaporator, row.parametric);
         dialog.Check() = row.check;
         if (row.varied != nullptr)
             dialog.Real(row.varied).varied = true;
         dialog.logic.OnInitDialog();
         const std::set<int> checked(row.checked.begin(), row.checked.end());
         const std::set<int> enabled(row.enabled.begin(), row.enabled.end());
-        for (int id : AllControls()) {
+        for (int id : AllCoilPressLossControls()) {
             EXPECT_EQ(dialog.form.IsEnabled(id), enabled.count(id) == 1) << id;
             if (id == kInletCapillaryBox || id == kOutletCapillaryBox) {
                 EXPECT_EQ(dialog.form.IsChecked(id), checked.count(id) == 1) << id;
@@ -135,7 +135,7 @@ TEST(CoilPressLossLogicTest, OnlyTheApplyingSideCanBeEdited) {
 }
 
 TEST(CoilPressLossLogicTest, BothSidesShowTheOneDistributor) {
-    Dialog dialog(false);
+    CoilPressLossTestDialog dialog(false);
     dialog.logic.OnInitDialog();
     for (int id : {kInletLengthEdit, kOutletLengthEdit})
         EXPECT_EQ(dialog.form.Text(id), "1.100") << id;
@@ -151,15 +151,15 @@ TEST(CoilPressLossLogicTest, BothSidesShowTheOneDistributor) {
     // Checking the condenser's box opens its values, unchecking closes them.
     dialog.form.SetChecked(kOutletCapillaryBox, true);
     dialog.logic.OnCapillaryClicked(kOutletCapillaryBox);
-    EXPECT_EQ(dialog.form.EnabledOf(AllControls()), Join({kOutletCapillaryBox}, kOutletValues));
+    EXPECT_EQ(dialog.form.EnabledOf(AllCoilPressLossControls()), Join({kOutletCapillaryBox}, kOutletValues));
     dialog.form.SetChecked(kOutletCapillaryBox, false);
     dialog.logic.OnCapillaryClicked(kOutletCapillaryBox);
-    EXPECT_EQ(dialog.form.EnabledOf(AllControls()), std::vector<int>{kOutletCapillaryBox});
+    EXPECT_EQ(dialog.form.EnabledOf(AllCoilPressLossControls()), std::vector<int>{kOutletCapillaryBox});
 }
 
 // Checking the box of a varied dimension locks the box too.
 TEST(CoilPressLossLogicTest, CheckingTheBoxOfAVariedDimensionLocksIt) {
-    Dialog dialog(true, true);
+    CoilPressLossTestDialog dialog(true, true);
     dialog.Real("CoilCapTubeDiameter").varied = true;
     dialog.logic.OnInitDialog();
     EXPECT_TRUE(dialog.form.IsEnabled(kInletCapillaryBox));
@@ -191,7 +191,7 @@ TEST(CoilPressLossLogicTest, OkChecksAndStoresTheApplyingSideOnly) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Dialog dialog(row.evaporator);
+        CoilPressLossTestDialog dialog(row.evaporator);
         dialog.Check() = row.box ? 0 : 1;
         dialog.logic.OnInitDialog();
         const int box = row.evaporator ? kInletCapillaryBox : kOutletCapillaryBox;
@@ -222,7 +222,7 @@ TEST(CoilPressLossLogicTest, OkChecksAndStoresTheApplyingSideOnly) {
 }
 
 TEST(CoilPressLossLogicTest, AVariedDimensionIsNotTestedUnderTheParametricFlag) {
-    Dialog dialog(true, true);
+    CoilPressLossTestDialog dialog(true, true);
     dialog.Check() = 1;
     dialog.Real("CoilCapTubeLength").varied = true;
     dialog.logic.OnInitDialog();
@@ -249,7 +249,7 @@ TEST(CoilPressLossLogicTest, UpDownSteps) {
         SCOPED_TRACE(::testing::Message() << row.text << " by " << row.delta);
         EXPECT_EQ(StepEnhancementFactor(row.text, row.delta), row.after);
     }
-    Dialog dialog(false);
+    CoilPressLossTestDialog dialog(false);
     dialog.logic.OnInitDialog();
     dialog.form.SetText(kOutletFactorEdit, "2.995");
     dialog.logic.OnStep(kOutletFactorArrows, -1);

@@ -21,7 +21,7 @@
 namespace exchangers {
 namespace {
 
-constexpr int kTubesMismatch = 5203;
+constexpr int kCorvexTubesMismatch = 5203;
 constexpr int kRectangularNot30mm = 5201;
 
 // The factor edits with their arrows, in the order of the parametric locks
@@ -333,7 +333,7 @@ bool CorvexLogic::CheckTubesPerPass() {
         sum += platform::parseInt(m_form.Text(edit));
     if (platform::parseInt(m_form.Text(kTubesEdit)) == sum)
         return true;
-    framework::ShowErrorMessage(kTubesMismatch);
+    framework::ShowErrorMessage(kCorvexTubesMismatch);
     m_form.Focus(kPassEdits[0]);
     return false;
 }

@@ -26,7 +26,7 @@ namespace exchangers {
 namespace {
 
 const std::string k5203 = "The number of tubes selected in Circuiting, does not match the total number of tubes.";
-const std::string k5201 =
+const std::string kCorvex5201 =
     "Rectangular Tube Port Design is not available witn 30mm Core Depth. Do you want to select Triangular Tube Port "
     "Design?";
 
@@ -41,8 +41,8 @@ struct RecordingDialogs : CorvexDialogs {
 
 // A micro-channel exchanger of 19 tubes "Condenser 1" and the dialog's
 // logic; set the exchanger up, then Open.
-struct Dialog {
-    Dialog() {
+struct CorvexTestDialog {
+    CorvexTestDialog() {
         exchanger.ChangeExchangerType(3);
         Integer("OutletFlow") = 1;
     }
@@ -104,7 +104,7 @@ TEST(CorvexLogic, OpeningACondenserProposesItsPassesAndAnEvaporatorShowsItsOwn) 
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.type);
-        Dialog dialog;
+        CorvexTestDialog dialog;
         dialog.Integer("Type") = row.type;
         dialog.Passes({10, 5, 4});
         dialog.Open();
@@ -125,7 +125,7 @@ TEST(CorvexLogic, OpeningACondenserProposesItsPassesAndAnEvaporatorShowsItsOwn) 
 
 // An evaporator's first pass stored as 0 shows the tube count instead.
 TEST(CorvexLogic, OpeningFillsAnEmptyFirstPassWithTheTubeCount) {
-    Dialog dialog;
+    CorvexTestDialog dialog;
     dialog.Integer("Type") = 1;
     dialog.Passes({0});
     dialog.Open();
@@ -133,7 +133,7 @@ TEST(CorvexLogic, OpeningFillsAnEmptyFirstPassWithTheTubeCount) {
 }
 
 TEST(CorvexLogic, OpeningShowsTheListsTheEditsAndTheCoreGeometry) {
-    Dialog dialog;
+    CorvexTestDialog dialog;
     dialog.exchanger.FindStringVariable("CorvexInletConnDiamID")->value = "3/4";
     dialog.Integer("CorvexInOutConnections") = 2;
     dialog.Integer("CorvexCoreDepth") = 1;
@@ -177,7 +177,7 @@ TEST(CorvexLogic, TheUnitLabelsSayWhatTheValuesAreInEitherSystem) {
     };
     for (const Row& row : {Row{0, "mm"}, Row{1, "in"}}) {
         SCOPED_TRACE(row.system);
-        Dialog dialog;
+        CorvexTestDialog dialog;
         framework::CUnitSystems units = studies::testing::StagedSiUnits();
         units.SetCurrentSystem(row.system);
         const framework::ScopedContext system({.unitSystems = &units, .presenter = &dialog.presenter});
@@ -203,7 +203,7 @@ TEST(CorvexLogic, TheWorkingModeOptionsFollowTheHintTheFlowAndTheNames) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.name) + " hint " + std::to_string(row.hint));
-        Dialog dialog;
+        CorvexTestDialog dialog;
         dialog.exchanger.SetName(row.name);
         dialog.Integer("OutletFlow") = row.outletFlow;
         dialog.Open(row.hint);
@@ -222,7 +222,7 @@ TEST(CorvexLogic, ParametricLocksOnlyWhereTheStudyVariesTheValue) {
                         {"Condenser 1", 2, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.name) + " hint " + std::to_string(row.hint));
-        Dialog dialog;
+        CorvexTestDialog dialog;
         dialog.exchanger.SetName(row.name);
         for (const char* key : {"CorvexFinnedLength", "CorvexPressureDropAir"})
             dialog.exchanger.FindRealVariable(key)->varied = true;
@@ -236,7 +236,7 @@ TEST(CorvexLogic, ParametricLocksOnlyWhereTheStudyVariesTheValue) {
 }
 
 TEST(CorvexLogic, TwoRowsDeepHidePassesFourAndFiveAndShowTheFirstRowButton) {
-    Dialog dialog;
+    CorvexTestDialog dialog;
     dialog.Integer("Type") = 1;
     dialog.Passes({5, 4, 4, 1, 5});
     dialog.Open();
@@ -273,14 +273,14 @@ TEST(CorvexLogic, ThirtyMillimetresWithRectangularPortsAsksFirst) {
     };
     for (const Row& row : {Row{framework::kIdNo, false, true}, Row{framework::kIdYes, true, false}}) {
         SCOPED_TRACE(row.answer);
-        Dialog dialog;
+        CorvexTestDialog dialog;
         dialog.Real("CorvexFinnedLength") = 0.5;
         dialog.Open();
         dialog.logic.OnRectangular();
         dialog.presenter.answer = row.answer;
         dialog.logic.On30mmCore();
         ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
-        EXPECT_EQ(dialog.presenter.boxes[0].text, k5201);
+        EXPECT_EQ(dialog.presenter.boxes[0].text, kCorvex5201);
         EXPECT_TRUE(dialog.presenter.boxes[0].question);
         EXPECT_EQ(dialog.form.IsChecked(kCore30Option), row.core30);
         EXPECT_EQ(dialog.form.IsChecked(kCore22Option), !row.core30);
@@ -292,7 +292,7 @@ TEST(CorvexLogic, ThirtyMillimetresWithRectangularPortsAsksFirst) {
         EXPECT_EQ(dialog.form.Text(kTubePartEdit), row.core30 ? "MC3001" : "MC2202");
     }
     // Triangular ports: no question.
-    Dialog dialog;
+    CorvexTestDialog dialog;
     dialog.Open();
     dialog.logic.On30mmCore();
     EXPECT_TRUE(dialog.presenter.boxes.empty());
@@ -304,7 +304,7 @@ TEST(CorvexLogic, ThirtyMillimetresWithRectangularPortsAsksFirst) {
 }
 
 TEST(CorvexLogic, ATypedTubeCountRefreshesPassesAndWidthAndCancelUndoesTheWidth) {
-    Dialog dialog;
+    CorvexTestDialog dialog;
     dialog.Integer("Type") = 1;
     dialog.Passes({13, 6});
     dialog.Open();
@@ -319,7 +319,7 @@ TEST(CorvexLogic, ATypedTubeCountRefreshesPassesAndWidthAndCancelUndoesTheWidth)
 }
 
 TEST(CorvexLogic, OkRefusesPassesThatMissTheTubeCount) {
-    Dialog dialog;
+    CorvexTestDialog dialog;
     dialog.Integer("Type") = 1;
     dialog.Passes({13, 6});
     dialog.Open();
@@ -346,7 +346,7 @@ TEST(CorvexLogic, OkRefusesValuesBeyondTheirHardLimits) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
-        Dialog dialog;
+        CorvexTestDialog dialog;
         dialog.Integer("Type") = 1;
         dialog.Open();
         dialog.Type(row.edit, row.text);
@@ -359,7 +359,7 @@ TEST(CorvexLogic, OkRefusesValuesBeyondTheirHardLimits) {
         EXPECT_EQ(dialog.Integer("CorvexFinSpacing"), 8);
     }
     // Finned length before fin spacing.
-    Dialog dialog;
+    CorvexTestDialog dialog;
     dialog.Open();
     dialog.Type(kFinSpacingEdit, "30");
     dialog.Type(kFinnedLengthEdit, "-1");
@@ -368,7 +368,7 @@ TEST(CorvexLogic, OkRefusesValuesBeyondTheirHardLimits) {
 }
 
 TEST(CorvexLogic, OkStoresEveryChoiceWithTheConnectionLabelsAndTheCoreInformation) {
-    Dialog dialog;
+    CorvexTestDialog dialog;
     dialog.Integer("Type") = 1;
     dialog.Passes({13, 6});
     dialog.Open();
@@ -414,7 +414,7 @@ TEST(CorvexLogic, OkGivesASingleFirstRowPassEveryTubeOfTheRow) {
     };
     for (const Row& row : {Row{2, 1, 24}, Row{2, 2, 7}, Row{1, 1, 7}}) {
         SCOPED_TRACE(std::to_string(row.rowsDeep) + " rows, " + std::to_string(row.firstRowPasses));
-        Dialog dialog;
+        CorvexTestDialog dialog;
         dialog.Integer("Type") = 1;
         dialog.Integer("CorvexRowsDeep") = row.rowsDeep;
         dialog.Integer("CorvexNumberofPassesRow1") = row.firstRowPasses;
@@ -427,7 +427,7 @@ TEST(CorvexLogic, OkGivesASingleFirstRowPassEveryTubeOfTheRow) {
 }
 
 TEST(CorvexLogic, TheFirstRowButtonStoresTheRowThenOpensTheCircuiting) {
-    Dialog dialog;
+    CorvexTestDialog dialog;
     dialog.Integer("Type") = 1;
     dialog.Integer("CorvexRowsDeep") = 2;
     dialog.Passes({19});
@@ -452,7 +452,7 @@ TEST(CorvexLogic, TheFirstRowButtonStoresTheRowThenOpensTheCircuiting) {
 }
 
 TEST(CorvexLogic, ArrowsStepTheEditsWithinTheVariablesLimits) {
-    Dialog dialog;
+    CorvexTestDialog dialog;
     dialog.Open();
     dialog.form.SetText(kFinSpacingEdit, "22");
     dialog.logic.OnStep(kFinSpacingArrows, -1);
@@ -470,7 +470,7 @@ TEST(CorvexLogic, ArrowsStepTheEditsWithinTheVariablesLimits) {
 }
 
 TEST(CorvexLogic, PictureButtonsOpenTheirDialogs) {
-    Dialog dialog;
+    CorvexTestDialog dialog;
     dialog.Open();
     for (const int button : {kDesignRecommendationsButton, kCoreDiagramButton, kView27mmTubesButton})
         dialog.logic.OnPictureButton(button);

@@ -15,7 +15,7 @@
 namespace exchangers {
 namespace {
 
-constexpr int kRoleOpen = 2;
+constexpr int kPlatesRoleOpen = 2;
 
 // In the order Ok checks and stores them.
 const std::vector<int> kPlateEdits = {kPlateCountEdit,   kPlateHpcdEdit,    kPlateVpcdEdit,    kPlatePortDiameterEdit,
@@ -63,7 +63,7 @@ void PlatesLogic::InitRadioButtons() {
             m_form.SetEnabled(kPlatesEvaporatorOption, false);
             ShowRole(m_entry.Hint() == 0 ? kPlatesCondenserOption : kPlatesEvaporatorOption);
             break;
-        case kRoleOpen: {
+        case kPlatesRoleOpen: {
             const bool free = !m_entry.IsCurrentIgnoringCase();
             m_form.SetEnabled(kPlatesCondenserOption, free);
             m_form.SetEnabled(kPlatesEvaporatorOption, free);
