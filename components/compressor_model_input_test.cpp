@@ -241,7 +241,7 @@ TEST(CompressorModelInputTest, TypeCodes) {
         c.FindIntegerVariable("CETipoCompresor")->SetValue(2);
         c.FindStringVariable("DEType")->SetValue(row.type);
         EXPECT_EQ(WrittenModelInput(c, false), Join(Head() + Lines{V, "0", "0"} + kDefaultType +
-                                          Lines{row.code, I, "0", "0"} + kDefaultType + Lines{row.code}));
+                                                    Lines{row.code, I, "0", "0"} + kDefaultType + Lines{row.code}));
     }
 }
 

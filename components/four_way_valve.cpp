@@ -70,7 +70,8 @@ void CFourWayValve::DefineRealVariables() {
          .label = "Nominal SH",
          .unit = kUnitSuperheat,
          .init = 0.0,
-         .limits = {.hardMin = 0.0, .hardMax = kValveLargest, .softMin = 0.0, .softMax = 20.0, .maxExclusive = true},
+         .limits =
+             {.hardMin = 0.0, .hardMax = kValveLargest, .softMin = 0.0, .softMax = 20.0, .maxExclusive = true},
          .flags = plain});
     DefineLimitedReal({.key = "SubCooling",
                        .label = "SubCooling",

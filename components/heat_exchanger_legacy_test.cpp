@@ -84,8 +84,9 @@ TEST_F(HeatExchangerLegacyTest, AllZeroRecordBecomesACoilNamedAfterItsFile) {
     CHeatExchanger reloaded("x");
     ASSERT_EQ(reloaded.LoadFromFile(saved.string()), 0);
     EXPECT_EQ(reloaded.GetVersion(), "3.03");
-    EXPECT_EQ(SavedExchanger(reloaded).substr(SavedExchanger(reloaded).find('|', SavedExchanger(reloaded).find('|') + 1)),
-              SavedExchanger(hx).substr(SavedExchanger(hx).find('|', SavedExchanger(hx).find('|') + 1)));
+    EXPECT_EQ(
+        SavedExchanger(reloaded).substr(SavedExchanger(reloaded).find('|', SavedExchanger(reloaded).find('|') + 1)),
+        SavedExchanger(hx).substr(SavedExchanger(hx).find('|', SavedExchanger(hx).find('|') + 1)));
 
     // Nothing follows the record in its file: a file with more is another
     // kind's or damaged, and changes nothing.

@@ -34,7 +34,9 @@ TEST(SecondaryFluidTest, VariablesAsDefined) {
     }
 }
 
-TEST(SecondaryFluidTest, Archive) { ExpectArchiveBehaviour<CSecondaryFluid>("Ethylene Glycol", kSecondaryFluidVariables); }
+TEST(SecondaryFluidTest, Archive) {
+    ExpectArchiveBehaviour<CSecondaryFluid>("Ethylene Glycol", kSecondaryFluidVariables);
+}
 
 TEST(SecondaryFluidTest, SetRanges) {
     struct Call {

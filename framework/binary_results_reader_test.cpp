@@ -128,7 +128,8 @@ std::vector<GrammarCase> GrammarCases() {
                              EXPECT_EQ(ColumnCases<double>(table, 0), (CRealResultVariable::Cases{{3.5}, {2.25}}));
                              EXPECT_EQ(table.GetColumns()[1].valueKind, kTextResult);
                              EXPECT_FALSE(table.GetColumns()[1].variable->IsPlottable());
-                             EXPECT_EQ(ColumnCases<std::string>(table, 1), (CStringResultVariable::Cases{{"R134a"}}));
+                             EXPECT_EQ(ColumnCases<std::string>(table, 1),
+                                       (CStringResultVariable::Cases{{"R134a"}}));
                              EXPECT_EQ(set.GetCaseCount(), 2);
                          }});
     }
@@ -169,8 +170,10 @@ std::vector<GrammarCase> GrammarCases() {
                              ASSERT_EQ(node.GetTableCount(), 2);
                              EXPECT_EQ(ChildNames(DetailedTable(node, 0)), (std::vector<std::string>{"Own"}));
                              EXPECT_EQ(ChildNames(DetailedTable(node, 1)), (std::vector<std::string>{"Shared"}));
-                             EXPECT_EQ(DetailedTable(node, 0).GetChildNodes()[0]->GetKind(), kDetailedExchangerNode);
-                             EXPECT_EQ(ColumnCases<double>(DetailedTable(node, 1), 0), (CRealResultVariable::Cases{{7.0}}));
+                             EXPECT_EQ(DetailedTable(node, 0).GetChildNodes()[0]->GetKind(),
+                                       kDetailedExchangerNode);
+                             EXPECT_EQ(ColumnCases<double>(DetailedTable(node, 1), 0),
+                                       (CRealResultVariable::Cases{{7.0}}));
                          }});
     }
     {
@@ -195,10 +198,12 @@ std::vector<GrammarCase> GrammarCases() {
         Group(b, "Second", 0, 0, 0);
         cases.push_back({"group child and a second top-level node", b.str(), [](const CResultsSet& set) {
                              ASSERT_EQ(set.GetNodes().size(), 2u);
-                             const CResultsNode& child = *DetailedTable(*set.GetNodes()[0], 0).GetChildNodes().at(0);
+                             const CResultsNode& child =
+                                 *DetailedTable(*set.GetNodes()[0], 0).GetChildNodes().at(0);
                              EXPECT_EQ(child.GetKind(), kGroupNode);
                              EXPECT_EQ(DetailedTable(child, 0).GetName(), "Sub");
-                             EXPECT_EQ(ColumnCases<int>(DetailedTable(child, 0), 0), (CIntegerResultVariable::Cases{{42}}));
+                             EXPECT_EQ(ColumnCases<int>(DetailedTable(child, 0), 0),
+                                       (CIntegerResultVariable::Cases{{42}}));
                              EXPECT_EQ(set.GetNodes()[1]->GetName(), "Second");
                              EXPECT_EQ(set.GetNodes()[1]->GetTableCount(), 1);
                              EXPECT_EQ(set.GetCaseCount(), 0) << "the first node's table has no column";

@@ -52,7 +52,8 @@ std::vector<KestrelRecord> defaultRecords() {
     };
 }
 
-std::string fileText(const std::string& cases, const std::string& parameters, const std::vector<KestrelRecord>& records) {
+std::string fileText(const std::string& cases, const std::string& parameters,
+                     const std::vector<KestrelRecord>& records) {
     std::string text = "'Version parte grafica'\r\n'3.03'\r\n'N\xFAmero de estudios'\r\n" + cases +
                        "\r\n'Numero de parametros'\r\n" + parameters + "\r\n";
     for (const KestrelRecord& r : records)

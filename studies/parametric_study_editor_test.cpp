@@ -87,7 +87,8 @@ std::shared_ptr<CTheoreticalCycle> Theoretical(int cases) {
 
 // One dialog's logic over its study, opened.
 struct ParametricScene {
-    ParametricScene(std::shared_ptr<framework::CComponent> owned, const std::function<void(CParametricStudy&)>& fill)
+    ParametricScene(std::shared_ptr<framework::CComponent> owned,
+                    const std::function<void(CParametricStudy&)>& fill)
         : study(std::move(owned)),
           context({.unitSystems = const_cast<framework::CUnitSystems*>(&SiUnits()), .presenter = &presenter}),
           editor(record, grid, SiUnits(), Refrigerants(), [this](std::vector<std::string>& texts) {

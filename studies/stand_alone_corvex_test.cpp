@@ -156,7 +156,8 @@ TEST(StandAloneCorvexTest, DocumentRoundTrips) {
     const CStandAloneCorvex fresh;
     platform::ArchiveWriter record;
     fresh.CComponent::SaveToArchive(record);
-    EXPECT_EQ(SavedComponent(fresh), record.take() + SavedComponent(*fresh.GetExchanger()) + RecordBytes().int32(0).str());
+    EXPECT_EQ(SavedComponent(fresh),
+              record.take() + SavedComponent(*fresh.GetExchanger()) + RecordBytes().int32(0).str());
     EXPECT_EQ(SavedComponent(fresh).substr(0, 16), RecordBytes().text("StandAlone").text("3.03").str());
 }
 
@@ -179,7 +180,8 @@ TEST(StandAloneCorvexTest, DamagedDocuments) {
         {"flag 0 and a byte", items + RecordBytes().int32(0).byte(1).str(), kStandAloneCorrupted, 1, false},
         {"flag 3 at the end", items + RecordBytes().int32(3).str(), nullptr, 0, false},
         {"results", items + RecordBytes().int32(1).str() + results, nullptr, 0, true},
-        {"results and a byte", items + RecordBytes().int32(1).str() + results + "x", kStandAloneResultsDiscarded, 0, false},
+        {"results and a byte", items + RecordBytes().int32(1).str() + results + "x", kStandAloneResultsDiscarded, 0,
+         false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

@@ -649,8 +649,8 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
         {"the current compressor chosen again", [](WorkingWindow& w) { w.Choose(kCompressorList, "K1"); }, false},
         {"Yes to the drop question", dropQuestion(framework::kIdYes), true},
         {"No to the drop question", dropQuestion(framework::kIdNo), false},
-        {"another condenser outlet chosen", [](WorkingWindow& w) { w.Choose(kCondenserOutletList, "Liquid Receiver"); },
-         true},
+        {"another condenser outlet chosen",
+         [](WorkingWindow& w) { w.Choose(kCondenserOutletList, "Liquid Receiver"); }, true},
         {"pipes defined with OK, then the accessories cancelled",
          [](WorkingWindow& w) {
              w.dialogs.result = kDialogCancel;
@@ -666,7 +666,8 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
              w.logic->OnDefineAccessories();
          },
          false},
-        {"the accessories accepted without a change", [](WorkingWindow& w) { w.logic->OnDefineAccessories(); }, false},
+        {"the accessories accepted without a change", [](WorkingWindow& w) { w.logic->OnDefineAccessories(); },
+         false},
         {"the short tube and the capillary tube cancelled",
          [](WorkingWindow& w) {
              w.dialogs.result = kDialogCancel;

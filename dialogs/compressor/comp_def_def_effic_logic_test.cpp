@@ -21,8 +21,9 @@ namespace {
 
 struct DefEfficTestDialog {
     DefEfficTestDialog()
-        : context({.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedUnits(testing::kInternational)),
-                   .presenter = &presenter}) {}
+        : context(
+              {.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedUnits(testing::kInternational)),
+               .presenter = &presenter}) {}
 
     std::string& Type() { return compressor.FindStringVariable("DEType")->value; }
     // The positions whose pictures are shown.

@@ -21,11 +21,14 @@ using testing::kInternational;
 using testing::kSinglePoint;
 
 const std::vector<int> kPressureRatioEdits = {kSpCompEffEdit, kSpVolEffEdit, kSpPressureRatioEdit};
-const std::vector<int> kSinglePointCatalogueInputs = {kSpRefrigerantList, kSpConditionList, kSpCapacityEdit, kSpPowerEdit};
+const std::vector<int> kSinglePointCatalogueInputs = {kSpRefrigerantList, kSpConditionList, kSpCapacityEdit,
+                                                      kSpPowerEdit};
 
 // The dialog over a new compressor whose `SPEffComp` is `form`.
 struct SinglePointTestDialog : CatalogueDialog {
-    explicit SinglePointTestDialog(int form) : CatalogueDialog(kSinglePoint, kInternational) { Integer("SPEffComp") = form; }
+    explicit SinglePointTestDialog(int form) : CatalogueDialog(kSinglePoint, kInternational) {
+        Integer("SPEffComp") = form;
+    }
     CompDefSingPointLogic logic{form, studies::testing::StagedRefrigerants()};
     void Open(bool parametric = false) { logic.OnInitDialog(compressor, parametric); }
 };
@@ -45,7 +48,8 @@ TEST(CompDefSingPointLogicTest, TheFormChoosesTheEnabledControlsAndOkWritesZeroO
         EXPECT_EQ(dialog.form.IsChecked(kSpCatalogueOption), row.catalogue);
         EXPECT_EQ(dialog.form.EnabledOf(kPressureRatioEdits),
                   row.catalogue ? std::vector<int>{} : kPressureRatioEdits);
-        EXPECT_EQ(dialog.form.EnabledOf(kSinglePointCatalogueInputs), row.catalogue ? kSinglePointCatalogueInputs : std::vector<int>{});
+        EXPECT_EQ(dialog.form.EnabledOf(kSinglePointCatalogueInputs),
+                  row.catalogue ? kSinglePointCatalogueInputs : std::vector<int>{});
         ASSERT_TRUE(dialog.logic.OnOk());
         EXPECT_EQ(dialog.Integer("SPEffComp"), row.stored);
     }

@@ -212,8 +212,9 @@ TEST(PipesLogicTest, TheFactorArrowsStepByAHundredthAndStopAtTheHardBound) {
         const char* text;
         int delta;
         const char* stepped;
-    } rows[] = {{"1", kPipesUp, "1.010"},     {"1", kPipesDown, "0.990"}, {"3", kPipesUp, "3.000"},   {"0.3", kPipesDown, "0.300"},
-                {"2.995", kPipesUp, "3.000"}, {"5", kPipesDown, "3.000"}, {"abc", kPipesUp, "0.300"}, {"0.305", kPipesDown, "0.300"}};
+    } rows[] = {{"1", kPipesUp, "1.010"},     {"1", kPipesDown, "0.990"},    {"3", kPipesUp, "3.000"},
+                {"0.3", kPipesDown, "0.300"}, {"2.995", kPipesUp, "3.000"},  {"5", kPipesDown, "3.000"},
+                {"abc", kPipesUp, "0.300"},   {"0.305", kPipesDown, "0.300"}};
     Pipes pipes;
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.text << " by " << row.delta);

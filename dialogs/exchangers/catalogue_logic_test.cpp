@@ -53,7 +53,7 @@ struct Catalogues {
 
 struct CatalogueTestDialog {
     CatalogueTestDialog(bool material, int mode, std::string initialName = {},
-           const std::vector<std::string>* namesInUse = nullptr)
+                        const std::vector<std::string>* namesInUse = nullptr)
         : rules(material ? kMaterialRules : kInsulationRules),
           form(rules.form),
           catalogue(material ? MaterialCatalogue(lists.materials) : InsulationCatalogue(lists.insulations)),

@@ -52,9 +52,10 @@ const std::vector<int> kStoredEdits = {kDravelRowsEdit,        kDravelTubesPerRo
 const std::vector<int> kFixedEdits = {kVertSpacingEdit, kHorizSpacingEdit,  kCoreHeightEdit,
                                       kCoreDepthEdit,   kInactiveTubesEdit, kDravelOuterDiameterEdit};
 // What a parametric study may vary here.
-const std::vector<int> kDravelParametricEdits = {kDravelCircuitsEdit,        kDravelRowsEdit,    kDravelTubesPerRowEdit,
-                                           kFinnedLengthEdit,          kDravelFinSpacingEdit, kDravelRefrigerantHeatEdit,
-                                           kDravelAirHeatEdit,         kDravelAirDropEdit, kDravelRefrigerantDropEdit};
+const std::vector<int> kDravelParametricEdits = {
+    kDravelCircuitsEdit, kDravelRowsEdit,       kDravelTubesPerRowEdit,
+    kFinnedLengthEdit,   kDravelFinSpacingEdit, kDravelRefrigerantHeatEdit,
+    kDravelAirHeatEdit,  kDravelAirDropEdit,    kDravelRefrigerantDropEdit};
 
 struct Edit {
     int id;

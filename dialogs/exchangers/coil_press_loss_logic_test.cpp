@@ -43,7 +43,8 @@ std::vector<int> Join(std::vector<int> a, const std::vector<int>& b) {
 // A coil "HE1" with the exchanger's defaults (a 1.1 m tube of 6 mm, factor
 // 1) and the dialog's logic.
 struct CoilPressLossTestDialog {
-    explicit CoilPressLossTestDialog(bool evaporator, bool parametric = false) : logic(form, exchanger, evaporator, parametric) {}
+    explicit CoilPressLossTestDialog(bool evaporator, bool parametric = false)
+        : logic(form, exchanger, evaporator, parametric) {}
 
     framework::testing::RecordingPresenter presenter{false};
     framework::ScopedContext context{

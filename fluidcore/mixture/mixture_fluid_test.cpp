@@ -469,9 +469,7 @@ void checkFlashesAtTheLowerLimit(const MixtureFluid& f) {
 // Every modelable blend sets up and gives finite, ordered saturation states
 // and flashes on a coarse grid (dense sweeps: bench/), one blend per row so
 // that the rows run in parallel shards.
-TEST(MixtureFluid, AllBlendsAreModelable) {
-    EXPECT_EQ(modelableBlends(CALYX_FLUIDS_DIR).size(), 112u);
-}
+TEST(MixtureFluid, AllBlendsAreModelable) { EXPECT_EQ(modelableBlends(CALYX_FLUIDS_DIR).size(), 112u); }
 
 class AllBlendsSweep : public ::testing::TestWithParam<std::string> {};
 

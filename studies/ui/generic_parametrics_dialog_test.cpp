@@ -43,7 +43,9 @@ T* ParametricsControl(const QWidget& dialog, const char* name) {
     return control;
 }
 
-void Click(const QWidget& dialog, const char* button) { ParametricsControl<QAbstractButton>(dialog, button)->click(); }
+void Click(const QWidget& dialog, const char* button) {
+    ParametricsControl<QAbstractButton>(dialog, button)->click();
+}
 
 void SelectItem(const QWidget& dialog, int item) {
     ParametricsControl<QListWidget>(dialog, "c2081")->item(item)->setSelected(true);
@@ -227,7 +229,8 @@ TEST_F(GenericParametricsDialogTest, NoToASoftLimitShowsTheGroupAndReopensTheCel
         EXPECT_FALSE(ParametricsControl<QGroupBox>(shown, "c2080")->isHidden());
         EXPECT_EQ(ParametricsControl<QRadioButton>(shown, "c2079")->text(), QStringLiteral("Internal Fluid"));
         Click(shown, "c2079");
-        EXPECT_EQ(ParametricsControl<QListWidget>(shown, "c2081")->item(0)->text(), QStringLiteral("Inlet Temperature"));
+        EXPECT_EQ(ParametricsControl<QListWidget>(shown, "c2081")->item(0)->text(),
+                  QStringLiteral("Inlet Temperature"));
         SelectItem(shown, 0);
         Click(shown, "c2075");
         auto* grid = ParametricsControl<controls::CEditGridwithVar>(shown, "c1171");

@@ -88,7 +88,8 @@ protected:
                 kCalculationWaitMs));
             QTest::qWait(1);
             m_end = {calculationChild<QPushButton>(dialog, "c1")->isEnabled(),
-                     calculationChild<QPushButton>(dialog, "c1132")->isEnabled(), calculationChild<QLineEdit>(dialog, "c1495")->text(),
+                     calculationChild<QPushButton>(dialog, "c1132")->isEnabled(),
+                     calculationChild<QLineEdit>(dialog, "c1495")->text(),
                      calculationChild<QLabel>(dialog, "c1493")->text()};
             QTest::mouseClick(calculationChild<QPushButton>(dialog, button), Qt::LeftButton);
             return dialog.result();

@@ -244,7 +244,7 @@ TEST(WorkingCycleViewTest, OpenOfDocuments) {
     // The results flag, then a results set cut short.
     const std::string bareBytes = ReadDocumentBytes(folder / "bare.rcf");
     WriteDocumentBytes(folder / "damaged_results.rcf",
-               bareBytes.substr(0, bareBytes.size() - 4) + std::string("\x01\0\0\0\x03RC", 7));
+                       bareBytes.substr(0, bareBytes.size() - 4) + std::string("\x01\0\0\0\x03RC", 7));
 
     struct Row {
         const char* file;

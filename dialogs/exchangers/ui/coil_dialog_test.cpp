@@ -49,7 +49,7 @@ protected:
 
     testing::StagedUnits m_units;
     calyx::testing::ScopedValue<std::unique_ptr<components::CMaterialList>> m_materials{components::theMaterialList,
-                                                                                       DefaultCoilMaterials()};
+                                                                                        DefaultCoilMaterials()};
     calyx::testing::ScopedValue<std::unique_ptr<components::CCorrelationsDatabase>> m_correlations{
         components::theCorrelationsDatabase,
         std::make_unique<components::CCorrelationsDatabase>(std::filesystem::path(CALYX_DATA_DIR) / "bin" /
