@@ -70,8 +70,8 @@ void CorvexLogic::OnInitDialog() {
     ShowChoices();
 
     m_form.Bind(kTubesEdit, exchanger.FindIntegerVariable("CorvexNumberTubes"), ui::Binding::Integer);
-    m_form.Bind(kFinnedLengthEdit, exchanger.FindRealVariable("CorvexFinnedLength"));
-    m_form.Bind(kFinSpacingEdit, exchanger.FindIntegerVariable("CorvexFinSpacing"), ui::Binding::Integer);
+    m_form.Bind(kCorvexFinnedLengthEdit, exchanger.FindRealVariable("CorvexFinnedLength"));
+    m_form.Bind(kCorvexFinSpacingEdit, exchanger.FindIntegerVariable("CorvexFinSpacing"), ui::Binding::Integer);
     for (const Factor& factor : kFactors)
         m_form.Bind(factor.edit, exchanger.FindRealVariable(factor.key));
 
@@ -172,8 +172,8 @@ void CorvexLogic::ShowPasses() {
 void CorvexLogic::ShowUnitLabels() {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     const components::CHeatExchanger& exchanger = Exchanger();
-    m_form.SetText(kFinnedLengthUnit, units.GetUnitName(exchanger.FindRealVariable("CorvexFinnedLength")->unitKind));
-    m_form.SetText(kFinSpacingUnit, kFinsPerInch);
+    m_form.SetText(kCorvexFinnedLengthUnit, units.GetUnitName(exchanger.FindRealVariable("CorvexFinnedLength")->unitKind));
+    m_form.SetText(kCorvexFinSpacingUnit, kFinsPerInch);
     // The connection sizes are named in inches ("1/4", "3/4") in every unit
     // system.
     m_form.SetText(kConnectionUnit, "in");
@@ -185,11 +185,11 @@ void CorvexLogic::ShowUnitLabels() {
 void CorvexLogic::DisableParametricEdits() {
     if (!m_entry.Parametric() || !(StandAlone() || IsCurrent()))
         return;
-    m_form.DisableIfVaried(kFinSpacingEdit);
-    m_form.DisableIfVaried(kFinnedLengthEdit);
+    m_form.DisableIfVaried(kCorvexFinSpacingEdit);
+    m_form.DisableIfVaried(kCorvexFinnedLengthEdit);
     for (const Factor& factor : kFactors)
         m_form.DisableIfVaried(factor.edit);
-    m_form.SetEnabled(kFinSpacingArrows, m_form.IsEnabled(kFinSpacingEdit));
+    m_form.SetEnabled(kFinSpacingArrows, m_form.IsEnabled(kCorvexFinSpacingEdit));
     for (const Factor& factor : kFactors)
         m_form.SetEnabled(factor.arrows, m_form.IsEnabled(factor.edit));
 }
@@ -297,7 +297,7 @@ void CorvexLogic::UpdateGeometry() {
         return;
     UpdateCoreGeometry(Exchanger(), m_form,
                        {m_form.Text(kTubesEdit), m_form.IsChecked(kCore22Option), m_form.IsChecked(kTriangularOption),
-                        m_form.Text(kFinnedLengthEdit)});
+                        m_form.Text(kCorvexFinnedLengthEdit)});
 }
 
 void CorvexLogic::OnTubesChanged() {
@@ -312,8 +312,8 @@ void CorvexLogic::OnStep(int arrows, int delta) {
     if (arrows == kFinSpacingArrows) {
         const auto& spacing =
             dynamic_cast<const framework::CLimitedIntegerVariable&>(*exchanger.FindIntegerVariable("CorvexFinSpacing"));
-        const int value = platform::parseInt(m_form.Text(kFinSpacingEdit));
-        m_form.SetText(kFinSpacingEdit, Whole(StepFinSpacing(value, delta, spacing.hardMin, spacing.hardMax)));
+        const int value = platform::parseInt(m_form.Text(kCorvexFinSpacingEdit));
+        m_form.SetText(kCorvexFinSpacingEdit, Whole(StepFinSpacing(value, delta, spacing.hardMin, spacing.hardMax)));
         return;
     }
     for (const Factor& factor : kFactors) {
@@ -353,7 +353,7 @@ void CorvexLogic::OnPictureButton(int button) { m_dialogs.ShowPicture(button); }
 bool CorvexLogic::CheckInputs() {
     if (!CheckTubesPerPass())
         return false;
-    std::vector<int> edits = {kTubesEdit, kFinnedLengthEdit, kFinSpacingEdit};
+    std::vector<int> edits = {kTubesEdit, kCorvexFinnedLengthEdit, kCorvexFinSpacingEdit};
     for (const Factor& factor : kFactors)
         edits.push_back(factor.edit);
     return CheckHardLimits(m_form, edits, m_entry.Parametric());
@@ -370,7 +370,7 @@ void CorvexLogic::StoreValues() {
     integer("CorvexTubePortDesign").SetValue(m_form.IsChecked(kTriangularOption) ? 0 : 1);
     integer("CorvexFinSurface").SetValue(m_form.IsChecked(kLouveredOption) ? 0 : 1);
     m_form.Store(kTubesEdit);
-    m_form.Store(kFinnedLengthEdit);
+    m_form.Store(kCorvexFinnedLengthEdit);
 
     // The labels name the inlet of a condenser and the outlet of an
     // evaporator, colon included.
@@ -385,7 +385,7 @@ void CorvexLogic::StoreValues() {
         }
     }
 
-    m_form.Store(kFinSpacingEdit);
+    m_form.Store(kCorvexFinSpacingEdit);
     for (const CoreInformationRow& row : kCoreInformation)
         m_form.Store(row.edit);
     integer("CorvexNumberofPasses").SetValue(m_passes);

@@ -72,7 +72,7 @@ struct CorvexTestDialog {
         form.SetText(edit, text);
         if (edit == kTubesEdit)
             logic.OnTubesChanged();
-        if (edit == kFinnedLengthEdit)
+        if (edit == kCorvexFinnedLengthEdit)
             logic.OnFinnedLengthChanged();
     }
     void ChooseRows(int index) {
@@ -155,12 +155,12 @@ TEST(CorvexLogic, OpeningShowsTheListsTheEditsAndTheCoreGeometry) {
     EXPECT_TRUE(dialog.form.IsChecked(kHeaderVerticalOption));
     EXPECT_FALSE(dialog.form.IsChecked(kHeaderTopInletOption));
     EXPECT_EQ(dialog.form.Text(kTubesEdit), "19");
-    EXPECT_EQ(dialog.form.Text(kFinSpacingEdit), "14");
+    EXPECT_EQ(dialog.form.Text(kCorvexFinSpacingEdit), "14");
     EXPECT_EQ(dialog.form.Text(kAirHeatEdit), "1.250");
-    EXPECT_EQ(dialog.Shown({kCoreWidthEdit, kCoreLengthEdit, kCoreDepthEdit, kFinDepthEdit, kHeaderODEdit,
+    EXPECT_EQ(dialog.Shown({kCoreWidthEdit, kCoreLengthEdit, kCorvexCoreDepthEdit, kFinDepthEdit, kHeaderODEdit,
                             kHeaderIDEdit, kTubeMajorEdit, kTubePartEdit}),
               (std::vector<std::string>{"198.50", "568.00", "30.00", "29.50", "31.00", "27.50", "27.00", "MC3001"}));
-    for (const int label : {kFinnedLengthUnit, 1538, 1544})
+    for (const int label : {kCorvexFinnedLengthUnit, 1538, 1544})
         EXPECT_EQ(dialog.form.Text(label), "mm") << label;
     for (const CoreInformationRow& row : kCoreInformation)
         EXPECT_FALSE(dialog.form.IsEnabled(row.edit)) << row.edit;
@@ -182,9 +182,9 @@ TEST(CorvexLogic, TheUnitLabelsSayWhatTheValuesAreInEitherSystem) {
         units.SetCurrentSystem(row.system);
         const framework::ScopedContext system({.unitSystems = &units, .presenter = &dialog.presenter});
         dialog.Open();
-        for (const int label : {kFinnedLengthUnit, 1538, 1544})
+        for (const int label : {kCorvexFinnedLengthUnit, 1538, 1544})
             EXPECT_EQ(dialog.form.Text(label), row.length) << label;
-        EXPECT_EQ(dialog.form.Text(kFinSpacingUnit), "fins/in");
+        EXPECT_EQ(dialog.form.Text(kCorvexFinSpacingUnit), "fins/in");
         EXPECT_EQ(dialog.form.Text(kConnectionUnit), "in");
     }
 }
@@ -228,7 +228,7 @@ TEST(CorvexLogic, ParametricLocksOnlyWhereTheStudyVariesTheValue) {
             dialog.exchanger.FindRealVariable(key)->varied = true;
         dialog.exchanger.FindIntegerVariable("CorvexFinSpacing")->varied = true;
         dialog.Open(row.hint, true);
-        for (const int id : {kFinnedLengthEdit, kFinSpacingEdit, kFinSpacingArrows, kAirDropEdit, kAirDropArrows})
+        for (const int id : {kCorvexFinnedLengthEdit, kCorvexFinSpacingEdit, kFinSpacingArrows, kAirDropEdit, kAirDropArrows})
             EXPECT_EQ(dialog.form.IsEnabled(id), !row.locked) << id;
         for (const int id : {kTubesEdit, kRefrigerantHeatEdit, kRefrigerantHeatArrows, kAirHeatEdit})
             EXPECT_TRUE(dialog.form.IsEnabled(id)) << id;
@@ -300,7 +300,7 @@ TEST(CorvexLogic, ThirtyMillimetresWithRectangularPortsAsksFirst) {
     EXPECT_FALSE(dialog.form.IsShown(kRectangularOption));
     dialog.logic.On22mmCore();
     EXPECT_TRUE(dialog.form.IsShown(kRectangularOption));
-    EXPECT_EQ(dialog.form.Text(kCoreDepthEdit), "22.00");
+    EXPECT_EQ(dialog.form.Text(kCorvexCoreDepthEdit), "22.00");
 }
 
 TEST(CorvexLogic, ATypedTubeCountRefreshesPassesAndWidthAndCancelUndoesTheWidth) {
@@ -340,8 +340,8 @@ TEST(CorvexLogic, OkRefusesValuesBeyondTheirHardLimits) {
         const char* label;
     };
     const Row rows[] = {
-        {kFinnedLengthEdit, "-5", "Finned Length"},  {kFinSpacingEdit, "23", "Fin Spacing"},
-        {kFinSpacingEdit, "7", "Fin Spacing"},       {kRefrigerantHeatEdit, "3.5", "Refrigerant HTC EnhF"},
+        {kCorvexFinnedLengthEdit, "-5", "Finned Length"},  {kCorvexFinSpacingEdit, "23", "Fin Spacing"},
+        {kCorvexFinSpacingEdit, "7", "Fin Spacing"},       {kRefrigerantHeatEdit, "3.5", "Refrigerant HTC EnhF"},
         {kAirDropEdit, "0.2", "Air PD EnhF"},        {kTubesEdit, "87", "Number of Tubes"},
     };
     for (const Row& row : rows) {
@@ -361,10 +361,10 @@ TEST(CorvexLogic, OkRefusesValuesBeyondTheirHardLimits) {
     // Finned length before fin spacing.
     CorvexTestDialog dialog;
     dialog.Open();
-    dialog.Type(kFinSpacingEdit, "30");
-    dialog.Type(kFinnedLengthEdit, "-1");
+    dialog.Type(kCorvexFinSpacingEdit, "30");
+    dialog.Type(kCorvexFinnedLengthEdit, "-1");
     EXPECT_FALSE(dialog.logic.OnOk());
-    EXPECT_EQ(dialog.form.focused, kFinnedLengthEdit);
+    EXPECT_EQ(dialog.form.focused, kCorvexFinnedLengthEdit);
 }
 
 TEST(CorvexLogic, OkStoresEveryChoiceWithTheConnectionLabelsAndTheCoreInformation) {
@@ -377,8 +377,8 @@ TEST(CorvexLogic, OkStoresEveryChoiceWithTheConnectionLabelsAndTheCoreInformatio
     dialog.logic.OnOption(kHeaderBottomInletOption);
     dialog.form.Select(kConnectionList, 2);
     dialog.form.Select(kConnectionsCountList, 3);
-    dialog.Type(kFinnedLengthEdit, "600");
-    dialog.Type(kFinSpacingEdit, "12");
+    dialog.Type(kCorvexFinnedLengthEdit, "600");
+    dialog.Type(kCorvexFinSpacingEdit, "12");
     dialog.Type(kRefrigerantDropEdit, "1.5");
     ASSERT_TRUE(dialog.logic.OnOk());
 
@@ -454,11 +454,11 @@ TEST(CorvexLogic, TheFirstRowButtonStoresTheRowThenOpensTheCircuiting) {
 TEST(CorvexLogic, ArrowsStepTheEditsWithinTheVariablesLimits) {
     CorvexTestDialog dialog;
     dialog.Open();
-    dialog.form.SetText(kFinSpacingEdit, "22");
+    dialog.form.SetText(kCorvexFinSpacingEdit, "22");
     dialog.logic.OnStep(kFinSpacingArrows, -1);
-    EXPECT_EQ(dialog.form.Text(kFinSpacingEdit), "22");
+    EXPECT_EQ(dialog.form.Text(kCorvexFinSpacingEdit), "22");
     dialog.logic.OnStep(kFinSpacingArrows, 5);
-    EXPECT_EQ(dialog.form.Text(kFinSpacingEdit), "21");
+    EXPECT_EQ(dialog.form.Text(kCorvexFinSpacingEdit), "21");
     dialog.form.SetText(kAirHeatEdit, "5");
     dialog.logic.OnStep(kAirHeatArrows, 1);
     EXPECT_EQ(dialog.form.Text(kAirHeatEdit), "2.99");
