@@ -205,10 +205,14 @@ struct CoreInformationRow {
     const char* key;
 };
 inline constexpr CoreInformationRow kCoreInformation[] = {
-    {kCoreWidthEdit, "CorvexCoreWidth"},  {kCoreLengthEdit, "CorvexCoreLength"},
-    {kCorvexCoreDepthEdit, "CorvexCoreDepthValue"}, {kFinDepthEdit, "CorvexFinDepth"},
-    {kHeaderODEdit, "CorvexHeaderOD"},    {kHeaderIDEdit, "CorvexHeaderID"},
-    {kTubeMajorEdit, "CorvexTubeMajor"},  {kTubePartEdit, "CorvexTubePart"},
+    {kCoreWidthEdit, "CorvexCoreWidth"},
+    {kCoreLengthEdit, "CorvexCoreLength"},
+    {kCorvexCoreDepthEdit, "CorvexCoreDepthValue"},
+    {kFinDepthEdit, "CorvexFinDepth"},
+    {kHeaderODEdit, "CorvexHeaderOD"},
+    {kHeaderIDEdit, "CorvexHeaderID"},
+    {kTubeMajorEdit, "CorvexTubeMajor"},
+    {kTubePartEdit, "CorvexTubePart"},
 };
 
 }  // namespace exchangers

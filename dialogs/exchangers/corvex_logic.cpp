@@ -172,7 +172,8 @@ void CorvexLogic::ShowPasses() {
 void CorvexLogic::ShowUnitLabels() {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     const components::CHeatExchanger& exchanger = Exchanger();
-    m_form.SetText(kCorvexFinnedLengthUnit, units.GetUnitName(exchanger.FindRealVariable("CorvexFinnedLength")->unitKind));
+    m_form.SetText(kCorvexFinnedLengthUnit,
+                   units.GetUnitName(exchanger.FindRealVariable("CorvexFinnedLength")->unitKind));
     m_form.SetText(kCorvexFinSpacingUnit, kFinsPerInch);
     // The connection sizes are named in inches ("1/4", "3/4") in every unit
     // system.
@@ -296,8 +297,8 @@ void CorvexLogic::UpdateGeometry() {
     if (!m_initialised)
         return;
     UpdateCoreGeometry(Exchanger(), m_form,
-                       {m_form.Text(kTubesEdit), m_form.IsChecked(kCore22Option), m_form.IsChecked(kTriangularOption),
-                        m_form.Text(kCorvexFinnedLengthEdit)});
+                       {m_form.Text(kTubesEdit), m_form.IsChecked(kCore22Option),
+                        m_form.IsChecked(kTriangularOption), m_form.Text(kCorvexFinnedLengthEdit)});
 }
 
 void CorvexLogic::OnTubesChanged() {
@@ -313,7 +314,8 @@ void CorvexLogic::OnStep(int arrows, int delta) {
         const auto& spacing =
             dynamic_cast<const framework::CLimitedIntegerVariable&>(*exchanger.FindIntegerVariable("CorvexFinSpacing"));
         const int value = platform::parseInt(m_form.Text(kCorvexFinSpacingEdit));
-        m_form.SetText(kCorvexFinSpacingEdit, Whole(StepFinSpacing(value, delta, spacing.hardMin, spacing.hardMax)));
+        m_form.SetText(kCorvexFinSpacingEdit,
+                       Whole(StepFinSpacing(value, delta, spacing.hardMin, spacing.hardMax)));
         return;
     }
     for (const Factor& factor : kFactors) {

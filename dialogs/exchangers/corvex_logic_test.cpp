@@ -157,9 +157,10 @@ TEST(CorvexLogic, OpeningShowsTheListsTheEditsAndTheCoreGeometry) {
     EXPECT_EQ(dialog.form.Text(kTubesEdit), "19");
     EXPECT_EQ(dialog.form.Text(kCorvexFinSpacingEdit), "14");
     EXPECT_EQ(dialog.form.Text(kAirHeatEdit), "1.250");
-    EXPECT_EQ(dialog.Shown({kCoreWidthEdit, kCoreLengthEdit, kCorvexCoreDepthEdit, kFinDepthEdit, kHeaderODEdit,
-                            kHeaderIDEdit, kTubeMajorEdit, kTubePartEdit}),
-              (std::vector<std::string>{"198.50", "568.00", "30.00", "29.50", "31.00", "27.50", "27.00", "MC3001"}));
+    EXPECT_EQ(
+        dialog.Shown({kCoreWidthEdit, kCoreLengthEdit, kCorvexCoreDepthEdit, kFinDepthEdit, kHeaderODEdit,
+                      kHeaderIDEdit, kTubeMajorEdit, kTubePartEdit}),
+        (std::vector<std::string>{"198.50", "568.00", "30.00", "29.50", "31.00", "27.50", "27.00", "MC3001"}));
     for (const int label : {kCorvexFinnedLengthUnit, 1538, 1544})
         EXPECT_EQ(dialog.form.Text(label), "mm") << label;
     for (const CoreInformationRow& row : kCoreInformation)
@@ -228,7 +229,8 @@ TEST(CorvexLogic, ParametricLocksOnlyWhereTheStudyVariesTheValue) {
             dialog.exchanger.FindRealVariable(key)->varied = true;
         dialog.exchanger.FindIntegerVariable("CorvexFinSpacing")->varied = true;
         dialog.Open(row.hint, true);
-        for (const int id : {kCorvexFinnedLengthEdit, kCorvexFinSpacingEdit, kFinSpacingArrows, kAirDropEdit, kAirDropArrows})
+        for (const int id :
+             {kCorvexFinnedLengthEdit, kCorvexFinSpacingEdit, kFinSpacingArrows, kAirDropEdit, kAirDropArrows})
             EXPECT_EQ(dialog.form.IsEnabled(id), !row.locked) << id;
         for (const int id : {kTubesEdit, kRefrigerantHeatEdit, kRefrigerantHeatArrows, kAirHeatEdit})
             EXPECT_TRUE(dialog.form.IsEnabled(id)) << id;
@@ -340,9 +342,12 @@ TEST(CorvexLogic, OkRefusesValuesBeyondTheirHardLimits) {
         const char* label;
     };
     const Row rows[] = {
-        {kCorvexFinnedLengthEdit, "-5", "Finned Length"},  {kCorvexFinSpacingEdit, "23", "Fin Spacing"},
-        {kCorvexFinSpacingEdit, "7", "Fin Spacing"},       {kRefrigerantHeatEdit, "3.5", "Refrigerant HTC EnhF"},
-        {kAirDropEdit, "0.2", "Air PD EnhF"},        {kTubesEdit, "87", "Number of Tubes"},
+        {kCorvexFinnedLengthEdit, "-5", "Finned Length"},
+        {kCorvexFinSpacingEdit, "23", "Fin Spacing"},
+        {kCorvexFinSpacingEdit, "7", "Fin Spacing"},
+        {kRefrigerantHeatEdit, "3.5", "Refrigerant HTC EnhF"},
+        {kAirDropEdit, "0.2", "Air PD EnhF"},
+        {kTubesEdit, "87", "Number of Tubes"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
