@@ -54,7 +54,7 @@ const std::vector<int> kStoredEdits = {kDravelRowsEdit,        kDravelTubesPerRo
 const std::vector<int> kFixedEdits = {kVertSpacingEdit, kHorizSpacingEdit,  kCoreHeightEdit,
                                       kCoreDepthEdit,   kInactiveTubesEdit, kDravelOuterDiameterEdit};
 // What a parametric study may vary here.
-const std::vector<int> kParametricEdits = {kDravelCircuitsEdit,        kDravelRowsEdit,    kDravelTubesPerRowEdit,
+const std::vector<int> kDravelParametricEdits = {kDravelCircuitsEdit,        kDravelRowsEdit,    kDravelTubesPerRowEdit,
                                            kFinnedLengthEdit,          kDravelFinSpacingEdit, kDravelRefrigerantHeatEdit,
                                            kDravelAirHeatEdit,         kDravelAirDropEdit, kDravelRefrigerantDropEdit};
 
@@ -287,7 +287,7 @@ void CoilDravelLogic::DisableParametricEdits() {
     const std::string& name = Exchanger().GetName();
     if (!m_entry.Parametric() || (name != m_entry.CondenserName() && name != m_entry.EvaporatorName()))
         return;
-    for (const int edit : kParametricEdits)
+    for (const int edit : kDravelParametricEdits)
         m_form.DisableIfVaried(edit);
     for (const FactorArrows& spin : kDravelFactorSpins)
         m_form.SetEnabled(spin.arrows, m_form.IsEnabled(spin.edit));
