@@ -12,69 +12,183 @@ function(calyx_stage_binary target)
     LIBRARY_OUTPUT_DIRECTORY ${CALYX_DATA_BIN})
 endfunction()
 
-# calyx_add_test(<name> SOURCES <files...> [LIBS <targets...>] [LABELS <labels...>]
-#                [ENVIRONMENT <VAR=value...>])
-# One GoogleTest executable, run by ctest as one test of the same name: all
-# its cases in one process (a process per case would cost more than most
-# cases, above all under the sanitizers). One case runs with
-# `<build>/<folder>/<name> --gtest_filter=<Suite.Case>`. Tests get the
-# compile definitions CALYX_DATA_DIR (the staged data folder),
-# CALYX_SOURCE_DIR (the folder of the CMakeLists.txt that added the test),
-# CALYX_BINARY_DIR (its build folder), CALYX_GALLERY_DIR (<build>/gallery,
-# where the gallery test writes its pictures), CALYX_REFDATA_DIR
-# (data/refdata: independent reference values of the fluids) and
-# CALYX_FLUIDS_DIR (data/fluids: the published fluid data). The executables
-# are named after their folder, so `ctest -R <folder>` runs a folder's tests.
-function(calyx_add_test name)
-  _calyx_add_test_with_main(${name} calyx_test_main ${ARGN})
-endfunction()
+# calyx_add_folder_tests([GUI] [SOURCES <files...>] [LIBS <targets...>]
+#                        [DEPENDS <targets...>] [DEFINITIONS <NAME=value...>]
+#                        [ENVIRONMENT <VAR=value...>] [LABELS <labels...>]
+#                        [SECONDS <s>])
+# One GoogleTest executable per folder, <folder>_test (the folder's path
+# with '/' as '_', e.g. dialogs_exchangers_test), built from every
+# *_test.cpp beside the calling list file and the helper SOURCES given, so
+# that a test file moved to another folder joins that folder's executable.
+# A folder may call it more than once (from list files it includes, with
+# their own *_test.cpp): the calls add up. GUI links the main of the widget
+# tests (app/ui/testing): a QApplication on the offscreen platform, fakes
+# that fail the test when an unscripted box, modal run, chooser or help page
+# would open, and a fresh temporary current folder per test; without it the
+# plain main (testing/). DEPENDS are targets built before the tests run
+# (staged data, programs, libraries loaded by path).
+#
+# Tests get the compile definitions CALYX_DATA_DIR (the staged data folder),
+# CALYX_SOURCE_DIR (the folder of the CMakeLists.txt), CALYX_BINARY_DIR (its
+# build folder), CALYX_GALLERY_DIR (<build>/gallery, where the gallery test
+# writes its pictures), CALYX_REFDATA_DIR (data/refdata: independent
+# reference values of the fluids) and CALYX_FLUIDS_DIR (data/fluids: the
+# published fluid data).
+#
+# ctest runs the executable in shards (GTEST_SHARD_INDEX/GTEST_TOTAL_SHARDS),
+# one shard per CALYX_TEST_SHARD_SECONDS of the folder's SECONDS (the time
+# of one run of all its cases under the sanitizers), and every shard twice:
+# as <folder>_test[.<k>of<n>] in the caller's locale and as
+# <folder>_test[.<k>of<n>].de_DE under a comma-decimal locale, in the same
+# schedule, longest first (COST). `ctest -R <folder>` runs a folder's tests;
+# one case runs as `<build>/<folder>/<folder>_test --gtest_filter=<Suite.Case>`.
+set(CALYX_TEST_SHARD_SECONDS 8)
 
-# calyx_add_gui_test(<name> ...): as calyx_add_test, for tests of widgets. The
-# main (app/ui/testing) makes a QApplication on the offscreen platform,
-# installs fakes that fail the test when an unscripted box, modal run,
-# chooser or help page would open, and gives every test a fresh temporary
-# current folder.
-function(calyx_add_gui_test name)
-  _calyx_add_test_with_main(${name} calyx_gui_test_main ${ARGN} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-endfunction()
-
-function(_calyx_add_test_with_main name main)
+function(calyx_add_folder_tests)
   if(NOT CALYX_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} ${main})
-  if(main STREQUAL "calyx_gui_test_main")
+  cmake_parse_arguments(T "GUI" "SECONDS" "SOURCES;LIBS;DEPENDS;DEFINITIONS;ENVIRONMENT;LABELS" ${ARGN})
+  calyx_folder_test_name(name)
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_test.cpp)
+  if(NOT TARGET ${name})
+    add_executable(${name})
+    target_compile_definitions(${name} PRIVATE
+      CALYX_DATA_DIR="${CALYX_DATA_DIR}"
+      CALYX_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+      CALYX_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}"
+      CALYX_GALLERY_DIR="${CMAKE_BINARY_DIR}/gallery"
+      CALYX_REFDATA_DIR="${CMAKE_SOURCE_DIR}/data/refdata"
+      CALYX_FLUIDS_DIR="${CMAKE_SOURCE_DIR}/data/fluids")
+    set_target_properties(${name} PROPERTIES CALYX_TEST_GUI FALSE CALYX_TEST_SECONDS 0)
+    # Registered once every call of the folder is in.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL _calyx_register_folder_tests ${name})")
+  endif()
+  target_sources(${name} PRIVATE ${tests} ${T_SOURCES})
+  if(T_LIBS)
+    target_link_libraries(${name} PRIVATE ${T_LIBS})
+  endif()
+  if(T_DEPENDS)
+    add_dependencies(${name} ${T_DEPENDS})
+  endif()
+  if(T_DEFINITIONS)
+    target_compile_definitions(${name} PRIVATE ${T_DEFINITIONS})
+  endif()
+  if(T_GUI)
+    set_target_properties(${name} PROPERTIES CALYX_TEST_GUI TRUE)
+  endif()
+  set_property(TARGET ${name} APPEND PROPERTY CALYX_TEST_ENVIRONMENT ${T_ENVIRONMENT})
+  set_property(TARGET ${name} APPEND PROPERTY CALYX_TEST_LABELS ${T_LABELS})
+  if(T_SECONDS)
+    get_target_property(seconds ${name} CALYX_TEST_SECONDS)
+    math(EXPR seconds "${seconds} + ${T_SECONDS}")
+    set_target_properties(${name} PROPERTIES CALYX_TEST_SECONDS ${seconds})
+  endif()
+endfunction()
+
+# The name of the calling folder's test executable, into <out>.
+function(calyx_folder_test_name out)
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" folder "${folder}")
+  set(${out} ${folder}_test PARENT_SCOPE)
+endfunction()
+
+# Tests of one executable per file are gone: a folder's test files form one
+# executable. Loud, so that a list file written for the old way is converted
+# rather than silently losing its dependencies.
+function(calyx_add_test)
+  message(FATAL_ERROR "calyx_add_test is gone: call calyx_add_folder_tests (cmake/CalyxTargets.cmake); "
+                      "every *_test.cpp of the folder joins the folder's test executable.")
+endfunction()
+function(calyx_add_gui_test)
+  message(FATAL_ERROR "calyx_add_gui_test is gone: call calyx_add_folder_tests(GUI ...) "
+                      "(cmake/CalyxTargets.cmake).")
+endfunction()
+
+function(_calyx_register_folder_tests name)
+  get_target_property(gui ${name} CALYX_TEST_GUI)
+  get_target_property(environment ${name} CALYX_TEST_ENVIRONMENT)
+  get_target_property(labels ${name} CALYX_TEST_LABELS)
+  get_target_property(seconds ${name} CALYX_TEST_SECONDS)
+  foreach(list IN ITEMS environment labels)
+    if(NOT ${list})
+      set(${list})
+    endif()
+  endforeach()
+  if(gui)
+    set(main calyx_gui_test_main)
     # Not through the main: Qt Test defines its folders per target, and a
     # definition that differs from the main's makes the compiler refuse the
     # shared precompiled header.
     find_package(Qt6 REQUIRED COMPONENTS Test)
-    target_link_libraries(${name} PRIVATE Qt6::Test)
+    target_link_libraries(${name} PRIVATE calyx_gui_test_main Qt6::Test)
+    list(APPEND environment QT_QPA_PLATFORM=offscreen)
+  else()
+    set(main calyx_test_main)
+    target_link_libraries(${name} PRIVATE calyx_test_main)
   endif()
   if(CALYX_PRECOMPILE_HEADERS)
     # Deferred to the end of the configuration: the main may be defined by a
-    # folder added later. EVAL fixes the names now; a deferred call would
-    # read the variables only when it runs.
+    # folder added later.
     cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY \"${CMAKE_SOURCE_DIR}\"
       CALL _calyx_share_test_headers ${name} ${main})")
   endif()
-  target_compile_definitions(${name} PRIVATE
-    CALYX_DATA_DIR="${CALYX_DATA_DIR}"
-    CALYX_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-    CALYX_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}"
-    CALYX_GALLERY_DIR="${CMAKE_BINARY_DIR}/gallery"
-    CALYX_REFDATA_DIR="${CMAKE_SOURCE_DIR}/data/refdata"
-    CALYX_FLUIDS_DIR="${CMAKE_SOURCE_DIR}/data/fluids")
-  add_test(NAME ${name} COMMAND ${name})
-  # A case caught in an endless loop ends the run instead of hanging it.
-  set_tests_properties(${name} PROPERTIES TIMEOUT 900)
-  if(T_LABELS)
-    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+  math(EXPR shards "(${seconds} + ${CALYX_TEST_SHARD_SECONDS} - 1) / ${CALYX_TEST_SHARD_SECONDS}")
+  if(shards LESS 1)
+    set(shards 1)
   endif()
-  if(T_ENVIRONMENT)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${T_ENVIRONMENT}")
+  math(EXPR cost "${seconds} / ${shards}")
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    if(shards EQUAL 1)
+      set(shard ${name})
+      set(shard_environment ${environment})
+    else()
+      math(EXPR number "${index} + 1")
+      set(shard ${name}.${number}of${shards})
+      set(shard_environment ${environment} GTEST_SHARD_INDEX=${index} GTEST_TOTAL_SHARDS=${shards})
+    endif()
+    calyx_add_check(${shard} COMMAND ${name} ENVIRONMENT ${shard_environment} LABELS ${labels} COST ${cost})
+  endforeach()
+endfunction()
+
+# calyx_add_check(<name> COMMAND <command...> [WORKING_DIRECTORY <dir>]
+#                 [ENVIRONMENT <VAR=value...>] [LABELS <labels...>]
+#                 [REQUIRED_FILES <files...>] [COST <s>])
+# A ctest test registered twice: <name> in the caller's locale and
+# <name>.de_DE under a comma-decimal locale, so that numbers in files are
+# seen not to follow the user's locale. The two share a lock: one test never
+# runs beside its own other-locale copy (both write the same places). A case
+# caught in an endless loop ends the run instead of hanging it (TIMEOUT).
+function(calyx_add_check name)
+  cmake_parse_arguments(C "" "WORKING_DIRECTORY;COST" "COMMAND;ENVIRONMENT;LABELS;REQUIRED_FILES" ${ARGN})
+  set(directory)
+  if(C_WORKING_DIRECTORY)
+    set(directory WORKING_DIRECTORY ${C_WORKING_DIRECTORY})
   endif()
+  foreach(locale IN ITEMS "" de_DE)
+    if(locale)
+      set(test ${name}.${locale})
+      set(environment ${C_ENVIRONMENT} LC_ALL=${locale}.UTF-8 LANG=${locale}.UTF-8)
+    else()
+      set(test ${name})
+      set(environment ${C_ENVIRONMENT})
+    endif()
+    add_test(NAME ${test} COMMAND ${C_COMMAND} ${directory})
+    set_tests_properties(${test} PROPERTIES TIMEOUT 900 RESOURCE_LOCK ${name})
+    if(environment)
+      set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}")
+    endif()
+    if(C_LABELS)
+      set_tests_properties(${test} PROPERTIES LABELS "${C_LABELS}")
+    endif()
+    if(C_REQUIRED_FILES)
+      set_tests_properties(${test} PROPERTIES REQUIRED_FILES "${C_REQUIRED_FILES}")
+    endif()
+    if(C_COST)
+      set_tests_properties(${test} PROPERTIES COST ${C_COST})
+    endif()
+  endforeach()
 endfunction()
 
 # calyx_add_gallery_entries([SOURCES <files...>] [LIBS <targets...>]

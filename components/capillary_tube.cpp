@@ -18,7 +18,7 @@ using framework::kUnitSurfaceRoughness;
 
 namespace {
 
-constexpr double kLargest = std::numeric_limits<double>::max();
+constexpr double kCapillaryLargest = std::numeric_limits<double>::max();
 
 }  // namespace
 
@@ -53,13 +53,13 @@ void CCapillaryTube::DefineRealVariables() {
                        .label = "Initial Adiabatic Length",
                        .unit = kUnitLongLength,
                        .init = 0.0,
-                       .limits = {.hardMin = 0.0, .hardMax = kLargest},
+                       .limits = {.hardMin = 0.0, .hardMax = kCapillaryLargest},
                        .flags = {.decimals = true}});
     DefineLimitedReal({.key = "CapTubeHeatExLength",
                        .label = "Heat Exchange Length",
                        .unit = kUnitLongLength,
                        .init = 0.5,
-                       .limits = {.hardMin = 0.0, .hardMax = kLargest},
+                       .limits = {.hardMin = 0.0, .hardMax = kCapillaryLargest},
                        .flags = {.decimals = true}});
 }
 

@@ -10,7 +10,7 @@ namespace {
 using namespace components::testing;
 
 // The capillary tube's variables as its definition tables give them.
-const std::vector<VariableRow> kVariables = {
+const std::vector<VariableRow> kCapillaryTubeVariables = {
     {Kind::LimitedReal, "CapTubeDiameter", "Capillary Tube Diameter", 45, 0.002, "", Closed(0.0006, 0.006), "PD"},
     {Kind::LimitedReal, "CapTubeLength", "Capillary Tube Length", 54, 0.6096, "", Closed(0.04, 10), "PD"},
     {Kind::LimitedReal, "CapTubeRugosity", "Capillary Tube Roughness", 44, 1.52e-6, "", Closed(0, 0.0003), "D"},
@@ -24,7 +24,7 @@ const std::vector<VariableRow> kVariables = {
 
 TEST(CapillaryTubeTest, VariablesAsDefined) {
     CCapillaryTube tube("Capillary");
-    ExpectDefinitions(tube, kVariables);
+    ExpectDefinitions(tube, kCapillaryTubeVariables);
     EXPECT_TRUE(tube.GetIndex().empty()) << "the working cycle reaches the variables by key";
     EXPECT_EQ(tube.calcMethods, (std::vector<framework::KeyLabelPair>{{"ASHRAE", "ASHRAE Correlation"},
                                                                       {"TwoPhase", "Two-Phase Separated Flow"}}));
@@ -40,7 +40,7 @@ TEST(CapillaryTubeTest, VariablesAsDefined) {
                             });
 }
 
-TEST(CapillaryTubeTest, Archive) { ExpectArchiveBehaviour<CCapillaryTube>("Capillary", kVariables); }
+TEST(CapillaryTubeTest, Archive) { ExpectArchiveBehaviour<CCapillaryTube>("Capillary", kCapillaryTubeVariables); }
 
 TEST(CapillaryTubeTest, ModelInput) {
     const std::string start =

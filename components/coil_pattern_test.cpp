@@ -13,7 +13,7 @@ namespace {
 using namespace components::testing;
 
 // The four stored variables of every pattern.
-const std::vector<VariableRow> kVariables = {
+const std::vector<VariableRow> kCoilPatternVariables = {
     {Kind::Real, "VertSpacing", "Vert. Spacing", 20, 0, "", {}, "D"},
     {Kind::Real, "HorizSpacing", "Horiz. Spacing", 20, 0, "", {}, "D"},
     {Kind::Real, "MaxFinHeight", "Max. Fin Height", 20, 0, "", {}, "D"},
@@ -128,11 +128,11 @@ TEST(CoilPatternTest, EveryPatternFollowsFromItsName) {
         EXPECT_TRUE(p.stringVariables.empty());
     }
     CCoilPattern unknown("Z");
-    ExpectDefinitions(unknown, kVariables);
+    ExpectDefinitions(unknown, kCoilPatternVariables);
     EXPECT_EQ(ModelInput(CCoilPattern("A"), true), "") << "a pattern has no section of the input text";
 }
 
-TEST(CoilPatternTest, Archive) { ExpectArchiveBehaviour<CCoilPattern>("Z", kVariables); }
+TEST(CoilPatternTest, Archive) { ExpectArchiveBehaviour<CCoilPattern>("Z", kCoilPatternVariables); }
 
 TEST(CoilPatternTest, LoadAndCopyChangeOnlyTheStoredVariables) {
     const Pattern& a = kPatterns[0];

@@ -28,9 +28,9 @@ using framework::testing::RecordBytes;
 
 const char* const kRefused = "The old versions of Compressors files cannot be loaded.";
 
-using OldFile = testing::OldCompressorFile;
+using LegacyCompressorFile = testing::OldCompressorFile;
 
-std::string Bytes(const OldFile& f) { return f.Bytes(); }
+std::string Bytes(const LegacyCompressorFile& f) { return f.Bytes(); }
 
 // A set of fluid names in place of the refrigerant database.
 class FakeNames : public framework::RefrigerantNames {
@@ -82,7 +82,7 @@ TEST_F(CompressorLegacyTest, ConstantModeAndUnitConversions) {
     for (const Row& row : rows) {
         SCOPED_TRACE("mode " + std::to_string(row.mode) + ", correlation " +
                      std::to_string(row.compressorCorrelation));
-        OldFile f;
+        LegacyCompressorFile f;
         f.efficiencyMode = row.mode;
         f.compressorCorrelation = row.compressorCorrelation;
         CCompressor c("New");
@@ -124,7 +124,7 @@ TEST_F(CompressorLegacyTest, SinglePointModeAndConditionNames) {
                         {-1, 1, 3, "ARI LT"},      {1, 0, 5, "ASERCOM MT"}, {0, 1, 6, "ASERCOM LT"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.conditionName);
-        OldFile f;
+        LegacyCompressorFile f;
         f.efficiencyMode = 3;
         f.singlePointKind = row.kind;
         f.conditionCode = row.condition;
@@ -175,7 +175,7 @@ TEST_F(CompressorLegacyTest, DefaultModeTypeLabels) {
                         {"", ""}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        OldFile f;
+        LegacyCompressorFile f;
         f.efficiencyMode = 2;
         f.compressorType = row.label;
         f.conditionCode = 99;
@@ -190,7 +190,7 @@ TEST_F(CompressorLegacyTest, DefaultModeTypeLabels) {
 
 // Detailed mode, each correlation code on each page.
 TEST_F(CompressorLegacyTest, DetailedModeByCorrelation) {
-    OldFile base;
+    LegacyCompressorFile base;
     base.efficiencyMode = 4;
     base.refrigerantName = "AMMONIA";
     base.compressorPoly = {70, -2.5, 0.125};
@@ -233,7 +233,7 @@ TEST_F(CompressorLegacyTest, DetailedModeByCorrelation) {
     for (const Row& row : rows) {
         SCOPED_TRACE("correlations " + std::to_string(row.compressorCorrelation) + "/" +
                      std::to_string(row.volumetricCorrelation));
-        OldFile f = base;
+        LegacyCompressorFile f = base;
         f.compressorCorrelation = row.compressorCorrelation;
         f.volumetricCorrelation = row.volumetricCorrelation;
         CCompressor c("New");
@@ -274,7 +274,7 @@ TEST_F(CompressorLegacyTest, DetailedModeByCorrelation) {
 
 // An empty old polynomial gives the degree -1, stored as it is.
 TEST_F(CompressorLegacyTest, EmptyPolynomialGivesDegreeMinusOne) {
-    OldFile f;
+    LegacyCompressorFile f;
     f.efficiencyMode = 4;
     f.compressorPoly = {};
     f.volumetricPoly = {};
@@ -298,7 +298,7 @@ TEST_F(CompressorLegacyTest, MapsRewrittenForKelvin) {
     const double scale[10] = {1e3, 50, 30, 1, 1, 0.5, 1e-2, 1e-2, 1e-2, 1e-3};
     for (int map = 0; map < 20; ++map) {
         SCOPED_TRACE(map);
-        OldFile f;
+        LegacyCompressorFile f;
         f.efficiencyMode = 4;
         f.compressorCorrelation = 4;
         f.volumetricCorrelation = 4;
@@ -336,7 +336,7 @@ TEST_F(CompressorLegacyTest, MapsRewrittenForKelvin) {
     const Row rows[] = {{{7.5, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {7.5, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
                         {{0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, {-273.15, 1, 0, 0, 0, 0, 0, 0, 0, 0}}};
     for (const Row& row : rows) {
-        OldFile f;
+        LegacyCompressorFile f;
         f.efficiencyMode = 4;
         f.compressorCorrelation = 4;
         f.compressorMap = row.old;
@@ -361,7 +361,7 @@ TEST_F(CompressorLegacyTest, NamesFromPaths) {
         SCOPED_TRACE(row.path);
         EXPECT_EQ(framework::ComponentNameFromPath(row.path), row.name);
         CCompressor c("New");
-        Load(c, Bytes(OldFile()), row.path);
+        Load(c, Bytes(LegacyCompressorFile()), row.path);
         EXPECT_EQ(c.GetName(), row.name);
     }
 
@@ -370,7 +370,7 @@ TEST_F(CompressorLegacyTest, NamesFromPaths) {
     for (const char* fileName : {"comp.old.cmp", "Comp\\C.cmp", "plain"}) {
         SCOPED_TRACE(fileName);
         const std::filesystem::path path = folder.path() / fileName;
-        std::ofstream(path, std::ios::binary) << Bytes(OldFile());
+        std::ofstream(path, std::ios::binary) << Bytes(LegacyCompressorFile());
         CCompressor c("New");
         ASSERT_EQ(c.LoadFromFile(path.string()), 0);
         EXPECT_EQ(c.GetName(), framework::ComponentNameFromPath(fileName));
@@ -379,7 +379,7 @@ TEST_F(CompressorLegacyTest, NamesFromPaths) {
     // Nothing follows the record in its file: a file with more is another
     // kind's or damaged, and changes nothing.
     const std::filesystem::path longer = folder.path() / "longer.cmp";
-    std::ofstream(longer, std::ios::binary) << Bytes(OldFile()) << "x";
+    std::ofstream(longer, std::ios::binary) << Bytes(LegacyCompressorFile()) << "x";
     CCompressor c("New");
     const std::string before = Snapshot(c);
     try {
@@ -407,7 +407,7 @@ TEST_F(CompressorLegacyTest, RefrigerantNames) {
                         {"R12", "R22"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.stored);
-        OldFile f;
+        LegacyCompressorFile f;
         f.refrigerantName = row.stored;
         CCompressor c("New");
         Load(c, Bytes(f));
@@ -418,46 +418,48 @@ TEST_F(CompressorLegacyTest, RefrigerantNames) {
 TEST_F(CompressorLegacyTest, RefusedRecordsChangeNothing) {
     struct Row {
         const char* name;
-        std::function<void(OldFile&)> damage;
+        std::function<void(LegacyCompressorFile&)> damage;
         bool refused;
     };
-    auto detailed = [](OldFile& f, int compressorCorrelation, int volumetricCorrelation) {
+    auto detailed = [](LegacyCompressorFile& f, int compressorCorrelation, int volumetricCorrelation) {
         f.efficiencyMode = 4;
         f.compressorCorrelation = compressorCorrelation;
         f.volumetricCorrelation = volumetricCorrelation;
     };
     const Row rows[] = {
-        {"spare text of 49", [](OldFile& f) { f.spareText1 = std::string(49, 'x'); }, false},
-        {"spare text of 50", [](OldFile& f) { f.spareText1 = std::string(50, 'x'); }, true},
-        {"second spare text of 70", [](OldFile& f) { f.spareText2 = std::string(70, 'x'); }, true},
-        {"type of 31", [](OldFile& f) { f.compressorType = std::string(31, 'x'); }, false},
-        {"type of 32", [](OldFile& f) { f.compressorType = std::string(32, 'x'); }, true},
-        {"refrigerant of 32", [](OldFile& f) { f.refrigerantName = std::string(32, 'R'); }, true},
+        {"spare text of 49", [](LegacyCompressorFile& f) { f.spareText1 = std::string(49, 'x'); }, false},
+        {"spare text of 50", [](LegacyCompressorFile& f) { f.spareText1 = std::string(50, 'x'); }, true},
+        {"second spare text of 70", [](LegacyCompressorFile& f) { f.spareText2 = std::string(70, 'x'); }, true},
+        {"type of 31", [](LegacyCompressorFile& f) { f.compressorType = std::string(31, 'x'); }, false},
+        {"type of 32", [](LegacyCompressorFile& f) { f.compressorType = std::string(32, 'x'); }, true},
+        {"refrigerant of 32", [](LegacyCompressorFile& f) { f.refrigerantName = std::string(32, 'R'); }, true},
         {"array count beyond the file",
-         [](OldFile& f) {
+         [](LegacyCompressorFile& f) {
              f.volumetricMap = {1, 2};
              f.volumetricMapCount = 100000;
          },
          true},
-        {"array count negative", [](OldFile& f) { f.volumetricMapCount = -5; }, false},
-        {"constant mode without compressor polynomial", [](OldFile& f) { f.compressorPoly = {}; }, true},
-        {"constant mode without volumetric polynomial", [](OldFile& f) { f.volumetricPoly = {}; }, true},
-        {"constant mode, condition 7", [](OldFile& f) { f.conditionCode = 7; }, true},
-        {"constant mode, condition -1", [](OldFile& f) { f.conditionCode = -1; }, true},
+        {"array count negative", [](LegacyCompressorFile& f) { f.volumetricMapCount = -5; }, false},
+        {"constant mode without compressor polynomial", [](LegacyCompressorFile& f) { f.compressorPoly = {}; },
+         true},
+        {"constant mode without volumetric polynomial", [](LegacyCompressorFile& f) { f.volumetricPoly = {}; },
+         true},
+        {"constant mode, condition 7", [](LegacyCompressorFile& f) { f.conditionCode = 7; }, true},
+        {"constant mode, condition -1", [](LegacyCompressorFile& f) { f.conditionCode = -1; }, true},
         {"single point without capacity",
-         [](OldFile& f) {
+         [](LegacyCompressorFile& f) {
              f.efficiencyMode = 3;
              f.volumetricMap = {1};
          },
          true},
         {"single point without power",
-         [](OldFile& f) {
+         [](LegacyCompressorFile& f) {
              f.efficiencyMode = 3;
              f.compressorMap = {1};
          },
          true},
         {"single point, condition 7",
-         [](OldFile& f) {
+         [](LegacyCompressorFile& f) {
              f.efficiencyMode = 3;
              f.compressorMap = {1};
              f.volumetricMap = {1};
@@ -465,26 +467,26 @@ TEST_F(CompressorLegacyTest, RefusedRecordsChangeNothing) {
          },
          true},
         {"detailed, nine map coefficients",
-         [&](OldFile& f) {
+         [&](LegacyCompressorFile& f) {
              detailed(f, 2, 4);
              f.volumetricMap.assign(9, 1.0);
          },
          true},
-        {"detailed, compressor map missing", [&](OldFile& f) { detailed(f, 4, 2); }, true},
+        {"detailed, compressor map missing", [&](LegacyCompressorFile& f) { detailed(f, 4, 2); }, true},
         {"detailed, eleven points",
-         [&](OldFile& f) {
+         [&](LegacyCompressorFile& f) {
              detailed(f, 1, 2);
              f.compressorPointCount = 11;
          },
          true},
         {"detailed, -1 points",
-         [&](OldFile& f) {
+         [&](LegacyCompressorFile& f) {
              detailed(f, 2, 1);
              f.volumetricPointCount = -1;
          },
          true},
         {"detailed, ten points and condition 9",
-         [&](OldFile& f) {
+         [&](LegacyCompressorFile& f) {
              detailed(f, 1, 1);
              f.compressorPointCount = 10;
              f.volumetricPointCount = 0;
@@ -492,7 +494,7 @@ TEST_F(CompressorLegacyTest, RefusedRecordsChangeNothing) {
          },
          false},
         {"detailed, polynomial with eleven points",
-         [&](OldFile& f) {
+         [&](LegacyCompressorFile& f) {
              detailed(f, 2, 2);
              f.compressorPointCount = 11;
          },
@@ -500,7 +502,7 @@ TEST_F(CompressorLegacyTest, RefusedRecordsChangeNothing) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        OldFile f;
+        LegacyCompressorFile f;
         row.damage(f);
         CCompressor c("Before");
         c.FindRealVariable("CompDataDisp")->SetValue(0.00002);
@@ -523,7 +525,7 @@ TEST_F(CompressorLegacyTest, RefusedRecordsChangeNothing) {
 // Every cut after the header "Version 2.15" is refused with the same text,
 // and the compressor keeps its name, version and values.
 TEST_F(CompressorLegacyTest, FileCutAnywhereChangesNothing) {
-    OldFile f;
+    LegacyCompressorFile f;
     f.efficiencyMode = 4;
     f.compressorMap.assign(10, 1.0);
     f.volumetricMap.assign(10, 2.0);
@@ -547,7 +549,7 @@ TEST_F(CompressorLegacyTest, FileCutAnywhereChangesNothing) {
 
 // Once converted, a compressor is stored in the current format, lists included.
 TEST_F(CompressorLegacyTest, ConvertedCompressorSavesCurrentFormat) {
-    OldFile f;
+    LegacyCompressorFile f;
     f.efficiencyMode = 4;
     f.compressorCorrelation = 1;
     f.compressorPointCount = 2;

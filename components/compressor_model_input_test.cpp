@@ -23,7 +23,7 @@ const std::string C =
     "'Tipo corr comp vol 1=Corr(p2/p1) 2=ARI corr(Td,Ts) 3=ARI Simple 4=Punto Catalogo at given pressure ratio "
     "5=Punto Catalogo 6= Punto Catalogo ARI 7=Splines'";
 
-std::string Written(const CCompressor& c, bool withCases) {
+std::string WrittenModelInput(const CCompressor& c, bool withCases) {
     std::FILE* file = std::tmpfile();
     c.WriteModelInput(file, withCases);
     std::string text(static_cast<std::size_t>(std::ftell(file)), '\0');
@@ -221,7 +221,7 @@ TEST(CompressorModelInputTest, SectionsOfEachModeAndBranch) {
         SCOPED_TRACE(row.name);
         CCompressor c("Comp");
         row.setup(c);
-        EXPECT_EQ(Written(c, false), Join(Head() + row.block));
+        EXPECT_EQ(WrittenModelInput(c, false), Join(Head() + row.block));
     }
     EXPECT_EQ(Head().size(), 22u);
 }
@@ -240,8 +240,8 @@ TEST(CompressorModelInputTest, TypeCodes) {
         CCompressor c("Comp");
         c.FindIntegerVariable("CETipoCompresor")->SetValue(2);
         c.FindStringVariable("DEType")->SetValue(row.type);
-        EXPECT_EQ(Written(c, false), Join(Head() + Lines{V, "0", "0"} + kDefaultType +
-                                          Lines{row.code, I, "0", "0"} + kDefaultType + Lines{row.code}));
+        EXPECT_EQ(WrittenModelInput(c, false), Join(Head() + Lines{V, "0", "0"} + kDefaultType +
+                                                    Lines{row.code, I, "0", "0"} + kDefaultType + Lines{row.code}));
     }
 }
 
@@ -276,9 +276,9 @@ TEST(CompressorModelInputTest, WithCasesWritesCaseValuesOfVariedVariables) {
                             "'Refrigerant'",
                             "0",
                             "'R22'"};
-    EXPECT_EQ(Written(c, true),
+    EXPECT_EQ(WrittenModelInput(c, true),
               Join(Head({"'Nominal Speed'", "1", "4.000000E+001,4.500000E+001,5.050000E+001"}) + detailed));
-    EXPECT_EQ(Written(c, false), Join(Head() + detailed));
+    EXPECT_EQ(WrittenModelInput(c, false), Join(Head() + detailed));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ using framework::testing::RecordBytes;
 
 constexpr double kMax = std::numeric_limits<double>::max();
 
-std::string Saved(const CCompressor& c) {
+std::string SavedCompressor(const CCompressor& c) {
     platform::ArchiveWriter writer;
     c.SaveToArchive(writer);
     return writer.take();
@@ -337,7 +337,7 @@ TEST(CompressorTest, FullCopyAndComponentCopy) {
 
     CCompressor full("Target");
     full.CopyFrom(source);
-    EXPECT_EQ(Saved(full), Saved(source));
+    EXPECT_EQ(SavedCompressor(full), SavedCompressor(source));
     for (std::size_t i = 0; i < Lists(full).size(); ++i) {
         SCOPED_TRACE(Lists(full)[i].first);
         const auto* to = dynamic_cast<const CLimitedRealArrayVariable*>(Lists(full)[i].second);
@@ -375,14 +375,14 @@ TEST(CompressorTest, FileIsComponentRecordThenEightLists) {
         for (int i = 0; i < 10; ++i)
             lists.text("0.00000000000000000000");
     }
-    EXPECT_EQ(Saved(c), component.take() + lists.str());
+    EXPECT_EQ(SavedCompressor(c), component.take() + lists.str());
 }
 
 TEST(CompressorTest, RoundTripInMemoryAndAsFile) {
     CCompressor source("ignored");
     Fill(source);
     source.VolPressureRatio1->SetValues({});  // a table never filled
-    const std::string bytes = Saved(source);
+    const std::string bytes = SavedCompressor(source);
 
     CCompressor loaded("Other");
     platform::ArchiveReader reader(bytes);
@@ -394,14 +394,14 @@ TEST(CompressorTest, RoundTripInMemoryAndAsFile) {
         SCOPED_TRACE(Lists(source)[i].first);
         EXPECT_EQ(Lists(loaded)[i].second->values, Lists(source)[i].second->values);
     }
-    EXPECT_EQ(Saved(loaded), bytes);
+    EXPECT_EQ(SavedCompressor(loaded), bytes);
 
     const calyx::testing::TempFolder folder("compressor");
     const std::string path = folder.file("compressor.cmp");
     ASSERT_EQ(source.SaveToFile(path), 0);
     CCompressor fromFile("Other");
     EXPECT_EQ(fromFile.LoadFromFile(path), 0);
-    EXPECT_EQ(Saved(fromFile), bytes);
+    EXPECT_EQ(SavedCompressor(fromFile), bytes);
 }
 
 // Only a record whose version is exactly "2.15" is read without list records.
@@ -413,7 +413,7 @@ TEST(CompressorTest, VersionTwoFifteenReadsNoLists) {
     const Row rows[] = {{"2.15", false}, {"3.03", true}, {"2.150", true}, {"2.1", true}};
     CCompressor filled("F");
     Fill(filled);
-    std::string listBytes = Saved(filled);
+    std::string listBytes = SavedCompressor(filled);
     platform::ArchiveWriter componentPart;
     filled.CComponent::SaveToArchive(componentPart);
     listBytes.erase(0, componentPart.size());
@@ -456,7 +456,7 @@ TEST(CompressorTest, ListRecordsMustCarryTheirOwnKeys) {
     };
     CCompressor c("C");
     Fill(c);
-    const std::string before = c.GetName() + c.GetVersion() + Saved(c);
+    const std::string before = c.GetName() + c.GetVersion() + SavedCompressor(c);
     struct Row {
         std::size_t at;
         const char* key;
@@ -467,7 +467,7 @@ TEST(CompressorTest, ListRecordsMustCarryTheirOwnKeys) {
         const std::string bytes = record(row.at, row.key);
         platform::ArchiveReader reader(bytes);
         EXPECT_THROW(c.LoadFromArchive(reader), platform::ArchiveError);
-        EXPECT_EQ(c.GetName() + c.GetVersion() + Saved(c), before);
+        EXPECT_EQ(c.GetName() + c.GetVersion() + SavedCompressor(c), before);
     }
     const std::string own = record(0, keys[0]);
     platform::ArchiveReader reader(own);
@@ -479,11 +479,11 @@ TEST(CompressorTest, ListRecordsMustCarryTheirOwnKeys) {
 TEST(CompressorTest, RecordCutAnywhereChangesNothing) {
     CCompressor source("S");
     Fill(source);
-    const std::string bytes = Saved(source);
+    const std::string bytes = SavedCompressor(source);
     CCompressor target("Target");
     target.FindRealVariable("CompDataNomSp")->SetValue(40.0);
     target.VolumetricPoly->SetValues({0.7, 0.01});
-    const std::string before = Saved(target);
+    const std::string before = SavedCompressor(target);
     const CCompressor fresh("Fresh");
     const auto freshLists = Lists(fresh);
     const auto targetLists = Lists(target);
@@ -502,7 +502,7 @@ TEST(CompressorTest, RecordCutAnywhereChangesNothing) {
         }
     }
     // A change by any cut would still show here.
-    EXPECT_EQ(Saved(target), before);
+    EXPECT_EQ(SavedCompressor(target), before);
 }
 
 }  // namespace

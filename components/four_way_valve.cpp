@@ -20,8 +20,8 @@ using framework::kUnitTemperature;
 
 namespace {
 
-constexpr double kLargest = std::numeric_limits<double>::max();
-constexpr double kSmallestPositive = std::numeric_limits<double>::min();
+constexpr double kValveLargest = std::numeric_limits<double>::max();
+constexpr double kValveSmallestPositive = std::numeric_limits<double>::min();
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void CFourWayValve::DefineRealVariables() {
     CComponent::DefineRealVariables();
     const framework::VariableFlags plain{.decimals = true};
     const framework::VariableFlags temperature{.decimals = true, .negative = true};
-    const framework::VariableLimits<double> positive{.hardMin = kSmallestPositive, .hardMax = kLargest};
+    const framework::VariableLimits<double> positive{.hardMin = kValveSmallestPositive, .hardMax = kValveLargest};
     const framework::VariableLimits<double> difference{.hardMin = 0.0, .hardMax = 40.0};
 
     DefineLimitedReal({.key = "ConstantSH",
@@ -70,7 +70,8 @@ void CFourWayValve::DefineRealVariables() {
          .label = "Nominal SH",
          .unit = kUnitSuperheat,
          .init = 0.0,
-         .limits = {.hardMin = 0.0, .hardMax = kLargest, .softMin = 0.0, .softMax = 20.0, .maxExclusive = true},
+         .limits =
+             {.hardMin = 0.0, .hardMax = kValveLargest, .softMin = 0.0, .softMax = 20.0, .maxExclusive = true},
          .flags = plain});
     DefineLimitedReal({.key = "SubCooling",
                        .label = "SubCooling",

@@ -10,7 +10,7 @@ namespace {
 using namespace components::testing;
 
 // The four-way valve's variables as its definition tables give them.
-const std::vector<VariableRow> kVariables = {
+const std::vector<VariableRow> kFourWayValveVariables = {
     {Kind::LimitedReal, "ConstantSH", "Constant SH", 48, 0, "", Closed(0, 20), "D"},
     {Kind::LimitedReal, "APNominal", "Ap Nominal", 42, 14700, "", Closed(kSmallestPositive, kLargest), "D"},
     {Kind::LimitedReal, "EvapTemp", "Evaporation Temperature", 1, 280.37, "", Exclusive(174.28, 512.5, true, true),
@@ -31,8 +31,8 @@ const std::vector<VariableRow> kVariables = {
 
 TEST(FourWayValveTest, VariablesAsDefined) {
     CFourWayValve valve("4waysvalve");
-    ExpectDefinitions(valve, kVariables);
-    EXPECT_EQ(valve.GetIndex().size(), kVariables.size()) << "the index holds every variable";
+    ExpectDefinitions(valve, kFourWayValveVariables);
+    EXPECT_EQ(valve.GetIndex().size(), kFourWayValveVariables.size()) << "the index holds every variable";
     ExpectRangeChecks(valve, {
                                  {"EvapTemp", false, 174.28, -2},
                                  {"EvapTemp", false, 512.5, 2},
@@ -48,7 +48,7 @@ TEST(FourWayValveTest, VariablesAsDefined) {
                              });
 }
 
-TEST(FourWayValveTest, Archive) { ExpectArchiveBehaviour<CFourWayValve>("4waysvalve", kVariables); }
+TEST(FourWayValveTest, Archive) { ExpectArchiveBehaviour<CFourWayValve>("4waysvalve", kFourWayValveVariables); }
 
 TEST(FourWayValveTest, ModelInput) {
     const std::string ratingPoint =

@@ -27,7 +27,7 @@ std::string Fixed20(double v) {
     return std::string(buffer, result.ptr);
 }
 
-std::string Saved(const CHeatExchanger& hx) {
+std::string ArchivedExchanger(const CHeatExchanger& hx) {
     platform::ArchiveWriter writer;
     hx.SaveToArchive(writer);
     return writer.take();
@@ -35,7 +35,7 @@ std::string Saved(const CHeatExchanger& hx) {
 
 // Everything a load may change shows in the saved record, except the version
 // text (always written as "3.03").
-std::string State(const CHeatExchanger& hx) { return hx.GetVersion() + "|" + Saved(hx); }
+std::string State(const CHeatExchanger& hx) { return hx.GetVersion() + "|" + ArchivedExchanger(hx); }
 
 void Load(CHeatExchanger& hx, const std::string& bytes) {
     platform::ArchiveReader reader(bytes);
@@ -100,17 +100,17 @@ TEST(HeatExchangerArchiveTest, NewExchangerRecordByteForByte) {
     AppendList(expected, "TAMassFlowDegree", 29, {1800});
     AppendList(expected, "TAConstantDegree", 29, {1800});
 
-    EXPECT_EQ(Saved(CHeatExchanger("HX")), expected.str());
+    EXPECT_EQ(ArchivedExchanger(CHeatExchanger("HX")), expected.str());
 }
 
 TEST(HeatExchangerArchiveTest, ChangedExchangerRoundTrips) {
     CHeatExchanger source("E");
     Change(source);
-    const std::string bytes = Saved(source);
+    const std::string bytes = ArchivedExchanger(source);
 
     CHeatExchanger loaded("Other");
     Load(loaded, bytes);
-    EXPECT_EQ(Saved(loaded), bytes);
+    EXPECT_EQ(ArchivedExchanger(loaded), bytes);
     EXPECT_EQ(loaded.GetName(), "Evaporator 2");
     EXPECT_EQ(loaded.GetVersion(), "3.03");
     EXPECT_TRUE(loaded.FindRealVariable("TAHeatTransferArea")->varied);
@@ -123,7 +123,7 @@ TEST(HeatExchangerArchiveTest, ChangedExchangerRoundTrips) {
     ASSERT_EQ(source.SaveToFile(path), 0);
     CHeatExchanger fromFile("F");
     ASSERT_EQ(fromFile.LoadFromFile(path), 0);
-    EXPECT_EQ(Saved(fromFile), bytes);
+    EXPECT_EQ(ArchivedExchanger(fromFile), bytes);
 }
 
 // A component record with one real variable, then, when given, the seven
@@ -201,7 +201,7 @@ TEST(HeatExchangerArchiveTest, ListRecordsMustCarryTheirOwnKeys) {
 TEST(HeatExchangerArchiveTest, FailedLoadsChangeNothing) {
     CHeatExchanger source("E");
     Change(source);
-    const std::string full = Saved(source);
+    const std::string full = ArchivedExchanger(source);
 
     CHeatExchanger hx("Target");
     hx.TAConstantDegree->values = {42.0};
@@ -233,7 +233,7 @@ TEST(HeatExchangerArchiveTest, FailedLoadsChangeNothing) {
     } catch (const framework::CCalyxException& e) {
         EXPECT_EQ(e.GetCode(), 1);
     }
-    EXPECT_EQ(Saved(hx), before.substr(before.find('|') + 1));
+    EXPECT_EQ(ArchivedExchanger(hx), before.substr(before.find('|') + 1));
 }
 
 TEST(HeatExchangerArchiveTest, FullCopyIsIndependentAndCarriesThePointLimits) {
@@ -244,11 +244,11 @@ TEST(HeatExchangerArchiveTest, FullCopyIsIndependentAndCarriesThePointLimits) {
     source.TUAMassFlowPoints->hardMin = 5.0;
     source.TUAMassFlowPoints->softMin = 5.0;
     source.TUAMassFlowPoints->minExclusive = true;
-    const std::string sourceBytes = Saved(source);
+    const std::string sourceBytes = ArchivedExchanger(source);
 
     CHeatExchanger copy("Copy");
     copy.CopyFrom(source);
-    EXPECT_EQ(Saved(copy), sourceBytes);
+    EXPECT_EQ(ArchivedExchanger(copy), sourceBytes);
     EXPECT_EQ(copy.TAHeatFluxPoints->hardMax, 50000.0);
     EXPECT_EQ(copy.TAHeatFluxPoints->softMax, 40000.0);
     EXPECT_EQ(copy.TUAMassFlowPoints->hardMin, 5.0);
@@ -257,7 +257,7 @@ TEST(HeatExchangerArchiveTest, FullCopyIsIndependentAndCarriesThePointLimits) {
     copy.TAHeatFluxPoints->values.push_back(90000.0);
     copy.TAHeatFluxDegree->values[0] = 1.0;
     copy.FindRealVariable("TAHeatTransferArea")->caseValues[0] = 9.0;
-    EXPECT_EQ(Saved(source), sourceBytes);
+    EXPECT_EQ(ArchivedExchanger(source), sourceBytes);
 
     // The base copy carries the variables and leaves the lists as they were.
     CHeatExchanger base("Base");

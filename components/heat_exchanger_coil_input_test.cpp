@@ -16,14 +16,14 @@ namespace {
 
 using namespace components::testing;
 
-struct Row {
+struct CoilInputRow {
     const char* name;
     Arrange arrange;
     std::string expected;
 };
 
-void ExpectRows(Writer writer, bool withCases, const std::vector<Row>& rows) {
-    for (const Row& row : rows) {
+void ExpectRows(Writer writer, bool withCases, const std::vector<CoilInputRow>& rows) {
+    for (const CoilInputRow& row : rows) {
         SCOPED_TRACE(row.name);
         CHeatExchanger hx("Evap 2");
         row.arrange(hx);

@@ -33,7 +33,7 @@ std::string R(std::string_view label, std::string_view value) {
     return "'" + std::string(label) + "'\n0\n" + std::string(value) + "\n";
 }
 
-std::string Written(const CHeatExchanger& hx, bool withCases) {
+std::string WrittenDravelInput(const CHeatExchanger& hx, bool withCases) {
     char* buffer = nullptr;
     std::size_t size = 0;
     std::FILE* out = open_memstream(&buffer, &size);
@@ -172,7 +172,7 @@ TEST_F(HeatExchangerDravelInputTest, Section) {
         hx.FindRealVariable("CoilDravelPresureDropRef")->value = 1.3;
         hx.FindRealVariable("CoilDravelPressureDropAir")->value = 1.4;
         row.arrange(hx);
-        EXPECT_EQ(Written(hx, row.withCases), DravelSection(row.expected));
+        EXPECT_EQ(WrittenDravelInput(hx, row.withCases), DravelSection(row.expected));
     }
 }
 

@@ -12,7 +12,7 @@
 namespace components {
 namespace {
 
-std::string Written(const std::function<void(std::FILE*)>& write) {
+std::string WrittenGeometry(const std::function<void(std::FILE*)>& write) {
     char* buffer = nullptr;
     std::size_t size = 0;
     std::FILE* out = open_memstream(&buffer, &size);
@@ -243,7 +243,7 @@ TEST(HeatExchangerGeometryTest, EnhancementFactorFollowsTheType) {
     hx.FindRealVariable("CoilHeatTransfRef")->value = 2.2;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.type);
-        EXPECT_EQ(Written([&](std::FILE* out) {
+        EXPECT_EQ(WrittenGeometry([&](std::FILE* out) {
                       hx.WriteEnhancementFactor(out, false, row.type, "PlateHeatTransfRef", "CoilHeatTransfRef");
                   }),
                   row.expected);

@@ -16,7 +16,7 @@ namespace {
 
 using namespace components::testing;
 
-struct Row {
+struct InputRow {
     const char* name;
     Arrange arrange;
     Writer writer;
@@ -24,8 +24,8 @@ struct Row {
     std::string expected;
 };
 
-void ExpectRows(const std::vector<Row>& rows) {
-    for (const Row& row : rows) {
+void ExpectRows(const std::vector<InputRow>& rows) {
+    for (const InputRow& row : rows) {
         SCOPED_TRACE(row.name);
         CHeatExchanger hx("Cond 1");
         row.arrange(hx);

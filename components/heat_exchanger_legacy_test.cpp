@@ -38,7 +38,7 @@ void LoadBytes(CHeatExchanger& hx, const std::string& bytes, const std::string& 
     hx.LoadFromArchive(reader);
 }
 
-std::string Saved(const CHeatExchanger& hx) {
+std::string SavedExchanger(const CHeatExchanger& hx) {
     platform::ArchiveWriter writer;
     hx.SaveToArchive(writer);
     return hx.GetName() + "|" + hx.GetVersion() + "|" + writer.take();
@@ -78,20 +78,21 @@ TEST_F(HeatExchangerLegacyTest, AllZeroRecordBecomesACoilNamedAfterItsFile) {
         EXPECT_EQ(Int(hx, kSelectionKeys[kind]), defaults[kind]) << kind;
     EXPECT_NE(defaults[0], -1);
 
-    // Saved again it is a current record with its seven lists.
+    // SavedExchanger again it is a current record with its seven lists.
     const fs::path saved = folder.path() / "again.exc";
     ASSERT_EQ(hx.SaveToFile(saved.string()), 0);
     CHeatExchanger reloaded("x");
     ASSERT_EQ(reloaded.LoadFromFile(saved.string()), 0);
     EXPECT_EQ(reloaded.GetVersion(), "3.03");
-    EXPECT_EQ(Saved(reloaded).substr(Saved(reloaded).find('|', Saved(reloaded).find('|') + 1)),
-              Saved(hx).substr(Saved(hx).find('|', Saved(hx).find('|') + 1)));
+    EXPECT_EQ(
+        SavedExchanger(reloaded).substr(SavedExchanger(reloaded).find('|', SavedExchanger(reloaded).find('|') + 1)),
+        SavedExchanger(hx).substr(SavedExchanger(hx).find('|', SavedExchanger(hx).find('|') + 1)));
 
     // Nothing follows the record in its file: a file with more is another
     // kind's or damaged, and changes nothing.
     const fs::path longer = folder.path() / "longer.exc";
     platform::writeFileAtomically(longer, OldFile{}.Bytes() + "x");
-    const std::string before = Saved(reloaded);
+    const std::string before = SavedExchanger(reloaded);
     try {
         reloaded.LoadFromFile(longer.string());
         ADD_FAILURE() << "loaded";
@@ -99,7 +100,7 @@ TEST_F(HeatExchangerLegacyTest, AllZeroRecordBecomesACoilNamedAfterItsFile) {
         EXPECT_EQ(e.GetMessage(), "The old versions of Heat Exchangers files cannot be loaded.");
         EXPECT_EQ(e.GetCode(), 1);
     }
-    EXPECT_EQ(Saved(reloaded), before);
+    EXPECT_EQ(SavedExchanger(reloaded), before);
 }
 
 TEST_F(HeatExchangerLegacyTest, NamesComeFromTheLastComponentOfThePath) {
@@ -427,7 +428,7 @@ TEST_F(HeatExchangerLegacyTest, UCurveOptions) {
 TEST_F(HeatExchangerLegacyTest, RefusalsAndCutFilesLeaveTheExchangerAsItWas) {
     CHeatExchanger hx("Mine");
     hx.FindRealVariable("CoilExchangerWidth")->SetValue(1.25);
-    const std::string before = Saved(hx);
+    const std::string before = SavedExchanger(hx);
     auto expectRefused = [&](const std::string& bytes) {
         try {
             LoadBytes(hx, bytes, "/x/other.exc");
@@ -436,7 +437,7 @@ TEST_F(HeatExchangerLegacyTest, RefusalsAndCutFilesLeaveTheExchangerAsItWas) {
             EXPECT_EQ(e.GetMessage(), "The old versions of Heat Exchangers files cannot be loaded.");
             EXPECT_EQ(e.GetCode(), 1);
         }
-        EXPECT_EQ(Saved(hx), before);
+        EXPECT_EQ(SavedExchanger(hx), before);
     };
     OldFile tooManyPoints;
     tooManyPoints.fields = {{14, std::string("U.vs.Heat Flux")}, {23, 1}, {32, 21}};

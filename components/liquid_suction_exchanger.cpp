@@ -19,7 +19,7 @@ using framework::kUnitThermalConductance;
 
 namespace {
 
-constexpr double kLargest = std::numeric_limits<double>::max();
+constexpr double kSuctionExchangerLargest = std::numeric_limits<double>::max();
 constexpr double kSmallestPositive = std::numeric_limits<double>::min();
 
 }  // namespace
@@ -84,7 +84,7 @@ void CLiquidSuctionExchanger::DefineRealVariables() {
                        .label = "Liquid Volume",
                        .unit = kUnitSmallVolume,
                        .init = 5e-6,
-                       .limits = {.hardMin = kSmallestPositive, .hardMax = kLargest},
+                       .limits = {.hardMin = kSmallestPositive, .hardMax = kSuctionExchangerLargest},
                        .flags = plain});
 }
 

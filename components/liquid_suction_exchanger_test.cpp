@@ -10,7 +10,7 @@ namespace {
 using namespace components::testing;
 
 // The liquid-to-suction exchanger's variables as its definition tables give them.
-const std::vector<VariableRow> kVariables = {
+const std::vector<VariableRow> kSuctionExchangerVariables = {
     {Kind::LimitedReal, "ConstantExtraSC", "Constant ExtraSubcooling", 48, 0, "", Closed(0, 30), "D"},
     {Kind::LimitedReal, "UA", "UA", 31, 0, "", Closed(0, 300), "D"},
     {Kind::LimitedReal, "EvapTemp", "Evaporation Temperature", 1, 280.37, "", Exclusive(174.28, 512.5, true, true),
@@ -29,8 +29,8 @@ const std::vector<VariableRow> kVariables = {
 
 TEST(LiquidSuctionExchangerTest, VariablesAsDefined) {
     CLiquidSuctionExchanger exchanger("LiquidSuction");
-    ExpectDefinitions(exchanger, kVariables);
-    EXPECT_EQ(exchanger.GetIndex().size(), kVariables.size()) << "the index holds every variable";
+    ExpectDefinitions(exchanger, kSuctionExchangerVariables);
+    EXPECT_EQ(exchanger.GetIndex().size(), kSuctionExchangerVariables.size()) << "the index holds every variable";
     ExpectRangeChecks(exchanger, {
                                      {"RefCapacity", false, 0, -2},
                                      {"RefCapacity", false, 1000000, 2},
@@ -43,7 +43,7 @@ TEST(LiquidSuctionExchangerTest, VariablesAsDefined) {
 }
 
 TEST(LiquidSuctionExchangerTest, Archive) {
-    ExpectArchiveBehaviour<CLiquidSuctionExchanger>("LiquidSuction", kVariables);
+    ExpectArchiveBehaviour<CLiquidSuctionExchanger>("LiquidSuction", kSuctionExchangerVariables);
 }
 
 TEST(LiquidSuctionExchangerTest, ModelInput) {

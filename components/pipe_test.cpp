@@ -18,7 +18,7 @@ namespace {
 using namespace components::testing;
 
 // The pipe's variables as its definition tables give them.
-const std::vector<VariableRow> kVariables = {
+const std::vector<VariableRow> kPipeVariables = {
     {Kind::LimitedReal, "ExtDiameter", "External Diameter", 20, 0.0127, "", Closed(0, 1), "PD"},
     {Kind::LimitedReal, "PipeThick", "Pipe Thickness", 20, 0.000813, "", Exclusive(0, kLargest, true, false), "PD"},
     {Kind::LimitedReal, "Length", "Length", 22, 1, "", Exclusive(0, kLargest, true, false), "PD"},
@@ -58,7 +58,7 @@ const std::vector<VariableRow> kVariables = {
 
 TEST(PipeTest, VariablesAsDefined) {
     CPipe pipe("Suction");
-    ExpectDefinitions(pipe, kVariables);
+    ExpectDefinitions(pipe, kPipeVariables);
     EXPECT_EQ(pipe.GetIndex().size(), 32u) << "the index holds every variable";
     EXPECT_EQ(ModelInput(pipe, true), "") << "a pipe has no section of the input text";
 
@@ -71,7 +71,7 @@ TEST(PipeTest, VariablesAsDefined) {
     EXPECT_EQ(thick->CheckValue(0.0, units, message), -2);
 }
 
-TEST(PipeTest, Archive) { ExpectArchiveBehaviour<CPipe>("Liquid", kVariables); }
+TEST(PipeTest, Archive) { ExpectArchiveBehaviour<CPipe>("Liquid", kPipeVariables); }
 
 TEST(PipeTest, ActiveVariables) {
     struct Case {

@@ -11,7 +11,7 @@ namespace {
 using namespace components::testing;
 
 // The secondary fluid's variables as its definition tables give them.
-const std::vector<VariableRow> kVariables = {
+const std::vector<VariableRow> kSecondaryFluidVariables = {
     {Kind::LimitedReal, "FreezingTemp", "Fix Freezing Temperature", 1, 248.15, "", {}, "DN"},
     {Kind::LimitedReal, "FixConcentration", "Fix Concentration", 16, 0.35, "", {}, "D"},
     {Kind::Integer, "Concentration_Freezing", "", 0, 1, "", {}, ""},
@@ -20,7 +20,7 @@ const std::vector<VariableRow> kVariables = {
 TEST(SecondaryFluidTest, VariablesAsDefined) {
     CSecondaryFluid fluid("Ammonia/Water");
     EXPECT_EQ(fluid.GetName(), "Ammonia/Water");
-    ExpectDefinitions(fluid, kVariables);
+    ExpectDefinitions(fluid, kSecondaryFluidVariables);
     EXPECT_TRUE(fluid.GetIndex().empty()) << "the fluid's variables are reached by key";
     EXPECT_EQ(ModelInput(fluid, true), "") << "a secondary fluid has no section of the input text";
 
@@ -34,7 +34,9 @@ TEST(SecondaryFluidTest, VariablesAsDefined) {
     }
 }
 
-TEST(SecondaryFluidTest, Archive) { ExpectArchiveBehaviour<CSecondaryFluid>("Ethylene Glycol", kVariables); }
+TEST(SecondaryFluidTest, Archive) {
+    ExpectArchiveBehaviour<CSecondaryFluid>("Ethylene Glycol", kSecondaryFluidVariables);
+}
 
 TEST(SecondaryFluidTest, SetRanges) {
     struct Call {

@@ -18,7 +18,7 @@ using Box = BoxRecorder::Box;
 
 constexpr double kLowest = std::numeric_limits<double>::lowest();
 constexpr double kLargest = std::numeric_limits<double>::max();
-const std::string kCelsius =
+const std::string kCelsiusText =
     "\xB0"
     "C";
 
@@ -198,9 +198,9 @@ TEST(SaturationStudyTest, OpensOnR22InDatabaseOrderWithTheTemperatureSeries) {
     EXPECT_EQ(window.BoundKey(1005), "FinTemp");
     EXPECT_EQ(window.BoundKey(1007), "StepTemp");
     EXPECT_EQ(window.statics, (std::map<int, std::string>{{1010, "Initial Temperature"},
-                                                          {1012, kCelsius},
+                                                          {1012, kCelsiusText},
                                                           {1015, "Final Temperature"},
-                                                          {1017, kCelsius},
+                                                          {1017, kCelsiusText},
                                                           {1021, "K"}}));
 
     // R22's saturation range on the temperatures, its pressure range on the
@@ -278,9 +278,9 @@ TEST(SaturationStudyTest, CalculateChecksLimitsThenOrderThenSteps) {
         dynamic_cast<framework::CLimitedRealVariable&>(*c.FindRealVariable("FinTemp")).softMax = 293.15;
     };
     const std::string initSoft =
-        "Initial Temperature should be greater than -20.00 " + kCelsius + ". Do you want to continue anyway?";
+        "Initial Temperature should be greater than -20.00 " + kCelsiusText + ". Do you want to continue anyway?";
     const std::string finSoft =
-        "Final Temperature should be lower than 20.00 " + kCelsius + ". Do you want to continue anyway?";
+        "Final Temperature should be lower than 20.00 " + kCelsiusText + ". Do you want to continue anyway?";
     const std::string tooMany = "It is not possible to calculate more than 50 cases.";
     const std::vector<CalculateRow> rows = {
         {"250 to 300 K by 1 K: 50 steps",
@@ -351,7 +351,7 @@ TEST(SaturationStudyTest, CalculateChecksLimitsThenOrderThenSteps) {
          "1",
          {},
          {},
-         {{BoxRecorder::kPlain, "Initial Temperature must be greater than " + tMin + " " + kCelsius + "."}},
+         {{BoxRecorder::kPlain, "Initial Temperature must be greater than " + tMin + " " + kCelsiusText + "."}},
          {1003},
          false},
         {"final above R22's highest",
@@ -361,7 +361,7 @@ TEST(SaturationStudyTest, CalculateChecksLimitsThenOrderThenSteps) {
          "1",
          {},
          {},
-         {{BoxRecorder::kPlain, "Final Temperature must be lower than " + tMax + " " + kCelsius + "."}},
+         {{BoxRecorder::kPlain, "Final Temperature must be lower than " + tMax + " " + kCelsiusText + "."}},
          {1005},
          false},
         {"step 0",
@@ -496,7 +496,7 @@ TEST(SaturationStudyTest, ARefrigerantOutsideTheInitialTemperatureMakesItAHardLi
     ASSERT_EQ(context.presenter.boxes.size(), 1u);
     EXPECT_EQ(context.presenter.boxes[0].text, "Initial Temperature must be lower than " +
                                                    Display(Refrigerant("R14").GetReal("TempMaxSaturacion"), 1) +
-                                                   " " + kCelsius + ".");
+                                                   " " + kCelsiusText + ".");
     EXPECT_EQ(window.focus, std::vector<int>{1003});
     EXPECT_TRUE(tables.calls.empty());
 
@@ -523,7 +523,7 @@ TEST(SuperheatStudyTest, ListsNamesIgnoringCaseAndTakesTheSuperheatedLimits) {
     EXPECT_EQ(window.BoundKey(1128), "FinTemp");
     EXPECT_EQ(window.BoundKey(1120), "StepTemp");
     EXPECT_EQ(window.statics,
-              (std::map<int, std::string>{{1814, "kPa"}, {1050, kCelsius}, {1053, kCelsius}, {1056, "K"}}));
+              (std::map<int, std::string>{{1814, "kPa"}, {1050, kCelsiusText}, {1053, kCelsiusText}, {1056, "K"}}));
 
     const CRefrigerant& r22 = Refrigerant("R22");
     const double top = r22.GetReal("TempSobreCalentado");
@@ -558,7 +558,7 @@ TEST(SuperheatStudyTest, CalculateChecksInItsOrder) {
          "0",
          "300",
          "10",
-         {{BoxRecorder::kPlain, "Final Temperature must be lower than " + top + " " + kCelsius + "."}},
+         {{BoxRecorder::kPlain, "Final Temperature must be lower than " + top + " " + kCelsiusText + "."}},
          {1128},
          false},
         {"the pressure is checked first",

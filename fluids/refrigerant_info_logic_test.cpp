@@ -15,7 +15,7 @@ using namespace fluids::refrigerant_info_form;
 
 namespace {
 
-framework::CUnitSystems StagedUnits(int system) {
+framework::CUnitSystems StagedUnitSystems(int system) {
     framework::CUnitSystems units;
     units.Load(std::string(CALYX_DATA_DIR) + "/bin/conf/UnitSystem.bin");
     units.SetCurrentSystem(system);
@@ -70,7 +70,7 @@ TEST(RefrigerantInfoLogicTest, RowsShowCaptionsValuesAndUnitsOfTheUnitSystem) {
         {1105, 1106, 1107, "Density:", "523.840", platform::formatFixed(523.84 * lbft3, 4), "kg/m\xB3", "lb/ft\xB3"},
     };
     for (int system : {0, 1}) {
-        const framework::CUnitSystems units = StagedUnits(system);
+        const framework::CUnitSystems units = StagedUnitSystems(system);
         ui::testing::MemoryFormWindow form(kRefrigerantInfoForm);
         RefrigerantInfoLogic(form, units).Show(r22);
         for (const Expected& row : expected) {
@@ -90,7 +90,7 @@ TEST(RefrigerantInfoLogicTest, RowsShowCaptionsValuesAndUnitsOfTheUnitSystem) {
 }
 
 TEST(RefrigerantInfoLogicTest, ABlendShowsItsComposition) {
-    const framework::CUnitSystems units = StagedUnits(0);
+    const framework::CUnitSystems units = StagedUnitSystems(0);
     ui::testing::MemoryFormWindow form(kRefrigerantInfoForm);
     RefrigerantInfoLogic(form, units).Show(Sample("R410A", "R32 (50.00%) - R125 (50.00%)"));
     EXPECT_EQ(form.Text(1838), "R410A");

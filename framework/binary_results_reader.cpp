@@ -24,12 +24,12 @@ constexpr std::size_t kMaxResultsFileBytes = 64u << 20;
 
 // Smallest sizes in a results file, for the bound on counts.
 constexpr std::size_t kColumnHeaderMinBytes = 1 + 1 + 4 + 4 + 4;
-constexpr std::size_t kColumnMinBytes = kColumnHeaderMinBytes + 4;  // header and its count
-constexpr std::size_t kCaseBlockMinBytes = 4;
+constexpr std::size_t kFileColumnMinBytes = kColumnHeaderMinBytes + 4;  // header and its count
+constexpr std::size_t kFileCaseBlockMinBytes = 4;
 constexpr std::size_t kGroupNodeMinBytes = 4 + 1 + 4 + 4 + 4;
-constexpr std::size_t kDetailedTableMinBytes = 4 + 1 + 4 + 4 + 4;
+constexpr std::size_t kFileDetailedTableMinBytes = 4 + 1 + 4 + 4 + 4;
 constexpr std::size_t kLeafNodeMinBytes = 1 + 4;
-constexpr std::size_t kTableMinBytes = 1 + 4;
+constexpr std::size_t kFileTableMinBytes = 1 + 4;
 constexpr std::size_t kChildMinBytes = 4 + kLeafNodeMinBytes;
 
 // Budget of objects and values per byte of the file. The program's own
@@ -227,7 +227,7 @@ void CResultTable::ReadDetailedColumn(BinaryResultsReader& file) {
 
 void CResultTable::ReadCaseColumn(BinaryResultsReader& file) {
     const ColumnHeader header = ReadColumnHeader(file);
-    const int caseCount = file.ReadCount(kCaseBlockMinBytes);
+    const int caseCount = file.ReadCount(kFileCaseBlockMinBytes);
     file.Charge(1 + static_cast<std::size_t>(caseCount));
     CResultVariable& variable = AddColumn(MakeVariable(header));
     variable.SetCaseCount(caseCount);
@@ -247,7 +247,7 @@ void CResultTable::ReadCaseColumn(BinaryResultsReader& file) {
 void CResultTable::ReadFromFile(BinaryResultsReader& file) {
     file.Charge(1);
     const std::string name = file.ReadText();
-    const int columnCount = file.ReadCount(kColumnMinBytes);
+    const int columnCount = file.ReadCount(kFileColumnMinBytes);
     ReadBody(file, name, columnCount);
 }
 
@@ -269,7 +269,7 @@ void CDetailedResultTable::ReadFromFile(BinaryResultsReader& file) {
     file.ReadInt32();  // reserved
     const std::int32_t columnCount = file.ReadInt32();
     const std::int32_t childCount = file.ReadInt32();
-    CheckCount(file, columnCount, kColumnMinBytes);
+    CheckCount(file, columnCount, kFileColumnMinBytes);
     CheckCount(file, childCount, kChildMinBytes);
     ReadDetailedBody(file, name, columnCount, childCount);
 }
@@ -309,7 +309,7 @@ void CResultsNode::ReadLeafFromFile(BinaryResultsReader& file) {
     file.Charge(1);
     m_name = file.ReadText();
     m_caption = m_name;
-    const int tableCount = file.ReadCount(kTableMinBytes);
+    const int tableCount = file.ReadCount(kFileTableMinBytes);
     for (int i = 0; i < tableCount; ++i) {
         m_tables.push_back(std::make_unique<CResultTable>(m_linkedTable));
         CResultTable& table = *m_tables.back();
@@ -330,7 +330,7 @@ void CResultsNode::ReadGroupFromFile(BinaryResultsReader& file) {
     m_tables.clear();
 
     if (tableCount <= 0) {
-        CheckCount(file, columnCount, kColumnMinBytes);
+        CheckCount(file, columnCount, kFileColumnMinBytes);
         CheckCount(file, childCount, kChildMinBytes);
         file.Charge(1);
         auto table = std::make_unique<CDetailedResultTable>(m_linkedTable);
@@ -338,7 +338,7 @@ void CResultsNode::ReadGroupFromFile(BinaryResultsReader& file) {
         m_tables.push_back(std::move(table));
         implicit.ReadDetailedBody(file, m_name, columnCount, 0);
     } else {
-        CheckCount(file, tableCount, kDetailedTableMinBytes);
+        CheckCount(file, tableCount, kFileDetailedTableMinBytes);
         CheckCount(file, childCount, kChildMinBytes);
         for (int i = 0; i < tableCount; ++i) {
             m_tables.push_back(std::make_unique<CDetailedResultTable>(m_linkedTable));

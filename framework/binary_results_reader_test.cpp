@@ -23,7 +23,7 @@ using testing::ResultsFileBytes;
 
 // The set's whole content through its archive record, to see that a failed
 // read changed nothing.
-std::string Stored(const CResultsSet& set) {
+std::string StoredResults(const CResultsSet& set) {
     platform::ArchiveWriter writer;
     set.Store(writer);
     return writer.take();
@@ -42,11 +42,11 @@ ResultsFileBytes& Group(ResultsFileBytes& b, const std::string& name, int t, int
 }
 
 template <typename T>
-const typename CTypedResultVariable<T>::Cases& CasesOf(const CResultTable& table, int column) {
+const typename CTypedResultVariable<T>::Cases& ColumnCases(const CResultTable& table, int column) {
     return static_cast<const CTypedResultVariable<T>&>(*table.GetColumns().at(column).variable).GetCases();
 }
 
-const CDetailedResultTable& Detailed(const CResultsNode& node, int table) {
+const CDetailedResultTable& DetailedTable(const CResultsNode& node, int table) {
     return dynamic_cast<const CDetailedResultTable&>(*node.GetTables().at(table));
 }
 
@@ -113,7 +113,7 @@ std::vector<GrammarCase> GrammarCases() {
                              EXPECT_EQ(node.GetName(), "Results");
                              EXPECT_EQ(node.GetCaption(), "Results");
                              ASSERT_EQ(node.GetTableCount(), 1);
-                             const CDetailedResultTable& table = Detailed(node, 0);
+                             const CDetailedResultTable& table = DetailedTable(node, 0);
                              EXPECT_EQ(table.GetName(), "Results");
                              EXPECT_EQ(table.GetTitle(), "Results");
                              EXPECT_EQ(table.GetKind(), kGroupNode);
@@ -125,10 +125,11 @@ std::vector<GrammarCase> GrammarCases() {
                              EXPECT_EQ(cop.GetDescription(), "coefficient");
                              EXPECT_EQ(cop.GetUnitKind(), 26);
                              EXPECT_TRUE(cop.IsPlottable());
-                             EXPECT_EQ(CasesOf<double>(table, 0), (CRealResultVariable::Cases{{3.5}, {2.25}}));
+                             EXPECT_EQ(ColumnCases<double>(table, 0), (CRealResultVariable::Cases{{3.5}, {2.25}}));
                              EXPECT_EQ(table.GetColumns()[1].valueKind, kTextResult);
                              EXPECT_FALSE(table.GetColumns()[1].variable->IsPlottable());
-                             EXPECT_EQ(CasesOf<std::string>(table, 1), (CStringResultVariable::Cases{{"R134a"}}));
+                             EXPECT_EQ(ColumnCases<std::string>(table, 1),
+                                       (CStringResultVariable::Cases{{"R134a"}}));
                              EXPECT_EQ(set.GetCaseCount(), 2);
                          }});
     }
@@ -142,7 +143,7 @@ std::vector<GrammarCase> GrammarCases() {
         cases.push_back({"a group node's child goes to its implicit table", b.str(), [](const CResultsSet& set) {
                              const CResultsNode& node = *set.GetNodes().at(0);
                              ASSERT_EQ(node.GetTableCount(), 1);
-                             const CDetailedResultTable& table = Detailed(node, 0);
+                             const CDetailedResultTable& table = DetailedTable(node, 0);
                              ASSERT_EQ(ChildNames(table), (std::vector<std::string>{"Cycle"}));
                              const CResultsNode& child = *table.GetChildNodes()[0];
                              EXPECT_EQ(child.GetKind(), kCycleSummaryNode);
@@ -153,7 +154,7 @@ std::vector<GrammarCase> GrammarCases() {
                              EXPECT_EQ(point.GetKind(), kCycleSummaryNode);
                              EXPECT_EQ(point.GetTitle(), "P1");
                              EXPECT_EQ(point.GetColumns()[0].variable->GetDescription(), "Nodos");
-                             EXPECT_EQ(CasesOf<int>(point, 0), (CIntegerResultVariable::Cases{{1, 2, 3}, {}}));
+                             EXPECT_EQ(ColumnCases<int>(point, 0), (CIntegerResultVariable::Cases{{1, 2, 3}, {}}));
                          }});
     }
     {
@@ -167,10 +168,12 @@ std::vector<GrammarCase> GrammarCases() {
         cases.push_back({"only tables without children get the node's child", b.str(), [](const CResultsSet& set) {
                              const CResultsNode& node = *set.GetNodes().at(0);
                              ASSERT_EQ(node.GetTableCount(), 2);
-                             EXPECT_EQ(ChildNames(Detailed(node, 0)), (std::vector<std::string>{"Own"}));
-                             EXPECT_EQ(ChildNames(Detailed(node, 1)), (std::vector<std::string>{"Shared"}));
-                             EXPECT_EQ(Detailed(node, 0).GetChildNodes()[0]->GetKind(), kDetailedExchangerNode);
-                             EXPECT_EQ(CasesOf<double>(Detailed(node, 1), 0), (CRealResultVariable::Cases{{7.0}}));
+                             EXPECT_EQ(ChildNames(DetailedTable(node, 0)), (std::vector<std::string>{"Own"}));
+                             EXPECT_EQ(ChildNames(DetailedTable(node, 1)), (std::vector<std::string>{"Shared"}));
+                             EXPECT_EQ(DetailedTable(node, 0).GetChildNodes()[0]->GetKind(),
+                                       kDetailedExchangerNode);
+                             EXPECT_EQ(ColumnCases<double>(DetailedTable(node, 1), 0),
+                                       (CRealResultVariable::Cases{{7.0}}));
                          }});
     }
     {
@@ -180,11 +183,11 @@ std::vector<GrammarCase> GrammarCases() {
         b.header("T", "", 0, 1, 1).int32(1).int32(2).real(1.0).real(2.0);
         cases.push_back(
             {"child kind 7 is a detailed exchanger", b.str(), [](const CResultsSet& set) {
-                 const CResultsNode& child = *Detailed(*set.GetNodes().at(0), 0).GetChildNodes().at(0);
+                 const CResultsNode& child = *DetailedTable(*set.GetNodes().at(0), 0).GetChildNodes().at(0);
                  EXPECT_EQ(child.GetKind(), kDetailedExchangerNode);
                  ASSERT_EQ(child.GetTableCount(), 1);
                  EXPECT_EQ(child.GetTables()[0]->GetKind(), kDetailedExchangerNode);
-                 EXPECT_EQ(CasesOf<double>(*child.GetTables()[0], 0), (CRealResultVariable::Cases{{1.0, 2.0}}));
+                 EXPECT_EQ(ColumnCases<double>(*child.GetTables()[0], 0), (CRealResultVariable::Cases{{1.0, 2.0}}));
              }});
     }
     {
@@ -195,10 +198,12 @@ std::vector<GrammarCase> GrammarCases() {
         Group(b, "Second", 0, 0, 0);
         cases.push_back({"group child and a second top-level node", b.str(), [](const CResultsSet& set) {
                              ASSERT_EQ(set.GetNodes().size(), 2u);
-                             const CResultsNode& child = *Detailed(*set.GetNodes()[0], 0).GetChildNodes().at(0);
+                             const CResultsNode& child =
+                                 *DetailedTable(*set.GetNodes()[0], 0).GetChildNodes().at(0);
                              EXPECT_EQ(child.GetKind(), kGroupNode);
-                             EXPECT_EQ(Detailed(child, 0).GetName(), "Sub");
-                             EXPECT_EQ(CasesOf<int>(Detailed(child, 0), 0), (CIntegerResultVariable::Cases{{42}}));
+                             EXPECT_EQ(DetailedTable(child, 0).GetName(), "Sub");
+                             EXPECT_EQ(ColumnCases<int>(DetailedTable(child, 0), 0),
+                                       (CIntegerResultVariable::Cases{{42}}));
                              EXPECT_EQ(set.GetNodes()[1]->GetName(), "Second");
                              EXPECT_EQ(set.GetNodes()[1]->GetTableCount(), 1);
                              EXPECT_EQ(set.GetCaseCount(), 0) << "the first node's table has no column";
@@ -254,18 +259,18 @@ TEST(BinaryResultsReaderTest, DeepestReadableFileSavesAndLoadsAgain) {
                 continue;
             }
             ASSERT_NO_THROW(set.ReadTemporaryData(b.str()));
-            const std::string record = Stored(set);
+            const std::string record = StoredResults(set);
             CResultsSet again;
             platform::ArchiveReader reader(record);
             ASSERT_NO_THROW(again.Load(reader));
-            EXPECT_EQ(Stored(again), record);
+            EXPECT_EQ(StoredResults(again), record);
         }
     }
     for (int levels : {bound, bound + 1}) {
         SCOPED_TRACE(::testing::Message() << levels << " levels in an archive record");
         CResultsSet set;
         set.GetNodes().push_back(Chain(levels));
-        const std::string record = Stored(set);
+        const std::string record = StoredResults(set);
         CResultsSet again;
         platform::ArchiveReader reader(record);
         if (levels > bound)
@@ -282,7 +287,7 @@ TEST(BinaryResultsReaderTest, NodesAreLinkedToTheInputsTable) {
     set.ReadTemporaryData(GrammarCases()[2].bytes);
     const CResultsNode& node = *set.GetNodes().at(0);
     EXPECT_EQ(node.GetLinkedTable(), set.GetInputsTable());
-    const CDetailedResultTable& table = Detailed(node, 0);
+    const CDetailedResultTable& table = DetailedTable(node, 0);
     EXPECT_EQ(table.GetLinkedTable(), set.GetInputsTable());
     const CResultsNode& child = *table.GetChildNodes().at(0);
     EXPECT_EQ(child.GetLinkedTable(), set.GetInputsTable());
@@ -360,7 +365,7 @@ TEST(BinaryResultsReaderTest, MalformedFilesFailWithTheirTextAndChangeNothing) {
         SCOPED_TRACE(row.what);
         CResultsSet set;
         Prefill(set);
-        const std::string before = Stored(set);
+        const std::string before = StoredResults(set);
         try {
             set.ReadTemporaryData(row.bytes);
             ADD_FAILURE() << "no exception";
@@ -368,7 +373,7 @@ TEST(BinaryResultsReaderTest, MalformedFilesFailWithTheirTextAndChangeNothing) {
             EXPECT_EQ(e.GetMessage(), row.message);
             EXPECT_EQ(e.GetCode(), kCodeWarning);
         }
-        EXPECT_EQ(Stored(set), before);
+        EXPECT_EQ(StoredResults(set), before);
     }
 }
 
@@ -499,11 +504,11 @@ TEST(BinaryResultsReaderTest, SolverFileOfOneCaseFillsTheStatePointGrid) {
     const CResultsNode& inputs = *set.GetNodes()[1];
     EXPECT_EQ(results.GetName(), "Results");
     EXPECT_EQ(inputs.GetName(), "Inputs");
-    EXPECT_EQ(Detailed(results, 0).GetColumnCount(), 29);
-    EXPECT_EQ(Detailed(inputs, 0).GetColumnCount(), 15);
-    EXPECT_EQ(Detailed(inputs, 0).GetChildNodeCount(), 0);
-    ASSERT_EQ(Detailed(results, 0).GetChildNodeCount(), 1);
-    const CResultsNode& summary = *Detailed(results, 0).GetChildNodes()[0];
+    EXPECT_EQ(DetailedTable(results, 0).GetColumnCount(), 29);
+    EXPECT_EQ(DetailedTable(inputs, 0).GetColumnCount(), 15);
+    EXPECT_EQ(DetailedTable(inputs, 0).GetChildNodeCount(), 0);
+    ASSERT_EQ(DetailedTable(results, 0).GetChildNodeCount(), 1);
+    const CResultsNode& summary = *DetailedTable(results, 0).GetChildNodes()[0];
     EXPECT_EQ(summary.GetName(), "p-h diagram");
     EXPECT_EQ(summary.GetKind(), kCycleSummaryNode);
     ASSERT_EQ(summary.GetTableCount(), 11);
@@ -531,7 +536,7 @@ TEST(BinaryResultsReaderTest, SolverFileOfOneCaseFillsTheStatePointGrid) {
 
     // The results and inputs in the case grid, the inputs linked under the results.
     CResultsSet linked;
-    linked.SetInputsTable(&Detailed(inputs, 0));
+    linked.SetInputsTable(&DetailedTable(inputs, 0));
     linked.ReadTemporaryData(SolverFile(3));
     testing::RecordingGrid caseGrid;
     linked.GetNodes()[0]->GetTables()[0]->ShowCasesInGrid(caseGrid, units);
@@ -553,14 +558,14 @@ TEST(BinaryResultsReaderTest, EveryCutOfASolverFileFailsAndChangesNothing) {
         SCOPED_TRACE(cut);
         CResultsSet set;
         Prefill(set);
-        const std::string before = Stored(set);
+        const std::string before = StoredResults(set);
         try {
             set.ReadTemporaryData(std::string_view(file).substr(0, cut));
             ADD_FAILURE() << "no exception";
         } catch (const CCalyxFileException& e) {
             EXPECT_EQ(e.GetMessage(), kResultsFileEnded);
         }
-        ASSERT_EQ(Stored(set), before);
+        ASSERT_EQ(StoredResults(set), before);
     }
 }
 
@@ -599,7 +604,7 @@ TEST_F(ResultsFileTest, AFileThatCannotBeOpenedIsNotTheFileForm) {
         SCOPED_TRACE(name);
         CResultsSet set;
         Prefill(set);
-        const std::string before = Stored(set);
+        const std::string before = StoredResults(set);
         try {
             set.ReadTemporaryFile(PathOf(name));
             ADD_FAILURE() << "no exception";
@@ -609,7 +614,7 @@ TEST_F(ResultsFileTest, AFileThatCannotBeOpenedIsNotTheFileForm) {
             EXPECT_EQ(e.GetMessage(), kResultsFileOpenFailed);
             EXPECT_EQ(e.GetCode(), kCodeWarning);
         }
-        EXPECT_EQ(Stored(set), before);
+        EXPECT_EQ(StoredResults(set), before);
     }
     // A damaged file on disk fails with the file form.
     const std::string path = Write("Summary.bin", SolverFile(1).substr(0, 40));

@@ -10,7 +10,7 @@ namespace framework {
 namespace {
 
 // Smallest node record: two empty texts, kind and table count.
-constexpr std::size_t kNodeMinBytes = 2 + 4 + 4;
+constexpr std::size_t kNodeRecordMinBytes = 2 + 4 + 4;
 
 }  // namespace
 
@@ -108,7 +108,7 @@ void CResultsSet::Load(platform::ArchiveReader& ar) {
         inputsTable = std::make_unique<CDetailedResultTable>();
         inputsTable->LoadFromArchive(ar);
     }
-    const int nodeCount = detail::ReadArchiveCount(ar, kNodeMinBytes, "node count of a results set");
+    const int nodeCount = detail::ReadArchiveCount(ar, kNodeRecordMinBytes, "node count of a results set");
     std::vector<std::unique_ptr<CResultsNode>> nodes;
     nodes.reserve(static_cast<std::size_t>(nodeCount));
     for (int i = 0; i < nodeCount; ++i) {

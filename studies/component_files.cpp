@@ -14,7 +14,7 @@
 namespace studies {
 namespace {
 
-constexpr int kSaveFailed = 5025;
+constexpr int kComponentSaveFailed = 5025;
 constexpr int kLoadFailed = 5102;
 constexpr const char* kTitle = "Save As";
 
@@ -64,7 +64,7 @@ void SaveComponentFile(framework::CComponent& component, const std::function<boo
         return;
     LastFileFolder() = path;
     if (component.SaveToFile(path) != 0)
-        framework::ShowErrorMessage(kSaveFailed);
+        framework::ShowErrorMessage(kComponentSaveFailed);
 }
 
 }  // namespace studies

@@ -41,16 +41,16 @@ namespace {
 namespace fs = std::filesystem;
 using framework::CComponent;
 
-class InstalledNames : public framework::RefrigerantNames {
+class InstalledComponentNames : public framework::RefrigerantNames {
 public:
     bool Contains(const std::string& name) const override { return name == "R22" || name == "R404A"; }
 };
 
 // A component of the kind, away from its defaults, so that a load that
 // changes anything shows.
-template <typename Kind>
+template <typename FileKind>
 std::unique_ptr<CComponent> Edited(const char* name) {
-    auto c = std::make_unique<Kind>(name);
+    auto c = std::make_unique<FileKind>(name);
     components::testing::ChangeEveryValue(*c);
     return c;
 }
@@ -103,7 +103,7 @@ std::string Written(const CComponent& c) {
 // What a load may change: the name, the version and everything the kind saves.
 std::string Snapshot(const CComponent& c) { return c.GetName() + "|" + c.GetVersion() + "|" + Written(c); }
 
-struct Kind {
+struct FileKind {
     const char* name;
     std::function<std::unique_ptr<CComponent>()> make;
 };
@@ -111,8 +111,8 @@ struct Kind {
 // The kinds that have files of their own or are stored whole in documents.
 // Materials and insulations, which only live in their catalogues, are left
 // out: their records name keys of each other and of the pipe.
-const std::vector<Kind>& Kinds() {
-    static const std::vector<Kind> kinds = {
+const std::vector<FileKind>& Kinds() {
+    static const std::vector<FileKind> kinds = {
         {"pipe", [] { return Edited<components::CPipe>("Pipe"); }},
         {"capillary tube", [] { return Edited<components::CCapillaryTube>("Capillary"); }},
         {"short tube", [] { return Edited<components::CShortTube>("Short"); }},
@@ -150,7 +150,7 @@ struct File {
 
 std::vector<File> Files() {
     std::vector<File> files;
-    for (const Kind& kind : Kinds())
+    for (const FileKind& kind : Kinds())
         files.push_back({kind.name, Written(*kind.make()), kind.name});
     testing::LegacyFileOutline cycle;
     cycle.condenserName = "Cond";
@@ -170,14 +170,14 @@ protected:
     const fs::path m_dir = m_temp.path();
 
 private:
-    InstalledNames m_names;
+    InstalledComponentNames m_names;
 };
 
 TEST_F(ComponentFilesTest, EveryFileLoadsOnlyAsItsOwnKind) {
     for (const File& file : Files()) {
         const std::string path = (m_dir / "file").string();
         platform::writeFileAtomically(path, file.bytes);
-        for (const Kind& kind : Kinds()) {
+        for (const FileKind& kind : Kinds()) {
             SCOPED_TRACE(file.name + " opened as " + kind.name);
             std::unique_ptr<CComponent> component = kind.make();
             if (file.kind == kind.name) {

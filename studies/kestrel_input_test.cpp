@@ -24,14 +24,14 @@ namespace {
 namespace fs = std::filesystem;
 
 // One record of the file: quoted label, flag, value line.
-struct Record {
+struct KestrelRecord {
     std::string label;
     std::string flag;
     std::string values;
 };
 
 // The records of a new study, as the file layout lists them.
-std::vector<Record> defaultRecords() {
+std::vector<KestrelRecord> defaultRecords() {
     return {
         {"'Refrigerant'", "0", "'R22'"},
         {"'Condensation Temperature'", "0", "3.231500E+002"},
@@ -52,10 +52,11 @@ std::vector<Record> defaultRecords() {
     };
 }
 
-std::string fileText(const std::string& cases, const std::string& parameters, const std::vector<Record>& records) {
+std::string fileText(const std::string& cases, const std::string& parameters,
+                     const std::vector<KestrelRecord>& records) {
     std::string text = "'Version parte grafica'\r\n'3.03'\r\n'N\xFAmero de estudios'\r\n" + cases +
                        "\r\n'Numero de parametros'\r\n" + parameters + "\r\n";
-    for (const Record& r : records)
+    for (const KestrelRecord& r : records)
         text += r.label + "\r\n" + r.flag + "\r\n" + r.values + "\r\n";
     return text;
 }
@@ -90,7 +91,7 @@ TEST(KestrelInput, RecordsFollowOptionsAndParametricSettings) {
         std::function<void(CTheoreticalCycle&)> setup;
         std::string cases;
         std::string parameters;
-        std::function<void(std::vector<Record>&)> expect;  // edits of the default records
+        std::function<void(std::vector<KestrelRecord>&)> expect;  // edits of the default records
     };
     const Case cases[] = {
         {"condensation temperature varied over three cases",
@@ -100,7 +101,7 @@ TEST(KestrelInput, RecordsFollowOptionsAndParametricSettings) {
              vary(s.FindRealVariable("TheoCycCondTemp"), {313.15, 318.15, 323.15});
          },
          "3", "1",
-         [](std::vector<Record>& r) {
+         [](std::vector<KestrelRecord>& r) {
              r[1] = {"'Condensation Temperature'", "1", "3.131500E+002,3.181500E+002,3.231500E+002"};
          }},
         {"parametric studies off while values stay varied",
@@ -109,7 +110,7 @@ TEST(KestrelInput, RecordsFollowOptionsAndParametricSettings) {
              vary(s.FindRealVariable("TheoCycCondTemp"), {313.15, 318.15, 323.15});
              s.FindRealVariable("TheoCycCondTemp")->value = 300.0;
          },
-         "1", "0", [](std::vector<Record>& r) { r[1].values = "3.000000E+002"; }},
+         "1", "0", [](std::vector<KestrelRecord>& r) { r[1].values = "3.000000E+002"; }},
         {"refrigerant varied over three cases",
          [](CTheoreticalCycle& s) {
              setOption(s, "TheoCycParametrics", 1);
@@ -119,7 +120,7 @@ TEST(KestrelInput, RecordsFollowOptionsAndParametricSettings) {
              ref->caseValues = {"R22", "R134a", "R22"};
          },
          "3", "1",
-         [](std::vector<Record>& r) {
+         [](std::vector<KestrelRecord>& r) {
              r[0] = {"'Refrigerant'", "1", "'R22','R134a','R22'"};
          }},
         {"fixed temperatures at the compressor inlet, evaporator outlet and valve",
@@ -129,7 +130,7 @@ TEST(KestrelInput, RecordsFollowOptionsAndParametricSettings) {
              setOption(s, "TheoCycExpValve", 0);
          },
          "1", "0",
-         [](std::vector<Record>& r) {
+         [](std::vector<KestrelRecord>& r) {
              r[5].values = "0";
              r[6] = {"'Compressor Inlet Fixed Temperature'", "0", "2.781500E+002"};
              r[7].values = "0";
@@ -139,19 +140,19 @@ TEST(KestrelInput, RecordsFollowOptionsAndParametricSettings) {
          }},
         {"an option value other than 0 or 1 takes the difference",
          [](CTheoreticalCycle& s) { setOption(s, "TheoCycCompInlet", 4); }, "1", "0",
-         [](std::vector<Record>& r) { r[5].values = "4"; }},
+         [](std::vector<KestrelRecord>& r) { r[5].values = "4"; }},
         {"heating capacity",
          [](CTheoreticalCycle& s) {
              setOption(s, "TheoCycCompDeff", 1);
              s.FindRealVariable("TheoHeatingCapacity")->value = 12345.5;
          },
          "1", "0",
-         [](std::vector<Record>& r) {
+         [](std::vector<KestrelRecord>& r) {
              r[11].values = "1";
              r[12] = {"'Heating Capacity'", "0", "1.234550E+004"};
          }},
         {"swept volume", [](CTheoreticalCycle& s) { setOption(s, "TheoCycCompDeff", 2); }, "1", "0",
-         [](std::vector<Record>& r) {
+         [](std::vector<KestrelRecord>& r) {
              r[11].values = "2";
              r[12] = {"'Swept Volume'", "0", "2.777800E-003"};
          }},
@@ -164,7 +165,7 @@ TEST(KestrelInput, RecordsFollowOptionsAndParametricSettings) {
              vary(s.FindRealVariable("TheoCycCompRefCap"), {2000.0, 3000.0});
          },
          "2", "1",
-         [](std::vector<Record>& r) {
+         [](std::vector<KestrelRecord>& r) {
              r[0].values = "'R134a'";
              r[11].values = "3";
              r.erase(r.begin() + 12, r.begin() + 15);
@@ -179,7 +180,7 @@ TEST(KestrelInput, RecordsFollowOptionsAndParametricSettings) {
          }},
         {"an unknown compressor definition writes no block",
          [](CTheoreticalCycle& s) { setOption(s, "TheoCycCompDeff", 7); }, "1", "0",
-         [](std::vector<Record>& r) {
+         [](std::vector<KestrelRecord>& r) {
              r[11].values = "7";
              r.erase(r.begin() + 12, r.begin() + 15);
          }},
@@ -190,7 +191,7 @@ TEST(KestrelInput, RecordsFollowOptionsAndParametricSettings) {
              s.FindRealVariable("TheoCycCompHeatLosses")->value = 1.25e-120;
          },
          "1", "0",
-         [](std::vector<Record>& r) {
+         [](std::vector<KestrelRecord>& r) {
              r[0].values = "'O''Hare'";
              r[2].values = "-1.500000E+000";
              r[15].values = "1.250000E-120";
@@ -202,7 +203,7 @@ TEST(KestrelInput, RecordsFollowOptionsAndParametricSettings) {
              vary(s.FindRealVariable("TheoCycCompEff"), {0.7});
          },
          "1", "1",
-         [](std::vector<Record>& r) {
+         [](std::vector<KestrelRecord>& r) {
              r[14] = {"'Compressor Efficiency'", "1", "7.000000E-001"};
          }},
     };
@@ -210,7 +211,7 @@ TEST(KestrelInput, RecordsFollowOptionsAndParametricSettings) {
         SCOPED_TRACE(c.name);
         CTheoreticalCycle study;
         c.setup(study);
-        std::vector<Record> records = defaultRecords();
+        std::vector<KestrelRecord> records = defaultRecords();
         c.expect(records);
         EXPECT_EQ(study.BuildKestrelInput(), fileText(c.cases, c.parameters, records));
     }

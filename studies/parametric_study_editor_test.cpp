@@ -86,8 +86,9 @@ std::shared_ptr<CTheoreticalCycle> Theoretical(int cases) {
 }
 
 // One dialog's logic over its study, opened.
-struct Scene {
-    Scene(std::shared_ptr<framework::CComponent> owned, const std::function<void(CParametricStudy&)>& fill)
+struct ParametricScene {
+    ParametricScene(std::shared_ptr<framework::CComponent> owned,
+                    const std::function<void(CParametricStudy&)>& fill)
         : study(std::move(owned)),
           context({.unitSystems = const_cast<framework::CUnitSystems*>(&SiUnits()), .presenter = &presenter}),
           editor(record, grid, SiUnits(), Refrigerants(), [this](std::vector<std::string>& texts) {
@@ -100,10 +101,10 @@ struct Scene {
         fill(record);
         editor.Initialise();
     }
-    explicit Scene(const std::shared_ptr<CTheoreticalCycle>& theoretical)
-        : Scene(theoretical, [&](CParametricStudy& r) { r.SetTheoreticalCycle(*theoretical); }) {}
-    explicit Scene(const std::shared_ptr<TwoGroupStudy>& twoGroups)
-        : Scene(twoGroups, [&](CParametricStudy& r) { r.SetStandAloneCorvex(*twoGroups); }) {}
+    explicit ParametricScene(const std::shared_ptr<CTheoreticalCycle>& theoretical)
+        : ParametricScene(theoretical, [&](CParametricStudy& r) { r.SetTheoreticalCycle(*theoretical); }) {}
+    explicit ParametricScene(const std::shared_ptr<TwoGroupStudy>& twoGroups)
+        : ParametricScene(twoGroups, [&](CParametricStudy& r) { r.SetStandAloneCorvex(*twoGroups); }) {}
 
     framework::CVariable* Candidate(int group, int item) const {
         return record.groups[std::size_t(group)].variables[std::size_t(item)].variable;
@@ -147,7 +148,7 @@ const std::vector<EditorScene>& EditorScenes() {
     static const std::vector<EditorScene> scenes = {
         {"a single-case theoretical study opens with Case 1, no row and its radio without the frame",
          [] {
-             Scene s(Theoretical(1));
+             ParametricScene s(Theoretical(1));
              EXPECT_EQ(s.editor.CaseCount(), 1);
              EXPECT_EQ(s.grid.GetRows(), 1);
              EXPECT_EQ(s.Headers(), (Cells{"", "Units", "Case 1"}));
@@ -175,7 +176,7 @@ const std::vector<EditorScene>& EditorScenes() {
              auto* inlet = study->FindRealVariable("InletTemp");
              inlet->varied = true;
              inlet->caseValues = {283.15, 293.15};  // fewer values than cases
-             Scene s(study);
+             ParametricScene s(study);
              EXPECT_FALSE(s.editor.FrameHidden());
              EXPECT_EQ(s.editor.Radios()[0].caption, "Heat Exchanger");
              EXPECT_EQ(s.editor.Radios()[1].caption, "Internal Fluid");
@@ -194,7 +195,7 @@ const std::vector<EditorScene>& EditorScenes() {
         {"a chosen parameter fills case 1 only, and OK refuses the others with 5300",
          [] {
              auto study = Theoretical(3);
-             Scene s(study);
+             ParametricScene s(study);
              s.Select({kEvaporationTemperature});
              EXPECT_EQ(s.grid.Row(1), (Cells{"Evaporation Temperature", kDegreesCelsius, "0.00", "", ""}));
              EXPECT_EQ(s.grid.GetRowSel(), 1);
@@ -208,7 +209,7 @@ const std::vector<EditorScene>& EditorScenes() {
          }},
         {"removing the second of three parameters moves the third up",
          [] {
-             Scene s(Theoretical(2));
+             ParametricScene s(Theoretical(2));
              s.Select({kCondensationTemperature, kEvaporationTemperature, kHeatLosses});
              s.SetCases(1, {"50.00", "45"});
              s.SetCases(2, {"0.00", "5"});
@@ -228,7 +229,7 @@ const std::vector<EditorScene>& EditorScenes() {
          }},
         {"Add Case with case 1 of three selected inserts an empty case 2",
          [] {
-             Scene s(Theoretical(3));
+             ParametricScene s(Theoretical(3));
              s.Select({kCondensationTemperature, kEvaporationTemperature});
              s.SetCases(1, {"1", "2", "3"});
              s.SetCases(2, {"4", "5", "6"});
@@ -245,7 +246,7 @@ const std::vector<EditorScene>& EditorScenes() {
          }},
         {"Remove Case drops the selected case; a click on the label column keeps the case selected",
          [] {
-             Scene s(Theoretical(3));
+             ParametricScene s(Theoretical(3));
              s.Select({kEvaporationTemperature});
              s.SetCases(1, {"1", "2", "3"});
              s.grid.Click(1, 3);
@@ -269,7 +270,7 @@ const std::vector<EditorScene>& EditorScenes() {
          }},
         {"Apply 10 to 20 over five cases: the ends as typed, the steps with the unit's decimals",
          [] {
-             Scene s(Theoretical(5));
+             ParametricScene s(Theoretical(5));
              s.Select({kEvaporationTemperature});
              s.grid.Click(1, 2);
              s.editor.GridClicked();
@@ -291,7 +292,7 @@ const std::vector<EditorScene>& EditorScenes() {
          }},
         {"Apply on an integer row writes the steps with its unit's decimals: 1 to 2 gives 1, 1, 2, 2, 2",
          [] {
-             Scene s(std::make_shared<TwoGroupStudy>(true, 5));
+             ParametricScene s(std::make_shared<TwoGroupStudy>(true, 5));
              s.Select({0});
              ASSERT_EQ(s.grid.GetTextMatrix(1, 0), "Rows");
              s.grid.Click(1, 2);
@@ -304,7 +305,7 @@ const std::vector<EditorScene>& EditorScenes() {
          }},
         {"Apply over one case adds a second case for the final value",
          [] {
-             Scene s(Theoretical(1));
+             ParametricScene s(Theoretical(1));
              s.Select({kCompressorEfficiency});
              s.grid.Click(1, 2);
              s.editor.SetAutomaticFill(true);
@@ -316,7 +317,7 @@ const std::vector<EditorScene>& EditorScenes() {
          }},
         {"no Apply without a parameter row current, and none on the refrigerant row",
          [] {
-             Scene s(Theoretical(3));
+             ParametricScene s(Theoretical(3));
              s.editor.SetAutomaticFill(true);
              s.editor.SetInitialText("1");
              s.editor.SetFinalText("2");
@@ -333,7 +334,7 @@ const std::vector<EditorScene>& EditorScenes() {
          }},
         {"Delete All Parameters keeps the cases; a new parameter is bound to row 1",
          [] {
-             Scene s(Theoretical(3));
+             ParametricScene s(Theoretical(3));
              s.Select({kCondensationTemperature, kEvaporationTemperature});
              s.editor.DeleteAllParameters();
              EXPECT_EQ(s.grid.GetRows(), 1);
@@ -350,7 +351,7 @@ const std::vector<EditorScene>& EditorScenes() {
         {"soft limits below and above ask the same question; Yes to both writes the cases",
          [] {
              auto study = std::make_shared<TwoGroupStudy>(true, 3);
-             Scene s(study);
+             ParametricScene s(study);
              s.editor.ChooseGroup(1);
              s.Select({0});
              EXPECT_EQ(s.grid.Row(1), (Cells{"Inlet Temperature", kDegreesCelsius, "26.85", "", ""}));
@@ -374,7 +375,7 @@ const std::vector<EditorScene>& EditorScenes() {
         {"No to a soft-limit question shows its group and opens the cell's edit",
          [] {
              auto study = std::make_shared<TwoGroupStudy>(true, 3);
-             Scene s(study);
+             ParametricScene s(study);
              s.editor.ChooseGroup(1);
              s.Select({0});
              s.SetCases(1, {"26.85", "-10", "100"});
@@ -391,7 +392,7 @@ const std::vector<EditorScene>& EditorScenes() {
          }},
         {"a hard limit is shown in an OK box before any soft-limit question",
          [] {
-             Scene s(std::make_shared<TwoGroupStudy>(true, 3));
+             ParametricScene s(std::make_shared<TwoGroupStudy>(true, 3));
              s.editor.ChooseGroup(1);
              s.Select({0});
              s.SetCases(1, {"-10", "-30", "500"});
@@ -403,7 +404,7 @@ const std::vector<EditorScene>& EditorScenes() {
          }},
         {"a refrigerant the database does not hold, exactly, is refused with 5301",
          [] {
-             Scene s(Theoretical(3));
+             ParametricScene s(Theoretical(3));
              s.Select({kRefrigerant});
              s.SetCases(1, {"R22", "R134a", "r22"});
              EXPECT_FALSE(s.editor.Accept());
@@ -416,7 +417,7 @@ const std::vector<EditorScene>& EditorScenes() {
          }},
         {"a click on the refrigerant row opens the list on its cases and writes the names from case 1",
          [] {
-             Scene s(Theoretical(3));
+             ParametricScene s(Theoretical(3));
              s.Select({kRefrigerant});
              s.SetCases(1, {"R22", "", "R410A"});
              s.grid.Click(1, 3);
@@ -437,7 +438,7 @@ const std::vector<EditorScene>& EditorScenes() {
              auto* evaporation = study->FindRealVariable("TheoCycEvapTemp");
              evaporation->varied = true;
              evaporation->caseValues = {283.15, 293.15, 303.15};
-             Scene s(study);
+             ParametricScene s(study);
              EXPECT_EQ(s.grid.Row(1),
                        (Cells{"Evaporation Temperature", kDegreesCelsius, "10.00", "20.00", "30.00"}));
              s.editor.SetItemSelected(kEvaporationTemperature, false);
@@ -451,7 +452,7 @@ const std::vector<EditorScene>& EditorScenes() {
          }},
         {"a seventh parameter is refused with 5200 and deselected",
          [] {
-             Scene s(Theoretical(1));
+             ParametricScene s(Theoretical(1));
              s.Select({0, 1, 2, 3, 4, 5});
              EXPECT_TRUE(s.presenter.boxes.empty());
              s.Select({6});
@@ -464,7 +465,7 @@ const std::vector<EditorScene>& EditorScenes() {
          }},
         {"a twenty-first case is refused with 5210",
          [] {
-             Scene s(Theoretical(19));
+             ParametricScene s(Theoretical(19));
              s.editor.AddCase();
              EXPECT_EQ(s.grid.GetCols(), 22);
              EXPECT_TRUE(s.presenter.boxes.empty());
@@ -480,7 +481,7 @@ const std::vector<EditorScene>& EditorScenes() {
 
 class EdgeCasesOfTheDialog : public ::testing::TestWithParam<EditorScene> {};
 
-TEST_P(EdgeCasesOfTheDialog, Scene) { GetParam().run(); }
+TEST_P(EdgeCasesOfTheDialog, ParametricScene) { GetParam().run(); }
 
 INSTANTIATE_TEST_SUITE_P(ParametricStudyEditorTest, EdgeCasesOfTheDialog, ::testing::ValuesIn(EditorScenes()),
                          [](const auto& info) { return calyx::testing::RowName(info.param.name); });
@@ -489,7 +490,7 @@ INSTANTIATE_TEST_SUITE_P(ParametricStudyEditorTest, EdgeCasesOfTheDialog, ::test
 // their three values in SI, the other inputs with one value.
 TEST(ParametricStudyEditorTest, AcceptedParametersReachTheSolverInput) {
     auto study = Theoretical(3);
-    Scene s(study);
+    ParametricScene s(study);
     s.Select({kCondensationTemperature, kEvaporationTemperature});
     s.SetCases(1, {"40", "45", "50"});
     s.SetCases(2, {"-10", "-5", "0"});

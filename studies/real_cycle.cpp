@@ -34,7 +34,7 @@ constexpr framework::VariableLimits<double> range(double min, double max, bool m
 constexpr framework::VariableFlags kPositive{.parametric = true, .decimals = true};
 constexpr framework::VariableFlags kSigned{.parametric = true, .decimals = true, .negative = true};
 
-const RealDefinition kReals[] = {
+const RealDefinition kCycleReals[] = {
     {.key = "RealCycSubcooling",
      .label = "Subcooling",
      .unit = kUnitTemperatureDifference,
@@ -85,7 +85,7 @@ const RealDefinition kReals[] = {
      .flags = kPositive},
 };
 
-const IntegerDefinition kIntegers[] = {
+const IntegerDefinition kCycleIntegers[] = {
     {.key = "RealCycleParametric", .label = "Enable Parametrics", .init = 0},
     {.key = "AccUsePipes", .label = "Pipes", .init = 0},
     {.key = "AccExpValv", .label = "Accesories Exp Valve", .init = 1},
@@ -94,7 +94,7 @@ const IntegerDefinition kIntegers[] = {
     {.key = "AccUse4waysvale", .label = "4-ways Valve", .init = 0},
 };
 
-const TextDefinition kTexts[] = {
+const TextDefinition kCycleTexts[] = {
     {.key = "RealCycleRefrigerant",
      .label = "Refrigerant",
      .init = "R22",
@@ -167,19 +167,19 @@ CRealCycle::~CRealCycle() {
 
 void CRealCycle::DefineRealVariables() {
     CComponent::DefineRealVariables();
-    for (const RealDefinition& definition : kReals)
+    for (const RealDefinition& definition : kCycleReals)
         DefineLimitedReal(definition);
 }
 
 void CRealCycle::DefineIntegerVariables() {
     CComponent::DefineIntegerVariables();
-    for (const IntegerDefinition& definition : kIntegers)
+    for (const IntegerDefinition& definition : kCycleIntegers)
         DefineInteger(definition);
 }
 
 void CRealCycle::DefineStringVariables() {
     CComponent::DefineStringVariables();
-    for (const TextDefinition& definition : kTexts)
+    for (const TextDefinition& definition : kCycleTexts)
         DefineText(definition);
 }
 

@@ -11,9 +11,9 @@
 namespace studies {
 namespace {
 
-constexpr const char* kResultsDiscarded =
+constexpr const char* kCycleResultsDiscarded =
     "An error has occurred while loading the results saved with the file. The program will discard those results.";
-constexpr const char* kFileCorrupted = "This Cycle file is corrupted. The data shown may be incorrect.";
+constexpr const char* kCycleFileCorrupted = "This Cycle file is corrupted. The data shown may be incorrect.";
 
 // Versions are compared as texts, as the files always did: "3.1" is not
 // below "3.03".
@@ -47,7 +47,7 @@ void CRealCycle::LoadFromArchive(platform::ArchiveReader& ar) {
     // record that says so would skip everything after it. A record of which
     // no key is a cycle's is another kind's file.
     if (record.version == "2.15" || !HoldsOwnKey(record))
-        throw framework::CCalyxException(kFileCorrupted, framework::kCodeLoadFailed);
+        throw framework::CCalyxException(kCycleFileCorrupted, framework::kCodeLoadFailed);
 
     // The members are read into a scratch cycle, taken over only once the
     // whole document has been read.
@@ -79,12 +79,12 @@ void CRealCycle::LoadFromArchive(platform::ArchiveReader& ar) {
     // Older documents end after their lists, newer ones after the flag
     // without results; the results set checks its own end.
     if (!resultsDiscarded && !ar.atEnd())
-        throw framework::CCalyxException(kFileCorrupted, framework::kCodeLoadFailed);
+        throw framework::CCalyxException(kCycleFileCorrupted, framework::kCodeLoadFailed);
 
     TakeOverMembers(loaded);
     ApplyArchiveRecord(record);
     if (resultsDiscarded)
-        throw framework::CCalyxException(kResultsDiscarded, framework::kCodeWarning);
+        throw framework::CCalyxException(kCycleResultsDiscarded, framework::kCodeWarning);
 }
 
 }  // namespace studies

@@ -435,7 +435,7 @@ constexpr const char* kCorrupted = "This Cycle file is corrupted. The data shown
 
 std::string Saved(const framework::CComponent& c) { return components::testing::Saved(c); }
 
-std::string SavedCycle(const CRealCycle& cycle) {
+std::string SavedRealCycle(const CRealCycle& cycle) {
     platform::ArchiveWriter writer;
     cycle.SaveToArchive(writer);
     return writer.take();
@@ -461,7 +461,7 @@ std::unique_ptr<framework::CResultsSet> SomeResults() {
 }
 
 // A cycle away from its defaults in every part the document holds.
-void Edit(CRealCycle& cycle) {
+void EditCycle(CRealCycle& cycle) {
     cycle.FindRealVariable("RealCycSubcooling")->SetValue(7.5);
     cycle.SetExpansionDevice("RealCycCapTube");
     cycle.FindIntegerVariable("AccUsePipes")->SetValue(1);
@@ -482,7 +482,7 @@ TEST_F(RealCycleTest, NewDocumentHasTheLayoutOfItsParts) {
         RecordBytes().int32(0).int32(0).str() + Saved(components::CCapillaryTube("Capillary")) +
         Saved(components::CShortTube("Short")) + Saved(components::CLiquidSuctionExchanger("LiquidSuction")) +
         Saved(components::CFourWayValve("4waysvalve")) + RecordBytes().int32(0).str();
-    EXPECT_EQ(SavedCycle(cycle), expected);
+    EXPECT_EQ(SavedRealCycle(cycle), expected);
 }
 
 TEST_F(RealCycleTest, DocumentRoundTrips) {
@@ -490,14 +490,14 @@ TEST_F(RealCycleTest, DocumentRoundTrips) {
         SCOPED_TRACE(withResults);
         CRealCycle original;
         AddMembers(original);
-        Edit(original);
+        EditCycle(original);
         if (withResults)
             original.SetResults(SomeResults());
-        const std::string bytes = SavedCycle(original);
+        const std::string bytes = SavedRealCycle(original);
 
         CRealCycle loaded;
         Load(loaded, bytes);
-        EXPECT_EQ(SavedCycle(loaded), bytes);
+        EXPECT_EQ(SavedRealCycle(loaded), bytes);
         EXPECT_EQ(loaded.GetExchangers()->GetCount(), 3u);
         ASSERT_NE(loaded.GetCurrentEvaporator(), nullptr);
         EXPECT_EQ(loaded.GetCurrentEvaporator()->FindIntegerVariable("Type")->value, 1);
@@ -525,7 +525,7 @@ std::string CycleRecord(const CRealCycle& cycle, const std::string& version) {
 TEST_F(RealCycleTest, OlderLayoutsAreReadByVersion) {
     CRealCycle edited;
     AddMembers(edited);
-    Edit(edited);
+    EditCycle(edited);
     const std::string pipesAndLists =
         Saved(*edited.GetDischargePipe()) + Saved(*edited.GetLiquidPipe()) + Saved(*edited.GetSuctionPipe()) + [&] {
             platform::ArchiveWriter w;
@@ -576,7 +576,7 @@ TEST_F(RealCycleTest, OlderLayoutsAreReadByVersion) {
 
 TEST_F(RealCycleTest, FlagsDamageAndOldFilesGiveTheirTexts) {
     CRealCycle cycle;
-    const std::string items = SavedCycle(cycle).substr(0, SavedCycle(cycle).size() - 4);
+    const std::string items = SavedRealCycle(cycle).substr(0, SavedRealCycle(cycle).size() - 4);
     const std::string flagOne = RecordBytes().int32(1).str();
     struct Row {
         const char* what;
@@ -626,9 +626,9 @@ TEST_F(RealCycleTest, FlagsDamageAndOldFilesGiveTheirTexts) {
 TEST_F(RealCycleTest, RefusedDocumentsLeaveTheCycleAsItWas) {
     CRealCycle edited;
     AddMembers(edited);
-    Edit(edited);
+    EditCycle(edited);
     edited.SetResults(SomeResults());
-    const std::string whole = SavedCycle(edited);
+    const std::string whole = SavedRealCycle(edited);
     const std::string afterRecord = whole.substr(CycleRecord(edited, "3.03").size());
     const std::string items = whole.substr(
         0, whole.size() - 4 - [&] {
@@ -654,10 +654,10 @@ TEST_F(RealCycleTest, RefusedDocumentsLeaveTheCycleAsItWas) {
         SCOPED_TRACE(row.what);
         CRealCycle cycle;
         AddMembers(cycle);
-        Edit(cycle);
+        EditCycle(cycle);
         cycle.SetName("Mine");
         cycle.SetResults(SomeResults());
-        const std::string before = SavedCycle(cycle);
+        const std::string before = SavedRealCycle(cycle);
         try {
             Load(cycle, row.bytes);
             ADD_FAILURE() << "loaded";
@@ -668,7 +668,7 @@ TEST_F(RealCycleTest, RefusedDocumentsLeaveTheCycleAsItWas) {
         } catch (const platform::ArchiveError&) {
             EXPECT_EQ(row.text, nullptr);
         }
-        EXPECT_EQ(SavedCycle(cycle), before);
+        EXPECT_EQ(SavedRealCycle(cycle), before);
         EXPECT_EQ(cycle.GetName(), "Mine");
         EXPECT_EQ(cycle.GetVersion(), "3.03");
     }
@@ -676,7 +676,7 @@ TEST_F(RealCycleTest, RefusedDocumentsLeaveTheCycleAsItWas) {
 
 TEST_F(RealCycleTest, ListsKeepTheFirstOfCaseTwinsAndRefuseHugeCounts) {
     CRealCycle cycle;
-    const std::string whole = SavedCycle(cycle);
+    const std::string whole = SavedRealCycle(cycle);
     const std::string head = CycleRecord(cycle, "3.03") + Saved(*cycle.GetDischargePipe()) +
                              Saved(*cycle.GetLiquidPipe()) + Saved(*cycle.GetSuctionPipe());
     const std::string tail = whole.substr(head.size() + 8);  // after both empty lists
@@ -702,7 +702,7 @@ TEST_F(RealCycleTest, CutDocumentsGiveTheArchiveErrorOrTheResultsText) {
     // Without list members: their records' cuts are the components' own.
     CRealCycle original;
     original.SetResults(SomeResults());
-    const std::string bytes = SavedCycle(original);
+    const std::string bytes = SavedRealCycle(original);
     platform::ArchiveWriter resultsWriter;
     original.GetResults()->Store(resultsWriter);
     const std::size_t resultsStart = bytes.size() - resultsWriter.take().size();

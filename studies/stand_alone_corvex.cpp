@@ -17,48 +17,100 @@ using framework::RealDefinition;
 using framework::TextDefinition;
 using framework::VariableEntry;
 
-constexpr double kMax = std::numeric_limits<double>::max();
-constexpr const char* kResultsDiscarded =
+constexpr double kStandAloneMax = std::numeric_limits<double>::max();
+constexpr const char* kStandAloneResultsDiscarded =
     "An error has occurred while loading the results saved with the file. The program will discard these results.";
-constexpr const char* kFileCorrupted = "This file is corrupted. The data shown may be incorrect.";
+constexpr const char* kStandAloneFileCorrupted = "This file is corrupted. The data shown may be incorrect.";
 
 constexpr framework::VariableLimits<double> range(double min, double max, bool minExclusive) {
     return {.hardMin = min, .hardMax = max, .minExclusive = minExclusive, .maxExclusive = false};
 }
-constexpr framework::VariableFlags kPositive{.parametric = true, .decimals = true};
-constexpr framework::VariableFlags kSigned{.parametric = true, .decimals = true, .negative = true};
-constexpr auto kFree = range(-kMax, kMax, false);
+constexpr framework::VariableFlags kStandAlonePositive{.parametric = true, .decimals = true};
+constexpr framework::VariableFlags kStandAloneSigned{.parametric = true, .decimals = true, .negative = true};
+constexpr auto kFree = range(-kStandAloneMax, kStandAloneMax, false);
 
-const RealDefinition kReals[] = {
-    {.key = "EvapOutletSatTemp", .label = "Outlet Sat. Temp", .unit = framework::kUnitTemperature, .init = 283.15,
-     .limits = kFree, .flags = kSigned},
-    {.key = "EvapOutletSatPress", .label = "Outlet Sat. Press.", .unit = framework::kUnitPressure, .init = 100000.0,
-     .limits = kFree, .flags = kPositive},
-    {.key = "EvapSuperheat", .label = "Superheat", .unit = framework::kUnitTemperatureDifference, .init = 5.0,
-     .limits = range(0.0, 40.0, false), .flags = kPositive},
-    {.key = "EvapMassFlowRate", .label = "Mass Flow Rate", .unit = framework::kUnitMassFlowRate, .init = 0.05,
-     .limits = range(0.0, 5.0, true), .flags = kPositive},
-    {.key = "EvapOutletCondSatTemp", .label = "Outlet Cond. Sat. Temp", .unit = framework::kUnitTemperature,
-     .init = 300.15, .limits = kFree, .flags = kSigned},
-    {.key = "EvapOutletCondSatPress", .label = "Outlet Cond. Sat. Press.", .unit = framework::kUnitPressure,
-     .init = 1500000.0, .limits = kFree, .flags = kPositive},
-    {.key = "CondInletTemp", .label = "Inlet Temp.", .unit = framework::kUnitTemperature, .init = 353.15,
-     .limits = kFree, .flags = kSigned},
-    {.key = "CondInletSuperheat", .label = "Inlet Superheat", .unit = framework::kUnitTemperatureDifference,
-     .init = 30.0, .limits = range(0.0, 80.0, false), .flags = kPositive},
-    {.key = "CondInletSatTemp", .label = "Inlet Sat. Temp", .unit = framework::kUnitTemperature, .init = 323.15,
-     .limits = kFree, .flags = kSigned},
-    {.key = "CondInletSatPress", .label = "Inlet Sat. Press.", .unit = framework::kUnitKilopascalPressure,
-     .init = 2500000.0, .limits = kFree, .flags = kPositive},
-    {.key = "CondSubcooling", .label = "Subcooling", .unit = framework::kUnitTemperatureDifference, .init = 5.0,
-     .limits = range(0.0, 40.0, false), .flags = kPositive},
-    {.key = "CondOutletTemp", .label = "Outlet Temp.", .unit = framework::kUnitTemperature, .init = 313.15,
-     .limits = kFree, .flags = kSigned},
-    {.key = "CondMassFlowRate", .label = "Mass Flow Rate", .unit = framework::kUnitMassFlowRate, .init = 0.05,
-     .limits = range(0.0, 5.0, true), .flags = kPositive},
+const RealDefinition kStandAloneReals[] = {
+    {.key = "EvapOutletSatTemp",
+     .label = "Outlet Sat. Temp",
+     .unit = framework::kUnitTemperature,
+     .init = 283.15,
+     .limits = kFree,
+     .flags = kStandAloneSigned},
+    {.key = "EvapOutletSatPress",
+     .label = "Outlet Sat. Press.",
+     .unit = framework::kUnitPressure,
+     .init = 100000.0,
+     .limits = kFree,
+     .flags = kStandAlonePositive},
+    {.key = "EvapSuperheat",
+     .label = "Superheat",
+     .unit = framework::kUnitTemperatureDifference,
+     .init = 5.0,
+     .limits = range(0.0, 40.0, false),
+     .flags = kStandAlonePositive},
+    {.key = "EvapMassFlowRate",
+     .label = "Mass Flow Rate",
+     .unit = framework::kUnitMassFlowRate,
+     .init = 0.05,
+     .limits = range(0.0, 5.0, true),
+     .flags = kStandAlonePositive},
+    {.key = "EvapOutletCondSatTemp",
+     .label = "Outlet Cond. Sat. Temp",
+     .unit = framework::kUnitTemperature,
+     .init = 300.15,
+     .limits = kFree,
+     .flags = kStandAloneSigned},
+    {.key = "EvapOutletCondSatPress",
+     .label = "Outlet Cond. Sat. Press.",
+     .unit = framework::kUnitPressure,
+     .init = 1500000.0,
+     .limits = kFree,
+     .flags = kStandAlonePositive},
+    {.key = "CondInletTemp",
+     .label = "Inlet Temp.",
+     .unit = framework::kUnitTemperature,
+     .init = 353.15,
+     .limits = kFree,
+     .flags = kStandAloneSigned},
+    {.key = "CondInletSuperheat",
+     .label = "Inlet Superheat",
+     .unit = framework::kUnitTemperatureDifference,
+     .init = 30.0,
+     .limits = range(0.0, 80.0, false),
+     .flags = kStandAlonePositive},
+    {.key = "CondInletSatTemp",
+     .label = "Inlet Sat. Temp",
+     .unit = framework::kUnitTemperature,
+     .init = 323.15,
+     .limits = kFree,
+     .flags = kStandAloneSigned},
+    {.key = "CondInletSatPress",
+     .label = "Inlet Sat. Press.",
+     .unit = framework::kUnitKilopascalPressure,
+     .init = 2500000.0,
+     .limits = kFree,
+     .flags = kStandAlonePositive},
+    {.key = "CondSubcooling",
+     .label = "Subcooling",
+     .unit = framework::kUnitTemperatureDifference,
+     .init = 5.0,
+     .limits = range(0.0, 40.0, false),
+     .flags = kStandAlonePositive},
+    {.key = "CondOutletTemp",
+     .label = "Outlet Temp.",
+     .unit = framework::kUnitTemperature,
+     .init = 313.15,
+     .limits = kFree,
+     .flags = kStandAloneSigned},
+    {.key = "CondMassFlowRate",
+     .label = "Mass Flow Rate",
+     .unit = framework::kUnitMassFlowRate,
+     .init = 0.05,
+     .limits = range(0.0, 5.0, true),
+     .flags = kStandAlonePositive},
 };
 
-const IntegerDefinition kIntegers[] = {
+const IntegerDefinition kStandAloneIntegers[] = {
     {.key = "Parametrics", .label = "Enable Parametric Studies", .init = 0},
     {.key = "EvapOutletSat", .label = "Outlet Sat.", .init = 0},
     {.key = "EvapCheckCondSubcooling", .label = "Solve for needed Condenser Subcooling?", .init = 0},
@@ -68,7 +120,7 @@ const IntegerDefinition kIntegers[] = {
     {.key = "CondOutlet", .label = "Outlet", .init = 0},
 };
 
-const TextDefinition kTexts[] = {
+const TextDefinition kStandAloneTexts[] = {
     {.key = "Refrigerant", .label = "Refrigerant", .init = "R22", .flags = {.parametric = true, .freeText = true}},
     {.key = "LoadFileName", .label = "", .init = "", .flags = {.freeText = true}},
     {.key = "LoadFilePath", .label = "", .init = "", .flags = {.freeText = true}},
@@ -93,19 +145,19 @@ CStandAloneCorvex::~CStandAloneCorvex() {
 
 void CStandAloneCorvex::DefineRealVariables() {
     CComponent::DefineRealVariables();
-    for (const RealDefinition& definition : kReals)
+    for (const RealDefinition& definition : kStandAloneReals)
         DefineLimitedReal(definition);
 }
 
 void CStandAloneCorvex::DefineIntegerVariables() {
     CComponent::DefineIntegerVariables();
-    for (const IntegerDefinition& definition : kIntegers)
+    for (const IntegerDefinition& definition : kStandAloneIntegers)
         DefineInteger(definition);
 }
 
 void CStandAloneCorvex::DefineStringVariables() {
     CComponent::DefineStringVariables();
-    for (const TextDefinition& definition : kTexts)
+    for (const TextDefinition& definition : kStandAloneTexts)
         DefineText(definition);
 }
 
@@ -215,7 +267,7 @@ void CStandAloneCorvex::LoadFromArchive(platform::ArchiveReader& ar) {
         return;
     }
     if (record.version == "2.15" || !HoldsOwnKey(record))
-        throw framework::CCalyxException(kFileCorrupted, framework::kCodeLoadFailed);
+        throw framework::CCalyxException(kStandAloneFileCorrupted, framework::kCodeLoadFailed);
     // Everything is read before anything is taken.
     components::CHeatExchanger exchanger(kExchangerName);
     exchanger.LoadFromArchive(ar);
@@ -232,13 +284,13 @@ void CStandAloneCorvex::LoadFromArchive(platform::ArchiveReader& ar) {
             resultsDiscarded = true;
         }
     } else if (!ar.atEnd()) {
-        throw framework::CCalyxException(kFileCorrupted, framework::kCodeLoadFailed);
+        throw framework::CCalyxException(kStandAloneFileCorrupted, framework::kCodeLoadFailed);
     }
     ApplyArchiveRecord(record);
     m_exchanger->CopyFrom(exchanger);
     m_results = std::move(results);
     if (resultsDiscarded)
-        throw framework::CCalyxException(kResultsDiscarded, framework::kCodeWarning);
+        throw framework::CCalyxException(kStandAloneResultsDiscarded, framework::kCodeWarning);
 }
 
 }  // namespace studies

@@ -38,8 +38,8 @@ namespace {
 constexpr int kInletNotAboveSaturation = 6002;
 constexpr int kInletOutsideRange = 6003;
 constexpr int kNotACorvexExchanger = 6001;
-constexpr int kRefrigerantMissing = 5301;
-constexpr int kMaxOpenDocuments = 50;
+constexpr int kStandAloneRefrigerantMissing = 5301;
+constexpr int kStandAloneMaxOpenDocuments = 50;
 constexpr int kCondenserHint = 4;
 
 // The refrigerant-side edits and their variables by working mode.
@@ -615,7 +615,7 @@ bool CStandAloneCorvexFVLogic::CheckCondenserTemperatures() {
     const double superheat = number(kSecondEdit);
     const fluids::CRefrigerant* refrigerant = m_database.Find(m_form.Text(kStandAloneRefrigerantList));
     if (refrigerant == nullptr) {
-        framework::ShowErrorMessage(kRefrigerantMissing);
+        framework::ShowErrorMessage(kStandAloneRefrigerantMissing);
         m_form.Focus(kStandAloneRefrigerantList);
         return false;
     }
@@ -699,7 +699,7 @@ void CStandAloneCorvexFVLogic::OnParametricStudies() {
 bool CStandAloneCorvexFVLogic::Save() { return m_commands.Save(); }
 
 bool CStandAloneCorvexFVLogic::IsLastResultsEnabled() const {
-    return m_documents.study().GetResults() != nullptr && m_host.OpenDocumentCount() < kMaxOpenDocuments;
+    return m_documents.study().GetResults() != nullptr && m_host.OpenDocumentCount() < kStandAloneMaxOpenDocuments;
 }
 
 void CStandAloneCorvexFVLogic::OnLastResults() {

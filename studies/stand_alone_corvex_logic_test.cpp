@@ -35,7 +35,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FakeHost : public StandAloneCorvexHost, public DocumentFiles {
+class StandAloneHost : public StandAloneCorvexHost, public DocumentFiles {
 public:
     std::string DocumentTitle() const override { return "MX\xB2 Component1"; }
     void SetDocumentTitle(const std::string& title) override { titles.push_back(title); }
@@ -73,8 +73,8 @@ public:
     std::string openAnswer;
 };
 
-struct Window {
-    Window() { logic.OnInitialUpdate(); }
+struct StandAloneWindow {
+    StandAloneWindow() { logic.OnInitialUpdate(); }
     void Click(int id) {
         form.SetChecked(id, id == kSolveSubcoolingBox || id == kStandAloneParametricBox ? !form.IsChecked(id) : true);
         if (id == kSolveSubcoolingBox)
@@ -97,7 +97,7 @@ struct Window {
     framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits()),
                                       .presenter = &presenter}};
     ui::testing::MemoryFormWindow form{kStandAloneCorvexForm};
-    FakeHost host;
+    StandAloneHost host;
     CStandAloneCorvexFVLogic logic{form, host, host, testing::StagedRefrigerants()};
 };
 
@@ -106,7 +106,7 @@ const std::vector<int> kEdits = {kAirInletTemperatureEdit, kWetBulbEdit, kHumidi
                                  kFourthEdit, kSubcoolingEdit, kLastFirstEdit, kLastSecondEdit};
 
 TEST(StandAloneCorvexLogicTest, NewWindowShowsTheCondenserLayout) {
-    Window w;
+    StandAloneWindow w;
     EXPECT_EQ(w.form.Text(kFirstOption), "Inlet Temperature:");
     EXPECT_EQ(w.form.Text(kSecondOption), "Inlet Superheat:");
     for (int id : {kFirstOption, kInletSatTemperatureOption, kSubcoolingOption, kHumidityOption, kFlowRateOption,
@@ -129,7 +129,7 @@ TEST(StandAloneCorvexLogicTest, NewWindowShowsTheCondenserLayout) {
 }
 
 TEST(StandAloneCorvexLogicTest, EvaporatorLayoutAndItsSubcoolingBox) {
-    Window w;
+    StandAloneWindow w;
     w.Click(kEvaporatorModeOption);
     for (int id : {kInletSatTemperatureOption, kInletSatPressureOption, kSubcoolingOption, kSubcoolingEdit,
                    kCondenserBlockFrame})
@@ -149,7 +149,7 @@ TEST(StandAloneCorvexLogicTest, EvaporatorLayoutAndItsSubcoolingBox) {
 }
 
 TEST(StandAloneCorvexLogicTest, AnOutletChoiceOfNoOptionLeavesTheRadios) {
-    Window w;
+    StandAloneWindow w;
     w.study().FindIntegerVariable("CondOutlet")->value = 3;
     w.logic.ShowConditionOptions();
     EXPECT_TRUE(w.form.IsChecked(kSubcoolingOption));
@@ -174,7 +174,7 @@ TEST(StandAloneCorvexLogicTest, ParametricLocks) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.varied);
-        Window w;
+        StandAloneWindow w;
         framework::CComponent& owner = row.exchanger ? static_cast<framework::CComponent&>(*w.study().GetExchanger())
                                                      : w.study();
         framework::CVariable* variable = ui::FindVariable(owner, row.varied);
@@ -211,7 +211,7 @@ TEST(StandAloneCorvexLogicTest, CondenserTemperatureChecks) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.inletText) + " " + row.saturationText + " " + row.refrigerant);
-        Window w;
+        StandAloneWindow w;
         w.Click(row.inlet);
         w.form.SetText(row.inlet == kFirstOption ? kFirstEdit : kSecondEdit, row.inletText);
         w.form.SetText(kThirdEdit, row.saturationText);
@@ -226,7 +226,7 @@ TEST(StandAloneCorvexLogicTest, CondenserTemperatureChecks) {
 }
 
 TEST(StandAloneCorvexLogicTest, DefineAndDropQuestion) {
-    Window w;
+    StandAloneWindow w;
     w.Click(kEvaporatorModeOption);
     w.form.SetText(kThirdEdit, "7");
     w.logic.OnDefineExchanger();
@@ -271,7 +271,7 @@ TEST(StandAloneCorvexLogicTest, LoadHeatExchanger) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.file);
-        Window w;
+        StandAloneWindow w;
         LastFileFolder().clear();
         w.host.openAnswer = (folder / row.file).string();
         w.logic.OnLoadExchanger();
@@ -304,7 +304,7 @@ TEST(StandAloneCorvexLogicTest, LoadHeatExchangerAsksBeforeDroppingVariedValues)
     ASSERT_EQ(corvex.SaveToFile(file.string()), 0);
     for (const int answer : {framework::kIdNo, framework::kIdYes}) {
         SCOPED_TRACE(answer);
-        Window w;
+        StandAloneWindow w;
         w.Click(kStandAloneParametricBox);
         ASSERT_TRUE(w.logic.Parametrics());
         w.study().SetCaseCount(2);
@@ -346,7 +346,7 @@ TEST(StandAloneCorvexLogicTest, LoadHeatExchangerAsksBeforeDroppingVariedValues)
 // Parametric Studies opens on what the window shows: a value typed and the
 // refrigerant chosen reach the study before the dialog.
 TEST(StandAloneCorvexLogicTest, ParametricStudiesStartFromTheWindowsValues) {
-    Window w;
+    StandAloneWindow w;
     w.Click(kStandAloneParametricBox);
     w.form.SetText(kAirInletTemperatureEdit, "31");
     w.form.SetText(kFirstEdit, "72");

@@ -25,8 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 using framework::testing::RecordBytes;
 
-constexpr const char* kCorrupted = "This file is corrupted. The data shown may be incorrect.";
-constexpr const char* kResultsDiscarded =
+constexpr const char* kStandAloneCorrupted = "This file is corrupted. The data shown may be incorrect.";
+constexpr const char* kStandAloneResultsDiscarded =
     "An error has occurred while loading the results saved with the file. The program will discard these results.";
 
 std::vector<std::string> ActiveLabels(const CStandAloneCorvex& study) {
@@ -38,13 +38,13 @@ std::vector<std::string> ActiveLabels(const CStandAloneCorvex& study) {
     return labels;
 }
 
-std::string Saved(const framework::CComponent& component) {
+std::string SavedComponent(const framework::CComponent& component) {
     platform::ArchiveWriter writer;
     component.SaveToArchive(writer);
     return writer.take();
 }
 
-std::unique_ptr<framework::CResultsSet> SomeResults() {
+std::unique_ptr<framework::CResultsSet> SomeStandAloneResults() {
     auto results = std::make_unique<framework::CResultsSet>();
     results->SetName("Stored");
     auto node = std::make_unique<framework::CResultsNode>();
@@ -137,13 +137,13 @@ TEST(StandAloneCorvexTest, DocumentRoundTrips) {
         study.FindRealVariable("EvapSuperheat")->value = 7.5;
         study.GetExchanger()->FindRealVariable("SecFluidInletFlow")->value = 0.5;
         if (withResults)
-            study.SetResults(SomeResults());
-        const std::string bytes = Saved(study);
+            study.SetResults(SomeStandAloneResults());
+        const std::string bytes = SavedComponent(study);
         CStandAloneCorvex loaded;
         Load(loaded, bytes);
-        // Saved again, the same bytes but for the results' name, "Stored"
+        // SavedComponent again, the same bytes but for the results' name, "Stored"
         // before and "StandAlone" once read.
-        EXPECT_EQ(Saved(loaded).size(), bytes.size() + (withResults ? 4u : 0u));
+        EXPECT_EQ(SavedComponent(loaded).size(), bytes.size() + (withResults ? 4u : 0u));
         EXPECT_EQ(loaded.FindRealVariable("EvapSuperheat")->value, 7.5);
         EXPECT_FALSE(loaded.IsCondenser());
         EXPECT_EQ(loaded.GetExchanger()->FindRealVariable("SecFluidInletFlow")->value, 0.5);
@@ -156,16 +156,17 @@ TEST(StandAloneCorvexTest, DocumentRoundTrips) {
     const CStandAloneCorvex fresh;
     platform::ArchiveWriter record;
     fresh.CComponent::SaveToArchive(record);
-    EXPECT_EQ(Saved(fresh), record.take() + Saved(*fresh.GetExchanger()) + RecordBytes().int32(0).str());
-    EXPECT_EQ(Saved(fresh).substr(0, 16), RecordBytes().text("StandAlone").text("3.03").str());
+    EXPECT_EQ(SavedComponent(fresh),
+              record.take() + SavedComponent(*fresh.GetExchanger()) + RecordBytes().int32(0).str());
+    EXPECT_EQ(SavedComponent(fresh).substr(0, 16), RecordBytes().text("StandAlone").text("3.03").str());
 }
 
 TEST(StandAloneCorvexTest, DamagedDocuments) {
     const CStandAloneCorvex fresh;
-    const std::string whole = Saved(fresh);
+    const std::string whole = SavedComponent(fresh);
     const std::string items = whole.substr(0, whole.size() - 4);
     platform::ArchiveWriter resultsWriter;
-    SomeResults()->Store(resultsWriter);
+    SomeStandAloneResults()->Store(resultsWriter);
     const std::string results = resultsWriter.take();
     struct Row {
         const char* what;
@@ -176,15 +177,16 @@ TEST(StandAloneCorvexTest, DamagedDocuments) {
     };
     const Row rows[] = {
         {"flag 0 at the end", items + RecordBytes().int32(0).str(), nullptr, 0, false},
-        {"flag 0 and a byte", items + RecordBytes().int32(0).byte(1).str(), kCorrupted, 1, false},
+        {"flag 0 and a byte", items + RecordBytes().int32(0).byte(1).str(), kStandAloneCorrupted, 1, false},
         {"flag 3 at the end", items + RecordBytes().int32(3).str(), nullptr, 0, false},
         {"results", items + RecordBytes().int32(1).str() + results, nullptr, 0, true},
-        {"results and a byte", items + RecordBytes().int32(1).str() + results + "x", kResultsDiscarded, 0, false},
+        {"results and a byte", items + RecordBytes().int32(1).str() + results + "x", kStandAloneResultsDiscarded, 0,
+         false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         CStandAloneCorvex study;
-        study.SetResults(SomeResults());
+        study.SetResults(SomeStandAloneResults());
         study.FindRealVariable("CondSubcooling")->value = 9.0;
         try {
             Load(study, row.bytes);
@@ -202,12 +204,24 @@ TEST(StandAloneCorvexTest, DamagedDocuments) {
             EXPECT_EQ(study.GetResults() != nullptr, row.results);
         }
     }
-    // Cut at every length: an archive error or a refusal, the study as it was.
-    // One study serves every cut: a load that changed it shows at that cut.
+}
+
+// Cut at every length: an archive error or a refusal, the study as it was.
+// The lengths are cut into blocks, one row each, so that the rows run in
+// parallel shards. One study serves every cut of a block: a load that
+// changed it shows at that cut.
+constexpr std::size_t kCutBlocks = 16;
+
+class StandAloneCorvexCuts : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(StandAloneCorvexCuts, EveryCutIsRefused) {
+    const std::string whole = SavedComponent(CStandAloneCorvex());
+    const std::size_t block = GetParam();
     CStandAloneCorvex study;
     study.FindRealVariable("CondSubcooling")->value = 9.0;
-    const std::string before = Saved(study);
-    for (std::size_t length = 0; length < whole.size(); ++length) {
+    const std::string before = SavedComponent(study);
+    for (std::size_t length = block * whole.size() / kCutBlocks; length < (block + 1) * whole.size() / kCutBlocks;
+         ++length) {
         try {
             Load(study, whole.substr(0, length));
             ADD_FAILURE() << "a document cut at " << length << " loaded";
@@ -215,9 +229,14 @@ TEST(StandAloneCorvexTest, DamagedDocuments) {
         } catch (const framework::CCalyxException& failure) {
             EXPECT_EQ(failure.GetCode(), 1) << length;
         }
-        EXPECT_EQ(Saved(study), before) << length;
+        EXPECT_EQ(SavedComponent(study), before) << length;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(StandAloneCorvexTest, StandAloneCorvexCuts, ::testing::Range<std::size_t>(0, kCutBlocks),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return "Block" + std::to_string(info.param + 1) + "Of" + std::to_string(kCutBlocks);
+                         });
 
 TEST(StandAloneCorvexTest, AnotherExchangerLoadsAsCorvexWithAir) {
     CStandAloneCorvex study;
@@ -226,7 +245,7 @@ TEST(StandAloneCorvexTest, AnotherExchangerLoadsAsCorvexWithAir) {
     exchanger->FindStringVariable("SecondaryFluid")->value = "Water";
     exchanger->FindIntegerVariable("OutletFlow")->value = 0;
     CStandAloneCorvex loaded;
-    Load(loaded, Saved(study));
+    Load(loaded, SavedComponent(study));
     EXPECT_EQ(loaded.GetExchanger()->FindStringVariable("ExchangerType")->value, "Corvex");
     EXPECT_EQ(loaded.GetExchanger()->FindStringVariable("SecondaryFluid")->value, "Air");
     EXPECT_EQ(loaded.GetExchanger()->FindIntegerVariable("OutletFlow")->value, 1);
@@ -234,13 +253,13 @@ TEST(StandAloneCorvexTest, AnotherExchangerLoadsAsCorvexWithAir) {
 
 TEST(StandAloneCorvexTest, CopyAllAndFailedSave) {
     CStandAloneCorvex target;
-    target.SetResults(SomeResults());
+    target.SetResults(SomeStandAloneResults());
     CStandAloneCorvex source;
     source.FindStringVariable("Refrigerant")->value = "R134a";
     target.CopyAll(source);
     EXPECT_EQ(target.GetResults(), nullptr);
     EXPECT_EQ(target.FindStringVariable("Refrigerant")->value, "R134a");
-    source.SetResults(SomeResults());
+    source.SetResults(SomeStandAloneResults());
     target.CopyAll(source);
     ASSERT_NE(target.GetResults(), nullptr);
     EXPECT_NE(target.GetResults(), source.GetResults());

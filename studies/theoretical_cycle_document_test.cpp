@@ -23,8 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using framework::testing::RecordBytes;
 
-constexpr const char* kCorrupted = "This file is corrupted. The data shown may be incorrect.";
-constexpr const char* kResultsDiscarded =
+constexpr const char* kTheoreticalCorrupted = "This file is corrupted. The data shown may be incorrect.";
+constexpr const char* kTheoreticalResultsDiscarded =
     "An error has occurred while loading the results saved with the file. The program will discard these results.";
 
 // A study away from its defaults: parametric, two cases, two varied inputs.
@@ -133,7 +133,7 @@ TEST(TheoreticalCycleDocument, EveryCutGivesAnArchiveErrorOrTheDiscardWarning) {
             load(study, cut);
             ADD_FAILURE() << "no exception";
         } catch (const framework::CCalyxException& e) {
-            EXPECT_EQ(e.GetMessage(), kResultsDiscarded);
+            EXPECT_EQ(e.GetMessage(), kTheoreticalResultsDiscarded);
             EXPECT_EQ(e.GetCode(), 0);
         }
         EXPECT_EQ(study.GetResults(), nullptr);
@@ -157,14 +157,14 @@ TEST(TheoreticalCycleDocument, DamagedFilesGiveTheirTextsAndCodes) {
         bool caseDataLoaded;
     };
     const Case cases[] = {
-        {"one byte after a record without results", withoutResults + "x", kCorrupted, 1, false},
+        {"one byte after a record without results", withoutResults + "x", kTheoreticalCorrupted, 1, false},
         {"a flag other than 1 followed by bytes", componentRecord(original) + RecordBytes().int32(7).byte(0).str(),
-         kCorrupted, 1, false},
-        {"one byte after the results", withResults + "x", kResultsDiscarded, 0, true},
+         kTheoreticalCorrupted, 1, false},
+        {"one byte after the results", withResults + "x", kTheoreticalResultsDiscarded, 0, true},
         {"a results record with a damaged count",
          componentRecord(original) +
              RecordBytes().int32(1).text("TheoreticalCycle").text("").int32(0).int32(-5).str(),
-         kResultsDiscarded, 0, true},
+         kTheoreticalResultsDiscarded, 0, true},
         {"another kind's record without results",
          RecordBytes()
              .text("Plant A")
@@ -184,10 +184,10 @@ TEST(TheoreticalCycleDocument, DamagedFilesGiveTheirTextsAndCodes) {
              .int32(0)
              .int32(0)
              .str(),
-         kCorrupted, 1, false},
+         kTheoreticalCorrupted, 1, false},
         {"a record without variables and without results",
-         RecordBytes().text("Plant A").text("3.03").int32(0).int32(0).int32(0).int32(0).str(), kCorrupted, 1,
-         false},
+         RecordBytes().text("Plant A").text("3.03").int32(0).int32(0).int32(0).int32(0).str(),
+         kTheoreticalCorrupted, 1, false},
         {"the old record form",
          RecordBytes().text("Version 2.15").text("Plant A").int32(0).int32(0).int32(0).int32(0).str(),
          "The old version of this component cannot be loaded.", 1, false},

@@ -118,14 +118,14 @@ framework::CVariable* InactiveParametric(const framework::CComponent& component)
 }
 
 // A new window's logic over the in-memory form, in the staged units.
-struct Window {
-    explicit Window(bool capillaryTube = false) {
+struct WorkingWindow {
+    explicit WorkingWindow(bool capillaryTube = false) {
         framework::theConfiguration.SHOWCAPILLARYTUBE = capillaryTube ? 1 : 0;
         framework::theConfiguration.SHOWSHORTTUBE = capillaryTube ? 1 : 0;
         logic = std::make_unique<WorkingCycleLogic>(form, host, dialogs, host, testing::StagedRefrigerants());
         logic->OnInitialUpdate();
     }
-    ~Window() {
+    ~WorkingWindow() {
         framework::theConfiguration.SHOWCAPILLARYTUBE = 0;
         framework::theConfiguration.SHOWSHORTTUBE = 0;
     }
@@ -186,7 +186,7 @@ std::vector<int> ShownPictures(const ui::testing::MemoryFormWindow& form) {
 }
 
 TEST(WorkingCycleLogicTest, NewWindowHasNothingChosen) {
-    Window window;
+    WorkingWindow window;
     ui::testing::MemoryFormWindow& form = window.form;
     EXPECT_FALSE(form.IsChecked(kWorkingParametricBox));
     EXPECT_EQ(form.EnabledOf({kWorkingParametricBox, kCondenserList, kEvaporatorList, kCompressorList,
@@ -210,7 +210,7 @@ TEST(WorkingCycleLogicTest, NewWindowHasNothingChosen) {
 }
 
 TEST(WorkingCycleLogicTest, OptionListsRebindTheirEdits) {
-    Window window(true);
+    WorkingWindow window(true);
     ui::testing::MemoryFormWindow& form = window.form;
     window.Choose(kCondenserOutletList, "Liquid Receiver");
     EXPECT_EQ(form.BoundVariable(kCondenserOutletEdit)->key, "RealCycLiqReceiver");
@@ -262,7 +262,7 @@ TEST(WorkingCycleLogicTest, SchematicShowsWhatIsChosen) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.condenser) + "/" + row.evaporator + "/" + row.compressor);
-        Window window;
+        WorkingWindow window;
         window.Populate();
         window.cycle().FindIntegerVariable("AccUsePipes")->value = row.pipes;
         window.Choose(kCondenserList, row.condenser);
@@ -286,7 +286,7 @@ TEST(WorkingCycleLogicTest, PanelShowsTheExchangersSecondaryFluid) {
                         {1, "flowrate", "Face Velocity", "SecFluidInletVelocity"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        Window window;
+        WorkingWindow window;
         const std::unique_ptr<CHeatExchanger> condenser = Exchanger("C1", 0, "Water");
         condenser->FindIntegerVariable("OutletFlow")->value = row.outletFlow;
         condenser->FindStringVariable("SecFluidFlowInlet")->value = row.flowInlet;
@@ -305,7 +305,7 @@ TEST(WorkingCycleLogicTest, PanelShowsTheExchangersSecondaryFluid) {
 }
 
 TEST(WorkingCycleLogicTest, StoreControlsWritesTheFormInSi) {
-    Window window;
+    WorkingWindow window;
     window.Populate();
     ui::testing::MemoryFormWindow& form = window.form;
     window.Choose(kCondenserList, "C2");
@@ -339,7 +339,7 @@ TEST(WorkingCycleLogicTest, StoreControlsConvertsToSiAndResetsRefusedCorrelation
                                                    std::make_unique<components::CCorrelationsDatabase>()};
     framework::CUnitSystems imperial = testing::StagedSiUnits();
     imperial.SetCurrentSystem(1);
-    Window window;
+    WorkingWindow window;
     framework::ScopedContext context{{.unitSystems = &imperial, .presenter = &window.presenter}};
     window.Populate();
     for (const char* name : {"C2", "E1", "E2"})
@@ -363,7 +363,7 @@ TEST(WorkingCycleLogicTest, StoreControlsConvertsToSiAndResetsRefusedCorrelation
 TEST(WorkingCycleLogicTest, SelectionsAskBeforeDroppingVariedParameters) {
     // Unchecked: no question, whatever is varied.
     {
-        Window window;
+        WorkingWindow window;
         window.Populate();
         for (const auto& compressor : window.cycle().GetCompressors()->GetElements()) {
             framework::CVariable* unused = InactiveParametric(*compressor);
@@ -378,7 +378,7 @@ TEST(WorkingCycleLogicTest, SelectionsAskBeforeDroppingVariedParameters) {
     // parameter and propagates.
     for (const int answer : {framework::kIdNo, framework::kIdYes}) {
         SCOPED_TRACE(answer);
-        Window window;
+        WorkingWindow window;
         window.Populate();
         window.Choose(kCondenserList, "C1");
         window.Choose(kEvaporatorList, "E1");
@@ -428,7 +428,7 @@ TEST(WorkingCycleLogicTest, ParametricLocks) {
                                      kWorkingRefrigerantList};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.varied == nullptr ? "none" : row.varied);
-        Window window(true);
+        WorkingWindow window(true);
         CRealCycle& cycle = window.cycle();
         window.Choose(kExpansionDeviceList, row.device);
         if (row.varied != nullptr) {
@@ -456,7 +456,7 @@ TEST(WorkingCycleLogicTest, ParametricLocks) {
 }
 
 TEST(WorkingCycleLogicTest, CondenserHandlerWithoutSelection) {
-    Window window;
+    WorkingWindow window;
     window.Populate();
     window.Choose(kCondenserList, "C1");
     window.Choose(kEvaporatorList, "E1");
@@ -545,7 +545,7 @@ TEST(WorkingCycleLogicTest, ComponentCommands) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Window window;
+        WorkingWindow window;
         window.Populate();
         window.Choose(kCondenserList, "C1");
         window.Choose(kEvaporatorList, "E1");
@@ -569,7 +569,7 @@ TEST(WorkingCycleLogicTest, ComponentCommands) {
 }
 
 TEST(WorkingCycleLogicTest, FirstCondenserAndMissingSelections) {
-    Window window;
+    WorkingWindow window;
     window.dialogs.defineExchanger = [](CHeatExchanger& e) { Name(e, "C1"); };
     window.logic->OnAddHeatExchanger();
     ui::testing::MemoryFormWindow& form = window.form;
@@ -598,7 +598,7 @@ TEST(WorkingCycleLogicTest, FirstCondenserAndMissingSelections) {
 }
 
 TEST(WorkingCycleLogicTest, AddedExchangerTakesTheCurrentOnesVariedValues) {
-    Window window;
+    WorkingWindow window;
     window.Populate();
     window.Choose(kEvaporatorList, "E1");
     CHeatExchanger* current = window.cycle().GetExchangers()->Find("E1");
@@ -632,7 +632,7 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
         ASSERT_EQ(stored.SaveToFile(opened), 0);
     }
     const auto dropQuestion = [](int answer) {
-        return [answer](Window& w) {
+        return [answer](WorkingWindow& w) {
             w.CheckParametrics();
             w.host.marks.clear();
             InactiveParametric(*w.cycle().GetCompressors()->Find("K2"))->varied = true;
@@ -642,20 +642,20 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
     };
     struct Row {
         const char* name;
-        std::function<void(Window&)> act;
+        std::function<void(WorkingWindow&)> act;
         bool marked;
     };
     const Row rows[] = {
-        {"another condenser chosen", [](Window& w) { w.Choose(kCondenserList, "C2"); }, true},
-        {"another evaporator chosen", [](Window& w) { w.Choose(kEvaporatorList, "E2"); }, true},
-        {"another compressor chosen", [](Window& w) { w.Choose(kCompressorList, "K2"); }, true},
-        {"the current compressor chosen again", [](Window& w) { w.Choose(kCompressorList, "K1"); }, false},
+        {"another condenser chosen", [](WorkingWindow& w) { w.Choose(kCondenserList, "C2"); }, true},
+        {"another evaporator chosen", [](WorkingWindow& w) { w.Choose(kEvaporatorList, "E2"); }, true},
+        {"another compressor chosen", [](WorkingWindow& w) { w.Choose(kCompressorList, "K2"); }, true},
+        {"the current compressor chosen again", [](WorkingWindow& w) { w.Choose(kCompressorList, "K1"); }, false},
         {"Yes to the drop question", dropQuestion(framework::kIdYes), true},
         {"No to the drop question", dropQuestion(framework::kIdNo), false},
-        {"another condenser outlet chosen", [](Window& w) { w.Choose(kCondenserOutletList, "Liquid Receiver"); },
-         true},
+        {"another condenser outlet chosen",
+         [](WorkingWindow& w) { w.Choose(kCondenserOutletList, "Liquid Receiver"); }, true},
         {"pipes defined with OK, then the accessories cancelled",
-         [](Window& w) {
+         [](WorkingWindow& w) {
              w.dialogs.result = kDialogCancel;
              w.dialogs.defineAccessories = [](CRealCycle& cycle) {
                  cycle.GetSuctionPipe()->FindRealVariable("Length")->value += 1.0;
@@ -664,14 +664,15 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
          },
          true},
         {"the accessories cancelled without a change",
-         [](Window& w) {
+         [](WorkingWindow& w) {
              w.dialogs.result = kDialogCancel;
              w.logic->OnDefineAccessories();
          },
          false},
-        {"the accessories accepted without a change", [](Window& w) { w.logic->OnDefineAccessories(); }, false},
+        {"the accessories accepted without a change", [](WorkingWindow& w) { w.logic->OnDefineAccessories(); },
+         false},
         {"the short tube and the capillary tube cancelled",
-         [](Window& w) {
+         [](WorkingWindow& w) {
              w.dialogs.result = kDialogCancel;
              w.Choose(kExpansionDeviceList, "Short Tube");
              w.host.marks.clear();
@@ -683,26 +684,26 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
          },
          false},
         {"a compressor deleted from its dialog, which ends as Cancel",
-         [](Window& w) {
+         [](WorkingWindow& w) {
              w.dialogs.result = kDialogCancel;
              w.dialogs.defineCompressor = [](CCompressor& c, CCompressorList& list) { list.Remove(c.GetName()); };
              w.logic->OnViewModifyCompressor();
          },
          true},
         {"a condenser's dialog cancelled",
-         [](Window& w) {
+         [](WorkingWindow& w) {
              w.dialogs.result = kDialogCancel;
              w.logic->OnModifyCondenser();
          },
          false},
         {"Parametric Studies cancelled",
-         [](Window& w) {
+         [](WorkingWindow& w) {
              w.host.parametricResult = kDialogCancel;
              w.logic->OnParametricStudies();
          },
          false},
         {"Parametric Studies varying the subcooling",
-         [](Window& w) {
+         [](WorkingWindow& w) {
              w.host.editParametric = [](CRealCycle& cycle) {
                  cycle.FindRealVariable("RealCycSubcooling")->varied = true;
              };
@@ -710,7 +711,7 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
          },
          true},
         {"Open",
-         [&opened](Window& w) {
+         [&opened](WorkingWindow& w) {
              w.host.openAnswer = opened;
              w.logic->execute(shell::cmd::kOpen);
              ASSERT_EQ(w.form.Entries(kCompressorList), std::vector<std::string>{"K1"});
@@ -720,7 +721,7 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Window window(true);
+        WorkingWindow window(true);
         window.Populate();
         window.Choose(kCondenserList, "C1");
         window.Choose(kEvaporatorList, "E1");
@@ -758,8 +759,8 @@ std::vector<std::string> Looks(const ui::testing::MemoryFormWindow& form) {
 // subcooling, its panels showing exchangers and a capillary tube chosen:
 // the window then looks exactly as a new one.
 TEST(WorkingCycleLogicTest, DefaultValuesShowTheWindowOfANewStudy) {
-    Window fresh(true);
-    Window window(true);
+    WorkingWindow fresh(true);
+    WorkingWindow window(true);
     window.Populate();
     window.Choose(kCondenserList, "C2");
     window.Choose(kEvaporatorList, "E1");
@@ -788,7 +789,7 @@ TEST(WorkingCycleLogicTest, OpenedCycleWithoutCurrentExchangersHasBlankPanels) {
         stored.GetExchangers()->AddCopy(*Exchanger("Coil", 1, "Air"));
         ASSERT_EQ(stored.SaveToFile(path), 0);
     }
-    Window window;
+    WorkingWindow window;
     window.Populate();
     window.Choose(kCondenserList, "C2");
     window.Choose(kEvaporatorList, "E1");
@@ -813,7 +814,7 @@ TEST(WorkingCycleLogicTest, OpenedCycleWithoutCurrentExchangersHasBlankPanels) {
 }
 
 TEST(WorkingCycleLogicTest, TheLastEvaporatorDeletedLeavesItsPanelBlank) {
-    Window window;
+    WorkingWindow window;
     window.cycle().GetExchangers()->AddCopy(*Exchanger("E1", 1, "Air"));
     window.logic->FillEvaporatorList();
     window.Choose(kEvaporatorList, "E1");
@@ -829,7 +830,7 @@ TEST(WorkingCycleLogicTest, TheLastEvaporatorDeletedLeavesItsPanelBlank) {
 // Parametric Studies opens on what the window shows: the refrigerant chosen
 // and the superheat typed reach the cycle first.
 TEST(WorkingCycleLogicTest, ParametricStudiesStartFromTheWindowsValues) {
-    Window window;
+    WorkingWindow window;
     window.Populate();
     window.Choose(kCondenserList, "C1");
     window.Choose(kEvaporatorList, "E1");
@@ -870,7 +871,7 @@ TEST(WorkingCycleLogicTest, MaterialsCheckAsksOncePerActivation) {
                                                   std::make_unique<components::CInsulationList>("Insulations List")};
     components::AddDefaultMaterials(*theMaterialList);
     components::AddDefaultInsulations(*theInsulationList);
-    Window window;
+    WorkingWindow window;
     ReenteringPresenter presenter;
     framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits()),
                                       .presenter = &presenter}};

@@ -16,17 +16,17 @@ using Composition = std::array<double, FLUIDCORE_NC>;
 constexpr std::string_view kCelsius =
     "\xB0"
     "C";
-constexpr std::string_view kDensityUnit = "kg/m\xB3";
-constexpr std::string_view kEnergyUnit = "kJ/kg";
-constexpr std::string_view kEntropyUnit =
+constexpr std::string_view kDensityUnitText = "kg/m\xB3";
+constexpr std::string_view kEnergyUnitText = "kJ/kg";
+constexpr std::string_view kEntropyUnitText =
     "kJ/kg\xB7"
     "K";
-constexpr std::string_view kSpeedUnit = "m/s";
-constexpr std::string_view kViscosityUnit =
+constexpr std::string_view kSpeedUnitText = "m/s";
+constexpr std::string_view kViscosityUnitText =
     "\xB5"
     "Pa\xB7"
     "s";
-constexpr std::string_view kConductivityUnit =
+constexpr std::string_view kConductivityUnitText =
     "W/m\xB7"
     "K";
 
@@ -43,23 +43,23 @@ constexpr std::array<SaturationColumn, kSaturationValueCount> kSaturationColumns
     {"Temperature", kCelsius, "Pressure", "kPa", 2},
     {"Bubble Press.", "kPa.", "Bubble Temp.", kCelsius, 2},
     {"Dew Press.", "kPa", "Dew Temp.", kCelsius, 2},
-    {"Density(l)", kDensityUnit, "Density(l)", kDensityUnit, 2},
-    {"Density(v)", kDensityUnit, "Density(v)", kDensityUnit, 2},
-    {"Enthalpy(l)", kEnergyUnit, "Enthalpy(l)", kEnergyUnit, 2},
-    {"Enthalpy(v)", kEnergyUnit, "Enthalpy(v)", kEnergyUnit, 2},
-    {"Latent Heat", kEnergyUnit, "Latent Heat", kEnergyUnit, 2},
-    {"Entropy(l)", kEntropyUnit, "Entropy(l)", kEntropyUnit, 4},
-    {"Entropy(v)", kEntropyUnit, "Entropy(v)", kEntropyUnit, 4},
-    {"Cv(l)", kEntropyUnit, "Cv(l)", kEntropyUnit, 2},
-    {"Cv(v)", kEntropyUnit, "Cv(v)", kEntropyUnit, 2},
-    {"Cp(l)", kEntropyUnit, "Cp(l)", kEntropyUnit, 2},
-    {"Cp(v)", kEntropyUnit, "Cp(v)", kEntropyUnit, 2},
-    {"Sound Speed(l)", kSpeedUnit, "Sound Speed(l)", kSpeedUnit, 2},
-    {"Sound Speed(v)", kSpeedUnit, "Sound Speed(v)", kSpeedUnit, 2},
-    {"Viscosity(l)", kViscosityUnit, "Viscosity(l)", kViscosityUnit, 4},
-    {"Viscosity(v)", kViscosityUnit, "Viscosity(v)", kViscosityUnit, 4},
-    {"Thermal Cond.(l)", kConductivityUnit, "Thermal Cond.(l)", kConductivityUnit, 4},
-    {"Thermal Cond.(v)", kConductivityUnit, "Thermal Cond.(v)", kConductivityUnit, 4},
+    {"Density(l)", kDensityUnitText, "Density(l)", kDensityUnitText, 2},
+    {"Density(v)", kDensityUnitText, "Density(v)", kDensityUnitText, 2},
+    {"Enthalpy(l)", kEnergyUnitText, "Enthalpy(l)", kEnergyUnitText, 2},
+    {"Enthalpy(v)", kEnergyUnitText, "Enthalpy(v)", kEnergyUnitText, 2},
+    {"Latent Heat", kEnergyUnitText, "Latent Heat", kEnergyUnitText, 2},
+    {"Entropy(l)", kEntropyUnitText, "Entropy(l)", kEntropyUnitText, 4},
+    {"Entropy(v)", kEntropyUnitText, "Entropy(v)", kEntropyUnitText, 4},
+    {"Cv(l)", kEntropyUnitText, "Cv(l)", kEntropyUnitText, 2},
+    {"Cv(v)", kEntropyUnitText, "Cv(v)", kEntropyUnitText, 2},
+    {"Cp(l)", kEntropyUnitText, "Cp(l)", kEntropyUnitText, 2},
+    {"Cp(v)", kEntropyUnitText, "Cp(v)", kEntropyUnitText, 2},
+    {"Sound Speed(l)", kSpeedUnitText, "Sound Speed(l)", kSpeedUnitText, 2},
+    {"Sound Speed(v)", kSpeedUnitText, "Sound Speed(v)", kSpeedUnitText, 2},
+    {"Viscosity(l)", kViscosityUnitText, "Viscosity(l)", kViscosityUnitText, 4},
+    {"Viscosity(v)", kViscosityUnitText, "Viscosity(v)", kViscosityUnitText, 4},
+    {"Thermal Cond.(l)", kConductivityUnitText, "Thermal Cond.(l)", kConductivityUnitText, 4},
+    {"Thermal Cond.(v)", kConductivityUnitText, "Thermal Cond.(v)", kConductivityUnitText, 4},
 }};
 
 struct SinglePhaseColumn {
@@ -73,14 +73,14 @@ struct SinglePhaseColumn {
 constexpr std::array<SinglePhaseColumn, kSinglePhaseValueCount> kSinglePhaseColumns{{
     {"Temperature", kCelsius, 2},
     {"Pressure", "kPa", 2},
-    {"Density", kDensityUnit, 2},
-    {"Enthalpy", kEnergyUnit, 2},
-    {"Entropy", kEntropyUnit, 4},
-    {"Cp", kEntropyUnit, 4},
-    {"Cv", kEntropyUnit, 4},
-    {"Sound Speed", kSpeedUnit, 2},
-    {"Viscosity", kViscosityUnit, 4},
-    {"Thermal Cond.", kConductivityUnit, 4},
+    {"Density", kDensityUnitText, 2},
+    {"Enthalpy", kEnergyUnitText, 2},
+    {"Entropy", kEntropyUnitText, 4},
+    {"Cp", kEntropyUnitText, 4},
+    {"Cv", kEntropyUnitText, 4},
+    {"Sound Speed", kSpeedUnitText, 2},
+    {"Viscosity", kViscosityUnitText, 4},
+    {"Thermal Cond.", kConductivityUnitText, 4},
 }};
 
 void writeLabel(char* fields, std::size_t index, std::string_view text) {

@@ -67,7 +67,7 @@ constexpr std::array<Column, 17> kSaturationCommon{{
     {"Vapor thermal cond.", kConductivityUnit},
 }};
 
-constexpr std::array<Column, 10> kSinglePhaseColumns{{
+constexpr std::array<Column, 10> kSinglePhaseTableColumns{{
     {"Temperature", kTemperatureUnit},
     {"Pressure", kPressureUnit},
     {"Density", kDensityUnit},
@@ -326,7 +326,7 @@ void PropertyTables::SinglePhaseTable(double pressure_Pa, double from, double to
         if (node == nullptr) {
             node = &addResultsNode(m_tree);
             m_tree.AddVariable(kRefrigerantColumn, kTextResult, kNoUnit, 0, *node);
-            addColumns(m_tree, *node, kSinglePhaseColumns);
+            addColumns(m_tree, *node, kSinglePhaseTableColumns);
         }
 
         std::int32_t position = 1;

@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kLargest = std::numeric_limits<double>::max();
 
-std::size_t Index(ScaleEdit edit) { return std::size_t(edit); }
+std::size_t EditIndex(ScaleEdit edit) { return std::size_t(edit); }
 
 // The point count and series count are checked first, so that nothing is
 // read beyond the arrays; then the program's own checks in their order.
@@ -129,30 +129,30 @@ bool CDialogGraphLogic::Open(QWidget* parent) {
     const double last = m_graph->GetLastX();
     m_graph->SetXMax(last);
     m_graph->SetXMin(first);
-    ScaleRecord& xMin = m_records[Index(ScaleEdit::xMin)];
-    ScaleRecord& xMax = m_records[Index(ScaleEdit::xMax)];
+    ScaleRecord& xMin = m_records[EditIndex(ScaleEdit::xMin)];
+    ScaleRecord& xMax = m_records[EditIndex(ScaleEdit::xMax)];
     if (m_wholeNumberX) {
         xMax = {std::trunc(3 * last - 2), 2, 1, 0};
         xMin = {last - 1, 1, 1, 0};
-        m_defaults[Index(ScaleEdit::xMin)] = 1;
+        m_defaults[EditIndex(ScaleEdit::xMin)] = 1;
     } else {
         const double d = last - first;
         const double s = SpinStepForRange(d);
         const int decimals = DecimalsForRange(d);
         xMax = {last + 2 * d, first + s, s, decimals};
         xMin = {last - s, first - 2 * d, s, decimals};
-        m_defaults[Index(ScaleEdit::xMin)] = first;
+        m_defaults[EditIndex(ScaleEdit::xMin)] = first;
     }
-    m_defaults[Index(ScaleEdit::xMax)] = last;
-    m_lastXMin = m_defaults[Index(ScaleEdit::xMin)];
-    m_lastXMax = m_defaults[Index(ScaleEdit::xMax)];
+    m_defaults[EditIndex(ScaleEdit::xMax)] = last;
+    m_lastXMin = m_defaults[EditIndex(ScaleEdit::xMin)];
+    m_lastXMax = m_defaults[EditIndex(ScaleEdit::xMax)];
 
-    m_defaults[Index(ScaleEdit::yMax)] = m_graph->GetYMax();
-    m_defaults[Index(ScaleEdit::yMin)] = m_graph->GetYMin();
+    m_defaults[EditIndex(ScaleEdit::yMax)] = m_graph->GetYMax();
+    m_defaults[EditIndex(ScaleEdit::yMin)] = m_graph->GetYMin();
     const double f = m_graph->GetScaleFactor();
     const int yDecimals = DecimalsForScaleFactor(f);
-    m_records[Index(ScaleEdit::yMax)] = {kLargest, m_graph->GetDataMax(), f, yDecimals};
-    m_records[Index(ScaleEdit::yMin)] = {m_graph->GetDataMin(), -kLargest, f, yDecimals};
+    m_records[EditIndex(ScaleEdit::yMax)] = {kLargest, m_graph->GetDataMax(), f, yDecimals};
+    m_records[EditIndex(ScaleEdit::yMin)] = {m_graph->GetDataMin(), -kLargest, f, yDecimals};
 
     if (GraphSeriesCount >= 2) {
         m_graph->SubclassLegend(kGraphLegendId, parent);
@@ -164,9 +164,9 @@ bool CDialogGraphLogic::Open(QWidget* parent) {
     return true;
 }
 
-const ScaleRecord& CDialogGraphLogic::record(ScaleEdit edit) const { return m_records[Index(edit)]; }
+const ScaleRecord& CDialogGraphLogic::record(ScaleEdit edit) const { return m_records[EditIndex(edit)]; }
 
-double CDialogGraphLogic::defaultValue(ScaleEdit edit) const { return m_defaults[Index(edit)]; }
+double CDialogGraphLogic::defaultValue(ScaleEdit edit) const { return m_defaults[EditIndex(edit)]; }
 
 int CDialogGraphLogic::editMode(ScaleEdit edit) const {
     const bool xEdit = edit == ScaleEdit::xMin || edit == ScaleEdit::xMax;
@@ -232,8 +232,8 @@ CDialogGraphLogic::ApplyResult CDialogGraphLogic::Apply(double xMin, double xMax
         m_lastXMin = xMin;
         m_lastXMax = xMax;
         if (plotted > 0) {
-            m_records[Index(ScaleEdit::yMax)].lower = m_graph->GetDataMax();
-            m_records[Index(ScaleEdit::yMin)].upper = m_graph->GetDataMin();
+            m_records[EditIndex(ScaleEdit::yMax)].lower = m_graph->GetDataMax();
+            m_records[EditIndex(ScaleEdit::yMin)].upper = m_graph->GetDataMin();
             result.rewriteY = true;
         }
     }

@@ -25,7 +25,7 @@ namespace {
 
 using testing::PageOp;
 using testing::RecordingPageSink;
-using Kind = PageOp::Kind;
+using OpKind = PageOp::Kind;
 
 // 3 February 2007, 09:05 local time.
 std::tm february3rd2007() {
@@ -107,9 +107,9 @@ TEST_F(PrintJobTest, AWindowPageHasTheHeaderAndThePictureScaledToTheParent) {
     EXPECT_EQ(m_runner.ran[0], QStringLiteral("printDialog"));
     EXPECT_TRUE(m_presenter.boxes.empty());
 
-    ASSERT_EQ(sink.ops.front().kind, Kind::beginDocument);
+    ASSERT_EQ(sink.ops.front().kind, OpKind::beginDocument);
     EXPECT_EQ(sink.ops.front().text, QStringLiteral("Calyx: Graphics"));
-    EXPECT_EQ(sink.ops.back().kind, Kind::endDocument);
+    EXPECT_EQ(sink.ops.back().kind, OpKind::endDocument);
     const auto pages = sink.pages();
     ASSERT_EQ(pages.size(), 1u);
     ASSERT_EQ(pages[0].size(), 3u);
@@ -130,7 +130,7 @@ TEST_F(PrintJobTest, AWindowPageHasTheHeaderAndThePictureScaledToTheParent) {
     // Scale min(4800 / 800, 5400 / 600) = 6 from the parent, the chart's
     // own size scaled and centred two inches down.
     const PageOp& picture = pages[0][2];
-    EXPECT_EQ(picture.kind, Kind::image);
+    EXPECT_EQ(picture.kind, OpKind::image);
     EXPECT_EQ(picture.imageSize, QSize(600, 400));
     EXPECT_EQ(picture.rect, QRect(600, 1200, 3600, 2400));
 }
@@ -175,8 +175,8 @@ TEST_F(PrintJobTest, TwoCopiesOfAThreePageReportNumberTheirPagesAlike) {
     const QString p1 = QStringLiteral("Page 1 of 3"), p2 = QStringLiteral("Page 2 of 3"),
                   p3 = QStringLiteral("Page 3 of 3");
     EXPECT_EQ(footers, (std::vector<QString>{p1, p2, p3, p1, p2, p3}));
-    EXPECT_EQ(sink.count(Kind::beginDocument), 1);
-    EXPECT_EQ(sink.count(Kind::endDocument), 1);
+    EXPECT_EQ(sink.count(OpKind::beginDocument), 1);
+    EXPECT_EQ(sink.count(OpKind::endDocument), 1);
 
     // Page 2: the header row, then data rows 6 to 10, each row with the
     // repeated column first; then the footer 250 above the bottom.
@@ -192,9 +192,9 @@ TEST_F(PrintJobTest, TwoCopiesOfAThreePageReportNumberTheirPagesAlike) {
     };
     std::vector<Cell> cells;
     for (std::size_t i = 0; i + 1 < page.size(); ++i) {
-        if (page[i].kind != Kind::frame)
+        if (page[i].kind != OpKind::frame)
             continue;
-        ASSERT_EQ(page[i + 1].kind, Kind::text);
+        ASSERT_EQ(page[i + 1].kind, OpKind::text);
         EXPECT_EQ(page[i + 1].rect, page[i].rect.adjusted(10, 10, -10, -10));
         EXPECT_EQ(page[i + 1].font.height, (2000 + 1850) / 150);
         cells.push_back({page[i].rect, page[i].color, page[i + 1].text,
@@ -235,19 +235,19 @@ TEST_F(PrintJobTest, FailuresPrintNothingOrStopTheDocument) {
         int failingPageEnd;
         int headerRows;
         const char* message;
-        std::vector<Kind> document;
+        std::vector<OpKind> document;
     };
     const Row rows[] = {
         {"cancel in the print dialog", false, false, -1, 1, nullptr, {}},
-        {"the printer refuses the document", true, true, -1, 1, kCouldNotStartPrintText, {Kind::beginDocument}},
+        {"the printer refuses the document", true, true, -1, 1, kCouldNotStartPrintText, {OpKind::beginDocument}},
         {"the second page cannot be ended",
          true,
          false,
          1,
          1,
          nullptr,
-         {Kind::beginDocument, Kind::beginPage, Kind::endPage, Kind::beginPage, Kind::endPage,
-          Kind::abortDocument}},
+         {OpKind::beginDocument, OpKind::beginPage, OpKind::endPage, OpKind::beginPage, OpKind::endPage,
+          OpKind::abortDocument}},
         {"header rows leave no room", true, false, -1, 6, kTableDoesNotFitText, {}},
     };
     for (const Row& row : rows) {
@@ -262,9 +262,9 @@ TEST_F(PrintJobTest, FailuresPrintNothingOrStopTheDocument) {
             m_runner.steps.push_back([](QDialog&) { return int(QDialog::Rejected); });
         const auto grid = reportGrid(12, 3);
         EXPECT_EQ(job()->PrintGridReport(*grid, row.headerRows, 1), -1);
-        std::vector<Kind> document;
+        std::vector<OpKind> document;
         for (const PageOp& op : sink.ops)
-            if (op.kind != Kind::text && op.kind != Kind::frame)
+            if (op.kind != OpKind::text && op.kind != OpKind::frame)
                 document.push_back(op.kind);
         EXPECT_EQ(document, row.document);
         if (row.message == nullptr) {

@@ -45,9 +45,9 @@ using controls::CNumericEdit;
 using controls::testing::PageOp;
 using controls::testing::RecordingPageSink;
 
-const char* const kTitle = "Detailed Output - Working1";
-const std::string k5600 = "This case of the selected variable is already in the list. Please select another one";
-const std::string k1107 = "The value for X Min Scale is not valid. Correct it, please.";
+const char* const kViewsTitle = "Detailed Output - Working1";
+const std::string kViews5600 = "This case of the selected variable is already in the list. Please select another one";
+const std::string kViews1107 = "The value for X Min Scale is not valid. Correct it, please.";
 
 class DetailViewsTest : public ::testing::Test {
 protected:
@@ -61,7 +61,7 @@ protected:
 
     template <typename View>
     View* open(const std::string& docName, std::unique_ptr<framework::CResultsNode> node) {
-        shell::CChildFrame* frame = OpenDetailWindow(docName, std::move(node), kTitle);
+        shell::CChildFrame* frame = OpenDetailWindow(docName, std::move(node), kViewsTitle);
         if (frame == nullptr)
             return nullptr;
         frame->show();
@@ -105,7 +105,7 @@ TEST_F(DetailViewsTest, ADetailWindowTakesTheNodeAndStartsWithoutAGraph) {
     ASSERT_NE(view, nullptr);
     auto& document = static_cast<CExchDetDoc&>(m_opener.frames.back()->GetDocument());
     EXPECT_EQ(document.ReleaseNode(), nullptr) << "the view owns the node";
-    EXPECT_EQ(document.GetTitle(), kTitle);
+    EXPECT_EQ(document.GetTitle(), kViewsTitle);
 
     EXPECT_TRUE(child<QRadioButton>(view, 1468)->isChecked());
     EXPECT_FALSE(child<QRadioButton>(view, 1933)->isChecked());
@@ -152,7 +152,7 @@ TEST_F(DetailViewsTest, CurvesFillTheListInSeriesColoursAndEnableTheScales) {
     values->SetRow(2);
     add->click();
     add->click();
-    EXPECT_EQ(boxTexts(), std::vector<std::string>{k5600});
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{kViews5600});
 
     auto* curves = child<CMsflexgrid1>(view, 1616);
     const std::uint32_t red = 0x0000FF, green = 0x00FF00;
@@ -205,7 +205,7 @@ TEST_F(DetailViewsTest, ApplyFocusesTheRefusedEditAndSpinsShowTheStep) {
     auto* xMin = child<CNumericEdit>(view, 1600);
     xMin->setText(QStringLiteral("4.5"));
     child<QPushButton>(view, 1)->click();
-    EXPECT_EQ(boxTexts(), std::vector<std::string>{k1107});
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{kViews1107});
     EXPECT_TRUE(xMin->hasFocus());
 
     // Default Scales puts 1.0 back; the up arrow (negative delta) raises it.

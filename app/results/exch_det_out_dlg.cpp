@@ -31,7 +31,7 @@ namespace {
 constexpr int kCurveRows = 6;
 constexpr int kCurveColumnWidth = 3400;
 
-QPushButton* makeButton(const QString& text, int id, QWidget* parent) {
+QPushButton* makeDetailButton(const QString& text, int id, QWidget* parent) {
     auto* button = new ui::PushButton(text, parent);
     button->setObjectName(QStringLiteral("c%1").arg(id));
     return button;
@@ -81,13 +81,13 @@ void CExchDetOutDlg::buildControls() {
     PlaceInDialogUnits(m_values, 10, 40, 270, 108);
     connect(m_values, &controls::CMsflexgrid1::DblClick, this, [this] { OnAddGraphic(); });
 
-    auto* add = makeButton(QStringLiteral("Add Graphic  ->"), 1598, this);
+    auto* add = makeDetailButton(QStringLiteral("Add Graphic  ->"), 1598, this);
     PlaceInDialogUnits(add, 282, 48, 82, 14);
     connect(add, &QPushButton::clicked, this, [this] { OnAddGraphic(); });
-    auto* remove = makeButton(QStringLiteral("<-  Delete Graphic"), 1532, this);
+    auto* remove = makeDetailButton(QStringLiteral("<-  Delete Graphic"), 1532, this);
     PlaceInDialogUnits(remove, 282, 66, 82, 14);
     connect(remove, &QPushButton::clicked, this, [this] { OnDeleteGraphic(); });
-    auto* removeAll = makeButton(QStringLiteral("<<- Delete All"), 1844, this);
+    auto* removeAll = makeDetailButton(QStringLiteral("<<- Delete All"), 1844, this);
     PlaceInDialogUnits(removeAll, 282, 84, 82, 14);
     connect(removeAll, &QPushButton::clicked, this, [this] { OnDeleteAll(); });
 
@@ -131,17 +131,17 @@ void CExchDetOutDlg::buildControls() {
         m_scaleControls.push_back(upDown);
     }
 
-    m_apply = makeButton(QStringLiteral("Apply Scales"), 1, this);
+    m_apply = makeDetailButton(QStringLiteral("Apply Scales"), 1, this);
     m_apply->setDefault(true);
     PlaceInDialogUnits(m_apply, 376, 206, 74, 14);
     connect(m_apply, &QPushButton::clicked, this, [this] { OnApplyScales(); });
-    auto* defaults = makeButton(QStringLiteral("Default Scales"), 1861, this);
+    auto* defaults = makeDetailButton(QStringLiteral("Default Scales"), 1861, this);
     PlaceInDialogUnits(defaults, 454, 206, 74, 14);
     connect(defaults, &QPushButton::clicked, this, [this] { OnDefaultScales(); });
-    auto* printResults = makeButton(QStringLiteral("Print Results"), 1853, this);
+    auto* printResults = makeDetailButton(QStringLiteral("Print Results"), 1853, this);
     PlaceInDialogUnits(printResults, 376, 236, 74, 14);
     connect(printResults, &QPushButton::clicked, this, [this] { OnPrintResults(); });
-    auto* printGraph = makeButton(QStringLiteral("Print Graph"), 1857, this);
+    auto* printGraph = makeDetailButton(QStringLiteral("Print Graph"), 1857, this);
     PlaceInDialogUnits(printGraph, 454, 236, 74, 14);
     connect(printGraph, &QPushButton::clicked, this, [this] { OnPrintGraph(); });
     m_scaleControls.push_back(m_apply);
@@ -149,8 +149,8 @@ void CExchDetOutDlg::buildControls() {
     m_scaleControls.push_back(printGraph);
 
     // Never shown.
-    makeButton(QStringLiteral("<<"), 2, this)->hide();
-    makeButton(QStringLiteral("Copy to Clipboard"), 1606, this)->hide();
+    makeDetailButton(QStringLiteral("<<"), 2, this)->hide();
+    makeDetailButton(QStringLiteral("Copy to Clipboard"), 1606, this)->hide();
 
     setMinimumSize(DialogUnitsRect(0, 0, 535, 306).size());
     resize(minimumSize());

@@ -4,7 +4,7 @@ namespace auxiliary {
 
 namespace {
 
-std::string trimRight(std::string text) {
+std::string trimLineEnd(std::string text) {
     const auto end = text.find_last_not_of(' ');
     text.erase(end == std::string::npos ? 0 : end + 1);
     return text;
@@ -13,7 +13,7 @@ std::string trimRight(std::string text) {
 }  // namespace
 
 std::string KestrelFiles::BaseNameFromCommandLine(const std::string& commandLine) {
-    return trimRight(commandLine.substr(0, kBaseNameLength));
+    return trimLineEnd(commandLine.substr(0, kBaseNameLength));
 }
 
 std::string KestrelFiles::CommandLineFromArguments(int argc, const char* const* argv) {
@@ -27,7 +27,7 @@ std::string KestrelFiles::CommandLineFromArguments(int argc, const char* const* 
 }
 
 KestrelFileNames KestrelFiles::MakeFileNames(const std::string& baseName) {
-    const std::string base = trimRight(baseName.substr(0, kBaseNameLength));
+    const std::string base = trimLineEnd(baseName.substr(0, kBaseNameLength));
     if (base.empty())
         return {"Cuatro_elementos.txt", "Summary", "Cases.rcr", "Execution.log"};
     return {base + ".txt", base, base + ".rcr", base + ".log"};

@@ -44,7 +44,7 @@ using testing::writeKestrelInput;
 const fs::path kDataBin = fs::path(CALYX_DATA_DIR) / "bin";
 constexpr const char* kCalculationsFailed = "Calculations can\xB4t be performed. \nCheck input values.";
 
-std::string readFile(const fs::path& path) {
+std::string readWholeFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -94,7 +94,7 @@ protected:
         std::ofstream out(m_dir / name, std::ios::binary);
         out << bytes;
     }
-    std::string read(const std::string& name) const { return readFile(m_dir / name); }
+    std::string read(const std::string& name) const { return readWholeFile(m_dir / name); }
     bool exists(const std::string& name) const { return fs::exists(m_dir / name); }
     std::set<std::string> entries() const {
         std::set<std::string> names;
@@ -133,7 +133,7 @@ protected:
         }
         int status = 0;
         waitpid(pid, &status, 0);
-        m_stderr = readFile(errors);
+        m_stderr = readWholeFile(errors);
         fs::remove(errors);
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }

@@ -27,7 +27,7 @@ struct Range {
 };
 
 // A warning or note; zeroByte: a zero byte follows the text in its field.
-struct Row {
+struct MessageRow {
     std::int32_t number;
     const char* text;
     bool zeroByte;
@@ -278,7 +278,7 @@ const Range kRatingErrors[] = {
     {61002, 61002, "Refrigerant pressure lower than minimum allowed pressure."},
 };
 
-const Row kCompressorWarnings[] = {
+const MessageRow kCompressorWarnings[] = {
     {1, "Pressure ratio above maximum allowed.", false},
     {2, "Correlation for volumetric efficiency: pressure ratio below minimum allowed.", false},
     {3, "Correlation for volumetric efficiency: pressure ratio above maximum allowed.", false},
@@ -301,7 +301,7 @@ const Row kCompressorWarnings[] = {
      false},
 };
 
-const Row kExchangerWarnings[] = {
+const MessageRow kExchangerWarnings[] = {
     {1, "UA in is too low, 1 has been assumed as minimum value. Check UA correlation, please.", false},
     {2, "UA is too high, 20000 has been assumed as maximum value. Check UA correlation, please.", false},
     {3, "Refrigerant pressure drop is too high.", false},
@@ -372,7 +372,7 @@ const Row kExchangerWarnings[] = {
 };
 
 // The correlation-limit phrases by the last two digits.
-const Row kCorrelationLimitPhrases[] = {
+const MessageRow kCorrelationLimitPhrases[] = {
     {1, "Reynolds number is too high", false},
     {2, "Reynolds number is too low", false},
     {3, "Outer diameter of tube is too low", false},
@@ -389,7 +389,7 @@ const Row kCorrelationLimitPhrases[] = {
     {14, "Fin Corrugation angle of heat exchanger is too high", false},
 };
 
-const Row kLineWarnings[] = {
+const MessageRow kLineWarnings[] = {
     {1, "line Refrigerant pressure drop is too high.", true},
     {19, "Refrigerant velocity is too high.", false},
     {52, "Refrigerant Reynolds less than 2100", false},
@@ -453,7 +453,7 @@ const Row kLineWarnings[] = {
     {557, "secondary fluid temperature is too low, introduce a higher value.", true},
 };
 
-const Row kGeneralWarnings[] = {
+const MessageRow kGeneralWarnings[] = {
     {1,
      "The refrigerant coming out of the condenser has a two-phase flow condition which indicates a low refrigerant charge.",
      true},
@@ -462,7 +462,7 @@ const Row kGeneralWarnings[] = {
      true},
 };
 
-const Row kNotes[] = {
+const MessageRow kNotes[] = {
     {1, "Jacobiano, resultado iflag", false},
     {2, "Evalua funcion, resultado iflag", false},
     {3, "dogleg funcion, delta ", false},
@@ -472,7 +472,7 @@ const Row kNotes[] = {
      true},
 };
 
-const std::string kCheck =
+const std::string kTablesCheck =
     "Calculations can\xB4"
     "t be performed. Check input values.";
 
@@ -485,8 +485,8 @@ const Range* find(const Range (&table)[N], std::int32_t number) {
 }
 
 template <std::size_t N>
-const Row* find(const Row (&table)[N], std::int32_t number) {
-    for (const Row& r : table)
+const MessageRow* find(const MessageRow (&table)[N], std::int32_t number) {
+    for (const MessageRow& r : table)
         if (number == r.number)
             return &r;
     return nullptr;
@@ -515,7 +515,7 @@ std::optional<std::string> prefixed(const char* prefix, std::optional<std::strin
 std::optional<std::string> expectedError(std::int32_t code) {
     const std::int32_t group = code / 1000;
     const std::int32_t number = code % 1000;
-    const std::string capillary = number == 1 ? kCheck
+    const std::string capillary = number == 1 ? kTablesCheck
                                               : "can\xB4"
                                                 "t be calculated. Check input values.";
     switch (group) {
@@ -526,15 +526,15 @@ std::optional<std::string> expectedError(std::int32_t code) {
                             "Compressor can\xB4"
                             "t be calculated.");
         case 11:
-            return prefixed("Evaporator:", listedOr(kExchangerErrors, number, kCheck));
+            return prefixed("Evaporator:", listedOr(kExchangerErrors, number, kTablesCheck));
         case 21:
-            return prefixed("Condenser:", listedOr(kExchangerErrors, number, kCheck));
+            return prefixed("Condenser:", listedOr(kExchangerErrors, number, kTablesCheck));
         case 31:
-            return prefixed("Discharge", listedOr(kLineErrors, number, kCheck));
+            return prefixed("Discharge", listedOr(kLineErrors, number, kTablesCheck));
         case 32:
-            return prefixed("Liquid", listedOr(kLineErrors, number, kCheck));
+            return prefixed("Liquid", listedOr(kLineErrors, number, kTablesCheck));
         case 33:
-            return prefixed("Suction", listedOr(kLineErrors, number, kCheck));
+            return prefixed("Suction", listedOr(kLineErrors, number, kTablesCheck));
         case 41:
             return "Capillary tube: " + capillary;
         case 42:
@@ -548,9 +548,9 @@ std::optional<std::string> expectedError(std::int32_t code) {
             return " " + capillary;
         case 51:
         case 61:
-            return listedOr(kRatingErrors, code, kCheck);
+            return listedOr(kRatingErrors, code, kTablesCheck);
         default:
-            return kCheck;
+            return kTablesCheck;
     }
 }
 
@@ -571,9 +571,9 @@ std::string expectedErrorField(std::int32_t code) {
 }
 
 template <std::size_t N>
-std::string rowField(const char* prefix, const Row (&table)[N], std::int32_t number) {
+std::string rowField(const char* prefix, const MessageRow (&table)[N], std::int32_t number) {
     std::string field(512, '#');
-    const Row* row = find(table, number);
+    const MessageRow* row = find(table, number);
     if (row == nullptr)
         return field;
     const std::string text = (prefix[0] != '\0' ? std::string(prefix) + " " : std::string()) + row->text +
@@ -588,7 +588,7 @@ std::string correlationLimitField(const char* prefix, std::int32_t number) {
     std::string field(512, '#');
     const std::int32_t rest = number % 100;
     std::string text = " ";
-    if (const Row* phrase = find(kCorrelationLimitPhrases, rest))
+    if (const MessageRow* phrase = find(kCorrelationLimitPhrases, rest))
         text += std::string(phrase->text) +
                 " for the limit of correlations in the secondary fluid. The calculations could be wrong.";
     const std::size_t at = std::string(prefix).size();
@@ -617,7 +617,7 @@ std::string expectedWarningField(std::int32_t code) {
         case 33:
             return rowField("Suction pipe:", kLineWarnings, number);
         case 61: {
-            static const Row kCapillary[] = {
+            static const MessageRow kCapillary[] = {
                 {1, "inlet refrigerant subcooled, indicates a low refrigerant charge.", true}};
             return rowField("Capillary tube:", kCapillary, number);
         }
@@ -629,7 +629,7 @@ std::string expectedWarningField(std::int32_t code) {
 }
 
 std::string noteField(std::int32_t code, std::int32_t& found) {
-    const Row* row = find(kNotes, code);
+    const MessageRow* row = find(kNotes, code);
     found = row != nullptr ? 1 : 0;
     if (row == nullptr)
         return '\0' + std::string(254, ' ');

@@ -41,7 +41,7 @@ using testing::kInternational;
 using testing::Record;
 using testing::StagedUnits;
 
-struct FakeDialogs : AccessoriesDialogs {
+struct FakeAccessoriesDialogs : AccessoriesDialogs {
     int Pipes(components::CPipe& suction, components::CPipe&, components::CPipe&, bool parametric,
               const std::vector<framework::DiameterEntry>& sizes) override {
         suction.FindRealVariable("Length")->value = 7.0;
@@ -82,7 +82,7 @@ struct Accessories {
     fluids::CRefrigerantDatabase refrigerants;
     std::unique_ptr<studies::CRealCycle> cycle = std::make_unique<studies::CRealCycle>();
     ui::testing::MemoryFormWindow form{kAccessoriesForm};
-    FakeDialogs dialogs;
+    FakeAccessoriesDialogs dialogs;
     AccesoriesDefLogic logic{form, refrigerants, dialogs};
 };
 
@@ -92,7 +92,7 @@ const std::vector<int> kPipesControls = {
     kSuctionTemperatureOption, kSuctionTemperatureEdit,     kAdditionalSuperheatOption, kAdditionalSuperheatEdit,
     kFromEvaporatorText};
 
-std::vector<int> Checked(const ui::testing::MemoryFormWindow& form, const std::vector<int>& ids) {
+std::vector<int> CheckedAccessories(const ui::testing::MemoryFormWindow& form, const std::vector<int>& ids) {
     std::vector<int> checked;
     for (const int id : ids)
         if (form.IsChecked(id))
@@ -149,7 +149,7 @@ TEST(AccessoriesLogicTest, TheStoredChoicesOpenThePipesSection) {
         accessories.Int("AccExpValv") = row.valveInlet;
         accessories.Int("AccCompInlet") = row.compressorInlet;
         accessories.Open();
-        EXPECT_EQ(Checked(accessories.form, kPipesControls), row.checked);
+        EXPECT_EQ(CheckedAccessories(accessories.form, kPipesControls), row.checked);
         EXPECT_EQ(accessories.form.EnabledOf(kPipesControls), row.enabled);
     }
 }
@@ -163,7 +163,7 @@ TEST(AccessoriesLogicTest, SwitchingBackToSimplifiedShowsTheStoredInletChoices) 
     accessories.logic.OnAdditionalSuperheat();
     accessories.logic.OnPipesDetailed();
     accessories.logic.OnPipesSimplified();
-    EXPECT_EQ(Checked(accessories.form, kPipesControls),
+    EXPECT_EQ(CheckedAccessories(accessories.form, kPipesControls),
               (std::vector<int>{kPipesSimplifiedOption, kAdditionalSubcoolingOption, kSuctionTemperatureOption}));
     EXPECT_EQ(accessories.form.EnabledOf({kFixedTemperatureEdit, kAdditionalSubcoolingEdit, kSuctionTemperatureEdit,
                                           kAdditionalSuperheatEdit, kDefinePipesButton, kPipesDetailedOption}),
@@ -232,7 +232,7 @@ TEST(AccessoriesLogicTest, VariedVariablesLockThePipesChoiceOnlyWithAParametricF
         if (row.inletKey != nullptr)
             accessories.cycle->FindRealVariable(row.inletKey)->varied = true;
         accessories.Open(row.parametric);
-        EXPECT_EQ(Checked(accessories.form, kPipesControls), row.checked);
+        EXPECT_EQ(CheckedAccessories(accessories.form, kPipesControls), row.checked);
         EXPECT_EQ(accessories.form.EnabledOf(kPipesControls), row.enabled);
     }
 }

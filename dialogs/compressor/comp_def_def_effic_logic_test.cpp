@@ -21,10 +21,11 @@ using namespace compressor::comp_def_def_effic_form;
 
 namespace {
 
-struct Dialog {
-    Dialog()
-        : context({.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedUnits(testing::kInternational)),
-                   .presenter = &presenter}) {}
+struct DefEfficTestDialog {
+    DefEfficTestDialog()
+        : context(
+              {.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedUnits(testing::kInternational)),
+               .presenter = &presenter}) {}
 
     std::string& Type() { return compressor.FindStringVariable("DEType")->value; }
     // The positions whose pictures are shown.
@@ -58,7 +59,7 @@ TEST(CompDefDefEfficLogicTest, TheStoredKeySelectsItsTypeAndPictureAndOkStoresTh
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.stored);
-        Dialog dialog;
+        DefEfficTestDialog dialog;
         dialog.Type() = row.stored;
         dialog.logic.OnInitDialog(dialog.compressor);
         EXPECT_EQ(dialog.form.Entries(kDeTypeList),
@@ -79,7 +80,7 @@ TEST(CompDefDefEfficLogicTest, TheStoredKeySelectsItsTypeAndPictureAndOkStoresTh
 }
 
 TEST(CompDefDefEfficLogicTest, AChoiceShowsOnlyItsPictureAndIsStoredOnlyByOk) {
-    Dialog dialog;
+    DefEfficTestDialog dialog;
     dialog.Type() = "Rotary";
     dialog.logic.OnInitDialog(dialog.compressor);
     for (int position = 0; position < 5; ++position) {

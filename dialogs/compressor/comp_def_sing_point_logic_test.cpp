@@ -23,11 +23,14 @@ using testing::kInternational;
 using testing::kSinglePoint;
 
 const std::vector<int> kPressureRatioEdits = {kSpCompEffEdit, kSpVolEffEdit, kSpPressureRatioEdit};
-const std::vector<int> kCatalogueInputs = {kSpRefrigerantList, kSpConditionList, kSpCapacityEdit, kSpPowerEdit};
+const std::vector<int> kSinglePointCatalogueInputs = {kSpRefrigerantList, kSpConditionList, kSpCapacityEdit,
+                                                      kSpPowerEdit};
 
 // The dialog over a new compressor whose `SPEffComp` is `form`.
-struct Dialog : CatalogueDialog {
-    explicit Dialog(int form) : CatalogueDialog(kSinglePoint, kInternational) { Integer("SPEffComp") = form; }
+struct SinglePointTestDialog : CatalogueDialog {
+    explicit SinglePointTestDialog(int form) : CatalogueDialog(kSinglePoint, kInternational) {
+        Integer("SPEffComp") = form;
+    }
     CompDefSingPointLogic logic{form, studies::testing::StagedRefrigerants()};
     void Open(bool parametric = false) { logic.OnInitDialog(compressor, parametric); }
 };
@@ -41,29 +44,30 @@ TEST(CompDefSingPointLogicTest, TheFormChoosesTheEnabledControlsAndOkWritesZeroO
     const Row rows[] = {{0, false, 0}, {1, true, 1}, {3, true, 1}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.form);
-        Dialog dialog(row.form);
+        SinglePointTestDialog dialog(row.form);
         dialog.Open();
         EXPECT_EQ(dialog.form.IsChecked(kPressureRatioOption), !row.catalogue);
         EXPECT_EQ(dialog.form.IsChecked(kSpCatalogueOption), row.catalogue);
         EXPECT_EQ(dialog.form.EnabledOf(kPressureRatioEdits),
                   row.catalogue ? std::vector<int>{} : kPressureRatioEdits);
-        EXPECT_EQ(dialog.form.EnabledOf(kCatalogueInputs), row.catalogue ? kCatalogueInputs : std::vector<int>{});
+        EXPECT_EQ(dialog.form.EnabledOf(kSinglePointCatalogueInputs),
+                  row.catalogue ? kSinglePointCatalogueInputs : std::vector<int>{});
         ASSERT_TRUE(dialog.logic.OnOk());
         EXPECT_EQ(dialog.Integer("SPEffComp"), row.stored);
     }
     // Each click unchecks the other option, in its other group.
-    Dialog dialog(0);
+    SinglePointTestDialog dialog(0);
     dialog.Open();
     dialog.logic.OnCatalogue();
     EXPECT_FALSE(dialog.form.IsChecked(kPressureRatioOption));
-    EXPECT_EQ(dialog.form.EnabledOf(kCatalogueInputs), kCatalogueInputs);
+    EXPECT_EQ(dialog.form.EnabledOf(kSinglePointCatalogueInputs), kSinglePointCatalogueInputs);
     dialog.logic.OnPressureRatio();
     EXPECT_FALSE(dialog.form.IsChecked(kSpCatalogueOption));
     EXPECT_EQ(dialog.form.EnabledOf(kPressureRatioEdits), kPressureRatioEdits);
 }
 
 TEST(CompDefSingPointLogicTest, ThePressureRatioFormChecksItsThreeEditsAndStoresAllNineAsShown) {
-    Dialog dialog(0);
+    SinglePointTestDialog dialog(0);
     dialog.Text("SPCondition") = "User Defined";
     // Out of their hard limits but not checked in this form: the
     // subcooling (0..40 K) and a point that fails the consistency check.
@@ -80,7 +84,7 @@ TEST(CompDefSingPointLogicTest, ThePressureRatioFormChecksItsThreeEditsAndStores
     EXPECT_DOUBLE_EQ(dialog.Real("SPPresPressRat"), 3.142) << "as shown, three decimals";
 
     // A volumetric efficiency below its hard minimum (0.3) is refused.
-    Dialog refused(0);
+    SinglePointTestDialog refused(0);
     refused.Real("SPPresVolEff") = 0.2;
     refused.Open();
     EXPECT_FALSE(refused.logic.OnOk());
@@ -102,7 +106,7 @@ TEST(CompDefSingPointLogicTest, TheTypeIsSelectedByKeyInAnyCaseAndOkStoresTheKey
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.type);
-        Dialog dialog(1);
+        SinglePointTestDialog dialog(1);
         dialog.Text("SPType") = row.type;
         dialog.Open();
         EXPECT_EQ(dialog.form.Entries(kSpTypeList),
@@ -117,7 +121,7 @@ TEST(CompDefSingPointLogicTest, TheTypeIsSelectedByKeyInAnyCaseAndOkStoresTheKey
 TEST(CompDefSingPointLogicTest, AVariedVariableKeepsItsEditEnabledAndIsNotChecked) {
     for (const bool parametric : {false, true}) {
         SCOPED_TRACE(parametric);
-        Dialog dialog(0);
+        SinglePointTestDialog dialog(0);
         dialog.compressor.FindRealVariable("SPPresCompEff")->varied = true;
         dialog.Real("SPPresCompEff") = 1.7;  // above the hard maximum 1
         dialog.Open(parametric);

@@ -38,8 +38,8 @@ using testing::kInternational;
 using testing::Record;
 using testing::StagedUnits;
 
-constexpr int kUp = -1;
-constexpr int kDown = 1;
+constexpr int kPipesUp = -1;
+constexpr int kPipesDown = 1;
 
 struct FakeDialogs : PipesDialogs {
     int Fittings(components::CPipe& pipe) override {
@@ -214,8 +214,9 @@ TEST(PipesLogicTest, TheFactorArrowsStepByAHundredthAndStopAtTheHardBound) {
         const char* text;
         int delta;
         const char* stepped;
-    } rows[] = {{"1", kUp, "1.010"},     {"1", kDown, "0.990"}, {"3", kUp, "3.000"},   {"0.3", kDown, "0.300"},
-                {"2.995", kUp, "3.000"}, {"5", kDown, "3.000"}, {"abc", kUp, "0.300"}, {"0.305", kDown, "0.300"}};
+    } rows[] = {{"1", kPipesUp, "1.010"},     {"1", kPipesDown, "0.990"},    {"3", kPipesUp, "3.000"},
+                {"0.3", kPipesDown, "0.300"}, {"2.995", kPipesUp, "3.000"},  {"5", kPipesDown, "3.000"},
+                {"abc", kPipesUp, "0.300"},   {"0.305", kPipesDown, "0.300"}};
     Pipes pipes;
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.text << " by " << row.delta);
@@ -223,11 +224,11 @@ TEST(PipesLogicTest, TheFactorArrowsStepByAHundredthAndStopAtTheHardBound) {
     }
     pipes.Open();
     const int edit = pipes.Id(kDischargeLine, kHeatFactorRow);
-    pipes.logic.StepFactor(pipes.Id(kDischargeLine, kHeatFactorArrows), kUp);
+    pipes.logic.StepFactor(pipes.Id(kDischargeLine, kHeatFactorArrows), kPipesUp);
     EXPECT_EQ(pipes.form.Text(edit), "1.010");
     EXPECT_EQ(pipes.form.Text(pipes.Id(kSuctionLine, kHeatFactorRow)), "1.000");
     pipes.form.SetEnabled(edit, false);
-    pipes.logic.StepFactor(pipes.Id(kDischargeLine, kHeatFactorArrows), kUp);
+    pipes.logic.StepFactor(pipes.Id(kDischargeLine, kHeatFactorArrows), kPipesUp);
     EXPECT_EQ(pipes.form.Text(edit), "1.010");
 }
 

@@ -50,7 +50,7 @@ framework::CUnitSystems StagedUnits(int system) {
     return units;
 }
 
-std::string Record(const components::CHeatExchanger& exchanger) {
+std::string DravelRecord(const components::CHeatExchanger& exchanger) {
     platform::ArchiveWriter writer;
     exchanger.SaveToArchive(writer);
     return std::string(writer.bytes());
@@ -186,7 +186,7 @@ TEST(CoilDravelLogicTest, OksInTheOtherSystemKeepTheFinThicknessAndThenTheRecord
             logic.OnInitDialog();
             EXPECT_EQ(form.Text(kDravelFinThicknessList), row.shown);
             ASSERT_TRUE(logic.OnOkCommand());
-            records.push_back(Record(coil.exchanger));
+            records.push_back(DravelRecord(coil.exchanger));
         }
         EXPECT_EQ(records[1], records[0]);
         EXPECT_EQ(records[2], records[0]);
@@ -324,7 +324,7 @@ TEST(CoilDravelLogicTest, MoreCircuitsThanTubesPerRowAreRefused) {
         SCOPED_TRACE(std::string(row.tubes) + " / " + row.circuits);
         Coil coil;
         coil.Open();
-        const std::string entered = Record(coil.exchanger);
+        const std::string entered = DravelRecord(coil.exchanger);
         coil.form.SetText(kDravelTubesPerRowEdit, row.tubes);
         coil.form.SetText(kDravelCircuitsEdit, row.circuits);
         EXPECT_EQ(coil.logic.OnOkCommand(), row.ends);
@@ -339,7 +339,7 @@ TEST(CoilDravelLogicTest, MoreCircuitsThanTubesPerRowAreRefused) {
         else
             EXPECT_NE(coil.presenter.boxes[0].text.find("Number of Circuits"), std::string::npos);
         EXPECT_EQ(coil.form.focused, kDravelCircuitsEdit);
-        EXPECT_EQ(Record(coil.exchanger), entered);
+        EXPECT_EQ(DravelRecord(coil.exchanger), entered);
     }
 }
 
@@ -569,14 +569,14 @@ TEST(CoilDravelLogicTest, APatternWithoutTubeWallsStoresNoWall) {
 TEST(CoilDravelLogicTest, CancelPutsTheExchangerBackAsItWasOnEntry) {
     Coil coil;
     coil.Open();
-    const std::string entered = Record(coil.exchanger);
+    const std::string entered = DravelRecord(coil.exchanger);
     coil.ChoosePattern('K');
     coil.form.SetText(kDravelRowsEdit, "5");
     coil.logic.OnEvaporator();
     ASSERT_TRUE(coil.logic.OnOkCommand());
-    ASSERT_NE(Record(coil.exchanger), entered);
+    ASSERT_NE(DravelRecord(coil.exchanger), entered);
     coil.logic.OnCancelCommand();
-    EXPECT_EQ(Record(coil.exchanger), entered);
+    EXPECT_EQ(DravelRecord(coil.exchanger), entered);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ const std::vector<int> kRoleControls = {kCoilCondenserOption, kCoilEvaporatorOpt
 const std::vector<int> kCapillaryControls = {kInletCapillaryText, kOutletCapillaryText, kPressureLossFactorEdit,
                                              kPressureLossFactorArrows};
 
-struct FakeDialogs : CoilDialogs {
+struct FakeCoilDialogs : CoilDialogs {
     int PressureLosses(components::CHeatExchanger& exchanger, int evaporator, bool) override {
         evaporators.push_back(evaporator);
         exchanger.FindIntegerVariable("CoilCapTubeCheck")->value = 1;
@@ -69,8 +69,8 @@ std::unique_ptr<components::CMaterialList> DefaultMaterials() {
 
 // A new coil "HE1" (a condenser, counter-current, a 1/2" tube) and the
 // dialog's logic; Open enters it with the hint.
-struct Coil {
-    Coil() {
+struct CoilScene {
+    CoilScene() {
         folder.Enter();
         exchanger.ChangeExchangerType(kCoil);
     }
@@ -110,7 +110,7 @@ struct Coil {
     std::string condenserName;
     ExchangerTypeEntry entry;
     ui::testing::MemoryFormWindow form{kCoilForm};
-    FakeDialogs dialogs;
+    FakeCoilDialogs dialogs;
     CoilLogic logic{form, entry, kSizes, dialogs};
 };
 
@@ -133,7 +133,7 @@ TEST(CoilLogicTest, TheHintOrTypeChoosesTheRole) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("hint " + std::to_string(row.hint) + " type " + std::to_string(row.type));
-        Coil coil;
+        CoilScene coil;
         coil.exchanger.FindIntegerVariable("Type")->value = row.type;
         coil.evaporatorName = row.evaporatorName;
         coil.Open(row.hint);
@@ -170,12 +170,12 @@ TEST(CoilLogicTest, CapillaryRule) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("check " + std::to_string(row.check) + " hint " + std::to_string(row.hint));
-        Coil coil;
+        CoilScene coil;
         coil.exchanger.FindIntegerVariable("CoilCapTubeCheck")->value = row.check;
         coil.Open(row.hint);
         EXPECT_EQ(coil.form.EnabledOf(kCapillaryControls), row.enabled);
     }
-    Coil coil;
+    CoilScene coil;
     coil.Open(2);
     coil.logic.OnEvaporator();
     coil.logic.OnDefinePressureLosses();
@@ -195,7 +195,7 @@ TEST(CoilLogicTest, VariedVariablesAreDisabledAndUntested) {
                                      kRefrigerantHeatFactorEdit};
     for (const bool parametric : {false, true}) {
         SCOPED_TRACE(parametric ? "parametric" : "no parametric study");
-        Coil coil;
+        CoilScene coil;
         coil.exchanger.FindIntegerVariable("CoilCapTubeCheck")->value = 1;
         for (const char* key : {"CoilNumberRows"})
             coil.exchanger.FindIntegerVariable(key)->varied = true;
@@ -210,7 +210,7 @@ TEST(CoilLogicTest, VariedVariablesAreDisabledAndUntested) {
 }
 
 TEST(CoilLogicTest, AStoredDiameterIsAListedSizeOrANumber) {
-    Coil matched;
+    CoilScene matched;
     matched.Open();
     EXPECT_EQ(matched.form.Entries(kOuterDiameterList), (std::vector<std::string>{"3/8\"", "1/2\"", "5/8\""}));
     EXPECT_EQ(matched.form.ListIndex(kOuterDiameterList), 1);
@@ -220,7 +220,7 @@ TEST(CoilLogicTest, AStoredDiameterIsAListedSizeOrANumber) {
     matched.logic.OnDiameterSelected();
     EXPECT_EQ(matched.form.Text(kTubeThicknessEdit), "0.71");
 
-    Coil typed;
+    CoilScene typed;
     typed.exchanger.FindRealVariable("CoilOuterDiameter")->value = 0.011;
     typed.Open();
     EXPECT_EQ(typed.form.ListIndex(kOuterDiameterList), -1);
@@ -271,7 +271,7 @@ TEST(CoilLogicTest, AThicknessOfHalfTheDiameterIsRefused) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.diameter) + " " + row.thickness);
-        Coil coil;
+        CoilScene coil;
         coil.Open();
         if (std::string(row.diameter) == "1/2\"")
             coil.Select(kOuterDiameterList, row.diameter);
@@ -287,7 +287,7 @@ TEST(CoilLogicTest, AThicknessOfHalfTheDiameterIsRefused) {
 }
 
 TEST(CoilLogicTest, FinDensityIsShownAndStoredWithThePitchUnchanged) {
-    Coil coil;
+    CoilScene coil;
     coil.Open();
     EXPECT_EQ(coil.form.Entries(kFinSpacingList), (std::vector<std::string>{"Fin Pitch", "Fin Density"}));
     EXPECT_EQ(coil.form.Text(kFinSpacingEdit), "2.100");  // the default pitch, mm
@@ -305,7 +305,7 @@ TEST(CoilLogicTest, FinDensityIsShownAndStoredWithThePitchUnchanged) {
 }
 
 TEST(CoilLogicTest, UpDownsHoldTheirBounds) {
-    Coil coil;
+    CoilScene coil;
     coil.exchanger.FindIntegerVariable("CoilCapTubeCheck")->value = 1;
     coil.Open();
     for (const FactorArrows& factor : kCoilFactorArrows) {
@@ -324,7 +324,7 @@ TEST(CoilLogicTest, UpDownsHoldTheirBounds) {
 }
 
 TEST(CoilLogicTest, OkStoresEveryValue) {
-    Coil coil;
+    CoilScene coil;
     coil.Open(2);
     coil.logic.OnEvaporator();
     coil.logic.OnCoCurrent();
@@ -369,7 +369,7 @@ TEST(CoilLogicTest, OkStoresEveryValue) {
 TEST(CoilLogicTest, CorrelationsTheNewRoleDoesNotAllow) {
     for (const int answer : {framework::kIdNo, framework::kIdYes}) {
         SCOPED_TRACE(answer == framework::kIdYes ? "Yes" : "No");
-        Coil coil;
+        CoilScene coil;
         coil.exchanger.FindIntegerVariable("Type")->value = 1;
         components::theCorrelationsDatabase->InitSelectionsIfUnset(coil.exchanger);
         coil.exchanger.FindIntegerVariable("HTCBifCorr")->value = 21304;  // flow boiling
@@ -387,7 +387,7 @@ TEST(CoilLogicTest, CorrelationsTheNewRoleDoesNotAllow) {
 
 // "Define Correlations" writes what the catalogue's choice depends on first.
 TEST(CoilLogicTest, DefineCorrelationsWritesTheRoleFirst) {
-    Coil coil;
+    CoilScene coil;
     coil.Open(2);
     coil.logic.OnEvaporator();
     coil.form.Select(kFinTypeList, 2);
@@ -397,7 +397,7 @@ TEST(CoilLogicTest, DefineCorrelationsWritesTheRoleFirst) {
 }
 
 TEST(CoilLogicTest, MaterialsDialogThenBothBoxesRefilled) {
-    Coil coil;
+    CoilScene coil;
     coil.Open();
     coil.Select(kFinMaterialList, "Steel");
     coil.logic.OnMaterials(kModifyFinMaterialButton);
@@ -412,7 +412,7 @@ TEST(CoilLogicTest, MaterialsDialogThenBothBoxesRefilled) {
 // A materials file that cannot be written is reported; the dialog ends as
 // it would have.
 TEST(CoilLogicTest, AFailedMaterialsSaveIsReported) {
-    Coil coil;
+    CoilScene coil;
     components::theCorrelationsDatabase->InitSelectionsIfUnset(coil.exchanger);
     std::filesystem::create_directory(kMaterialsFile);
     coil.Open();
@@ -423,7 +423,7 @@ TEST(CoilLogicTest, AFailedMaterialsSaveIsReported) {
 
 // An empty catalogue offers no material: Ok keeps the stored ones.
 TEST(CoilLogicTest, AnEmptyCatalogueKeepsTheStoredMaterials) {
-    Coil coil;
+    CoilScene coil;
     components::theMaterialList = std::make_unique<components::CMaterialList>("Materials List");
     coil.exchanger.FindStringVariable("CoilTubeMaterial")->value = "Brass";
     coil.exchanger.FindRealVariable("CoilTubeMatThermCond")->value = 110;

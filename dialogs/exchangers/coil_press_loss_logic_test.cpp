@@ -30,7 +30,7 @@ const std::vector<int> kInletValues = {kInletLengthEdit,   kInletLengthUnit, kIn
 const std::vector<int> kOutletValues = {kOutletLengthEdit,   kOutletLengthUnit, kOutletDiameterEdit,
                                         kOutletDiameterUnit, kOutletFactorEdit, kOutletFactorArrows};
 
-std::vector<int> AllControls() {
+std::vector<int> AllCoilPressLossControls() {
     std::vector<int> ids = {kInletCapillaryBox, kOutletCapillaryBox};
     ids.insert(ids.end(), kInletValues.begin(), kInletValues.end());
     ids.insert(ids.end(), kOutletValues.begin(), kOutletValues.end());
@@ -44,8 +44,8 @@ std::vector<int> Join(std::vector<int> a, const std::vector<int>& b) {
 
 // A coil "HE1" with the exchanger's defaults (a 1.1 m tube of 6 mm, factor
 // 1) and the dialog's logic.
-struct Dialog {
-    explicit Dialog(bool evaporator, bool parametric = false) : evaporator(evaporator), parametric(parametric) {}
+struct CoilPressLossTestDialog {
+    explicit CoilPressLossTestDialog(bool evaporator, bool parametric = false) : evaporator(evaporator), parametric(parametric) {}
     void Open() { logic.OnInitDialog(exchanger, evaporator, parametric); }
 
     framework::testing::RecordingPresenter presenter{false};
@@ -123,14 +123,14 @@ TEST(CoilPressLossLogicTest, OnlyTheApplyingSideCanBeEdited) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Dialog dialog(row.evaporator, row.parametric);
+        CoilPressLossTestDialog dialog(row.evaporator, row.parametric);
         dialog.Check() = row.check;
         if (row.varied != nullptr)
             dialog.Real(row.varied).varied = true;
         dialog.Open();
         const std::set<int> checked(row.checked.begin(), row.checked.end());
         const std::set<int> enabled(row.enabled.begin(), row.enabled.end());
-        for (int id : AllControls()) {
+        for (int id : AllCoilPressLossControls()) {
             EXPECT_EQ(dialog.form.IsEnabled(id), enabled.count(id) == 1) << id;
             if (id == kInletCapillaryBox || id == kOutletCapillaryBox) {
                 EXPECT_EQ(dialog.form.IsChecked(id), checked.count(id) == 1) << id;
@@ -140,7 +140,7 @@ TEST(CoilPressLossLogicTest, OnlyTheApplyingSideCanBeEdited) {
 }
 
 TEST(CoilPressLossLogicTest, BothSidesShowTheOneDistributor) {
-    Dialog dialog(false);
+    CoilPressLossTestDialog dialog(false);
     dialog.Open();
     for (int id : {kInletLengthEdit, kOutletLengthEdit})
         EXPECT_EQ(dialog.form.Text(id), "1.100") << id;
@@ -156,15 +156,15 @@ TEST(CoilPressLossLogicTest, BothSidesShowTheOneDistributor) {
     // Checking the condenser's box opens its values, unchecking closes them.
     dialog.form.SetChecked(kOutletCapillaryBox, true);
     dialog.logic.OnCapillaryClicked(kOutletCapillaryBox);
-    EXPECT_EQ(dialog.form.EnabledOf(AllControls()), Join({kOutletCapillaryBox}, kOutletValues));
+    EXPECT_EQ(dialog.form.EnabledOf(AllCoilPressLossControls()), Join({kOutletCapillaryBox}, kOutletValues));
     dialog.form.SetChecked(kOutletCapillaryBox, false);
     dialog.logic.OnCapillaryClicked(kOutletCapillaryBox);
-    EXPECT_EQ(dialog.form.EnabledOf(AllControls()), std::vector<int>{kOutletCapillaryBox});
+    EXPECT_EQ(dialog.form.EnabledOf(AllCoilPressLossControls()), std::vector<int>{kOutletCapillaryBox});
 }
 
 // Checking the box of a varied dimension locks the box too.
 TEST(CoilPressLossLogicTest, CheckingTheBoxOfAVariedDimensionLocksIt) {
-    Dialog dialog(true, true);
+    CoilPressLossTestDialog dialog(true, true);
     dialog.Real("CoilCapTubeDiameter").varied = true;
     dialog.Open();
     EXPECT_TRUE(dialog.form.IsEnabled(kInletCapillaryBox));
@@ -196,7 +196,7 @@ TEST(CoilPressLossLogicTest, OkChecksAndStoresTheApplyingSideOnly) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Dialog dialog(row.evaporator);
+        CoilPressLossTestDialog dialog(row.evaporator);
         dialog.Check() = row.box ? 0 : 1;
         dialog.Open();
         const int box = row.evaporator ? kInletCapillaryBox : kOutletCapillaryBox;
@@ -227,7 +227,7 @@ TEST(CoilPressLossLogicTest, OkChecksAndStoresTheApplyingSideOnly) {
 }
 
 TEST(CoilPressLossLogicTest, AVariedDimensionIsNotTestedUnderTheParametricFlag) {
-    Dialog dialog(true, true);
+    CoilPressLossTestDialog dialog(true, true);
     dialog.Check() = 1;
     dialog.Real("CoilCapTubeLength").varied = true;
     dialog.Open();
@@ -254,7 +254,7 @@ TEST(CoilPressLossLogicTest, UpDownSteps) {
         SCOPED_TRACE(::testing::Message() << row.text << " by " << row.delta);
         EXPECT_EQ(StepEnhancementFactor(row.text, row.delta), row.after);
     }
-    Dialog dialog(false);
+    CoilPressLossTestDialog dialog(false);
     dialog.Open();
     dialog.form.SetText(kOutletFactorEdit, "2.995");
     dialog.logic.OnStep(kOutletFactorArrows, -1);

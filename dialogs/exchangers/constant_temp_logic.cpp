@@ -17,12 +17,12 @@ using namespace exchangers::constant_temp_form;
 
 namespace {
 
-constexpr int kCondenserAboveOutlet = 5304;
-constexpr int kCondenserAboveInlet = 5305;
-constexpr int kEvaporatorBelowOutlet = 5306;
-constexpr int kEvaporatorBelowInlet = 5307;
+constexpr int kConstantTempCondenserAboveOutlet = 5304;
+constexpr int kConstantTempCondenserAboveInlet = 5305;
+constexpr int kConstantTempEvaporatorBelowOutlet = 5306;
+constexpr int kConstantTempEvaporatorBelowInlet = 5307;
 // The hint that leaves the role open: no outlet temperature to compare with.
-constexpr int kRoleOpen = 2;
+constexpr int kConstantTempRoleOpen = 2;
 constexpr RoleControls kConstantTempRoles = {kCondenserOption, kEvaporatorOption, kCondenserPicture,
                                              kEvaporatorPicture};
 
@@ -110,23 +110,23 @@ bool ConstantTempLogic::CheckInputs() {
     const double inlet = Shown(exchanger, "SecFluidInletTemperature");
     const double outlet = Shown(exchanger, "SecFluidOutletTemperature");
     const double temperature = platform::parseDouble(m_form.Text(kTemperatureEdit));
-    const bool outletApplies = m_entry.Hint() != kRoleOpen;
+    const bool outletApplies = m_entry.Hint() != kConstantTempRoleOpen;
     if (m_form.IsChecked(kCondenserOption)) {
         if (temperature <= inlet) {
-            framework::ShowErrorMessage(kCondenserAboveInlet);
+            framework::ShowErrorMessage(kConstantTempCondenserAboveInlet);
             return false;
         }
         if (outletApplies && temperature <= outlet) {
-            framework::ShowErrorMessage(kCondenserAboveOutlet);
+            framework::ShowErrorMessage(kConstantTempCondenserAboveOutlet);
             return false;
         }
     } else {
         if (temperature >= inlet) {
-            framework::ShowErrorMessage(kEvaporatorBelowInlet);
+            framework::ShowErrorMessage(kConstantTempEvaporatorBelowInlet);
             return false;
         }
         if (outletApplies && temperature >= outlet) {
-            framework::ShowErrorMessage(kEvaporatorBelowOutlet);
+            framework::ShowErrorMessage(kConstantTempEvaporatorBelowOutlet);
             return false;
         }
     }

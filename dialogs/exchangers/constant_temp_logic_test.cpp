@@ -25,21 +25,21 @@ namespace {
 constexpr double kZeroCelsius = 273.15;
 
 // The texts of the messages, as the dialog's Part gives them.
-const std::string k5304 =
+const std::string kConstantTemp5304 =
     "Condensation Temperature(Bubble) of the Constant Temperature HE must be greater than Secondary Fluid Outlet "
     "Temperature.";
-const std::string k5305 =
+const std::string kConstantTemp5305 =
     "Condensation Temperature(Bubble) of the Constant Temperature HE must be greater than Secondary Fluid Inlet "
     "Temperature.";
-const std::string k5306 =
+const std::string kConstantTemp5306 =
     "Evaporation Temperature(Dew) of the Constant Temperature HE must be lower than Secondary Fluid Outlet "
     "Temperature.";
-const std::string k5307 =
+const std::string kConstantTemp5307 =
     "Evaporation Temperature(Dew) of the Constant Temperature HE must be lower than Secondary Fluid Intlet "
     "Temperature.";
 
 // A new exchanger "HE1" (ConstTemp, every default) and the dialog's logic.
-struct Dialog {
+struct ConstantTempTestDialog {
     framework::testing::RecordingPresenter presenter{false};
     framework::ScopedContext context{
         {.unitSystems = const_cast<framework::CUnitSystems*>(&studies::testing::StagedSiUnits()),
@@ -89,7 +89,7 @@ TEST(ConstantTempLogicTest, TheHintOrTypeChoosesTheRole) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Dialog dialog;
+        ConstantTempTestDialog dialog;
         dialog.exchanger.FindIntegerVariable("Type")->value = row.type;
         std::string evaporator = row.evaporator, condenser = row.condenser;
         dialog.Open(row.hint, &evaporator, &condenser);
@@ -110,10 +110,10 @@ TEST(ConstantTempLogicTest, TheHintOrTypeChoosesTheRole) {
 }
 
 TEST(ConstantTempLogicTest, NullNamesAreEmptyNames) {
-    Dialog named;
+    ConstantTempTestDialog named;
     named.Open(2);
     EXPECT_TRUE(named.form.IsEnabled(kCondenserOption)) << "a named exchanger is never current";
-    Dialog unnamed;
+    ConstantTempTestDialog unnamed;
     unnamed.exchanger.SetName("");
     unnamed.Open(2);
     EXPECT_FALSE(unnamed.form.IsEnabled(kCondenserOption)) << "the empty name is the current one";
@@ -141,7 +141,7 @@ TEST(ConstantTempLogicTest, ApplyModeDefault) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Dialog dialog;
+        ConstantTempTestDialog dialog;
         dialog.entry.Enter(&dialog.exchanger, 5, nullptr, nullptr, false);
         framework::CRealVariable& temperature = dialog.Temperature();
         temperature.value = row.value;
@@ -173,7 +173,7 @@ TEST(ConstantTempLogicTest, RoleClickTurnsTheDefaultTextNotATypedOne) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed == nullptr ? "as opened" : row.typed);
-        Dialog dialog;
+        ConstantTempTestDialog dialog;
         dialog.Open(2);
         ASSERT_TRUE(dialog.form.IsChecked(kCondenserOption));
         if (row.typed != nullptr)
@@ -188,7 +188,7 @@ TEST(ConstantTempLogicTest, RoleClickTurnsTheDefaultTextNotATypedOne) {
         EXPECT_DOUBLE_EQ(dialog.Temperature().value, row.stored) << "the exchanger's value changes at once";
     }
     // And back.
-    Dialog dialog;
+    ConstantTempTestDialog dialog;
     dialog.Open(2);
     dialog.logic.OnEvaporator();
     dialog.logic.OnCondenser();
@@ -208,30 +208,30 @@ TEST(ConstantTempLogicTest, CheckInputsAgainstTheSecondaryFluid) {
         const std::string* message;  // null: passes
     };
     const Row rows[] = {
-        {0, 0, "20", &k5305},
-        {0, 0, "19.99", &k5305},
-        {0, 0, "25", &k5304},
-        {0, 0, "30", &k5304},
+        {0, 0, "20", &kConstantTemp5305},
+        {0, 0, "19.99", &kConstantTemp5305},
+        {0, 0, "25", &kConstantTemp5304},
+        {0, 0, "30", &kConstantTemp5304},
         {0, 0, "30.01", nullptr},
-        {2, 0, "20", &k5305},
+        {2, 0, "20", &kConstantTemp5305},
         {2, 0, "25", nullptr},
         {2, 0, "30", nullptr},
-        {1, 1, "20", &k5307},
-        {1, 1, "20.01", &k5307},
-        {1, 1, "15", &k5306},
-        {1, 1, "10", &k5306},
+        {1, 1, "20", &kConstantTemp5307},
+        {1, 1, "20.01", &kConstantTemp5307},
+        {1, 1, "15", &kConstantTemp5306},
+        {1, 1, "10", &kConstantTemp5306},
         {1, 1, "9.99", nullptr},
-        {2, 1, "20", &k5307},
+        {2, 1, "20", &kConstantTemp5307},
         {2, 1, "15", nullptr},
         {2, 1, "10", nullptr},
         // No role checked: an evaporator's checks.
-        {2, 7, "20", &k5307},
+        {2, 7, "20", &kConstantTemp5307},
         {2, 7, "15", nullptr},
-        {4, 0, "15", &k5306},
+        {4, 0, "15", &kConstantTemp5306},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << "hint " << row.hint << ", Type " << row.type << ", " << row.typed);
-        Dialog dialog;
+        ConstantTempTestDialog dialog;
         const bool condenser = (row.hint == 0) || (row.hint == 2 && row.type == 0);
         dialog.exchanger.FindIntegerVariable("Type")->value = row.type;
         dialog.exchanger.FindRealVariable("SecFluidInletTemperature")->value = kZeroCelsius + 20;
@@ -255,7 +255,7 @@ TEST(ConstantTempLogicTest, CheckInputsAgainstTheSecondaryFluid) {
 // varied variable is not tested under the parametric flag, and its edit is
 // disabled from the start.
 TEST(ConstantTempLogicTest, LimitsAfterTheComparisons) {
-    Dialog dialog;
+    ConstantTempTestDialog dialog;
     dialog.Open(0);
     dialog.form.SetText(kPressureDropEdit, "20");
     EXPECT_FALSE(dialog.logic.OnOk());
@@ -263,7 +263,7 @@ TEST(ConstantTempLogicTest, LimitsAfterTheComparisons) {
     EXPECT_EQ(dialog.form.focused, kPressureDropEdit);
     EXPECT_EQ(dialog.exchanger.FindRealVariable("CTPressureDrop")->value, 0.0) << "nothing stored";
 
-    Dialog varied;
+    ConstantTempTestDialog varied;
     varied.exchanger.FindRealVariable("CTPressureDrop")->varied = true;
     varied.Open(0, nullptr, nullptr, true);
     EXPECT_FALSE(varied.form.IsEnabled(kPressureDropEdit));
@@ -283,7 +283,7 @@ TEST(ConstantTempLogicTest, OkStoresTheRoleAndBothValues) {
     const Row rows[] = {{0, 0, 0}, {1, 0, 1}, {7, 0, 1}, {0, kEvaporatorOption, 1}, {7, kCondenserOption, 0}};
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << "Type " << row.type << ", click " << row.click);
-        Dialog dialog;
+        ConstantTempTestDialog dialog;
         dialog.exchanger.FindIntegerVariable("Type")->value = row.type;
         dialog.exchanger.FindRealVariable("SecFluidInletTemperature")->value = kZeroCelsius + 20;
         dialog.exchanger.FindRealVariable("SecFluidOutletTemperature")->value = kZeroCelsius + 20;

@@ -32,13 +32,13 @@ const components::CCorrelationsDatabase& StagedCatalogue() {
     return catalogue;
 }
 
-std::string Record(const components::CHeatExchanger& exchanger) {
+std::string CorrelationsRecord(const components::CHeatExchanger& exchanger) {
     platform::ArchiveWriter writer;
     exchanger.SaveToArchive(writer);
     return std::string(writer.bytes());
 }
 
-constexpr int kCoil = 1;
+constexpr int kCoilExchanger = 1;
 constexpr int kConstant = 0;
 constexpr int kShah = 21402;            // condensation in tubes
 constexpr int kSteinerTaborek = 21304;  // flow boiling: not a condenser's
@@ -49,9 +49,9 @@ constexpr int kWangAirPressure = 14000;
 
 // A smooth-tube coil "HE1" working as a condenser on `fluid`, with stored
 // choices, and the dialog's logic over it.
-struct Dialog {
-    explicit Dialog(const std::string& fluid = "Air") {
-        exchanger.ChangeExchangerType(kCoil);
+struct CorrelationsTestDialog {
+    explicit CorrelationsTestDialog(const std::string& fluid = "Air") {
+        exchanger.ChangeExchangerType(kCoilExchanger);
         exchanger.FindIntegerVariable("Type")->value = 0;
         exchanger.FindStringVariable("SecondaryFluid")->value = fluid;
         Choose({kConstant, kShah, kWangAirHeat, kChurchill, kChisholm, kWangAirPressure});
@@ -76,7 +76,7 @@ struct Dialog {
 };
 
 TEST(CorrelationsLogicTest, ListsOfferTheValidCorrelationsAndSelectTheStoredOnes) {
-    Dialog dialog;
+    CorrelationsTestDialog dialog;
     dialog.Open();
     const ui::testing::MemoryFormWindow& form = dialog.form;
     EXPECT_EQ(form.Entries(kHtcTwoPhaseList),
@@ -99,7 +99,7 @@ TEST(CorrelationsLogicTest, ListsOfferTheValidCorrelationsAndSelectTheStoredOnes
 TEST(CorrelationsLogicTest, AStoredCorrelationNoLongerOfferedIsNotSelectedAndOkStoresMinusOne) {
     for (const int stored : {kSteinerTaborek, 99999, -1}) {
         SCOPED_TRACE(stored);
-        Dialog dialog;
+        CorrelationsTestDialog dialog;
         dialog.Choose({stored, kShah, stored, kChurchill, kChisholm, stored});
         dialog.Open();
         for (int list : {kHtcOnePhaseList, kHtcSecondaryList, kPdSecondaryList}) {
@@ -116,7 +116,7 @@ TEST(CorrelationsLogicTest, AStoredCorrelationNoLongerOfferedIsNotSelectedAndOkS
 }
 
 TEST(CorrelationsLogicTest, ConstantOpensTheQuantitysEdits) {
-    Dialog dialog;
+    CorrelationsTestDialog dialog;
     dialog.Open();
     ui::testing::MemoryFormWindow& form = dialog.form;
     const std::vector<int> edits = {kHtcOnePhaseLiquidEdit, kHtcOnePhaseVapourEdit,  kHtcTwoPhaseEdit,
@@ -148,7 +148,7 @@ TEST(CorrelationsLogicTest, TheSecondarySideFollowsTheFluid) {
     const Row rows[] = {{"Air", true, "Dry"}, {"Water", false, "Liquid"}, {"air", false, "Liquid"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.fluid);
-        Dialog dialog(row.fluid);
+        CorrelationsTestDialog dialog(row.fluid);
         dialog.Open();
         for (int id : {kHtcSecondarySecondCaption, kHtcSecondarySecondEdit, kHtcSecondarySecondUnit})
             EXPECT_EQ(dialog.form.IsShown(id), row.secondLine) << id;
@@ -165,7 +165,7 @@ TEST(CorrelationsLogicTest, TheSecondarySideFollowsTheFluid) {
 // while disabled), and stores only the constants of quantities set to
 // "Constant".
 TEST(CorrelationsLogicTest, OkChecksEveryConstantAndStoresTheChosenOnes) {
-    Dialog dialog;
+    CorrelationsTestDialog dialog;
     dialog.Open();
     ui::testing::MemoryFormWindow& form = dialog.form;
     form.SetText(kHtcTwoPhaseEdit, "0");  // disabled: Shah is chosen
@@ -195,8 +195,8 @@ TEST(CorrelationsLogicTest, OkChecksEveryConstantAndStoresTheChosenOnes) {
 }
 
 TEST(CorrelationsLogicTest, CancelLeavesTheExchangerAsItWas) {
-    Dialog dialog;
-    const std::string before = Record(dialog.exchanger);
+    CorrelationsTestDialog dialog;
+    const std::string before = CorrelationsRecord(dialog.exchanger);
     dialog.Open();
     ASSERT_EQ(dialog.exchanger.FindRealVariable("HTCSecLiquid")->GetLabel(), "Dry");
     dialog.form.Select(kHtcTwoPhaseList, 0);
@@ -204,7 +204,7 @@ TEST(CorrelationsLogicTest, CancelLeavesTheExchangerAsItWas) {
     dialog.logic->UpdateEditStates();
     ASSERT_TRUE(dialog.logic->OnOk());
     dialog.logic->OnCancel();
-    EXPECT_EQ(Record(dialog.exchanger), before);
+    EXPECT_EQ(CorrelationsRecord(dialog.exchanger), before);
     EXPECT_EQ(dialog.exchanger.FindRealVariable("HTCSecLiquid")->GetLabel(), "Liquid");
 }
 

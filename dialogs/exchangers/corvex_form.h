@@ -23,8 +23,8 @@ inline constexpr int kRectangularOption = 1522;
 inline constexpr int kView19mmTubesButton = 1528;
 inline constexpr int kView27mmTubesButton = 1795;
 inline constexpr int kTubesEdit = 1524;
-inline constexpr int kFinnedLengthEdit = 1525;
-inline constexpr int kFinnedLengthUnit = 1527;
+inline constexpr int kCorvexFinnedLengthEdit = 1525;
+inline constexpr int kCorvexFinnedLengthUnit = 1527;
 inline constexpr int kRowsDeepList = 1045;
 inline constexpr int kConnectionLabel = 1636;
 inline constexpr int kConnectionList = 1526;
@@ -41,9 +41,9 @@ inline constexpr int kPass5TubesText = 2044;
 inline constexpr int kFirstRowButton = 1132;
 inline constexpr int kLouveredOption = 1461;
 inline constexpr int kFlatOption = 1473;
-inline constexpr int kFinSpacingEdit = 1529;
+inline constexpr int kCorvexFinSpacingEdit = 1529;
 inline constexpr int kFinSpacingArrows = 1356;
-inline constexpr int kFinSpacingUnit = 1530;
+inline constexpr int kCorvexFinSpacingUnit = 1530;
 inline constexpr int kRefrigerantHeatEdit = 1638;
 inline constexpr int kRefrigerantHeatArrows = 1641;
 inline constexpr int kAirHeatEdit = 1639;
@@ -54,7 +54,7 @@ inline constexpr int kAirDropEdit = 1800;
 inline constexpr int kAirDropArrows = 1643;
 inline constexpr int kCoreWidthEdit = 1298;
 inline constexpr int kCoreLengthEdit = 1887;
-inline constexpr int kCoreDepthEdit = 1885;
+inline constexpr int kCorvexCoreDepthEdit = 1885;
 inline constexpr int kFinDepthEdit = 1889;
 inline constexpr int kHeaderODEdit = 1891;
 inline constexpr int kHeaderIDEdit = 1303;
@@ -102,8 +102,8 @@ inline const ui::Form kCorvexForm = {.width = 506, .height = 334, .controls = {
     {.id = kTubesEdit, .kind = ui::Kind::Value, .place = {160, 118, 40, 12},
      .key = "CorvexNumberTubes", .binding = ui::Binding::Integer},
     {.kind = ui::Kind::RightText, .caption = "Finned Length (header-to-header):", .place = {7, 136, 150, 8}},
-    {.id = kFinnedLengthEdit, .kind = ui::Kind::Value, .place = {160, 134, 40, 12}, .key = "CorvexFinnedLength",
-     .unitLabel = kFinnedLengthUnit},
+    {.id = kCorvexFinnedLengthEdit, .kind = ui::Kind::Value, .place = {160, 134, 40, 12}, .key = "CorvexFinnedLength",
+     .unitLabel = kCorvexFinnedLengthUnit},
     {.kind = ui::Kind::RightText, .caption = "# of Rows Deep:", .place = {7, 152, 150, 8}},
     {.id = kRowsDeepList, .kind = ui::Kind::List, .place = {160, 150, 40, 40}},
     {.id = kConnectionLabel, .kind = ui::Kind::RightText, .caption = kInletConnectionLabel,
@@ -125,11 +125,11 @@ inline const ui::Form kCorvexForm = {.width = 506, .height = 334, .controls = {
     {.id = kLouveredOption, .kind = ui::Kind::Option, .caption = "MX\xB2 Louvered", .place = {14, 247, 62, 10}},
     {.id = kFlatOption, .kind = ui::Kind::Option, .caption = "MX\xB2 Flat", .place = {82, 247, 52, 10}},
     {.kind = ui::Kind::Frame, .caption = "Fin Spacing", .place = {149, 234, 108, 30}},
-    {.id = kFinSpacingEdit, .kind = ui::Kind::Value, .place = {158, 245, 30, 12},
+    {.id = kCorvexFinSpacingEdit, .kind = ui::Kind::Value, .place = {158, 245, 30, 12},
      .key = "CorvexFinSpacing", .binding = ui::Binding::Integer},
     {.id = kFinSpacingArrows, .kind = ui::Kind::UpDown, .place = {188, 245, 10, 12}},
     // The unit after the arrows.
-    {.id = kFinSpacingUnit, .kind = ui::Kind::Text, .place = {202, 247, 40, 8}},
+    {.id = kCorvexFinSpacingUnit, .kind = ui::Kind::Text, .place = {202, 247, 40, 8}},
 
     {.id = kCorvexLogoPicture, .kind = ui::Kind::Picture, .caption = ".\\res\\MicroChannel.gif",
      .place = {7, 268, 133, 44}},
@@ -183,7 +183,7 @@ inline const ui::Form kCorvexForm = {.width = 506, .height = 334, .controls = {
     {.id = kCoreLengthEdit, .kind = ui::Kind::Value, .place = {320, 214, 40, 12},
      .key = "CorvexCoreLength", .unitLabel = 1539},
     {.kind = ui::Kind::RightText, .caption = "Core Depth:", .place = {268, 232, 50, 8}},
-    {.id = kCoreDepthEdit, .kind = ui::Kind::Value, .place = {320, 230, 40, 12},
+    {.id = kCorvexCoreDepthEdit, .kind = ui::Kind::Value, .place = {320, 230, 40, 12},
      .key = "CorvexCoreDepthValue", .unitLabel = 1540},
     {.kind = ui::Kind::RightText, .caption = "Fin Depth:", .place = {268, 248, 50, 8}},
     {.id = kFinDepthEdit, .kind = ui::Kind::Value, .place = {320, 246, 40, 12},
@@ -213,7 +213,7 @@ inline const ui::Form kCorvexForm = {.width = 506, .height = 334, .controls = {
 
 // The core-information edits, in the order OK stores them; they only show
 // values.
-inline constexpr int kCoreInformationEdits[] = {kCoreWidthEdit, kCoreLengthEdit, kCoreDepthEdit, kFinDepthEdit,
+inline constexpr int kCoreInformationEdits[] = {kCoreWidthEdit, kCoreLengthEdit, kCorvexCoreDepthEdit, kFinDepthEdit,
                                                 kHeaderODEdit,  kHeaderIDEdit,   kTubeMajorEdit, kTubePartEdit};
 
 }  // namespace exchangers::corvex_form

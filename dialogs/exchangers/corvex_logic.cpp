@@ -24,7 +24,7 @@ using namespace exchangers::corvex_form;
 
 namespace {
 
-constexpr int kTubesMismatch = 5203;
+constexpr int kCorvexTubesMismatch = 5203;
 constexpr int kRectangularNot30mm = 5201;
 
 // The factor edits with their arrows, in the order of the parametric locks
@@ -160,7 +160,7 @@ void CorvexLogic::ShowPasses() {
 void CorvexLogic::ShowUnitLabels() {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     const components::CHeatExchanger& exchanger = Exchanger();
-    m_form.SetText(kFinSpacingUnit, kFinsPerInch);
+    m_form.SetText(kCorvexFinSpacingUnit, kFinsPerInch);
     // The connection sizes are named in inches ("1/4", "3/4") in every unit
     // system.
     m_form.SetText(kConnectionUnit, "in");
@@ -172,11 +172,11 @@ void CorvexLogic::ShowUnitLabels() {
 void CorvexLogic::DisableParametricEdits() {
     if (!m_entry.Parametric() || !(StandAlone() || IsCurrent()))
         return;
-    m_form.DisableIfVaried(kFinSpacingEdit);
-    m_form.DisableIfVaried(kFinnedLengthEdit);
+    m_form.DisableIfVaried(kCorvexFinSpacingEdit);
+    m_form.DisableIfVaried(kCorvexFinnedLengthEdit);
     for (const Factor& factor : kFactors)
         m_form.DisableIfVaried(factor.edit);
-    m_form.SetEnabled(kFinSpacingArrows, m_form.IsEnabled(kFinSpacingEdit));
+    m_form.SetEnabled(kFinSpacingArrows, m_form.IsEnabled(kCorvexFinSpacingEdit));
     for (const Factor& factor : kFactors)
         m_form.SetEnabled(factor.arrows, m_form.IsEnabled(factor.edit));
 }
@@ -283,8 +283,8 @@ void CorvexLogic::UpdateGeometry() {
     if (!m_initialised)
         return;
     UpdateCoreGeometry(Exchanger(), m_form,
-                       {m_form.Text(kTubesEdit), m_form.IsChecked(kCore22Option), m_form.IsChecked(kTriangularOption),
-                        m_form.Text(kFinnedLengthEdit)});
+                       {m_form.Text(kTubesEdit), m_form.IsChecked(kCore22Option),
+                        m_form.IsChecked(kTriangularOption), m_form.Text(kCorvexFinnedLengthEdit)});
 }
 
 void CorvexLogic::OnTubesChanged() {
@@ -297,9 +297,9 @@ void CorvexLogic::OnFinnedLengthChanged() { UpdateGeometry(); }
 void CorvexLogic::OnStep(int arrows, int delta) {
     if (arrows == kFinSpacingArrows) {
         const auto& spacing =
-            dynamic_cast<const framework::CLimitedIntegerVariable&>(*m_form.BoundVariable(kFinSpacingEdit));
-        const int value = platform::parseInt(m_form.Text(kFinSpacingEdit));
-        m_form.SetText(kFinSpacingEdit, Whole(StepFinSpacing(value, delta, spacing.hardMin, spacing.hardMax)));
+            dynamic_cast<const framework::CLimitedIntegerVariable&>(*m_form.BoundVariable(kCorvexFinSpacingEdit));
+        const int value = platform::parseInt(m_form.Text(kCorvexFinSpacingEdit));
+        m_form.SetText(kCorvexFinSpacingEdit, Whole(StepFinSpacing(value, delta, spacing.hardMin, spacing.hardMax)));
         return;
     }
     for (const Factor& factor : kFactors) {
@@ -319,7 +319,7 @@ bool CorvexLogic::CheckTubesPerPass() {
         sum += platform::parseInt(m_form.Text(edit));
     if (platform::parseInt(m_form.Text(kTubesEdit)) == sum)
         return true;
-    framework::ShowErrorMessage(kTubesMismatch);
+    framework::ShowErrorMessage(kCorvexTubesMismatch);
     m_form.Focus(kPassEdits[0]);
     return false;
 }
@@ -339,7 +339,7 @@ void CorvexLogic::OnPictureButton(int button) { m_dialogs.ShowPicture(button); }
 bool CorvexLogic::CheckInputs() {
     if (!CheckTubesPerPass())
         return false;
-    std::vector<int> edits = {kTubesEdit, kFinnedLengthEdit, kFinSpacingEdit};
+    std::vector<int> edits = {kTubesEdit, kCorvexFinnedLengthEdit, kCorvexFinSpacingEdit};
     for (const Factor& factor : kFactors)
         edits.push_back(factor.edit);
     return CheckHardLimits(m_form, edits, m_entry.Parametric());
@@ -356,7 +356,7 @@ void CorvexLogic::StoreValues() {
     integer("CorvexTubePortDesign").SetValue(m_form.IsChecked(kTriangularOption) ? 0 : 1);
     integer("CorvexFinSurface").SetValue(m_form.IsChecked(kLouveredOption) ? 0 : 1);
     m_form.Store(kTubesEdit);
-    m_form.Store(kFinnedLengthEdit);
+    m_form.Store(kCorvexFinnedLengthEdit);
 
     // The labels name the inlet of a condenser and the outlet of an
     // evaporator, colon included.
@@ -371,7 +371,7 @@ void CorvexLogic::StoreValues() {
         }
     }
 
-    m_form.Store(kFinSpacingEdit);
+    m_form.Store(kCorvexFinSpacingEdit);
     for (const int edit : kCoreInformationEdits)
         m_form.Store(edit);
     integer("CorvexNumberofPasses").SetValue(m_passes);

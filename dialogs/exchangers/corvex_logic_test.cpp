@@ -28,7 +28,7 @@ using namespace exchangers::corvex_form;
 namespace {
 
 const std::string k5203 = "The number of tubes selected in Circuiting, does not match the total number of tubes.";
-const std::string k5201 =
+const std::string kCorvex5201 =
     "Rectangular Tube Port Design is not available witn 30mm Core Depth. Do you want to select Triangular Tube Port "
     "Design?";
 
@@ -43,8 +43,8 @@ struct RecordingDialogs : CorvexDialogs {
 
 // A micro-channel exchanger of 19 tubes "Condenser 1" and the dialog's
 // logic; set the exchanger up, then Open.
-struct Dialog {
-    Dialog() {
+struct CorvexTestDialog {
+    CorvexTestDialog() {
         exchanger.ChangeExchangerType(3);
         Integer("OutletFlow") = 1;
     }
@@ -74,7 +74,7 @@ struct Dialog {
         form.SetText(edit, text);
         if (edit == kTubesEdit)
             logic.OnTubesChanged();
-        if (edit == kFinnedLengthEdit)
+        if (edit == kCorvexFinnedLengthEdit)
             logic.OnFinnedLengthChanged();
     }
     void ChooseRows(int index) {
@@ -106,7 +106,7 @@ TEST(CorvexLogic, OpeningACondenserProposesItsPassesAndAnEvaporatorShowsItsOwn) 
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.type);
-        Dialog dialog;
+        CorvexTestDialog dialog;
         dialog.Integer("Type") = row.type;
         dialog.Passes({10, 5, 4});
         dialog.Open();
@@ -127,7 +127,7 @@ TEST(CorvexLogic, OpeningACondenserProposesItsPassesAndAnEvaporatorShowsItsOwn) 
 
 // An evaporator's first pass stored as 0 shows the tube count instead.
 TEST(CorvexLogic, OpeningFillsAnEmptyFirstPassWithTheTubeCount) {
-    Dialog dialog;
+    CorvexTestDialog dialog;
     dialog.Integer("Type") = 1;
     dialog.Passes({0});
     dialog.Open();
@@ -135,7 +135,7 @@ TEST(CorvexLogic, OpeningFillsAnEmptyFirstPassWithTheTubeCount) {
 }
 
 TEST(CorvexLogic, OpeningShowsTheListsTheEditsAndTheCoreGeometry) {
-    Dialog dialog;
+    CorvexTestDialog dialog;
     dialog.exchanger.FindStringVariable("CorvexInletConnDiamID")->value = "3/4";
     dialog.Integer("CorvexInOutConnections") = 2;
     dialog.Integer("CorvexCoreDepth") = 1;
@@ -157,12 +157,13 @@ TEST(CorvexLogic, OpeningShowsTheListsTheEditsAndTheCoreGeometry) {
     EXPECT_TRUE(dialog.form.IsChecked(kHeaderVerticalOption));
     EXPECT_FALSE(dialog.form.IsChecked(kHeaderTopInletOption));
     EXPECT_EQ(dialog.form.Text(kTubesEdit), "19");
-    EXPECT_EQ(dialog.form.Text(kFinSpacingEdit), "14");
+    EXPECT_EQ(dialog.form.Text(kCorvexFinSpacingEdit), "14");
     EXPECT_EQ(dialog.form.Text(kAirHeatEdit), "1.250");
-    EXPECT_EQ(dialog.Shown({kCoreWidthEdit, kCoreLengthEdit, kCoreDepthEdit, kFinDepthEdit, kHeaderODEdit,
-                            kHeaderIDEdit, kTubeMajorEdit, kTubePartEdit}),
-              (std::vector<std::string>{"198.50", "568.00", "30.00", "29.50", "31.00", "27.50", "27.00", "MC3001"}));
-    for (const int label : {kFinnedLengthUnit, 1538, 1544})
+    EXPECT_EQ(
+        dialog.Shown({kCoreWidthEdit, kCoreLengthEdit, kCorvexCoreDepthEdit, kFinDepthEdit, kHeaderODEdit,
+                      kHeaderIDEdit, kTubeMajorEdit, kTubePartEdit}),
+        (std::vector<std::string>{"198.50", "568.00", "30.00", "29.50", "31.00", "27.50", "27.00", "MC3001"}));
+    for (const int label : {kCorvexFinnedLengthUnit, 1538, 1544})
         EXPECT_EQ(dialog.form.Text(label), "mm") << label;
     for (const int edit : kCoreInformationEdits)
         EXPECT_FALSE(dialog.form.IsEnabled(edit)) << edit;
@@ -179,14 +180,14 @@ TEST(CorvexLogic, TheUnitLabelsSayWhatTheValuesAreInEitherSystem) {
     };
     for (const Row& row : {Row{0, "mm"}, Row{1, "in"}}) {
         SCOPED_TRACE(row.system);
-        Dialog dialog;
+        CorvexTestDialog dialog;
         framework::CUnitSystems units = studies::testing::StagedSiUnits();
         units.SetCurrentSystem(row.system);
         const framework::ScopedContext system({.unitSystems = &units, .presenter = &dialog.presenter});
         dialog.Open();
-        for (const int label : {kFinnedLengthUnit, 1538, 1544})
+        for (const int label : {kCorvexFinnedLengthUnit, 1538, 1544})
             EXPECT_EQ(dialog.form.Text(label), row.length) << label;
-        EXPECT_EQ(dialog.form.Text(kFinSpacingUnit), "fins/in");
+        EXPECT_EQ(dialog.form.Text(kCorvexFinSpacingUnit), "fins/in");
         EXPECT_EQ(dialog.form.Text(kConnectionUnit), "in");
     }
 }
@@ -205,7 +206,7 @@ TEST(CorvexLogic, TheWorkingModeOptionsFollowTheHintTheFlowAndTheNames) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.name) + " hint " + std::to_string(row.hint));
-        Dialog dialog;
+        CorvexTestDialog dialog;
         dialog.exchanger.SetName(row.name);
         dialog.Integer("OutletFlow") = row.outletFlow;
         dialog.Open(row.hint);
@@ -224,13 +225,14 @@ TEST(CorvexLogic, ParametricLocksOnlyWhereTheStudyVariesTheValue) {
                         {"Condenser 1", 2, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.name) + " hint " + std::to_string(row.hint));
-        Dialog dialog;
+        CorvexTestDialog dialog;
         dialog.exchanger.SetName(row.name);
         for (const char* key : {"CorvexFinnedLength", "CorvexPressureDropAir"})
             dialog.exchanger.FindRealVariable(key)->varied = true;
         dialog.exchanger.FindIntegerVariable("CorvexFinSpacing")->varied = true;
         dialog.Open(row.hint, true);
-        for (const int id : {kFinnedLengthEdit, kFinSpacingEdit, kFinSpacingArrows, kAirDropEdit, kAirDropArrows})
+        for (const int id :
+             {kCorvexFinnedLengthEdit, kCorvexFinSpacingEdit, kFinSpacingArrows, kAirDropEdit, kAirDropArrows})
             EXPECT_EQ(dialog.form.IsEnabled(id), !row.locked) << id;
         for (const int id : {kTubesEdit, kRefrigerantHeatEdit, kRefrigerantHeatArrows, kAirHeatEdit})
             EXPECT_TRUE(dialog.form.IsEnabled(id)) << id;
@@ -238,7 +240,7 @@ TEST(CorvexLogic, ParametricLocksOnlyWhereTheStudyVariesTheValue) {
 }
 
 TEST(CorvexLogic, TwoRowsDeepHidePassesFourAndFiveAndShowTheFirstRowButton) {
-    Dialog dialog;
+    CorvexTestDialog dialog;
     dialog.Integer("Type") = 1;
     dialog.Passes({5, 4, 4, 1, 5});
     dialog.Open();
@@ -275,14 +277,14 @@ TEST(CorvexLogic, ThirtyMillimetresWithRectangularPortsAsksFirst) {
     };
     for (const Row& row : {Row{framework::kIdNo, false, true}, Row{framework::kIdYes, true, false}}) {
         SCOPED_TRACE(row.answer);
-        Dialog dialog;
+        CorvexTestDialog dialog;
         dialog.Real("CorvexFinnedLength") = 0.5;
         dialog.Open();
         dialog.logic.OnRectangular();
         dialog.presenter.answer = row.answer;
         dialog.logic.On30mmCore();
         ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
-        EXPECT_EQ(dialog.presenter.boxes[0].text, k5201);
+        EXPECT_EQ(dialog.presenter.boxes[0].text, kCorvex5201);
         EXPECT_TRUE(dialog.presenter.boxes[0].question);
         EXPECT_EQ(dialog.form.IsChecked(kCore30Option), row.core30);
         EXPECT_EQ(dialog.form.IsChecked(kCore22Option), !row.core30);
@@ -294,7 +296,7 @@ TEST(CorvexLogic, ThirtyMillimetresWithRectangularPortsAsksFirst) {
         EXPECT_EQ(dialog.form.Text(kTubePartEdit), row.core30 ? "MC3001" : "MC2202");
     }
     // Triangular ports: no question.
-    Dialog dialog;
+    CorvexTestDialog dialog;
     dialog.Open();
     dialog.logic.On30mmCore();
     EXPECT_TRUE(dialog.presenter.boxes.empty());
@@ -302,11 +304,11 @@ TEST(CorvexLogic, ThirtyMillimetresWithRectangularPortsAsksFirst) {
     EXPECT_FALSE(dialog.form.IsShown(kRectangularOption));
     dialog.logic.On22mmCore();
     EXPECT_TRUE(dialog.form.IsShown(kRectangularOption));
-    EXPECT_EQ(dialog.form.Text(kCoreDepthEdit), "22.00");
+    EXPECT_EQ(dialog.form.Text(kCorvexCoreDepthEdit), "22.00");
 }
 
 TEST(CorvexLogic, ATypedTubeCountRefreshesPassesAndWidthAndCancelUndoesTheWidth) {
-    Dialog dialog;
+    CorvexTestDialog dialog;
     dialog.Integer("Type") = 1;
     dialog.Passes({13, 6});
     dialog.Open();
@@ -321,7 +323,7 @@ TEST(CorvexLogic, ATypedTubeCountRefreshesPassesAndWidthAndCancelUndoesTheWidth)
 }
 
 TEST(CorvexLogic, OkRefusesPassesThatMissTheTubeCount) {
-    Dialog dialog;
+    CorvexTestDialog dialog;
     dialog.Integer("Type") = 1;
     dialog.Passes({13, 6});
     dialog.Open();
@@ -342,13 +344,16 @@ TEST(CorvexLogic, OkRefusesValuesBeyondTheirHardLimits) {
         const char* label;
     };
     const Row rows[] = {
-        {kFinnedLengthEdit, "-5", "Finned Length"},  {kFinSpacingEdit, "23", "Fin Spacing"},
-        {kFinSpacingEdit, "7", "Fin Spacing"},       {kRefrigerantHeatEdit, "3.5", "Refrigerant HTC EnhF"},
-        {kAirDropEdit, "0.2", "Air PD EnhF"},        {kTubesEdit, "87", "Number of Tubes"},
+        {kCorvexFinnedLengthEdit, "-5", "Finned Length"},
+        {kCorvexFinSpacingEdit, "23", "Fin Spacing"},
+        {kCorvexFinSpacingEdit, "7", "Fin Spacing"},
+        {kRefrigerantHeatEdit, "3.5", "Refrigerant HTC EnhF"},
+        {kAirDropEdit, "0.2", "Air PD EnhF"},
+        {kTubesEdit, "87", "Number of Tubes"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
-        Dialog dialog;
+        CorvexTestDialog dialog;
         dialog.Integer("Type") = 1;
         dialog.Open();
         dialog.Type(row.edit, row.text);
@@ -361,16 +366,16 @@ TEST(CorvexLogic, OkRefusesValuesBeyondTheirHardLimits) {
         EXPECT_EQ(dialog.Integer("CorvexFinSpacing"), 8);
     }
     // Finned length before fin spacing.
-    Dialog dialog;
+    CorvexTestDialog dialog;
     dialog.Open();
-    dialog.Type(kFinSpacingEdit, "30");
-    dialog.Type(kFinnedLengthEdit, "-1");
+    dialog.Type(kCorvexFinSpacingEdit, "30");
+    dialog.Type(kCorvexFinnedLengthEdit, "-1");
     EXPECT_FALSE(dialog.logic.OnOk());
-    EXPECT_EQ(dialog.form.focused, kFinnedLengthEdit);
+    EXPECT_EQ(dialog.form.focused, kCorvexFinnedLengthEdit);
 }
 
 TEST(CorvexLogic, OkStoresEveryChoiceWithTheConnectionLabelsAndTheCoreInformation) {
-    Dialog dialog;
+    CorvexTestDialog dialog;
     dialog.Integer("Type") = 1;
     dialog.Passes({13, 6});
     dialog.Open();
@@ -379,8 +384,8 @@ TEST(CorvexLogic, OkStoresEveryChoiceWithTheConnectionLabelsAndTheCoreInformatio
     dialog.logic.OnOption(kHeaderBottomInletOption);
     dialog.form.Select(kConnectionList, 2);
     dialog.form.Select(kConnectionsCountList, 3);
-    dialog.Type(kFinnedLengthEdit, "600");
-    dialog.Type(kFinSpacingEdit, "12");
+    dialog.Type(kCorvexFinnedLengthEdit, "600");
+    dialog.Type(kCorvexFinSpacingEdit, "12");
     dialog.Type(kRefrigerantDropEdit, "1.5");
     ASSERT_TRUE(dialog.logic.OnOk());
 
@@ -416,7 +421,7 @@ TEST(CorvexLogic, OkGivesASingleFirstRowPassEveryTubeOfTheRow) {
     };
     for (const Row& row : {Row{2, 1, 24}, Row{2, 2, 7}, Row{1, 1, 7}}) {
         SCOPED_TRACE(std::to_string(row.rowsDeep) + " rows, " + std::to_string(row.firstRowPasses));
-        Dialog dialog;
+        CorvexTestDialog dialog;
         dialog.Integer("Type") = 1;
         dialog.Integer("CorvexRowsDeep") = row.rowsDeep;
         dialog.Integer("CorvexNumberofPassesRow1") = row.firstRowPasses;
@@ -429,7 +434,7 @@ TEST(CorvexLogic, OkGivesASingleFirstRowPassEveryTubeOfTheRow) {
 }
 
 TEST(CorvexLogic, TheFirstRowButtonStoresTheRowThenOpensTheCircuiting) {
-    Dialog dialog;
+    CorvexTestDialog dialog;
     dialog.Integer("Type") = 1;
     dialog.Integer("CorvexRowsDeep") = 2;
     dialog.Passes({19});
@@ -454,13 +459,13 @@ TEST(CorvexLogic, TheFirstRowButtonStoresTheRowThenOpensTheCircuiting) {
 }
 
 TEST(CorvexLogic, ArrowsStepTheEditsWithinTheVariablesLimits) {
-    Dialog dialog;
+    CorvexTestDialog dialog;
     dialog.Open();
-    dialog.form.SetText(kFinSpacingEdit, "22");
+    dialog.form.SetText(kCorvexFinSpacingEdit, "22");
     dialog.logic.OnStep(kFinSpacingArrows, -1);
-    EXPECT_EQ(dialog.form.Text(kFinSpacingEdit), "22");
+    EXPECT_EQ(dialog.form.Text(kCorvexFinSpacingEdit), "22");
     dialog.logic.OnStep(kFinSpacingArrows, 5);
-    EXPECT_EQ(dialog.form.Text(kFinSpacingEdit), "21");
+    EXPECT_EQ(dialog.form.Text(kCorvexFinSpacingEdit), "21");
     dialog.form.SetText(kAirHeatEdit, "5");
     dialog.logic.OnStep(kAirHeatArrows, 1);
     EXPECT_EQ(dialog.form.Text(kAirHeatEdit), "2.99");
@@ -472,7 +477,7 @@ TEST(CorvexLogic, ArrowsStepTheEditsWithinTheVariablesLimits) {
 }
 
 TEST(CorvexLogic, PictureButtonsOpenTheirDialogs) {
-    Dialog dialog;
+    CorvexTestDialog dialog;
     dialog.Open();
     for (const int button : {kDesignRecommendationsButton, kCoreDiagramButton, kView27mmTubesButton})
         dialog.logic.OnPictureButton(button);

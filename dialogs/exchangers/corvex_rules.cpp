@@ -90,7 +90,7 @@ void UpdateCoreGeometry(components::CHeatExchanger& exchanger, ui::FormWindow& f
     Real(exchanger, "CorvexHeaderID").SetValue(headerID);
     Real(exchanger, "CorvexTubeMajor").SetValue(tubeMajor);
     Real(exchanger, "CorvexFinDepth").SetValue(finDepth);
-    ShowReal(form, kCoreDepthEdit, Real(exchanger, "CorvexCoreDepthValue"), units);
+    ShowReal(form, kCorvexCoreDepthEdit, Real(exchanger, "CorvexCoreDepthValue"), units);
     ShowReal(form, kHeaderODEdit, Real(exchanger, "CorvexHeaderOD"), units);
     ShowReal(form, kHeaderIDEdit, Real(exchanger, "CorvexHeaderID"), units);
     ShowReal(form, kTubeMajorEdit, Real(exchanger, "CorvexTubeMajor"), units);

@@ -137,8 +137,8 @@ TEST(CorvexRules, CoreGeometryForBothCoresInBothUnitSystems) {
         {1, false, false, "40", "19.685", {"16.083", "1.181", "1.220", "1.083", "1.063", "1.161", "22.361", "MC3001"},
          0.4085, 0.03, 0.031},
     };
-    const int edits[] = {kCoreWidthEdit, kCoreDepthEdit, kHeaderODEdit, kHeaderIDEdit,
-                         kTubeMajorEdit, kFinDepthEdit,  kCoreLengthEdit, kTubePartEdit};
+    const int edits[] = {kCoreWidthEdit, kCorvexCoreDepthEdit, kHeaderODEdit,   kHeaderIDEdit,
+                         kTubeMajorEdit, kFinDepthEdit,        kCoreLengthEdit, kTubePartEdit};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.tubes) + (row.core22 ? " tubes, 22 mm, system " : " tubes, 30 mm, system ") +
                      std::to_string(row.system));

@@ -28,7 +28,7 @@ using namespace exchangers::plate_press_loss_form;
 namespace {
 
 // The bytes of the exchanger's record: equal records, equal exchangers.
-std::string Record(const components::CHeatExchanger& exchanger) {
+std::string PlatePressLossRecord(const components::CHeatExchanger& exchanger) {
     platform::ArchiveWriter writer;
     exchanger.SaveToArchive(writer);
     return std::string(writer.bytes());
@@ -48,8 +48,8 @@ std::vector<int> AllControls() {
 
 // A plate exchanger "HE1" with its defaults (no loss selected, ports of
 // 30 mm, a distributor of 2 mm, factors 1); Open makes the dialog's logic.
-struct Dialog {
-    Dialog() { exchanger.ChangeExchangerType(4); }
+struct PlatePressLossTestDialog {
+    PlatePressLossTestDialog() { exchanger.ChangeExchangerType(4); }
     void Open(int evaporator, int parametric = 0) {
         logic = std::make_unique<PlatePressLossLogic>(form);
         logic->OnInitDialog(exchanger, parametric, evaporator);
@@ -95,7 +95,7 @@ TEST(PlatePressLossLogicTest, RowsOfEachWorkingMode) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Dialog dialog;
+        PlatePressLossTestDialog dialog;
         for (const char* flag : row.flags)
             dialog.Flag(flag) = 1;
         dialog.Open(row.evaporator);
@@ -111,7 +111,7 @@ TEST(PlatePressLossLogicTest, RowsOfEachWorkingMode) {
 }
 
 TEST(PlatePressLossLogicTest, BothDistributorRowsShowTheOneDistributor) {
-    Dialog dialog;
+    PlatePressLossTestDialog dialog;
     dialog.Real("PlateRefDistDiameter").value = 0.0025;
     dialog.Open(1);
     for (int id : {kLossRefInDistDiameter, kLossRefOutDistDiameter})
@@ -154,7 +154,7 @@ TEST(PlatePressLossLogicTest, AVariedDistributorDiameterCannotBeDeselected) {
         SCOPED_TRACE(row.name);
         for (const int evaporator : {0, 1}) {
             SCOPED_TRACE(evaporator);
-            Dialog dialog;
+            PlatePressLossTestDialog dialog;
             dialog.Flag("PlateRefDist") = row.distributor;
             dialog.Real("PlateRefDistDiameter").varied = row.varied;
             dialog.Open(evaporator, row.parametric);
@@ -164,7 +164,7 @@ TEST(PlatePressLossLogicTest, AVariedDistributorDiameterCannotBeDeselected) {
             EXPECT_EQ(dialog.form.IsEnabled(active.factor), row.distributor == 1);
         }
     }
-    Dialog dialog;
+    PlatePressLossTestDialog dialog;
     dialog.Flag("PlateRefDist") = 1;
     dialog.Real("PlateRefDistDiameter").varied = true;
     dialog.Open(1, 1);
@@ -179,7 +179,7 @@ TEST(PlatePressLossLogicTest, AVariedDistributorDiameterCannotBeDeselected) {
 TEST(PlatePressLossLogicTest, NothingTickedWhileTheLossFactorIsVaried) {
     for (const bool varied : {true, false}) {
         SCOPED_TRACE(varied);
-        Dialog dialog;
+        PlatePressLossTestDialog dialog;
         dialog.Flag("PlateRefInPort") = 1;
         dialog.Flag("PlateSecOutPort") = 1;
         dialog.Real("PlatePressureLoss").varied = varied;
@@ -224,25 +224,25 @@ TEST(PlatePressLossLogicTest, OkChecksAndStoresTickedRowsOnly) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Dialog dialog;
+        PlatePressLossTestDialog dialog;
         dialog.Open(0);
         for (int box : row.ticked)
             dialog.Tick(box, true);
         for (const auto& [id, text] : row.typed)
             dialog.form.SetText(id, text);
-        const std::string before = Record(dialog.exchanger);
+        const std::string before = PlatePressLossRecord(dialog.exchanger);
         EXPECT_EQ(dialog.logic->OnOkButton(), row.refused == 0);
         if (row.refused != 0) {
             ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
             EXPECT_FALSE(dialog.presenter.boxes[0].question);
             EXPECT_EQ(dialog.form.focused, row.refused);
-            EXPECT_EQ(Record(dialog.exchanger), before) << "nothing stored";
+            EXPECT_EQ(PlatePressLossRecord(dialog.exchanger), before) << "nothing stored";
         } else {
             EXPECT_TRUE(dialog.presenter.boxes.empty());
         }
     }
     // The refused secondary inlet says why, in the diameter's unit.
-    Dialog dialog;
+    PlatePressLossTestDialog dialog;
     dialog.Open(0);
     dialog.Tick(kLossSecInPortBox, true);
     dialog.form.SetText(kLossSecInPortDiameter, "0");
@@ -254,7 +254,7 @@ TEST(PlatePressLossLogicTest, OkChecksAndStoresTickedRowsOnly) {
 // Flags always; values of ticked rows only: a row edited, then unticked,
 // keeps what it had.
 TEST(PlatePressLossLogicTest, AnUntickedRowKeepsItsValues) {
-    Dialog dialog;
+    PlatePressLossTestDialog dialog;
     dialog.Flag("PlateSecInPort") = 1;
     dialog.Open(1);
     dialog.Tick(kLossRefInDistBox, true);
@@ -275,20 +275,20 @@ TEST(PlatePressLossLogicTest, AnUntickedRowKeepsItsValues) {
 }
 
 TEST(PlatePressLossLogicTest, CancelCopiesTheSnapshotBack) {
-    Dialog dialog;
+    PlatePressLossTestDialog dialog;
     dialog.Flag("PlateRefOutPort") = 1;
-    const std::string entry = Record(dialog.exchanger);
+    const std::string entry = PlatePressLossRecord(dialog.exchanger);
     dialog.Open(0);
     // What reached the exchanger while the dialog was open goes.
     dialog.Flag("PlateRefOutPort") = 0;
     dialog.Real("PlateRefOutPortDiameter").value = 0.05;
     dialog.logic->OnCancelButton();
-    EXPECT_EQ(Record(dialog.exchanger), entry);
+    EXPECT_EQ(PlatePressLossRecord(dialog.exchanger), entry);
 }
 
 // The arrows: 0.31 down twice shows 0.30; 2.98 up three times 3.00.
 TEST(PlatePressLossLogicTest, ArrowsStepTheirRowsFactor) {
-    Dialog dialog;
+    PlatePressLossTestDialog dialog;
     dialog.Flag("PlateRefInPort") = 1;
     dialog.Open(0);
     dialog.form.SetText(kLossRefInPortFactor, "0.31");

@@ -37,7 +37,7 @@ constexpr int kPlates = 4;
 const std::vector<int> kLabels = {kRefInPortLabel,  kRefInDistLabel, kRefOutDistLabel,
                                   kRefOutPortLabel, kSecInPortLabel, kSecOutPortLabel};
 
-std::string Record(const components::CHeatExchanger& exchanger) {
+std::string PlatesRecord(const components::CHeatExchanger& exchanger) {
     platform::ArchiveWriter writer;
     exchanger.SaveToArchive(writer);
     return std::string(writer.bytes());
@@ -310,7 +310,7 @@ TEST(PlatesLogicTest, OkChecksTheTenEditsInOrder) {
         ASSERT_FALSE(plates.form.IsEnabled(kPlateLossFactorEdit));
         for (const auto& [id, text] : row.typed)
             plates.form.SetText(id, text);
-        const std::string before = Record(plates.exchanger);
+        const std::string before = PlatesRecord(plates.exchanger);
         EXPECT_EQ(plates.logic.OnOkButton(), row.refused == 0);
         if (row.refused == 0) {
             EXPECT_TRUE(plates.presenter.boxes.empty());
@@ -319,7 +319,7 @@ TEST(PlatesLogicTest, OkChecksTheTenEditsInOrder) {
         ASSERT_EQ(plates.presenter.boxes.size(), 1u);
         EXPECT_FALSE(plates.presenter.boxes[0].question);
         EXPECT_EQ(plates.form.focused, row.refused);
-        EXPECT_EQ(Record(plates.exchanger), before);
+        EXPECT_EQ(PlatesRecord(plates.exchanger), before);
     }
 }
 
@@ -358,7 +358,7 @@ TEST(PlatesLogicTest, CorrelationsTheWorkingModeDoesNotAllow) {
         plates.Int("Type") = 1;
         components::theCorrelationsDatabase->InitSelectionsIfUnset(plates.exchanger);
         plates.Int("HTCBifCorr") = 21304;  // flow boiling
-        const std::string entry = Record(plates.exchanger);
+        const std::string entry = PlatesRecord(plates.exchanger);
         plates.Open(0);
         plates.form.SetText(kPlateCountEdit, "50");
         plates.presenter.answer = answer;
@@ -375,7 +375,7 @@ TEST(PlatesLogicTest, CorrelationsTheWorkingModeDoesNotAllow) {
                   answer == framework::kIdYes);
         if (answer == framework::kIdNo) {
             plates.logic.OnCancelButton();
-            EXPECT_EQ(Record(plates.exchanger), entry);
+            EXPECT_EQ(PlatesRecord(plates.exchanger), entry);
         }
     }
 }
@@ -384,7 +384,7 @@ TEST(PlatesLogicTest, CorrelationsTheWorkingModeDoesNotAllow) {
 // then the labels show what it selected; Cancel undoes it.
 TEST(PlatesLogicTest, PressureLossesThenCancel) {
     Plates plates;
-    const std::string entry = Record(plates.exchanger);
+    const std::string entry = PlatesRecord(plates.exchanger);
     plates.Open(2, true);
     plates.logic.OnEvaporator();
     plates.logic.OnDefinePressureLosses();
@@ -395,7 +395,7 @@ TEST(PlatesLogicTest, PressureLossesThenCancel) {
     plates.logic.OnDefinePressureLosses();
     EXPECT_EQ(plates.dialogs.runs.back(), "losses 1 0");
     plates.logic.OnCancelButton();
-    EXPECT_EQ(Record(plates.exchanger), entry);
+    EXPECT_EQ(PlatesRecord(plates.exchanger), entry);
 }
 
 // "Define Correlations" writes Type from the working mode before the

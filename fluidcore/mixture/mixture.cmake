@@ -31,13 +31,7 @@ add_custom_command(OUTPUT ${MIXTURE_FILES_STAMP}
   VERBATIM)
 add_custom_target(fluidcore_blend_files ALL DEPENDS ${MIXTURE_FILES_STAMP})
 
-if(CALYX_BUILD_TESTS)
-  calyx_add_test(fluidcore_mixture_test
-    SOURCES ${MIXTURE_DIR}/mixture_fluid_test.cpp ${MIXTURE_DIR}/blend_files_test.cpp
-    LIBS fluidcore_core)
-  # The C routines on the staged blend files (and a pure fluid file).
-  calyx_add_test(fluidcore_mixture_c_test
-    SOURCES ${MIXTURE_DIR}/blend_c_interface_test.cpp
-    LIBS fluidcore)
-  add_dependencies(fluidcore_mixture_c_test fluidcore_blend_files fluidcore_fluid_files)
-endif()
+# The model, and the C routines on the staged blend files (and a pure fluid
+# file), in fluidcore's test executable. The sweep over every blend is the
+# longest part of it.
+calyx_add_folder_tests(LIBS fluidcore_core fluidcore DEPENDS fluidcore_blend_files fluidcore_fluid_files SECONDS 30)

@@ -8,6 +8,7 @@
 #include "fluidcore/fluid_file.h"
 #include "fluidcore/mixture/blend_files.h"
 #include "fluidcore/mixture/mixture_fluid.h"
+#include "testing/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -466,45 +467,50 @@ void checkFlashesAtTheLowerLimit(const MixtureFluid& f) {
 }
 
 // Every modelable blend sets up and gives finite, ordered saturation states
-// and flashes on a coarse grid (dense sweeps: bench/).
-TEST(MixtureFluid, AllBlendsSweep) {
-    const auto names = modelableBlends(CALYX_FLUIDS_DIR);
-    EXPECT_EQ(names.size(), 112u);
-    for (const std::string& n : names) {
-        SCOPED_TRACE(n);
-        std::unique_ptr<MixtureFluid> f;
-        try {
-            f = std::make_unique<MixtureFluid>(buildBlendDocument(CALYX_FLUIDS_DIR, n));
-        } catch (const FluidError& e) {
-            ADD_FAILURE() << e.what();
-            continue;
-        }
-        const BlendLimits& l = f->limits();
-        EXPECT_TRUE(f->constants().criticalPointConverged);
-        EXPECT_LT(l.TmaxSaturation_K, f->constants().Tcrit_K + 1);
-        for (double frac : {0.0, 0.5, 0.98}) {
-            const double T = l.Tmin_K + frac * (l.TmaxSaturation_K - l.Tmin_K);
-            try {
-                const SaturationPoint b = f->saturationAtT(T, SaturationSide::Bubble);
-                const SaturationPoint d = f->saturationAtT(T, SaturationSide::Dew);
-                EXPECT_GE(b.p, d.p * (1 - 1e-9)) << "T = " << T;
-                const double pm = std::sqrt(b.p * d.p);
-                const FlashResult two = f->flashTP(T, pm);
-                EXPECT_TRUE(std::isfinite(two.h));
-                const FlashResult liq = f->flashTP(T, b.p * 1.5);
-                const FlashResult vap = f->flashTP(T, d.p * 0.5);
-                EXPECT_EQ(liq.quality, kLiquidQuality) << "T = " << T;
-                EXPECT_EQ(vap.quality, kVapourQuality) << "T = " << T;
-                const FlashResult back = f->flashPH(d.p * 0.5, vap.h);
-                EXPECT_NEAR(back.T, T, 1e-6);
-            } catch (const FluidError& e) {
-                ADD_FAILURE() << "T = " << T << ": " << e.what();
-            }
-        }
-        checkLowestPressures(*f);
-        checkFlashesAtTheLowerLimit(*f);
+// and flashes on a coarse grid (dense sweeps: bench/), one blend per row so
+// that the rows run in parallel shards.
+TEST(MixtureFluid, AllBlendsAreModelable) { EXPECT_EQ(modelableBlends(CALYX_FLUIDS_DIR).size(), 112u); }
+
+class AllBlendsSweep : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(AllBlendsSweep, Blend) {
+    const std::string& n = GetParam();
+    std::unique_ptr<MixtureFluid> f;
+    try {
+        f = std::make_unique<MixtureFluid>(buildBlendDocument(CALYX_FLUIDS_DIR, n));
+    } catch (const FluidError& e) {
+        FAIL() << e.what();
     }
+    const BlendLimits& l = f->limits();
+    EXPECT_TRUE(f->constants().criticalPointConverged);
+    EXPECT_LT(l.TmaxSaturation_K, f->constants().Tcrit_K + 1);
+    for (double frac : {0.0, 0.5, 0.98}) {
+        const double T = l.Tmin_K + frac * (l.TmaxSaturation_K - l.Tmin_K);
+        try {
+            const SaturationPoint b = f->saturationAtT(T, SaturationSide::Bubble);
+            const SaturationPoint d = f->saturationAtT(T, SaturationSide::Dew);
+            EXPECT_GE(b.p, d.p * (1 - 1e-9)) << "T = " << T;
+            const double pm = std::sqrt(b.p * d.p);
+            const FlashResult two = f->flashTP(T, pm);
+            EXPECT_TRUE(std::isfinite(two.h));
+            const FlashResult liq = f->flashTP(T, b.p * 1.5);
+            const FlashResult vap = f->flashTP(T, d.p * 0.5);
+            EXPECT_EQ(liq.quality, kLiquidQuality) << "T = " << T;
+            EXPECT_EQ(vap.quality, kVapourQuality) << "T = " << T;
+            const FlashResult back = f->flashPH(d.p * 0.5, vap.h);
+            EXPECT_NEAR(back.T, T, 1e-6);
+        } catch (const FluidError& e) {
+            ADD_FAILURE() << "T = " << T << ": " << e.what();
+        }
+    }
+    checkLowestPressures(*f);
+    checkFlashesAtTheLowerLimit(*f);
 }
+
+INSTANTIATE_TEST_SUITE_P(MixtureFluid, AllBlendsSweep, ::testing::ValuesIn(modelableBlends(CALYX_FLUIDS_DIR)),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return calyx::testing::RowName(info.param);
+                         });
 
 }  // namespace
 }  // namespace fluidcore::mixture

@@ -34,13 +34,6 @@ target_sources(fluidcore_core PRIVATE
   ${_fc_generated})
 target_link_libraries(fluidcore_core PUBLIC fluidcore_transport)
 
-if(CALYX_BUILD_TESTS)
-  calyx_add_test(fluidcore_transport_test
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/fluid_transport_test.cpp
-    LIBS fluidcore_core fluidcore_transport)
-  # SATPPHI and TRNPRP_INT through the shared library and the staged files.
-  calyx_add_test(fluidcore_transport_c_test
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/transport_c_routines_test.cpp
-    LIBS fluidcore)
-  add_dependencies(fluidcore_transport_c_test fluidcore_fluid_files)
-endif()
+# The models, and SATPPHI and TRNPRP_INT through the shared library and the
+# staged files, in fluidcore's test executable.
+calyx_add_folder_tests(LIBS fluidcore_core fluidcore_transport fluidcore DEPENDS fluidcore_fluid_files SECONDS 4)

@@ -22,7 +22,7 @@ using transport::TransportError;
 // The reference fluids of corresponding states, built once per process from
 // the copies compiled into the library, so that a fluid file never needs
 // another one beside it.
-std::shared_ptr<const FluidTransport> referenceFluid(const std::string& id) {
+std::shared_ptr<const FluidTransport> referenceFluidTransport(const std::string& id) {
     struct Slot {
         std::once_flag once;
         std::shared_ptr<const FluidTransport> fluid;
@@ -82,7 +82,7 @@ private:
 std::shared_ptr<const FluidTransport> transport::makeFluidTransport(const PureFluidData& data) {
     auto copy = std::make_shared<const PureFluidData>(data);
     auto eos = std::make_shared<transport::DataHelmholtzEos>(copy);
-    return FluidTransport::create(transport::transportSource(*copy), eos, referenceFluid);
+    return FluidTransport::create(transport::transportSource(*copy), eos, referenceFluidTransport);
 }
 
 std::unique_ptr<TransportModel> makeTransportModel(const PureFluidData& data) {

@@ -37,16 +37,18 @@ constexpr int kEvaporationTemperature = 6;
 constexpr int kRefrigerant = 10;
 
 template <typename T>
-T* Control(const QWidget& dialog, const char* name) {
+T* ParametricsControl(const QWidget& dialog, const char* name) {
     T* control = dialog.findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(control, nullptr) << name;
     return control;
 }
 
-void Click(const QWidget& dialog, const char* button) { Control<QAbstractButton>(dialog, button)->click(); }
+void Click(const QWidget& dialog, const char* button) {
+    ParametricsControl<QAbstractButton>(dialog, button)->click();
+}
 
 void SelectItem(const QWidget& dialog, int item) {
-    Control<QListWidget>(dialog, "c2081")->item(item)->setSelected(true);
+    ParametricsControl<QListWidget>(dialog, "c2081")->item(item)->setSelected(true);
 }
 
 std::vector<std::string> GridRow(const controls::CEditGridwithVar& grid, int row) {
@@ -57,7 +59,7 @@ std::vector<std::string> GridRow(const controls::CEditGridwithVar& grid, int row
 }
 
 // A user's click on a grid cell.
-void ClickCell(controls::CEditGridwithVar& grid, int row, int col) {
+void ClickParametricsCell(controls::CEditGridwithVar& grid, int row, int col) {
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(row, col)).center());
 }
 
@@ -86,15 +88,15 @@ TEST_F(GenericParametricsDialogTest, OkWritesWhatTheControlsDefined) {
     record.SetTheoreticalCycle(*study);
     runner.steps.push_back([](QDialog& shown) {
         EXPECT_EQ(shown.windowTitle(), QStringLiteral("Parametric Studies"));
-        EXPECT_TRUE(Control<QGroupBox>(shown, "c2080")->isHidden());
-        EXPECT_FALSE(Control<QRadioButton>(shown, "c2075")->isHidden());
-        EXPECT_EQ(Control<QRadioButton>(shown, "c2075")->text(), QStringLiteral("Theoretical Cycle"));
-        EXPECT_TRUE(Control<QRadioButton>(shown, "c2075")->isChecked());
+        EXPECT_TRUE(ParametricsControl<QGroupBox>(shown, "c2080")->isHidden());
+        EXPECT_FALSE(ParametricsControl<QRadioButton>(shown, "c2075")->isHidden());
+        EXPECT_EQ(ParametricsControl<QRadioButton>(shown, "c2075")->text(), QStringLiteral("Theoretical Cycle"));
+        EXPECT_TRUE(ParametricsControl<QRadioButton>(shown, "c2075")->isChecked());
         for (const char* hidden : {"c2079", "c2078", "c2077", "c2076", "c1461", "c1964"})
-            EXPECT_TRUE(Control<QRadioButton>(shown, hidden)->isHidden()) << hidden;
-        EXPECT_EQ(Control<QListWidget>(shown, "c2081")->count(), 12);
-        EXPECT_FALSE(Control<QCheckBox>(shown, "c1872")->isEnabled());
-        auto* grid = Control<controls::CEditGridwithVar>(shown, "c1171");
+            EXPECT_TRUE(ParametricsControl<QRadioButton>(shown, hidden)->isHidden()) << hidden;
+        EXPECT_EQ(ParametricsControl<QListWidget>(shown, "c2081")->count(), 12);
+        EXPECT_FALSE(ParametricsControl<QCheckBox>(shown, "c1872")->isEnabled());
+        auto* grid = ParametricsControl<controls::CEditGridwithVar>(shown, "c1171");
         EXPECT_EQ(GridRow(*grid, 0), (std::vector<std::string>{"", "Units", "Case 1", "Case 2", "Case 3"}));
 
         SelectItem(shown, kEvaporationTemperature);
@@ -102,16 +104,16 @@ TEST_F(GenericParametricsDialogTest, OkWritesWhatTheControlsDefined) {
                                                                "\xB0"
                                                                "C",
                                                                "0.00", "", ""}));
-        EXPECT_TRUE(Control<QCheckBox>(shown, "c1872")->isEnabled());
+        EXPECT_TRUE(ParametricsControl<QCheckBox>(shown, "c1872")->isEnabled());
         Click(shown, "c1872");
-        auto* initial = Control<controls::CNumericEdit>(shown, "c1030");
-        auto* final = Control<controls::CNumericEdit>(shown, "c1037");
+        auto* initial = ParametricsControl<controls::CNumericEdit>(shown, "c1030");
+        auto* final = ParametricsControl<controls::CNumericEdit>(shown, "c1037");
         EXPECT_TRUE(initial->isEnabled());
         EXPECT_EQ(initial->text(), QStringLiteral("0.00"));
         initial->clear();
         QTest::keyClicks(initial, QStringLiteral("-10"));
         final->clear();
-        EXPECT_FALSE(Control<QPushButton>(shown, "c1177")->isEnabled());
+        EXPECT_FALSE(ParametricsControl<QPushButton>(shown, "c1177")->isEnabled());
         QTest::keyClicks(final, QStringLiteral("10"));
         Click(shown, "c1177");
         EXPECT_EQ(GridRow(*grid, 1)[3], "0.00");
@@ -169,10 +171,10 @@ TEST_F(GenericParametricsDialogTest, ClicksOnTheFixedColumnsKeepTheSelectedCase)
     controls::CEditGridwithVar& grid = *dialog.Grid();
     grid.SetTextMatrix(1, 3, "1");
     grid.SetTextMatrix(1, 4, "2");
-    ClickCell(grid, 1, 3);
+    ClickParametricsCell(grid, 1, 3);
     EXPECT_EQ(grid.GetColSel(), 3);
     for (int fixed : {0, 1}) {
-        ClickCell(grid, 1, fixed);
+        ClickParametricsCell(grid, 1, fixed);
         EXPECT_EQ(grid.GetColSel(), 3) << fixed;
     }
     Click(dialog, "c1156");
@@ -191,10 +193,10 @@ TEST_F(GenericParametricsDialogTest, TheRefrigerantRowOpensTheListAndTakesItsNam
         shown.show();
         SelectItem(shown, kCondensationTemperature);
         SelectItem(shown, kRefrigerant);
-        auto* grid = Control<controls::CEditGridwithVar>(shown, "c1171");
-        ClickCell(*grid, 2, 3);
+        auto* grid = ParametricsControl<controls::CEditGridwithVar>(shown, "c1171");
+        ClickParametricsCell(*grid, 2, 3);
         EXPECT_EQ(GridRow(*grid, 2), (std::vector<std::string>{"Refrigerant", "", "R410A", "R22", ""}));
-        EXPECT_FALSE(Control<QPushButton>(shown, "c1177")->isEnabled());
+        EXPECT_FALSE(ParametricsControl<QPushButton>(shown, "c1177")->isEnabled());
         Click(shown, "c1");  // case 3 is empty
         EXPECT_TRUE(shown.isVisible());
         EXPECT_EQ(grid->GetRow(), 1) << "the condensing row's case 2 is the first empty cell";
@@ -204,10 +206,10 @@ TEST_F(GenericParametricsDialogTest, TheRefrigerantRowOpensTheListAndTakesItsNam
     });
     runner.steps.push_back([](QDialog& list) {
         EXPECT_EQ(list.objectName(), QStringLiteral("CParametricsRefrigerantDlg"));
-        Control<QListWidget>(list, "c1479")->setCurrentRow(0);  // R22, the row's case 1
-        Control<QListWidget>(list, "c1351")->setCurrentRow(2);
+        ParametricsControl<QListWidget>(list, "c1479")->setCurrentRow(0);  // R22, the row's case 1
+        ParametricsControl<QListWidget>(list, "c1351")->setCurrentRow(2);
         Click(list, "c1485");
-        Control<QListWidget>(list, "c1351")->setCurrentRow(1);
+        ParametricsControl<QListWidget>(list, "c1351")->setCurrentRow(1);
         Click(list, "c1480");
         Click(list, "c1");
         return list.result();
@@ -224,18 +226,19 @@ TEST_F(GenericParametricsDialogTest, NoToASoftLimitShowsTheGroupAndReopensTheCel
     record.SetStandAloneCorvex(study);
     runner.steps.push_back([](QDialog& shown) {
         shown.show();
-        EXPECT_FALSE(Control<QGroupBox>(shown, "c2080")->isHidden());
-        EXPECT_EQ(Control<QRadioButton>(shown, "c2079")->text(), QStringLiteral("Internal Fluid"));
+        EXPECT_FALSE(ParametricsControl<QGroupBox>(shown, "c2080")->isHidden());
+        EXPECT_EQ(ParametricsControl<QRadioButton>(shown, "c2079")->text(), QStringLiteral("Internal Fluid"));
         Click(shown, "c2079");
-        EXPECT_EQ(Control<QListWidget>(shown, "c2081")->item(0)->text(), QStringLiteral("Inlet Temperature"));
+        EXPECT_EQ(ParametricsControl<QListWidget>(shown, "c2081")->item(0)->text(),
+                  QStringLiteral("Inlet Temperature"));
         SelectItem(shown, 0);
         Click(shown, "c2075");
-        auto* grid = Control<controls::CEditGridwithVar>(shown, "c1171");
+        auto* grid = ParametricsControl<controls::CEditGridwithVar>(shown, "c1171");
         grid->SetTextMatrix(1, 3, "100");
         Click(shown, "c1");
         EXPECT_TRUE(shown.isVisible());
-        EXPECT_TRUE(Control<QRadioButton>(shown, "c2079")->isChecked());
-        EXPECT_TRUE(Control<QListWidget>(shown, "c2081")->item(0)->isSelected());
+        EXPECT_TRUE(ParametricsControl<QRadioButton>(shown, "c2079")->isChecked());
+        EXPECT_TRUE(ParametricsControl<QListWidget>(shown, "c2081")->item(0)->isSelected());
         EXPECT_EQ(grid->GetRow(), 1);
         EXPECT_EQ(grid->GetCol(), 3);
         EXPECT_TRUE(grid->editor()->isVisible());

@@ -24,7 +24,7 @@ namespace {
 // "Execution Aborted."
 constexpr int kExecutionAborted = 5023;
 // "Error opening temporary file."
-constexpr int kTemporaryFileError = 1002;
+constexpr int kTemporaryFileErrorCode = 1002;
 constexpr int kMaxOpenDocuments = 50;
 
 std::string Lower(std::string text) {
@@ -96,7 +96,7 @@ void CTheoreticalCalculation::OnCalculate() {
     try {
         results->ReadTemporaryFile(kSummaryFileName);
     } catch (const framework::CCalyxException&) {
-        framework::ShowErrorMessage(kTemporaryFileError);
+        framework::ShowErrorMessage(kTemporaryFileErrorCode);
         return;
     }
     // The solver stores a failed case like any other; its values go.

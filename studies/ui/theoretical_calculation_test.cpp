@@ -36,8 +36,8 @@ namespace fs = std::filesystem;
 using ui::testing::ScriptedDialogRunner;
 using ui::testing::ScriptedPresenter;
 
-constexpr int kTestPollMs = 20;
-constexpr int kWaitMs = 30000;
+constexpr int kCalculationPollMs = 20;
+constexpr int kCalculationWaitMs = 30000;
 
 std::unique_ptr<framework::CResultsSet> PreviousResults() {
     auto set = std::make_unique<framework::CResultsSet>();
@@ -46,7 +46,7 @@ std::unique_ptr<framework::CResultsSet> PreviousResults() {
 }
 
 template <typename T>
-T* child(QDialog& dialog, const char* name) {
+T* calculationChild(QDialog& dialog, const char* name) {
     T* widget = dialog.findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(widget, nullptr) << name;
     return widget;
@@ -78,19 +78,20 @@ protected:
     void scriptRun(const char* button, std::function<void()> before = {}) {
         m_dialogs.steps.push_back([this, button, before](QDialog& shown) {
             auto& dialog = static_cast<CExecutionDlg&>(shown);
-            dialog.Runner().SetPollPeriod(kTestPollMs);
+            dialog.Runner().SetPollPeriod(kCalculationPollMs);
             if (before)
                 before();
             EXPECT_TRUE(QTest::qWaitFor(
                 [&] {
                     return dialog.Runner().State() != ExecutionState::Running && !dialog.Runner().ProcessRunning();
                 },
-                kWaitMs));
+                kCalculationWaitMs));
             QTest::qWait(1);
-            m_end = {child<QPushButton>(dialog, "c1")->isEnabled(),
-                     child<QPushButton>(dialog, "c1132")->isEnabled(), child<QLineEdit>(dialog, "c1495")->text(),
-                     child<QLabel>(dialog, "c1493")->text()};
-            QTest::mouseClick(child<QPushButton>(dialog, button), Qt::LeftButton);
+            m_end = {calculationChild<QPushButton>(dialog, "c1")->isEnabled(),
+                     calculationChild<QPushButton>(dialog, "c1132")->isEnabled(),
+                     calculationChild<QLineEdit>(dialog, "c1495")->text(),
+                     calculationChild<QLabel>(dialog, "c1493")->text()};
+            QTest::mouseClick(calculationChild<QPushButton>(dialog, button), Qt::LeftButton);
             return dialog.result();
         });
     }
@@ -248,14 +249,14 @@ TEST_F(CalculationTest, AbortEndsTheSolverAndKeepsThePreviousResults) {
     CTheoreticalCalculation calculation(m_study, steps());
     m_dialogs.steps.push_back([this](QDialog& shown) {
         auto& dialog = static_cast<CExecutionDlg&>(shown);
-        dialog.Runner().SetPollPeriod(kTestPollMs);
+        dialog.Runner().SetPollPeriod(kCalculationPollMs);
         // The solver waits for an input nobody writes.
         fs::remove(CTheoreticalCycle::kInputFileName);
         EXPECT_EQ(::mkfifo(CTheoreticalCycle::kInputFileName, 0644), 0);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.Runner().ProcessRunning(); }, kWaitMs));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.Runner().ProcessRunning(); }, kCalculationWaitMs));
         m_presenter.answers.push_back(framework::kIdYes);
-        QTest::mouseClick(child<QPushButton>(dialog, "c2"), Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.result() == -1; }, kWaitMs));
+        QTest::mouseClick(calculationChild<QPushButton>(dialog, "c2"), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.result() == -1; }, kCalculationWaitMs));
         EXPECT_FALSE(dialog.Runner().ProcessRunning());
         return dialog.result();
     });

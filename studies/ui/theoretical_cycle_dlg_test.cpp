@@ -54,7 +54,7 @@ using ui::testing::ScriptedDialogRunner;
 using ui::testing::ScriptedFileChooser;
 using ui::testing::ScriptedPresenter;
 
-constexpr int kWaitMs = 30000;
+constexpr int kDialogWaitMs = 30000;
 
 // "°C" in the program's code page.
 const std::string kCelsius =
@@ -403,7 +403,7 @@ TEST_F(TheoreticalViewTest, ParametricStudyThenCalculateWithTheSolver) {
         dialog.Runner().SetPollPeriod(20);
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return dialog.Runner().State() != ExecutionState::Running && !dialog.Runner().ProcessRunning(); },
-            kWaitMs));
+            kDialogWaitMs));
         QTest::qWait(1);
         solved = Child<QLineEdit>(dialog, 1495)->text();
         Child<QPushButton>(dialog, 1)->click();

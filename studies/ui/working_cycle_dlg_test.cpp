@@ -207,12 +207,12 @@ TEST(WorkingCycleViewTest, FailedOpenAndSaveChangeNothing) {
     EXPECT_EQ(view.Cycle().FindStringVariable("LoadFileName")->value, "");
 }
 
-std::string ReadBytes(const fs::path& path) {
+std::string ReadDocumentBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void WriteBytes(const fs::path& path, const std::string& bytes) {
+void WriteDocumentBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
@@ -231,7 +231,7 @@ TEST(WorkingCycleViewTest, OpenOfDocuments) {
     ASSERT_EQ(bare.SaveToFile((folder / "bare.rcf").string()), 0);
     // The same study as "3.01" wrote it: the accessories came with "3.03".
     {
-        std::string bytes = ReadBytes(folder / "bare.rcf");
+        std::string bytes = ReadDocumentBytes(folder / "bare.rcf");
         const std::string accessories =
             components::testing::Saved(*bare.GetLiquidSuction()) + components::testing::Saved(*bare.GetFourWayValve());
         const std::size_t at = bytes.find(accessories);
@@ -240,13 +240,13 @@ TEST(WorkingCycleViewTest, OpenOfDocuments) {
         const std::size_t version = bytes.find("3.03");
         ASSERT_NE(version, std::string::npos);
         bytes.replace(version, 4, "3.01");
-        WriteBytes(folder / "version_301.rcf", bytes);
+        WriteDocumentBytes(folder / "version_301.rcf", bytes);
     }
-    WriteBytes(folder / "corrupted.rcf", ReadBytes(folder / "bare.rcf") + std::string(1, '\x07'));
+    WriteDocumentBytes(folder / "corrupted.rcf", ReadDocumentBytes(folder / "bare.rcf") + std::string(1, '\x07'));
     // The results flag, then a results set cut short.
-    const std::string bareBytes = ReadBytes(folder / "bare.rcf");
-    WriteBytes(folder / "damaged_results.rcf",
-               bareBytes.substr(0, bareBytes.size() - 4) + std::string("\x01\0\0\0\x03RC", 7));
+    const std::string bareBytes = ReadDocumentBytes(folder / "bare.rcf");
+    WriteDocumentBytes(folder / "damaged_results.rcf",
+                       bareBytes.substr(0, bareBytes.size() - 4) + std::string("\x01\0\0\0\x03RC", 7));
 
     struct Row {
         const char* file;

@@ -36,7 +36,7 @@ using testing::Child;
 
 const std::vector<framework::DiameterEntry> kSizes = {{"3/8\"", 0.009525, 0.00071}, {"1/2\"", 0.0127, 0.0008}};
 
-std::unique_ptr<components::CMaterialList> DefaultMaterials() {
+std::unique_ptr<components::CMaterialList> DefaultCoilMaterials() {
     auto list = std::make_unique<components::CMaterialList>("Materials List");
     components::AddDefaultMaterials(*list);
     return list;
@@ -53,7 +53,7 @@ protected:
 
     testing::StagedUnits m_units;
     calyx::testing::ScopedValue<std::unique_ptr<components::CMaterialList>> m_materials{components::theMaterialList,
-                                                                                       DefaultMaterials()};
+                                                                                        DefaultCoilMaterials()};
     calyx::testing::ScopedValue<std::unique_ptr<components::CCorrelationsDatabase>> m_correlations{
         components::theCorrelationsDatabase,
         std::make_unique<components::CCorrelationsDatabase>(std::filesystem::path(CALYX_DATA_DIR) / "bin" /

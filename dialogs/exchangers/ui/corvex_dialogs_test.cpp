@@ -256,7 +256,7 @@ TEST_F(CorvexDialogsTest, TheArrowsStepTheirEdits) {
     dialog.Open(&m_exchanger, 2, nullptr, nullptr, false);
     dialog.show();
     QTest::mouseClick(Child<controls::UpDown>(dialog, kFinSpacingArrows)->upButton(), Qt::LeftButton);
-    EXPECT_EQ(Text(dialog, kFinSpacingEdit), QStringLiteral("16"));
+    EXPECT_EQ(Text(dialog, kCorvexFinSpacingEdit), QStringLiteral("16"));
     QTest::mouseClick(Child<controls::UpDown>(dialog, kAirHeatArrows)->downButton(), Qt::LeftButton);
     EXPECT_EQ(Text(dialog, kAirHeatEdit), QStringLiteral("0.99"));
 }

@@ -27,7 +27,7 @@ CCorvexExchangerDlg::CCorvexExchangerDlg(QWidget* parent)
     Form().OnSelectionChanged(kRowsDeepList, logic([](CorvexLogic& l) { l.OnRowsDeepChanged(); }));
     // Texts the dialog sets count as changes too.
     Form().OnTextChanged(kTubesEdit, logic([](CorvexLogic& l) { l.OnTubesChanged(); }));
-    Form().OnTextChanged(kFinnedLengthEdit, logic([](CorvexLogic& l) { l.OnFinnedLengthChanged(); }));
+    Form().OnTextChanged(kCorvexFinnedLengthEdit, logic([](CorvexLogic& l) { l.OnFinnedLengthChanged(); }));
     for (const int arrows :
          {kFinSpacingArrows, kRefrigerantHeatArrows, kAirHeatArrows, kRefrigerantDropArrows, kAirDropArrows})
         Form().OnStep(arrows, [this, arrows](int delta) { m_logic.OnStep(arrows, delta); });

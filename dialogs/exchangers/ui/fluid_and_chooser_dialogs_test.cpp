@@ -36,7 +36,7 @@ namespace {
 
 using testing::Child;
 
-void Click(QWidget& dialog, int id) { QTest::mouseClick(Child<QAbstractButton>(dialog, id), Qt::LeftButton); }
+void ClickButton(QWidget& dialog, int id) { QTest::mouseClick(Child<QAbstractButton>(dialog, id), Qt::LeftButton); }
 
 class SecondaryFluidDlgTest : public ::testing::Test {
 protected:
@@ -90,8 +90,8 @@ TEST_F(SecondaryFluidDlgTest, EnterFixesTheConcentration) {
         auto* concentration = Child<QRadioButton>(dialog, kFixConcentrationOption);
         EXPECT_FALSE(freezing->isChecked());
         EXPECT_FALSE(concentration->isChecked());
-        Click(dialog, kFixFreezingOption);
-        Click(dialog, kFixConcentrationOption);
+        ClickButton(dialog, kFixFreezingOption);
+        ClickButton(dialog, kFixConcentrationOption);
         EXPECT_FALSE(freezing->isChecked());
         EXPECT_TRUE(concentration->isChecked());
         auto* edit = Child<QLineEdit>(dialog, kConcentrationEdit);
@@ -145,9 +145,9 @@ TEST_F(ViewModifyExchDlgTest, CancelledThenRenamingModify) {
         QTest::keyClick(names, Qt::Key_Return);
         EXPECT_TRUE(dialog.isVisible()) << "Enter ends nothing";
         names->setCurrentIndex(names->findText(QStringLiteral("Condenser 1")));
-        Click(dialog, kChooserModifyButton);
+        ClickButton(dialog, kChooserModifyButton);
         EXPECT_TRUE(dialog.isVisible());
-        Click(dialog, kChooserModifyButton);
+        ClickButton(dialog, kChooserModifyButton);
         return dialog.result();
     });
     m_runner.steps.push_back([&](QDialog& definition) {
@@ -160,11 +160,11 @@ TEST_F(ViewModifyExchDlgTest, CancelledThenRenamingModify) {
         EXPECT_EQ(Child<QLineEdit>(definition, kExchangerTitleEdit)->text(), QStringLiteral("Condenser 1"))
             << "a fresh copy of the list's exchanger";
         Child<QLineEdit>(definition, kExchangerTitleEdit)->setText(QStringLiteral("Condenser 2"));
-        Click(definition, kHeDataButton);
+        ClickButton(definition, kHeDataButton);
         return definition.result();
     });
     m_runner.steps.push_back([&](QDialog& constantTemperature) {
-        Click(constantTemperature, ui::kIdOk);
+        ClickButton(constantTemperature, ui::kIdOk);
         return constantTemperature.result();
     });
     EXPECT_EQ(Define(dialog), ui::kIdOk);
@@ -190,8 +190,8 @@ TEST_F(ViewModifyExchDlgTest, AnEmptyListThenCancel) {
     m_runner.steps.push_back([&](QDialog&) {
         dialog.show();
         EXPECT_EQ(Child<QComboBox>(dialog, kChooserExchangerList)->count(), 0);
-        Click(dialog, kChooserModifyButton);
-        Click(dialog, ui::kIdCancel);
+        ClickButton(dialog, kChooserModifyButton);
+        ClickButton(dialog, ui::kIdCancel);
         return dialog.result();
     });
     EXPECT_EQ(Define(dialog), ui::kIdCancel);
