@@ -25,7 +25,6 @@
 #include "studies/parametric_study.h"
 #include "studies/stand_alone_corvex.h"
 #include "studies/stand_alone_corvex_form.h"
-#include "studies/working_cycle_dialogs.h"
 
 namespace studies {
 
@@ -81,10 +80,6 @@ constexpr int kCondenserOnly[] = {kInletSatTemperatureOption, kInletSatPressureO
 constexpr int kEvaporatorOnly[] = {kOutletSuperheatText, kMassFlowText, kSystemFrame, kSolveSubcoolingBox};
 
 }  // namespace
-
-int StandInCorvexExchangerDefine(components::CHeatExchanger&, int, bool) {
-    return ShowDialogNotAvailable("The micro-channel heat exchanger definition");
-}
 
 CStandAloneCorvexFVLogic::CStandAloneCorvexFVLogic(ui::FormWindow& form, StandAloneCorvexHost& host,
                                                    DocumentFiles& files,

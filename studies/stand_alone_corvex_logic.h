@@ -48,8 +48,6 @@ class DocumentFiles;
 // on Cancel; returns the dialog's result.
 using CorvexExchangerDefine =
     std::function<int(components::CHeatExchanger& exchanger, int hint, bool parametric)>;
-// Until the dialog exists: a plain "not available yet" box, Cancel.
-int StandInCorvexExchangerDefine(components::CHeatExchanger& exchanger, int hint, bool parametric);
 
 class StandAloneCorvexHost {
 public:

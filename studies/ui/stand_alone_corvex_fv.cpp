@@ -99,8 +99,7 @@ void CStandAloneCorvexFV::EditParametricStudy(CParametricStudy& record) {
 }
 
 int CStandAloneCorvexFV::DefineExchanger(components::CHeatExchanger& exchanger, int hint, bool parametric) {
-    return m_defineExchanger ? m_defineExchanger(exchanger, hint, parametric)
-                             : StandInCorvexExchangerDefine(exchanger, hint, parametric);
+    return m_defineExchanger(exchanger, hint, parametric);
 }
 
 int CStandAloneCorvexFV::OpenDocumentCount() const {

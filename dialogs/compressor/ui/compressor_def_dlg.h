@@ -17,8 +17,7 @@
 
 namespace compressor {
 
-// The model dialogs of the program, each run through the dialog runner; the
-// detailed efficiencies are not available yet (a plain box, 2).
+// The model dialogs of the program, each run through the dialog runner.
 class ProgramCompressorModelDialogs : public CompressorModelDialogs {
 public:
     explicit ProgramCompressorModelDialogs(const fluids::CRefrigerantDatabase& refrigerants);
