@@ -16,7 +16,7 @@
 #include "app/shell/calyx_app.h"
 #include "app/shell/command_ids.h"
 #include "app/shell/document.h"
-#include "app/shell/placeholder_view.h"
+#include "app/shell/view_frame.h"
 #include "framework/clipboard.h"
 #include "framework/context.h"
 #include "framework/help_topic.h"

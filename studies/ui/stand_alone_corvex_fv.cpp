@@ -9,7 +9,7 @@
 #include "app/shell/document.h"
 #include "app/shell/document_opener.h"
 #include "app/shell/main_frame.h"
-#include "app/shell/placeholder_view.h"
+#include "app/shell/view_frame.h"
 #include "app/ui/form.h"
 #include "fluids/refrigerant_database.h"
 #include "framework/context.h"

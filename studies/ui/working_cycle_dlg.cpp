@@ -8,7 +8,7 @@
 #include "app/shell/doc_template.h"
 #include "app/shell/document.h"
 #include "app/shell/main_frame.h"
-#include "app/shell/placeholder_view.h"
+#include "app/shell/view_frame.h"
 #include "fluids/refrigerant_database.h"
 #include "fluids/refrigerant_info_dlg.h"
 #include "framework/context.h"

@@ -1,17 +1,18 @@
 #pragma once
 
-#include <string>
-
-// The view of a window whose own view is not part of the program yet: it
-// names the window and answers the toolbar's Close like every study view.
+// The view that the shell's tests give every template: it names the window
+// and answers the toolbar's Close like every study view.
 
 #include <QWidget>
 
 #include "app/shell/command_target.h"
 
 namespace shell {
-
 class CDocument;
+class TemplateRegistry;
+}  // namespace shell
+
+namespace shell::testing {
 
 class PlaceholderView : public QWidget, public CommandTarget {
     Q_OBJECT
@@ -23,11 +24,7 @@ public:
     void execute(int id) override;
 };
 
-// The close handler the study and result views share: closes the child
-// window around the view through its close request.
-void CloseViewFrame(QWidget* view);
-// Retitles the view's document through the child window around it (whose
-// title follows), or the document alone while the view has no window.
-void SetViewDocumentTitle(QWidget* view, CDocument& document, const std::string& title);
+// Gives every template of the registry this view.
+void UsePlaceholderViews(TemplateRegistry& registry);
 
-}  // namespace shell
+}  // namespace shell::testing
