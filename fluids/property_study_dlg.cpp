@@ -10,7 +10,7 @@
 
 #include "app/controls/variable_edit.h"
 #include "app/results/results_opener.h"
-#include "app/shell/command_ids.h"
+#include "appcore/command_ids.h"
 #include "app/shell/doc_template.h"
 #include "app/shell/document.h"
 #include "app/shell/view_frame.h"

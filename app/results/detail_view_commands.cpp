@@ -1,6 +1,6 @@
 #include "app/results/detail_view_commands.h"
 
-#include "app/shell/command_ids.h"
+#include "appcore/command_ids.h"
 #include "app/shell/view_frame.h"
 
 namespace results {

@@ -14,7 +14,7 @@
 #include "app/results/results_opener.h"
 #include "app/results/results_pages.h"
 #include "app/shell/calyx_app.h"
-#include "app/shell/command_ids.h"
+#include "appcore/command_ids.h"
 #include "app/shell/document.h"
 #include "app/shell/view_frame.h"
 #include "framework/clipboard.h"

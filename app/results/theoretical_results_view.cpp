@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/charts/graph_data.h"
+#include "appcore/graph_data.h"
 #include "app/charts/graph_dialog.h"
 #include "app/controls/flex_grid.h"
-#include "app/shell/command_ids.h"
+#include "appcore/command_ids.h"
 #include "app/shell/view_frame.h"
 #include "app/ui/calyx_dialog.h"
 #include "framework/context.h"

@@ -5,7 +5,7 @@
 
 #include "app/shell/about_dialogs.h"
 #include "app/shell/child_frame.h"
-#include "app/shell/command_ids.h"
+#include "appcore/command_ids.h"
 #include "app/shell/document.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/licence_dialog.h"

@@ -10,7 +10,7 @@
 #include "dialogs/exchangers/exchanger_type_entry.h"
 #include "dialogs/exchangers/plates_form.h"
 #include "framework/named_variable.h"
-#include "studies/component_files.h"
+#include "appcore/component_files.h"
 
 namespace exchangers {
 namespace {

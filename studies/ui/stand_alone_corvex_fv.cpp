@@ -4,7 +4,7 @@
 
 #include "app/results/results_opener.h"
 #include "app/shell/child_frame.h"
-#include "app/shell/command_ids.h"
+#include "appcore/command_ids.h"
 #include "app/shell/doc_template.h"
 #include "app/shell/document.h"
 #include "app/shell/document_opener.h"

@@ -13,18 +13,18 @@
 #include <ostream>
 #include <string>
 
-#include "app/shell/command_target.h"
-#include "app/shell/command_ids.h"
+#include "appcore/command_target.h"
+#include "appcore/command_ids.h"
 #include "app/shell/document.h"
 #include "app/ui/qt_text.h"
 #include "app/ui/testing/gui_fakes.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/settings_files.h"
-#include "studies/last_file_folder.h"
+#include "appcore/last_file_folder.h"
 #include "studies/stand_alone_corvex_form.h"
 #include "studies/stand_alone_corvex_logic.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "studies/ui/stand_alone_corvex_fv.h"
 #include "studies/ui/testing/corvex_define_fake.h"
 #include "studies/ui/theoretical_cycle_dlg.h"

@@ -3,7 +3,7 @@
 #include <QPointer>
 
 #include "app/shell/child_frame.h"
-#include "app/shell/command_ids.h"
+#include "appcore/command_ids.h"
 #include "app/shell/doc_template.h"
 #include "app/shell/document.h"
 #include "app/shell/main_frame.h"

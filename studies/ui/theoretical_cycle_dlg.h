@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "app/controls/qt_form_window.h"
-#include "app/shell/command_target.h"
+#include "appcore/command_target.h"
 #include "studies/theoretical_cycle_logic.h"
-#include "studies/ui/chooser_document_files.h"
+#include "app/ui/chooser_document_files.h"
 
 namespace shell {
 class CDocument;

@@ -12,9 +12,9 @@
 #include <memory>
 
 #include "app/controls/qt_form_window.h"
-#include "app/shell/command_target.h"
+#include "appcore/command_target.h"
 #include "app/shell/document_opener.h"
-#include "studies/ui/chooser_document_files.h"
+#include "app/ui/chooser_document_files.h"
 #include "studies/working_cycle_logic.h"
 
 namespace shell {

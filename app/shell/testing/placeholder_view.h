@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "app/shell/command_target.h"
+#include "appcore/command_target.h"
 
 namespace shell {
 class CDocument;
