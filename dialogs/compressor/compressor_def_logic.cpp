@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/ui/arrow_steps.h"
 #include "app/ui/form.h"
 #include "app/ui/form_window.h"
 #include "components/compressor.h"
@@ -45,14 +46,7 @@ bool Blank(const std::string& text) {
 }  // namespace
 
 double StepScaleFactor(double value, double lower, double upper, int delta) {
-    const double step = 0.01 * std::abs(delta);
-    if (delta < 0)
-        return std::min(std::max(value, lower) + step, upper);
-    if (delta > 0) {
-        const double lowered = std::min(value, upper) - step;
-        return lowered > lower ? lowered : lower + 0.01;
-    }
-    return value;
+    return ui::StepValue(ui::kFactorStepsAboveLowerLimit, value, lower, upper, delta);
 }
 
 CompressorDefLogic::CompressorDefLogic(ui::FormWindow& form, CompressorModelDialogs& models,

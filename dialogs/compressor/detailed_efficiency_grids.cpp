@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/ui/arrow_steps.h"
+
 namespace compressor {
 namespace {
 
@@ -52,12 +54,7 @@ GridLayout MapGridLayout(const std::string& label, const std::vector<std::string
 }
 
 int StepCount(int value, int lower, int upper, int delta) {
-    value = std::clamp(value, lower, upper);
-    if (delta < 0 && value < upper)
-        return value + 1;
-    if (delta > 0 && value > lower)
-        return value - 1;
-    return value;
+    return static_cast<int>(ui::StepValue(ui::kCountSteps, value, lower, upper, delta));
 }
 
 }  // namespace compressor

@@ -1,7 +1,9 @@
 #include "dialogs/compressor/detailed_efficiency_page.h"
 
 #include <cstdlib>
+#include <optional>
 
+#include "app/ui/correlation_curves.h"
 #include "app/ui/form_window.h"
 #include "app/ui/list_items.h"
 #include "app/ui/polynomial_units.h"
@@ -422,17 +424,12 @@ bool DetailedEfficiencyPage::PlotPoints(charts::GraphPlot& plot) {
         y.push_back(platform::parseDouble(efficiency));
     }
     numcore::SplineLibrary library;
-    if (!library.IsLoaded()) {
-        framework::ShowErrorMessage(kSplineLibraryNotLoaded);
+    if (!ui::SplineLibraryReady(library))
         return false;
-    }
-    const numcore::SplineFit fit = numcore::FitSplineCurve(library.routines(), x, y);
-    if (fit.status != numcore::SplineFitStatus::fitted) {
-        framework::ShowErrorMessage(fit.status == numcore::SplineFitStatus::sameX ? kSplineFitSameX
-                                                                                  : kSplineFitFailed);
+    const std::optional<numcore::SplineFit> fit = ui::FitPointsOrTell(library.routines(), x, y);
+    if (!fit)
         return true;
-    }
-    plot = PointsEfficiencyPlot(library.routines(), fit);
+    plot = PointsEfficiencyPlot(library.routines(), *fit);
     m_host.ShowChart(plot);
     return true;
 }

@@ -45,9 +45,6 @@ enum class DetailedPage { isentropic, volumetric };
 inline constexpr int kRepeatedPressureRatio = 5104;
 inline constexpr int kEmptyMapCoefficient = 5105;
 inline constexpr int kEmptyPointCell = 5048;
-inline constexpr int kSplineLibraryNotLoaded = 1008;
-inline constexpr int kSplineFitFailed = 2027;
-inline constexpr int kSplineFitSameX = 2028;
 
 // What the pages' window does for them: the chart and, for the isentropic
 // page, the volumetric page.

@@ -1,8 +1,8 @@
 #include "dialogs/compressor/detailed_efficiency_plots.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "app/ui/correlation_curves.h"
 #include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
 #include "numcore/en12900_map.h"
@@ -48,13 +48,8 @@ charts::GraphPlot PointsEfficiencyPlot(const numcore::SplineRoutines& routines, 
 
 charts::GraphPlot PolynomialEfficiencyPlot(std::span<const double> coefficients) {
     charts::GraphPlot plot = EfficiencyChartTexts();
-    for (const double x : PressureRatios()) {
-        double y = 0.0;
-        for (std::size_t j = 0; j < coefficients.size(); ++j)
-            y += coefficients[j] * std::pow(x, static_cast<double>(j));
-        plot.x.push_back(x);
-        plot.y[0].push_back(std::clamp(y, kLowestEfficiency, kHighestEfficiency));
-    }
+    plot.x = PressureRatios();
+    plot.y[0] = ui::PolynomialCurve(coefficients, plot.x, kLowestEfficiency, kHighestEfficiency);
     return plot;
 }
 

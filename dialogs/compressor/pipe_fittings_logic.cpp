@@ -1,5 +1,6 @@
 #include "dialogs/compressor/pipe_fittings_logic.h"
 
+#include "app/ui/arrow_steps.h"
 #include "app/ui/form.h"
 #include "components/pipe.h"
 #include "dialogs/compressor/pipe_fittings_form.h"
@@ -16,9 +17,7 @@ const ui::FormControl& Row(int id) { return *ui::FindControl(kPipeFittingsForm, 
 }  // namespace
 
 int StepFittingCount(int count, int delta) {
-    if ((delta > 0 && count > 0) || delta < 0)
-        return count - delta;
-    return count;
+    return static_cast<int>(ui::StepValue(ui::kTallySteps, count, 0, ui::kNoStepLimit, delta));
 }
 
 AccesoriesPDLogic::AccesoriesPDLogic(ui::FormWindow& form) : m_form(form) {}

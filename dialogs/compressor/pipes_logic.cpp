@@ -1,5 +1,6 @@
 #include "dialogs/compressor/pipes_logic.h"
 
+#include "app/ui/arrow_steps.h"
 #include "app/ui/form.h"
 #include "app/ui/form_window.h"
 #include "app/ui/list_items.h"
@@ -60,13 +61,12 @@ void CopyProperty(const framework::CComponent& record, const char* key, componen
 std::string StepPipeFactor(const std::string& text, int delta, const components::CPipe& pipe, const char* factor) {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     const auto& variable = dynamic_cast<const framework::CLimitedRealVariable&>(*pipe.FindRealVariable(factor));
-    double value = platform::parseDouble(text) - delta * 0.01;
-    std::string message;
-    if (variable.CheckDisplayValue(value, units, message) != framework::kInRange) {
-        const double maximum = units.ToDisplay(variable.hardMax, variable.unitKind);
-        value = value > maximum ? maximum : units.ToDisplay(variable.hardMin, variable.unitKind);
-    }
-    return variable.FormatValue(value, units);
+    // The factors' soft limits are their hard ones.
+    const double stepped =
+        ui::StepValue(ui::kFactorStepsWithinLimits, platform::parseDouble(text),
+                      units.ToDisplay(variable.hardMin, variable.unitKind),
+                      units.ToDisplay(variable.hardMax, variable.unitKind), delta);
+    return variable.FormatValue(stepped, units);
 }
 
 std::string CompleteDiameterText(const std::string& text) {

@@ -51,22 +51,20 @@ std::unique_ptr<Catalogue> InsulationCatalogue(components::CInsulationList& list
     return std::make_unique<ListCatalogue<components::CInsulation, components::CInsulationList>>(list);
 }
 
-CatalogueLogic::CatalogueLogic(ui::FormWindow& form, Catalogue& catalogue, const CatalogueRules& rules, int mode,
-                               std::string initialName, const std::vector<std::string>* namesInUse)
-    : m_form(form),
-      m_catalogue(catalogue),
-      m_rules(rules),
-      m_mode(mode),
-      m_initialName(rules.initialChoice ? std::move(initialName) : std::string()) {
-    if (namesInUse != nullptr)
-        m_namesInUse.assign(namesInUse->begin(),
-                            namesInUse->begin() + std::ptrdiff_t(std::min(namesInUse->size(), kNamesInUse)));
-}
+CatalogueLogic::CatalogueLogic(ui::FormWindow& form, const CatalogueRules& rules) : m_form(form), m_rules(rules) {}
 
 CatalogueLogic::~CatalogueLogic() = default;
 
-void CatalogueLogic::OnInitDialog() {
-    m_record = m_catalogue.NewRecord("current");
+void CatalogueLogic::OnInitDialog(Catalogue& catalogue, int mode, std::string initialName,
+                                  const std::vector<std::string>* namesInUse) {
+    m_catalogue = &catalogue;
+    m_mode = mode;
+    m_initialName = m_rules.initialChoice ? std::move(initialName) : std::string();
+    m_namesInUse.clear();
+    if (namesInUse != nullptr)
+        m_namesInUse.assign(namesInUse->begin(),
+                            namesInUse->begin() + std::ptrdiff_t(std::min(namesInUse->size(), kNamesInUse)));
+    m_record = m_catalogue->NewRecord("current");
     const bool adding = m_mode == kAddEntry;
     m_form.SetShown(m_rules.hiddenButton, false);
     m_form.SetShown(m_rules.nameEdit, adding);
@@ -74,7 +72,7 @@ void CatalogueLogic::OnInitDialog() {
     m_form.SetShown(m_rules.deleteButton, !adding);
     if (!adding && m_rules.valuesDisabledWhenModifying)
         EnableValues(false);
-    const std::vector<std::string> names = m_catalogue.Names();
+    const std::vector<std::string> names = m_catalogue->Names();
     m_form.FillList(m_rules.list, names,
                     m_initialName.empty() ? -1 : framework::FindPrefixIgnoringCase(names, m_initialName));
     BindEdits();
@@ -100,7 +98,7 @@ bool CatalogueLogic::IsProtected(const std::string& name) const {
 
 void CatalogueLogic::OnSelect() {
     const std::string item = m_form.Text(m_rules.list);
-    if (const framework::CComponent* found = m_catalogue.Find(item))
+    if (const framework::CComponent* found = m_catalogue->Find(item))
         m_record->CopyFrom(*found);
     BindEdits();
     const bool locked =
@@ -119,8 +117,8 @@ void CatalogueLogic::OnDelete() {
     }
     if (framework::AskQuestion(m_rules.deleteQuestion) != framework::kIdYes)
         return;
-    m_catalogue.Remove(name);
-    m_form.FillList(m_rules.list, m_catalogue.Names(), -1);
+    m_catalogue->Remove(name);
+    m_form.FillList(m_rules.list, m_catalogue->Names(), -1);
     EnableValues(false);
 }
 
@@ -132,7 +130,7 @@ bool CatalogueLogic::OnOk() {
                 framework::ShowErrorMessage(m_rules.emptyNameMessage);
             return m_rules.refusedNameEnds;
         }
-        if (m_catalogue.Contains(name)) {
+        if (m_catalogue->Contains(name)) {
             framework::ShowErrorMessage(m_rules.duplicateMessage);
             if (!m_rules.refusedNameEnds)
                 m_form.Focus(m_rules.nameEdit);
@@ -144,7 +142,7 @@ bool CatalogueLogic::OnOk() {
         m_form.Store(m_rules.nameEdit);
         for (const int edit : m_rules.valueEdits)
             m_form.Store(edit);
-        m_catalogue.Add(*m_record);
+        m_catalogue->Add(*m_record);
         return true;
     }
     const std::string name = m_form.Text(m_rules.list);
@@ -158,7 +156,7 @@ bool CatalogueLogic::OnOk() {
     for (const int edit : m_rules.valueEdits)
         m_form.Store(edit);
     m_record->FindStringVariable(m_rules.nameKey)->SetValue(name);
-    m_catalogue.Replace(name, *m_record);
+    m_catalogue->Replace(name, *m_record);
     return true;
 }
 

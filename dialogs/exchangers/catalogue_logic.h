@@ -54,17 +54,18 @@ std::unique_ptr<Catalogue> InsulationCatalogue(components::CInsulationList& list
 
 class CatalogueLogic {
 public:
-    // The form and the catalogue must outlive the logic. `mode`: kAddEntry or
-    // kModifyEntry; `initialName`: the entry to choose on opening (where the
-    // rules allow one; empty: none); `namesInUse`: the first three are the
-    // names that cannot be deleted (null: none).
-    CatalogueLogic(ui::FormWindow& form, Catalogue& catalogue, const CatalogueRules& rules, int mode,
-                   std::string initialName, const std::vector<std::string>* namesInUse);
+    // The form and the rules must outlive the logic.
+    CatalogueLogic(ui::FormWindow& form, const CatalogueRules& rules);
     ~CatalogueLogic();
 
-    // The working record "current", the controls of the mode, the list, the
-    // edits bound to the record, the initial choice, captions and units.
-    void OnInitDialog();
+    // Over the catalogue, which must outlive the opening. `mode`: kAddEntry
+    // or kModifyEntry; `initialName`: the entry to choose on opening (where
+    // the rules allow one; empty: none); `namesInUse`: the first three are
+    // the names that cannot be deleted (null: none). The working record
+    // "current", the controls of the mode, the list, the edits bound to the
+    // record, the initial choice, captions and units.
+    void OnInitDialog(Catalogue& catalogue, int mode, std::string initialName,
+                      const std::vector<std::string>* namesInUse);
     // The chosen entry copied into the working record and shown; its values
     // and "Delete" disabled for a protected entry.
     void OnSelect();
@@ -82,9 +83,9 @@ private:
     void EnableValues(bool enabled);
 
     ui::FormWindow& m_form;
-    Catalogue& m_catalogue;
+    Catalogue* m_catalogue = nullptr;
     const CatalogueRules& m_rules;
-    int m_mode;
+    int m_mode = 0;
     std::string m_initialName;
     std::vector<std::string> m_namesInUse;
     std::unique_ptr<framework::CComponent> m_record;

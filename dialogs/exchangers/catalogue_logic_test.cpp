@@ -57,8 +57,8 @@ struct Dialog {
         : rules(material ? kMaterialRules : kInsulationRules),
           form(rules.form),
           catalogue(material ? MaterialCatalogue(lists.materials) : InsulationCatalogue(lists.insulations)),
-          logic(form, *catalogue, rules, mode, std::move(initialName), namesInUse) {
-        logic.OnInitDialog();
+          logic(form, rules) {
+        logic.OnInitDialog(*catalogue, mode, std::move(initialName), namesInUse);
     }
 
     void Choose(const std::string& name) {

@@ -14,6 +14,7 @@
 #include "dialogs/exchangers/exchanger_type_entry.h"
 #include "dialogs/exchangers/fin_density_unit.h"
 #include "dialogs/exchangers/save_heat_exchanger.h"
+#include "dialogs/exchangers/working_mode.h"
 #include "framework/comparison_predicates.h"
 #include "framework/context.h"
 #include "framework/list_entry_lookup.h"
@@ -25,7 +26,8 @@
 namespace exchangers {
 namespace {
 
-constexpr int kRoleOpen = 2;
+constexpr RoleControls kDravelRoles = {kDravelCondenserOption, kDravelEvaporatorOption, kDravelCondenserPicture,
+                                       kDravelEvaporatorPicture};
 constexpr int kMoreCircuitsThanTubes = 5202;
 constexpr int kInternationalSystem = 0;
 constexpr int kImperialSystem = 1;
@@ -213,12 +215,7 @@ void CoilDravelLogic::ShowOuterDiameter() {
         m_form.SetText(kDravelOuterDiameterEdit, pattern.tubeSize);
 }
 
-void CoilDravelLogic::ShowRole(bool condenser) {
-    m_form.SetChecked(kDravelCondenserOption, condenser);
-    m_form.SetChecked(kDravelEvaporatorOption, !condenser);
-    m_form.SetShown(kDravelCondenserPicture, condenser);
-    m_form.SetShown(kDravelEvaporatorPicture, !condenser);
-}
+void CoilDravelLogic::ShowRole(bool condenser) { exchangers::ShowRole(m_form, kDravelRoles, condenser); }
 
 void CoilDravelLogic::ShowFlow(bool coCurrent) {
     m_form.SetChecked(kDravelCoCurrentOption, coCurrent);
@@ -236,34 +233,12 @@ void CoilDravelLogic::OnCoCurrent() { ShowFlow(true); }
 void CoilDravelLogic::OnCounterCurrent() { ShowFlow(false); }
 
 void CoilDravelLogic::ApplyWorkingModeHint() {
-    switch (m_entry.Hint()) {
-        case 0:
-        case 1:
-            m_form.SetEnabled(kDravelCondenserOption, false);
-            m_form.SetEnabled(kDravelEvaporatorOption, false);
-            ShowRole(m_entry.Hint() == 0);
-            break;
-        case kRoleOpen: {
-            const bool free = !m_entry.IsCurrentIgnoringCase();
-            m_form.SetEnabled(kDravelCondenserOption, free);
-            m_form.SetEnabled(kDravelEvaporatorOption, free);
-            ShowWorkingModeFromType();
-            break;
-        }
-        default:
-            break;
-    }
+    exchangers::ApplyWorkingModeHint(m_form, kDravelRoles, m_entry);
     const int flow = Exchanger().FindIntegerVariable("CoilDravelFlow")->value;
     if (flow == 0)
         OnCoCurrent();
     else if (flow == 1)
         OnCounterCurrent();
-}
-
-void CoilDravelLogic::ShowWorkingModeFromType() {
-    const int type = Exchanger().FindIntegerVariable("Type")->value;
-    if (type == 0 || type == 1)
-        ShowRole(type == 0);
 }
 
 void CoilDravelLogic::ShowUnitLabels() {

@@ -77,7 +77,6 @@ private:
     void BindEdits();
     void ShowOuterDiameter();
     void ApplyWorkingModeHint();
-    void ShowWorkingModeFromType();
     void ShowUnitLabels();
     void ShowPatternSpacings();
     void UpdateInactiveTubes();

@@ -151,7 +151,7 @@ void CoilLogic::OnInitDialog() {
 }
 
 void CoilLogic::ShowRole(int option) {
-    exchangers::ShowRole(m_form, kCoilForm, kCoilRoles, option == kCoilCondenserOption);
+    exchangers::ShowRole(m_form, kCoilRoles, option == kCoilCondenserOption);
 }
 
 void CoilLogic::ShowFlow(int option) {
@@ -160,7 +160,7 @@ void CoilLogic::ShowFlow(int option) {
     m_form.SetShown(kCounterCurrentPicture, option == kCounterCurrentOption);
 }
 
-void CoilLogic::ApplyWorkingModeHint() { exchangers::ApplyWorkingModeHint(m_form, kCoilForm, kCoilRoles, m_entry); }
+void CoilLogic::ApplyWorkingModeHint() { exchangers::ApplyWorkingModeHint(m_form, kCoilRoles, m_entry); }
 
 void CoilLogic::OnCondenser() {
     ShowRole(kCoilCondenserOption);

@@ -37,18 +37,19 @@ const Side& Applying(bool evaporator) { return evaporator ? kInlet : kOutlet; }
 
 }  // namespace
 
-CoilPressLossLogic::CoilPressLossLogic(ui::FormWindow& form, components::CHeatExchanger& exchanger, bool evaporator,
-                                       bool parametric)
-    : m_form(form), m_exchanger(exchanger), m_evaporator(evaporator), m_parametric(parametric) {}
+CoilPressLossLogic::CoilPressLossLogic(ui::FormWindow& form) : m_form(form) {}
 
-void CoilPressLossLogic::OnInitDialog() {
+void CoilPressLossLogic::OnInitDialog(components::CHeatExchanger& exchanger, bool evaporator, bool parametric) {
+    m_exchanger = &exchanger;
+    m_evaporator = evaporator;
+    m_parametric = parametric;
     m_form.SetEnabled(kInlet.box, m_evaporator);
     m_form.SetEnabled(kOutlet.box, !m_evaporator);
     for (const Side* side : {&kInlet, &kOutlet})
         for (int id : side->Values())
             m_form.SetEnabled(id, false);
-    ui::BindValues(m_form, kCoilPressLossForm, m_exchanger);
-    if (m_exchanger.FindIntegerVariable("CoilCapTubeCheck")->value == 1) {
+    ui::BindValues(m_form, kCoilPressLossForm, *m_exchanger);
+    if (m_exchanger->FindIntegerVariable("CoilCapTubeCheck")->value == 1) {
         const int box = m_form.IsEnabled(kInlet.box) ? kInlet.box : kOutlet.box;
         m_form.SetChecked(box, true);
         OnCapillaryClicked(box);
@@ -84,7 +85,7 @@ bool CoilPressLossLogic::OnOk() {
     const bool distributor = m_form.IsChecked(side.box);
     if (distributor && !m_form.CheckLimits({side.diameter, side.length, side.factor}, m_parametric))
         return false;
-    m_exchanger.FindIntegerVariable("CoilCapTubeCheck")->SetValue(distributor ? 1 : 0);
+    m_exchanger->FindIntegerVariable("CoilCapTubeCheck")->SetValue(distributor ? 1 : 0);
     if (distributor) {
         m_form.Store(side.diameter);
         m_form.Store(side.length);

@@ -21,15 +21,14 @@ namespace exchangers {
 
 class CoilPressLossLogic {
 public:
-    // The form and the exchanger must outlive the logic. `evaporator`: the
-    // inlet side applies (else the outlet side).
-    CoilPressLossLogic(ui::FormWindow& form, components::CHeatExchanger& exchanger, bool evaporator,
-                       bool parametric);
+    // The form must outlive the logic.
+    explicit CoilPressLossLogic(ui::FormWindow& form);
 
-    // The side rule (only the applying side's check box enabled, every
+    // Over the exchanger, which must outlive the opening. `evaporator`: the
+    // inlet side applies (else the outlet side). The side rule (only the applying side's check box enabled, every
     // value control disabled), the edits bound, `CoilCapTubeCheck` 1 shown
     // on the applying side, the unit labels, the parametric rule.
-    void OnInitDialog();
+    void OnInitDialog(components::CHeatExchanger& exchanger, bool evaporator, bool parametric);
     // A click on a "Capillary Tube" box: its side's values enabled while
     // it is checked; then the parametric rule.
     void OnCapillaryClicked(int box);
@@ -46,9 +45,9 @@ public:
 
 private:
     ui::FormWindow& m_form;
-    components::CHeatExchanger& m_exchanger;
-    bool m_evaporator;
-    bool m_parametric;
+    components::CHeatExchanger* m_exchanger = nullptr;
+    bool m_evaporator = false;
+    bool m_parametric = false;
 };
 
 }  // namespace exchangers

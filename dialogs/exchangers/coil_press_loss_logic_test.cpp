@@ -43,7 +43,8 @@ std::vector<int> Join(std::vector<int> a, const std::vector<int>& b) {
 // A coil "HE1" with the exchanger's defaults (a 1.1 m tube of 6 mm, factor
 // 1) and the dialog's logic.
 struct Dialog {
-    explicit Dialog(bool evaporator, bool parametric = false) : logic(form, exchanger, evaporator, parametric) {}
+    explicit Dialog(bool evaporator, bool parametric = false) : evaporator(evaporator), parametric(parametric) {}
+    void Open() { logic.OnInitDialog(exchanger, evaporator, parametric); }
 
     framework::testing::RecordingPresenter presenter{false};
     framework::ScopedContext context{
@@ -51,7 +52,9 @@ struct Dialog {
          .presenter = &presenter}};
     ui::testing::MemoryFormWindow form{kCoilPressLossForm};
     components::CHeatExchanger exchanger{"HE1"};
-    CoilPressLossLogic logic;
+    bool evaporator;
+    bool parametric;
+    CoilPressLossLogic logic{form};
 
     int& Check() { return exchanger.FindIntegerVariable("CoilCapTubeCheck")->value; }
     framework::CRealVariable& Real(const char* key) { return *exchanger.FindRealVariable(key); }
@@ -122,7 +125,7 @@ TEST(CoilPressLossLogicTest, OnlyTheApplyingSideCanBeEdited) {
         dialog.Check() = row.check;
         if (row.varied != nullptr)
             dialog.Real(row.varied).varied = true;
-        dialog.logic.OnInitDialog();
+        dialog.Open();
         const std::set<int> checked(row.checked.begin(), row.checked.end());
         const std::set<int> enabled(row.enabled.begin(), row.enabled.end());
         for (int id : AllControls()) {
@@ -136,7 +139,7 @@ TEST(CoilPressLossLogicTest, OnlyTheApplyingSideCanBeEdited) {
 
 TEST(CoilPressLossLogicTest, BothSidesShowTheOneDistributor) {
     Dialog dialog(false);
-    dialog.logic.OnInitDialog();
+    dialog.Open();
     for (int id : {kInletLengthEdit, kOutletLengthEdit})
         EXPECT_EQ(dialog.form.Text(id), "1.100") << id;
     for (int id : {kInletDiameterEdit, kOutletDiameterEdit})
@@ -161,7 +164,7 @@ TEST(CoilPressLossLogicTest, BothSidesShowTheOneDistributor) {
 TEST(CoilPressLossLogicTest, CheckingTheBoxOfAVariedDimensionLocksIt) {
     Dialog dialog(true, true);
     dialog.Real("CoilCapTubeDiameter").varied = true;
-    dialog.logic.OnInitDialog();
+    dialog.Open();
     EXPECT_TRUE(dialog.form.IsEnabled(kInletCapillaryBox));
     dialog.form.SetChecked(kInletCapillaryBox, true);
     dialog.logic.OnCapillaryClicked(kInletCapillaryBox);
@@ -193,7 +196,7 @@ TEST(CoilPressLossLogicTest, OkChecksAndStoresTheApplyingSideOnly) {
         SCOPED_TRACE(row.name);
         Dialog dialog(row.evaporator);
         dialog.Check() = row.box ? 0 : 1;
-        dialog.logic.OnInitDialog();
+        dialog.Open();
         const int box = row.evaporator ? kInletCapillaryBox : kOutletCapillaryBox;
         dialog.form.SetChecked(box, row.box);
         dialog.logic.OnCapillaryClicked(box);
@@ -225,7 +228,7 @@ TEST(CoilPressLossLogicTest, AVariedDimensionIsNotTestedUnderTheParametricFlag) 
     Dialog dialog(true, true);
     dialog.Check() = 1;
     dialog.Real("CoilCapTubeLength").varied = true;
-    dialog.logic.OnInitDialog();
+    dialog.Open();
     dialog.form.SetText(kInletLengthEdit, "-5");
     EXPECT_TRUE(dialog.logic.OnOk());
     EXPECT_TRUE(dialog.presenter.boxes.empty());
@@ -250,7 +253,7 @@ TEST(CoilPressLossLogicTest, UpDownSteps) {
         EXPECT_EQ(StepEnhancementFactor(row.text, row.delta), row.after);
     }
     Dialog dialog(false);
-    dialog.logic.OnInitDialog();
+    dialog.Open();
     dialog.form.SetText(kOutletFactorEdit, "2.995");
     dialog.logic.OnStep(kOutletFactorArrows, -1);
     EXPECT_EQ(dialog.form.Text(kOutletFactorEdit), "3.00");

@@ -50,11 +50,11 @@ void ConstantTempLogic::OnInitDialog() {
 }
 
 void ConstantTempLogic::ShowRole(int option) {
-    exchangers::ShowRole(m_form, kConstantTempForm, kConstantTempRoles, option == kCondenserOption);
+    exchangers::ShowRole(m_form, kConstantTempRoles, option == kCondenserOption);
 }
 
 void ConstantTempLogic::ApplyWorkingModeHint() {
-    exchangers::ApplyWorkingModeHint(m_form, kConstantTempForm, kConstantTempRoles, m_entry);
+    exchangers::ApplyWorkingModeHint(m_form, kConstantTempRoles, m_entry);
 }
 
 void ConstantTempLogic::ShowWorkingModeFromType() {

@@ -37,24 +37,22 @@ bool AcceptCorrelationsForWorkingMode(components::CHeatExchanger& exchanger) {
     return true;
 }
 
-CorrelationsLogic::CorrelationsLogic(ui::FormWindow& form, components::CHeatExchanger& exchanger,
-                                     const components::CCorrelationsDatabase& catalogue)
-    : m_form(form),
-      m_exchanger(exchanger),
-      m_catalogue(catalogue),
-      m_snapshot(std::make_unique<components::CHeatExchanger>("")) {
-    m_snapshot->CopyFrom(exchanger);
-}
+CorrelationsLogic::CorrelationsLogic(ui::FormWindow& form)
+    : m_form(form), m_snapshot(std::make_unique<components::CHeatExchanger>("")) {}
 
 CorrelationsLogic::~CorrelationsLogic() = default;
 
-void CorrelationsLogic::OnInitDialog() {
+void CorrelationsLogic::OnInitDialog(components::CHeatExchanger& exchanger,
+                                     const components::CCorrelationsDatabase& catalogue) {
+    m_exchanger = &exchanger;
+    m_catalogue = &catalogue;
+    m_snapshot->CopyFrom(exchanger);
     std::array<components::CorrelationComboBox*, components::kSelectionKindCount> boxes{};
     for (std::size_t kind = 0; kind < m_items.size(); ++kind) {
         m_items[kind].ResetContent();
         boxes[kind] = &m_items[kind];
     }
-    m_catalogue.FillComboBoxes(m_exchanger, boxes);
+    m_catalogue->FillComboBoxes(*m_exchanger, boxes);
     SelectCurrentCorrelations();
     BindEdits();
     UpdateEditStates();
@@ -64,7 +62,7 @@ void CorrelationsLogic::SelectCurrentCorrelations() {
     for (std::size_t kind = 0; kind < kCorrelationSelections.size(); ++kind) {
         const CorrelationSelection& selection = kCorrelationSelections[kind];
         const std::string name =
-            m_catalogue.GetCorrelationName(m_exchanger.FindIntegerVariable(selection.key)->value);
+            m_catalogue->GetCorrelationName(m_exchanger->FindIntegerVariable(selection.key)->value);
         // An id the catalogue does not know has no name; the empty name
         // would begin every entry and pass a correlation off as chosen.
         const int found = name.empty() ? -1 : framework::FindPrefixIgnoringCase(m_items[kind].Texts(), name, 0);
@@ -73,14 +71,14 @@ void CorrelationsLogic::SelectCurrentCorrelations() {
 }
 
 void CorrelationsLogic::BindEdits() {
-    const bool air = m_exchanger.FindStringVariable("SecondaryFluid")->value == "Air";
-    m_exchanger.FindRealVariable("HTCSecLiquid")->SetLabel(air ? "Dry" : "Liquid");
+    const bool air = m_exchanger->FindStringVariable("SecondaryFluid")->value == "Air";
+    m_exchanger->FindRealVariable("HTCSecLiquid")->SetLabel(air ? "Dry" : "Liquid");
     for (int id : {kHtcSecondarySecondCaption, kHtcSecondarySecondEdit, kHtcSecondarySecondUnit})
         m_form.SetShown(id, air);
     m_form.SetShown(kPdSecondaryCaption, false);
-    ui::BindValues(m_form, kCorrelationsForm, m_exchanger);
-    m_form.SetText(kHtcSecondaryFirstCaption, m_exchanger.FindRealVariable("HTCSecLiquid")->GetCaption());
-    m_form.SetText(kHtcSecondarySecondCaption, m_exchanger.FindRealVariable("HTCSecVapor")->GetCaption());
+    ui::BindValues(m_form, kCorrelationsForm, *m_exchanger);
+    m_form.SetText(kHtcSecondaryFirstCaption, m_exchanger->FindRealVariable("HTCSecLiquid")->GetCaption());
+    m_form.SetText(kHtcSecondarySecondCaption, m_exchanger->FindRealVariable("HTCSecVapor")->GetCaption());
 }
 
 void CorrelationsLogic::UpdateEditStates() {
@@ -106,11 +104,11 @@ bool CorrelationsLogic::OnOk() {
             for (int edit : selection.edits)
                 if (edit != 0)
                     m_form.Store(edit);
-        m_exchanger.FindIntegerVariable(selection.key)->SetValue(m_items[kind].Data(index));
+        m_exchanger->FindIntegerVariable(selection.key)->SetValue(m_items[kind].Data(index));
     }
     return true;
 }
 
-void CorrelationsLogic::OnCancel() { m_exchanger.CopyFrom(*m_snapshot); }
+void CorrelationsLogic::OnCancel() { m_exchanger->CopyFrom(*m_snapshot); }
 
 }  // namespace exchangers

@@ -34,17 +34,16 @@ bool AcceptCorrelationsForWorkingMode(components::CHeatExchanger& exchanger);
 
 class CorrelationsLogic {
 public:
-    // The form, the exchanger and the catalogue must outlive the logic.
-    // Takes the snapshot of the exchanger.
-    CorrelationsLogic(ui::FormWindow& form, components::CHeatExchanger& exchanger,
-                      const components::CCorrelationsDatabase& catalogue);
+    // The form must outlive the logic.
+    explicit CorrelationsLogic(ui::FormWindow& form);
     ~CorrelationsLogic();
     CorrelationsLogic(const CorrelationsLogic&) = delete;
     CorrelationsLogic& operator=(const CorrelationsLogic&) = delete;
 
-    // The lists filled by the catalogue, the stored choices selected, the
-    // edits bound, their states.
-    void OnInitDialog();
+    // Over the exchanger and the catalogue, which must outlive the opening;
+    // takes the snapshot of the exchanger. The lists filled by the
+    // catalogue, the stored choices selected, the edits bound, their states.
+    void OnInitDialog(components::CHeatExchanger& exchanger, const components::CCorrelationsDatabase& catalogue);
     // Each list selects the entry whose name begins with the name of the
     // stored correlation, case ignored, searching from the second entry and
     // reaching "Constant" last; a stored id that names no correlation of the
@@ -67,8 +66,8 @@ public:
 
 private:
     ui::FormWindow& m_form;
-    components::CHeatExchanger& m_exchanger;
-    const components::CCorrelationsDatabase& m_catalogue;
+    components::CHeatExchanger* m_exchanger = nullptr;
+    const components::CCorrelationsDatabase* m_catalogue = nullptr;
     std::unique_ptr<components::CHeatExchanger> m_snapshot;
     std::array<ui::ListItems, 6> m_items;
 };

@@ -60,8 +60,8 @@ struct Dialog {
     }
     int Chosen(std::size_t kind) { return exchanger.FindIntegerVariable(kCorrelationSelections[kind].key)->value; }
     void Open() {
-        logic = std::make_unique<CorrelationsLogic>(form, exchanger, StagedCatalogue());
-        logic->OnInitDialog();
+        logic = std::make_unique<CorrelationsLogic>(form);
+        logic->OnInitDialog(exchanger, StagedCatalogue());
     }
 
     framework::testing::RecordingPresenter presenter{false};

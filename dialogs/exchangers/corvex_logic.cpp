@@ -11,6 +11,7 @@
 #include "dialogs/exchangers/corvex_rules.h"
 #include "dialogs/exchangers/fin_density_unit.h"
 #include "dialogs/exchangers/save_heat_exchanger.h"
+#include "dialogs/exchangers/working_mode.h"
 #include "framework/comparison_predicates.h"
 #include "framework/context.h"
 #include "framework/messages.h"
@@ -115,10 +116,9 @@ void CorvexLogic::FillLists() {
 }
 
 void CorvexLogic::ShowRole(bool condenser) {
-    m_form.SetChecked(kCorvexCondenserOption, condenser);
-    m_form.SetChecked(kCorvexEvaporatorOption, !condenser);
-    m_form.SetShown(kCorvexCondenserPicture, condenser);
-    m_form.SetShown(kCorvexEvaporatorPicture, !condenser);
+    exchangers::ShowRole(m_form, {kCorvexCondenserOption, kCorvexEvaporatorOption, kCorvexCondenserPicture,
+                                  kCorvexEvaporatorPicture},
+                         condenser);
 }
 
 void CorvexLogic::ShowChoices() {

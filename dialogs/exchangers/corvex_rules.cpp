@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/ui/arrow_steps.h"
 #include "app/ui/form_window.h"
 #include "app/ui/variable_text.h"
 #include "components/heat_exchanger.h"
@@ -57,24 +58,11 @@ std::vector<int> ProposeTubesPerPass(int total, int passes) {
 }
 
 int StepFinSpacing(int value, int delta, int hardMin, int hardMax) {
-    if (delta > 0)
-        return value - 1 >= hardMin ? value - 1 : value;
-    if (delta == -1)
-        return value + 1 <= hardMax ? value + 1 : value;
-    return value;
+    return static_cast<int>(ui::StepValue(ui::kSpacingSteps, value, hardMin, hardMax, delta));
 }
 
 double StepEnhancementFactor(double value, int delta, double hardMin, double hardMax) {
-    const double step = 0.01 * std::abs(delta);
-    if (delta > 0) {
-        const double lowered = std::min(value, hardMax) - step;
-        return lowered > hardMin ? lowered : hardMin + 0.01;
-    }
-    if (delta < 0) {
-        const double raised = std::max(value, hardMin) + step;
-        return raised <= hardMax ? raised : hardMax;
-    }
-    return value;
+    return ui::StepValue(ui::kFactorStepsAboveLowerLimit, value, hardMin, hardMax, delta);
 }
 
 void UpdateCoreGeometry(components::CHeatExchanger& exchanger, ui::FormWindow& form, const CoreChoices& choices) {

@@ -28,23 +28,20 @@ const LossRow& IdleDistributor(int evaporator) { return evaporator != 0 ? kLossR
 
 }  // namespace
 
-PlatePressLossLogic::PlatePressLossLogic(ui::FormWindow& form, components::CHeatExchanger& exchanger,
-                                         int parametric, int evaporator)
-    : m_form(form),
-      m_exchanger(exchanger),
-      m_parametric(parametric),
-      m_evaporator(evaporator),
-      m_snapshot(std::make_unique<components::CHeatExchanger>("")) {
-    m_snapshot->CopyFrom(exchanger);
-}
+PlatePressLossLogic::PlatePressLossLogic(ui::FormWindow& form)
+    : m_form(form), m_snapshot(std::make_unique<components::CHeatExchanger>("")) {}
 
 PlatePressLossLogic::~PlatePressLossLogic() = default;
 
-void PlatePressLossLogic::OnInitDialog() {
+void PlatePressLossLogic::OnInitDialog(components::CHeatExchanger& exchanger, int parametric, int evaporator) {
+    m_exchanger = &exchanger;
+    m_parametric = parametric;
+    m_evaporator = evaporator;
+    m_snapshot->CopyFrom(exchanger);
     InitCheckBoxes();
     for (const LossRow& row : kLossRows)
         EnableRow(row.box, m_form.IsChecked(row.box));
-    ui::BindValues(m_form, kPlatePressLossForm, m_exchanger);
+    ui::BindValues(m_form, kPlatePressLossForm, *m_exchanger);
     LockParametricDistributor();
 }
 
@@ -52,7 +49,7 @@ void PlatePressLossLogic::InitCheckBoxes() {
     const LossRow& idle = IdleDistributor(m_evaporator);
     for (const LossRow& row : kLossRows)
         if (row.box != idle.box)
-            m_form.SetChecked(row.box, m_exchanger.FindIntegerVariable(row.flag)->value != 0);
+            m_form.SetChecked(row.box, m_exchanger->FindIntegerVariable(row.flag)->value != 0);
     m_form.SetChecked(idle.box, false);
     m_form.SetEnabled(idle.box, false);
 }
@@ -64,7 +61,7 @@ void PlatePressLossLogic::EnableRow(int box, bool enabled) {
 }
 
 void PlatePressLossLogic::LockParametricDistributor() {
-    if (m_parametric != 1 || m_exchanger.FindIntegerVariable("PlateRefDist")->value != 1)
+    if (m_parametric != 1 || m_exchanger->FindIntegerVariable("PlateRefDist")->value != 1)
         return;
     const LossRow& active = ActiveDistributor(m_evaporator);
     m_form.DisableIfVaried(active.diameter);
@@ -99,7 +96,7 @@ void PlatePressLossLogic::StoreValues() {
         if (row.box == idle.box)
             continue;
         const bool ticked = m_form.IsChecked(row.box);
-        m_exchanger.FindIntegerVariable(row.flag)->SetValue(ticked ? 1 : 0);
+        m_exchanger->FindIntegerVariable(row.flag)->SetValue(ticked ? 1 : 0);
         if (ticked) {
             m_form.Store(row.diameter);
             m_form.Store(row.factor);
@@ -111,7 +108,7 @@ bool PlatePressLossLogic::OnOkButton() {
     bool anyTicked = false;
     for (const LossRow& row : kLossRows)
         anyTicked = anyTicked || m_form.IsChecked(row.box);
-    if (!anyTicked && m_exchanger.FindRealVariable("PlatePressureLoss")->varied) {
+    if (!anyTicked && m_exchanger->FindRealVariable("PlatePressureLoss")->varied) {
         framework::ShowErrorMessage(kNoLossSelected);
         return false;
     }
@@ -121,6 +118,6 @@ bool PlatePressLossLogic::OnOkButton() {
     return true;
 }
 
-void PlatePressLossLogic::OnCancelButton() { m_exchanger.CopyFrom(*m_snapshot); }
+void PlatePressLossLogic::OnCancelButton() { m_exchanger->CopyFrom(*m_snapshot); }
 
 }  // namespace exchangers

@@ -26,18 +26,18 @@ namespace exchangers {
 
 class PlatePressLossLogic {
 public:
-    // The form and the exchanger must outlive the logic; takes the snapshot.
-    // `evaporator` not 0: the inlet distributor row applies. `parametric` 1:
-    // the working cycle's parametric studies are on.
-    PlatePressLossLogic(ui::FormWindow& form, components::CHeatExchanger& exchanger, int parametric,
-                        int evaporator);
+    // The form must outlive the logic.
+    explicit PlatePressLossLogic(ui::FormWindow& form);
     ~PlatePressLossLogic();
     PlatePressLossLogic(const PlatePressLossLogic&) = delete;
     PlatePressLossLogic& operator=(const PlatePressLossLogic&) = delete;
 
-    // The boxes from the flags, the rows by their boxes, the edits bound
-    // with their units, the parametric distributor lock.
-    void OnInitDialog();
+    // Over the exchanger, which must outlive the opening; takes the
+    // snapshot. `evaporator` not 0: the inlet distributor row applies.
+    // `parametric` 1: the working cycle's parametric studies are on. The
+    // boxes from the flags, the rows by their boxes, the edits bound with
+    // their units, the parametric distributor lock.
+    void OnInitDialog(components::CHeatExchanger& exchanger, int parametric, int evaporator);
     // A click on a row's box: its four controls follow the box.
     void OnLossCheck(int box);
     // A step of a row's arrows (-1 up, +1 down): its factor within 0.3 and 3.
@@ -57,9 +57,9 @@ private:
     void StoreValues();
 
     ui::FormWindow& m_form;
-    components::CHeatExchanger& m_exchanger;
-    int m_parametric;
-    int m_evaporator;
+    components::CHeatExchanger* m_exchanger = nullptr;
+    int m_parametric = 0;
+    int m_evaporator = 0;
     std::unique_ptr<components::CHeatExchanger> m_snapshot;
 };
 

@@ -49,8 +49,8 @@ std::vector<int> AllControls() {
 struct Dialog {
     Dialog() { exchanger.ChangeExchangerType(4); }
     void Open(int evaporator, int parametric = 0) {
-        logic = std::make_unique<PlatePressLossLogic>(form, exchanger, parametric, evaporator);
-        logic->OnInitDialog();
+        logic = std::make_unique<PlatePressLossLogic>(form);
+        logic->OnInitDialog(exchanger, parametric, evaporator);
     }
     int& Flag(const char* key) { return exchanger.FindIntegerVariable(key)->value; }
     framework::CRealVariable& Real(const char* key) { return *exchanger.FindRealVariable(key); }

@@ -9,13 +9,15 @@
 #include "dialogs/exchangers/correlations_logic.h"
 #include "dialogs/exchangers/exchanger_type_entry.h"
 #include "dialogs/exchangers/plates_form.h"
+#include "dialogs/exchangers/working_mode.h"
 #include "framework/named_variable.h"
 #include "appcore/component_files.h"
 
 namespace exchangers {
 namespace {
 
-constexpr int kRoleOpen = 2;
+constexpr RoleControls kPlatesRoles = {kPlatesCondenserOption, kPlatesEvaporatorOption, kPlatesCondenserPicture,
+                                       kPlatesEvaporatorPicture};
 
 // In the order Ok checks and stores them.
 const std::vector<int> kPlateEdits = {kPlateCountEdit,   kPlateHpcdEdit,    kPlateVpcdEdit,    kPlatePortDiameterEdit,
@@ -43,11 +45,7 @@ void PlatesLogic::OnInitDialog() {
     DisableParameters();
 }
 
-void PlatesLogic::ShowRole(int option) {
-    ui::ChooseOption(m_form, kPlatesForm, option);
-    m_form.SetShown(kPlatesEvaporatorPicture, option == kPlatesEvaporatorOption);
-    m_form.SetShown(kPlatesCondenserPicture, option == kPlatesCondenserOption);
-}
+void PlatesLogic::ShowRole(int option) { exchangers::ShowRole(m_form, kPlatesRoles, option == kPlatesCondenserOption); }
 
 void PlatesLogic::ShowFlow(int option) {
     ui::ChooseOption(m_form, kPlatesForm, option);
@@ -56,27 +54,7 @@ void PlatesLogic::ShowFlow(int option) {
 }
 
 void PlatesLogic::InitRadioButtons() {
-    switch (m_entry.Hint()) {
-        case 0:
-        case 1:
-            m_form.SetEnabled(kPlatesCondenserOption, false);
-            m_form.SetEnabled(kPlatesEvaporatorOption, false);
-            ShowRole(m_entry.Hint() == 0 ? kPlatesCondenserOption : kPlatesEvaporatorOption);
-            break;
-        case kRoleOpen: {
-            const bool free = !m_entry.IsCurrentIgnoringCase();
-            m_form.SetEnabled(kPlatesCondenserOption, free);
-            m_form.SetEnabled(kPlatesEvaporatorOption, free);
-            const int type = Exchanger().FindIntegerVariable("Type")->value;
-            if (type == 0)
-                ShowRole(kPlatesCondenserOption);
-            else if (type == 1)
-                ShowRole(kPlatesEvaporatorOption);
-            break;
-        }
-        default:
-            break;
-    }
+    ApplyWorkingModeHint(m_form, kPlatesRoles, m_entry);
     if (Exchanger().FindIntegerVariable("CoilDravelFlow")->value != 0)
         OnCounterCurrent();
     else

@@ -27,31 +27,30 @@ double Middle(const framework::CLimitedRealVariable& quantity, const framework::
 
 }  // namespace
 
-SecondaryFluidLogic::SecondaryFluidLogic(ui::FormWindow& form, const framework::CComponent& fluid,
-                                         double* concentration, double* freezingTemperature, int* choice)
-    : m_form(form),
-      m_fluid(fluid),
-      m_concentration(concentration),
-      m_freezingTemperature(freezingTemperature),
-      m_choice(choice) {}
+SecondaryFluidLogic::SecondaryFluidLogic(ui::FormWindow& form) : m_form(form) {}
 
-void SecondaryFluidLogic::OnInitDialog() {
+void SecondaryFluidLogic::OnInitDialog(const framework::CComponent& fluid, double* concentration,
+                                       double* freezingTemperature, int* choice) {
+    m_fluid = &fluid;
+    m_concentration = concentration;
+    m_freezingTemperature = freezingTemperature;
+    m_choice = choice;
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     // Bound for their input rules and units only: nothing is ever stored
     // into the brine's record.
-    auto& fluid = const_cast<framework::CComponent&>(m_fluid);
-    m_form.Bind(kFreezingEdit, fluid.FindRealVariable("FreezingTemp"));
-    m_form.Bind(kConcentrationEdit, fluid.FindRealVariable("FixConcentration"));
-    m_form.SetText(kFreezingUnit, m_fluid.FindRealVariable("FreezingTemp")->GetUnitName(units));
-    m_form.SetText(kConcentrationUnit, m_fluid.FindRealVariable("FixConcentration")->GetUnitName(units));
+    auto& bound = const_cast<framework::CComponent&>(fluid);
+    m_form.Bind(kFreezingEdit, bound.FindRealVariable("FreezingTemp"));
+    m_form.Bind(kConcentrationEdit, bound.FindRealVariable("FixConcentration"));
+    m_form.SetText(kFreezingUnit, m_fluid->FindRealVariable("FreezingTemp")->GetUnitName(units));
+    m_form.SetText(kConcentrationUnit, m_fluid->FindRealVariable("FixConcentration")->GetUnitName(units));
     ShowValues();
     EnableEdits();
 }
 
 void SecondaryFluidLogic::ShowValues() {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    const framework::CLimitedRealVariable& freezing = Quantity(m_fluid, "FreezingTemp");
-    const framework::CLimitedRealVariable& concentration = Quantity(m_fluid, "FixConcentration");
+    const framework::CLimitedRealVariable& freezing = Quantity(*m_fluid, "FreezingTemp");
+    const framework::CLimitedRealVariable& concentration = Quantity(*m_fluid, "FixConcentration");
     if (*m_choice < 0) {
         m_form.SetChecked(kFixFreezingOption, true);
         m_form.SetChecked(kFixConcentrationOption, false);
@@ -87,7 +86,8 @@ bool SecondaryFluidLogic::OnOkButton() {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     const bool freezing = m_form.IsChecked(kFixFreezingOption);
     const int edit = freezing ? kFreezingEdit : kConcentrationEdit;
-    const framework::CLimitedRealVariable& quantity = Quantity(m_fluid, freezing ? "FreezingTemp" : "FixConcentration");
+    const framework::CLimitedRealVariable& quantity =
+        Quantity(*m_fluid, freezing ? "FreezingTemp" : "FixConcentration");
     const double typed = platform::parseDouble(m_form.Text(edit));
     std::string message;
     // Soft limits equal the hard ones for every brine; any other result is

@@ -28,12 +28,14 @@ namespace exchangers {
 
 class SecondaryFluidLogic {
 public:
-    // All must outlive the logic; the fluid is only read.
-    SecondaryFluidLogic(ui::FormWindow& form, const framework::CComponent& fluid, double* concentration,
-                        double* freezingTemperature, int* choice);
+    // The form must outlive the logic.
+    explicit SecondaryFluidLogic(ui::FormWindow& form);
 
-    // The edits bound with their units, the values shown, the edits enabled.
-    void OnInitDialog();
+    // Over the fluid (only read) and the caller's values, all of which must
+    // outlive the opening: the edits bound with their units, the values
+    // shown, the edits enabled.
+    void OnInitDialog(const framework::CComponent& fluid, double* concentration, double* freezingTemperature,
+                      int* choice);
     void OnFixFreezingTemperature();
     void OnFixConcentration();
     // True when the dialog ends with Ok.
@@ -44,10 +46,10 @@ private:
     void EnableEdits();
 
     ui::FormWindow& m_form;
-    const framework::CComponent& m_fluid;
-    double* m_concentration;
-    double* m_freezingTemperature;
-    int* m_choice;
+    const framework::CComponent* m_fluid = nullptr;
+    double* m_concentration = nullptr;
+    double* m_freezingTemperature = nullptr;
+    int* m_choice = nullptr;
 };
 
 }  // namespace exchangers

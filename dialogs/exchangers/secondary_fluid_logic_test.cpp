@@ -40,7 +40,7 @@ const components::CSecondaryFluid& Brine(const components::CHeatExchanger& excha
 struct Dialog {
     explicit Dialog(int system, double concentration = 0, double freezing = 0, int choice = -1)
         : units(UnitSystem(system)), concentration(concentration), freezing(freezing), choice(choice) {
-        logic.OnInitDialog();
+        logic.OnInitDialog(Brine(exchanger, "Ammonia/Water"), &this->concentration, &this->freezing, &this->choice);
     }
 
     framework::CUnitSystems units;
@@ -51,7 +51,7 @@ struct Dialog {
     double freezing;
     int choice;
     ui::testing::MemoryFormWindow form{kSecondaryFluidForm};
-    SecondaryFluidLogic logic{form, Brine(exchanger, "Ammonia/Water"), &concentration, &freezing, &choice};
+    SecondaryFluidLogic logic{form};
 };
 
 // None chosen yet: the freezing temperature is fixed, and both middles

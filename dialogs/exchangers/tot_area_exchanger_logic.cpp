@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "app/ui/arrow_steps.h"
+#include "app/ui/correlation_curves.h"
 #include "app/ui/form.h"
 #include "app/ui/form_window.h"
 #include "app/ui/polynomial_units.h"
@@ -23,9 +25,6 @@
 namespace exchangers {
 namespace {
 
-constexpr int kLibraryNotLoaded = 1008;
-constexpr int kFitFailed = 2027;
-constexpr int kFitSameX = 2028;
 constexpr int kEmptyCoefficient = 5700;
 constexpr int kSameX = 5701;
 constexpr int kEmptyPoint = 5702;
@@ -110,22 +109,11 @@ int ColumnsFor(int count, int upper) { return 1 + std::clamp(count, 0, upper); }
 }  // namespace
 
 int StepTotAreaCount(int value, int lower, int upper, int delta) {
-    const int clamped = std::clamp(value, lower, upper);
-    if (delta < 0)
-        return clamped < upper ? clamped + 1 : upper;
-    if (delta > 0)
-        return clamped > lower ? clamped - 1 : lower;
-    return clamped;
+    return static_cast<int>(ui::StepValue(ui::kCountSteps, value, lower, upper, delta));
 }
 
 double StepTotAreaFactor(double value, double lower, double upper, int delta) {
-    const double step = 0.01 * std::abs(delta);
-    if (delta > 0)
-        return std::clamp(value > lower ? value - step : lower, lower, upper);
-    const double clamped = std::clamp(value, lower, upper);
-    if (delta < 0)
-        return clamped < upper ? clamped + step : upper;
-    return clamped;
+    return ui::StepValue(ui::kFactorStepsUpFromBelowLimit, value, lower, upper, delta);
 }
 
 TotAreaExchangerLogic::TotAreaExchangerLogic(ui::FormWindow& form, ExchangerTypeEntry& entry, GraphRun runGraph)
@@ -133,10 +121,9 @@ TotAreaExchangerLogic::TotAreaExchangerLogic(ui::FormWindow& form, ExchangerType
 
 bool TotAreaExchangerLogic::LoadLibrary() {
     m_library.emplace();
-    if (m_library->IsLoaded())
+    if (ui::SplineLibraryReady(*m_library))
         return true;
     m_library.reset();
-    framework::ShowErrorMessage(kLibraryNotLoaded);
     return false;
 }
 
@@ -162,7 +149,7 @@ void TotAreaExchangerLogic::OnInitDialog() {
     m_form.FillList(kTotAreaOptionList, labels, selected);
     SetControlStates();
 
-    ApplyWorkingModeHint(m_form, kTotAreaExchangerForm, kTotAreaRoles, m_entry);
+    ApplyWorkingModeHint(m_form, kTotAreaRoles, m_entry);
     const int correlation = exchanger.FindIntegerVariable("TACorrelation")->value;
     if (correlation == 0 || correlation == 1) {
         ui::ChooseOption(m_form, kTotAreaExchangerForm,
@@ -189,9 +176,9 @@ void TotAreaExchangerLogic::OnInitDialog() {
     }
 }
 
-void TotAreaExchangerLogic::OnCondenser() { ShowRole(m_form, kTotAreaExchangerForm, kTotAreaRoles, true); }
+void TotAreaExchangerLogic::OnCondenser() { ShowRole(m_form, kTotAreaRoles, true); }
 
-void TotAreaExchangerLogic::OnEvaporator() { ShowRole(m_form, kTotAreaExchangerForm, kTotAreaRoles, false); }
+void TotAreaExchangerLogic::OnEvaporator() { ShowRole(m_form, kTotAreaRoles, false); }
 
 void TotAreaExchangerLogic::BindXRange(const std::string& option) {
     components::CHeatExchanger& exchanger = m_entry.Exchanger();
@@ -529,28 +516,21 @@ void TotAreaExchangerLogic::OnPlotGraph() {
         if (ends.minX < lowX || ends.maxX > highX || ends.yAtMinX < lowU || ends.yAtMaxX > highU)
             return;
         const numcore::SplineRoutines& routines = m_library->routines();
-        const numcore::SplineFit fit = numcore::FitSplineCurve(routines, x, y);
-        if (fit.status != numcore::SplineFitStatus::fitted) {
-            framework::ShowErrorMessage(fit.status == numcore::SplineFitStatus::sameX ? kFitSameX : kFitFailed);
+        const std::optional<numcore::SplineFit> fit = ui::FitPointsOrTell(routines, x, y);
+        if (!fit)
             return;
-        }
         plot.x = numcore::EvenlySpaced(ends.minX, ends.maxX, kPlotPoints);
-        U = numcore::EvaluateSplineCurve(routines, fit, plot.x, lowU, highU);
+        U = numcore::EvaluateSplineCurve(routines, *fit, plot.x, lowU, highU);
     } else {
         const bool ownRange =
             m_form.IsChecked(kTotAreaByPolynomialOption) && m_form.IsEnabled(kTotAreaByPolynomialOption);
         const double start = ownRange ? platform::parseDouble(m_form.Text(kTotAreaXMinEdit)) : lowX;
         const double end = ownRange ? platform::parseDouble(m_form.Text(kTotAreaXMaxEdit)) : highX;
         plot.x = numcore::EvenlySpaced(start, end, kPlotPoints);
-        for (const double X : plot.x) {
-            double value = 0.0;
-            double power = 1.0;
-            for (const std::string& coefficient : m_texts.coefficients) {
-                value += platform::parseDouble(coefficient) * power;
-                power *= X;
-            }
-            U.push_back(value > highU ? highU : value < lowU ? lowU : value);
-        }
+        std::vector<double> coefficients;
+        for (const std::string& coefficient : m_texts.coefficients)
+            coefficients.push_back(platform::parseDouble(coefficient));
+        U = ui::PolynomialCurve(coefficients, plot.x, lowU, highU);
     }
     plot.y = {U};
     m_runGraph(plot);

@@ -15,13 +15,13 @@ constexpr int kNoExchangerChosen = 5022;
 
 }  // namespace
 
-ViewModifyExchLogic::ViewModifyExchLogic(ui::FormWindow& form, ExchangerModifyDialog& dialog,
-                                         const ExchangerChoice& choice)
-    : m_form(form), m_dialog(dialog), m_choice(choice) {}
+ViewModifyExchLogic::ViewModifyExchLogic(ui::FormWindow& form, ExchangerModifyDialog& dialog)
+    : m_form(form), m_dialog(dialog) {}
 
 ViewModifyExchLogic::~ViewModifyExchLogic() = default;
 
-void ViewModifyExchLogic::OnInitDialog() {
+void ViewModifyExchLogic::OnInitDialog(const ExchangerChoice& choice) {
+    m_choice = choice;
     ui::ListItems names;
     m_choice.exchangers->FillComboBox(names);
     m_form.FillList(kChooserExchangerList, names.Texts(), -1);

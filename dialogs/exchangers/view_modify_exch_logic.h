@@ -53,14 +53,15 @@ struct ExchangerChoice {
 
 class ViewModifyExchLogic {
 public:
-    // All must outlive the logic.
-    ViewModifyExchLogic(ui::FormWindow& form, ExchangerModifyDialog& dialog, const ExchangerChoice& choice);
+    // Both must outlive the logic.
+    ViewModifyExchLogic(ui::FormWindow& form, ExchangerModifyDialog& dialog);
     ~ViewModifyExchLogic();
     ViewModifyExchLogic(const ViewModifyExchLogic&) = delete;
     ViewModifyExchLogic& operator=(const ViewModifyExchLogic&) = delete;
 
-    // The list's names, none selected.
-    void OnInitDialog();
+    // Over the caller's choice (all of it must outlive the opening): the
+    // list's names, none selected.
+    void OnInitDialog(const ExchangerChoice& choice);
     // 5022 without a name chosen; else the definition dialog on a new copy.
     // True when the chooser ends with 1.
     bool OnModify();
@@ -68,7 +69,7 @@ public:
 private:
     ui::FormWindow& m_form;
     ExchangerModifyDialog& m_dialog;
-    ExchangerChoice m_choice;
+    ExchangerChoice m_choice{};
 };
 
 }  // namespace exchangers

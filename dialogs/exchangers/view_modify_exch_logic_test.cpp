@@ -50,7 +50,7 @@ struct Chooser {
             list.Add(exchanger);
         }
     }
-    void Open() { logic.OnInitDialog(); }
+    void Open() { logic.OnInitDialog({&copy, &list, &chosen, true, &evaporator, &condenser, &sizes}); }
     void Choose(const std::string& name) {
         const std::vector<std::string>& entries = form.Entries(kChooserExchangerList);
         for (std::size_t i = 0; i < entries.size(); ++i)
@@ -69,7 +69,7 @@ struct Chooser {
     std::vector<framework::DiameterEntry> sizes = {{"1/2\"", 0.0127, 0.0008}};
     ui::testing::MemoryFormWindow form{kViewModifyExchForm};
     ScriptedModify dialog;
-    ViewModifyExchLogic logic{form, dialog, {&copy, &list, &chosen, true, &evaporator, &condenser, &sizes}};
+    ViewModifyExchLogic logic{form, dialog};
 };
 
 TEST(ViewModifyExchLogicTest, NamesSortedNoneSelected) {

@@ -1,6 +1,5 @@
 #include "dialogs/exchangers/working_mode.h"
 
-#include "app/ui/form.h"
 #include "app/ui/form_window.h"
 #include "dialogs/exchangers/exchanger_type_entry.h"
 
@@ -12,20 +11,20 @@ constexpr int kRoleOpen = 2;
 
 }  // namespace
 
-void ShowRole(ui::FormWindow& form, const ui::Form& table, const RoleControls& role, bool condenser) {
-    ui::ChooseOption(form, table, condenser ? role.condenserOption : role.evaporatorOption);
+void ShowRole(ui::FormWindow& form, const RoleControls& role, bool condenser) {
+    form.SetChecked(role.condenserOption, condenser);
+    form.SetChecked(role.evaporatorOption, !condenser);
     form.SetShown(role.condenserPicture, condenser);
     form.SetShown(role.evaporatorPicture, !condenser);
 }
 
-void ApplyWorkingModeHint(ui::FormWindow& form, const ui::Form& table, const RoleControls& role,
-                          const ExchangerTypeEntry& entry) {
+void ApplyWorkingModeHint(ui::FormWindow& form, const RoleControls& role, const ExchangerTypeEntry& entry) {
     switch (entry.Hint()) {
         case 0:
         case 1:
             form.SetEnabled(role.condenserOption, false);
             form.SetEnabled(role.evaporatorOption, false);
-            ShowRole(form, table, role, entry.Hint() == 0);
+            ShowRole(form, role, entry.Hint() == 0);
             break;
         case kRoleOpen: {
             // The role of the cycle's current condenser or evaporator is the
@@ -35,7 +34,7 @@ void ApplyWorkingModeHint(ui::FormWindow& form, const ui::Form& table, const Rol
             form.SetEnabled(role.evaporatorOption, free);
             const int type = entry.Exchanger().FindIntegerVariable("Type")->value;
             if (type == 0 || type == 1)
-                ShowRole(form, table, role, type == 0);
+                ShowRole(form, role, type == 0);
             break;
         }
         default:

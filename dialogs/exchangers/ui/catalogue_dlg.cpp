@@ -5,15 +5,11 @@
 namespace exchangers {
 
 CCatalogueDlg::CCatalogueDlg(const CatalogueRules& rules, QWidget* parent)
-    : controls::FormDialog(rules.form, QString::fromLatin1(rules.caption), parent), m_rules(rules) {
-    Form().OnSelectionChanged(rules.list, [this] {
-        if (m_logic != nullptr)
-            m_logic->OnSelect();
-    });
-    Form().OnClicked(rules.deleteButton, [this] {
-        if (m_logic != nullptr)
-            m_logic->OnDelete();
-    });
+    : controls::FormDialog(rules.form, QString::fromLatin1(rules.caption), parent),
+      m_rules(rules),
+      m_logic(Form(), rules) {
+    Form().OnSelectionChanged(rules.list, [this] { m_logic.OnSelect(); });
+    Form().OnClicked(rules.deleteButton, [this] { m_logic.OnDelete(); });
 }
 
 CCatalogueDlg::~CCatalogueDlg() = default;
@@ -23,12 +19,10 @@ std::string CCatalogueDlg::helpTopic() const { return m_rules.helpTopic; }
 void CCatalogueDlg::Open(std::unique_ptr<Catalogue> catalogue, int mode, std::string initialName,
                          const std::vector<std::string>* namesInUse) {
     m_catalogue = std::move(catalogue);
-    m_logic = std::make_unique<CatalogueLogic>(Form(), *m_catalogue, m_rules, mode, std::move(initialName),
-                                               namesInUse);
-    m_logic->OnInitDialog();
+    m_logic.OnInitDialog(*m_catalogue, mode, std::move(initialName), namesInUse);
 }
 
-bool CCatalogueDlg::OnOk() { return m_logic == nullptr || m_logic->OnOk(); }
+bool CCatalogueDlg::OnOk() { return m_logic.OnOk(); }
 
 CMaterialDlg::CMaterialDlg(QWidget* parent) : CCatalogueDlg(kMaterialRules, parent) {
     setObjectName(QStringLiteral("CMaterialDlg"));

@@ -23,7 +23,7 @@ public:
 
     std::string helpTopic() const override;
     // Valid once opened.
-    CatalogueLogic& Logic() { return *m_logic; }
+    CatalogueLogic& Logic() { return m_logic; }
 
 protected:
     CCatalogueDlg(const CatalogueRules& rules, QWidget* parent);
@@ -36,7 +36,7 @@ protected:
 private:
     const CatalogueRules& m_rules;
     std::unique_ptr<Catalogue> m_catalogue;
-    std::unique_ptr<CatalogueLogic> m_logic;
+    CatalogueLogic m_logic;
 };
 
 class CMaterialDlg : public CCatalogueDlg {

@@ -13,7 +13,7 @@
 namespace exchangers {
 
 CCoilDialog::CCoilDialog(QWidget* parent)
-    : CExchangerTypeDlg(kCoilForm, QString::fromLatin1(kCoilCaption), parent) {
+    : CExchangerTypeDlg(kCoilForm, QString::fromLatin1(kCoilCaption), parent), m_logic(Form(), Entry(), m_sizes, *this) {
     setObjectName(QStringLiteral("CCoilDialog"));
     // The framed panels of the two hidden group boxes at the working mode.
     for (const int frame : {kCondenserPanelFrame, kEvaporatorPanelFrame}) {
@@ -21,20 +21,20 @@ CCoilDialog::CCoilDialog(QWidget* parent)
         auto* panel = new controls::CColorFrame(box);
         panel->setGeometry(box->rect().adjusted(4, 10, -4, -4));
     }
-    Form().OnClicked(kCoilCondenserOption, [this] { m_logic->OnCondenser(); });
-    Form().OnClicked(kCoilEvaporatorOption, [this] { m_logic->OnEvaporator(); });
-    Form().OnClicked(kCoCurrentOption, [this] { m_logic->OnCoCurrent(); });
-    Form().OnClicked(kCounterCurrentOption, [this] { m_logic->OnCounterCurrent(); });
+    Form().OnClicked(kCoilCondenserOption, [this] { m_logic.OnCondenser(); });
+    Form().OnClicked(kCoilEvaporatorOption, [this] { m_logic.OnEvaporator(); });
+    Form().OnClicked(kCoCurrentOption, [this] { m_logic.OnCoCurrent(); });
+    Form().OnClicked(kCounterCurrentOption, [this] { m_logic.OnCounterCurrent(); });
     for (const FactorArrows& factor : kCoilFactorArrows)
-        Form().OnStep(factor.arrows, [this, arrows = factor.arrows](int delta) { m_logic->OnStep(arrows, delta); });
-    Form().OnSelectionChanged(kOuterDiameterList, [this] { m_logic->OnDiameterSelected(); });
-    Form().OnSelectionChanged(kFinSpacingList, [this] { m_logic->OnFinSpacingSelected(); });
+        Form().OnStep(factor.arrows, [this, arrows = factor.arrows](int delta) { m_logic.OnStep(arrows, delta); });
+    Form().OnSelectionChanged(kOuterDiameterList, [this] { m_logic.OnDiameterSelected(); });
+    Form().OnSelectionChanged(kFinSpacingList, [this] { m_logic.OnFinSpacingSelected(); });
     for (const int button :
          {kAddTubeMaterialButton, kModifyTubeMaterialButton, kAddFinMaterialButton, kModifyFinMaterialButton})
-        Form().OnClicked(button, [this, button] { m_logic->OnMaterials(button); });
-    Form().OnClicked(kDefinePressureLossesButton, [this] { m_logic->OnDefinePressureLosses(); });
-    Form().OnClicked(kDefineCorrelationsButton, [this] { m_logic->OnDefineCorrelations(); });
-    Form().OnClicked(kCoilSaveButton, [this] { m_logic->OnSaveHeatExchanger(Files()); });
+        Form().OnClicked(button, [this, button] { m_logic.OnMaterials(button); });
+    Form().OnClicked(kDefinePressureLossesButton, [this] { m_logic.OnDefinePressureLosses(); });
+    Form().OnClicked(kDefineCorrelationsButton, [this] { m_logic.OnDefineCorrelations(); });
+    Form().OnClicked(kCoilSaveButton, [this] { m_logic.OnSaveHeatExchanger(Files()); });
     // Only what the user types is filtered; the dialog's own texts are not.
     auto* diameter = qobject_cast<QComboBox*>(Form().Widget(kOuterDiameterList));
     QLineEdit* field = diameter->lineEdit();
@@ -52,30 +52,24 @@ CCoilDialog::~CCoilDialog() = default;
 int CCoilDialog::Define(components::CHeatExchanger* exchanger, int hint, std::string* evaporatorName,
                         std::string* condenserName, bool parametric,
                         const std::vector<framework::DiameterEntry>& sizes) {
-    m_sizes = &sizes;
+    m_sizes = sizes;
     return CExchangerTypeDlg::Define(exchanger, hint, evaporatorName, condenserName, parametric);
 }
 
 void CCoilDialog::Open(components::CHeatExchanger* exchanger, int hint, std::string* evaporatorName,
                        std::string* condenserName, bool parametric,
                        const std::vector<framework::DiameterEntry>& sizes) {
-    m_sizes = &sizes;
+    m_sizes = sizes;
     CExchangerTypeDlg::Open(exchanger, hint, evaporatorName, condenserName, parametric);
 }
 
 std::string CCoilDialog::helpTopic() const { return kCoilHelpTopic; }
 
-void CCoilDialog::OnInitDialog() {
-    m_logic = std::make_unique<CoilLogic>(Form(), Entry(), *m_sizes, static_cast<CoilDialogs&>(*this));
-    m_logic->OnInitDialog();
-}
+void CCoilDialog::OnInitDialog() { m_logic.OnInitDialog(); }
 
-bool CCoilDialog::OnOk() { return m_logic == nullptr || m_logic->OnOk(); }
+bool CCoilDialog::OnOk() { return m_logic.OnOk(); }
 
-void CCoilDialog::OnCancel() {
-    if (m_logic != nullptr)
-        m_logic->OnCancel();
-}
+void CCoilDialog::OnCancel() { m_logic.OnCancel(); }
 
 int CCoilDialog::PressureLosses(components::CHeatExchanger& exchanger, int evaporator, bool parametric) {
     CCoilPressLossDlg dialog(this);

@@ -5,7 +5,6 @@
 // correlations dialogs it opens. "Ok" is the default button; Cancel writes
 // the materials catalogue and restores nothing.
 
-#include <memory>
 #include <vector>
 
 #include "dialogs/exchangers/coil_logic.h"
@@ -28,7 +27,7 @@ public:
               std::string* condenserName, bool parametric, const std::vector<framework::DiameterEntry>& sizes);
 
     // Valid once opened.
-    CoilLogic& Logic() { return *m_logic; }
+    CoilLogic& Logic() { return m_logic; }
     std::string helpTopic() const override;
 
 protected:
@@ -41,8 +40,9 @@ private:
     int Materials(int mode, const std::string& name) override;
     int Correlations(components::CHeatExchanger& exchanger) override;
 
-    const std::vector<framework::DiameterEntry>* m_sizes = nullptr;
-    std::unique_ptr<CoilLogic> m_logic;
+    // The sizes of the current opening.
+    std::vector<framework::DiameterEntry> m_sizes;
+    CoilLogic m_logic;
 };
 
 }  // namespace exchangers

@@ -5,18 +5,12 @@
 namespace exchangers {
 
 CCoilPressLossDlg::CCoilPressLossDlg(QWidget* parent)
-    : controls::FormDialog(kCoilPressLossForm, QString::fromLatin1(kCoilPressLossCaption), parent) {
+    : controls::FormDialog(kCoilPressLossForm, QString::fromLatin1(kCoilPressLossCaption), parent), m_logic(Form()) {
     setObjectName(QStringLiteral("CCoilPressLossDlg"));
     for (int box : {kInletCapillaryBox, kOutletCapillaryBox})
-        Form().OnClicked(box, [this, box] {
-            if (m_logic != nullptr)
-                m_logic->OnCapillaryClicked(box);
-        });
+        Form().OnClicked(box, [this, box] { m_logic.OnCapillaryClicked(box); });
     for (int arrows : {kInletFactorArrows, kOutletFactorArrows})
-        Form().OnStep(arrows, [this, arrows](int delta) {
-            if (m_logic != nullptr)
-                m_logic->OnStep(arrows, delta);
-        });
+        Form().OnStep(arrows, [this, arrows](int delta) { m_logic.OnStep(arrows, delta); });
 }
 
 CCoilPressLossDlg::~CCoilPressLossDlg() = default;
@@ -27,12 +21,11 @@ int CCoilPressLossDlg::Define(components::CHeatExchanger* exchanger, int evapora
 }
 
 void CCoilPressLossDlg::Open(components::CHeatExchanger* exchanger, int evaporator, bool parametric) {
-    m_logic = std::make_unique<CoilPressLossLogic>(Form(), *exchanger, evaporator != 0, parametric);
-    m_logic->OnInitDialog();
+    m_logic.OnInitDialog(*exchanger, evaporator != 0, parametric);
 }
 
 std::string CCoilPressLossDlg::helpTopic() const { return kCoilPressLossHelpTopic; }
 
-bool CCoilPressLossDlg::OnOk() { return m_logic == nullptr || m_logic->OnOk(); }
+bool CCoilPressLossDlg::OnOk() { return m_logic.OnOk(); }
 
 }  // namespace exchangers

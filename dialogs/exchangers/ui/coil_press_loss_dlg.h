@@ -5,8 +5,6 @@
 // coil_press_loss_form.h over CoilPressLossLogic. Its "Ok" is the default
 // button. Cancel writes nothing.
 
-#include <memory>
-
 #include "app/controls/form_dialog.h"
 #include "dialogs/exchangers/coil_press_loss_logic.h"
 
@@ -31,7 +29,7 @@ protected:
     bool OnOk() override;
 
 private:
-    std::unique_ptr<CoilPressLossLogic> m_logic;
+    CoilPressLossLogic m_logic;
 };
 
 }  // namespace exchangers

@@ -8,13 +8,10 @@
 namespace exchangers {
 
 CCorrelationsDialog::CCorrelationsDialog(QWidget* parent)
-    : controls::FormDialog(kCorrelationsForm, QString::fromLatin1(kCorrelationsCaption), parent) {
+    : controls::FormDialog(kCorrelationsForm, QString::fromLatin1(kCorrelationsCaption), parent), m_logic(Form()) {
     setObjectName(QStringLiteral("CCorrelationsDialog"));
     for (const CorrelationSelection& selection : kCorrelationSelections)
-        Form().OnSelectionChanged(selection.list, [this] {
-            if (m_logic != nullptr)
-                m_logic->UpdateEditStates();
-        });
+        Form().OnSelectionChanged(selection.list, [this] { m_logic.UpdateEditStates(); });
 }
 
 CCorrelationsDialog::~CCorrelationsDialog() = default;
@@ -26,17 +23,13 @@ int CCorrelationsDialog::Define(components::CHeatExchanger* exchanger) {
 
 void CCorrelationsDialog::Open(components::CHeatExchanger* exchanger) {
     assert(components::theCorrelationsDatabase != nullptr && "the start-up loads the correlations catalogue");
-    m_logic = std::make_unique<CorrelationsLogic>(Form(), *exchanger, *components::theCorrelationsDatabase);
-    m_logic->OnInitDialog();
+    m_logic.OnInitDialog(*exchanger, *components::theCorrelationsDatabase);
 }
 
 std::string CCorrelationsDialog::helpTopic() const { return kCorrelationsHelpTopic; }
 
-bool CCorrelationsDialog::OnOk() { return m_logic == nullptr || m_logic->OnOk(); }
+bool CCorrelationsDialog::OnOk() { return m_logic.OnOk(); }
 
-void CCorrelationsDialog::OnCancel() {
-    if (m_logic != nullptr)
-        m_logic->OnCancel();
-}
+void CCorrelationsDialog::OnCancel() { m_logic.OnCancel(); }
 
 }  // namespace exchangers

@@ -5,8 +5,6 @@
 // correlations_form.h over CorrelationsLogic, with the program's
 // correlations catalogue. Cancel puts the exchanger back as it was.
 
-#include <memory>
-
 #include "app/controls/form_dialog.h"
 #include "dialogs/exchangers/correlations_logic.h"
 
@@ -32,7 +30,7 @@ protected:
     void OnCancel() override;
 
 private:
-    std::unique_ptr<CorrelationsLogic> m_logic;
+    CorrelationsLogic m_logic;
 };
 
 }  // namespace exchangers

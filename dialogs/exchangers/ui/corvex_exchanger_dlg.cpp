@@ -9,14 +9,9 @@
 namespace exchangers {
 
 CCorvexExchangerDlg::CCorvexExchangerDlg(QWidget* parent)
-    : CExchangerTypeDlg(kCorvexForm, QString::fromLatin1(kCorvexCaption), parent) {
+    : CExchangerTypeDlg(kCorvexForm, QString::fromLatin1(kCorvexCaption), parent), m_logic(Form(), Entry(), *this) {
     setObjectName(QStringLiteral("CCorvexExchangerDlg"));
-    const auto logic = [this](auto&& handler) {
-        return [this, handler] {
-            if (m_logic != nullptr)
-                handler(*m_logic);
-        };
-    };
+    const auto logic = [this](auto&& handler) { return [this, handler] { handler(m_logic); }; };
     Form().OnClicked(kCorvexCondenserOption, logic([](CorvexLogic& l) { l.OnCondenser(); }));
     Form().OnClicked(kCorvexEvaporatorOption, logic([](CorvexLogic& l) { l.OnEvaporator(); }));
     Form().OnClicked(kCore22Option, logic([](CorvexLogic& l) { l.On22mmCore(); }));
@@ -34,10 +29,7 @@ CCorvexExchangerDlg::CCorvexExchangerDlg(QWidget* parent)
     Form().OnTextChanged(kFinnedLengthEdit, logic([](CorvexLogic& l) { l.OnFinnedLengthChanged(); }));
     for (const int arrows :
          {kFinSpacingArrows, kRefrigerantHeatArrows, kAirHeatArrows, kRefrigerantDropArrows, kAirDropArrows})
-        Form().OnStep(arrows, [this, arrows](int delta) {
-            if (m_logic != nullptr)
-                m_logic->OnStep(arrows, delta);
-        });
+        Form().OnStep(arrows, [this, arrows](int delta) { m_logic.OnStep(arrows, delta); });
     Form().OnClicked(kFirstRowButton, logic([](CorvexLogic& l) { l.OnFirstRowCircuiting(); }));
     for (const int button : {kDesignRecommendationsButton, kCoreDiagramButton, kCoreDepthDiagramButton,
                              kView19mmTubesButton, kView27mmTubesButton})
@@ -47,17 +39,11 @@ CCorvexExchangerDlg::CCorvexExchangerDlg(QWidget* parent)
 
 CCorvexExchangerDlg::~CCorvexExchangerDlg() = default;
 
-void CCorvexExchangerDlg::OnInitDialog() {
-    m_logic = std::make_unique<CorvexLogic>(Form(), Entry(), static_cast<CorvexDialogs&>(*this));
-    m_logic->OnInitDialog();
-}
+void CCorvexExchangerDlg::OnInitDialog() { m_logic.OnInitDialog(); }
 
-bool CCorvexExchangerDlg::OnOk() { return m_logic == nullptr || m_logic->OnOk(); }
+bool CCorvexExchangerDlg::OnOk() { return m_logic.OnOk(); }
 
-void CCorvexExchangerDlg::OnCancel() {
-    if (m_logic != nullptr)
-        m_logic->OnCancel();
-}
+void CCorvexExchangerDlg::OnCancel() { m_logic.OnCancel(); }
 
 void CCorvexExchangerDlg::FirstRowCircuiting(components::CHeatExchanger& exchanger) {
     CCorvexCircuitingDlg dialog;

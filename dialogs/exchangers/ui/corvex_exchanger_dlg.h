@@ -6,8 +6,6 @@
 // "Ok" is the default button; Cancel, Escape and the close box copy the
 // snapshot back into the exchanger. There is no help topic.
 
-#include <memory>
-
 #include "dialogs/exchangers/corvex_logic.h"
 #include "dialogs/exchangers/ui/exchanger_type_dlg.h"
 
@@ -20,7 +18,7 @@ public:
     ~CCorvexExchangerDlg() override;
 
     // Valid once opened.
-    CorvexLogic& Logic() { return *m_logic; }
+    CorvexLogic& Logic() { return m_logic; }
 
 protected:
     void OnInitDialog() override;
@@ -31,7 +29,7 @@ private:
     void FirstRowCircuiting(components::CHeatExchanger& exchanger) override;
     void ShowPicture(int button) override;
 
-    std::unique_ptr<CorvexLogic> m_logic;
+    CorvexLogic m_logic;
 };
 
 }  // namespace exchangers

@@ -5,17 +5,12 @@
 namespace exchangers {
 
 CPlatePressLoss::CPlatePressLoss(QWidget* parent)
-    : controls::FormDialog(kPlatePressLossForm, QString::fromLatin1(kPlatePressLossCaption), parent) {
+    : controls::FormDialog(kPlatePressLossForm, QString::fromLatin1(kPlatePressLossCaption), parent),
+      m_logic(Form()) {
     setObjectName(QStringLiteral("CPlatePressLoss"));
     for (const LossRow& row : kLossRows) {
-        Form().OnClicked(row.box, [this, box = row.box] {
-            if (m_logic != nullptr)
-                m_logic->OnLossCheck(box);
-        });
-        Form().OnStep(row.arrows, [this, arrows = row.arrows](int delta) {
-            if (m_logic != nullptr)
-                m_logic->StepFactor(arrows, delta);
-        });
+        Form().OnClicked(row.box, [this, box = row.box] { m_logic.OnLossCheck(box); });
+        Form().OnStep(row.arrows, [this, arrows = row.arrows](int delta) { m_logic.StepFactor(arrows, delta); });
     }
 }
 
@@ -27,17 +22,13 @@ int CPlatePressLoss::Define(components::CHeatExchanger* exchanger, int parametri
 }
 
 void CPlatePressLoss::Open(components::CHeatExchanger* exchanger, int parametric, int evaporator) {
-    m_logic = std::make_unique<PlatePressLossLogic>(Form(), *exchanger, parametric, evaporator);
-    m_logic->OnInitDialog();
+    m_logic.OnInitDialog(*exchanger, parametric, evaporator);
 }
 
 std::string CPlatePressLoss::helpTopic() const { return kPlatePressLossHelpTopic; }
 
-bool CPlatePressLoss::OnOk() { return m_logic == nullptr || m_logic->OnOkButton(); }
+bool CPlatePressLoss::OnOk() { return m_logic.OnOkButton(); }
 
-void CPlatePressLoss::OnCancel() {
-    if (m_logic != nullptr)
-        m_logic->OnCancelButton();
-}
+void CPlatePressLoss::OnCancel() { m_logic.OnCancelButton(); }
 
 }  // namespace exchangers

@@ -5,8 +5,6 @@
 // controls of plate_press_loss_form.h over PlatePressLossLogic. "Ok" is the
 // default button; Cancel, Escape and the close box copy the snapshot back.
 
-#include <memory>
-
 #include "app/controls/form_dialog.h"
 #include "dialogs/exchangers/plate_press_loss_logic.h"
 
@@ -32,7 +30,7 @@ protected:
     void OnCancel() override;
 
 private:
-    std::unique_ptr<PlatePressLossLogic> m_logic;
+    PlatePressLossLogic m_logic;
 };
 
 }  // namespace exchangers

@@ -7,34 +7,28 @@
 namespace exchangers {
 
 CPlatesDialog::CPlatesDialog(QWidget* parent)
-    : CExchangerTypeDlg(kPlatesForm, QString::fromLatin1(kPlatesCaption), parent) {
+    : CExchangerTypeDlg(kPlatesForm, QString::fromLatin1(kPlatesCaption), parent), m_logic(Form(), Entry(), *this) {
     setObjectName(QStringLiteral("CPlatesDialog"));
-    Form().OnClicked(kPlatesCondenserOption, [this] { m_logic->OnCondenser(); });
-    Form().OnClicked(kPlatesEvaporatorOption, [this] { m_logic->OnEvaporator(); });
-    Form().OnClicked(kPlatesCoCurrentOption, [this] { m_logic->OnCoCurrent(); });
-    Form().OnClicked(kPlatesCounterCurrentOption, [this] { m_logic->OnCounterCurrent(); });
+    Form().OnClicked(kPlatesCondenserOption, [this] { m_logic.OnCondenser(); });
+    Form().OnClicked(kPlatesEvaporatorOption, [this] { m_logic.OnEvaporator(); });
+    Form().OnClicked(kPlatesCoCurrentOption, [this] { m_logic.OnCoCurrent(); });
+    Form().OnClicked(kPlatesCounterCurrentOption, [this] { m_logic.OnCounterCurrent(); });
     for (const FactorArrows& factor : kPlateFactorArrows)
-        Form().OnStep(factor.arrows, [this, arrows = factor.arrows](int delta) { m_logic->StepFactor(arrows, delta); });
-    Form().OnClicked(kDefinePlateLossesButton, [this] { m_logic->OnDefinePressureLosses(); });
-    Form().OnClicked(kDefinePlateCorrelationsButton, [this] { m_logic->OnDefineCorrelations(); });
-    Form().OnClicked(kPlatesSaveButton, [this] { m_logic->OnSaveExchanger(Files()); });
+        Form().OnStep(factor.arrows, [this, arrows = factor.arrows](int delta) { m_logic.StepFactor(arrows, delta); });
+    Form().OnClicked(kDefinePlateLossesButton, [this] { m_logic.OnDefinePressureLosses(); });
+    Form().OnClicked(kDefinePlateCorrelationsButton, [this] { m_logic.OnDefineCorrelations(); });
+    Form().OnClicked(kPlatesSaveButton, [this] { m_logic.OnSaveExchanger(Files()); });
 }
 
 CPlatesDialog::~CPlatesDialog() = default;
 
 std::string CPlatesDialog::helpTopic() const { return kPlatesHelpTopic; }
 
-void CPlatesDialog::OnInitDialog() {
-    m_logic = std::make_unique<PlatesLogic>(Form(), Entry(), static_cast<PlatesDialogs&>(*this));
-    m_logic->OnInitDialog();
-}
+void CPlatesDialog::OnInitDialog() { m_logic.OnInitDialog(); }
 
-bool CPlatesDialog::OnOk() { return m_logic == nullptr || m_logic->OnOkButton(); }
+bool CPlatesDialog::OnOk() { return m_logic.OnOkButton(); }
 
-void CPlatesDialog::OnCancel() {
-    if (m_logic != nullptr)
-        m_logic->OnCancelButton();
-}
+void CPlatesDialog::OnCancel() { m_logic.OnCancelButton(); }
 
 int CPlatesDialog::PressureLosses(components::CHeatExchanger& exchanger, int parametric, int evaporator) {
     CPlatePressLoss dialog(this);

@@ -6,8 +6,6 @@
 // pressure-loss and correlations dialogs it opens. "Ok" is the default
 // button; Cancel, Escape and the close box copy the snapshot back.
 
-#include <memory>
-
 #include "dialogs/exchangers/plates_logic.h"
 #include "dialogs/exchangers/ui/exchanger_type_dlg.h"
 
@@ -20,7 +18,7 @@ public:
     ~CPlatesDialog() override;
 
     // Valid once opened.
-    PlatesLogic& Logic() { return *m_logic; }
+    PlatesLogic& Logic() { return m_logic; }
     std::string helpTopic() const override;
 
 protected:
@@ -32,7 +30,7 @@ private:
     int PressureLosses(components::CHeatExchanger& exchanger, int parametric, int evaporator) override;
     int Correlations(components::CHeatExchanger& exchanger) override;
 
-    std::unique_ptr<PlatesLogic> m_logic;
+    PlatesLogic m_logic;
 };
 
 }  // namespace exchangers

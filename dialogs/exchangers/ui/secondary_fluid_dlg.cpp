@@ -5,17 +5,12 @@
 namespace exchangers {
 
 CSecondaryFluidDlg::CSecondaryFluidDlg(QWidget* parent)
-    : controls::FormDialog(kSecondaryFluidForm, QString::fromLatin1(kSecondaryFluidCaption), parent) {
+    : controls::FormDialog(kSecondaryFluidForm, QString::fromLatin1(kSecondaryFluidCaption), parent),
+      m_logic(Form()) {
     setObjectName(QStringLiteral("CSecondaryFluidDlg"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    Form().OnClicked(kFixFreezingOption, [this] {
-        if (m_logic != nullptr)
-            m_logic->OnFixFreezingTemperature();
-    });
-    Form().OnClicked(kFixConcentrationOption, [this] {
-        if (m_logic != nullptr)
-            m_logic->OnFixConcentration();
-    });
+    Form().OnClicked(kFixFreezingOption, [this] { m_logic.OnFixFreezingTemperature(); });
+    Form().OnClicked(kFixConcentrationOption, [this] { m_logic.OnFixConcentration(); });
 }
 
 CSecondaryFluidDlg::~CSecondaryFluidDlg() = default;
@@ -28,10 +23,9 @@ int CSecondaryFluidDlg::Define(const framework::CComponent* fluid, double* conce
 
 void CSecondaryFluidDlg::Open(const framework::CComponent* fluid, double* concentration, double* freezingTemperature,
                               int* choice) {
-    m_logic = std::make_unique<SecondaryFluidLogic>(Form(), *fluid, concentration, freezingTemperature, choice);
-    m_logic->OnInitDialog();
+    m_logic.OnInitDialog(*fluid, concentration, freezingTemperature, choice);
 }
 
-bool CSecondaryFluidDlg::OnOk() { return m_logic == nullptr || m_logic->OnOkButton(); }
+bool CSecondaryFluidDlg::OnOk() { return m_logic.OnOkButton(); }
 
 }  // namespace exchangers

@@ -5,8 +5,6 @@
 // SecondaryFluidLogic. "Ok" is its default and only button; it has no close
 // box, and Escape ends it with ui::kIdCancel. No help topic.
 
-#include <memory>
-
 #include "app/controls/form_dialog.h"
 #include "dialogs/exchangers/secondary_fluid_logic.h"
 
@@ -32,7 +30,7 @@ protected:
     bool OnOk() override;
 
 private:
-    std::unique_ptr<SecondaryFluidLogic> m_logic;
+    SecondaryFluidLogic m_logic;
 };
 
 }  // namespace exchangers

@@ -12,14 +12,13 @@ CViewModifyExchDlg::CViewModifyExchDlg(ExchangerModifyDialog& dialog, QWidget* p
 
 CViewModifyExchDlg::CViewModifyExchDlg(ExchangerModifyDialog* dialog, QWidget* parent)
     : controls::FormDialog(kViewModifyExchForm, QString::fromLatin1(kViewModifyExchCaption), parent),
-      m_dialog(dialog) {
-    // Without one given, the program's definition dialog (this object, now
-    // that its construction has begun).
-    if (m_dialog == nullptr)
-        m_dialog = this;
+      // Without one given, the program's definition dialog (this object, now
+      // that its construction has begun).
+      m_dialog(dialog != nullptr ? dialog : this),
+      m_logic(Form(), *m_dialog) {
     setObjectName(QStringLiteral("CViewModifyExchDlg"));
     Form().OnClicked(kChooserModifyButton, [this] {
-        if (m_logic != nullptr && m_logic->OnModify())
+        if (m_logic.OnModify())
             done(ui::kIdOk);
     });
 }
@@ -38,10 +37,8 @@ void CViewModifyExchDlg::Open(std::unique_ptr<components::CHeatExchanger>& copyO
                               studies::CExchangerList* exchangers, std::string* chosenNameOut, bool parametric,
                               std::string* evaporatorName, std::string* condenserName,
                               const std::vector<framework::DiameterEntry>* sizes) {
-    m_logic = std::make_unique<ViewModifyExchLogic>(
-        Form(), *m_dialog,
+    m_logic.OnInitDialog(
         ExchangerChoice{&copyOut, exchangers, chosenNameOut, parametric, evaporatorName, condenserName, sizes});
-    m_logic->OnInitDialog();
 }
 
 std::string CViewModifyExchDlg::helpTopic() const { return kViewModifyExchHelpTopic; }

@@ -46,7 +46,7 @@ private:
                const std::vector<framework::DiameterEntry>& sizes) override;
 
     ExchangerModifyDialog* m_dialog;
-    std::unique_ptr<ViewModifyExchLogic> m_logic;
+    ViewModifyExchLogic m_logic;
 };
 
 }  // namespace exchangers
