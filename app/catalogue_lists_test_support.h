@@ -23,7 +23,7 @@
 #include "framework/context.h"
 #include "framework/recording_presenter.h"
 #include "framework/settings_files.h"
-#include "studies/real_cycle.h"
+#include "appcore/real_cycle.h"
 
 namespace calyx::testing {
 

@@ -39,10 +39,10 @@
 #include "dialogs/exchangers/ui/tot_area_exchanger_dlg.h"
 #include "framework/context.h"
 #include "framework/settings_files.h"
-#include "studies/last_file_folder.h"
-#include "studies/real_cycle.h"
-#include "studies/real_cycle_lists.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "appcore/last_file_folder.h"
+#include "appcore/real_cycle.h"
+#include "appcore/real_cycle_lists.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "testing/scoped_value.h"
 
 namespace calyx {

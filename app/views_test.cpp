@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
+#include <memory>
 #include <string>
 
 #include "app/shell/calyx_app.h"
 #include "app/shell/doc_template.h"
 #include "app/shell/document.h"
-#include "app/shell/placeholder_view.h"
 #include "fluids/refrigerant_database.h"
 
 namespace calyx {
@@ -20,15 +22,14 @@ TEST(ViewsTest, EveryRegistrationFindsItsTemplate) {
     shell::TemplateRegistry registry;
     shell::RegisterDocTemplates(registry);
     ASSERT_NO_THROW(RegisterViews(registry, database));
-    // The study windows that came last have their views: none keeps the
-    // placeholder.
+    // The study windows that came last have their views (the shell gives
+    // its templates none).
     for (const char* docName : {"Theoretical", "Working", "MX\xB2 Component"}) {
         SCOPED_TRACE(docName);
         shell::CDocTemplate& docTemplate = registry.Get(docName);
         std::unique_ptr<shell::CDocument> document = docTemplate.CreateDocument();
         std::unique_ptr<QWidget> view(docTemplate.CreateView(*document));
-        ASSERT_NE(view, nullptr);
-        EXPECT_EQ(dynamic_cast<shell::PlaceholderView*>(view.get()), nullptr);
+        EXPECT_NE(view, nullptr);
     }
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
 // The component dialogs of the working-cycle and stand-alone exchanger
-// windows as the program runs them. Each entry whose dialog exists overrides
-// its stand-in here, in the one target that knows every dialog; the others
-// show the stand-in's "not available yet" box.
+// windows as the program runs them, in the one target that knows every
+// dialog.
 
 #include "components/capillary_tube.h"
 #include "components/short_tube.h"
@@ -19,7 +18,7 @@
 
 namespace calyx {
 
-class ProgramWorkingCycleDialogs : public studies::StandInWorkingCycleDialogs {
+class ProgramWorkingCycleDialogs : public studies::WorkingCycleDialogs {
 public:
     int DefineExchanger(components::CHeatExchanger& exchanger, studies::CExchangerList& exchangers, bool parametric,
                         const studies::TubeSizes& tubeSizes) override {

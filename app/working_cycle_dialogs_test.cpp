@@ -21,7 +21,7 @@
 #include "dialogs/exchangers/view_modify_exch_form.h"
 #include "fluids/refrigerant_database.h"
 #include "studies/stand_alone_corvex_form.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "studies/ui/working_cycle_dlg.h"
 #include "studies/working_cycle_form.h"
 

@@ -306,6 +306,7 @@ function(calyx_check_core_has_no_widgets folders)
       message(FATAL_ERROR "Target '${target}' links Qt Widgets; it holds logic that must build and test "
                           "without a display.")
     endif()
+    _calyx_check_sources_include_no_qt(${target})
   endforeach()
   foreach(folder IN LISTS folders)
     if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${folder}/CMakeLists.txt)
@@ -319,8 +320,74 @@ function(calyx_check_core_has_no_widgets folders)
         message(FATAL_ERROR "Target '${target}' in ${folder}/ links Qt Widgets; "
                             "the core folders must build without a display.")
       endif()
+      get_target_property(type ${target} TYPE)
+      if(type MATCHES "_LIBRARY$")
+        _calyx_check_sources_include_no_qt(${target})
+      endif()
     endforeach()
   endforeach()
+endfunction()
+
+# A widget-free library may still reach a widget through a header it borrows
+# from a Qt library (linking nothing of it). Stops the configure step when a
+# source of the target includes, directly or through the project's headers,
+# a Qt header.
+function(_calyx_check_sources_include_no_qt target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  if(NOT sources)
+    return()
+  endif()
+  foreach(source IN LISTS sources)
+    # Generated sources (with generator expressions) are not ours to read.
+    if(source MATCHES "^\\$<" OR NOT source MATCHES "\\.(c|cc|cpp|h|hpp)$")
+      continue()
+    endif()
+    if(NOT IS_ABSOLUTE ${source})
+      set(source ${source_dir}/${source})
+    endif()
+    set(chain)
+    _calyx_reaches_qt_header(${source} chain)
+    if(chain)
+      string(REPLACE ";" " -> " chain "${chain}")
+      message(FATAL_ERROR "Target '${target}' holds logic that must build without Qt, but ${chain}.")
+    endif()
+  endforeach()
+endfunction()
+
+# Sets `chain` to "<file> -> <included file> ... includes <QHeader>" when the
+# file reaches a Qt header through the project's own headers (quoted includes
+# from the source root), else leaves it empty. Each header is read once per
+# configure.
+function(_calyx_reaches_qt_header file chain)
+  string(MAKE_C_IDENTIFIER "${file}" key)
+  get_property(known GLOBAL PROPERTY CALYX_QT_REACH_${key} SET)
+  if(known)
+    get_property(found GLOBAL PROPERTY CALYX_QT_REACH_${key})
+    set(${chain} "${found}" PARENT_SCOPE)
+    return()
+  endif()
+  # Marked first: an include cycle ends here.
+  set_property(GLOBAL PROPERTY CALYX_QT_REACH_${key} "")
+  file(RELATIVE_PATH shown ${CMAKE_SOURCE_DIR} ${file})
+  file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  set(found)
+  foreach(line IN LISTS includes)
+    if(line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*)>")
+      set(found "${shown} includes <${CMAKE_MATCH_1}>")
+      break()
+    endif()
+    if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"" AND EXISTS ${CMAKE_SOURCE_DIR}/${CMAKE_MATCH_1})
+      set(inner)
+      _calyx_reaches_qt_header(${CMAKE_SOURCE_DIR}/${CMAKE_MATCH_1} inner)
+      if(inner)
+        set(found "${shown};${inner}")
+        break()
+      endif()
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY CALYX_QT_REACH_${key} "${found}")
+  set(${chain} "${found}" PARENT_SCOPE)
 endfunction()
 
 # Stops the configure step when the folder lists of the top-level

@@ -8,7 +8,7 @@
 #include "fluids/refrigerant_database.h"
 #include "fluids/refrigerant_info_dlg.h"
 #include "framework/unit_systems.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "fluids/staged_refrigerants_test_support.h"
 
 namespace fluids {
 namespace {

@@ -10,10 +10,10 @@
 
 #include "app/controls/variable_edit.h"
 #include "app/results/results_opener.h"
-#include "app/shell/command_ids.h"
+#include "appcore/command_ids.h"
 #include "app/shell/doc_template.h"
 #include "app/shell/document.h"
-#include "app/shell/placeholder_view.h"
+#include "app/shell/view_frame.h"
 #include "app/ui/push_button.h"
 #include "app/ui/qt_text.h"
 #include "fluids/refrigerant_database.h"

@@ -9,7 +9,7 @@
 #include <map>
 #include <memory>
 
-#include "app/shell/command_target.h"
+#include "appcore/command_target.h"
 #include "fluids/property_study_logic.h"
 
 class QComboBox;

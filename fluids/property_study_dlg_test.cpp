@@ -16,7 +16,7 @@
 #include "app/shell/calyx_app.h"
 #include "app/shell/child_frame.h"
 #include "app/shell/doc_template.h"
-#include "app/shell/command_ids.h"
+#include "appcore/command_ids.h"
 #include "app/shell/document.h"
 #include "app/shell/document_opener.h"
 #include "app/ui/qt_text.h"

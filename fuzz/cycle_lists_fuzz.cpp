@@ -1,7 +1,7 @@
 // The working cycle's compressor and exchanger lists as its document holds
 // them: the first byte picks the list, the rest is the list's bytes.
 #include "fuzz/list_checks.h"
-#include "studies/real_cycle_lists.h"
+#include "appcore/real_cycle_lists.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "components/compressor.h"
 #include "components/heat_exchanger.h"
-#include "studies/real_cycle.h"
+#include "appcore/real_cycle.h"
 
 namespace fuzz::seeds {
 

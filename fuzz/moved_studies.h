@@ -11,7 +11,7 @@
 #include "components/heat_exchanger.h"
 #include "framework/results_test_support.h"
 #include "fuzz/moved_components.h"
-#include "studies/real_cycle.h"
+#include "appcore/real_cycle.h"
 #include "studies/stand_alone_corvex.h"
 #include "studies/theoretical_cycle.h"
 

@@ -34,7 +34,7 @@
 #include "framework/settings_files.h"
 #include "fuzz/dialog_seeds.h"
 #include "platform/archive.h"
-#include "studies/real_cycle.h"
+#include "appcore/real_cycle.h"
 #include "studies/stand_alone_corvex.h"
 #include "studies/theoretical_cycle.h"
 

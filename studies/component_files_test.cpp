@@ -30,8 +30,8 @@
 #include "framework/refrigerant_names.h"
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
-#include "studies/legacy_cycle_fixture.h"
-#include "studies/real_cycle.h"
+#include "appcore/legacy_cycle_fixture.h"
+#include "appcore/real_cycle.h"
 #include "studies/theoretical_cycle.h"
 #include "testing/temp_folder.h"
 

@@ -5,7 +5,7 @@
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
-#include "studies/real_cycle.h"
+#include "appcore/real_cycle.h"
 #include "studies/theoretical_cycle.h"
 
 namespace studies {

@@ -18,7 +18,7 @@
 #include "framework/unit_systems.h"
 #include "studies/memory_grid_test_support.h"
 #include "studies/parametric_study.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/two_group_study_test_support.h"
 #include "testing/row_name.h"

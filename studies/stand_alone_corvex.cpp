@@ -7,7 +7,7 @@
 #include "framework/named_variable.h"
 #include "framework/unit_kinds.h"
 #include "platform/archive.h"
-#include "studies/variable_label_less.h"
+#include "appcore/variable_label_less.h"
 
 namespace studies {
 namespace {

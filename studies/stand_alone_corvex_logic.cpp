@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/shell/command_ids.h"
+#include "appcore/command_ids.h"
 #include "app/ui/form.h"
 #include "app/ui/form_window.h"
 #include "components/heat_exchanger.h"
@@ -18,15 +18,14 @@
 #include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
-#include "studies/chosen_files.h"
-#include "studies/component_files.h"
-#include "studies/document_files.h"
+#include "appcore/chosen_files.h"
+#include "appcore/component_files.h"
+#include "appcore/document_files.h"
 #include "studies/dropped_parameters.h"
-#include "studies/last_file_folder.h"
+#include "appcore/last_file_folder.h"
 #include "studies/parametric_study.h"
 #include "studies/stand_alone_corvex.h"
 #include "studies/stand_alone_corvex_form.h"
-#include "studies/working_cycle_dialogs.h"
 
 namespace studies {
 using namespace studies::stand_alone_corvex_form;
@@ -73,10 +72,6 @@ constexpr int kCondenserOnly[] = {kInletSatTemperatureOption, kInletSatPressureO
 constexpr int kEvaporatorOnly[] = {kOutletSuperheatText, kMassFlowText, kSystemFrame, kSolveSubcoolingBox};
 
 }  // namespace
-
-int StandInCorvexExchangerDefine(components::CHeatExchanger&, int, bool) {
-    return ShowDialogNotAvailable("The micro-channel heat exchanger definition");
-}
 
 CStandAloneCorvexFVLogic::CStandAloneCorvexFVLogic(ui::FormWindow& form, StandAloneCorvexHost& host,
                                                    DocumentFiles& files,

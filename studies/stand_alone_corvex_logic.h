@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/command_target.h"
+#include "appcore/command_target.h"
 #include "framework/component.h"
 #include "studies/study_command_router.h"
 #include "studies/study_documents.h"
@@ -50,8 +50,6 @@ class DocumentFiles;
 // on Cancel; returns the dialog's result.
 using CorvexExchangerDefine =
     std::function<int(components::CHeatExchanger& exchanger, int hint, bool parametric)>;
-// Until the dialog exists: a plain "not available yet" box, Cancel.
-int StandInCorvexExchangerDefine(components::CHeatExchanger& exchanger, int hint, bool parametric);
 
 // What the logic asks of the program around its form beyond what every
 // study window does.

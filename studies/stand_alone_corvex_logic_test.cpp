@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/command_ids.h"
+#include "appcore/command_ids.h"
 #include "app/ui/testing/memory_form_window.h"
 #include "components/heat_exchanger.h"
 #include "fluids/refrigerant.h"
@@ -21,12 +21,12 @@
 #include "framework/recording_presenter.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
-#include "studies/document_files.h"
-#include "studies/last_file_folder.h"
+#include "appcore/document_files.h"
+#include "appcore/last_file_folder.h"
 #include "studies/parametric_study.h"
 #include "studies/stand_alone_corvex.h"
 #include "studies/stand_alone_corvex_form.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "fluids/staged_refrigerants_test_support.h"
 
 namespace studies {
 using namespace studies::stand_alone_corvex_form;

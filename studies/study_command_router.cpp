@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/shell/command_ids.h"
+#include "appcore/command_ids.h"
 
 namespace studies {
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/shell/command_target.h"
+#include "appcore/command_target.h"
 #include "studies/study_documents.h"
 #include "studies/study_window_host.h"
 

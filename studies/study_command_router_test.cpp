@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "app/shell/command_ids.h"
-#include "studies/document_files.h"
+#include "appcore/command_ids.h"
+#include "appcore/document_files.h"
 #include "studies/theoretical_cycle.h"
 
 namespace studies {

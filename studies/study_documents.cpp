@@ -5,10 +5,10 @@
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
 #include "platform/archive.h"
-#include "studies/chosen_files.h"
-#include "studies/document_files.h"
-#include "studies/last_file_folder.h"
-#include "studies/real_cycle.h"
+#include "appcore/chosen_files.h"
+#include "appcore/document_files.h"
+#include "appcore/last_file_folder.h"
+#include "appcore/real_cycle.h"
 #include "studies/stand_alone_corvex.h"
 #include "studies/theoretical_cycle.h"
 
@@ -37,12 +37,6 @@ private:
 };
 
 }  // namespace
-
-void SplitDocumentPath(const std::string& path, std::string& folder, std::string& name) {
-    const auto slash = path.rfind('/');
-    folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
-    name = slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 StudyFileType TheoreticalCycleFileType() {
     return {"Theoretical Cycle file (*.tcf);;All files (*)", ".tcf",

@@ -99,8 +99,4 @@ using CTheoreticalCycleDocuments = CStudyDocuments<CTheoreticalCycle>;
 using CWorkingCycleDocuments = CStudyDocuments<CRealCycle>;
 using CStandAloneCorvexDocuments = CStudyDocuments<CStandAloneCorvex>;
 
-// The folder of a path up to its last "/" (empty without one) and the name
-// after it.
-void SplitDocumentPath(const std::string& path, std::string& folder, std::string& name);
-
 }  // namespace studies

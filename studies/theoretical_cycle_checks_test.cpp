@@ -13,7 +13,7 @@
 #include "framework/messages.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "studies/theoretical_cycle.h"
 
 namespace studies {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/shell/command_ids.h"
+#include "appcore/command_ids.h"
 #include "app/ui/form.h"
 #include "app/ui/form_window.h"
 #include "components/rating_conditions.h"

@@ -14,16 +14,16 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/command_ids.h"
+#include "appcore/command_ids.h"
 #include "app/ui/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
 #include "framework/results_set.h"
-#include "studies/document_files.h"
-#include "studies/last_file_folder.h"
+#include "appcore/document_files.h"
+#include "appcore/last_file_folder.h"
 #include "studies/parametric_study.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/theoretical_cycle_form.h"
 

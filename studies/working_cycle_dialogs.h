@@ -3,8 +3,7 @@
 // The component dialogs that a working-cycle window opens, as its logic
 // reaches them: one entry per dialog, widget-free, so that the logic is
 // tested with a recording implementation. The program's implementation
-// (app/working_cycle_dialogs.h) runs the real dialogs; until a dialog exists
-// its entry is a stand-in (StandInWorkingCycleDialogs).
+// (app/working_cycle_dialogs.h) runs the real dialogs.
 //
 // Every entry returns the dialog's result, kDialogOk or kDialogCancel, and
 // edits the objects it is given in place; none adds to or replaces in a list
@@ -79,29 +78,5 @@ public:
     // exchanger and four-way valve in place.
     virtual int DefineAccessories(CRealCycle& cycle, bool parametric) = 0;
 };
-
-// Every entry shows a plain "not available yet" box naming its dialog and
-// returns kDialogCancel, changing nothing. The program's implementation
-// derives from it and overrides the entries whose dialogs exist.
-class StandInWorkingCycleDialogs : public WorkingCycleDialogs {
-public:
-    int DefineExchanger(components::CHeatExchanger& exchanger, CExchangerList& exchangers, bool parametric,
-                        const TubeSizes& tubeSizes) override;
-    int ModifyExchanger(components::CHeatExchanger& copy, CExchangerList& exchangers, const std::string& evaporator,
-                        const std::string& condenser, int role, bool parametric,
-                        const TubeSizes& tubeSizes) override;
-    int ViewModifyExchangers(std::unique_ptr<components::CHeatExchanger>& edited, CExchangerList& exchangers,
-                             std::string& chosenName, bool parametric, const std::string& evaporator,
-                             const std::string& condenser, const TubeSizes& tubeSizes) override;
-    int DefineCompressor(components::CCompressor& compressor, CCompressorList& compressors, bool parametric,
-                         const std::string& refrigerant, int mode) override;
-    int DefineCapillaryTube(components::CCapillaryTube& tube, bool parametric) override;
-    int DefineShortTube(components::CShortTube& tube, bool parametric) override;
-    int DefineAccessories(CRealCycle& cycle, bool parametric) override;
-};
-
-// The stand-in box: "<dialog> is not available yet." in a plain box;
-// kDialogCancel.
-int ShowDialogNotAvailable(const std::string& dialog);
 
 }  // namespace studies

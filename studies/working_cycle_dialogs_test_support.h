@@ -12,7 +12,7 @@
 
 #include "components/compressor.h"
 #include "components/heat_exchanger.h"
-#include "studies/real_cycle.h"
+#include "appcore/real_cycle.h"
 #include "studies/working_cycle_dialogs.h"
 
 namespace studies::testing {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/shell/command_ids.h"
+#include "appcore/command_ids.h"
 #include "app/ui/form.h"
 #include "app/ui/form_window.h"
 #include "components/correlations_database.h"
@@ -19,7 +19,7 @@
 #include "framework/unit_systems.h"
 #include "platform/archive.h"
 #include "studies/dropped_parameters.h"
-#include "studies/real_cycle.h"
+#include "appcore/real_cycle.h"
 #include "studies/working_cycle_dialogs.h"
 #include "studies/working_cycle_form.h"
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/command_target.h"
+#include "appcore/command_target.h"
 #include "framework/component.h"
 #include "studies/study_command_router.h"
 #include "studies/study_documents.h"

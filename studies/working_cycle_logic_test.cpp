@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/command_ids.h"
+#include "appcore/command_ids.h"
 #include "app/ui/testing/memory_form_window.h"
 #include "components/catalogues_startup.h"
 #include "components/compressor.h"
@@ -26,9 +26,9 @@
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
 #include "framework/settings_files.h"
-#include "studies/document_files.h"
-#include "studies/real_cycle.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "appcore/document_files.h"
+#include "appcore/real_cycle.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "studies/working_cycle_dialogs_test_support.h"
 #include "studies/working_cycle_form.h"
 #include "testing/scoped_value.h"

@@ -21,8 +21,8 @@
 #include "studies/memory_grid_test_support.h"
 #include "studies/parametric_study.h"
 #include "studies/parametric_study_editor.h"
-#include "studies/real_cycle.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "appcore/real_cycle.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "testing/row_name.h"
 
 namespace studies {

@@ -1,7 +1,7 @@
 // The gallery's entries of the charts: the graph dialog over a result row and
 // over three series.
 
-#include "app/charts/graph_data.h"
+#include "appcore/graph_data.h"
 #include "app/charts/graph_dialog.h"
 #include "app/gallery/gallery.h"
 

@@ -6,7 +6,7 @@
 #include <numeric>
 #include <vector>
 
-#include "app/charts/graph_data.h"
+#include "appcore/graph_data.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/settings_files.h"

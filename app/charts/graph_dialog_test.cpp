@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/charts/graph_data.h"
+#include "appcore/graph_data.h"
 #include "app/controls/numeric_edit.h"
 #include "app/controls/testing/recording_page_sink.h"
 #include "app/controls/up_down.h"

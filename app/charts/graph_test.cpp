@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/charts/graph_data.h"
+#include "appcore/graph_data.h"
 #include "app/ui/testing/gui_fakes.h"
 #include "framework/messages.h"
 

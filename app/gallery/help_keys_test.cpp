@@ -19,7 +19,7 @@
 
 #include "app/gallery/gallery.h"
 #include "app/shell/child_frame.h"
-#include "app/shell/command_target.h"
+#include "appcore/command_target.h"
 #include "app/shell/document.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/testing/shell_fixture.h"

@@ -1,7 +1,7 @@
 #include "app/results/detail_view_commands.h"
 
-#include "app/shell/command_ids.h"
-#include "app/shell/placeholder_view.h"
+#include "appcore/command_ids.h"
+#include "app/shell/view_frame.h"
 
 namespace results {
 

@@ -5,7 +5,7 @@
 // toolbar's Close closes the window; Save and Save As are the window's but
 // stay disabled.
 
-#include "app/shell/command_target.h"
+#include "appcore/command_target.h"
 
 class QWidget;
 

@@ -30,7 +30,7 @@
 #include "app/results/testing/detail_nodes.h"
 #include "app/results/testing/fake_opener.h"
 #include "app/shell/child_frame.h"
-#include "app/shell/command_ids.h"
+#include "appcore/command_ids.h"
 #include "app/ui/shared_printer.h"
 #include "app/ui/testing/gui_fakes.h"
 #include "framework/context.h"

@@ -1,6 +1,6 @@
 #include "app/results/plot_runner.h"
 
-#include "app/charts/graph_data.h"
+#include "appcore/graph_data.h"
 #include "app/charts/graph_dialog.h"
 #include "app/results/plot_request.h"
 

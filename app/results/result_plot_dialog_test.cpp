@@ -8,7 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-#include "app/charts/graph_data.h"
+#include "appcore/graph_data.h"
 #include "app/results/testing/results_view_fixture.h"
 #include "app/results/testing/synthetic_results.h"
 #include "app/ui/testing/gui_fakes.h"

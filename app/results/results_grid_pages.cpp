@@ -8,7 +8,7 @@
 #include "app/controls/page_tab_ctrl.h"
 #include "app/results/plot_runner.h"
 #include "app/results/row_plot.h"
-#include "app/shell/placeholder_view.h"
+#include "app/shell/view_frame.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/result_table.h"

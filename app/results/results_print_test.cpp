@@ -7,7 +7,7 @@
 #include "app/results/results_view.h"
 #include "app/results/testing/results_view_fixture.h"
 #include "app/results/testing/synthetic_results.h"
-#include "app/shell/command_ids.h"
+#include "appcore/command_ids.h"
 #include "app/ui/testing/gui_fakes.h"
 
 namespace results {

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/shell/command_target.h"
+#include "appcore/command_target.h"
 #include "app/shell/document_opener.h"
 
 class QLabel;

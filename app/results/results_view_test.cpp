@@ -8,7 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-#include "app/charts/graph_data.h"
+#include "appcore/graph_data.h"
 #include "app/controls/flex_grid.h"
 #include "app/controls/page_tab_ctrl.h"
 #include "app/results/results_grid_pages.h"
@@ -18,7 +18,7 @@
 #include "app/results/testing/results_view_fixture.h"
 #include "app/results/testing/synthetic_results.h"
 #include "app/shell/child_frame.h"
-#include "app/shell/command_ids.h"
+#include "appcore/command_ids.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/testing/shell_fixture.h"
 #include "app/ui/testing/gui_fakes.h"

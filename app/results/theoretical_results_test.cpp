@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-#include "app/charts/graph_data.h"
+#include "appcore/graph_data.h"
 #include "app/controls/flex_grid.h"
 #include "app/results/theoretical_results.h"
 #include "app/results/theoretical_results_view.h"

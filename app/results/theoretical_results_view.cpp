@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/charts/graph_data.h"
+#include "appcore/graph_data.h"
 #include "app/charts/graph_dialog.h"
 #include "app/controls/flex_grid.h"
-#include "app/shell/command_ids.h"
-#include "app/shell/placeholder_view.h"
+#include "appcore/command_ids.h"
+#include "app/shell/view_frame.h"
 #include "app/ui/calyx_dialog.h"
 #include "framework/context.h"
 #include "framework/messages.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/results/theoretical_results.h"
-#include "app/shell/command_target.h"
+#include "appcore/command_target.h"
 
 namespace controls {
 class CMsflexgrid1;

@@ -5,10 +5,9 @@
 
 #include "app/shell/about_dialogs.h"
 #include "app/shell/child_frame.h"
-#include "app/shell/command_ids.h"
+#include "appcore/command_ids.h"
 #include "app/shell/document.h"
 #include "app/shell/main_frame.h"
-#include "app/shell/placeholder_view.h"
 #include "app/shell/licence_dialog.h"
 #include "app/shell/preferences_dialog.h"
 #include "app/ui/seams.h"
@@ -47,8 +46,8 @@ void RegisterDocTemplates(TemplateRegistry& registry) {
             makeDocument = [] { return std::make_unique<CResultsDoc>(); };
         else
             makeDocument = [] { return std::make_unique<CCalyxDoc>(); };
-        registry.Add(CDocTemplate(row.resourceId, row.docName, row.typeName, std::move(makeDocument),
-                                  [](CDocument& document) { return new PlaceholderView(document); }));
+        // The views come from the folders that own them (calyx::RegisterViews).
+        registry.Add(CDocTemplate(row.resourceId, row.docName, row.typeName, std::move(makeDocument), {}));
     }
 }
 
@@ -98,6 +97,8 @@ CChildFrame* CCalyxApp::OpenDocument(const std::string& docName) {
         return nullptr;
     std::unique_ptr<CDocument> document = docTemplate->CreateDocument();
     QWidget* view = docTemplate->CreateView(*document);
+    if (view == nullptr)
+        return nullptr;
     return m_mainFrame->AddChildFrame(std::move(document), view);
 }
 

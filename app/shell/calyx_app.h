@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/shell/command_target.h"
+#include "appcore/command_target.h"
 #include "app/shell/doc_template.h"
 #include "app/shell/document_opener.h"
 #include "app/shell/startup.h"

@@ -2,7 +2,7 @@
 
 #include <QCloseEvent>
 
-#include "app/shell/command_ids.h"
+#include "appcore/command_ids.h"
 #include "app/shell/document.h"
 #include "app/shell/shell_icons.h"
 #include "app/ui/qt_text.h"

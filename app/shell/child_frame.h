@@ -10,7 +10,7 @@
 #include <QMdiSubWindow>
 #include <memory>
 
-#include "app/shell/command_target.h"
+#include "appcore/command_target.h"
 
 namespace shell {
 

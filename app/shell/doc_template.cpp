@@ -19,7 +19,9 @@ std::unique_ptr<CDocument> CDocTemplate::CreateDocument() {
     return document;
 }
 
-QWidget* CDocTemplate::CreateView(CDocument& document) const { return m_makeView(document); }
+QWidget* CDocTemplate::CreateView(CDocument& document) const {
+    return m_makeView ? m_makeView(document) : nullptr;
+}
 
 CDocTemplate& TemplateRegistry::Add(CDocTemplate docTemplate) {
     m_templates.push_back(std::make_unique<CDocTemplate>(std::move(docTemplate)));

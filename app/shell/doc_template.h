@@ -34,6 +34,7 @@ public:
     // A new document titled with the document name and the next number of
     // this template ("Working1", "Working2", ...), and its view.
     std::unique_ptr<CDocument> CreateDocument();
+    // Null while no view was given to the template.
     QWidget* CreateView(CDocument& document) const;
 
 private:

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "app/shell/command_target.h"
+#include "appcore/command_target.h"
 
 namespace framework {
 class CResultsSet;

@@ -10,7 +10,7 @@
 
 #include "app/shell/child_frame.h"
 #include "app/shell/document_opener.h"
-#include "app/shell/command_ids.h"
+#include "appcore/command_ids.h"
 #include "app/shell/document.h"
 #include "app/shell/select_window_dialog.h"
 #include "app/shell/shell_icons.h"

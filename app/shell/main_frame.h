@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/command_target.h"
+#include "appcore/command_target.h"
 
 class QAction;
 class QLabel;

@@ -27,7 +27,7 @@
 
 #include "app/shell/calyx_app.h"
 #include "app/shell/child_frame.h"
-#include "app/shell/command_ids.h"
+#include "appcore/command_ids.h"
 #include "app/shell/document.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/testing/shell_fixture.h"

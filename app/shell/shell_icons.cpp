@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QPolygon>
 
-#include "app/shell/command_ids.h"
+#include "appcore/command_ids.h"
 
 namespace shell {
 namespace {

@@ -15,7 +15,7 @@
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
-#include "studies/real_cycle.h"
+#include "appcore/real_cycle.h"
 
 namespace compressor {
 using namespace compressor::accessories_form;

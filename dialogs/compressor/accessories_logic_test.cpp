@@ -29,7 +29,7 @@
 #include "framework/settings_files.h"
 #include "framework/unit_kinds.h"
 #include "platform/c_numbers.h"
-#include "studies/real_cycle.h"
+#include "appcore/real_cycle.h"
 
 namespace compressor {
 using namespace compressor::accessories_form;

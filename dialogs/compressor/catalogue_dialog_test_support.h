@@ -18,7 +18,7 @@
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "fluids/staged_refrigerants_test_support.h"
 
 namespace compressor::testing {
 

@@ -15,11 +15,11 @@
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
-#include "studies/chosen_files.h"
-#include "studies/component_files.h"
-#include "studies/document_files.h"
-#include "studies/last_file_folder.h"
-#include "studies/real_cycle_lists.h"
+#include "appcore/chosen_files.h"
+#include "appcore/component_files.h"
+#include "appcore/document_files.h"
+#include "appcore/last_file_folder.h"
+#include "appcore/real_cycle_lists.h"
 
 namespace compressor {
 using namespace compressor::compressor_def_form;

@@ -20,9 +20,9 @@
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
 #include "framework/settings_files.h"
-#include "studies/document_files.h"
-#include "studies/last_file_folder.h"
-#include "studies/real_cycle_lists.h"
+#include "appcore/document_files.h"
+#include "appcore/last_file_folder.h"
+#include "appcore/real_cycle_lists.h"
 #include "testing/temp_folder.h"
 
 namespace compressor {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "components/compressor.h"
-#include "studies/real_cycle_lists.h"
+#include "appcore/real_cycle_lists.h"
 
 namespace compressor {
 namespace {

@@ -21,8 +21,8 @@
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
 #include "numcore/spline_library.h"
-#include "studies/document_files.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "appcore/document_files.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "testing/temp_folder.h"
 
 namespace compressor {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/charts/graph_data.h"
+#include "appcore/graph_data.h"
 #include "app/ui/coefficient_cells.h"
 #include "dialogs/compressor/detailed_efficiency_map.h"
 

@@ -7,7 +7,7 @@
 
 #include <span>
 
-#include "app/charts/graph_data.h"
+#include "appcore/graph_data.h"
 
 namespace numcore {
 struct SplineFit;

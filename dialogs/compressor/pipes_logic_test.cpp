@@ -22,7 +22,7 @@
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
-#include "studies/real_cycle.h"
+#include "appcore/real_cycle.h"
 #include "testing/scoped_value.h"
 #include "testing/temp_folder.h"
 

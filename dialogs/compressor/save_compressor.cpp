@@ -1,7 +1,7 @@
 #include "dialogs/compressor/save_compressor.h"
 
 #include "components/compressor.h"
-#include "studies/component_files.h"
+#include "appcore/component_files.h"
 
 namespace compressor {
 

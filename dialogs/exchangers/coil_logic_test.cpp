@@ -23,7 +23,7 @@
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "testing/scoped_value.h"
 #include "testing/temp_folder.h"
 

@@ -14,7 +14,7 @@
 #include "dialogs/exchangers/corvex_circuiting_form.h"
 #include "framework/context.h"
 #include "framework/recording_presenter.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "fluids/staged_refrigerants_test_support.h"
 
 namespace exchangers {
 using namespace exchangers::corvex_circuiting_form;

@@ -19,7 +19,7 @@
 #include "dialogs/exchangers/corvex_form.h"
 #include "framework/context.h"
 #include "framework/unit_systems.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "fluids/staged_refrigerants_test_support.h"
 
 namespace exchangers {
 using namespace exchangers::corvex_form;

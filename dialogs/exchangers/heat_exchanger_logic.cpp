@@ -15,11 +15,11 @@
 #include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
-#include "studies/document_files.h"
-#include "studies/last_file_folder.h"
-#include "studies/real_cycle_lists.h"
-#include "studies/component_files.h"
-#include "studies/chosen_files.h"
+#include "appcore/document_files.h"
+#include "appcore/last_file_folder.h"
+#include "appcore/real_cycle_lists.h"
+#include "appcore/component_files.h"
+#include "appcore/chosen_files.h"
 
 namespace exchangers {
 using namespace exchangers::heat_exchanger_form;

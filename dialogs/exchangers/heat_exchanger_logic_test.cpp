@@ -17,8 +17,8 @@
 #include "framework/messages.h"
 #include "framework/recording_presenter.h"
 #include "platform/archive.h"
-#include "studies/document_files.h"
-#include "studies/real_cycle_lists.h"
+#include "appcore/document_files.h"
+#include "appcore/real_cycle_lists.h"
 
 namespace exchangers {
 using namespace exchangers::heat_exchanger_form;

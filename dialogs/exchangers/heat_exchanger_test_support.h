@@ -14,7 +14,7 @@
 #include "framework/context.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "fluids/staged_refrigerants_test_support.h"
 
 namespace exchangers::testing {
 

@@ -20,7 +20,7 @@
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
 #include "platform/archive.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "fluids/staged_refrigerants_test_support.h"
 
 namespace exchangers {
 using namespace exchangers::plate_press_loss_form;

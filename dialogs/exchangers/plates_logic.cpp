@@ -11,7 +11,7 @@
 #include "dialogs/exchangers/plates_form.h"
 #include "dialogs/exchangers/working_mode.h"
 #include "framework/named_variable.h"
-#include "studies/component_files.h"
+#include "appcore/component_files.h"
 
 namespace exchangers {
 using namespace exchangers::plates_form;

@@ -1,7 +1,7 @@
 #include "dialogs/exchangers/save_heat_exchanger.h"
 
 #include "components/heat_exchanger.h"
-#include "studies/component_files.h"
+#include "appcore/component_files.h"
 
 namespace exchangers {
 

@@ -17,7 +17,7 @@
 #include "framework/context.h"
 #include "framework/recording_presenter.h"
 #include "framework/unit_systems.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "fluids/staged_refrigerants_test_support.h"
 
 namespace exchangers {
 using namespace exchangers::secondary_fluid_form;

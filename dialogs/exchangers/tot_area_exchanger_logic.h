@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "app/charts/graph_data.h"
+#include "appcore/graph_data.h"
 #include "app/ui/coefficient_cells.h"
 #include "dialogs/exchangers/exchanger_type_entry.h"
 #include "numcore/spline_library.h"

@@ -17,7 +17,7 @@
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
-#include "studies/real_cycle_lists.h"
+#include "appcore/real_cycle_lists.h"
 
 namespace exchangers {
 using namespace exchangers::view_modify_exch_form;

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/ui/desktop_seams.h"
-#include "studies/component_files.h"
+#include "appcore/component_files.h"
 #include "studies/study_documents.h"
 
 namespace studies {

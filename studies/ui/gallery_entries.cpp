@@ -10,9 +10,9 @@
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/unit_systems.h"
-#include "studies/real_cycle.h"
+#include "appcore/real_cycle.h"
 #include "studies/parametric_study.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/theoretical_cycle_form.h"
 #include "studies/ui/execution_dlg.h"
@@ -21,6 +21,7 @@
 #include "studies/ui/theoretical_cycle_dlg.h"
 #include "studies/stand_alone_corvex.h"
 #include "studies/ui/stand_alone_corvex_fv.h"
+#include "studies/ui/testing/corvex_define_fake.h"
 #include "studies/ui/working_cycle_dlg.h"
 #include "studies/ui/working_param_dialog.h"
 #include "studies/working_cycle_dialogs_test_support.h"
@@ -175,7 +176,7 @@ Shown standAloneCorvex(int layout) {
     };
     auto held = std::make_shared<Held>();
     held->view = std::make_unique<CStandAloneCorvexFV>(held->document, testing::StagedRefrigerants(),
-                                                        StandInCorvexExchangerDefine);
+                                                        testing::CancelledCorvexDefine);
     CStandAloneCorvex& study = held->view->Study();
     if (layout == 1) {
         study.GetExchanger()->FindIntegerVariable("Type")->value = 1;

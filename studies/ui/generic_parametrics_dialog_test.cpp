@@ -22,7 +22,7 @@
 #include "app/ui/testing/gui_fakes.h"
 #include "framework/context.h"
 #include "studies/parametric_study.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/two_group_study_test_support.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/ui/testing/gui_fakes.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "fluids/staged_refrigerants_test_support.h"
 
 namespace studies {
 namespace {

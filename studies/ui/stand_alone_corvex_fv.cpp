@@ -45,8 +45,7 @@ CStandAloneCorvexFV::CStandAloneCorvexFV(shell::CDocument& document, const fluid
 CStandAloneCorvexFV::~CStandAloneCorvexFV() = default;
 
 int CStandAloneCorvexFV::DefineExchanger(components::CHeatExchanger& exchanger, int hint, bool parametric) {
-    return m_defineExchanger ? m_defineExchanger(exchanger, hint, parametric)
-                             : StandInCorvexExchangerDefine(exchanger, hint, parametric);
+    return m_defineExchanger(exchanger, hint, parametric);
 }
 
 void RegisterStandAloneCorvexView(shell::TemplateRegistry& registry, const fluids::CRefrigerantDatabase& database,

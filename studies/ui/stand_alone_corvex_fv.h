@@ -21,7 +21,8 @@ namespace studies {
 class CStandAloneCorvexFV : public CStudyWindowFor<StandAloneCorvexHost> {
     Q_OBJECT
 public:
-    // The database must outlive the window.
+    // The database must outlive the window; defineExchanger runs the
+    // micro-channel exchanger dialog.
     CStandAloneCorvexFV(shell::CDocument& document, const fluids::CRefrigerantDatabase& database,
                         CorvexExchangerDefine defineExchanger, QWidget* parent = nullptr);
     ~CStandAloneCorvexFV() override;

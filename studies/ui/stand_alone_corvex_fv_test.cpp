@@ -17,17 +17,18 @@
 #include "app/controls/edit_grid.h"
 #include "app/shell/calyx_app.h"
 #include "app/shell/child_frame.h"
-#include "app/shell/command_ids.h"
+#include "appcore/command_ids.h"
 #include "app/shell/document.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/testing/shell_fixture.h"
 #include "app/ui/testing/gui_fakes.h"
 #include "components/heat_exchanger.h"
 #include "framework/context.h"
-#include "studies/last_file_folder.h"
+#include "appcore/last_file_folder.h"
 #include "studies/stand_alone_corvex.h"
 #include "studies/stand_alone_corvex_form.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "fluids/staged_refrigerants_test_support.h"
+#include "studies/ui/testing/corvex_define_fake.h"
 
 namespace studies {
 using namespace studies::stand_alone_corvex_form;
@@ -67,7 +68,7 @@ void Vary(QDialog& dialog, const std::string& label, const char* first, const ch
 TEST(StandAloneCorvexViewTest, NoCalculateWhileTheWindowIsActive) {
     auto started = shell::testing::StartApp();
     shell::CCalyxApp& app = *started->app;
-    RegisterStandAloneCorvexView(app.Templates(), testing::StagedRefrigerants(), StandInCorvexExchangerDefine);
+    RegisterStandAloneCorvexView(app.Templates(), testing::StagedRefrigerants(), testing::CancelledCorvexDefine);
     shell::CChildFrame* frame = app.OpenDocument("MX\xB2 Component");
     ASSERT_NE(frame, nullptr);
     auto* view = dynamic_cast<CStandAloneCorvexFV*>(frame->GetView());
@@ -89,7 +90,7 @@ TEST(StandAloneCorvexViewTest, ParametersVariedThroughTheDialogOpenWithTheirValu
     LastFileFolder().clear();
     shell::CCalyxDoc first;
     first.SetTitle("MX\xB2 Component1");
-    CStandAloneCorvexFV view(first, testing::StagedRefrigerants(), StandInCorvexExchangerDefine);
+    CStandAloneCorvexFV view(first, testing::StagedRefrigerants(), testing::CancelledCorvexDefine);
     Control<QAbstractButton>(view, kStandAloneParametricBox)->click();
     ASSERT_TRUE(view.Form().IsChecked(kStandAloneParametricBox));
     ASSERT_TRUE(view.isEnabled(cmd::kParametricStudies));
@@ -119,7 +120,7 @@ TEST(StandAloneCorvexViewTest, ParametersVariedThroughTheDialogOpenWithTheirValu
     EXPECT_FALSE(view.IsModified());
 
     shell::CCalyxDoc second;
-    CStandAloneCorvexFV reopened(second, testing::StagedRefrigerants(), StandInCorvexExchangerDefine);
+    CStandAloneCorvexFV reopened(second, testing::StagedRefrigerants(), testing::CancelledCorvexDefine);
     chooser.answers = {QString::fromStdString(path + ".shf")};
     reopened.execute(cmd::kOpen);
     EXPECT_EQ(second.GetTitle(), path + ".shf");

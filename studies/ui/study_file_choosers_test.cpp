@@ -13,19 +13,20 @@
 #include <ostream>
 #include <string>
 
-#include "app/shell/command_target.h"
-#include "app/shell/command_ids.h"
+#include "appcore/command_target.h"
+#include "appcore/command_ids.h"
 #include "app/shell/document.h"
 #include "app/ui/qt_text.h"
 #include "app/ui/testing/gui_fakes.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/settings_files.h"
-#include "studies/last_file_folder.h"
+#include "appcore/last_file_folder.h"
 #include "studies/stand_alone_corvex_form.h"
 #include "studies/stand_alone_corvex_logic.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "studies/ui/stand_alone_corvex_fv.h"
+#include "studies/ui/testing/corvex_define_fake.h"
 #include "studies/ui/theoretical_cycle_dlg.h"
 #include "studies/ui/working_cycle_dlg.h"
 #include "studies/working_cycle_dialogs_test_support.h"
@@ -72,7 +73,7 @@ const WindowKind kWindows[] = {
      &framework::CPreferences::REALDEFAULTPATH, false,
      [](shell::CDocument& document) {
          return std::make_unique<CStandAloneCorvexFV>(document, testing::StagedRefrigerants(),
-                                                      StandInCorvexExchangerDefine);
+                                                      testing::CancelledCorvexDefine);
      }},
 };
 
@@ -181,7 +182,7 @@ TEST(StandAloneLoadExchangerChooserTest, StartsInTheLastFilesFolder) {
     ScriptedFileChooser chooser;
     shell::CCalyxDoc document;
     document.SetTitle("MX\xB2 Component1");
-    CStandAloneCorvexFV view(document, testing::StagedRefrigerants(), StandInCorvexExchangerDefine);
+    CStandAloneCorvexFV view(document, testing::StagedRefrigerants(), testing::CancelledCorvexDefine);
     LastFileFolder() = (fs::current_path() / "studies" / "cycleA.rcf").string();
     chooser.answers = {QString()};
     auto* button = view.findChild<QAbstractButton*>(QStringLiteral("c%1").arg(kLoadExchangerButton));

@@ -1,11 +1,11 @@
 #include "studies/ui/study_window.h"
 
 #include "app/results/results_opener.h"
-#include "app/shell/command_ids.h"
+#include "appcore/command_ids.h"
 #include "app/shell/document.h"
 #include "app/shell/document_opener.h"
 #include "app/shell/main_frame.h"
-#include "app/shell/placeholder_view.h"
+#include "app/shell/view_frame.h"
 #include "fluids/refrigerant_info_dlg.h"
 #include "framework/context.h"
 #include "studies/ui/generic_parametrics_dialog.h"

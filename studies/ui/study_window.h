@@ -15,9 +15,9 @@
 #include <type_traits>
 
 #include "app/controls/qt_form_window.h"
-#include "app/shell/command_target.h"
+#include "appcore/command_target.h"
 #include "studies/study_window_host.h"
-#include "studies/ui/chooser_document_files.h"
+#include "app/ui/chooser_document_files.h"
 
 namespace framework {
 class CResultsSet;

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "app/results/results_opener.h"
-#include "app/shell/command_ids.h"
+#include "appcore/command_ids.h"
 #include "app/shell/document_opener.h"
 #include "framework/calyx_exception.h"
 #include "framework/execution_log_reader.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "app/shell/command_target.h"
+#include "appcore/command_target.h"
 #include "studies/theoretical_cycle_logic.h"
 
 class QWidget;

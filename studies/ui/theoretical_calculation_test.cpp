@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "app/results/testing/fake_opener.h"
-#include "app/shell/command_ids.h"
+#include "appcore/command_ids.h"
 #include "app/shell/document.h"
 #include "app/ui/testing/gui_fakes.h"
 #include "framework/named_variable.h"

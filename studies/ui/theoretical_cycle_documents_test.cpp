@@ -16,9 +16,9 @@
 #include "framework/result_table.h"
 #include "framework/result_variable.h"
 #include "framework/results_set.h"
-#include "studies/last_file_folder.h"
+#include "appcore/last_file_folder.h"
 #include "studies/theoretical_cycle.h"
-#include "studies/ui/chooser_document_files.h"
+#include "app/ui/chooser_document_files.h"
 
 namespace studies {
 namespace {

@@ -27,7 +27,7 @@
 #include "app/ui/testing/gui_fakes.h"
 #include "framework/context.h"
 #include "framework/help_topic.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "studies/ui/theoretical_cycle_dlg.h"
 
 namespace studies {

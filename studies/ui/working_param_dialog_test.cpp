@@ -18,8 +18,8 @@
 #include "components/compressor.h"
 #include "components/heat_exchanger.h"
 #include "framework/context.h"
-#include "studies/real_cycle.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "appcore/real_cycle.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "studies/theoretical_cycle.h"
 
 namespace studies {

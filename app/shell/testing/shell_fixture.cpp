@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/shell/testing/placeholder_view.h"
+
 namespace shell::testing {
 
 namespace fs = std::filesystem;
@@ -32,6 +34,7 @@ std::unique_ptr<StartedApp> StartApp(const std::function<void(framework::CConfig
     started->environment.dataFolder = MakeDataFolder(configure).string();
     started->app = std::make_unique<CCalyxApp>(started->environment, started->fluids, started->catalogues);
     RegisterDocTemplates(started->app->Templates());
+    UsePlaceholderViews(started->app->Templates());
     EXPECT_TRUE(started->app->InitInstance());
     return started;
 }

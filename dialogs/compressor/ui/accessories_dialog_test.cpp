@@ -26,7 +26,7 @@
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
-#include "studies/real_cycle.h"
+#include "appcore/real_cycle.h"
 
 namespace compressor {
 using namespace compressor::accessories_form;

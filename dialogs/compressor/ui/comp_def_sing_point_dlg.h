@@ -12,7 +12,7 @@
 #include "app/controls/form_dialog.h"
 #include "dialogs/compressor/comp_def_sing_point_logic.h"
 #include "fluids/refrigerant_database.h"
-#include "studies/ui/chooser_document_files.h"
+#include "app/ui/chooser_document_files.h"
 
 namespace compressor {
 

@@ -13,12 +13,11 @@
 #include "app/controls/form_dialog.h"
 #include "dialogs/compressor/compressor_def_logic.h"
 #include "fluids/refrigerant_database.h"
-#include "studies/ui/chooser_document_files.h"
+#include "app/ui/chooser_document_files.h"
 
 namespace compressor {
 
-// The model dialogs of the program, each run through the dialog runner; the
-// detailed efficiencies are not available yet (a plain box, 2).
+// The model dialogs of the program, each run through the dialog runner.
 class ProgramCompressorModelDialogs : public CompressorModelDialogs {
 public:
     explicit ProgramCompressorModelDialogs(const fluids::CRefrigerantDatabase& refrigerants);

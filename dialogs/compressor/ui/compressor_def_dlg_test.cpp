@@ -22,8 +22,8 @@
 #include "dialogs/compressor/ui/widget_test_support.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
-#include "studies/real_cycle_lists.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "appcore/real_cycle_lists.h"
+#include "fluids/staged_refrigerants_test_support.h"
 
 namespace compressor {
 using namespace compressor::compressor_def_form;

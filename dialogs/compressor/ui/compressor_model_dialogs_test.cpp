@@ -30,8 +30,8 @@
 #include "dialogs/compressor/ui/widget_test_support.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
-#include "studies/last_file_folder.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "appcore/last_file_folder.h"
+#include "fluids/staged_refrigerants_test_support.h"
 
 namespace compressor {
 using namespace compressor::comp_def_cons_eff_form;

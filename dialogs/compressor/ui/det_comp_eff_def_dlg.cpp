@@ -1,6 +1,6 @@
 #include "dialogs/compressor/ui/det_comp_eff_def_dlg.h"
 
-#include "app/charts/graph_data.h"
+#include "appcore/graph_data.h"
 #include "app/charts/graph_dialog.h"
 #include "dialogs/compressor/detailed_efficiency_form.h"
 

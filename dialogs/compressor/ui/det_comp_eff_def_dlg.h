@@ -13,7 +13,7 @@
 #include "app/controls/form_dialog.h"
 #include "dialogs/compressor/det_comp_eff_def_logic.h"
 #include "fluids/refrigerant_database.h"
-#include "studies/ui/chooser_document_files.h"
+#include "app/ui/chooser_document_files.h"
 
 namespace compressor {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/charts/graph_data.h"
+#include "appcore/graph_data.h"
 #include "app/controls/edit_grid.h"
 #include "app/controls/up_down.h"
 #include "app/ui/testing/gui_fakes.h"
@@ -25,7 +25,7 @@
 #include "dialogs/compressor/ui/widget_test_support.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "testing/temp_folder.h"
 
 namespace compressor {

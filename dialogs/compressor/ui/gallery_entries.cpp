@@ -23,9 +23,9 @@
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
-#include "studies/real_cycle.h"
-#include "studies/real_cycle_lists.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "appcore/real_cycle.h"
+#include "appcore/real_cycle_lists.h"
+#include "fluids/staged_refrigerants_test_support.h"
 
 namespace compressor {
 namespace {

@@ -35,7 +35,7 @@
 #include "dialogs/exchangers/catalogue_form.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
-#include "studies/real_cycle.h"
+#include "appcore/real_cycle.h"
 #include "testing/scoped_value.h"
 
 namespace compressor {

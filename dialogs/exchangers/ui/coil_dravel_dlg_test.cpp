@@ -26,7 +26,7 @@
 #include "dialogs/exchangers/ui/dialog_test_support.h"
 #include "dialogs/exchangers/ui/exchanger_pictures.h"
 #include "framework/named_variable.h"
-#include "studies/last_file_folder.h"
+#include "appcore/last_file_folder.h"
 
 namespace exchangers {
 using namespace exchangers::coil_dravel_form;

@@ -21,7 +21,7 @@
 #include "dialogs/exchangers/constant_temp_form.h"
 #include "dialogs/exchangers/ui/dialog_test_support.h"
 #include "framework/named_variable.h"
-#include "studies/last_file_folder.h"
+#include "appcore/last_file_folder.h"
 
 namespace exchangers {
 using namespace exchangers::constant_temp_form;

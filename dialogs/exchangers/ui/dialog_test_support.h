@@ -11,7 +11,7 @@
 #include "components/heat_exchanger.h"
 #include "framework/context.h"
 #include "platform/archive.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "fluids/staged_refrigerants_test_support.h"
 
 namespace exchangers::testing {
 

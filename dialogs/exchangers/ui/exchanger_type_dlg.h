@@ -12,7 +12,7 @@
 
 #include "app/controls/form_dialog.h"
 #include "dialogs/exchangers/exchanger_type_entry.h"
-#include "studies/ui/chooser_document_files.h"
+#include "app/ui/chooser_document_files.h"
 
 namespace exchangers {
 

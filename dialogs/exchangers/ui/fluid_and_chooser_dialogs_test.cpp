@@ -25,7 +25,7 @@
 #include "dialogs/exchangers/view_modify_exch_form.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
-#include "studies/real_cycle_lists.h"
+#include "appcore/real_cycle_lists.h"
 
 namespace exchangers {
 using namespace exchangers::heat_exchanger_form;

@@ -21,7 +21,7 @@
 #include "dialogs/exchangers/ui/heat_exchanger_dlg.h"
 #include "framework/context.h"
 #include "framework/settings_files.h"
-#include "studies/real_cycle_lists.h"
+#include "appcore/real_cycle_lists.h"
 #include "dialogs/exchangers/ui/corvex_circuiting_dlg.h"
 #include "dialogs/exchangers/ui/corvex_exchanger_dlg.h"
 #include "dialogs/exchangers/ui/picture_dialogs.h"

@@ -12,7 +12,7 @@
 
 #include "app/controls/form_dialog.h"
 #include "dialogs/exchangers/heat_exchanger_logic.h"
-#include "studies/ui/chooser_document_files.h"
+#include "app/ui/chooser_document_files.h"
 
 namespace studies {
 class CExchangerList;

@@ -29,8 +29,8 @@
 #include "framework/calyx_exception.h"
 #include "framework/component.h"
 #include "framework/record_bytes.h"
-#include "studies/last_file_folder.h"
-#include "studies/real_cycle_lists.h"
+#include "appcore/last_file_folder.h"
+#include "appcore/real_cycle_lists.h"
 #include "testing/scoped_value.h"
 
 namespace exchangers {

@@ -1,6 +1,6 @@
 #include "dialogs/exchangers/ui/tot_area_exchanger_dlg.h"
 
-#include "app/charts/graph_data.h"
+#include "appcore/graph_data.h"
 #include "app/charts/graph_dialog.h"
 #include "dialogs/exchangers/tot_area_exchanger_form.h"
 

@@ -17,7 +17,7 @@
 #include <functional>
 #include <string>
 
-#include "app/charts/graph_data.h"
+#include "appcore/graph_data.h"
 #include "app/ui/testing/gui_fakes.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/heat_exchanger_test_support.h"
@@ -25,7 +25,7 @@
 #include "dialogs/exchangers/ui/dialog_test_support.h"
 #include "dialogs/exchangers/ui/exchanger_dialog_factory.h"
 #include "framework/named_variable.h"
-#include "studies/last_file_folder.h"
+#include "appcore/last_file_folder.h"
 
 namespace exchangers {
 using namespace exchangers::tot_area_exchanger_form;

@@ -6,7 +6,7 @@
 
 #include "framework/calyx_exception.h"
 #include "platform/archive.h"
-#include "studies/real_cycle.h"
+#include "appcore/real_cycle.h"
 
 namespace studies {
 namespace {

@@ -1,4 +1,4 @@
-#include "studies/legacy_cycle_archive.h"
+#include "appcore/legacy_cycle_archive.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,4 +1,4 @@
-#include "studies/real_cycle_lists.h"
+#include "appcore/real_cycle_lists.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "studies/ui/chooser_document_files.h"
+#include "app/ui/chooser_document_files.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 // How many exchangers of a cycle hold a value: the count that decides whether
 // a deleted exchanger is the cycle's last condenser or evaporator.
-#include "studies/real_cycle_lists.h"
+#include "appcore/real_cycle_lists.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "framework/component.h"
 #include "framework/context.h"
-#include "studies/staged_refrigerants_test_support.h"
+#include "fluids/staged_refrigerants_test_support.h"
 
 namespace studies {
 namespace {

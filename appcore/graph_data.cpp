@@ -1,4 +1,4 @@
-#include "app/charts/graph_data.h"
+#include "appcore/graph_data.h"
 
 #include <algorithm>
 

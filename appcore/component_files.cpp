@@ -1,4 +1,4 @@
-#include "studies/component_files.h"
+#include "appcore/component_files.h"
 
 #include <filesystem>
 #include <system_error>
@@ -7,9 +7,9 @@
 #include "framework/component.h"
 #include "framework/messages.h"
 #include "platform/archive.h"
-#include "studies/chosen_files.h"
-#include "studies/document_files.h"
-#include "studies/last_file_folder.h"
+#include "appcore/chosen_files.h"
+#include "appcore/document_files.h"
+#include "appcore/last_file_folder.h"
 
 namespace studies {
 namespace {

@@ -21,7 +21,7 @@
 #include "framework/comparison_predicates.h"
 #include "framework/component.h"
 #include "framework/results_set.h"
-#include "studies/real_cycle_lists.h"
+#include "appcore/real_cycle_lists.h"
 
 namespace studies {
 

@@ -3,7 +3,7 @@
 // last chosen file, whatever its kind, and offers the component's own name
 // with its kind's extension (none for the plate dialog's chooser), never the
 // last file; the file is written under the name taken.
-#include "studies/component_files.h"
+#include "appcore/component_files.h"
 
 #include <filesystem>
 #include <string>
@@ -14,8 +14,8 @@
 #include "components/compressor.h"
 #include "components/heat_exchanger.h"
 #include "framework/recording_presenter.h"
-#include "studies/document_files.h"
-#include "studies/last_file_folder.h"
+#include "appcore/document_files.h"
+#include "appcore/last_file_folder.h"
 #include "testing/temp_folder.h"
 
 namespace studies {

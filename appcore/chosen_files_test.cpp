@@ -3,7 +3,7 @@
 // exists, or the extension added to a name typed without one) and the file a
 // save answer writes, with the question before a file is replaced under a
 // name the chooser never showed.
-#include "studies/chosen_files.h"
+#include "appcore/chosen_files.h"
 
 #include <fstream>
 #include <string>

@@ -1,4 +1,4 @@
-#include "studies/chosen_files.h"
+#include "appcore/chosen_files.h"
 
 #include <filesystem>
 #include <system_error>
@@ -7,9 +7,15 @@
 #include "framework/comparison_predicates.h"
 #include "framework/messages.h"
 #include "framework/settings_files.h"
-#include "studies/study_documents.h"
 
 namespace studies {
+
+void SplitDocumentPath(const std::string& path, std::string& folder, std::string& name) {
+    const auto slash = path.rfind('/');
+    folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
+    name = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 namespace {
 
 bool NameHasDot(const std::string& path) {

@@ -1,4 +1,4 @@
-#include "studies/real_cycle.h"
+#include "appcore/real_cycle.h"
 
 #include <algorithm>
 #include <limits>
@@ -9,7 +9,7 @@
 #include "framework/settings_files.h"
 #include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
-#include "studies/variable_label_less.h"
+#include "appcore/variable_label_less.h"
 
 namespace studies {
 namespace {

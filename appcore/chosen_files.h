@@ -28,4 +28,8 @@ std::string FileToOpen(const std::string& path, const std::string& extension);
 // is answered No.
 std::string FileToSave(const std::string& path, const std::string& extension);
 
+// The folder of a path up to its last "/" (empty without one) and the name
+// after it.
+void SplitDocumentPath(const std::string& path, std::string& folder, std::string& name);
+
 }  // namespace studies

@@ -12,8 +12,8 @@
 #include "framework/calyx_exception.h"
 #include "framework/refrigerant_names.h"
 #include "platform/archive.h"
-#include "studies/legacy_cycle_archive.h"
-#include "studies/real_cycle.h"
+#include "appcore/legacy_cycle_archive.h"
+#include "appcore/real_cycle.h"
 
 namespace studies {
 namespace {

@@ -1,4 +1,4 @@
-#include "studies/legacy_cycle_archive.h"
+#include "appcore/legacy_cycle_archive.h"
 
 #include <string>
 #include <vector>
@@ -7,7 +7,7 @@
 
 #include "framework/calyx_exception.h"
 #include "platform/archive.h"
-#include "studies/legacy_cycle_fixture.h"
+#include "appcore/legacy_cycle_fixture.h"
 
 namespace studies {
 namespace {

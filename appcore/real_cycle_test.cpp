@@ -1,4 +1,4 @@
-#include "studies/real_cycle.h"
+#include "appcore/real_cycle.h"
 
 #include <functional>
 #include <limits>

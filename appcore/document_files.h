@@ -2,7 +2,7 @@
 
 // The file questions and the wait of a study's document commands, as code
 // without widgets reaches them. The program's implementation asks the file
-// chooser of app/ui/seams.h (studies/ui/chooser_document_files.h); tests
+// chooser of app/ui/seams.h (app/ui/chooser_document_files.h); tests
 // script it through that chooser or fake this interface.
 
 #include <string>

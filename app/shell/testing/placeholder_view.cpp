@@ -1,15 +1,16 @@
-#include "app/shell/placeholder_view.h"
+#include "app/shell/testing/placeholder_view.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include "app/shell/child_frame.h"
-#include "app/shell/command_ids.h"
+#include "appcore/command_ids.h"
 #include "app/shell/doc_template.h"
 #include "app/shell/document.h"
+#include "app/shell/view_frame.h"
 #include "app/ui/qt_text.h"
 
-namespace shell {
+namespace shell::testing {
 
 PlaceholderView::PlaceholderView(CDocument& document, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("placeholderView"));
@@ -39,23 +40,9 @@ void PlaceholderView::execute(int id) {
         CloseViewFrame(this);
 }
 
-void CloseViewFrame(QWidget* view) {
-    for (QWidget* widget = view; widget != nullptr; widget = widget->parentWidget()) {
-        if (auto* frame = qobject_cast<CChildFrame*>(widget)) {
-            frame->close();
-            return;
-        }
-    }
+void UsePlaceholderViews(TemplateRegistry& registry) {
+    for (const auto& docTemplate : registry.Templates())
+        docTemplate->SetViewFactory([](CDocument& document) { return new PlaceholderView(document); });
 }
 
-void SetViewDocumentTitle(QWidget* view, CDocument& document, const std::string& title) {
-    for (QWidget* widget = view; widget != nullptr; widget = widget->parentWidget()) {
-        if (auto* frame = qobject_cast<CChildFrame*>(widget)) {
-            frame->SetDocumentTitle(title);
-            return;
-        }
-    }
-    document.SetTitle(title);
-}
-
-}  // namespace shell
+}  // namespace shell::testing

@@ -3,7 +3,7 @@
 // The program's DocumentFiles: the file chooser of app/ui/seams.h (which the
 // offscreen tests script) and the application's wait cursor.
 
-#include "studies/document_files.h"
+#include "appcore/document_files.h"
 
 namespace studies {
 
