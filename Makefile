@@ -22,10 +22,10 @@ build-test: deps
 	  -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCALYX_BUILD_BENCHMARKS=OFF >/dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 
-# Every test twice in one schedule, the second time under a comma-decimal
+# Every test twice in one schedule, in the C locale and again under a comma-decimal
 # locale (<name>.de_DE): numbers in files must not follow the user's locale.
 test: build-test
-	cd $(TEST_BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
+	cd $(TEST_BUILD) && LC_ALL=C LANG=C ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 build-release: deps
 	@cmake -S . -B $(RUN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCALYX_BUILD_TESTS=OFF >/dev/null
