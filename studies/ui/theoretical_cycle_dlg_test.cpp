@@ -491,15 +491,36 @@ TEST_F(TheoreticalViewTest, OpenedStudiesBringTheirLocksAndResults) {
     EXPECT_EQ(m_view->Study().FindStringVariable("TheoCycCompCond")->value, "User Defined");
 }
 
+// A theoretical-cycle window in its frame over a new document titled
+// `title`; the frame is kept when it closes, so a test can look at it after.
+struct FramedTheoreticalWindow {
+    explicit FramedTheoreticalWindow(const char* title) : FramedTheoreticalWindow(NewDocument(title)) {}
+
+    shell::CDocument& doc;
+    CTheoreticalCycleDlg* view;
+    shell::CChildFrame frame;
+
+private:
+    explicit FramedTheoreticalWindow(std::unique_ptr<shell::CCalyxDoc> document)
+        : doc(*document),
+          view(new CTheoreticalCycleDlg(doc, testing::StagedRefrigerants())),
+          frame(std::move(document), view, "Calyx") {
+        frame.setAttribute(Qt::WA_DeleteOnClose, false);
+        frame.show();
+    }
+    static std::unique_ptr<shell::CCalyxDoc> NewDocument(const char* title) {
+        auto document = std::make_unique<shell::CCalyxDoc>();
+        document->SetTitle(title);
+        return document;
+    }
+};
+
 TEST_F(TheoreticalViewTest, DocumentCommandsGoThroughTheFrame) {
     testing::SolverFolder folder;
-    auto document = std::make_unique<shell::CCalyxDoc>();
-    document->SetTitle("Theoretical2");
-    shell::CDocument& doc = *document;
-    auto* view = new CTheoreticalCycleDlg(doc, testing::StagedRefrigerants());
-    shell::CChildFrame frame(std::move(document), view, "Calyx");
-    frame.setAttribute(Qt::WA_DeleteOnClose, false);
-    frame.show();
+    FramedTheoreticalWindow window("Theoretical2");
+    shell::CDocument& doc = window.doc;
+    CTheoreticalCycleDlg* view = window.view;
+    shell::CChildFrame& frame = window.frame;
 
     // Save As retitles the window.
     const std::string path = folder.Bin().string() + "/cycle.tcf";
@@ -565,13 +586,10 @@ TEST_F(TheoreticalViewTest, UnsavedChangesAreAskedBeforeTheWindowCloses) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         testing::SolverFolder folder;
-        auto document = std::make_unique<shell::CCalyxDoc>();
-        document->SetTitle("Theoretical3");
-        shell::CDocument& doc = *document;
-        auto* view = new CTheoreticalCycleDlg(doc, testing::StagedRefrigerants());
-        shell::CChildFrame frame(std::move(document), view, "Calyx");
-        frame.setAttribute(Qt::WA_DeleteOnClose, false);
-        frame.show();
+        FramedTheoreticalWindow window("Theoretical3");
+        shell::CDocument& doc = window.doc;
+        CTheoreticalCycleDlg* view = window.view;
+        shell::CChildFrame& frame = window.frame;
         EXPECT_FALSE(doc.IsModified()) << "a new window";
         if (row.typed) {
             QTest::keyClicks(view->findChild<QLineEdit*>(QStringLiteral("c1028")), QStringLiteral("5"));
@@ -628,13 +646,10 @@ TEST_F(TheoreticalViewTest, UnsavedChangesAreAskedBeforeAnotherFileOpens) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         testing::SolverFolder folder;
-        auto document = std::make_unique<shell::CCalyxDoc>();
-        document->SetTitle("Theoretical3");
-        shell::CDocument& doc = *document;
-        auto* view = new CTheoreticalCycleDlg(doc, testing::StagedRefrigerants());
-        shell::CChildFrame frame(std::move(document), view, "Calyx");
-        frame.setAttribute(Qt::WA_DeleteOnClose, false);
-        frame.show();
+        FramedTheoreticalWindow window("Theoretical3");
+        shell::CDocument& doc = window.doc;
+        CTheoreticalCycleDlg* view = window.view;
+        shell::CChildFrame& frame = window.frame;
         if (row.typed)
             QTest::keyClicks(view->findChild<QLineEdit*>(QStringLiteral("c1028")), QStringLiteral("5"));
         m_presenter.boxes.clear();
