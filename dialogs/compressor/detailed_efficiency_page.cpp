@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/ui/correlation_curves.h"
+#include "app/ui/correlation_grids.h"
 #include "app/ui/form.h"
 #include "app/ui/form_window.h"
 #include "app/ui/list_items.h"
@@ -56,18 +57,6 @@ int Partner(int option) {
         default:
             return 0;
     }
-}
-
-void ApplyLayout(ui::FormWindow& form, int grid, const GridLayout& layout) {
-    // Emptied first: no cell keeps a text of an earlier layout.
-    form.SetGridShape(grid, {layout.rows, 0, layout.fixedRows, layout.fixedColumns});
-    form.SetGridShape(grid, {layout.rows, layout.columns, layout.fixedRows, layout.fixedColumns});
-    for (const GridLayout::Cell& cell : layout.cells)
-        form.SetGridText(grid, cell.row, cell.column, cell.text);
-    for (const auto& [column, twips] : layout.widths)
-        form.SetGridColWidth(grid, column, twips);
-    for (const int column : layout.centred)
-        form.SetGridColAlignment(grid, column, ui::GridAlign::Center);
 }
 
 void SetColumns(ui::FormWindow& form, int grid, int columns) {
@@ -234,23 +223,26 @@ void DetailedEfficiencyPage::LayoutGrids() {
     const Lists& lists = *m_lists;
     if (PointsChosen()) {
         m_form.Store(kDetPointsEdit);
-        ApplyLayout(m_form, kDetPointsGrid,
-                    PointsGridLayout(Count(kDetPointsEdit).value, lists.ratios->GetLabel(),
-                                     lists.efficiencies->GetLabel(), m_ratios, m_efficiencies));
+        // Emptied first: no cell keeps a text of an earlier layout.
+        ui::ApplyGridLayout(m_form, kDetPointsGrid,
+                            PointsGridLayout(Count(kDetPointsEdit).value, lists.ratios->GetLabel(),
+                                             lists.efficiencies->GetLabel(), m_ratios, m_efficiencies),
+                            ui::GridRefill::emptied);
         m_pointsShown = true;
     } else {
         SaveGrid(kDetPointsGrid);
     }
     if (PolynomialChosen()) {
         m_form.Store(kDetDegreeEdit);
-        ApplyLayout(m_form, kDetPolynomialGrid,
-                    PolynomialGridLayout(Count(kDetDegreeEdit).value, lists.polynomial->GetLabel(), m_polynomial));
+        ui::ApplyGridLayout(m_form, kDetPolynomialGrid,
+                            PolynomialGridLayout(Count(kDetDegreeEdit).value, lists.polynomial->GetLabel(), m_polynomial),
+                            ui::GridRefill::emptied);
         m_polynomialShown = true;
     } else {
         SaveGrid(kDetPolynomialGrid);
     }
     if (!CorrelationChosen()) {
-        ApplyLayout(m_form, kDetMapGrid, MapGridLayout(lists.map->GetLabel(), m_map));
+        ui::ApplyGridLayout(m_form, kDetMapGrid, MapGridLayout(lists.map->GetLabel(), m_map), ui::GridRefill::emptied);
         m_mapShown = true;
     } else {
         SaveGrid(kDetMapGrid);
@@ -266,8 +258,10 @@ void DetailedEfficiencyPage::OnPointsChanged() {
         return;
     m_form.Store(kDetPointsEdit);
     const framework::CLimitedIntegerVariable& count = Count(kDetPointsEdit);
+    // Every cell typed so far stays.
     if (count.value >= count.hardMin && count.value <= count.hardMax)
-        SetColumns(m_form, kDetPointsGrid, count.value + 1);
+        ui::ApplyGridLayout(m_form, kDetPointsGrid, PointsGridLayout(count.value, {}, {}, {}, {}),
+                            ui::GridRefill::resized);
 }
 
 void DetailedEfficiencyPage::OnDegreeChanged() {
@@ -277,9 +271,9 @@ void DetailedEfficiencyPage::OnDegreeChanged() {
     const framework::CLimitedIntegerVariable& degree = Count(kDetDegreeEdit);
     if (degree.value < degree.hardMin || degree.value > degree.hardMax)
         return;
-    SetColumns(m_form, kDetPolynomialGrid, degree.value + 2);
-    for (int i = 0; i <= degree.value; ++i)
-        m_form.SetGridText(kDetPolynomialGrid, 0, i + 1, "a" + std::to_string(i));
+    // Every coefficient typed so far stays; the new columns get their headers.
+    ui::ApplyGridLayout(m_form, kDetPolynomialGrid, PolynomialGridLayout(degree.value, {}, {}),
+                        ui::GridRefill::resized);
 }
 
 void DetailedEfficiencyPage::StepCount(int edit, int delta) {

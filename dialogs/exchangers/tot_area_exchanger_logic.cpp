@@ -7,6 +7,7 @@
 
 #include "app/ui/arrow_steps.h"
 #include "app/ui/correlation_curves.h"
+#include "app/ui/correlation_grids.h"
 #include "app/ui/form.h"
 #include "app/ui/form_window.h"
 #include "app/ui/polynomial_units.h"
@@ -37,8 +38,9 @@ constexpr RoleControls kTotAreaRoles = {kTotAreaCondenserOption, kTotAreaEvapora
 constexpr double kLowestU = 1.0;
 constexpr double kHighestU = 20000.0;
 constexpr int kPlotPoints = 100;
-constexpr int kPointsHeaderTwips = 1900;
-constexpr int kCoefficientHeaderTwips = 1500;
+// Captions of 1900 and 1500 twips; the coefficients keep the grid's alignment.
+constexpr ui::CorrelationGridStyle kTotAreaGridStyle = {
+    .pointsCaptionTwips = 1900, .coefficientsCaptionTwips = 1500, .centredCoefficients = false};
 
 // The lists and bounds of an option.
 struct OptionLists {
@@ -103,10 +105,6 @@ std::string Header(const framework::CVariable& list, const framework::CUnitSyste
 std::string AxisLabel(const framework::CVariable& list, const framework::CUnitSystems& units) {
     return list.GetLabel() + " (" + list.GetUnitName(units) + ")";
 }
-
-// Value columns for a count: a count from a file outside its limits keeps
-// the header column and never lays out more columns than the limit allows.
-int ColumnsFor(int count, int upper) { return 1 + std::clamp(count, 0, upper); }
 
 }  // namespace
 
@@ -270,21 +268,11 @@ void TotAreaExchangerLogic::CaptureGridTexts() {
 
 void TotAreaExchangerLogic::FillGrids() {
     const std::string option = SelectedOption();
-    if (option.empty())
+    if (option.empty() || !IsOption(option))
         return;
     const components::CHeatExchanger& exchanger = m_entry.Exchanger();
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    const int points = ReadCount(kTotAreaPointsEdit, "TANPoints");
-    const int degree = ReadCount(kTotAreaDegreeEdit, "TANDegree");
-    const int pointColumns = ColumnsFor(points, LimitedInteger(exchanger, "TANPoints").hardMax);
-    const int coefficientColumns = ColumnsFor(degree + 1, LimitedInteger(exchanger, "TANDegree").hardMax + 1);
-    auto layout = [this](int grid, int cols, int fixedRows, int headerTwips) {
-        m_form.SetGridShape(grid, {.rows = 2, .cols = cols, .fixedRows = fixedRows, .fixedCols = 1});
-        m_form.SetGridColWidth(grid, 0, headerTwips);
-    };
     const bool constant = option == kConstantU;
-    if (!IsOption(option))
-        return;
     framework::CRealArrayVariable& coefficients = List(exchanger, CoefficientListOf(option));
     if (constant) {
         m_form.BindGridRows(kTotAreaPointsGrid, {});
@@ -294,40 +282,41 @@ void TotAreaExchangerLogic::FillGrids() {
     }
     m_form.BindGridRows(kTotAreaCoefficientGrid, {&coefficients});
 
+    // A count from a file outside its limits keeps the caption column and
+    // never lays out more columns than the limit allows.
+    const ui::GridLayout pointsAside = ui::SetAsideGridLayout(0, kTotAreaGridStyle.pointsCaptionTwips);
+    const ui::GridLayout coefficientsAside = ui::SetAsideGridLayout(1, kTotAreaGridStyle.coefficientsCaptionTwips);
     if (constant) {
-        layout(kTotAreaPointsGrid, 1, 0, kPointsHeaderTwips);
-        layout(kTotAreaCoefficientGrid, 2, 1, kCoefficientHeaderTwips);
-        m_form.SetGridText(kTotAreaCoefficientGrid, 0, 1, "a0");
-        m_form.SetGridText(kTotAreaCoefficientGrid, 1, 0, coefficients.GetLabel());
-        if (!m_texts.coefficients.empty())
-            m_form.SetGridText(kTotAreaCoefficientGrid, 1, 1, m_texts.coefficients.front());
+        ui::ApplyGridLayout(m_form, kTotAreaPointsGrid, pointsAside, ui::GridRefill::written);
+        // a0 alone, shown anew each time.
+        ui::ApplyGridLayout(m_form, kTotAreaCoefficientGrid,
+                            ui::PolynomialGridLayout(0, coefficients.GetLabel(), m_texts.coefficients,
+                                                     kTotAreaGridStyle),
+                            ui::GridRefill::written);
         return;
     }
     if (ByPoints()) {
-        layout(kTotAreaCoefficientGrid, 1, 1, kCoefficientHeaderTwips);
-        layout(kTotAreaPointsGrid, pointColumns, 0, kPointsHeaderTwips);
-        m_form.SetGridText(kTotAreaPointsGrid, 0, 0, Header(List(exchanger, ListsOf(option).x), units));
-        m_form.SetGridText(kTotAreaPointsGrid, 1, 0, Header(List(exchanger, ListsOf(option).u), units));
-        const std::size_t shown = std::min<std::size_t>(pointColumns - 1, m_texts.x.size());
-        for (std::size_t j = 0; j < shown; ++j) {
-            const int col = static_cast<int>(j) + 1;
-            m_form.SetGridText(kTotAreaPointsGrid, 0, col, m_texts.x[j]);
-            m_form.SetGridText(kTotAreaPointsGrid, 1, col, j < m_texts.u.size() ? m_texts.u[j] : std::string());
-        }
+        const int points = std::clamp(ReadCount(kTotAreaPointsEdit, "TANPoints"), 0,
+                                      LimitedInteger(exchanger, "TANPoints").hardMax);
+        // A U for every X shown, empty where the list has none.
+        std::vector<std::string> u = m_texts.u;
+        u.resize(m_texts.x.size());
+        ui::ApplyGridLayout(m_form, kTotAreaCoefficientGrid, coefficientsAside, ui::GridRefill::written);
+        ui::ApplyGridLayout(m_form, kTotAreaPointsGrid,
+                            ui::PointsGridLayout(points, Header(List(exchanger, ListsOf(option).x), units),
+                                                 Header(List(exchanger, ListsOf(option).u), units), m_texts.x, u,
+                                                 kTotAreaGridStyle),
+                            ui::GridRefill::written);
         return;
     }
-    layout(kTotAreaPointsGrid, 1, 0, kPointsHeaderTwips);
-    layout(kTotAreaCoefficientGrid, coefficientColumns, 1, kCoefficientHeaderTwips);
-    for (int col = 1; col < coefficientColumns; ++col)
-        m_form.SetGridText(kTotAreaCoefficientGrid, 0, col, "a" + platform::formatInteger(col - 1));
-    m_form.SetGridText(kTotAreaCoefficientGrid, 1, 0, coefficients.GetLabel());
-    const std::size_t shown = std::min<std::size_t>(coefficientColumns - 1, m_texts.coefficients.size());
-    for (std::size_t k = 0; k < shown; ++k) {
-        const int col = static_cast<int>(k) + 1;
-        // The coefficients typed since the last capture stay.
-        if (m_form.GridText(kTotAreaCoefficientGrid, 1, col).empty())
-            m_form.SetGridText(kTotAreaCoefficientGrid, 1, col, m_texts.coefficients[k]);
-    }
+    const int terms = std::clamp(ReadCount(kTotAreaDegreeEdit, "TANDegree") + 1, 0,
+                                 LimitedInteger(exchanger, "TANDegree").hardMax + 1);
+    ui::ApplyGridLayout(m_form, kTotAreaPointsGrid, pointsAside, ui::GridRefill::written);
+    // The coefficients typed since the last capture stay.
+    ui::ApplyGridLayout(m_form, kTotAreaCoefficientGrid,
+                        ui::PolynomialGridLayout(terms - 1, coefficients.GetLabel(), m_texts.coefficients,
+                                                 kTotAreaGridStyle),
+                        ui::GridRefill::typedKept);
 }
 
 void TotAreaExchangerLogic::OnCorrelationChange() {
