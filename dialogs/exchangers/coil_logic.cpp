@@ -1,7 +1,5 @@
 #include "dialogs/exchangers/coil_logic.h"
 
-#include <cctype>
-
 #include "app/ui/form.h"
 #include "app/ui/form_window.h"
 #include "app/ui/list_items.h"
@@ -9,18 +7,18 @@
 #include "components/correlations_database.h"
 #include "components/heat_exchanger.h"
 #include "components/material.h"
-#include "dialogs/exchangers/catalogue_form.h"
+#include "dialogs/common/catalogue_form.h"
 #include "dialogs/exchangers/coil_form.h"
 #include "dialogs/exchangers/correlations_logic.h"
-#include "dialogs/exchangers/fin_density_unit.h"
-#include "dialogs/exchangers/working_mode.h"
 #include "dialogs/exchangers/enhancement_factor.h"
+#include "dialogs/exchangers/fin_density_unit.h"
 #include "dialogs/exchangers/save_heat_exchanger.h"
+#include "dialogs/exchangers/working_mode.h"
 #include "framework/context.h"
 #include "framework/list_entry_lookup.h"
-#include "framework/settings_files.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
+#include "framework/settings_files.h"
 #include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
@@ -49,9 +47,6 @@ const std::vector<int> kFinAndFactorEdits = {kFinThicknessEdit,          kFinSpa
 const std::vector<int> kFactorEdits = {kRefrigerantHeatFactorEdit, kAirHeatFactorEdit, kRefrigerantDropFactorEdit,
                                        kAirDropFactorEdit};
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-bool IsPoint(char c) { return c == '.' || c == ','; }
-
 std::vector<std::string> Texts(const std::vector<components::LabelledValue>& options) {
     std::vector<std::string> texts;
     for (const components::LabelledValue& option : options)
@@ -72,36 +67,6 @@ std::vector<std::string> MaterialNames() {
 }
 
 }  // namespace
-
-FilteredText FilterDiameterText(const std::string& typed, int caret) {
-    std::string text = typed;
-    if (caret > int(text.size()))
-        caret = int(text.size());
-    if (caret > 0) {
-        const std::size_t at = std::size_t(caret - 1);
-        bool keep = IsDigit(text[at]);
-        if (IsPoint(text[at])) {
-            keep = text.find('.') >= at && text.find('.', at + 1) == std::string::npos;
-            text[at] = '.';
-        }
-        if (!keep) {
-            text.erase(at, 1);
-            --caret;
-        }
-    }
-    for (std::size_t i = 0; i < text.size();) {
-        bool keep = IsDigit(text[i]);
-        if (IsPoint(text[i])) {
-            keep = text.find('.') >= i && text.find('.', i + 1) == std::string::npos;
-            text[i] = '.';
-        }
-        if (keep)
-            ++i;
-        else
-            text.erase(i, 1);
-    }
-    return {text, caret > int(text.size()) ? int(text.size()) : caret};
-}
 
 CoilLogic::CoilLogic(ui::FormWindow& form, const ExchangerTypeEntry& entry,
                      const std::vector<framework::DiameterEntry>& sizes, CoilDialogs& dialogs)

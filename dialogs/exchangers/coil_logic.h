@@ -51,16 +51,6 @@ public:
 // bin folder).
 inline constexpr const char* kMaterialsFile = "ListaMateriales.bin";
 
-// The outer-diameter box's typing filter: the text and the caret after a
-// keystroke left only digits and one decimal point ("," becomes "."), the
-// character before the caret judged first, then the whole text. The caret
-// is where the first step left it.
-struct FilteredText {
-    std::string text;
-    int caret = 0;
-};
-FilteredText FilterDiameterText(const std::string& text, int caret);
-
 class CoilLogic {
 public:
     // All must outlive the logic; the entry is entered before OnInitDialog.

@@ -17,13 +17,13 @@
 #include "components/correlations_database.h"
 #include "components/heat_exchanger.h"
 #include "components/material.h"
-#include "dialogs/exchangers/catalogue_form.h"
+#include "dialogs/common/catalogue_form.h"
 #include "dialogs/exchangers/coil_form.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
-#include "fluids/staged_refrigerants_test_support.h"
 #include "testing/scoped_value.h"
 #include "testing/temp_folder.h"
 
@@ -227,34 +227,6 @@ TEST(CoilLogicTest, AStoredDiameterIsAListedSizeOrANumber) {
     EXPECT_EQ(typed.form.Text(kOuterDiameterList), "11.00");
     ASSERT_TRUE(typed.logic.OnOk());
     EXPECT_DOUBLE_EQ(typed.Real("CoilOuterDiameter"), 0.011);
-}
-
-// Only digits and one point survive; the caret stays where the first step
-// leaves it.
-TEST(CoilLogicTest, DiameterTypingFilter) {
-    struct Row {
-        const char* typed;
-        int caret;
-        const char* text;
-        int after;
-    };
-    const Row rows[] = {
-        {"1,", 2, "1.", 2},        // a comma becomes the point
-        {"1.5,", 4, "1.5", 3},     // a second point is refused
-        {".1.5", 1, "1.5", 0},     // a point before the one there is refused
-        {"12a", 3, "12", 2},       // letters vanish
-        {"1a2", 2, "12", 1},
-        {"1.2.3", 5, "12.3", 4},   // pasted: the first of two points goes
-        {"1,2,3", 5, "1.23", 4},   // only points count as points after it
-        {"x", 1, "", 0},
-        {"7", 0, "7", 0},          // the caret at the start: the text alone
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.typed);
-        const FilteredText filtered = FilterDiameterText(row.typed, row.caret);
-        EXPECT_EQ(filtered.text, row.text);
-        EXPECT_EQ(filtered.caret, row.after);
-    }
 }
 
 TEST(CoilLogicTest, AThicknessOfHalfTheDiameterIsRefused) {

@@ -1,9 +1,9 @@
 #include "dialogs/compressor/ui/accessories_dialog.h"
 
 #include "app/ui/dialog_units.h"
+#include "dialogs/common/diameter_filter.h"
 #include "dialogs/compressor/accessories_form.h"
 #include "dialogs/compressor/ui/pipes_dialog.h"
-#include "dialogs/exchangers/coil_logic.h"
 
 namespace compressor {
 using namespace compressor::accessories_form;

@@ -1,9 +1,9 @@
 #include "dialogs/compressor/ui/pipes_dialog.h"
 
+#include "dialogs/common/diameter_filter.h"
+#include "dialogs/common/ui/catalogue_dlg.h"
 #include "dialogs/compressor/pipes_form.h"
 #include "dialogs/compressor/ui/pipe_fittings_dialog.h"
-#include "dialogs/exchangers/coil_logic.h"
-#include "dialogs/exchangers/ui/catalogue_dlg.h"
 
 namespace compressor {
 using namespace compressor::pipes_form;

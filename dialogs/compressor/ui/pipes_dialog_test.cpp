@@ -23,19 +23,19 @@
 
 #include "app/controls/up_down.h"
 #include "app/ui/testing/gui_fakes.h"
+#include "appcore/real_cycle.h"
 #include "components/catalogues_startup.h"
 #include "components/material.h"
 #include "components/pipe.h"
+#include "dialogs/common/catalogue_form.h"
 #include "dialogs/compressor/dialog_test_support.h"
 #include "dialogs/compressor/pipe_fittings_form.h"
 #include "dialogs/compressor/pipes_form.h"
 #include "dialogs/compressor/ui/pipe_fittings_dialog.h"
 #include "dialogs/compressor/ui/pipes_dialog.h"
 #include "dialogs/compressor/ui/widget_test_support.h"
-#include "dialogs/exchangers/catalogue_form.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
-#include "appcore/real_cycle.h"
 #include "testing/scoped_value.h"
 
 namespace compressor {

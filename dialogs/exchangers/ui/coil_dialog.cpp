@@ -5,8 +5,9 @@
 
 #include "app/controls/color_frame.h"
 #include "app/ui/qt_text.h"
+#include "dialogs/common/diameter_filter.h"
+#include "dialogs/common/ui/catalogue_dlg.h"
 #include "dialogs/exchangers/coil_form.h"
-#include "dialogs/exchangers/ui/catalogue_dlg.h"
 #include "dialogs/exchangers/ui/coil_press_loss_dlg.h"
 #include "dialogs/exchangers/ui/correlations_dialog.h"
 

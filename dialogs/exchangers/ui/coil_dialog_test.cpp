@@ -18,10 +18,10 @@
 #include "components/catalogues_startup.h"
 #include "components/correlations_database.h"
 #include "components/material.h"
-#include "dialogs/exchangers/catalogue_form.h"
+#include "dialogs/common/catalogue_form.h"
+#include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/coil_form.h"
 #include "dialogs/exchangers/coil_press_loss_form.h"
-#include "dialogs/exchangers/ui/dialog_test_support.h"
 #include "framework/named_variable.h"
 #include "testing/scoped_value.h"
 

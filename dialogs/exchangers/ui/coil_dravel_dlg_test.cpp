@@ -21,12 +21,12 @@
 
 #include "app/controls/up_down.h"
 #include "app/ui/testing/gui_fakes.h"
+#include "appcore/last_file_folder.h"
 #include "components/heat_exchanger.h"
+#include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/coil_dravel_form.h"
-#include "dialogs/exchangers/ui/dialog_test_support.h"
 #include "dialogs/exchangers/ui/exchanger_pictures.h"
 #include "framework/named_variable.h"
-#include "appcore/last_file_folder.h"
 
 namespace exchangers {
 using namespace exchangers::coil_dravel_form;

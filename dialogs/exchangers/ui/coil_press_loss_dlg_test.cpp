@@ -14,8 +14,8 @@
 
 #include "app/controls/up_down.h"
 #include "app/ui/testing/gui_fakes.h"
+#include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/coil_press_loss_form.h"
-#include "dialogs/exchangers/ui/dialog_test_support.h"
 #include "framework/named_variable.h"
 
 namespace exchangers {

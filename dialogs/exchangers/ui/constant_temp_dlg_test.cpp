@@ -17,11 +17,11 @@
 #include <string>
 
 #include "app/ui/testing/gui_fakes.h"
-#include "components/heat_exchanger.h"
-#include "dialogs/exchangers/constant_temp_form.h"
-#include "dialogs/exchangers/ui/dialog_test_support.h"
-#include "framework/named_variable.h"
 #include "appcore/last_file_folder.h"
+#include "components/heat_exchanger.h"
+#include "dialogs/common/ui/dialog_test_support.h"
+#include "dialogs/exchangers/constant_temp_form.h"
+#include "framework/named_variable.h"
 
 namespace exchangers {
 using namespace exchangers::constant_temp_form;

@@ -16,8 +16,8 @@
 
 #include "app/ui/testing/gui_fakes.h"
 #include "components/correlations_database.h"
+#include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/correlations_form.h"
-#include "dialogs/exchangers/ui/dialog_test_support.h"
 #include "framework/named_variable.h"
 
 namespace exchangers {

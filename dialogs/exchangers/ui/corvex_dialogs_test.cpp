@@ -18,12 +18,12 @@
 #include "app/controls/up_down.h"
 #include "app/ui/dialog_results.h"
 #include "app/ui/testing/gui_fakes.h"
+#include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/corvex_circuiting_form.h"
 #include "dialogs/exchangers/corvex_form.h"
 #include "dialogs/exchangers/picture_dialogs_form.h"
 #include "dialogs/exchangers/ui/corvex_circuiting_dlg.h"
 #include "dialogs/exchangers/ui/corvex_exchanger_dlg.h"
-#include "dialogs/exchangers/ui/dialog_test_support.h"
 #include "dialogs/exchangers/ui/exchanger_pictures.h"
 #include "framework/messages.h"
 

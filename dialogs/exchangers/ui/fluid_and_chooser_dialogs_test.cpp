@@ -14,18 +14,18 @@
 #include <vector>
 
 #include "app/ui/testing/gui_fakes.h"
+#include "appcore/real_cycle_lists.h"
 #include "components/heat_exchanger.h"
 #include "components/secondary_fluid.h"
+#include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/heat_exchanger_form.h"
 #include "dialogs/exchangers/heat_exchanger_test_support.h"
 #include "dialogs/exchangers/secondary_fluid_form.h"
-#include "dialogs/exchangers/ui/dialog_test_support.h"
 #include "dialogs/exchangers/ui/secondary_fluid_dlg.h"
 #include "dialogs/exchangers/ui/view_modify_exch_dlg.h"
 #include "dialogs/exchangers/view_modify_exch_form.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
-#include "appcore/real_cycle_lists.h"
 
 namespace exchangers {
 using namespace exchangers::heat_exchanger_form;

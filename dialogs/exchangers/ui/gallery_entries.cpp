@@ -11,7 +11,6 @@
 #include "components/heat_exchanger.h"
 #include "components/material.h"
 #include "components/secondary_fluid.h"
-#include "dialogs/exchangers/ui/catalogue_dlg.h"
 #include "dialogs/exchangers/ui/coil_dialog.h"
 #include "dialogs/exchangers/ui/coil_dravel_dlg.h"
 #include "dialogs/exchangers/ui/coil_press_loss_dlg.h"
@@ -93,44 +92,6 @@ Shown correlations() {
     components::theCorrelationsDatabase->InitSelectionsIfUnset(held->exchanger);
     held->dialog = std::make_unique<CCorrelationsDialog>();
     held->dialog->Open(&held->exchanger);
-    return {held, held->dialog.get()};
-}
-
-// The catalogue dialogs over the default catalogues with a user's entry,
-// made the program's while the picture is drawn: adding, and modifying with
-// the user's entry chosen.
-template <typename Dialog>
-Shown catalogue(int mode) {
-    struct Held {
-        Held() {
-            if (components::theMaterialList == nullptr) {
-                components::theMaterialList = std::make_unique<components::CMaterialList>("Materials List");
-                components::AddDefaultMaterials(*components::theMaterialList);
-                components::CMaterial brass("Brass");
-                brass.FindRealVariable("ThermalConductivity")->value = 110;
-                brass.FindStringVariable("MaterialName")->value = "Brass";
-                components::theMaterialList->Add(brass);
-                components::theInsulationList = std::make_unique<components::CInsulationList>("Insulations List");
-                components::AddDefaultInsulations(*components::theInsulationList);
-                made = true;
-            }
-        }
-        ~Held() {
-            dialog.reset();
-            if (made) {
-                components::theMaterialList.reset();
-                components::theInsulationList.reset();
-            }
-        }
-        bool made = false;
-        std::unique_ptr<Dialog> dialog;
-    };
-    auto held = std::make_shared<Held>();
-    held->dialog = std::make_unique<Dialog>();
-    if constexpr (std::is_same_v<Dialog, CMaterialDlg>)
-        held->dialog->Open(mode, mode == kModifyEntry ? "Brass" : "", nullptr);
-    else
-        held->dialog->Open(mode, nullptr);
     return {held, held->dialog.get()};
 }
 
@@ -411,10 +372,6 @@ const gallery::Registration kEntries({
     {"coil_role_open", {765, 549}, [] { return coil(2, 1); }},
     {"coil_dravel_condenser", {811, 591}, [] { return coilDravel(0, 0, "B"); }},
     {"coil_dravel_role_open", {811, 591}, [] { return coilDravel(2, 1, "F"); }},
-    {"materials_add", {333, 235}, [] { return catalogue<CMaterialDlg>(kAddEntry); }},
-    {"materials_modify", {333, 235}, [] { return catalogue<CMaterialDlg>(kModifyEntry); }},
-    {"insulations_add", {352, 193}, [] { return catalogue<CInsulationDlg>(kAddEntry); }},
-    {"insulations_modify", {352, 193}, [] { return catalogue<CInsulationDlg>(kModifyEntry); }},
     {"picture_19mm_tubes", {541, 492}, [] { return picture<C19mmTubesDialog>(); }},
     {"picture_27mm_tubes", {522, 204}, [] { return picture<C27mmTubesDialog>(); }},
     {"picture_core_diagram", {337, 430}, [] { return picture<CCoreDiagramDlg>(); }},

@@ -19,18 +19,18 @@
 
 #include "app/ui/dialog_results.h"
 #include "app/ui/testing/gui_fakes.h"
+#include "appcore/last_file_folder.h"
+#include "appcore/real_cycle_lists.h"
 #include "components/catalogues_startup.h"
 #include "components/material.h"
 #include "components/secondary_fluid.h"
+#include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/heat_exchanger_form.h"
 #include "dialogs/exchangers/heat_exchanger_test_support.h"
-#include "dialogs/exchangers/ui/dialog_test_support.h"
 #include "dialogs/exchangers/ui/exchanger_dialog_factory.h"
 #include "framework/calyx_exception.h"
 #include "framework/component.h"
 #include "framework/record_bytes.h"
-#include "appcore/last_file_folder.h"
-#include "appcore/real_cycle_lists.h"
 #include "testing/scoped_value.h"
 
 namespace exchangers {

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "app/ui/dialog_results.h"
+#include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/picture_dialogs_form.h"
-#include "dialogs/exchangers/ui/dialog_test_support.h"
 #include "dialogs/exchangers/ui/picture_dialogs.h"
 
 namespace exchangers {

@@ -17,15 +17,15 @@
 #include <functional>
 #include <string>
 
-#include "appcore/graph_data.h"
 #include "app/ui/testing/gui_fakes.h"
+#include "appcore/graph_data.h"
+#include "appcore/last_file_folder.h"
 #include "components/heat_exchanger.h"
+#include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/heat_exchanger_test_support.h"
 #include "dialogs/exchangers/tot_area_exchanger_form.h"
-#include "dialogs/exchangers/ui/dialog_test_support.h"
 #include "dialogs/exchangers/ui/exchanger_dialog_factory.h"
 #include "framework/named_variable.h"
-#include "appcore/last_file_folder.h"
 
 namespace exchangers {
 using namespace exchangers::tot_area_exchanger_form;

@@ -2,7 +2,7 @@
 // program's catalogues made for the test (and put back as found): a choice
 // in the list, "Delete" after its question, Enter on the default "Ok",
 // "Close", and help.
-#include "dialogs/exchangers/ui/catalogue_dlg.h"
+#include "dialogs/common/ui/catalogue_dlg.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -16,8 +16,8 @@
 #include "app/ui/testing/gui_fakes.h"
 #include "components/catalogues_startup.h"
 #include "components/material.h"
-#include "dialogs/exchangers/catalogue_form.h"
-#include "dialogs/exchangers/ui/dialog_test_support.h"
+#include "dialogs/common/catalogue_form.h"
+#include "dialogs/common/ui/dialog_test_support.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/exchangers/catalogue_form.h"
+#include "dialogs/common/catalogue_form.h"
 
 namespace components {
 class CInsulationList;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/controls/form_dialog.h"
-#include "dialogs/exchangers/catalogue_logic.h"
+#include "dialogs/common/catalogue_logic.h"
 
 namespace exchangers {
 

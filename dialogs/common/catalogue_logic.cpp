@@ -1,4 +1,4 @@
-#include "dialogs/exchangers/catalogue_logic.h"
+#include "dialogs/common/catalogue_logic.h"
 
 #include <algorithm>
 

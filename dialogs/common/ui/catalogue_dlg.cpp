@@ -1,4 +1,4 @@
-#include "dialogs/exchangers/ui/catalogue_dlg.h"
+#include "dialogs/common/ui/catalogue_dlg.h"
 
 #include "components/material.h"
 

@@ -3,7 +3,7 @@
 // International system of the staged unit systems: protected entries, names
 // added in other case, empty names, names in use, deletion answered No and
 // Yes, modifying without a choice or out of limits, an initial choice.
-#include "dialogs/exchangers/catalogue_logic.h"
+#include "dialogs/common/catalogue_logic.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// What the offscreen tests of the exchanger dialogs share: controls by id,
-// an exchanger's record, and the staged unit systems (International).
+// What the offscreen tests of the catalogue and exchanger dialogs share:
+// controls by id, an exchanger's record, and the staged unit systems
+// (International).
 
 #include <QWidget>
 #include <gtest/gtest.h>
