@@ -42,7 +42,9 @@ endfunction()
 # <folder>_test[.<k>of<n>].de_DE under a comma-decimal locale, in the same
 # schedule, longest first (COST). `ctest -R <folder>` runs a folder's tests;
 # one case runs as `<build>/<folder>/<folder>_test --gtest_filter=<Suite.Case>`.
-set(CALYX_TEST_SHARD_SECONDS 8)
+# Each shard starts its executable again (about half a second under the
+# sanitizers), so shards are kept long enough for that to stay small.
+set(CALYX_TEST_SHARD_SECONDS 15)
 
 function(calyx_add_folder_tests)
   if(NOT CALYX_BUILD_TESTS)

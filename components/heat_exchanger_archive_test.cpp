@@ -50,7 +50,7 @@ void AppendList(RecordBytes& bytes, const std::string& key, int unit, const std:
 }
 
 // An exchanger whose variables and lists differ from a new one's.
-void Change(CHeatExchanger& hx) {
+void MoveAwayFromDefaults(CHeatExchanger& hx) {
     hx.SetName("Evaporator 2");
     hx.FindRealVariable("SecFluidInletTemperature")->SetValue(285.5);
     framework::CRealVariable* area = hx.FindRealVariable("TAHeatTransferArea");
@@ -105,7 +105,7 @@ TEST(HeatExchangerArchiveTest, NewExchangerRecordByteForByte) {
 
 TEST(HeatExchangerArchiveTest, ChangedExchangerRoundTrips) {
     CHeatExchanger source("E");
-    Change(source);
+    MoveAwayFromDefaults(source);
     const std::string bytes = ArchivedExchanger(source);
 
     CHeatExchanger loaded("Other");
@@ -128,8 +128,9 @@ TEST(HeatExchangerArchiveTest, ChangedExchangerRoundTrips) {
 
 // A component record with one real variable, then, when given, the seven
 // list records with their own keys.
-std::string Record(const std::string& version, bool withLists, const std::string& firstListKey = "TAHeatFluxPoints",
-                   const std::vector<double>& coefficients = {}) {
+std::string ExchangerRecordBytes(const std::string& version, bool withLists,
+                                 const std::string& firstListKey = "TAHeatFluxPoints",
+                                 const std::vector<double>& coefficients = {}) {
     RecordBytes bytes;
     bytes.text("Stored").text(version);
     bytes.int32(1).text("CTTemperature").byte(0).int32(1).text("300.5").int32(0);
@@ -161,7 +162,7 @@ TEST(HeatExchangerArchiveTest, VersionsDecideWhetherTheListsAreRead) {
         SCOPED_TRACE(c.version);
         CHeatExchanger hx("E");
         hx.TAMassFlowPoints->values = {0.5};
-        const std::string record = Record(c.version, c.withLists);
+        const std::string record = ExchangerRecordBytes(c.version, c.withLists);
         platform::ArchiveReader reader(record);
         hx.LoadFromArchive(reader);
         EXPECT_TRUE(reader.atEnd());
@@ -189,18 +190,18 @@ TEST(HeatExchangerArchiveTest, ListRecordsMustCarryTheirOwnKeys) {
     const std::string before = State(hx);
     for (const char* key : {"Renamed", "TUAHeatFluxPoints", "CompPressureRatio1", "taheatfluxpoints", ""}) {
         SCOPED_TRACE(key);
-        EXPECT_THROW(Load(hx, Record("3.03", true, key, {3.0})), platform::ArchiveError);
+        EXPECT_THROW(Load(hx, ExchangerRecordBytes("3.03", true, key, {3.0})), platform::ArchiveError);
         EXPECT_EQ(State(hx), before);
         EXPECT_EQ(hx.TAHeatFluxPoints->key, "TAHeatFluxPoints");
     }
-    Load(hx, Record("3.03", true, "TAHeatFluxPoints", {3.0}));
+    Load(hx, ExchangerRecordBytes("3.03", true, "TAHeatFluxPoints", {3.0}));
     EXPECT_EQ(hx.TAHeatFluxPoints->values, (std::vector<double>{10.0, 20.0}));
     EXPECT_EQ(hx.TAHeatFluxDegree->values, (std::vector<double>{3.0}));
 }
 
 TEST(HeatExchangerArchiveTest, FailedLoadsChangeNothing) {
     CHeatExchanger source("E");
-    Change(source);
+    MoveAwayFromDefaults(source);
     const std::string full = ArchivedExchanger(source);
 
     CHeatExchanger hx("Target");
@@ -223,7 +224,7 @@ TEST(HeatExchangerArchiveTest, FailedLoadsChangeNothing) {
         }
     }
     // A current record whose lists are missing.
-    EXPECT_THROW(Load(hx, Record("3.03", false)), platform::ArchiveError);
+    EXPECT_THROW(Load(hx, ExchangerRecordBytes("3.03", false)), platform::ArchiveError);
     EXPECT_EQ(State(hx), before);
     // A record of the old format goes to the old-format reader, which the
     // exchanger does not have yet: the base refuses it.
@@ -238,7 +239,7 @@ TEST(HeatExchangerArchiveTest, FailedLoadsChangeNothing) {
 
 TEST(HeatExchangerArchiveTest, FullCopyIsIndependentAndCarriesThePointLimits) {
     CHeatExchanger source("Source");
-    Change(source);
+    MoveAwayFromDefaults(source);
     source.TAHeatFluxPoints->hardMax = 50000.0;
     source.TAHeatFluxPoints->softMax = 40000.0;
     source.TUAMassFlowPoints->hardMin = 5.0;
@@ -277,7 +278,7 @@ TEST(HeatExchangerArchiveTest, BuildCopyAndDestroyInALoop) {
     auto keep = std::make_unique<CHeatExchanger>("Kept");
     for (int i = 0; i < 10; ++i) {
         auto hx = std::make_unique<CHeatExchanger>("E" + std::to_string(i));
-        Change(*hx);
+        MoveAwayFromDefaults(*hx);
         keep->CopyFrom(*hx);
         hx->CopyFrom(*hx);
     }
