@@ -17,11 +17,9 @@ deps:
 
 # Line tables only (-g1): sanitizer reports keep their files and lines, and
 # the build is faster and much smaller than with full debug information.
-# -Og: the light optimisation the sanitizers are meant to run with; the
-# tests run faster and the build is no slower than unoptimised.
 build-test: deps
 	@cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCALYX_SANITIZE=ON \
-	  "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -Og" -DCALYX_BUILD_BENCHMARKS=OFF >/dev/null
+	  -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCALYX_BUILD_BENCHMARKS=OFF >/dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 
 # Every test twice in one schedule, in the C locale and again under a comma-decimal
