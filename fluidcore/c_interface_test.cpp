@@ -247,8 +247,6 @@ TEST_F(FluidcoreCTest, ErrorsAreNumbersAndTexts) {
     EXPECT_EQ(eta, 0.0);
 }
 
-}  // namespace
-
 // Dense liquids inside the fluids' limits where the viscosity correlation (or
 // that of the corresponding-states reference) ends at its close-packed
 // density: the conductivity, which does not depend on it there, is still
@@ -316,3 +314,5 @@ TEST_F(FluidcoreCTest, BothRefusalsFitTheErrorText) {
     EXPECT_EQ(eta, 0.0);
     EXPECT_EQ(tcx, 0.0);
 }
+
+}  // namespace

@@ -20,7 +20,7 @@ using testing::kScaled;
 using testing::RecordBytes;
 using Texts = std::vector<std::string>;
 
-std::string Saved(const CResultVariable& v) {
+std::string SavedVariable(const CResultVariable& v) {
     platform::ArchiveWriter writer;
     v.SaveToArchive(writer);
     return writer.take();
@@ -83,7 +83,7 @@ TEST(ResultVariableTest, KindsConvertAndFormatForDisplay) {
     count.AddCase(-3);
     count.GetValueTexts(0, out, units);
     EXPECT_EQ(out, (Texts{"5", "-5"}));
-    EXPECT_EQ(Saved(count), RecordBytes()
+    EXPECT_EQ(SavedVariable(count), RecordBytes()
                                 .text("N")
                                 .text("")
                                 .text("Count")
@@ -101,7 +101,7 @@ TEST(ResultVariableTest, KindsConvertAndFormatForDisplay) {
     fluid.AddCase("R134a 1.5");
     fluid.GetValueTexts(0, out, units);
     EXPECT_EQ(out, (Texts{"R134a 1.5"}));
-    EXPECT_EQ(Saved(fluid), RecordBytes()
+    EXPECT_EQ(SavedVariable(fluid), RecordBytes()
                                 .text("Fluid")
                                 .text("")
                                 .text("Refrigerant")
@@ -268,7 +268,7 @@ TEST(ResultVariableTest, CopyFromIsDeepAndReplacesTheCases) {
 TEST(ResultVariableTest, ArchiveRoundTripKeepsEveryRealExactly) {
     CRealResultVariable v("Q", "heat", "Capacity", true,
                           {{0.1 + 0.2, 1e-9, -2.5e-300}, {}, {1e300, -0.0, 123456.789}}, kScaled);
-    const std::string bytes = Saved(v);
+    const std::string bytes = SavedVariable(v);
     platform::ArchiveReader reader(bytes);
     CRealResultVariable loaded("x");
     loaded.LoadFromArchive(reader);
@@ -285,7 +285,7 @@ TEST(ResultVariableTest, ArchiveRoundTripKeepsEveryRealExactly) {
                                 {{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                                   std::numeric_limits<double>::quiet_NaN()}},
                                 kNone);
-    const std::string specialBytes = Saved(special);
+    const std::string specialBytes = SavedVariable(special);
     platform::ArchiveReader specialReader(specialBytes);
     CRealResultVariable specialLoaded("x");
     specialLoaded.LoadFromArchive(specialReader);
@@ -319,7 +319,7 @@ TEST(ResultVariableTest, LoadReadsOlderSixDecimalTextsAndAppendsCases) {
 
 TEST(ResultVariableTest, DamagedRecordsFailAndLeaveTheVariableAsItWas) {
     CIntegerResultVariable source("N", "d", "Count", true, {{1, 2}, {3}}, kScaled);
-    const std::string good = Saved(source);
+    const std::string good = SavedVariable(source);
 
     struct Row {
         const char* what;

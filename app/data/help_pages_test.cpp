@@ -179,8 +179,9 @@ TEST(HelpPagesTest, TheContentsLinkEveryPage) {
         listed.insert(href.substr(0, href.find('#')));
     for (const fs::path& page : stagedPages()) {
         const std::string name = page.filename().string();
-        if (name != "4.htm")
+        if (name != "4.htm") {
             EXPECT_TRUE(listed.contains(name)) << name << " is not listed in 4.htm";
+        }
     }
 }
 

@@ -518,7 +518,6 @@ private:
 TEST_F(TheoreticalViewTest, DocumentCommandsGoThroughTheFrame) {
     testing::SolverFolder folder;
     FramedTheoreticalWindow window("Theoretical2");
-    shell::CDocument& doc = window.doc;
     CTheoreticalCycleDlg* view = window.view;
     shell::CChildFrame& frame = window.frame;
 
@@ -649,7 +648,6 @@ TEST_F(TheoreticalViewTest, UnsavedChangesAreAskedBeforeAnotherFileOpens) {
         FramedTheoreticalWindow window("Theoretical3");
         shell::CDocument& doc = window.doc;
         CTheoreticalCycleDlg* view = window.view;
-        shell::CChildFrame& frame = window.frame;
         if (row.typed)
             QTest::keyClicks(view->findChild<QLineEdit*>(QStringLiteral("c1028")), QStringLiteral("5"));
         m_presenter.boxes.clear();
