@@ -1,13 +1,9 @@
 #include "fluids/refrigerant_database.h"
 
 #include <dlfcn.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -16,12 +12,11 @@
 #include <optional>
 #include <vector>
 
+#include "fluids/limites_run.h"
 #include "framework/calyx_exception.h"
 #include "platform/atomic_file.h"
 #include "platform/c_numbers.h"
 #include "platform/path_case.h"
-
-extern char** environ;
 
 namespace fluids {
 
@@ -72,7 +67,7 @@ constexpr std::size_t kMixRecordLength = kMixNameLength + 8;
 constexpr std::size_t kMaxMixBytes = 1u << 20;
 constexpr std::size_t kMaxLimitsLine = 5000;
 
-[[noreturn]] void Fail(const char* text) { throw framework::CCalyxException(text, 2); }
+[[noreturn]] void Fail(const std::string& text) { throw framework::CCalyxException(text, 2); }
 
 bool EndsWithIdx(const std::string& name) {
     if (name.size() <= 4)
@@ -138,20 +133,6 @@ private:
 // The composition text of the ".mix" file at path (1, pure, when there is
 // none or it cannot be read as a blend's).
 int ReadMixFile(const std::optional<fs::path>& path, const std::string& name, std::string& composition);
-
-// Runs the limits program by absolute path, without arguments, in the
-// current directory with the inherited environment, and waits for it. Its
-// exit code is not looked at.
-void RunLimites(const fs::path& program) {
-    const std::string path = program.string();
-    char* const argv[] = {const_cast<char*>(path.c_str()), nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0)
-        Fail(kLimitesStartFailed);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-}
 
 // The six limits of a "Limites.txt" line (fields split at blanks; a CR counts
 // as a blank); nullopt when one of them is not a number.
@@ -312,7 +293,13 @@ int CRefrigerantDatabase::LoadFluids() {
 
     // An older limits file must not pass for this run's.
     fs::remove(cwd / "Limites.txt", error);
-    RunLimites(cwd / "limites");
+    const LimitesRun run = RunLimites(cwd / "limites");
+    if (!run.started)
+        Fail(kLimitesStartFailed);
+    // A failed run leaves the lines written before the failure: a cut list
+    // of fluids must not pass for the whole one.
+    if (!run.Succeeded())
+        Fail(std::string(kLimitsFileFailed) + "\n" + run.Failure());
     std::ifstream limits(cwd / "Limites.txt", std::ios::binary);
     if (!limits)
         Fail(kLimitsFileFailed);

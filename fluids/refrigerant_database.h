@@ -53,7 +53,9 @@ public:
     // "Limites.txt", reads each fluid's constants through ./libthermolink.so
     // and its composition from its ".mix". 0 when done; -1 when there is no
     // fluid file (nothing shown). Failures throw CCalyxException (code 2)
-    // with the texts above before any refrigerant is added. A fluid whose
+    // with the texts above before any refrigerant is added; a limites that
+    // fails (an exit code other than 0, a signal) gives kLimitsFileFailed, a
+    // line break and its own message (LimitesRun::Failure). A fluid whose
     // limits line is not six numbers, or that the library cannot make
     // current, is left out. Installs the database as the refrigerant names
     // of older files.

@@ -183,10 +183,11 @@ TEST(RefrigerantDatabaseTest, NamesAreNormalisedOnlyOnAnExactMatch) {
     EXPECT_EQ(CRefrigerantDatabase::NormaliseName("R134AX"), "R134AX");
 }
 
-// A stand-in for limites: a shell script writing the given lines.
-void WriteStandInLimites(BinFolder& folder, const std::string& limitsText) {
+// A stand-in for limites: a shell script writing the given lines, then
+// ending with `end` (a successful run by default).
+void WriteStandInLimites(BinFolder& folder, const std::string& limitsText, const std::string& end = "exit 0") {
     folder.Write("limites.out", limitsText);
-    folder.Write("limites", "#!/bin/sh\ncp limites.out Limites.txt\nexit 3\n");
+    folder.Write("limites", "#!/bin/sh\ncp limites.out Limites.txt\n" + end + "\n");
     fs::permissions(folder.dir() / "limites", fs::perms::owner_all);
 }
 
@@ -196,8 +197,19 @@ TEST(RefrigerantDatabaseTest, EachFailureGivesItsTextAndAnEmptyDatabase) {
     struct Row {
         const char* name;
         std::function<void(BinFolder&)> prepare;
-        const char* text;
+        std::string text;
     };
+    // A failed run keeps the lines it wrote before it stopped; a cut list
+    // must not pass for the whole one.
+    const auto failingLimites = [&](const std::string& end) {
+        return [&goodLine, end](BinFolder& f) {
+            f.CopyFluid("R32.idx", "R32.idx");
+            WriteStandInLimites(f, goodLine, end);
+            f.LinkStaged("libthermolink.so");
+            f.LinkStaged("libfluidcore.so");
+        };
+    };
+    const std::string limitsFailed = std::string(kLimitsFileFailed) + "\n";
     const Row rows[] = {
         {"refrigerants file not creatable",
          [](BinFolder& f) { fs::create_directory(f.dir() / "Refrigerantes.txt"); }, kRefrigerantsFileFailed},
@@ -209,6 +221,12 @@ TEST(RefrigerantDatabaseTest, EachFailureGivesItsTextAndAnEmptyDatabase) {
              f.Write("Limites.txt", goodLine);  // an earlier run's file must not count
          },
          kLimitsFileFailed},
+        {"limites stopping with its message",
+         failingLimites("echo 'Limites.txt: writing: No space left on device' >&2\nexit 2"),
+         limitsFailed + "Limites.txt: writing: No space left on device"},
+        {"limites failing without a word", failingLimites("exit 3"),
+         limitsFailed + "limites ended with exit code 3."},
+        {"limites killed", failingLimites("kill -KILL $$"), limitsFailed + "limites was ended by signal 9."},
         {"library missing", [&](BinFolder& f) { WriteStandInLimites(f, goodLine); }, kLibraryFailed},
         {"library without the exports",
          [&](BinFolder& f) {
@@ -251,7 +269,7 @@ TEST(RefrigerantDatabaseTest, LinesThatAreNotSixNumbersSkipTheirFluidOnly) {
     WriteStandInLimites(folder, good + "****************** 200.0 5000.0 10.0 360.0 200.0\r\n" +
                                     "400.0 200.0 5000.0 10.0 360.0\r\n" + good);
     CRefrigerantDatabase db;
-    ASSERT_EQ(db.LoadFluids(), 0) << "limites' exit code is not looked at";
+    ASSERT_EQ(db.LoadFluids(), 0);
     RecordingCombo combo;
     db.FillComboBox(combo);
     EXPECT_EQ(combo.items, (std::vector<std::string>{"R125", "R32"}));

@@ -162,6 +162,18 @@ TEST_F(StartupTest, EachFailureShowsItsTextAndEnds) {
              std::ofstream(f.bin / "Limites.txt") << "1 2 3 4 5 6\n1 2 3 4 5 6\n";
          },
          Box::plain, "Frigus", fixed("An error ocurred creating the limits file."), "frame "},
+        {"limites stopping after the first of two fluids (a full disk)",
+         [](Folders& f, FakeEnvironment&) {
+             fs::remove(f.bin / "limites");
+             std::ofstream(f.bin / "limites")
+                 << "#!/bin/sh\n"
+                    "printf '      400.0000      200.0000     5000.0000       10.0000      360.0000      200.0000\\r\\n'"
+                    " > Limites.txt\n"
+                    "echo 'Limites.txt: writing: No space left on device' >&2\nexit 2\n";
+             fs::permissions(f.bin / "limites", fs::perms::owner_all);
+         },
+         Box::plain, "Frigus",
+         fixed("An error ocurred creating the limits file.\nLimites.txt: writing: No space left on device"), "frame "},
         {"property library missing", [](Folders& f, FakeEnvironment&) { fs::remove(f.bin / "libthermolink.so"); },
          Box::plain, "Frigus", fixed("Can't find dynamic link library Thermolink.dll."), "frame "},
         {"damaged materials catalogue",
