@@ -77,6 +77,7 @@ const std::map<std::string, std::string> kF1Topics = {
     {"results_window_summary", "::/6.htm"},
     {"results_window_condenser_geometry", "::/6.htm"},
     {"results_window_stand_alone", "::/5.htm"},
+    {"results_window_theoretical", "::/4.htm"},
     {"result_plot_dialog", "::/6.1.htm"},
     {"graph_dialog_cases", "::/8.htm"},
     {"graph_dialog_three_series", "::/8.htm"},

@@ -1,6 +1,6 @@
 // The gallery's entries of the results: the results window on two of its
-// tabs and over a stand-alone study's results, the result plot dialog, and
-// the detail and summary windows.
+// tabs and over a stand-alone study's and a theoretical cycle's results, the
+// result plot dialog, and the detail and summary windows.
 
 #include <QComboBox>
 
@@ -90,6 +90,7 @@ const gallery::Registration kEntries({
     {"results_window_summary", {760, 470}, [] { return resultsWindow(0, 0); }},
     {"results_window_condenser_geometry", {760, 470}, [] { return resultsWindow(2, 3); }},
     {"results_window_stand_alone", {760, 470}, [] { return resultsWindow(0, 0, "StandAlone"); }},
+    {"results_window_theoretical", {760, 470}, [] { return resultsWindow(0, 0, "TheoreticalCycle"); }},
     {"result_plot_dialog", {560, 640}, [] { return resultPlotDialog(); }},
     {"exchanger_detail_two_curves",
      {802, 497},

@@ -206,17 +206,20 @@ void CResultsRealCycleDlg::OnDetailedOutput() {
     OpenDetailWindow(target.docName, CopyDetailNode(*target.node), DetailWindowTitle(m_document.GetTitle()));
 }
 
+std::string CResultsRealCycleDlg::HelpTopic() const {
+    return m_set == nullptr ? std::string() : ResultsHelpTopic(m_set->GetName());
+}
+
 void CResultsRealCycleDlg::OnHelp() {
-    if (m_set != nullptr) {
-        const std::string topic = ResultsHelpTopic(m_set->GetName());
-        if (!topic.empty())
-            framework::ShowHelpTopic(topic);
-    }
+    const std::string topic = HelpTopic();
+    if (!topic.empty())
+        framework::ShowHelpTopic(topic);
 }
 
 bool CResultsRealCycleDlg::event(QEvent* event) {
-    // F1 in the window is its own help, not the main window's.
-    if (ClaimHelpKey(event))
+    // F1 in a window whose set has a topic is that topic, not the main
+    // window's Help; the others leave the key to the main window.
+    if (!HelpTopic().empty() && ClaimHelpKey(event))
         return true;
     return QWidget::event(event);
 }

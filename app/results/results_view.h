@@ -5,10 +5,12 @@
 // over from its document on the first update and deletes it with itself.
 // Commands: Plot Graph (the result plot dialog over the set), Print and Copy
 // of the grid in front, Detailed Output, Close; Save and Save As disabled;
-// F1 opens the help of the set's kind.
+// F1 opens the help of the set's kind, or the contents for a set of a kind
+// without its own.
 
 #include <QWidget>
 #include <memory>
+#include <string>
 
 #include "appcore/command_target.h"
 #include "app/shell/document_opener.h"
@@ -58,6 +60,8 @@ public:
     int OnPrint();
     void OnCopy();
     void OnDetailedOutput();
+    // The set's own help topic (ResultsHelpTopic); nothing for a set
+    // without one, whose F1 is the main window's Help, the contents.
     void OnHelp();
 
 protected:
@@ -66,6 +70,7 @@ protected:
 
 private:
     void BuildPages();
+    std::string HelpTopic() const;
 
     shell::CResultsDoc& m_document;
     std::unique_ptr<framework::CResultsSet> m_set;
