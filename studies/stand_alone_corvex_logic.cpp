@@ -26,6 +26,7 @@
 #include "studies/parametric_study.h"
 #include "studies/stand_alone_corvex.h"
 #include "studies/stand_alone_corvex_form.h"
+#include "studies/stored_change_mark.h"
 
 namespace studies {
 using namespace studies::stand_alone_corvex_form;
@@ -457,6 +458,7 @@ void CStandAloneCorvexFVLogic::RestoreEnabling() {
 }
 
 void CStandAloneCorvexFVLogic::OnEnableParametrics() {
+    const StoredChangeMark mark(&Study(), [this] { Changed(); });
     if (Checked(kStandAloneParametricBox)) {
         m_parametrics = true;
         StoreOptions();
@@ -474,7 +476,8 @@ void CStandAloneCorvexFVLogic::OnEnableParametrics() {
         m_parametrics = false;
         RestoreEnabling();
     }
-    Changed();
+    // The study holds the box as it is now, so that a No leaves it as it was.
+    Study().FindIntegerVariable("Parametrics")->SetValue(m_parametrics ? 1 : 0);
 }
 
 bool CStandAloneCorvexFVLogic::ConfirmDropInactiveVariables(const std::vector<framework::VariableEntry>& dropped) {
@@ -635,12 +638,13 @@ void CStandAloneCorvexFVLogic::OnDefineExchanger() {
     if (!CheckInputs() || !CheckCondenserTemperatures())
         return;
     StoreExchangerSettings();
+    const StoredChangeMark mark(&Study(), [this] { Changed(); });
     components::CHeatExchanger& exchanger = *Study().GetExchanger();
     m_host.DefineExchanger(exchanger, exchanger.FindIntegerVariable("Type")->value + kCondenserHint, m_parametrics);
-    Changed();
 }
 
 void CStandAloneCorvexFVLogic::OnLoadExchanger() {
+    const StoredChangeMark mark(&Study(), [this] { Changed(); });
     components::CHeatExchanger loaded("Corvex");
     const ComponentFileType type = ExchangerFileType();
     const std::string chosen = m_files.ChooseFileToOpen("Open file ...", ComponentFileFolder(), type.filter);
@@ -676,19 +680,18 @@ void CStandAloneCorvexFVLogic::OnLoadExchanger() {
     // The locks follow what is still varied.
     RestoreEnabling();
     ApplyParametricLocks();
-    Changed();
 }
 
 void CStandAloneCorvexFVLogic::OnParametricStudies() {
     // Case 1 of the dialog is what the window shows.
     StoreExchangerSettings();
     StoreConditions();
+    const StoredChangeMark mark(&Study(), [this] { Changed(); });
     CParametricStudy record;
     record.SetStandAloneCorvex(Study());
     m_host.EditParametricStudy(record);
     RestoreEnabling();
     ApplyParametricLocks();
-    Changed();
 }
 
 bool CStandAloneCorvexFVLogic::Save() { return m_commands.Save(); }

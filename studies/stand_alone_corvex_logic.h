@@ -105,6 +105,8 @@ public:
     void StoreOptions();
     bool CheckInputs();
     bool CheckCondenserTemperatures();
+    // The parametric box (above) and these three commands mark the study
+    // changed exactly when they leave it different.
     void OnDefineExchanger();
     void OnLoadExchanger();
     void OnParametricStudies();

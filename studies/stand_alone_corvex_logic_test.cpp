@@ -45,10 +45,10 @@ public:
         if (editParametric)
             editParametric(record);
     }
-    int DefineExchanger(components::CHeatExchanger&, int hint, bool parametric) override {
+    int DefineExchanger(components::CHeatExchanger& exchanger, int hint, bool parametric) override {
         hints.push_back(hint);
         lastParametric = parametric;
-        return 2;
+        return define ? define(exchanger) : 2;
     }
     int OpenDocumentCount() const override { return 1; }
     void OpenResults(const framework::CResultsSet&, const std::string&) override {}
@@ -70,6 +70,8 @@ public:
     bool modified = false;
     int parametricRuns = 0;
     std::function<void(CParametricStudy&)> editParametric;
+    // The micro-channel dialog's work and result; none: cancelled unchanged.
+    std::function<int(components::CHeatExchanger&)> define;
     std::string openAnswer;
 };
 
@@ -341,6 +343,104 @@ TEST(StandAloneCorvexLogicTest, LoadHeatExchangerAsksBeforeDroppingVariedValues)
         EXPECT_TRUE(w.form.IsChecked(kStandAloneParametricBox));
         EXPECT_TRUE(w.host.modified);
     }
+}
+
+// The close question comes exactly when the box or a command left the stored
+// study different, whatever the dialog's answer. Each row from a new window
+// arranged first (with nothing marked then).
+TEST(StandAloneCorvexLogicTest, MarkedExactlyWhenTheStoredStudyChanged) {
+    const fs::path file = fs::current_path() / "marked.exc";
+    {
+        components::CHeatExchanger corvex("Roof unit");
+        corvex.FindStringVariable("ExchangerType")->value = "Corvex";
+        corvex.FindRealVariable("SecFluidInletTemperature")->value = 310.15;
+        ASSERT_EQ(corvex.SaveToFile(file.string()), 0);
+    }
+    const auto define = [](int result, double change) {
+        return [result, change](StandAloneWindow& w) {
+            w.host.define = [result, change](components::CHeatExchanger& exchanger) {
+                exchanger.FindRealVariable("SecFluidInletTemperature")->value += change;
+                return result;
+            };
+            w.logic.OnDefineExchanger();
+            EXPECT_EQ(w.host.hints.size(), 1u) << "the dialog ran";
+        };
+    };
+    const auto parametricStudies = [](std::function<void(CParametricStudy&)> edit) {
+        return [edit](StandAloneWindow& w) {
+            w.host.editParametric = edit;
+            w.logic.execute(shell::cmd::kParametricStudies);
+            EXPECT_EQ(w.host.parametricRuns, 1);
+        };
+    };
+    // A stored evaporator whose condenser inlet temperature is varied: the
+    // box asks to drop it.
+    const auto inactiveVaried = [](StandAloneWindow& w) {
+        w.Click(kEvaporatorModeOption);
+        w.logic.StoreOptions();
+        w.study().FindRealVariable("CondInletTemp")->varied = true;
+    };
+    const auto dropQuestion = [](int answer) {
+        return [answer](StandAloneWindow& w) {
+            w.presenter.answer = answer;
+            w.Click(kStandAloneParametricBox);
+            EXPECT_EQ(w.presenter.boxes.size(), 1u) << "the drop question";
+        };
+    };
+    // A parametric study whose air inlet is varied over two cases.
+    const auto variedAirInlet = [](StandAloneWindow& w) {
+        w.Click(kStandAloneParametricBox);
+        w.study().SetCaseCount(2);
+        framework::CRealVariable* air = w.study().GetExchanger()->FindRealVariable("SecFluidInletTemperature");
+        air->varied = true;
+        air->caseValues = {300.15, 305.15};
+    };
+    const auto load = [&file](const char* answer, int question) {
+        return [&file, answer, question](StandAloneWindow& w) {
+            w.host.openAnswer = answer == nullptr ? file.string() : answer;
+            w.presenter.answer = question;
+            w.logic.OnLoadExchanger();
+        };
+    };
+    struct Row {
+        const char* name;
+        std::function<void(StandAloneWindow&)> arrange;
+        std::function<void(StandAloneWindow&)> act;
+        bool marked;
+    };
+    const Row rows[] = {
+        {"Define cancelled", {}, define(2, 0.0), false},
+        {"Define accepted without a change", {}, define(1, 0.0), false},
+        {"Define accepted with the air inlet changed", {}, define(1, 1.0), true},
+        {"the box checked without a question", {}, [](StandAloneWindow& w) { w.Click(kStandAloneParametricBox); },
+         true},
+        {"No to the drop question", inactiveVaried, dropQuestion(framework::kIdNo), false},
+        {"Yes to the drop question", inactiveVaried, dropQuestion(framework::kIdYes), true},
+        {"the box cleared", [](StandAloneWindow& w) { w.Click(kStandAloneParametricBox); },
+         [](StandAloneWindow& w) { w.Click(kStandAloneParametricBox); }, true},
+        {"Parametric Studies closed without a change", variedAirInlet, parametricStudies({}), false},
+        {"Parametric Studies varying the refrigerant inlet", variedAirInlet,
+         parametricStudies([](CParametricStudy& record) {
+             framework::CRealVariable* inlet = record.owner->FindRealVariable("CondInletTemp");
+             inlet->varied = true;
+             inlet->caseValues = {340.15, 345.15};
+         }),
+         true},
+        {"Load Heat Exchanger cancelled", {}, load("", 0), false},
+        {"Load Heat Exchanger, No to the drop question", variedAirInlet, load(nullptr, framework::kIdNo), false},
+        {"Load Heat Exchanger", {}, load(nullptr, 0), true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        StandAloneWindow w;
+        if (row.arrange)
+            row.arrange(w);
+        w.host.modified = false;
+        w.presenter.boxes.clear();
+        row.act(w);
+        EXPECT_EQ(w.host.modified, row.marked);
+    }
+    LastFileFolder().clear();
 }
 
 // Parametric Studies opens on what the window shows: a value typed and the

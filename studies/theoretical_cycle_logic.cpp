@@ -16,6 +16,7 @@
 #include "framework/unit_systems.h"
 #include "studies/dropped_parameters.h"
 #include "studies/parametric_study.h"
+#include "studies/stored_change_mark.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/theoretical_cycle_form.h"
 
@@ -58,12 +59,7 @@ TheoreticalCycleLogic::TheoreticalCycleLogic(ui::FormWindow& form, TheoreticalCy
       m_commands(m_documents, host,
                  {{.ids = {cmd::kParametricStudies, cmd::kToolParametricStudies},
                    .enabled = [this](int) { return m_form.IsChecked(kParametricBox); },
-                   .run =
-                       [this](int) {
-                           OnParametricStudies();
-                           // The dialog may have changed the varied inputs.
-                           SetModified(true);
-                       }},
+                   .run = [this](int) { OnParametricStudies(); }},
                   {.ids = {cmd::kCalculate, cmd::kToolCalculate}, .run = [this](int id) { RunCalculation(id); }},
                   {.ids = {cmd::kLastResults, cmd::kToolLastResults},
                    .enabled = [this](int id) { return Calculation()->isEnabled(id); },
@@ -160,19 +156,22 @@ void TheoreticalCycleLogic::ReleaseInputs() {
 }
 
 void TheoreticalCycleLogic::OnEnableParametrics() {
+    const StoredChangeMark mark(&Study(), [this] { SetModified(true); });
     if (!m_form.IsChecked(kParametricBox)) {
         ReleaseInputs();
-        return;
+    } else {
+        StoreOptionsInCycle();
+        std::vector<framework::VariableEntry>& dropped = Study().GetDroppedParameters();
+        dropped.clear();
+        Study().GetInactiveParametricVariables(dropped);
+        const std::vector<framework::VariableEntry> copy = dropped;
+        if (ConfirmDroppedParameters(copy))
+            LockVariedInputs();
+        else
+            m_form.SetChecked(kParametricBox, false);
     }
-    StoreOptionsInCycle();
-    std::vector<framework::VariableEntry>& dropped = Study().GetDroppedParameters();
-    dropped.clear();
-    Study().GetInactiveParametricVariables(dropped);
-    const std::vector<framework::VariableEntry> copy = dropped;
-    if (ConfirmDroppedParameters(copy))
-        LockVariedInputs();
-    else
-        m_form.SetChecked(kParametricBox, false);
+    // The study holds the box as it is now, so that a No leaves it as it was.
+    Study().FindIntegerVariable("TheoCycParametrics")->SetValue(m_form.IsChecked(kParametricBox) ? 1 : 0);
 }
 
 bool TheoreticalCycleLogic::ConfirmDroppedParameters(const std::vector<framework::VariableEntry>& dropped) {
@@ -182,6 +181,7 @@ bool TheoreticalCycleLogic::ConfirmDroppedParameters(const std::vector<framework
 void TheoreticalCycleLogic::OnParametricStudies() {
     // Case 1 of the dialog is what the window shows.
     StoreControlsInCycle();
+    const StoredChangeMark mark(&Study(), [this] { SetModified(true); });
     CParametricStudy record;
     record.SetTheoreticalCycle(Study());
     m_host.EditParametricStudy(record);

@@ -87,11 +87,13 @@ public:
     void OnSelChangeConditions();
     void LockVariedInputs();
     void ReleaseInputs();
-    // The parametric box was clicked.
+    // The parametric box was clicked: a change to save when the study it
+    // leaves differs (a No to the drop question leaves it as it was).
     void OnEnableParametrics();
     // Asks whether the varied variables may stop being varied; true when
     // there are none or the answer is Yes, which clears them.
     bool ConfirmDroppedParameters(const std::vector<framework::VariableEntry>& dropped);
+    // A change to save when the dialog left the study different.
     void OnParametricStudies();
     void OnRefrigerantInfo();
     // The checks of the form; a failure is shown and its edit focused, then
@@ -102,12 +104,12 @@ public:
     // Puts the whole study on the form again (after Open and Default Values).
     void ShowCycle();
 
-    // Unsaved changes: an input changed (typed, chosen, clicked, by
-    // Parametric Studies or Default Values) or results were calculated since
-    // the study was last saved or opened. A new window has none.
+    // Unsaved changes: an input typed, chosen or clicked, the study changed
+    // by the parametric box or Parametric Studies, Default Values, or results
+    // calculated since the study was last saved or opened. A new window has
+    // none.
     bool IsModified() const { return m_modified; }
-    // The user typed into an edit, chose a list entry or clicked the box or
-    // an option.
+    // The user typed into an edit, chose a list entry or clicked an option.
     void OnEdited();
     // Save, or Save As when the study has no file yet: the document's save
     // before its window closes. True when the study was written.

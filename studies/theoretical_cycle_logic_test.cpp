@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -324,7 +325,7 @@ TEST(TheoreticalCycleLogicTest, UnsavedChangesFollowInputsResultsAndFiles) {
         {"Calculate with new results", false, cmd::kCalculate, {}, 0, true, true},
         {"Calculate without new results", false, cmd::kToolCalculate, {}, 0, false, false},
         {"Last Results", false, cmd::kLastResults, {}, 0, false, false},
-        {"Parametric Studies", false, cmd::kParametricStudies, {}, 0, false, true},
+        {"the parametric box, then Parametric Studies", false, cmd::kParametricStudies, {}, 0, false, true},
         {"Default Values, Yes", false, cmd::kDefaultValues, {}, framework::kIdYes, false, true},
         {"Default Values, No", false, cmd::kDefaultValues, {}, framework::kIdNo, false, false},
         {"Save without a file: Save As", true, cmd::kSave, {(folder / "new.tcf").string()}, 0, false, false},
@@ -366,6 +367,106 @@ TEST(TheoreticalCycleLogicTest, UnsavedChangesFollowInputsResultsAndFiles) {
         EXPECT_TRUE(host.answers.empty());
     }
     std::filesystem::remove_all(folder);
+    LastFileFolder().clear();
+}
+
+// The close question comes exactly when the box or Parametric Studies left
+// the stored study different, whatever the answer. Each row opens a study
+// of two cases saved with `prepare`, then acts on the saved window.
+TEST(TheoreticalCycleLogicTest, MarkedExactlyWhenTheStoredStudyChanged) {
+    class ParametricHost : public DocumentHost {
+    public:
+        void EditParametricStudy(CParametricStudy& record) override {
+            ++runs;
+            if (editParametric)
+                editParametric(*record.owner);
+        }
+        std::function<void(framework::CComponent&)> editParametric;
+        int runs = 0;
+    };
+    struct Window {
+        framework::testing::RecordingPresenter presenter;
+        framework::ScopedContext context{
+            {.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}};
+        ui::testing::MemoryFormWindow form{kTheoreticalCycleForm};
+        ParametricHost host;
+        TheoreticalCycleLogic logic{form, host, host, testing::StagedRefrigerants()};
+        void RunParametricStudies() {
+            logic.execute(cmd::kParametricStudies);
+            EXPECT_EQ(host.runs, 1);
+        }
+        void ClickBox() {
+            form.SetChecked(kParametricBox, !form.IsChecked(kParametricBox));
+            logic.OnEnableParametrics();
+        }
+    };
+    // Varied with two cases: the condensing temperature (an input of every
+    // study), the heating capacity (not one of a study by cooling capacity).
+    const auto vary = [](CTheoreticalCycle& study, const char* key) {
+        framework::CRealVariable* variable = study.FindRealVariable(key);
+        variable->varied = true;
+        variable->caseValues = {variable->value, variable->value + 5.0};
+    };
+    const auto parametric = [vary](CTheoreticalCycle& study) {
+        study.FindIntegerVariable("TheoCycParametrics")->value = 1;
+        vary(study, "TheoCycCondTemp");
+    };
+    const auto inactiveVaried = [vary](CTheoreticalCycle& study) { vary(study, "TheoHeatingCapacity"); };
+    const auto dropQuestion = [](int answer) {
+        return [answer](Window& w) {
+            w.presenter.answer = answer;
+            w.ClickBox();
+            ASSERT_EQ(w.presenter.boxes.size(), 1u) << "the drop question";
+            EXPECT_EQ(w.form.IsChecked(kParametricBox), answer == framework::kIdYes);
+        };
+    };
+    struct Row {
+        const char* name;
+        std::function<void(CTheoreticalCycle&)> prepare;
+        std::function<void(Window&)> act;
+        bool marked;
+    };
+    const Row rows[] = {
+        {"the box checked", {}, [](Window& w) { w.ClickBox(); }, true},
+        {"the box cleared", parametric,
+         [](Window& w) {
+             ASSERT_TRUE(w.form.IsChecked(kParametricBox));
+             w.ClickBox();
+         },
+         true},
+        {"No to the drop question", inactiveVaried, dropQuestion(framework::kIdNo), false},
+        {"Yes to the drop question", inactiveVaried, dropQuestion(framework::kIdYes), true},
+        {"Parametric Studies closed without a change", parametric, [](Window& w) { w.RunParametricStudies(); },
+         false},
+        {"Parametric Studies varying the evaporating temperature", parametric,
+         [](Window& w) {
+             w.host.editParametric = [](framework::CComponent& study) {
+                 framework::CRealVariable* variable = study.FindRealVariable("TheoCycEvapTemp");
+                 variable->varied = true;
+                 variable->caseValues = {263.15, 268.15};
+             };
+             w.RunParametricStudies();
+         },
+         true},
+    };
+    const std::filesystem::path file = std::filesystem::current_path() / "marked.tcf";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        {
+            CTheoreticalCycle stored;
+            stored.SetCaseCount(2);
+            if (row.prepare)
+                row.prepare(stored);
+            ASSERT_EQ(stored.SaveToFile(file.string()), 0);
+        }
+        Window window;
+        window.logic.OnInitialUpdate();
+        window.host.answers = {file.string()};
+        window.logic.execute(cmd::kOpen);
+        ASSERT_FALSE(window.logic.IsModified());
+        row.act(window);
+        EXPECT_EQ(window.logic.IsModified(), row.marked);
+    }
     LastFileFolder().clear();
 }
 

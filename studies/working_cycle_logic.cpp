@@ -17,8 +17,8 @@
 #include "framework/named_variable.h"
 #include "framework/results_set.h"
 #include "framework/unit_systems.h"
-#include "platform/archive.h"
 #include "studies/dropped_parameters.h"
+#include "studies/stored_change_mark.h"
 #include "appcore/real_cycle.h"
 #include "studies/working_cycle_dialogs.h"
 #include "studies/working_cycle_form.h"
@@ -75,34 +75,15 @@ int Position(const std::vector<std::string>& entries, const std::string& text) {
     return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
 }
 
-// What a file of the cycle would hold.
-std::string StoredBytes(const CRealCycle& cycle) {
-    platform::ArchiveWriter writer;
-    cycle.SaveToArchive(writer);
-    return writer.take();
-}
-
 }  // namespace
 
-// Marks the study changed when, at the end of the scope, the cycle's stored
-// data differ from those at its start: a selection or a dialog changed the
-// cycle, whatever the dialog's answer (a compressor deleted from its dialog
-// ends as Cancel; pipes defined with OK stay when the accessories are then
-// cancelled). A loaded cycle's selections mark nothing.
-class WorkingCycleLogic::ChangeMark {
+// The study's unsaved-changes mark over a selection or a dialog (a compressor
+// deleted from its dialog ends as Cancel; pipes defined with OK stay when the
+// accessories are then cancelled). A loaded cycle's selections mark nothing.
+class WorkingCycleLogic::ChangeMark : public StoredChangeMark {
 public:
     explicit ChangeMark(WorkingCycleLogic& logic)
-        : m_logic(logic), m_before(logic.m_showingLoaded ? std::string() : StoredBytes(logic.Cycle())) {}
-    ~ChangeMark() {
-        if (!m_logic.m_showingLoaded && StoredBytes(m_logic.Cycle()) != m_before)
-            m_logic.Changed();
-    }
-    ChangeMark(const ChangeMark&) = delete;
-    ChangeMark& operator=(const ChangeMark&) = delete;
-
-private:
-    WorkingCycleLogic& m_logic;
-    const std::string m_before;
+        : StoredChangeMark(logic.m_showingLoaded ? nullptr : &logic.Cycle(), [&logic] { logic.Changed(); }) {}
 };
 
 // What differs between the condenser's and the evaporator's controls.

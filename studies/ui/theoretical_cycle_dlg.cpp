@@ -21,8 +21,9 @@ CTheoreticalCycleDlg::CTheoreticalCycleDlg(shell::CDocument& document, const flu
     for (int option : ui::ControlsOf(kTheoreticalCycleForm, ui::Kind::Option))
         form.OnClicked(option, [this, option] { m_logic->OnOption(option); });
     form.OnSelectionChanged(kConditionsList, [this] { m_logic->OnSelChangeConditions(); });
-    // Whatever the user changes is a change to save.
-    for (const ui::Kind kind : {ui::Kind::Value, ui::Kind::List, ui::Kind::Check, ui::Kind::Option})
+    // Whatever the user changes is a change to save; the parametric box's
+    // drop question may leave the study as it was, so its logic decides.
+    for (const ui::Kind kind : {ui::Kind::Value, ui::Kind::List, ui::Kind::Option})
         for (int id : ui::ControlsOf(kTheoreticalCycleForm, kind))
             form.OnUserChange(id, [this] { m_logic->OnEdited(); });
 

@@ -291,6 +291,7 @@ TEST_F(TheoreticalViewTest, DroppedParametersAreConfirmed) {
     EXPECT_FALSE(Checked(kParametricBox));
     EXPECT_TRUE(inlet.varied);
     EXPECT_TRUE(Enabled(1020));
+    EXPECT_FALSE(m_document.IsModified()) << "No leaves the study as it was";
 
     m_presenter.answers = {framework::kIdYes};
     Click(kParametricBox);
@@ -299,6 +300,7 @@ TEST_F(TheoreticalViewTest, DroppedParametersAreConfirmed) {
     EXPECT_TRUE(Checked(kParametricBox));
     EXPECT_FALSE(inlet.varied);
     EXPECT_EQ(inlet.caseValues, std::vector<double>(3, inlet.value));
+    EXPECT_TRUE(m_document.IsModified());
     // Nothing varied is left to lock.
     EXPECT_TRUE(Enabled(1020));
     EXPECT_TRUE(Enabled(1041));
