@@ -662,17 +662,26 @@ void CStandAloneCorvexFVLogic::OnLoadExchanger() {
     }
     components::CHeatExchanger& exchanger = *Study().GetExchanger();
     // The file's values replace every one of the exchanger's, its varied
-    // values too: asked first.
-    std::vector<framework::VariableEntry> varied;
-    for (const framework::VariableEntry& entry : exchanger.GetIndex())
-        if (entry.variable->varied)
-            varied.push_back(entry);
-    if (!ConfirmDropInactiveVariables(varied))
+    // values too; the file's own varied values belong to the study it was
+    // saved from (another parametric series, another case count), so they
+    // go as well. Both asked first, each parameter named once (the file's
+    // entry, which is the one to drop).
+    std::vector<framework::VariableEntry> dropped;
+    const auto listed = [&dropped](const framework::CVariable& variable) {
+        return std::any_of(dropped.begin(), dropped.end(),
+                           [&](const framework::VariableEntry& entry) { return entry.variable->key == variable.key; });
+    };
+    for (const components::CHeatExchanger* owner : {&loaded, &exchanger})
+        for (const framework::VariableEntry& entry : owner->GetIndex())
+            if (entry.variable->varied && !listed(*entry.variable))
+                dropped.push_back(entry);
+    if (!ConfirmDropInactiveVariables(dropped))
         return;
     const int cases = Study().GetCaseCount();
     exchanger.CopyFrom(loaded);
     exchanger.FindIntegerVariable("OutletFlow")->value = 1;
-    // The values not varied hold one case per case of the study.
+    // Nothing of the exchanger is varied now: each value holds one case per
+    // case of the study.
     exchanger.SetCaseCount(cases);
     BindExchangerEdits();
     FillSecondaryFluidList();

@@ -108,6 +108,9 @@ public:
     // The parametric box (above) and these three commands mark the study
     // changed exactly when they leave it different.
     void OnDefineExchanger();
+    // The file's exchanger replaces the study's once the drop question for
+    // the varied values that go (the study's exchanger's and the file's own)
+    // is answered Yes; it takes the study's case count, nothing of it varied.
     void OnLoadExchanger();
     void OnParametricStudies();
     // Save (Save As without a file): true when the file was written.

@@ -21,8 +21,14 @@
 #include "framework/recording_presenter.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
+#include "appcore/component_files.h"
 #include "appcore/document_files.h"
 #include "appcore/last_file_folder.h"
+#include "appcore/real_cycle.h"
+#include "components/compressor.h"
+#include "platform/archive.h"
+#include "studies/memory_grid_test_support.h"
+#include "studies/parametric_study_editor.h"
 #include "studies/parametric_study.h"
 #include "studies/stand_alone_corvex.h"
 #include "studies/stand_alone_corvex_form.h"
@@ -59,7 +65,7 @@ public:
     }
     std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&,
                                  const std::string&) override {
-        return {};
+        return saveAnswer;
     }
     void BeginWait() override {}
     void EndWait() override {}
@@ -73,6 +79,7 @@ public:
     // The micro-channel dialog's work and result; none: cancelled unchanged.
     std::function<int(components::CHeatExchanger&)> define;
     std::string openAnswer;
+    std::string saveAnswer;
 };
 
 struct StandAloneWindow {
@@ -440,6 +447,113 @@ TEST(StandAloneCorvexLogicTest, MarkedExactlyWhenTheStoredStudyChanged) {
         row.act(w);
         EXPECT_EQ(w.host.modified, row.marked);
     }
+    LastFileFolder().clear();
+}
+
+std::string StoredBytes(const framework::CComponent& study) {
+    platform::ArchiveWriter writer;
+    study.SaveToArchive(writer);
+    return writer.take();
+}
+
+// An exchanger file as the program writes it from a parametric working
+// cycle: the cycle's micro-channel condenser, its air inlet varied over three
+// cases in the cycle's Parametric Studies, saved with Save Heat Exchanger.
+void SaveParametricCycleCondenser(const fs::path& path) {
+    framework::testing::RecordingPresenter presenter{false};
+    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits()),
+                                      .presenter = &presenter}};
+    CRealCycle cycle;
+    components::CHeatExchanger roof("Roof unit");
+    roof.FindStringVariable("ExchangerType")->value = "Corvex";
+    cycle.GetExchangers()->AddCopy(roof);
+    components::CHeatExchanger evaporator("E1");
+    evaporator.FindIntegerVariable("Type")->value = 1;
+    cycle.GetExchangers()->AddCopy(evaporator);
+    cycle.GetCompressors()->AddCopy(components::CCompressor("K1"));
+    cycle.SetCurrentCondenser("Roof unit");
+    cycle.SetCurrentEvaporator("E1");
+    cycle.SetCurrentCompressor("K1");
+    components::CHeatExchanger* condenser = cycle.GetExchangers()->Find("Roof unit");
+
+    CParametricStudy record;
+    record.SetWorkingCycle(cycle.GetCompressors()->Find("K1"), condenser, cycle.GetExchangers()->Find("E1"), cycle);
+    testing::MemoryGrid grid;
+    ParametricStudyEditor editor(record, grid, testing::StagedSiUnits(), testing::StagedRefrigerants(),
+                                 [](std::vector<std::string>&) { return false; });
+    editor.Initialise();
+    const framework::CVariable* air = condenser->FindRealVariable("SecFluidInletTemperature");
+    for (std::size_t group = 0; group < record.groups.size(); ++group) {
+        const auto& candidates = record.groups[group].variables;
+        for (std::size_t i = 0; i < candidates.size(); ++i)
+            if (candidates[i].variable == air) {
+                editor.ChooseGroup(static_cast<int>(group));
+                editor.SetItemSelected(static_cast<int>(i), true);
+            }
+    }
+    ASSERT_EQ(editor.ParameterCount(), 1);
+    editor.AddCase();
+    editor.AddCase();
+    for (int col = 2; col < 5; ++col)
+        grid.SetTextMatrix(1, col, std::to_string(25 + 5 * col));  // 35, 40, 45 °C
+    ASSERT_TRUE(editor.Accept());
+    cycle.PropagateCondenserParametrics();
+
+    StandAloneHost files;
+    files.saveAnswer = path.string();
+    SaveComponentFile(*condenser, [] { return true; }, files, ExchangerFileType());
+    EXPECT_TRUE(presenter.boxes.empty());
+}
+
+// That file loaded into a stand-alone study of two cases: the file's series
+// is named in the drop question and dropped, the exchanger takes the study's
+// two cases, and the study saved then opens again equal.
+TEST(StandAloneCorvexLogicTest, ExchangerOfAParametricWorkingCycleTakesTheStudysCases) {
+    const fs::path exchangerFile = fs::current_path() / "cycle_condenser.exc";
+    SaveParametricCycleCondenser(exchangerFile);
+    {
+        components::CHeatExchanger saved("");
+        ASSERT_EQ(saved.LoadFromFile(exchangerFile.string()), 0);
+        const framework::CRealVariable* air = saved.FindRealVariable("SecFluidInletTemperature");
+        ASSERT_TRUE(air->varied);
+        ASSERT_EQ(air->caseValues.size(), 3u) << "the cycle's three cases";
+    }
+
+    StandAloneWindow w;
+    w.Click(kStandAloneParametricBox);
+    w.study().SetCaseCount(2);
+    framework::CRealVariable* inlet = w.study().FindRealVariable("CondInletTemp");
+    inlet->varied = true;
+    inlet->caseValues = {340.15, 345.15};
+    w.presenter.answer = framework::kIdYes;
+    w.host.openAnswer = exchangerFile.string();
+    w.logic.OnLoadExchanger();
+
+    const components::CHeatExchanger& exchanger = *w.study().GetExchanger();
+    const framework::CRealVariable* air = exchanger.FindRealVariable("SecFluidInletTemperature");
+    ASSERT_EQ(w.presenter.boxes.size(), 1u) << "the drop question";
+    EXPECT_NE(w.presenter.boxes[0].text.find("- " + air->GetLabel() + "\n"), std::string::npos);
+    EXPECT_EQ(exchanger.GetName(), "Roof unit");
+    for (const framework::VariableEntry& entry : exchanger.GetIndex()) {
+        SCOPED_TRACE(entry.variable->key);
+        EXPECT_FALSE(entry.variable->varied);
+        if (entry.variable->parametric)
+            EXPECT_EQ(framework::CaseValueCount(entry), 2);
+    }
+    EXPECT_EQ(air->caseValues, std::vector<double>(2, air->value));
+    EXPECT_TRUE(inlet->varied);
+    EXPECT_EQ(inlet->caseValues, (std::vector<double>{340.15, 345.15}));
+    EXPECT_EQ(w.study().GetCaseCount(), 2);
+    EXPECT_TRUE(w.form.IsEnabled(kAirInletTemperatureEdit));
+
+    const fs::path studyFile = fs::current_path() / "loaded.shf";
+    w.host.saveAnswer = studyFile.string();
+    ASSERT_TRUE(w.logic.Save());
+    StandAloneWindow reopened;
+    reopened.host.openAnswer = studyFile.string();
+    reopened.logic.execute(shell::cmd::kOpen);
+    EXPECT_TRUE(reopened.presenter.boxes.empty());
+    EXPECT_EQ(StoredBytes(reopened.study()), StoredBytes(w.study()));
     LastFileFolder().clear();
 }
 
