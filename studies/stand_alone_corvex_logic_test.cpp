@@ -26,12 +26,12 @@
 #include "appcore/last_file_folder.h"
 #include "appcore/real_cycle.h"
 #include "components/compressor.h"
-#include "platform/archive.h"
 #include "studies/memory_grid_test_support.h"
 #include "studies/parametric_study_editor.h"
 #include "studies/parametric_study.h"
 #include "studies/stand_alone_corvex.h"
 #include "studies/stand_alone_corvex_form.h"
+#include "studies/stored_change_mark.h"
 #include "fluids/staged_refrigerants_test_support.h"
 
 namespace studies {
@@ -109,6 +109,14 @@ struct StandAloneWindow {
     StandAloneHost host;
     CStandAloneCorvexFVLogic logic{form, host, host, testing::StagedRefrigerants()};
 };
+
+// A micro-channel exchanger's file, its air inlet at 37 °C.
+void SaveRoofUnit(const fs::path& path) {
+    components::CHeatExchanger corvex("Roof unit");
+    corvex.FindStringVariable("ExchangerType")->value = "Corvex";
+    corvex.FindRealVariable("SecFluidInletTemperature")->value = 310.15;
+    ASSERT_EQ(corvex.SaveToFile(path.string()), 0);
+}
 
 const std::vector<int> kEdits = {kAirInletTemperatureEdit, kWetBulbEdit, kHumidityEdit, kAtmosphericPressureEdit,
                                  kFlowRateEdit, kFaceVelocityEdit, kFirstEdit, kSecondEdit, kThirdEdit,
@@ -307,10 +315,7 @@ TEST(StandAloneCorvexLogicTest, LoadHeatExchanger) {
 // Yes drops the air side's series and the locks follow what stays varied.
 TEST(StandAloneCorvexLogicTest, LoadHeatExchangerAsksBeforeDroppingVariedValues) {
     const fs::path file = fs::current_path() / "roof.exc";
-    components::CHeatExchanger corvex("Roof unit");
-    corvex.FindStringVariable("ExchangerType")->value = "Corvex";
-    corvex.FindRealVariable("SecFluidInletTemperature")->value = 310.15;
-    ASSERT_EQ(corvex.SaveToFile(file.string()), 0);
+    SaveRoofUnit(file);
     for (const int answer : {framework::kIdNo, framework::kIdYes}) {
         SCOPED_TRACE(answer);
         StandAloneWindow w;
@@ -357,12 +362,7 @@ TEST(StandAloneCorvexLogicTest, LoadHeatExchangerAsksBeforeDroppingVariedValues)
 // arranged first (with nothing marked then).
 TEST(StandAloneCorvexLogicTest, MarkedExactlyWhenTheStoredStudyChanged) {
     const fs::path file = fs::current_path() / "marked.exc";
-    {
-        components::CHeatExchanger corvex("Roof unit");
-        corvex.FindStringVariable("ExchangerType")->value = "Corvex";
-        corvex.FindRealVariable("SecFluidInletTemperature")->value = 310.15;
-        ASSERT_EQ(corvex.SaveToFile(file.string()), 0);
-    }
+    SaveRoofUnit(file);
     const auto define = [](int result, double change) {
         return [result, change](StandAloneWindow& w) {
             w.host.define = [result, change](components::CHeatExchanger& exchanger) {
@@ -448,12 +448,6 @@ TEST(StandAloneCorvexLogicTest, MarkedExactlyWhenTheStoredStudyChanged) {
         EXPECT_EQ(w.host.modified, row.marked);
     }
     LastFileFolder().clear();
-}
-
-std::string StoredBytes(const framework::CComponent& study) {
-    platform::ArchiveWriter writer;
-    study.SaveToArchive(writer);
-    return writer.take();
 }
 
 // An exchanger file as the program writes it from a parametric working

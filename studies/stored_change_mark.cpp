@@ -6,15 +6,12 @@
 #include "platform/archive.h"
 
 namespace studies {
-namespace {
 
 std::string StoredBytes(const framework::CComponent& study) {
     platform::ArchiveWriter writer;
     study.SaveToArchive(writer);
     return writer.take();
 }
-
-}  // namespace
 
 StoredChangeMark::StoredChangeMark(const framework::CComponent* study, std::function<void()> markChanged)
     : m_study(study),

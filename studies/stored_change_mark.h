@@ -15,6 +15,9 @@ class CComponent;
 
 namespace studies {
 
+// What a file of the study would hold: its archive's bytes.
+std::string StoredBytes(const framework::CComponent& study);
+
 class StoredChangeMark {
 public:
     // Takes the bytes the study writes now; the destructor runs
