@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/shell/calyx_app.h"
 #include "app/shell/child_frame.h"
@@ -35,7 +36,15 @@ namespace cmd = shell::cmd;
 
 QString QtPath(const fs::path& path) { return QString::fromUtf8(path.string()); }
 
-QStringList FilesIn(const fs::path& folder) { return QDir(QtPath(folder)).entryList(QDir::Files | QDir::Hidden); }
+// The files of a plain listing of the folder, hidden ones included.
+std::vector<std::string> FilesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const QString& name : QDir(QtPath(folder)).entryList(QDir::Files | QDir::Hidden))
+        names.push_back(name.toStdString());
+    return names;
+}
+
+using Names = std::vector<std::string>;
 
 template <typename T>
 T* Named(const QWidget& parent, const char* name) {
@@ -104,8 +113,8 @@ TEST_F(DataFolderNamesTest, DefaultFoldersChosenInPreferencesSurviveARestart) {
         return dialog.result();
     });
     m_started->app->execute(cmd::kPreferences);
-    EXPECT_EQ(shownTheoretical, QtPath(theoretical));
-    EXPECT_EQ(shownWorking, QtPath(working));
+    EXPECT_EQ(shownTheoretical.toStdString(), theoretical.string());
+    EXPECT_EQ(shownWorking.toStdString(), working.string());
     EXPECT_TRUE(m_presenter.boxes.empty());
 }
 
@@ -123,13 +132,13 @@ TEST_F(DataFolderNamesTest, ATheoreticalCycleIsSavedOpenedAgainAndSolvedThere) {
     ASSERT_NE(first, nullptr);
     m_chooser.answers = {QtPath(folder / "Zyklus Ä")};
     first->execute(cmd::kSaveAs);
-    EXPECT_EQ(m_chooser.folders.back(), QtPath(folder)) << "the default folder";
-    ASSERT_EQ(FilesIn(folder), QStringList{QStringLiteral("Zyklus Ä.tcf")});
+    EXPECT_EQ(m_chooser.folders.back().toStdString(), folder.string()) << "the default folder";
+    ASSERT_EQ(FilesIn(folder), Names{"Zyklus Ä.tcf"});
 
     shell::CChildFrame* frame = nullptr;
     auto* second = Open<studies::CTheoreticalCycleDlg>("Theoretical", &frame);
     ASSERT_NE(second, nullptr);
-    m_chooser.answers = {QDir(QtPath(folder)).absoluteFilePath(FilesIn(folder).front())};
+    m_chooser.answers = {QDir(QtPath(folder)).absoluteFilePath(QString::fromUtf8(FilesIn(folder).front()))};
     second->execute(cmd::kOpen);
     // The title shows the path in the code page.
     EXPECT_EQ(frame->GetDocument().GetTitle(), m_projects.parent_path().string() +
@@ -158,7 +167,7 @@ TEST_F(DataFolderNamesTest, ATheoreticalCycleIsSavedOpenedAgainAndSolvedThere) {
 
     // Save writes the results into the file it opened.
     second->execute(cmd::kSave);
-    EXPECT_EQ(FilesIn(folder), QStringList{QStringLiteral("Zyklus Ä.tcf")});
+    EXPECT_EQ(FilesIn(folder), Names{"Zyklus Ä.tcf"});
     studies::CTheoreticalCycle reread;
     ASSERT_EQ(reread.LoadFromFile((folder / "Zyklus Ä.tcf").string()), 0);
     EXPECT_NE(reread.GetResults(), nullptr);
@@ -173,10 +182,9 @@ TEST_F(DataFolderNamesTest, ANewStandAloneStudyIsSavedUnderTheOfferedName) {
     m_chooser.answers = {QtPath(m_projects / "MX² Component1.shf")};
     view->execute(cmd::kSave);
     ASSERT_EQ(m_chooser.names.size(), 1u);
-    EXPECT_EQ(m_chooser.names[0], QStringLiteral("MX² Component1.shf"));
-    EXPECT_EQ(m_chooser.folders[0], QtPath(m_projects));
-    EXPECT_EQ(FilesIn(m_projects),
-              (QStringList{QStringLiteral("Configuration.bin"), QStringLiteral("MX² Component1.shf")}));
+    EXPECT_EQ(m_chooser.names[0].toStdString(), "MX² Component1.shf");
+    EXPECT_EQ(m_chooser.folders[0].toStdString(), m_projects.string());
+    EXPECT_EQ(FilesIn(m_projects), (Names{"Configuration.bin", "MX² Component1.shf"}));
 
     auto* again = Open<studies::CStandAloneCorvexFV>("MX\xB2 Component");
     ASSERT_NE(again, nullptr);

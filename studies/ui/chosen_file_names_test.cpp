@@ -201,9 +201,8 @@ ChooserKind ComponentKind(const char* what, const ComponentFileType& type, std::
         SaveComponentFile(
             component, [] { return true; }, files, type);
         // A name the code page held nothing of offers nothing.
-        const QString offered =
-            *row.nameText != '\0' ? QString::fromUtf8(std::string(row.name) + type.extension) : QString();
-        EXPECT_EQ(chooser.names.back(), offered);
+        EXPECT_EQ(chooser.names.back().toStdString(),
+                  *row.nameText != '\0' ? std::string(row.name) + type.extension : std::string());
         return RecordOf(component);
     };
     const auto open = [](ScriptedFileChooser& chooser, const QString& answer) {

@@ -149,7 +149,7 @@ TEST_F(ProgramFileDialogsTest, TheSaveQuestionNamesTheFileWritten) {
         SaveComponentFile(
             exchanger, [] { return true; }, m_files, ExchangerFileType());
         ASSERT_EQ(boxes.texts.size(), 1u);
-        EXPECT_EQ(boxes.texts[0], QStringLiteral("plainfile.exc already exists.\nDo you want to replace it?"));
+        EXPECT_EQ(boxes.texts[0].toStdString(), "plainfile.exc already exists.\nDo you want to replace it?");
         EXPECT_EQ(FileBytes(m_folder / "plainfile"), "a file of no kind");
         components::CHeatExchanger written("");
         if (answer == QMessageBox::No) {
@@ -168,7 +168,7 @@ TEST_F(ProgramFileDialogsTest, ThePlateChooserAddsNoExtension) {
     TypeIntoNextFileDialog typing(QStringLiteral("plainfile"));
     SaveComponentFile(exchanger, [] { return true; }, m_files, {});
     ASSERT_EQ(boxes.texts.size(), 1u);
-    EXPECT_EQ(boxes.texts[0], QStringLiteral("plainfile already exists.\nDo you want to replace it?"));
+    EXPECT_EQ(boxes.texts[0].toStdString(), "plainfile already exists.\nDo you want to replace it?");
     components::CHeatExchanger written("");
     EXPECT_EQ(written.LoadFromFile((m_folder / "plainfile").string()), 0);
     EXPECT_FALSE(fs::exists(m_folder / "plainfile.exc"));

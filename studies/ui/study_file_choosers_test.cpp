@@ -95,7 +95,7 @@ protected:
     void Execute(int id) { dynamic_cast<shell::CommandTarget&>(*m_view).execute(id); }
     // The folder and the name the last chooser started with.
     std::string Folder() const { return m_chooser.folders.back().toStdString(); }
-    QString Name() const { return m_chooser.names.back(); }
+    std::string Name() const { return m_chooser.names.back().toStdString(); }
 
     const fs::path m_other = fs::current_path() / "components";
     const fs::path m_studies = fs::current_path() / "studies";
@@ -112,7 +112,7 @@ TEST_P(StudyFileChoosersTest, OpenStartsInTheLastFilesFolderElseTheDefaultOne) {
     EXPECT_EQ(m_chooser.titles.back(), QStringLiteral("Open file..."));
     EXPECT_EQ(m_chooser.filters.back().toStdString(), GetParam().filter);
     EXPECT_EQ(Folder(), m_other.string());
-    EXPECT_EQ(Name(), QString());
+    EXPECT_EQ(Name(), "");
 
     LastFileFolder().clear();
     framework::CPreferences& preferences = framework::thePreferences;
@@ -134,7 +134,7 @@ TEST_P(StudyFileChoosersTest, SaveAsOffersTheStudysOwnNameOrNothing) {
     EXPECT_EQ(m_chooser.titles.back(), QStringLiteral("Save file as ..."));
     EXPECT_EQ(m_chooser.filters.back().toStdString(), window.filter);
     EXPECT_EQ(Folder(), m_other.string());
-    EXPECT_EQ(Name(), QString::fromUtf8(window.offered));
+    EXPECT_EQ(Name(), window.offered);
     ASSERT_TRUE(fs::exists(saved));
 
     // A component file chosen since: its folder, the study's own name.
@@ -142,7 +142,7 @@ TEST_P(StudyFileChoosersTest, SaveAsOffersTheStudysOwnNameOrNothing) {
     m_chooser.answers = {QString()};
     Execute(cmd::kSaveAs);
     EXPECT_EQ(Folder(), m_other.string());
-    EXPECT_EQ(Name(), QStringLiteral("plant") + QString::fromLatin1(window.extension));
+    EXPECT_EQ(Name(), std::string("plant") + window.extension);
 
     if (window.defaultsAsk)
         m_presenter.answers = {framework::kIdYes};
@@ -150,7 +150,7 @@ TEST_P(StudyFileChoosersTest, SaveAsOffersTheStudysOwnNameOrNothing) {
     ASSERT_EQ(m_document.GetTitle(), saved);
     m_chooser.answers = {QString()};
     Execute(cmd::kSaveAs);
-    EXPECT_EQ(Name(), QString());
+    EXPECT_EQ(Name(), "");
 }
 
 // Yes to "Save changes to ...?" of a study never saved: Save As in the last
@@ -164,9 +164,9 @@ TEST_P(StudyFileChoosersTest, TheCloseQuestionsSaveAsOffersTheNewWindowsTitle) {
     EXPECT_TRUE(m_document.SaveModified());
     ASSERT_EQ(m_chooser.titles.size(), 1u);
     EXPECT_EQ(Folder(), m_other.string());
-    EXPECT_EQ(Name(), QString::fromUtf8(window.offered));
-    EXPECT_EQ(QDir(QString::fromUtf8(m_other.string())).entryList(QDir::Files),
-              QStringList{QString::fromUtf8(window.offered)})
+    EXPECT_EQ(Name(), window.offered);
+    EXPECT_EQ(QDir(QString::fromUtf8(m_other.string())).entryList(QDir::Files).join(QLatin1Char('|')).toStdString(),
+              window.offered)
         << "the offered name, and nothing written over the last file";
     EXPECT_EQ(LastFileFolder(), (m_other / window.offered).string());
 }
