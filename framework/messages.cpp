@@ -341,10 +341,6 @@ int AskYesNoCancel(const std::string& text) {
     return CurrentPresenter().AskYesNoCancel(CurrentConfiguration().PROGRAMTITLE, text);
 }
 
-void ShowPlainMessageUtf8(const std::string& text) {
-    CurrentPresenter().ShowPlainUtf8(CurrentConfiguration().PROGRAMTITLE, text);
-}
-
 int AskYesNoUtf8(const std::string& text) {
     return CurrentPresenter().AskYesNoUtf8(CurrentConfiguration().PROGRAMTITLE, text);
 }

@@ -64,9 +64,8 @@ int AskQuestion(int code);
 // A question of the program's own that is not in the tables, with Yes, No
 // and Cancel ("Save changes to Theo1?").
 int AskYesNoCancel(const std::string& text);
-// A plain box and a Yes/No question whose text is in UTF-8, as a text that
-// names a file is (see MessagePresenter::ShowPlainUtf8).
-void ShowPlainMessageUtf8(const std::string& text);
+// A Yes/No question whose text is in UTF-8, as a text that names a file is
+// (see MessagePresenter::AskYesNoUtf8).
 int AskYesNoUtf8(const std::string& text);
 // Code 5102 only: the outlet must differ from the inlet by at least the
 // difference (SI) because the exchanger has that role ("Condenser" or
