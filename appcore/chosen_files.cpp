@@ -3,10 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "framework/context.h"
 #include "framework/comparison_predicates.h"
 #include "framework/messages.h"
-#include "framework/settings_files.h"
+#include "platform/file_name_text.h"
 
 namespace studies {
 
@@ -34,10 +33,10 @@ bool Exists(const std::string& path) {
 std::string OfferedFileName(const std::string& title, const std::string& extension) {
     if (title.empty() || title.find('/') != std::string::npos)
         return {};
-    const bool hasExtension =
-        title.size() >= extension.size() &&
-        framework::CompareNoCase(title.substr(title.size() - extension.size()), extension) == 0;
-    return hasExtension ? title : title + extension;
+    const std::string name = platform::fileNameOfText(title);
+    const bool hasExtension = name.size() >= extension.size() &&
+                              framework::CompareNoCase(name.substr(name.size() - extension.size()), extension) == 0;
+    return hasExtension ? name : name + extension;
 }
 
 std::string FileToOpen(const std::string& path, const std::string& extension) {
@@ -50,9 +49,8 @@ std::string FileToSave(const std::string& path, const std::string& extension) {
     if (extension.empty() || NameHasDot(path))
         return path;
     const std::string extended = path + extension;
-    if (Exists(extended) && framework::CurrentPresenter().AskYesNo(
-                                framework::CurrentConfiguration().PROGRAMTITLE,
-                                extended + " already exists.\nDo you want to replace it?") != framework::kIdYes)
+    if (Exists(extended) &&
+        framework::AskYesNoUtf8(extended + " already exists.\nDo you want to replace it?") != framework::kIdYes)
         return {};
     return extended;
 }

@@ -1,17 +1,19 @@
 #pragma once
 
 // What a file chooser offers and what its answer names, the same for every
-// chooser of the program (study documents and component files).
+// chooser of the program (study documents and component files). Paths are
+// the file system's names (UTF-8); titles are texts of the code page.
 
 #include <string>
 
 namespace studies {
 
-// The name a save chooser offers for a document or component whose own name
-// is `title`: the title with `extension` (".rcf"; may be empty) added unless
-// it ends with it already, in any letter case. Empty when the title is empty
-// or is no bare file name (it holds a "/", as the title of a window that
-// shows a file's path does).
+// The file name a save chooser offers for a document or component whose own
+// name is `title`: the title as a file name ("MX\xB2 Component1" gives
+// "MX² Component1") with `extension` (".rcf"; may be empty) added unless it
+// ends with it already, in any letter case. Empty when the title is empty or
+// is no bare file name (it holds a "/", as the title of a window that shows a
+// file's path does).
 std::string OfferedFileName(const std::string& title, const std::string& extension);
 
 // The file that an open chooser's answer names: the path as chosen when a
@@ -22,10 +24,11 @@ std::string FileToOpen(const std::string& path, const std::string& extension);
 
 // The file that a save chooser's answer names: the path with `extension`
 // added when its name has no dot and `extension` is not empty. The chooser
-// asked before replacing the file it was given; when the extension makes
-// another name and a file of that name exists, the same question is asked
-// here ("<path> already exists.\nDo you want to replace it?"). Empty when it
-// is answered No.
+// asked before replacing the file it returned; when the extension makes
+// another name (a chooser that did not add it) and a file of that name
+// exists, the same question is asked here, naming the file as the file
+// system does ("<path> already exists.\nDo you want to replace it?", a text
+// in UTF-8). Empty when it is answered No.
 std::string FileToSave(const std::string& path, const std::string& extension);
 
 // The folder of a path up to its last "/" (empty without one) and the name

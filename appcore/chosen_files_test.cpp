@@ -24,7 +24,10 @@ TEST(ChosenFilesTest, TheOfferedNameIsTheOwnTitleWithItsKindsExtension) {
         const char* offered;
     } rows[] = {
         {"Working1", ".rcf", "Working1.rcf"},
-        {"MX\xB2 Component1", ".shf", "MX\xB2 Component1.shf"},
+        // A title in the code page, a file name in UTF-8.
+        {"MX\xB2 Component1", ".shf", "MX\xC2\xB2 Component1.shf"},
+        {"MX\xB2", ".exc", "MX\xC2\xB2.exc"},
+        {"\xC9vap 1", ".exc", "\xC3\x89vap 1.exc"},
         {"cycleA.rcf", ".rcf", "cycleA.rcf"},
         {"CYCLEA.RCF", ".rcf", "CYCLEA.RCF"},
         {"Cond v1.2", ".exc", "Cond v1.2.exc"},
@@ -60,7 +63,9 @@ TEST(ChosenFilesTest, AnOpenAnswerTakesAnExistingFileAsChosen) {
 }
 
 TEST(ChosenFilesTest, ASaveAnswerAsksBeforeItsExtensionReplacesAFile) {
-    calyx::testing::TempFolder folder("chosen-save");
+    // In a folder whose name the code page cannot hold: the question names
+    // the file as the file system does.
+    calyx::testing::TempFolder folder("chosen-save-\xD0\x9F\xD1\x80\xD0\xBE");
     std::ofstream(folder.file("plant.tcf")) << "kept";
     const struct {
         const char* chosen;
@@ -85,6 +90,7 @@ TEST(ChosenFilesTest, ASaveAnswerAsksBeforeItsExtensionReplacesAFile) {
         EXPECT_EQ(saved, *row.saved ? folder.file(row.saved) : std::string());
         ASSERT_EQ(presenter.boxes.size(), row.asked ? 1u : 0u);
         if (row.asked) {
+            EXPECT_TRUE(presenter.boxes[0].utf8);
             EXPECT_EQ(presenter.boxes[0].text,
                       folder.file("plant.tcf") + " already exists.\nDo you want to replace it?");
         }

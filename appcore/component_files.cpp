@@ -33,6 +33,15 @@ std::string ComponentFileFolder() {
     return error ? std::string() : here.string();
 }
 
+std::string ChooseComponentFileToOpen(DocumentFiles& files, const ComponentFileType& type) {
+    const std::string chosen = files.ChooseFileToOpen("Open file ...", ComponentFileFolder(), type.filter);
+    if (chosen.empty())
+        return {};
+    const std::string path = FileToOpen(chosen, type.extension);
+    LastFileFolder() = path;
+    return path;
+}
+
 bool LoadComponentFile(framework::CComponent& component, const std::string& path) {
     try {
         // A file that cannot be opened is reported as one that cannot be

@@ -46,6 +46,12 @@ void SaveComponentFile(framework::CComponent& component, const std::function<boo
 // file (LastChosenFolder) or, before any file was chosen, the current folder.
 std::string ComponentFileFolder();
 
+// The open chooser of a component's "Load": "Open file ..." in
+// ComponentFileFolder() with the type's filter. The answer names the file as
+// FileToOpen says (the type's extension added to a name typed without one
+// that names no file) and becomes LastFileFolder(). Empty when cancelled.
+std::string ChooseComponentFileToOpen(DocumentFiles& files, const ComponentFileType& type);
+
 // Reads the file into the component (CComponent::LoadFromFile, older
 // formats included). True when it was read; a file read with a warning
 // (CCalyxException of code kCodeWarning) shows the warning in a plain box

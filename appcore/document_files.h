@@ -13,9 +13,12 @@ class DocumentFiles {
 public:
     virtual ~DocumentFiles() = default;
     // Each returns the chosen path, or an empty text when the user cancelled.
-    // Paths in the program's code page; filters in the chooser's form:
+    // Paths (`folder`, `name` and the answer) are the file system's names
+    // (UTF-8), never texts of the code page; title and filter are the
+    // program's texts, the filter in the chooser's form:
     // "Theoretical Cycle file (*.tcf);;All files (*)". Each starts in
-    // `folder`, which is never a file's path.
+    // `folder`, which is never a file's path. The program's chooser adds the
+    // extension of the filter's first pattern to a name typed without one.
     virtual std::string ChooseFileToOpen(const std::string& title, const std::string& folder,
                                          const std::string& filter) = 0;
     // Offers `name` (a bare file name; empty offers none).

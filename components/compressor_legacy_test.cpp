@@ -356,7 +356,10 @@ TEST_F(CompressorLegacyTest, NamesFromPaths) {
                         {"C:\\cmp\\Comp B.cmp", "Comp B"},
                         {"/x.y/noext", "noext"},
                         {"a\\b/c.d", "c"},
-                        {"dir/.cmp", ""}};
+                        {"dir/.cmp", ""},
+                        // A name as the code page has it, without what it lacks.
+                        {"/data/K\xC3\xA4lte/Verdichter \xC3\x84.cmp", "Verdichter \xC4"},
+                        {"/x/\xD0\xA6\xD0\xB8\xD0\xBA\xD0\xBB 2.cmp", " 2"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.path);
         EXPECT_EQ(framework::ComponentNameFromPath(row.path), row.name);

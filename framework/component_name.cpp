@@ -1,5 +1,7 @@
 #include "framework/component_name.h"
 
+#include "platform/file_name_text.h"
+
 namespace framework {
 
 std::string ComponentNameFromPath(const std::string& path) {
@@ -8,7 +10,7 @@ std::string ComponentNameFromPath(const std::string& path) {
     const std::size_t dot = name.find_last_of('.');
     if (dot != std::string::npos)
         name.erase(dot);
-    return name;
+    return platform::textOfFileName(name);
 }
 
 }  // namespace framework

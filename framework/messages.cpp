@@ -8,6 +8,7 @@
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
+#include "platform/cp1252.h"
 
 namespace framework {
 namespace {
@@ -253,6 +254,8 @@ public:
     }
     void ShowPlain(const std::string& caption, const std::string& text) override { ShowError(caption, text); }
     int AskYesNo(const std::string& /*caption*/, const std::string& /*text*/) override { return kIdNo; }
+    void ShowPlainUtf8(const std::string& caption, const std::string& text) override { ShowError(caption, text); }
+    int AskYesNoUtf8(const std::string& /*caption*/, const std::string& /*text*/) override { return kIdNo; }
 };
 
 StderrPresenter g_defaultPresenter;
@@ -261,6 +264,14 @@ MessagePresenter* g_presenter = &g_defaultPresenter;
 double element(const std::vector<double>& values, std::size_t i) { return i < values.size() ? values[i] : 0.0; }
 
 }  // namespace
+
+void MessagePresenter::ShowPlainUtf8(const std::string& caption, const std::string& text) {
+    ShowPlain(caption, platform::utf8ToCp1252(text));
+}
+
+int MessagePresenter::AskYesNoUtf8(const std::string& caption, const std::string& text) {
+    return AskYesNo(caption, platform::utf8ToCp1252(text));
+}
 
 void SetMessagePresenter(MessagePresenter* presenter) {
     g_presenter = presenter != nullptr ? presenter : &g_defaultPresenter;
@@ -328,6 +339,10 @@ int AskQuestion(int code) {
 
 int AskYesNoCancel(const std::string& text) {
     return CurrentPresenter().AskYesNoCancel(CurrentConfiguration().PROGRAMTITLE, text);
+}
+
+int AskYesNoUtf8(const std::string& text) {
+    return CurrentPresenter().AskYesNoUtf8(CurrentConfiguration().PROGRAMTITLE, text);
 }
 
 void ShowSecondaryFluidOutletMessage(int code, double siDifference, const std::string& role, int unitKind) {

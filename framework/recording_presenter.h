@@ -18,6 +18,7 @@ public:
         std::string caption;
         std::string text;
         bool plain = false;  // OK without icon (not an error box)
+        bool utf8 = false;   // the text is in UTF-8 (it names a file)
     };
 
     explicit RecordingPresenter(bool install = true) : m_installed(install) {
@@ -39,6 +40,13 @@ public:
     }
     int AskYesNo(const std::string& caption, const std::string& text) override {
         boxes.push_back({true, caption, text});
+        return answer;
+    }
+    void ShowPlainUtf8(const std::string& caption, const std::string& text) override {
+        boxes.push_back({false, caption, text, true, true});
+    }
+    int AskYesNoUtf8(const std::string& caption, const std::string& text) override {
+        boxes.push_back({true, caption, text, false, true});
         return answer;
     }
 

@@ -162,6 +162,8 @@ public:
     void ApplyDefaults() override;
 
     int UNITSYSTEM = 0;  // 0 International, 1 Imperial
+    // Folders as the file system names them (UTF-8), not texts of the code
+    // page.
     std::string THEODEFAULTPATH;
     std::string REALDEFAULTPATH;
 

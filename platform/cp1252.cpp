@@ -109,23 +109,30 @@ std::string utf16ToCp1252(std::u16string_view text, char replacement) {
     return out;
 }
 
-std::string utf8ToCp1252(std::string_view text, char replacement) {
+namespace {
+
+// Without `replacement`, what has no byte is dropped.
+std::string decodeUtf8ToCp1252(std::string_view text, std::optional<char> replacement) {
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
         std::size_t length = 1;
         const std::optional<char32_t> c = decodeUtf8(text, i, length);
-        if (!c) {
-            out += replacement;
-            ++i;
-            continue;
-        }
-        const int byte = cp1252ByteFor(*c);
-        out += byte < 0 ? replacement : static_cast<char>(byte);
-        i += length;
+        const int byte = c ? cp1252ByteFor(*c) : -1;
+        if (byte >= 0)
+            out += static_cast<char>(byte);
+        else if (replacement)
+            out += *replacement;
+        i += c ? length : 1;
     }
     return out;
 }
+
+}  // namespace
+
+std::string utf8ToCp1252(std::string_view text, char replacement) { return decodeUtf8ToCp1252(text, replacement); }
+
+std::string utf8ToCp1252Dropping(std::string_view text) { return decodeUtf8ToCp1252(text, std::nullopt); }
 
 }  // namespace platform

@@ -28,6 +28,9 @@ std::string utf16ToCp1252(std::u16string_view text, char replacement = '?');
 // and decoding resumes at the next byte.
 std::string utf8ToCp1252(std::string_view text, char replacement = '?');
 
+// As utf8ToCp1252, but what would become `replacement` is dropped.
+std::string utf8ToCp1252Dropping(std::string_view text);
+
 // The byte for one code point, or -1 when the code page has none.
 int cp1252ByteFor(char32_t codePoint);
 

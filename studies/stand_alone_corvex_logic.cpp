@@ -18,11 +18,9 @@
 #include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
-#include "appcore/chosen_files.h"
 #include "appcore/component_files.h"
 #include "appcore/document_files.h"
 #include "studies/dropped_parameters.h"
-#include "appcore/last_file_folder.h"
 #include "studies/parametric_study.h"
 #include "studies/stand_alone_corvex.h"
 #include "studies/stand_alone_corvex_form.h"
@@ -646,12 +644,9 @@ void CStandAloneCorvexFVLogic::OnDefineExchanger() {
 void CStandAloneCorvexFVLogic::OnLoadExchanger() {
     const StoredChangeMark mark(&Study(), [this] { Changed(); });
     components::CHeatExchanger loaded("Corvex");
-    const ComponentFileType type = ExchangerFileType();
-    const std::string chosen = m_files.ChooseFileToOpen("Open file ...", ComponentFileFolder(), type.filter);
-    if (chosen.empty())
+    const std::string path = ChooseComponentFileToOpen(m_files, ExchangerFileType());
+    if (path.empty())
         return;
-    const std::string path = FileToOpen(chosen, type.extension);
-    LastFileFolder() = path;
     // A file that cannot be opened is reported as one that cannot be read,
     // not as an exchanger of another type.
     if (!LoadComponentFile(loaded, path))

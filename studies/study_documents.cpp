@@ -5,6 +5,7 @@
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
 #include "platform/archive.h"
+#include "platform/file_name_text.h"
 #include "appcore/chosen_files.h"
 #include "appcore/document_files.h"
 #include "appcore/last_file_folder.h"
@@ -71,17 +72,20 @@ std::string CStudyDocuments<Study>::InitialLocation() const {
 
 template <typename Study>
 std::string CStudyDocuments<Study>::OfferedName() const {
-    const std::string& fileName = text(*m_study, "LoadFileName");
-    if (!fileName.empty())
-        return fileName;
+    if (!m_path.empty()) {
+        std::string folder, name;
+        SplitDocumentPath(m_path, folder, name);
+        return name;
+    }
     return m_steps.title ? OfferedFileName(m_steps.title(), m_type.extension) : std::string();
 }
 
 template <typename Study>
 bool CStudyDocuments<Study>::OnFileOpen() {
-    const std::string path = m_files.ChooseFileToOpen("Open file...", InitialLocation(), m_type.filter);
-    if (path.empty())
+    const std::string chosen = m_files.ChooseFileToOpen("Open file...", InitialLocation(), m_type.filter);
+    if (chosen.empty())
         return false;
+    const std::string path = FileToOpen(chosen, m_type.extension);
     LastFileFolder() = path;
     Study loaded(m_study->GetName());
     {
@@ -102,21 +106,26 @@ bool CStudyDocuments<Study>::OnFileOpen() {
             return false;
         }
     }
-    std::string folder, name;
-    SplitDocumentPath(path, folder, name);
-    ShowLoadedStudy(loaded, name, folder);
+    ShowLoadedStudy(loaded, path);
     if (m_steps.afterOpen)
         m_steps.afterOpen();
     return true;
 }
 
 template <typename Study>
-void CStudyDocuments<Study>::ShowLoadedStudy(const Study& loaded, const std::string& fileName,
-                                             const std::string& folder) {
+void CStudyDocuments<Study>::NameFile(const std::string& path) {
+    std::string folder, name;
+    SplitDocumentPath(path, folder, name);
+    text(*m_study, "LoadFileName") = platform::textOfFileName(name);
+    text(*m_study, "LoadFilePath") = platform::textOfFileName(folder);
+}
+
+template <typename Study>
+void CStudyDocuments<Study>::ShowLoadedStudy(const Study& loaded, const std::string& path) {
     m_study->CopyAll(loaded);
-    text(*m_study, "LoadFileName") = fileName;
-    text(*m_study, "LoadFilePath") = folder;
-    m_steps.setTitle(folder + "/" + fileName);
+    NameFile(path);
+    m_path = path;
+    m_steps.setTitle(platform::textOfFileName(path));
     if (m_steps.showLoaded)
         m_steps.showLoaded();
     else
@@ -126,10 +135,9 @@ void CStudyDocuments<Study>::ShowLoadedStudy(const Study& loaded, const std::str
 template <typename Study>
 bool CStudyDocuments<Study>::OnFileSave() {
     m_steps.storeControls();
-    const std::string folder = text(*m_study, "LoadFilePath");
-    if (folder.empty())
+    if (m_path.empty())
         return OnFileSaveAs();
-    return Write(folder + "/" + text(*m_study, "LoadFileName"));
+    return Write(m_path);
 }
 
 template <typename Study>
@@ -142,20 +150,18 @@ bool CStudyDocuments<Study>::OnFileSaveAs() {
     const std::string path = FileToSave(chosen, m_type.extension);
     if (path.empty())
         return false;
-    std::string folder, name;
-    SplitDocumentPath(path, folder, name);
     LastFileFolder() = path;
     // The names travel inside the file; a failed write takes them back.
     const std::string oldName = text(*m_study, "LoadFileName");
     const std::string oldFolder = text(*m_study, "LoadFilePath");
-    text(*m_study, "LoadFileName") = name;
-    text(*m_study, "LoadFilePath") = folder;
+    NameFile(path);
     if (!Write(path)) {
         text(*m_study, "LoadFileName") = oldName;
         text(*m_study, "LoadFilePath") = oldFolder;
         return false;
     }
-    m_steps.setTitle(path);
+    m_path = path;
+    m_steps.setTitle(platform::textOfFileName(path));
     return true;
 }
 
@@ -172,6 +178,7 @@ bool CStudyDocuments<Study>::OnDefaultValues() {
     if (m_type.askBeforeDefaults && framework::AskQuestion(kReplaceValues) != framework::kIdYes)
         return false;
     m_study = std::make_unique<Study>(Study::kDefaultName);
+    m_path.clear();
     m_steps.showStudy();
     return true;
 }

@@ -6,7 +6,10 @@
 // controls into the study and show the study again; files are chosen through
 // DocumentFiles and every message goes through the message presenter. A file
 // loads into a scratch study that the window's study copies only when the
-// load succeeded; a failed open or save changes nothing in memory.
+// load succeeded; a failed open or save changes nothing in memory. The
+// document keeps the path of its file as the file system names it and saves
+// there; the title and the names stored in the file are texts of the code
+// page made from it.
 
 #include <functional>
 #include <memory>
@@ -66,18 +69,21 @@ public:
     bool OnFileSaveAs();
     bool OnDefaultValues();
     // The study copies the loaded one, results included, remembers the file
-    // name and folder, takes "folder/name" as title and is shown.
-    void ShowLoadedStudy(const Study& loaded, const std::string& fileName, const std::string& folder);
+    // (its path, and its name and folder as texts in `LoadFileName` and
+    // `LoadFilePath`), takes the path as title and is shown.
+    void ShowLoadedStudy(const Study& loaded, const std::string& path);
 
     // Where a file dialog starts: the folder of the last chosen file, else
     // the type's default folder.
     std::string InitialLocation() const;
-    // The name Save As offers: the study's file name (`LoadFileName`), else
-    // the document's title with the type's extension when the title is a
-    // bare name (a new window's "Working1"), else none.
+    // The name Save As offers: the name of the study's file, else the
+    // document's title with the type's extension when the title is a bare
+    // name (a new window's "Working1"), else none.
     std::string OfferedName() const;
 
 private:
+    // Puts the name and folder of `path` into the study as texts.
+    void NameFile(const std::string& path);
     // Writes the study to path; false (and 5025) when it cannot be written.
     bool Write(const std::string& path);
 
@@ -85,6 +91,9 @@ private:
     ViewSteps m_steps;
     DocumentFiles& m_files;
     std::unique_ptr<Study> m_study;
+    // The file the study was opened from or last saved to; empty for a
+    // study never saved (and after Default Values).
+    std::string m_path;
 };
 
 class CTheoreticalCycle;

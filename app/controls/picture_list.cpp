@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <filesystem>
 
+#include "app/ui/qt_text.h"
 #include "platform/path_case.h"
 
 namespace controls {
@@ -38,7 +39,7 @@ int CPicture::LoadFromFile(const std::string& path) {
             return 0;
         found = *resolved;
     }
-    QFile file(QString::fromStdString(found.string()));
+    QFile file(ui::pathToQString(found.string()));
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPictureBytes)
         return 0;
     const QByteArray bytes = file.readAll();

@@ -90,8 +90,8 @@ void CPreferencesDlg::OnInitDialog() {
         default:
             break;
     }
-    m_theoretical->setText(ui::toQString(m_preferences.THEODEFAULTPATH));
-    m_working->setText(ui::toQString(m_preferences.REALDEFAULTPATH));
+    m_theoretical->setText(ui::pathToQString(m_preferences.THEODEFAULTPATH));
+    m_working->setText(ui::pathToQString(m_preferences.REALDEFAULTPATH));
     const bool showTheoretical = m_configuration.SHOWTHEOCYCLE == 1;
     for (const char* name : {"c2094", "c1926", "c1929"})
         findChild<QWidget*>(QString::fromLatin1(name))->setHidden(!showTheoretical);
@@ -129,8 +129,8 @@ void CPreferencesDlg::OnOK() {
         m_preferences.UNITSYSTEM = 1;
         m_units.SetCurrentSystem(1);
     }
-    m_preferences.THEODEFAULTPATH = ui::toCp1252(m_theoretical->text());
-    m_preferences.REALDEFAULTPATH = ui::toCp1252(m_working->text());
+    m_preferences.THEODEFAULTPATH = ui::pathFromQString(m_theoretical->text());
+    m_preferences.REALDEFAULTPATH = ui::pathFromQString(m_working->text());
     m_preferences.WriteProtectedFile();
     accept();
 }

@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "app/ui/qt_text.h"
 #include "framework/calyx_exception.h"
 #include "framework/messages.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
+#include "platform/cp1252.h"
 
 namespace shell {
 
@@ -29,12 +31,13 @@ std::optional<std::string> DesktopStartupEnvironment::Setting(const std::string&
                                                               const std::string& application,
                                                               const std::string& key) const {
     for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
-        QSettings settings(QSettings::IniFormat, scope, QString::fromStdString(organisation),
-                           QString::fromStdString(application));
+        // Title and version are texts of the code page; QSettings makes the
+        // file's path from them.
+        QSettings settings(QSettings::IniFormat, scope, ui::toQString(organisation), ui::toQString(application));
         settings.setFallbacksEnabled(false);
         const QVariant value = settings.value(QString::fromStdString(key));
         if (value.isValid())
-            return value.toString().toStdString();
+            return ui::pathFromQString(value.toString());
     }
     return std::nullopt;
 }
@@ -44,7 +47,7 @@ fs::path DesktopStartupEnvironment::ProgramFolder() const {
     const fs::path program = fs::read_symlink("/proc/self/exe", error);
     if (!error)
         return program.parent_path();
-    return fs::path(QCoreApplication::applicationDirPath().toStdString());
+    return fs::path(ui::pathFromQString(QCoreApplication::applicationDirPath()));
 }
 
 CalyxStartup::CalyxStartup(StartupEnvironment& environment, StartupShell& shell, FluidDatabaseLoader& fluids,
@@ -53,6 +56,10 @@ CalyxStartup::CalyxStartup(StartupEnvironment& environment, StartupShell& shell,
 
 void CalyxStartup::ShowText(const std::string& text) const {
     framework::GetMessagePresenter().ShowPlain(m_caption, text);
+}
+
+void CalyxStartup::ShowTextNamingFolders(const std::string& text) const {
+    framework::GetMessagePresenter().ShowPlainUtf8(m_caption, text);
 }
 
 bool CalyxStartup::FindDataFolder() {
@@ -77,7 +84,9 @@ bool CalyxStartup::FindDataFolder() {
             return true;
         }
     }
-    std::string text = "The data folder of " + theConfiguration.PROGRAMTITLE + " was not found.";
+    // The folders as the file system names them: the text is UTF-8.
+    std::string text =
+        "The data folder of " + platform::cp1252ToUtf8(theConfiguration.PROGRAMTITLE) + " was not found.";
     if (candidates.empty()) {
         text += " No folder is named by CALYX_DATA_FOLDER or by the DataFolder setting.";
     } else {
@@ -86,7 +95,7 @@ bool CalyxStartup::FindDataFolder() {
             text += "\n" + candidate.string();
     }
     text += "\nPoint CALYX_DATA_FOLDER or the DataFolder setting at a data folder.";
-    ShowText(text);
+    ShowTextNamingFolders(text);
     return false;
 }
 
@@ -94,17 +103,19 @@ bool CalyxStartup::EnterBinFolder() {
     std::error_code error;
     fs::current_path(m_binFolder, error);
     if (error) {
-        ShowText("The folder " + m_binFolder.string() + " cannot be made the current folder: " + error.message() +
-                 ".");
+        ShowTextNamingFolders("The folder " + m_binFolder.string() +
+                              " cannot be made the current folder: " + error.message() + ".");
         return false;
     }
     m_binFolder = fs::current_path(error);
     m_dataFolder = m_binFolder.parent_path();
     m_reachedBin = true;
     if (!m_environment.IsWritableFolder(m_binFolder)) {
-        ShowText("The data folder " + m_dataFolder.string() +
-                 " is not writable: the program writes its working files into " + m_binFolder.string() +
-                 ". Point CALYX_DATA_FOLDER or the DataFolder setting at a writable copy of the data folder.");
+        ShowTextNamingFolders("The data folder " + m_dataFolder.string() +
+                              " is not writable: the program writes its working files into " +
+                              m_binFolder.string() +
+                              ". Point CALYX_DATA_FOLDER or the DataFolder setting at a writable copy of the data "
+                              "folder.");
         return false;
     }
     return true;

@@ -107,6 +107,8 @@ private:
     bool FindDataFolder();
     bool EnterBinFolder();
     void ShowText(const std::string& text) const;
+    // A text in UTF-8 that names folders as the file system does.
+    void ShowTextNamingFolders(const std::string& text) const;
 
     StartupEnvironment& m_environment;
     StartupShell& m_shell;

@@ -3,6 +3,8 @@
 
 #include "app/shell/startup.h"
 
+#include <QSettings>
+#include <QString>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -122,6 +124,7 @@ TEST_F(StartupTest, EachFailureShowsItsTextAndEnds) {
         std::string caption;
         std::function<std::string(const Folders&)> text;
         std::string shellSteps;
+        bool namesFolders = false;  // the text is UTF-8, the folders as the file system names them
     };
     auto fixed = [](std::string text) { return [text](const Folders&) { return text; }; };
     const Row rows[] = {
@@ -130,21 +133,21 @@ TEST_F(StartupTest, EachFailureShowsItsTextAndEnds) {
         {"no data folder named", [](Folders&, FakeEnvironment& e) { e.dataFolder.reset(); }, Box::plain, "Calyx",
          fixed("The data folder of Frigus was not found. No folder is named by CALYX_DATA_FOLDER or by the "
                "DataFolder setting.\nPoint CALYX_DATA_FOLDER or the DataFolder setting at a data folder."),
-         ""},
+         "", true},
         {"data folder without bin/", [](Folders& f, FakeEnvironment&) { fs::rename(f.bin, f.data / "bin.old"); },
          Box::plain, "Calyx",
          [](const Folders& f) {
              return "The data folder of Frigus was not found. None of these folders holds a bin folder:\n" +
                     f.data.string() + "\nPoint CALYX_DATA_FOLDER or the DataFolder setting at a data folder.";
          },
-         ""},
+         "", true},
         {"bin/ not writable", [](Folders&, FakeEnvironment& e) { e.writable = false; }, Box::plain, "Calyx",
          [](const Folders& f) {
              return "The data folder " + f.data.string() +
                     " is not writable: the program writes its working files into " + f.bin.string() +
                     ". Point CALYX_DATA_FOLDER or the DataFolder setting at a writable copy of the data folder.";
          },
-         ""},
+         "", true},
         {"damaged unit systems",
          [](Folders& f, FakeEnvironment&) {
              std::ofstream(f.bin / "conf" / "UnitSystem.bin", std::ios::binary | std::ios::trunc) << "12 x";
@@ -189,7 +192,8 @@ TEST_F(StartupTest, EachFailureShowsItsTextAndEnds) {
     int index = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Folders folders = makeFolders(m_root / std::to_string(index++));
+        // Folders whose names the code page cannot all hold.
+        Folders folders = makeFolders(m_root / ("K\u00E4lte \u041F " + std::to_string(index++)));
         FakeEnvironment environment;
         environment.dataFolder = folders.data.string();
         ComponentCatalogues catalogues;
@@ -214,6 +218,7 @@ TEST_F(StartupTest, EachFailureShowsItsTextAndEnds) {
         EXPECT_FALSE(presenter.boxes[0].question);
         EXPECT_EQ(presenter.boxes[0].caption, row.caption);
         EXPECT_EQ(presenter.boxes[0].text, row.text(folders));
+        EXPECT_EQ(presenter.boxes[0].utf8, row.namesFolders);
     }
 }
 
@@ -275,7 +280,8 @@ TEST_F(StartupTest, DataFolderLookUpOrderAndStartScreen) {
     int index = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Folders folders = makeFolders(m_root / std::to_string(index++));
+        // Folders whose names the code page cannot all hold.
+        Folders folders = makeFolders(m_root / ("K\u00E4lte \u041F " + std::to_string(index++)));
         framework::CConfiguration configuration;
         configuration.ReadProtectedFileFrom((folders.start / "Configuration.bin").string());
         configuration.SPLASHWINDOW = row.splash;
@@ -294,6 +300,25 @@ TEST_F(StartupTest, DataFolderLookUpOrderAndStartScreen) {
         EXPECT_EQ(startup.DataFolder(), folders.data);
         EXPECT_EQ(shell.steps, row.shellSteps);
     }
+}
+
+// The DataFolder setting of a title in the code page ("Frigus Caf\xE9"),
+// naming a folder the code page cannot all hold: read back as the file system
+// names it.
+TEST_F(StartupTest, TheDataFolderSettingReadsBackAsTheFolderItNames) {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QString::fromStdString((m_root / "user").string()));
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
+                       QString::fromStdString((m_root / "system").string()));
+    const std::string folder = "/home/engineer/K\u00E4lte Projekt/\u041F\u0440\u043E\u0435\u043A\u0442";
+    {
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Frigus Caf\u00E9"),
+                           QStringLiteral("1.0 Demo"));
+        settings.setValue(QStringLiteral("DataFolder"), QString::fromUtf8(folder));
+    }
+    DesktopStartupEnvironment environment;
+    EXPECT_EQ(environment.Setting("Frigus Caf\xE9", "1.0 Demo", "DataFolder"), folder);
+    EXPECT_EQ(environment.Setting("Frigus Caf\xE9", "1.0 Demo", "Other"), std::nullopt);
 }
 
 TEST_F(StartupTest, BuiltInMaterialsOverrideTheFileWhateverTheCase) {

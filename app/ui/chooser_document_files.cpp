@@ -8,16 +8,18 @@
 
 namespace studies {
 
+// Title and filter are the program's texts; folder, name and answer are the
+// file system's names.
 std::string ChooserDocumentFiles::ChooseFileToOpen(const std::string& title, const std::string& folder,
                                                    const std::string& filter) {
-    return ui::toCp1252(
-        ui::fileChooser().openFile(nullptr, ui::toQString(title), ui::toQString(folder), ui::toQString(filter)));
+    return ui::pathFromQString(ui::fileChooser().openFile(nullptr, ui::toQString(title), ui::pathToQString(folder),
+                                                          ui::toQString(filter)));
 }
 
 std::string ChooserDocumentFiles::ChooseFileToSave(const std::string& title, const std::string& folder,
                                                    const std::string& name, const std::string& filter) {
-    return ui::toCp1252(ui::fileChooser().saveFile(nullptr, ui::toQString(title), ui::toQString(folder),
-                                                   ui::toQString(name), ui::toQString(filter)));
+    return ui::pathFromQString(ui::fileChooser().saveFile(nullptr, ui::toQString(title), ui::pathToQString(folder),
+                                                          ui::pathToQString(name), ui::toQString(filter)));
 }
 
 void ChooserDocumentFiles::BeginWait() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }

@@ -20,6 +20,8 @@ public:
     void ShowPlain(const std::string& caption, const std::string& text) override;
     int AskYesNo(const std::string& caption, const std::string& text) override;
     int AskYesNoCancel(const std::string& caption, const std::string& text) override;
+    void ShowPlainUtf8(const std::string& caption, const std::string& text) override;
+    int AskYesNoUtf8(const std::string& caption, const std::string& text) override;
 };
 
 class DesktopDialogRunner : public DialogRunner {
@@ -35,8 +37,14 @@ public:
     QString chooseFolder(QWidget* parent, const QString& title, const QString& folder) override;
 };
 
-// The save chooser as DesktopFileChooser::saveFile runs it: in `folder`, its
-// name field holding `name`, the first filter chosen.
+// The choosers as DesktopFileChooser runs them: in `folder`, the first
+// filter chosen, and the extension of that filter's first pattern ("exc" of
+// "Exchanger Definition (*.exc)") added to a name typed without one, so the
+// open chooser finds "plainfile.exc" for "plainfile" and the save chooser
+// asks before replacing the file it will return. The open chooser takes
+// existing files only; the save chooser's name field holds `name`.
+std::unique_ptr<QFileDialog> makeOpenDialog(QWidget* parent, const QString& title, const QString& folder,
+                                            const QString& filter);
 std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent, const QString& title, const QString& folder,
                                             const QString& name, const QString& filter);
 

@@ -24,7 +24,7 @@
 namespace ui {
 namespace {
 
-QUrl urlOf(const std::filesystem::path& page) { return QUrl::fromLocalFile(QString::fromStdString(page.string())); }
+QUrl urlOf(const std::filesystem::path& page) { return QUrl::fromLocalFile(pathToQString(page.string())); }
 
 bool isPage(const std::filesystem::path& page) {
     std::error_code error;
@@ -109,7 +109,7 @@ void HelpWindow::showContentsInstead(const std::filesystem::path& contents) {
     } else {
         m_browser->clear();
         m_note->setText(QStringLiteral("The help pages are not installed: %1 was not found.")
-                            .arg(QString::fromStdString(contents.string())));
+                            .arg(pathToQString(contents.string())));
     }
     m_note->show();
 }

@@ -1,5 +1,6 @@
 #include "app/ui/qt_text.h"
 
+#include <QFile>
 #include <QList>
 
 #include "platform/cp1252.h"
@@ -21,5 +22,9 @@ std::string toCp1252(const QString& text) {
     }
     return bytes;
 }
+
+QString pathToQString(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+std::string pathFromQString(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 }  // namespace ui

@@ -15,10 +15,8 @@
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
-#include "appcore/chosen_files.h"
 #include "appcore/component_files.h"
 #include "appcore/document_files.h"
-#include "appcore/last_file_folder.h"
 #include "appcore/real_cycle_lists.h"
 
 namespace compressor {
@@ -171,13 +169,9 @@ bool CompressorDefLogic::OnModel(int model) {
 void CompressorDefLogic::OnModelBox(int box) { m_form.SetChecked(box, true); }
 
 void CompressorDefLogic::OnLoadCompressor() {
-    const studies::ComponentFileType type = studies::CompressorFileType();
-    const std::string chosen =
-        m_files.ChooseFileToOpen("Open file ...", studies::ComponentFileFolder(), type.filter);
-    if (chosen.empty())
+    const std::string path = studies::ChooseComponentFileToOpen(m_files, studies::CompressorFileType());
+    if (path.empty())
         return;
-    const std::string path = studies::FileToOpen(chosen, type.extension);
-    studies::LastFileFolder() = path;
 
     // A file that cannot be read leaves the compressor untouched, never
     // with the defaults of "Aux".

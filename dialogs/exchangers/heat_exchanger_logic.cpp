@@ -16,10 +16,8 @@
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
 #include "appcore/document_files.h"
-#include "appcore/last_file_folder.h"
 #include "appcore/real_cycle_lists.h"
 #include "appcore/component_files.h"
-#include "appcore/chosen_files.h"
 
 namespace exchangers {
 using namespace exchangers::heat_exchanger_form;
@@ -633,13 +631,9 @@ int HeatExchangerLogic::RunTypeDialog(const std::string& key, int hint) {
 }
 
 void HeatExchangerLogic::OnLoadHe() {
-    const studies::ComponentFileType type = studies::ExchangerFileType();
-    const std::string chosen =
-        m_files.ChooseFileToOpen("Open file ...", studies::ComponentFileFolder(), type.filter);
-    if (chosen.empty())
+    const std::string path = studies::ChooseComponentFileToOpen(m_files, studies::ExchangerFileType());
+    if (path.empty())
         return;
-    const std::string path = studies::FileToOpen(chosen, type.extension);
-    studies::LastFileFolder() = path;
     // A load that fails leaves the exchanger as the snapshot has it, and
     // "&Load HE" enabled for another file.
     if (!studies::LoadComponentFile(*m_exchanger, path)) {

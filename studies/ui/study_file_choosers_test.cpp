@@ -1,8 +1,10 @@
 // Where the file choosers of the three study windows start and which name
 // they offer: Open, Save As and the Save As of the close question start in
 // the folder of the last chosen file, whatever its kind, and offer the
-// study's own name or nothing, never the last file.
+// study's own name or nothing, never the last file. What they offer is
+// written under exactly that name.
 #include <QAbstractButton>
+#include <QDir>
 #include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -16,7 +18,6 @@
 #include "appcore/command_target.h"
 #include "appcore/command_ids.h"
 #include "app/shell/document.h"
-#include "app/ui/qt_text.h"
 #include "app/ui/testing/gui_fakes.h"
 #include "framework/context.h"
 #include "framework/messages.h"
@@ -43,7 +44,8 @@ using ui::testing::ScriptedPresenter;
 
 struct WindowKind {
     const char* name;
-    const char* newTitle;  // a new window's document title
+    const char* newTitle;  // a new window's document title, a text of the code page
+    const char* offered;   // the file name Save As offers for it (UTF-8)
     const char* extension;
     const char* filter;
     std::string framework::CPreferences::*defaultFolder;
@@ -59,18 +61,18 @@ testing::RecordingDialogs& Dialogs() {
 }
 
 const WindowKind kWindows[] = {
-    {"theoretical", "Theoretical1", ".tcf", "Theoretical Cycle file (*.tcf);;All files (*)",
+    {"theoretical", "Theoretical1", "Theoretical1.tcf", ".tcf", "Theoretical Cycle file (*.tcf);;All files (*)",
      &framework::CPreferences::THEODEFAULTPATH, true,
      [](shell::CDocument& document) {
          return std::make_unique<CTheoreticalCycleDlg>(document, testing::StagedRefrigerants());
      }},
-    {"working", "Working1", ".rcf", "Working Cycle file (*.rcf);;All files (*)",
+    {"working", "Working1", "Working1.rcf", ".rcf", "Working Cycle file (*.rcf);;All files (*)",
      &framework::CPreferences::REALDEFAULTPATH, true,
      [](shell::CDocument& document) {
          return std::make_unique<CWorkingCycleDlg>(document, testing::StagedRefrigerants(), Dialogs());
      }},
-    {"stand-alone", "MX\xB2 Component1", ".shf", "Standalone Corvex file (*.shf);;All files (*)",
-     &framework::CPreferences::REALDEFAULTPATH, false,
+    {"stand-alone", "MX\xB2 Component1", "MX² Component1.shf", ".shf",
+     "Standalone Corvex file (*.shf);;All files (*)", &framework::CPreferences::REALDEFAULTPATH, false,
      [](shell::CDocument& document) {
          return std::make_unique<CStandAloneCorvexFV>(document, testing::StagedRefrigerants(),
                                                       testing::CancelledCorvexDefine);
@@ -93,7 +95,7 @@ protected:
     void Execute(int id) { dynamic_cast<shell::CommandTarget&>(*m_view).execute(id); }
     // The folder and the name the last chooser started with.
     std::string Folder() const { return m_chooser.folders.back().toStdString(); }
-    std::string Name() const { return ui::toCp1252(m_chooser.names.back()); }
+    std::string Name() const { return m_chooser.names.back().toStdString(); }
 
     const fs::path m_other = fs::current_path() / "components";
     const fs::path m_studies = fs::current_path() / "studies";
@@ -132,7 +134,7 @@ TEST_P(StudyFileChoosersTest, SaveAsOffersTheStudysOwnNameOrNothing) {
     EXPECT_EQ(m_chooser.titles.back(), QStringLiteral("Save file as ..."));
     EXPECT_EQ(m_chooser.filters.back().toStdString(), window.filter);
     EXPECT_EQ(Folder(), m_other.string());
-    EXPECT_EQ(Name(), std::string(window.newTitle) + window.extension);
+    EXPECT_EQ(Name(), window.offered);
     ASSERT_TRUE(fs::exists(saved));
 
     // A component file chosen since: its folder, the study's own name.
@@ -152,19 +154,21 @@ TEST_P(StudyFileChoosersTest, SaveAsOffersTheStudysOwnNameOrNothing) {
 }
 
 // Yes to "Save changes to ...?" of a study never saved: Save As in the last
-// file's folder, offering the window's title; the file is written there.
+// file's folder, offering the window's title; Enter on the offered name
+// writes the file under exactly that name.
 TEST_P(StudyFileChoosersTest, TheCloseQuestionsSaveAsOffersTheNewWindowsTitle) {
     const WindowKind& window = GetParam();
     m_document.SetModifiedFlag();
     m_presenter.answers = {framework::kIdYes};
-    m_chooser.answers = {ui::toQString((m_other / window.newTitle).string() + window.extension)};
+    m_chooser.answers = {QString::fromUtf8((m_other / window.offered).string())};
     EXPECT_TRUE(m_document.SaveModified());
     ASSERT_EQ(m_chooser.titles.size(), 1u);
     EXPECT_EQ(Folder(), m_other.string());
-    EXPECT_EQ(Name(), std::string(window.newTitle) + window.extension);
-    EXPECT_EQ(LastFileFolder(), (m_other / window.newTitle).string() + window.extension);
-    EXPECT_TRUE(fs::exists(LastFileFolder()));
-    EXPECT_FALSE(fs::exists(m_other / "scrollA.cmp")) << "nothing written over the last file";
+    EXPECT_EQ(Name(), window.offered);
+    EXPECT_EQ(QDir(QString::fromUtf8(m_other.string())).entryList(QDir::Files).join(QLatin1Char('|')).toStdString(),
+              window.offered)
+        << "the offered name, and nothing written over the last file";
+    EXPECT_EQ(LastFileFolder(), (m_other / window.offered).string());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, StudyFileChoosersTest, ::testing::ValuesIn(kWindows),

@@ -8,6 +8,7 @@
 #include "app/results/results_opener.h"
 #include "appcore/command_ids.h"
 #include "app/shell/document_opener.h"
+#include "app/ui/qt_text.h"
 #include "framework/calyx_exception.h"
 #include "framework/execution_log_reader.h"
 #include "framework/messages.h"
@@ -71,7 +72,7 @@ void CTheoreticalCalculation::OnCalculate() {
         return;
     }
     // Stale files of an earlier run must not pass for this run's.
-    const std::string folder = QDir::currentPath().toStdString();
+    const std::string folder = ui::pathFromQString(QDir::currentPath());
     RemoveFileAnyCase(folder, framework::kExecutionLogName);
     RemoveFileAnyCase(folder, kSummaryFileName);
 

@@ -153,6 +153,22 @@ TEST_F(TheoreticalCycleDocumentsTest, OpenRoundTripsWithAndWithoutResults) {
     EXPECT_EQ(view.shown, 0);
 }
 
+// A name typed without its extension that names no file: the study's file
+// of that name.
+TEST_F(TheoreticalCycleDocumentsTest, OpenTakesANameTypedWithoutItsExtension) {
+    CTheoreticalCycle saved;
+    SetCondensingTemperature(saved, 313.15);
+    ASSERT_EQ(saved.SaveToFile(folder + "/plant.tcf"), 0);
+    FakeView view;
+    CTheoreticalCycleDocuments documents(TheoreticalCycleFileType(), view.steps(), files);
+    chooser.answers = {QString::fromStdString(folder + "/plant")};
+    EXPECT_TRUE(documents.OnFileOpen());
+    EXPECT_EQ(CondensingTemperature(documents.study()), 313.15);
+    EXPECT_EQ(view.title, folder + "/plant.tcf");
+    EXPECT_EQ(LastFileFolder(), folder + "/plant.tcf");
+    EXPECT_TRUE(presenter.boxes.empty());
+}
+
 // Files that cannot be taken whole: what the user sees and what the window
 // keeps.
 TEST_F(TheoreticalCycleDocumentsTest, DamagedFiles) {
@@ -235,7 +251,10 @@ TEST_F(TheoreticalCycleDocumentsTest, DefaultValuesAfterTheQuestion) {
     CTheoreticalCycleDocuments documents(TheoreticalCycleFileType(), view.steps(), files);
     SetCondensingTemperature(documents.study(), 318.15);
     documents.study().SetResults(SomeResults());
-    documents.study().FindStringVariable("LoadFilePath")->value = folder;
+    chooser.answers = {QString::fromStdString(folder + "/kept.tcf")};
+    documents.OnFileSaveAs();
+    const std::string kept = ReadBytes(folder + "/kept.tcf");
+    view.title = "Theoretical1";
     LastFileFolder() = folder + "/x.tcf";
 
     presenter.answers = {framework::kIdNo};
@@ -254,6 +273,13 @@ TEST_F(TheoreticalCycleDocumentsTest, DefaultValuesAfterTheQuestion) {
     EXPECT_EQ(view.shown, 1);
     EXPECT_EQ(view.title, "Theoretical1");
     EXPECT_EQ(LastFileFolder(), folder + "/x.tcf");
+
+    // The new study has no file: Save asks for one.
+    chooser.answers = {QString()};
+    documents.OnFileSave();
+    EXPECT_EQ(chooser.titles.back(), "Save file as ...");
+    EXPECT_EQ(chooser.names.back(), QString());
+    EXPECT_EQ(ReadBytes(folder + "/kept.tcf"), kept);
 }
 
 }  // namespace

@@ -29,14 +29,30 @@ fs::path MakeDataFolder(const std::function<void(framework::CConfiguration&)>& c
     return data;
 }
 
+namespace {
+
+void Start(StartedApp& started) {
+    started.app = std::make_unique<CCalyxApp>(started.environment, started.fluids, started.catalogues);
+    RegisterDocTemplates(started.app->Templates());
+    UsePlaceholderViews(started.app->Templates());
+    EXPECT_TRUE(started.app->InitInstance());
+}
+
+}  // namespace
+
 std::unique_ptr<StartedApp> StartApp(const std::function<void(framework::CConfiguration&)>& configure) {
     auto started = std::make_unique<StartedApp>();
     started->environment.dataFolder = MakeDataFolder(configure).string();
-    started->app = std::make_unique<CCalyxApp>(started->environment, started->fluids, started->catalogues);
-    RegisterDocTemplates(started->app->Templates());
-    UsePlaceholderViews(started->app->Templates());
-    EXPECT_TRUE(started->app->InitInstance());
+    Start(*started);
     return started;
+}
+
+void RestartApp(StartedApp& started) {
+    started.app.reset();
+    // The configuration is found in the folder the program starts in, the
+    // one that holds the data folder.
+    fs::current_path(fs::path(*started.environment.dataFolder).parent_path());
+    Start(started);
 }
 
 }  // namespace shell::testing

@@ -63,4 +63,8 @@ struct StartedApp {
 // succeed.
 std::unique_ptr<StartedApp> StartApp(const std::function<void(framework::CConfiguration&)>& configure = {});
 
+// Ends the application and starts a new one on the same data folder, with
+// what the first wrote there (its preferences); the start-up must succeed.
+void RestartApp(StartedApp& started);
+
 }  // namespace shell::testing

@@ -108,6 +108,16 @@ int ScriptedPresenter::AskYesNoCancel(const std::string& caption, const std::str
     return answer;
 }
 
+void ScriptedPresenter::ShowPlainUtf8(const std::string& caption, const std::string& text) {
+    boxes.push_back({Kind::plain, caption, text, true});
+}
+
+int ScriptedPresenter::AskYesNoUtf8(const std::string& caption, const std::string& text) {
+    const int answer = AskYesNo(caption, text);
+    boxes.back().utf8 = true;
+    return answer;
+}
+
 ScriptedDialogRunner::ScriptedDialogRunner() : m_previous(g_runner) { setDialogRunner(g_runner = this); }
 
 ScriptedDialogRunner::~ScriptedDialogRunner() { setDialogRunner(g_runner = m_previous); }
@@ -152,6 +162,12 @@ QString ScriptedFileChooser::saveFile(QWidget*, const QString& title, const QStr
     names.push_back(name);
     return next(title, filter);
 }
+
+ScopedFileChooser::ScopedFileChooser(FileChooser& chooser) : m_previous(g_chooser) {
+    setFileChooser(g_chooser = &chooser);
+}
+
+ScopedFileChooser::~ScopedFileChooser() { setFileChooser(g_chooser = m_previous); }
 
 QString ScriptedFileChooser::chooseFolder(QWidget*, const QString& title, const QString& folder) {
     folders.push_back(folder);

@@ -65,6 +65,7 @@ public:
         Kind kind;
         std::string caption;
         std::string text;
+        bool utf8 = false;  // the text is in UTF-8 (it names a file)
     };
 
     ScriptedPresenter();
@@ -77,6 +78,9 @@ public:
     int AskYesNo(const std::string& caption, const std::string& text) override;
     // Takes its answer (kIdCancel among them) from `answers` too.
     int AskYesNoCancel(const std::string& caption, const std::string& text) override;
+    // Record the UTF-8 text as it is.
+    void ShowPlainUtf8(const std::string& caption, const std::string& text) override;
+    int AskYesNoUtf8(const std::string& caption, const std::string& text) override;
 
     std::vector<Box> boxes;
     std::deque<int> answers;
@@ -128,6 +132,19 @@ public:
 
 private:
     QString next(const QString& title, const QString& filter);
+    FileChooser* m_previous;
+};
+
+// Installs a real chooser (the program's own file dialogs, which a test then
+// drives) for its lifetime and puts the previous one back.
+class ScopedFileChooser {
+public:
+    explicit ScopedFileChooser(FileChooser& chooser);
+    ~ScopedFileChooser();
+    ScopedFileChooser(const ScopedFileChooser&) = delete;
+    ScopedFileChooser& operator=(const ScopedFileChooser&) = delete;
+
+private:
     FileChooser* m_previous;
 };
 

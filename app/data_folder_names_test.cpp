@@ -1,0 +1,197 @@
+// The program started with its data folder inside "Kälte Projekt": default
+// folders chosen in Preferences there survive a restart; a theoretical cycle
+// is saved in its default folder, opened again and solved; a new stand-alone
+// study is saved under the name its chooser offers.
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/shell/calyx_app.h"
+#include "app/shell/child_frame.h"
+#include "app/shell/document.h"
+#include "app/shell/testing/shell_fixture.h"
+#include "app/ui/testing/gui_fakes.h"
+#include "app/views.h"
+#include "appcore/command_ids.h"
+#include "appcore/last_file_folder.h"
+#include "fluids/staged_refrigerants_test_support.h"
+#include "framework/settings_files.h"
+#include "studies/theoretical_cycle.h"
+#include "studies/ui/execution_dlg.h"
+#include "studies/ui/execution_runner.h"
+#include "studies/ui/stand_alone_corvex_fv.h"
+#include "studies/ui/theoretical_cycle_dlg.h"
+
+namespace calyx {
+namespace {
+
+namespace fs = std::filesystem;
+namespace cmd = shell::cmd;
+
+QString QtPath(const fs::path& path) { return QString::fromUtf8(path.string()); }
+
+// The files of a plain listing of the folder, hidden ones included.
+std::vector<std::string> FilesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const QString& name : QDir(QtPath(folder)).entryList(QDir::Files | QDir::Hidden))
+        names.push_back(name.toStdString());
+    return names;
+}
+
+using Names = std::vector<std::string>;
+
+template <typename T>
+T* Named(const QWidget& parent, const char* name) {
+    T* child = parent.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+class DataFolderNamesTest : public ::testing::Test {
+protected:
+    DataFolderNamesTest() {
+        studies::LastFileFolder().clear();
+        fs::create_directories(m_projects);
+        fs::current_path(m_projects);
+        m_started = shell::testing::StartApp([](framework::CConfiguration& configuration) {
+            configuration.SHOWTHEOCYCLE = 1;
+            configuration.SHOWSTANDALONECORVEX = 1;
+        });
+        RegisterViews(m_started->app->Templates(), studies::testing::StagedRefrigerants());
+    }
+    ~DataFolderNamesTest() override { studies::LastFileFolder().clear(); }
+
+    // A new window of the document; its frame in `frame`.
+    template <typename View>
+    View* Open(const std::string& docName, shell::CChildFrame** frame = nullptr) {
+        shell::CChildFrame* opened = m_started->app->OpenDocument(docName);
+        EXPECT_NE(opened, nullptr) << docName;
+        if (frame != nullptr)
+            *frame = opened;
+        return opened == nullptr ? nullptr : dynamic_cast<View*>(opened->GetView());
+    }
+
+    const fs::path m_projects = fs::current_path() / "Kälte Projekt";
+    ui::testing::ScriptedPresenter m_presenter;
+    ui::testing::ScriptedFileChooser m_chooser;
+    ui::testing::ScriptedDialogRunner m_runner;
+    std::unique_ptr<shell::testing::StartedApp> m_started;
+};
+
+TEST_F(DataFolderNamesTest, DefaultFoldersChosenInPreferencesSurviveARestart) {
+    ASSERT_EQ(m_started->app->Startup().BinFolder(), m_projects / "data" / "bin");
+    const fs::path theoretical = m_projects / "Données";
+    const fs::path working = m_projects / "Проекты";
+    fs::create_directories(theoretical);
+    fs::create_directories(working);
+    m_chooser.answers = {QtPath(theoretical), QtPath(working)};
+    m_runner.steps.push_back([](QDialog& dialog) {
+        Named<QPushButton>(dialog, "c1929")->click();
+        Named<QPushButton>(dialog, "c1843")->click();
+        Named<QPushButton>(dialog, "c1")->click();
+        return dialog.result();
+    });
+    m_started->app->execute(cmd::kPreferences);
+    ASSERT_TRUE(m_runner.steps.empty());
+
+    framework::thePreferences.THEODEFAULTPATH = "not the folder chosen";
+    framework::thePreferences.REALDEFAULTPATH = "not the folder chosen";
+    shell::testing::RestartApp(*m_started);
+    EXPECT_EQ(framework::thePreferences.THEODEFAULTPATH, theoretical.string());
+    EXPECT_EQ(framework::thePreferences.REALDEFAULTPATH, working.string());
+    QString shownTheoretical, shownWorking;
+    m_runner.steps.push_back([&](QDialog& dialog) {
+        shownTheoretical = Named<QLineEdit>(dialog, "c1926")->text();
+        shownWorking = Named<QLineEdit>(dialog, "c1928")->text();
+        Named<QPushButton>(dialog, "c2")->click();
+        return dialog.result();
+    });
+    m_started->app->execute(cmd::kPreferences);
+    EXPECT_EQ(shownTheoretical.toStdString(), theoretical.string());
+    EXPECT_EQ(shownWorking.toStdString(), working.string());
+    EXPECT_TRUE(m_presenter.boxes.empty());
+}
+
+TEST_F(DataFolderNamesTest, ATheoreticalCycleIsSavedOpenedAgainAndSolvedThere) {
+    const fs::path bin = m_started->app->Startup().BinFolder();
+    const fs::path staged = fs::path(CALYX_DATA_DIR) / "bin";
+    for (const char* name : {"kestrel", "libfluidcore.so"})
+        fs::create_symlink(staged / name, bin / name);
+    fs::create_directory_symlink(staged / "Fluids_int", bin / "Fluids_int");
+    const fs::path folder = m_projects / "Données";
+    fs::create_directories(folder);
+    framework::thePreferences.THEODEFAULTPATH = folder.string();
+
+    auto* first = Open<studies::CTheoreticalCycleDlg>("Theoretical");
+    ASSERT_NE(first, nullptr);
+    m_chooser.answers = {QtPath(folder / "Zyklus Ä")};
+    first->execute(cmd::kSaveAs);
+    EXPECT_EQ(m_chooser.folders.back().toStdString(), folder.string()) << "the default folder";
+    ASSERT_EQ(FilesIn(folder), Names{"Zyklus Ä.tcf"});
+
+    shell::CChildFrame* frame = nullptr;
+    auto* second = Open<studies::CTheoreticalCycleDlg>("Theoretical", &frame);
+    ASSERT_NE(second, nullptr);
+    m_chooser.answers = {QDir(QtPath(folder)).absoluteFilePath(QString::fromUtf8(FilesIn(folder).front()))};
+    second->execute(cmd::kOpen);
+    // The title shows the path in the code page.
+    EXPECT_EQ(frame->GetDocument().GetTitle(), m_projects.parent_path().string() +
+                                                   "/K\xE4lte Projekt/Donn\xE9"
+                                                   "es/Zyklus \xC4.tcf");
+
+    m_runner.steps.push_back([](QDialog& shown) {
+        auto& dialog = static_cast<studies::CExecutionDlg&>(shown);
+        dialog.Runner().SetPollPeriod(20);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return dialog.Runner().State() != studies::ExecutionState::Running &&
+                       !dialog.Runner().ProcessRunning();
+            },
+            30000));
+        QTest::qWait(1);
+        auto* view = Named<QPushButton>(dialog, "c1");
+        EXPECT_TRUE(view->isEnabled()) << "the run ended without results";
+        view->click();
+        return dialog.result();
+    });
+    const int before = m_started->app->OpenDocumentCount();
+    second->execute(cmd::kCalculate);
+    ASSERT_NE(second->Study().GetResults(), nullptr);
+    EXPECT_EQ(m_started->app->OpenDocumentCount(), before + 1) << "the results window";
+
+    // Save writes the results into the file it opened.
+    second->execute(cmd::kSave);
+    EXPECT_EQ(FilesIn(folder), Names{"Zyklus Ä.tcf"});
+    studies::CTheoreticalCycle reread;
+    ASSERT_EQ(reread.LoadFromFile((folder / "Zyklus Ä.tcf").string()), 0);
+    EXPECT_NE(reread.GetResults(), nullptr);
+    EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
+}
+
+// Save of a new stand-alone study, and Enter on the name its chooser offers.
+TEST_F(DataFolderNamesTest, ANewStandAloneStudyIsSavedUnderTheOfferedName) {
+    framework::thePreferences.REALDEFAULTPATH = m_projects.string();
+    auto* view = Open<studies::CStandAloneCorvexFV>("MX\xB2 Component");
+    ASSERT_NE(view, nullptr);
+    m_chooser.answers = {QtPath(m_projects / "MX² Component1.shf")};
+    view->execute(cmd::kSave);
+    ASSERT_EQ(m_chooser.names.size(), 1u);
+    EXPECT_EQ(m_chooser.names[0].toStdString(), "MX² Component1.shf");
+    EXPECT_EQ(m_chooser.folders[0].toStdString(), m_projects.string());
+    EXPECT_EQ(FilesIn(m_projects), (Names{"Configuration.bin", "MX² Component1.shf"}));
+
+    auto* again = Open<studies::CStandAloneCorvexFV>("MX\xB2 Component");
+    ASSERT_NE(again, nullptr);
+    m_chooser.answers = {QDir(QtPath(m_projects)).absoluteFilePath(QStringLiteral("MX² Component1.shf"))};
+    again->execute(cmd::kOpen);
+    EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
+}
+
+}  // namespace
+}  // namespace calyx

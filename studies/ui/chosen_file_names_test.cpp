@@ -1,0 +1,320 @@
+// Names of files and folders that the code page cannot all hold, through
+// every chooser of the study windows and of the component files, on the real
+// file system: the file is written under the name the chooser was given, a
+// plain listing of its folder (QDir and std::filesystem) shows that name, a
+// second name never replaces the first, Open of the listed entry takes back
+// what was saved, and a study's Save writes back to the file it was opened
+// from, whatever its title shows.
+#include <QDir>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <type_traits>
+#include <string>
+#include <vector>
+
+#include "app/shell/document.h"
+#include "app/ui/chooser_document_files.h"
+#include "app/ui/testing/gui_fakes.h"
+#include "appcore/command_ids.h"
+#include "appcore/command_target.h"
+#include "appcore/component_files.h"
+#include "appcore/last_file_folder.h"
+#include "appcore/real_cycle.h"
+#include "components/compressor.h"
+#include "components/heat_exchanger.h"
+#include "fluids/staged_refrigerants_test_support.h"
+#include "framework/component.h"
+#include "framework/context.h"
+#include "framework/named_variable.h"
+#include "studies/stand_alone_corvex.h"
+#include "studies/theoretical_cycle.h"
+#include "studies/ui/stand_alone_corvex_fv.h"
+#include "studies/ui/testing/corvex_define_fake.h"
+#include "studies/ui/theoretical_cycle_dlg.h"
+#include "studies/ui/working_cycle_dlg.h"
+#include "studies/working_cycle_dialogs_test_support.h"
+
+namespace studies {
+namespace {
+
+namespace fs = std::filesystem;
+namespace cmd = shell::cmd;
+using ui::testing::ScriptedFileChooser;
+
+// A name as the engineer gives it (UTF-8, without the kind's extension) in a
+// folder below the test's, and both as the code page's texts (Windows-1252,
+// what it lacks left out) that a title shows.
+struct NameRow {
+    const char* what;
+    const char* folder;  // empty: the test's folder itself
+    const char* name;
+    const char* folderText;
+    const char* nameText;
+};
+
+const NameRow kNameRows[] = {
+    {"ascii", "", "plant", "", "plant"},
+    {"superscript two", "", "MX² Component1", "", "MX\xB2 Component1"},
+    {"folder with an umlaut", "Kälte Projekt", "plant", "K\xE4lte Projekt", "plant"},
+    {"accents", "Données", "Évap 1",
+     "Donn\xE9"
+     "es",
+     "\xC9vap 1"},
+    {"cyrillic", "Проекты", "Цикл", "", ""},
+    {"cjk", "", "冷凍", "", ""},
+    {"apostrophe and two spaces", "", "O'Neill  plant", "", "O'Neill  plant"},
+};
+
+std::string BytesOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// What a study or component holds: the file it writes now.
+std::string RecordOf(framework::CComponent& component) {
+    const fs::path scratch = fs::current_path() / "scratch" / "record";
+    fs::create_directories(scratch.parent_path());
+    EXPECT_EQ(component.SaveToFile(scratch.string()), 0);
+    return BytesOf(scratch);
+}
+
+// The files of a plain listing of the folder, hidden ones included, as Qt
+// and as the standard library list them.
+QStringList QtListing(const fs::path& folder) {
+    return QDir(QString::fromUtf8(folder.string())).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+std::vector<std::string> StdListing(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file())
+            names.push_back(entry.path().filename().string());
+    return names;
+}
+
+void ExpectListed(const fs::path& folder, const std::string& fileName) {
+    const QStringList qt = QtListing(folder);
+    EXPECT_TRUE(qt.contains(QString::fromUtf8(fileName))) << fileName << " not in " << qt.join(" | ").toStdString();
+    const std::vector<std::string> standard = StdListing(folder);
+    EXPECT_NE(std::find(standard.begin(), standard.end(), fileName), standard.end()) << fileName;
+}
+
+// The listed entry of that name as an open chooser returns it.
+QString ListedEntry(const fs::path& folder, const std::string& fileName) {
+    const QDir dir(QString::fromUtf8(folder.string()));
+    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden))
+        if (entry == QString::fromUtf8(fileName))
+            return dir.absoluteFilePath(entry);
+    return {};
+}
+
+struct Opened {
+    std::string record;
+    std::string title;  // empty for a component
+};
+
+// One chooser of the program: `save` writes something that is not a default
+// through the chooser, which answers `answer`, and gives its record; `open`
+// takes `answer` through the chooser.
+struct ChooserKind {
+    std::string what;
+    std::string extension;  // what the program's chooser adds to a name typed without one
+    bool titled = false;    // a study window, whose title shows its file
+    std::function<std::string(ScriptedFileChooser&, const NameRow&, const QString& answer)> save;
+    std::function<Opened(ScriptedFileChooser&, const QString& answer)> open;
+};
+
+void PrintTo(const ChooserKind& kind, std::ostream* out) { *out << kind.what; }
+
+testing::RecordingDialogs& CycleDialogs() {
+    static testing::RecordingDialogs dialogs;
+    return dialogs;
+}
+
+void Run(QWidget& window, int command) { dynamic_cast<shell::CommandTarget&>(window).execute(command); }
+
+framework::CComponent& StudyOf(CTheoreticalCycleDlg& window) { return window.Study(); }
+framework::CComponent& StudyOf(CWorkingCycleDlg& window) { return window.Cycle(); }
+framework::CComponent& StudyOf(CStandAloneCorvexFV& window) { return window.Study(); }
+
+// A study window's Save As and Open. The saved study is a file the window
+// opened first, which `mark` made differ from a new study.
+template <typename Study, typename Window>
+ChooserKind StudyWindowKind(const char* what, const char* extension, std::function<void(Study&)> mark,
+                            std::function<std::unique_ptr<Window>(shell::CDocument&)> make) {
+    const auto fixture = [mark, extension] {
+        const fs::path path = fs::current_path() / "scratch" / (std::string("fixture") + extension);
+        fs::create_directories(path.parent_path());
+        Study study(Study::kDefaultName);
+        mark(study);
+        EXPECT_EQ(study.SaveToFile(path.string()), 0);
+        return QString::fromUtf8(path.string());
+    };
+    const auto save = [fixture, make](ScriptedFileChooser& chooser, const NameRow&, const QString& answer) {
+        shell::CCalyxDoc document;
+        document.SetTitle("New1");
+        const std::unique_ptr<Window> window = make(document);
+        chooser.answers = {fixture(), answer};
+        Run(*window, cmd::kOpen);
+        Run(*window, cmd::kSaveAs);
+        return RecordOf(StudyOf(*window));
+    };
+    const auto open = [make](ScriptedFileChooser& chooser, const QString& answer) {
+        shell::CCalyxDoc document;
+        document.SetTitle("New2");
+        const std::unique_ptr<Window> window = make(document);
+        chooser.answers = {answer};
+        Run(*window, cmd::kOpen);
+        Opened opened{RecordOf(StudyOf(*window)), document.GetTitle()};
+        // Save writes the file it opened again, without a chooser.
+        const fs::path file(answer.toUtf8().toStdString());
+        fs::remove(file);
+        Run(*window, cmd::kSave);
+        EXPECT_TRUE(fs::exists(file)) << "Save wrote another file";
+        return opened;
+    };
+    return {what, extension, true, save, open};
+}
+
+// A component's save (every dialog's "Save ..." goes through
+// SaveComponentFile) and load (every "Load" through
+// ChooseComponentFileToOpen). The component is named with the row's name as
+// a text of the code page, and offered under it.
+template <typename Component>
+ChooserKind ComponentKind(const char* what, const ComponentFileType& type, std::function<void(Component&)> mark) {
+    const auto save = [type, mark](ScriptedFileChooser& chooser, const NameRow& row, const QString& answer) {
+        Component component(row.nameText);
+        mark(component);
+        ChooserDocumentFiles files;
+        chooser.answers = {answer};
+        SaveComponentFile(
+            component, [] { return true; }, files, type);
+        // A name the code page held nothing of offers nothing.
+        EXPECT_EQ(chooser.names.back().toStdString(),
+                  *row.nameText != '\0' ? std::string(row.name) + type.extension : std::string());
+        return RecordOf(component);
+    };
+    const auto open = [](ScriptedFileChooser& chooser, const QString& answer) {
+        ChooserDocumentFiles files;
+        chooser.answers = {answer};
+        // Every load chooser lists exchanger or compressor files.
+        const std::string path = ChooseComponentFileToOpen(
+            files, std::is_same_v<Component, components::CCompressor> ? CompressorFileType() : ExchangerFileType());
+        Component loaded("Aux");
+        EXPECT_TRUE(LoadComponentFile(loaded, path));
+        return Opened{RecordOf(loaded), {}};
+    };
+    return {what, type.extension, false, save, open};
+}
+
+const ChooserKind kChooserKinds[] = {
+    StudyWindowKind<CTheoreticalCycle, CTheoreticalCycleDlg>(
+        "theoretical", ".tcf",
+        [](CTheoreticalCycle& study) { study.FindRealVariable("TheoCycCondTemp")->value = 313.15; },
+        [](shell::CDocument& document) {
+            return std::make_unique<CTheoreticalCycleDlg>(document, testing::StagedRefrigerants());
+        }),
+    StudyWindowKind<CRealCycle, CWorkingCycleDlg>(
+        "working", ".rcf", [](CRealCycle& cycle) { cycle.FindRealVariable("RealCycSubcooling")->value += 2.0; },
+        [](shell::CDocument& document) {
+            return std::make_unique<CWorkingCycleDlg>(document, testing::StagedRefrigerants(), CycleDialogs());
+        }),
+    StudyWindowKind<CStandAloneCorvex, CStandAloneCorvexFV>(
+        "standalone", ".shf",
+        [](CStandAloneCorvex& study) { study.FindRealVariable("CondMassFlowRate")->value = 0.07; },
+        [](shell::CDocument& document) {
+            return std::make_unique<CStandAloneCorvexFV>(document, testing::StagedRefrigerants(),
+                                                         testing::CancelledCorvexDefine);
+        }),
+    ComponentKind<components::CHeatExchanger>("exchanger", ExchangerFileType(),
+                                              [](components::CHeatExchanger& exchanger) {
+                                                  exchanger.FindIntegerVariable("PlateNumberPlates")->value = 30;
+                                              }),
+    ComponentKind<components::CCompressor>(
+        "compressor", CompressorFileType(),
+        [](components::CCompressor& compressor) { compressor.FindRealVariable("CompDataDisp")->value *= 1.5; }),
+    // The plate dialog's own chooser: no filter, no extension.
+    ComponentKind<components::CHeatExchanger>("plates", {},
+                                              [](components::CHeatExchanger& exchanger) {
+                                                  exchanger.ChangeExchangerType(4);
+                                                  exchanger.FindIntegerVariable("PlateNumberPlates")->value = 30;
+                                              }),
+};
+
+class ChosenFileNamesTest : public ::testing::TestWithParam<ChooserKind> {
+protected:
+    ChosenFileNamesTest()
+        : m_context({.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}) {}
+    ~ChosenFileNamesTest() override { LastFileFolder().clear(); }
+
+    // The row's folder, made, and the file name the chooser is given.
+    fs::path FolderOf(const NameRow& row) const {
+        const fs::path folder = *row.folder != '\0' ? m_root / row.folder : m_root;
+        fs::create_directories(folder);
+        return folder;
+    }
+    std::string FileNameOf(const NameRow& row) const { return row.name + GetParam().extension; }
+
+    const fs::path m_root = fs::current_path() / "names";
+    framework::ScopedContext m_context;
+    ui::testing::ScriptedPresenter m_presenter;
+    ScriptedFileChooser m_chooser;
+};
+
+TEST_P(ChosenFileNamesTest, EveryNameIsWrittenListedAndOpenedAsGiven) {
+    const ChooserKind& kind = GetParam();
+    std::map<fs::path, std::size_t> filesInFolder;
+    std::vector<std::string> records;
+    for (const NameRow& row : kNameRows) {
+        SCOPED_TRACE(row.what);
+        const fs::path folder = FolderOf(row);
+        const QString given = QString::fromUtf8((folder / FileNameOf(row)).string());
+        records.push_back(kind.save(m_chooser, row, given));
+        ExpectListed(folder, FileNameOf(row));
+        EXPECT_EQ(static_cast<std::size_t>(QtListing(folder).size()), ++filesInFolder[folder])
+            << "a file was replaced or added";
+    }
+    // A later name replaced no earlier file.
+    for (const NameRow& row : kNameRows)
+        ExpectListed(FolderOf(row), FileNameOf(row));
+    for (const auto& [folder, count] : filesInFolder) {
+        EXPECT_EQ(static_cast<std::size_t>(QtListing(folder).size()), count) << folder;
+        EXPECT_EQ(StdListing(folder).size(), count) << folder;
+    }
+
+    for (std::size_t i = 0; i < std::size(kNameRows); ++i) {
+        const NameRow& row = kNameRows[i];
+        SCOPED_TRACE(row.what);
+        const fs::path folder = FolderOf(row);
+        const QString entry = ListedEntry(folder, FileNameOf(row));
+        ASSERT_FALSE(entry.isEmpty());
+        const Opened opened = kind.open(m_chooser, entry);
+        EXPECT_EQ(opened.record, records[i]);
+        if (kind.titled) {
+            // The title shows the path as far as the code page can.
+            const std::string folderText =
+                *row.folder != '\0' ? m_root.string() + "/" + row.folderText : m_root.string();
+            EXPECT_EQ(opened.title, folderText + "/" + row.nameText + kind.extension);
+        }
+        EXPECT_EQ(static_cast<std::size_t>(QtListing(folder).size()), filesInFolder[folder]);
+    }
+    EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
+    EXPECT_TRUE(m_chooser.answers.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Choosers, ChosenFileNamesTest, ::testing::ValuesIn(kChooserKinds),
+                         [](const ::testing::TestParamInfo<ChooserKind>& info) { return info.param.what; });
+
+}  // namespace
+}  // namespace studies

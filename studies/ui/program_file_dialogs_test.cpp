@@ -1,0 +1,178 @@
+// The program's own file dialogs, driven offscreen as a user would: a name
+// typed without its extension is found by the open chooser of a document and
+// of a component, and the save chooser's question before a file is replaced
+// names the file the program then writes. The plate dialog's chooser has no
+// filter and adds nothing.
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/ui/chooser_document_files.h"
+#include "app/ui/desktop_seams.h"
+#include "app/ui/testing/gui_fakes.h"
+#include "appcore/component_files.h"
+#include "appcore/last_file_folder.h"
+#include "components/heat_exchanger.h"
+#include "framework/named_variable.h"
+#include "studies/study_documents.h"
+#include "studies/theoretical_cycle.h"
+
+namespace studies {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Answers the boxes a file dialog opens by itself (its question before a file
+// is replaced, its "File not found") with `answer`, recording their texts.
+class FileDialogBoxes {
+public:
+    explicit FileDialogBoxes(QMessageBox::StandardButton answer) : m_answer(answer) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible())
+                return;
+            texts.push_back(box->text());
+            if (QAbstractButton* button = box->button(m_answer))
+                button->click();
+            else
+                box->reject();
+        });
+        m_timer.start(5);
+    }
+    std::vector<QString> texts;
+
+private:
+    QMessageBox::StandardButton m_answer;
+    QTimer m_timer;
+};
+
+// Types `name` into the next file dialog the program runs and presses its
+// Open or Save button; a dialog that stays open after that (the button
+// disabled, the question answered No) is cancelled.
+class TypeIntoNextFileDialog {
+public:
+    explicit TypeIntoNextFileDialog(QString name) : m_name(std::move(name)) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible())
+                return;
+            m_timer.stop();
+            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(field, nullptr);
+            field->setText(m_name);
+            auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            ASSERT_NE(buttons, nullptr);
+            buttons
+                ->button(dialog->acceptMode() == QFileDialog::AcceptOpen ? QDialogButtonBox::Open
+                                                                         : QDialogButtonBox::Save)
+                ->click();
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        m_timer.start(5);
+    }
+
+private:
+    QString m_name;
+    QTimer m_timer;
+};
+
+class ProgramFileDialogsTest : public ::testing::Test {
+protected:
+    ProgramFileDialogsTest() { LastFileFolder() = (fs::current_path() / "chosen").string(); }
+    ~ProgramFileDialogsTest() override { LastFileFolder().clear(); }
+
+    ui::DesktopFileChooser m_desktop;
+    ui::testing::ScopedFileChooser m_installed{m_desktop};
+    ChooserDocumentFiles m_files;
+    const fs::path m_folder = fs::current_path();
+};
+
+TEST_F(ProgramFileDialogsTest, AnOpenChooserFindsANameTypedWithoutItsExtension) {
+    CTheoreticalCycle theoretical;
+    theoretical.FindRealVariable("TheoCycCondTemp")->value = 313.15;
+    ASSERT_EQ(theoretical.SaveToFile((m_folder / "plainfile.tcf").string()), 0);
+    components::CHeatExchanger exchanger("Typed");
+    ASSERT_EQ(exchanger.SaveToFile((m_folder / "plainfile.exc").string()), 0);
+    FileDialogBoxes boxes(QMessageBox::Ok);
+
+    // A document.
+    std::string title;
+    CTheoreticalCycleDocuments documents(
+        TheoreticalCycleFileType(), {[] {}, [] {}, [&title](const std::string& shown) { title = shown; }}, m_files);
+    {
+        TypeIntoNextFileDialog typing(QStringLiteral("plainfile"));
+        EXPECT_TRUE(documents.OnFileOpen());
+    }
+    EXPECT_EQ(title, (m_folder / "plainfile.tcf").string());
+    EXPECT_EQ(documents.study().FindRealVariable("TheoCycCondTemp")->value, 313.15);
+
+    // A component.
+    TypeIntoNextFileDialog typing(QStringLiteral("plainfile"));
+    const std::string chosen = ChooseComponentFileToOpen(m_files, ExchangerFileType());
+    EXPECT_EQ(chosen, (m_folder / "plainfile.exc").string());
+    components::CHeatExchanger loaded("Aux");
+    EXPECT_TRUE(LoadComponentFile(loaded, chosen));
+    EXPECT_EQ(loaded.GetName(), "Typed");
+    EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front().toStdString();
+}
+
+// "plainfile" typed where "plainfile" and "plainfile.exc" both exist: the
+// question is about "plainfile.exc", and that file alone is written after
+// Yes; after No nothing is written.
+TEST_F(ProgramFileDialogsTest, TheSaveQuestionNamesTheFileWritten) {
+    std::ofstream(m_folder / "plainfile") << "a file of no kind";
+    std::ofstream(m_folder / "plainfile.exc") << "the earlier exchanger";
+    components::CHeatExchanger exchanger("Cond 1");
+    exchanger.FindIntegerVariable("PlateNumberPlates")->value = 30;
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        SCOPED_TRACE(answer == QMessageBox::Yes ? "yes" : "no");
+        FileDialogBoxes boxes(answer);
+        TypeIntoNextFileDialog typing(QStringLiteral("plainfile"));
+        SaveComponentFile(
+            exchanger, [] { return true; }, m_files, ExchangerFileType());
+        ASSERT_EQ(boxes.texts.size(), 1u);
+        EXPECT_EQ(boxes.texts[0].toStdString(), "plainfile.exc already exists.\nDo you want to replace it?");
+        EXPECT_EQ(FileBytes(m_folder / "plainfile"), "a file of no kind");
+        components::CHeatExchanger written("");
+        if (answer == QMessageBox::No) {
+            EXPECT_EQ(FileBytes(m_folder / "plainfile.exc"), "the earlier exchanger");
+        } else {
+            ASSERT_EQ(written.LoadFromFile((m_folder / "plainfile.exc").string()), 0);
+            EXPECT_EQ(written.FindIntegerVariable("PlateNumberPlates")->value, 30);
+        }
+    }
+}
+
+TEST_F(ProgramFileDialogsTest, ThePlateChooserAddsNoExtension) {
+    std::ofstream(m_folder / "plainfile") << "a file of no kind";
+    components::CHeatExchanger exchanger("Plates 1");
+    FileDialogBoxes boxes(QMessageBox::Yes);
+    TypeIntoNextFileDialog typing(QStringLiteral("plainfile"));
+    SaveComponentFile(exchanger, [] { return true; }, m_files, {});
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0].toStdString(), "plainfile already exists.\nDo you want to replace it?");
+    components::CHeatExchanger written("");
+    EXPECT_EQ(written.LoadFromFile((m_folder / "plainfile").string()), 0);
+    EXPECT_FALSE(fs::exists(m_folder / "plainfile.exc"));
+}
+
+}  // namespace
+}  // namespace studies
