@@ -164,13 +164,7 @@ QtFormWindow::~QtFormWindow() {
         QObject::disconnect(control, nullptr, &m_owner, nullptr);
         for (QObject* part : control->findChildren<QObject*>())
             QObject::disconnect(part, nullptr, &m_owner, nullptr);
-        if (auto* grid = qobject_cast<CEditGridwithVar*>(control))
-            grid->ClearRowBindings();
-        QList<CVariableEdit*> edits = control->findChildren<CVariableEdit*>();
-        if (auto* edit = qobject_cast<CVariableEdit*>(control))
-            edits.push_back(edit);
-        for (CVariableEdit* edit : edits)
-            edit->SetVariable(nullptr, edit->kind());
+        UnbindEdits(*control);
     }
 }
 
