@@ -14,8 +14,10 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <cassert>
+#include <memory>
 
 #include "app/controls/edit_grid.h"
+#include "app/controls/numeric_filter.h"
 #include "app/controls/picture_list.h"
 #include "app/controls/up_down.h"
 #include "app/controls/variable_edit.h"
@@ -24,6 +26,8 @@
 #include "app/ui/push_button.h"
 #include "app/ui/qt_text.h"
 #include "framework/context.h"
+#include "framework/messages.h"
+#include "framework/settings_files.h"
 
 namespace controls {
 namespace {
@@ -108,9 +112,25 @@ QWidget* MakeControl(const ui::FormControl& row, QWidget* parent) {
             list->setInsertPolicy(QComboBox::NoInsert);
             // Typing completes nothing: the field keeps what was typed.
             list->setCompleter(nullptr);
+            // The text before the user's change, which comes as textEdited
+            // before its textChanged.
+            auto before = std::make_shared<QString>();
+            QObject::connect(list->lineEdit(), &QLineEdit::textChanged, list,
+                             [list, before] { *before = list->lineEdit()->text(); });
             // What the user types is no entry: the selection goes, the text
             // and the cursor stay, and no selection handler runs.
-            QObject::connect(list->lineEdit(), &QLineEdit::textEdited, list, [list](const QString& text) {
+            QObject::connect(list->lineEdit(), &QLineEdit::textEdited, list, [list, before, number = row.numberField](const QString& text) {
+                if (number) {
+                    const JudgedText judged = JudgeNumberRange(*before, text, list->lineEdit()->cursorPosition());
+                    if (judged.text != text) {
+                        list->lineEdit()->setText(judged.text);
+                        list->lineEdit()->setCursorPosition(judged.caret);
+                        if (!judged.refusal.empty())
+                            framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE,
+                                                                    judged.refusal);
+                        return;
+                    }
+                }
                 if (list->currentIndex() < 0)
                     return;
                 const int cursor = list->lineEdit()->cursorPosition();
@@ -635,9 +655,11 @@ void QtFormWindow::BindGridRows(int id, const std::vector<framework::CVariable*>
 
 void QtFormWindow::CopyGridSelection(int id) { Grid(id)->CopyToClipboard(); }
 
-void QtFormWindow::PasteIntoGrid(int id, int unitKind) {
+void QtFormWindow::PasteIntoGrid(int id, int unitKind, ui::PasteAs as) {
     CEditGridwithVar* grid = Grid(id);
-    if (unitKind < 0)
+    if (as == ui::PasteAs::Coefficients)
+        grid->PasteCoefficientsFromClipboard(&framework::CurrentUnitSystems(), unitKind);
+    else if (unitKind < 0)
         grid->PasteFromClipboard();
     else
         grid->PasteFromClipboardInUnits(&framework::CurrentUnitSystems(), unitKind);

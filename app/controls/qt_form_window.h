@@ -116,7 +116,7 @@ public:
     void BindGridRows(int id, const std::vector<framework::CVariable*>& rows,
                       ui::Binding binding = ui::Binding::Real) override;
     void CopyGridSelection(int id) override;
-    void PasteIntoGrid(int id, int unitKind = -1) override;
+    void PasteIntoGrid(int id, int unitKind = -1, ui::PasteAs as = ui::PasteAs::Numbers) override;
 
 private:
     struct Picture {

@@ -673,6 +673,30 @@ TEST(QtFormWindowTest, TheUsersTypingInAnEditListIsNoSelectionAndNoEntry) {
     EXPECT_EQ(selections, 0);
 }
 
+// A size typed or pasted into a list's field may not read as a number out
+// of range; a list of names takes any text.
+TEST(QtFormWindowTest, ANumberFieldRefusesANumberOutOfRange) {
+    const ui::Form form = {.width = 200,
+                           .height = 60,
+                           .controls = {{.id = 1, .kind = Kind::EditList, .place = {10, 10, 60, 60}, .numberField = true},
+                                        {.id = 2, .kind = Kind::EditList, .place = {100, 10, 60, 60}}}};
+    QWidget owner;
+    QtFormWindow window(owner, form);
+    for (const int id : {1, 2}) {
+        SCOPED_TRACE(id);
+        const bool number = id == 1;
+        QLineEdit* field = owner.findChild<QComboBox*>(QStringLiteral("c%1").arg(id))->lineEdit();
+        QTest::keyClicks(field, QStringLiteral("1E400"));
+        EXPECT_EQ(field->text(), number ? QStringLiteral("1E40") : QStringLiteral("1E400"));
+        field->clear();
+        QGuiApplication::clipboard()->setText(QStringLiteral("-1e400"));
+        ScriptedPresenter presenter;
+        field->paste();
+        EXPECT_EQ(window.Text(id), number ? "" : "-1e400");
+        EXPECT_EQ(presenter.boxes.size(), number ? 1u : 0u);
+    }
+}
+
 // A list as wide as its place keeps it; an entry longer than the place
 // widens the list to the right until it fits, closed as dropped down.
 TEST(QtFormWindowTest, AListGrowsToItsLongestEntry) {
