@@ -16,6 +16,8 @@
 #include "app/controls/variable_edit.h"
 #include "app/ui/testing/gui_fakes.h"
 #include "framework/named_variable.h"
+#include "framework/unit_kinds.h"
+#include "framework/unit_systems.h"
 #include "framework/unit_systems_fixture.h"
 #include "platform/c_numbers.h"
 
@@ -116,6 +118,29 @@ TEST_F(PastedNumbersTest, APastedNumberIsStoredAsItIsOrRefusedWithAMessage) {
             EXPECT_EQ(presenter.boxes[0].text, row.message);
         }
     }
+}
+
+// A number in range that its unit makes too large for a double in SI
+// (1E308 kPa is 1E311 Pa): the limit check refuses it and nothing stores
+// it, so that no file holds an infinity the engineer typed.
+TEST(VariableEditTest, ANumberBeyondTheRangeInSiIsRefusedAndNeverStored) {
+    framework::CUnitSystems units;
+    units.Load(std::string(CALYX_DATA_DIR) + "/bin/conf/UnitSystem.bin");
+    units.SetCurrentSystem(0);
+    framework::CRealVariable pressure{framework::RealDefinition{
+        .key = "P", .label = "Pressure", .unit = framework::kUnitPressure, .init = 100000, .flags = {.decimals = true}}};
+    CVariableEdit edit;
+    edit.Bind(&pressure, &units, kBindReal);
+    edit.setText(QStringLiteral("1E308"));
+    std::string message;
+    EXPECT_EQ(edit.TestLimits(message, false), framework::kAboveHardMaximum);
+    EXPECT_EQ(message, "The number \"1E308\" is out of range.");
+    edit.StoreValue();
+    EXPECT_EQ(pressure.value, 100000);
+    edit.setText(QStringLiteral("1E305"));
+    EXPECT_EQ(edit.TestLimits(message, false), framework::kInRange);
+    edit.StoreValue();
+    EXPECT_DOUBLE_EQ(pressure.value, 1E308);
 }
 
 }  // namespace
