@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/controls/edit_grid.h"
 #include "app/controls/variable_edit.h"
 #include "app/results/results_opener.h"
 #include "appcore/command_ids.h"
@@ -62,7 +63,7 @@ CPropertyStudyDlg::CPropertyStudyDlg(shell::CDocument& document, const CRefriger
     m_tables = tables;
 }
 
-CPropertyStudyDlg::~CPropertyStudyDlg() = default;
+CPropertyStudyDlg::~CPropertyStudyDlg() { controls::UnbindEdits(*this); }
 
 bool CPropertyStudyDlg::handles(int id) const {
     return id == shell::cmd::kCalculate || id == shell::cmd::kToolCalculate || id == shell::cmd::kToolClose;
@@ -195,7 +196,9 @@ CSaturationFV::CSaturationFV(shell::CDocument& document, const CRefrigerantDatab
     setTabOrder(initial, final);
     setTabOrder(final, step);
 
-    m_study = std::make_unique<SaturationLogic>(database, *this, Tables());
+    auto study = std::make_unique<SaturationLogic>(database, *this, Tables());
+    m_study = study.get();
+    AdoptStudy(std::move(study));
     m_study->OnInitialUpdate();
     ConnectRefrigerantList();
     for (QRadioButton* radio : {byTemperature, byPressure}) {
@@ -242,7 +245,9 @@ CSuperheatFV::CSuperheatFV(shell::CDocument& document, const CRefrigerantDatabas
     setTabOrder(initial, final);
     setTabOrder(final, step);
 
-    m_study = std::make_unique<SuperheatLogic>(database, *this, Tables());
+    auto study = std::make_unique<SuperheatLogic>(database, *this, Tables());
+    m_study = study.get();
+    AdoptStudy(std::move(study));
     m_study->OnInitialUpdate();
     ConnectRefrigerantList();
 }

@@ -36,9 +36,12 @@ public:
     // the library of the current folder.
     CPropertyStudyDlg(shell::CDocument& document, const CRefrigerantDatabase& database,
                       PropertyTables* tables = nullptr, QWidget* parent = nullptr);
+    // The edits forget their variables before the study that owns them
+    // goes, so that an edit leaving the focus while the window is being
+    // destroyed reads nothing freed.
     ~CPropertyStudyDlg() override;
 
-    virtual PropertyStudyLogic& Logic() = 0;
+    PropertyStudyLogic& Logic() { return *m_logic; }
 
     bool handles(int id) const override;
     bool isEnabled(int id) const override;
@@ -62,6 +65,8 @@ protected:
     QRadioButton* MakeRadio(int id, const QString& text);
     // Connects the list's selection to the study; after the initial update.
     void ConnectRefrigerantList();
+    // The study of the window, which the window owns from then on.
+    void AdoptStudy(std::unique_ptr<PropertyStudyLogic> study) { m_logic = std::move(study); }
 
     PropertyTables& Tables() { return *m_tables; }
 
@@ -76,6 +81,7 @@ private:
     std::map<int, controls::CVariableEdit*> m_edits;
     std::map<int, QLabel*> m_statics;
     std::map<int, QRadioButton*> m_radios;
+    std::unique_ptr<PropertyStudyLogic> m_logic;
 };
 
 // "Saturation" (form 1912): a temperature or pressure series of saturation
@@ -86,11 +92,10 @@ public:
                   PropertyTables* tables = nullptr, QWidget* parent = nullptr);
     ~CSaturationFV() override;
 
-    PropertyStudyLogic& Logic() override { return *m_study; }
     SaturationLogic& Saturation() { return *m_study; }
 
 private:
-    std::unique_ptr<SaturationLogic> m_study;
+    SaturationLogic* m_study = nullptr;  // owned by the base
 };
 
 // "Superheated" (form 1913): single-phase properties at one pressure over a
@@ -101,11 +106,10 @@ public:
                  QWidget* parent = nullptr);
     ~CSuperheatFV() override;
 
-    PropertyStudyLogic& Logic() override { return *m_study; }
     SuperheatLogic& Superheat() { return *m_study; }
 
 private:
-    std::unique_ptr<SuperheatLogic> m_study;
+    SuperheatLogic* m_study = nullptr;  // owned by the base
 };
 
 // Gives the templates "Saturation" and "Superheated" these views over the

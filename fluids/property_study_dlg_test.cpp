@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -258,6 +260,31 @@ TEST(PropertyViewTest, CloseClosesTheWindowWithoutAQuestion) {
     view->execute(shell::cmd::kToolClose);
     EXPECT_FALSE(frame.isVisible());
     EXPECT_EQ(frame.m_bOpen, 0);
+}
+
+// A window may go by any path while an edit holds the focus: the edit's
+// leave rules then run while the window is being destroyed, after the
+// study that owns the edit's variable.
+TEST(PropertyViewTest, AWindowGoesWithTheFocusInAnEdit) {
+    StudyBin bin;
+    ViewGround ground;
+    const std::function<QWidget*()> makers[] = {
+        [&] { return new CSaturationFV(ground.document, TestDatabase()); },
+        [&] { return new CSuperheatFV(ground.document, TestDatabase()); },
+    };
+    for (const auto& make : makers) {
+        QWidget* view = make();
+        SCOPED_TRACE(view->objectName().toStdString());
+        view->show();
+        view->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+        auto* edit = view->findChild<controls::CVariableEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        ASSERT_TRUE(edit->hasFocus());
+        edit->clear();
+        delete view;
+    }
 }
 
 TEST(PropertyViewTest, TheTemplatesMakeTheseViewsInPlaceOfTheirPlaceholders) {

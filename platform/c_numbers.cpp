@@ -112,14 +112,16 @@ RealPrefix scan(std::string_view text, bool fortranExponent) {
     }
 
     double value = 0;
+    bool outOfRange = false;
     const auto r = std::from_chars(normal.data(), normal.data() + normal.size(), value);
     if (r.ec == std::errc::result_out_of_range) {
         // Decide overflow or underflow from the decimal order, as strtod would.
         value = significant && order + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        outOfRange = significant;
     } else if (r.ec != std::errc()) {
         return {};
     }
-    return {negative ? -value : value, i};
+    return {negative ? -value : value, i, outOfRange};
 }
 
 }  // namespace
@@ -206,6 +208,15 @@ std::optional<double> parseDoubleStrict(std::string_view text) {
     if (prefix.length == 0 || skipBlanks(text, prefix.length) != text.size())
         return std::nullopt;
     return prefix.value;
+}
+
+bool readsOutOfRange(std::string_view text) {
+    const RealPrefix prefix = scan(text, false);
+    if (prefix.length == 0)
+        return false;
+    const double magnitude = std::fabs(prefix.value);
+    return prefix.outOfRange || !std::isfinite(prefix.value) ||
+           (magnitude != 0.0 && magnitude < std::numeric_limits<double>::min());
 }
 
 IntegerPrefix scanInteger(std::string_view text) {

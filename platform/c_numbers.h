@@ -57,6 +57,9 @@ std::string formatFortranF(double value, int width, int decimals);
 struct RealPrefix {
     double value = 0.0;
     std::size_t length = 0;  // characters consumed, leading blanks included; 0: no number
+    // The digits' value lies beyond the range of a double: `value` is then
+    // ±infinity (too large) or ±0 (too small).
+    bool outOfRange = false;
 };
 struct IntegerPrefix {
     long long value = 0;
@@ -83,6 +86,14 @@ double parseFortranDouble(std::string_view text);
 // The whole text must be one number (scanReal's form), blanks allowed around
 // it; nullopt otherwise ("1.5abc", "", "  ").
 std::optional<double> parseDoubleStrict(std::string_view text);
+
+// Whether the number that scanReal reads at the start of the text is one a
+// double cannot hold to its full precision: infinity or NaN spelled out, a
+// value beyond the largest double (about 1.8e308), or one that is not zero
+// and below the smallest normal double (about 2.2e-308) in magnitude, read
+// as 0 or a denormal. "1e400", "-1e400", "1e-400" and "inf" are; "0e400",
+// "1e-300" and a text that does not start with a number are not.
+bool readsOutOfRange(std::string_view text);
 
 // Like strtoll in base 10: leading blanks, optional sign, digits; a value
 // beyond the range of long long is clamped to its bounds.

@@ -229,6 +229,43 @@ TEST(CNumbers, ScanRealTakesLongestPrefix) {
     });
 }
 
+// What a user may type or paste as a number: the range of normal doubles,
+// bounds from IEEE 754 binary64 (largest 1.7976931348623157e308, smallest
+// normal 2.2250738585072014e-308).
+TEST(CNumbers, ReadsOutOfRangeBeyondTheNormalDoubles) {
+    struct Row {
+        const char* text;
+        bool outOfRange;
+    };
+    const Row rows[] = {
+        {"1e400", true},
+        {"-1e400", true},
+        {"1e-400", true},
+        {"-1E-400", true},
+        {"1.7976931348623157e308", false},
+        {"1.7976931348623159e308", true},  // rounds up to infinity
+        {"2.2250738585072014e-308", false},
+        {"2.2250738585072e-308", true},  // a denormal: precision lost
+        {"1e-310", true},
+        {"0e400", false},
+        {"0.000e-999", false},
+        {"-0", false},
+        {"1e300xyz", false},
+        {"1e400xyz", true},
+        {"inf", true},
+        {"-nan", true},
+        {"", false},
+        {"E5", false},
+        {"abc", false},
+    };
+    inEachLocale([&] {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.text);
+            EXPECT_EQ(readsOutOfRange(row.text), row.outOfRange);
+        }
+    });
+}
+
 TEST(CNumbers, ScanFortranRealReadsDExponents) {
     struct Row {
         const char* text;

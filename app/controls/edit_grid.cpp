@@ -163,4 +163,17 @@ void CEditGridwithVar::keyReleaseEvent(QKeyEvent* event) {
     CMsflexgrid1::keyReleaseEvent(event);
 }
 
+void UnbindEdits(QWidget& root) {
+    QList<CVariableEdit*> edits = root.findChildren<CVariableEdit*>();
+    if (auto* edit = qobject_cast<CVariableEdit*>(&root))
+        edits.push_back(edit);
+    for (CVariableEdit* edit : edits)
+        edit->SetVariable(nullptr, edit->kind());
+    QList<CEditGridwithVar*> grids = root.findChildren<CEditGridwithVar*>();
+    if (auto* grid = qobject_cast<CEditGridwithVar*>(&root))
+        grids.push_back(grid);
+    for (CEditGridwithVar* grid : grids)
+        grid->ClearRowBindings();
+}
+
 }  // namespace controls

@@ -86,4 +86,10 @@ private:
     int m_originTop = 0;
 };
 
+// Every variable edit under `root` (root itself, the editors of grids
+// included) forgets its variable, and every edit grid its row bindings, so
+// that the variables may go before these widgets do: an edit that loses the
+// focus while its window is being destroyed reads nothing freed.
+void UnbindEdits(QWidget& root);
+
 }  // namespace controls

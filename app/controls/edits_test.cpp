@@ -92,6 +92,52 @@ TEST(NumericFilterTest, CaretAndWholeTextRules) {
     }
 }
 
+// A change judged whole: no pasted number becomes another number, and no
+// text reads as a number out of range. `after` is `before` with the change
+// made at `at` (the caret then stands after what was inserted).
+TEST(NumericFilterTest, AChangeNeverTurnsANumberIntoAnother) {
+    struct Row {
+        const char* name;
+        const char* before;
+        int at;
+        const char* inserted;
+        int mode;
+        const char* expected;  // the text shown after the change
+        bool message;          // a refusal says why
+    };
+    const Row rows[] = {
+        {"a paste that the limit would cut shows a shorter form", "", 0, "1.2345e-01", 2, "0.12345", false},
+        {"or the exponent's shortest form", "", 0, "1.50000e-20", 0, "1.5E-20", false},
+        {"a paste with no form that fits is refused", "", 0, "1.23456789e-5", 2, "", true},
+        {"so is a whole number too long for the box", "12", 2, "3456789", 3, "12", true},
+        {"a paste that fits is taken as it is", "", 0, "1.5e-3", 2, "1.5E-3", false},
+        {"a decimal comma is a point", "", 0, "-3,5e2", 0, "-3.5E2", false},
+        {"blanks around a pasted number go", "", 0, " 12.5\r\n", 0, "12.5", false},
+        {"a unit after the number goes", "", 0, "5 kPa", 2, "5", false},
+        {"a sign the box does not take refuses the paste", "", 0, "-5", 2, "", true},
+        {"a point in a whole number refuses it", "", 0, "1.5", 3, "", true},
+        {"a letter inside the number refuses it", "", 0, "12a34", 0, "", true},
+        {"a pasted number out of range", "", 0, "1e400", 0, "", true},
+        {"a negative one", "", 0, "-1e400", 0, "", true},
+        {"a pasted number below the doubles' range", "", 0, "1e-400", 0, "", true},
+        {"a paste that makes the text out of range", "1E", 2, "400", 0, "1E", true},
+        {"a typed digit that would is refused silently", "1E40", 4, "0", 0, "1E40", false},
+        {"and one below the range", "1E-40", 5, "0", 2, "1E-40", false},
+        {"a typed digit in range stays", "1E30", 4, "8", 0, "1E308", false},
+        {"free text is only filtered", "", 0, "1e400", 4, "1e400", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString inserted = QString::fromUtf8(row.inserted);
+        const QString before = QString::fromUtf8(row.before);
+        const QString after = QString(before).insert(row.at, inserted);
+        const int caret = row.at + int(inserted.size());
+        const JudgedText judged = JudgeNumericChange(before, after, caret, caret, row.mode, /*maxLength=*/8);
+        EXPECT_EQ(judged.text, QString::fromUtf8(row.expected));
+        EXPECT_EQ(!judged.refusal.empty(), row.message) << judged.refusal;
+    }
+}
+
 TEST(NumericFilterTest, LeaveRules) {
     struct Row {
         const char* text;
@@ -127,10 +173,10 @@ TEST(NumericEditTest, KeysOnTheWidgetAreFilteredAndProgramTextsAreNot) {
     EXPECT_EQ(edit.text(), QStringLiteral("12345678"));
     EXPECT_EQ(edit.cursorPosition(), 2);
 
-    QGuiApplication::clipboard()->setText(QStringLiteral("-3,5e2abc999999"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("-3,5e2"));
     edit.clear();
     edit.paste();
-    EXPECT_EQ(edit.text(), QStringLiteral("-3.5E2999"));
+    EXPECT_EQ(edit.text(), QStringLiteral("-3.5E2"));
 
     // A text the program sets is shown whole, even where typing could not make it.
     edit.SetModeAndText(3, QStringLiteral("-1234567.25"));

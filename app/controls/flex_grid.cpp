@@ -14,9 +14,13 @@
 #include <limits>
 #include <optional>
 
+#include "app/ui/coefficient_cells.h"
 #include "app/ui/grid_cells.h"
 #include "app/ui/qt_text.h"
 #include "framework/clipboard.h"
+#include "framework/context.h"
+#include "framework/messages.h"
+#include "framework/settings_files.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
 
@@ -585,11 +589,14 @@ void CMsflexgrid1::pasteWith(Convert convert) {
     const std::optional<std::string> text = clipboardText();
     if (!text)
         return;
-    ui::WalkPastedText(*text, std::max(m_rowSel, m_fixedRows), std::max(m_colSel, m_fixedCols),
-                       [&](int row, int col, std::string_view piece) {
-                           if (row < rowCount() && col < columnCount())
-                               SetTextMatrix(row, col, convert(platform::parseDouble(piece)));
-                       });
+    const ui::PastedNumbers pasted = ui::ReadPastedNumbers(*text, std::max(m_rowSel, m_fixedRows),
+                                                           std::max(m_colSel, m_fixedCols), rowCount(), columnCount());
+    if (!pasted.refusal.empty()) {
+        framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, pasted.refusal);
+        return;
+    }
+    for (const ui::PastedNumber& cell : pasted.cells)
+        SetTextMatrix(cell.row, cell.col, convert(cell.value));
 }
 
 void CMsflexgrid1::PasteFromClipboard() {
@@ -601,6 +608,12 @@ void CMsflexgrid1::PasteFromClipboardInUnits(const framework::CUnitSystems* unit
         return;
     pasteWith([units, unitKind](double value) {
         return platform::formatShownFixed(units->ToDisplay(value, unitKind), units->GetDecimals(unitKind));
+    });
+}
+
+void CMsflexgrid1::PasteCoefficientsFromClipboard(const framework::CUnitSystems* units, int unitKind) {
+    pasteWith([units, unitKind](double value) {
+        return ui::FormatCoefficient(units != nullptr && unitKind >= 0 ? units->ToDisplay(value, unitKind) : value);
     });
 }
 

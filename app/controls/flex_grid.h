@@ -136,11 +136,17 @@ public:
     // LF) from the selection's far corner on, bounded by the first non-fixed
     // row and column: each value read as a number and shown with
     // FormatNumber. Cells beyond the grid are dropped; an empty value writes
-    // "0"; nothing follows a final line end.
+    // "0"; nothing follows a final line end. A value out of range ("1e400")
+    // pastes nothing and shows why in an error box (ui::ReadPastedNumbers).
     void PasteFromClipboard();
     // The same walk, each value taken as SI and shown in display units with
     // the kind's decimals.
     void PasteFromClipboardInUnits(const framework::CUnitSystems* units, int unitKind);
+    // The same walk into coefficient cells: each value shown with 12
+    // significant digits (app/ui/coefficient_cells.h), taken as SI and
+    // converted to display units when `units` are given and `unitKind` is
+    // not negative, as read otherwise.
+    void PasteCoefficientsFromClipboard(const framework::CUnitSystems* units, int unitKind);
 
     // The cell shown at a point of the cells' area: a fixed one where the
     // fixed rows and columns lie on top.

@@ -3,12 +3,18 @@
 #include <QFocusEvent>
 
 #include "app/controls/numeric_filter.h"
+#include "framework/context.h"
+#include "framework/messages.h"
+#include "framework/settings_files.h"
 
 namespace controls {
 
 CNumericEdit::CNumericEdit(QWidget* parent) : QLineEdit(parent) {
     // The filter limits typing itself; Qt's own limit would cut programmatic texts.
     connect(this, &QLineEdit::textEdited, this, [this] { OnTextChanged(); });
+    // A user's change comes as textEdited before its textChanged: the text
+    // kept here is still the one before the change when the filter runs.
+    connect(this, &QLineEdit::textChanged, this, [this] { m_before = text(); });
 }
 
 void CNumericEdit::SetMode(int mode) {
@@ -30,11 +36,13 @@ void CNumericEdit::OnTextChanged() {
         start = selectionStart();
         end = selectionEnd();
     }
-    const FilteredText filtered = FilterNumericText(current, start, end, m_mode, m_maxLength);
-    if (filtered.text != current) {
-        setText(filtered.text);
-        setCursorPosition(filtered.caret);
+    const JudgedText judged = JudgeNumericChange(m_before, current, start, end, m_mode, m_maxLength);
+    if (judged.text != current) {
+        setText(judged.text);
+        setCursorPosition(judged.caret);
     }
+    if (!judged.refusal.empty())
+        framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, judged.refusal);
 }
 
 void CNumericEdit::OnKillFocusText() {

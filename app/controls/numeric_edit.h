@@ -30,7 +30,9 @@ public:
     bool restoreDefault() const { return m_restoreDefault; }
     void setRestoreDefault(bool on) { m_restoreDefault = on; }
 
-    // The filter of a user edit (connected to textEdited).
+    // The filter of a user edit (connected to textEdited): the keystroke
+    // filter, then the change judged whole (JudgeNumericChange); a refused
+    // paste shows its message in an error box.
     virtual void OnTextChanged();
     // The leave rules (run when the edit loses the focus).
     virtual void OnKillFocusText();
@@ -42,6 +44,9 @@ protected:
     QString m_defaultText = QStringLiteral("0");
     int m_maxLength = 8;
     bool m_restoreDefault = true;
+
+private:
+    QString m_before;  // the text before the user's change
 };
 
 }  // namespace controls

@@ -1,7 +1,13 @@
 #include "app/controls/numeric_filter.h"
 
 #include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
 
+#include "app/ui/qt_text.h"
+#include "app/ui/typed_numbers.h"
+#include "platform/c_numbers.h"
 #include "platform/cp1252.h"
 
 namespace controls {
@@ -111,6 +117,98 @@ FilteredText FilterNumericText(const QString& text, int caretStart, int caretEnd
             ++pos;
     }
     return {result, std::clamp(caret, 0, static_cast<int>(result.size()))};
+}
+
+std::optional<QString> FittingNumberText(double value, int mode, int maxLength) {
+    if (!std::isfinite(value))
+        return std::nullopt;
+    for (const std::chars_format format : {std::chars_format::fixed, std::chars_format::scientific}) {
+        // The fixed form of the largest double has 309 digits.
+        char buffer[400];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format);
+        std::string text(buffer, result.ptr);
+        // The edit's exponent: "E", no "+", no leading zeros ("1e-05" is "1E-5").
+        if (const std::size_t e = text.find('e'); e != std::string::npos) {
+            std::string exponent = text.substr(e + 1);
+            const bool negative = exponent.front() == '-';
+            exponent.erase(0, exponent.find_first_not_of("+-"));
+            exponent.erase(0, std::min(exponent.find_first_not_of('0'), exponent.size() - 1));
+            text = text.substr(0, e) + (negative ? "E-" : "E") + exponent;
+        }
+        const QString candidate = QString::fromLatin1(text);
+        if (candidate.size() > maxLength)
+            continue;
+        const int end = int(candidate.size());
+        if (FilterNumericText(candidate, end, end, mode, maxLength).text == candidate)
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// What a change inserted: the part of `after` between what it shares with
+// `before` at either end, and where that part starts.
+struct Insertion {
+    qsizetype start = 0;
+    QString text;
+};
+
+Insertion inserted(const QString& before, const QString& after) {
+    qsizetype prefix = 0;
+    while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    return {prefix, after.mid(prefix, after.size() - prefix - suffix)};
+}
+
+// A change undone: `before` again, the caret where the change began; a
+// paste or a drop (more than a keystroke) says why.
+JudgedText refusal(const QString& before, const Insertion& insertion, const std::string& message) {
+    return {before, int(insertion.start), insertion.text.size() > 1 ? message : std::string()};
+}
+
+}  // namespace
+
+JudgedText JudgeNumberRange(const QString& before, const QString& after, int caret) {
+    if (platform::readsOutOfRange(after.toStdString())) {
+        const Insertion insertion = inserted(before, after);
+        return refusal(before, insertion, ui::OutOfRangeMessage(ui::toCp1252(insertion.text)));
+    }
+    return {after, caret, {}};
+}
+
+JudgedText JudgeNumericChange(const QString& before, const QString& after, int caretStart, int caretEnd, int mode,
+                              int maxLength) {
+    const FilteredText kept = FilterNumericText(after, caretStart, caretEnd, mode, maxLength);
+    if (mode == kModeFreeText)
+        return {kept.text, kept.caret, {}};
+    const Insertion insertion = inserted(before, after);
+    const std::string pasted = ui::toCp1252(insertion.text);
+    const auto refused = [&](const std::string& message) { return refusal(before, insertion, message); };
+    if (insertion.text.size() <= 1) {
+        if (platform::readsOutOfRange(kept.text.toStdString()))
+            return refused({});
+        return {kept.text, kept.caret, {}};
+    }
+    QString intended = after;
+    intended.replace(u',', u'.');
+    const std::string intendedText = intended.toStdString();
+    const FilteredText whole = FilterNumericText(after, caretStart, caretEnd, mode, INT_MAX);
+    const std::string wholeText = whole.text.toStdString();
+    if (platform::readsOutOfRange(intendedText))
+        return refused(ui::OutOfRangeMessage(pasted));
+    const double value = platform::parseDouble(intendedText);
+    if (platform::readsOutOfRange(wholeText) || !(platform::parseDouble(wholeText) == value))
+        return refused(ui::NotTakenMessage(pasted));
+    if (whole.text == kept.text)
+        return {kept.text, kept.caret, {}};
+    if (const std::optional<QString> fitting = FittingNumberText(value, mode, maxLength))
+        return {*fitting, int(fitting->size()), {}};
+    return refused(ui::DoesNotFitMessage(pasted));
 }
 
 QString TidyNumericText(const QString& text, int mode, bool restoreDefault, const QString& defaultText) {

@@ -14,8 +14,11 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <cassert>
+#include <memory>
 
 #include "app/controls/edit_grid.h"
+#include "app/controls/form_list.h"
+#include "app/controls/numeric_filter.h"
 #include "app/controls/picture_list.h"
 #include "app/controls/up_down.h"
 #include "app/controls/variable_edit.h"
@@ -24,6 +27,8 @@
 #include "app/ui/push_button.h"
 #include "app/ui/qt_text.h"
 #include "framework/context.h"
+#include "framework/messages.h"
+#include "framework/settings_files.h"
 
 namespace controls {
 namespace {
@@ -93,7 +98,7 @@ QWidget* MakeControl(const ui::FormControl& row, QWidget* parent) {
             return edit;
         }
         case ui::Kind::List: {
-            auto* list = new QComboBox(parent);
+            auto* list = new FormList(parent);
             list->setEditable(false);
             return list;
         }
@@ -103,14 +108,30 @@ QWidget* MakeControl(const ui::FormControl& row, QWidget* parent) {
             return list;
         }
         case ui::Kind::EditList: {
-            auto* list = new QComboBox(parent);
+            auto* list = new FormList(parent);
             list->setEditable(true);
             list->setInsertPolicy(QComboBox::NoInsert);
             // Typing completes nothing: the field keeps what was typed.
             list->setCompleter(nullptr);
+            // The text before the user's change, which comes as textEdited
+            // before its textChanged.
+            auto before = std::make_shared<QString>();
+            QObject::connect(list->lineEdit(), &QLineEdit::textChanged, list,
+                             [list, before] { *before = list->lineEdit()->text(); });
             // What the user types is no entry: the selection goes, the text
             // and the cursor stay, and no selection handler runs.
-            QObject::connect(list->lineEdit(), &QLineEdit::textEdited, list, [list](const QString& text) {
+            QObject::connect(list->lineEdit(), &QLineEdit::textEdited, list, [list, before, number = row.numberField](const QString& text) {
+                if (number) {
+                    const JudgedText judged = JudgeNumberRange(*before, text, list->lineEdit()->cursorPosition());
+                    if (judged.text != text) {
+                        list->lineEdit()->setText(judged.text);
+                        list->lineEdit()->setCursorPosition(judged.caret);
+                        if (!judged.refusal.empty())
+                            framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE,
+                                                                    judged.refusal);
+                        return;
+                    }
+                }
                 if (list->currentIndex() < 0)
                     return;
                 const int cursor = list->lineEdit()->cursorPosition();
@@ -164,13 +185,7 @@ QtFormWindow::~QtFormWindow() {
         QObject::disconnect(control, nullptr, &m_owner, nullptr);
         for (QObject* part : control->findChildren<QObject*>())
             QObject::disconnect(part, nullptr, &m_owner, nullptr);
-        if (auto* grid = qobject_cast<CEditGridwithVar*>(control))
-            grid->ClearRowBindings();
-        QList<CVariableEdit*> edits = control->findChildren<CVariableEdit*>();
-        if (auto* edit = qobject_cast<CVariableEdit*>(control))
-            edits.push_back(edit);
-        for (CVariableEdit* edit : edits)
-            edit->SetVariable(nullptr, edit->kind());
+        UnbindEdits(*control);
     }
 }
 
@@ -186,6 +201,7 @@ void QtFormWindow::Build() {
             if ((row.kind == ui::Kind::Frame) != frames)
                 continue;
             QWidget* control = MakeControl(row, &m_owner);
+            m_built.push_back(control);
             const ui::Place& at = row.place;
             const bool list = row.kind == ui::Kind::List || row.kind == ui::Kind::EditList;
             // A list's place holds its dropped-down height; closed it is a line.
@@ -207,7 +223,11 @@ void QtFormWindow::Build() {
                                        row.unitWidth > 0 ? row.unitWidth : kUnitWidth, kTextHeight);
                 m_controls[row.unitLabel] = unit;
                 m_unitLabels.insert(row.unitLabel);
+                m_built.push_back(unit);
             }
+            if (list && row.id != 0)
+                m_listPlaces[row.id] = {control->geometry(), row.unitLabel,
+                                        row.unitLabel != 0 ? Widget(row.unitLabel)->pos() : QPoint()};
         }
     }
 }
@@ -475,18 +495,46 @@ void QtFormWindow::FillList(int id, const std::vector<std::string>& entries, int
     // An edit list shows the start of a long entry, not its end.
     if (list->isEditable())
         list->lineEdit()->setCursorPosition(0);
-    // The dropped-down entries are never clipped, and the closed list is at
-    // least as wide as its longest entry.
-    list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) +
-                                  list->view()->verticalScrollBar()->sizeHint().width());
-    const int width = list->width();
-    ui::FitListToEntries(list);
-    // A unit beside the list keeps its distance from it.
-    if (const int grown = list->width() - width; grown > 0)
-        for (const ui::FormControl& row : m_form.controls)
-            if (row.id == id && row.unitLabel != 0)
-                if (QWidget* unit = Widget(row.unitLabel))
-                    unit->move(unit->x() + grown, unit->y());
+    if (auto* formList = qobject_cast<FormList*>(list))
+        formList->FitPopupToEntries();
+    FitListToRoom(id);
+}
+
+void QtFormWindow::FitListToRoom(int id) {
+    const auto place = m_listPlaces.find(id);
+    auto* list = qobject_cast<QComboBox*>(Widget(id));
+    if (place == m_listPlaces.end() || list == nullptr)
+        return;
+    const QRect& from = place->second.list;
+    QWidget* unit = Widget(place->second.unitLabel);
+    list->setGeometry(from);
+    if (unit != nullptr)
+        unit->move(place->second.unit);
+    const int missing = ui::WidestListEntry(*list) - ui::ListEntryRoom(*list);
+    if (missing <= 0)
+        return;
+    // The room ends a few pixels before the nearest control to the right
+    // on the list's line, inside the frame that holds the list, and inside
+    // the form; the unit label that follows the list needs its own width.
+    constexpr int kGap = 4;
+    const int unitReach = unit != nullptr ? unit->geometry().right() - from.right() : 0;
+    int end = Size().width() - kGap;
+    for (QWidget* control : m_built) {
+        if (control == list || control == unit)
+            continue;
+        const QRect at = control->geometry();
+        if (qobject_cast<QGroupBox*>(control) && at.contains(from)) {
+            end = std::min(end, at.right() - kGap);
+            continue;
+        }
+        const bool onTheLine = at.top() <= from.bottom() && at.bottom() >= from.top();
+        if (onTheLine && at.left() > from.right())
+            end = std::min(end, at.left() - 1 - kGap);
+    }
+    const int grown = std::clamp(end - unitReach - from.right(), 0, missing);
+    list->resize(from.width() + grown, from.height());
+    if (unit != nullptr)
+        unit->move(unit->x() + grown, unit->y());
 }
 
 int QtFormWindow::ListIndex(int id) const {
@@ -641,9 +689,11 @@ void QtFormWindow::BindGridRows(int id, const std::vector<framework::CVariable*>
 
 void QtFormWindow::CopyGridSelection(int id) { Grid(id)->CopyToClipboard(); }
 
-void QtFormWindow::PasteIntoGrid(int id, int unitKind) {
+void QtFormWindow::PasteIntoGrid(int id, int unitKind, ui::PasteAs as) {
     CEditGridwithVar* grid = Grid(id);
-    if (unitKind < 0)
+    if (as == ui::PasteAs::Coefficients)
+        grid->PasteCoefficientsFromClipboard(&framework::CurrentUnitSystems(), unitKind);
+    else if (unitKind < 0)
         grid->PasteFromClipboard();
     else
         grid->PasteFromClipboardInUnits(&framework::CurrentUnitSystems(), unitKind);

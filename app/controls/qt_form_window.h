@@ -6,7 +6,8 @@
 // value edit is a CVariableEdit with its unit label "c<unitLabel>" to its
 // right, widened when a unit needs more room; options are not auto-exclusive
 // (the option rules check them); push buttons are never the default by
-// accident and take Enter while focused (ui::PushButton); the tab order is
+// accident and take Enter while focused (ui::PushButton); a list keeps its
+// place, growing only into free room (FitListToRoom); the tab order is
 // the order of the rows. The window keeps the
 // form as a member, hands it to its logic as a ui::FormWindow and forwards
 // the controls' signals to the logic with OnClicked, OnSelectionChanged,
@@ -15,6 +16,8 @@
 
 #include <QPixmap>
 #include <QPointer>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <functional>
 #include <map>
@@ -116,7 +119,7 @@ public:
     void BindGridRows(int id, const std::vector<framework::CVariable*>& rows,
                       ui::Binding binding = ui::Binding::Real) override;
     void CopyGridSelection(int id) override;
-    void PasteIntoGrid(int id, int unitKind = -1) override;
+    void PasteIntoGrid(int id, int unitKind = -1, ui::PasteAs as = ui::PasteAs::Numbers) override;
 
 private:
     struct Picture {
@@ -125,7 +128,19 @@ private:
         bool shown;
     };
 
+    // Where a list and its unit label (if any) were placed by the form.
+    struct ListPlace {
+        QRect list;
+        int unitLabel = 0;  // 0: none
+        QPoint unit;
+    };
+
     void Build();
+    // The list takes its place from the form again, then grows to the
+    // right, as far as the free room on its line allows (its unit label
+    // moving along), until its longest entry fits; what still does not fit
+    // is cut in the closed box (FormList).
+    void FitListToRoom(int id);
     CVariableEdit* Edit(int id) const;
     CEditGridwithVar* Grid(int id) const;
     // The picture's position in the list, -1 for an id that is no picture.
@@ -135,6 +150,8 @@ private:
     const ui::Form& m_form;
     std::map<int, QWidget*> m_controls;
     std::set<int> m_unitLabels;
+    std::map<int, ListPlace> m_listPlaces;
+    std::vector<QWidget*> m_built;  // every control of the rows, and the unit labels
     std::vector<Picture> m_pictures;
     CPictureList* m_pictureList = nullptr;
     std::vector<QPointer<QObject>> m_focusFilters;

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,9 +17,11 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 #include "app/controls/edit_grid.h"
+#include "app/controls/form_list.h"
 #include "app/controls/picture_list.h"
 #include "app/controls/up_down.h"
 #include "app/controls/variable_edit.h"
@@ -673,24 +676,88 @@ TEST(QtFormWindowTest, TheUsersTypingInAnEditListIsNoSelectionAndNoEntry) {
     EXPECT_EQ(selections, 0);
 }
 
-// A list as wide as its place keeps it; an entry longer than the place
-// widens the list to the right until it fits, closed as dropped down.
-TEST(QtFormWindowTest, AListGrowsToItsLongestEntry) {
-    const QString longest = QStringLiteral("Constant Evap/Cond Temperature");
-    for (const int id : {kNameList, kTypedList}) {
+// A size typed or pasted into a list's field may not read as a number out
+// of range; a list of names takes any text.
+TEST(QtFormWindowTest, ANumberFieldRefusesANumberOutOfRange) {
+    const ui::Form form = {.width = 200,
+                           .height = 60,
+                           .controls = {{.id = 1, .kind = Kind::EditList, .place = {10, 10, 60, 60}, .numberField = true},
+                                        {.id = 2, .kind = Kind::EditList, .place = {100, 10, 60, 60}}}};
+    QWidget owner;
+    QtFormWindow window(owner, form);
+    for (const int id : {1, 2}) {
         SCOPED_TRACE(id);
-        QWidget owner;
-        QtFormWindow form(owner, kSampleForm);
-        auto* list = owner.findChild<QComboBox*>(QStringLiteral("c%1").arg(id));
-        ASSERT_NE(list, nullptr);
-        const QRect place = list->geometry();
-        form.FillList(id, {"R22"}, 0);
-        EXPECT_EQ(list->geometry(), place);
-        form.FillList(id, {"R22", longest.toStdString()}, 0);
-        EXPECT_EQ(list->geometry().topLeft(), place.topLeft());
-        EXPECT_GT(list->width(), place.width());
-        EXPECT_GE(ui::ListEntryRoom(*list), list->fontMetrics().horizontalAdvance(longest));
+        const bool number = id == 1;
+        QLineEdit* field = owner.findChild<QComboBox*>(QStringLiteral("c%1").arg(id))->lineEdit();
+        QTest::keyClicks(field, QStringLiteral("1E400"));
+        EXPECT_EQ(field->text(), number ? QStringLiteral("1E40") : QStringLiteral("1E400"));
+        field->clear();
+        QGuiApplication::clipboard()->setText(QStringLiteral("-1e400"));
+        ScriptedPresenter presenter;
+        field->paste();
+        EXPECT_EQ(window.Text(id), number ? "" : "-1e400");
+        EXPECT_EQ(presenter.boxes.size(), number ? 1u : 0u);
     }
+}
+
+// A list keeps its place; an entry longer than the place widens it to the
+// right as far as the free room on its line allows, its unit label moving
+// along, and what still does not fit is cut in the closed box, whole in
+// the dropped-down list. Shorter entries give the list its place back.
+TEST(QtFormWindowTest, AListGrowsOnlyIntoFreeRoom) {
+    constexpr int kBeforeButton = 1, kUnit = 2, kButton = 3, kInFrame = 4, kFree = 5, kTyped = 6;
+    const ui::Form form = {
+        .width = 300,
+        .height = 100,
+        .controls = {
+            {.kind = Kind::Frame, .caption = "Frame", .place = {5, 30, 90, 30}},
+            {.id = kBeforeButton, .kind = Kind::List, .place = {10, 10, 40, 60}, .unitLabel = kUnit},
+            {.id = kButton, .kind = Kind::Button, .caption = "Info", .place = {110, 8, 40, 14}},
+            {.id = kInFrame, .kind = Kind::List, .place = {10, 42, 40, 60}},
+            {.id = kFree, .kind = Kind::List, .place = {10, 70, 40, 60}},
+            {.id = kTyped, .kind = Kind::EditList, .place = {160, 10, 40, 60}},
+        }};
+    const std::string longest(272, 'W');
+    QWidget owner;
+    QtFormWindow window(owner, form);
+    const auto geometry = [&](int id) { return window.Widget(id)->geometry(); };
+    std::map<int, QRect> places;
+    for (const int id : {kBeforeButton, kUnit, kInFrame, kFree, kTyped})
+        places[id] = geometry(id);
+    const QRect frame = owner.findChild<QGroupBox*>()->geometry();
+
+    for (const int id : {kBeforeButton, kInFrame, kFree, kTyped}) {
+        SCOPED_TRACE(id);
+        auto* list = qobject_cast<FormList*>(window.Widget(id));
+        ASSERT_NE(list, nullptr);
+        const std::string entry = id == kFree ? "Constant Evap/Cond Temperature" : longest;
+        window.FillList(id, {"R22", entry}, 1);
+        EXPECT_EQ(geometry(id).topLeft(), places[id].topLeft());
+        EXPECT_GT(geometry(id).width(), places[id].width()) << "the room is used";
+        const int shown = list->fontMetrics().horizontalAdvance(QString::fromStdString(entry));
+        EXPECT_GE(list->view()->minimumWidth(), shown) << "dropped down, the entry is whole";
+        if (id == kFree) {
+            EXPECT_GE(ui::ListEntryRoom(*list), shown);
+            EXPECT_FALSE(list->ElidesCurrentEntry());
+        } else if (id != kTyped) {
+            EXPECT_TRUE(list->ElidesCurrentEntry());
+        }
+        window.FillList(id, {"R22"}, 0);
+        EXPECT_EQ(geometry(id), places[id]);
+        EXPECT_EQ(geometry(kUnit), places[kUnit]);
+    }
+    // Nothing covers another control: the button stays clear of the list
+    // and of its unit label, which keeps its distance from the list; the
+    // framed list stays inside its frame; the last list inside the form.
+    window.FillList(kBeforeButton, {longest}, 0);
+    window.FillList(kInFrame, {longest}, 0);
+    window.FillList(kTyped, {longest}, 0);
+    EXPECT_FALSE(geometry(kBeforeButton).intersects(geometry(kButton)));
+    EXPECT_FALSE(geometry(kUnit).intersects(geometry(kButton)));
+    EXPECT_EQ(geometry(kUnit).left() - geometry(kBeforeButton).right(),
+              places[kUnit].left() - places[kBeforeButton].right());
+    EXPECT_TRUE(frame.contains(geometry(kInFrame)));
+    EXPECT_LE(geometry(kTyped).right(), window.Size().width());
 }
 
 TEST(QtFormWindowTest, ArrowsReportStepsAndPicturesPaintThroughTheList) {

@@ -62,6 +62,9 @@ public:
         layout->addWidget(buttons);
     }
 
+    // The variables are members: they go before the edits do.
+    ~ControlsSample() override { controls::UnbindEdits(*this); }
+
     void showEvent(QShowEvent* event) override {
         QWidget::showEvent(event);
         m_editGrid->SetRow(2);

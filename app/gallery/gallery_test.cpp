@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/numeric_edit.h"
 #include "app/gallery/gallery.h"
 #include "app/gallery/layout_check.h"
 #include "framework/context.h"
@@ -119,6 +120,39 @@ TEST(GalleryTest, EnterOnAFocusedButtonClicksThatButton) {
         }
     }
     EXPECT_GT(pressed, 0);
+}
+
+// A window may go by any path while one of its edits holds the focus (the
+// program's own close moves the focus first, other paths do not): the
+// edit's leave rules then run while the window is being destroyed, and
+// must read nothing that went before it. The sanitizers of the test build
+// see what they read.
+TEST(GalleryTest, EveryWindowGoesWithTheFocusInAnEdit) {
+    framework::CUnitSystems units;
+    units.Load(std::string(CALYX_DATA_DIR) + "/bin/conf/UnitSystem.bin");
+    const framework::ScopedContext context({.unitSystems = &units});
+    int focused = 0;
+    for (const gallery::Entry& entry : gallery::Entries()) {
+        SCOPED_TRACE(entry.name);
+        gallery::Shown shown = entry.make();
+        ASSERT_NE(shown.widget, nullptr);
+        QWidget& top = *shown.widget->window();
+        top.show();
+        top.activateWindow();
+        if (!QTest::qWaitForWindowActive(&top))
+            continue;
+        for (controls::CNumericEdit* edit : shown.widget->findChildren<controls::CNumericEdit*>()) {
+            if (!edit->isVisibleTo(&top) || !edit->isEnabled())
+                continue;
+            edit->setFocus();
+            if (edit->hasFocus()) {
+                ++focused;
+                break;
+            }
+        }
+        shown = {};
+    }
+    EXPECT_GT(focused, 10);
 }
 
 }  // namespace

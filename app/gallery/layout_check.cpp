@@ -17,6 +17,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 
+#include "app/controls/form_list.h"
 #include "app/controls/up_down.h"
 #include "app/ui/caption_fit.h"
 
@@ -180,8 +181,17 @@ private:
     }
 
     // The closed list shows the chosen entry in its field and cuts what does
-    // not fit; any entry may be the chosen one.
+    // not fit; any entry may be the chosen one. A form's list cuts it with
+    // an ellipsis, so that only its dropped-down list must show it whole.
     void checkList(const QComboBox& list) {
+        if (qobject_cast<const controls::FormList*>(&list)) {
+            const int widest = ui::WidestListEntry(list);
+            if (list.view()->minimumWidth() < widest)
+                fault(nameOf(list, {}) + QStringLiteral(": its dropped-down list is %1 pixels wide for %2 of text")
+                                             .arg(list.view()->minimumWidth())
+                                             .arg(widest));
+            return;
+        }
         const int room = ui::ListEntryRoom(list);
         const QFontMetrics metrics = list.fontMetrics();
         for (int i = 0; i < list.count(); ++i) {

@@ -12,7 +12,9 @@
 //   control's room for text; a caption that wraps (a label set to wrap, an
 //   option at least two lines high) its lines' height, and no word wider
 //   than the room; every entry of a drop-down list within the list's room
-//   for its shown entry;
+//   for its shown entry, except in a form's list (controls::FormList),
+//   which cuts a long entry with an ellipsis and must show it whole when
+//   dropped down;
 // - the area the text takes must not overlap another text's area, nor an
 //   edit's, list's, grid's or arrows' whole rectangle, nor leave the root;
 // - nothing lies across a group's frame: a text's area, an input or an

@@ -13,6 +13,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "app/controls/form_list.h"
+
 namespace gallery {
 namespace {
 
@@ -78,7 +80,23 @@ TEST(LayoutCheckTest, ASoundWindowHasNoFault) {
     title->setGeometry(228, 96, 120, 16);
     titled->show();
     title->show();
+    // A form's list narrower than an entry, which it cuts with an ellipsis
+    // and shows whole when dropped down.
+    auto* formList = new controls::FormList(&window.root);
+    formList->addItems({QStringLiteral("R22"), QStringLiteral("RC270(cyclopropane) and more")});
+    formList->setGeometry(250, 170, 60, 24);
+    formList->FitPopupToEntries();
+    formList->show();
     EXPECT_EQ(joined(LayoutFaults(window.root)), "");
+}
+
+// A form's list whose dropped-down list would cut an entry.
+void addNarrowFormList(Window& w) {
+    auto* formList = new controls::FormList(&w.root);
+    formList->setObjectName(QStringLiteral("formList"));
+    formList->addItems({QStringLiteral("R22"), QString(80, u'W')});
+    formList->setGeometry(250, 170, 60, 24);
+    formList->show();
 }
 
 TEST(LayoutCheckTest, EachFaultIsNamed) {
@@ -109,6 +127,8 @@ TEST(LayoutCheckTest, EachFaultIsNamed) {
              w.list->resize(110, 24);
          },
          "list: its entry \"Reciprocating-Semihermetic\""},
+        {"a form's list that drops down narrower than an entry", addNarrowFormList,
+         "formList: its dropped-down list"},
         {"an option across its frame's edge", [](Window& w) { addOptionInBox(w, 150); },
          "framed lies across the frame of box"},
         {"a frame across another",

@@ -56,12 +56,6 @@ int WidestListEntry(const QComboBox& list) {
     return widest;
 }
 
-void FitListToEntries(QComboBox* list) {
-    const int missing = WidestListEntry(*list) - ListEntryRoom(*list);
-    if (missing > 0)
-        list->resize(list->width() + missing, list->height());
-}
-
 void FitToCaption(QWidget* widget) {
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         if (label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull())

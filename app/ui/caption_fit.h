@@ -25,8 +25,4 @@ QString ShownCaption(const QString& text);
 int ListEntryRoom(const QComboBox& list);
 int WidestListEntry(const QComboBox& list);
 
-// A drop-down list narrower than its longest entry grows to the right until
-// that entry fits; nothing shrinks.
-void FitListToEntries(QComboBox* list);
-
 }  // namespace ui

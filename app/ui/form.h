@@ -112,6 +112,9 @@ struct FormControl {
     // is parametric and varied is disabled, and with it these controls (the
     // options that would leave the variable unused).
     std::vector<int> alsoLocks{};
+    // EditList: its field holds a number (a size): a text that would read
+    // as a number out of range is refused at entry, as in a value edit.
+    bool numberField = false;
     // Built hidden: a placeholder whose rectangle a drawing takes.
     bool hidden = false;
     // Drawing: the bitmap it shows, and the hidden control whose rectangle

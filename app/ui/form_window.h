@@ -42,6 +42,10 @@ struct GridCell {
 // the right, other texts to the left).
 enum class GridAlign { General, Left, Center, Right };
 
+// What the cells of a grid hold, for the texts a paste writes: numbers, or
+// the coefficients of a map or a polynomial.
+enum class PasteAs { Numbers, Coefficients };
+
 // A soft-limit warning of a value edit, asked Yes/No before storing.
 struct LimitWarning {
     int id = 0;
@@ -124,10 +128,13 @@ public:
     virtual void CopyGridSelection(int id) = 0;
     // Clipboard text into the grid from the selection's far corner on,
     // bounded by the first non-fixed row and column (app/ui/grid_cells.h);
-    // cells beyond the grid are dropped. unitKind < 0: each value as read,
-    // with the fewest decimals that show it; else each value taken as SI and
-    // shown in the current unit system with the kind's decimals.
-    virtual void PasteIntoGrid(int id, int unitKind = -1) = 0;
+    // cells beyond the grid are dropped. unitKind < 0: each value as read;
+    // else each value taken as SI and converted to the current unit system.
+    // Numbers are shown with the fewest decimals that show them (unitKind <
+    // 0) or the kind's decimals; coefficients with 12 significant digits
+    // (app/ui/coefficient_cells.h). A value out of range pastes nothing and
+    // shows why in an error box (ReadPastedNumbers).
+    virtual void PasteIntoGrid(int id, int unitKind = -1, PasteAs as = PasteAs::Numbers) = 0;
     // The texts of a row from firstCol to the last column.
     std::vector<std::string> GridRowTexts(int id, int row, int firstCol) const;
 

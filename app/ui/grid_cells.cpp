@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "app/ui/typed_numbers.h"
 #include "platform/c_numbers.h"
 
 namespace ui {
@@ -45,6 +46,22 @@ void WalkPastedText(const std::string& text, int startRow, int startCol,
         }
     }
     write(row, col, std::string_view(text).substr(std::min(pos, text.size())));
+}
+
+PastedNumbers ReadPastedNumbers(const std::string& text, int startRow, int startCol, int rows, int cols) {
+    PastedNumbers pasted;
+    WalkPastedText(text, startRow, startCol, [&](int row, int col, std::string_view piece) {
+        if (row >= rows || col >= cols || !pasted.refusal.empty())
+            return;
+        if (platform::readsOutOfRange(piece)) {
+            pasted.refusal = OutOfRangeMessage(piece);
+            return;
+        }
+        pasted.cells.push_back({row, col, platform::parseDouble(piece)});
+    });
+    if (!pasted.refusal.empty())
+        pasted.cells.clear();
+    return pasted;
 }
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ui {
 
@@ -19,5 +20,23 @@ std::string FormatPastedNumber(double x);
 // end; an empty text writes nothing. The caller drops cells beyond its grid.
 void WalkPastedText(const std::string& text, int startRow, int startCol,
                     const std::function<void(int row, int col, std::string_view piece)>& write);
+
+// One cell of a paste and the number its piece reads as (atof rules: 0
+// without one).
+struct PastedNumber {
+    int row = 0;
+    int col = 0;
+    double value = 0.0;
+};
+// The cells a paste writes into a grid of `rows` x `cols` (WalkPastedText
+// from (startRow, startCol), the cells beyond the grid dropped), in order.
+// A piece landing in the grid that reads as a number out of range
+// (platform::readsOutOfRange: "1e400", "1e-400") refuses the whole paste:
+// no cells, and the message that says so.
+struct PastedNumbers {
+    std::vector<PastedNumber> cells;
+    std::string refusal;  // Windows-1252; empty when the paste is taken
+};
+PastedNumbers ReadPastedNumbers(const std::string& text, int startRow, int startCol, int rows, int cols);
 
 }  // namespace ui

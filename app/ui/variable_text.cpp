@@ -1,5 +1,8 @@
 #include "app/ui/variable_text.h"
 
+#include <cmath>
+
+#include "app/ui/typed_numbers.h"
 #include "framework/named_variable.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
@@ -38,8 +41,14 @@ int TestVariableText(const framework::CVariable& variable, Binding binding, cons
     if (variable.varied && parametric)
         return framework::kInRange;
     const int unitKind = variable.unitKind;
-    if (auto* real = dynamic_cast<const framework::CRealVariable*>(&variable); real && binding == Binding::Real)
-        return real->CheckValue(units.FromDisplay(platform::parseDouble(text), unitKind), units, message);
+    if (auto* real = dynamic_cast<const framework::CRealVariable*>(&variable); real && binding == Binding::Real) {
+        const double value = units.FromDisplay(platform::parseDouble(text), unitKind);
+        if (!std::isfinite(value)) {
+            message = OutOfRangeMessage(text);
+            return value < 0 ? framework::kBelowHardMinimum : framework::kAboveHardMaximum;
+        }
+        return real->CheckValue(value, units, message);
+    }
     if (auto* integer = dynamic_cast<const framework::CIntegerVariable*>(&variable);
         integer && binding == Binding::Integer) {
         int value = 0;
@@ -55,8 +64,10 @@ int TestVariableText(const framework::CVariable& variable, Binding binding, cons
 int StoreVariableText(framework::CVariable& variable, Binding binding, const std::string& text,
                       const framework::CUnitSystems& units) {
     const int unitKind = variable.unitKind;
-    if (auto* real = dynamic_cast<framework::CRealVariable*>(&variable); real && binding == Binding::Real)
-        return real->SetValue(units.FromDisplay(platform::parseDouble(text), unitKind));
+    if (auto* real = dynamic_cast<framework::CRealVariable*>(&variable); real && binding == Binding::Real) {
+        const double value = units.FromDisplay(platform::parseDouble(text), unitKind);
+        return std::isfinite(value) ? real->SetValue(value) : 0;
+    }
     if (auto* integer = dynamic_cast<framework::CIntegerVariable*>(&variable);
         integer && binding == Binding::Integer) {
         int value = 0;

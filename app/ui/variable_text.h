@@ -27,12 +27,15 @@ std::string VariableText(const framework::CVariable& variable, Binding binding,
 
 // The range check of a typed text, read like atof/atoi and converted to SI:
 // framework::kInRange, a soft code (-1/1) or a hard code (-2/2), with the
-// message. A varied variable is in range while `parametric` is set.
+// message. A varied variable is in range while `parametric` is set. A real
+// whose value in SI lies beyond the range of a double ("1E308" kPa) is
+// beyond a hard limit, with OutOfRangeMessage.
 int TestVariableText(const framework::CVariable& variable, Binding binding, const std::string& text,
                      const framework::CUnitSystems& units, bool parametric, std::string& message);
 
 // Reads the text into the variable in SI through its setter, without any
-// limit check. Returns the setter's result (0).
+// limit check, except that a real whose value in SI lies beyond the range
+// of a double is not stored. Returns the setter's result (0).
 int StoreVariableText(framework::CVariable& variable, Binding binding, const std::string& text,
                       const framework::CUnitSystems& units);
 

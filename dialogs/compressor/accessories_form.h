@@ -135,7 +135,7 @@ inline const ui::Form kAccessoriesForm = {.width = 424, .height = 372, .controls
     {.kind = ui::Kind::RightText, .caption = "Refrigeration Capacity:", .place = {226, 221, 84, 8}},
     {.id = kValveCapacityEdit, .kind = ui::Kind::Value, .place = {314, 219, 50, 12}, .key = "RefCapacity", .unitLabel = 2715},
     {.kind = ui::Kind::RightText, .caption = "Suction Inlet Diameter:", .place = {226, 235, 84, 8}},
-    {.id = kSuctionInletDiameterList, .kind = ui::Kind::EditList, .place = {314, 233, 68, 140}, .key = "SucInDiameter", .unitLabel = kSuctionInletDiameterUnit, .unitWidth = 20},
+    {.id = kSuctionInletDiameterList, .kind = ui::Kind::EditList, .place = {314, 233, 68, 140}, .key = "SucInDiameter", .unitLabel = kSuctionInletDiameterUnit, .unitWidth = 20, .numberField = true},
     {.kind = ui::Kind::RightText, .caption = "Conditions:", .place = {226, 251, 84, 8}},
     {.id = kValveConditionsList, .kind = ui::Kind::List, .place = {314, 249, 86, 100}, .key = "Condition"},
     {.kind = ui::Kind::RightText, .caption = "Refrigerant:", .place = {226, 267, 84, 8}},

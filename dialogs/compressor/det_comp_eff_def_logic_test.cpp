@@ -438,6 +438,53 @@ TEST(DetCompEffDefLogicTest, OnlyTheVolumetricPagePastesInUnits) {
     }
 }
 
+// Pasted coefficients keep their value on either page, however small: the
+// page that pastes in units wrote them with the kind's decimals (six for a
+// map: a C10 of -2.13e-8 became 0, a C9 of 0.0000573 became 0.000057; two
+// for the polynomial in per cent). Ok then stores what the cells show.
+TEST(DetCompEffDefLogicTest, PastedCoefficientsKeepTheirValueOnEitherPage) {
+    struct Row {
+        const char* name;
+        DetailedPage page;
+        int grid;
+        const char* clip;
+        std::vector<std::string> shown;  // the first cells, as a coefficient cell shows them
+    };
+    const Row rows[] = {
+        {"power map", DetailedPage::isentropic, kDetMapGrid, "1044.1\t25.5\t-3.2\t0.45\t-0.12\t0.035\t-0.0021\t0.0013\t0.0000573\t-2.13e-8",
+         {"1044.1", "25.5", "-3.2", "0.45", "-0.12", "0.035", "-0.0021", "0.0013", "5.73e-05", "-2.13e-08"}},
+        {"mass-flow map", DetailedPage::volumetric, kDetMapGrid, "1044.1\t25.5\t-3.2\t0.45\t-0.12\t0.035\t-0.0021\t0.0013\t0.0000573\t-2.13e-8",
+         {"1044.1", "25.5", "-3.2", "0.45", "-0.12", "0.035", "-0.0021", "0.0013", "5.73e-05", "-2.13e-08"}},
+        // Taken as fractions and shown in per cent.
+        {"polynomial", DetailedPage::volumetric, kDetPolynomialGrid, "0.9\t-0.0123456789", {"90", "-1.23456789"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const bool isentropic = row.page == DetailedPage::isentropic;
+        const bool map = row.grid == kDetMapGrid;
+        Page page(row.page, kInternational);
+        page.Integer(isentropic ? "DECoeff1" : "DECoeff2") = map ? 1 : 0;
+        if (!map) {
+            page.Integer("DEPointsCorr2") = 1;
+            page.Integer("DEPolyDegree2") = 1;
+        }
+        page.Open();
+        page.form.SetGridCurrentCell(row.grid, 1, 1);
+        page.form.clipboard = row.clip;
+        page.Engine().OnPaste();
+        std::vector<std::string> shown = page.Row(row.grid, 1);
+        shown.resize(row.shown.size());
+        EXPECT_EQ(shown, row.shown);
+        ASSERT_TRUE(isentropic ? page.page1.OnNext() : page.page2.OnOk());
+        Page again(row.page, kInternational);
+        again.compressor.CopyFrom(page.compressor);
+        again.Open();
+        shown = again.Row(row.grid, 1);
+        shown.resize(row.shown.size());
+        EXPECT_EQ(shown, row.shown);
+    }
+}
+
 // The staged spline library as libnumcore.so of a fresh current folder, or
 // no library at all.
 struct LibraryFolder {

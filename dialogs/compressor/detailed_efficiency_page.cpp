@@ -307,7 +307,9 @@ void DetailedEfficiencyPage::OnPaste() {
                    : grid == kDetPolynomialGrid ? lists.polynomial->unitKind
                                                 : lists.map->unitKind;
     }
-    m_form.PasteIntoGrid(grid, unitKind);
+    // A map's or a polynomial's coefficients keep their digits on either
+    // page; the points keep their unit's decimals.
+    m_form.PasteIntoGrid(grid, unitKind, grid == kDetPointsGrid ? ui::PasteAs::Numbers : ui::PasteAs::Coefficients);
 }
 
 bool DetailedEfficiencyPage::CheckList(const framework::CRealArrayVariable& list,

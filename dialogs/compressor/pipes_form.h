@@ -164,7 +164,8 @@ inline ui::Form PipesForm() {
                         .kind = ui::Kind::EditList,
                         .place = {x, y(kDiameterRow), 68, 140},
                         .unitLabel = unit(kDiameterRow),
-                        .unitWidth = 26});
+                        .unitWidth = 26,
+                        .numberField = true});
         edit(kThicknessRow, 52);
         edit(kLengthRow, 52);
         rows.push_back({.id = id(kFittingsRow),

@@ -145,7 +145,7 @@ inline const ui::Form kCoilForm = {.width = 510, .height = 338, .controls = {
 
     {.kind = ui::Kind::Frame, .caption = "Size", .place = {260, 40, 243, 48}},
     {.kind = ui::Kind::RightText, .caption = "Outer Diameter:", .place = {266, 54, 64, 8}},
-    {.id = kOuterDiameterList, .kind = ui::Kind::EditList, .place = {334, 52, 70, 120}},
+    {.id = kOuterDiameterList, .kind = ui::Kind::EditList, .place = {334, 52, 70, 120}, .numberField = true},
     {.id = kOuterDiameterUnit, .kind = ui::Kind::Text, .place = {408, 54, 30, 8}},
     {.kind = ui::Kind::RightText, .caption = "Thickness:", .place = {266, 70, 64, 8}},
     {.id = kTubeThicknessEdit, .kind = ui::Kind::Value, .place = {334, 68, 50, 12}, .key = "CoilThickness",

@@ -3,6 +3,8 @@
 // window.
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <string>
 #include <tuple>
 
 #include "app/gallery/gallery.h"
@@ -87,23 +89,38 @@ Shown parametricRefrigerants() {
     return {dialog, dialog.get()};
 }
 
+// A name as long as the longest exchanger title engineers have typed: the
+// name edits take any length.
+std::string LongName(const char* start) {
+    std::string name = start;
+    while (name.size() < 272)
+        name += " - copper tubes, aluminium fins, 4 rows, 2 circuits";
+    return name.substr(0, 272);
+}
+
 // A theoretical-cycle window over the staged database of three fluids: as a
-// new window shows it, or with the compressor's catalogue data chosen.
-Shown theoreticalCycle(bool catalogue) {
+// new window shows it, or with the compressor's catalogue data chosen; or
+// with the refrigerant of the longest name chosen.
+Shown theoreticalCycle(bool catalogue, bool longestName = false) {
     struct Held {
         shell::CCalyxDoc document;
         std::unique_ptr<CTheoreticalCycleDlg> view;
     };
     auto held = std::make_shared<Held>();
-    held->view = std::make_unique<CTheoreticalCycleDlg>(held->document, testing::StagedRefrigerants());
+    held->view = std::make_unique<CTheoreticalCycleDlg>(
+        held->document, longestName ? testing::LongestNamedRefrigerants() : testing::StagedRefrigerants());
     if (catalogue)
         held->view->findChild<QAbstractButton*>(QStringLiteral("c%1").arg(kCatalogueDataOption))->click();
+    if (longestName)
+        held->view->findChild<QComboBox*>(QStringLiteral("c%1").arg(kRefrigerantList))
+            ->setCurrentText(QString::fromLatin1(testing::kLongestRefrigerantName));
     return {held, held->view.get()};
 }
 
 // A working-cycle window: new, or with a condenser, an evaporator and a
 // compressor chosen and the pipes in use (an air condenser with a water
-// evaporator, or the reverse in Imperial units).
+// evaporator, or the reverse in Imperial units, or the first with the
+// longest names: the refrigerant's and 272 characters for each component).
 Shown workingCycle(int layout) {
     struct Held {
         std::unique_ptr<framework::CUnitSystems> units;
@@ -118,26 +135,34 @@ Shown workingCycle(int layout) {
         held->units->SetCurrentSystem(1);
         held->context = std::make_unique<framework::ScopedContext>(framework::Context{.unitSystems = held->units.get()});
     }
-    held->view = std::make_unique<CWorkingCycleDlg>(held->document, testing::StagedRefrigerants(), held->dialogs);
+    const bool longestNames = layout == 3;
+    held->view = std::make_unique<CWorkingCycleDlg>(
+        held->document, longestNames ? testing::LongestNamedRefrigerants() : testing::StagedRefrigerants(),
+        held->dialogs);
     if (layout == 0)
         return {held, held->view.get()};
-    const bool airCondenser = layout == 1;
+    const bool airCondenser = layout != 2;
+    const std::string condenser = longestNames ? LongName("Rooftop coil") : "Rooftop coil";
+    const std::string evaporator = longestNames ? LongName("Plate evaporator") : "Plate evaporator";
+    const std::string compressor = longestNames ? LongName("Scroll ZR48") : "Scroll ZR48";
     WorkingCycleLogic& logic = held->view->Logic();
     CRealCycle& cycle = held->view->Cycle();
     for (const auto& [name, type, fluid] :
-         {std::tuple{"Rooftop coil", 0, airCondenser ? "Air" : "Water"},
-          std::tuple{"Plate evaporator", 1, airCondenser ? "Water" : "Air"}}) {
+         {std::tuple{condenser, 0, airCondenser ? "Air" : "Water"},
+          std::tuple{evaporator, 1, airCondenser ? "Water" : "Air"}}) {
         components::CHeatExchanger exchanger(name);
         exchanger.FindIntegerVariable("Type")->value = type;
         exchanger.FindStringVariable("SecondaryFluid")->value = fluid;
         exchanger.FindIntegerVariable("OutletFlow")->value = 1;
         cycle.GetExchangers()->AddCopy(exchanger);
     }
-    cycle.GetCompressors()->AddCopy(components::CCompressor("Scroll ZR48"));
+    cycle.GetCompressors()->AddCopy(components::CCompressor(compressor));
     cycle.FindIntegerVariable("AccUsePipes")->value = 1;
-    cycle.FindStringVariable("CurrentCondenser")->value = "Rooftop coil";
-    cycle.FindStringVariable("CurrentEvaporator")->value = "Plate evaporator";
-    cycle.FindStringVariable("CurrentCompressor")->value = "Scroll ZR48";
+    cycle.FindStringVariable("CurrentCondenser")->value = condenser;
+    cycle.FindStringVariable("CurrentEvaporator")->value = evaporator;
+    cycle.FindStringVariable("CurrentCompressor")->value = compressor;
+    if (longestNames)
+        cycle.FindStringVariable("RealCycleRefrigerant")->value = testing::kLongestRefrigerantName;
     logic.ApplyLoadedCycle();
     return {held, held->view.get()};
 }
@@ -207,6 +232,8 @@ const gallery::Registration kEntries({
     {"working_parametric_studies", {620, 600}, [] { return workingParametricStudies(); }},
     {"working_cycle_air_condenser", {734, 517}, [] { return workingCycle(1); }},
     {"working_cycle_air_evaporator_imperial", {734, 517}, [] { return workingCycle(2); }},
+    {"working_cycle_longest_names", {734, 517}, [] { return workingCycle(3); }},
+    {"theoretical_cycle_longest_name", {520, 588}, [] { return theoreticalCycle(false, true); }},
 });
 
 }  // namespace

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 
+#include "app/ui/coefficient_cells.h"
 #include "app/ui/grid_cells.h"
 #include "framework/clipboard.h"
 #include "framework/context.h"
+#include "framework/messages.h"
+#include "framework/settings_files.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
 #include "framework/named_variable.h"
@@ -216,18 +219,23 @@ void MemoryFormWindow::CopyGridSelection(int id) {
     framework::CopyTextToClipboard(clipboard);
 }
 
-void MemoryFormWindow::PasteIntoGrid(int id, int unitKind) {
+void MemoryFormWindow::PasteIntoGrid(int id, int unitKind, PasteAs as) {
     const Control& grid = GridAt(id);
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    WalkPastedText(clipboard, std::max(grid.selectionEnd.row, grid.shape.fixedRows),
-                   std::max(grid.selectionEnd.col, grid.shape.fixedCols),
-                   [&](int row, int col, std::string_view piece) {
-                       const double value = platform::parseDouble(piece);
-                       SetGridText(id, row, col,
-                                   unitKind < 0 ? FormatPastedNumber(value)
-                                                : platform::formatShownFixed(units.ToDisplay(value, unitKind),
-                                                                             units.GetDecimals(unitKind)));
-                   });
+    const PastedNumbers pasted =
+        ReadPastedNumbers(clipboard, std::max(grid.selectionEnd.row, grid.shape.fixedRows),
+                          std::max(grid.selectionEnd.col, grid.shape.fixedCols), grid.shape.rows, grid.shape.cols);
+    if (!pasted.refusal.empty()) {
+        framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, pasted.refusal);
+        return;
+    }
+    for (const PastedNumber& cell : pasted.cells) {
+        const double shown = unitKind < 0 ? cell.value : units.ToDisplay(cell.value, unitKind);
+        SetGridText(id, cell.row, cell.col,
+                    as == PasteAs::Coefficients ? FormatCoefficient(shown)
+                    : unitKind < 0              ? FormatPastedNumber(shown)
+                                                : platform::formatShownFixed(shown, units.GetDecimals(unitKind)));
+    }
 }
 
 int MemoryFormWindow::GridColWidth(int id, int col) const {

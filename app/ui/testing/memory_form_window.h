@@ -54,7 +54,7 @@ public:
     void BindGridRows(int id, const std::vector<framework::CVariable*>& rows,
                       Binding binding = Binding::Real) override;
     void CopyGridSelection(int id) override;
-    void PasteIntoGrid(int id, int unitKind = -1) override;
+    void PasteIntoGrid(int id, int unitKind = -1, PasteAs as = PasteAs::Numbers) override;
 
     // Grids: the width set for a column (-1: none yet), its alignment, the
     // row bindings in order.

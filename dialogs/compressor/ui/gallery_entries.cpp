@@ -147,15 +147,20 @@ Shown accessories(int showRecuperator) {
     return {held, held->dialog.get()};
 }
 
-// A new compressor in the mode given by `CEConstantCompressor`.
-Shown constantEfficiencies(int mode) {
+// A new compressor in the mode given by `CEConstantCompressor`; or in the
+// catalogue mode for the refrigerant of the longest name.
+Shown constantEfficiencies(int mode, bool longestName = false) {
     struct Held {
         components::CCompressor compressor{"Compressor"};
         std::unique_ptr<CCompDefConsEffDlg> dialog;
     };
     auto held = std::make_shared<Held>();
     held->compressor.FindIntegerVariable("CEConstantCompressor")->value = mode;
-    held->dialog = std::make_unique<CCompDefConsEffDlg>(nullptr, studies::testing::StagedRefrigerants());
+    if (longestName)
+        held->compressor.FindStringVariable("CERefrigerant")->value = studies::testing::kLongestRefrigerantName;
+    held->dialog = std::make_unique<CCompDefConsEffDlg>(nullptr, longestName
+                                                                     ? studies::testing::LongestNamedRefrigerants()
+                                                                     : studies::testing::StagedRefrigerants());
     held->dialog->Open(&held->compressor, false);
     return {held, held->dialog.get()};
 }
@@ -245,6 +250,7 @@ const gallery::Registration kEntries({
     {"short_tube", {348, 312}, [] { return shortTube(); }},
     {"compressor_constant_efficiencies", {588, 302}, [] { return constantEfficiencies(0); }},
     {"compressor_constant_efficiencies_catalogue", {588, 302}, [] { return constantEfficiencies(1); }},
+    {"compressor_constant_efficiencies_longest_name", {588, 302}, [] { return constantEfficiencies(1, true); }},
     {"compressor_default_efficiencies_rotary", {402, 214}, [] { return defaultEfficiencies("Rotary"); }},
     {"compressor_default_efficiencies_semihermetic",
      {402, 214},

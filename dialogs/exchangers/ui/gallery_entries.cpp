@@ -1,8 +1,10 @@
 // The gallery's entries of the exchanger dialogs, each over a real exchanger
 // in the staged units.
 
+#include <QComboBox>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <type_traits>
 
 #include "app/gallery/gallery.h"
@@ -29,6 +31,7 @@
 #include "dialogs/exchangers/ui/secondary_fluid_dlg.h"
 #include "dialogs/exchangers/ui/tot_area_exchanger_dlg.h"
 #include "dialogs/exchangers/ui/view_modify_exch_dlg.h"
+#include "dialogs/exchangers/view_modify_exch_form.h"
 
 namespace exchangers {
 using namespace exchangers::catalogue_form;
@@ -338,8 +341,9 @@ Shown secondaryFluid() {
     return {held, held->dialog.get()};
 }
 
-// The working cycle's three exchangers offered, none chosen yet.
-Shown viewModifyExchanger() {
+// The working cycle's three exchangers offered, none chosen yet; or with a
+// fourth of a 272-character name chosen (the name edits take any length).
+Shown viewModifyExchanger(bool longestName = false) {
     struct Held {
         studies::CExchangerList list{"Exchangers List"};
         std::unique_ptr<components::CHeatExchanger> copy;
@@ -352,9 +356,18 @@ Shown viewModifyExchanger() {
     auto held = std::make_shared<Held>();
     for (const char* name : {"Evaporator 1", "Condenser 1", "Plate condenser"})
         held->list.Add(components::CHeatExchanger(name));
+    std::string longest = "Rooftop condenser";
+    while (longest.size() < 272)
+        longest += " - copper tubes, aluminium fins, 4 rows, 2 circuits";
+    longest.resize(272);
+    if (longestName)
+        held->list.Add(components::CHeatExchanger(longest));
     held->dialog = std::make_unique<CViewModifyExchDlg>();
     held->dialog->Open(held->copy, &held->list, &held->chosen, false, &held->evaporator, &held->condenser,
                        &held->sizes);
+    if (longestName)
+        held->dialog->findChild<QComboBox*>(QStringLiteral("c%1").arg(view_modify_exch_form::kChooserExchangerList))
+            ->setCurrentText(QString::fromStdString(longest));
     return {held, held->dialog.get()};
 }
 
@@ -386,6 +399,7 @@ const gallery::Registration kEntries({
     {"plate_press_loss_evaporator", {414, 370}, [] { return platePressLoss(); }},
     {"secondary_fluid_brine", {225, 162}, [] { return secondaryFluid(); }},
     {"view_modify_exchanger", {279, 104}, [] { return viewModifyExchanger(); }},
+    {"view_modify_exchanger_longest_name", {279, 104}, [] { return viewModifyExchanger(true); }},
 });
 
 }  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+// The drop-down list of a form. Its place is the form's: an entry too long
+// for the closed box is shown there cut with an ellipsis ("RC270(cyclo…"),
+// whole in the tooltip of the box and in the dropped-down list, which is as
+// wide as its longest entry. An edit list's field shows the start of a long
+// text. Nothing the list holds ever makes it cover another control.
+
+#include <QComboBox>
+
+namespace controls {
+
+class FormList : public QComboBox {
+    Q_OBJECT
+public:
+    explicit FormList(QWidget* parent = nullptr);
+
+    // Whether the closed box cuts the entry it shows.
+    bool ElidesCurrentEntry() const;
+    // Widens the dropped-down list to its longest entry; after the entries
+    // change.
+    void FitPopupToEntries();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+};
+
+}  // namespace controls
