@@ -131,10 +131,10 @@ function(calyx_isolate_file_namespaces target)
   set_property(TARGET ${target} PROPERTY SOURCES ${compiled})
 endfunction()
 
-# calyx_compile_file_by_file(<targets...>): test programs and libraries
-# whose files call their own helpers from outside the anonymous namespace
-# (a main) compile each file on its own, as the test build's libraries
-# cannot: the files stay apart the way separate compiles keep them.
+# calyx_compile_file_by_file(<targets...>): the test programs and libraries
+# whose files reach their file-local helpers from outside the anonymous
+# namespace, as a main does, compile each file on its own, so that their
+# files stay apart too.
 function(calyx_compile_file_by_file)
   set_target_properties(${ARGN} PROPERTIES UNITY_BUILD OFF)
 endfunction()
