@@ -3,7 +3,8 @@
 // writes for the row (app/ui/form.h): a value edit by its binding, a check
 // box or option an integer, a list a text, a caption or shown value any.
 // A row that misses binds, shows and stores nothing, and nothing else says
-// so. Every <x>_form.h of the source tree has its forms here.
+// so. Every <x>_form.h of the source tree is in the table: a header added
+// without its forms fails.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -178,21 +179,27 @@ const std::vector<BoundForm>& Forms() {
          MakeStudy<CTheoreticalCycle>()},
         {"studies/working_cycle_form.h", "working cycle", &working_cycle_form::kWorkingCycleForm,
          MakeStudy<CRealCycle>()},
-        {"studies/stand_alone_corvex_form.h", "stand-alone exchanger",
-         &stand_alone_corvex_form::kStandAloneCorvexForm, MakeStudy<CStandAloneCorvex>(), StandAlonePart,
+        {"studies/stand_alone_corvex_form.h",
+         "stand-alone exchanger",
+         &stand_alone_corvex_form::kStandAloneCorvexForm,
+         MakeStudy<CStandAloneCorvex>(),
+         StandAlonePart,
          // The air flow's options store "FlowRate" or "InletVeloc".
          {{stand_alone_corvex_form::kFlowRateOption, ui::Binding::Text},
           {stand_alone_corvex_form::kFaceVelocityOption, ui::Binding::Text}}},
-        {"dialogs/compressor/accessories_form.h", "accessories", &compressor::accessories_form::kAccessoriesForm,
-         MakeStudy<CRealCycle>(), AccessoriesPart,
+        {"dialogs/compressor/accessories_form.h",
+         "accessories",
+         &compressor::accessories_form::kAccessoriesForm,
+         MakeStudy<CRealCycle>(),
+         AccessoriesPart,
          // The valve's suction diameter is typed or chosen as a length.
          {{compressor::accessories_form::kSuctionInletDiameterList, ui::Binding::Real}}},
         {"dialogs/compressor/capillary_form.h", "capillary tube", &compressor::capillary_form::kCapillaryForm,
          Make<CCapillaryTube>("Capillary")},
         {"dialogs/compressor/short_tube_form.h", "short tube", &compressor::short_tube_form::kShortTubeForm,
          Make<CShortTube>("Short tube")},
-        {"dialogs/compressor/compressor_def_form.h", "compressor", &compressor::compressor_def_form::kCompressorDefForm,
-         Make<CCompressor>("Compressor")},
+        {"dialogs/compressor/compressor_def_form.h", "compressor",
+         &compressor::compressor_def_form::kCompressorDefForm, Make<CCompressor>("Compressor")},
         {"dialogs/compressor/comp_def_cons_eff_form.h", "constant efficiencies",
          &compressor::comp_def_cons_eff_form::kConsEffForm, Make<CCompressor>("Compressor")},
         {"dialogs/compressor/comp_def_def_effic_form.h", "default efficiencies",
@@ -204,8 +211,8 @@ const std::vector<BoundForm>& Forms() {
         {"dialogs/compressor/detailed_efficiency_form.h", "volumetric page",
          &compressor::detailed_efficiency_form::kVolumetricPageForm, Make<CCompressor>("Compressor")},
         {"dialogs/compressor/pipes_form.h", "pipes", &compressor::pipes_form::kPipesForm, Make<CPipe>("Suction")},
-        {"dialogs/compressor/pipe_fittings_form.h", "pipe fittings", &compressor::pipe_fittings_form::kPipeFittingsForm,
-         Make<CPipe>("Suction")},
+        {"dialogs/compressor/pipe_fittings_form.h", "pipe fittings",
+         &compressor::pipe_fittings_form::kPipeFittingsForm, Make<CPipe>("Suction")},
         {"dialogs/common/catalogue_form.h", "materials", &exchangers::catalogue_form::kMaterialForm,
          Make<CMaterial>("Copper")},
         {"dialogs/common/catalogue_form.h", "insulations", &exchangers::catalogue_form::kInsulationForm,
@@ -216,7 +223,8 @@ const std::vector<BoundForm>& Forms() {
          &exchangers::constant_temp_form::kConstantTempForm, Make<CHeatExchanger>("Exchanger")},
         {"dialogs/exchangers/tot_area_exchanger_form.h", "total area",
          &exchangers::tot_area_exchanger_form::kTotAreaExchangerForm, Make<CHeatExchanger>("Exchanger")},
-        {"dialogs/exchangers/coil_form.h", "coil", &exchangers::coil_form::kCoilForm, Make<CHeatExchanger>("Exchanger")},
+        {"dialogs/exchangers/coil_form.h", "coil", &exchangers::coil_form::kCoilForm,
+         Make<CHeatExchanger>("Exchanger")},
         {"dialogs/exchangers/coil_press_loss_form.h", "coil pressure losses",
          &exchangers::coil_press_loss_form::kCoilPressLossForm, Make<CHeatExchanger>("Exchanger")},
         {"dialogs/exchangers/coil_dravel_form.h", "round-tube plate-fin coil",
@@ -229,8 +237,8 @@ const std::vector<BoundForm>& Forms() {
          Make<CHeatExchanger>("Exchanger")},
         {"dialogs/exchangers/plate_press_loss_form.h", "plate pressure losses",
          &exchangers::plate_press_loss_form::kPlatePressLossForm, Make<CHeatExchanger>("Exchanger")},
-        {"dialogs/exchangers/correlations_form.h", "correlations", &exchangers::correlations_form::kCorrelationsForm,
-         Make<CHeatExchanger>("Exchanger")},
+        {"dialogs/exchangers/correlations_form.h", "correlations",
+         &exchangers::correlations_form::kCorrelationsForm, Make<CHeatExchanger>("Exchanger")},
         {"dialogs/exchangers/secondary_fluid_form.h", "secondary fluid",
          &exchangers::secondary_fluid_form::kSecondaryFluidForm, Make<CSecondaryFluid>("Ethylene Glycol")},
         {"dialogs/exchangers/view_modify_exch_form.h", "exchanger chooser",
@@ -241,14 +249,14 @@ const std::vector<BoundForm>& Forms() {
          nullptr},
         {"dialogs/exchangers/picture_dialogs_form.h", "core diagram",
          &exchangers::picture_dialogs_form::kCoreDiagramForm, nullptr},
-        {"dialogs/exchangers/picture_dialogs_form.h", "core depth", &exchangers::picture_dialogs_form::kCoreDepthForm,
-         nullptr},
+        {"dialogs/exchangers/picture_dialogs_form.h", "core depth",
+         &exchangers::picture_dialogs_form::kCoreDepthForm, nullptr},
         {"dialogs/exchangers/picture_dialogs_form.h", "design guide",
          &exchangers::picture_dialogs_form::kDesignGuideForm, nullptr},
         {"dialogs/exchangers/picture_dialogs_form.h", "capability chart",
          &exchangers::picture_dialogs_form::kCapabilityChartForm, nullptr},
-        {"fluids/refrigerant_info_form.h", "refrigerant information", &fluids::refrigerant_info_form::kRefrigerantInfoForm,
-         SomeRefrigerant},
+        {"fluids/refrigerant_info_form.h", "refrigerant information",
+         &fluids::refrigerant_info_form::kRefrigerantInfoForm, SomeRefrigerant},
     };
     return forms;
 }
@@ -267,18 +275,18 @@ TEST(FormBindingsTest, EveryKeyedRowFindsItsVariableOfItsType) {
     }
 }
 
-// The forms of the table are the program's: every form header of the
-// source tree is in it.
+// The table's headers are the source tree's form headers.
 TEST(FormBindingsTest, EveryFormHeaderIsInTheTable) {
     const fs::path root = fs::path(CALYX_SOURCE_DIR).parent_path();
     std::set<std::string> listed;
     for (const BoundForm& bound : Forms())
         listed.insert(bound.header);
     std::set<std::string> found;
-    for (auto entry = fs::recursive_directory_iterator(root); entry != fs::recursive_directory_iterator(); ++entry) {
+    for (auto entry = fs::recursive_directory_iterator(root); entry != fs::recursive_directory_iterator();
+         ++entry) {
         const std::string name = entry->path().filename().string();
-        if (entry->is_directory() && (name.starts_with(".") || fs::exists(entry->path() / "CMakeCache.txt") ||
-                                      name == "build")) {
+        if (entry->is_directory() &&
+            (name.starts_with(".") || fs::exists(entry->path() / "CMakeCache.txt") || name == "build")) {
             entry.disable_recursion_pending();
             continue;
         }
