@@ -34,9 +34,11 @@ build-release: deps
 run: build-release
 	@scripts/run-calyx $(RUN_BUILD)/data
 
-# Every fuzz target of fuzz/ built with clang and libFuzzer, then run for
-# FUZZ_SECONDS each (five minutes unless told), FUZZ_JOBS targets at a time
-# (only FUZZ_TARGETS when given), from its seed and crash corpus
+# Every fuzz target of fuzz/ built with clang and libFuzzer, then run
+# FUZZ_JOBS targets at a time (only FUZZ_TARGETS when given), from its seed
+# and crash corpus, for as long as FUZZ_SECONDS each (five minutes unless
+# told) would take: that time goes to the targets by their speed, so that
+# the slow ones try about as many inputs as the fast ones
 # (scripts/run-fuzzers); an input that takes over 10 s is a fault. New
 # inputs go to $(FUZZ_BUILD)/corpus/<target>, faults to
 # $(FUZZ_BUILD)/crashes/<target>-*:

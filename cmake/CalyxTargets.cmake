@@ -95,6 +95,50 @@ function(calyx_folder_test_name out)
   set(${out} ${folder}_test PARENT_SCOPE)
 endfunction()
 
+# calyx_isolate_file_namespaces(<target>): the target's test files
+# (*_test.cpp) compile from copies in which the file's anonymous namespace
+# bears a name of the file's own (cmake/isolate_file_namespace.cmake). In one
+# unity file the anonymous namespaces of all files are one, and a helper of
+# one test file would silently take the calls meant for a same-named helper
+# of another; named apart, a file's calls reach its own helpers first, as in
+# a compile of its own, and two files may give one name to two helpers. A
+# test file keeps its helpers and tests in its anonymous namespace; one
+# without any stops the build. Every folder test executable is compiled so.
+set(CALYX_ISOLATE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/isolate_file_namespace.cmake)
+
+function(calyx_isolate_file_namespaces target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  set(compiled)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "_test\\.cpp$" OR source MATCHES "^\\$<")
+      list(APPEND compiled ${source})
+      continue()
+    endif()
+    if(NOT IS_ABSOLUTE ${source})
+      set(source ${source_dir}/${source})
+    endif()
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+    string(REGEX REPLACE "\\.cpp$" "" stem ${relative})
+    string(MAKE_C_IDENTIFIER "${stem}" name)
+    set(copy ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources/${relative})
+    add_custom_command(OUTPUT ${copy}
+      COMMAND ${CMAKE_COMMAND} -DSOURCE=${source} -DCOPY=${copy} -DNAMESPACE=file_${name}
+              -P ${CALYX_ISOLATE_SCRIPT}
+      DEPENDS ${source} ${CALYX_ISOLATE_SCRIPT} VERBATIM)
+    list(APPEND compiled ${copy})
+  endforeach()
+  set_property(TARGET ${target} PROPERTY SOURCES ${compiled})
+endfunction()
+
+# calyx_compile_file_by_file(<targets...>): the test programs and libraries
+# whose files reach their file-local helpers from outside the anonymous
+# namespace, as a main does, compile each file on its own, so that their
+# files stay apart too.
+function(calyx_compile_file_by_file)
+  set_target_properties(${ARGN} PROPERTIES UNITY_BUILD OFF)
+endfunction()
+
 # Tests of one executable per file are gone: a folder's test files form one
 # executable. Loud, so that a list file written for the old way is converted
 # rather than silently losing its dependencies.
@@ -117,6 +161,7 @@ function(_calyx_register_folder_tests name)
       set(${list})
     endif()
   endforeach()
+  calyx_isolate_file_namespaces(${name})
   if(gui)
     set(main calyx_gui_test_main)
     # Not through the main: Qt Test defines its folders per target, and a

@@ -31,7 +31,7 @@ const std::vector<Wall> kThreeEighthsWalls = {
 const std::vector<Wall> kFiveSixteenthsWalls = {
     {0.000254, kSmooth}, {0.0003048, kSmooth}, {0.0003048, kRifled}, {0.0004064, kSmooth}, {0.000508, kSmooth}};
 
-bool isOneOf(const std::string& name, std::initializer_list<const char*> names) {
+bool nameIsOneOf(const std::string& name, std::initializer_list<const char*> names) {
     return std::any_of(names.begin(), names.end(), [&](const char* n) { return name == n; });
 }
 
@@ -65,11 +65,11 @@ void CCoilPattern::DefineFinTypes() {
     add("Flat");
     if (name != "L")
         add("Corrugated");
-    if (isOneOf(name, {"B", "H", "F", "K", "L"}))
+    if (nameIsOneOf(name, {"B", "H", "F", "K", "L"}))
         add("Sinewave");
-    if (isOneOf(name, {"B", "H", "K", "F"}))
+    if (nameIsOneOf(name, {"B", "H", "K", "F"}))
         add("QUORLAN");
-    if (isOneOf(name, {"B", "H"}))
+    if (nameIsOneOf(name, {"B", "H"}))
         add("PELLOWAY");
     std::stable_sort(finTypes.begin(), finTypes.end(), framework::KeyLabelPairSecondLess);
 }
@@ -77,10 +77,10 @@ void CCoilPattern::DefineFinTypes() {
 void CCoilPattern::DefineOuterDiameters() {
     const std::string name = GetName();
     double diameter = 0.0;
-    if (isOneOf(name, {"A", "B", "C", "D"})) {
+    if (nameIsOneOf(name, {"A", "B", "C", "D"})) {
         tubeSize = "3/8\"";
         diameter = 0.009525;
-    } else if (isOneOf(name, {"K", "H"})) {
+    } else if (nameIsOneOf(name, {"K", "H"})) {
         tubeSize = "5/16\"";
         diameter = 0.0079375;
     } else if (name == "F") {
@@ -101,9 +101,9 @@ void CCoilPattern::DefineOuterDiameters() {
 void CCoilPattern::DefineTubeWalls() {
     const std::string name = GetName();
     std::vector<Wall> walls;
-    if (isOneOf(name, {"A", "B", "C", "D"}))
+    if (nameIsOneOf(name, {"A", "B", "C", "D"}))
         walls = kThreeEighthsWalls;
-    else if (isOneOf(name, {"H", "K"}))
+    else if (nameIsOneOf(name, {"H", "K"}))
         walls = kFiveSixteenthsWalls;
     else if (name == "F")
         walls = {{0.0004318, kSmooth}, {0.0004318, kRifled}, {0.0005588, kRifled}};

@@ -11,8 +11,12 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
+#include "testing/environment_locale.h"
 
 int main(int argc, char** argv) {
+    // The readers run in the desktop program under the user's locale.
+    if (!calyx::testing::AdoptEnvironmentLocale())
+        return 2;
     std::vector<std::filesystem::path> inputs;
     for (int i = 1; i < argc; ++i) {
         const std::filesystem::path arg = argv[i];

@@ -4,11 +4,11 @@
 
 #include <QApplication>
 #include <QWidget>
-#include <clocale>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "app/ui/testing/gui_fakes.h"
+#include "testing/environment_locale.h"
 #include "testing/temp_folder.h"
 
 namespace {
@@ -38,7 +38,8 @@ private:
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::setlocale(LC_ALL, "");
+    if (!calyx::testing::AdoptEnvironmentLocale())
+        return 2;
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshFolderPerTest);

@@ -13,6 +13,7 @@
 #include "components/heat_exchanger.h"
 #include "components/material.h"
 #include "components/secondary_fluid.h"
+#include "dialogs/common/catalogue_form.h"
 #include "dialogs/exchangers/ui/coil_dialog.h"
 #include "dialogs/exchangers/ui/coil_dravel_dlg.h"
 #include "dialogs/exchangers/ui/coil_press_loss_dlg.h"
