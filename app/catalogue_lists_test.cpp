@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/catalogue_lists_test_support.h"
-#include "app/ui/testing/memory_form_window.h"
+#include "forms/testing/memory_form_window.h"
 #include "components/four_way_valve.h"
 #include "components/pipe.h"
 #include "dialogs/compressor/accessories_form.h"
@@ -33,12 +33,12 @@ constexpr int kCoil = 1;
 constexpr int kDravelCoil = 5;
 
 struct NoCompressorDialogs : compressor::PipesDialogs, compressor::AccessoriesDialogs {
-    int Fittings(components::CPipe&) override { return ui::kIdCancel; }
-    int Materials(int, const std::vector<std::string>&) override { return ui::kIdCancel; }
-    int Insulations(int, const std::vector<std::string>&) override { return ui::kIdCancel; }
+    int Fittings(components::CPipe&) override { return forms::kIdCancel; }
+    int Materials(int, const std::vector<std::string>&) override { return forms::kIdCancel; }
+    int Insulations(int, const std::vector<std::string>&) override { return forms::kIdCancel; }
     int Pipes(components::CPipe&, components::CPipe&, components::CPipe&, bool,
               const std::vector<framework::DiameterEntry>&) override {
-        return ui::kIdCancel;
+        return forms::kIdCancel;
     }
 };
 
@@ -59,7 +59,7 @@ Open PipeList(int line) {
     return [pipes, line](int system, int choose) {
         const Opening opening(system);
         NoCompressorDialogs dialogs;
-        ui::testing::MemoryFormWindow window{compressor::pipes_form::kPipesForm};
+        forms::testing::MemoryFormWindow window{compressor::pipes_form::kPipesForm};
         compressor::PipesLogic logic{window, dialogs};
         logic.OnInitDialog(pipes->suction, pipes->discharge, pipes->liquid, false, opening.cycle->GetTubeSizes());
         const int list = compressor::pipes_form::PipeControl(line, compressor::pipes_form::kDiameterRow);
@@ -82,7 +82,7 @@ Open ValveInletList() {
         opening.cycle->GetFourWayValve()->FindIntegerVariable("SelectedOption")->value = 1;
         const fluids::CRefrigerantDatabase refrigerants;
         NoCompressorDialogs dialogs;
-        ui::testing::MemoryFormWindow window{compressor::accessories_form::kAccessoriesForm};
+        forms::testing::MemoryFormWindow window{compressor::accessories_form::kAccessoriesForm};
         compressor::AccesoriesDefLogic logic{window, refrigerants, dialogs};
         logic.OnInitDialog(*opening.cycle, 0);
         const int opened = window.ListIndex(compressor::accessories_form::kSuctionInletDiameterList);

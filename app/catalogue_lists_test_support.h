@@ -12,8 +12,8 @@
 #include <string>
 #include <type_traits>
 
-#include "app/ui/dialog_results.h"
-#include "app/ui/testing/memory_form_window.h"
+#include "forms/dialog_results.h"
+#include "forms/testing/memory_form_window.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/compressor/dialog_test_support.h"
 #include "dialogs/exchangers/coil_dravel_logic.h"
@@ -41,7 +41,7 @@ struct Opening {
     framework::CConfiguration configuration;
     framework::testing::RecordingPresenter presenter{false};
     framework::ScopedContext context;
-    std::unique_ptr<studies::CRealCycle> cycle = std::make_unique<studies::CRealCycle>();
+    std::unique_ptr<appcore::CRealCycle> cycle = std::make_unique<appcore::CRealCycle>();
 };
 
 // One list of one dialog over a component of its own: Open(system, choose)
@@ -50,15 +50,15 @@ struct Opening {
 using Open = std::function<int(int system, int choose)>;
 
 struct NoExchangerDialogs : exchangers::CoilDialogs, exchangers::CorvexDialogs {
-    int PressureLosses(components::CHeatExchanger&, int, bool) override { return ui::kIdCancel; }
-    int Materials(int, const std::string&) override { return ui::kIdCancel; }
-    int Correlations(components::CHeatExchanger&) override { return ui::kIdCancel; }
+    int PressureLosses(components::CHeatExchanger&, int, bool) override { return forms::kIdCancel; }
+    int Materials(int, const std::string&) override { return forms::kIdCancel; }
+    int Correlations(components::CHeatExchanger&) override { return forms::kIdCancel; }
     void FirstRowCircuiting(components::CHeatExchanger&) override {}
     void ShowPicture(int) override {}
 };
 
 // Chooses the entry as the user does, with the handler the widget runs.
-inline void Choose(ui::testing::MemoryFormWindow& form, int list, int choose,
+inline void Choose(forms::testing::MemoryFormWindow& form, int list, int choose,
                    const std::function<void()>& chosen = {}) {
     if (choose < 0)
         return;
@@ -69,7 +69,8 @@ inline void Choose(ui::testing::MemoryFormWindow& form, int list, int choose,
 
 // An exchanger type dialog's list, over a new exchanger of the type.
 template <typename Logic>
-Open ExchangerList(int type, const ui::Form& form, int list, std::function<void(components::CHeatExchanger&)> setUp,
+Open ExchangerList(int type, const forms::Form& form, int list,
+                   std::function<void(components::CHeatExchanger&)> setUp,
                    std::function<void(Logic&)> chosen = {}) {
     auto exchanger = std::make_shared<components::CHeatExchanger>("HE1");
     exchanger->ChangeExchangerType(type);
@@ -80,7 +81,7 @@ Open ExchangerList(int type, const ui::Form& form, int list, std::function<void(
         exchangers::ExchangerTypeEntry entry;
         std::string evaporator, condenser;
         NoExchangerDialogs dialogs;
-        ui::testing::MemoryFormWindow window{form};
+        forms::testing::MemoryFormWindow window{form};
         std::unique_ptr<Logic> logic;
         if constexpr (std::is_same_v<Logic, exchangers::CoilLogic>)
             logic = std::make_unique<Logic>(window, entry, opening.cycle->GetTubeSizes(), dialogs);

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/calyx_app.h"
-#include "app/shell/child_frame.h"
-#include "app/shell/document.h"
-#include "app/shell/testing/shell_fixture.h"
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/shell/calyx_app.h"
+#include "desktop/shell/child_frame.h"
+#include "desktop/shell/document.h"
+#include "desktop/shell/testing/shell_fixture.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "app/views.h"
 #include "appcore/command_ids.h"
 #include "appcore/last_file_folder.h"
@@ -32,7 +32,7 @@ namespace calyx {
 namespace {
 
 namespace fs = std::filesystem;
-namespace cmd = shell::cmd;
+namespace cmd = appcore::cmd;
 
 QString QtPath(const fs::path& path) { return QString::fromUtf8(path.string()); }
 
@@ -56,16 +56,16 @@ T* Named(const QWidget& parent, const char* name) {
 class DataFolderNamesTest : public ::testing::Test {
 protected:
     DataFolderNamesTest() {
-        studies::LastFileFolder().clear();
+        appcore::LastFileFolder().clear();
         fs::create_directories(m_projects);
         fs::current_path(m_projects);
         m_started = shell::testing::StartApp([](framework::CConfiguration& configuration) {
             configuration.SHOWTHEOCYCLE = 1;
             configuration.SHOWSTANDALONECORVEX = 1;
         });
-        RegisterViews(m_started->app->Templates(), studies::testing::StagedRefrigerants());
+        RegisterViews(m_started->app->Templates(), fluids::testing::StagedRefrigerants());
     }
-    ~DataFolderNamesTest() override { studies::LastFileFolder().clear(); }
+    ~DataFolderNamesTest() override { appcore::LastFileFolder().clear(); }
 
     // A new window of the document; its frame in `frame`.
     template <typename View>
@@ -97,7 +97,7 @@ TEST_F(DataFolderNamesTest, DefaultFoldersChosenInPreferencesSurviveARestart) {
         Named<QPushButton>(dialog, "c1")->click();
         return dialog.result();
     });
-    m_started->app->execute(cmd::kPreferences);
+    m_started->app->execute(appcore::cmd::kPreferences);
     ASSERT_TRUE(m_runner.steps.empty());
 
     framework::thePreferences.THEODEFAULTPATH = "not the folder chosen";
@@ -112,7 +112,7 @@ TEST_F(DataFolderNamesTest, DefaultFoldersChosenInPreferencesSurviveARestart) {
         Named<QPushButton>(dialog, "c2")->click();
         return dialog.result();
     });
-    m_started->app->execute(cmd::kPreferences);
+    m_started->app->execute(appcore::cmd::kPreferences);
     EXPECT_EQ(shownTheoretical.toStdString(), theoretical.string());
     EXPECT_EQ(shownWorking.toStdString(), working.string());
     EXPECT_TRUE(m_presenter.boxes.empty());
@@ -131,7 +131,7 @@ TEST_F(DataFolderNamesTest, ATheoreticalCycleIsSavedOpenedAgainAndSolvedThere) {
     auto* first = Open<studies::CTheoreticalCycleDlg>("Theoretical");
     ASSERT_NE(first, nullptr);
     m_chooser.answers = {QtPath(folder / "Zyklus Ä")};
-    first->execute(cmd::kSaveAs);
+    first->execute(appcore::cmd::kSaveAs);
     EXPECT_EQ(m_chooser.folders.back().toStdString(), folder.string()) << "the default folder";
     ASSERT_EQ(FilesIn(folder), Names{"Zyklus Ä.tcf"});
 
@@ -139,7 +139,7 @@ TEST_F(DataFolderNamesTest, ATheoreticalCycleIsSavedOpenedAgainAndSolvedThere) {
     auto* second = Open<studies::CTheoreticalCycleDlg>("Theoretical", &frame);
     ASSERT_NE(second, nullptr);
     m_chooser.answers = {QDir(QtPath(folder)).absoluteFilePath(QString::fromUtf8(FilesIn(folder).front()))};
-    second->execute(cmd::kOpen);
+    second->execute(appcore::cmd::kOpen);
     // The title shows the path in the code page.
     EXPECT_EQ(frame->GetDocument().GetTitle(), m_projects.parent_path().string() +
                                                    "/K\xE4lte Projekt/Donn\xE9"
@@ -161,12 +161,12 @@ TEST_F(DataFolderNamesTest, ATheoreticalCycleIsSavedOpenedAgainAndSolvedThere) {
         return dialog.result();
     });
     const int before = m_started->app->OpenDocumentCount();
-    second->execute(cmd::kCalculate);
+    second->execute(appcore::cmd::kCalculate);
     ASSERT_NE(second->Study().GetResults(), nullptr);
     EXPECT_EQ(m_started->app->OpenDocumentCount(), before + 1) << "the results window";
 
     // Save writes the results into the file it opened.
-    second->execute(cmd::kSave);
+    second->execute(appcore::cmd::kSave);
     EXPECT_EQ(FilesIn(folder), Names{"Zyklus Ä.tcf"});
     studies::CTheoreticalCycle reread;
     ASSERT_EQ(reread.LoadFromFile((folder / "Zyklus Ä.tcf").string()), 0);
@@ -180,7 +180,7 @@ TEST_F(DataFolderNamesTest, ANewStandAloneStudyIsSavedUnderTheOfferedName) {
     auto* view = Open<studies::CStandAloneCorvexFV>("MX\xB2 Component");
     ASSERT_NE(view, nullptr);
     m_chooser.answers = {QtPath(m_projects / "MX² Component1.shf")};
-    view->execute(cmd::kSave);
+    view->execute(appcore::cmd::kSave);
     ASSERT_EQ(m_chooser.names.size(), 1u);
     EXPECT_EQ(m_chooser.names[0].toStdString(), "MX² Component1.shf");
     EXPECT_EQ(m_chooser.folders[0].toStdString(), m_projects.string());
@@ -189,7 +189,7 @@ TEST_F(DataFolderNamesTest, ANewStandAloneStudyIsSavedUnderTheOfferedName) {
     auto* again = Open<studies::CStandAloneCorvexFV>("MX\xB2 Component");
     ASSERT_NE(again, nullptr);
     m_chooser.answers = {QDir(QtPath(m_projects)).absoluteFilePath(QStringLiteral("MX² Component1.shf"))};
-    again->execute(cmd::kOpen);
+    again->execute(appcore::cmd::kOpen);
     EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
 }
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/dialog_results.h"
-#include "app/ui/testing/gui_fakes.h"
+#include "forms/dialog_results.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "components/catalogues_startup.h"
 #include "components/compressor.h"
 #include "components/four_way_valve.h"
@@ -90,7 +90,7 @@ protected:
 class Definition : public Subject {
 public:
     explicit Definition(bool modify) : m_modify(modify) {
-        studies::LastFileFolder().clear();
+        appcore::LastFileFolder().clear();
         m_list.AddCopy(components::CHeatExchanger("Condenser 1"));
         if (modify)
             m_exchanger.CopyFrom(*m_list.Find("Condenser 1"));
@@ -120,7 +120,7 @@ private:
     framework::ScopedContext m_context{{.unitSystems = &m_units, .configuration = &m_configuration}};
     testing::ScopedValue<std::unique_ptr<components::CMaterialList>> m_materials{
         components::theMaterialList, compressor::testing::DefaultMaterials()};
-    studies::CExchangerList m_list{"Exchangers List"};
+    appcore::CExchangerList m_list{"Exchangers List"};
     components::CHeatExchanger m_exchanger{""};
     std::string m_evaporator = "Evaporator 1";
     std::string m_condenser = "Condenser 2";
@@ -133,7 +133,7 @@ private:
 class TotalArea : public Subject {
 public:
     TotalArea() {
-        studies::LastFileFolder().clear();
+        appcore::LastFileFolder().clear();
         // The dialog fits its curves with the program's spline library.
         const std::filesystem::path library = std::filesystem::current_path() / "libnumcore.so";
         if (!std::filesystem::exists(library))
@@ -192,8 +192,8 @@ public:
         m_compressor.CopyFrom(*m_list.Find("Beta"));
     }
     int Run(const std::function<int(QDialog&)>& step) override {
-        compressor::CCompressorDefDlg dialog(nullptr, studies::testing::StagedRefrigerants());
-        runner.steps.push_back([](QDialog&) { return ui::kIdCancel; });
+        compressor::CCompressorDefDlg dialog(nullptr, fluids::testing::StagedRefrigerants());
+        runner.steps.push_back([](QDialog&) { return forms::kIdCancel; });
         return RunShown(
             dialog, [&] { return dialog.Define(&m_compressor, &m_list, false, "R22", 1); }, step);
     }
@@ -207,7 +207,7 @@ private:
     framework::ScopedContext m_context{
         {.unitSystems = const_cast<framework::CUnitSystems*>(
              &compressor::testing::StagedUnits(compressor::testing::kInternational))}};
-    studies::CCompressorList m_list{"Compressors List"};
+    appcore::CCompressorList m_list{"Compressors List"};
     components::CCompressor m_compressor{""};
 };
 
@@ -222,7 +222,7 @@ public:
     }
     int Run(const std::function<int(QDialog&)>& step) override {
         compressor::CAccesoriesDefDlg dialog;
-        runner.steps.push_back([](QDialog&) { return ui::kIdCancel; });
+        runner.steps.push_back([](QDialog&) { return forms::kIdCancel; });
         return RunShown(
             dialog, [&] { return dialog.Define(m_cycle.get(), 0); }, step);
     }
@@ -240,7 +240,7 @@ private:
     framework::ScopedContext m_context{{.unitSystems = const_cast<framework::CUnitSystems*>(
                                             &compressor::testing::StagedUnits(compressor::testing::kInternational)),
                                         .configuration = &m_configuration}};
-    std::unique_ptr<studies::CRealCycle> m_cycle = std::make_unique<studies::CRealCycle>();
+    std::unique_ptr<appcore::CRealCycle> m_cycle = std::make_unique<appcore::CRealCycle>();
 };
 
 struct DialogRow {
@@ -272,14 +272,14 @@ TEST(DialogKeysTest, EnterOnCancelOnAnotherButtonAndInAnEdit) {
         {"definition of a listed exchanger", [] { return std::make_unique<Definition>(true); },
          exchangers::heat_exchanger_form::kDefinitionCancelButton, exchangers::heat_exchanger_form::kHeDataButton,
          exchangers::heat_exchanger_form::kExchangerTitleEdit, true},
-        {"total area", [] { return std::make_unique<TotalArea>(); }, ui::kIdCancel,
+        {"total area", [] { return std::make_unique<TotalArea>(); }, forms::kIdCancel,
          exchangers::tot_area_exchanger_form::kTotAreaSaveButton,
          exchangers::tot_area_exchanger_form::kTotAreaAreaEdit, true},
-        {"coil pressure loss", [] { return std::make_unique<CoilPressureLoss>(); }, ui::kIdCancel, 0,
+        {"coil pressure loss", [] { return std::make_unique<CoilPressureLoss>(); }, forms::kIdCancel, 0,
          exchangers::coil_press_loss_form::kOutletLengthEdit, true},
-        {"compressor definition", [] { return std::make_unique<CompressorDefinition>(); }, ui::kIdCancel,
+        {"compressor definition", [] { return std::make_unique<CompressorDefinition>(); }, forms::kIdCancel,
          compressor::compressor_def_form::kConstantButton, compressor::compressor_def_form::kTitleEdit, true},
-        {"accessories", [] { return std::make_unique<Accessories>(); }, ui::kIdCancel,
+        {"accessories", [] { return std::make_unique<Accessories>(); }, forms::kIdCancel,
          compressor::accessories_form::kDefinePipesButton, compressor::accessories_form::kConstantExtraScEdit,
          true},
     };
@@ -297,7 +297,7 @@ TEST(DialogKeysTest, EnterOnCancelOnAnotherButtonAndInAnEdit) {
                     Press(*Child<QPushButton>(dialog, row.cancel), key);
                     return dialog.result();
                 }),
-                          ui::kIdCancel);
+                          forms::kIdCancel);
                 EXPECT_EQ(subject->Stored(), before);
             }
             if (row.other != 0) {
@@ -311,7 +311,7 @@ TEST(DialogKeysTest, EnterOnCancelOnAnotherButtonAndInAnEdit) {
                     dialog.reject();
                     return dialog.result();
                 }),
-                          ui::kIdCancel);
+                          forms::kIdCancel);
                 EXPECT_TRUE(subject->OtherRan());
                 EXPECT_TRUE(open) << "the button, not Ok";
             }
@@ -329,7 +329,7 @@ TEST(DialogKeysTest, EnterOnCancelOnAnotherButtonAndInAnEdit) {
                     return dialog.result();
                 });
                 EXPECT_EQ(open, !row.okByEnter);
-                EXPECT_EQ(result, row.okByEnter ? ui::kIdOk : ui::kIdCancel);
+                EXPECT_EQ(result, row.okByEnter ? forms::kIdOk : forms::kIdCancel);
                 EXPECT_EQ(subject->Stored() != before, row.okByEnter);
             }
         }

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ui/form.h"
+#include "forms/form.h"
 #include "appcore/real_cycle.h"
 #include "components/capillary_tube.h"
 #include "components/compressor.h"
@@ -70,59 +70,59 @@ namespace fs = std::filesystem;
 using framework::CComponent;
 
 // The variable the form kit reaches for the row, of the row's type, or null.
-const framework::CVariable* KitVariable(const CComponent& data, const ui::FormControl& row) {
+const framework::CVariable* KitVariable(const CComponent& data, const forms::FormControl& row) {
     switch (row.kind) {
-        case ui::Kind::Value:
-            return ui::RowVariable(data, row);
-        case ui::Kind::Check:
-        case ui::Kind::Option:
+        case forms::Kind::Value:
+            return forms::RowVariable(data, row);
+        case forms::Kind::Check:
+        case forms::Kind::Option:
             return data.FindIntegerVariable(row.key);
-        case ui::Kind::List:
-        case ui::Kind::EditList:
-        case ui::Kind::ListBox:
+        case forms::Kind::List:
+        case forms::Kind::EditList:
+        case forms::Kind::ListBox:
             return data.FindStringVariable(row.key);
         default:
-            return ui::FindVariable(data, row.key);
+            return forms::FindVariable(data, row.key);
     }
 }
 
 // The component a row binds: the form's whole component unless the form
 // spreads over its parts.
-using Part = std::function<const CComponent&(const CComponent& whole, const ui::FormControl& row)>;
+using Part = std::function<const CComponent&(const CComponent& whole, const forms::FormControl& row)>;
 
-const CComponent& Whole(const CComponent& whole, const ui::FormControl&) { return whole; }
+const CComponent& Whole(const CComponent& whole, const forms::FormControl&) { return whole; }
 
 struct BoundForm {
     const char* header;  // from the source root
     const char* name;
-    const ui::Form* form;
+    const forms::Form* form;
     // The component as its dialog or window gets it; null for a form that
     // binds none.
     std::function<std::unique_ptr<CComponent>()> make;
     Part part = Whole;
     // Rows that the form's logic binds itself, to a variable of another
     // type than the kit's for their kind.
-    std::map<int, ui::Binding> ownTypes = {};
+    std::map<int, forms::Binding> ownTypes = {};
 };
 
 // The variable of the row, of the type the form binds it as, or null.
 const framework::CVariable* RowsVariable(const BoundForm& bound, const CComponent& data,
-                                         const ui::FormControl& row) {
+                                         const forms::FormControl& row) {
     const auto own = bound.ownTypes.find(row.id);
     if (own == bound.ownTypes.end())
         return KitVariable(data, row);
-    ui::FormControl asBound = row;
-    asBound.kind = ui::Kind::Value;
+    forms::FormControl asBound = row;
+    asBound.kind = forms::Kind::Value;
     asBound.binding = own->second;
-    return ui::RowVariable(data, asBound);
+    return forms::RowVariable(data, asBound);
 }
 
 // Whether the row lies within the frame of the caption.
-bool Inside(const ui::Form& form, const char* frameCaption, const ui::FormControl& row) {
-    for (const ui::FormControl& frame : form.controls) {
-        if (frame.kind != ui::Kind::Frame || std::string_view(frame.caption) != frameCaption)
+bool Inside(const forms::Form& form, const char* frameCaption, const forms::FormControl& row) {
+    for (const forms::FormControl& frame : form.controls) {
+        if (frame.kind != forms::Kind::Frame || std::string_view(frame.caption) != frameCaption)
             continue;
-        const ui::Place& outer = frame.place;
+        const forms::Place& outer = frame.place;
         return row.place.x >= outer.x && row.place.y >= outer.y &&
                row.place.x + row.place.width <= outer.x + outer.width &&
                row.place.y + row.place.height <= outer.y + outer.height;
@@ -144,9 +144,9 @@ std::function<std::unique_ptr<CComponent>()> MakeStudy() {
 // The accessories dialog's sections by their ids: c25xx the cycle's own
 // pipes section, c26xx the liquid-to-suction exchanger, c27xx the valve;
 // the check box on each section's frame puts it in the cycle.
-const CComponent& AccessoriesPart(const CComponent& whole, const ui::FormControl& row) {
+const CComponent& AccessoriesPart(const CComponent& whole, const forms::FormControl& row) {
     using namespace compressor::accessories_form;
-    const auto& cycle = static_cast<const studies::CRealCycle&>(whole);
+    const auto& cycle = static_cast<const appcore::CRealCycle&>(whole);
     if (row.id == kLiquidSuctionCheck || row.id == kValveCheck)
         return cycle;
     if (row.id / 100 == 26)
@@ -159,7 +159,7 @@ const CComponent& AccessoriesPart(const CComponent& whole, const ui::FormControl
 // A stand-alone study's window: the internal fluid's block and the
 // parametric box are the study's, the working mode and the air side its
 // exchanger's.
-const CComponent& StandAlonePart(const CComponent& whole, const ui::FormControl& row) {
+const CComponent& StandAlonePart(const CComponent& whole, const forms::FormControl& row) {
     using namespace studies::stand_alone_corvex_form;
     const auto& study = static_cast<const studies::CStandAloneCorvex&>(whole);
     if (row.id == kStandAloneParametricBox || Inside(kStandAloneCorvexForm, "Internal Fluid", row))
@@ -178,22 +178,22 @@ const std::vector<BoundForm>& Forms() {
         {"studies/theoretical_cycle_form.h", "theoretical cycle", &theoretical_cycle_form::kTheoreticalCycleForm,
          MakeStudy<CTheoreticalCycle>()},
         {"studies/working_cycle_form.h", "working cycle", &working_cycle_form::kWorkingCycleForm,
-         MakeStudy<CRealCycle>()},
+         MakeStudy<appcore::CRealCycle>()},
         {"studies/stand_alone_corvex_form.h",
          "stand-alone exchanger",
          &stand_alone_corvex_form::kStandAloneCorvexForm,
          MakeStudy<CStandAloneCorvex>(),
          StandAlonePart,
          // The air flow's options store "FlowRate" or "InletVeloc".
-         {{stand_alone_corvex_form::kFlowRateOption, ui::Binding::Text},
-          {stand_alone_corvex_form::kFaceVelocityOption, ui::Binding::Text}}},
+         {{stand_alone_corvex_form::kFlowRateOption, forms::Binding::Text},
+          {stand_alone_corvex_form::kFaceVelocityOption, forms::Binding::Text}}},
         {"dialogs/compressor/accessories_form.h",
          "accessories",
          &compressor::accessories_form::kAccessoriesForm,
-         MakeStudy<CRealCycle>(),
+         MakeStudy<appcore::CRealCycle>(),
          AccessoriesPart,
          // The valve's suction diameter is typed or chosen as a length.
-         {{compressor::accessories_form::kSuctionInletDiameterList, ui::Binding::Real}}},
+         {{compressor::accessories_form::kSuctionInletDiameterList, forms::Binding::Real}}},
         {"dialogs/compressor/capillary_form.h", "capillary tube", &compressor::capillary_form::kCapillaryForm,
          Make<CCapillaryTube>("Capillary")},
         {"dialogs/compressor/short_tube_form.h", "short tube", &compressor::short_tube_form::kShortTubeForm,
@@ -213,9 +213,9 @@ const std::vector<BoundForm>& Forms() {
         {"dialogs/compressor/pipes_form.h", "pipes", &compressor::pipes_form::kPipesForm, Make<CPipe>("Suction")},
         {"dialogs/compressor/pipe_fittings_form.h", "pipe fittings",
          &compressor::pipe_fittings_form::kPipeFittingsForm, Make<CPipe>("Suction")},
-        {"dialogs/common/catalogue_form.h", "materials", &exchangers::catalogue_form::kMaterialForm,
+        {"dialogs/common/catalogue_form.h", "materials", &dialogs::catalogue_form::kMaterialForm,
          Make<CMaterial>("Copper")},
-        {"dialogs/common/catalogue_form.h", "insulations", &exchangers::catalogue_form::kInsulationForm,
+        {"dialogs/common/catalogue_form.h", "insulations", &dialogs::catalogue_form::kInsulationForm,
          Make<CInsulation>("Foam")},
         {"dialogs/exchangers/heat_exchanger_form.h", "exchanger definition",
          &exchangers::heat_exchanger_form::kHeatExchangerForm, Make<CHeatExchanger>("Exchanger")},
@@ -265,7 +265,7 @@ TEST(FormBindingsTest, EveryKeyedRowFindsItsVariableOfItsType) {
     for (const BoundForm& bound : Forms()) {
         SCOPED_TRACE(bound.name);
         const std::unique_ptr<CComponent> whole = bound.make ? bound.make() : nullptr;
-        for (const ui::FormControl& row : bound.form->controls) {
+        for (const forms::FormControl& row : bound.form->controls) {
             if (row.key == nullptr)
                 continue;
             SCOPED_TRACE(::testing::Message() << "c" << row.id << " " << row.key);

@@ -4,12 +4,12 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "app/shell/calyx_app.h"
-#include "app/shell/component_catalogues.h"
-#include "app/shell/doc_template.h"
-#include "app/ui/desktop_seams.h"
+#include "desktop/shell/calyx_app.h"
+#include "desktop/shell/component_catalogues.h"
+#include "desktop/shell/doc_template.h"
+#include "desktop/ui/desktop_seams.h"
 #include "app/views.h"
-#include "fluids/database_loader.h"
+#include "fluids/ui/database_loader.h"
 #include "fluids/refrigerant_database.h"
 
 int main(int argc, char** argv) {

@@ -1,9 +1,9 @@
 #include "app/views.h"
 
-#include "app/results/detail_views.h"
-#include "app/results/results_views.h"
+#include "desktop/results/detail_views.h"
+#include "desktop/results/results_views.h"
 #include "app/working_cycle_dialogs.h"
-#include "fluids/property_study_dlg.h"
+#include "fluids/ui/property_study_dlg.h"
 #include "studies/ui/stand_alone_corvex_fv.h"
 #include "studies/ui/theoretical_cycle_dlg.h"
 #include "studies/ui/working_cycle_dlg.h"

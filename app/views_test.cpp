@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "app/shell/calyx_app.h"
-#include "app/shell/doc_template.h"
-#include "app/shell/document.h"
+#include "desktop/shell/calyx_app.h"
+#include "desktop/shell/doc_template.h"
+#include "desktop/shell/document.h"
 #include "fluids/refrigerant_database.h"
 
 namespace calyx {

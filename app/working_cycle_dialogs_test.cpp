@@ -11,11 +11,11 @@
 
 #include <vector>
 
-#include "app/shell/calyx_app.h"
-#include "app/shell/child_frame.h"
-#include "app/shell/testing/shell_fixture.h"
-#include "app/ui/dialog_results.h"
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/shell/calyx_app.h"
+#include "desktop/shell/child_frame.h"
+#include "desktop/shell/testing/shell_fixture.h"
+#include "forms/dialog_results.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "app/views.h"
 #include "dialogs/exchangers/heat_exchanger_form.h"
 #include "dialogs/exchangers/view_modify_exch_form.h"
@@ -64,7 +64,7 @@ TEST(ProgramWorkingCycleDialogsTest, TheExpansionDevicesOpenTheirOwnDialogs) {
         devices->setCurrentIndex(devices->findText(QString::fromLatin1(device)));
         ASSERT_FALSE(modify->isHidden());
         ASSERT_TRUE(modify->isEnabled());
-        runner.steps.push_back([](QDialog&) { return ui::kIdCancel; });
+        runner.steps.push_back([](QDialog&) { return forms::kIdCancel; });
         QTest::mouseClick(modify, Qt::LeftButton);
     }
     EXPECT_EQ(runner.ran, (std::vector<QString>{QStringLiteral("CCapillaryDialog"), QStringLiteral("CShortTubeDialog")}));
@@ -81,7 +81,7 @@ void AddConstantTemperatureCondenser(ui::testing::ScriptedDialogRunner& runner, 
         return dialog.result();
     });
     runner.steps.push_back([](QDialog& dialog) {
-        QTest::mouseClick(Control<QAbstractButton>(dialog, ui::kIdOk), Qt::LeftButton);
+        QTest::mouseClick(Control<QAbstractButton>(dialog, forms::kIdOk), Qt::LeftButton);
         return dialog.result();
     });
     QTest::mouseClick(&add, Qt::LeftButton);
@@ -108,7 +108,7 @@ TEST(ProgramWorkingCycleDialogsTest, AddAndModifyOpenTheDefinitionDialog) {
             Control<QAbstractButton>(dialog, exchangers::heat_exchanger_form::kDeleteExchangerButton)->isHidden());
         EXPECT_EQ(Control<QLineEdit>(dialog, exchangers::heat_exchanger_form::kExchangerTitleEdit)->text(),
                   QStringLiteral("Condenser 1"));
-        return ui::kIdCancel;
+        return forms::kIdCancel;
     });
     condensers->setCurrentIndex(0);
     ASSERT_TRUE(modify->isEnabled());
@@ -137,13 +137,13 @@ TEST(ProgramWorkingCycleDialogsTest, ViewModifyOpensTheExchangerChooser) {
         QTest::mouseClick(
             Control<QAbstractButton>(chooser, exchangers::view_modify_exch_form::kChooserModifyButton),
             Qt::LeftButton);
-        QTest::mouseClick(Control<QAbstractButton>(chooser, ui::kIdCancel), Qt::LeftButton);
+        QTest::mouseClick(Control<QAbstractButton>(chooser, forms::kIdCancel), Qt::LeftButton);
         return chooser.result();
     });
     runner.steps.push_back([](QDialog& definition) {
         EXPECT_EQ(Control<QLineEdit>(definition, exchangers::heat_exchanger_form::kExchangerTitleEdit)->text(),
                   QStringLiteral("Condenser 1"));
-        return ui::kIdCancel;
+        return forms::kIdCancel;
     });
     ASSERT_TRUE(viewModify->isEnabled());
     QTest::mouseClick(viewModify, Qt::LeftButton);
@@ -166,7 +166,7 @@ TEST(ProgramWorkingCycleDialogsTest, TheAccessoriesButtonOpensTheAccessoriesDial
     ui::testing::ScriptedDialogRunner runner;
     runner.steps.push_back([](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Accesories"));
-        return ui::kIdCancel;
+        return forms::kIdCancel;
     });
     QTest::mouseClick(define, Qt::LeftButton);
     EXPECT_EQ(runner.ran, std::vector<QString>{QStringLiteral("CAccesoriesDefDlg")});
@@ -175,7 +175,7 @@ TEST(ProgramWorkingCycleDialogsTest, TheAccessoriesButtonOpensTheAccessoriesDial
 TEST(ProgramWorkingCycleDialogsTest, AddCompressorOpensTheCompressorDefinition) {
     auto started = shell::testing::StartApp();
     // Adding needs a refrigerant chosen in the window.
-    RegisterViews(started->app->Templates(), studies::testing::StagedRefrigerants());
+    RegisterViews(started->app->Templates(), fluids::testing::StagedRefrigerants());
     shell::CChildFrame* frame = started->app->OpenDocument("Working");
     ASSERT_NE(frame, nullptr);
     auto* refrigerants = frame->GetView()->findChild<QComboBox*>(
@@ -187,7 +187,7 @@ TEST(ProgramWorkingCycleDialogsTest, AddCompressorOpensTheCompressorDefinition) 
     ASSERT_NE(add, nullptr);
     ASSERT_TRUE(add->isEnabled());
     ui::testing::ScriptedDialogRunner runner;
-    runner.steps.push_back([](QDialog&) { return ui::kIdCancel; });
+    runner.steps.push_back([](QDialog&) { return forms::kIdCancel; });
     QTest::mouseClick(add, Qt::LeftButton);
     EXPECT_EQ(runner.ran, std::vector<QString>{QStringLiteral("CCompressorDefDlg")});
 }
@@ -196,7 +196,7 @@ TEST(ProgramWorkingCycleDialogsTest, AddCompressorOpensTheCompressorDefinition) 
 // micro-channel dialog, which it opens with the mode fixed (hint Type + 4).
 TEST(ProgramWorkingCycleDialogsTest, TheStandAloneExchangerOpensTheMicroChannelDialog) {
     auto started = shell::testing::StartApp();
-    RegisterViews(started->app->Templates(), studies::testing::StagedRefrigerants());
+    RegisterViews(started->app->Templates(), fluids::testing::StagedRefrigerants());
     shell::CChildFrame* frame = started->app->OpenDocument("MX\xB2 Component");
     ASSERT_NE(frame, nullptr);
     auto* define = frame->GetView()->findChild<QAbstractButton*>(
@@ -210,7 +210,7 @@ TEST(ProgramWorkingCycleDialogsTest, TheStandAloneExchangerOpensTheMicroChannelD
         auto* evaporator = dialog.findChild<QAbstractButton*>(QStringLiteral("c1472"));
         modeFixed = condenser != nullptr && evaporator != nullptr && !condenser->isEnabled() &&
                     !evaporator->isEnabled();
-        return ui::kIdCancel;
+        return forms::kIdCancel;
     });
     QTest::mouseClick(define, Qt::LeftButton);
     EXPECT_EQ(runner.ran, std::vector<QString>{QStringLiteral("CCorvexExchangerDlg")});

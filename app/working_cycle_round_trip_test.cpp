@@ -21,12 +21,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/shell/calyx_app.h"
-#include "app/shell/child_frame.h"
+#include "desktop/shell/calyx_app.h"
+#include "desktop/shell/child_frame.h"
 #include "appcore/command_ids.h"
-#include "app/shell/testing/shell_fixture.h"
-#include "app/ui/dialog_results.h"
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/shell/testing/shell_fixture.h"
+#include "forms/dialog_results.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "app/views.h"
 #include "components/compressor.h"
 #include "components/heat_exchanger.h"
@@ -51,7 +51,7 @@ using namespace studies::working_cycle_form;
 namespace {
 
 namespace fs = std::filesystem;
-namespace cmd = shell::cmd;
+namespace cmd = appcore::cmd;
 using Snapshot = std::vector<std::string>;
 
 // Every control of a dialog with an id, as the user sees it.
@@ -87,7 +87,7 @@ Snapshot Take(const QDialog& dialog) {
 ui::testing::ScriptedDialogRunner::Step Keep(std::vector<Snapshot>& kept) {
     return [&kept](QDialog& dialog) {
         kept.push_back(Take(dialog));
-        return ui::kIdCancel;
+        return forms::kIdCancel;
     };
 }
 
@@ -112,7 +112,7 @@ void Select(const QWidget& view, int id, const char* entry) {
 
 // The cycle as the engineer left it after defining its components.
 void WriteDefinedCycle(const std::string& path) {
-    studies::CRealCycle cycle;
+    appcore::CRealCycle cycle;
     components::CHeatExchanger condenser("Roof coil");
     condenser.FindStringVariable("ExchangerType")->value = "Coil";
     condenser.FindIntegerVariable("Type")->value = studies::kCondenserRole;
@@ -155,7 +155,7 @@ TEST(WorkingCycleRoundTripTest, EveryDialogShowsTheSameValuesAfterSaveOpenAndImp
         configuration.COILNORMAL = 1;
         configuration.SHOWPLATES = 1;
     });
-    RegisterViews(started->app->Templates(), studies::testing::StagedRefrigerants());
+    RegisterViews(started->app->Templates(), fluids::testing::StagedRefrigerants());
     ui::testing::ScriptedPresenter presenter;
     ui::testing::ScriptedFileChooser chooser;
     ui::testing::ScriptedDialogRunner runner;
@@ -171,7 +171,7 @@ TEST(WorkingCycleRoundTripTest, EveryDialogShowsTheSameValuesAfterSaveOpenAndImp
     studies::CWorkingCycleDlg* first = openWindow();
     ASSERT_NE(first, nullptr);
     chooser.answers = {QString::fromStdString(defined)};
-    first->execute(cmd::kOpen);
+    first->execute(appcore::cmd::kOpen);
     Select(*first, studies::working_cycle_form::kCondenserList, "Roof coil");
     Select(*first, studies::working_cycle_form::kEvaporatorList, "Chiller plates");
     Select(*first, studies::working_cycle_form::kCompressorList, "Scroll A");
@@ -181,13 +181,13 @@ TEST(WorkingCycleRoundTripTest, EveryDialogShowsTheSameValuesAfterSaveOpenAndImp
     auto* outlet = Control<QLineEdit>(*first, studies::working_cycle_form::kCondenserOutletEdit);
     ASSERT_FALSE(outlet->isEnabled()) << "the varied subcooling is locked";
     chooser.answers = {QString::fromStdString(saved)};
-    first->execute(cmd::kSaveAs);
+    first->execute(appcore::cmd::kSaveAs);
     ASSERT_TRUE(fs::exists(saved));
 
     studies::CWorkingCycleDlg* second = openWindow();
     ASSERT_NE(second, nullptr);
     chooser.answers = {QString::fromStdString(saved)};
-    second->execute(cmd::kOpen);
+    second->execute(appcore::cmd::kOpen);
     ASSERT_TRUE(presenter.boxes.empty());
 
     framework::CurrentUnitSystems().SetCurrentSystem(1);
@@ -200,7 +200,7 @@ TEST(WorkingCycleRoundTripTest, EveryDialogShowsTheSameValuesAfterSaveOpenAndImp
             runner.steps.push_back([&kept](QDialog& dialog) {
                 Click(dialog, exchangers::heat_exchanger_form::kHeDataButton);
                 kept.push_back(Take(dialog));
-                return ui::kIdCancel;
+                return forms::kIdCancel;
             });
             runner.steps.push_back(Keep(kept));
             Click(view, modify);
@@ -209,7 +209,7 @@ TEST(WorkingCycleRoundTripTest, EveryDialogShowsTheSameValuesAfterSaveOpenAndImp
         runner.steps.push_back([&kept](QDialog& dialog) {
             kept.push_back(Take(dialog));
             Click(dialog, compressor::compressor_def_form::kConstantButton);
-            return ui::kIdCancel;
+            return forms::kIdCancel;
         });
         runner.steps.push_back(Keep(kept));
         Click(view, studies::working_cycle_form::kViewModifyCompressorButton);
@@ -217,14 +217,14 @@ TEST(WorkingCycleRoundTripTest, EveryDialogShowsTheSameValuesAfterSaveOpenAndImp
         runner.steps.push_back([&kept](QDialog& dialog) {
             kept.push_back(Take(dialog));
             Click(dialog, compressor::accessories_form::kDefinePipesButton);
-            return ui::kIdCancel;
+            return forms::kIdCancel;
         });
         runner.steps.push_back(Keep(kept));
         Click(view, studies::working_cycle_form::kDefineAccessoriesButton);
         runner.steps.push_back(Keep(kept));
         Click(view, studies::working_cycle_form::kModifyExpansionDeviceButton);
         runner.steps.push_back(Keep(kept));
-        view.execute(cmd::kParametricStudies);
+        view.execute(appcore::cmd::kParametricStudies);
         EXPECT_TRUE(runner.steps.empty());
         return kept;
     };

@@ -7,7 +7,7 @@
 #include "framework/messages.h"
 #include "platform/file_name_text.h"
 
-namespace studies {
+namespace appcore {
 
 void SplitDocumentPath(const std::string& path, std::string& folder, std::string& name) {
     const auto slash = path.rfind('/');
@@ -55,4 +55,4 @@ std::string FileToSave(const std::string& path, const std::string& extension) {
     return extended;
 }
 
-}  // namespace studies
+}  // namespace appcore

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace studies {
+namespace appcore {
 
 // The file name a save chooser offers for a document or component whose own
 // name is `title`: the title as a file name ("MX\xB2 Component1" gives
@@ -35,4 +35,4 @@ std::string FileToSave(const std::string& path, const std::string& extension);
 // after it.
 void SplitDocumentPath(const std::string& path, std::string& folder, std::string& name);
 
-}  // namespace studies
+}  // namespace appcore

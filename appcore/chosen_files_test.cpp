@@ -14,7 +14,7 @@
 #include "framework/recording_presenter.h"
 #include "testing/temp_folder.h"
 
-namespace studies {
+namespace appcore {
 namespace {
 
 TEST(ChosenFilesTest, TheOfferedNameIsTheOwnTitleWithItsKindsExtension) {
@@ -98,4 +98,4 @@ TEST(ChosenFilesTest, ASaveAnswerAsksBeforeItsExtensionReplacesAFile) {
 }
 
 }  // namespace
-}  // namespace studies
+}  // namespace appcore

@@ -3,7 +3,7 @@
 // Command ids of the menu, toolbar and accelerators. Views, documents and
 // frames test these numbers in their command handlers.
 
-namespace shell::cmd {
+namespace appcore::cmd {
 
 // File
 inline constexpr int kNew = 57600;
@@ -66,4 +66,4 @@ inline constexpr int kToolHelp = 32811;
 inline constexpr int kToolClose = 32789;
 inline constexpr int kToolCloseAll = 32791;
 
-}  // namespace shell::cmd
+}  // namespace appcore::cmd

@@ -4,7 +4,7 @@
 // the main frame, the application. The first link that handles an id decides
 // whether it is enabled and runs it; an id that no link handles is disabled.
 
-namespace shell {
+namespace appcore {
 
 class CommandTarget {
 public:
@@ -14,4 +14,4 @@ public:
     virtual void execute(int id) = 0;
 };
 
-}  // namespace shell
+}  // namespace appcore

@@ -18,7 +18,7 @@
 #include "appcore/last_file_folder.h"
 #include "testing/temp_folder.h"
 
-namespace studies {
+namespace appcore {
 namespace {
 
 namespace fs = std::filesystem;
@@ -75,4 +75,4 @@ TEST(ComponentFileSaveTest, StartsInTheLastFilesFolderOfferingTheComponentsName)
 }
 
 }  // namespace
-}  // namespace studies
+}  // namespace appcore

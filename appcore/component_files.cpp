@@ -11,7 +11,7 @@
 #include "appcore/document_files.h"
 #include "appcore/last_file_folder.h"
 
-namespace studies {
+namespace appcore {
 namespace {
 
 constexpr int kComponentSaveFailed = 5025;
@@ -76,4 +76,4 @@ void SaveComponentFile(framework::CComponent& component, const std::function<boo
         framework::ShowErrorMessage(kComponentSaveFailed);
 }
 
-}  // namespace studies
+}  // namespace appcore

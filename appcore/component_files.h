@@ -11,7 +11,7 @@ namespace framework {
 class CComponent;
 }
 
-namespace studies {
+namespace appcore {
 
 class DocumentFiles;
 
@@ -60,4 +60,4 @@ std::string ChooseComponentFileToOpen(DocumentFiles& files, const ComponentFileT
 // component then holds is not to be used.
 bool LoadComponentFile(framework::CComponent& component, const std::string& path);
 
-}  // namespace studies
+}  // namespace appcore

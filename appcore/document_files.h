@@ -2,12 +2,12 @@
 
 // The file questions and the wait of a study's document commands, as code
 // without widgets reaches them. The program's implementation asks the file
-// chooser of app/ui/seams.h (app/ui/chooser_document_files.h); tests
+// chooser of desktop/ui/seams.h (desktop/ui/chooser_document_files.h); tests
 // script it through that chooser or fake this interface.
 
 #include <string>
 
-namespace studies {
+namespace appcore {
 
 class DocumentFiles {
 public:
@@ -29,4 +29,4 @@ public:
     virtual void EndWait() = 0;
 };
 
-}  // namespace studies
+}  // namespace appcore

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace studies {
+namespace appcore {
 
 inline std::string& LastFileFolder() {
     static std::string path;
@@ -24,4 +24,4 @@ inline std::string LastChosenFolder() {
     return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
-}  // namespace studies
+}  // namespace appcore

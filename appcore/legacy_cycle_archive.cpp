@@ -8,7 +8,7 @@
 #include "framework/calyx_exception.h"
 #include "platform/archive.h"
 
-namespace studies {
+namespace appcore {
 namespace {
 
 using components::COldExchangerRecord;
@@ -478,4 +478,4 @@ OldCompressorRecord ToOldCompressorRecord(const LegacyFields& fields) {
     return record;
 }
 
-}  // namespace studies
+}  // namespace appcore

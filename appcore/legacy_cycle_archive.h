@@ -21,7 +21,7 @@ namespace platform {
 class ArchiveReader;
 }
 
-namespace studies {
+namespace appcore {
 
 // The text of every refusal of an old working-cycle file (CCalyxException,
 // code 1).
@@ -107,4 +107,4 @@ components::COldExchangerRecord ToOldExchangerRecord(const LegacyFields& fields)
 // conversion takes it, its name included.
 components::OldCompressorRecord ToOldCompressorRecord(const LegacyFields& fields);
 
-}  // namespace studies
+}  // namespace appcore

@@ -9,7 +9,7 @@
 #include "platform/archive.h"
 #include "appcore/legacy_cycle_fixture.h"
 
-namespace studies {
+namespace appcore {
 namespace {
 
 using testing::CompressorFields;
@@ -374,4 +374,4 @@ TEST(LegacyCycleArchiveTest, DamagedHeadersAndCountsAreRefused) {
 }
 
 }  // namespace
-}  // namespace studies
+}  // namespace appcore

@@ -19,7 +19,7 @@
 
 #include "framework/record_bytes.h"
 
-namespace studies::testing {
+namespace appcore::testing {
 
 // A counted list's count without its values (for damaged files).
 struct CountOnly {
@@ -246,4 +246,4 @@ inline std::string LegacyCycleFile(const LegacyFileOutline& outline) {
     return framework::testing::RecordBytes().text("Version 2.15").str() + LegacyCycleBody(outline);
 }
 
-}  // namespace studies::testing
+}  // namespace appcore::testing

@@ -11,7 +11,7 @@
 #include "framework/unit_systems.h"
 #include "appcore/variable_label_less.h"
 
-namespace studies {
+namespace appcore {
 namespace {
 
 using framework::IntegerDefinition;
@@ -466,4 +466,4 @@ void CRealCycle::AppendVariablesToGroup(std::vector<framework::ParameterGroup>& 
     groups.back().caption = "Working Conditions";
 }
 
-}  // namespace studies
+}  // namespace appcore

@@ -23,7 +23,7 @@
 #include "framework/results_set.h"
 #include "appcore/real_cycle_lists.h"
 
-namespace studies {
+namespace appcore {
 
 class CRealCycle : public framework::CComponent {
 public:
@@ -138,4 +138,4 @@ private:
     std::vector<framework::VariableEntry> m_inactiveVaried;
 };
 
-}  // namespace studies
+}  // namespace appcore

@@ -8,7 +8,7 @@
 #include "platform/archive.h"
 #include "appcore/real_cycle.h"
 
-namespace studies {
+namespace appcore {
 namespace {
 
 constexpr const char* kCycleResultsDiscarded =
@@ -87,4 +87,4 @@ void CRealCycle::LoadFromArchive(platform::ArchiveReader& ar) {
         throw framework::CCalyxException(kCycleResultsDiscarded, framework::kCodeWarning);
 }
 
-}  // namespace studies
+}  // namespace appcore

@@ -15,7 +15,7 @@
 #include "appcore/legacy_cycle_archive.h"
 #include "appcore/real_cycle.h"
 
-namespace studies {
+namespace appcore {
 namespace {
 
 constexpr double kZeroCelsius = 273.15;
@@ -467,4 +467,4 @@ void CRealCycle::LoadLegacyArchive(platform::ArchiveReader& ar) {
     }
 }
 
-}  // namespace studies
+}  // namespace appcore

@@ -17,7 +17,7 @@
 #include "testing/row_name.h"
 #include "testing/temp_folder.h"
 
-namespace studies {
+namespace appcore {
 namespace {
 
 using testing::CompressorFields;
@@ -810,4 +810,4 @@ TEST_F(RealCycleLegacyTest, ConvertedCycleSavesAndLoadsAsItself) {
 }
 
 }  // namespace
-}  // namespace studies
+}  // namespace appcore

@@ -7,7 +7,7 @@
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
 
-namespace studies {
+namespace appcore {
 namespace {
 
 // Whether the member's variable of that key and kind equals the text; empty
@@ -50,4 +50,4 @@ int CExchangerList::CountWithValue(const std::string& key, const std::string& te
     return count;
 }
 
-}  // namespace studies
+}  // namespace appcore

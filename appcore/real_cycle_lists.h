@@ -12,7 +12,7 @@
 #include "components/heat_exchanger.h"
 #include "platform/archive.h"
 
-namespace studies {
+namespace appcore {
 
 template <typename T>
 class CCycleComponentList : public components::CComponentList<T> {
@@ -56,4 +56,4 @@ public:
     using CCycleComponentList::CCycleComponentList;
 };
 
-}  // namespace studies
+}  // namespace appcore

@@ -10,7 +10,7 @@
 #include "framework/context.h"
 #include "fluids/staged_refrigerants_test_support.h"
 
-namespace studies {
+namespace appcore {
 namespace {
 
 class ExchangerListCountTest : public ::testing::Test {
@@ -24,7 +24,7 @@ protected:
     }
 
     framework::ScopedContext context{
-        {.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}};
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
     CExchangerList list{"Exchangers List"};
 };
 
@@ -67,4 +67,4 @@ TEST_F(ExchangerListCountTest, CountsByKind) {
 }
 
 }  // namespace
-}  // namespace studies
+}  // namespace appcore

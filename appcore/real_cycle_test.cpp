@@ -16,7 +16,7 @@
 #include "framework/unit_systems.h"
 #include "testing/scoped_value.h"
 
-namespace studies {
+namespace appcore {
 namespace {
 
 using components::testing::Kind;
@@ -722,4 +722,4 @@ TEST_F(RealCycleTest, CutDocumentsGiveTheArchiveErrorOrTheResultsText) {
 }
 
 }  // namespace
-}  // namespace studies
+}  // namespace appcore

@@ -2,7 +2,7 @@
 
 #include "framework/component.h"
 
-namespace studies {
+namespace appcore {
 
 // Orders variable entries by label, bytes compared as unsigned: the first
 // differing byte decides, and a label that is a prefix of the other comes
@@ -13,4 +13,4 @@ struct CVariableLabelLess {
     }
 };
 
-}  // namespace studies
+}  // namespace appcore

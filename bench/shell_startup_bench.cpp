@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "app/shell/component_catalogues.h"
-#include "app/shell/startup.h"
-#include "fluids/database_loader.h"
+#include "desktop/shell/component_catalogues.h"
+#include "desktop/shell/startup.h"
+#include "fluids/ui/database_loader.h"
 #include "framework/messages.h"
 
 namespace {

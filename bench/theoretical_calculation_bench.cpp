@@ -20,10 +20,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/controls/flex_grid.h"
-#include "app/shell/child_frame.h"
-#include "app/shell/document.h"
-#include "app/shell/document_opener.h"
+#include "desktop/controls/flex_grid.h"
+#include "desktop/shell/child_frame.h"
+#include "desktop/shell/document.h"
+#include "desktop/shell/document_opener.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/result_table.h"

@@ -22,7 +22,7 @@ endfunction()
 # that a test file moved to another folder joins that folder's executable.
 # A folder may call it more than once (from list files it includes, with
 # their own *_test.cpp): the calls add up. GUI links the main of the widget
-# tests (app/ui/testing): a QApplication on the offscreen platform, fakes
+# tests (desktop/ui/testing): a QApplication on the offscreen platform, fakes
 # that fail the test when an unscripted box, modal run, chooser or help page
 # would open, and a fresh temporary current folder per test; without it the
 # plain main (testing/). DEPENDS are targets built before the tests run
@@ -240,7 +240,7 @@ endfunction()
 
 # calyx_add_gallery_entries([SOURCES <files...>] [LIBS <targets...>]
 #                           [DEPENDS <targets...>])
-# Adds a folder's gallery entries (gallery_entries.cpp, app/gallery/gallery.h)
+# Adds a folder's gallery entries (gallery_entries.cpp, desktop/gallery/gallery.h)
 # to the gallery test, with the libraries they link and the targets they need
 # built first (staged fluids, programs). Folders added before app/gallery
 # are collected and added when the test is defined there (the call without
@@ -337,26 +337,14 @@ function(_calyx_links_widgets target out visited)
   endforeach()
 endfunction()
 
-# calyx_keep_widget_free(<targets...>): libraries outside the core folders
-# that must not reach Qt Widgets either (the logic of the forms and studies);
-# calyx_check_core_has_no_widgets checks them with the core.
-function(calyx_keep_widget_free)
-  set_property(GLOBAL APPEND PROPERTY CALYX_WIDGET_FREE_TARGETS ${ARGN})
-endfunction()
-
-function(calyx_check_core_has_no_widgets folders)
-  get_property(widget_free GLOBAL PROPERTY CALYX_WIDGET_FREE_TARGETS)
-  foreach(target IN LISTS widget_free)
-    set(visited)
-    _calyx_links_widgets(${target} found visited)
-    if(found)
-      message(FATAL_ERROR "Target '${target}' links Qt Widgets; it holds logic that must build and test "
-                          "without a display.")
-    endif()
-    _calyx_check_sources_include_no_qt(${target})
-  endforeach()
+# calyx_check_widget_free_folders(<folders> <qt regex>): every target of a
+# listed folder whose name does not match the regex (the widget-free folders)
+# must not reach Qt Widgets through its link graph: the logic builds and
+# tests without a display. That its files include no Qt header is checked
+# with the folder order (calyx_check_folder_order).
+function(calyx_check_widget_free_folders folders qt_regex)
   foreach(folder IN LISTS folders)
-    if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${folder}/CMakeLists.txt)
+    if(folder MATCHES "${qt_regex}")
       continue()
     endif()
     get_property(targets DIRECTORY ${CMAKE_SOURCE_DIR}/${folder} PROPERTY BUILDSYSTEM_TARGETS)
@@ -364,78 +352,80 @@ function(calyx_check_core_has_no_widgets folders)
       set(visited)
       _calyx_links_widgets(${target} found visited)
       if(found)
-        message(FATAL_ERROR "Target '${target}' in ${folder}/ links Qt Widgets; "
-                            "the core folders must build without a display.")
-      endif()
-      get_target_property(type ${target} TYPE)
-      if(type MATCHES "_LIBRARY$")
-        _calyx_check_sources_include_no_qt(${target})
+        message(FATAL_ERROR "Target '${target}' in ${folder}/ links Qt Widgets; ${folder}/ is widget-free: "
+                            "its logic must build and test without a display.")
       endif()
     endforeach()
   endforeach()
 endfunction()
 
-# A widget-free library may still reach a widget through a header it borrows
-# from a Qt library (linking nothing of it). Stops the configure step when a
-# source of the target includes, directly or through the project's headers,
-# a Qt header.
-function(_calyx_check_sources_include_no_qt target)
-  get_target_property(sources ${target} SOURCES)
-  get_target_property(source_dir ${target} SOURCE_DIR)
-  if(NOT sources)
-    return()
-  endif()
-  foreach(source IN LISTS sources)
-    # Generated sources (with generator expressions) are not ours to read.
-    if(source MATCHES "^\\$<" OR NOT source MATCHES "\\.(c|cc|cpp|h|hpp)$")
-      continue()
+# calyx_check_folder_order(<qt regex> <folders...>): the folders bottom-up,
+# those whose name matches the regex the ones that may use Qt. Stops the
+# configure step when a source or header of a folder includes a file of a
+# folder listed after its own (a file belongs to the longest listed folder
+# that holds it: fluids/ui/x.h to fluids/ui, not fluids), or when a file of a
+# widget-free folder includes a Qt header. Folders not listed (build trees, data) are not read.
+function(calyx_check_folder_order qt_regex)
+  set(rank 0)
+  foreach(folder IN LISTS ARGN)
+    string(MAKE_C_IDENTIFIER "${folder}" key)
+    set(_rank_${key} ${rank})
+    math(EXPR rank "${rank} + 1")
+  endforeach()
+  foreach(folder IN LISTS ARGN)
+    string(MAKE_C_IDENTIFIER "${folder}" key)
+    set(own ${_rank_${key}})
+    set(widget_free TRUE)
+    if(folder MATCHES "${qt_regex}")
+      set(widget_free FALSE)
     endif()
-    if(NOT IS_ABSOLUTE ${source})
-      set(source ${source_dir}/${source})
-    endif()
-    set(chain)
-    _calyx_reaches_qt_header(${source} chain)
-    if(chain)
-      string(REPLACE ";" " -> " chain "${chain}")
-      message(FATAL_ERROR "Target '${target}' holds logic that must build without Qt, but ${chain}.")
-    endif()
+    file(GLOB_RECURSE files RELATIVE ${CMAKE_SOURCE_DIR}
+         ${CMAKE_SOURCE_DIR}/${folder}/*.h ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+    foreach(file IN LISTS files)
+      _calyx_listed_folder("${file}" holder)
+      if(NOT holder STREQUAL folder)
+        continue()
+      endif()
+      file(STRINGS ${CMAKE_SOURCE_DIR}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+      foreach(line IN LISTS includes)
+        if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+          set(included ${CMAKE_MATCH_1})
+          _calyx_listed_folder("${included}" above)
+          if(above)
+            string(MAKE_C_IDENTIFIER "${above}" above_key)
+            if(_rank_${above_key} GREATER own)
+              message(FATAL_ERROR "${file} includes ${included}, but ${above}/ stands above ${folder}/ in "
+                                  "CALYX_FOLDERS (the top-level CMakeLists.txt): a file includes only files of "
+                                  "its own folder and of the folders below it.")
+            endif()
+          endif()
+        elseif(widget_free AND line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*)>")
+          message(FATAL_ERROR "${file} includes <${CMAKE_MATCH_1}>, but ${folder}/ is widget-free: only "
+                              "desktop/, app/ and the ui/ folders use Qt.")
+        endif()
+      endforeach()
+    endforeach()
   endforeach()
 endfunction()
 
-# Sets `chain` to "<file> -> <included file> ... includes <QHeader>" when the
-# file reaches a Qt header through the project's own headers (quoted includes
-# from the source root), else leaves it empty. Each header is read once per
-# configure.
-function(_calyx_reaches_qt_header file chain)
-  string(MAKE_C_IDENTIFIER "${file}" key)
-  get_property(known GLOBAL PROPERTY CALYX_QT_REACH_${key} SET)
-  if(known)
-    get_property(found GLOBAL PROPERTY CALYX_QT_REACH_${key})
-    set(${chain} "${found}" PARENT_SCOPE)
-    return()
-  endif()
-  # Marked first: an include cycle ends here.
-  set_property(GLOBAL PROPERTY CALYX_QT_REACH_${key} "")
-  file(RELATIVE_PATH shown ${CMAKE_SOURCE_DIR} ${file})
-  file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
-  set(found)
-  foreach(line IN LISTS includes)
-    if(line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*)>")
-      set(found "${shown} includes <${CMAKE_MATCH_1}>")
-      break()
-    endif()
-    if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"" AND EXISTS ${CMAKE_SOURCE_DIR}/${CMAKE_MATCH_1})
-      set(inner)
-      _calyx_reaches_qt_header(${CMAKE_SOURCE_DIR}/${CMAKE_MATCH_1} inner)
-      if(inner)
-        set(found "${shown};${inner}")
+# The longest folder of the calling calyx_check_folder_order's list that
+# holds `path` (up to three levels deep), into <out>; empty when none does.
+macro(_calyx_listed_folder path out)
+  set(${out})
+  string(REGEX MATCH "^[^/]+/[^/]+/[^/]+/" _three "${path}")
+  string(REGEX MATCH "^[^/]+/[^/]+/" _two "${path}")
+  string(REGEX MATCH "^[^/]+/" _one "${path}")
+  foreach(_candidate IN ITEMS "${_three}" "${_two}" "${_one}")
+    if(_candidate)
+      string(REGEX REPLACE "/$" "" _candidate "${_candidate}")
+      string(MAKE_C_IDENTIFIER "${_candidate}" _candidate_key)
+      if(DEFINED _rank_${_candidate_key})
+        set(${out} ${_candidate})
         break()
       endif()
     endif()
   endforeach()
-  set_property(GLOBAL PROPERTY CALYX_QT_REACH_${key} "${found}")
-  set(${chain} "${found}" PARENT_SCOPE)
-endfunction()
+endmacro()
 
 # Stops the configure step when the folder lists of the top-level
 # CMakeLists.txt (the names of list variables given) and the tree disagree:
@@ -468,7 +458,7 @@ function(calyx_check_folder_list)
     endforeach()
     if(NOT covered)
       message(FATAL_ERROR "${folder}/ has a CMakeLists.txt but is not listed in the top-level CMakeLists.txt: "
-                          "add it to CALYX_CORE_FOLDERS (no Qt Widgets) or CALYX_GUI_FOLDERS.")
+                          "add it to CALYX_FOLDERS, in its place bottom-up.")
     endif()
   endforeach()
 endfunction()

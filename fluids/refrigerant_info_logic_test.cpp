@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/ui/testing/memory_form_window.h"
+#include "forms/testing/memory_form_window.h"
 #include "fluids/refrigerant.h"
 #include "fluids/refrigerant_info_form.h"
 #include "framework/unit_systems.h"
@@ -71,7 +71,7 @@ TEST(RefrigerantInfoLogicTest, RowsShowCaptionsValuesAndUnitsOfTheUnitSystem) {
     };
     for (int system : {0, 1}) {
         const framework::CUnitSystems units = StagedUnitSystems(system);
-        ui::testing::MemoryFormWindow form(kRefrigerantInfoForm);
+        forms::testing::MemoryFormWindow form(kRefrigerantInfoForm);
         RefrigerantInfoLogic(form, units).Show(r22);
         for (const Expected& row : expected) {
             SCOPED_TRACE(std::to_string(system) + " " + row.caption);
@@ -91,7 +91,7 @@ TEST(RefrigerantInfoLogicTest, RowsShowCaptionsValuesAndUnitsOfTheUnitSystem) {
 
 TEST(RefrigerantInfoLogicTest, ABlendShowsItsComposition) {
     const framework::CUnitSystems units = StagedUnitSystems(0);
-    ui::testing::MemoryFormWindow form(kRefrigerantInfoForm);
+    forms::testing::MemoryFormWindow form(kRefrigerantInfoForm);
     RefrigerantInfoLogic(form, units).Show(Sample("R410A", "R32 (50.00%) - R125 (50.00%)"));
     EXPECT_EQ(form.Text(1838), "R410A");
     EXPECT_EQ(form.Text(1114), "R32 (50.00%) - R125 (50.00%)");

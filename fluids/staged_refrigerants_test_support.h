@@ -13,7 +13,7 @@
 #include "framework/unit_systems.h"
 #include "testing/temp_folder.h"
 
-namespace studies::testing {
+namespace fluids::testing {
 
 // A real refrigerant database of the staged fluid files named (a blend's
 // ".mix" among them), built in a fresh bin/ with the staged limits program
@@ -62,4 +62,4 @@ inline const framework::CUnitSystems& StagedSiUnits() {
     return units;
 }
 
-}  // namespace studies::testing
+}  // namespace fluids::testing

@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::string_view list = fuzz::bytes(data + 1, size - 1);
     if (data[0] % 2 == 0)
-        check<studies::CCompressorList>(list, "Compressors List");
+        check<appcore::CCompressorList>(list, "Compressors List");
     else
-        check<studies::CExchangerList>(list, "Exchangers List");
+        check<appcore::CExchangerList>(list, "Exchangers List");
     return 0;
 }

@@ -32,6 +32,6 @@ std::unique_ptr<components::CCompressor> DialogCompressor(const std::string& nam
 // alternately) and one compressor of each model, the first of each current,
 // and puts the pipes, the liquid-suction exchanger and the four-way valve in
 // use.
-void MakeDialogCycle(studies::CRealCycle& cycle);
+void MakeDialogCycle(appcore::CRealCycle& cycle);
 
 }  // namespace fuzz::seeds

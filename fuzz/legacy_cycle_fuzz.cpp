@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     marker.writeText(framework::CComponent::kLegacyMarker);
     const std::string file = marker.take() + std::string(fuzz::bytes(data, size));
     for (const fuzz::Route route : {fuzz::Route::file, fuzz::Route::archive}) {
-        const auto checked =
-            fuzz::checkLoad(file, route, [] { return std::make_unique<studies::CRealCycle>(); }, fuzz::moveCycleAway);
+        const auto checked = fuzz::checkLoad(
+            file, route, [] { return std::make_unique<appcore::CRealCycle>(); }, fuzz::moveCycleAway);
         if (checked.outcome == fuzz::Outcome::cutShort)
             fuzz::fuzzFault("an old cycle file escaped the conversion's refusal");
         if (checked.loaded && checked.loaded->GetVersion() != "2.15")

@@ -17,7 +17,7 @@
 
 namespace fuzz {
 
-inline void moveCycleAway(studies::CRealCycle& cycle) {
+inline void moveCycleAway(appcore::CRealCycle& cycle) {
     moveAwayFromDefaults(cycle);
     for (framework::CComponent* member :
          std::initializer_list<framework::CComponent*>{cycle.GetDischargePipe(), cycle.GetLiquidPipe(),

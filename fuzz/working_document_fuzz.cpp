@@ -8,7 +8,8 @@
 #include "appcore/real_cycle.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::checkLoad(fuzz::bytes(data, size), fuzz::Route::file, [] { return std::make_unique<studies::CRealCycle>(); },
-                    fuzz::moveCycleAway);
+    fuzz::checkLoad(
+        fuzz::bytes(data, size), fuzz::Route::file, [] { return std::make_unique<appcore::CRealCycle>(); },
+        fuzz::moveCycleAway);
     return 0;
 }

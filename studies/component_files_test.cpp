@@ -56,7 +56,7 @@ std::unique_ptr<CComponent> Edited(const char* name) {
 }
 
 std::unique_ptr<CComponent> EditedCycle() {
-    auto cycle = std::make_unique<CRealCycle>();
+    auto cycle = std::make_unique<appcore::CRealCycle>();
     components::CHeatExchanger condenser("Cond");
     components::testing::ChangeEveryValue(condenser);
     condenser.TAHeatFluxPoints->values = {1.0, 2.0};
@@ -152,13 +152,13 @@ std::vector<File> Files() {
     std::vector<File> files;
     for (const FileKind& kind : Kinds())
         files.push_back({kind.name, Written(*kind.make()), kind.name});
-    testing::LegacyFileOutline cycle;
+    appcore::testing::LegacyFileOutline cycle;
     cycle.condenserName = "Cond";
     cycle.exchangers = {{"Cond", {{4, 3}}}};
-    cycle.compressors = {testing::CompressorFields("Comp")};
+    cycle.compressors = {appcore::testing::CompressorFields("Comp")};
     files.push_back({"old compressor", components::testing::OldCompressorFile{}.Bytes(), "compressor"});
     files.push_back({"old heat exchanger", components::testing::OldExchangerFile{}.Bytes(), "heat exchanger"});
-    files.push_back({"old working cycle", testing::LegacyCycleFile(cycle), "working cycle (.rcf)"});
+    files.push_back({"old working cycle", appcore::testing::LegacyCycleFile(cycle), "working cycle (.rcf)"});
     return files;
 }
 

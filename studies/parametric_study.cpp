@@ -19,7 +19,7 @@ void CParametricStudy::SetTheoreticalCycle(CTheoreticalCycle& study) {
 }
 
 void CParametricStudy::SetWorkingCycle(framework::CComponent* compressor, framework::CComponent* condenser,
-                                       framework::CComponent* evaporator, CRealCycle& cycle) {
+                                       framework::CComponent* evaporator, appcore::CRealCycle& cycle) {
     struct List {
         framework::CComponent* component;
         const char* prefix;

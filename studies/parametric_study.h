@@ -13,9 +13,12 @@
 
 #include "framework/component.h"
 
+namespace appcore {
+class CRealCycle;
+}
+
 namespace studies {
 
-class CRealCycle;
 class CTheoreticalCycle;
 
 class CParametricStudy {
@@ -55,7 +58,7 @@ public:
     // not given (null) has no variables. The case count is the longest
     // per-case list of a varied variable; type "Working".
     void SetWorkingCycle(framework::CComponent* compressor, framework::CComponent* condenser,
-                         framework::CComponent* evaporator, CRealCycle& cycle);
+                         framework::CComponent* evaporator, appcore::CRealCycle& cycle);
 
     static constexpr const char* kTheoreticalType = "Theoretical";
     static constexpr const char* kStandAloneType = "StandAlone";

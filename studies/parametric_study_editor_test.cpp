@@ -43,12 +43,12 @@ const std::string kDegreesCelsius =
     "C";
 
 const fluids::CRefrigerantDatabase& Refrigerants() {
-    const fluids::CRefrigerantDatabase& database = testing::StagedRefrigerants();
+    const fluids::CRefrigerantDatabase& database = fluids::testing::StagedRefrigerants();
     EXPECT_EQ(database.GetRefrigerants().size(), 3u) << "the staged fluids did not load";
     return database;
 }
 
-const framework::CUnitSystems& SiUnits() { return testing::StagedSiUnits(); }
+const framework::CUnitSystems& SiUnits() { return fluids::testing::StagedSiUnits(); }
 
 // Records every box; questions take their answers in order (Yes when none
 // is left).

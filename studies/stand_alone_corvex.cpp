@@ -203,7 +203,7 @@ void CStandAloneCorvex::GetActiveVariables(std::vector<VariableEntry>& out) cons
     for (const VariableEntry& entry : GetIndex())
         if (std::find(keys.begin(), keys.end(), entry.variable->key) != keys.end())
             out.push_back(entry);
-    std::stable_sort(out.begin(), out.end(), CVariableLabelLess());
+    std::stable_sort(out.begin(), out.end(), appcore::CVariableLabelLess());
 }
 
 void CStandAloneCorvex::AppendVariablesToGroup(std::vector<framework::ParameterGroup>& groups) const {

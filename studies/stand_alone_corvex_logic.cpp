@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "appcore/command_ids.h"
-#include "app/ui/form.h"
-#include "app/ui/form_window.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
 #include "components/heat_exchanger.h"
 #include "components/secondary_fluid.h"
 #include "fluids/refrigerant.h"
@@ -29,7 +29,7 @@
 namespace studies {
 using namespace studies::stand_alone_corvex_form;
 
-namespace cmd = shell::cmd;
+namespace cmd = appcore::cmd;
 
 namespace {
 
@@ -72,8 +72,8 @@ constexpr int kEvaporatorOnly[] = {kOutletSuperheatText, kMassFlowText, kSystemF
 
 }  // namespace
 
-CStandAloneCorvexFVLogic::CStandAloneCorvexFVLogic(ui::FormWindow& form, StandAloneCorvexHost& host,
-                                                   DocumentFiles& files,
+CStandAloneCorvexFVLogic::CStandAloneCorvexFVLogic(forms::FormWindow& form, StandAloneCorvexHost& host,
+                                                   appcore::DocumentFiles& files,
                                                    const fluids::CRefrigerantDatabase& database)
     : m_form(form),
       m_host(host),
@@ -94,10 +94,10 @@ CStandAloneCorvexFVLogic::CStandAloneCorvexFVLogic(ui::FormWindow& form, StandAl
       // Calculate (1036, 32785) is not routed: nothing solves this study
       // here, so the command stays disabled.
       m_commands(m_documents, host,
-                 {{.ids = {cmd::kParametricStudies, cmd::kToolParametricStudies},
+                 {{.ids = {appcore::cmd::kParametricStudies, appcore::cmd::kToolParametricStudies},
                    .enabled = [this](int) { return m_form.IsChecked(kStandAloneParametricBox); },
                    .run = [this](int) { OnParametricStudies(); }},
-                  {.ids = {cmd::kLastResults, cmd::kToolLastResults},
+                  {.ids = {appcore::cmd::kLastResults, appcore::cmd::kToolLastResults},
                    .enabled = [this](int) { return IsLastResultsEnabled(); },
                    .run = [this](int) { OnLastResults(); }}}) {}
 
@@ -155,7 +155,7 @@ void CStandAloneCorvexFVLogic::ShowLoadedStudy() {
 // The air-side rows name the exchanger's variables; the refrigerant side's
 // follow the working mode (kConditionEdits).
 void CStandAloneCorvexFVLogic::BindExchangerEdits() {
-    ui::BindValues(m_form, kStandAloneCorvexForm, *Study().GetExchanger());
+    forms::BindValues(m_form, kStandAloneCorvexForm, *Study().GetExchanger());
 }
 
 void CStandAloneCorvexFVLogic::FillSecondaryFluidList() {
@@ -644,12 +644,12 @@ void CStandAloneCorvexFVLogic::OnDefineExchanger() {
 void CStandAloneCorvexFVLogic::OnLoadExchanger() {
     const StoredChangeMark mark(&Study(), [this] { Changed(); });
     components::CHeatExchanger loaded("Corvex");
-    const std::string path = ChooseComponentFileToOpen(m_files, ExchangerFileType());
+    const std::string path = appcore::ChooseComponentFileToOpen(m_files, appcore::ExchangerFileType());
     if (path.empty())
         return;
     // A file that cannot be opened is reported as one that cannot be read,
     // not as an exchanger of another type.
-    if (!LoadComponentFile(loaded, path))
+    if (!appcore::LoadComponentFile(loaded, path))
         return;
     if (loaded.FindStringVariable("ExchangerType")->value != "Corvex") {
         framework::ShowErrorMessage(kNotACorvexExchanger);

@@ -6,7 +6,7 @@
 // the study's choices, applies the option rules and the parametric locks,
 // stores and checks the form, and carries out the window's commands (Define
 // and Load Heat Exchanger, the document commands, Parametric Studies, Last
-// Results, Close). It reaches the controls through ui::FormWindow and the
+// Results, Close). It reaches the controls through forms::FormWindow and the
 // program through StandAloneCorvexHost and DocumentFiles; every message goes
 // through the presenter of framework/messages.h.
 //
@@ -35,15 +35,18 @@ namespace framework {
 class CResultsSet;
 }
 
-namespace ui {
+namespace forms {
 class FormWindow;
+}
+
+namespace appcore {
+class DocumentFiles;
 }
 
 namespace studies {
 
 class CParametricStudy;
 class CStandAloneCorvex;
-class DocumentFiles;
 
 // The micro-channel exchanger dialog's Define as the program binds it: runs
 // the dialog on the exchanger itself with the working-mode hint, restoring it
@@ -64,10 +67,10 @@ public:
     virtual void OpenResults(const framework::CResultsSet& results, const std::string& title) = 0;
 };
 
-class CStandAloneCorvexFVLogic : public shell::CommandTarget {
+class CStandAloneCorvexFVLogic : public appcore::CommandTarget {
 public:
     // Every reference must outlive the logic.
-    CStandAloneCorvexFVLogic(ui::FormWindow& form, StandAloneCorvexHost& host, DocumentFiles& files,
+    CStandAloneCorvexFVLogic(forms::FormWindow& form, StandAloneCorvexHost& host, appcore::DocumentFiles& files,
                              const fluids::CRefrigerantDatabase& database);
     ~CStandAloneCorvexFVLogic() override;
     CStandAloneCorvexFVLogic(const CStandAloneCorvexFVLogic&) = delete;
@@ -134,9 +137,9 @@ private:
     // Locks the edit; when it is disabled after that, the controls too.
     void Lock(int edit, std::initializer_list<int> controls);
 
-    ui::FormWindow& m_form;
+    forms::FormWindow& m_form;
     StandAloneCorvexHost& m_host;
-    DocumentFiles& m_files;
+    appcore::DocumentFiles& m_files;
     const fluids::CRefrigerantDatabase& m_database;
     CStandAloneCorvexDocuments m_documents;
     StudyCommandRouter m_commands;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "appcore/command_ids.h"
-#include "app/ui/testing/memory_form_window.h"
+#include "forms/testing/memory_form_window.h"
 #include "components/heat_exchanger.h"
 #include "fluids/refrigerant.h"
 #include "framework/context.h"
@@ -41,7 +41,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class StandAloneHost : public StandAloneCorvexHost, public DocumentFiles {
+class StandAloneHost : public StandAloneCorvexHost, public appcore::DocumentFiles {
 public:
     std::string DocumentTitle() const override { return "MX\xB2 Component1"; }
     void SetDocumentTitle(const std::string& title) override { titles.push_back(title); }
@@ -103,11 +103,12 @@ struct StandAloneWindow {
     CStandAloneCorvex& study() { return logic.Study(); }
 
     framework::testing::RecordingPresenter presenter{false};
-    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits()),
-                                      .presenter = &presenter}};
-    ui::testing::MemoryFormWindow form{kStandAloneCorvexForm};
+    framework::ScopedContext context{
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits()),
+         .presenter = &presenter}};
+    forms::testing::MemoryFormWindow form{kStandAloneCorvexForm};
     StandAloneHost host;
-    CStandAloneCorvexFVLogic logic{form, host, host, testing::StagedRefrigerants()};
+    CStandAloneCorvexFVLogic logic{form, host, host, fluids::testing::StagedRefrigerants()};
 };
 
 // A micro-channel exchanger's file, its air inlet at 37 °C.
@@ -140,9 +141,9 @@ TEST(StandAloneCorvexLogicTest, NewWindowShowsTheCondenserLayout) {
     EXPECT_EQ(w.form.Text(kStandAloneRefrigerantList), "R22");
     EXPECT_FALSE(w.form.IsShown(kSystemFrame));
     EXPECT_EQ(w.form.BoundVariable(kFirstEdit)->key, "CondInletTemp");
-    EXPECT_FALSE(w.logic.handles(shell::cmd::kCalculate));
-    EXPECT_FALSE(w.logic.handles(shell::cmd::kToolCalculate));
-    EXPECT_FALSE(w.logic.isEnabled(shell::cmd::kParametricStudies));
+    EXPECT_FALSE(w.logic.handles(appcore::cmd::kCalculate));
+    EXPECT_FALSE(w.logic.handles(appcore::cmd::kToolCalculate));
+    EXPECT_FALSE(w.logic.isEnabled(appcore::cmd::kParametricStudies));
 }
 
 TEST(StandAloneCorvexLogicTest, EvaporatorLayoutAndItsSubcoolingBox) {
@@ -194,7 +195,7 @@ TEST(StandAloneCorvexLogicTest, ParametricLocks) {
         StandAloneWindow w;
         framework::CComponent& owner = row.exchanger ? static_cast<framework::CComponent&>(*w.study().GetExchanger())
                                                      : w.study();
-        framework::CVariable* variable = ui::FindVariable(owner, row.varied);
+        framework::CVariable* variable = forms::FindVariable(owner, row.varied);
         ASSERT_NE(variable, nullptr);
         variable->varied = true;
         w.form.SetChecked(kStandAloneParametricBox, true);
@@ -207,7 +208,7 @@ TEST(StandAloneCorvexLogicTest, ParametricLocks) {
 }
 
 TEST(StandAloneCorvexLogicTest, CondenserTemperatureChecks) {
-    const fluids::CRefrigerant* r22 = testing::StagedRefrigerants().Find("R22");
+    const fluids::CRefrigerant* r22 = fluids::testing::StagedRefrigerants().Find("R22");
     ASSERT_NE(r22, nullptr);
     const double maximum = r22->GetReal("TempSobreCalentado") - 273.15;  // display: °C
     struct Row {
@@ -262,7 +263,7 @@ TEST(StandAloneCorvexLogicTest, DefineAndDropQuestion) {
     w.Click(kStandAloneParametricBox);
     EXPECT_TRUE(w.form.IsChecked(kStandAloneParametricBox));
     EXPECT_FALSE(w.study().FindRealVariable("CondInletTemp")->varied);
-    EXPECT_TRUE(w.logic.isEnabled(shell::cmd::kParametricStudies));
+    EXPECT_TRUE(w.logic.isEnabled(appcore::cmd::kParametricStudies));
 }
 
 TEST(StandAloneCorvexLogicTest, LoadHeatExchanger) {
@@ -289,10 +290,10 @@ TEST(StandAloneCorvexLogicTest, LoadHeatExchanger) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.file);
         StandAloneWindow w;
-        LastFileFolder().clear();
+        appcore::LastFileFolder().clear();
         w.host.openAnswer = (folder / row.file).string();
         w.logic.OnLoadExchanger();
-        EXPECT_EQ(LastFileFolder(), w.host.openAnswer);
+        EXPECT_EQ(appcore::LastFileFolder(), w.host.openAnswer);
         const components::CHeatExchanger& exchanger = *w.study().GetExchanger();
         if (row.message != nullptr) {
             ASSERT_EQ(w.presenter.boxes.size(), 1u);
@@ -376,7 +377,7 @@ TEST(StandAloneCorvexLogicTest, MarkedExactlyWhenTheStoredStudyChanged) {
     const auto parametricStudies = [](std::function<void(CParametricStudy&)> edit) {
         return [edit](StandAloneWindow& w) {
             w.host.editParametric = edit;
-            w.logic.execute(shell::cmd::kParametricStudies);
+            w.logic.execute(appcore::cmd::kParametricStudies);
             EXPECT_EQ(w.host.parametricRuns, 1);
         };
     };
@@ -447,7 +448,7 @@ TEST(StandAloneCorvexLogicTest, MarkedExactlyWhenTheStoredStudyChanged) {
         row.act(w);
         EXPECT_EQ(w.host.modified, row.marked);
     }
-    LastFileFolder().clear();
+    appcore::LastFileFolder().clear();
 }
 
 // An exchanger file as the program writes it from a parametric working
@@ -455,9 +456,10 @@ TEST(StandAloneCorvexLogicTest, MarkedExactlyWhenTheStoredStudyChanged) {
 // cases in the cycle's Parametric Studies, saved with Save Heat Exchanger.
 void SaveParametricCycleCondenser(const fs::path& path) {
     framework::testing::RecordingPresenter presenter{false};
-    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits()),
-                                      .presenter = &presenter}};
-    CRealCycle cycle;
+    framework::ScopedContext context{
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits()),
+         .presenter = &presenter}};
+    appcore::CRealCycle cycle;
     components::CHeatExchanger roof("Roof unit");
     roof.FindStringVariable("ExchangerType")->value = "Corvex";
     cycle.GetExchangers()->AddCopy(roof);
@@ -473,7 +475,8 @@ void SaveParametricCycleCondenser(const fs::path& path) {
     CParametricStudy record;
     record.SetWorkingCycle(cycle.GetCompressors()->Find("K1"), condenser, cycle.GetExchangers()->Find("E1"), cycle);
     testing::MemoryGrid grid;
-    ParametricStudyEditor editor(record, grid, testing::StagedSiUnits(), testing::StagedRefrigerants(),
+    ParametricStudyEditor editor(record, grid, fluids::testing::StagedSiUnits(),
+                                 fluids::testing::StagedRefrigerants(),
                                  [](std::vector<std::string>&) { return false; });
     editor.Initialise();
     const framework::CVariable* air = condenser->FindRealVariable("SecFluidInletTemperature");
@@ -495,7 +498,8 @@ void SaveParametricCycleCondenser(const fs::path& path) {
 
     StandAloneHost files;
     files.saveAnswer = path.string();
-    SaveComponentFile(*condenser, [] { return true; }, files, ExchangerFileType());
+    appcore::SaveComponentFile(
+        *condenser, [] { return true; }, files, appcore::ExchangerFileType());
     EXPECT_TRUE(presenter.boxes.empty());
 }
 
@@ -545,10 +549,10 @@ TEST(StandAloneCorvexLogicTest, ExchangerOfAParametricWorkingCycleTakesTheStudys
     ASSERT_TRUE(w.logic.Save());
     StandAloneWindow reopened;
     reopened.host.openAnswer = studyFile.string();
-    reopened.logic.execute(shell::cmd::kOpen);
+    reopened.logic.execute(appcore::cmd::kOpen);
     EXPECT_TRUE(reopened.presenter.boxes.empty());
     EXPECT_EQ(StoredBytes(reopened.study()), StoredBytes(w.study()));
-    LastFileFolder().clear();
+    appcore::LastFileFolder().clear();
 }
 
 // Parametric Studies opens on what the window shows: a value typed and the
@@ -567,7 +571,7 @@ TEST(StandAloneCorvexLogicTest, ParametricStudiesStartFromTheWindowsValues) {
         inlet = w.study().FindRealVariable("CondInletTemp")->value;
         refrigerant = w.study().FindStringVariable("Refrigerant")->value;
     };
-    w.logic.execute(shell::cmd::kParametricStudies);
+    w.logic.execute(appcore::cmd::kParametricStudies);
     EXPECT_NEAR(air, 304.15, 1e-9);  // 31 °C
     EXPECT_NEAR(inlet, 345.15, 1e-9);
     EXPECT_EQ(refrigerant, "R410A");

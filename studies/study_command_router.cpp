@@ -6,7 +6,7 @@
 
 namespace studies {
 
-namespace cmd = shell::cmd;
+namespace cmd = appcore::cmd;
 
 StudyCommandRouter::StudyCommandRouter(DocumentSteps documents, StudyWindowHost& host,
                                        std::vector<StudyCommand> commands,
@@ -33,14 +33,14 @@ bool StudyCommandRouter::Save() {
 
 bool StudyCommandRouter::handles(int id) const {
     switch (id) {
-        case cmd::kOpen:
-        case cmd::kToolOpen:
-        case cmd::kSave:
-        case cmd::kToolSave:
-        case cmd::kSaveAs:
-        case cmd::kDefaultValues:
-        case cmd::kToolDefaultValues:
-        case cmd::kToolClose:
+        case appcore::cmd::kOpen:
+        case appcore::cmd::kToolOpen:
+        case appcore::cmd::kSave:
+        case appcore::cmd::kToolSave:
+        case appcore::cmd::kSaveAs:
+        case appcore::cmd::kDefaultValues:
+        case appcore::cmd::kToolDefaultValues:
+        case appcore::cmd::kToolClose:
             return true;
         default:
             return Find(id) != nullptr;
@@ -55,27 +55,27 @@ bool StudyCommandRouter::isEnabled(int id) const {
 
 void StudyCommandRouter::execute(int id) {
     switch (id) {
-        case cmd::kOpen:
-        case cmd::kToolOpen:
+        case appcore::cmd::kOpen:
+        case appcore::cmd::kToolOpen:
             // An opened file replaces the study: unsaved changes are asked
             // for first, as before the window closes.
             if (m_host.SaveModified() && m_documents.open())
                 m_markModified(false);
             return;
-        case cmd::kSave:
-        case cmd::kToolSave:
+        case appcore::cmd::kSave:
+        case appcore::cmd::kToolSave:
             Save();
             return;
-        case cmd::kSaveAs:
+        case appcore::cmd::kSaveAs:
             if (m_documents.saveAs())
                 m_markModified(false);
             return;
-        case cmd::kDefaultValues:
-        case cmd::kToolDefaultValues:
+        case appcore::cmd::kDefaultValues:
+        case appcore::cmd::kToolDefaultValues:
             if (m_documents.defaultValues())
                 m_markModified(true);
             return;
-        case cmd::kToolClose:
+        case appcore::cmd::kToolClose:
             m_host.CloseWindow();
             return;
         default:

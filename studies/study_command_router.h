@@ -26,7 +26,7 @@ struct StudyCommand {
     std::function<void(int id)> run;
 };
 
-class StudyCommandRouter : public shell::CommandTarget {
+class StudyCommandRouter : public appcore::CommandTarget {
 public:
     // `documents` and `host` must outlive the router. `markModified` records
     // whether the study has unsaved changes; empty, the host's SetModified

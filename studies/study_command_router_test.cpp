@@ -15,11 +15,11 @@
 namespace studies {
 namespace {
 
-namespace cmd = shell::cmd;
+namespace cmd = appcore::cmd;
 
 // Fails the test on any use: the study's own commands reach neither the
 // window nor the files.
-class UnusedWindow : public StudyWindowHost, public DocumentFiles {
+class UnusedWindow : public StudyWindowHost, public appcore::DocumentFiles {
 public:
     std::string DocumentTitle() const override { return "Study1"; }
     void SetDocumentTitle(const std::string&) override { ADD_FAILURE(); }
@@ -51,11 +51,15 @@ TEST(StudyCommandRouterTest, StudyCommandsRunOnlyWhenTheirRuleAllows) {
         std::vector<int> runs;
     };
     const Row rows[] = {
-        {"menu, allowed", cmd::kParametricStudies, true, true, {cmd::kParametricStudies}},
-        {"toolbar, allowed", cmd::kToolParametricStudies, true, true, {cmd::kToolParametricStudies}},
-        {"menu, not allowed", cmd::kParametricStudies, false, true, {}},
-        {"toolbar, not allowed", cmd::kToolParametricStudies, false, true, {}},
-        {"not routed", cmd::kCalculate, true, false, {}},
+        {"menu, allowed", appcore::cmd::kParametricStudies, true, true, {appcore::cmd::kParametricStudies}},
+        {"toolbar, allowed",
+         appcore::cmd::kToolParametricStudies,
+         true,
+         true,
+         {appcore::cmd::kToolParametricStudies}},
+        {"menu, not allowed", appcore::cmd::kParametricStudies, false, true, {}},
+        {"toolbar, not allowed", appcore::cmd::kToolParametricStudies, false, true, {}},
+        {"not routed", appcore::cmd::kCalculate, true, false, {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -63,7 +67,7 @@ TEST(StudyCommandRouterTest, StudyCommandsRunOnlyWhenTheirRuleAllows) {
         CTheoreticalCycleDocuments documents(TheoreticalCycleFileType(), {}, window);
         std::vector<int> runs;
         StudyCommandRouter router(documents, window,
-                                  {{.ids = {cmd::kParametricStudies, cmd::kToolParametricStudies},
+                                  {{.ids = {appcore::cmd::kParametricStudies, appcore::cmd::kToolParametricStudies},
                                     .enabled = [&](int) { return row.allowed; },
                                     .run = [&](int id) { runs.push_back(id); }}});
         EXPECT_EQ(router.handles(row.id), row.handled);

@@ -28,13 +28,13 @@ std::string& text(Study& study, const char* key) {
 // The wait cursor for the lifetime of the object.
 class Wait {
 public:
-    explicit Wait(DocumentFiles& files) : m_files(files) { m_files.BeginWait(); }
+    explicit Wait(appcore::DocumentFiles& files) : m_files(files) { m_files.BeginWait(); }
     ~Wait() { m_files.EndWait(); }
     Wait(const Wait&) = delete;
     Wait& operator=(const Wait&) = delete;
 
 private:
-    DocumentFiles& m_files;
+    appcore::DocumentFiles& m_files;
 };
 
 }  // namespace
@@ -55,7 +55,7 @@ StudyFileType WorkingCycleFileType() {
 }
 
 template <typename Study>
-CStudyDocuments<Study>::CStudyDocuments(StudyFileType type, ViewSteps steps, DocumentFiles& files)
+CStudyDocuments<Study>::CStudyDocuments(StudyFileType type, ViewSteps steps, appcore::DocumentFiles& files)
     : m_type(std::move(type)),
       m_steps(std::move(steps)),
       m_files(files),
@@ -66,7 +66,7 @@ CStudyDocuments<Study>::~CStudyDocuments() = default;
 
 template <typename Study>
 std::string CStudyDocuments<Study>::InitialLocation() const {
-    const std::string folder = LastChosenFolder();
+    const std::string folder = appcore::LastChosenFolder();
     return folder.empty() ? m_type.defaultFolder() : folder;
 }
 
@@ -74,10 +74,10 @@ template <typename Study>
 std::string CStudyDocuments<Study>::OfferedName() const {
     if (!m_path.empty()) {
         std::string folder, name;
-        SplitDocumentPath(m_path, folder, name);
+        appcore::SplitDocumentPath(m_path, folder, name);
         return name;
     }
-    return m_steps.title ? OfferedFileName(m_steps.title(), m_type.extension) : std::string();
+    return m_steps.title ? appcore::OfferedFileName(m_steps.title(), m_type.extension) : std::string();
 }
 
 template <typename Study>
@@ -85,8 +85,8 @@ bool CStudyDocuments<Study>::OnFileOpen() {
     const std::string chosen = m_files.ChooseFileToOpen("Open file...", InitialLocation(), m_type.filter);
     if (chosen.empty())
         return false;
-    const std::string path = FileToOpen(chosen, m_type.extension);
-    LastFileFolder() = path;
+    const std::string path = appcore::FileToOpen(chosen, m_type.extension);
+    appcore::LastFileFolder() = path;
     Study loaded(m_study->GetName());
     {
         const Wait wait(m_files);
@@ -115,7 +115,7 @@ bool CStudyDocuments<Study>::OnFileOpen() {
 template <typename Study>
 void CStudyDocuments<Study>::NameFile(const std::string& path) {
     std::string folder, name;
-    SplitDocumentPath(path, folder, name);
+    appcore::SplitDocumentPath(path, folder, name);
     text(*m_study, "LoadFileName") = platform::textOfFileName(name);
     text(*m_study, "LoadFilePath") = platform::textOfFileName(folder);
 }
@@ -147,10 +147,10 @@ bool CStudyDocuments<Study>::OnFileSaveAs() {
         m_files.ChooseFileToSave("Save file as ...", InitialLocation(), OfferedName(), m_type.filter);
     if (chosen.empty())
         return false;
-    const std::string path = FileToSave(chosen, m_type.extension);
+    const std::string path = appcore::FileToSave(chosen, m_type.extension);
     if (path.empty())
         return false;
-    LastFileFolder() = path;
+    appcore::LastFileFolder() = path;
     // The names travel inside the file; a failed write takes them back.
     const std::string oldName = text(*m_study, "LoadFileName");
     const std::string oldFolder = text(*m_study, "LoadFilePath");
@@ -184,7 +184,7 @@ bool CStudyDocuments<Study>::OnDefaultValues() {
 }
 
 template class CStudyDocuments<CTheoreticalCycle>;
-template class CStudyDocuments<CRealCycle>;
+template class CStudyDocuments<appcore::CRealCycle>;
 template class CStudyDocuments<CStandAloneCorvex>;
 
 }  // namespace studies

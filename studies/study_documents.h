@@ -15,9 +15,12 @@
 #include <memory>
 #include <string>
 
-namespace studies {
-
+namespace appcore {
 class DocumentFiles;
+class CRealCycle;
+}  // namespace appcore
+
+namespace studies {
 
 // What differs between the kinds of study document.
 struct StudyFileType {
@@ -56,7 +59,7 @@ public:
     };
 
     // `files` must outlive the object.
-    CStudyDocuments(StudyFileType type, ViewSteps steps, DocumentFiles& files);
+    CStudyDocuments(StudyFileType type, ViewSteps steps, appcore::DocumentFiles& files);
     ~CStudyDocuments();
 
     Study& study() { return *m_study; }
@@ -89,7 +92,7 @@ private:
 
     StudyFileType m_type;
     ViewSteps m_steps;
-    DocumentFiles& m_files;
+    appcore::DocumentFiles& m_files;
     std::unique_ptr<Study> m_study;
     // The file the study was opened from or last saved to; empty for a
     // study never saved (and after Default Values).
@@ -97,7 +100,6 @@ private:
 };
 
 class CTheoreticalCycle;
-class CRealCycle;
 class CStandAloneCorvex;
 
 // The ".tcf", ".rcf" and ".shf" documents.
@@ -105,7 +107,7 @@ StudyFileType TheoreticalCycleFileType();
 StudyFileType WorkingCycleFileType();
 StudyFileType StandAloneCorvexFileType();
 using CTheoreticalCycleDocuments = CStudyDocuments<CTheoreticalCycle>;
-using CWorkingCycleDocuments = CStudyDocuments<CRealCycle>;
+using CWorkingCycleDocuments = CStudyDocuments<appcore::CRealCycle>;
 using CStandAloneCorvexDocuments = CStudyDocuments<CStandAloneCorvex>;
 
 }  // namespace studies

@@ -291,7 +291,7 @@ void CTheoreticalCycle::GetActiveVariables(std::vector<VariableEntry>& out) cons
         if (active(entry.variable->key))
             out.push_back(entry);
     }
-    std::stable_sort(out.begin(), out.end(), CVariableLabelLess{});
+    std::stable_sort(out.begin(), out.end(), appcore::CVariableLabelLess{});
 }
 
 int CTheoreticalCycle::GetParametricCaseCount() const {

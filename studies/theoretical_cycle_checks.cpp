@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "app/ui/form.h"
+#include "forms/form.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/unit_systems.h"
@@ -26,8 +26,8 @@ public:
     TheoreticalCycleCheck result;
 
     const framework::CRealVariable* variable(int id) const {
-        const ui::FormControl* edit = ui::FindControl(kTheoreticalCycleForm, id);
-        return edit != nullptr && edit->kind == ui::Kind::Value ? m_study.FindRealVariable(edit->key) : nullptr;
+        const forms::FormControl* edit = forms::FindControl(kTheoreticalCycleForm, id);
+        return edit != nullptr && edit->kind == forms::Kind::Value ? m_study.FindRealVariable(edit->key) : nullptr;
     }
     int unitKind(int id) const {
         const framework::CRealVariable* v = variable(id);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/form_window.h"
+#include "forms/form_window.h"
 
 namespace framework {
 class CUnitSystems;
@@ -57,7 +57,7 @@ struct TheoreticalCycleCheck {
     int focus = 0;     // the edit (or list) to focus
     // Soft-limit warnings of the range checks, {edit id, text}, in order;
     // asked one by one when every check passed.
-    std::vector<ui::LimitWarning> warnings;
+    std::vector<forms::LimitWarning> warnings;
 
     bool passed() const { return check == 0; }
 };

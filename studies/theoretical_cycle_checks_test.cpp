@@ -22,7 +22,7 @@ namespace {
 constexpr int kTemperatureKind = 1;
 
 RefrigerantLimits R22Limits() {
-    const fluids::CRefrigerant* r22 = testing::StagedRefrigerants().Find("R22");
+    const fluids::CRefrigerant* r22 = fluids::testing::StagedRefrigerants().Find("R22");
     EXPECT_NE(r22, nullptr);
     if (r22 == nullptr)
         return {};

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "appcore/command_ids.h"
-#include "app/ui/form.h"
-#include "app/ui/form_window.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
 #include "components/rating_conditions.h"
 #include "fluids/refrigerant.h"
 #include "fluids/refrigerant_database.h"
@@ -23,7 +23,7 @@
 namespace studies {
 using namespace studies::theoretical_cycle_form;
 
-namespace cmd = shell::cmd;
+namespace cmd = appcore::cmd;
 
 namespace {
 
@@ -46,7 +46,8 @@ std::vector<std::string> DatabaseNames(const fluids::CRefrigerantDatabase& datab
 
 }  // namespace
 
-TheoreticalCycleLogic::TheoreticalCycleLogic(ui::FormWindow& form, TheoreticalCycleHost& host, DocumentFiles& files,
+TheoreticalCycleLogic::TheoreticalCycleLogic(forms::FormWindow& form, TheoreticalCycleHost& host,
+                                             appcore::DocumentFiles& files,
                                              const fluids::CRefrigerantDatabase& database)
     : m_form(form),
       m_host(host),
@@ -57,11 +58,12 @@ TheoreticalCycleLogic::TheoreticalCycleLogic(ui::FormWindow& form, TheoreticalCy
                    [this] { return m_host.DocumentTitle(); }},
                   files),
       m_commands(m_documents, host,
-                 {{.ids = {cmd::kParametricStudies, cmd::kToolParametricStudies},
+                 {{.ids = {appcore::cmd::kParametricStudies, appcore::cmd::kToolParametricStudies},
                    .enabled = [this](int) { return m_form.IsChecked(kParametricBox); },
                    .run = [this](int) { OnParametricStudies(); }},
-                  {.ids = {cmd::kCalculate, cmd::kToolCalculate}, .run = [this](int id) { RunCalculation(id); }},
-                  {.ids = {cmd::kLastResults, cmd::kToolLastResults},
+                  {.ids = {appcore::cmd::kCalculate, appcore::cmd::kToolCalculate},
+                   .run = [this](int id) { RunCalculation(id); }},
+                  {.ids = {appcore::cmd::kLastResults, appcore::cmd::kToolLastResults},
                    .enabled = [this](int id) { return Calculation()->isEnabled(id); },
                    .run = [this](int id) { RunCalculation(id); }}},
                  [this](bool modified) { SetModified(modified); }) {}
@@ -70,7 +72,7 @@ TheoreticalCycleLogic::~TheoreticalCycleLogic() = default;
 
 void TheoreticalCycleLogic::OnInitialUpdate() {
     m_form.SetChecked(kParametricBox, false);
-    ui::BindValues(m_form, kTheoreticalCycleForm, Study());
+    forms::BindValues(m_form, kTheoreticalCycleForm, Study());
     ShowOptions();
     FillLists();
 }
@@ -81,13 +83,13 @@ void TheoreticalCycleLogic::ShowCycle() {
     m_form.SetChecked(kParametricBox, Study().FindIntegerVariable("TheoCycParametrics")->value == 1);
     ReleaseInputs();
     FillLists();
-    ui::BindValues(m_form, kTheoreticalCycleForm, Study());
+    forms::BindValues(m_form, kTheoreticalCycleForm, Study());
     ShowOptions();
     LockVariedInputs();
 }
 
 void TheoreticalCycleLogic::ShowOptions() {
-    for (int button : ui::StoredOptions(kTheoreticalCycleForm, Study()))
+    for (int button : forms::StoredOptions(kTheoreticalCycleForm, Study()))
         OnOption(button);
 }
 
@@ -111,12 +113,12 @@ void TheoreticalCycleLogic::FillLists() {
     OnSelChangeConditions();
 }
 
-void TheoreticalCycleLogic::StoreOptionsInCycle() { ui::StoreOptions(m_form, kTheoreticalCycleForm, Study()); }
+void TheoreticalCycleLogic::StoreOptionsInCycle() { forms::StoreOptions(m_form, kTheoreticalCycleForm, Study()); }
 
-void TheoreticalCycleLogic::StoreControlsInCycle() { ui::StoreForm(m_form, kTheoreticalCycleForm, Study()); }
+void TheoreticalCycleLogic::StoreControlsInCycle() { forms::StoreForm(m_form, kTheoreticalCycleForm, Study()); }
 
 void TheoreticalCycleLogic::OnOption(int button) {
-    ui::ChooseOption(m_form, kTheoreticalCycleForm, button);
+    forms::ChooseOption(m_form, kTheoreticalCycleForm, button);
     if (button == kCatalogueDataOption)
         OnSelChangeConditions();
     else if (button == kCoolingCapacityOption || button == kHeatingCapacityOption || button == kSweptVolumeOption)
@@ -146,12 +148,12 @@ void TheoreticalCycleLogic::OnSelChangeConditions() {
 
 void TheoreticalCycleLogic::LockVariedInputs() {
     if (m_form.IsChecked(kParametricBox))
-        ui::LockVariedInputs(m_form, kTheoreticalCycleForm, Study());
+        forms::LockVariedInputs(m_form, kTheoreticalCycleForm, Study());
 }
 
 void TheoreticalCycleLogic::ReleaseInputs() {
-    ui::EnableInputs(m_form, kTheoreticalCycleForm);
-    for (int button : ui::CheckedOptions(m_form, kTheoreticalCycleForm))
+    forms::EnableInputs(m_form, kTheoreticalCycleForm);
+    for (int button : forms::CheckedOptions(m_form, kTheoreticalCycleForm))
         OnOption(button);
 }
 
@@ -202,10 +204,11 @@ void TheoreticalCycleLogic::OnRefrigerantInfo() { m_host.ShowRefrigerantInfo(m_f
 
 TheoreticalCycleShown TheoreticalCycleLogic::ReadForm() const {
     TheoreticalCycleShown form;
-    for (const ui::FormControl& control : kTheoreticalCycleForm.controls) {
-        if (control.kind == ui::Kind::Value)
+    for (const forms::FormControl& control : kTheoreticalCycleForm.controls) {
+        if (control.kind == forms::Kind::Value)
             form.texts[control.id] = m_form.Text(control.id);
-        if ((control.kind == ui::Kind::Value || control.kind == ui::Kind::List) && m_form.IsEnabled(control.id))
+        if ((control.kind == forms::Kind::Value || control.kind == forms::Kind::List) &&
+            m_form.IsEnabled(control.id))
             form.enabled.insert(control.id);
     }
     form.parametric = m_form.IsChecked(kParametricBox);
@@ -240,7 +243,7 @@ bool TheoreticalCycleLogic::Validate() {
     return m_form.ConfirmWarnings(check.warnings);
 }
 
-std::unique_ptr<shell::CommandTarget> TheoreticalCycleLogic::Calculation() {
+std::unique_ptr<appcore::CommandTarget> TheoreticalCycleLogic::Calculation() {
     return m_host.Calculation(Study(), {[this] { return Validate(); }, [this] { StoreControlsInCycle(); },
                                         [this] { return m_host.DocumentTitle(); }});
 }

@@ -5,7 +5,7 @@
 // the parametric locks, checks and stores the form, and carries out the
 // window's commands (Calculate, Last Results, Parametric Studies, Info; the
 // document commands and Close through its StudyCommandRouter). It reaches
-// the controls through ui::FormWindow, everything else of the program
+// the controls through forms::FormWindow, everything else of the program
 // through TheoreticalCycleHost and DocumentFiles; every message goes through
 // the presenter of framework/messages.h. CTheoreticalCycleDlg (studies/ui) is
 // its window.
@@ -26,15 +26,18 @@ namespace fluids {
 class CRefrigerantDatabase;
 }
 
-namespace ui {
+namespace forms {
 class FormWindow;
+}
+
+namespace appcore {
+class DocumentFiles;
 }
 
 namespace studies {
 
 class CParametricStudy;
 class CTheoreticalCycle;
-class DocumentFiles;
 
 // The form's part of Calculate and Last Results.
 struct TheoreticalCalculationSteps {
@@ -56,14 +59,14 @@ public:
     virtual void ShowRefrigerantInfo(const std::string& name) = 0;
     // The Calculate and Last Results commands over the study (a new one per
     // command: Default Values replaces the study).
-    virtual std::unique_ptr<shell::CommandTarget> Calculation(CTheoreticalCycle& study,
-                                                              TheoreticalCalculationSteps steps) = 0;
+    virtual std::unique_ptr<appcore::CommandTarget> Calculation(CTheoreticalCycle& study,
+                                                                TheoreticalCalculationSteps steps) = 0;
 };
 
-class TheoreticalCycleLogic : public shell::CommandTarget {
+class TheoreticalCycleLogic : public appcore::CommandTarget {
 public:
     // Every reference must outlive the logic.
-    TheoreticalCycleLogic(ui::FormWindow& form, TheoreticalCycleHost& host, DocumentFiles& files,
+    TheoreticalCycleLogic(forms::FormWindow& form, TheoreticalCycleHost& host, appcore::DocumentFiles& files,
                           const fluids::CRefrigerantDatabase& database);
     ~TheoreticalCycleLogic() override;
     TheoreticalCycleLogic(const TheoreticalCycleLogic&) = delete;
@@ -124,12 +127,12 @@ private:
     // Selects in the list the first entry that begins with the text, case
     // ignored; none when no entry does.
     void SelectPrefix(int list, const std::vector<std::string>& entries, const std::string& text);
-    std::unique_ptr<shell::CommandTarget> Calculation();
+    std::unique_ptr<appcore::CommandTarget> Calculation();
     // Calculate or Last Results; new results are a change to save.
     void RunCalculation(int id);
     void SetModified(bool modified);
 
-    ui::FormWindow& m_form;
+    forms::FormWindow& m_form;
     TheoreticalCycleHost& m_host;
     const fluids::CRefrigerantDatabase& m_database;
     CTheoreticalCycleDocuments m_documents;

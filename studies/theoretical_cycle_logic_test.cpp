@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "appcore/command_ids.h"
-#include "app/ui/testing/memory_form_window.h"
+#include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
@@ -33,10 +33,10 @@ using namespace studies::theoretical_cycle_form;
 
 namespace {
 
-namespace cmd = shell::cmd;
+namespace cmd = appcore::cmd;
 
 // Nothing of the program around the form is used here.
-class UnusedHost : public TheoreticalCycleHost, public DocumentFiles {
+class UnusedHost : public TheoreticalCycleHost, public appcore::DocumentFiles {
 public:
     std::string DocumentTitle() const override { return "Theo1"; }
     void SetDocumentTitle(const std::string&) override { ADD_FAILURE(); }
@@ -46,7 +46,7 @@ public:
     bool SaveModified() override { return true; }
     void SetModified(bool modified) override { documentModified.push_back(modified); }
     std::vector<bool> documentModified;
-    std::unique_ptr<shell::CommandTarget> Calculation(CTheoreticalCycle&, TheoreticalCalculationSteps) override {
+    std::unique_ptr<appcore::CommandTarget> Calculation(CTheoreticalCycle&, TheoreticalCalculationSteps) override {
         ADD_FAILURE();
         return nullptr;
     }
@@ -66,10 +66,10 @@ public:
 // A new window's logic over the in-memory form, in the staged units.
 struct Window {
     framework::ScopedContext context{
-        {.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}};
-    ui::testing::MemoryFormWindow form{kTheoreticalCycleForm};
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
+    forms::testing::MemoryFormWindow form{kTheoreticalCycleForm};
     UnusedHost host;
-    TheoreticalCycleLogic logic{form, host, host, testing::StagedRefrigerants()};
+    TheoreticalCycleLogic logic{form, host, host, fluids::testing::StagedRefrigerants()};
 };
 
 TEST(TheoreticalCycleLogicTest, EachOptionButtonFollowsItsRule) {
@@ -104,7 +104,7 @@ TEST(TheoreticalCycleLogicTest, EachOptionButtonFollowsItsRule) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.button);
         Window window;
-        ui::testing::MemoryFormWindow& form = window.form;
+        forms::testing::MemoryFormWindow& form = window.form;
         window.logic.OnInitialUpdate();
         // Every button of the group checked, every control the other way.
         for (int id : row.group)
@@ -235,17 +235,18 @@ TEST(TheoreticalCycleLogicTest, ParametricStudiesStartFromTheWindowsValues) {
         std::string refrigerant;
         double evaporation = 0.0;
     };
-    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}};
-    ui::testing::MemoryFormWindow form{kTheoreticalCycleForm};
+    framework::ScopedContext context{
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
+    forms::testing::MemoryFormWindow form{kTheoreticalCycleForm};
     RecordingHost host;
-    TheoreticalCycleLogic logic{form, host, host, testing::StagedRefrigerants()};
+    TheoreticalCycleLogic logic{form, host, host, fluids::testing::StagedRefrigerants()};
     logic.OnInitialUpdate();
     form.Select(kRefrigerantList, 2);
     ASSERT_EQ(form.Text(kRefrigerantList), "R410A");
     form.SetText(kEvaporationTemperatureEdit, "-5");
     form.SetChecked(kParametricBox, true);
     logic.OnEnableParametrics();
-    logic.execute(cmd::kParametricStudies);
+    logic.execute(appcore::cmd::kParametricStudies);
     EXPECT_EQ(host.refrigerant, "R410A");
     EXPECT_NEAR(host.evaporation, 268.15, 1e-9);  // -5 °C
 }
@@ -255,7 +256,7 @@ TEST(TheoreticalCycleLogicTest, ParametricStudiesStartFromTheWindowsValues) {
 // leaves them as they were.
 class DocumentHost : public UnusedHost {
 public:
-    class FakeCalculation : public shell::CommandTarget {
+    class FakeCalculation : public appcore::CommandTarget {
     public:
         FakeCalculation(CTheoreticalCycle& study, bool newResults) : m_study(study), m_newResults(newResults) {}
         bool handles(int) const override { return true; }
@@ -271,8 +272,8 @@ public:
     };
 
     void EditParametricStudy(CParametricStudy&) override {}
-    std::unique_ptr<shell::CommandTarget> Calculation(CTheoreticalCycle& study,
-                                                      TheoreticalCalculationSteps) override {
+    std::unique_ptr<appcore::CommandTarget> Calculation(CTheoreticalCycle& study,
+                                                        TheoreticalCalculationSteps) override {
         return std::make_unique<FakeCalculation>(study, newResults);
     }
     std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
@@ -322,30 +323,48 @@ TEST(TheoreticalCycleLogicTest, UnsavedChangesFollowInputsResultsAndFiles) {
     };
     const Row rows[] = {
         {"typing", false, 0, {}, 0, false, true},
-        {"Calculate with new results", false, cmd::kCalculate, {}, 0, true, true},
-        {"Calculate without new results", false, cmd::kToolCalculate, {}, 0, false, false},
-        {"Last Results", false, cmd::kLastResults, {}, 0, false, false},
-        {"the parametric box, then Parametric Studies", false, cmd::kParametricStudies, {}, 0, false, true},
-        {"Default Values, Yes", false, cmd::kDefaultValues, {}, framework::kIdYes, false, true},
-        {"Default Values, No", false, cmd::kDefaultValues, {}, framework::kIdNo, false, false},
-        {"Save without a file: Save As", true, cmd::kSave, {(folder / "new.tcf").string()}, 0, false, false},
-        {"Save As", true, cmd::kSaveAs, {(folder / "as.tcf").string()}, 0, false, false},
-        {"Save As cancelled", true, cmd::kSaveAs, {""}, 0, false, true},
-        {"Save that cannot write", true, cmd::kSave, {(folder / "missing" / "x.tcf").string()}, 0, false, true},
-        {"Open", true, cmd::kOpen, {saved}, 0, false, false},
-        {"Open cancelled", true, cmd::kToolOpen, {""}, 0, false, true},
+        {"Calculate with new results", false, appcore::cmd::kCalculate, {}, 0, true, true},
+        {"Calculate without new results", false, appcore::cmd::kToolCalculate, {}, 0, false, false},
+        {"Last Results", false, appcore::cmd::kLastResults, {}, 0, false, false},
+        {"the parametric box, then Parametric Studies",
+         false,
+         appcore::cmd::kParametricStudies,
+         {},
+         0,
+         false,
+         true},
+        {"Default Values, Yes", false, appcore::cmd::kDefaultValues, {}, framework::kIdYes, false, true},
+        {"Default Values, No", false, appcore::cmd::kDefaultValues, {}, framework::kIdNo, false, false},
+        {"Save without a file: Save As",
+         true,
+         appcore::cmd::kSave,
+         {(folder / "new.tcf").string()},
+         0,
+         false,
+         false},
+        {"Save As", true, appcore::cmd::kSaveAs, {(folder / "as.tcf").string()}, 0, false, false},
+        {"Save As cancelled", true, appcore::cmd::kSaveAs, {""}, 0, false, true},
+        {"Save that cannot write",
+         true,
+         appcore::cmd::kSave,
+         {(folder / "missing" / "x.tcf").string()},
+         0,
+         false,
+         true},
+        {"Open", true, appcore::cmd::kOpen, {saved}, 0, false, false},
+        {"Open cancelled", true, appcore::cmd::kToolOpen, {""}, 0, false, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         framework::testing::RecordingPresenter presenter;
         presenter.answer = row.answer;
         framework::ScopedContext context{
-            {.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}};
-        ui::testing::MemoryFormWindow form{kTheoreticalCycleForm};
+            {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
+        forms::testing::MemoryFormWindow form{kTheoreticalCycleForm};
         DocumentHost host;
         host.answers = row.files;
         host.newResults = row.newResults;
-        TheoreticalCycleLogic logic{form, host, host, testing::StagedRefrigerants()};
+        TheoreticalCycleLogic logic{form, host, host, fluids::testing::StagedRefrigerants()};
         logic.OnInitialUpdate();
         EXPECT_FALSE(logic.IsModified());
         EXPECT_TRUE(host.documentModified.empty());
@@ -354,7 +373,7 @@ TEST(TheoreticalCycleLogicTest, UnsavedChangesFollowInputsResultsAndFiles) {
             logic.OnEdited();
             ASSERT_TRUE(logic.IsModified());
         }
-        if (row.command == cmd::kParametricStudies) {
+        if (row.command == appcore::cmd::kParametricStudies) {
             form.SetChecked(kParametricBox, true);
             logic.OnEnableParametrics();
         }
@@ -367,7 +386,7 @@ TEST(TheoreticalCycleLogicTest, UnsavedChangesFollowInputsResultsAndFiles) {
         EXPECT_TRUE(host.answers.empty());
     }
     std::filesystem::remove_all(folder);
-    LastFileFolder().clear();
+    appcore::LastFileFolder().clear();
 }
 
 // The close question comes exactly when the box or Parametric Studies left
@@ -387,12 +406,12 @@ TEST(TheoreticalCycleLogicTest, MarkedExactlyWhenTheStoredStudyChanged) {
     struct Window {
         framework::testing::RecordingPresenter presenter;
         framework::ScopedContext context{
-            {.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}};
-        ui::testing::MemoryFormWindow form{kTheoreticalCycleForm};
+            {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
+        forms::testing::MemoryFormWindow form{kTheoreticalCycleForm};
         ParametricHost host;
-        TheoreticalCycleLogic logic{form, host, host, testing::StagedRefrigerants()};
+        TheoreticalCycleLogic logic{form, host, host, fluids::testing::StagedRefrigerants()};
         void RunParametricStudies() {
-            logic.execute(cmd::kParametricStudies);
+            logic.execute(appcore::cmd::kParametricStudies);
             EXPECT_EQ(host.runs, 1);
         }
         void ClickBox() {
@@ -462,12 +481,12 @@ TEST(TheoreticalCycleLogicTest, MarkedExactlyWhenTheStoredStudyChanged) {
         Window window;
         window.logic.OnInitialUpdate();
         window.host.answers = {file.string()};
-        window.logic.execute(cmd::kOpen);
+        window.logic.execute(appcore::cmd::kOpen);
         ASSERT_FALSE(window.logic.IsModified());
         row.act(window);
         EXPECT_EQ(window.logic.IsModified(), row.marked);
     }
-    LastFileFolder().clear();
+    appcore::LastFileFolder().clear();
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "appcore/command_ids.h"
-#include "app/ui/form.h"
-#include "app/ui/form_window.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
 #include "components/correlations_database.h"
 #include "components/material.h"
 #include "components/materials_check.h"
@@ -26,7 +26,7 @@
 namespace studies {
 using namespace studies::working_cycle_form;
 
-namespace cmd = shell::cmd;
+namespace cmd = appcore::cmd;
 
 namespace {
 
@@ -92,7 +92,7 @@ struct WorkingCycleLogic::Role {
     int list;
     int modify;
     const char* currentKey;
-    void (CRealCycle::*setCurrent)(const std::string&);
+    void (appcore::CRealCycle::*setCurrent)(const std::string&);
     int fluid;
     int inlet;
     int inletUnit;
@@ -102,20 +102,34 @@ struct WorkingCycleLogic::Role {
     int WorkingCycleLogic::*lastAccepted;
 };
 
-const WorkingCycleLogic::Role WorkingCycleLogic::kCondenser = {
-    kCondenserRole,       kCondenserList,        kModifyCondenserButton,  "CurrentCondenser",
-    &CRealCycle::SetCurrentCondenser, kCondenserFluidText, kCondenserInletTemperatureText,
-    kCondenserInletUnitText,          kCondenserThirdLabel, kCondenserThirdText, kCondenserThirdUnitText,
-    &WorkingCycleLogic::m_lastCondenser};
+const WorkingCycleLogic::Role WorkingCycleLogic::kCondenser = {kCondenserRole,
+                                                               kCondenserList,
+                                                               kModifyCondenserButton,
+                                                               "CurrentCondenser",
+                                                               &appcore::CRealCycle::SetCurrentCondenser,
+                                                               kCondenserFluidText,
+                                                               kCondenserInletTemperatureText,
+                                                               kCondenserInletUnitText,
+                                                               kCondenserThirdLabel,
+                                                               kCondenserThirdText,
+                                                               kCondenserThirdUnitText,
+                                                               &WorkingCycleLogic::m_lastCondenser};
 
-const WorkingCycleLogic::Role WorkingCycleLogic::kEvaporator = {
-    kEvaporatorRole,      kEvaporatorList,       kModifyEvaporatorButton, "CurrentEvaporator",
-    &CRealCycle::SetCurrentEvaporator, kEvaporatorFluidText, kEvaporatorInletTemperatureText,
-    kEvaporatorInletUnitText,          kEvaporatorThirdLabel, kEvaporatorThirdText, kEvaporatorThirdUnitText,
-    &WorkingCycleLogic::m_lastEvaporator};
+const WorkingCycleLogic::Role WorkingCycleLogic::kEvaporator = {kEvaporatorRole,
+                                                                kEvaporatorList,
+                                                                kModifyEvaporatorButton,
+                                                                "CurrentEvaporator",
+                                                                &appcore::CRealCycle::SetCurrentEvaporator,
+                                                                kEvaporatorFluidText,
+                                                                kEvaporatorInletTemperatureText,
+                                                                kEvaporatorInletUnitText,
+                                                                kEvaporatorThirdLabel,
+                                                                kEvaporatorThirdText,
+                                                                kEvaporatorThirdUnitText,
+                                                                &WorkingCycleLogic::m_lastEvaporator};
 
-WorkingCycleLogic::WorkingCycleLogic(ui::FormWindow& form, WorkingCycleHost& host, WorkingCycleDialogs& dialogs,
-                                     DocumentFiles& files, const fluids::CRefrigerantDatabase& database)
+WorkingCycleLogic::WorkingCycleLogic(forms::FormWindow& form, WorkingCycleHost& host, WorkingCycleDialogs& dialogs,
+                                     appcore::DocumentFiles& files, const fluids::CRefrigerantDatabase& database)
     : m_form(form),
       m_host(host),
       m_dialogs(dialogs),
@@ -136,17 +150,17 @@ WorkingCycleLogic::WorkingCycleLogic(ui::FormWindow& form, WorkingCycleHost& hos
       // Calculate (1036, 32785) is not routed: nothing solves a working
       // cycle here, so the command stays disabled.
       m_commands(m_documents, host,
-                 {{.ids = {cmd::kLastResults, cmd::kToolLastResults},
+                 {{.ids = {appcore::cmd::kLastResults, appcore::cmd::kToolLastResults},
                    .enabled = [this](int) { return IsLastResultsEnabled(); },
                    .run = [this](int) { OnLastResults(); }},
-                  {.ids = {cmd::kParametricStudies, cmd::kToolParametricStudies},
+                  {.ids = {appcore::cmd::kParametricStudies, appcore::cmd::kToolParametricStudies},
                    .enabled =
                        [this](int) {
                            return Parametric() && Selected(kCondenserList) && Selected(kEvaporatorList) &&
                                   Selected(kCompressorList);
                        },
                    .run = [this](int) { OnParametricStudies(); }},
-                  {.ids = {cmd::kHelp, cmd::kToolHelp}, .run = [this](int) { OnHelp(); }}}) {}
+                  {.ids = {appcore::cmd::kHelp, appcore::cmd::kToolHelp}, .run = [this](int) { OnHelp(); }}}) {}
 
 WorkingCycleLogic::~WorkingCycleLogic() = default;
 
@@ -304,7 +318,7 @@ void WorkingCycleLogic::ShowSecondaryFluid(int roleType, const components::CHeat
         m_form.SetText(role.fluid, "");
         m_form.SetText(role.inlet, "");
         m_form.SetText(role.third, "");
-        m_form.SetText(role.thirdLabel, ui::FindControl(kWorkingCycleForm, role.thirdLabel)->caption);
+        m_form.SetText(role.thirdLabel, forms::FindControl(kWorkingCycleForm, role.thirdLabel)->caption);
         return;
     }
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
@@ -360,7 +374,7 @@ void WorkingCycleLogic::UpdateSchematic() {
 }
 
 void WorkingCycleLogic::StoreControlsInCycle() {
-    CRealCycle& cycle = Cycle();
+    appcore::CRealCycle& cycle = Cycle();
     // A refrigerant this installation lacks is shown without selection and
     // kept as stored.
     if (Selected(kWorkingRefrigerantList))
@@ -477,7 +491,8 @@ bool WorkingCycleLogic::ConfirmComponentChange(const framework::CComponent& comp
     return ConfirmDroppedParameters(copy);
 }
 
-void WorkingCycleLogic::RestoreSelection(int list, int position, void (CRealCycle::*setCurrent)(const std::string&)) {
+void WorkingCycleLogic::RestoreSelection(int list, int position,
+                                         void (appcore::CRealCycle::*setCurrent)(const std::string&)) {
     const std::vector<std::string> entries = m_form.ListEntries(list);
     const int restored = position < static_cast<int>(entries.size()) ? position : -1;
     m_form.SetListIndex(list, restored);
@@ -495,7 +510,7 @@ void WorkingCycleLogic::OnSelChangeCompressor() {
         // A name that names no member: nothing to ask about.
         const components::CCompressor* compressor = Cycle().GetCompressors()->Find(name);
         if (compressor != nullptr && Parametric() && !ConfirmComponentChange(*compressor)) {
-            RestoreSelection(kCompressorList, m_lastCompressor, &CRealCycle::SetCurrentCompressor);
+            RestoreSelection(kCompressorList, m_lastCompressor, &appcore::CRealCycle::SetCurrentCompressor);
             return;
         }
         m_form.SetEnabled(kViewModifyCompressorButton, true);
@@ -555,7 +570,7 @@ void WorkingCycleLogic::UpdateParametricLocks() {
             m_form.SetEnabled(id, true);
         return;
     }
-    CRealCycle& cycle = Cycle();
+    appcore::CRealCycle& cycle = Cycle();
     const auto varied = [](const framework::CVariable* variable) {
         return variable != nullptr && variable->varied;
     };
@@ -632,7 +647,7 @@ void WorkingCycleLogic::ShowPanelOrBlank(const Role& role) {
 
 void WorkingCycleLogic::OnAddHeatExchanger() {
     const ChangeMark mark(*this);
-    CExchangerList& exchangers = *Cycle().GetExchangers();
+    appcore::CExchangerList& exchangers = *Cycle().GetExchangers();
     const components::CHeatExchanger* condenser = exchangers.Find(TextValue(Cycle(), "CurrentCondenser"));
     const components::CHeatExchanger* evaporator = exchangers.Find(TextValue(Cycle(), "CurrentEvaporator"));
     components::CHeatExchanger added("");
@@ -660,7 +675,7 @@ void WorkingCycleLogic::OnModifyExchanger(const Role& role) {
         framework::ShowErrorMessage(kSelectExchangerToModify);
         return;
     }
-    CExchangerList& exchangers = *Cycle().GetExchangers();
+    appcore::CExchangerList& exchangers = *Cycle().GetExchangers();
     if (const components::CHeatExchanger* member = exchangers.Find(name)) {
         components::CHeatExchanger copy("");
         copy.CopyFrom(*member);
@@ -688,7 +703,7 @@ void WorkingCycleLogic::OnViewModifyHeatExchanger() {
     const ChangeMark mark(*this);
     const std::string condenser = m_form.Text(kCondenserList);
     const std::string evaporator = m_form.Text(kEvaporatorList);
-    CExchangerList& exchangers = *Cycle().GetExchangers();
+    appcore::CExchangerList& exchangers = *Cycle().GetExchangers();
     std::unique_ptr<components::CHeatExchanger> edited;
     std::string chosen;
     if (m_dialogs.ViewModifyExchangers(edited, exchangers, chosen, Parametric(), evaporator, condenser,
@@ -718,7 +733,7 @@ void WorkingCycleLogic::OnViewModifyHeatExchanger() {
 
 void WorkingCycleLogic::OnViewModifyCompressor() {
     const ChangeMark mark(*this);
-    CCompressorList& compressors = *Cycle().GetCompressors();
+    appcore::CCompressorList& compressors = *Cycle().GetCompressors();
     const components::CCompressor* current = compressors.Find(TextValue(Cycle(), "CurrentCompressor"));
     const std::string selected = m_form.Text(kCompressorList);
     if (selected.empty()) {
@@ -750,7 +765,7 @@ void WorkingCycleLogic::OnViewModifyCompressor() {
 
 void WorkingCycleLogic::OnAddCompressor() {
     const ChangeMark mark(*this);
-    CCompressorList& compressors = *Cycle().GetCompressors();
+    appcore::CCompressorList& compressors = *Cycle().GetCompressors();
     const components::CCompressor* current = compressors.Find(TextValue(Cycle(), "CurrentCompressor"));
     components::CCompressor added("");
     if (!Selected(kWorkingRefrigerantList))
@@ -793,7 +808,7 @@ void WorkingCycleLogic::OnDefineAccessories() {
 // --- document commands ---
 
 void WorkingCycleLogic::ApplyLoadedCycle() {
-    CRealCycle& cycle = Cycle();
+    appcore::CRealCycle& cycle = Cycle();
     m_showingLoaded = true;
     FillLists();
     BindValueEdits();
@@ -838,7 +853,7 @@ void WorkingCycleLogic::OnParametricStudies() {
     // Case 1 of the dialog is what the window shows.
     StoreControlsInCycle();
     const ChangeMark mark(*this);
-    CRealCycle& cycle = Cycle();
+    appcore::CRealCycle& cycle = Cycle();
     components::CHeatExchanger* condenser = cycle.GetExchangers()->Find(m_form.Text(kCondenserList));
     components::CHeatExchanger* evaporator = cycle.GetExchangers()->Find(m_form.Text(kEvaporatorList));
     components::CCompressor* compressor = cycle.GetCompressors()->Find(m_form.Text(kCompressorList));

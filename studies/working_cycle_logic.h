@@ -7,7 +7,7 @@
 // parameters and locks the choices whose variables are varied, opens the
 // component dialogs (WorkingCycleDialogs) on copies and puts the results
 // back into the cycle's lists, and carries out the document commands. It
-// reaches the controls through ui::FormWindow and everything else of the
+// reaches the controls through forms::FormWindow and everything else of the
 // program through WorkingCycleHost; every message goes through the presenter
 // of framework/messages.h.
 //
@@ -37,14 +37,17 @@ namespace framework {
 class CResultsSet;
 }
 
-namespace ui {
+namespace forms {
 class FormWindow;
 }
 
-namespace studies {
-
+namespace appcore {
 class CRealCycle;
 class DocumentFiles;
+}  // namespace appcore
+
+namespace studies {
+
 class WorkingCycleDialogs;
 
 // What the logic asks of the program around its form beyond what every
@@ -59,22 +62,22 @@ public:
     virtual void ShowRefrigerantInfo(const std::string& name) = 0;
     // The parametric dialog of the working cycle; its result.
     virtual int EditParametricStudy(components::CCompressor* compressor, components::CHeatExchanger* condenser,
-                                    components::CHeatExchanger* evaporator, CRealCycle& cycle) = 0;
+                                    components::CHeatExchanger* evaporator, appcore::CRealCycle& cycle) = 0;
     virtual int OpenDocumentCount() const = 0;
     // A "Working Results" window over a copy of the results.
     virtual void OpenResults(const framework::CResultsSet& results, const std::string& title) = 0;
 };
 
-class WorkingCycleLogic : public shell::CommandTarget {
+class WorkingCycleLogic : public appcore::CommandTarget {
 public:
     // Every reference must outlive the logic.
-    WorkingCycleLogic(ui::FormWindow& form, WorkingCycleHost& host, WorkingCycleDialogs& dialogs,
-                      DocumentFiles& files, const fluids::CRefrigerantDatabase& database);
+    WorkingCycleLogic(forms::FormWindow& form, WorkingCycleHost& host, WorkingCycleDialogs& dialogs,
+                      appcore::DocumentFiles& files, const fluids::CRefrigerantDatabase& database);
     ~WorkingCycleLogic() override;
     WorkingCycleLogic(const WorkingCycleLogic&) = delete;
     WorkingCycleLogic& operator=(const WorkingCycleLogic&) = delete;
 
-    CRealCycle& Cycle() { return m_documents.study(); }
+    appcore::CRealCycle& Cycle() { return m_documents.study(); }
     CWorkingCycleDocuments& Documents() { return m_documents; }
 
     // A new cycle on the form: nothing chosen, the superheat edit shown.
@@ -167,7 +170,7 @@ private:
     bool ConfirmComponentChange(const framework::CComponent& component);
     // A refused change: the list back at the last accepted position, its
     // entry (or none) the current name.
-    void RestoreSelection(int list, int position, void (CRealCycle::*setCurrent)(const std::string&));
+    void RestoreSelection(int list, int position, void (appcore::CRealCycle::*setCurrent)(const std::string&));
     void EnableComponentButtons();
     bool Selected(int list) const;
     bool HasEntries(int list) const;
@@ -177,7 +180,7 @@ private:
     void BindCondenserOutlet(const std::string& key);
     void ShowExpansionDevice(const std::string& key);
 
-    ui::FormWindow& m_form;
+    forms::FormWindow& m_form;
     WorkingCycleHost& m_host;
     WorkingCycleDialogs& m_dialogs;
     const fluids::CRefrigerantDatabase& m_database;

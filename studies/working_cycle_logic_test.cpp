@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "appcore/command_ids.h"
-#include "app/ui/testing/memory_form_window.h"
+#include "forms/testing/memory_form_window.h"
 #include "components/catalogues_startup.h"
 #include "components/compressor.h"
 #include "components/correlations_database.h"
@@ -47,7 +47,7 @@ constexpr const char* kSelectExchanger = "You have to select a Heat Exchanger to
 constexpr const char* kSelectCompressor = "Select a compressor to modify.";
 
 // The program around the form, recording what the logic asks of it.
-class FakeHost : public WorkingCycleHost, public DocumentFiles {
+class FakeHost : public WorkingCycleHost, public appcore::DocumentFiles {
 public:
     std::string DocumentTitle() const override { return "Working1"; }
     void SetDocumentTitle(const std::string& title) override { titles.push_back(title); }
@@ -57,7 +57,7 @@ public:
     }
     bool IsClosing() const override { return closing; }
     void ShowRefrigerantInfo(const std::string& name) override { info.push_back(name); }
-    int EditParametricStudy(CCompressor*, CHeatExchanger*, CHeatExchanger*, CRealCycle& cycle) override {
+    int EditParametricStudy(CCompressor*, CHeatExchanger*, CHeatExchanger*, appcore::CRealCycle& cycle) override {
         ++parametricRuns;
         if (editParametric)
             editParametric(cycle);
@@ -83,7 +83,7 @@ public:
     bool modified = false;
     // Every change of the unsaved-changes state, in order.
     std::vector<bool> marks;
-    std::function<void(CRealCycle&)> editParametric;
+    std::function<void(appcore::CRealCycle&)> editParametric;
     std::string openAnswer;
     bool closing = false;
     int parametricRuns = 0;
@@ -122,14 +122,15 @@ struct WorkingWindow {
     explicit WorkingWindow(bool capillaryTube = false) {
         framework::theConfiguration.SHOWCAPILLARYTUBE = capillaryTube ? 1 : 0;
         framework::theConfiguration.SHOWSHORTTUBE = capillaryTube ? 1 : 0;
-        logic = std::make_unique<WorkingCycleLogic>(form, host, dialogs, host, testing::StagedRefrigerants());
+        logic =
+            std::make_unique<WorkingCycleLogic>(form, host, dialogs, host, fluids::testing::StagedRefrigerants());
         logic->OnInitialUpdate();
     }
     ~WorkingWindow() {
         framework::theConfiguration.SHOWCAPILLARYTUBE = 0;
         framework::theConfiguration.SHOWSHORTTUBE = 0;
     }
-    CRealCycle& cycle() { return logic->Cycle(); }
+    appcore::CRealCycle& cycle() { return logic->Cycle(); }
     // The cycle with condensers C1 (air) and C2 (water), evaporators E1
     // (air) and E2 (water), compressors K1 and K2, shown as after Open.
     void Populate() {
@@ -164,9 +165,10 @@ struct WorkingWindow {
     }
 
     framework::testing::RecordingPresenter presenter{false};
-    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits()),
-                                      .presenter = &presenter}};
-    ui::testing::MemoryFormWindow form{kWorkingCycleForm};
+    framework::ScopedContext context{
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits()),
+         .presenter = &presenter}};
+    forms::testing::MemoryFormWindow form{kWorkingCycleForm};
     FakeHost host;
     RecordingDialogs dialogs;
     std::unique_ptr<WorkingCycleLogic> logic;
@@ -177,7 +179,7 @@ const std::vector<int> kPictures = {kBackgroundPicture,     kCompressorPicture, 
                                     kCondenserAirPicture,   kCircuitPicture,         kLiquidPipePicture,
                                     kDischargePipePicture,  kLiquidLinePipePicture,  kSuctionPipePicture};
 
-std::vector<int> ShownPictures(const ui::testing::MemoryFormWindow& form) {
+std::vector<int> ShownPictures(const forms::testing::MemoryFormWindow& form) {
     std::vector<int> shown;
     for (int picture : kPictures)
         if (form.IsShown(picture))
@@ -187,7 +189,7 @@ std::vector<int> ShownPictures(const ui::testing::MemoryFormWindow& form) {
 
 TEST(WorkingCycleLogicTest, NewWindowHasNothingChosen) {
     WorkingWindow window;
-    ui::testing::MemoryFormWindow& form = window.form;
+    forms::testing::MemoryFormWindow& form = window.form;
     EXPECT_FALSE(form.IsChecked(kWorkingParametricBox));
     EXPECT_EQ(form.EnabledOf({kWorkingParametricBox, kCondenserList, kEvaporatorList, kCompressorList,
                               kModifyCondenserButton, kModifyEvaporatorButton, kViewModifyCompressorButton,
@@ -204,14 +206,14 @@ TEST(WorkingCycleLogicTest, NewWindowHasNothingChosen) {
     EXPECT_EQ(form.Text(kSuperheatUnit), "K");
     EXPECT_FALSE(window.host.modified);
     // No Calculate: nothing here solves a working cycle.
-    for (int id : {shell::cmd::kCalculate, shell::cmd::kToolCalculate})
+    for (int id : {appcore::cmd::kCalculate, appcore::cmd::kToolCalculate})
         EXPECT_FALSE(window.logic->handles(id));
-    EXPECT_FALSE(window.logic->isEnabled(shell::cmd::kLastResults)) << "no stored results";
+    EXPECT_FALSE(window.logic->isEnabled(appcore::cmd::kLastResults)) << "no stored results";
 }
 
 TEST(WorkingCycleLogicTest, OptionListsRebindTheirEdits) {
     WorkingWindow window(true);
-    ui::testing::MemoryFormWindow& form = window.form;
+    forms::testing::MemoryFormWindow& form = window.form;
     window.Choose(kCondenserOutletList, "Liquid Receiver");
     EXPECT_EQ(form.BoundVariable(kCondenserOutletEdit)->key, "RealCycLiqReceiver");
     // 0.005 m3 shown in litres with the kind's three decimals.
@@ -307,7 +309,7 @@ TEST(WorkingCycleLogicTest, PanelShowsTheExchangersSecondaryFluid) {
 TEST(WorkingCycleLogicTest, StoreControlsWritesTheFormInSi) {
     WorkingWindow window;
     window.Populate();
-    ui::testing::MemoryFormWindow& form = window.form;
+    forms::testing::MemoryFormWindow& form = window.form;
     window.Choose(kCondenserList, "C2");
     window.Choose(kEvaporatorList, "E1");
     window.Choose(kCompressorList, "K2");
@@ -316,7 +318,7 @@ TEST(WorkingCycleLogicTest, StoreControlsWritesTheFormInSi) {
     form.SetText(kCondenserOutletEdit, "2.5");
     form.SetText(kSuperheatEdit, "7");
     window.logic->StoreControlsInCycle();
-    CRealCycle& cycle = window.cycle();
+    appcore::CRealCycle& cycle = window.cycle();
     EXPECT_EQ(cycle.FindStringVariable("RealCycleRefrigerant")->value, "R134a");
     EXPECT_EQ(cycle.FindIntegerVariable("RealCycleParametric")->value, 0);
     EXPECT_EQ(cycle.FindStringVariable("CurrentCondenser")->value, "C2");
@@ -337,7 +339,7 @@ TEST(WorkingCycleLogicTest, StoreControlsConvertsToSiAndResetsRefusedCorrelation
     // A catalogue without records allows only the built-in correlation (0).
     const calyx::testing::ScopedValue correlations{components::theCorrelationsDatabase,
                                                    std::make_unique<components::CCorrelationsDatabase>()};
-    framework::CUnitSystems imperial = testing::StagedSiUnits();
+    framework::CUnitSystems imperial = fluids::testing::StagedSiUnits();
     imperial.SetCurrentSystem(1);
     WorkingWindow window;
     framework::ScopedContext context{{.unitSystems = &imperial, .presenter = &window.presenter}};
@@ -429,7 +431,7 @@ TEST(WorkingCycleLogicTest, ParametricLocks) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.varied == nullptr ? "none" : row.varied);
         WorkingWindow window(true);
-        CRealCycle& cycle = window.cycle();
+        appcore::CRealCycle& cycle = window.cycle();
         window.Choose(kExpansionDeviceList, row.device);
         if (row.varied != nullptr) {
             framework::CVariable* variable = nullptr;
@@ -437,7 +439,7 @@ TEST(WorkingCycleLogicTest, ParametricLocks) {
                  {static_cast<framework::CComponent*>(&cycle), static_cast<framework::CComponent*>(cycle.GetShortTube()),
                   static_cast<framework::CComponent*>(cycle.GetCapillaryTube())})
                 if (variable == nullptr)
-                    variable = ui::FindVariable(*part, row.varied);
+                    variable = forms::FindVariable(*part, row.varied);
             ASSERT_NE(variable, nullptr);
             variable->varied = true;
         }
@@ -488,59 +490,142 @@ TEST(WorkingCycleLogicTest, ComponentCommands) {
     };
     const auto rename = [](const std::string& name) {
         return [name](RecordingDialogs& d) {
-            d.modifyExchanger = [name](CHeatExchanger& copy, CExchangerList&) { Name(copy, name); };
+            d.modifyExchanger = [name](CHeatExchanger& copy, appcore::CExchangerList&) { Name(copy, name); };
         };
     };
     const Row rows[] = {
-        {"add an evaporator", kDialogOk,
+        {"add an evaporator",
+         kDialogOk,
          [](RecordingDialogs& d) {
              d.defineExchanger = [](CHeatExchanger& e) {
                  Name(e, "E0");
                  e.FindIntegerVariable("Type")->value = 1;
              };
          },
-         [](WorkingCycleLogic& l) { l.OnAddHeatExchanger(); }, {"C1", "C2"}, {"E0", "E1", "E2"}, {"K1", "K2"},
-         "C1", "E1", "K1"},
-        {"add cancelled", kDialogCancel, [](RecordingDialogs&) {}, [](WorkingCycleLogic& l) { l.OnAddHeatExchanger(); },
-         {"C1", "C2"}, {"E1", "E2"}, {"K1", "K2"}, "C1", "E1", "K1"},
-        {"rename the condenser", kDialogOk, rename("C9"), [](WorkingCycleLogic& l) { l.OnModifyCondenser(); },
-         {"C2", "C9"}, {"E1", "E2"}, {"K1", "K2"}, "C9", "E1", "K1"},
-        {"rename onto another member", kDialogOk, rename("c2"), [](WorkingCycleLogic& l) { l.OnModifyCondenser(); },
-         {"C1", "C2"}, {"E1", "E2"}, {"K1", "K2"}, "C1", "E1", "K1"},
-        {"modify cancelled", kDialogCancel, rename("C9"), [](WorkingCycleLogic& l) { l.OnModifyCondenser(); },
-         {"C1", "C2"}, {"E1", "E2"}, {"K1", "K2"}, "C1", "E1", "K1"},
-        {"delete the evaporator", kDialogOk,
+         [](WorkingCycleLogic& l) { l.OnAddHeatExchanger(); },
+         {"C1", "C2"},
+         {"E0", "E1", "E2"},
+         {"K1", "K2"},
+         "C1",
+         "E1",
+         "K1"},
+        {"add cancelled",
+         kDialogCancel,
+         [](RecordingDialogs&) {},
+         [](WorkingCycleLogic& l) { l.OnAddHeatExchanger(); },
+         {"C1", "C2"},
+         {"E1", "E2"},
+         {"K1", "K2"},
+         "C1",
+         "E1",
+         "K1"},
+        {"rename the condenser",
+         kDialogOk,
+         rename("C9"),
+         [](WorkingCycleLogic& l) { l.OnModifyCondenser(); },
+         {"C2", "C9"},
+         {"E1", "E2"},
+         {"K1", "K2"},
+         "C9",
+         "E1",
+         "K1"},
+        {"rename onto another member",
+         kDialogOk,
+         rename("c2"),
+         [](WorkingCycleLogic& l) { l.OnModifyCondenser(); },
+         {"C1", "C2"},
+         {"E1", "E2"},
+         {"K1", "K2"},
+         "C1",
+         "E1",
+         "K1"},
+        {"modify cancelled",
+         kDialogCancel,
+         rename("C9"),
+         [](WorkingCycleLogic& l) { l.OnModifyCondenser(); },
+         {"C1", "C2"},
+         {"E1", "E2"},
+         {"K1", "K2"},
+         "C1",
+         "E1",
+         "K1"},
+        {"delete the evaporator",
+         kDialogOk,
          [](RecordingDialogs& d) {
-             d.modifyExchanger = [](CHeatExchanger& copy, CExchangerList& list) { list.Remove(copy.GetName()); };
+             d.modifyExchanger = [](CHeatExchanger& copy, appcore::CExchangerList& list) {
+                 list.Remove(copy.GetName());
+             };
          },
-         [](WorkingCycleLogic& l) { l.OnModifyEvaporator(); }, {"C1", "C2"}, {"E2"}, {"K1", "K2"}, "C1", "E2", "K1"},
-        {"view/modify OK without a copy", kDialogOk, [](RecordingDialogs&) {},
-         [](WorkingCycleLogic& l) { l.OnViewModifyHeatExchanger(); }, {"C1", "C2"}, {"E1", "E2"}, {"K1", "K2"}, "C1",
-         "E1", "K1"},
-        {"view/modify renames E2", kDialogOk,
+         [](WorkingCycleLogic& l) { l.OnModifyEvaporator(); },
+         {"C1", "C2"},
+         {"E2"},
+         {"K1", "K2"},
+         "C1",
+         "E2",
+         "K1"},
+        {"view/modify OK without a copy",
+         kDialogOk,
+         [](RecordingDialogs&) {},
+         [](WorkingCycleLogic& l) { l.OnViewModifyHeatExchanger(); },
+         {"C1", "C2"},
+         {"E1", "E2"},
+         {"K1", "K2"},
+         "C1",
+         "E1",
+         "K1"},
+        {"view/modify renames E2",
+         kDialogOk,
          [](RecordingDialogs& d) {
-             d.viewModify = [](std::unique_ptr<CHeatExchanger>& edited, CExchangerList& list, std::string& chosen) {
+             d.viewModify = [](std::unique_ptr<CHeatExchanger>& edited, appcore::CExchangerList& list,
+                               std::string& chosen) {
                  edited = std::make_unique<CHeatExchanger>("E2");
                  edited->CopyFrom(*list.Find("E2"));
                  Name(*edited, "E3");
                  chosen = "E2";
              };
          },
-         [](WorkingCycleLogic& l) { l.OnViewModifyHeatExchanger(); }, {"C1", "C2"}, {"E1", "E3"}, {"K1", "K2"}, "C1",
-         "E1", "K1"},
-        {"rename the compressor", kDialogOk,
-         [](RecordingDialogs& d) { d.defineCompressor = [](CCompressor& c, CCompressorList&) { Name(c, "K0"); }; },
-         [](WorkingCycleLogic& l) { l.OnViewModifyCompressor(); }, {"C1", "C2"}, {"E1", "E2"}, {"K0", "K2"}, "C1",
-         "E1", "K0"},
-        {"delete the compressor", kDialogCancel,
+         [](WorkingCycleLogic& l) { l.OnViewModifyHeatExchanger(); },
+         {"C1", "C2"},
+         {"E1", "E3"},
+         {"K1", "K2"},
+         "C1",
+         "E1",
+         "K1"},
+        {"rename the compressor",
+         kDialogOk,
          [](RecordingDialogs& d) {
-             d.defineCompressor = [](CCompressor& c, CCompressorList& list) { list.Remove(c.GetName()); };
+             d.defineCompressor = [](CCompressor& c, appcore::CCompressorList&) { Name(c, "K0"); };
          },
-         [](WorkingCycleLogic& l) { l.OnViewModifyCompressor(); }, {"C1", "C2"}, {"E1", "E2"}, {"K2"}, "C1", "E1",
+         [](WorkingCycleLogic& l) { l.OnViewModifyCompressor(); },
+         {"C1", "C2"},
+         {"E1", "E2"},
+         {"K0", "K2"},
+         "C1",
+         "E1",
+         "K0"},
+        {"delete the compressor",
+         kDialogCancel,
+         [](RecordingDialogs& d) {
+             d.defineCompressor = [](CCompressor& c, appcore::CCompressorList& list) { list.Remove(c.GetName()); };
+         },
+         [](WorkingCycleLogic& l) { l.OnViewModifyCompressor(); },
+         {"C1", "C2"},
+         {"E1", "E2"},
+         {"K2"},
+         "C1",
+         "E1",
          "K2"},
-        {"add a compressor", kDialogOk,
-         [](RecordingDialogs& d) { d.defineCompressor = [](CCompressor& c, CCompressorList&) { Name(c, "A1"); }; },
-         [](WorkingCycleLogic& l) { l.OnAddCompressor(); }, {"C1", "C2"}, {"E1", "E2"}, {"A1", "K1", "K2"}, "C1", "E1",
+        {"add a compressor",
+         kDialogOk,
+         [](RecordingDialogs& d) {
+             d.defineCompressor = [](CCompressor& c, appcore::CCompressorList&) { Name(c, "A1"); };
+         },
+         [](WorkingCycleLogic& l) { l.OnAddCompressor(); },
+         {"C1", "C2"},
+         {"E1", "E2"},
+         {"A1", "K1", "K2"},
+         "C1",
+         "E1",
          "K1"},
     };
     for (const Row& row : rows) {
@@ -553,14 +638,14 @@ TEST(WorkingCycleLogicTest, ComponentCommands) {
         window.dialogs.result = row.result;
         row.script(window.dialogs);
         row.command(*window.logic);
-        ui::testing::MemoryFormWindow& form = window.form;
+        forms::testing::MemoryFormWindow& form = window.form;
         EXPECT_EQ(form.Entries(kCondenserList), row.condensers);
         EXPECT_EQ(form.Entries(kEvaporatorList), row.evaporators);
         EXPECT_EQ(form.Entries(kCompressorList), row.compressors);
         EXPECT_EQ(form.Text(kCondenserList), row.condenser);
         EXPECT_EQ(form.Text(kEvaporatorList), row.evaporator);
         EXPECT_EQ(form.Text(kCompressorList), row.compressor);
-        CRealCycle& cycle = window.cycle();
+        appcore::CRealCycle& cycle = window.cycle();
         EXPECT_EQ(cycle.FindStringVariable("CurrentCondenser")->value, row.condenser);
         EXPECT_EQ(cycle.FindStringVariable("CurrentEvaporator")->value, row.evaporator);
         EXPECT_EQ(cycle.FindStringVariable("CurrentCompressor")->value, row.compressor);
@@ -572,7 +657,7 @@ TEST(WorkingCycleLogicTest, FirstCondenserAndMissingSelections) {
     WorkingWindow window;
     window.dialogs.defineExchanger = [](CHeatExchanger& e) { Name(e, "C1"); };
     window.logic->OnAddHeatExchanger();
-    ui::testing::MemoryFormWindow& form = window.form;
+    forms::testing::MemoryFormWindow& form = window.form;
     EXPECT_EQ(form.Entries(kCondenserList), std::vector<std::string>{"C1"});
     EXPECT_EQ(form.EnabledOf({kCondenserList, kModifyCondenserButton, kViewModifyExchangerButton}),
               (std::vector<int>{kCondenserList, kModifyCondenserButton, kViewModifyExchangerButton}));
@@ -626,7 +711,7 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
     // empties the name, which marks nothing on Open.
     const std::string opened = (fs::current_path() / "no_such_compressor.rcf").string();
     {
-        CRealCycle stored;
+        appcore::CRealCycle stored;
         stored.GetCompressors()->AddCopy(CCompressor("K1"));
         stored.FindStringVariable("CurrentCompressor")->value = "K9";
         ASSERT_EQ(stored.SaveToFile(opened), 0);
@@ -657,7 +742,7 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
         {"pipes defined with OK, then the accessories cancelled",
          [](WorkingWindow& w) {
              w.dialogs.result = kDialogCancel;
-             w.dialogs.defineAccessories = [](CRealCycle& cycle) {
+             w.dialogs.defineAccessories = [](appcore::CRealCycle& cycle) {
                  cycle.GetSuctionPipe()->FindRealVariable("Length")->value += 1.0;
              };
              w.logic->OnDefineAccessories();
@@ -686,7 +771,9 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
         {"a compressor deleted from its dialog, which ends as Cancel",
          [](WorkingWindow& w) {
              w.dialogs.result = kDialogCancel;
-             w.dialogs.defineCompressor = [](CCompressor& c, CCompressorList& list) { list.Remove(c.GetName()); };
+             w.dialogs.defineCompressor = [](CCompressor& c, appcore::CCompressorList& list) {
+                 list.Remove(c.GetName());
+             };
              w.logic->OnViewModifyCompressor();
          },
          true},
@@ -704,7 +791,7 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
          false},
         {"Parametric Studies varying the subcooling",
          [](WorkingWindow& w) {
-             w.host.editParametric = [](CRealCycle& cycle) {
+             w.host.editParametric = [](appcore::CRealCycle& cycle) {
                  cycle.FindRealVariable("RealCycSubcooling")->varied = true;
              };
              w.logic->OnParametricStudies();
@@ -713,7 +800,7 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
         {"Open",
          [&opened](WorkingWindow& w) {
              w.host.openAnswer = opened;
-             w.logic->execute(shell::cmd::kOpen);
+             w.logic->execute(appcore::cmd::kOpen);
              ASSERT_EQ(w.form.Entries(kCompressorList), std::vector<std::string>{"K1"});
              EXPECT_EQ(w.cycle().FindStringVariable("CurrentCompressor")->value, "");
          },
@@ -736,7 +823,7 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
 
 // What a user sees of each control of the form; bound edits by their
 // variable's key.
-std::vector<std::string> Looks(const ui::testing::MemoryFormWindow& form) {
+std::vector<std::string> Looks(const forms::testing::MemoryFormWindow& form) {
     std::vector<std::string> looks;
     const auto look = [&](int id) {
         std::string text = std::to_string(id) + (form.IsEnabled(id) ? " enabled" : " disabled") +
@@ -746,7 +833,7 @@ std::vector<std::string> Looks(const ui::testing::MemoryFormWindow& form) {
             text += " " + bound->key;
         looks.push_back(text);
     };
-    for (const ui::FormControl& control : kWorkingCycleForm.controls) {
+    for (const forms::FormControl& control : kWorkingCycleForm.controls) {
         if (control.id != 0)
             look(control.id);
         if (control.unitLabel != 0)
@@ -774,7 +861,7 @@ TEST(WorkingCycleLogicTest, DefaultValuesShowTheWindowOfANewStudy) {
     ASSERT_FALSE(window.form.IsEnabled(kCondenserOutletEdit));
     ASSERT_NE(window.form.Text(kCondenserFluidText), "");
     window.presenter.answer = framework::kIdYes;
-    window.logic->execute(shell::cmd::kDefaultValues);
+    window.logic->execute(appcore::cmd::kDefaultValues);
     EXPECT_EQ(Looks(window.form), Looks(fresh.form));
     EXPECT_TRUE(window.host.modified);
 }
@@ -784,7 +871,7 @@ TEST(WorkingCycleLogicTest, DefaultValuesShowTheWindowOfANewStudy) {
 TEST(WorkingCycleLogicTest, OpenedCycleWithoutCurrentExchangersHasBlankPanels) {
     const std::string path = (std::filesystem::current_path() / "none_current.rcf").string();
     {
-        CRealCycle stored;
+        appcore::CRealCycle stored;
         stored.GetExchangers()->AddCopy(*Exchanger("Roof", 0, "Water"));
         stored.GetExchangers()->AddCopy(*Exchanger("Coil", 1, "Air"));
         ASSERT_EQ(stored.SaveToFile(path), 0);
@@ -794,8 +881,8 @@ TEST(WorkingCycleLogicTest, OpenedCycleWithoutCurrentExchangersHasBlankPanels) {
     window.Choose(kCondenserList, "C2");
     window.Choose(kEvaporatorList, "E1");
     window.host.openAnswer = path;
-    window.logic->execute(shell::cmd::kOpen);
-    ui::testing::MemoryFormWindow& form = window.form;
+    window.logic->execute(appcore::cmd::kOpen);
+    forms::testing::MemoryFormWindow& form = window.form;
     EXPECT_EQ(form.Entries(kCondenserList), std::vector<std::string>{"Roof"});
     EXPECT_EQ(form.Entries(kEvaporatorList), std::vector<std::string>{"Coil"});
     EXPECT_EQ(form.ListIndex(kCondenserList), -1);
@@ -819,7 +906,9 @@ TEST(WorkingCycleLogicTest, TheLastEvaporatorDeletedLeavesItsPanelBlank) {
     window.logic->FillEvaporatorList();
     window.Choose(kEvaporatorList, "E1");
     ASSERT_EQ(window.form.Text(kEvaporatorFluidText), "Air");
-    window.dialogs.modifyExchanger = [](CHeatExchanger& copy, CExchangerList& list) { list.Remove(copy.GetName()); };
+    window.dialogs.modifyExchanger = [](CHeatExchanger& copy, appcore::CExchangerList& list) {
+        list.Remove(copy.GetName());
+    };
     window.logic->OnModifyEvaporator();
     EXPECT_TRUE(window.form.Entries(kEvaporatorList).empty());
     EXPECT_EQ(window.form.Text(kEvaporatorFluidText), "");
@@ -840,7 +929,7 @@ TEST(WorkingCycleLogicTest, ParametricStudiesStartFromTheWindowsValues) {
     window.form.SetText(kSuperheatEdit, "6.5");
     std::string refrigerant;
     double superheat = 0.0;
-    window.host.editParametric = [&](CRealCycle& cycle) {
+    window.host.editParametric = [&](appcore::CRealCycle& cycle) {
         refrigerant = cycle.FindStringVariable("RealCycleRefrigerant")->value;
         superheat = cycle.FindRealVariable("RealCycSuperheat")->value;
     };
@@ -873,8 +962,9 @@ TEST(WorkingCycleLogicTest, MaterialsCheckAsksOncePerActivation) {
     components::AddDefaultInsulations(*theInsulationList);
     WorkingWindow window;
     ReenteringPresenter presenter;
-    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits()),
-                                      .presenter = &presenter}};
+    framework::ScopedContext context{
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits()),
+         .presenter = &presenter}};
     presenter.logic = window.logic.get();
 
     // Every material known: nothing asked.

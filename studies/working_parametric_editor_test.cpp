@@ -86,9 +86,10 @@ struct Scene {
     }
 
     framework::testing::RecordingPresenter presenter{false};
-    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits()),
-                                      .presenter = &presenter}};
-    CRealCycle cycle;
+    framework::ScopedContext context{
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits()),
+         .presenter = &presenter}};
+    appcore::CRealCycle cycle;
     components::CCompressor compressor{"K1"};
     components::CHeatExchanger condenser{"C1"};
     components::CHeatExchanger evaporator{"E1"};
@@ -98,8 +99,8 @@ struct Scene {
     // when there is one.
     std::vector<Cells> chooserCalls;
     std::optional<Cells> chooserAnswer;
-    ParametricStudyEditor editor{record, grid, testing::StagedSiUnits(), testing::StagedRefrigerants(),
-                                 [this](std::vector<std::string>& texts) {
+    ParametricStudyEditor editor{record, grid, fluids::testing::StagedSiUnits(),
+                                 fluids::testing::StagedRefrigerants(), [this](std::vector<std::string>& texts) {
                                      chooserCalls.push_back(texts);
                                      if (!chooserAnswer)
                                          return false;

@@ -1,4 +1,4 @@
-// Renders each registered window (app/gallery/gallery.h) at its size to
+// Renders each registered window (desktop/gallery/gallery.h) at its size to
 // <build>/gallery/<name>.png, in the International system and again in the
 // Imperial one (<name>_imperial.png), and checks that the picture was
 // written, is not blank, and shows no caption cut off and no text on
@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/numeric_edit.h"
-#include "app/gallery/gallery.h"
+#include "desktop/controls/numeric_edit.h"
+#include "desktop/gallery/gallery.h"
 #include "app/gallery/layout_check.h"
 #include "framework/context.h"
 #include "framework/unit_systems.h"

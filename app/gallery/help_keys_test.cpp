@@ -17,13 +17,13 @@
 #include <set>
 #include <string>
 
-#include "app/gallery/gallery.h"
-#include "app/shell/child_frame.h"
+#include "desktop/gallery/gallery.h"
+#include "desktop/shell/child_frame.h"
 #include "appcore/command_target.h"
-#include "app/shell/document.h"
-#include "app/shell/main_frame.h"
-#include "app/shell/testing/shell_fixture.h"
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/shell/document.h"
+#include "desktop/shell/main_frame.h"
+#include "desktop/shell/testing/shell_fixture.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "framework/context.h"
 #include "framework/settings_files.h"
 
@@ -146,8 +146,8 @@ const std::map<std::string, std::string> kF1Topics = {
 // A window that the program shows as a child window of the main window:
 // a view that takes part in the command route.
 bool isChildWindow(QWidget& widget) {
-    return dynamic_cast<shell::CommandTarget*>(&widget) != nullptr && qobject_cast<QDialog*>(&widget) == nullptr &&
-           qobject_cast<shell::CMainFrame*>(&widget) == nullptr;
+    return dynamic_cast<appcore::CommandTarget*>(&widget) != nullptr &&
+           qobject_cast<QDialog*>(&widget) == nullptr && qobject_cast<shell::CMainFrame*>(&widget) == nullptr;
 }
 
 // Makes the window active and presses F1 on its focused control (on the

@@ -17,9 +17,9 @@
 #include <QTextEdit>
 #include <QToolBar>
 
-#include "app/controls/form_list.h"
-#include "app/controls/up_down.h"
-#include "app/ui/caption_fit.h"
+#include "desktop/controls/form_list.h"
+#include "desktop/controls/up_down.h"
+#include "desktop/ui/caption_fit.h"
 
 namespace gallery {
 namespace {

@@ -13,7 +13,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "app/controls/form_list.h"
+#include "desktop/controls/form_list.h"
 
 namespace gallery {
 namespace {

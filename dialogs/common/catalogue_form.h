@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/dialog_results.h"
-#include "app/ui/form.h"
+#include "forms/dialog_results.h"
+#include "forms/form.h"
 
-namespace exchangers::catalogue_form {
+namespace dialogs::catalogue_form {
 
 inline constexpr int kMaterialNameEdit = 1433;
 inline constexpr int kMaterialList = 1434;
@@ -34,44 +34,44 @@ inline constexpr int kModifyEntry = 2;
 // The name edits name no variable: the logic binds them as texts. The texts
 // with a key show their variable's caption.
 // clang-format off
-inline const ui::Form kMaterialForm = {.width = 222, .height = 145, .controls = {
-    {.id = 1394, .kind = ui::Kind::RightText, .caption = "Select Material:", .place = {7, 18, 90, 8},
+inline const forms::Form kMaterialForm = {.width = 222, .height = 145, .controls = {
+    {.id = 1394, .kind = forms::Kind::RightText, .caption = "Select Material:", .place = {7, 18, 90, 8},
      .key = "MaterialName"},
-    {.id = kMaterialNameEdit, .kind = ui::Kind::Value, .place = {100, 16, 114, 12},
-     .key = "MaterialName", .binding = ui::Binding::Text},
-    {.id = kMaterialList, .kind = ui::Kind::List, .place = {100, 16, 114, 120}},
-    {.id = 1486, .kind = ui::Kind::RightText, .caption = "Thermal Conductivity:", .place = {7, 54, 90, 8},
+    {.id = kMaterialNameEdit, .kind = forms::Kind::Value, .place = {100, 16, 114, 12},
+     .key = "MaterialName", .binding = forms::Binding::Text},
+    {.id = kMaterialList, .kind = forms::Kind::List, .place = {100, 16, 114, 120}},
+    {.id = 1486, .kind = forms::Kind::RightText, .caption = "Thermal Conductivity:", .place = {7, 54, 90, 8},
      .key = "ThermalConductivity"},
-    {.id = kMaterialConductivityEdit, .kind = ui::Kind::Value, .place = {100, 52, 56, 12},
+    {.id = kMaterialConductivityEdit, .kind = forms::Kind::Value, .place = {100, 52, 56, 12},
      .key = "ThermalConductivity", .unitLabel = 1488, .unitWidth = 50},
-    {.id = 1489, .kind = ui::Kind::RightText, .caption = "Absolute Roughness:", .place = {7, 78, 90, 8},
+    {.id = 1489, .kind = forms::Kind::RightText, .caption = "Absolute Roughness:", .place = {7, 78, 90, 8},
      .key = "SupRugosity"},
-    {.id = kMaterialRoughnessEdit, .kind = ui::Kind::Value, .place = {100, 76, 56, 12}, .key = "SupRugosity",
+    {.id = kMaterialRoughnessEdit, .kind = forms::Kind::Value, .place = {100, 76, 56, 12}, .key = "SupRugosity",
      .unitLabel = 1487, .unitWidth = 50},
-    {.id = kAddMaterialButton, .kind = ui::Kind::Button, .caption = "Add Material", .place = {7, 96, 60, 14}},
-    {.id = ui::kIdOk, .kind = ui::Kind::DefaultButton, .caption = "Ok", .place = {7, 124, 60, 14}},
-    {.id = kMaterialDeleteButton, .kind = ui::Kind::Button, .caption = "Delete", .place = {81, 124, 60, 14}},
-    {.id = ui::kIdCancel, .kind = ui::Kind::Button, .caption = "Close", .place = {155, 124, 60, 14}},
+    {.id = kAddMaterialButton, .kind = forms::Kind::Button, .caption = "Add Material", .place = {7, 96, 60, 14}},
+    {.id = forms::kIdOk, .kind = forms::Kind::DefaultButton, .caption = "Ok", .place = {7, 124, 60, 14}},
+    {.id = kMaterialDeleteButton, .kind = forms::Kind::Button, .caption = "Delete", .place = {81, 124, 60, 14}},
+    {.id = forms::kIdCancel, .kind = forms::Kind::Button, .caption = "Close", .place = {155, 124, 60, 14}},
 }};
 
-inline const ui::Form kInsulationForm = {.width = 235, .height = 119, .controls = {
-    {.id = 1491, .kind = ui::Kind::RightText, .caption = "Select Insulation:", .place = {7, 18, 90, 8}},
-    {.id = kInsulationList, .kind = ui::Kind::List, .place = {100, 16, 128, 120}},
-    {.id = kInsulationNameEdit, .kind = ui::Kind::Value, .place = {100, 16, 128, 12},
-     .key = "InsulationName", .binding = ui::Binding::Text},
-    {.id = 1490, .kind = ui::Kind::RightText, .caption = "Thermal Conductivity:", .place = {7, 54, 90, 8}},
-    {.id = kInsulationConductivityEdit, .kind = ui::Kind::Value, .place = {100, 52, 56, 12},
+inline const forms::Form kInsulationForm = {.width = 235, .height = 119, .controls = {
+    {.id = 1491, .kind = forms::Kind::RightText, .caption = "Select Insulation:", .place = {7, 18, 90, 8}},
+    {.id = kInsulationList, .kind = forms::Kind::List, .place = {100, 16, 128, 120}},
+    {.id = kInsulationNameEdit, .kind = forms::Kind::Value, .place = {100, 16, 128, 12},
+     .key = "InsulationName", .binding = forms::Binding::Text},
+    {.id = 1490, .kind = forms::Kind::RightText, .caption = "Thermal Conductivity:", .place = {7, 54, 90, 8}},
+    {.id = kInsulationConductivityEdit, .kind = forms::Kind::Value, .place = {100, 52, 56, 12},
      .key = "ThermalConductivity", .unitLabel = 1488, .unitWidth = 50},
-    {.id = kNewInsulationButton, .kind = ui::Kind::Button, .caption = "New Insulation", .place = {7, 72, 64, 14}},
-    {.id = ui::kIdOk, .kind = ui::Kind::DefaultButton, .caption = "Ok", .place = {7, 98, 60, 14}},
-    {.id = kInsulationDeleteButton, .kind = ui::Kind::Button, .caption = "Delete", .place = {88, 98, 60, 14}},
-    {.id = ui::kIdCancel, .kind = ui::Kind::Button, .caption = "Close", .place = {168, 98, 60, 14}},
+    {.id = kNewInsulationButton, .kind = forms::Kind::Button, .caption = "New Insulation", .place = {7, 72, 64, 14}},
+    {.id = forms::kIdOk, .kind = forms::Kind::DefaultButton, .caption = "Ok", .place = {7, 98, 60, 14}},
+    {.id = kInsulationDeleteButton, .kind = forms::Kind::Button, .caption = "Delete", .place = {88, 98, 60, 14}},
+    {.id = forms::kIdCancel, .kind = forms::Kind::Button, .caption = "Close", .place = {168, 98, 60, 14}},
 }};
 // clang-format on
 
 // What the materials and the insulations dialogs do differently.
 struct CatalogueRules {
-    const ui::Form& form;
+    const forms::Form& form;
     const char* caption;
     const char* helpTopic;
     int nameEdit;
@@ -144,4 +144,4 @@ inline const CatalogueRules kInsulationRules = {
     .inUseMessage = 5405,
 };
 
-}  // namespace exchangers::catalogue_form
+}  // namespace dialogs::catalogue_form

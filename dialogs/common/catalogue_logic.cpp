@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "app/ui/form.h"
-#include "app/ui/form_window.h"
-#include "app/ui/list_items.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
+#include "forms/list_items.h"
 #include "components/material.h"
 #include "framework/comparison_predicates.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 
-namespace exchangers {
-using namespace exchangers::catalogue_form;
+namespace dialogs {
+using namespace dialogs::catalogue_form;
 
 namespace {
 
@@ -27,7 +27,7 @@ public:
         return std::make_unique<Record>(name);
     }
     std::vector<std::string> Names() const override {
-        ui::ListItems items;
+        forms::ListItems items;
         m_list.FillComboBox(items);
         return items.Texts();
     }
@@ -53,7 +53,8 @@ std::unique_ptr<Catalogue> InsulationCatalogue(components::CInsulationList& list
     return std::make_unique<ListCatalogue<components::CInsulation, components::CInsulationList>>(list);
 }
 
-CatalogueLogic::CatalogueLogic(ui::FormWindow& form, const CatalogueRules& rules) : m_form(form), m_rules(rules) {}
+CatalogueLogic::CatalogueLogic(forms::FormWindow& form, const CatalogueRules& rules)
+    : m_form(form), m_rules(rules) {}
 
 CatalogueLogic::~CatalogueLogic() = default;
 
@@ -80,10 +81,10 @@ void CatalogueLogic::OnInitDialog(Catalogue& catalogue, int mode, std::string in
     BindEdits();
     if (!m_initialName.empty())
         OnSelect();
-    ui::ShowVariables(m_form, m_rules.form, *m_record, framework::CurrentUnitSystems());
+    forms::ShowVariables(m_form, m_rules.form, *m_record, framework::CurrentUnitSystems());
 }
 
-void CatalogueLogic::BindEdits() { ui::BindValues(m_form, m_rules.form, *m_record); }
+void CatalogueLogic::BindEdits() { forms::BindValues(m_form, m_rules.form, *m_record); }
 
 void CatalogueLogic::EnableValues(bool enabled) {
     for (const int edit : m_rules.valueEdits)
@@ -159,4 +160,4 @@ bool CatalogueLogic::OnOk() {
     return true;
 }
 
-}  // namespace exchangers
+}  // namespace dialogs

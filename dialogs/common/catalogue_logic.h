@@ -23,11 +23,11 @@ namespace framework {
 class CComponent;
 }
 
-namespace ui {
+namespace forms {
 class FormWindow;
 }
 
-namespace exchangers {
+namespace dialogs {
 
 // A catalogue as the dialogs edit it: names in catalogue order, compared
 // without regard to case.
@@ -55,7 +55,7 @@ std::unique_ptr<Catalogue> InsulationCatalogue(components::CInsulationList& list
 class CatalogueLogic {
 public:
     // The form and the rules must outlive the logic.
-    CatalogueLogic(ui::FormWindow& form, const catalogue_form::CatalogueRules& rules);
+    CatalogueLogic(forms::FormWindow& form, const catalogue_form::CatalogueRules& rules);
     ~CatalogueLogic();
 
     // Over the catalogue, which must outlive the opening. `mode`: kAddEntry
@@ -82,7 +82,7 @@ private:
     void BindEdits();
     void EnableValues(bool enabled);
 
-    ui::FormWindow& m_form;
+    forms::FormWindow& m_form;
     Catalogue* m_catalogue = nullptr;
     const catalogue_form::CatalogueRules& m_rules;
     int m_mode = 0;
@@ -91,4 +91,4 @@ private:
     std::unique_ptr<framework::CComponent> m_record;
 };
 
-}  // namespace exchangers
+}  // namespace dialogs

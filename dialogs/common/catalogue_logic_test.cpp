@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/testing/memory_form_window.h"
+#include "forms/testing/memory_form_window.h"
 #include "components/catalogues_startup.h"
 #include "components/material.h"
 #include "framework/context.h"
@@ -20,8 +20,8 @@
 #include "framework/recording_presenter.h"
 #include "fluids/staged_refrigerants_test_support.h"
 
-namespace exchangers {
-using namespace exchangers::catalogue_form;
+namespace dialogs {
+using namespace dialogs::catalogue_form;
 
 namespace {
 
@@ -84,11 +84,11 @@ struct CatalogueTestDialog {
 
     framework::testing::RecordingPresenter presenter{false};
     framework::ScopedContext context{
-        {.unitSystems = const_cast<framework::CUnitSystems*>(&studies::testing::StagedSiUnits()),
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits()),
          .presenter = &presenter}};
     Catalogues lists;
     const CatalogueRules& rules;
-    ui::testing::MemoryFormWindow form;
+    forms::testing::MemoryFormWindow form;
     std::unique_ptr<Catalogue> catalogue;
     CatalogueLogic logic;
 };
@@ -283,4 +283,4 @@ TEST(CatalogueLogicTest, ModifyingStoresTheChosenEntryWithinItsLimits) {
 }
 
 }  // namespace
-}  // namespace exchangers
+}  // namespace dialogs

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-namespace exchangers {
+namespace dialogs {
 
 namespace {
 
@@ -41,4 +41,4 @@ FilteredText FilterDiameterText(const std::string& typed, int caret) {
     return {text, caret > int(text.size()) ? int(text.size()) : caret};
 }
 
-}  // namespace exchangers
+}  // namespace dialogs

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace exchangers {
+namespace dialogs {
 
 // The outer-diameter box's typing filter: the text and the caret after a
 // keystroke left only digits and one decimal point ("," becomes "."), the
@@ -17,4 +17,4 @@ struct FilteredText {
 };
 FilteredText FilterDiameterText(const std::string& text, int caret);
 
-}  // namespace exchangers
+}  // namespace dialogs

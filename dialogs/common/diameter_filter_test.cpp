@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace exchangers {
+namespace dialogs {
 namespace {
 
 // Only digits and one point survive; the caret stays where the first step
@@ -35,4 +35,4 @@ TEST(DiameterFilterTest, DiameterTypingFilter) {
 }
 
 }  // namespace
-}  // namespace exchangers
+}  // namespace dialogs

@@ -1,7 +1,7 @@
 #include "dialogs/compressor/accessories_logic.h"
 
-#include "app/ui/form.h"
-#include "app/ui/form_window.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
 #include "components/four_way_valve.h"
 #include "components/liquid_suction_exchanger.h"
 #include "components/pipe.h"
@@ -47,7 +47,7 @@ const std::vector<int> kAccessoryEdits = {kConstantExtraScEdit,  kUaEdit,
                                           kValveSuperheatEdit,   kValveCapacityEdit,
                                           kValveCondensationEdit};
 
-void SetEnabled(ui::FormWindow& form, const std::vector<int>& ids, bool enabled) {
+void SetEnabled(forms::FormWindow& form, const std::vector<int>& ids, bool enabled) {
     for (const int id : ids)
         form.SetEnabled(id, enabled);
 }
@@ -66,13 +66,13 @@ bool IsVaried(const framework::CComponent& component, const char* key) {
 
 }  // namespace
 
-AccesoriesDefLogic::AccesoriesDefLogic(ui::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants,
+AccesoriesDefLogic::AccesoriesDefLogic(forms::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants,
                                        AccessoriesDialogs& dialogs)
     : m_form(form), m_refrigerants(refrigerants), m_dialogs(dialogs) {}
 
 AccesoriesDefLogic::~AccesoriesDefLogic() = default;
 
-void AccesoriesDefLogic::OnInitDialog(studies::CRealCycle& cycle, int parametric) {
+void AccesoriesDefLogic::OnInitDialog(appcore::CRealCycle& cycle, int parametric) {
     m_cycle = &cycle;
     m_parametric = parametric;
     InitRadioButtons();
@@ -115,8 +115,8 @@ void AccesoriesDefLogic::InitRadioButtons() {
 
 void AccesoriesDefLogic::BindEdits() {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    for (const ui::FormControl& row : kAccessoriesForm.controls) {
-        if (row.kind != ui::Kind::Value)
+    for (const forms::FormControl& row : kAccessoriesForm.controls) {
+        if (row.kind != forms::Kind::Value)
             continue;
         const framework::CComponent* owner = m_cycle;
         if (row.id / 100 == 26)
@@ -414,7 +414,7 @@ void AccesoriesDefLogic::StorePipeOptions() {
 }
 
 bool AccesoriesDefLogic::OnOk() {
-    std::vector<ui::LimitWarning> warnings;
+    std::vector<forms::LimitWarning> warnings;
     if (!m_form.CheckHardLimits(CheckedEdits(), false, warnings) || !CheckSuctionInletDiameter() ||
         !m_form.ConfirmWarnings(warnings))
         return false;

@@ -25,11 +25,11 @@ namespace fluids {
 class CRefrigerantDatabase;
 }
 
-namespace studies {
+namespace appcore {
 class CRealCycle;
 }
 
-namespace ui {
+namespace forms {
 class FormWindow;
 }
 
@@ -46,14 +46,14 @@ public:
 class AccesoriesDefLogic {
 public:
     // All must outlive the logic.
-    AccesoriesDefLogic(ui::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants,
+    AccesoriesDefLogic(forms::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants,
                        AccessoriesDialogs& dialogs);
     ~AccesoriesDefLogic();
 
     // Keeps the cycle (which must outlive the logic) and the parametric flag
     // (1: the cycle's parametric study is on), and opens: radios, edits,
     // units, lists, check boxes, the parametric locks, the enabling rules.
-    void OnInitDialog(studies::CRealCycle& cycle, int parametric);
+    void OnInitDialog(appcore::CRealCycle& cycle, int parametric);
     // Whether the dialog is cut down to its pipes section (SHOWRECUPERATOR
     // 0 when it opened).
     bool IsCutDown() const { return m_cutDown; }
@@ -104,10 +104,10 @@ private:
     void StoreAccessories();
     void StorePipeOptions();
 
-    ui::FormWindow& m_form;
+    forms::FormWindow& m_form;
     const fluids::CRefrigerantDatabase& m_refrigerants;
     AccessoriesDialogs& m_dialogs;
-    studies::CRealCycle* m_cycle = nullptr;
+    appcore::CRealCycle* m_cycle = nullptr;
     int m_parametric = 0;
     bool m_cutDown = false;
     std::unique_ptr<components::CRatingConditionsList> m_conditions;

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/testing/memory_form_window.h"
+#include "forms/testing/memory_form_window.h"
 #include "components/component_test_support.h"
 #include "components/four_way_valve.h"
 #include "components/liquid_suction_exchanger.h"
@@ -47,7 +47,7 @@ struct FakeAccessoriesDialogs : AccessoriesDialogs {
         suction.FindRealVariable("Length")->value = 7.0;
         parametrics.push_back(parametric);
         sizeCounts.push_back(sizes.size());
-        return ui::kIdOk;
+        return forms::kIdOk;
     }
     std::vector<bool> parametrics;
     std::vector<std::size_t> sizeCounts;
@@ -80,8 +80,8 @@ struct Accessories {
     framework::CConfiguration configuration;
     framework::ScopedContext context;
     fluids::CRefrigerantDatabase refrigerants;
-    std::unique_ptr<studies::CRealCycle> cycle = std::make_unique<studies::CRealCycle>();
-    ui::testing::MemoryFormWindow form{kAccessoriesForm};
+    std::unique_ptr<appcore::CRealCycle> cycle = std::make_unique<appcore::CRealCycle>();
+    forms::testing::MemoryFormWindow form{kAccessoriesForm};
     FakeAccessoriesDialogs dialogs;
     AccesoriesDefLogic logic{form, refrigerants, dialogs};
 };
@@ -92,7 +92,7 @@ const std::vector<int> kPipesControls = {
     kSuctionTemperatureOption, kSuctionTemperatureEdit,     kAdditionalSuperheatOption, kAdditionalSuperheatEdit,
     kFromEvaporatorText};
 
-std::vector<int> CheckedAccessories(const ui::testing::MemoryFormWindow& form, const std::vector<int>& ids) {
+std::vector<int> CheckedAccessories(const forms::testing::MemoryFormWindow& form, const std::vector<int>& ids) {
     std::vector<int> checked;
     for (const int id : ids)
         if (form.IsChecked(id))
@@ -328,7 +328,7 @@ TEST(AccessoriesLogicTest, TheSectionsEnableWhatTheirChoicesUse) {
         SCOPED_TRACE(row.name);
         Accessories accessories;
         accessories.Open();
-        ui::testing::MemoryFormWindow& form = accessories.form;
+        forms::testing::MemoryFormWindow& form = accessories.form;
         for (const int option : {kLsSimplifiedOption, kGivenUaOption, kLsDetailedOption})
             form.SetChecked(option, option == row.exchangerOption);
         for (const int option : {kValveSimplifiedOption, kValveDetailedOption})
@@ -501,7 +501,7 @@ TEST(AccessoriesLogicTest, TheInternalLeakageIsShownInItsSystemsUnitAndStoredInS
         accessories.Valve().FindIntegerVariable("OptionLeakage")->value = 1;
         accessories.Open();
         EXPECT_TRUE(accessories.form.IsEnabled(kLeakageEdit));
-        EXPECT_EQ(accessories.form.Text(ui::FindControl(kAccessoriesForm, kLeakageEdit)->unitLabel), row.unit);
+        EXPECT_EQ(accessories.form.Text(forms::FindControl(kAccessoriesForm, kLeakageEdit)->unitLabel), row.unit);
         if (row.shown != nullptr) {
             EXPECT_EQ(accessories.form.Text(kLeakageEdit), row.shown);
         }

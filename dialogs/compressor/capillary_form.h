@@ -15,8 +15,8 @@
 //   c2215 heat-exchange-length edit       c2216 its unit
 //   c2217 method list             c1 "Ok", c2 "Cancel"
 
-#include "app/ui/dialog_results.h"
-#include "app/ui/form.h"
+#include "forms/dialog_results.h"
+#include "forms/form.h"
 
 namespace compressor::capillary_form {
 
@@ -55,41 +55,41 @@ inline constexpr int kAluminiumRoughnessCode = 2;
 // option has leaves all three clear; the diabatic option is created
 // disabled and never enabled.
 // clang-format off
-inline const ui::Form kCapillaryForm = {.width = 262, .height = 236, .controls = {
-    {.kind = ui::Kind::Frame, .caption = "Capillary Tube", .place = {7, 5, 248, 202}},
-    {.kind = ui::Kind::Frame, .caption = "Geometric Data", .place = {14, 16, 234, 96}},
-    {.kind = ui::Kind::RightText, .caption = "Diameter:", .place = {16, 32, 98, 8}},
-    {.id = kCapDiameterEdit, .kind = ui::Kind::Value, .place = {118, 30, 56, 12}, .key = "CapTubeDiameter",
+inline const forms::Form kCapillaryForm = {.width = 262, .height = 236, .controls = {
+    {.kind = forms::Kind::Frame, .caption = "Capillary Tube", .place = {7, 5, 248, 202}},
+    {.kind = forms::Kind::Frame, .caption = "Geometric Data", .place = {14, 16, 234, 96}},
+    {.kind = forms::Kind::RightText, .caption = "Diameter:", .place = {16, 32, 98, 8}},
+    {.id = kCapDiameterEdit, .kind = forms::Kind::Value, .place = {118, 30, 56, 12}, .key = "CapTubeDiameter",
      .unitLabel = kCapDiameterUnit},
-    {.kind = ui::Kind::RightText, .caption = "Length:", .place = {16, 48, 98, 8}},
-    {.id = kCapLengthEdit, .kind = ui::Kind::Value, .place = {118, 46, 56, 12}, .key = "CapTubeLength",
+    {.kind = forms::Kind::RightText, .caption = "Length:", .place = {16, 48, 98, 8}},
+    {.id = kCapLengthEdit, .kind = forms::Kind::Value, .place = {118, 46, 56, 12}, .key = "CapTubeLength",
      .unitLabel = kCapLengthUnit},
-    {.kind = ui::Kind::RightText, .caption = "Number of Tubes:", .place = {16, 64, 98, 8}},
-    {.id = kNumberTubesEdit, .kind = ui::Kind::Value, .place = {118, 62, 56, 12}, .key = "NumberTubes",
-     .binding = ui::Binding::Integer},
-    {.kind = ui::Kind::RightText, .caption = "Absolute Roughness:", .place = {16, 81, 98, 8}},
-    {.id = kCopperOption, .kind = ui::Kind::Option, .caption = "Copper", .place = {118, 80, 50, 10},
+    {.kind = forms::Kind::RightText, .caption = "Number of Tubes:", .place = {16, 64, 98, 8}},
+    {.id = kNumberTubesEdit, .kind = forms::Kind::Value, .place = {118, 62, 56, 12}, .key = "NumberTubes",
+     .binding = forms::Binding::Integer},
+    {.kind = forms::Kind::RightText, .caption = "Absolute Roughness:", .place = {16, 81, 98, 8}},
+    {.id = kCopperOption, .kind = forms::Kind::Option, .caption = "Copper", .place = {118, 80, 50, 10},
      .key = "CapTubeRugosityDef", .value = kCopperRoughnessCode},
-    {.id = kAluminiumOption, .kind = ui::Kind::Option, .caption = "Aluminium", .place = {172, 80, 60, 10},
+    {.id = kAluminiumOption, .kind = forms::Kind::Option, .caption = "Aluminium", .place = {172, 80, 60, 10},
      .key = "CapTubeRugosityDef", .value = kAluminiumRoughnessCode},
-    {.id = kOwnRoughnessOption, .kind = ui::Kind::Option, .place = {118, 96, 10, 10}, .key = "CapTubeRugosityDef",
+    {.id = kOwnRoughnessOption, .kind = forms::Kind::Option, .place = {118, 96, 10, 10}, .key = "CapTubeRugosityDef",
      .value = kOwnRoughness},
-    {.id = kRoughnessEdit, .kind = ui::Kind::Value, .place = {130, 94, 56, 12}, .key = "CapTubeRugosity",
+    {.id = kRoughnessEdit, .kind = forms::Kind::Value, .place = {130, 94, 56, 12}, .key = "CapTubeRugosity",
      .unitLabel = kRoughnessUnit, .enabledBy = {kOwnRoughnessOption}},
-    {.id = kAdiabaticOption, .kind = ui::Kind::Option, .caption = "Adiabatic", .place = {20, 120, 100, 10},
+    {.id = kAdiabaticOption, .kind = forms::Kind::Option, .caption = "Adiabatic", .place = {20, 120, 100, 10},
      .key = "Type", .value = 0},
-    {.id = kDiabaticOption, .kind = ui::Kind::Option, .caption = "Diabatic ( Suction Line <-> Capillary Tube )",
+    {.id = kDiabaticOption, .kind = forms::Kind::Option, .caption = "Diabatic ( Suction Line <-> Capillary Tube )",
      .place = {20, 133, 200, 10}, .key = "Type", .value = 1, .otherValues = true},
-    {.kind = ui::Kind::RightText, .caption = "Initial Adiabatic Length:", .place = {16, 152, 98, 8}},
-    {.id = kInitialLengthEdit, .kind = ui::Kind::Value, .place = {118, 150, 56, 12}, .key = "CapTubeInitialLength",
+    {.kind = forms::Kind::RightText, .caption = "Initial Adiabatic Length:", .place = {16, 152, 98, 8}},
+    {.id = kInitialLengthEdit, .kind = forms::Kind::Value, .place = {118, 150, 56, 12}, .key = "CapTubeInitialLength",
      .unitLabel = kInitialLengthUnit, .enabledBy = {kDiabaticOption}},
-    {.kind = ui::Kind::RightText, .caption = "Heat Exchange Length:", .place = {16, 168, 98, 8}},
-    {.id = kHeatExLengthEdit, .kind = ui::Kind::Value, .place = {118, 166, 56, 12}, .key = "CapTubeHeatExLength",
+    {.kind = forms::Kind::RightText, .caption = "Heat Exchange Length:", .place = {16, 168, 98, 8}},
+    {.id = kHeatExLengthEdit, .kind = forms::Kind::Value, .place = {118, 166, 56, 12}, .key = "CapTubeHeatExLength",
      .unitLabel = kHeatExLengthUnit, .enabledBy = {kDiabaticOption}},
-    {.kind = ui::Kind::RightText, .caption = "Calculation Method:", .place = {16, 186, 98, 8}},
-    {.id = kCapMethodList, .kind = ui::Kind::List, .place = {118, 184, 120, 60}},
-    {.id = ui::kIdOk, .kind = ui::Kind::DefaultButton, .caption = "Ok", .place = {72, 215, 50, 14}},
-    {.id = ui::kIdCancel, .kind = ui::Kind::Button, .caption = "Cancel", .place = {140, 215, 50, 14}},
+    {.kind = forms::Kind::RightText, .caption = "Calculation Method:", .place = {16, 186, 98, 8}},
+    {.id = kCapMethodList, .kind = forms::Kind::List, .place = {118, 184, 120, 60}},
+    {.id = forms::kIdOk, .kind = forms::Kind::DefaultButton, .caption = "Ok", .place = {72, 215, 50, 14}},
+    {.id = forms::kIdCancel, .kind = forms::Kind::Button, .caption = "Cancel", .place = {140, 215, 50, 14}},
 }};
 // clang-format on
 

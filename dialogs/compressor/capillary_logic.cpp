@@ -1,8 +1,8 @@
 #include "dialogs/compressor/capillary_logic.h"
 
-#include "app/ui/form.h"
-#include "app/ui/form_window.h"
-#include "app/ui/list_items.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
+#include "forms/list_items.h"
 #include "components/capillary_tube.h"
 #include "dialogs/compressor/capillary_form.h"
 #include "dialogs/compressor/method_list.h"
@@ -11,13 +11,13 @@
 namespace compressor {
 using namespace compressor::capillary_form;
 
-CapillaryLogic::CapillaryLogic(ui::FormWindow& form) : m_form(form) {}
+CapillaryLogic::CapillaryLogic(forms::FormWindow& form) : m_form(form) {}
 
 void CapillaryLogic::OnInitDialog(components::CCapillaryTube& capillary, bool parametric) {
     m_capillary = &capillary;
     m_parametric = parametric;
     ShowMethods(m_form, kCapMethodList, capillary.calcMethods,
-                ui::FindKey(capillary.calcMethods, capillary.FindStringVariable("CapTubeCalcMethodID")->value));
+                forms::FindKey(capillary.calcMethods, capillary.FindStringVariable("CapTubeCalcMethodID")->value));
 
     // Only the three codes have an option: any other leaves all three clear
     // and the roughness edit enabled, as created.
@@ -39,19 +39,19 @@ void CapillaryLogic::OnInitDialog(components::CCapillaryTube& capillary, bool pa
     // tube is shown as such and can only be made adiabatic.
     m_form.SetEnabled(kDiabaticOption, false);
 
-    ui::BindValues(m_form, kCapillaryForm, capillary);
+    forms::BindValues(m_form, kCapillaryForm, capillary);
     if (parametric)
         for (const int id : {kCapDiameterEdit, kCapLengthEdit, kNumberTubesEdit})
             m_form.DisableIfVaried(id);
 }
 
 void CapillaryLogic::ShowRoughness(int option) {
-    ui::ChooseOption(m_form, kCapillaryForm, option);
+    forms::ChooseOption(m_form, kCapillaryForm, option);
     m_form.SetEnabled(kRoughnessUnit, option == kOwnRoughnessOption);
 }
 
 void CapillaryLogic::ShowHeatExchange(int option) {
-    ui::ChooseOption(m_form, kCapillaryForm, option);
+    forms::ChooseOption(m_form, kCapillaryForm, option);
     m_form.SetEnabled(kInitialLengthUnit, option == kDiabaticOption);
     m_form.SetEnabled(kHeatExLengthUnit, option == kDiabaticOption);
 }

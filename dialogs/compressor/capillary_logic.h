@@ -5,13 +5,13 @@
 // from their codes with the edits they enable, the checks of Ok and the
 // stores. The component changes only on an accepted Ok; the options' clicks
 // change no variable and no edit's text. The controls are those of
-// capillary_form.h, reached through ui::FormWindow.
+// capillary_form.h, reached through forms::FormWindow.
 
 namespace components {
 class CCapillaryTube;
 }
 
-namespace ui {
+namespace forms {
 class FormWindow;
 }
 
@@ -20,7 +20,7 @@ namespace compressor {
 class CapillaryLogic {
 public:
     // The form must outlive the logic.
-    explicit CapillaryLogic(ui::FormWindow& form);
+    explicit CapillaryLogic(forms::FormWindow& form);
 
     // Keeps the tube (which must outlive the logic) and the parametric flag,
     // then opens: the method list (the method whose key equals the stored
@@ -51,7 +51,7 @@ private:
     void ShowRoughness(int option);
     void ShowHeatExchange(int option);
 
-    ui::FormWindow& m_form;
+    forms::FormWindow& m_form;
     components::CCapillaryTube* m_capillary = nullptr;
     bool m_parametric = false;
 };

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/form.h"
-#include "app/ui/testing/memory_form_window.h"
+#include "forms/form.h"
+#include "forms/testing/memory_form_window.h"
 #include "components/capillary_tube.h"
 #include "dialogs/compressor/capillary_form.h"
 #include "dialogs/compressor/dialog_test_support.h"
@@ -40,7 +40,7 @@ struct CapillaryTestDialog {
 
     framework::testing::RecordingPresenter presenter{false};
     framework::ScopedContext context;
-    ui::testing::MemoryFormWindow form{kCapillaryForm};
+    forms::testing::MemoryFormWindow form{kCapillaryForm};
     components::CCapillaryTube tube{"CT1"};
     CapillaryLogic logic{form};
 
@@ -55,7 +55,7 @@ struct CapillaryTestDialog {
 
 const int kRoughnessOptions[] = {kCopperOption, kAluminiumOption, kOwnRoughnessOption};
 
-std::vector<int> Checked(const ui::testing::MemoryFormWindow& form, const std::vector<int>& ids) {
+std::vector<int> Checked(const forms::testing::MemoryFormWindow& form, const std::vector<int>& ids) {
     std::vector<int> checked;
     for (const int id : ids)
         if (form.IsChecked(id))
@@ -292,7 +292,7 @@ TEST(CapillaryLogicTest, AVariedGeometryIsLockedAndUncheckedOnlyWithTheParametri
             CapillaryTestDialog dialog(kImperial);
             dialog.Integer("Type") = 1;
             dialog.Integer("CapTubeRugosityDef") = 0;
-            ui::FindVariable(dialog.tube, key)->varied = true;
+            forms::FindVariable(dialog.tube, key)->varied = true;
             dialog.Open(parametric);
             EXPECT_EQ(dialog.form.IsEnabled(edit), !parametric);
             EXPECT_EQ(dialog.form.EnabledOf({kRoughnessEdit, kInitialLengthEdit, kHeatExLengthEdit}).size(), 3u)

@@ -1,6 +1,6 @@
 #include "dialogs/compressor/catalogue_area.h"
 
-#include "app/ui/list_items.h"
+#include "forms/list_items.h"
 #include "components/rating_conditions.h"
 #include "dialogs/compressor/catalogue_point.h"
 #include "fluids/refrigerant_database.h"
@@ -13,13 +13,14 @@
 namespace compressor {
 namespace {
 
-void SelectPrefix(ui::FormWindow& form, int list, const std::vector<std::string>& entries, const std::string& text) {
+void SelectPrefix(forms::FormWindow& form, int list, const std::vector<std::string>& entries,
+                  const std::string& text) {
     form.FillList(list, entries, framework::FindPrefixIgnoringCase(entries, text));
 }
 
 // The edit's text read as the user typed it (its leading number, 0 without
 // one), in SI by its variable's unit kind.
-double ShownValue(const ui::FormWindow& form, int edit) {
+double ShownValue(const forms::FormWindow& form, int edit) {
     const framework::CVariable* variable = form.BoundVariable(edit);
     const double shown = platform::parseDouble(form.Text(edit));
     return variable == nullptr ? shown : framework::CurrentUnitSystems().FromDisplay(shown, variable->unitKind);
@@ -27,10 +28,11 @@ double ShownValue(const ui::FormWindow& form, int edit) {
 
 }  // namespace
 
-void ShowCatalogueLists(ui::FormWindow& form, const CatalogueArea& area, const fluids::CRefrigerantDatabase& refrigerants,
+void ShowCatalogueLists(forms::FormWindow& form, const CatalogueArea& area,
+                        const fluids::CRefrigerantDatabase& refrigerants,
                         const components::CRatingConditionsList& conditions, const std::string& refrigerant,
                         const std::string& condition) {
-    ui::ListItems items;
+    forms::ListItems items;
     refrigerants.FillComboBox(items);
     SelectPrefix(form, area.refrigerantList, items.Texts(), refrigerant);
     conditions.FillComboBox(items);
@@ -39,7 +41,7 @@ void ShowCatalogueLists(ui::FormWindow& form, const CatalogueArea& area, const f
     SelectPrefix(form, area.conditionList, names, condition);
 }
 
-void ShowSelectedCondition(ui::FormWindow& form, const CatalogueArea& area,
+void ShowSelectedCondition(forms::FormWindow& form, const CatalogueArea& area,
                            const components::CRatingConditionsList& conditions) {
     const int selected = form.ListIndex(area.conditionList);
     for (const int edit : area.RatingEdits())
@@ -53,8 +55,8 @@ void ShowSelectedCondition(ui::FormWindow& form, const CatalogueArea& area,
         form.SetText(area.RatingEdits()[i], (*presets)[i]);
 }
 
-bool CheckCatalogue(ui::FormWindow& form, const CatalogueArea& area, bool parametric,
-                    std::vector<ui::LimitWarning>& warnings) {
+bool CheckCatalogue(forms::FormWindow& form, const CatalogueArea& area, bool parametric,
+                    std::vector<forms::LimitWarning>& warnings) {
     std::vector<int> checked;
     for (const int edit : area.RatingEdits())
         if (form.IsEnabled(edit))
@@ -75,8 +77,8 @@ bool CheckCatalogue(ui::FormWindow& form, const CatalogueArea& area, bool parame
     return result == 0;
 }
 
-void StoreCatalogueLists(const ui::FormWindow& form, const CatalogueArea& area, framework::CStringVariable& refrigerant,
-                         framework::CStringVariable& condition) {
+void StoreCatalogueLists(const forms::FormWindow& form, const CatalogueArea& area,
+                         framework::CStringVariable& refrigerant, framework::CStringVariable& condition) {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     refrigerant.SetDisplayValue(form.Text(area.refrigerantList), units);
     condition.SetDisplayValue(form.Text(area.conditionList), units);

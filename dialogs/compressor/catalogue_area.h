@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/form_window.h"
+#include "forms/form_window.h"
 
 namespace components {
 class CRatingConditionsList;
@@ -45,7 +45,8 @@ struct CatalogueArea {
 // order after "User Defined", each list selecting the first entry that
 // begins with its stored text, letter case ignored (none when no entry
 // does). No handler runs.
-void ShowCatalogueLists(ui::FormWindow& form, const CatalogueArea& area, const fluids::CRefrigerantDatabase& refrigerants,
+void ShowCatalogueLists(forms::FormWindow& form, const CatalogueArea& area,
+                        const fluids::CRefrigerantDatabase& refrigerants,
                         const components::CRatingConditionsList& conditions, const std::string& refrigerant,
                         const std::string& condition);
 
@@ -54,7 +55,7 @@ void ShowCatalogueLists(ui::FormWindow& form, const CatalogueArea& area, const f
 // shows its values in display units; a list without a selection disables
 // them and keeps their texts (there is nothing to look up). The variables
 // do not change.
-void ShowSelectedCondition(ui::FormWindow& form, const CatalogueArea& area,
+void ShowSelectedCondition(forms::FormWindow& form, const CatalogueArea& area,
                            const components::CRatingConditionsList& conditions);
 
 // The catalogue's checks on Ok: the hard limits of the rating edits that are
@@ -63,12 +64,12 @@ void ShowSelectedCondition(ui::FormWindow& form, const CatalogueArea& area,
 // edits show it (CheckCataloguePoint; 5103 gives the condensation edit the
 // focus, 5100 the power edit). Soft limits are appended to `warnings`, to be
 // asked after the dialog's other checks. True when every check passed.
-bool CheckCatalogue(ui::FormWindow& form, const CatalogueArea& area, bool parametric,
-                    std::vector<ui::LimitWarning>& warnings);
+bool CheckCatalogue(forms::FormWindow& form, const CatalogueArea& area, bool parametric,
+                    std::vector<forms::LimitWarning>& warnings);
 
 // The texts of both lists into the variables (an empty text for a list
 // without a selection).
-void StoreCatalogueLists(const ui::FormWindow& form, const CatalogueArea& area, framework::CStringVariable& refrigerant,
-                         framework::CStringVariable& condition);
+void StoreCatalogueLists(const forms::FormWindow& form, const CatalogueArea& area,
+                         framework::CStringVariable& refrigerant, framework::CStringVariable& condition);
 
 }  // namespace compressor

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ui/testing/memory_form_window.h"
+#include "forms/testing/memory_form_window.h"
 #include "components/compressor.h"
 #include "dialogs/compressor/catalogue_area.h"
 #include "dialogs/compressor/comp_def_cons_eff_form.h"
@@ -25,7 +25,7 @@ namespace compressor::testing {
 // Which of the two dialogs, with the keys of its catalogue variables.
 struct CatalogueDialogKind {
     const char* name;
-    const ui::Form* form;
+    const forms::Form* form;
     CatalogueArea area;
     int catalogueOption;
     const char* mode;  // the integer variable of the two forms
@@ -65,9 +65,9 @@ public:
           context({.unitSystems = const_cast<framework::CUnitSystems*>(&StagedUnits(system)), .presenter = &presenter}),
           form(*kind.form) {
         if (kind.form == &comp_def_cons_eff_form::kConsEffForm)
-            m_constant = std::make_unique<CompDefConsEffLogic>(form, studies::testing::StagedRefrigerants());
+            m_constant = std::make_unique<CompDefConsEffLogic>(form, fluids::testing::StagedRefrigerants());
         else
-            m_single = std::make_unique<CompDefSingPointLogic>(form, studies::testing::StagedRefrigerants());
+            m_single = std::make_unique<CompDefSingPointLogic>(form, fluids::testing::StagedRefrigerants());
     }
 
     double& Real(const char* key) { return compressor.FindRealVariable(key)->value; }
@@ -93,7 +93,7 @@ public:
     const CatalogueDialogKind& kind;
     framework::testing::RecordingPresenter presenter{false};
     framework::ScopedContext context;
-    ui::testing::MemoryFormWindow form;
+    forms::testing::MemoryFormWindow form;
     components::CCompressor compressor{"C1"};
 
 private:

@@ -1,6 +1,6 @@
 #include "dialogs/compressor/catalogue_point.h"
 
-#include "app/ui/variable_text.h"
+#include "forms/variable_text.h"
 #include "components/rating_conditions.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
@@ -30,7 +30,7 @@ std::optional<std::array<std::string, 4>> ConditionPresets(const components::CRa
     std::array<std::string, 4> texts;
     const char* keys[] = {"EvapTemp", "CondTemp", "SubCooling", "SuperHeat"};
     for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = ui::VariableText(*condition->FindRealVariable(keys[i]), ui::Binding::Real, units);
+        texts[i] = forms::VariableText(*condition->FindRealVariable(keys[i]), forms::Binding::Real, units);
     return texts;
 }
 

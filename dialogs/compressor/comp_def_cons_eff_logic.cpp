@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/ui/form.h"
-#include "app/ui/form_window.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
 #include "components/compressor.h"
 #include "components/rating_conditions.h"
 #include "dialogs/compressor/catalogue_area.h"
@@ -16,18 +16,18 @@
 namespace compressor {
 using namespace compressor::comp_def_cons_eff_form;
 
-CompDefConsEffLogic::CompDefConsEffLogic(ui::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants)
+CompDefConsEffLogic::CompDefConsEffLogic(forms::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants)
     : m_form(form), m_refrigerants(refrigerants) {}
 
 void CompDefConsEffLogic::OnInitDialog(components::CCompressor& compressor, bool parametric) {
     m_compressor = &compressor;
     m_parametric = parametric;
-    ui::ShowVariables(m_form, kConsEffForm, compressor, framework::CurrentUnitSystems());
+    forms::ShowVariables(m_form, kConsEffForm, compressor, framework::CurrentUnitSystems());
     ShowCatalogueLists(m_form, kConsCatalogue, m_refrigerants, *compressor.ratingConditions,
                        compressor.FindStringVariable("CERefrigerant")->value,
                        compressor.FindStringVariable("CECondition")->value);
-    ui::BindValues(m_form, kConsEffForm, compressor);
-    ShowMode(ui::StoredOptions(kConsEffForm, compressor).front());
+    forms::BindValues(m_form, kConsEffForm, compressor);
+    ShowMode(forms::StoredOptions(kConsEffForm, compressor).front());
 
     if (!parametric)
         return;
@@ -43,7 +43,7 @@ void CompDefConsEffLogic::OnInitDialog(components::CCompressor& compressor, bool
 }
 
 void CompDefConsEffLogic::ShowMode(int option) {
-    ui::ChooseOption(m_form, kConsEffForm, option);
+    forms::ChooseOption(m_form, kConsEffForm, option);
     if (option == kConsCatalogueOption)
         ShowSelectedCondition(m_form, kConsCatalogue, *m_compressor->ratingConditions);
 }
@@ -57,7 +57,7 @@ void CompDefConsEffLogic::OnSelChangeCondition() {
 }
 
 bool CompDefConsEffLogic::CheckInputs() {
-    std::vector<ui::LimitWarning> warnings;
+    std::vector<forms::LimitWarning> warnings;
     const bool passed = m_form.IsChecked(kConsCatalogueOption)
                             ? CheckCatalogue(m_form, kConsCatalogue, m_parametric, warnings)
                             : m_form.CheckHardLimits({kConsCompEffEdit, kConsVolEffEdit}, m_parametric, warnings);
@@ -83,7 +83,7 @@ bool CompDefConsEffLogic::OnOk() {
     return true;
 }
 
-void CompDefConsEffLogic::OnSaveCompressor(studies::DocumentFiles& files) {
+void CompDefConsEffLogic::OnSaveCompressor(appcore::DocumentFiles& files) {
     SaveCompressor(*m_compressor, [this] { return OnOk(); }, files);
 }
 

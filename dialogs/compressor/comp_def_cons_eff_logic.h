@@ -7,7 +7,7 @@
 // stores. The compressor changes only on Ok (or "Save Compressor", which
 // stores as Ok does); the mode and condition choices change only controls.
 // The controls are those of comp_def_cons_eff_form.h, reached through
-// ui::FormWindow.
+// forms::FormWindow.
 
 namespace components {
 class CCompressor;
@@ -17,11 +17,11 @@ namespace fluids {
 class CRefrigerantDatabase;
 }
 
-namespace studies {
+namespace appcore {
 class DocumentFiles;
 }
 
-namespace ui {
+namespace forms {
 class FormWindow;
 }
 
@@ -30,7 +30,7 @@ namespace compressor {
 class CompDefConsEffLogic {
 public:
     // Both must outlive the logic.
-    CompDefConsEffLogic(ui::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants);
+    CompDefConsEffLogic(forms::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants);
 
     // Keeps the compressor (which must outlive the logic) and the parametric
     // flag, then opens: the captions and units, both lists, the edits, the
@@ -54,12 +54,12 @@ public:
     // CheckInputs, then StoreValues; true when the dialog may end with Ok.
     bool OnOk();
     // "Save Compressor": Ok's checks and stores, then the file.
-    void OnSaveCompressor(studies::DocumentFiles& files);
+    void OnSaveCompressor(appcore::DocumentFiles& files);
 
 private:
     void ShowMode(int option);
 
-    ui::FormWindow& m_form;
+    forms::FormWindow& m_form;
     const fluids::CRefrigerantDatabase& m_refrigerants;
     components::CCompressor* m_compressor = nullptr;
     bool m_parametric = false;

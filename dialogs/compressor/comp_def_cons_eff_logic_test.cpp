@@ -31,7 +31,7 @@ struct ConsEffTestDialog : CatalogueDialog {
     explicit ConsEffTestDialog(int mode) : CatalogueDialog(kConstantEfficiencies, kInternational) {
         Integer("CEConstantCompressor") = mode;
     }
-    CompDefConsEffLogic logic{form, studies::testing::StagedRefrigerants()};
+    CompDefConsEffLogic logic{form, fluids::testing::StagedRefrigerants()};
     void Open(bool parametric = false) { logic.OnInitDialog(compressor, parametric); }
 };
 

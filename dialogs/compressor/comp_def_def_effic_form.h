@@ -10,8 +10,8 @@
 
 #include <array>
 
-#include "app/ui/dialog_results.h"
-#include "app/ui/form.h"
+#include "forms/dialog_results.h"
+#include "forms/form.h"
 
 namespace compressor::comp_def_def_effic_form {
 
@@ -25,17 +25,17 @@ inline constexpr const char* kDefEfficHelpTopic = "::/5.3.2.htm";
 // The five pictures share one place beside the list; the dialog shows the
 // one of the selected position.
 // clang-format off
-inline const ui::Form kDefEfficForm = {.width = 268, .height = 132, .controls = {
-    {.id = 1581, .kind = ui::Kind::Text, .caption = "Select Compressor's Type:", .place = {8, 8, 120, 8},
+inline const forms::Form kDefEfficForm = {.width = 268, .height = 132, .controls = {
+    {.id = 1581, .kind = forms::Kind::Text, .caption = "Select Compressor's Type:", .place = {8, 8, 120, 8},
      .key = "DEType"},
-    {.id = kDeTypeList, .kind = ui::Kind::ListBox, .place = {8, 20, 118, 60}},
-    {.id = kDeTypePictures[0], .kind = ui::Kind::Drawing, .place = {136, 8, 124, 94}, .bitmap = 167},
-    {.id = kDeTypePictures[1], .kind = ui::Kind::Drawing, .place = {136, 8, 124, 94}, .bitmap = 168},
-    {.id = kDeTypePictures[2], .kind = ui::Kind::Drawing, .place = {136, 8, 124, 94}, .bitmap = 169},
-    {.id = kDeTypePictures[3], .kind = ui::Kind::Drawing, .place = {136, 8, 124, 94}, .bitmap = 170},
-    {.id = kDeTypePictures[4], .kind = ui::Kind::Drawing, .place = {136, 8, 124, 94}, .bitmap = 171},
-    {.id = ui::kIdOk, .kind = ui::Kind::DefaultButton, .caption = "&Ok", .place = {136, 110, 60, 14}},
-    {.id = ui::kIdCancel, .kind = ui::Kind::Button, .caption = "Cancel", .place = {200, 110, 60, 14}},
+    {.id = kDeTypeList, .kind = forms::Kind::ListBox, .place = {8, 20, 118, 60}},
+    {.id = kDeTypePictures[0], .kind = forms::Kind::Drawing, .place = {136, 8, 124, 94}, .bitmap = 167},
+    {.id = kDeTypePictures[1], .kind = forms::Kind::Drawing, .place = {136, 8, 124, 94}, .bitmap = 168},
+    {.id = kDeTypePictures[2], .kind = forms::Kind::Drawing, .place = {136, 8, 124, 94}, .bitmap = 169},
+    {.id = kDeTypePictures[3], .kind = forms::Kind::Drawing, .place = {136, 8, 124, 94}, .bitmap = 170},
+    {.id = kDeTypePictures[4], .kind = forms::Kind::Drawing, .place = {136, 8, 124, 94}, .bitmap = 171},
+    {.id = forms::kIdOk, .kind = forms::Kind::DefaultButton, .caption = "&Ok", .place = {136, 110, 60, 14}},
+    {.id = forms::kIdCancel, .kind = forms::Kind::Button, .caption = "Cancel", .place = {200, 110, 60, 14}},
 }};
 // clang-format on
 

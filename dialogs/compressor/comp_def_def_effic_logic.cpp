@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/ui/form.h"
-#include "app/ui/form_window.h"
-#include "app/ui/list_items.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
+#include "forms/list_items.h"
 #include "components/compressor.h"
 #include "dialogs/compressor/comp_def_def_effic_form.h"
 #include "dialogs/compressor/compressor_types.h"
@@ -15,14 +15,14 @@
 namespace compressor {
 using namespace compressor::comp_def_def_effic_form;
 
-CompDefDefEfficLogic::CompDefDefEfficLogic(ui::FormWindow& form) : m_form(form) {}
+CompDefDefEfficLogic::CompDefDefEfficLogic(forms::FormWindow& form) : m_form(form) {}
 
 void CompDefDefEfficLogic::OnInitDialog(components::CCompressor& compressor) {
     m_compressor = &compressor;
-    m_form.FillList(kDeTypeList, ui::Labels(compressor.compressorTypes),
+    m_form.FillList(kDeTypeList, forms::Labels(compressor.compressorTypes),
                     FindTypeKey(compressor.compressorTypes, compressor.FindStringVariable("DEType")->value));
     OnSelChangeType();
-    ui::ShowVariables(m_form, kDefEfficForm, compressor, framework::CurrentUnitSystems());
+    forms::ShowVariables(m_form, kDefEfficForm, compressor, framework::CurrentUnitSystems());
 }
 
 void CompDefDefEfficLogic::OnSelChangeType() {

@@ -5,13 +5,13 @@
 // without regard to case, the picture of the selected position shown alone,
 // and Ok storing the selected type's key. Nothing but `DEType` changes, and
 // only on Ok. The controls are those of comp_def_def_effic_form.h, reached
-// through ui::FormWindow.
+// through forms::FormWindow.
 
 namespace components {
 class CCompressor;
 }
 
-namespace ui {
+namespace forms {
 class FormWindow;
 }
 
@@ -23,7 +23,7 @@ inline constexpr int kNoCompressorType = 5108;
 class CompDefDefEfficLogic {
 public:
     // The form must outlive the logic.
-    explicit CompDefDefEfficLogic(ui::FormWindow& form);
+    explicit CompDefDefEfficLogic(forms::FormWindow& form);
 
     // Keeps the compressor (which must outlive the logic), lists the types
     // and selects the one whose key equals `DEType` without regard to case
@@ -38,7 +38,7 @@ public:
     bool OnOk();
 
 private:
-    ui::FormWindow& m_form;
+    forms::FormWindow& m_form;
     components::CCompressor* m_compressor = nullptr;
 };
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/testing/memory_form_window.h"
+#include "forms/testing/memory_form_window.h"
 #include "components/compressor.h"
 #include "dialogs/compressor/comp_def_def_effic_form.h"
 #include "dialogs/compressor/dialog_test_support.h"
@@ -39,7 +39,7 @@ struct DefEfficTestDialog {
 
     framework::testing::RecordingPresenter presenter{false};
     framework::ScopedContext context;
-    ui::testing::MemoryFormWindow form{kDefEfficForm};
+    forms::testing::MemoryFormWindow form{kDefEfficForm};
     components::CCompressor compressor{"C1"};
     CompDefDefEfficLogic logic{form};
 };

@@ -15,8 +15,8 @@
 //   c1570-c1572 refrigeration capacity        c1573-c1575 power input
 //   c2 "Cancel"   c1576 "Save Compressor"   c1 "&Ok"
 
-#include "app/ui/dialog_results.h"
-#include "app/ui/form.h"
+#include "forms/dialog_results.h"
+#include "forms/form.h"
 #include "dialogs/compressor/catalogue_area.h"
 
 namespace compressor::comp_def_sing_point_form {
@@ -56,67 +56,67 @@ inline constexpr CatalogueArea kSpCatalogue = {
 // groups and are kept exclusive by the dialog's handlers. The captions are
 // the variables' ("<label>:"), set when the dialog opens.
 // clang-format off
-inline const ui::Form kSingPointForm = {.width = 392, .height = 230, .controls = {
-    {.kind = ui::Kind::Frame, .place = {6, 4, 380, 28}},
-    {.id = 1541, .kind = ui::Kind::RightText, .caption = "Select Compressor's Type:", .place = {10, 15, 98, 8},
+inline const forms::Form kSingPointForm = {.width = 392, .height = 230, .controls = {
+    {.kind = forms::Kind::Frame, .place = {6, 4, 380, 28}},
+    {.id = 1541, .kind = forms::Kind::RightText, .caption = "Select Compressor's Type:", .place = {10, 15, 98, 8},
      .key = "SPType"},
-    {.id = kSpTypeList, .kind = ui::Kind::List, .place = {110, 13, 110, 80}},
+    {.id = kSpTypeList, .kind = forms::Kind::List, .place = {110, 13, 110, 80}},
 
-    {.kind = ui::Kind::Frame, .place = {6, 36, 380, 56}},
-    {.id = kPressureRatioOption, .kind = ui::Kind::Option, .caption = "Set Efficiencies at given Pressure Ratio",
+    {.kind = forms::Kind::Frame, .place = {6, 36, 380, 56}},
+    {.id = kPressureRatioOption, .kind = forms::Kind::Option, .caption = "Set Efficiencies at given Pressure Ratio",
      .place = {12, 44, 180, 10}, .key = "SPEffComp", .value = 0},
-    {.id = 1544, .kind = ui::Kind::Text, .caption = "Compressor Efficiency:", .place = {20, 58, 110, 8},
+    {.id = 1544, .kind = forms::Kind::Text, .caption = "Compressor Efficiency:", .place = {20, 58, 110, 8},
      .key = "SPPresCompEff"},
-    {.id = kSpCompEffEdit, .kind = ui::Kind::Value, .place = {20, 70, 50, 12}, .key = "SPPresCompEff",
+    {.id = kSpCompEffEdit, .kind = forms::Kind::Value, .place = {20, 70, 50, 12}, .key = "SPPresCompEff",
      .unitLabel = 1546, .enabledBy = {kPressureRatioOption}},
-    {.id = 1547, .kind = ui::Kind::Text, .caption = "Volumetric Efficiency:", .place = {140, 58, 110, 8},
+    {.id = 1547, .kind = forms::Kind::Text, .caption = "Volumetric Efficiency:", .place = {140, 58, 110, 8},
      .key = "SPPresVolEff"},
-    {.id = kSpVolEffEdit, .kind = ui::Kind::Value, .place = {140, 70, 50, 12}, .key = "SPPresVolEff",
+    {.id = kSpVolEffEdit, .kind = forms::Kind::Value, .place = {140, 70, 50, 12}, .key = "SPPresVolEff",
      .unitLabel = 1549, .enabledBy = {kPressureRatioOption}},
-    {.id = 1550, .kind = ui::Kind::Text, .caption = "Pressure Ratio:", .place = {260, 58, 110, 8},
+    {.id = 1550, .kind = forms::Kind::Text, .caption = "Pressure Ratio:", .place = {260, 58, 110, 8},
      .key = "SPPresPressRat"},
-    {.id = kSpPressureRatioEdit, .kind = ui::Kind::Value, .place = {260, 70, 50, 12}, .key = "SPPresPressRat",
+    {.id = kSpPressureRatioEdit, .kind = forms::Kind::Value, .place = {260, 70, 50, 12}, .key = "SPPresPressRat",
      .unitLabel = 1552, .enabledBy = {kPressureRatioOption}},
 
-    {.kind = ui::Kind::Frame, .place = {6, 96, 380, 104}},
-    {.id = kSpCatalogueOption, .kind = ui::Kind::Option, .caption = "Compressor Catalogue Data",
+    {.kind = forms::Kind::Frame, .place = {6, 96, 380, 104}},
+    {.id = kSpCatalogueOption, .kind = forms::Kind::Option, .caption = "Compressor Catalogue Data",
      .place = {12, 104, 150, 10}, .key = "SPEffComp", .value = 1, .otherValues = true},
-    {.id = 1554, .kind = ui::Kind::RightText, .caption = "Refrigerants:", .place = {10, 123, 98, 8},
+    {.id = 1554, .kind = forms::Kind::RightText, .caption = "Refrigerants:", .place = {10, 123, 98, 8},
      .key = "SPRefrigerant"},
-    {.id = kSpRefrigerantList, .kind = ui::Kind::List, .place = {110, 121, 70, 80},
+    {.id = kSpRefrigerantList, .kind = forms::Kind::List, .place = {110, 121, 70, 80},
      .enabledBy = {kSpCatalogueOption}},
-    {.id = 1556, .kind = ui::Kind::RightText, .caption = "Conditions:", .place = {190, 123, 104, 8},
+    {.id = 1556, .kind = forms::Kind::RightText, .caption = "Conditions:", .place = {190, 123, 104, 8},
      .key = "SPCondition"},
-    {.id = kSpConditionList, .kind = ui::Kind::List, .place = {296, 121, 80, 80},
+    {.id = kSpConditionList, .kind = forms::Kind::List, .place = {296, 121, 80, 80},
      .enabledBy = {kSpCatalogueOption}},
-    {.id = 1558, .kind = ui::Kind::RightText, .caption = "Evaporation Temperature:", .place = {10, 143, 98, 8},
+    {.id = 1558, .kind = forms::Kind::RightText, .caption = "Evaporation Temperature:", .place = {10, 143, 98, 8},
      .key = "SPCatEvapTemp"},
-    {.id = kSpEvaporationEdit, .kind = ui::Kind::Value, .place = {110, 141, 44, 12}, .key = "SPCatEvapTemp",
+    {.id = kSpEvaporationEdit, .kind = forms::Kind::Value, .place = {110, 141, 44, 12}, .key = "SPCatEvapTemp",
      .unitLabel = 1560, .enabledBy = {kSpCatalogueOption}},
-    {.id = 1561, .kind = ui::Kind::RightText, .caption = "Condensation Temperature:", .place = {190, 143, 104, 8},
+    {.id = 1561, .kind = forms::Kind::RightText, .caption = "Condensation Temperature:", .place = {190, 143, 104, 8},
      .key = "SPCatCondTemp"},
-    {.id = kSpCondensationEdit, .kind = ui::Kind::Value, .place = {296, 141, 44, 12}, .key = "SPCatCondTemp",
+    {.id = kSpCondensationEdit, .kind = forms::Kind::Value, .place = {296, 141, 44, 12}, .key = "SPCatCondTemp",
      .unitLabel = 1563, .enabledBy = {kSpCatalogueOption}},
-    {.id = 1564, .kind = ui::Kind::RightText, .caption = "Subcooling:", .place = {10, 161, 98, 8},
+    {.id = 1564, .kind = forms::Kind::RightText, .caption = "Subcooling:", .place = {10, 161, 98, 8},
      .key = "SPCatSubCooling"},
-    {.id = kSpSubcoolingEdit, .kind = ui::Kind::Value, .place = {110, 159, 44, 12}, .key = "SPCatSubCooling",
+    {.id = kSpSubcoolingEdit, .kind = forms::Kind::Value, .place = {110, 159, 44, 12}, .key = "SPCatSubCooling",
      .unitLabel = 1566, .enabledBy = {kSpCatalogueOption}},
-    {.id = 1567, .kind = ui::Kind::RightText, .caption = "Superheat:", .place = {190, 161, 104, 8},
+    {.id = 1567, .kind = forms::Kind::RightText, .caption = "Superheat:", .place = {190, 161, 104, 8},
      .key = "SPCatDataSuperHeat"},
-    {.id = kSpSuperheatEdit, .kind = ui::Kind::Value, .place = {296, 159, 44, 12}, .key = "SPCatDataSuperHeat",
+    {.id = kSpSuperheatEdit, .kind = forms::Kind::Value, .place = {296, 159, 44, 12}, .key = "SPCatDataSuperHeat",
      .unitLabel = 1569, .enabledBy = {kSpCatalogueOption}},
-    {.id = 1570, .kind = ui::Kind::RightText, .caption = "Refrigeration Capacity:", .place = {10, 179, 98, 8},
+    {.id = 1570, .kind = forms::Kind::RightText, .caption = "Refrigeration Capacity:", .place = {10, 179, 98, 8},
      .key = "SPCatRefCapacity"},
-    {.id = kSpCapacityEdit, .kind = ui::Kind::Value, .place = {110, 177, 44, 12}, .key = "SPCatRefCapacity",
+    {.id = kSpCapacityEdit, .kind = forms::Kind::Value, .place = {110, 177, 44, 12}, .key = "SPCatRefCapacity",
      .unitLabel = 1572, .enabledBy = {kSpCatalogueOption}},
-    {.id = 1573, .kind = ui::Kind::RightText, .caption = "Power Input:", .place = {190, 179, 104, 8},
+    {.id = 1573, .kind = forms::Kind::RightText, .caption = "Power Input:", .place = {190, 179, 104, 8},
      .key = "SPCatPowerInput"},
-    {.id = kSpPowerEdit, .kind = ui::Kind::Value, .place = {296, 177, 44, 12}, .key = "SPCatPowerInput",
+    {.id = kSpPowerEdit, .kind = forms::Kind::Value, .place = {296, 177, 44, 12}, .key = "SPCatPowerInput",
      .unitLabel = 1575, .enabledBy = {kSpCatalogueOption}},
 
-    {.id = ui::kIdCancel, .kind = ui::Kind::Button, .caption = "Cancel", .place = {186, 208, 60, 14}},
-    {.id = kSpSaveButton, .kind = ui::Kind::Button, .caption = "Save Compressor", .place = {252, 208, 70, 14}},
-    {.id = ui::kIdOk, .kind = ui::Kind::DefaultButton, .caption = "&Ok", .place = {326, 208, 60, 14}},
+    {.id = forms::kIdCancel, .kind = forms::Kind::Button, .caption = "Cancel", .place = {186, 208, 60, 14}},
+    {.id = kSpSaveButton, .kind = forms::Kind::Button, .caption = "Save Compressor", .place = {252, 208, 70, 14}},
+    {.id = forms::kIdOk, .kind = forms::Kind::DefaultButton, .caption = "&Ok", .place = {326, 208, 60, 14}},
 }};
 // clang-format on
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/form.h"
-#include "app/ui/form_window.h"
-#include "app/ui/list_items.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
+#include "forms/list_items.h"
 #include "components/compressor.h"
 #include "components/rating_conditions.h"
 #include "dialogs/compressor/catalogue_area.h"
@@ -19,24 +19,25 @@
 namespace compressor {
 using namespace compressor::comp_def_sing_point_form;
 
-CompDefSingPointLogic::CompDefSingPointLogic(ui::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants)
+CompDefSingPointLogic::CompDefSingPointLogic(forms::FormWindow& form,
+                                             const fluids::CRefrigerantDatabase& refrigerants)
     : m_form(form), m_refrigerants(refrigerants) {}
 
 void CompDefSingPointLogic::OnInitDialog(components::CCompressor& compressor, bool parametric) {
     m_compressor = &compressor;
     m_parametric = parametric;
-    ui::ShowVariables(m_form, kSingPointForm, compressor, framework::CurrentUnitSystems());
-    m_form.FillList(kSpTypeList, ui::Labels(compressor.compressorTypes),
+    forms::ShowVariables(m_form, kSingPointForm, compressor, framework::CurrentUnitSystems());
+    m_form.FillList(kSpTypeList, forms::Labels(compressor.compressorTypes),
                     FindTypeKey(compressor.compressorTypes, compressor.FindStringVariable("SPType")->value));
     ShowCatalogueLists(m_form, kSpCatalogue, m_refrigerants, *compressor.ratingConditions,
                        compressor.FindStringVariable("SPRefrigerant")->value,
                        compressor.FindStringVariable("SPCondition")->value);
-    ui::BindValues(m_form, kSingPointForm, compressor);
-    ShowForm(ui::StoredOptions(kSingPointForm, compressor).front());
+    forms::BindValues(m_form, kSingPointForm, compressor);
+    ShowForm(forms::StoredOptions(kSingPointForm, compressor).front());
 }
 
 void CompDefSingPointLogic::ShowForm(int option) {
-    ui::ChooseOption(m_form, kSingPointForm, option);
+    forms::ChooseOption(m_form, kSingPointForm, option);
     if (option == kSpCatalogueOption)
         ShowSelectedCondition(m_form, kSpCatalogue, *m_compressor->ratingConditions);
 }
@@ -50,7 +51,7 @@ void CompDefSingPointLogic::OnSelChangeCondition() {
 }
 
 bool CompDefSingPointLogic::CheckInputs() {
-    std::vector<ui::LimitWarning> warnings;
+    std::vector<forms::LimitWarning> warnings;
     const bool passed =
         m_form.IsChecked(kSpCatalogueOption)
             ? CheckCatalogue(m_form, kSpCatalogue, m_parametric, warnings)
@@ -79,7 +80,7 @@ bool CompDefSingPointLogic::OnOk() {
     return true;
 }
 
-void CompDefSingPointLogic::OnSaveCompressor(studies::DocumentFiles& files) {
+void CompDefSingPointLogic::OnSaveCompressor(appcore::DocumentFiles& files) {
     SaveCompressor(*m_compressor, [this] { return OnOk(); }, files);
 }
 

@@ -7,7 +7,7 @@
 // rating edits, the checks of Ok and the stores. No edit is locked for a
 // varied variable; the limit checks skip those. The compressor changes only
 // on Ok (or "Save Compressor", which stores as Ok does). The controls are
-// those of comp_def_sing_point_form.h, reached through ui::FormWindow.
+// those of comp_def_sing_point_form.h, reached through forms::FormWindow.
 
 namespace components {
 class CCompressor;
@@ -17,11 +17,11 @@ namespace fluids {
 class CRefrigerantDatabase;
 }
 
-namespace studies {
+namespace appcore {
 class DocumentFiles;
 }
 
-namespace ui {
+namespace forms {
 class FormWindow;
 }
 
@@ -30,7 +30,7 @@ namespace compressor {
 class CompDefSingPointLogic {
 public:
     // Both must outlive the logic.
-    CompDefSingPointLogic(ui::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants);
+    CompDefSingPointLogic(forms::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants);
 
     // Keeps the compressor (which must outlive the logic) and the parametric
     // flag, then opens: the captions and units, the type list (the type
@@ -56,12 +56,12 @@ public:
     // CheckInputs, then StoreValues; true when the dialog may end with Ok.
     bool OnOk();
     // "Save Compressor": Ok's checks and stores, then the file.
-    void OnSaveCompressor(studies::DocumentFiles& files);
+    void OnSaveCompressor(appcore::DocumentFiles& files);
 
 private:
     void ShowForm(int option);
 
-    ui::FormWindow& m_form;
+    forms::FormWindow& m_form;
     const fluids::CRefrigerantDatabase& m_refrigerants;
     components::CCompressor* m_compressor = nullptr;
     bool m_parametric = false;

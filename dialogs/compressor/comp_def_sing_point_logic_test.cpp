@@ -31,7 +31,7 @@ struct SinglePointTestDialog : CatalogueDialog {
     explicit SinglePointTestDialog(int form) : CatalogueDialog(kSinglePoint, kInternational) {
         Integer("SPEffComp") = form;
     }
-    CompDefSingPointLogic logic{form, studies::testing::StagedRefrigerants()};
+    CompDefSingPointLogic logic{form, fluids::testing::StagedRefrigerants()};
     void Open(bool parametric = false) { logic.OnInitDialog(compressor, parametric); }
 };
 

@@ -15,8 +15,8 @@
 
 #include <array>
 
-#include "app/ui/dialog_results.h"
-#include "app/ui/form.h"
+#include "forms/dialog_results.h"
+#include "forms/form.h"
 
 namespace compressor::compressor_def_form {
 
@@ -47,51 +47,51 @@ inline constexpr const char* kCompressorDefHelpTopic = "::/5.3.htm";
 // The five data captions and units are the variables', set when the dialog
 // opens; the title and scale-factor captions are the template's.
 // clang-format off
-inline const ui::Form kCompressorDefForm = {.width = 300, .height = 218, .controls = {
-    {.kind = ui::Kind::Frame, .caption = "Compressor Data", .place = {6, 4, 288, 126}},
-    {.kind = ui::Kind::RightText, .caption = "Title:", .place = {12, 18, 110, 8}},
-    {.id = kTitleEdit, .kind = ui::Kind::Value, .place = {126, 16, 120, 12},
-     .key = "name", .binding = ui::Binding::Text},
-    {.id = 1103, .kind = ui::Kind::RightText, .caption = "Compressor Displacement:", .place = {12, 34, 110, 8},
+inline const forms::Form kCompressorDefForm = {.width = 300, .height = 218, .controls = {
+    {.kind = forms::Kind::Frame, .caption = "Compressor Data", .place = {6, 4, 288, 126}},
+    {.kind = forms::Kind::RightText, .caption = "Title:", .place = {12, 18, 110, 8}},
+    {.id = kTitleEdit, .kind = forms::Kind::Value, .place = {126, 16, 120, 12},
+     .key = "name", .binding = forms::Binding::Text},
+    {.id = 1103, .kind = forms::Kind::RightText, .caption = "Compressor Displacement:", .place = {12, 34, 110, 8},
      .key = "CompDataDisp"},
-    {.id = kDisplacementEdit, .kind = ui::Kind::Value, .place = {126, 32, 50, 12}, .key = "CompDataDisp",
+    {.id = kDisplacementEdit, .kind = forms::Kind::Value, .place = {126, 32, 50, 12}, .key = "CompDataDisp",
      .unitLabel = 1105},
-    {.id = 1106, .kind = ui::Kind::RightText, .caption = "Nominal Speed:", .place = {12, 50, 110, 8},
+    {.id = 1106, .kind = forms::Kind::RightText, .caption = "Nominal Speed:", .place = {12, 50, 110, 8},
      .key = "CompDataNomSp"},
-    {.id = kNominalSpeedEdit, .kind = ui::Kind::Value, .place = {126, 48, 50, 12}, .key = "CompDataNomSp",
+    {.id = kNominalSpeedEdit, .kind = forms::Kind::Value, .place = {126, 48, 50, 12}, .key = "CompDataNomSp",
      .unitLabel = 1108},
-    {.id = 1109, .kind = ui::Kind::RightText, .caption = "Oil Volume:", .place = {12, 66, 110, 8},
+    {.id = 1109, .kind = forms::Kind::RightText, .caption = "Oil Volume:", .place = {12, 66, 110, 8},
      .key = "CompDataOilVol"},
-    {.id = kOilVolumeEdit, .kind = ui::Kind::Value, .place = {126, 64, 50, 12}, .key = "CompDataOilVol",
+    {.id = kOilVolumeEdit, .kind = forms::Kind::Value, .place = {126, 64, 50, 12}, .key = "CompDataOilVol",
      .unitLabel = 1111},
-    {.id = 1112, .kind = ui::Kind::RightText, .caption = "Heat Losses:", .place = {12, 82, 110, 8},
+    {.id = 1112, .kind = forms::Kind::RightText, .caption = "Heat Losses:", .place = {12, 82, 110, 8},
      .key = "CompDataHeatLos"},
-    {.id = kHeatLossesEdit, .kind = ui::Kind::Value, .place = {126, 80, 50, 12}, .key = "CompDataHeatLos",
+    {.id = kHeatLossesEdit, .kind = forms::Kind::Value, .place = {126, 80, 50, 12}, .key = "CompDataHeatLos",
      .unitLabel = 1114},
-    {.id = 1115, .kind = ui::Kind::RightText, .caption = "Oil Circulation Rate (OCR):", .place = {12, 98, 110, 8},
+    {.id = 1115, .kind = forms::Kind::RightText, .caption = "Oil Circulation Rate (OCR):", .place = {12, 98, 110, 8},
      .key = "CompDataOilCirc"},
-    {.id = kOilCirculationEdit, .kind = ui::Kind::Value, .place = {126, 96, 50, 12}, .key = "CompDataOilCirc",
+    {.id = kOilCirculationEdit, .kind = forms::Kind::Value, .place = {126, 96, 50, 12}, .key = "CompDataOilCirc",
      .unitLabel = 1117},
-    {.kind = ui::Kind::RightText, .caption = "Scale Factor :", .place = {12, 114, 110, 8}},
-    {.id = kScaleFactorEdit, .kind = ui::Kind::Value, .place = {126, 112, 40, 12}, .key = "CompScaleFactor"},
-    {.id = kScaleFactorArrows, .kind = ui::Kind::UpDown, .place = {166, 112, 10, 12}},
+    {.kind = forms::Kind::RightText, .caption = "Scale Factor :", .place = {12, 114, 110, 8}},
+    {.id = kScaleFactorEdit, .kind = forms::Kind::Value, .place = {126, 112, 40, 12}, .key = "CompScaleFactor"},
+    {.id = kScaleFactorArrows, .kind = forms::Kind::UpDown, .place = {166, 112, 10, 12}},
 
-    {.kind = ui::Kind::Frame, .caption = "Compressor Efficiencies", .place = {6, 134, 288, 56}},
-    {.id = kModelBoxes[0], .kind = ui::Kind::Check, .place = {16, 148, 10, 10}},
-    {.id = kConstantButton, .kind = ui::Kind::Button, .caption = "&Constant Efficiencies", .place = {30, 146, 110, 14}},
-    {.id = kModelBoxes[1], .kind = ui::Kind::Check, .place = {156, 148, 10, 10}},
-    {.id = kSinglePointButton, .kind = ui::Kind::Button, .caption = "&Single Point Adjustment",
+    {.kind = forms::Kind::Frame, .caption = "Compressor Efficiencies", .place = {6, 134, 288, 56}},
+    {.id = kModelBoxes[0], .kind = forms::Kind::Check, .place = {16, 148, 10, 10}},
+    {.id = kConstantButton, .kind = forms::Kind::Button, .caption = "&Constant Efficiencies", .place = {30, 146, 110, 14}},
+    {.id = kModelBoxes[1], .kind = forms::Kind::Check, .place = {156, 148, 10, 10}},
+    {.id = kSinglePointButton, .kind = forms::Kind::Button, .caption = "&Single Point Adjustment",
      .place = {170, 146, 110, 14}, .hidden = true},
-    {.id = kModelBoxes[2], .kind = ui::Kind::Check, .place = {16, 170, 10, 10}},
-    {.id = kDefaultButton, .kind = ui::Kind::Button, .caption = "&Default Efficiencies", .place = {30, 168, 110, 14}},
-    {.id = kModelBoxes[3], .kind = ui::Kind::Check, .place = {156, 170, 10, 10}},
-    {.id = kDetailedButton, .kind = ui::Kind::Button, .caption = "Detailed &Efficiencies", .place = {170, 168, 110, 14},
+    {.id = kModelBoxes[2], .kind = forms::Kind::Check, .place = {16, 170, 10, 10}},
+    {.id = kDefaultButton, .kind = forms::Kind::Button, .caption = "&Default Efficiencies", .place = {30, 168, 110, 14}},
+    {.id = kModelBoxes[3], .kind = forms::Kind::Check, .place = {156, 170, 10, 10}},
+    {.id = kDetailedButton, .kind = forms::Kind::Button, .caption = "Detailed &Efficiencies", .place = {170, 168, 110, 14},
      .hidden = true},
 
-    {.id = kLoadCompressorButton, .kind = ui::Kind::Button, .caption = "&Load Compressor", .place = {6, 196, 76, 14}},
-    {.id = ui::kIdOk, .kind = ui::Kind::DefaultButton, .caption = "&Ok", .place = {132, 196, 50, 14}},
-    {.id = ui::kIdCancel, .kind = ui::Kind::Button, .caption = "Cancel", .place = {188, 196, 50, 14}},
-    {.id = kDeleteButton, .kind = ui::Kind::Button, .caption = "Delete", .place = {244, 196, 50, 14}},
+    {.id = kLoadCompressorButton, .kind = forms::Kind::Button, .caption = "&Load Compressor", .place = {6, 196, 76, 14}},
+    {.id = forms::kIdOk, .kind = forms::Kind::DefaultButton, .caption = "&Ok", .place = {132, 196, 50, 14}},
+    {.id = forms::kIdCancel, .kind = forms::Kind::Button, .caption = "Cancel", .place = {188, 196, 50, 14}},
+    {.id = kDeleteButton, .kind = forms::Kind::Button, .caption = "Delete", .place = {244, 196, 50, 14}},
 }};
 // clang-format on
 

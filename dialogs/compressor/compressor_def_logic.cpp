@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/ui/arrow_steps.h"
-#include "app/ui/form.h"
-#include "app/ui/form_window.h"
+#include "forms/arrow_steps.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
 #include "components/compressor.h"
 #include "dialogs/compressor/compressor_def_form.h"
 #include "framework/context.h"
@@ -46,21 +46,21 @@ bool Blank(const std::string& text) {
 }  // namespace
 
 double StepScaleFactor(double value, double lower, double upper, int delta) {
-    return ui::StepValue(ui::kFactorStepsAboveLowerLimit, value, lower, upper, delta);
+    return forms::StepValue(forms::kFactorStepsAboveLowerLimit, value, lower, upper, delta);
 }
 
-CompressorDefLogic::CompressorDefLogic(ui::FormWindow& form, CompressorModelDialogs& models,
-                                       studies::DocumentFiles& files)
+CompressorDefLogic::CompressorDefLogic(forms::FormWindow& form, CompressorModelDialogs& models,
+                                       appcore::DocumentFiles& files)
     : m_form(form), m_models(models), m_files(files) {}
 
-void CompressorDefLogic::OnInitDialog(components::CCompressor& compressor, studies::CCompressorList& list,
+void CompressorDefLogic::OnInitDialog(components::CCompressor& compressor, appcore::CCompressorList& list,
                                       bool parametric, const std::string& refrigerant, int modify) {
     m_compressor = &compressor;
     m_list = &list;
     m_parametric = parametric;
     m_refrigerant = refrigerant;
     m_modify = modify;
-    ui::ShowVariables(m_form, kCompressorDefForm, compressor, framework::CurrentUnitSystems());
+    forms::ShowVariables(m_form, kCompressorDefForm, compressor, framework::CurrentUnitSystems());
     BindEdits();
     ShowModel();
 
@@ -81,7 +81,7 @@ void CompressorDefLogic::OnInitDialog(components::CCompressor& compressor, studi
     ShowMembership();
 }
 
-void CompressorDefLogic::BindEdits() { ui::BindValues(m_form, kCompressorDefForm, *m_compressor); }
+void CompressorDefLogic::BindEdits() { forms::BindValues(m_form, kCompressorDefForm, *m_compressor); }
 
 void CompressorDefLogic::ShowModel() {
     const framework::CIntegerVariable& model = *m_compressor->FindIntegerVariable("CETipoCompresor");
@@ -97,7 +97,7 @@ void CompressorDefLogic::ShowModel() {
 
 void CompressorDefLogic::ShowMembership() {
     const bool member = m_list->Contains(m_compressor->GetName());
-    m_form.SetShown(ui::kIdOk, member);
+    m_form.SetShown(forms::kIdOk, member);
     m_form.SetEnabled(kLoadCompressorButton, !member);
     m_form.SetShown(kDeleteButton, member);
 }
@@ -129,7 +129,7 @@ void CompressorDefLogic::StoreValues() {
 }
 
 bool CompressorDefLogic::OnOk() {
-    if (!m_form.IsShown(ui::kIdOk) || !Validate())
+    if (!m_form.IsShown(forms::kIdOk) || !Validate())
         return false;
     StoreValues();
     return true;
@@ -169,19 +169,19 @@ bool CompressorDefLogic::OnModel(int model) {
 void CompressorDefLogic::OnModelBox(int box) { m_form.SetChecked(box, true); }
 
 void CompressorDefLogic::OnLoadCompressor() {
-    const std::string path = studies::ChooseComponentFileToOpen(m_files, studies::CompressorFileType());
+    const std::string path = appcore::ChooseComponentFileToOpen(m_files, appcore::CompressorFileType());
     if (path.empty())
         return;
 
     // A file that cannot be read leaves the compressor untouched, never
     // with the defaults of "Aux".
     components::CCompressor loaded("Aux");
-    if (!studies::LoadComponentFile(loaded, path))
+    if (!appcore::LoadComponentFile(loaded, path))
         return;
     m_compressor->CopyFrom(loaded);
     BindEdits();
     ShowModel();
-    m_form.SetShown(ui::kIdOk, true);
+    m_form.SetShown(forms::kIdOk, true);
     m_form.SetEnabled(kLoadCompressorButton, false);
 }
 

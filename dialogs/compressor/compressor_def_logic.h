@@ -7,7 +7,7 @@
 // The dialog keeps no snapshot: the stores before a model dialog and a load
 // change the compressor at once; its callers discard the object after a
 // cancelled dialog. The controls are those of compressor_def_form.h, reached
-// through ui::FormWindow.
+// through forms::FormWindow.
 
 #include <string>
 
@@ -15,12 +15,12 @@ namespace components {
 class CCompressor;
 }
 
-namespace studies {
+namespace appcore {
 class CCompressorList;
 class DocumentFiles;
-}  // namespace studies
+}  // namespace appcore
 
-namespace ui {
+namespace forms {
 class FormWindow;
 }
 
@@ -55,7 +55,7 @@ public:
 class CompressorDefLogic {
 public:
     // All three must outlive the logic.
-    CompressorDefLogic(ui::FormWindow& form, CompressorModelDialogs& models, studies::DocumentFiles& files);
+    CompressorDefLogic(forms::FormWindow& form, CompressorModelDialogs& models, appcore::DocumentFiles& files);
 
     // Keeps the arguments (the compressor and the list must outlive the
     // logic) and opens: captions, units and edits; the model indicator; the
@@ -63,7 +63,7 @@ public:
     // parametric flag the locks of varied variables; "&Ok", "&Load
     // Compressor" and "Delete" by whether the list holds the compressor's
     // name.
-    void OnInitDialog(components::CCompressor& compressor, studies::CCompressorList& list, bool parametric,
+    void OnInitDialog(components::CCompressor& compressor, appcore::CCompressorList& list, bool parametric,
                       const std::string& refrigerant, int modify);
 
     // 5100 for a blank title, 5106 for another member's name (case
@@ -99,11 +99,11 @@ private:
     void ShowModel();
     void ShowMembership();
 
-    ui::FormWindow& m_form;
+    forms::FormWindow& m_form;
     CompressorModelDialogs& m_models;
-    studies::DocumentFiles& m_files;
+    appcore::DocumentFiles& m_files;
     components::CCompressor* m_compressor = nullptr;
-    studies::CCompressorList* m_list = nullptr;
+    appcore::CCompressorList* m_list = nullptr;
     bool m_parametric = false;
     std::string m_refrigerant;
     int m_modify = 0;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/testing/memory_form_window.h"
+#include "forms/testing/memory_form_window.h"
 #include "components/compressor.h"
 #include "components/legacy_files_test_support.h"
 #include "dialogs/compressor/compressor_def_form.h"
@@ -75,7 +75,7 @@ struct QueuedPresenter : framework::testing::RecordingPresenter {
     std::vector<int> answers;
 };
 
-struct ScriptedFiles : studies::DocumentFiles {
+struct ScriptedFiles : appcore::DocumentFiles {
     std::string ChooseFileToOpen(const std::string&, const std::string& folder, const std::string& filter) override {
         folders.push_back(folder);
         filters.push_back(filter);
@@ -119,10 +119,10 @@ struct CompressorDefTestDialog {
     QueuedPresenter presenter;
     framework::ScopedContext context;
     int modify;
-    ui::testing::MemoryFormWindow form{kCompressorDefForm};
+    forms::testing::MemoryFormWindow form{kCompressorDefForm};
     ScriptedModels models;
     ScriptedFiles files;
-    studies::CCompressorList list{"Compressors List"};
+    appcore::CCompressorList list{"Compressors List"};
     components::CCompressor compressor{""};
     CompressorDefLogic logic{form, models, files};
 };
@@ -159,7 +159,7 @@ TEST(CompressorDefLogicTest, TheTitleCheckInBothModes) {
 TEST(CompressorDefLogicTest, AddModeHidesOkUntilALoadAndOkValidatesThenStores) {
     CompressorDefTestDialog add(0);
     add.Open();
-    EXPECT_FALSE(add.form.IsShown(ui::kIdOk));
+    EXPECT_FALSE(add.form.IsShown(forms::kIdOk));
     EXPECT_FALSE(add.form.IsShown(kDeleteButton));
     EXPECT_TRUE(add.form.IsEnabled(kLoadCompressorButton));
     add.form.SetText(kTitleEdit, "Gamma");
@@ -168,7 +168,7 @@ TEST(CompressorDefLogicTest, AddModeHidesOkUntilALoadAndOkValidatesThenStores) {
 
     CompressorDefTestDialog modify(1);
     modify.Open();
-    EXPECT_TRUE(modify.form.IsShown(ui::kIdOk));
+    EXPECT_TRUE(modify.form.IsShown(forms::kIdOk));
     EXPECT_TRUE(modify.form.IsShown(kDeleteButton));
     EXPECT_FALSE(modify.form.IsEnabled(kLoadCompressorButton));
     // A hard limit (displacement above its maximum) before a soft question;
@@ -303,7 +303,7 @@ TEST(CompressorDefLogicTest, LoadReplacesTheCompressorOrReportsTheFileUntouched)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.answer);
-        studies::LastFileFolder().clear();
+        appcore::LastFileFolder().clear();
         CompressorDefTestDialog dialog(0);
         dialog.Open();
         const std::string before = testing::Record(dialog.compressor);
@@ -313,27 +313,25 @@ TEST(CompressorDefLogicTest, LoadReplacesTheCompressorOrReportsTheFileUntouched)
         EXPECT_EQ(dialog.files.folders, std::vector<std::string>{fs::current_path().string()});
         EXPECT_EQ(dialog.Texts(), *row.message ? std::vector<std::string>{row.message} : std::vector<std::string>{});
         if (row.name != nullptr) {
-            EXPECT_EQ(studies::LastFileFolder(), (folder.path() / (std::string(row.name) == "Scroll 7"
-                                                                       ? "scroll.cmp"
-                                                                       : row.answer))
-                                                     .string());
+            EXPECT_EQ(appcore::LastFileFolder(),
+                      (folder.path() / (std::string(row.name) == "Scroll 7" ? "scroll.cmp" : row.answer)).string());
             EXPECT_EQ(dialog.compressor.GetName(), row.name);
             EXPECT_EQ(dialog.form.Text(kTitleEdit), row.name);
-            EXPECT_TRUE(dialog.form.IsShown(ui::kIdOk));
+            EXPECT_TRUE(dialog.form.IsShown(forms::kIdOk));
             EXPECT_FALSE(dialog.form.IsEnabled(kLoadCompressorButton));
             EXPECT_TRUE(dialog.form.IsChecked(kModelBoxes[std::size_t(row.model)]));
         } else {
             EXPECT_TRUE(testing::Record(dialog.compressor) == before);
-            EXPECT_FALSE(dialog.form.IsShown(ui::kIdOk));
+            EXPECT_FALSE(dialog.form.IsShown(forms::kIdOk));
         }
     }
     // After a file of another kind: its folder, not the file.
-    studies::LastFileFolder() = (folder.path() / "studies" / "cycleA.rcf").string();
+    appcore::LastFileFolder() = (folder.path() / "studies" / "cycleA.rcf").string();
     CompressorDefTestDialog dialog(0);
     dialog.Open();
     dialog.logic.OnLoadCompressor();
     EXPECT_EQ(dialog.files.folders, std::vector<std::string>{(folder.path() / "studies").string()});
-    studies::LastFileFolder().clear();
+    appcore::LastFileFolder().clear();
 }
 
 TEST(CompressorDefLogicTest, DeleteRefusesAChangedTitleAndVariedVariablesAndAsksTwiceForTheLast) {

@@ -12,12 +12,12 @@
 namespace compressor {
 namespace {
 
-void AddAll(studies::CCompressorList& list, const std::vector<std::string>& names) {
+void AddAll(appcore::CCompressorList& list, const std::vector<std::string>& names) {
     for (const std::string& name : names)
         EXPECT_EQ(list.AddCopy(components::CCompressor(name)), 0) << name;
 }
 
-std::vector<std::string> Names(const studies::CCompressorList& list) {
+std::vector<std::string> Names(const appcore::CCompressorList& list) {
     std::vector<std::string> names;
     for (const auto& member : list.GetElements())
         names.push_back(member->GetName());
@@ -25,7 +25,7 @@ std::vector<std::string> Names(const studies::CCompressorList& list) {
 }
 
 TEST(CompressorListTest, FindAndContainsIgnoreLetterCase) {
-    studies::CCompressorList list("Compressors List");
+    appcore::CCompressorList list("Compressors List");
     AddAll(list, {"Scroll 5HP", "Recip_2"});
     components::CCompressor stale("stale");
     struct Row {
@@ -53,7 +53,7 @@ TEST(CompressorListTest, FindAndContainsIgnoreLetterCase) {
 }
 
 TEST(CompressorListTest, RemoveTakesOutOnlyAListedNameWhateverItsCase) {
-    studies::CCompressorList list("Compressors List");
+    appcore::CCompressorList list("Compressors List");
     AddAll(list, {"A1", "b2", "C3"});
     EXPECT_FALSE(list.Remove("D4"));
     EXPECT_EQ(list.GetCount(), 3u);
@@ -65,7 +65,7 @@ TEST(CompressorListTest, RemoveTakesOutOnlyAListedNameWhateverItsCase) {
 }
 
 TEST(CompressorListTest, AnEmptyListFindsNothing) {
-    studies::CCompressorList list("Compressors List");
+    appcore::CCompressorList list("Compressors List");
     components::CCompressor* out = nullptr;
     EXPECT_FALSE(list.Find("A1", &out));
     EXPECT_EQ(out, nullptr);
@@ -77,7 +77,7 @@ TEST(CompressorListTest, AnEmptyListFindsNothing) {
 TEST(CompressorListTest, MembersAreOrderedWithLettersLowered) {
     // Lowered, "_" (0x5F) comes before "a" (0x61); compared in upper case it
     // would come after "B" (0x42).
-    studies::CCompressorList list("Compressors List");
+    appcore::CCompressorList list("Compressors List");
     AddAll(list, {"CompB", "compa", "Comp_2", "COMP1"});
     EXPECT_EQ(Names(list), (std::vector<std::string>{"COMP1", "Comp_2", "compa", "CompB"}));
 }

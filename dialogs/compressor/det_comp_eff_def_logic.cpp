@@ -1,6 +1,6 @@
 #include "dialogs/compressor/det_comp_eff_def_logic.h"
 
-#include "app/ui/form_window.h"
+#include "forms/form_window.h"
 #include "components/compressor.h"
 #include "dialogs/compressor/detailed_efficiency_form.h"
 #include "dialogs/compressor/save_compressor.h"
@@ -8,7 +8,7 @@
 namespace compressor {
 using namespace compressor::detailed_efficiency_form;
 
-DetCompEffDefLogic1::DetCompEffDefLogic1(ui::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants,
+DetCompEffDefLogic1::DetCompEffDefLogic1(forms::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants,
                                          DetailedEfficiencyHost& host)
     : m_form(form), m_host(host), m_page(form, DetailedPage::isentropic, refrigerants, host) {}
 
@@ -34,7 +34,7 @@ bool DetCompEffDefLogic1::OnNext() {
         return false;
     m_page.StoreInputs();
     return m_host.RunVolumetricPage(compressor, m_displacement, m_nominalSpeed, m_form.Text(kDetRefrigerantList)) ==
-           ui::kIdOk;
+           forms::kIdOk;
 }
 
 bool DetCompEffDefLogic1::OnPlot() {
@@ -49,7 +49,7 @@ void DetCompEffDefLogic1::OnCancel() {
         m_page.Compressor().CopyFrom(*m_snapshot);
 }
 
-DetCompEffDefLogic2::DetCompEffDefLogic2(ui::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants,
+DetCompEffDefLogic2::DetCompEffDefLogic2(forms::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants,
                                          DetailedEfficiencyHost& host)
     : m_page(form, DetailedPage::volumetric, refrigerants, host) {}
 
@@ -64,7 +64,7 @@ bool DetCompEffDefLogic2::OnOk() {
     return true;
 }
 
-void DetCompEffDefLogic2::OnSave(studies::DocumentFiles& files) {
+void DetCompEffDefLogic2::OnSave(appcore::DocumentFiles& files) {
     SaveCompressor(m_page.Compressor(), [this] { return OnOk(); }, files);
 }
 

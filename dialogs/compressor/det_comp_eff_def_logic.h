@@ -13,7 +13,7 @@
 
 #include "dialogs/compressor/detailed_efficiency_page.h"
 
-namespace studies {
+namespace appcore {
 class DocumentFiles;
 }
 
@@ -22,7 +22,7 @@ namespace compressor {
 class DetCompEffDefLogic1 {
 public:
     // The form, the refrigerants and the host must outlive the logic.
-    DetCompEffDefLogic1(ui::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants,
+    DetCompEffDefLogic1(forms::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants,
                         DetailedEfficiencyHost& host);
     ~DetCompEffDefLogic1();
 
@@ -44,7 +44,7 @@ public:
     DetailedEfficiencyPage& Page() { return m_page; }
 
 private:
-    ui::FormWindow& m_form;
+    forms::FormWindow& m_form;
     DetailedEfficiencyHost& m_host;
     DetailedEfficiencyPage m_page;
     std::unique_ptr<components::CCompressor> m_snapshot;
@@ -56,7 +56,7 @@ private:
 
 class DetCompEffDefLogic2 {
 public:
-    DetCompEffDefLogic2(ui::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants,
+    DetCompEffDefLogic2(forms::FormWindow& form, const fluids::CRefrigerantDatabase& refrigerants,
                         DetailedEfficiencyHost& host);
 
     // Opens the page on the compressor (which must outlive the logic),
@@ -65,7 +65,7 @@ public:
     // The checks, then the page written (true: the page ends with Ok).
     bool OnOk();
     // "Save Compressor": Ok's checks and writing, then the file.
-    void OnSave(studies::DocumentFiles& files);
+    void OnSave(appcore::DocumentFiles& files);
     // Plot; false when the spline library could not be loaded (the page
     // ends with 0).
     bool OnPlot() { return m_page.OnPlot(); }

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/testing/memory_form_window.h"
+#include "forms/testing/memory_form_window.h"
 #include "components/compressor.h"
 #include "dialogs/compressor/detailed_efficiency_form.h"
 #include "dialogs/compressor/dialog_test_support.h"
@@ -36,8 +36,8 @@ using testing::kInternational;
 
 // Records the charts and answers the volumetric page with `pageResult`.
 struct RecordingHost : DetailedEfficiencyHost {
-    void PrepareChart(const charts::GraphPlot& texts) override { prepared.push_back(texts); }
-    void ShowChart(const charts::GraphPlot& plot) override { shown.push_back(plot); }
+    void PrepareChart(const appcore::GraphPlot& texts) override { prepared.push_back(texts); }
+    void ShowChart(const appcore::GraphPlot& plot) override { shown.push_back(plot); }
     int RunVolumetricPage(components::CCompressor&, double displacement, double nominalSpeed,
                           const std::string& refrigerant) override {
         pageRuns.push_back({displacement, nominalSpeed, refrigerant});
@@ -48,9 +48,9 @@ struct RecordingHost : DetailedEfficiencyHost {
         double nominalSpeed;
         std::string refrigerant;
     };
-    std::vector<charts::GraphPlot> prepared, shown;
+    std::vector<appcore::GraphPlot> prepared, shown;
     std::vector<Run> pageRuns;
-    int pageResult = ui::kIdOk;
+    int pageResult = forms::kIdOk;
 };
 
 // One page over a new compressor "C1" in the system, by points.
@@ -59,8 +59,8 @@ struct Page {
         : context({.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedUnits(system)),
                    .presenter = &presenter}),
           form(page == DetailedPage::isentropic ? kIsentropicPageForm : kVolumetricPageForm),
-          page1(form, studies::testing::StagedRefrigerants(), host),
-          page2(form, studies::testing::StagedRefrigerants(), host),
+          page1(form, fluids::testing::StagedRefrigerants(), host),
+          page2(form, fluids::testing::StagedRefrigerants(), host),
           which(page) {
         // By points unless a test chooses otherwise (a new compressor's
         // correlations are polynomials).
@@ -92,7 +92,7 @@ struct Page {
     framework::testing::RecordingPresenter presenter{false};
     framework::ScopedContext context;
     components::CCompressor compressor{"C1"};
-    ui::testing::MemoryFormWindow form;
+    forms::testing::MemoryFormWindow form;
     RecordingHost host;
     DetCompEffDefLogic1 page1;
     DetCompEffDefLogic2 page2;
@@ -161,7 +161,7 @@ TEST(DetCompEffDefLogicTest, HiddenGridsKeepTheirTextsAcrossModeSwitches) {
     page.Choose(kDetCorrelationOption);
     EXPECT_FALSE(page.form.IsChecked(kDetMapOption));
     EXPECT_EQ(page.form.GridShapeOf(kDetMapGrid).cols, 0);
-    EXPECT_EQ(page.form.GridShapeOf(kDetPointsGrid), (ui::GridShape{2, 4, 0, 1}));
+    EXPECT_EQ(page.form.GridShapeOf(kDetPointsGrid), (forms::GridShape{2, 4, 0, 1}));
     EXPECT_EQ(page.form.GridText(kDetPointsGrid, 1, 0), "Compressor Effic. (%)");
     page.Type(kDetPointsGrid, 0, {"2", "4", "6"});
     page.Type(kDetPointsGrid, 1, {"60", "70", "65"});
@@ -383,7 +383,7 @@ TEST(DetCompEffDefLogicTest, AnUneditedPolynomialKeepsItsValues) {
 }
 
 // Answers every save question with one path.
-struct OneFile : studies::DocumentFiles {
+struct OneFile : appcore::DocumentFiles {
     std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override { return {}; }
     std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&,
                                  const std::string&) override {
@@ -510,7 +510,7 @@ TEST(DetCompEffDefLogicTest, PlotByPointsFitsTheStagedLibrary) {
     page.Type(kDetPointsGrid, 1, {"50", "40", "65", "45"});
     ASSERT_TRUE(page.page2.OnPlot());
     ASSERT_EQ(page.host.shown.size(), 1u);
-    const charts::GraphPlot& plot = page.host.shown[0];
+    const appcore::GraphPlot& plot = page.host.shown[0];
     ASSERT_EQ(plot.x.size(), 100u);
     EXPECT_DOUBLE_EQ(plot.x.front(), 1.0);
     EXPECT_NEAR(plot.x.back(), 20.0, 1e-12);
@@ -537,7 +537,7 @@ TEST(DetCompEffDefLogicTest, PlotStopsAtAnEmptyPointBeforeLoadingAndEndsWithoutT
         EXPECT_TRUE(which == DetailedPage::volumetric ? page.page2.OnPlot() : page.page1.OnPlot());
         ASSERT_EQ(page.presenter.boxes.size(), 1u) << "no 1008: nothing loaded yet";
         EXPECT_EQ(page.LastBox(), "You have to set values for all points.");
-        EXPECT_EQ(page.form.GridCurrentCell(kDetPointsGrid), (ui::GridCell{1, 4}));
+        EXPECT_EQ(page.form.GridCurrentCell(kDetPointsGrid), (forms::GridCell{1, 4}));
         EXPECT_EQ(page.form.focused, kDetPointsGrid);
         EXPECT_EQ(page.host.prepared.size(), 1u) << "the chart's texts come first";
 
@@ -568,7 +568,7 @@ TEST(DetCompEffDefLogicTest, PlotByPolynomialAndByMap) {
     map.Open();
     map.Type(map.which == DetailedPage::volumetric ? kDetMapGrid : kDetMapGrid, 1, {"1000", "0", "0"});
     ASSERT_TRUE(map.page2.OnPlot());
-    const charts::GraphPlot& plot = map.host.shown.at(0);
+    const appcore::GraphPlot& plot = map.host.shown.at(0);
     EXPECT_EQ(plot.y.size(), 4u);
     EXPECT_EQ(plot.yLabel, "Mass Flow Rate (lb/h)");
     EXPECT_EQ(plot.title, "Compressor Mass Flow Rate vs. Td & Ts");
@@ -587,11 +587,11 @@ TEST(DetCompEffDefLogicTest, NextAsksBeforeARepresentationChangesAndRunsTheVolum
         bool next;  // the page ends with Ok
     };
     const Row rows[] = {
-        {"a new compressor is never asked", 0, 1, framework::kIdNo, ui::kIdOk, false, true},
-        {"No keeps the page and writes nothing", 1, 1, framework::kIdNo, ui::kIdOk, true, false},
-        {"Yes, then Ok on page 2", 1, 1, framework::kIdYes, ui::kIdOk, true, true},
-        {"Yes, then Cancel on page 2", 1, 1, framework::kIdYes, ui::kIdCancel, true, false},
-        {"the same representation", 1, 0, framework::kIdNo, ui::kIdOk, false, true},
+        {"a new compressor is never asked", 0, 1, framework::kIdNo, forms::kIdOk, false, true},
+        {"No keeps the page and writes nothing", 1, 1, framework::kIdNo, forms::kIdOk, true, false},
+        {"Yes, then Ok on page 2", 1, 1, framework::kIdYes, forms::kIdOk, true, true},
+        {"Yes, then Cancel on page 2", 1, 1, framework::kIdYes, forms::kIdCancel, true, false},
+        {"the same representation", 1, 0, framework::kIdNo, forms::kIdOk, false, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -663,7 +663,7 @@ TEST(DetCompEffDefLogicTest, CancelPutsTheCompressorBackAfterTheVolumetricPage) 
     page.compressor.CompressorARI->values = {100, 2, 0, 0, 0, 0, 0, 0, 0, 0};
     const std::string before = testing::Record(page.compressor);
     page.Open();
-    page.host.pageResult = ui::kIdCancel;
+    page.host.pageResult = forms::kIdCancel;
     page.form.SetText(kDetPointsEdit, "4");
     page.Engine().OnPointsChanged();
     page.Choose(kDetMapOption);

@@ -5,14 +5,14 @@
 namespace compressor::detailed_efficiency_form {
 namespace {
 
-using ui::Kind;
+using forms::Kind;
 
 // The controls both pages share, in tab order, over the page's variables
 // (the count of points and the degree); the page's buttons follow.
-ui::Form PageForm(const char* correlationText, const char* mapText, const char* pointsKey, const char* degreeKey,
-                  const std::vector<ui::FormControl>& buttons) {
+forms::Form PageForm(const char* correlationText, const char* mapText, const char* pointsKey, const char* degreeKey,
+                     const std::vector<forms::FormControl>& buttons) {
     // clang-format off
-    ui::Form form = {.width = 440, .height = 318, .controls = {
+    forms::Form form = {.width = 440, .height = 318, .controls = {
         {.kind = Kind::Frame, .place = {6, 4, 428, 174}},
         {.id = kDetCorrelationOption, .kind = Kind::Option, .caption = correlationText, .place = {12, 12, 250, 10}},
         {.id = kDetCorrelationCaption, .kind = Kind::RightText, .caption = "Choose a correlation:",
@@ -22,7 +22,7 @@ ui::Form PageForm(const char* correlationText, const char* mapText, const char* 
          .place = {24, 44, 200, 10}},
         {.id = kDetPointsCaption, .kind = Kind::RightText, .caption = "Number of points:", .place = {36, 60, 88, 8}},
         {.id = kDetPointsEdit, .kind = Kind::Value, .place = {126, 58, 30, 12}, .key = pointsKey,
-         .binding = ui::Binding::Integer},
+         .binding = forms::Binding::Integer},
         {.id = kDetPointsArrows, .kind = Kind::UpDown, .place = {157, 58, 9, 12}},
         {.id = kDetPointsGrid, .kind = Kind::Grid, .place = {36, 74, 392, 36}},
         {.id = kDetPolynomialOption, .kind = Kind::Option, .caption = "Define correlation by polynomial coefficients",
@@ -30,7 +30,7 @@ ui::Form PageForm(const char* correlationText, const char* mapText, const char* 
         {.id = 1550, .kind = Kind::Text, .caption = "f(x)=a0+a1\xB7x+a2\xB7x\xB2+...", .place = {210, 117, 150, 8}},
         {.id = kDetDegreeCaption, .kind = Kind::RightText, .caption = "Polynomial degree:", .place = {36, 132, 88, 8}},
         {.id = kDetDegreeEdit, .kind = Kind::Value, .place = {126, 130, 30, 12}, .key = degreeKey,
-         .binding = ui::Binding::Integer},
+         .binding = forms::Binding::Integer},
         {.id = kDetDegreeArrows, .kind = Kind::UpDown, .place = {157, 130, 9, 12}},
         {.id = kDetPolynomialGrid, .kind = Kind::Grid, .place = {36, 146, 392, 28}},
 
@@ -63,17 +63,17 @@ ui::Form PageForm(const char* correlationText, const char* mapText, const char* 
 
 }  // namespace
 
-const ui::Form kIsentropicPageForm =
+const forms::Form kIsentropicPageForm =
     PageForm(kIsentropicCorrelationText, kPowerMapText, "DENumbPoint1", "DEPolyDegree1",
-             {{.id = ui::kIdCancel, .kind = Kind::Button, .caption = "Cancel", .place = {322, 298, 54, 14}},
+             {{.id = forms::kIdCancel, .kind = Kind::Button, .caption = "Cancel", .place = {322, 298, 54, 14}},
               {.id = kDetNextButton, .kind = Kind::DefaultButton, .caption = "->>", .place = {380, 298, 54, 14}}});
 
 // The map option's text is set when the page opens: it names the flow unit.
-const ui::Form kVolumetricPageForm = PageForm(
+const forms::Form kVolumetricPageForm = PageForm(
     kVolumetricCorrelationText, "Coefficients for EN12900 (ARI 540-99) representation of Mass Flow Rate ().",
     "DENumbPoint2", "DEPolyDegree2",
     {{.id = kDetSaveButton, .kind = Kind::Button, .caption = "Save Compressor", .place = {168, 298, 70, 14}},
-     {.id = ui::kIdOk, .kind = Kind::Button, .caption = "&Ok", .place = {322, 298, 54, 14}},
-     {.id = ui::kIdCancel, .kind = Kind::Button, .caption = "Cancel", .place = {380, 298, 54, 14}}});
+     {.id = forms::kIdOk, .kind = Kind::Button, .caption = "&Ok", .place = {322, 298, 54, 14}},
+     {.id = forms::kIdCancel, .kind = Kind::Button, .caption = "Cancel", .place = {380, 298, 54, 14}}});
 
 }  // namespace compressor::detailed_efficiency_form

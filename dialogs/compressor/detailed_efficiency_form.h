@@ -16,8 +16,8 @@
 //   isentropic page: c1569 "->>" (Enter), c2 "Cancel"
 //   volumetric page: c1568 "Save Compressor", c1 "&Ok", c2 "Cancel"
 
-#include "app/ui/dialog_results.h"
-#include "app/ui/form.h"
+#include "forms/dialog_results.h"
+#include "forms/form.h"
 
 namespace compressor::detailed_efficiency_form {
 
@@ -58,7 +58,7 @@ inline constexpr const char* kPowerMapText =
 
 // The isentropic page's form ("->>" and "Cancel") and the volumetric
 // page's ("Save Compressor", "&Ok" and "Cancel").
-extern const ui::Form kIsentropicPageForm;
-extern const ui::Form kVolumetricPageForm;
+extern const forms::Form kIsentropicPageForm;
+extern const forms::Form kVolumetricPageForm;
 
 }  // namespace compressor::detailed_efficiency_form

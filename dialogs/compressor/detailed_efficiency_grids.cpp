@@ -1,6 +1,6 @@
 #include "dialogs/compressor/detailed_efficiency_grids.h"
 
-#include "app/ui/arrow_steps.h"
+#include "forms/arrow_steps.h"
 
 namespace compressor {
 namespace {
@@ -12,11 +12,11 @@ constexpr int kMapCoefficients = 10;
 
 GridLayout PointsGridLayout(int count, const std::string& xLabel, const std::string& yLabel,
                             const std::vector<std::string>& x, const std::vector<std::string>& y) {
-    return ui::PointsGridLayout(count, xLabel, yLabel, x, y, kDetailedGridStyle);
+    return dialogs::PointsGridLayout(count, xLabel, yLabel, x, y, kDetailedGridStyle);
 }
 
 GridLayout PolynomialGridLayout(int degree, const std::string& label, const std::vector<std::string>& coefficients) {
-    return ui::PolynomialGridLayout(degree, label, coefficients, kDetailedGridStyle);
+    return dialogs::PolynomialGridLayout(degree, label, coefficients, kDetailedGridStyle);
 }
 
 GridLayout MapGridLayout(const std::string& label, const std::vector<std::string>& coefficients) {
@@ -34,7 +34,7 @@ GridLayout MapGridLayout(const std::string& label, const std::vector<std::string
 }
 
 int StepCount(int value, int lower, int upper, int delta) {
-    return static_cast<int>(ui::StepValue(ui::kCountSteps, value, lower, upper, delta));
+    return static_cast<int>(forms::StepValue(forms::kCountSteps, value, lower, upper, delta));
 }
 
 }  // namespace compressor

@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/correlation_grids.h"
+#include "dialogs/common/correlation_grids.h"
 
 namespace compressor {
 
-using ui::GridLayout;
+using dialogs::GridLayout;
 
 // Captions 2000 twips wide, coefficients centred.
-inline constexpr ui::CorrelationGridStyle kDetailedGridStyle = {
+inline constexpr dialogs::CorrelationGridStyle kDetailedGridStyle = {
     .pointsCaptionTwips = 2000, .coefficientsCaptionTwips = 2000, .centredCoefficients = true};
 
 // The points grid of n points and the polynomial grid of degree d in the
-// pages' style (app/ui/correlation_grids.h).
+// pages' style (dialogs/common/correlation_grids.h).
 GridLayout PointsGridLayout(int count, const std::string& xLabel, const std::string& yLabel,
                             const std::vector<std::string>& x, const std::vector<std::string>& y);
 GridLayout PolynomialGridLayout(int degree, const std::string& label, const std::vector<std::string>& coefficients);

@@ -34,15 +34,15 @@ MapUnitChange GetMapUnitChange(int unitSystem, numcore::MapScaleDirection direct
     return change;
 }
 
-ui::CoefficientCells ShownMapCells(std::span<const double> stored, const MapUnitChange& toShown) {
+forms::CoefficientCells ShownMapCells(std::span<const double> stored, const MapUnitChange& toShown) {
     std::vector<double> padded(stored.begin(), stored.end());
     if (!padded.empty())
         padded.resize(numcore::kEn12900CoefficientCount, 0.0);
     const std::vector<double> shown = Changed(padded, toShown);
-    return ui::CoefficientCells(std::move(padded), shown);
+    return forms::CoefficientCells(std::move(padded), shown);
 }
 
-std::vector<double> StoredMapValues(const ui::CoefficientCells& cells, const std::vector<std::string>& shown,
+std::vector<double> StoredMapValues(const forms::CoefficientCells& cells, const std::vector<std::string>& shown,
                                     const MapUnitChange& toStored) {
     return cells.StoredWhole(shown, [&toStored](const std::vector<double>& values) { return Changed(values, toStored); });
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/coefficient_cells.h"
+#include "forms/coefficient_cells.h"
 #include "numcore/en12900_map.h"
 
 namespace compressor {
@@ -37,15 +37,15 @@ MapUnitChange GetPowerMapUnitChange(int unitSystem, numcore::MapScaleDirection d
 MapUnitChange GetMapUnitChange(int unitSystem, numcore::MapScaleDirection direction);
 
 // The stored coefficients (empty: none) as the grid's cells show them:
-// changed, each a coefficient cell (app/ui/coefficient_cells.h). A list of
+// changed, each a coefficient cell (forms/coefficient_cells.h). A list of
 // other than ten is padded with zeros or cut to ten first, and that is the
 // list the cells give back while none of them changed.
-ui::CoefficientCells ShownMapCells(std::span<const double> stored, const MapUnitChange& toShown);
+forms::CoefficientCells ShownMapCells(std::span<const double> stored, const MapUnitChange& toShown);
 // The grid's texts as the coefficients to store: the cells' stored list
 // while every text is the one shown; else the values shown (each text still
 // shown at the value it was shown from, others read as their leading
 // number, 0 without one) changed back. No texts give no coefficients.
-std::vector<double> StoredMapValues(const ui::CoefficientCells& cells, const std::vector<std::string>& shown,
+std::vector<double> StoredMapValues(const forms::CoefficientCells& cells, const std::vector<std::string>& shown,
                                     const MapUnitChange& toStored);
 
 }  // namespace compressor

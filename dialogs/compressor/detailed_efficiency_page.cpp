@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <optional>
 
-#include "app/ui/correlation_curves.h"
-#include "app/ui/correlation_grids.h"
-#include "app/ui/form.h"
-#include "app/ui/form_window.h"
-#include "app/ui/list_items.h"
-#include "app/ui/polynomial_units.h"
+#include "dialogs/common/correlation_curves.h"
+#include "dialogs/common/correlation_grids.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
+#include "forms/list_items.h"
+#include "dialogs/common/polynomial_units.h"
 #include "components/compressor.h"
 #include "dialogs/compressor/detailed_efficiency_form.h"
 #include "dialogs/compressor/detailed_efficiency_grids.h"
@@ -59,15 +59,15 @@ int Partner(int option) {
     }
 }
 
-void SetColumns(ui::FormWindow& form, int grid, int columns) {
-    ui::GridShape shape = form.GridShapeOf(grid);
+void SetColumns(forms::FormWindow& form, int grid, int columns) {
+    forms::GridShape shape = form.GridShapeOf(grid);
     shape.cols = columns;
     form.SetGridShape(grid, shape);
 }
 
 // The polynomial's x is the pressure ratio of the points.
-ui::PolynomialUnits PolynomialKinds(const framework::CRealArrayVariable& polynomial,
-                                    const framework::CRealArrayVariable& ratios) {
+dialogs::PolynomialUnits PolynomialKinds(const framework::CRealArrayVariable& polynomial,
+                                         const framework::CRealArrayVariable& ratios) {
     return {polynomial.unitKind, ratios.unitKind};
 }
 
@@ -80,7 +80,7 @@ std::vector<double> Numbers(const std::vector<std::string>& texts) {
 
 }  // namespace
 
-DetailedEfficiencyPage::DetailedEfficiencyPage(ui::FormWindow& form, DetailedPage page,
+DetailedEfficiencyPage::DetailedEfficiencyPage(forms::FormWindow& form, DetailedPage page,
                                                const fluids::CRefrigerantDatabase& refrigerants,
                                                DetailedEfficiencyHost& host)
     : m_form(form), m_page(page), m_refrigerants(refrigerants), m_host(host) {}
@@ -107,16 +107,17 @@ void DetailedEfficiencyPage::Open(components::CCompressor& compressor, const std
     m_form.BindGridRows(kDetMapGrid, {lists.map});
     lists.ratios->GetCaseValuesText(m_ratios, units);
     lists.efficiencies->GetCaseValuesText(m_efficiencies, units);
-    m_polynomialCells = ui::CoefficientCells(
+    m_polynomialCells = forms::CoefficientCells(
         lists.polynomial->values,
-        ui::PolynomialToDisplay(lists.polynomial->values, PolynomialKinds(*lists.polynomial, *lists.ratios), units));
+        dialogs::PolynomialToDisplay(lists.polynomial->values, PolynomialKinds(*lists.polynomial, *lists.ratios),
+                                     units));
     m_polynomial = m_polynomialCells.Texts();
     m_mapCells = ShownMapCells(lists.map->values, MapChange(numcore::MapScaleDirection::storedToShown));
     m_map = m_mapCells.Texts();
 
-    const ui::Form& form = isentropic ? kIsentropicPageForm : kVolumetricPageForm;
-    ui::BindValue(m_form, form, kDetPointsEdit, compressor);
-    ui::BindValue(m_form, form, kDetDegreeEdit, compressor);
+    const forms::Form& form = isentropic ? kIsentropicPageForm : kVolumetricPageForm;
+    forms::BindValue(m_form, form, kDetPointsEdit, compressor);
+    forms::BindValue(m_form, form, kDetDegreeEdit, compressor);
 
     m_form.SetText(kDetPointsCaption, compressor.FindIntegerVariable(lists.pointCount)->GetCaption());
     m_form.SetText(kDetDegreeCaption, compressor.FindIntegerVariable(lists.degree)->GetCaption());
@@ -150,12 +151,12 @@ void DetailedEfficiencyPage::Open(components::CCompressor& compressor, const std
     }
     UpdateControls();
 
-    ui::ListItems refrigerants;
+    forms::ListItems refrigerants;
     m_refrigerants.FillComboBox(refrigerants);
     m_form.FillList(kDetRefrigerantList, refrigerants.Texts(),
                     framework::FindPrefixIgnoringCase(refrigerants.Texts(), refrigerant));
-    m_form.FillList(kDetCorrelationList, ui::Labels(*lists.correlations),
-                    ui::FindKey(*lists.correlations, compressor.FindStringVariable(lists.correlation)->value));
+    m_form.FillList(kDetCorrelationList, forms::Labels(*lists.correlations),
+                    forms::FindKey(*lists.correlations, compressor.FindStringVariable(lists.correlation)->value));
     m_open = true;
 }
 
@@ -224,25 +225,27 @@ void DetailedEfficiencyPage::LayoutGrids() {
     if (PointsChosen()) {
         m_form.Store(kDetPointsEdit);
         // Emptied first: no cell keeps a text of an earlier layout.
-        ui::ApplyGridLayout(m_form, kDetPointsGrid,
-                            PointsGridLayout(Count(kDetPointsEdit).value, lists.ratios->GetLabel(),
-                                             lists.efficiencies->GetLabel(), m_ratios, m_efficiencies),
-                            ui::GridRefill::emptied);
+        dialogs::ApplyGridLayout(m_form, kDetPointsGrid,
+                                 PointsGridLayout(Count(kDetPointsEdit).value, lists.ratios->GetLabel(),
+                                                  lists.efficiencies->GetLabel(), m_ratios, m_efficiencies),
+                                 dialogs::GridRefill::emptied);
         m_pointsShown = true;
     } else {
         SaveGrid(kDetPointsGrid);
     }
     if (PolynomialChosen()) {
         m_form.Store(kDetDegreeEdit);
-        ui::ApplyGridLayout(m_form, kDetPolynomialGrid,
-                            PolynomialGridLayout(Count(kDetDegreeEdit).value, lists.polynomial->GetLabel(), m_polynomial),
-                            ui::GridRefill::emptied);
+        dialogs::ApplyGridLayout(
+            m_form, kDetPolynomialGrid,
+            PolynomialGridLayout(Count(kDetDegreeEdit).value, lists.polynomial->GetLabel(), m_polynomial),
+            dialogs::GridRefill::emptied);
         m_polynomialShown = true;
     } else {
         SaveGrid(kDetPolynomialGrid);
     }
     if (!CorrelationChosen()) {
-        ui::ApplyGridLayout(m_form, kDetMapGrid, MapGridLayout(lists.map->GetLabel(), m_map), ui::GridRefill::emptied);
+        dialogs::ApplyGridLayout(m_form, kDetMapGrid, MapGridLayout(lists.map->GetLabel(), m_map),
+                                 dialogs::GridRefill::emptied);
         m_mapShown = true;
     } else {
         SaveGrid(kDetMapGrid);
@@ -260,8 +263,8 @@ void DetailedEfficiencyPage::OnPointsChanged() {
     const framework::CLimitedIntegerVariable& count = Count(kDetPointsEdit);
     // Every cell typed so far stays.
     if (count.value >= count.hardMin && count.value <= count.hardMax)
-        ui::ApplyGridLayout(m_form, kDetPointsGrid, PointsGridLayout(count.value, {}, {}, {}, {}),
-                            ui::GridRefill::resized);
+        dialogs::ApplyGridLayout(m_form, kDetPointsGrid, PointsGridLayout(count.value, {}, {}, {}, {}),
+                                 dialogs::GridRefill::resized);
 }
 
 void DetailedEfficiencyPage::OnDegreeChanged() {
@@ -272,8 +275,8 @@ void DetailedEfficiencyPage::OnDegreeChanged() {
     if (degree.value < degree.hardMin || degree.value > degree.hardMax)
         return;
     // Every coefficient typed so far stays; the new columns get their headers.
-    ui::ApplyGridLayout(m_form, kDetPolynomialGrid, PolynomialGridLayout(degree.value, {}, {}),
-                        ui::GridRefill::resized);
+    dialogs::ApplyGridLayout(m_form, kDetPolynomialGrid, PolynomialGridLayout(degree.value, {}, {}),
+                             dialogs::GridRefill::resized);
 }
 
 void DetailedEfficiencyPage::StepCount(int edit, int delta) {
@@ -309,7 +312,8 @@ void DetailedEfficiencyPage::OnPaste() {
     }
     // A map's or a polynomial's coefficients keep their digits on either
     // page; the points keep their unit's decimals.
-    m_form.PasteIntoGrid(grid, unitKind, grid == kDetPointsGrid ? ui::PasteAs::Numbers : ui::PasteAs::Coefficients);
+    m_form.PasteIntoGrid(grid, unitKind,
+                         grid == kDetPointsGrid ? forms::PasteAs::Numbers : forms::PasteAs::Coefficients);
 }
 
 bool DetailedEfficiencyPage::CheckList(const framework::CRealArrayVariable& list,
@@ -366,7 +370,7 @@ bool DetailedEfficiencyPage::CheckInputs(bool questions) {
             return false;
     }
     // Both counts' soft limits are their hard limits: nothing to ask.
-    std::vector<ui::LimitWarning> warnings;
+    std::vector<forms::LimitWarning> warnings;
     if (PointsChosen() && !m_form.CheckHardLimits({kDetPointsEdit}, false, warnings))
         return false;
     if (PolynomialChosen() && !m_form.CheckHardLimits({kDetDegreeEdit}, false, warnings))
@@ -384,9 +388,9 @@ void DetailedEfficiencyPage::StoreInputs() {
     // A hidden polynomial grid has no texts and keeps the stored list.
     const std::vector<std::string> polynomial = m_form.GridRowTexts(kDetPolynomialGrid, 1, 1);
     if (!polynomial.empty()) {
-        const ui::PolynomialUnits kinds = PolynomialKinds(*lists.polynomial, *lists.ratios);
+        const dialogs::PolynomialUnits kinds = PolynomialKinds(*lists.polynomial, *lists.ratios);
         lists.polynomial->SetValues(m_polynomialCells.StoredEach(polynomial, [&](std::size_t degree, double shown) {
-            return ui::PolynomialCoefficientFromDisplay(shown, degree, kinds, units);
+            return dialogs::PolynomialCoefficientFromDisplay(shown, degree, kinds, units);
         }));
     }
     lists.map->SetValuesFromDisplay(StoredMapValues(m_mapCells, m_form.GridRowTexts(kDetMapGrid, 1, 1),
@@ -396,7 +400,7 @@ void DetailedEfficiencyPage::StoreInputs() {
     m_form.Store(kDetPointsEdit);
     if (m_form.ListIndex(kDetRefrigerantList) >= 0)
         m_compressor->FindStringVariable(lists.refrigerant)->SetDisplayValue(m_form.Text(kDetRefrigerantList), units);
-    const std::string key = ui::KeyOfLabel(*lists.correlations, m_form.Text(kDetCorrelationList));
+    const std::string key = forms::KeyOfLabel(*lists.correlations, m_form.Text(kDetCorrelationList));
     if (!key.empty())
         m_compressor->FindStringVariable(lists.correlation)->SetDisplayValue(key, units);
 }
@@ -407,7 +411,7 @@ MapUnitChange DetailedEfficiencyPage::MapChange(numcore::MapScaleDirection direc
                                               : GetMapUnitChange(system, direction);
 }
 
-bool DetailedEfficiencyPage::PlotPoints(charts::GraphPlot& plot) {
+bool DetailedEfficiencyPage::PlotPoints(appcore::GraphPlot& plot) {
     const int count = std::atoi(m_form.Text(kDetPointsEdit).c_str());
     std::vector<double> x, y;
     for (int column = 1; column <= count; ++column) {
@@ -423,9 +427,9 @@ bool DetailedEfficiencyPage::PlotPoints(charts::GraphPlot& plot) {
         y.push_back(platform::parseDouble(efficiency));
     }
     numcore::SplineLibrary library;
-    if (!ui::SplineLibraryReady(library))
+    if (!dialogs::SplineLibraryReady(library))
         return false;
-    const std::optional<numcore::SplineFit> fit = ui::FitPointsOrTell(library.routines(), x, y);
+    const std::optional<numcore::SplineFit> fit = dialogs::FitPointsOrTell(library.routines(), x, y);
     if (!fit)
         return true;
     plot = PointsEfficiencyPlot(library.routines(), *fit);
@@ -437,7 +441,7 @@ bool DetailedEfficiencyPage::OnPlot() {
     m_host.PrepareChart(EfficiencyChartTexts());
     if (!CheckInputs(false))
         return true;
-    charts::GraphPlot plot;
+    appcore::GraphPlot plot;
     if (PointsChosen())
         return PlotPoints(plot);
     if (PolynomialChosen()) {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "appcore/graph_data.h"
-#include "app/ui/coefficient_cells.h"
+#include "forms/coefficient_cells.h"
 #include "dialogs/compressor/detailed_efficiency_map.h"
 
 namespace components {
@@ -33,7 +33,7 @@ class CLimitedRealArrayVariable;
 class CRealArrayVariable;
 }  // namespace framework
 
-namespace ui {
+namespace forms {
 class FormWindow;
 }
 
@@ -53,9 +53,9 @@ public:
     virtual ~DetailedEfficiencyHost() = default;
     // The chart's texts, set before anything is checked (the graph data's
     // title, axis labels and one series).
-    virtual void PrepareChart(const charts::GraphPlot& texts) = 0;
+    virtual void PrepareChart(const appcore::GraphPlot& texts) = 0;
     // The plot into the graph data and the chart dialog, run modally.
-    virtual void ShowChart(const charts::GraphPlot& plot) = 0;
+    virtual void ShowChart(const appcore::GraphPlot& plot) = 0;
     // Runs the volumetric page on the same compressor; its result (1: Ok).
     virtual int RunVolumetricPage(components::CCompressor& compressor, double displacement, double nominalSpeed,
                                   const std::string& refrigerant) = 0;
@@ -64,8 +64,8 @@ public:
 class DetailedEfficiencyPage {
 public:
     // The form, the refrigerants and the host must outlive the page.
-    DetailedEfficiencyPage(ui::FormWindow& form, DetailedPage page, const fluids::CRefrigerantDatabase& refrigerants,
-                           DetailedEfficiencyHost& host);
+    DetailedEfficiencyPage(forms::FormWindow& form, DetailedPage page,
+                           const fluids::CRefrigerantDatabase& refrigerants, DetailedEfficiencyHost& host);
     ~DetailedEfficiencyPage();
 
     // Keeps the compressor (which must outlive the page): the grids' row
@@ -136,9 +136,9 @@ private:
     void StepCount(int edit, int delta);
     bool CheckList(const framework::CRealArrayVariable& list, const std::vector<std::string>& texts, int grid);
     MapUnitChange MapChange(numcore::MapScaleDirection direction) const;
-    bool PlotPoints(charts::GraphPlot& plot);
+    bool PlotPoints(appcore::GraphPlot& plot);
 
-    ui::FormWindow& m_form;
+    forms::FormWindow& m_form;
     DetailedPage m_page;
     const fluids::CRefrigerantDatabase& m_refrigerants;
     DetailedEfficiencyHost& m_host;
@@ -149,7 +149,7 @@ private:
     std::vector<std::string> m_ratios, m_efficiencies, m_polynomial, m_map;
     // The coefficient cells as the page opened them: what a cell still
     // showing its text stores.
-    ui::CoefficientCells m_polynomialCells, m_mapCells;
+    forms::CoefficientCells m_polynomialCells, m_mapCells;
     // The grids laid out for editing, whose texts a later layout saves.
     bool m_pointsShown = false, m_polynomialShown = false, m_mapShown = false;
     // Change handlers wait until the page is open (binding shows texts).

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ui/correlation_curves.h"
+#include "dialogs/common/correlation_curves.h"
 #include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
 #include "numcore/en12900_map.h"
@@ -32,36 +32,36 @@ std::vector<double> PressureRatios() {
 
 }  // namespace
 
-charts::GraphPlot EfficiencyChartTexts() {
+appcore::GraphPlot EfficiencyChartTexts() {
     return {.y = {{}},
             .title = "Compresor Efficiency vs.Pres. Ratio",
             .xLabel = "Pres. Ratio",
             .yLabel = "Compressor Efficiency(%)"};
 }
 
-charts::GraphPlot PointsEfficiencyPlot(const numcore::SplineRoutines& routines, const numcore::SplineFit& fit) {
-    charts::GraphPlot plot = EfficiencyChartTexts();
+appcore::GraphPlot PointsEfficiencyPlot(const numcore::SplineRoutines& routines, const numcore::SplineFit& fit) {
+    appcore::GraphPlot plot = EfficiencyChartTexts();
     plot.x = PressureRatios();
     plot.y[0] = numcore::EvaluateSplineCurve(routines, fit, plot.x, kLowestEfficiency, kHighestEfficiency);
     return plot;
 }
 
-charts::GraphPlot PolynomialEfficiencyPlot(std::span<const double> coefficients) {
-    charts::GraphPlot plot = EfficiencyChartTexts();
+appcore::GraphPlot PolynomialEfficiencyPlot(std::span<const double> coefficients) {
+    appcore::GraphPlot plot = EfficiencyChartTexts();
     plot.x = PressureRatios();
-    plot.y[0] = ui::PolynomialCurve(coefficients, plot.x, kLowestEfficiency, kHighestEfficiency);
+    plot.y[0] = dialogs::PolynomialCurve(coefficients, plot.x, kLowestEfficiency, kHighestEfficiency);
     return plot;
 }
 
-charts::GraphPlot MapPlot(std::span<const double> shownCoefficients, MapQuantity quantity,
-                          const framework::CUnitSystems& units) {
+appcore::GraphPlot MapPlot(std::span<const double> shownCoefficients, MapQuantity quantity,
+                           const framework::CUnitSystems& units) {
     const bool power = quantity == MapQuantity::powerInput;
     const bool imperial = units.GetCurrentSystem() == 1;
-    charts::GraphPlot plot{
+    appcore::GraphPlot plot{
         .title = power ? "Compresor Power Input vs. Td & Ts" : "Compressor Mass Flow Rate vs. Td & Ts",
         .xLabel = "Ts",
-        .yLabel = power ? "Compressor Power Input (W)"
-                        : (imperial ? "Mass Flow Rate (lb/h)" : "Mass Flow Rate (kg/h)")};
+        .yLabel =
+            power ? "Compressor Power Input (W)" : (imperial ? "Mass Flow Rate (lb/h)" : "Mass Flow Rate (kg/h)")};
     const int kind = framework::kUnitTemperature;
     const double lowest = units.ToDisplay(kLowestSuction_K, kind);
     const double step = (units.ToDisplay(kHighestSuction_K, kind) - lowest) * 0.010101010101010102;

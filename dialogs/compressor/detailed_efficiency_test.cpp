@@ -70,7 +70,7 @@ TEST(DetailedEfficiencyTest, TheShownMapAtShownTemperaturesIsTheStoredMapInTheSh
             const MapUnitChange toStored = flow ? GetMapUnitChange(system, MapScaleDirection::shownToStored)
                                                 : GetPowerMapUnitChange(system, MapScaleDirection::shownToStored);
             const double c = flow ? (system == kInternational ? 3600.0 : kLbmPerHour) : 1.0;
-            const ui::CoefficientCells cells = ShownMapCells(kStored, toShown);
+            const forms::CoefficientCells cells = ShownMapCells(kStored, toShown);
             const std::vector<std::string>& texts = cells.Texts();
             ASSERT_EQ(texts.size(), 10u);
             std::vector<double> shown;
@@ -108,7 +108,7 @@ TEST(DetailedEfficiencyTest, SimpleMapsAreShownWithTheirExactFactors) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << "system " << row.system << ", " << row.stored.size() << " values");
-        const ui::CoefficientCells cells =
+        const forms::CoefficientCells cells =
             ShownMapCells(row.stored, GetMapUnitChange(row.system, MapScaleDirection::storedToShown));
         const std::vector<std::string>& texts = cells.Texts();
         ASSERT_EQ(texts.size(), row.shown.size());
@@ -183,7 +183,7 @@ TEST(DetailedEfficiencyTest, GridsLayOutTheirCountsAndNeverLoseTheHeaderColumn) 
 
 TEST(DetailedEfficiencyTest, ThePolynomialChartRunsFromOneToTwentyHeldWithin30And100) {
     // 20 + 10 x: 30 at x = 1, 100 from x = 8 on.
-    const charts::GraphPlot plot = PolynomialEfficiencyPlot(std::vector<double>{20.0, 10.0});
+    const appcore::GraphPlot plot = PolynomialEfficiencyPlot(std::vector<double>{20.0, 10.0});
     ASSERT_EQ(plot.x.size(), 100u);
     ASSERT_EQ(plot.y.size(), 1u);
     EXPECT_DOUBLE_EQ(plot.x.front(), 1.0);
@@ -192,7 +192,7 @@ TEST(DetailedEfficiencyTest, ThePolynomialChartRunsFromOneToTwentyHeldWithin30An
     EXPECT_DOUBLE_EQ(plot.y[0].front(), 30.0);
     EXPECT_DOUBLE_EQ(plot.y[0].back(), 100.0);
     EXPECT_EQ(plot.xLabel, "Pres. Ratio");
-    const charts::GraphPlot empty = PolynomialEfficiencyPlot({});
+    const appcore::GraphPlot empty = PolynomialEfficiencyPlot({});
     for (const double y : empty.y[0])
         EXPECT_EQ(y, 30.0);
 }
@@ -218,7 +218,7 @@ TEST(DetailedEfficiencyTest, TheMapChartHasFourDischargeCurvesHeldWithin0And1000
         const framework::CUnitSystems& units = testing::StagedUnits(row.system);
         // F = Td + Ts: negative while Ts < -Td, so the coldest points are
         // held at 0 on the lowest curve.
-        const charts::GraphPlot plot = MapPlot(std::vector<double>{0, 1, 1}, row.quantity, units);
+        const appcore::GraphPlot plot = MapPlot(std::vector<double>{0, 1, 1}, row.quantity, units);
         ASSERT_EQ(plot.x.size(), 100u);
         ASSERT_EQ(plot.y.size(), 4u);
         EXPECT_NEAR(plot.x.front(), row.lowestSuction, 1e-9);
@@ -231,7 +231,7 @@ TEST(DetailedEfficiencyTest, TheMapChartHasFourDischargeCurvesHeldWithin0And1000
     }
     EXPECT_EQ(MapPlot(std::vector<double>{}, MapQuantity::powerInput, testing::StagedUnits(kInternational)).title,
               "Compresor Power Input vs. Td & Ts");
-    const charts::GraphPlot high =
+    const appcore::GraphPlot high =
         MapPlot(std::vector<double>{2e5}, MapQuantity::massFlowRate, testing::StagedUnits(kInternational));
     EXPECT_EQ(high.title, "Compressor Mass Flow Rate vs. Td & Ts");
     for (const auto& curve : high.y)

@@ -11,7 +11,7 @@ namespace framework {
 class CStringVariable;
 }
 
-namespace ui {
+namespace forms {
 class FormWindow;
 }
 
@@ -19,11 +19,12 @@ namespace compressor {
 
 // Fills the list with the methods' labels in their order and selects the
 // entry `selected` (-1: none).
-void ShowMethods(ui::FormWindow& form, int list, const std::vector<framework::KeyLabelPair>& methods, int selected);
+void ShowMethods(forms::FormWindow& form, int list, const std::vector<framework::KeyLabelPair>& methods,
+                 int selected);
 // The key of the method whose label equals the list's text exactly (case
 // included) into the variable; with no such label (nothing selected) the
 // variable keeps its value.
-void StoreMethod(const ui::FormWindow& form, int list, const std::vector<framework::KeyLabelPair>& methods,
+void StoreMethod(const forms::FormWindow& form, int list, const std::vector<framework::KeyLabelPair>& methods,
                  framework::CStringVariable& method);
 
 }  // namespace compressor

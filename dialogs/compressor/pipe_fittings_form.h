@@ -8,8 +8,8 @@
 //   c1601..c1606 the check boxes   c1611..c1616 the counts
 //   c1621..c1626 the arrows        c1 "Ok", c2 "Cancel"
 
-#include "app/ui/dialog_results.h"
-#include "app/ui/form.h"
+#include "forms/dialog_results.h"
+#include "forms/form.h"
 
 namespace compressor::pipe_fittings_form {
 
@@ -33,21 +33,25 @@ inline constexpr const char* kPipeFittingsHelpTopic = "::/5.4.1.3.htm";
 namespace detail {
 
 // The row's check box on the in-use flag, its count edit on the count.
-inline void AddFitting(std::vector<ui::FormControl>& rows, const FittingRow& row, int y, const char* caption,
+inline void AddFitting(std::vector<forms::FormControl>& rows, const FittingRow& row, int y, const char* caption,
                        const char* useKey, const char* countKey) {
-    rows.push_back(
-        {.id = row.check, .kind = ui::Kind::Check, .caption = caption, .place = {10, y, 118, 10}, .key = useKey});
+    rows.push_back({.id = row.check,
+                    .kind = forms::Kind::Check,
+                    .caption = caption,
+                    .place = {10, y, 118, 10},
+                    .key = useKey});
     rows.push_back({.id = row.count,
-                    .kind = ui::Kind::Value,
+                    .kind = forms::Kind::Value,
                     .place = {140, y - 1, 30, 12},
                     .key = countKey,
-                    .binding = ui::Binding::Integer});
-    rows.push_back({.id = row.arrows, .kind = ui::Kind::UpDown, .place = {170, y - 1, 9, 12}});
+                    .binding = forms::Binding::Integer});
+    rows.push_back({.id = row.arrows, .kind = forms::Kind::UpDown, .place = {170, y - 1, 9, 12}});
 }
 
-inline ui::Form PipeFittingsForm() {
-    ui::Form form{.width = 206, .height = 150};
-    form.controls.push_back({.kind = ui::Kind::Text, .caption = "Number of Elements:", .place = {120, 8, 76, 8}});
+inline forms::Form PipeFittingsForm() {
+    forms::Form form{.width = 206, .height = 150};
+    form.controls.push_back(
+        {.kind = forms::Kind::Text, .caption = "Number of Elements:", .place = {120, 8, 76, 8}});
     // The captions' "&&" is one ampersand on the screen.
     const struct {
         const char* caption;
@@ -65,14 +69,14 @@ inline ui::Form PipeFittingsForm() {
         AddFitting(form.controls, kFittingRows[i], 22 + 16 * i, fittings[i].caption, fittings[i].useKey,
                    fittings[i].countKey);
     form.controls.push_back(
-        {.id = ui::kIdOk, .kind = ui::Kind::Button, .caption = "Ok", .place = {44, 126, 50, 14}});
+        {.id = forms::kIdOk, .kind = forms::Kind::Button, .caption = "Ok", .place = {44, 126, 50, 14}});
     form.controls.push_back(
-        {.id = ui::kIdCancel, .kind = ui::Kind::Button, .caption = "Cancel", .place = {112, 126, 50, 14}});
+        {.id = forms::kIdCancel, .kind = forms::Kind::Button, .caption = "Cancel", .place = {112, 126, 50, 14}});
     return form;
 }
 
 }  // namespace detail
 
-inline const ui::Form kPipeFittingsForm = detail::PipeFittingsForm();
+inline const forms::Form kPipeFittingsForm = detail::PipeFittingsForm();
 
 }  // namespace compressor::pipe_fittings_form

@@ -1,7 +1,7 @@
 #include "dialogs/compressor/pipe_fittings_logic.h"
 
-#include "app/ui/arrow_steps.h"
-#include "app/ui/form.h"
+#include "forms/arrow_steps.h"
+#include "forms/form.h"
 #include "components/pipe.h"
 #include "dialogs/compressor/pipe_fittings_form.h"
 #include "framework/context.h"
@@ -14,20 +14,20 @@ using namespace compressor::pipe_fittings_form;
 
 namespace {
 
-const ui::FormControl& Row(int id) { return *ui::FindControl(kPipeFittingsForm, id); }
+const forms::FormControl& Row(int id) { return *forms::FindControl(kPipeFittingsForm, id); }
 
 }  // namespace
 
 int StepFittingCount(int count, int delta) {
-    return static_cast<int>(ui::StepValue(ui::kTallySteps, count, 0, ui::kNoStepLimit, delta));
+    return static_cast<int>(forms::StepValue(forms::kTallySteps, count, 0, forms::kNoStepLimit, delta));
 }
 
-AccesoriesPDLogic::AccesoriesPDLogic(ui::FormWindow& form) : m_form(form) {}
+AccesoriesPDLogic::AccesoriesPDLogic(forms::FormWindow& form) : m_form(form) {}
 
 void AccesoriesPDLogic::OnInitDialog(components::CPipe& pipe) {
     m_pipe = &pipe;
     for (const FittingRow& row : kFittingRows) {
-        ui::BindValue(m_form, kPipeFittingsForm, row.count, pipe);
+        forms::BindValue(m_form, kPipeFittingsForm, row.count, pipe);
         m_form.SetEnabled(row.count, false);
     }
     for (const FittingRow& row : kFittingRows)

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "app/ui/form_window.h"
+#include "forms/form_window.h"
 
 namespace components {
 class CPipe;
@@ -26,7 +26,7 @@ int StepFittingCount(int count, int delta);
 class AccesoriesPDLogic {
 public:
     // The form must outlive the logic.
-    explicit AccesoriesPDLogic(ui::FormWindow& form);
+    explicit AccesoriesPDLogic(forms::FormWindow& form);
 
     // Keeps the pipe (which must outlive the logic) and opens: the counts
     // bound and disabled, then each fitting whose flag is exactly 1 ticked
@@ -45,12 +45,12 @@ public:
     bool OnOk();
 
     // The soft-limit texts the last Ok collected.
-    const std::vector<ui::LimitWarning>& Warnings() const { return m_warnings; }
+    const std::vector<forms::LimitWarning>& Warnings() const { return m_warnings; }
 
 private:
-    ui::FormWindow& m_form;
+    forms::FormWindow& m_form;
     components::CPipe* m_pipe = nullptr;
-    std::vector<ui::LimitWarning> m_warnings;
+    std::vector<forms::LimitWarning> m_warnings;
 };
 
 }  // namespace compressor

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/testing/memory_form_window.h"
+#include "forms/testing/memory_form_window.h"
 #include "components/pipe.h"
 #include "dialogs/compressor/dialog_test_support.h"
 #include "dialogs/compressor/pipe_fittings_form.h"
@@ -42,7 +42,7 @@ struct Dialog {
 
     framework::testing::RecordingPresenter presenter{false};
     framework::ScopedContext context;
-    ui::testing::MemoryFormWindow form{kPipeFittingsForm};
+    forms::testing::MemoryFormWindow form{kPipeFittingsForm};
     components::CPipe pipe{"Suction"};
     AccesoriesPDLogic logic{form};
 };

@@ -13,8 +13,8 @@
 
 #include <array>
 
-#include "app/ui/dialog_results.h"
-#include "app/ui/form.h"
+#include "forms/dialog_results.h"
+#include "forms/form.h"
 
 namespace compressor::pipes_form {
 
@@ -103,7 +103,7 @@ constexpr const char* PipeRowKey(PipeRow row) {
 
 namespace detail {
 
-inline ui::Form PipesForm() {
+inline forms::Form PipesForm() {
     constexpr int kRowStep = 15;
     constexpr int kTop = 18;
     constexpr int kColumnStep = 130;
@@ -128,16 +128,16 @@ inline ui::Form PipesForm() {
                                     ""};
     const char* const extraCaptions[] = {"ExtraSH:", "Desuperheat:", "ExtraSC:"};
 
-    ui::Form form{.width = 504, .height = 280};
-    std::vector<ui::FormControl>& rows = form.controls;
+    forms::Form form{.width = 504, .height = 280};
+    std::vector<forms::FormControl>& rows = form.controls;
     for (int line = 0; line < kPipeLines; ++line)
-        rows.push_back({.kind = ui::Kind::Frame,
+        rows.push_back({.kind = forms::Kind::Frame,
                         .caption = headings[line],
                         .place = {kFirstColumn - 5 + kColumnStep * line, 3, 126, kTop + 15 * kRowStep - 2}});
     for (int row = kMaterialRow; row <= kAirVelocityRow; ++row)
         if (*captions[row] != '\0')
             rows.push_back({.id = PipeRowCaption(PipeRow(row)),
-                            .kind = ui::Kind::RightText,
+                            .kind = forms::Kind::RightText,
                             .caption = captions[row],
                             .place = {4, kTop + kRowStep * (row - 1), 100, 8}});
     // Line by line, so that Tab runs down a column.
@@ -148,7 +148,7 @@ inline ui::Form PipesForm() {
         const auto unit = [&](PipeRow row) { return PipeUnit(line, row); };
         const auto edit = [&](PipeRow row, int width) {
             rows.push_back({.id = id(row),
-                            .kind = ui::Kind::Value,
+                            .kind = forms::Kind::Value,
                             .place = {x, y(row), width, 12},
                             .key = PipeRowKey(row),
                             .unitLabel = unit(row),
@@ -156,12 +156,12 @@ inline ui::Form PipesForm() {
         };
         const auto factor = [&](PipeRow row, PipeRow arrows) {
             rows.push_back(
-                {.id = id(row), .kind = ui::Kind::Value, .place = {x, y(row), 44, 12}, .key = PipeRowKey(row)});
-            rows.push_back({.id = id(arrows), .kind = ui::Kind::UpDown, .place = {x + 44, y(row), 9, 12}});
+                {.id = id(row), .kind = forms::Kind::Value, .place = {x, y(row), 44, 12}, .key = PipeRowKey(row)});
+            rows.push_back({.id = id(arrows), .kind = forms::Kind::UpDown, .place = {x + 44, y(row), 9, 12}});
         };
-        rows.push_back({.id = id(kMaterialRow), .kind = ui::Kind::List, .place = {x, y(kMaterialRow), 120, 90}});
+        rows.push_back({.id = id(kMaterialRow), .kind = forms::Kind::List, .place = {x, y(kMaterialRow), 120, 90}});
         rows.push_back({.id = id(kDiameterRow),
-                        .kind = ui::Kind::EditList,
+                        .kind = forms::Kind::EditList,
                         .place = {x, y(kDiameterRow), 68, 140},
                         .unitLabel = unit(kDiameterRow),
                         .unitWidth = 26,
@@ -169,27 +169,27 @@ inline ui::Form PipesForm() {
         edit(kThicknessRow, 52);
         edit(kLengthRow, 52);
         rows.push_back({.id = id(kFittingsRow),
-                        .kind = ui::Kind::Button,
+                        .kind = forms::Kind::Button,
                         .caption = "Accessories PD",
                         .place = {x, y(kFittingsRow) - 1, 68, 14}});
         factor(kFrictionRow, kFrictionArrows);
         edit(kInletHeightRow, 52);
         edit(kOutletHeightRow, 52);
         rows.push_back(
-            {.id = id(kInsulationRow), .kind = ui::Kind::List, .place = {x, y(kInsulationRow), 120, 90}});
+            {.id = id(kInsulationRow), .kind = forms::Kind::List, .place = {x, y(kInsulationRow), 120, 90}});
         edit(kInsulationThicknessRow, 52);
         rows.push_back({.id = id(kHeatTransferModeRow),
-                        .kind = ui::Kind::List,
+                        .kind = forms::Kind::List,
                         .place = {x, y(kHeatTransferModeRow), 120, 60}});
         factor(kHeatFactorRow, kHeatFactorArrows);
         edit(kExternalTemperatureRow, 52);
         edit(kAirVelocityRow, 52);
         rows.push_back({.id = id(kExtraCaption),
-                        .kind = ui::Kind::Text,
+                        .kind = forms::Kind::Text,
                         .caption = extraCaptions[line],
                         .place = {x, y(kExtraRow) + 2, 50, 8}});
         rows.push_back({.id = id(kExtraRow),
-                        .kind = ui::Kind::Value,
+                        .kind = forms::Kind::Value,
                         .place = {x + 51, y(kExtraRow), 30, 12},
                         .key = PipeRowKey(kExtraRow),
                         .unitLabel = unit(kExtraRow),
@@ -197,23 +197,23 @@ inline ui::Form PipesForm() {
     }
     const int buttons = kTop + 15 * kRowStep + 6;
     rows.push_back(
-        {.id = ui::kIdOk, .kind = ui::Kind::DefaultButton, .caption = "Ok", .place = {7, buttons, 50, 14}});
+        {.id = forms::kIdOk, .kind = forms::Kind::DefaultButton, .caption = "Ok", .place = {7, buttons, 50, 14}});
     rows.push_back(
-        {.id = ui::kIdCancel, .kind = ui::Kind::Button, .caption = "Cancel", .place = {62, buttons, 50, 14}});
+        {.id = forms::kIdCancel, .kind = forms::Kind::Button, .caption = "Cancel", .place = {62, buttons, 50, 14}});
     rows.push_back({.id = kAddMaterialButton,
-                    .kind = ui::Kind::Button,
+                    .kind = forms::Kind::Button,
                     .caption = "Add Material",
                     .place = {216, buttons, 68, 14}});
     rows.push_back({.id = kModifyMaterialButton,
-                    .kind = ui::Kind::Button,
+                    .kind = forms::Kind::Button,
                     .caption = "Modify Material",
                     .place = {287, buttons, 68, 14}});
     rows.push_back({.id = kAddInsulationButton,
-                    .kind = ui::Kind::Button,
+                    .kind = forms::Kind::Button,
                     .caption = "Add Insulation",
                     .place = {358, buttons, 68, 14}});
     rows.push_back({.id = kModifyInsulationButton,
-                    .kind = ui::Kind::Button,
+                    .kind = forms::Kind::Button,
                     .caption = "Modify Insulation",
                     .place = {429, buttons, 68, 14}});
     form.height = buttons + 22;
@@ -222,6 +222,6 @@ inline ui::Form PipesForm() {
 
 }  // namespace detail
 
-inline const ui::Form kPipesForm = detail::PipesForm();
+inline const forms::Form kPipesForm = detail::PipesForm();
 
 }  // namespace compressor::pipes_form

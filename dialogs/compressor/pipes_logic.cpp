@@ -1,9 +1,9 @@
 #include "dialogs/compressor/pipes_logic.h"
 
-#include "app/ui/arrow_steps.h"
-#include "app/ui/form.h"
-#include "app/ui/form_window.h"
-#include "app/ui/list_items.h"
+#include "forms/arrow_steps.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
+#include "forms/list_items.h"
 #include "components/catalogues_startup.h"
 #include "components/material.h"
 #include "components/pipe.h"
@@ -37,7 +37,7 @@ constexpr PipeRow kEditRows[] = {kThicknessRow,    kLengthRow,
 
 template <typename List>
 std::vector<std::string> Names(const std::unique_ptr<List>& list) {
-    ui::ListItems items;
+    forms::ListItems items;
     if (list != nullptr)
         list->FillComboBox(items);
     return items.Texts();
@@ -64,10 +64,9 @@ std::string StepPipeFactor(const std::string& text, int delta, const components:
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     const auto& variable = dynamic_cast<const framework::CLimitedRealVariable&>(*pipe.FindRealVariable(factor));
     // The factors' soft limits are their hard ones.
-    const double stepped =
-        ui::StepValue(ui::kFactorStepsWithinLimits, platform::parseDouble(text),
-                      units.ToDisplay(variable.hardMin, variable.unitKind),
-                      units.ToDisplay(variable.hardMax, variable.unitKind), delta);
+    const double stepped = forms::StepValue(forms::kFactorStepsWithinLimits, platform::parseDouble(text),
+                                            units.ToDisplay(variable.hardMin, variable.unitKind),
+                                            units.ToDisplay(variable.hardMax, variable.unitKind), delta);
     return variable.FormatValue(stepped, units);
 }
 
@@ -80,7 +79,7 @@ std::string CompleteDiameterText(const std::string& text) {
     return completed;
 }
 
-void ShowStandardSizes(ui::FormWindow& form, int list, const std::vector<framework::DiameterEntry>& sizes,
+void ShowStandardSizes(forms::FormWindow& form, int list, const std::vector<framework::DiameterEntry>& sizes,
                        const framework::CRealVariable& diameter) {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     std::vector<std::string> names;
@@ -94,15 +93,15 @@ void ShowStandardSizes(ui::FormWindow& form, int list, const std::vector<framewo
                                                  kDiameterNumberDecimals));
 }
 
-double ShownStandardSize(const ui::FormWindow& form, int list, const std::vector<framework::DiameterEntry>& sizes,
-                         int unitKind) {
+double ShownStandardSize(const forms::FormWindow& form, int list,
+                         const std::vector<framework::DiameterEntry>& sizes, int unitKind) {
     const int index = form.ListIndex(list);
     if (index >= 0 && index < int(sizes.size()))
         return sizes[std::size_t(index)].outerDiameter;
     return framework::CurrentUnitSystems().FromDisplay(platform::parseDouble(form.Text(list)), unitKind);
 }
 
-PipesLogic::PipesLogic(ui::FormWindow& form, PipesDialogs& dialogs) : m_form(form), m_dialogs(dialogs) {}
+PipesLogic::PipesLogic(forms::FormWindow& form, PipesDialogs& dialogs) : m_form(form), m_dialogs(dialogs) {}
 
 void PipesLogic::OnInitDialog(components::CPipe& suction, components::CPipe& discharge, components::CPipe& liquid,
                               bool parametric, const std::vector<framework::DiameterEntry>& sizes) {
@@ -123,7 +122,7 @@ void PipesLogic::OnInitDialog(components::CPipe& suction, components::CPipe& dis
     for (int row = kMaterialRow; row <= kAirVelocityRow; ++row)
         if (row != kFittingsRow)
             m_form.SetText(PipeRowCaption(PipeRow(row)),
-                           ui::FindVariable(suction, PipeRowKey(PipeRow(row)))->GetCaption());
+                           forms::FindVariable(suction, PipeRowKey(PipeRow(row)))->GetCaption());
     for (int line = 0; line < kPipeLines; ++line) {
         m_form.SetText(PipeControl(line, kExtraCaption), Pipe(line).FindRealVariable("Extra")->GetCaption());
         for (const PipeRow row : {kDiameterRow, kThicknessRow, kLengthRow, kInletHeightRow, kOutletHeightRow,

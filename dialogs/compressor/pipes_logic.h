@@ -25,7 +25,7 @@ namespace framework {
 class CRealVariable;
 }
 
-namespace ui {
+namespace forms {
 class FormWindow;
 }
 
@@ -59,18 +59,18 @@ std::string CompleteDiameterText(const std::string& text);
 // as the size it selects (framework/list_entry_lookup.h, within half a unit
 // of the number's last decimal), or else, with no size selected, in display
 // units of its variable with five decimals.
-void ShowStandardSizes(ui::FormWindow& form, int list, const std::vector<framework::DiameterEntry>& sizes,
+void ShowStandardSizes(forms::FormWindow& form, int list, const std::vector<framework::DiameterEntry>& sizes,
                        const framework::CRealVariable& diameter);
 // The diameter (SI) the list shows: the outer diameter of the size chosen,
 // or else the number typed (0 without one) from display units of the kind.
 // Typing leaves no size chosen.
-double ShownStandardSize(const ui::FormWindow& form, int list, const std::vector<framework::DiameterEntry>& sizes,
-                         int unitKind);
+double ShownStandardSize(const forms::FormWindow& form, int list,
+                         const std::vector<framework::DiameterEntry>& sizes, int unitKind);
 
 class PipesLogic {
 public:
     // The form and the dialogs must outlive the logic.
-    PipesLogic(ui::FormWindow& form, PipesDialogs& dialogs);
+    PipesLogic(forms::FormWindow& form, PipesDialogs& dialogs);
 
     // Keeps the pipes (owned by the working cycle) and the sizes, which must
     // outlive the logic, and opens: the edits bound, the Extra labels and
@@ -113,7 +113,7 @@ private:
     void StoreLine(int line);
     void SaveCatalogues();
 
-    ui::FormWindow& m_form;
+    forms::FormWindow& m_form;
     PipesDialogs& m_dialogs;
     components::CPipe* m_pipes[pipes_form::kPipeLines] = {};
     bool m_parametric = false;

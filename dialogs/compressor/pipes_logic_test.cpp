@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/testing/memory_form_window.h"
+#include "forms/testing/memory_form_window.h"
 #include "components/catalogues_startup.h"
 #include "components/material.h"
 #include "components/pipe.h"
@@ -44,16 +44,16 @@ constexpr int kPipesDown = 1;
 struct FakeDialogs : PipesDialogs {
     int Fittings(components::CPipe& pipe) override {
         fittings.push_back(pipe.GetName());
-        return ui::kIdCancel;
+        return forms::kIdCancel;
     }
     int Materials(int mode, const std::vector<std::string>& inUse) override {
         calls.push_back({mode, inUse});
         components::theMaterialList->Add(components::CMaterial("Brass"));
-        return ui::kIdOk;
+        return forms::kIdOk;
     }
     int Insulations(int mode, const std::vector<std::string>& inUse) override {
         calls.push_back({mode, inUse});
-        return ui::kIdOk;
+        return forms::kIdOk;
     }
     struct Call {
         int mode;
@@ -104,8 +104,8 @@ struct Pipes {
     calyx::testing::ScopedValue<std::unique_ptr<components::CInsulationList>> insulations{
         components::theInsulationList, DefaultInsulations()};
     // Made in the system under test, which names its sizes.
-    std::unique_ptr<studies::CRealCycle> cycle = std::make_unique<studies::CRealCycle>();
-    ui::testing::MemoryFormWindow form{kPipesForm};
+    std::unique_ptr<appcore::CRealCycle> cycle = std::make_unique<appcore::CRealCycle>();
+    forms::testing::MemoryFormWindow form{kPipesForm};
     FakeDialogs dialogs;
     PipesLogic logic{form, dialogs};
 };

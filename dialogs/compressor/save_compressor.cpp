@@ -6,8 +6,8 @@
 namespace compressor {
 
 void SaveCompressor(components::CCompressor& compressor, const std::function<bool()>& checkAndStore,
-                    studies::DocumentFiles& files) {
-    studies::SaveComponentFile(compressor, checkAndStore, files, studies::CompressorFileType());
+                    appcore::DocumentFiles& files) {
+    appcore::SaveComponentFile(compressor, checkAndStore, files, appcore::CompressorFileType());
 }
 
 }  // namespace compressor

@@ -9,16 +9,16 @@ namespace components {
 class CCompressor;
 }
 
-namespace studies {
+namespace appcore {
 class DocumentFiles;
 }
 
 namespace compressor {
 
-// studies::SaveComponentFile with "Compressor Definition (*.cmp)": the
+// appcore::SaveComponentFile with "Compressor Definition (*.cmp)": the
 // dialog's Ok checks and stores first (`checkAndStore`), then the chooser and
 // the file. The stores stay after a later Cancel.
 void SaveCompressor(components::CCompressor& compressor, const std::function<bool()>& checkAndStore,
-                    studies::DocumentFiles& files);
+                    appcore::DocumentFiles& files);
 
 }  // namespace compressor

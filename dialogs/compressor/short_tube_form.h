@@ -9,8 +9,8 @@
 //   c2104 length edit             c2105 its unit
 //   c2106 method list             c1 "Ok", c2 "Cancel"
 
-#include "app/ui/dialog_results.h"
-#include "app/ui/form.h"
+#include "forms/dialog_results.h"
+#include "forms/form.h"
 
 namespace compressor::short_tube_form {
 
@@ -31,20 +31,20 @@ inline constexpr const char* kShortTubeHelpTopic = "::/5.5.2.htm";
 // The captions are the template's; the variables' labels ("Short Tube
 // Diameter") name them only in the limit messages.
 // clang-format off
-inline const ui::Form kShortTubeForm = {.width = 232, .height = 192, .controls = {
-    {.kind = ui::Kind::Frame, .caption = "Short Tube", .place = {7, 5, 218, 160}},
-    {.id = kShortTubePicture, .kind = ui::Kind::Drawing, .place = {14, 16, 204, 74}, .bitmap = kShortTubeBitmap},
-    {.kind = ui::Kind::Frame, .caption = "Geometric Data", .place = {14, 94, 204, 64}},
-    {.kind = ui::Kind::RightText, .caption = "Orifice Diameter:", .place = {20, 108, 76, 8}},
-    {.id = kShortDiameterEdit, .kind = ui::Kind::Value, .place = {100, 106, 56, 12}, .key = "ShortTubeDiameter",
+inline const forms::Form kShortTubeForm = {.width = 232, .height = 192, .controls = {
+    {.kind = forms::Kind::Frame, .caption = "Short Tube", .place = {7, 5, 218, 160}},
+    {.id = kShortTubePicture, .kind = forms::Kind::Drawing, .place = {14, 16, 204, 74}, .bitmap = kShortTubeBitmap},
+    {.kind = forms::Kind::Frame, .caption = "Geometric Data", .place = {14, 94, 204, 64}},
+    {.kind = forms::Kind::RightText, .caption = "Orifice Diameter:", .place = {20, 108, 76, 8}},
+    {.id = kShortDiameterEdit, .kind = forms::Kind::Value, .place = {100, 106, 56, 12}, .key = "ShortTubeDiameter",
      .unitLabel = kShortDiameterUnit},
-    {.kind = ui::Kind::RightText, .caption = "Length:", .place = {20, 124, 76, 8}},
-    {.id = kShortLengthEdit, .kind = ui::Kind::Value, .place = {100, 122, 56, 12}, .key = "ShortTubeLength",
+    {.kind = forms::Kind::RightText, .caption = "Length:", .place = {20, 124, 76, 8}},
+    {.id = kShortLengthEdit, .kind = forms::Kind::Value, .place = {100, 122, 56, 12}, .key = "ShortTubeLength",
      .unitLabel = kShortLengthUnit},
-    {.kind = ui::Kind::RightText, .caption = "Calculation Method:", .place = {20, 140, 76, 8}},
-    {.id = kShortMethodList, .kind = ui::Kind::List, .place = {100, 138, 110, 40}},
-    {.id = ui::kIdOk, .kind = ui::Kind::DefaultButton, .caption = "Ok", .place = {57, 172, 50, 14}},
-    {.id = ui::kIdCancel, .kind = ui::Kind::Button, .caption = "Cancel", .place = {125, 172, 50, 14}},
+    {.kind = forms::Kind::RightText, .caption = "Calculation Method:", .place = {20, 140, 76, 8}},
+    {.id = kShortMethodList, .kind = forms::Kind::List, .place = {100, 138, 110, 40}},
+    {.id = forms::kIdOk, .kind = forms::Kind::DefaultButton, .caption = "Ok", .place = {57, 172, 50, 14}},
+    {.id = forms::kIdCancel, .kind = forms::Kind::Button, .caption = "Cancel", .place = {125, 172, 50, 14}},
 }};
 // clang-format on
 

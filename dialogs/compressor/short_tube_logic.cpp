@@ -1,7 +1,7 @@
 #include "dialogs/compressor/short_tube_logic.h"
 
-#include "app/ui/form.h"
-#include "app/ui/form_window.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
 #include "components/short_tube.h"
 #include "dialogs/compressor/method_list.h"
 #include "dialogs/compressor/short_tube_form.h"
@@ -10,14 +10,14 @@
 namespace compressor {
 using namespace compressor::short_tube_form;
 
-ShortTubeLogic::ShortTubeLogic(ui::FormWindow& form) : m_form(form) {}
+ShortTubeLogic::ShortTubeLogic(forms::FormWindow& form) : m_form(form) {}
 
 void ShortTubeLogic::OnInitDialog(components::CShortTube& shortTube, bool parametric) {
     m_shortTube = &shortTube;
     m_parametric = parametric;
     // The stored key is not consulted: the tube has one method.
     ShowMethods(m_form, kShortMethodList, shortTube.calcMethods, shortTube.calcMethods.empty() ? -1 : 0);
-    ui::BindValues(m_form, kShortTubeForm, shortTube);
+    forms::BindValues(m_form, kShortTubeForm, shortTube);
     if (parametric)
         for (const int id : {kShortDiameterEdit, kShortLengthEdit})
             m_form.DisableIfVaried(id);

@@ -4,13 +4,13 @@
 // the method list on its first entry whatever the tube holds, the edits,
 // the checks of Ok and the stores. The component changes only on an
 // accepted Ok, which always writes the key of the method shown. The
-// controls are those of short_tube_form.h, reached through ui::FormWindow.
+// controls are those of short_tube_form.h, reached through forms::FormWindow.
 
 namespace components {
 class CShortTube;
 }
 
-namespace ui {
+namespace forms {
 class FormWindow;
 }
 
@@ -19,7 +19,7 @@ namespace compressor {
 class ShortTubeLogic {
 public:
     // The form must outlive the logic.
-    explicit ShortTubeLogic(ui::FormWindow& form);
+    explicit ShortTubeLogic(forms::FormWindow& form);
 
     // Keeps the tube (which must outlive the logic) and the parametric flag,
     // then opens: the method list on its first entry, the edits and their
@@ -35,7 +35,7 @@ public:
     bool OnOk();
 
 private:
-    ui::FormWindow& m_form;
+    forms::FormWindow& m_form;
     components::CShortTube* m_shortTube = nullptr;
     bool m_parametric = false;
 };

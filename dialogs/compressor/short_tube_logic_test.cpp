@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/testing/memory_form_window.h"
+#include "forms/testing/memory_form_window.h"
 #include "components/short_tube.h"
 #include "dialogs/compressor/dialog_test_support.h"
 #include "dialogs/compressor/short_tube_form.h"
@@ -39,7 +39,7 @@ struct ShortTubeTestDialog {
 
     framework::testing::RecordingPresenter presenter{false};
     framework::ScopedContext context;
-    ui::testing::MemoryFormWindow form{kShortTubeForm};
+    forms::testing::MemoryFormWindow form{kShortTubeForm};
     components::CShortTube tube{"ST1"};
     ShortTubeLogic logic{form};
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/form.h"
-#include "app/ui/form_window.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
 #include "components/coil_pattern.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/coil_dravel_form.h"
@@ -51,7 +51,7 @@ const std::vector<int> kFixedEdits = {kVertSpacingEdit, kHorizSpacingEdit,  kCor
 // study may vary them.
 std::vector<int> TypedEdits() {
     std::vector<int> typed;
-    for (const int edit : ui::BoundValues(kCoilDravelForm))
+    for (const int edit : forms::BoundValues(kCoilDravelForm))
         if (std::find(kFixedEdits.begin(), kFixedEdits.end(), edit) == kFixedEdits.end())
             typed.push_back(edit);
     return typed;
@@ -72,7 +72,8 @@ int Selectable(int index, std::size_t entries) { return entries == 0 ? -1 : inde
 
 }  // namespace
 
-CoilDravelLogic::CoilDravelLogic(ui::FormWindow& form, ExchangerTypeEntry& entry) : m_form(form), m_entry(entry) {}
+CoilDravelLogic::CoilDravelLogic(forms::FormWindow& form, ExchangerTypeEntry& entry)
+    : m_form(form), m_entry(entry) {}
 
 components::CHeatExchanger& CoilDravelLogic::Exchanger() const { return m_entry.Exchanger(); }
 
@@ -166,13 +167,13 @@ void CoilDravelLogic::FillFinThicknessList() {
 }
 
 void CoilDravelLogic::BindEdits() {
-    ui::BindValues(m_form, kCoilDravelForm, Exchanger());
+    forms::BindValues(m_form, kCoilDravelForm, Exchanger());
     ShowOuterDiameter();
 }
 
 void CoilDravelLogic::ShowOuterDiameter() {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    ui::BindValue(m_form, kCoilDravelForm, kDravelOuterDiameterEdit, Exchanger());
+    forms::BindValue(m_form, kCoilDravelForm, kDravelOuterDiameterEdit, Exchanger());
     const components::CCoilPattern& pattern = SelectedPattern();
     const framework::CRealVariable& diameter = *pattern.outerDiameter;
     // What Ok stores is this text, so a file keeps the diameter as the unit
@@ -214,7 +215,7 @@ void CoilDravelLogic::ShowUnitLabels() {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     m_form.SetText(kDravelOuterDiameterUnit, SelectedPattern().outerDiameter->GetUnitName(units));
     for (const UnitLabel& label : kListUnitLabels)
-        m_form.SetText(label.id, ui::FindVariable(Exchanger(), label.key)->GetUnitName(units));
+        m_form.SetText(label.id, forms::FindVariable(Exchanger(), label.key)->GetUnitName(units));
     m_form.SetText(kDravelFinSpacingUnit, kFinsPerInch);
 }
 
@@ -366,7 +367,7 @@ bool CoilDravelLogic::OnOkCommand() {
 
 void CoilDravelLogic::OnCancelCommand() { m_entry.RestoreSnapshot(); }
 
-void CoilDravelLogic::OnSaveExchanger(studies::DocumentFiles& files) {
+void CoilDravelLogic::OnSaveExchanger(appcore::DocumentFiles& files) {
     SaveHeatExchanger(Exchanger(), [this] { return OnOkCommand(); }, files);
 }
 

@@ -18,11 +18,11 @@ class CCoilPattern;
 class CHeatExchanger;
 }  // namespace components
 
-namespace studies {
+namespace appcore {
 class DocumentFiles;
 }
 
-namespace ui {
+namespace forms {
 class FormWindow;
 }
 
@@ -33,7 +33,7 @@ class ExchangerTypeEntry;
 class CoilDravelLogic {
 public:
     // Both must outlive the logic; the entry is entered before OnInitDialog.
-    CoilDravelLogic(ui::FormWindow& form, ExchangerTypeEntry& entry);
+    CoilDravelLogic(forms::FormWindow& form, ExchangerTypeEntry& entry);
 
     // The opening after the pictures: the lists of the pattern, the edits,
     // the working mode and flow, the unit labels, the values that follow
@@ -64,7 +64,7 @@ public:
     // The exchanger as it was on entry.
     void OnCancelCommand();
     // "Save Heat Exchanger": Ok's checks and stores, then the file.
-    void OnSaveExchanger(studies::DocumentFiles& files);
+    void OnSaveExchanger(appcore::DocumentFiles& files);
 
 private:
     components::CHeatExchanger& Exchanger() const;
@@ -87,7 +87,7 @@ private:
     void StoreModeAndFlow();
     void StoreCatalogueChoices();
 
-    ui::FormWindow& m_form;
+    forms::FormWindow& m_form;
     ExchangerTypeEntry& m_entry;
 };
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/testing/memory_form_window.h"
+#include "forms/testing/memory_form_window.h"
 #include "components/coil_pattern.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/coil_dravel_form.h"
@@ -93,7 +93,7 @@ struct Coil {
     std::string evaporatorName;
     std::string condenserName;
     ExchangerTypeEntry entry;
-    ui::testing::MemoryFormWindow form{kCoilDravelForm};
+    forms::testing::MemoryFormWindow form{kCoilDravelForm};
     CoilDravelLogic logic{form, entry};
 };
 
@@ -180,7 +180,7 @@ TEST(CoilDravelLogicTest, OksInTheOtherSystemKeepTheFinThicknessAndThenTheRecord
         std::vector<std::string> records;
         for (int ok = 0; ok < 3; ++ok) {
             ExchangerTypeEntry entry;
-            ui::testing::MemoryFormWindow form{kCoilDravelForm};
+            forms::testing::MemoryFormWindow form{kCoilDravelForm};
             CoilDravelLogic logic{form, entry};
             entry.Enter(&coil.exchanger, 2, &coil.evaporatorName, &coil.condenserName, false);
             logic.OnInitDialog();

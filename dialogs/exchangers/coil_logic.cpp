@@ -1,9 +1,9 @@
 #include "dialogs/exchangers/coil_logic.h"
 
-#include "app/ui/form.h"
-#include "app/ui/form_window.h"
-#include "app/ui/list_items.h"
-#include "app/ui/variable_text.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
+#include "forms/list_items.h"
+#include "forms/variable_text.h"
 #include "components/correlations_database.h"
 #include "components/heat_exchanger.h"
 #include "components/material.h"
@@ -24,7 +24,7 @@
 #include "platform/c_numbers.h"
 
 namespace exchangers {
-using namespace exchangers::catalogue_form;
+using namespace dialogs::catalogue_form;
 using namespace exchangers::coil_form;
 
 namespace {
@@ -60,7 +60,7 @@ int Position(int value, const std::vector<std::string>& texts) {
 }
 
 std::vector<std::string> MaterialNames() {
-    ui::ListItems items;
+    forms::ListItems items;
     if (components::theMaterialList != nullptr)
         components::theMaterialList->FillComboBox(items);
     return items.Texts();
@@ -68,7 +68,7 @@ std::vector<std::string> MaterialNames() {
 
 }  // namespace
 
-CoilLogic::CoilLogic(ui::FormWindow& form, const ExchangerTypeEntry& entry,
+CoilLogic::CoilLogic(forms::FormWindow& form, const ExchangerTypeEntry& entry,
                      const std::vector<framework::DiameterEntry>& sizes, CoilDialogs& dialogs)
     : m_form(form), m_entry(entry), m_sizes(sizes), m_dialogs(dialogs) {}
 
@@ -84,7 +84,7 @@ void CoilLogic::OnInitDialog() {
         OnCounterCurrent();
     else
         OnCoCurrent();
-    ui::BindValues(m_form, kCoilForm, exchanger);
+    forms::BindValues(m_form, kCoilForm, exchanger);
     BindFinSpacing();
     ApplyCapillaryRule();
 
@@ -97,7 +97,7 @@ void CoilLogic::OnInitDialog() {
         framework::FindStandardSize(m_sizes, diameter.value, framework::ListTolerance(units, diameter.unitKind));
     m_form.FillList(kOuterDiameterList, sizes, matched);
     if (matched < 0)
-        m_form.SetText(kOuterDiameterList, ui::VariableText(diameter, ui::Binding::Real, units));
+        m_form.SetText(kOuterDiameterList, forms::VariableText(diameter, forms::Binding::Real, units));
 
     FillMaterials(kTubeMaterialList, exchanger.FindStringVariable("CoilTubeMaterial")->value);
     FillMaterials(kFinMaterialList, exchanger.FindStringVariable("CoilFinMaterial")->value);
@@ -120,7 +120,7 @@ void CoilLogic::ShowRole(int option) {
 }
 
 void CoilLogic::ShowFlow(int option) {
-    ui::ChooseOption(m_form, kCoilForm, option);
+    forms::ChooseOption(m_form, kCoilForm, option);
     m_form.SetShown(kCoCurrentPicture, option == kCoCurrentOption);
     m_form.SetShown(kCounterCurrentPicture, option == kCounterCurrentOption);
 }
@@ -192,7 +192,7 @@ void CoilLogic::BindFinSpacing() {
                                                                : exchanger.FindIntegerVariable("CoilFinP/D")->value == 0;
     framework::CVariable* variable = pitch ? static_cast<framework::CVariable*>(exchanger.FindRealVariable("CoilFinPitch"))
                                            : exchanger.FindIntegerVariable("CoilFinDensity");
-    m_form.Bind(kFinSpacingEdit, variable, pitch ? ui::Binding::Real : ui::Binding::Integer);
+    m_form.Bind(kFinSpacingEdit, variable, pitch ? forms::Binding::Real : forms::Binding::Integer);
     m_form.SetText(kFinSpacingUnit, pitch ? variable->GetUnitName(framework::CurrentUnitSystems()) : kFinsPerInch);
 }
 
@@ -237,7 +237,7 @@ double CoilLogic::TypedDiameter() const {
 bool CoilLogic::CheckInputs() {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     const bool parametric = m_entry.Parametric();
-    std::vector<ui::LimitWarning> warnings;
+    std::vector<forms::LimitWarning> warnings;
     // Hard limits stop at once; soft ones are asked after every check.
     const auto test = [&](const std::vector<int>& ids) {
         for (const int id : ids) {
@@ -326,7 +326,7 @@ bool CoilLogic::OnOk() {
 
 void CoilLogic::OnCancel() { SaveMaterials(); }
 
-void CoilLogic::OnSaveHeatExchanger(studies::DocumentFiles& files) {
+void CoilLogic::OnSaveHeatExchanger(appcore::DocumentFiles& files) {
     SaveHeatExchanger(
         Exchanger(),
         [this] {

@@ -24,11 +24,11 @@ namespace framework {
 class CRealVariable;
 }
 
-namespace studies {
+namespace appcore {
 class DocumentFiles;
 }
 
-namespace ui {
+namespace forms {
 class FormWindow;
 }
 
@@ -55,7 +55,7 @@ class CoilLogic {
 public:
     // All must outlive the logic; the entry is entered before OnInitDialog.
     // `sizes`: the working cycle's standard tube sizes.
-    CoilLogic(ui::FormWindow& form, const ExchangerTypeEntry& entry,
+    CoilLogic(forms::FormWindow& form, const ExchangerTypeEntry& entry,
               const std::vector<framework::DiameterEntry>& sizes, CoilDialogs& dialogs);
 
     // The opening after the pictures: working mode, flow, edits, capillary
@@ -98,7 +98,7 @@ public:
     // The materials file.
     void OnCancel();
     // "Save Heat Exchanger": Ok's checks and stores, then the file.
-    void OnSaveHeatExchanger(studies::DocumentFiles& files);
+    void OnSaveHeatExchanger(appcore::DocumentFiles& files);
 
 private:
     components::CHeatExchanger& Exchanger() const;
@@ -110,7 +110,7 @@ private:
     void SaveMaterials();
     double TypedDiameter() const;
 
-    ui::FormWindow& m_form;
+    forms::FormWindow& m_form;
     const ExchangerTypeEntry& m_entry;
     const std::vector<framework::DiameterEntry>& m_sizes;
     CoilDialogs& m_dialogs;

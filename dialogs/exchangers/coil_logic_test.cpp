@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/testing/memory_form_window.h"
+#include "forms/testing/memory_form_window.h"
 #include "components/catalogues_startup.h"
 #include "components/correlations_database.h"
 #include "components/heat_exchanger.h"
@@ -28,7 +28,7 @@
 #include "testing/temp_folder.h"
 
 namespace exchangers {
-using namespace exchangers::catalogue_form;
+using namespace dialogs::catalogue_form;
 using namespace exchangers::coil_form;
 
 namespace {
@@ -44,17 +44,17 @@ struct FakeCoilDialogs : CoilDialogs {
     int PressureLosses(components::CHeatExchanger& exchanger, int evaporator, bool) override {
         evaporators.push_back(evaporator);
         exchanger.FindIntegerVariable("CoilCapTubeCheck")->value = 1;
-        return ui::kIdOk;
+        return forms::kIdOk;
     }
     int Materials(int mode, const std::string& name) override {
         materials.push_back(std::to_string(mode) + " " + name);
         components::CMaterial zinc("Zinc");
         components::theMaterialList->Add(zinc);
-        return ui::kIdOk;
+        return forms::kIdOk;
     }
     int Correlations(components::CHeatExchanger& exchanger) override {
         correlationTypes.push_back(exchanger.FindIntegerVariable("Type")->value);
-        return ui::kIdOk;
+        return forms::kIdOk;
     }
     std::vector<int> evaporators;
     std::vector<std::string> materials;
@@ -97,7 +97,7 @@ struct CoilScene {
     calyx::testing::TempFolder folder{"coil"};
     framework::testing::RecordingPresenter presenter{false};
     framework::ScopedContext context{
-        {.unitSystems = const_cast<framework::CUnitSystems*>(&studies::testing::StagedSiUnits()),
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits()),
          .presenter = &presenter}};
     calyx::testing::ScopedValue<std::unique_ptr<components::CMaterialList>> materials{components::theMaterialList,
                                                                                      DefaultMaterials()};
@@ -109,7 +109,7 @@ struct CoilScene {
     std::string evaporatorName;
     std::string condenserName;
     ExchangerTypeEntry entry;
-    ui::testing::MemoryFormWindow form{kCoilForm};
+    forms::testing::MemoryFormWindow form{kCoilForm};
     FakeCoilDialogs dialogs;
     CoilLogic logic{form, entry, kSizes, dialogs};
 };

@@ -7,8 +7,8 @@
 // side that applies stores, so the two check boxes name no variable: the
 // logic writes `CoilCapTubeCheck` from the one of that side.
 
-#include "app/ui/dialog_results.h"
-#include "app/ui/form.h"
+#include "forms/dialog_results.h"
+#include "forms/form.h"
 
 namespace exchangers::coil_press_loss_form {
 
@@ -33,34 +33,34 @@ inline constexpr const char* kCoilPressLossCaption = "Pressure Losses";
 inline constexpr const char* kCoilPressLossHelpTopic = "::/5.2.4.1.htm";
 
 // clang-format off
-inline const ui::Form kCoilPressLossForm = {.width = 331, .height = 108, .controls = {
-    {.kind = ui::Kind::Frame, .caption = "Refrigerant", .place = {7, 4, 317, 78}},
-    {.id = kInletFrame, .kind = ui::Kind::Frame, .caption = "Inlet", .place = {13, 14, 150, 62}},
-    {.id = kInletCapillaryBox, .kind = ui::Kind::Check, .caption = "Capillary Tube", .place = {19, 26, 90, 10}},
-    {.kind = ui::Kind::Text, .caption = "Length", .place = {19, 44, 40, 8}},
-    {.kind = ui::Kind::Text, .caption = "Diameter", .place = {67, 44, 44, 8}},
-    {.kind = ui::Kind::Text, .caption = "EnhF", .place = {117, 44, 30, 8}},
-    {.id = kInletLengthEdit, .kind = ui::Kind::Value, .place = {19, 54, 26, 12}, .key = "CoilCapTubeLength",
+inline const forms::Form kCoilPressLossForm = {.width = 331, .height = 108, .controls = {
+    {.kind = forms::Kind::Frame, .caption = "Refrigerant", .place = {7, 4, 317, 78}},
+    {.id = kInletFrame, .kind = forms::Kind::Frame, .caption = "Inlet", .place = {13, 14, 150, 62}},
+    {.id = kInletCapillaryBox, .kind = forms::Kind::Check, .caption = "Capillary Tube", .place = {19, 26, 90, 10}},
+    {.kind = forms::Kind::Text, .caption = "Length", .place = {19, 44, 40, 8}},
+    {.kind = forms::Kind::Text, .caption = "Diameter", .place = {67, 44, 44, 8}},
+    {.kind = forms::Kind::Text, .caption = "EnhF", .place = {117, 44, 30, 8}},
+    {.id = kInletLengthEdit, .kind = forms::Kind::Value, .place = {19, 54, 26, 12}, .key = "CoilCapTubeLength",
      .unitLabel = kInletLengthUnit, .unitWidth = 18},
-    {.id = kInletDiameterEdit, .kind = ui::Kind::Value, .place = {67, 54, 26, 12}, .key = "CoilCapTubeDiameter",
+    {.id = kInletDiameterEdit, .kind = forms::Kind::Value, .place = {67, 54, 26, 12}, .key = "CoilCapTubeDiameter",
      .unitLabel = kInletDiameterUnit, .unitWidth = 18},
-    {.id = kInletFactorEdit, .kind = ui::Kind::Value, .place = {117, 54, 26, 12}, .key = "CoilCapTubeEnhFactor"},
-    {.id = kInletFactorArrows, .kind = ui::Kind::UpDown, .place = {143, 54, 12, 12}},
+    {.id = kInletFactorEdit, .kind = forms::Kind::Value, .place = {117, 54, 26, 12}, .key = "CoilCapTubeEnhFactor"},
+    {.id = kInletFactorArrows, .kind = forms::Kind::UpDown, .place = {143, 54, 12, 12}},
 
-    {.id = kOutletFrame, .kind = ui::Kind::Frame, .caption = "Outlet", .place = {168, 14, 150, 62}},
-    {.id = kOutletCapillaryBox, .kind = ui::Kind::Check, .caption = "Capillary Tube", .place = {174, 26, 90, 10}},
-    {.kind = ui::Kind::Text, .caption = "Length", .place = {174, 44, 40, 8}},
-    {.kind = ui::Kind::Text, .caption = "Diameter", .place = {222, 44, 44, 8}},
-    {.kind = ui::Kind::Text, .caption = "EnhF", .place = {272, 44, 30, 8}},
-    {.id = kOutletLengthEdit, .kind = ui::Kind::Value, .place = {174, 54, 26, 12}, .key = "CoilCapTubeLength",
+    {.id = kOutletFrame, .kind = forms::Kind::Frame, .caption = "Outlet", .place = {168, 14, 150, 62}},
+    {.id = kOutletCapillaryBox, .kind = forms::Kind::Check, .caption = "Capillary Tube", .place = {174, 26, 90, 10}},
+    {.kind = forms::Kind::Text, .caption = "Length", .place = {174, 44, 40, 8}},
+    {.kind = forms::Kind::Text, .caption = "Diameter", .place = {222, 44, 44, 8}},
+    {.kind = forms::Kind::Text, .caption = "EnhF", .place = {272, 44, 30, 8}},
+    {.id = kOutletLengthEdit, .kind = forms::Kind::Value, .place = {174, 54, 26, 12}, .key = "CoilCapTubeLength",
      .unitLabel = kOutletLengthUnit, .unitWidth = 18},
-    {.id = kOutletDiameterEdit, .kind = ui::Kind::Value, .place = {222, 54, 26, 12}, .key = "CoilCapTubeDiameter",
+    {.id = kOutletDiameterEdit, .kind = forms::Kind::Value, .place = {222, 54, 26, 12}, .key = "CoilCapTubeDiameter",
      .unitLabel = kOutletDiameterUnit, .unitWidth = 18},
-    {.id = kOutletFactorEdit, .kind = ui::Kind::Value, .place = {272, 54, 26, 12}, .key = "CoilCapTubeEnhFactor"},
-    {.id = kOutletFactorArrows, .kind = ui::Kind::UpDown, .place = {298, 54, 12, 12}},
+    {.id = kOutletFactorEdit, .kind = forms::Kind::Value, .place = {272, 54, 26, 12}, .key = "CoilCapTubeEnhFactor"},
+    {.id = kOutletFactorArrows, .kind = forms::Kind::UpDown, .place = {298, 54, 12, 12}},
 
-    {.id = ui::kIdOk, .kind = ui::Kind::DefaultButton, .caption = "Ok", .place = {219, 88, 50, 14}},
-    {.id = ui::kIdCancel, .kind = ui::Kind::Button, .caption = "Cancel", .place = {274, 88, 50, 14}},
+    {.id = forms::kIdOk, .kind = forms::Kind::DefaultButton, .caption = "Ok", .place = {219, 88, 50, 14}},
+    {.id = forms::kIdCancel, .kind = forms::Kind::Button, .caption = "Cancel", .place = {274, 88, 50, 14}},
 }};
 // clang-format on
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/ui/form.h"
-#include "app/ui/form_window.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/coil_press_loss_form.h"
 #include "dialogs/exchangers/enhancement_factor.h"
@@ -39,7 +39,7 @@ const Side& Applying(bool evaporator) { return evaporator ? kInlet : kOutlet; }
 
 }  // namespace
 
-CoilPressLossLogic::CoilPressLossLogic(ui::FormWindow& form) : m_form(form) {}
+CoilPressLossLogic::CoilPressLossLogic(forms::FormWindow& form) : m_form(form) {}
 
 void CoilPressLossLogic::OnInitDialog(components::CHeatExchanger& exchanger, bool evaporator, bool parametric) {
     m_exchanger = &exchanger;
@@ -50,7 +50,7 @@ void CoilPressLossLogic::OnInitDialog(components::CHeatExchanger& exchanger, boo
     for (const Side* side : {&kInlet, &kOutlet})
         for (int id : side->Values())
             m_form.SetEnabled(id, false);
-    ui::BindValues(m_form, kCoilPressLossForm, *m_exchanger);
+    forms::BindValues(m_form, kCoilPressLossForm, *m_exchanger);
     if (m_exchanger->FindIntegerVariable("CoilCapTubeCheck")->value == 1) {
         const int box = m_form.IsEnabled(kInlet.box) ? kInlet.box : kOutlet.box;
         m_form.SetChecked(box, true);

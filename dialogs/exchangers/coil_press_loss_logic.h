@@ -13,7 +13,7 @@ namespace components {
 class CHeatExchanger;
 }
 
-namespace ui {
+namespace forms {
 class FormWindow;
 }
 
@@ -22,7 +22,7 @@ namespace exchangers {
 class CoilPressLossLogic {
 public:
     // The form must outlive the logic.
-    explicit CoilPressLossLogic(ui::FormWindow& form);
+    explicit CoilPressLossLogic(forms::FormWindow& form);
 
     // Over the exchanger, which must outlive the opening. `evaporator`: the
     // inlet side applies (else the outlet side). The side rule (only the applying side's check box enabled, every
@@ -44,7 +44,7 @@ public:
     bool OnOk();
 
 private:
-    ui::FormWindow& m_form;
+    forms::FormWindow& m_form;
     components::CHeatExchanger* m_exchanger = nullptr;
     bool m_evaporator = false;
     bool m_parametric = false;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/testing/memory_form_window.h"
+#include "forms/testing/memory_form_window.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/coil_press_loss_form.h"
 #include "dialogs/exchangers/enhancement_factor.h"
@@ -50,9 +50,9 @@ struct CoilPressLossTestDialog {
 
     framework::testing::RecordingPresenter presenter{false};
     framework::ScopedContext context{
-        {.unitSystems = const_cast<framework::CUnitSystems*>(&studies::testing::StagedSiUnits()),
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits()),
          .presenter = &presenter}};
-    ui::testing::MemoryFormWindow form{kCoilPressLossForm};
+    forms::testing::MemoryFormWindow form{kCoilPressLossForm};
     components::CHeatExchanger exchanger{"HE1"};
     bool evaporator;
     bool parametric;

@@ -3,8 +3,8 @@
 // The form of the constant-temperature dialog ("Constant Temperature HE",
 // dialog 193): its named controls and its table, in tab order.
 
-#include "app/ui/dialog_results.h"
-#include "app/ui/form.h"
+#include "forms/dialog_results.h"
+#include "forms/form.h"
 
 namespace exchangers::constant_temp_form {
 
@@ -26,27 +26,27 @@ inline constexpr const char* kCondensationLabel = "Condensation Temperature (Bub
 inline constexpr const char* kEvaporationLabel = "Evaporation Temperature (Dew):";
 
 // clang-format off
-inline const ui::Form kConstantTempForm = {.width = 243, .height = 106, .controls = {
-    {.id = kWorkingModeFrame, .kind = ui::Kind::Frame, .caption = "Working Mode", .place = {7, 4, 229, 40}},
-    {.id = kCondenserPicture, .kind = ui::Kind::Picture, .caption = ".\\res\\condensador.gif",
+inline const forms::Form kConstantTempForm = {.width = 243, .height = 106, .controls = {
+    {.id = kWorkingModeFrame, .kind = forms::Kind::Frame, .caption = "Working Mode", .place = {7, 4, 229, 40}},
+    {.id = kCondenserPicture, .kind = forms::Kind::Picture, .caption = ".\\res\\condensador.gif",
      .place = {14, 15, 32, 24}},
-    {.id = kCondenserOption, .kind = ui::Kind::Option, .caption = "Condenser", .place = {52, 23, 60, 10},
+    {.id = kCondenserOption, .kind = forms::Kind::Option, .caption = "Condenser", .place = {52, 23, 60, 10},
      .key = "Type", .value = 0},
-    {.id = kEvaporatorPicture, .kind = ui::Kind::Picture, .caption = ".\\res\\evaporador.gif",
+    {.id = kEvaporatorPicture, .kind = forms::Kind::Picture, .caption = ".\\res\\evaporador.gif",
      .place = {124, 15, 32, 24}},
-    {.id = kEvaporatorOption, .kind = ui::Kind::Option, .caption = "Evaporator", .place = {162, 23, 60, 10},
+    {.id = kEvaporatorOption, .kind = forms::Kind::Option, .caption = "Evaporator", .place = {162, 23, 60, 10},
      .key = "Type", .value = 1},
-    {.id = kTemperatureLabel, .kind = ui::Kind::RightText, .caption = kCondensationLabel,
+    {.id = kTemperatureLabel, .kind = forms::Kind::RightText, .caption = kCondensationLabel,
      .place = {7, 54, 150, 8}},
-    {.id = kTemperatureEdit, .kind = ui::Kind::Value, .place = {160, 52, 44, 12}, .key = "CTTemperature",
+    {.id = kTemperatureEdit, .kind = forms::Kind::Value, .place = {160, 52, 44, 12}, .key = "CTTemperature",
      .unitLabel = kTemperatureUnit},
-    {.kind = ui::Kind::RightText, .caption = "Estimated Pressure Drop:", .place = {7, 70, 150, 8}},
-    {.id = kPressureDropEdit, .kind = ui::Kind::Value, .place = {160, 68, 44, 12}, .key = "CTPressureDrop",
+    {.kind = forms::Kind::RightText, .caption = "Estimated Pressure Drop:", .place = {7, 70, 150, 8}},
+    {.id = kPressureDropEdit, .kind = forms::Kind::Value, .place = {160, 68, 44, 12}, .key = "CTPressureDrop",
      .unitLabel = kPressureDropUnit},
-    {.id = kSaveHeatExchangerButton, .kind = ui::Kind::Button, .caption = "Save Heat Exchanger",
+    {.id = kSaveHeatExchangerButton, .kind = forms::Kind::Button, .caption = "Save Heat Exchanger",
      .place = {74, 86, 94, 14}},
-    {.id = ui::kIdOk, .kind = ui::Kind::Button, .caption = "Ok", .place = {186, 86, 50, 14}},
-    {.id = ui::kIdCancel, .kind = ui::Kind::Button, .caption = "Cancel", .place = {7, 86, 50, 14}},
+    {.id = forms::kIdOk, .kind = forms::Kind::Button, .caption = "Ok", .place = {186, 86, 50, 14}},
+    {.id = forms::kIdCancel, .kind = forms::Kind::Button, .caption = "Cancel", .place = {7, 86, 50, 14}},
 }};
 // clang-format on
 

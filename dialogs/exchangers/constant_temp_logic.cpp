@@ -1,8 +1,8 @@
 #include "dialogs/exchangers/constant_temp_logic.h"
 
-#include "app/ui/form.h"
-#include "app/ui/form_window.h"
-#include "app/ui/variable_text.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
+#include "forms/variable_text.h"
 #include "dialogs/exchangers/constant_temp_form.h"
 #include "dialogs/exchangers/save_heat_exchanger.h"
 #include "dialogs/exchangers/working_mode.h"
@@ -34,7 +34,7 @@ double Shown(const framework::CComponent& exchanger, const char* key) {
 
 }  // namespace
 
-ConstantTempLogic::ConstantTempLogic(ui::FormWindow& form, const ExchangerTypeEntry& entry)
+ConstantTempLogic::ConstantTempLogic(forms::FormWindow& form, const ExchangerTypeEntry& entry)
     : m_form(form), m_entry(entry) {}
 
 framework::CRealVariable& ConstantTempLogic::Temperature() const {
@@ -69,7 +69,7 @@ void ConstantTempLogic::ShowWorkingModeFromType() {
 
 void ConstantTempLogic::BindEdits() {
     ApplyModeDefault();
-    ui::BindValues(m_form, kConstantTempForm, m_entry.Exchanger());
+    forms::BindValues(m_form, kConstantTempForm, m_entry.Exchanger());
 }
 
 void ConstantTempLogic::ApplyModeDefault() {
@@ -95,13 +95,13 @@ void ConstantTempLogic::OnEvaporator() { OnRole(kEvaporatorOption); }
 void ConstantTempLogic::OnRole(int option) {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     ShowRole(option);
-    const std::string oldDefault = ui::VariableText(Temperature(), ui::Binding::Real, units, true);
+    const std::string oldDefault = forms::VariableText(Temperature(), forms::Binding::Real, units, true);
     const std::string shown = m_form.Text(kTemperatureEdit);
     ApplyModeDefault();
     // Only a default the user left alone follows the role; a typed
     // temperature stays as typed.
     if (shown == oldDefault)
-        m_form.SetText(kTemperatureEdit, ui::VariableText(Temperature(), ui::Binding::Real, units, true));
+        m_form.SetText(kTemperatureEdit, forms::VariableText(Temperature(), forms::Binding::Real, units, true));
     ShowLabels();
 }
 
@@ -133,7 +133,7 @@ bool ConstantTempLogic::CheckInputs() {
     return m_form.CheckLimits({kTemperatureEdit, kPressureDropEdit}, m_entry.Parametric());
 }
 
-void ConstantTempLogic::StoreValues() { ui::StoreForm(m_form, kConstantTempForm, m_entry.Exchanger()); }
+void ConstantTempLogic::StoreValues() { forms::StoreForm(m_form, kConstantTempForm, m_entry.Exchanger()); }
 
 bool ConstantTempLogic::OnOk() {
     if (!CheckInputs())
@@ -142,7 +142,7 @@ bool ConstantTempLogic::OnOk() {
     return true;
 }
 
-void ConstantTempLogic::OnSaveHeatExchanger(studies::DocumentFiles& files) {
+void ConstantTempLogic::OnSaveHeatExchanger(appcore::DocumentFiles& files) {
     SaveHeatExchanger(
         m_entry.Exchanger(), [this] { return OnOk(); }, files);
 }

@@ -8,7 +8,7 @@
 // (`CTTemperature`: the bubble temperature of a condenser, the dew
 // temperature of an evaporator) gets the new role's default at once when it
 // still holds the old one, without waiting for Ok. The controls are those of
-// constant_temp_form.h, reached through ui::FormWindow.
+// constant_temp_form.h, reached through forms::FormWindow.
 
 #include "dialogs/exchangers/exchanger_type_entry.h"
 
@@ -16,11 +16,11 @@ namespace framework {
 class CRealVariable;
 }
 
-namespace studies {
+namespace appcore {
 class DocumentFiles;
 }
 
-namespace ui {
+namespace forms {
 class FormWindow;
 }
 
@@ -34,7 +34,7 @@ class ConstantTempLogic {
 public:
     // Both must outlive the logic; the entry is entered before
     // OnInitDialog.
-    ConstantTempLogic(ui::FormWindow& form, const ExchangerTypeEntry& entry);
+    ConstantTempLogic(forms::FormWindow& form, const ExchangerTypeEntry& entry);
 
     // The opening after the pictures: the working mode, the edits, the
     // labels and, with the parametric flag, the locks of varied variables.
@@ -68,14 +68,14 @@ public:
     // CheckInputs, then StoreValues; true when the dialog may end with Ok.
     bool OnOk();
     // "Save Heat Exchanger": Ok's checks and stores, then the file.
-    void OnSaveHeatExchanger(studies::DocumentFiles& files);
+    void OnSaveHeatExchanger(appcore::DocumentFiles& files);
 
 private:
     void ShowRole(int option);
     void OnRole(int option);
     framework::CRealVariable& Temperature() const;
 
-    ui::FormWindow& m_form;
+    forms::FormWindow& m_form;
     const ExchangerTypeEntry& m_entry;
 };
 

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "app/ui/testing/memory_form_window.h"
+#include "forms/testing/memory_form_window.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/constant_temp_form.h"
 #include "framework/context.h"
@@ -42,9 +42,9 @@ const std::string kConstantTemp5307 =
 struct ConstantTempTestDialog {
     framework::testing::RecordingPresenter presenter{false};
     framework::ScopedContext context{
-        {.unitSystems = const_cast<framework::CUnitSystems*>(&studies::testing::StagedSiUnits()),
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits()),
          .presenter = &presenter}};
-    ui::testing::MemoryFormWindow form{kConstantTempForm};
+    forms::testing::MemoryFormWindow form{kConstantTempForm};
     components::CHeatExchanger exchanger{"HE1"};
     ExchangerTypeEntry entry;
     ConstantTempLogic logic{form, entry};
@@ -93,7 +93,7 @@ TEST(ConstantTempLogicTest, TheHintOrTypeChoosesTheRole) {
         dialog.exchanger.FindIntegerVariable("Type")->value = row.type;
         std::string evaporator = row.evaporator, condenser = row.condenser;
         dialog.Open(row.hint, &evaporator, &condenser);
-        ui::testing::MemoryFormWindow& form = dialog.form;
+        forms::testing::MemoryFormWindow& form = dialog.form;
         EXPECT_EQ(form.IsChecked(kCondenserOption), row.condenserChecked);
         EXPECT_EQ(form.IsChecked(kEvaporatorOption), row.evaporatorChecked);
         EXPECT_EQ(form.IsEnabled(kCondenserOption), row.optionsEnabled);

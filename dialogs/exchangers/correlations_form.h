@@ -9,8 +9,8 @@
 
 #include <array>
 
-#include "app/ui/dialog_results.h"
-#include "app/ui/form.h"
+#include "forms/dialog_results.h"
+#include "forms/form.h"
 
 namespace exchangers::correlations_form {
 
@@ -60,55 +60,55 @@ inline constexpr std::array<CorrelationSelection, 6> kCorrelationSelections = {{
 // The lists show the correlations' names; the units of the heat transfer
 // coefficients need the room of the longest ("Btu/(h ft² °F)").
 // clang-format off
-inline const ui::Form kCorrelationsForm = {.width = 526, .height = 214, .controls = {
-    {.kind = ui::Kind::Frame, .caption = "Heat Transfer Coefficient (HTC)", .place = {7, 4, 512, 94}},
-    {.kind = ui::Kind::Frame, .caption = "Refrigerant Side", .place = {13, 14, 500, 46}},
-    {.kind = ui::Kind::Text, .caption = "One-Phase", .place = {19, 28, 44, 8}},
-    {.id = kHtcOnePhaseList, .kind = ui::Kind::List, .place = {66, 26, 180, 80}},
-    {.kind = ui::Kind::RightText, .caption = "Liquid:", .place = {246, 28, 32, 8}},
-    {.id = kHtcOnePhaseLiquidEdit, .kind = ui::Kind::Value, .place = {280, 26, 44, 12}, .key = "HTCMonoLiquid",
+inline const forms::Form kCorrelationsForm = {.width = 526, .height = 214, .controls = {
+    {.kind = forms::Kind::Frame, .caption = "Heat Transfer Coefficient (HTC)", .place = {7, 4, 512, 94}},
+    {.kind = forms::Kind::Frame, .caption = "Refrigerant Side", .place = {13, 14, 500, 46}},
+    {.kind = forms::Kind::Text, .caption = "One-Phase", .place = {19, 28, 44, 8}},
+    {.id = kHtcOnePhaseList, .kind = forms::Kind::List, .place = {66, 26, 180, 80}},
+    {.kind = forms::Kind::RightText, .caption = "Liquid:", .place = {246, 28, 32, 8}},
+    {.id = kHtcOnePhaseLiquidEdit, .kind = forms::Kind::Value, .place = {280, 26, 44, 12}, .key = "HTCMonoLiquid",
      .unitLabel = 1144, .unitWidth = 54},
-    {.kind = ui::Kind::RightText, .caption = "Vapour:", .place = {380, 28, 32, 8}},
-    {.id = kHtcOnePhaseVapourEdit, .kind = ui::Kind::Value, .place = {414, 26, 44, 12}, .key = "HTCMonoVapor",
+    {.kind = forms::Kind::RightText, .caption = "Vapour:", .place = {380, 28, 32, 8}},
+    {.id = kHtcOnePhaseVapourEdit, .kind = forms::Kind::Value, .place = {414, 26, 44, 12}, .key = "HTCMonoVapor",
      .unitLabel = 2030, .unitWidth = 54},
-    {.kind = ui::Kind::Text, .caption = "Two-Phase", .place = {19, 44, 44, 8}},
-    {.id = kHtcTwoPhaseList, .kind = ui::Kind::List, .place = {66, 42, 180, 80}},
-    {.id = kHtcTwoPhaseEdit, .kind = ui::Kind::Value, .place = {280, 42, 44, 12}, .key = "HTCBifLiquid",
+    {.kind = forms::Kind::Text, .caption = "Two-Phase", .place = {19, 44, 44, 8}},
+    {.id = kHtcTwoPhaseList, .kind = forms::Kind::List, .place = {66, 42, 180, 80}},
+    {.id = kHtcTwoPhaseEdit, .kind = forms::Kind::Value, .place = {280, 42, 44, 12}, .key = "HTCBifLiquid",
      .unitLabel = 2031, .unitWidth = 54},
 
-    {.kind = ui::Kind::Frame, .caption = "Secondary Fluid Side", .place = {13, 62, 500, 30}},
-    {.id = kHtcSecondaryList, .kind = ui::Kind::List, .place = {66, 74, 180, 80}},
-    {.id = kHtcSecondaryFirstCaption, .kind = ui::Kind::RightText, .caption = "Liquid:", .place = {246, 76, 32, 8}},
-    {.id = kHtcSecondaryFirstEdit, .kind = ui::Kind::Value, .place = {280, 74, 44, 12}, .key = "HTCSecLiquid",
+    {.kind = forms::Kind::Frame, .caption = "Secondary Fluid Side", .place = {13, 62, 500, 30}},
+    {.id = kHtcSecondaryList, .kind = forms::Kind::List, .place = {66, 74, 180, 80}},
+    {.id = kHtcSecondaryFirstCaption, .kind = forms::Kind::RightText, .caption = "Liquid:", .place = {246, 76, 32, 8}},
+    {.id = kHtcSecondaryFirstEdit, .kind = forms::Kind::Value, .place = {280, 74, 44, 12}, .key = "HTCSecLiquid",
      .unitLabel = 2034, .unitWidth = 54},
-    {.id = kHtcSecondarySecondCaption, .kind = ui::Kind::RightText, .caption = "Wet:",
+    {.id = kHtcSecondarySecondCaption, .kind = forms::Kind::RightText, .caption = "Wet:",
      .place = {380, 76, 32, 8}},
-    {.id = kHtcSecondarySecondEdit, .kind = ui::Kind::Value, .place = {414, 74, 44, 12}, .key = "HTCSecVapor",
+    {.id = kHtcSecondarySecondEdit, .kind = forms::Kind::Value, .place = {414, 74, 44, 12}, .key = "HTCSecVapor",
      .unitLabel = kHtcSecondarySecondUnit, .unitWidth = 54},
 
-    {.kind = ui::Kind::Frame, .caption = "Pressure Drop", .place = {7, 100, 512, 88}},
-    {.kind = ui::Kind::Frame, .caption = "Refrigerant Side", .place = {13, 110, 500, 46}},
-    {.kind = ui::Kind::Text, .caption = "One-Phase", .place = {19, 124, 44, 8}},
-    {.id = kPdOnePhaseList, .kind = ui::Kind::List, .place = {66, 122, 180, 80}},
-    {.kind = ui::Kind::RightText, .caption = "Liquid:", .place = {246, 124, 32, 8}},
-    {.id = kPdOnePhaseLiquidEdit, .kind = ui::Kind::Value, .place = {280, 122, 44, 12}, .key = "PDMonoLiquid",
+    {.kind = forms::Kind::Frame, .caption = "Pressure Drop", .place = {7, 100, 512, 88}},
+    {.kind = forms::Kind::Frame, .caption = "Refrigerant Side", .place = {13, 110, 500, 46}},
+    {.kind = forms::Kind::Text, .caption = "One-Phase", .place = {19, 124, 44, 8}},
+    {.id = kPdOnePhaseList, .kind = forms::Kind::List, .place = {66, 122, 180, 80}},
+    {.kind = forms::Kind::RightText, .caption = "Liquid:", .place = {246, 124, 32, 8}},
+    {.id = kPdOnePhaseLiquidEdit, .kind = forms::Kind::Value, .place = {280, 122, 44, 12}, .key = "PDMonoLiquid",
      .unitLabel = 2036, .unitWidth = 54},
-    {.kind = ui::Kind::RightText, .caption = "Vapour:", .place = {380, 124, 32, 8}},
-    {.id = kPdOnePhaseVapourEdit, .kind = ui::Kind::Value, .place = {414, 122, 44, 12}, .key = "PDMonoVapor",
+    {.kind = forms::Kind::RightText, .caption = "Vapour:", .place = {380, 124, 32, 8}},
+    {.id = kPdOnePhaseVapourEdit, .kind = forms::Kind::Value, .place = {414, 122, 44, 12}, .key = "PDMonoVapor",
      .unitLabel = 2037, .unitWidth = 54},
-    {.kind = ui::Kind::Text, .caption = "Two-Phase", .place = {19, 140, 44, 8}},
-    {.id = kPdTwoPhaseList, .kind = ui::Kind::List, .place = {66, 138, 180, 80}},
-    {.id = kPdTwoPhaseEdit, .kind = ui::Kind::Value, .place = {280, 138, 44, 12}, .key = "PDBifLiquid",
+    {.kind = forms::Kind::Text, .caption = "Two-Phase", .place = {19, 140, 44, 8}},
+    {.id = kPdTwoPhaseList, .kind = forms::Kind::List, .place = {66, 138, 180, 80}},
+    {.id = kPdTwoPhaseEdit, .kind = forms::Kind::Value, .place = {280, 138, 44, 12}, .key = "PDBifLiquid",
      .unitLabel = 1166, .unitWidth = 54},
 
-    {.kind = ui::Kind::Frame, .caption = "Secondary Fluid Side", .place = {13, 158, 500, 24}},
-    {.id = kPdSecondaryList, .kind = ui::Kind::EditList, .place = {66, 166, 180, 80}},
-    {.id = kPdSecondaryCaption, .kind = ui::Kind::RightText, .place = {246, 168, 32, 8}},
-    {.id = kPdSecondaryEdit, .kind = ui::Kind::Value, .place = {280, 166, 44, 12}, .key = "PDSecLiquid",
+    {.kind = forms::Kind::Frame, .caption = "Secondary Fluid Side", .place = {13, 158, 500, 24}},
+    {.id = kPdSecondaryList, .kind = forms::Kind::EditList, .place = {66, 166, 180, 80}},
+    {.id = kPdSecondaryCaption, .kind = forms::Kind::RightText, .place = {246, 168, 32, 8}},
+    {.id = kPdSecondaryEdit, .kind = forms::Kind::Value, .place = {280, 166, 44, 12}, .key = "PDSecLiquid",
      .unitLabel = 2040, .unitWidth = 54},
 
-    {.id = ui::kIdOk, .kind = ui::Kind::Button, .caption = "Ok", .place = {414, 194, 50, 14}},
-    {.id = ui::kIdCancel, .kind = ui::Kind::Button, .caption = "Cancel", .place = {469, 194, 50, 14}},
+    {.id = forms::kIdOk, .kind = forms::Kind::Button, .caption = "Ok", .place = {414, 194, 50, 14}},
+    {.id = forms::kIdCancel, .kind = forms::Kind::Button, .caption = "Cancel", .place = {469, 194, 50, 14}},
 }};
 // clang-format on
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/ui/form.h"
-#include "app/ui/form_window.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
 #include "components/correlations_database.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/correlations_form.h"
@@ -39,7 +39,7 @@ bool AcceptCorrelationsForWorkingMode(components::CHeatExchanger& exchanger) {
     return true;
 }
 
-CorrelationsLogic::CorrelationsLogic(ui::FormWindow& form)
+CorrelationsLogic::CorrelationsLogic(forms::FormWindow& form)
     : m_form(form), m_snapshot(std::make_unique<components::CHeatExchanger>("")) {}
 
 CorrelationsLogic::~CorrelationsLogic() = default;
@@ -78,7 +78,7 @@ void CorrelationsLogic::BindEdits() {
     for (int id : {kHtcSecondarySecondCaption, kHtcSecondarySecondEdit, kHtcSecondarySecondUnit})
         m_form.SetShown(id, air);
     m_form.SetShown(kPdSecondaryCaption, false);
-    ui::BindValues(m_form, kCorrelationsForm, *m_exchanger);
+    forms::BindValues(m_form, kCorrelationsForm, *m_exchanger);
     m_form.SetText(kHtcSecondaryFirstCaption, m_exchanger->FindRealVariable("HTCSecLiquid")->GetCaption());
     m_form.SetText(kHtcSecondarySecondCaption, m_exchanger->FindRealVariable("HTCSecVapor")->GetCaption());
 }

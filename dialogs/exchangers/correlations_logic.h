@@ -12,14 +12,14 @@
 #include <array>
 #include <memory>
 
-#include "app/ui/list_items.h"
+#include "forms/list_items.h"
 
 namespace components {
 class CCorrelationsDatabase;
 class CHeatExchanger;
 }  // namespace components
 
-namespace ui {
+namespace forms {
 class FormWindow;
 }
 
@@ -35,7 +35,7 @@ bool AcceptCorrelationsForWorkingMode(components::CHeatExchanger& exchanger);
 class CorrelationsLogic {
 public:
     // The form must outlive the logic.
-    explicit CorrelationsLogic(ui::FormWindow& form);
+    explicit CorrelationsLogic(forms::FormWindow& form);
     ~CorrelationsLogic();
     CorrelationsLogic(const CorrelationsLogic&) = delete;
     CorrelationsLogic& operator=(const CorrelationsLogic&) = delete;
@@ -65,11 +65,11 @@ public:
     void OnCancel();
 
 private:
-    ui::FormWindow& m_form;
+    forms::FormWindow& m_form;
     components::CHeatExchanger* m_exchanger = nullptr;
     const components::CCorrelationsDatabase* m_catalogue = nullptr;
     std::unique_ptr<components::CHeatExchanger> m_snapshot;
-    std::array<ui::ListItems, 6> m_items;
+    std::array<forms::ListItems, 6> m_items;
 };
 
 }  // namespace exchangers

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/testing/memory_form_window.h"
+#include "forms/testing/memory_form_window.h"
 #include "components/correlations_database.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/correlations_form.h"
@@ -68,9 +68,9 @@ struct CorrelationsTestDialog {
 
     framework::testing::RecordingPresenter presenter{false};
     framework::ScopedContext context{
-        {.unitSystems = const_cast<framework::CUnitSystems*>(&studies::testing::StagedSiUnits()),
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits()),
          .presenter = &presenter}};
-    ui::testing::MemoryFormWindow form{kCorrelationsForm};
+    forms::testing::MemoryFormWindow form{kCorrelationsForm};
     components::CHeatExchanger exchanger{"HE1"};
     std::unique_ptr<CorrelationsLogic> logic;
 };
@@ -78,7 +78,7 @@ struct CorrelationsTestDialog {
 TEST(CorrelationsLogicTest, ListsOfferTheValidCorrelationsAndSelectTheStoredOnes) {
     CorrelationsTestDialog dialog;
     dialog.Open();
-    const ui::testing::MemoryFormWindow& form = dialog.form;
+    const forms::testing::MemoryFormWindow& form = dialog.form;
     EXPECT_EQ(form.Entries(kHtcTwoPhaseList),
               (std::vector<std::string>{"Constant", "Cavallini et al. (condensation in tubes)",
                                         "Shah (condensation in tubes)", "Dobson & Chato (condensation in tubes)"}));
@@ -118,7 +118,7 @@ TEST(CorrelationsLogicTest, AStoredCorrelationNoLongerOfferedIsNotSelectedAndOkS
 TEST(CorrelationsLogicTest, ConstantOpensTheQuantitysEdits) {
     CorrelationsTestDialog dialog;
     dialog.Open();
-    ui::testing::MemoryFormWindow& form = dialog.form;
+    forms::testing::MemoryFormWindow& form = dialog.form;
     const std::vector<int> edits = {kHtcOnePhaseLiquidEdit, kHtcOnePhaseVapourEdit,  kHtcTwoPhaseEdit,
                                     kHtcSecondaryFirstEdit, kHtcSecondarySecondEdit, kPdOnePhaseLiquidEdit,
                                     kPdOnePhaseVapourEdit,  kPdTwoPhaseEdit,         kPdSecondaryEdit};
@@ -167,7 +167,7 @@ TEST(CorrelationsLogicTest, TheSecondarySideFollowsTheFluid) {
 TEST(CorrelationsLogicTest, OkChecksEveryConstantAndStoresTheChosenOnes) {
     CorrelationsTestDialog dialog;
     dialog.Open();
-    ui::testing::MemoryFormWindow& form = dialog.form;
+    forms::testing::MemoryFormWindow& form = dialog.form;
     form.SetText(kHtcTwoPhaseEdit, "0");  // disabled: Shah is chosen
     EXPECT_FALSE(dialog.logic->OnOk());
     EXPECT_EQ(form.focused, kHtcTwoPhaseEdit);

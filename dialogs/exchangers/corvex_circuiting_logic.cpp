@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/form.h"
-#include "app/ui/form_window.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/corvex_circuiting_form.h"
 #include "dialogs/exchangers/corvex_rules.h"
@@ -20,7 +20,7 @@ constexpr int kTubesMismatch = 5900;
 
 }  // namespace
 
-CorvexCircuitingLogic::CorvexCircuitingLogic(ui::FormWindow& form) : m_form(form) {}
+CorvexCircuitingLogic::CorvexCircuitingLogic(forms::FormWindow& form) : m_form(form) {}
 
 void CorvexCircuitingLogic::OnInitDialog(components::CHeatExchanger& exchanger) {
     m_exchanger = &exchanger;
@@ -34,7 +34,7 @@ void CorvexCircuitingLogic::OnInitDialog(components::CHeatExchanger& exchanger) 
     for (int k = 1; k <= 3; ++k)
         m_form.SetChecked(kFirstRowPassOptions[k - 1], k == m_passes);
 
-    ui::BindValues(m_form, kCircuitingForm, exchanger);
+    forms::BindValues(m_form, kCircuitingForm, exchanger);
     // The second row and the tube count are the micro-channel dialog's; shown only.
     for (const int edit : kSecondRowPassEdits)
         m_form.SetEnabled(edit, false);

@@ -13,7 +13,7 @@ namespace components {
 class CHeatExchanger;
 }
 
-namespace ui {
+namespace forms {
 class FormWindow;
 }
 
@@ -22,7 +22,7 @@ namespace exchangers {
 class CorvexCircuitingLogic {
 public:
     // The form must outlive the logic.
-    explicit CorvexCircuitingLogic(ui::FormWindow& form);
+    explicit CorvexCircuitingLogic(forms::FormWindow& form);
 
     // Keeps the exchanger (not owned) and opens: the working mode, the pass
     // count of "CorvexNumberofPassesRow1", the edits bound, the proposal.
@@ -39,7 +39,7 @@ public:
     int PassCount() const { return m_passes; }
 
 private:
-    ui::FormWindow& m_form;
+    forms::FormWindow& m_form;
     components::CHeatExchanger* m_exchanger = nullptr;
     int m_passes = 0;
 };

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/testing/memory_form_window.h"
+#include "forms/testing/memory_form_window.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/corvex_circuiting_form.h"
 #include "framework/context.h"
@@ -48,9 +48,9 @@ struct CircuitingTestDialog {
 
     framework::testing::RecordingPresenter presenter{false};
     framework::ScopedContext context{
-        {.unitSystems = const_cast<framework::CUnitSystems*>(&studies::testing::StagedSiUnits()),
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits()),
          .presenter = &presenter}};
-    ui::testing::MemoryFormWindow form{kCircuitingForm};
+    forms::testing::MemoryFormWindow form{kCircuitingForm};
     components::CHeatExchanger exchanger{"Evaporator 1"};
     CorvexCircuitingLogic logic{form};
 };

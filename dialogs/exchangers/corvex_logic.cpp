@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/form.h"
-#include "app/ui/form_window.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/corvex_form.h"
 #include "dialogs/exchangers/corvex_rules.h"
@@ -44,14 +44,14 @@ std::string Whole(int value) { return std::to_string(value); }
 
 // The hard-limit check of the edits in order: the first failure is shown and
 // takes the focus; soft warnings are dropped unasked.
-bool CheckHardLimits(ui::FormWindow& form, const std::vector<int>& edits, bool parametric) {
-    std::vector<ui::LimitWarning> dropped;
+bool CheckHardLimits(forms::FormWindow& form, const std::vector<int>& edits, bool parametric) {
+    std::vector<forms::LimitWarning> dropped;
     return form.CheckHardLimits(edits, parametric, dropped);
 }
 
 }  // namespace
 
-CorvexLogic::CorvexLogic(ui::FormWindow& form, ExchangerTypeEntry& entry, CorvexDialogs& dialogs)
+CorvexLogic::CorvexLogic(forms::FormWindow& form, ExchangerTypeEntry& entry, CorvexDialogs& dialogs)
     : m_form(form), m_entry(entry), m_dialogs(dialogs) {}
 
 components::CHeatExchanger& CorvexLogic::Exchanger() const { return m_entry.Exchanger(); }
@@ -68,7 +68,7 @@ void CorvexLogic::OnInitDialog() {
     FillLists();
     ShowChoices();
 
-    ui::BindValues(m_form, kCorvexForm, exchanger);
+    forms::BindValues(m_form, kCorvexForm, exchanger);
     ShowPasses();
     for (const int edit : kCoreInformationEdits)
         m_form.SetEnabled(edit, false);
@@ -403,7 +403,7 @@ bool CorvexLogic::OnOk() {
 
 void CorvexLogic::OnCancel() { m_entry.RestoreSnapshot(); }
 
-void CorvexLogic::OnSaveHeatExchanger(studies::DocumentFiles& files) {
+void CorvexLogic::OnSaveHeatExchanger(appcore::DocumentFiles& files) {
     SaveHeatExchanger(Exchanger(), [this] { return OnOk(); }, files);
 }
 

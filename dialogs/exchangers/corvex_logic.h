@@ -23,11 +23,11 @@ namespace components {
 class CHeatExchanger;
 }
 
-namespace studies {
+namespace appcore {
 class DocumentFiles;
 }
 
-namespace ui {
+namespace forms {
 class FormWindow;
 }
 
@@ -47,7 +47,7 @@ public:
 class CorvexLogic {
 public:
     // All must outlive the logic; the entry is entered before OnInitDialog.
-    CorvexLogic(ui::FormWindow& form, ExchangerTypeEntry& entry, CorvexDialogs& dialogs);
+    CorvexLogic(forms::FormWindow& form, ExchangerTypeEntry& entry, CorvexDialogs& dialogs);
 
     // The opening after the pictures: lists, choices, edits, passes, core
     // information, unit labels, the geometry, the parametric locks and the
@@ -94,7 +94,7 @@ public:
     // The snapshot copied back into the exchanger.
     void OnCancel();
     // "Save Heat Exchanger": Ok's checks and stores, then the file.
-    void OnSaveHeatExchanger(studies::DocumentFiles& files);
+    void OnSaveHeatExchanger(appcore::DocumentFiles& files);
 
     int PassCount() const { return m_passes; }
 
@@ -112,7 +112,7 @@ private:
     bool IsCurrent() const;
     bool StandAlone() const;
 
-    ui::FormWindow& m_form;
+    forms::FormWindow& m_form;
     ExchangerTypeEntry& m_entry;
     CorvexDialogs& m_dialogs;
     int m_passes = 0;

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/testing/memory_form_window.h"
+#include "forms/testing/memory_form_window.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/corvex_form.h"
 #include "framework/context.h"
@@ -84,9 +84,9 @@ struct CorvexTestDialog {
 
     framework::testing::RecordingPresenter presenter{false};
     framework::ScopedContext context{
-        {.unitSystems = const_cast<framework::CUnitSystems*>(&studies::testing::StagedSiUnits()),
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits()),
          .presenter = &presenter}};
-    ui::testing::MemoryFormWindow form{kCorvexForm};
+    forms::testing::MemoryFormWindow form{kCorvexForm};
     components::CHeatExchanger exchanger{"Condenser 1"};
     std::string evaporatorName = "Evaporator 1";
     std::string condenserName = "Condenser 2";
@@ -181,7 +181,7 @@ TEST(CorvexLogic, TheUnitLabelsSayWhatTheValuesAreInEitherSystem) {
     for (const Row& row : {Row{0, "mm"}, Row{1, "in"}}) {
         SCOPED_TRACE(row.system);
         CorvexTestDialog dialog;
-        framework::CUnitSystems units = studies::testing::StagedSiUnits();
+        framework::CUnitSystems units = fluids::testing::StagedSiUnits();
         units.SetCurrentSystem(row.system);
         const framework::ScopedContext system({.unitSystems = &units, .presenter = &dialog.presenter});
         dialog.Open();

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/ui/arrow_steps.h"
-#include "app/ui/form_window.h"
-#include "app/ui/variable_text.h"
+#include "forms/arrow_steps.h"
+#include "forms/form_window.h"
+#include "forms/variable_text.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/corvex_form.h"
 #include "framework/context.h"
@@ -26,9 +26,9 @@ framework::CRealVariable& Real(components::CHeatExchanger& exchanger, const char
     return *exchanger.FindRealVariable(key);
 }
 
-void ShowReal(ui::FormWindow& form, int edit, const framework::CRealVariable& variable,
+void ShowReal(forms::FormWindow& form, int edit, const framework::CRealVariable& variable,
               const framework::CUnitSystems& units) {
-    form.SetText(edit, ui::VariableText(variable, ui::Binding::Real, units));
+    form.SetText(edit, forms::VariableText(variable, forms::Binding::Real, units));
 }
 
 }  // namespace
@@ -60,14 +60,15 @@ std::vector<int> ProposeTubesPerPass(int total, int passes) {
 }
 
 int StepFinSpacing(int value, int delta, int hardMin, int hardMax) {
-    return static_cast<int>(ui::StepValue(ui::kSpacingSteps, value, hardMin, hardMax, delta));
+    return static_cast<int>(forms::StepValue(forms::kSpacingSteps, value, hardMin, hardMax, delta));
 }
 
 double StepEnhancementFactor(double value, int delta, double hardMin, double hardMax) {
-    return ui::StepValue(ui::kFactorStepsAboveLowerLimit, value, hardMin, hardMax, delta);
+    return forms::StepValue(forms::kFactorStepsAboveLowerLimit, value, hardMin, hardMax, delta);
 }
 
-void UpdateCoreGeometry(components::CHeatExchanger& exchanger, ui::FormWindow& form, const CoreChoices& choices) {
+void UpdateCoreGeometry(components::CHeatExchanger& exchanger, forms::FormWindow& form,
+                        const CoreChoices& choices) {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
 
     framework::CRealVariable& coreWidth = Real(exchanger, "CorvexCoreWidth");

@@ -13,7 +13,7 @@ namespace components {
 class CHeatExchanger;
 }
 
-namespace ui {
+namespace forms {
 class FormWindow;
 }
 
@@ -55,6 +55,6 @@ struct CoreChoices {
 // - the core length (finned length + 2 header OD + 6 mm, both read back
 //   from the texts) is shown, not written, unless either text is empty;
 // - the tube part code is shown, not written.
-void UpdateCoreGeometry(components::CHeatExchanger& exchanger, ui::FormWindow& form, const CoreChoices& choices);
+void UpdateCoreGeometry(components::CHeatExchanger& exchanger, forms::FormWindow& form, const CoreChoices& choices);
 
 }  // namespace exchangers

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/testing/memory_form_window.h"
+#include "forms/testing/memory_form_window.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/corvex_form.h"
 #include "framework/context.h"
@@ -103,9 +103,9 @@ struct Geometry {
         units.SetCurrentSystem(system);
         exchanger.ChangeExchangerType(3);
     }
-    framework::CUnitSystems units = studies::testing::StagedSiUnits();
+    framework::CUnitSystems units = fluids::testing::StagedSiUnits();
     framework::ScopedContext context{{.unitSystems = &units}};
-    ui::testing::MemoryFormWindow form{kCorvexForm};
+    forms::testing::MemoryFormWindow form{kCorvexForm};
     components::CHeatExchanger exchanger{"Condenser 1"};
 
     double Real(const char* key) { return exchanger.FindRealVariable(key)->value; }

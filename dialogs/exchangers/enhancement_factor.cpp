@@ -1,6 +1,6 @@
 #include "dialogs/exchangers/enhancement_factor.h"
 
-#include "app/ui/arrow_steps.h"
+#include "forms/arrow_steps.h"
 #include "platform/c_numbers.h"
 
 namespace exchangers {
@@ -12,8 +12,9 @@ constexpr double kHighest = 3.0;
 }  // namespace
 
 std::string StepEnhancementFactor(const std::string& text, int delta) {
-    return platform::formatFixed(
-        ui::StepValue(ui::kFactorStepsStopOnLimitAhead, platform::parseDouble(text), kLowest, kHighest, delta), 2);
+    return platform::formatFixed(forms::StepValue(forms::kFactorStepsStopOnLimitAhead, platform::parseDouble(text),
+                                                  kLowest, kHighest, delta),
+                                 2);
 }
 
 }  // namespace exchangers

@@ -5,7 +5,7 @@
 // secondary fluid and its inlet conditions). Its named controls and its
 // table, in tab order.
 
-#include "app/ui/form.h"
+#include "forms/form.h"
 
 namespace exchangers::heat_exchanger_form {
 
@@ -43,49 +43,49 @@ inline constexpr const char* kHeatExchangerCaption = "Heat Exchanger Definition"
 inline constexpr const char* kHeatExchangerHelpTopic = "::/5.2.htm";
 
 // clang-format off
-inline const ui::Form kHeatExchangerForm = {.width = 300, .height = 246, .controls = {
-    {.kind = ui::Kind::Frame, .place = {7, 3, 286, 44}},
-    {.kind = ui::Kind::RightText, .caption = "Title:", .place = {14, 15, 68, 8}},
-    {.id = kExchangerTitleEdit, .kind = ui::Kind::Value, .place = {86, 13, 200, 12}, .key = "name",
-     .binding = ui::Binding::Text},
-    {.kind = ui::Kind::RightText, .caption = "Type:", .place = {14, 31, 68, 8}},
-    {.id = kExchangerTypeList, .kind = ui::Kind::List, .place = {86, 29, 140, 100}},
-    {.id = kLoadHeButton, .kind = ui::Kind::Button, .caption = "&Load HE", .place = {232, 28, 54, 14}},
-    {.kind = ui::Kind::Frame, .place = {7, 50, 286, 62}},
-    {.kind = ui::Kind::RightText, .caption = "Secondary Fluid:", .place = {14, 62, 68, 8}},
-    {.id = kSecondaryFluidList, .kind = ui::Kind::List, .place = {86, 60, 140, 120}},
-    {.id = kFluidDataButton, .kind = ui::Kind::Button, .caption = "&Fluid Data", .place = {232, 59, 54, 14}},
-    {.kind = ui::Kind::RightText, .caption = "Inlet Temperature:", .place = {14, 79, 68, 8}},
-    {.id = kSecInletTemperatureEdit, .kind = ui::Kind::Value, .place = {86, 77, 50, 12},
+inline const forms::Form kHeatExchangerForm = {.width = 300, .height = 246, .controls = {
+    {.kind = forms::Kind::Frame, .place = {7, 3, 286, 44}},
+    {.kind = forms::Kind::RightText, .caption = "Title:", .place = {14, 15, 68, 8}},
+    {.id = kExchangerTitleEdit, .kind = forms::Kind::Value, .place = {86, 13, 200, 12}, .key = "name",
+     .binding = forms::Binding::Text},
+    {.kind = forms::Kind::RightText, .caption = "Type:", .place = {14, 31, 68, 8}},
+    {.id = kExchangerTypeList, .kind = forms::Kind::List, .place = {86, 29, 140, 100}},
+    {.id = kLoadHeButton, .kind = forms::Kind::Button, .caption = "&Load HE", .place = {232, 28, 54, 14}},
+    {.kind = forms::Kind::Frame, .place = {7, 50, 286, 62}},
+    {.kind = forms::Kind::RightText, .caption = "Secondary Fluid:", .place = {14, 62, 68, 8}},
+    {.id = kSecondaryFluidList, .kind = forms::Kind::List, .place = {86, 60, 140, 120}},
+    {.id = kFluidDataButton, .kind = forms::Kind::Button, .caption = "&Fluid Data", .place = {232, 59, 54, 14}},
+    {.kind = forms::Kind::RightText, .caption = "Inlet Temperature:", .place = {14, 79, 68, 8}},
+    {.id = kSecInletTemperatureEdit, .kind = forms::Kind::Value, .place = {86, 77, 50, 12},
      .key = "SecFluidInletTemperature", .unitLabel = kSecInletTemperatureUnit},
-    {.kind = ui::Kind::RightText, .caption = "Inlet Pressure:", .place = {14, 95, 68, 8}},
-    {.id = kSecPressureEdit, .kind = ui::Kind::Value, .place = {86, 93, 50, 12}, .key = "SecFluidPressure",
+    {.kind = forms::Kind::RightText, .caption = "Inlet Pressure:", .place = {14, 95, 68, 8}},
+    {.id = kSecPressureEdit, .kind = forms::Kind::Value, .place = {86, 93, 50, 12}, .key = "SecFluidPressure",
      .unitLabel = kSecPressureUnit},
-    {.kind = ui::Kind::Frame, .place = {7, 115, 286, 50}},
-    {.id = kOutletTemperatureOption, .kind = ui::Kind::Option, .caption = "Outlet Temperature:",
+    {.kind = forms::Kind::Frame, .place = {7, 115, 286, 50}},
+    {.id = kOutletTemperatureOption, .kind = forms::Kind::Option, .caption = "Outlet Temperature:",
      .place = {14, 127, 92, 10}},
-    {.id = kSecOutletTemperatureEdit, .kind = ui::Kind::Value, .place = {110, 126, 50, 12},
+    {.id = kSecOutletTemperatureEdit, .kind = forms::Kind::Value, .place = {110, 126, 50, 12},
      .key = "SecFluidOutletTemperature", .unitLabel = kSecOutletTemperatureUnit},
-    {.id = kFlowOption, .kind = ui::Kind::Option, .place = {14, 146, 10, 10}},
-    {.id = kInletFlowRateLabel, .kind = ui::Kind::Text, .caption = "Inlet Flow Rate:", .place = {26, 147, 80, 8}},
-    {.id = kFlowKindList, .kind = ui::Kind::List, .place = {26, 144, 80, 60}},
-    {.id = kSecFlowEdit, .kind = ui::Kind::Value, .place = {110, 144, 50, 12}, .key = "SecFluidInletFlow",
+    {.id = kFlowOption, .kind = forms::Kind::Option, .place = {14, 146, 10, 10}},
+    {.id = kInletFlowRateLabel, .kind = forms::Kind::Text, .caption = "Inlet Flow Rate:", .place = {26, 147, 80, 8}},
+    {.id = kFlowKindList, .kind = forms::Kind::List, .place = {26, 144, 80, 60}},
+    {.id = kSecFlowEdit, .kind = forms::Kind::Value, .place = {110, 144, 50, 12}, .key = "SecFluidInletFlow",
      .unitLabel = kSecFlowUnit, .unitWidth = 28},
-    {.id = kStandardAirDensityCheck, .kind = ui::Kind::Check, .caption = "Standard Air Density",
+    {.id = kStandardAirDensityCheck, .kind = forms::Kind::Check, .caption = "Standard Air Density",
      .place = {200, 145, 88, 10}},
-    {.id = kInletAirFrame, .kind = ui::Kind::Frame, .caption = "Inlet Air", .place = {7, 168, 286, 48}},
-    {.id = kRelativeHumidityOption, .kind = ui::Kind::Option, .caption = "Relative Humidity:",
+    {.id = kInletAirFrame, .kind = forms::Kind::Frame, .caption = "Inlet Air", .place = {7, 168, 286, 48}},
+    {.id = kRelativeHumidityOption, .kind = forms::Kind::Option, .caption = "Relative Humidity:",
      .place = {14, 181, 98, 10}},
-    {.id = kHumidityEdit, .kind = ui::Kind::Value, .place = {116, 180, 50, 12}, .key = "SecFluidHumidity",
+    {.id = kHumidityEdit, .kind = forms::Kind::Value, .place = {116, 180, 50, 12}, .key = "SecFluidHumidity",
      .unitLabel = kHumidityUnit},
-    {.id = kWetBulbOption, .kind = ui::Kind::Option, .caption = "Wet-bulb Temperature:", .place = {14, 198, 98, 10}},
-    {.id = kWetBulbEdit, .kind = ui::Kind::Value, .place = {116, 197, 50, 12}, .key = "SecFluidWetBulbTemp",
+    {.id = kWetBulbOption, .kind = forms::Kind::Option, .caption = "Wet-bulb Temperature:", .place = {14, 198, 98, 10}},
+    {.id = kWetBulbEdit, .kind = forms::Kind::Value, .place = {116, 197, 50, 12}, .key = "SecFluidWetBulbTemp",
      .unitLabel = kWetBulbUnit},
-    {.id = kHeDataButton, .kind = ui::Kind::Button, .caption = "&HE data", .place = {7, 224, 54, 14}},
+    {.id = kHeDataButton, .kind = forms::Kind::Button, .caption = "&HE data", .place = {7, 224, 54, 14}},
     // Enter presses "&Ok" while it is shown: a new exchanger hides it.
-    {.id = kDefinitionOkButton, .kind = ui::Kind::DefaultButton, .caption = "&Ok", .place = {179, 224, 54, 14}},
-    {.id = kDefinitionCancelButton, .kind = ui::Kind::Button, .caption = "Cancel", .place = {239, 224, 54, 14}},
-    {.id = kDeleteExchangerButton, .kind = ui::Kind::Button, .caption = "&Delete", .place = {67, 224, 54, 14}},
+    {.id = kDefinitionOkButton, .kind = forms::Kind::DefaultButton, .caption = "&Ok", .place = {179, 224, 54, 14}},
+    {.id = kDefinitionCancelButton, .kind = forms::Kind::Button, .caption = "Cancel", .place = {239, 224, 54, 14}},
+    {.id = kDeleteExchangerButton, .kind = forms::Kind::Button, .caption = "&Delete", .place = {67, 224, 54, 14}},
 }};
 // clang-format on
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/ui/form.h"
-#include "app/ui/form_window.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
 #include "components/correlations_database.h"
 #include "components/material.h"
 #include "components/materials_check.h"
@@ -111,13 +111,13 @@ std::string& TextOf(const components::CHeatExchanger& exchanger, const char* key
 
 }  // namespace
 
-HeatExchangerLogic::HeatExchangerLogic(ui::FormWindow& form, ExchangerDialogFactory& dialogs,
-                                       studies::DocumentFiles& files)
+HeatExchangerLogic::HeatExchangerLogic(forms::FormWindow& form, ExchangerDialogFactory& dialogs,
+                                       appcore::DocumentFiles& files)
     : m_form(form), m_dialogs(dialogs), m_files(files) {}
 
 HeatExchangerLogic::~HeatExchangerLogic() = default;
 
-void HeatExchangerLogic::Enter(components::CHeatExchanger* exchanger, studies::CExchangerList* exchangers,
+void HeatExchangerLogic::Enter(components::CHeatExchanger* exchanger, appcore::CExchangerList* exchangers,
                                std::string* evaporatorName, std::string* condenserName, int mode, bool parametric,
                                const std::vector<framework::DiameterEntry>* sizes) {
     m_exchanger = exchanger;
@@ -255,8 +255,8 @@ void HeatExchangerLogic::EditFluidData(const framework::CComponent& fluid, bool 
 }
 
 void HeatExchangerLogic::BindEdits() {
-    for (const int edit : ui::ControlsOf(kHeatExchangerForm, ui::Kind::Value))
-        ui::BindValue(m_form, kHeatExchangerForm, edit, *m_exchanger);
+    for (const int edit : forms::ControlsOf(kHeatExchangerForm, forms::Kind::Value))
+        forms::BindValue(m_form, kHeatExchangerForm, edit, *m_exchanger);
 }
 
 void HeatExchangerLogic::ShowModeFlags() {
@@ -631,12 +631,12 @@ int HeatExchangerLogic::RunTypeDialog(const std::string& key, int hint) {
 }
 
 void HeatExchangerLogic::OnLoadHe() {
-    const std::string path = studies::ChooseComponentFileToOpen(m_files, studies::ExchangerFileType());
+    const std::string path = appcore::ChooseComponentFileToOpen(m_files, appcore::ExchangerFileType());
     if (path.empty())
         return;
     // A load that fails leaves the exchanger as the snapshot has it, and
     // "&Load HE" enabled for another file.
-    if (!studies::LoadComponentFile(*m_exchanger, path)) {
+    if (!appcore::LoadComponentFile(*m_exchanger, path)) {
         m_exchanger->CopyFrom(*m_snapshot);
         return;
     }

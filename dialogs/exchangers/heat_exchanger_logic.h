@@ -5,8 +5,8 @@
 // secondary fluid and its inlet conditions), the role it derives from the
 // secondary-fluid temperatures, the opening of the type dialog, "&Load HE"
 // and "&Delete". The controls are those of heat_exchanger_form.h, reached
-// through ui::FormWindow; the nested dialogs through ExchangerDialogFactory;
-// the file chooser through studies::DocumentFiles.
+// through forms::FormWindow; the nested dialogs through ExchangerDialogFactory;
+// the file chooser through appcore::DocumentFiles.
 //
 // Modes: 0 a new exchanger (Define: no current names, "&Ok" and "&Delete"
 // hidden until a load), 1 an existing one (Modify). The exchanger is the
@@ -25,12 +25,12 @@
 #include "components/heat_exchanger.h"
 #include "framework/comparison_predicates.h"
 
-namespace studies {
+namespace appcore {
 class CExchangerList;
 class DocumentFiles;
-}  // namespace studies
+}  // namespace appcore
 
-namespace ui {
+namespace forms {
 class FormWindow;
 }
 
@@ -68,14 +68,14 @@ public:
 class HeatExchangerLogic {
 public:
     // All three must outlive the logic.
-    HeatExchangerLogic(ui::FormWindow& form, ExchangerDialogFactory& dialogs, studies::DocumentFiles& files);
+    HeatExchangerLogic(forms::FormWindow& form, ExchangerDialogFactory& dialogs, appcore::DocumentFiles& files);
     ~HeatExchangerLogic();
     HeatExchangerLogic(const HeatExchangerLogic&) = delete;
     HeatExchangerLogic& operator=(const HeatExchangerLogic&) = delete;
 
     // The arguments of Define (mode 0, null names) or Modify (mode 1); none
     // owned, all must outlive the dialog. Takes the snapshot.
-    void Enter(components::CHeatExchanger* exchanger, studies::CExchangerList* exchangers,
+    void Enter(components::CHeatExchanger* exchanger, appcore::CExchangerList* exchangers,
                std::string* evaporatorName, std::string* condenserName, int mode, bool parametric,
                const std::vector<framework::DiameterEntry>* sizes);
 
@@ -126,13 +126,13 @@ private:
     void EditFluidData(const framework::CComponent& fluid, bool onlyWhenAccepted);
     int RunTypeDialog(const std::string& key, int hint);
 
-    ui::FormWindow& m_form;
+    forms::FormWindow& m_form;
     ExchangerDialogFactory& m_dialogs;
-    studies::DocumentFiles& m_files;
+    appcore::DocumentFiles& m_files;
 
     components::CHeatExchanger* m_exchanger = nullptr;
     std::unique_ptr<components::CHeatExchanger> m_snapshot;
-    studies::CExchangerList* m_exchangers = nullptr;
+    appcore::CExchangerList* m_exchangers = nullptr;
     std::string* m_evaporatorName = nullptr;
     std::string* m_condenserName = nullptr;
     int m_mode = 0;

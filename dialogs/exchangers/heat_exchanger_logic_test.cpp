@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/testing/memory_form_window.h"
+#include "forms/testing/memory_form_window.h"
 #include "dialogs/exchangers/heat_exchanger_form.h"
 #include "dialogs/exchangers/heat_exchanger_test_support.h"
 #include "framework/messages.h"
@@ -67,7 +67,7 @@ public:
     std::deque<int> answers;
 };
 
-class NoFiles : public studies::DocumentFiles {
+class NoFiles : public appcore::DocumentFiles {
 public:
     std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
         ADD_FAILURE() << "no file is chosen here";
@@ -139,12 +139,12 @@ struct Dialog {
     AnsweringPresenter presenter;
     framework::ScopedContext context{
         {.unitSystems = &units, .configuration = &configuration, .presenter = &presenter}};
-    studies::CExchangerList list{"Exchangers List"};
+    appcore::CExchangerList list{"Exchangers List"};
     CHeatExchanger exchanger{""};
     std::string evaporator = "Evaporator 1";
     std::string condenser = "Condenser 1";
     std::vector<framework::DiameterEntry> sizes{3};
-    ui::testing::MemoryFormWindow form{kHeatExchangerForm};
+    forms::testing::MemoryFormWindow form{kHeatExchangerForm};
     testing::RecordingExchangerDialogs dialogs;
     NoFiles files;
     HeatExchangerLogic logic{form, dialogs, files};
@@ -642,7 +642,7 @@ TEST(HeatExchangerLogicTest, ParametricStudiesLockTheVariedInputsOfTheCurrentExc
         Dialog d;
         CHeatExchanger& member = *d.list.Find("Condenser 1");
         member.FindIntegerVariable("OutletFlow")->value = row.flow ? 1 : 0;
-        framework::CVariable* variable = ui::FindVariable(member, row.varied);
+        framework::CVariable* variable = forms::FindVariable(member, row.varied);
         ASSERT_NE(variable, nullptr);
         variable->varied = true;
         if (!row.current)

@@ -29,7 +29,7 @@ inline framework::CConfiguration EveryExchangerType() {
 // The staged unit systems with the system of that index current (0
 // International, 1 Imperial).
 inline framework::CUnitSystems StagedUnitSystem(int system) {
-    framework::CUnitSystems units = studies::testing::StagedSiUnits();
+    framework::CUnitSystems units = fluids::testing::StagedSiUnits();
     units.SetCurrentSystem(system);
     return units;
 }

@@ -13,8 +13,8 @@
 //   201     "Design Recommendations"    198 (314 x 343)  "Ok" c2
 //   182     "Fin Die Capability Chart"  185 (750 x 463)  "Ok" c1, default, real size
 
-#include "app/ui/dialog_results.h"
-#include "app/ui/form.h"
+#include "forms/dialog_results.h"
+#include "forms/form.h"
 
 namespace exchangers::picture_dialogs_form {
 
@@ -39,28 +39,28 @@ namespace detail {
 
 // The form of a picture dialog whose bitmap takes `width` x `height` dialog
 // units, with its button centred beneath it.
-inline ui::Form PictureForm(int bitmap, int width, int height, bool realSize, int realWidth, int realHeight,
-                            int button) {
+inline forms::Form PictureForm(int bitmap, int width, int height, bool realSize, int realWidth, int realHeight,
+                               int button) {
     constexpr int kMargin = 7;
     constexpr int kButtonWidth = 50;
     constexpr int kButtonHeight = 14;
-    const ui::Place picture{kMargin, kMargin, width, height};
+    const forms::Place picture{kMargin, kMargin, width, height};
     const int formWidth = width + 2 * kMargin;
     return {.width = formWidth,
             .height = height + 3 * kMargin + kButtonHeight,
             .controls = {
                 {.id = button,
-                 .kind = button == ui::kIdOk ? ui::Kind::DefaultButton : ui::Kind::Button,
+                 .kind = button == forms::kIdOk ? forms::Kind::DefaultButton : forms::Kind::Button,
                  .caption = "Ok",
                  .place = {(formWidth - kButtonWidth) / 2, height + 2 * kMargin, kButtonWidth, kButtonHeight}},
                 // Its place is the placeholder's, taken once the dialog is built.
                 {.id = kPictureControl,
-                 .kind = ui::Kind::Drawing,
+                 .kind = forms::Kind::Drawing,
                  .bitmap = bitmap,
                  .placeholder = kPicturePlaceholder,
                  .realWidth = realSize ? realWidth : 0,
                  .realHeight = realSize ? realHeight : 0},
-                {.id = kPicturePlaceholder, .kind = ui::Kind::Frame, .place = picture, .hidden = true},
+                {.id = kPicturePlaceholder, .kind = forms::Kind::Frame, .place = picture, .hidden = true},
             }};
 }
 
@@ -68,14 +68,17 @@ inline ui::Form PictureForm(int bitmap, int width, int height, bool realSize, in
 
 // The sizes in dialog units are the bitmaps' pixels at 1.5 pixels across and
 // 1.625 down per unit.
-inline const ui::Form kTubes19Form = detail::PictureForm(kTubes19Bitmap, 347, 268, true, 520, 435, ui::kIdCancel);
-inline const ui::Form kTubes27Form = detail::PictureForm(kTubes27Bitmap, 334, 91, false, 501, 148, ui::kIdCancel);
-inline const ui::Form kCoreDiagramForm =
-    detail::PictureForm(kCoreDiagramBitmap, 211, 230, false, 316, 373, ui::kIdCancel);
-inline const ui::Form kCoreDepthForm = detail::PictureForm(kCoreDepthBitmap, 253, 320, false, 380, 520, ui::kIdCancel);
-inline const ui::Form kDesignGuideForm =
-    detail::PictureForm(kDesignGuideBitmap, 209, 211, false, 314, 343, ui::kIdCancel);
-inline const ui::Form kCapabilityChartForm =
-    detail::PictureForm(kCapabilityChartBitmap, 500, 285, true, 750, 463, ui::kIdOk);
+inline const forms::Form kTubes19Form =
+    detail::PictureForm(kTubes19Bitmap, 347, 268, true, 520, 435, forms::kIdCancel);
+inline const forms::Form kTubes27Form =
+    detail::PictureForm(kTubes27Bitmap, 334, 91, false, 501, 148, forms::kIdCancel);
+inline const forms::Form kCoreDiagramForm =
+    detail::PictureForm(kCoreDiagramBitmap, 211, 230, false, 316, 373, forms::kIdCancel);
+inline const forms::Form kCoreDepthForm =
+    detail::PictureForm(kCoreDepthBitmap, 253, 320, false, 380, 520, forms::kIdCancel);
+inline const forms::Form kDesignGuideForm =
+    detail::PictureForm(kDesignGuideBitmap, 209, 211, false, 314, 343, forms::kIdCancel);
+inline const forms::Form kCapabilityChartForm =
+    detail::PictureForm(kCapabilityChartBitmap, 500, 285, true, 750, 463, forms::kIdOk);
 
 }  // namespace exchangers::picture_dialogs_form

@@ -11,8 +11,8 @@
 
 #include <array>
 
-#include "app/ui/dialog_results.h"
-#include "app/ui/form.h"
+#include "forms/dialog_results.h"
+#include "forms/form.h"
 
 namespace exchangers::plate_press_loss_form {
 
@@ -80,27 +80,31 @@ namespace detail {
 
 // A row at height y: the box, the diameter with its unit, the factor with
 // its arrows, under the column titles "Diameter" and "Enhancement Factor".
-inline std::array<ui::FormControl, 4> LossRowControls(const LossRow& row, const char* caption, int y,
-                                                      const char* diameterKey, const char* factorKey) {
+inline std::array<forms::FormControl, 4> LossRowControls(const LossRow& row, const char* caption, int y,
+                                                         const char* diameterKey, const char* factorKey) {
     return {{
-        {.id = row.box, .kind = ui::Kind::Check, .caption = caption, .place = {25, y + 1, 86, 10}},
-        {.id = row.diameter, .kind = ui::Kind::Value, .place = {114, y, 44, 12}, .key = diameterKey,
-         .unitLabel = row.unit, .unitWidth = 20},
-        {.id = row.factor, .kind = ui::Kind::Value, .place = {200, y, 34, 12}, .key = factorKey},
-        {.id = row.arrows, .kind = ui::Kind::UpDown, .place = {234, y, 10, 12}},
+        {.id = row.box, .kind = forms::Kind::Check, .caption = caption, .place = {25, y + 1, 86, 10}},
+        {.id = row.diameter,
+         .kind = forms::Kind::Value,
+         .place = {114, y, 44, 12},
+         .key = diameterKey,
+         .unitLabel = row.unit,
+         .unitWidth = 20},
+        {.id = row.factor, .kind = forms::Kind::Value, .place = {200, y, 34, 12}, .key = factorKey},
+        {.id = row.arrows, .kind = forms::Kind::UpDown, .place = {234, y, 10, 12}},
     }};
 }
 
-inline ui::Form PlatePressLossForm() {
-    ui::Form form{.width = 276, .height = 228};
-    const auto add = [&form](const std::array<ui::FormControl, 4>& controls) {
+inline forms::Form PlatePressLossForm() {
+    forms::Form form{.width = 276, .height = 228};
+    const auto add = [&form](const std::array<forms::FormControl, 4>& controls) {
         form.controls.insert(form.controls.end(), controls.begin(), controls.end());
     };
-    const auto frame = [&form](const char* caption, ui::Place place) {
-        form.controls.push_back({.kind = ui::Kind::Frame, .caption = caption, .place = place});
+    const auto frame = [&form](const char* caption, forms::Place place) {
+        form.controls.push_back({.kind = forms::Kind::Frame, .caption = caption, .place = place});
     };
-    const auto text = [&form](const char* caption, ui::Place place) {
-        form.controls.push_back({.kind = ui::Kind::Text, .caption = caption, .place = place});
+    const auto text = [&form](const char* caption, forms::Place place) {
+        form.controls.push_back({.kind = forms::Kind::Text, .caption = caption, .place = place});
     };
     text("Diameter", {114, 6, 60, 8});
     text("Enhancement Factor", {196, 6, 74, 8});
@@ -117,14 +121,14 @@ inline ui::Form PlatePressLossForm() {
     frame("Outlet", {13, 172, 244, 24});
     add(LossRowControls(kLossRows[5], "Port:", 180, "PlateSecOutDiameter", "PlateSecOutEnh"));
     form.controls.push_back(
-        {.id = ui::kIdOk, .kind = ui::Kind::DefaultButton, .caption = "Ok", .place = {159, 208, 50, 14}});
+        {.id = forms::kIdOk, .kind = forms::Kind::DefaultButton, .caption = "Ok", .place = {159, 208, 50, 14}});
     form.controls.push_back(
-        {.id = ui::kIdCancel, .kind = ui::Kind::Button, .caption = "Cancel", .place = {213, 208, 50, 14}});
+        {.id = forms::kIdCancel, .kind = forms::Kind::Button, .caption = "Cancel", .place = {213, 208, 50, 14}});
     return form;
 }
 
 }  // namespace detail
 
-inline const ui::Form kPlatePressLossForm = detail::PlatePressLossForm();
+inline const forms::Form kPlatePressLossForm = detail::PlatePressLossForm();
 
 }  // namespace exchangers::plate_press_loss_form

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/ui/form.h"
-#include "app/ui/form_window.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/enhancement_factor.h"
 #include "dialogs/exchangers/plate_press_loss_form.h"
@@ -30,7 +30,7 @@ const LossRow& IdleDistributor(int evaporator) { return evaporator != 0 ? kLossR
 
 }  // namespace
 
-PlatePressLossLogic::PlatePressLossLogic(ui::FormWindow& form)
+PlatePressLossLogic::PlatePressLossLogic(forms::FormWindow& form)
     : m_form(form), m_snapshot(std::make_unique<components::CHeatExchanger>("")) {}
 
 PlatePressLossLogic::~PlatePressLossLogic() = default;
@@ -43,7 +43,7 @@ void PlatePressLossLogic::OnInitDialog(components::CHeatExchanger& exchanger, in
     InitCheckBoxes();
     for (const LossRow& row : kLossRows)
         EnableRow(row.box, m_form.IsChecked(row.box));
-    ui::BindValues(m_form, kPlatePressLossForm, *m_exchanger);
+    forms::BindValues(m_form, kPlatePressLossForm, *m_exchanger);
     LockParametricDistributor();
 }
 

@@ -18,7 +18,7 @@ namespace components {
 class CHeatExchanger;
 }
 
-namespace ui {
+namespace forms {
 class FormWindow;
 }
 
@@ -27,7 +27,7 @@ namespace exchangers {
 class PlatePressLossLogic {
 public:
     // The form must outlive the logic.
-    explicit PlatePressLossLogic(ui::FormWindow& form);
+    explicit PlatePressLossLogic(forms::FormWindow& form);
     ~PlatePressLossLogic();
     PlatePressLossLogic(const PlatePressLossLogic&) = delete;
     PlatePressLossLogic& operator=(const PlatePressLossLogic&) = delete;
@@ -56,7 +56,7 @@ private:
     bool CheckAllLimits();
     void StoreValues();
 
-    ui::FormWindow& m_form;
+    forms::FormWindow& m_form;
     components::CHeatExchanger* m_exchanger = nullptr;
     int m_parametric = 0;
     int m_evaporator = 0;

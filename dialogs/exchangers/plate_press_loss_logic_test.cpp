@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/testing/memory_form_window.h"
+#include "forms/testing/memory_form_window.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/plate_press_loss_form.h"
 #include "framework/context.h"
@@ -63,9 +63,9 @@ struct PlatePressLossTestDialog {
 
     framework::testing::RecordingPresenter presenter{false};
     framework::ScopedContext context{
-        {.unitSystems = const_cast<framework::CUnitSystems*>(&studies::testing::StagedSiUnits()),
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits()),
          .presenter = &presenter}};
-    ui::testing::MemoryFormWindow form{kPlatePressLossForm};
+    forms::testing::MemoryFormWindow form{kPlatePressLossForm};
     components::CHeatExchanger exchanger{"HE1"};
     std::unique_ptr<PlatePressLossLogic> logic;
 };

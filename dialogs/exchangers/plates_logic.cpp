@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/form.h"
-#include "app/ui/form_window.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/correlations_logic.h"
 #include "dialogs/exchangers/exchanger_type_entry.h"
@@ -28,7 +28,7 @@ const std::vector<int> kParametricEdits = {kPlateCountEdit,        kPlateHpcdEdi
 
 }  // namespace
 
-PlatesLogic::PlatesLogic(ui::FormWindow& form, const ExchangerTypeEntry& entry, PlatesDialogs& dialogs)
+PlatesLogic::PlatesLogic(forms::FormWindow& form, const ExchangerTypeEntry& entry, PlatesDialogs& dialogs)
     : m_form(form), m_entry(entry), m_dialogs(dialogs) {}
 
 components::CHeatExchanger& PlatesLogic::Exchanger() const { return m_entry.Exchanger(); }
@@ -37,7 +37,7 @@ void PlatesLogic::OnInitDialog() {
     components::CHeatExchanger& exchanger = Exchanger();
     InitRadioButtons();
     FillChannelTypes();
-    ui::BindValues(m_form, kPlatesForm, exchanger);
+    forms::BindValues(m_form, kPlatesForm, exchanger);
     UpdatePressureLossLabels();
     DisableParameters();
 }
@@ -45,7 +45,7 @@ void PlatesLogic::OnInitDialog() {
 void PlatesLogic::ShowRole(int option) { exchangers::ShowRole(m_form, kPlatesRoles, option == kPlatesCondenserOption); }
 
 void PlatesLogic::ShowFlow(int option) {
-    ui::ChooseOption(m_form, kPlatesForm, option);
+    forms::ChooseOption(m_form, kPlatesForm, option);
     m_form.SetShown(kPlatesCoCurrentPicture, option == kPlatesCoCurrentOption);
     m_form.SetShown(kPlatesCounterCurrentPicture, option == kPlatesCounterCurrentOption);
 }
@@ -127,14 +127,14 @@ void PlatesLogic::OnDefineCorrelations() {
 }
 
 bool PlatesLogic::CheckAllLimits() {
-    return m_form.CheckLimits(ui::BoundValues(kPlatesForm), m_entry.Parametric());
+    return m_form.CheckLimits(forms::BoundValues(kPlatesForm), m_entry.Parametric());
 }
 
 void PlatesLogic::StoreValues() {
     components::CHeatExchanger& exchanger = Exchanger();
     exchanger.FindIntegerVariable("Type")->SetValue(m_form.IsChecked(kPlatesCondenserOption) ? 0 : 1);
     exchanger.FindIntegerVariable("CoilDravelFlow")->SetValue(m_form.IsChecked(kPlatesCoCurrentOption) ? 0 : 1);
-    for (const int edit : ui::BoundValues(kPlatesForm))
+    for (const int edit : forms::BoundValues(kPlatesForm))
         m_form.Store(edit);
     // A stored index outside the list (from a file) selects nothing; it is
     // not replaced by a meaningless -1.
@@ -152,16 +152,15 @@ bool PlatesLogic::OnOkButton() {
 
 void PlatesLogic::OnCancelButton() { Exchanger().CopyFrom(m_entry.Snapshot()); }
 
-void PlatesLogic::OnSaveExchanger(studies::DocumentFiles& files) {
-    studies::SaveComponentFile(
-        Exchanger(),
-        [this] {
-            if (!CheckAllLimits())
-                return false;
-            StoreValues();
-            return true;
-        },
-        files, {});
+void PlatesLogic::OnSaveExchanger(appcore::DocumentFiles& files) {
+    appcore::SaveComponentFile(Exchanger(),
+                               [this] {
+                                   if (!CheckAllLimits())
+                                       return false;
+                                   StoreValues();
+                                   return true;
+                               },
+                               files, {});
 }
 
 }  // namespace exchangers

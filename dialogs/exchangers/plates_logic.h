@@ -21,11 +21,11 @@ namespace components {
 class CHeatExchanger;
 }
 
-namespace studies {
+namespace appcore {
 class DocumentFiles;
 }
 
-namespace ui {
+namespace forms {
 class FormWindow;
 }
 
@@ -47,7 +47,7 @@ public:
 class PlatesLogic {
 public:
     // All must outlive the logic; the entry is entered before OnInitDialog.
-    PlatesLogic(ui::FormWindow& form, const ExchangerTypeEntry& entry, PlatesDialogs& dialogs);
+    PlatesLogic(forms::FormWindow& form, const ExchangerTypeEntry& entry, PlatesDialogs& dialogs);
 
     // The opening after the pictures: working mode and flow, channel types,
     // edits and units, the loss labels, the parametric rule.
@@ -80,7 +80,7 @@ public:
     void OnCancelButton();
     // "Save Heat Exchanger": Ok's checks and stores, then a file named in
     // the chooser without filter or added extension.
-    void OnSaveExchanger(studies::DocumentFiles& files);
+    void OnSaveExchanger(appcore::DocumentFiles& files);
 
 private:
     components::CHeatExchanger& Exchanger() const;
@@ -90,7 +90,7 @@ private:
     void FillChannelTypes();
     void DisableParameters();
 
-    ui::FormWindow& m_form;
+    forms::FormWindow& m_form;
     const ExchangerTypeEntry& m_entry;
     PlatesDialogs& m_dialogs;
 };

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/testing/memory_form_window.h"
+#include "forms/testing/memory_form_window.h"
 #include "components/correlations_database.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/exchanger_type_entry.h"
@@ -50,11 +50,11 @@ struct FakeDialogs : PlatesDialogs {
         runs.push_back("losses " + std::to_string(parametric) + " " + std::to_string(evaporator));
         exchanger.FindIntegerVariable("PlateRefDist")->value = 1;
         exchanger.FindRealVariable("PlateRefDistDiameter")->value = 0.004;
-        return ui::kIdOk;
+        return forms::kIdOk;
     }
     int Correlations(components::CHeatExchanger& exchanger) override {
         runs.push_back("correlations Type " + std::to_string(exchanger.FindIntegerVariable("Type")->value));
-        return ui::kIdOk;
+        return forms::kIdOk;
     }
     std::vector<std::string> runs;
 };
@@ -72,7 +72,7 @@ struct Plates {
 
     framework::testing::RecordingPresenter presenter{false};
     framework::ScopedContext context{
-        {.unitSystems = const_cast<framework::CUnitSystems*>(&studies::testing::StagedSiUnits()),
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits()),
          .presenter = &presenter}};
     calyx::testing::ScopedValue<std::unique_ptr<components::CCorrelationsDatabase>> correlations{
         components::theCorrelationsDatabase,
@@ -82,7 +82,7 @@ struct Plates {
     std::string evaporatorName;
     std::string condenserName;
     ExchangerTypeEntry entry;
-    ui::testing::MemoryFormWindow form{kPlatesForm};
+    forms::testing::MemoryFormWindow form{kPlatesForm};
     FakeDialogs dialogs;
     PlatesLogic logic{form, entry, dialogs};
 };

@@ -6,8 +6,8 @@
 namespace exchangers {
 
 void SaveHeatExchanger(components::CHeatExchanger& exchanger, const std::function<bool()>& checkAndStore,
-                       studies::DocumentFiles& files) {
-    studies::SaveComponentFile(exchanger, checkAndStore, files, studies::ExchangerFileType());
+                       appcore::DocumentFiles& files) {
+    appcore::SaveComponentFile(exchanger, checkAndStore, files, appcore::ExchangerFileType());
 }
 
 }  // namespace exchangers

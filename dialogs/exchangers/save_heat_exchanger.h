@@ -10,7 +10,7 @@ namespace components {
 class CHeatExchanger;
 }
 
-namespace studies {
+namespace appcore {
 class DocumentFiles;
 }
 
@@ -23,11 +23,11 @@ namespace exchangers {
 // or, before any file was chosen, the current folder, offering the
 // exchanger's name with ".exc"; ".exc" is added to a name without extension,
 // and a file of that name that already exists is replaced only after a Yes.
-// The chosen path becomes studies::LastFileFolder() and the exchanger is
+// The chosen path becomes appcore::LastFileFolder() and the exchanger is
 // written with CComponent::SaveToFile; a failed write shows 5025 and keeps
 // any earlier file. A cancelled chooser saves nothing; the stores stay
 // either way.
 void SaveHeatExchanger(components::CHeatExchanger& exchanger, const std::function<bool()>& checkAndStore,
-                       studies::DocumentFiles& files);
+                       appcore::DocumentFiles& files);
 
 }  // namespace exchangers

@@ -7,8 +7,8 @@
 // the logic checks them. The ids are our own (objectNames "c<id>"), in tab
 // order. "Ok" is the only button.
 
-#include "app/ui/dialog_results.h"
-#include "app/ui/form.h"
+#include "forms/dialog_results.h"
+#include "forms/form.h"
 
 namespace exchangers::secondary_fluid_form {
 
@@ -22,16 +22,16 @@ inline constexpr int kConcentrationUnit = 3306;
 inline constexpr const char* kSecondaryFluidCaption = "Secondary Fluid";
 
 // clang-format off
-inline const ui::Form kSecondaryFluidForm = {.width = 150, .height = 100, .controls = {
-    {.id = kFixFreezingOption, .kind = ui::Kind::Option, .caption = "Fix Freezing Temperature",
+inline const forms::Form kSecondaryFluidForm = {.width = 150, .height = 100, .controls = {
+    {.id = kFixFreezingOption, .kind = forms::Kind::Option, .caption = "Fix Freezing Temperature",
      .place = {10, 8, 130, 10}},
-    {.id = kFreezingEdit, .kind = ui::Kind::Value, .place = {24, 22, 50, 12},
+    {.id = kFreezingEdit, .kind = forms::Kind::Value, .place = {24, 22, 50, 12},
      .key = "FreezingTemp", .unitLabel = kFreezingUnit, .unitWidth = 20},
-    {.id = kFixConcentrationOption, .kind = ui::Kind::Option, .caption = "Fix Concentration",
+    {.id = kFixConcentrationOption, .kind = forms::Kind::Option, .caption = "Fix Concentration",
      .place = {10, 42, 130, 10}},
-    {.id = kConcentrationEdit, .kind = ui::Kind::Value, .place = {24, 56, 50, 12}, .key = "FixConcentration",
+    {.id = kConcentrationEdit, .kind = forms::Kind::Value, .place = {24, 56, 50, 12}, .key = "FixConcentration",
      .unitLabel = kConcentrationUnit, .unitWidth = 20},
-    {.id = ui::kIdOk, .kind = ui::Kind::DefaultButton, .caption = "Ok", .place = {50, 80, 50, 14}},
+    {.id = forms::kIdOk, .kind = forms::Kind::DefaultButton, .caption = "Ok", .place = {50, 80, 50, 14}},
 }};
 // clang-format on
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/ui/form.h"
-#include "app/ui/form_window.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
 #include "dialogs/exchangers/secondary_fluid_form.h"
 #include "framework/component.h"
 #include "framework/context.h"
@@ -30,7 +30,7 @@ double Middle(const framework::CLimitedRealVariable& quantity, const framework::
 
 }  // namespace
 
-SecondaryFluidLogic::SecondaryFluidLogic(ui::FormWindow& form) : m_form(form) {}
+SecondaryFluidLogic::SecondaryFluidLogic(forms::FormWindow& form) : m_form(form) {}
 
 void SecondaryFluidLogic::OnInitDialog(const framework::CComponent& fluid, double* concentration,
                                        double* freezingTemperature, int* choice) {
@@ -40,7 +40,7 @@ void SecondaryFluidLogic::OnInitDialog(const framework::CComponent& fluid, doubl
     m_choice = choice;
     // Bound for their input rules and units only: nothing is ever stored
     // into the brine's record.
-    ui::BindValues(m_form, kSecondaryFluidForm, const_cast<framework::CComponent&>(fluid));
+    forms::BindValues(m_form, kSecondaryFluidForm, const_cast<framework::CComponent&>(fluid));
     ShowValues();
     EnableEdits();
 }

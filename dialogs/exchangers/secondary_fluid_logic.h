@@ -20,7 +20,7 @@ namespace framework {
 class CComponent;
 }
 
-namespace ui {
+namespace forms {
 class FormWindow;
 }
 
@@ -29,7 +29,7 @@ namespace exchangers {
 class SecondaryFluidLogic {
 public:
     // The form must outlive the logic.
-    explicit SecondaryFluidLogic(ui::FormWindow& form);
+    explicit SecondaryFluidLogic(forms::FormWindow& form);
 
     // Over the fluid (only read) and the caller's values, all of which must
     // outlive the opening: the edits bound with their units, the values
@@ -45,7 +45,7 @@ private:
     void ShowValues();
     void EnableEdits();
 
-    ui::FormWindow& m_form;
+    forms::FormWindow& m_form;
     const framework::CComponent* m_fluid = nullptr;
     double* m_concentration = nullptr;
     double* m_freezingTemperature = nullptr;

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "app/ui/testing/memory_form_window.h"
+#include "forms/testing/memory_form_window.h"
 #include "components/heat_exchanger.h"
 #include "components/secondary_fluid.h"
 #include "dialogs/exchangers/secondary_fluid_form.h"
@@ -25,7 +25,7 @@ using namespace exchangers::secondary_fluid_form;
 namespace {
 
 framework::CUnitSystems UnitSystem(int system) {
-    framework::CUnitSystems units = studies::testing::StagedSiUnits();
+    framework::CUnitSystems units = fluids::testing::StagedSiUnits();
     units.SetCurrentSystem(system);
     return units;
 }
@@ -52,7 +52,7 @@ struct SecondaryFluidTestDialog {
     double concentration;
     double freezing;
     int choice;
-    ui::testing::MemoryFormWindow form{kSecondaryFluidForm};
+    forms::testing::MemoryFormWindow form{kSecondaryFluidForm};
     SecondaryFluidLogic logic{form};
 };
 

@@ -23,8 +23,8 @@
 //   c3133 "Plot Graph"               c3134 "Save Exchanger"
 //   c1 "&Ok" (default)               c2 "Cancel"
 
-#include "app/ui/dialog_results.h"
-#include "app/ui/form.h"
+#include "forms/dialog_results.h"
+#include "forms/form.h"
 
 namespace exchangers::tot_area_exchanger_form {
 
@@ -72,63 +72,63 @@ inline constexpr const char* kTotAreaHelpTopic = "::/5.2.3.htm";
 // flux variables. The edits of the counts and of the X range are bound by the
 // logic (integers, and the X range by option), so their rows name no key.
 // clang-format off
-inline const ui::Form kTotAreaExchangerForm = {.width = 330, .height = 312, .controls = {
-    {.id = kTotAreaModeFrame, .kind = ui::Kind::Frame, .caption = "Working Mode", .place = {7, 4, 316, 40}},
-    {.id = kTotAreaCondenserPicture, .kind = ui::Kind::Picture, .caption = ".\\res\\condensador.gif",
+inline const forms::Form kTotAreaExchangerForm = {.width = 330, .height = 312, .controls = {
+    {.id = kTotAreaModeFrame, .kind = forms::Kind::Frame, .caption = "Working Mode", .place = {7, 4, 316, 40}},
+    {.id = kTotAreaCondenserPicture, .kind = forms::Kind::Picture, .caption = ".\\res\\condensador.gif",
      .place = {16, 15, 32, 24}},
-    {.id = kTotAreaCondenserOption, .kind = ui::Kind::Option, .caption = "Condenser", .place = {54, 23, 70, 10},
+    {.id = kTotAreaCondenserOption, .kind = forms::Kind::Option, .caption = "Condenser", .place = {54, 23, 70, 10},
      .key = "Type", .value = 0},
-    {.id = kTotAreaEvaporatorPicture, .kind = ui::Kind::Picture, .caption = ".\\res\\evaporador.gif",
+    {.id = kTotAreaEvaporatorPicture, .kind = forms::Kind::Picture, .caption = ".\\res\\evaporador.gif",
      .place = {172, 15, 32, 24}},
-    {.id = kTotAreaEvaporatorOption, .kind = ui::Kind::Option, .caption = "Evaporator", .place = {210, 23, 70, 10},
+    {.id = kTotAreaEvaporatorOption, .kind = forms::Kind::Option, .caption = "Evaporator", .place = {210, 23, 70, 10},
      .key = "Type", .value = 1},
 
-    {.id = kTotAreaAreaCaption, .kind = ui::Kind::RightText, .place = {7, 54, 112, 8}, .key = "TAHeatTransferArea"},
-    {.id = kTotAreaAreaEdit, .kind = ui::Kind::Value, .place = {123, 52, 56, 12}, .key = "TAHeatTransferArea",
+    {.id = kTotAreaAreaCaption, .kind = forms::Kind::RightText, .place = {7, 54, 112, 8}, .key = "TAHeatTransferArea"},
+    {.id = kTotAreaAreaEdit, .kind = forms::Kind::Value, .place = {123, 52, 56, 12}, .key = "TAHeatTransferArea",
      .unitLabel = kTotAreaAreaUnit},
-    {.id = kTotAreaPressureDropCaption, .kind = ui::Kind::RightText, .place = {7, 70, 112, 8},
+    {.id = kTotAreaPressureDropCaption, .kind = forms::Kind::RightText, .place = {7, 70, 112, 8},
      .key = "TAPressureDrop"},
-    {.id = kTotAreaPressureDropEdit, .kind = ui::Kind::Value, .place = {123, 68, 56, 12}, .key = "TAPressureDrop",
+    {.id = kTotAreaPressureDropEdit, .kind = forms::Kind::Value, .place = {123, 68, 56, 12}, .key = "TAPressureDrop",
      .unitLabel = kTotAreaPressureDropUnit},
-    {.id = kTotAreaOptionCaption, .kind = ui::Kind::RightText, .place = {7, 86, 112, 8},
+    {.id = kTotAreaOptionCaption, .kind = forms::Kind::RightText, .place = {7, 86, 112, 8},
      .key = "TAOptionCorrelation"},
-    {.id = kTotAreaOptionList, .kind = ui::Kind::List, .place = {123, 84, 130, 60}},
-    {.id = kTotAreaFactorCaption, .kind = ui::Kind::RightText, .place = {7, 102, 112, 8},
+    {.id = kTotAreaOptionList, .kind = forms::Kind::List, .place = {123, 84, 130, 60}},
+    {.id = kTotAreaFactorCaption, .kind = forms::Kind::RightText, .place = {7, 102, 112, 8},
      .key = "TAEnhancementFactor"},
-    {.id = kTotAreaFactorEdit, .kind = ui::Kind::Value, .place = {123, 100, 36, 12}, .key = "TAEnhancementFactor"},
-    {.id = kTotAreaFactorArrows, .kind = ui::Kind::UpDown, .place = {159, 100, 10, 12}},
+    {.id = kTotAreaFactorEdit, .kind = forms::Kind::Value, .place = {123, 100, 36, 12}, .key = "TAEnhancementFactor"},
+    {.id = kTotAreaFactorArrows, .kind = forms::Kind::UpDown, .place = {159, 100, 10, 12}},
 
-    {.id = kTotAreaCorrelationFrame, .kind = ui::Kind::Frame, .caption = "Calculation of Heat Transfer Coefficient",
+    {.id = kTotAreaCorrelationFrame, .kind = forms::Kind::Frame, .caption = "Calculation of Heat Transfer Coefficient",
      .place = {7, 118, 316, 166}},
-    {.id = kTotAreaByPointsOption, .kind = ui::Kind::Option, .caption = "Define correlation by points",
+    {.id = kTotAreaByPointsOption, .kind = forms::Kind::Option, .caption = "Define correlation by points",
      .place = {14, 131, 150, 10}, .key = "TACorrelation", .value = 0},
-    {.id = kTotAreaPointsCaption, .kind = ui::Kind::RightText, .place = {170, 132, 100, 8}, .key = "TANPoints"},
-    {.id = kTotAreaPointsEdit, .kind = ui::Kind::Value, .place = {274, 130, 28, 12},
-     .key = "TANPoints", .binding = ui::Binding::Integer},
-    {.id = kTotAreaPointsArrows, .kind = ui::Kind::UpDown, .place = {302, 130, 10, 12}},
-    {.id = kTotAreaPointsGrid, .kind = ui::Kind::Grid, .place = {14, 146, 302, 34}},
-    {.id = kTotAreaByPolynomialOption, .kind = ui::Kind::Option,
+    {.id = kTotAreaPointsCaption, .kind = forms::Kind::RightText, .place = {170, 132, 100, 8}, .key = "TANPoints"},
+    {.id = kTotAreaPointsEdit, .kind = forms::Kind::Value, .place = {274, 130, 28, 12},
+     .key = "TANPoints", .binding = forms::Binding::Integer},
+    {.id = kTotAreaPointsArrows, .kind = forms::Kind::UpDown, .place = {302, 130, 10, 12}},
+    {.id = kTotAreaPointsGrid, .kind = forms::Kind::Grid, .place = {14, 146, 302, 34}},
+    {.id = kTotAreaByPolynomialOption, .kind = forms::Kind::Option,
      .caption = "Define correlation by polynomial coefficients", .place = {14, 187, 170, 10},
      .key = "TACorrelation", .value = 1},
-    {.id = kTotAreaPolynomialText, .kind = ui::Kind::Text, .caption = "f(x)=a0+a1\xB7x+a2\xB7x\xB2+...",
+    {.id = kTotAreaPolynomialText, .kind = forms::Kind::Text, .caption = "f(x)=a0+a1\xB7x+a2\xB7x\xB2+...",
      .place = {26, 199, 140, 8}},
-    {.id = kTotAreaDegreeCaption, .kind = ui::Kind::RightText, .place = {170, 188, 100, 8}, .key = "TANDegree"},
-    {.id = kTotAreaDegreeEdit, .kind = ui::Kind::Value, .place = {274, 186, 28, 12},
-     .key = "TANDegree", .binding = ui::Binding::Integer},
-    {.id = kTotAreaDegreeArrows, .kind = ui::Kind::UpDown, .place = {302, 186, 10, 12}},
-    {.id = kTotAreaCoefficientGrid, .kind = ui::Kind::Grid, .place = {14, 210, 302, 34}},
-    {.id = kTotAreaCoefficientNote, .kind = ui::Kind::Text, .place = {14, 247, 302, 8}},
-    {.id = kTotAreaXMinCaption, .kind = ui::Kind::RightText, .place = {14, 264, 56, 8}, .key = "TAHeatFluxXmin"},
+    {.id = kTotAreaDegreeCaption, .kind = forms::Kind::RightText, .place = {170, 188, 100, 8}, .key = "TANDegree"},
+    {.id = kTotAreaDegreeEdit, .kind = forms::Kind::Value, .place = {274, 186, 28, 12},
+     .key = "TANDegree", .binding = forms::Binding::Integer},
+    {.id = kTotAreaDegreeArrows, .kind = forms::Kind::UpDown, .place = {302, 186, 10, 12}},
+    {.id = kTotAreaCoefficientGrid, .kind = forms::Kind::Grid, .place = {14, 210, 302, 34}},
+    {.id = kTotAreaCoefficientNote, .kind = forms::Kind::Text, .place = {14, 247, 302, 8}},
+    {.id = kTotAreaXMinCaption, .kind = forms::Kind::RightText, .place = {14, 264, 56, 8}, .key = "TAHeatFluxXmin"},
     // The X range of the heat-flux correlations; the logic binds the range
     // of the chosen correlation's quantity (BindXRange).
-    {.id = kTotAreaXMinEdit, .kind = ui::Kind::Value, .place = {74, 262, 56, 12}, .key = "TAHeatFluxXmin"},
-    {.id = kTotAreaXMaxCaption, .kind = ui::Kind::RightText, .place = {170, 264, 56, 8}, .key = "TAHeatFluxXmax"},
-    {.id = kTotAreaXMaxEdit, .kind = ui::Kind::Value, .place = {230, 262, 56, 12}, .key = "TAHeatFluxXmax"},
+    {.id = kTotAreaXMinEdit, .kind = forms::Kind::Value, .place = {74, 262, 56, 12}, .key = "TAHeatFluxXmin"},
+    {.id = kTotAreaXMaxCaption, .kind = forms::Kind::RightText, .place = {170, 264, 56, 8}, .key = "TAHeatFluxXmax"},
+    {.id = kTotAreaXMaxEdit, .kind = forms::Kind::Value, .place = {230, 262, 56, 12}, .key = "TAHeatFluxXmax"},
 
-    {.id = kTotAreaPlotButton, .kind = ui::Kind::Button, .caption = "Plot Graph", .place = {7, 292, 60, 14}},
-    {.id = kTotAreaSaveButton, .kind = ui::Kind::Button, .caption = "Save Exchanger", .place = {73, 292, 70, 14}},
-    {.id = ui::kIdOk, .kind = ui::Kind::DefaultButton, .caption = "&Ok", .place = {209, 292, 54, 14}},
-    {.id = ui::kIdCancel, .kind = ui::Kind::Button, .caption = "Cancel", .place = {269, 292, 54, 14}},
+    {.id = kTotAreaPlotButton, .kind = forms::Kind::Button, .caption = "Plot Graph", .place = {7, 292, 60, 14}},
+    {.id = kTotAreaSaveButton, .kind = forms::Kind::Button, .caption = "Save Exchanger", .place = {73, 292, 70, 14}},
+    {.id = forms::kIdOk, .kind = forms::Kind::DefaultButton, .caption = "&Ok", .place = {209, 292, 54, 14}},
+    {.id = forms::kIdCancel, .kind = forms::Kind::Button, .caption = "Cancel", .place = {269, 292, 54, 14}},
 }};
 // clang-format on
 

@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "app/ui/arrow_steps.h"
-#include "app/ui/correlation_curves.h"
-#include "app/ui/correlation_grids.h"
-#include "app/ui/form.h"
-#include "app/ui/form_window.h"
-#include "app/ui/polynomial_units.h"
+#include "forms/arrow_steps.h"
+#include "dialogs/common/correlation_curves.h"
+#include "dialogs/common/correlation_grids.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
+#include "dialogs/common/polynomial_units.h"
 #include "dialogs/exchangers/save_heat_exchanger.h"
 #include "dialogs/exchangers/tot_area_exchanger_form.h"
 #include "dialogs/exchangers/working_mode.h"
@@ -39,7 +39,7 @@ constexpr double kLowestU = 1.0;
 constexpr double kHighestU = 20000.0;
 constexpr int kPlotPoints = 100;
 // Captions of 1900 and 1500 twips; the coefficients keep the grid's alignment.
-constexpr ui::CorrelationGridStyle kTotAreaGridStyle = {
+constexpr dialogs::CorrelationGridStyle kTotAreaGridStyle = {
     .pointsCaptionTwips = 1900, .coefficientsCaptionTwips = 1500, .centredCoefficients = false};
 
 // The lists and bounds of an option.
@@ -87,7 +87,7 @@ const framework::CLimitedIntegerVariable& LimitedInteger(const components::CHeat
 
 // U's polynomial in the option's X: the coefficients carry U's kind, the
 // degrees X's ("Constant", a0 alone, has the mass flow's X as its plot).
-ui::PolynomialUnits PolynomialKinds(const components::CHeatExchanger& exchanger, const std::string& option) {
+dialogs::PolynomialUnits PolynomialKinds(const components::CHeatExchanger& exchanger, const std::string& option) {
     return {List(exchanger, CoefficientListOf(option)).unitKind, List(exchanger, ListsOf(option).x).unitKind};
 }
 
@@ -109,19 +109,19 @@ std::string AxisLabel(const framework::CVariable& list, const framework::CUnitSy
 }  // namespace
 
 int StepTotAreaCount(int value, int lower, int upper, int delta) {
-    return static_cast<int>(ui::StepValue(ui::kCountSteps, value, lower, upper, delta));
+    return static_cast<int>(forms::StepValue(forms::kCountSteps, value, lower, upper, delta));
 }
 
 double StepTotAreaFactor(double value, double lower, double upper, int delta) {
-    return ui::StepValue(ui::kFactorStepsUpFromBelowLimit, value, lower, upper, delta);
+    return forms::StepValue(forms::kFactorStepsUpFromBelowLimit, value, lower, upper, delta);
 }
 
-TotAreaExchangerLogic::TotAreaExchangerLogic(ui::FormWindow& form, ExchangerTypeEntry& entry, GraphRun runGraph)
+TotAreaExchangerLogic::TotAreaExchangerLogic(forms::FormWindow& form, ExchangerTypeEntry& entry, GraphRun runGraph)
     : m_form(form), m_entry(entry), m_runGraph(std::move(runGraph)) {}
 
 bool TotAreaExchangerLogic::LoadLibrary() {
     m_library.emplace();
-    if (ui::SplineLibraryReady(*m_library))
+    if (dialogs::SplineLibraryReady(*m_library))
         return true;
     m_library.reset();
     return false;
@@ -130,8 +130,8 @@ bool TotAreaExchangerLogic::LoadLibrary() {
 void TotAreaExchangerLogic::OnInitDialog() {
     components::CHeatExchanger& exchanger = m_entry.Exchanger();
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    ui::ShowVariables(m_form, kTotAreaExchangerForm, exchanger, units);
-    ui::BindValues(m_form, kTotAreaExchangerForm, exchanger);
+    forms::ShowVariables(m_form, kTotAreaExchangerForm, exchanger, units);
+    forms::BindValues(m_form, kTotAreaExchangerForm, exchanger);
     BindXRange(exchanger.FindStringVariable("TAOptionCorrelation")->value);
 
     std::vector<std::string> labels;
@@ -150,8 +150,8 @@ void TotAreaExchangerLogic::OnInitDialog() {
     ApplyWorkingModeHint(m_form, kTotAreaRoles, m_entry);
     const int correlation = exchanger.FindIntegerVariable("TACorrelation")->value;
     if (correlation == 0 || correlation == 1) {
-        ui::ChooseOption(m_form, kTotAreaExchangerForm,
-                         correlation == 0 ? kTotAreaByPointsOption : kTotAreaByPolynomialOption);
+        forms::ChooseOption(m_form, kTotAreaExchangerForm,
+                            correlation == 0 ? kTotAreaByPointsOption : kTotAreaByPolynomialOption);
         SetControlStates();
     }
     LoadCorrelationTexts();
@@ -250,8 +250,8 @@ void TotAreaExchangerLogic::LoadCorrelationTexts() {
         m_texts.u = PointTexts(List(exchanger, ListsOf(option).u), units);
     } else {
         const framework::CRealArrayVariable& list = List(exchanger, CoefficientListOf(option));
-        m_coefficientCells = ui::CoefficientCells(
-            list.values, ui::PolynomialToDisplay(list.values, PolynomialKinds(exchanger, option), units));
+        m_coefficientCells = forms::CoefficientCells(
+            list.values, dialogs::PolynomialToDisplay(list.values, PolynomialKinds(exchanger, option), units));
         m_coefficientCellsOption = option;
         m_texts.coefficients = m_coefficientCells.Texts();
     }
@@ -284,15 +284,16 @@ void TotAreaExchangerLogic::FillGrids() {
 
     // A count from a file outside its limits keeps the caption column and
     // never lays out more columns than the limit allows.
-    const ui::GridLayout pointsAside = ui::SetAsideGridLayout(0, kTotAreaGridStyle.pointsCaptionTwips);
-    const ui::GridLayout coefficientsAside = ui::SetAsideGridLayout(1, kTotAreaGridStyle.coefficientsCaptionTwips);
+    const dialogs::GridLayout pointsAside = dialogs::SetAsideGridLayout(0, kTotAreaGridStyle.pointsCaptionTwips);
+    const dialogs::GridLayout coefficientsAside =
+        dialogs::SetAsideGridLayout(1, kTotAreaGridStyle.coefficientsCaptionTwips);
     if (constant) {
-        ui::ApplyGridLayout(m_form, kTotAreaPointsGrid, pointsAside, ui::GridRefill::written);
+        dialogs::ApplyGridLayout(m_form, kTotAreaPointsGrid, pointsAside, dialogs::GridRefill::written);
         // a0 alone, shown anew each time.
-        ui::ApplyGridLayout(m_form, kTotAreaCoefficientGrid,
-                            ui::PolynomialGridLayout(0, coefficients.GetLabel(), m_texts.coefficients,
-                                                     kTotAreaGridStyle),
-                            ui::GridRefill::written);
+        dialogs::ApplyGridLayout(
+            m_form, kTotAreaCoefficientGrid,
+            dialogs::PolynomialGridLayout(0, coefficients.GetLabel(), m_texts.coefficients, kTotAreaGridStyle),
+            dialogs::GridRefill::written);
         return;
     }
     if (ByPoints()) {
@@ -301,22 +302,23 @@ void TotAreaExchangerLogic::FillGrids() {
         // A U for every X shown, empty where the list has none.
         std::vector<std::string> u = m_texts.u;
         u.resize(m_texts.x.size());
-        ui::ApplyGridLayout(m_form, kTotAreaCoefficientGrid, coefficientsAside, ui::GridRefill::written);
-        ui::ApplyGridLayout(m_form, kTotAreaPointsGrid,
-                            ui::PointsGridLayout(points, Header(List(exchanger, ListsOf(option).x), units),
-                                                 Header(List(exchanger, ListsOf(option).u), units), m_texts.x, u,
-                                                 kTotAreaGridStyle),
-                            ui::GridRefill::written);
+        dialogs::ApplyGridLayout(m_form, kTotAreaCoefficientGrid, coefficientsAside, dialogs::GridRefill::written);
+        dialogs::ApplyGridLayout(
+            m_form, kTotAreaPointsGrid,
+            dialogs::PointsGridLayout(points, Header(List(exchanger, ListsOf(option).x), units),
+                                      Header(List(exchanger, ListsOf(option).u), units), m_texts.x, u,
+                                      kTotAreaGridStyle),
+            dialogs::GridRefill::written);
         return;
     }
     const int terms = std::clamp(ReadCount(kTotAreaDegreeEdit, "TANDegree") + 1, 0,
                                  LimitedInteger(exchanger, "TANDegree").hardMax + 1);
-    ui::ApplyGridLayout(m_form, kTotAreaPointsGrid, pointsAside, ui::GridRefill::written);
+    dialogs::ApplyGridLayout(m_form, kTotAreaPointsGrid, pointsAside, dialogs::GridRefill::written);
     // The coefficients typed since the last capture stay.
-    ui::ApplyGridLayout(m_form, kTotAreaCoefficientGrid,
-                        ui::PolynomialGridLayout(terms - 1, coefficients.GetLabel(), m_texts.coefficients,
-                                                 kTotAreaGridStyle),
-                        ui::GridRefill::typedKept);
+    dialogs::ApplyGridLayout(
+        m_form, kTotAreaCoefficientGrid,
+        dialogs::PolynomialGridLayout(terms - 1, coefficients.GetLabel(), m_texts.coefficients, kTotAreaGridStyle),
+        dialogs::GridRefill::typedKept);
 }
 
 void TotAreaExchangerLogic::OnCorrelationChange() {
@@ -445,7 +447,7 @@ bool TotAreaExchangerLogic::CheckTexts(const std::vector<std::string>& texts, co
 }
 
 bool TotAreaExchangerLogic::CheckAndCollect(const std::string& option) {
-    std::vector<ui::LimitWarning> unasked;
+    std::vector<forms::LimitWarning> unasked;
     const bool parametric = m_entry.Parametric();
     if (!m_form.CheckHardLimits({kTotAreaAreaEdit, kTotAreaPressureDropEdit, kTotAreaFactorEdit}, parametric,
                                 unasked))
@@ -492,7 +494,8 @@ void TotAreaExchangerLogic::OnPlotGraph() {
     const double lowX = units.ToDisplay(xMax.hardMin, xMax.unitKind);
     const double highX = units.ToDisplay(xMax.hardMax, xMax.unitKind);
 
-    charts::GraphPlot plot{.title = "U.vs.Q", .xLabel = AxisLabel(xList, units), .yLabel = AxisLabel(uList, units)};
+    appcore::GraphPlot plot{
+        .title = "U.vs.Q", .xLabel = AxisLabel(xList, units), .yLabel = AxisLabel(uList, units)};
     std::vector<double> U;
     if (option != kConstantU && ByPoints()) {
         std::vector<double> x, y;
@@ -505,7 +508,7 @@ void TotAreaExchangerLogic::OnPlotGraph() {
         if (ends.minX < lowX || ends.maxX > highX || ends.yAtMinX < lowU || ends.yAtMaxX > highU)
             return;
         const numcore::SplineRoutines& routines = m_library->routines();
-        const std::optional<numcore::SplineFit> fit = ui::FitPointsOrTell(routines, x, y);
+        const std::optional<numcore::SplineFit> fit = dialogs::FitPointsOrTell(routines, x, y);
         if (!fit)
             return;
         plot.x = numcore::EvenlySpaced(ends.minX, ends.maxX, kPlotPoints);
@@ -519,7 +522,7 @@ void TotAreaExchangerLogic::OnPlotGraph() {
         std::vector<double> coefficients;
         for (const std::string& coefficient : m_texts.coefficients)
             coefficients.push_back(platform::parseDouble(coefficient));
-        U = ui::PolynomialCurve(coefficients, plot.x, lowU, highU);
+        U = dialogs::PolynomialCurve(coefficients, plot.x, lowU, highU);
     }
     plot.y = {U};
     m_runGraph(plot);
@@ -559,9 +562,9 @@ void TotAreaExchangerLogic::StoreCoefficients(const std::string& option) {
         return;
     components::CHeatExchanger& exchanger = m_entry.Exchanger();
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    const ui::PolynomialUnits kinds = PolynomialKinds(exchanger, option);
+    const dialogs::PolynomialUnits kinds = PolynomialKinds(exchanger, option);
     auto toStored = [&](std::size_t degree, double shown) {
-        return ui::PolynomialCoefficientFromDisplay(shown, degree, kinds, units);
+        return dialogs::PolynomialCoefficientFromDisplay(shown, degree, kinds, units);
     };
     std::vector<double> values;
     if (option == m_coefficientCellsOption) {
@@ -588,7 +591,7 @@ void TotAreaExchangerLogic::OnCancel() {
     m_entry.RestoreSnapshot();
 }
 
-void TotAreaExchangerLogic::OnSaveExchanger(studies::DocumentFiles& files) {
+void TotAreaExchangerLogic::OnSaveExchanger(appcore::DocumentFiles& files) {
     SaveHeatExchanger(
         m_entry.Exchanger(), [this] { return CheckAndStore(); }, files);
 }

@@ -10,9 +10,9 @@
 // mode, written into the exchanger's lists only by Ok. The enhancement
 // factor, the number of points and the degree reach the exchanger while they
 // are typed; Cancel copies the snapshot back, undoing those too. U's
-// polynomial is shown and stored per degree (app/ui/polynomial_units.h) in
-// coefficient cells (app/ui/coefficient_cells.h). The controls are those of
-// tot_area_exchanger_form.h, reached through ui::FormWindow.
+// polynomial is shown and stored per degree (dialogs/common/polynomial_units.h) in
+// coefficient cells (forms/coefficient_cells.h). The controls are those of
+// tot_area_exchanger_form.h, reached through forms::FormWindow.
 
 #include <functional>
 #include <optional>
@@ -20,15 +20,15 @@
 #include <vector>
 
 #include "appcore/graph_data.h"
-#include "app/ui/coefficient_cells.h"
+#include "forms/coefficient_cells.h"
 #include "dialogs/exchangers/exchanger_type_entry.h"
 #include "numcore/spline_library.h"
 
-namespace studies {
+namespace appcore {
 class DocumentFiles;
 }
 
-namespace ui {
+namespace forms {
 class FormWindow;
 }
 
@@ -63,10 +63,10 @@ struct CorrelationTexts {
 class TotAreaExchangerLogic {
 public:
     // Shows a plot: puts it into the graph data and runs the graph dialog.
-    using GraphRun = std::function<void(const charts::GraphPlot&)>;
+    using GraphRun = std::function<void(const appcore::GraphPlot&)>;
 
     // Both must outlive the logic; the entry is entered before LoadLibrary.
-    TotAreaExchangerLogic(ui::FormWindow& form, ExchangerTypeEntry& entry, GraphRun runGraph);
+    TotAreaExchangerLogic(forms::FormWindow& form, ExchangerTypeEntry& entry, GraphRun runGraph);
 
     // Loads the spline library of the current folder and holds it until Ok
     // or Cancel. False, after message 1008, when it cannot be loaded or
@@ -121,7 +121,7 @@ public:
     // Frees the library and copies the snapshot back.
     void OnCancel();
     // "Save Exchanger": Ok's checks and stores, then the file.
-    void OnSaveExchanger(studies::DocumentFiles& files);
+    void OnSaveExchanger(appcore::DocumentFiles& files);
 
     const CorrelationTexts& Texts() const { return m_texts; }
 
@@ -146,14 +146,14 @@ private:
     // The coefficient texts into the option's list, per degree.
     void StoreCoefficients(const std::string& option);
 
-    ui::FormWindow& m_form;
+    forms::FormWindow& m_form;
     ExchangerTypeEntry& m_entry;
     GraphRun m_runGraph;
     std::optional<numcore::SplineLibrary> m_library;
     CorrelationTexts m_texts;
     // The coefficient cells as loaded, and the option whose list they came
     // from.
-    ui::CoefficientCells m_coefficientCells;
+    forms::CoefficientCells m_coefficientCells;
     std::string m_coefficientCellsOption;
 };
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/testing/memory_form_window.h"
+#include "forms/testing/memory_form_window.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/tot_area_exchanger_form.h"
 #include "framework/context.h"
@@ -43,11 +43,11 @@ const std::string k5703 = "Error with the option selected.";
 // Imperial).
 const framework::CUnitSystems& Units(int system) {
     static const framework::CUnitSystems imperial = [] {
-        framework::CUnitSystems units = studies::testing::StagedSiUnits();
+        framework::CUnitSystems units = fluids::testing::StagedSiUnits();
         units.SetCurrentSystem(1);
         return units;
     }();
-    return system == 1 ? imperial : studies::testing::StagedSiUnits();
+    return system == 1 ? imperial : fluids::testing::StagedSiUnits();
 }
 
 // A new exchanger "HE1" of the total-area type, the dialog's logic over the
@@ -64,11 +64,11 @@ struct TotAreaTestDialog {
     calyx::testing::TempFolder folder{"totarea"};
     framework::testing::RecordingPresenter presenter{false};
     framework::ScopedContext context;
-    ui::testing::MemoryFormWindow form{kTotAreaExchangerForm};
+    forms::testing::MemoryFormWindow form{kTotAreaExchangerForm};
     components::CHeatExchanger exchanger{"HE1"};
     ExchangerTypeEntry entry;
-    std::vector<charts::GraphPlot> plots;
-    TotAreaExchangerLogic logic{form, entry, [this](const charts::GraphPlot& plot) { plots.push_back(plot); }};
+    std::vector<appcore::GraphPlot> plots;
+    TotAreaExchangerLogic logic{form, entry, [this](const appcore::GraphPlot& plot) { plots.push_back(plot); }};
 
     // The correlation stored before the dialog opens.
     void Store(const char* option, int correlation, int points = 3, int degree = 0) {
@@ -270,7 +270,7 @@ TEST(TotAreaLogicTest, TheNoteUnderTheCoefficientsNamesTheirUnits) {
         SCOPED_TRACE(std::string(row.option) + " " + std::to_string(row.correlation) + " in system " +
                      std::to_string(row.system));
         TotAreaTestDialog d;
-        framework::CUnitSystems units = studies::testing::StagedSiUnits();
+        framework::CUnitSystems units = fluids::testing::StagedSiUnits();
         units.SetCurrentSystem(row.system);
         const framework::ScopedContext system({.unitSystems = &units, .presenter = &d.presenter});
         d.Store(row.option, row.correlation);
@@ -469,7 +469,7 @@ TEST(TotAreaLogicTest, AStoredPolynomialShownInImperialUnitsIsTheSameCurve) {
     d.form.SetText(kTotAreaXMaxEdit, "10000");
     d.logic.OnPlotGraph();
     ASSERT_EQ(d.plots.size(), 1u);
-    const charts::GraphPlot& plot = d.plots[0];
+    const appcore::GraphPlot& plot = d.plots[0];
     ASSERT_EQ(plot.x.size(), 100u);
     for (const std::size_t i : {0u, 50u, 99u}) {
         const double expected = kUFactor * Polynomial(si, plot.x[i] / kHeatFluxFactor);
@@ -627,7 +627,7 @@ TEST(TotAreaLogicTest, AUBelowItsLimitIsRefusedWithTheListsOwnMessage) {
     EXPECT_TRUE(d.presenter.boxes[0].plain);
     std::vector<int> codes;
     std::vector<std::string> messages;
-    d.List("TUAHeatFluxPoints").CheckCaseValues({"0.5"}, studies::testing::StagedSiUnits(), codes, messages);
+    d.List("TUAHeatFluxPoints").CheckCaseValues({"0.5"}, fluids::testing::StagedSiUnits(), codes, messages);
     EXPECT_EQ(d.presenter.boxes[0].text, messages.at(0));
     EXPECT_EQ(d.form.focused, kTotAreaPointsGrid);
     EXPECT_TRUE(d.plots.empty());
@@ -753,7 +753,7 @@ TEST(TotAreaLogicTest, PlotsAPolynomialOverItsRangeClamped) {
         d.logic.OnPlotGraph();
         EXPECT_TRUE(d.presenter.boxes.empty());
         ASSERT_EQ(d.plots.size(), 1u);
-        const charts::GraphPlot& plot = d.plots[0];
+        const appcore::GraphPlot& plot = d.plots[0];
         EXPECT_EQ(plot.title, "U.vs.Q");
         EXPECT_EQ(plot.xMode, 0);
         EXPECT_EQ(plot.xLabel, row.xLabel);
@@ -779,7 +779,7 @@ TEST(TotAreaLogicTest, PlotsPointsThroughTheSpline) {
     d.TypeRow(kTotAreaPointsGrid, 1, {"7000", "3000", "9000", "5000"});
     d.logic.OnPlotGraph();
     ASSERT_EQ(d.plots.size(), 1u);
-    const charts::GraphPlot& plot = d.plots[0];
+    const appcore::GraphPlot& plot = d.plots[0];
     ASSERT_EQ(plot.x.size(), 100u);
     EXPECT_DOUBLE_EQ(plot.x.front(), 1000.0);
     EXPECT_DOUBLE_EQ(plot.x.back(), 4000.0);

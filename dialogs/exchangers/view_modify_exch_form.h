@@ -5,8 +5,8 @@
 // a copy of the one chosen. No default button: Enter does nothing. The ids
 // are our own (objectNames "c<id>"), in tab order.
 
-#include "app/ui/dialog_results.h"
-#include "app/ui/form.h"
+#include "forms/dialog_results.h"
+#include "forms/form.h"
 
 namespace exchangers::view_modify_exch_form {
 
@@ -17,11 +17,11 @@ inline constexpr const char* kViewModifyExchCaption = "View/Modify Exchanger";
 inline constexpr const char* kViewModifyExchHelpTopic = "::/5.2.1.htm";
 
 // clang-format off
-inline const ui::Form kViewModifyExchForm = {.width = 186, .height = 64, .controls = {
-    {.kind = ui::Kind::Frame, .caption = "Select Heat Exchanger", .place = {7, 4, 172, 32}},
-    {.id = kChooserExchangerList, .kind = ui::Kind::List, .place = {13, 16, 160, 100}},
-    {.id = kChooserModifyButton, .kind = ui::Kind::Button, .caption = "Modify", .place = {75, 43, 50, 14}},
-    {.id = ui::kIdCancel, .kind = ui::Kind::Button, .caption = "Cancel", .place = {129, 43, 50, 14}},
+inline const forms::Form kViewModifyExchForm = {.width = 186, .height = 64, .controls = {
+    {.kind = forms::Kind::Frame, .caption = "Select Heat Exchanger", .place = {7, 4, 172, 32}},
+    {.id = kChooserExchangerList, .kind = forms::Kind::List, .place = {13, 16, 160, 100}},
+    {.id = kChooserModifyButton, .kind = forms::Kind::Button, .caption = "Modify", .place = {75, 43, 50, 14}},
+    {.id = forms::kIdCancel, .kind = forms::Kind::Button, .caption = "Cancel", .place = {129, 43, 50, 14}},
 }};
 // clang-format on
 

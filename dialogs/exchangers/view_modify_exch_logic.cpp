@@ -1,7 +1,7 @@
 #include "dialogs/exchangers/view_modify_exch_logic.h"
 
-#include "app/ui/form_window.h"
-#include "app/ui/list_items.h"
+#include "forms/form_window.h"
+#include "forms/list_items.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/view_modify_exch_form.h"
 #include "framework/messages.h"
@@ -17,14 +17,14 @@ constexpr int kNoExchangerChosen = 5022;
 
 }  // namespace
 
-ViewModifyExchLogic::ViewModifyExchLogic(ui::FormWindow& form, ExchangerModifyDialog& dialog)
+ViewModifyExchLogic::ViewModifyExchLogic(forms::FormWindow& form, ExchangerModifyDialog& dialog)
     : m_form(form), m_dialog(dialog) {}
 
 ViewModifyExchLogic::~ViewModifyExchLogic() = default;
 
 void ViewModifyExchLogic::OnInitDialog(const ExchangerChoice& choice) {
     m_choice = choice;
-    ui::ListItems names;
+    forms::ListItems names;
     m_choice.exchangers->FillComboBox(names);
     m_form.FillList(kChooserExchangerList, names.Texts(), -1);
 }

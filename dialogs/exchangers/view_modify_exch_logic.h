@@ -19,11 +19,11 @@ namespace components {
 class CHeatExchanger;
 }
 
-namespace studies {
+namespace appcore {
 class CExchangerList;
 }
 
-namespace ui {
+namespace forms {
 class FormWindow;
 }
 
@@ -33,7 +33,7 @@ namespace exchangers {
 class ExchangerModifyDialog {
 public:
     virtual ~ExchangerModifyDialog() = default;
-    virtual int Modify(components::CHeatExchanger& copy, studies::CExchangerList& exchangers,
+    virtual int Modify(components::CHeatExchanger& copy, appcore::CExchangerList& exchangers,
                        std::string* evaporatorName, std::string* condenserName, int type, bool parametric,
                        const std::vector<framework::DiameterEntry>& sizes) = 0;
 };
@@ -43,7 +43,7 @@ public:
 // current evaporator and condenser names and the tube sizes, passed on.
 struct ExchangerChoice {
     std::unique_ptr<components::CHeatExchanger>* copyOut = nullptr;
-    studies::CExchangerList* exchangers = nullptr;
+    appcore::CExchangerList* exchangers = nullptr;
     std::string* chosenNameOut = nullptr;
     bool parametric = false;
     std::string* evaporatorName = nullptr;
@@ -54,7 +54,7 @@ struct ExchangerChoice {
 class ViewModifyExchLogic {
 public:
     // Both must outlive the logic.
-    ViewModifyExchLogic(ui::FormWindow& form, ExchangerModifyDialog& dialog);
+    ViewModifyExchLogic(forms::FormWindow& form, ExchangerModifyDialog& dialog);
     ~ViewModifyExchLogic();
     ViewModifyExchLogic(const ViewModifyExchLogic&) = delete;
     ViewModifyExchLogic& operator=(const ViewModifyExchLogic&) = delete;
@@ -67,7 +67,7 @@ public:
     bool OnModify();
 
 private:
-    ui::FormWindow& m_form;
+    forms::FormWindow& m_form;
     ExchangerModifyDialog& m_dialog;
     ExchangerChoice m_choice{};
 };

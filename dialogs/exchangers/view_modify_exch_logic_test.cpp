@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/testing/memory_form_window.h"
+#include "forms/testing/memory_form_window.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/view_modify_exch_form.h"
 #include "framework/context.h"
@@ -27,7 +27,7 @@ namespace {
 // Each run records what it was given, lets the test edit the copy, and
 // returns the next scripted result.
 struct ScriptedModify : ExchangerModifyDialog {
-    int Modify(components::CHeatExchanger& copy, studies::CExchangerList&, std::string* evaporatorName,
+    int Modify(components::CHeatExchanger& copy, appcore::CExchangerList&, std::string* evaporatorName,
                std::string* condenserName, int type, bool parametric,
                const std::vector<framework::DiameterEntry>& sizes) override {
         runs.push_back(copy.GetName() + " type " + std::to_string(type) + " " + *evaporatorName + "/" +
@@ -63,13 +63,13 @@ struct Chooser {
 
     framework::testing::RecordingPresenter presenter{false};
     framework::ScopedContext context{{.presenter = &presenter}};
-    studies::CExchangerList list{"Exchangers List"};
+    appcore::CExchangerList list{"Exchangers List"};
     std::unique_ptr<components::CHeatExchanger> copy;
     std::string chosen = "untouched";
     std::string evaporator = "evap B";
     std::string condenser = "Cond A";
     std::vector<framework::DiameterEntry> sizes = {{"1/2\"", 0.0127, 0.0008}};
-    ui::testing::MemoryFormWindow form{kViewModifyExchForm};
+    forms::testing::MemoryFormWindow form{kViewModifyExchForm};
     ScriptedModify dialog;
     ViewModifyExchLogic logic{form, dialog};
 };

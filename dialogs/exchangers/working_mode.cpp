@@ -1,6 +1,6 @@
 #include "dialogs/exchangers/working_mode.h"
 
-#include "app/ui/form_window.h"
+#include "forms/form_window.h"
 #include "dialogs/exchangers/exchanger_type_entry.h"
 
 namespace exchangers {
@@ -11,14 +11,14 @@ constexpr int kRoleOpen = 2;
 
 }  // namespace
 
-void ShowRole(ui::FormWindow& form, const RoleControls& role, bool condenser) {
+void ShowRole(forms::FormWindow& form, const RoleControls& role, bool condenser) {
     form.SetChecked(role.condenserOption, condenser);
     form.SetChecked(role.evaporatorOption, !condenser);
     form.SetShown(role.condenserPicture, condenser);
     form.SetShown(role.evaporatorPicture, !condenser);
 }
 
-void ApplyWorkingModeHint(ui::FormWindow& form, const RoleControls& role, const ExchangerTypeEntry& entry) {
+void ApplyWorkingModeHint(forms::FormWindow& form, const RoleControls& role, const ExchangerTypeEntry& entry) {
     switch (entry.Hint()) {
         case 0:
         case 1:

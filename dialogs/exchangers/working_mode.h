@@ -4,9 +4,9 @@
 // "Evaporator", each with its picture beside it, set from the hint the
 // definition dialog passes (exchanger_type_entry.h).
 
-namespace ui {
+namespace forms {
 class FormWindow;
-}  // namespace ui
+}
 
 namespace exchangers {
 
@@ -22,13 +22,13 @@ struct RoleControls {
 // Checks the role's option (the other one unchecked) and shows only its
 // picture. No other control follows the role's options, so the form table
 // has no say here.
-void ShowRole(ui::FormWindow& form, const RoleControls& role, bool condenser);
+void ShowRole(forms::FormWindow& form, const RoleControls& role, bool condenser);
 
 // Hint 0 or 1 fixes the role (both options disabled); hint 2 shows `Type` (0
 // the condenser, 1 the evaporator, another value leaves the options as they
 // are) and lets the role be changed unless the exchanger is the cycle's
 // current evaporator or condenser (names compared without regard to case);
 // any other hint leaves both options enabled and clear.
-void ApplyWorkingModeHint(ui::FormWindow& form, const RoleControls& role, const ExchangerTypeEntry& entry);
+void ApplyWorkingModeHint(forms::FormWindow& form, const RoleControls& role, const ExchangerTypeEntry& entry);
 
 }  // namespace exchangers

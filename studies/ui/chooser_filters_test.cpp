@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ui/desktop_seams.h"
+#include "desktop/ui/desktop_seams.h"
 #include "appcore/component_files.h"
 #include "studies/study_documents.h"
 
@@ -45,8 +45,8 @@ TEST(ChooserFiltersTest, AllFilesListsANameWithoutADot) {
         {TheoreticalCycleFileType().filter, TheoreticalCycleFileType().extension},
         {WorkingCycleFileType().filter, WorkingCycleFileType().extension},
         {StandAloneCorvexFileType().filter, StandAloneCorvexFileType().extension},
-        {ExchangerFileType().filter, ExchangerFileType().extension},
-        {CompressorFileType().filter, CompressorFileType().extension},
+        {appcore::ExchangerFileType().filter, appcore::ExchangerFileType().extension},
+        {appcore::CompressorFileType().filter, appcore::CompressorFileType().extension},
     };
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.filter);

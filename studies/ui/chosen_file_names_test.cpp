@@ -23,9 +23,9 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/document.h"
-#include "app/ui/chooser_document_files.h"
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/shell/document.h"
+#include "desktop/ui/chooser_document_files.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "appcore/command_ids.h"
 #include "appcore/command_target.h"
 #include "appcore/component_files.h"
@@ -49,7 +49,7 @@ namespace studies {
 namespace {
 
 namespace fs = std::filesystem;
-namespace cmd = shell::cmd;
+namespace cmd = appcore::cmd;
 using ui::testing::ScriptedFileChooser;
 
 // A name as the engineer gives it (UTF-8, without the kind's extension) in a
@@ -142,7 +142,7 @@ testing::RecordingDialogs& CycleDialogs() {
     return dialogs;
 }
 
-void Run(QWidget& window, int command) { dynamic_cast<shell::CommandTarget&>(window).execute(command); }
+void Run(QWidget& window, int command) { dynamic_cast<appcore::CommandTarget&>(window).execute(command); }
 
 framework::CComponent& StudyOf(CTheoreticalCycleDlg& window) { return window.Study(); }
 framework::CComponent& StudyOf(CWorkingCycleDlg& window) { return window.Cycle(); }
@@ -166,8 +166,8 @@ ChooserKind StudyWindowKind(const char* what, const char* extension, std::functi
         document.SetTitle("New1");
         const std::unique_ptr<Window> window = make(document);
         chooser.answers = {fixture(), answer};
-        Run(*window, cmd::kOpen);
-        Run(*window, cmd::kSaveAs);
+        Run(*window, appcore::cmd::kOpen);
+        Run(*window, appcore::cmd::kSaveAs);
         return RecordOf(StudyOf(*window));
     };
     const auto open = [make](ScriptedFileChooser& chooser, const QString& answer) {
@@ -175,12 +175,12 @@ ChooserKind StudyWindowKind(const char* what, const char* extension, std::functi
         document.SetTitle("New2");
         const std::unique_ptr<Window> window = make(document);
         chooser.answers = {answer};
-        Run(*window, cmd::kOpen);
+        Run(*window, appcore::cmd::kOpen);
         Opened opened{RecordOf(StudyOf(*window)), document.GetTitle()};
         // Save writes the file it opened again, without a chooser.
         const fs::path file(answer.toUtf8().toStdString());
         fs::remove(file);
-        Run(*window, cmd::kSave);
+        Run(*window, appcore::cmd::kSave);
         EXPECT_TRUE(fs::exists(file)) << "Save wrote another file";
         return opened;
     };
@@ -192,11 +192,12 @@ ChooserKind StudyWindowKind(const char* what, const char* extension, std::functi
 // ChooseComponentFileToOpen). The component is named with the row's name as
 // a text of the code page, and offered under it.
 template <typename Component>
-ChooserKind ComponentKind(const char* what, const ComponentFileType& type, std::function<void(Component&)> mark) {
+ChooserKind ComponentKind(const char* what, const appcore::ComponentFileType& type,
+                          std::function<void(Component&)> mark) {
     const auto save = [type, mark](ScriptedFileChooser& chooser, const NameRow& row, const QString& answer) {
         Component component(row.nameText);
         mark(component);
-        ChooserDocumentFiles files;
+        ui::ChooserDocumentFiles files;
         chooser.answers = {answer};
         SaveComponentFile(
             component, [] { return true; }, files, type);
@@ -206,13 +207,14 @@ ChooserKind ComponentKind(const char* what, const ComponentFileType& type, std::
         return RecordOf(component);
     };
     const auto open = [](ScriptedFileChooser& chooser, const QString& answer) {
-        ChooserDocumentFiles files;
+        ui::ChooserDocumentFiles files;
         chooser.answers = {answer};
         // Every load chooser lists exchanger or compressor files.
-        const std::string path = ChooseComponentFileToOpen(
-            files, std::is_same_v<Component, components::CCompressor> ? CompressorFileType() : ExchangerFileType());
+        const std::string path = ChooseComponentFileToOpen(files, std::is_same_v<Component, components::CCompressor>
+                                                                      ? appcore::CompressorFileType()
+                                                                      : appcore::ExchangerFileType());
         Component loaded("Aux");
-        EXPECT_TRUE(LoadComponentFile(loaded, path));
+        EXPECT_TRUE(appcore::LoadComponentFile(loaded, path));
         return Opened{RecordOf(loaded), {}};
     };
     return {what, type.extension, false, save, open};
@@ -223,26 +225,28 @@ const ChooserKind kChooserKinds[] = {
         "theoretical", ".tcf",
         [](CTheoreticalCycle& study) { study.FindRealVariable("TheoCycCondTemp")->value = 313.15; },
         [](shell::CDocument& document) {
-            return std::make_unique<CTheoreticalCycleDlg>(document, testing::StagedRefrigerants());
+            return std::make_unique<CTheoreticalCycleDlg>(document, fluids::testing::StagedRefrigerants());
         }),
-    StudyWindowKind<CRealCycle, CWorkingCycleDlg>(
-        "working", ".rcf", [](CRealCycle& cycle) { cycle.FindRealVariable("RealCycSubcooling")->value += 2.0; },
+    StudyWindowKind<appcore::CRealCycle, CWorkingCycleDlg>(
+        "working", ".rcf",
+        [](appcore::CRealCycle& cycle) { cycle.FindRealVariable("RealCycSubcooling")->value += 2.0; },
         [](shell::CDocument& document) {
-            return std::make_unique<CWorkingCycleDlg>(document, testing::StagedRefrigerants(), CycleDialogs());
+            return std::make_unique<CWorkingCycleDlg>(document, fluids::testing::StagedRefrigerants(),
+                                                      CycleDialogs());
         }),
     StudyWindowKind<CStandAloneCorvex, CStandAloneCorvexFV>(
         "standalone", ".shf",
         [](CStandAloneCorvex& study) { study.FindRealVariable("CondMassFlowRate")->value = 0.07; },
         [](shell::CDocument& document) {
-            return std::make_unique<CStandAloneCorvexFV>(document, testing::StagedRefrigerants(),
+            return std::make_unique<CStandAloneCorvexFV>(document, fluids::testing::StagedRefrigerants(),
                                                          testing::CancelledCorvexDefine);
         }),
-    ComponentKind<components::CHeatExchanger>("exchanger", ExchangerFileType(),
+    ComponentKind<components::CHeatExchanger>("exchanger", appcore::ExchangerFileType(),
                                               [](components::CHeatExchanger& exchanger) {
                                                   exchanger.FindIntegerVariable("PlateNumberPlates")->value = 30;
                                               }),
     ComponentKind<components::CCompressor>(
-        "compressor", CompressorFileType(),
+        "compressor", appcore::CompressorFileType(),
         [](components::CCompressor& compressor) { compressor.FindRealVariable("CompDataDisp")->value *= 1.5; }),
     // The plate dialog's own chooser: no filter, no extension.
     ComponentKind<components::CHeatExchanger>("plates", {},
@@ -255,8 +259,8 @@ const ChooserKind kChooserKinds[] = {
 class ChosenFileNamesTest : public ::testing::TestWithParam<ChooserKind> {
 protected:
     ChosenFileNamesTest()
-        : m_context({.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}) {}
-    ~ChosenFileNamesTest() override { LastFileFolder().clear(); }
+        : m_context({.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}) {}
+    ~ChosenFileNamesTest() override { appcore::LastFileFolder().clear(); }
 
     // The row's folder, made, and the file name the chooser is given.
     fs::path FolderOf(const NameRow& row) const {

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/controls/animated_picture.h"
-#include "app/ui/qt_text.h"
+#include "desktop/controls/animated_picture.h"
+#include "desktop/ui/qt_text.h"
 
 namespace studies {
 namespace {

@@ -9,7 +9,7 @@
 #include <QString>
 #include <string>
 
-#include "app/ui/calyx_dialog.h"
+#include "desktop/ui/calyx_dialog.h"
 #include "studies/ui/execution_runner.h"
 
 class QLabel;

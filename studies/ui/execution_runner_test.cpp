@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/controls/animated_picture.h"
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/controls/animated_picture.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "studies/ui/execution_dlg.h"
 #include "studies/ui/testing/solver_folder.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <tuple>
 
-#include "app/gallery/gallery.h"
-#include "app/shell/document.h"
+#include "desktop/gallery/gallery.h"
+#include "desktop/shell/document.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/unit_systems.h"
@@ -76,15 +76,15 @@ Shown parametricStudies(bool theoretical) {
         inlet->caseValues = {343.15, 348.15, 353.15, 358.15};
         held->record.SetStandAloneCorvex(held->standAlone);
     }
-    held->dialog =
-        std::make_unique<CGenericParametricsDlg>(testing::StagedRefrigerants(), framework::CurrentUnitSystems());
+    held->dialog = std::make_unique<CGenericParametricsDlg>(fluids::testing::StagedRefrigerants(),
+                                                            framework::CurrentUnitSystems());
     held->dialog->Open(held->record);
     return {held, held->dialog.get()};
 }
 
 // The refrigerant list of a parametric study's three cases, the second empty.
 Shown parametricRefrigerants() {
-    auto dialog = std::make_shared<CParametricsRefrigerantDlg>(testing::StagedRefrigerants());
+    auto dialog = std::make_shared<CParametricsRefrigerantDlg>(fluids::testing::StagedRefrigerants());
     dialog->Open({"R22", "", "R410A"});
     return {dialog, dialog.get()};
 }
@@ -108,12 +108,13 @@ Shown theoreticalCycle(bool catalogue, bool longestName = false) {
     };
     auto held = std::make_shared<Held>();
     held->view = std::make_unique<CTheoreticalCycleDlg>(
-        held->document, longestName ? testing::LongestNamedRefrigerants() : testing::StagedRefrigerants());
+        held->document,
+        longestName ? fluids::testing::LongestNamedRefrigerants() : fluids::testing::StagedRefrigerants());
     if (catalogue)
         held->view->findChild<QAbstractButton*>(QStringLiteral("c%1").arg(kCatalogueDataOption))->click();
     if (longestName)
         held->view->findChild<QComboBox*>(QStringLiteral("c%1").arg(kRefrigerantList))
-            ->setCurrentText(QString::fromLatin1(testing::kLongestRefrigerantName));
+            ->setCurrentText(QString::fromLatin1(fluids::testing::kLongestRefrigerantName));
     return {held, held->view.get()};
 }
 
@@ -137,7 +138,8 @@ Shown workingCycle(int layout) {
     }
     const bool longestNames = layout == 3;
     held->view = std::make_unique<CWorkingCycleDlg>(
-        held->document, longestNames ? testing::LongestNamedRefrigerants() : testing::StagedRefrigerants(),
+        held->document,
+        longestNames ? fluids::testing::LongestNamedRefrigerants() : fluids::testing::StagedRefrigerants(),
         held->dialogs);
     if (layout == 0)
         return {held, held->view.get()};
@@ -146,7 +148,7 @@ Shown workingCycle(int layout) {
     const std::string evaporator = longestNames ? LongName("Plate evaporator") : "Plate evaporator";
     const std::string compressor = longestNames ? LongName("Scroll ZR48") : "Scroll ZR48";
     WorkingCycleLogic& logic = held->view->Logic();
-    CRealCycle& cycle = held->view->Cycle();
+    appcore::CRealCycle& cycle = held->view->Cycle();
     for (const auto& [name, type, fluid] :
          {std::tuple{condenser, 0, airCondenser ? "Air" : "Water"},
           std::tuple{evaporator, 1, airCondenser ? "Water" : "Air"}}) {
@@ -162,7 +164,7 @@ Shown workingCycle(int layout) {
     cycle.FindStringVariable("CurrentEvaporator")->value = evaporator;
     cycle.FindStringVariable("CurrentCompressor")->value = compressor;
     if (longestNames)
-        cycle.FindStringVariable("RealCycleRefrigerant")->value = testing::kLongestRefrigerantName;
+        cycle.FindStringVariable("RealCycleRefrigerant")->value = fluids::testing::kLongestRefrigerantName;
     logic.ApplyLoadedCycle();
     return {held, held->view.get()};
 }
@@ -171,7 +173,7 @@ Shown workingCycle(int layout) {
 // cases: the cycle's subcooling and the condenser's inlet temperature.
 Shown workingParametricStudies() {
     struct Held {
-        CRealCycle cycle;
+        appcore::CRealCycle cycle;
         components::CCompressor compressor{"Scroll ZR48"};
         components::CHeatExchanger condenser{"Rooftop coil"};
         components::CHeatExchanger evaporator{"Plate evaporator"};
@@ -186,7 +188,7 @@ Shown workingParametricStudies() {
     inlet->varied = true;
     inlet->caseValues = {303.15, 308.15, 313.15};
     held->dialog =
-        std::make_unique<CWorkingParamDlg>(testing::StagedRefrigerants(), framework::CurrentUnitSystems());
+        std::make_unique<CWorkingParamDlg>(fluids::testing::StagedRefrigerants(), framework::CurrentUnitSystems());
     held->dialog->Open(&held->compressor, &held->condenser, &held->evaporator, held->cycle);
     return {held, held->dialog.get()};
 }
@@ -200,8 +202,8 @@ Shown standAloneCorvex(int layout) {
         std::unique_ptr<CStandAloneCorvexFV> view;
     };
     auto held = std::make_shared<Held>();
-    held->view = std::make_unique<CStandAloneCorvexFV>(held->document, testing::StagedRefrigerants(),
-                                                        testing::CancelledCorvexDefine);
+    held->view = std::make_unique<CStandAloneCorvexFV>(held->document, fluids::testing::StagedRefrigerants(),
+                                                       testing::CancelledCorvexDefine);
     CStandAloneCorvex& study = held->view->Study();
     if (layout == 1) {
         study.GetExchanger()->FindIntegerVariable("Type")->value = 1;

@@ -12,10 +12,10 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "app/controls/edit_grid.h"
-#include "app/controls/numeric_edit.h"
-#include "app/controls/numeric_filter.h"
-#include "app/ui/qt_text.h"
+#include "desktop/controls/edit_grid.h"
+#include "desktop/controls/numeric_edit.h"
+#include "desktop/controls/numeric_filter.h"
+#include "desktop/ui/qt_text.h"
 #include "fluids/refrigerant_database.h"
 #include "studies/parametric_grid.h"
 #include "studies/ui/parametrics_refrigerant_dialog.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ui/calyx_dialog.h"
+#include "desktop/ui/calyx_dialog.h"
 #include "studies/parametric_study_editor.h"
 
 class QCheckBox;

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/edit_grid.h"
-#include "app/controls/numeric_edit.h"
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/controls/edit_grid.h"
+#include "desktop/controls/numeric_edit.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "framework/context.h"
 #include "studies/parametric_study.h"
 #include "fluids/staged_refrigerants_test_support.h"
@@ -73,8 +73,8 @@ std::unique_ptr<CTheoreticalCycle> Theoretical(int cases) {
 class GenericParametricsDialogTest : public ::testing::Test {
 protected:
     GenericParametricsDialogTest()
-        : context({.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}),
-          dialog(testing::StagedRefrigerants(), testing::StagedSiUnits()) {}
+        : context({.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}),
+          dialog(fluids::testing::StagedRefrigerants(), fluids::testing::StagedSiUnits()) {}
 
     ScriptedPresenter presenter;
     ScriptedDialogRunner runner;

@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "app/ui/qt_text.h"
+#include "desktop/ui/qt_text.h"
 #include "fluids/refrigerant_database.h"
 
 namespace studies {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/calyx_dialog.h"
+#include "desktop/ui/calyx_dialog.h"
 #include "studies/parametric_refrigerant_list.h"
 
 class QListWidget;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "fluids/staged_refrigerants_test_support.h"
 
 namespace studies {
@@ -45,7 +45,7 @@ bool Enabled(const QDialog& dialog, const char* button) {
 }
 
 TEST(ParametricsRefrigerantDialogTest, ButtonsAndMessagesOverTheDatabase) {
-    ASSERT_EQ(testing::StagedRefrigerants().GetRefrigerants().size(), 3u);
+    ASSERT_EQ(fluids::testing::StagedRefrigerants().GetRefrigerants().size(), 3u);
     const Names all{"R134a", "R22", "R410A"};
     struct Row {
         const char* name;
@@ -149,7 +149,7 @@ TEST(ParametricsRefrigerantDialogTest, ButtonsAndMessagesOverTheDatabase) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ScriptedPresenter presenter;
-        CParametricsRefrigerantDlg dialog(testing::StagedRefrigerants());
+        CParametricsRefrigerantDlg dialog(fluids::testing::StagedRefrigerants());
         dialog.Open(row.cases);
         EXPECT_EQ(Items(dialog, "c1351"), all);
         row.act(dialog);
@@ -167,7 +167,7 @@ TEST(ParametricsRefrigerantDialogTest, ButtonsAndMessagesOverTheDatabase) {
 }
 
 TEST(ParametricsRefrigerantDialogTest, OkReturnsTheChosenNamesAndCancelNothing) {
-    CParametricsRefrigerantDlg dialog(testing::StagedRefrigerants());
+    CParametricsRefrigerantDlg dialog(fluids::testing::StagedRefrigerants());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Refrigerants"));
     EXPECT_EQ(dialog.helpTopic(), "::/5.1.htm");
     ui::testing::ScriptedDialogRunner runner;

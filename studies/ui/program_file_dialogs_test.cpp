@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/chooser_document_files.h"
-#include "app/ui/desktop_seams.h"
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/ui/chooser_document_files.h"
+#include "desktop/ui/desktop_seams.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "appcore/component_files.h"
 #include "appcore/last_file_folder.h"
 #include "components/heat_exchanger.h"
@@ -96,12 +96,12 @@ private:
 
 class ProgramFileDialogsTest : public ::testing::Test {
 protected:
-    ProgramFileDialogsTest() { LastFileFolder() = (fs::current_path() / "chosen").string(); }
-    ~ProgramFileDialogsTest() override { LastFileFolder().clear(); }
+    ProgramFileDialogsTest() { appcore::LastFileFolder() = (fs::current_path() / "chosen").string(); }
+    ~ProgramFileDialogsTest() override { appcore::LastFileFolder().clear(); }
 
     ui::DesktopFileChooser m_desktop;
     ui::testing::ScopedFileChooser m_installed{m_desktop};
-    ChooserDocumentFiles m_files;
+    ui::ChooserDocumentFiles m_files;
     const fs::path m_folder = fs::current_path();
 };
 
@@ -126,10 +126,10 @@ TEST_F(ProgramFileDialogsTest, AnOpenChooserFindsANameTypedWithoutItsExtension) 
 
     // A component.
     TypeIntoNextFileDialog typing(QStringLiteral("plainfile"));
-    const std::string chosen = ChooseComponentFileToOpen(m_files, ExchangerFileType());
+    const std::string chosen = ChooseComponentFileToOpen(m_files, appcore::ExchangerFileType());
     EXPECT_EQ(chosen, (m_folder / "plainfile.exc").string());
     components::CHeatExchanger loaded("Aux");
-    EXPECT_TRUE(LoadComponentFile(loaded, chosen));
+    EXPECT_TRUE(appcore::LoadComponentFile(loaded, chosen));
     EXPECT_EQ(loaded.GetName(), "Typed");
     EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front().toStdString();
 }
@@ -147,7 +147,7 @@ TEST_F(ProgramFileDialogsTest, TheSaveQuestionNamesTheFileWritten) {
         FileDialogBoxes boxes(answer);
         TypeIntoNextFileDialog typing(QStringLiteral("plainfile"));
         SaveComponentFile(
-            exchanger, [] { return true; }, m_files, ExchangerFileType());
+            exchanger, [] { return true; }, m_files, appcore::ExchangerFileType());
         ASSERT_EQ(boxes.texts.size(), 1u);
         EXPECT_EQ(boxes.texts[0].toStdString(), "plainfile.exc already exists.\nDo you want to replace it?");
         EXPECT_EQ(FileBytes(m_folder / "plainfile"), "a file of no kind");
@@ -166,7 +166,7 @@ TEST_F(ProgramFileDialogsTest, ThePlateChooserAddsNoExtension) {
     components::CHeatExchanger exchanger("Plates 1");
     FileDialogBoxes boxes(QMessageBox::Yes);
     TypeIntoNextFileDialog typing(QStringLiteral("plainfile"));
-    SaveComponentFile(exchanger, [] { return true; }, m_files, {});
+    appcore::SaveComponentFile(exchanger, [] { return true; }, m_files, {});
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_EQ(boxes.texts[0].toStdString(), "plainfile already exists.\nDo you want to replace it?");
     components::CHeatExchanger written("");

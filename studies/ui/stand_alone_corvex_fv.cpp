@@ -1,7 +1,7 @@
 #include "studies/ui/stand_alone_corvex_fv.h"
 
-#include "app/shell/doc_template.h"
-#include "app/ui/form.h"
+#include "desktop/shell/doc_template.h"
+#include "forms/form.h"
 #include "studies/stand_alone_corvex_form.h"
 
 namespace studies {
@@ -18,7 +18,7 @@ CStandAloneCorvexFV::CStandAloneCorvexFV(shell::CDocument& document, const fluid
         SetModified(true);
         RefreshCommands();
     };
-    for (int option : ui::ControlsOf(kStandAloneCorvexForm, ui::Kind::Option))
+    for (int option : forms::ControlsOf(kStandAloneCorvexForm, forms::Kind::Option))
         form.OnClicked(option, [this, option, changed] {
             m_logic->OnOption(option);
             changed();
@@ -35,7 +35,7 @@ CStandAloneCorvexFV::CStandAloneCorvexFV(shell::CDocument& document, const fluid
     form.OnClicked(kDefineExchangerButton, [this] { m_logic->OnDefineExchanger(); });
     form.OnClicked(kLoadExchangerButton, [this] { m_logic->OnLoadExchanger(); });
     form.OnSelectionChanged(kStandAloneRefrigerantList, changed);
-    for (int id : ui::ControlsOf(kStandAloneCorvexForm, ui::Kind::Value))
+    for (int id : forms::ControlsOf(kStandAloneCorvexForm, forms::Kind::Value))
         form.OnUserChange(id, [this] { SetModified(true); });
 
     Route(*m_logic, [this] { return m_logic->Save(); });

@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/edit_grid.h"
-#include "app/shell/calyx_app.h"
-#include "app/shell/child_frame.h"
+#include "desktop/controls/edit_grid.h"
+#include "desktop/shell/calyx_app.h"
+#include "desktop/shell/child_frame.h"
 #include "appcore/command_ids.h"
-#include "app/shell/document.h"
-#include "app/shell/main_frame.h"
-#include "app/shell/testing/shell_fixture.h"
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/shell/document.h"
+#include "desktop/shell/main_frame.h"
+#include "desktop/shell/testing/shell_fixture.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "components/heat_exchanger.h"
 #include "framework/context.h"
 #include "appcore/last_file_folder.h"
@@ -35,7 +35,7 @@ using namespace studies::stand_alone_corvex_form;
 
 namespace {
 
-namespace cmd = shell::cmd;
+namespace cmd = appcore::cmd;
 namespace fs = std::filesystem;
 using ui::testing::ScriptedDialogRunner;
 using ui::testing::ScriptedFileChooser;
@@ -68,32 +68,36 @@ void Vary(QDialog& dialog, const std::string& label, const char* first, const ch
 TEST(StandAloneCorvexViewTest, NoCalculateWhileTheWindowIsActive) {
     auto started = shell::testing::StartApp();
     shell::CCalyxApp& app = *started->app;
-    RegisterStandAloneCorvexView(app.Templates(), testing::StagedRefrigerants(), testing::CancelledCorvexDefine);
+    RegisterStandAloneCorvexView(app.Templates(), fluids::testing::StagedRefrigerants(),
+                                 testing::CancelledCorvexDefine);
     shell::CChildFrame* frame = app.OpenDocument("MX\xB2 Component");
     ASSERT_NE(frame, nullptr);
     auto* view = dynamic_cast<CStandAloneCorvexFV*>(frame->GetView());
     ASSERT_NE(view, nullptr);
     shell::CMainFrame& main = *app.MainFrame();
     main.RefreshCommands();
-    for (int id : {cmd::kCalculate, cmd::kToolCalculate, cmd::kParametricStudies, cmd::kLastResults})
+    for (int id : {appcore::cmd::kCalculate, appcore::cmd::kToolCalculate, appcore::cmd::kParametricStudies,
+                   appcore::cmd::kLastResults})
         EXPECT_FALSE(main.Action(id)->isEnabled()) << id;
-    for (int id : {cmd::kOpen, cmd::kToolOpen, cmd::kSave, cmd::kSaveAs, cmd::kDefaultValues, cmd::kToolClose})
+    for (int id : {appcore::cmd::kOpen, appcore::cmd::kToolOpen, appcore::cmd::kSave, appcore::cmd::kSaveAs,
+                   appcore::cmd::kDefaultValues, appcore::cmd::kToolClose})
         EXPECT_TRUE(main.Action(id)->isEnabled()) << id;
     EXPECT_EQ(view->sizeHint(), dynamic_cast<controls::QtFormWindow&>(view->Form()).Size());
 }
 
 TEST(StandAloneCorvexViewTest, ParametersVariedThroughTheDialogOpenWithTheirValuesAndLocks) {
-    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}};
+    framework::ScopedContext context{
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
     ScriptedPresenter presenter;
     ScriptedFileChooser chooser;
     ScriptedDialogRunner runner;
-    LastFileFolder().clear();
+    appcore::LastFileFolder().clear();
     shell::CCalyxDoc first;
     first.SetTitle("MX\xB2 Component1");
-    CStandAloneCorvexFV view(first, testing::StagedRefrigerants(), testing::CancelledCorvexDefine);
+    CStandAloneCorvexFV view(first, fluids::testing::StagedRefrigerants(), testing::CancelledCorvexDefine);
     Control<QAbstractButton>(view, kStandAloneParametricBox)->click();
     ASSERT_TRUE(view.Form().IsChecked(kStandAloneParametricBox));
-    ASSERT_TRUE(view.isEnabled(cmd::kParametricStudies));
+    ASSERT_TRUE(view.isEnabled(appcore::cmd::kParametricStudies));
 
     const std::string airLabel = view.Study().GetExchanger()->FindRealVariable("SecFluidInletTemperature")->GetLabel();
     const std::string inletLabel = view.Study().FindRealVariable("CondInletTemp")->GetLabel();
@@ -107,7 +111,7 @@ TEST(StandAloneCorvexViewTest, ParametersVariedThroughTheDialogOpenWithTheirValu
         Control<QAbstractButton>(shown, 1)->click();
         return shown.result();
     });
-    view.execute(cmd::kParametricStudies);
+    view.execute(appcore::cmd::kParametricStudies);
     EXPECT_TRUE(runner.steps.empty());
     EXPECT_TRUE(view.IsModified());
     EXPECT_FALSE(view.Form().IsEnabled(kAirInletTemperatureEdit));
@@ -115,14 +119,14 @@ TEST(StandAloneCorvexViewTest, ParametersVariedThroughTheDialogOpenWithTheirValu
 
     const std::string path = (fs::current_path() / "varied").string();
     chooser.answers = {QString::fromStdString(path)};
-    view.execute(cmd::kSave);
+    view.execute(appcore::cmd::kSave);
     ASSERT_TRUE(fs::exists(path + ".shf"));
     EXPECT_FALSE(view.IsModified());
 
     shell::CCalyxDoc second;
-    CStandAloneCorvexFV reopened(second, testing::StagedRefrigerants(), testing::CancelledCorvexDefine);
+    CStandAloneCorvexFV reopened(second, fluids::testing::StagedRefrigerants(), testing::CancelledCorvexDefine);
     chooser.answers = {QString::fromStdString(path + ".shf")};
-    reopened.execute(cmd::kOpen);
+    reopened.execute(appcore::cmd::kOpen);
     EXPECT_EQ(second.GetTitle(), path + ".shf");
     const framework::CRealVariable* air = reopened.Study().GetExchanger()->FindRealVariable("SecFluidInletTemperature");
     const framework::CRealVariable* inlet = reopened.Study().FindRealVariable("CondInletTemp");
@@ -135,14 +139,14 @@ TEST(StandAloneCorvexViewTest, ParametersVariedThroughTheDialogOpenWithTheirValu
     EXPECT_NEAR(inlet->caseValues[0], 343.15, 1e-9);
     EXPECT_NEAR(inlet->caseValues[1], 348.15, 1e-9);
     EXPECT_EQ(reopened.Study().GetCaseCount(), 2);
-    ui::FormWindow& form = reopened.Form();
+    forms::FormWindow& form = reopened.Form();
     EXPECT_TRUE(form.IsChecked(kStandAloneParametricBox));
     for (int locked : {kAirInletTemperatureEdit, kFirstEdit, kFirstOption, kSecondOption, kCondenserModeOption,
                        kEvaporatorModeOption})
         EXPECT_FALSE(form.IsEnabled(locked)) << locked;
     for (int open : {kAtmosphericPressureEdit, kStandAloneRefrigerantList})
         EXPECT_TRUE(form.IsEnabled(open)) << open;
-    EXPECT_TRUE(reopened.isEnabled(cmd::kParametricStudies));
+    EXPECT_TRUE(reopened.isEnabled(appcore::cmd::kParametricStudies));
     EXPECT_FALSE(reopened.IsModified());
     EXPECT_TRUE(presenter.boxes.empty());
 }

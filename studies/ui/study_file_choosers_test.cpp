@@ -17,8 +17,8 @@
 
 #include "appcore/command_target.h"
 #include "appcore/command_ids.h"
-#include "app/shell/document.h"
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/shell/document.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/settings_files.h"
@@ -37,7 +37,7 @@ using namespace studies::stand_alone_corvex_form;
 
 namespace {
 
-namespace cmd = shell::cmd;
+namespace cmd = appcore::cmd;
 namespace fs = std::filesystem;
 using ui::testing::ScriptedFileChooser;
 using ui::testing::ScriptedPresenter;
@@ -64,17 +64,17 @@ const WindowKind kWindows[] = {
     {"theoretical", "Theoretical1", "Theoretical1.tcf", ".tcf", "Theoretical Cycle file (*.tcf);;All files (*)",
      &framework::CPreferences::THEODEFAULTPATH, true,
      [](shell::CDocument& document) {
-         return std::make_unique<CTheoreticalCycleDlg>(document, testing::StagedRefrigerants());
+         return std::make_unique<CTheoreticalCycleDlg>(document, fluids::testing::StagedRefrigerants());
      }},
     {"working", "Working1", "Working1.rcf", ".rcf", "Working Cycle file (*.rcf);;All files (*)",
      &framework::CPreferences::REALDEFAULTPATH, true,
      [](shell::CDocument& document) {
-         return std::make_unique<CWorkingCycleDlg>(document, testing::StagedRefrigerants(), Dialogs());
+         return std::make_unique<CWorkingCycleDlg>(document, fluids::testing::StagedRefrigerants(), Dialogs());
      }},
     {"stand-alone", "MX\xB2 Component1", "MX² Component1.shf", ".shf",
      "Standalone Corvex file (*.shf);;All files (*)", &framework::CPreferences::REALDEFAULTPATH, false,
      [](shell::CDocument& document) {
-         return std::make_unique<CStandAloneCorvexFV>(document, testing::StagedRefrigerants(),
+         return std::make_unique<CStandAloneCorvexFV>(document, fluids::testing::StagedRefrigerants(),
                                                       testing::CancelledCorvexDefine);
      }},
 };
@@ -82,17 +82,17 @@ const WindowKind kWindows[] = {
 class StudyFileChoosersTest : public ::testing::TestWithParam<WindowKind> {
 protected:
     StudyFileChoosersTest()
-        : m_context({.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}) {
+        : m_context({.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}) {
         fs::create_directories(m_other);
         fs::create_directories(m_studies);
         // The last file chosen anywhere was a compressor's, in another folder.
-        LastFileFolder() = (m_other / "scrollA.cmp").string();
+        appcore::LastFileFolder() = (m_other / "scrollA.cmp").string();
         m_document.SetTitle(GetParam().newTitle);
         m_view = GetParam().make(m_document);
     }
-    ~StudyFileChoosersTest() override { LastFileFolder().clear(); }
+    ~StudyFileChoosersTest() override { appcore::LastFileFolder().clear(); }
 
-    void Execute(int id) { dynamic_cast<shell::CommandTarget&>(*m_view).execute(id); }
+    void Execute(int id) { dynamic_cast<appcore::CommandTarget&>(*m_view).execute(id); }
     // The folder and the name the last chooser started with.
     std::string Folder() const { return m_chooser.folders.back().toStdString(); }
     std::string Name() const { return m_chooser.names.back().toStdString(); }
@@ -108,17 +108,17 @@ protected:
 
 TEST_P(StudyFileChoosersTest, OpenStartsInTheLastFilesFolderElseTheDefaultOne) {
     m_chooser.answers = {QString(), QString()};
-    Execute(cmd::kOpen);
+    Execute(appcore::cmd::kOpen);
     EXPECT_EQ(m_chooser.titles.back(), QStringLiteral("Open file..."));
     EXPECT_EQ(m_chooser.filters.back().toStdString(), GetParam().filter);
     EXPECT_EQ(Folder(), m_other.string());
     EXPECT_EQ(Name(), "");
 
-    LastFileFolder().clear();
+    appcore::LastFileFolder().clear();
     framework::CPreferences& preferences = framework::thePreferences;
     const std::string before = preferences.*GetParam().defaultFolder;
     preferences.*GetParam().defaultFolder = m_studies.string();
-    Execute(cmd::kToolOpen);
+    Execute(appcore::cmd::kToolOpen);
     preferences.*GetParam().defaultFolder = before;
     EXPECT_EQ(Folder(), m_studies.string());
 }
@@ -130,7 +130,7 @@ TEST_P(StudyFileChoosersTest, SaveAsOffersTheStudysOwnNameOrNothing) {
     const WindowKind& window = GetParam();
     const std::string saved = (m_studies / "plant").string() + window.extension;
     m_chooser.answers = {QString::fromStdString((m_studies / "plant").string())};
-    Execute(cmd::kSaveAs);
+    Execute(appcore::cmd::kSaveAs);
     EXPECT_EQ(m_chooser.titles.back(), QStringLiteral("Save file as ..."));
     EXPECT_EQ(m_chooser.filters.back().toStdString(), window.filter);
     EXPECT_EQ(Folder(), m_other.string());
@@ -138,18 +138,18 @@ TEST_P(StudyFileChoosersTest, SaveAsOffersTheStudysOwnNameOrNothing) {
     ASSERT_TRUE(fs::exists(saved));
 
     // A component file chosen since: its folder, the study's own name.
-    LastFileFolder() = (m_other / "cond.exc").string();
+    appcore::LastFileFolder() = (m_other / "cond.exc").string();
     m_chooser.answers = {QString()};
-    Execute(cmd::kSaveAs);
+    Execute(appcore::cmd::kSaveAs);
     EXPECT_EQ(Folder(), m_other.string());
     EXPECT_EQ(Name(), std::string("plant") + window.extension);
 
     if (window.defaultsAsk)
         m_presenter.answers = {framework::kIdYes};
-    Execute(cmd::kDefaultValues);
+    Execute(appcore::cmd::kDefaultValues);
     ASSERT_EQ(m_document.GetTitle(), saved);
     m_chooser.answers = {QString()};
-    Execute(cmd::kSaveAs);
+    Execute(appcore::cmd::kSaveAs);
     EXPECT_EQ(Name(), "");
 }
 
@@ -168,7 +168,7 @@ TEST_P(StudyFileChoosersTest, TheCloseQuestionsSaveAsOffersTheNewWindowsTitle) {
     EXPECT_EQ(QDir(QString::fromUtf8(m_other.string())).entryList(QDir::Files).join(QLatin1Char('|')).toStdString(),
               window.offered)
         << "the offered name, and nothing written over the last file";
-    EXPECT_EQ(LastFileFolder(), (m_other / window.offered).string());
+    EXPECT_EQ(appcore::LastFileFolder(), (m_other / window.offered).string());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, StudyFileChoosersTest, ::testing::ValuesIn(kWindows),
@@ -182,12 +182,12 @@ INSTANTIATE_TEST_SUITE_P(Windows, StudyFileChoosersTest, ::testing::ValuesIn(kWi
 // with every file, from the last file's folder, with no name offered.
 TEST(StandAloneLoadExchangerChooserTest, StartsInTheLastFilesFolder) {
     framework::ScopedContext context{
-        {.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}};
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
     ScriptedFileChooser chooser;
     shell::CCalyxDoc document;
     document.SetTitle("MX\xB2 Component1");
-    CStandAloneCorvexFV view(document, testing::StagedRefrigerants(), testing::CancelledCorvexDefine);
-    LastFileFolder() = (fs::current_path() / "studies" / "cycleA.rcf").string();
+    CStandAloneCorvexFV view(document, fluids::testing::StagedRefrigerants(), testing::CancelledCorvexDefine);
+    appcore::LastFileFolder() = (fs::current_path() / "studies" / "cycleA.rcf").string();
     chooser.answers = {QString()};
     auto* button = view.findChild<QAbstractButton*>(QStringLiteral("c%1").arg(kLoadExchangerButton));
     ASSERT_NE(button, nullptr);
@@ -197,7 +197,7 @@ TEST(StandAloneLoadExchangerChooserTest, StartsInTheLastFilesFolder) {
     EXPECT_EQ(chooser.filters[0], QStringLiteral("Exchanger Definition (*.exc);;All files (*)"));
     EXPECT_EQ(chooser.folders[0].toStdString(), (fs::current_path() / "studies").string());
     EXPECT_EQ(chooser.names[0], QString());
-    LastFileFolder().clear();
+    appcore::LastFileFolder().clear();
 }
 
 }  // namespace

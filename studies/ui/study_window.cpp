@@ -1,19 +1,19 @@
 #include "studies/ui/study_window.h"
 
-#include "app/results/results_opener.h"
+#include "desktop/results/results_opener.h"
 #include "appcore/command_ids.h"
-#include "app/shell/document.h"
-#include "app/shell/document_opener.h"
-#include "app/shell/main_frame.h"
-#include "app/shell/view_frame.h"
-#include "fluids/refrigerant_info_dlg.h"
+#include "desktop/shell/document.h"
+#include "desktop/shell/document_opener.h"
+#include "desktop/shell/main_frame.h"
+#include "desktop/shell/view_frame.h"
+#include "fluids/ui/refrigerant_info_dlg.h"
 #include "framework/context.h"
 #include "studies/ui/generic_parametrics_dialog.h"
 
 namespace studies {
 
 CStudyWindow::CStudyWindow(shell::CDocument& document, const fluids::CRefrigerantDatabase& database,
-                           const ui::Form& form, const char* objectName, QWidget* parent)
+                           const forms::Form& form, const char* objectName, QWidget* parent)
     : QWidget(parent), m_document(document), m_database(database), m_form(*this, form) {
     setObjectName(QString::fromLatin1(objectName));
     setMinimumSize(m_form.Size());
@@ -22,7 +22,7 @@ CStudyWindow::CStudyWindow(shell::CDocument& document, const fluids::CRefrigeran
 
 CStudyWindow::~CStudyWindow() { m_document.SetSaveHandler({}); }
 
-void CStudyWindow::Route(shell::CommandTarget& commands, std::function<bool()> save) {
+void CStudyWindow::Route(appcore::CommandTarget& commands, std::function<bool()> save) {
     m_commands = &commands;
     m_document.SetSaveHandler(std::move(save));
 }
@@ -32,7 +32,7 @@ QSize CStudyWindow::sizeHint() const { return m_form.Size(); }
 void CStudyWindow::execute(int id) {
     m_commands->execute(id);
     // Close deletes the window later; the rest may change what is enabled.
-    if (id != shell::cmd::kToolClose)
+    if (id != appcore::cmd::kToolClose)
         RefreshCommands();
 }
 

@@ -14,10 +14,10 @@
 #include <string>
 #include <type_traits>
 
-#include "app/controls/qt_form_window.h"
+#include "desktop/controls/qt_form_window.h"
 #include "appcore/command_target.h"
 #include "studies/study_window_host.h"
-#include "app/ui/chooser_document_files.h"
+#include "desktop/ui/chooser_document_files.h"
 
 namespace framework {
 class CResultsSet;
@@ -35,10 +35,10 @@ namespace studies {
 
 class CParametricStudy;
 
-class CStudyWindow : public QWidget, public shell::CommandTarget {
+class CStudyWindow : public QWidget, public appcore::CommandTarget {
     Q_OBJECT
 public:
-    ui::FormWindow& Form() { return m_form; }
+    forms::FormWindow& Form() { return m_form; }
     controls::QtFormWindow& Controls() { return m_form; }
     bool IsModified() const;
 
@@ -51,7 +51,7 @@ public:
 
 protected:
     // The document and the database must outlive the window.
-    CStudyWindow(shell::CDocument& document, const fluids::CRefrigerantDatabase& database, const ui::Form& form,
+    CStudyWindow(shell::CDocument& document, const fluids::CRefrigerantDatabase& database, const forms::Form& form,
                  const char* objectName, QWidget* parent);
     // The logic, which the derived window owns, has gone by now; the form
     // unbinds its edits before the controls go.
@@ -59,11 +59,11 @@ protected:
 
     // The commands go to `commands` (the logic) from now on, and the
     // document's save before the window closes runs `save`.
-    void Route(shell::CommandTarget& commands, std::function<bool()> save);
+    void Route(appcore::CommandTarget& commands, std::function<bool()> save);
     // The main frame's commands follow a change of the window's state.
     void RefreshCommands();
 
-    DocumentFiles& Files() { return m_files; }
+    appcore::DocumentFiles& Files() { return m_files; }
     const fluids::CRefrigerantDatabase& Database() const { return m_database; }
 
     std::string TitleOfDocument() const;
@@ -84,8 +84,8 @@ private:
     shell::CDocument& m_document;
     const fluids::CRefrigerantDatabase& m_database;
     controls::QtFormWindow m_form;
-    ChooserDocumentFiles m_files;
-    shell::CommandTarget* m_commands = nullptr;
+    ui::ChooserDocumentFiles m_files;
+    appcore::CommandTarget* m_commands = nullptr;
 };
 
 // The study window that is the host of its logic: StudyWindowHost over the

@@ -5,10 +5,10 @@
 #include <memory>
 #include <system_error>
 
-#include "app/results/results_opener.h"
+#include "desktop/results/results_opener.h"
 #include "appcore/command_ids.h"
-#include "app/shell/document_opener.h"
-#include "app/ui/qt_text.h"
+#include "desktop/shell/document_opener.h"
+#include "desktop/ui/qt_text.h"
 #include "framework/calyx_exception.h"
 #include "framework/execution_log_reader.h"
 #include "framework/messages.h"
@@ -120,20 +120,20 @@ bool CTheoreticalCalculation::IsLastResultsEnabled() const {
 }
 
 bool CTheoreticalCalculation::handles(int id) const {
-    return id == shell::cmd::kCalculate || id == shell::cmd::kToolCalculate || id == shell::cmd::kLastResults ||
-           id == shell::cmd::kToolLastResults;
+    return id == appcore::cmd::kCalculate || id == appcore::cmd::kToolCalculate ||
+           id == appcore::cmd::kLastResults || id == appcore::cmd::kToolLastResults;
 }
 
 bool CTheoreticalCalculation::isEnabled(int id) const {
-    if (id == shell::cmd::kLastResults || id == shell::cmd::kToolLastResults)
+    if (id == appcore::cmd::kLastResults || id == appcore::cmd::kToolLastResults)
         return IsLastResultsEnabled();
     return handles(id);
 }
 
 void CTheoreticalCalculation::execute(int id) {
-    if (id == shell::cmd::kCalculate || id == shell::cmd::kToolCalculate)
+    if (id == appcore::cmd::kCalculate || id == appcore::cmd::kToolCalculate)
         OnCalculate();
-    else if ((id == shell::cmd::kLastResults || id == shell::cmd::kToolLastResults) && IsLastResultsEnabled())
+    else if ((id == appcore::cmd::kLastResults || id == appcore::cmd::kToolLastResults) && IsLastResultsEnabled())
         OnLastResults();
 }
 

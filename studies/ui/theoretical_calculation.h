@@ -30,7 +30,7 @@ inline constexpr const char* kKestrelShownName = "Kestrel.exe";
 // to letter case; failures are ignored.
 void RemoveFileAnyCase(const std::string& folder, const std::string& name);
 
-class CTheoreticalCalculation : public shell::CommandTarget {
+class CTheoreticalCalculation : public appcore::CommandTarget {
 public:
     using ViewSteps = TheoreticalCalculationSteps;
     // Runs the solver: (title, case count) -> solved count, 0, -1 or -2.

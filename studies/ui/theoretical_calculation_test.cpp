@@ -15,10 +15,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/results/testing/fake_opener.h"
+#include "desktop/results/testing/fake_opener.h"
 #include "appcore/command_ids.h"
-#include "app/shell/document.h"
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/shell/document.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "framework/named_variable.h"
 #include "framework/result_table.h"
 #include "framework/results_set.h"
@@ -119,11 +119,11 @@ TEST_F(CalculationTest, DefaultStudyCalculatesToAResultsWindow) {
     calculation.OnCalculate();
     EXPECT_EQ(m_stored, 0);
     EXPECT_FALSE(fs::exists(CTheoreticalCycle::kInputFileName));
-    EXPECT_FALSE(calculation.isEnabled(shell::cmd::kLastResults));
+    EXPECT_FALSE(calculation.isEnabled(appcore::cmd::kLastResults));
 
     m_valid = true;
     scriptRun("c1");
-    calculation.execute(shell::cmd::kToolCalculate);
+    calculation.execute(appcore::cmd::kToolCalculate);
     EXPECT_EQ(m_stored, 1);
     EXPECT_TRUE(m_end.view);
     EXPECT_FALSE(m_end.cancel);
@@ -141,14 +141,14 @@ TEST_F(CalculationTest, DefaultStudyCalculatesToAResultsWindow) {
     EXPECT_EQ(lastView()->set->GetInputsTable(), nullptr);
 
     // Last Results: a new window on a new copy each time.
-    ASSERT_TRUE(calculation.isEnabled(shell::cmd::kLastResults));
-    calculation.execute(shell::cmd::kLastResults);
-    calculation.execute(shell::cmd::kToolLastResults);
+    ASSERT_TRUE(calculation.isEnabled(appcore::cmd::kLastResults));
+    calculation.execute(appcore::cmd::kLastResults);
+    calculation.execute(appcore::cmd::kToolLastResults);
     ASSERT_EQ(m_opener.frames.size(), 3u);
     EXPECT_EQ(m_opener.frames[2]->GetDocument().GetTitle(), "Results - Theo1");
     EXPECT_NE(dynamic_cast<SetTakingView*>(m_opener.frames[1]->GetView())->set.get(), lastView()->set.get());
     m_opener.documentCount = 50;
-    EXPECT_FALSE(calculation.isEnabled(shell::cmd::kLastResults));
+    EXPECT_FALSE(calculation.isEnabled(appcore::cmd::kLastResults));
 }
 
 TEST_F(CalculationTest, ParametricStudyGivesTheInputsTable) {

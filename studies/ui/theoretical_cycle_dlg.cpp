@@ -1,6 +1,6 @@
 #include "studies/ui/theoretical_cycle_dlg.h"
 
-#include "app/shell/doc_template.h"
+#include "desktop/shell/doc_template.h"
 #include "studies/theoretical_cycle_form.h"
 #include "studies/ui/theoretical_calculation.h"
 
@@ -18,13 +18,13 @@ CTheoreticalCycleDlg::CTheoreticalCycleDlg(shell::CDocument& document, const flu
         RefreshCommands();
     });
     form.OnClicked(kInfoButton, [this] { m_logic->OnRefrigerantInfo(); });
-    for (int option : ui::ControlsOf(kTheoreticalCycleForm, ui::Kind::Option))
+    for (int option : forms::ControlsOf(kTheoreticalCycleForm, forms::Kind::Option))
         form.OnClicked(option, [this, option] { m_logic->OnOption(option); });
     form.OnSelectionChanged(kConditionsList, [this] { m_logic->OnSelChangeConditions(); });
     // Whatever the user changes is a change to save; the parametric box's
     // drop question may leave the study as it was, so its logic decides.
-    for (const ui::Kind kind : {ui::Kind::Value, ui::Kind::List, ui::Kind::Option})
-        for (int id : ui::ControlsOf(kTheoreticalCycleForm, kind))
+    for (const forms::Kind kind : {forms::Kind::Value, forms::Kind::List, forms::Kind::Option})
+        for (int id : forms::ControlsOf(kTheoreticalCycleForm, kind))
             form.OnUserChange(id, [this] { m_logic->OnEdited(); });
 
     Route(*m_logic, [this] { return m_logic->SaveDocument(); });
@@ -33,8 +33,8 @@ CTheoreticalCycleDlg::CTheoreticalCycleDlg(shell::CDocument& document, const flu
 
 CTheoreticalCycleDlg::~CTheoreticalCycleDlg() = default;
 
-std::unique_ptr<shell::CommandTarget> CTheoreticalCycleDlg::Calculation(CTheoreticalCycle& study,
-                                                                        TheoreticalCalculationSteps steps) {
+std::unique_ptr<appcore::CommandTarget> CTheoreticalCycleDlg::Calculation(CTheoreticalCycle& study,
+                                                                          TheoreticalCalculationSteps steps) {
     return std::make_unique<CTheoreticalCalculation>(study, std::move(steps), this);
 }
 

@@ -29,8 +29,8 @@ public:
 
     void EditParametricStudy(CParametricStudy& record) override { RunParametricStudiesDialog(record); }
     void ShowRefrigerantInfo(const std::string& name) override { RunRefrigerantInfoDialog(name); }
-    std::unique_ptr<shell::CommandTarget> Calculation(CTheoreticalCycle& study,
-                                                      TheoreticalCalculationSteps steps) override;
+    std::unique_ptr<appcore::CommandTarget> Calculation(CTheoreticalCycle& study,
+                                                        TheoreticalCalculationSteps steps) override;
 
 private:
     std::unique_ptr<TheoreticalCycleLogic> m_logic;

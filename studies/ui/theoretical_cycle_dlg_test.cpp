@@ -23,13 +23,13 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/variable_edit.h"
-#include "app/results/testing/fake_opener.h"
-#include "app/shell/child_frame.h"
+#include "desktop/controls/variable_edit.h"
+#include "desktop/results/testing/fake_opener.h"
+#include "desktop/shell/child_frame.h"
 #include "appcore/command_ids.h"
-#include "app/shell/document.h"
-#include "app/ui/qt_text.h"
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/shell/document.h"
+#include "desktop/ui/qt_text.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/result_table.h"
@@ -46,7 +46,7 @@ using namespace studies::theoretical_cycle_form;
 
 namespace {
 
-namespace cmd = shell::cmd;
+namespace cmd = appcore::cmd;
 using results::testing::SetTakingView;
 
 namespace fs = std::filesystem;
@@ -78,13 +78,13 @@ T* Child(const QWidget& parent, const char* name) {
 class TheoreticalViewTest : public ::testing::Test {
 protected:
     TheoreticalViewTest()
-        : m_context({.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}) {
+        : m_context({.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}) {
         m_document.SetTitle("Theo1");
         m_opener.Add(
             "Working Results", [] { return std::make_unique<shell::CResultsDoc>(); },
             [](shell::CDocument& document) { return new SetTakingView(document); });
-        LastFileFolder().clear();
-        m_view = std::make_unique<CTheoreticalCycleDlg>(m_document, testing::StagedRefrigerants());
+        appcore::LastFileFolder().clear();
+        m_view = std::make_unique<CTheoreticalCycleDlg>(m_document, fluids::testing::StagedRefrigerants());
     }
 
     std::string Text(int id) const { return m_view->Form().Text(id); }
@@ -197,10 +197,12 @@ TEST_F(TheoreticalViewTest, NewWindowShowsTheDefaultStudy) {
         EXPECT_FALSE(Checked(id)) << id;
 
     // Commands: Parametric Studies and Last Results off, the rest on.
-    for (int id : {cmd::kParametricStudies, cmd::kToolParametricStudies, cmd::kLastResults, cmd::kToolLastResults})
+    for (int id : {appcore::cmd::kParametricStudies, appcore::cmd::kToolParametricStudies,
+                   appcore::cmd::kLastResults, appcore::cmd::kToolLastResults})
         EXPECT_FALSE(m_view->isEnabled(id)) << id;
-    for (int id : {cmd::kCalculate, cmd::kToolCalculate, cmd::kOpen, cmd::kToolOpen, cmd::kSave, cmd::kToolSave,
-                   cmd::kSaveAs, cmd::kDefaultValues, cmd::kToolDefaultValues, cmd::kToolClose})
+    for (int id : {appcore::cmd::kCalculate, appcore::cmd::kToolCalculate, appcore::cmd::kOpen,
+                   appcore::cmd::kToolOpen, appcore::cmd::kSave, appcore::cmd::kToolSave, appcore::cmd::kSaveAs,
+                   appcore::cmd::kDefaultValues, appcore::cmd::kToolDefaultValues, appcore::cmd::kToolClose})
         EXPECT_TRUE(m_view->isEnabled(id)) << id;
     EXPECT_EQ(m_view->sizeHint(), QSize(520, 588));
 }
@@ -262,14 +264,14 @@ TEST_F(TheoreticalViewTest, ParametricBoxLocksVariedInputs) {
     EXPECT_TRUE(m_presenter.boxes.empty());
     EXPECT_FALSE(Enabled(1035));
     EXPECT_TRUE(Enabled(1028));
-    EXPECT_TRUE(m_view->isEnabled(cmd::kParametricStudies));
+    EXPECT_TRUE(m_view->isEnabled(appcore::cmd::kParametricStudies));
     EXPECT_EQ(m_view->Study().FindIntegerVariable("TheoCycParametrics")->value, 1);
     // A capacity option locks again after its rule.
     Click(2083);
     EXPECT_FALSE(Enabled(1035));
     Click(kParametricBox);
     EXPECT_TRUE(Enabled(1035));
-    EXPECT_FALSE(m_view->isEnabled(cmd::kToolParametricStudies));
+    EXPECT_FALSE(m_view->isEnabled(appcore::cmd::kToolParametricStudies));
 }
 
 TEST_F(TheoreticalViewTest, DroppedParametersAreConfirmed) {
@@ -329,7 +331,7 @@ TEST_F(TheoreticalViewTest, FailedCheckFocusesItsEditAndRunsNothing) {
         m_presenter.boxes.clear();
         const std::string before = Text(row.edit);
         Type(row.edit, row.text);
-        m_view->execute(cmd::kCalculate);
+        m_view->execute(appcore::cmd::kCalculate);
         ASSERT_EQ(m_presenter.boxes.size(), 1u);
         EXPECT_EQ(m_presenter.boxes[0].kind, ScriptedPresenter::Kind::error);
         if (!row.message.empty()) {
@@ -354,7 +356,7 @@ TEST_F(TheoreticalViewTest, SoftLimitWarningsAreAskedInTurn) {
     // Yes to the first, No to the second: the second's edit takes the focus
     // and nothing runs.
     m_presenter.answers = {framework::kIdYes, framework::kIdNo};
-    m_view->execute(cmd::kToolCalculate);
+    m_view->execute(appcore::cmd::kToolCalculate);
     ASSERT_EQ(m_presenter.boxes.size(), 2u);
     EXPECT_EQ(m_presenter.boxes[0].kind, ScriptedPresenter::Kind::question);
     EXPECT_NE(m_presenter.boxes[0].text.find("should be lower than"), std::string::npos)
@@ -368,7 +370,7 @@ TEST_F(TheoreticalViewTest, ParametricStudyThenCalculateWithTheSolver) {
     testing::SolverFolder folder;
     folder.LinkStagedSolver();
     Click(kParametricBox);
-    ASSERT_TRUE(m_view->isEnabled(cmd::kToolParametricStudies));
+    ASSERT_TRUE(m_view->isEnabled(appcore::cmd::kToolParametricStudies));
 
     // Three cases of the evaporation temperature from -10 to 10 °C.
     m_dialogs.steps.push_back([](QDialog& shown) {
@@ -392,7 +394,7 @@ TEST_F(TheoreticalViewTest, ParametricStudyThenCalculateWithTheSolver) {
         Child<QPushButton>(shown, 1)->click();
         return shown.result();
     });
-    m_view->execute(cmd::kToolParametricStudies);
+    m_view->execute(appcore::cmd::kToolParametricStudies);
     ASSERT_TRUE(m_dialogs.steps.empty());
     EXPECT_TRUE(Real("TheoCycEvapTemp").varied);
     EXPECT_FALSE(Enabled(1028));
@@ -411,7 +413,7 @@ TEST_F(TheoreticalViewTest, ParametricStudyThenCalculateWithTheSolver) {
         Child<QPushButton>(dialog, 1)->click();
         return dialog.result();
     });
-    m_view->execute(cmd::kCalculate);
+    m_view->execute(appcore::cmd::kCalculate);
     EXPECT_TRUE(m_presenter.boxes.empty());
     EXPECT_EQ(solved, QStringLiteral("3"));
     ASSERT_EQ(m_opener.frames.size(), 1u);
@@ -424,7 +426,7 @@ TEST_F(TheoreticalViewTest, ParametricStudyThenCalculateWithTheSolver) {
     ASSERT_NE(inputs, nullptr);
     ASSERT_EQ(inputs->GetColumnCount(), 1);
     EXPECT_EQ(inputs->GetColumns()[0].variable->GetLabel(), "Evaporation Temperature (*)");
-    EXPECT_TRUE(m_view->isEnabled(cmd::kLastResults));
+    EXPECT_TRUE(m_view->isEnabled(appcore::cmd::kLastResults));
 }
 
 TEST_F(TheoreticalViewTest, OpenedStudiesBringTheirLocksAndResults) {
@@ -457,7 +459,7 @@ TEST_F(TheoreticalViewTest, OpenedStudiesBringTheirLocksAndResults) {
     ScriptedFileChooser chooser;
     chooser.answers = {QString::fromStdString(locked.string()), QString::fromStdString(released.string())};
 
-    m_view->execute(cmd::kOpen);
+    m_view->execute(appcore::cmd::kOpen);
     EXPECT_TRUE(Checked(kParametricBox));
     EXPECT_FALSE(Enabled(1035));
     EXPECT_TRUE(Enabled(1028));
@@ -465,17 +467,17 @@ TEST_F(TheoreticalViewTest, OpenedStudiesBringTheirLocksAndResults) {
     // A user-defined rating condition is typed only with catalogue data.
     EXPECT_EQ(Text(kConditionsList), "User Defined");
     EXPECT_FALSE(Enabled(1896));
-    EXPECT_TRUE(m_view->isEnabled(cmd::kParametricStudies));
-    ASSERT_TRUE(m_view->isEnabled(cmd::kToolLastResults));
-    m_view->execute(cmd::kToolLastResults);
+    EXPECT_TRUE(m_view->isEnabled(appcore::cmd::kParametricStudies));
+    ASSERT_TRUE(m_view->isEnabled(appcore::cmd::kToolLastResults));
+    m_view->execute(appcore::cmd::kToolLastResults);
     ASSERT_EQ(m_opener.frames.size(), 1u);
     EXPECT_EQ(m_opener.frames[0]->GetDocument().GetTitle(), "Results - " + m_document.GetTitle());
 
-    m_view->execute(cmd::kToolOpen);
+    m_view->execute(appcore::cmd::kToolOpen);
     EXPECT_FALSE(Checked(kParametricBox));
     EXPECT_TRUE(Enabled(1035));
-    EXPECT_FALSE(m_view->isEnabled(cmd::kLastResults));
-    EXPECT_FALSE(m_view->isEnabled(cmd::kParametricStudies));
+    EXPECT_FALSE(m_view->isEnabled(appcore::cmd::kLastResults));
+    EXPECT_FALSE(m_view->isEnabled(appcore::cmd::kParametricStudies));
     EXPECT_TRUE(m_presenter.boxes.empty());
     // The unknown condition is typed as user defined, its values kept.
     EXPECT_EQ(Text(kConditionsList), "User Defined");
@@ -484,7 +486,7 @@ TEST_F(TheoreticalViewTest, OpenedStudiesBringTheirLocksAndResults) {
     // The unknown refrigerant: no entry, the checks stop at the list, and
     // storing the form keeps the stored name.
     EXPECT_EQ(Text(kRefrigerantList), "");
-    m_view->execute(cmd::kCalculate);
+    m_view->execute(appcore::cmd::kCalculate);
     ASSERT_EQ(m_presenter.boxes.size(), 1u);
     EXPECT_EQ(m_presenter.boxes[0].text, "Selected Refrigerant is not available. Select another one, please.");
     EXPECT_FALSE(fs::exists(CTheoreticalCycle::kInputFileName));
@@ -505,7 +507,7 @@ struct FramedTheoreticalWindow {
 private:
     explicit FramedTheoreticalWindow(std::unique_ptr<shell::CCalyxDoc> document)
         : doc(*document),
-          view(new CTheoreticalCycleDlg(doc, testing::StagedRefrigerants())),
+          view(new CTheoreticalCycleDlg(doc, fluids::testing::StagedRefrigerants())),
           frame(std::move(document), view, "Calyx") {
         frame.setAttribute(Qt::WA_DeleteOnClose, false);
         frame.show();
@@ -527,7 +529,7 @@ TEST_F(TheoreticalViewTest, DocumentCommandsGoThroughTheFrame) {
     const std::string path = folder.Bin().string() + "/cycle.tcf";
     ScriptedFileChooser chooser;
     chooser.answers = {QString::fromStdString(path)};
-    view->execute(cmd::kSaveAs);
+    view->execute(appcore::cmd::kSaveAs);
     EXPECT_EQ(frame.windowTitle(), QString::fromStdString(path));
     EXPECT_TRUE(fs::exists(path));
 
@@ -536,12 +538,12 @@ TEST_F(TheoreticalViewTest, DocumentCommandsGoThroughTheFrame) {
     view->findChild<QLineEdit*>(QStringLiteral("c1035"))->setText(QStringLiteral("40"));
     view->findChild<QCheckBox*>(QStringLiteral("c1212"))->click();
     m_presenter.answers = {framework::kIdYes};
-    view->execute(cmd::kToolDefaultValues);
+    view->execute(appcore::cmd::kToolDefaultValues);
     ASSERT_EQ(m_presenter.boxes.size(), 1u);
     EXPECT_EQ(m_presenter.boxes[0].text, "The current values will be replaced. Do you want to continue?");
     EXPECT_EQ(view->Form().Text(1035), "50.00");
     EXPECT_FALSE(view->Form().IsChecked(kParametricBox));
-    EXPECT_FALSE(view->isEnabled(cmd::kParametricStudies));
+    EXPECT_FALSE(view->isEnabled(appcore::cmd::kParametricStudies));
     EXPECT_EQ(frame.windowTitle(), QString::fromStdString(path));
     view->findChild<QLineEdit*>(QStringLiteral("c1035"))->setText(QStringLiteral("45"));
     view->Logic().StoreControlsInCycle();
@@ -550,7 +552,7 @@ TEST_F(TheoreticalViewTest, DocumentCommandsGoThroughTheFrame) {
     // Close: Default Values changed the saved study, so the window asks;
     // No lets it go.
     m_presenter.answers = {framework::kIdNo};
-    view->execute(cmd::kToolClose);
+    view->execute(appcore::cmd::kToolClose);
     EXPECT_EQ(frame.m_bOpen, 0);
     EXPECT_TRUE(frame.isHidden());
     ASSERT_EQ(m_presenter.boxes.size(), 2u);
@@ -608,10 +610,10 @@ TEST_F(TheoreticalViewTest, UnsavedChangesAreAskedBeforeTheWindowCloses) {
                 frame.close();
                 break;
             case Path::esc:
-                frame.execute(cmd::kClose);
+                frame.execute(appcore::cmd::kClose);
                 break;
             case Path::close:
-                view->execute(cmd::kToolClose);
+                view->execute(appcore::cmd::kToolClose);
                 break;
         }
         EXPECT_EQ(frame.isHidden(), row.closed);
@@ -661,7 +663,7 @@ TEST_F(TheoreticalViewTest, UnsavedChangesAreAskedBeforeAnotherFileOpens) {
             chooser.answers.push_back(QString::fromStdString(path));
         if (row.answer != framework::kIdCancel)
             chooser.answers.push_back(QString());
-        view->execute(cmd::kOpen);
+        view->execute(appcore::cmd::kOpen);
         EXPECT_EQ(chooser.titles, row.chooserTitles);
         if (row.answer == 0) {
             EXPECT_TRUE(m_presenter.boxes.empty());

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/result_table.h"
@@ -18,7 +18,7 @@
 #include "framework/results_set.h"
 #include "appcore/last_file_folder.h"
 #include "studies/theoretical_cycle.h"
-#include "app/ui/chooser_document_files.h"
+#include "desktop/ui/chooser_document_files.h"
 
 namespace studies {
 namespace {
@@ -69,13 +69,13 @@ struct FakeView {
 class TheoreticalCycleDocumentsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        LastFileFolder().clear();
+        appcore::LastFileFolder().clear();
         folder = fs::current_path().string();
     }
     std::string folder;
     ScriptedPresenter presenter;
     ScriptedFileChooser chooser;
-    ChooserDocumentFiles files;
+    ui::ChooserDocumentFiles files;
 };
 
 double CondensingTemperature(const CTheoreticalCycle& study) {
@@ -96,7 +96,7 @@ TEST_F(TheoreticalCycleDocumentsTest, SaveOfANewStudyAsksForANameThenSavesInPlac
     const std::string path = folder + "/plant.tcf";
     EXPECT_TRUE(fs::exists(path));
     EXPECT_EQ(view.title, path);
-    EXPECT_EQ(LastFileFolder(), path);
+    EXPECT_EQ(appcore::LastFileFolder(), path);
     EXPECT_EQ(documents.study().FindStringVariable("LoadFileName")->value, "plant.tcf");
     EXPECT_EQ(documents.study().FindStringVariable("LoadFilePath")->value, folder);
 
@@ -140,7 +140,7 @@ TEST_F(TheoreticalCycleDocumentsTest, OpenRoundTripsWithAndWithoutResults) {
         EXPECT_EQ(CondensingTemperature(documents.study()), 313.15);
         EXPECT_EQ(documents.study().GetResults() != nullptr, withResults);
         EXPECT_EQ(documents.study().FindStringVariable("LoadFilePath")->value, folder);
-        EXPECT_EQ(LastFileFolder(), path);
+        EXPECT_EQ(appcore::LastFileFolder(), path);
         EXPECT_TRUE(presenter.boxes.empty());
     }
     // The next dialog starts in the last chosen file's folder.
@@ -165,7 +165,7 @@ TEST_F(TheoreticalCycleDocumentsTest, OpenTakesANameTypedWithoutItsExtension) {
     EXPECT_TRUE(documents.OnFileOpen());
     EXPECT_EQ(CondensingTemperature(documents.study()), 313.15);
     EXPECT_EQ(view.title, folder + "/plant.tcf");
-    EXPECT_EQ(LastFileFolder(), folder + "/plant.tcf");
+    EXPECT_EQ(appcore::LastFileFolder(), folder + "/plant.tcf");
     EXPECT_TRUE(presenter.boxes.empty());
 }
 
@@ -255,7 +255,7 @@ TEST_F(TheoreticalCycleDocumentsTest, DefaultValuesAfterTheQuestion) {
     documents.OnFileSaveAs();
     const std::string kept = ReadBytes(folder + "/kept.tcf");
     view.title = "Theoretical1";
-    LastFileFolder() = folder + "/x.tcf";
+    appcore::LastFileFolder() = folder + "/x.tcf";
 
     presenter.answers = {framework::kIdNo};
     documents.OnDefaultValues();
@@ -272,7 +272,7 @@ TEST_F(TheoreticalCycleDocumentsTest, DefaultValuesAfterTheQuestion) {
     EXPECT_EQ(documents.study().GetName(), "Theoretical Cycle");
     EXPECT_EQ(view.shown, 1);
     EXPECT_EQ(view.title, "Theoretical1");
-    EXPECT_EQ(LastFileFolder(), folder + "/x.tcf");
+    EXPECT_EQ(appcore::LastFileFolder(), folder + "/x.tcf");
 
     // The new study has no file: Save asks for one.
     chooser.answers = {QString()};

@@ -17,14 +17,14 @@
 #include <filesystem>
 #include <string>
 
-#include "app/shell/calyx_app.h"
-#include "app/shell/child_frame.h"
-#include "app/shell/doc_template.h"
-#include "app/shell/main_frame.h"
-#include "app/shell/testing/shell_fixture.h"
-#include "app/ui/help_window.h"
-#include "app/ui/shared_printer.h"
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/shell/calyx_app.h"
+#include "desktop/shell/child_frame.h"
+#include "desktop/shell/doc_template.h"
+#include "desktop/shell/main_frame.h"
+#include "desktop/shell/testing/shell_fixture.h"
+#include "desktop/ui/help_window.h"
+#include "desktop/ui/shared_printer.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "framework/context.h"
 #include "framework/help_topic.h"
 #include "fluids/staged_refrigerants_test_support.h"
@@ -41,12 +41,12 @@ constexpr const char* kWindowPage = "theoretical-cycle.htm";
 class TheoreticalHelpTest : public ::testing::Test {
 protected:
     TheoreticalHelpTest()
-        : m_context({.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}),
+        : m_context({.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}),
           m_started(shell::testing::StartApp()) {
         m_help = m_started->app->Startup().DataFolder() / "help";
         fs::copy(CALYX_DATA_DIR "/help", m_help, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         m_started->app->Templates().Find("Theoretical")->SetViewFactory([](shell::CDocument& document) {
-            return new CTheoreticalCycleDlg(document, testing::StagedRefrigerants());
+            return new CTheoreticalCycleDlg(document, fluids::testing::StagedRefrigerants());
         });
         shell::CMainFrame& frame = *m_started->app->MainFrame();
         m_view = m_started->app->OpenDocument("Theoretical")->GetView();

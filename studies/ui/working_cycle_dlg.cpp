@@ -1,8 +1,8 @@
 #include "studies/ui/working_cycle_dlg.h"
 
-#include "app/shell/child_frame.h"
-#include "app/shell/doc_template.h"
-#include "app/shell/main_frame.h"
+#include "desktop/shell/child_frame.h"
+#include "desktop/shell/doc_template.h"
+#include "desktop/shell/main_frame.h"
 #include "components/compressor.h"
 #include "components/heat_exchanger.h"
 #include "framework/context.h"
@@ -68,8 +68,9 @@ bool CWorkingCycleDlg::IsClosing() const {
     return false;
 }
 
-int CWorkingCycleDlg::EditParametricStudy(components::CCompressor* compressor, components::CHeatExchanger* condenser,
-                                          components::CHeatExchanger* evaporator, CRealCycle& cycle) {
+int CWorkingCycleDlg::EditParametricStudy(components::CCompressor* compressor,
+                                          components::CHeatExchanger* condenser,
+                                          components::CHeatExchanger* evaporator, appcore::CRealCycle& cycle) {
     CWorkingParamDlg dialog(Database(), framework::CurrentUnitSystems(), this);
     return dialog.EditStudy(compressor, condenser, evaporator, cycle);
 }

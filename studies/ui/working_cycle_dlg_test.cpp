@@ -20,14 +20,14 @@
 #include <memory>
 #include <string>
 
-#include "app/results/testing/synthetic_results.h"
-#include "app/shell/calyx_app.h"
-#include "app/shell/child_frame.h"
+#include "desktop/results/testing/synthetic_results.h"
+#include "desktop/shell/calyx_app.h"
+#include "desktop/shell/child_frame.h"
 #include "appcore/command_ids.h"
-#include "app/shell/document.h"
-#include "app/shell/main_frame.h"
-#include "app/shell/testing/shell_fixture.h"
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/shell/document.h"
+#include "desktop/shell/main_frame.h"
+#include "desktop/shell/testing/shell_fixture.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "components/component_test_support.h"
 #include "components/four_way_valve.h"
 #include "components/liquid_suction_exchanger.h"
@@ -46,7 +46,7 @@ using namespace studies::working_cycle_form;
 
 namespace {
 
-namespace cmd = shell::cmd;
+namespace cmd = appcore::cmd;
 namespace fs = std::filesystem;
 using testing::RecordingDialogs;
 using ui::testing::ScriptedFileChooser;
@@ -77,9 +77,8 @@ void AddThroughButtons(QWidget& view, RecordingDialogs& dialogs,
         Click(view, kAddExchangerButton);
     }
     for (const char* name : compressors) {
-        dialogs.defineCompressor = [name = std::string(name)](components::CCompressor& c, CCompressorList&) {
-            c.SetName(name);
-        };
+        dialogs.defineCompressor = [name = std::string(name)](components::CCompressor& c,
+                                                              appcore::CCompressorList&) { c.SetName(name); };
         Click(view, kAddCompressorButton);
     }
 }
@@ -88,16 +87,18 @@ TEST(WorkingCycleViewTest, NoCalculateWhileTheWindowIsActive) {
     auto started = shell::testing::StartApp();
     shell::CCalyxApp& app = *started->app;
     RecordingDialogs dialogs;
-    RegisterWorkingCycleView(app.Templates(), testing::StagedRefrigerants(), dialogs);
+    RegisterWorkingCycleView(app.Templates(), fluids::testing::StagedRefrigerants(), dialogs);
     shell::CChildFrame* frame = app.OpenDocument("Working");
     ASSERT_NE(frame, nullptr);
     auto* view = dynamic_cast<CWorkingCycleDlg*>(frame->GetView());
     ASSERT_NE(view, nullptr);
     shell::CMainFrame& main = *app.MainFrame();
     main.RefreshCommands();
-    for (int id : {cmd::kCalculate, cmd::kToolCalculate, cmd::kParametricStudies, cmd::kLastResults})
+    for (int id : {appcore::cmd::kCalculate, appcore::cmd::kToolCalculate, appcore::cmd::kParametricStudies,
+                   appcore::cmd::kLastResults})
         EXPECT_FALSE(main.Action(id)->isEnabled()) << id;
-    for (int id : {cmd::kOpen, cmd::kToolOpen, cmd::kSave, cmd::kSaveAs, cmd::kDefaultValues, cmd::kToolClose})
+    for (int id : {appcore::cmd::kOpen, appcore::cmd::kToolOpen, appcore::cmd::kSave, appcore::cmd::kSaveAs,
+                   appcore::cmd::kDefaultValues, appcore::cmd::kToolClose})
         EXPECT_TRUE(main.Action(id)->isEnabled()) << id;
     EXPECT_EQ(view->sizeHint(), view->Controls().Size());
 }
@@ -109,36 +110,39 @@ TEST(WorkingCycleViewTest, HelpOpensItsTopic) {
     fs::create_directories(root / "help");
     std::ofstream(root / "help" / "5.htm") << "<html></html>";
     fs::current_path(root / "bin");
-    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}};
+    framework::ScopedContext context{
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
     ui::testing::RecordingHelpViewer viewer;
     RecordingDialogs dialogs;
     shell::CCalyxDoc document;
-    CWorkingCycleDlg view(document, testing::StagedRefrigerants(), dialogs);
-    view.execute(cmd::kToolHelp);
-    view.execute(cmd::kHelp);
+    CWorkingCycleDlg view(document, fluids::testing::StagedRefrigerants(), dialogs);
+    view.execute(appcore::cmd::kToolHelp);
+    view.execute(appcore::cmd::kHelp);
     EXPECT_EQ(viewer.pages.size(), 2u);
     // Under another program title neither command shows it.
     framework::CConfiguration renamed = framework::CurrentConfiguration();
     renamed.PROGRAMTITLE = "Calyx Lite";
     {
-        framework::ScopedContext titled{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits()),
-                                         .configuration = &renamed}};
-        view.execute(cmd::kToolHelp);
-        view.execute(cmd::kHelp);
+        framework::ScopedContext titled{
+            {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits()),
+             .configuration = &renamed}};
+        view.execute(appcore::cmd::kToolHelp);
+        view.execute(appcore::cmd::kHelp);
     }
     fs::current_path(root);
     EXPECT_EQ(viewer.pages.size(), 2u);
 }
 
 TEST(WorkingCycleViewTest, SavedStudyOpensWithTheSameChoices) {
-    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}};
+    framework::ScopedContext context{
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
     ScriptedPresenter presenter;
     ScriptedFileChooser chooser;
-    LastFileFolder().clear();
+    appcore::LastFileFolder().clear();
     RecordingDialogs dialogs;
     shell::CCalyxDoc first;
     first.SetTitle("Working1");
-    CWorkingCycleDlg view(first, testing::StagedRefrigerants(), dialogs);
+    CWorkingCycleDlg view(first, fluids::testing::StagedRefrigerants(), dialogs);
 
     // Two condensers, an evaporator and a compressor through the buttons.
     AddThroughButtons(view, dialogs, {{"Cond A", 0}, {"Cond B", 0}, {"Evap", 1}}, {"Scroll"});
@@ -158,16 +162,16 @@ TEST(WorkingCycleViewTest, SavedStudyOpensWithTheSameChoices) {
 
     const std::string path = (fs::current_path() / "plant").string();
     chooser.answers = {QString::fromStdString(path)};
-    view.execute(cmd::kSave);
+    view.execute(appcore::cmd::kSave);
     ASSERT_TRUE(fs::exists(path + ".rcf"));
     EXPECT_FALSE(view.IsModified());
     EXPECT_EQ(first.GetTitle(), path + ".rcf");
 
     shell::CCalyxDoc second;
-    CWorkingCycleDlg reopened(second, testing::StagedRefrigerants(), dialogs);
+    CWorkingCycleDlg reopened(second, fluids::testing::StagedRefrigerants(), dialogs);
     chooser.answers = {QString::fromStdString(path + ".rcf")};
-    reopened.execute(cmd::kOpen);
-    ui::FormWindow& form = reopened.Form();
+    reopened.execute(appcore::cmd::kOpen);
+    forms::FormWindow& form = reopened.Form();
     EXPECT_EQ(second.GetTitle(), path + ".rcf");
     EXPECT_EQ(form.Text(kCondenserList), "Cond B");
     EXPECT_EQ(form.Text(kEvaporatorList), "Evap");
@@ -178,7 +182,7 @@ TEST(WorkingCycleViewTest, SavedStudyOpensWithTheSameChoices) {
     EXPECT_TRUE(form.IsEnabled(kWorkingParametricBox));
     EXPECT_FALSE(form.IsEnabled(kCondenserOutletList)) << "the varied receiver locks its option";
     EXPECT_FALSE(form.IsEnabled(kCondenserOutletEdit));
-    EXPECT_TRUE(reopened.isEnabled(cmd::kParametricStudies));
+    EXPECT_TRUE(reopened.isEnabled(appcore::cmd::kParametricStudies));
     EXPECT_EQ(reopened.Cycle().FindRealVariable("RealCycLiqReceiver")->caseValues,
               (std::vector<double>{0.004, 0.006}));
     EXPECT_FALSE(reopened.IsModified());
@@ -186,20 +190,21 @@ TEST(WorkingCycleViewTest, SavedStudyOpensWithTheSameChoices) {
 }
 
 TEST(WorkingCycleViewTest, FailedOpenAndSaveChangeNothing) {
-    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}};
+    framework::ScopedContext context{
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
     ScriptedPresenter presenter;
     ScriptedFileChooser chooser;
-    LastFileFolder().clear();
+    appcore::LastFileFolder().clear();
     RecordingDialogs dialogs;
     shell::CCalyxDoc document;
     document.SetTitle("Working1");
-    CWorkingCycleDlg view(document, testing::StagedRefrigerants(), dialogs);
+    CWorkingCycleDlg view(document, fluids::testing::StagedRefrigerants(), dialogs);
     // A file that cannot be opened, then a folder that does not exist.
     const fs::path missing = fs::current_path() / "missing";
     chooser.answers = {QString::fromStdString((missing / "gone.rcf").string()),
                        QString::fromStdString((missing / "x.rcf").string())};
-    view.execute(cmd::kOpen);
-    view.execute(cmd::kSaveAs);
+    view.execute(appcore::cmd::kOpen);
+    view.execute(appcore::cmd::kSaveAs);
     ASSERT_EQ(presenter.boxes.size(), 2u);
     EXPECT_EQ(presenter.boxes[0].text, "Error Opening File. Maybe the selected file is not in a valid format.\n");
     EXPECT_EQ(presenter.boxes[1].text, "Error Saving File.\n");
@@ -219,13 +224,14 @@ void WriteDocumentBytes(const fs::path& path, const std::string& bytes) {
 // Open of documents as they come: with results, damaged after the results
 // flag, with damaged results. The title follows only a taken file.
 TEST(WorkingCycleViewTest, OpenOfDocuments) {
-    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}};
+    framework::ScopedContext context{
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
     const fs::path folder = fs::current_path();
-    CRealCycle stored;
+    appcore::CRealCycle stored;
     stored.FindRealVariable("RealCycSubcooling")->value = 7.5;
     stored.SetResults(results::testing::MakeCycleResults());
     ASSERT_EQ(stored.SaveToFile((folder / "with_results.rcf").string()), 0);
-    CRealCycle bare;
+    appcore::CRealCycle bare;
     bare.FindRealVariable("RealCycSubcooling")->value = 7.5;
     bare.GetLiquidSuction()->FindRealVariable("UA")->value = 12.0;
     ASSERT_EQ(bare.SaveToFile((folder / "bare.rcf").string()), 0);
@@ -272,9 +278,9 @@ TEST(WorkingCycleViewTest, OpenOfDocuments) {
         RecordingDialogs dialogs;
         shell::CCalyxDoc document;
         document.SetTitle("Working1");
-        CWorkingCycleDlg view(document, testing::StagedRefrigerants(), dialogs);
+        CWorkingCycleDlg view(document, fluids::testing::StagedRefrigerants(), dialogs);
         chooser.answers = {QString::fromStdString((folder / row.file).string())};
-        view.execute(cmd::kOpen);
+        view.execute(appcore::cmd::kOpen);
         ASSERT_EQ(presenter.boxes.size(), row.message == nullptr ? 0u : 1u);
         if (row.message != nullptr) {
             EXPECT_EQ(presenter.boxes[0].text, row.message);
@@ -283,7 +289,7 @@ TEST(WorkingCycleViewTest, OpenOfDocuments) {
         EXPECT_EQ(view.Cycle().FindRealVariable("RealCycSubcooling")->value, row.taken ? 7.5 : 5.0);
         EXPECT_EQ(view.Cycle().GetResults() != nullptr, row.results);
         EXPECT_EQ(view.Cycle().GetLiquidSuction()->FindRealVariable("UA")->value, row.ua);
-        EXPECT_EQ(view.isEnabled(cmd::kLastResults), row.results);
+        EXPECT_EQ(view.isEnabled(appcore::cmd::kLastResults), row.results);
         EXPECT_FALSE(view.IsModified());
     }
 }
@@ -294,7 +300,8 @@ TEST(WorkingCycleViewTest, OpenOfDocuments) {
 // dialog cancelled without a change, nor after Open. Each row from a saved
 // study with two of each component, the first of each chosen.
 TEST(WorkingCycleViewTest, CloseQuestionFollowsWhatChangedTheStudy) {
-    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}};
+    framework::ScopedContext context{
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
     const std::string saved = (fs::current_path() / "plant.rcf").string();
     struct Row {
         const char* name;
@@ -320,7 +327,7 @@ TEST(WorkingCycleViewTest, CloseQuestionFollowsWhatChangedTheStudy) {
         {"pipes defined with OK, then the accessories cancelled",
          [](CWorkingCycleDlg& view, RecordingDialogs& dialogs, ScriptedFileChooser&) {
              dialogs.result = kDialogCancel;
-             dialogs.defineAccessories = [](CRealCycle& cycle) {
+             dialogs.defineAccessories = [](appcore::CRealCycle& cycle) {
                  cycle.GetDischargePipe()->FindRealVariable("Length")->value += 2.0;
              };
              Click(view, kDefineAccessoriesButton);
@@ -329,7 +336,7 @@ TEST(WorkingCycleViewTest, CloseQuestionFollowsWhatChangedTheStudy) {
         {"a compressor deleted from its dialog",
          [](CWorkingCycleDlg& view, RecordingDialogs& dialogs, ScriptedFileChooser&) {
              dialogs.result = kDialogCancel;
-             dialogs.defineCompressor = [](components::CCompressor& c, CCompressorList& list) {
+             dialogs.defineCompressor = [](components::CCompressor& c, appcore::CCompressorList& list) {
                  list.Remove(c.GetName());
              };
              Click(view, kViewModifyCompressorButton);
@@ -344,7 +351,7 @@ TEST(WorkingCycleViewTest, CloseQuestionFollowsWhatChangedTheStudy) {
         {"Open",
          [&saved](CWorkingCycleDlg& view, RecordingDialogs&, ScriptedFileChooser& chooser) {
              chooser.answers = {QString::fromStdString(saved)};
-             view.execute(cmd::kOpen);
+             view.execute(appcore::cmd::kOpen);
          },
          false},
     };
@@ -355,14 +362,14 @@ TEST(WorkingCycleViewTest, CloseQuestionFollowsWhatChangedTheStudy) {
         RecordingDialogs dialogs;
         shell::CCalyxDoc document;
         document.SetTitle("Working1");
-        CWorkingCycleDlg view(document, testing::StagedRefrigerants(), dialogs);
+        CWorkingCycleDlg view(document, fluids::testing::StagedRefrigerants(), dialogs);
         AddThroughButtons(view, dialogs, {{"Cond A", 0}, {"Cond B", 0}, {"Evap A", 1}, {"Evap B", 1}},
                           {"Scroll A", "Scroll B"});
         Select(view, kCondenserList, "Cond A");
         Select(view, kEvaporatorList, "Evap A");
         Select(view, kCompressorList, "Scroll A");
         chooser.answers = {QString::fromStdString(saved)};
-        view.execute(cmd::kSaveAs);
+        view.execute(appcore::cmd::kSaveAs);
         ASSERT_FALSE(view.IsModified());
         dialogs.defineCompressor = {};
 
@@ -381,10 +388,11 @@ TEST(WorkingCycleViewTest, CloseQuestionFollowsWhatChangedTheStudy) {
 // current compressor does not: No to the question on Open empties the
 // compressor's name.
 TEST(WorkingCycleViewTest, OpenAskingToDropAParameter) {
-    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}};
+    framework::ScopedContext context{
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
     const fs::path path = fs::current_path() / "varied.rcf";
     {
-        CRealCycle stored;
+        appcore::CRealCycle stored;
         components::CCompressor compressor("Scroll");
         std::vector<framework::VariableEntry> active;
         compressor.GetActiveVariables(active);
@@ -407,8 +415,8 @@ TEST(WorkingCycleViewTest, OpenAskingToDropAParameter) {
     chooser.answers = {QString::fromStdString(path.string())};
     RecordingDialogs dialogs;
     shell::CCalyxDoc document;
-    CWorkingCycleDlg view(document, testing::StagedRefrigerants(), dialogs);
-    view.execute(cmd::kOpen);
+    CWorkingCycleDlg view(document, fluids::testing::StagedRefrigerants(), dialogs);
+    view.execute(appcore::cmd::kOpen);
     ASSERT_EQ(presenter.boxes.size(), 1u);
     EXPECT_EQ(view.Form().ListIndex(kCompressorList), -1);
     EXPECT_EQ(view.Cycle().FindStringVariable("CurrentCompressor")->value, "");

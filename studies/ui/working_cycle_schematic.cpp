@@ -5,7 +5,7 @@
 #include <QPolygonF>
 #include <cmath>
 
-#include "app/ui/form.h"
+#include "forms/form.h"
 #include "studies/working_cycle_form.h"
 
 namespace studies {
@@ -20,7 +20,7 @@ const QColor kPipe(120, 130, 140);
 
 // The rectangle of a control of the form, in dialog units.
 QRectF PlaceOf(int id) {
-    const ui::FormControl* row = ui::FindControl(kWorkingCycleForm, id);
+    const forms::FormControl* row = forms::FindControl(kWorkingCycleForm, id);
     return row == nullptr ? QRectF() : QRectF(row->place.x, row->place.y, row->place.width, row->place.height);
 }
 
@@ -197,9 +197,9 @@ QPixmap DrawWorkingCycleBitmap(int bitmap, QSize size) {
         return RefrigerantIcon(size);
     QPixmap pixmap(size.isEmpty() ? QSize(1, 1) : size);
     pixmap.fill(Qt::transparent);
-    const ui::FormControl* piece = nullptr;
-    for (const ui::FormControl& row : kWorkingCycleForm.controls)
-        if (row.kind == ui::Kind::Drawing && row.bitmap == bitmap)
+    const forms::FormControl* piece = nullptr;
+    for (const forms::FormControl& row : kWorkingCycleForm.controls)
+        if (row.kind == forms::Kind::Drawing && row.bitmap == bitmap)
             piece = &row;
     if (piece == nullptr)
         return pixmap;

@@ -9,9 +9,11 @@
 #include "studies/parametric_study.h"
 #include "studies/ui/generic_parametrics_dialog.h"
 
-namespace studies {
-
+namespace appcore {
 class CRealCycle;
+}
+
+namespace studies {
 
 inline constexpr ParametricsDialogIds kWorkingParametricsIds = {
     .list = 1859,
@@ -28,10 +30,10 @@ public:
     // Opens the dialog on the components (null ones give no variables) and
     // runs it modally; only OK writes into their variables.
     int EditStudy(framework::CComponent* compressor, framework::CComponent* condenser,
-                  framework::CComponent* evaporator, CRealCycle& cycle);
+                  framework::CComponent* evaporator, appcore::CRealCycle& cycle);
     // The dialog's start, without running it.
-    void Open(framework::CComponent* compressor, framework::CComponent* condenser, framework::CComponent* evaporator,
-              CRealCycle& cycle);
+    void Open(framework::CComponent* compressor, framework::CComponent* condenser,
+              framework::CComponent* evaporator, appcore::CRealCycle& cycle);
 
 private:
     CParametricStudy m_record;

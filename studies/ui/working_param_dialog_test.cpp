@@ -12,9 +12,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/controls/edit_grid.h"
-#include "app/controls/numeric_edit.h"
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/controls/edit_grid.h"
+#include "desktop/controls/numeric_edit.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "components/compressor.h"
 #include "components/heat_exchanger.h"
 #include "framework/context.h"
@@ -57,15 +57,15 @@ protected:
     ScriptedPresenter presenter;
     ScriptedDialogRunner runner;
     framework::ScopedContext context{
-        {.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedSiUnits())}};
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
 };
 
 TEST_F(WorkingParamDialogTest, KeyMovesOnTheGridActAsClicks) {
-    CRealCycle cycle;
+    appcore::CRealCycle cycle;
     components::CCompressor compressor("K1");
     components::CHeatExchanger condenser("C1");
     components::CHeatExchanger evaporator("E1");
-    CWorkingParamDlg dialog(testing::StagedRefrigerants(), testing::StagedSiUnits());
+    CWorkingParamDlg dialog(fluids::testing::StagedRefrigerants(), fluids::testing::StagedSiUnits());
     dialog.Open(&compressor, &condenser, &evaporator, cycle);
     dialog.show();
     Control<QRadioButton>(dialog, "c1963")->click();
@@ -107,7 +107,7 @@ TEST_F(WorkingParamDialogTest, TheOtherStudiesWindowTakesNoKeyMoveForAClick) {
     CTheoreticalCycle study;
     CParametricStudy record;
     record.SetTheoreticalCycle(study);
-    CGenericParametricsDlg dialog(testing::StagedRefrigerants(), testing::StagedSiUnits());
+    CGenericParametricsDlg dialog(fluids::testing::StagedRefrigerants(), fluids::testing::StagedSiUnits());
     dialog.Open(record);
     dialog.show();
     SelectItem(dialog, "c2081", "Condensation Temperature");

@@ -2,8 +2,8 @@
 
 #include "components/material.h"
 
-namespace exchangers {
-using namespace exchangers::catalogue_form;
+namespace dialogs {
+using namespace dialogs::catalogue_form;
 
 CCatalogueDlg::CCatalogueDlg(const CatalogueRules& rules, QWidget* parent)
     : controls::FormDialog(rules.form, QString::fromLatin1(rules.caption), parent),
@@ -51,4 +51,4 @@ void CInsulationDlg::Open(int mode, const std::vector<std::string>* namesInUse) 
     CCatalogueDlg::Open(InsulationCatalogue(*components::theInsulationList), mode, {}, namesInUse);
 }
 
-}  // namespace exchangers
+}  // namespace dialogs

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/form_dialog.h"
+#include "desktop/controls/form_dialog.h"
 #include "dialogs/common/catalogue_logic.h"
 
-namespace exchangers {
+namespace dialogs {
 
 class CCatalogueDlg : public controls::FormDialog {
     Q_OBJECT
@@ -63,4 +63,4 @@ public:
     void Open(int mode, const std::vector<std::string>* namesInUse);
 };
 
-}  // namespace exchangers
+}  // namespace dialogs

@@ -13,7 +13,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "components/catalogues_startup.h"
 #include "components/material.h"
 #include "dialogs/common/catalogue_form.h"
@@ -21,12 +21,12 @@
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 
-namespace exchangers {
-using namespace exchangers::catalogue_form;
+namespace dialogs {
+using namespace dialogs::catalogue_form;
 
 namespace {
 
-using testing::Child;
+using dialogs::testing::Child;
 
 class CatalogueDlgTest : public ::testing::Test {
 protected:
@@ -45,7 +45,7 @@ protected:
         components::theInsulationList = std::move(m_insulations);
     }
 
-    testing::StagedUnits m_units;
+    dialogs::testing::StagedUnits m_units;
     std::unique_ptr<components::CMaterialList> m_materials;
     std::unique_ptr<components::CInsulationList> m_insulations;
 };
@@ -64,7 +64,7 @@ TEST_F(CatalogueDlgTest, AMaterialTypedAndEnterAddsIt) {
         QTest::keyClick(conductivity, Qt::Key_Return);
         return dialog.result();
     });
-    EXPECT_EQ(dialog.Define(kAddEntry, "", nullptr), ui::kIdOk);
+    EXPECT_EQ(dialog.Define(kAddEntry, "", nullptr), forms::kIdOk);
     ASSERT_TRUE(components::theMaterialList->Contains("Zinc"));
     EXPECT_DOUBLE_EQ(components::theMaterialList->Find("Zinc")->FindRealVariable("ThermalConductivity")->value, 116);
     EXPECT_EQ(dialog.helpTopic(), "::/5.4.1.4.htm");
@@ -90,13 +90,13 @@ TEST_F(CatalogueDlgTest, AnInsulationChosenAndDeletedThenClose) {
         EXPECT_TRUE(remove->isEnabled());
         QTest::mouseClick(remove, Qt::LeftButton);
         EXPECT_EQ(list->findText(QStringLiteral("Foam")), -1);
-        QTest::mouseClick(Child<QPushButton>(dialog, ui::kIdCancel), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(dialog, forms::kIdCancel), Qt::LeftButton);
         return dialog.result();
     });
-    EXPECT_EQ(dialog.Define(kModifyEntry, nullptr), ui::kIdCancel);
+    EXPECT_EQ(dialog.Define(kModifyEntry, nullptr), forms::kIdCancel);
     EXPECT_FALSE(components::theInsulationList->Contains("Foam"));
     EXPECT_EQ(dialog.helpTopic(), "::/5.4.1.5.htm");
 }
 
 }  // namespace
-}  // namespace exchangers
+}  // namespace dialogs

@@ -14,7 +14,7 @@
 #include "platform/archive.h"
 #include "fluids/staged_refrigerants_test_support.h"
 
-namespace exchangers::testing {
+namespace dialogs::testing {
 
 // The child "c<id>" of the dialog; a test failure when there is none.
 template <typename T>
@@ -34,7 +34,7 @@ inline std::string Record(const components::CHeatExchanger& exchanger) {
 // The staged unit systems, International current, for the test's lifetime.
 struct StagedUnits {
     framework::ScopedContext context{
-        {.unitSystems = const_cast<framework::CUnitSystems*>(&studies::testing::StagedSiUnits())}};
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
 };
 
-}  // namespace exchangers::testing
+}  // namespace dialogs::testing

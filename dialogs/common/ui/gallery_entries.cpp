@@ -3,14 +3,14 @@
 #include <memory>
 #include <type_traits>
 
-#include "app/gallery/gallery.h"
+#include "desktop/gallery/gallery.h"
 #include "components/catalogues_startup.h"
 #include "components/material.h"
 #include "dialogs/common/ui/catalogue_dlg.h"
 #include "framework/named_variable.h"
 
-namespace exchangers {
-using namespace exchangers::catalogue_form;
+namespace dialogs {
+using namespace dialogs::catalogue_form;
 
 namespace {
 
@@ -62,4 +62,4 @@ const gallery::Registration kCatalogueEntries({
 });
 
 }  // namespace
-}  // namespace exchangers
+}  // namespace dialogs

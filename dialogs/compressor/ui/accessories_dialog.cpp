@@ -1,6 +1,6 @@
 #include "dialogs/compressor/ui/accessories_dialog.h"
 
-#include "app/ui/dialog_units.h"
+#include "desktop/ui/dialog_units.h"
 #include "dialogs/common/diameter_filter.h"
 #include "dialogs/compressor/accessories_form.h"
 #include "dialogs/compressor/ui/pipes_dialog.h"
@@ -37,7 +37,7 @@ CAccesoriesDefDlg::CAccesoriesDefDlg(QWidget* parent, const fluids::CRefrigerant
     Form().OnSelectionChanged(kLsConditionsList, [this] { m_logic.OnLiquidSuctionConditions(); });
     Form().OnSelectionChanged(kValveConditionsList, [this] { m_logic.OnValveConditions(); });
     Form().FilterTyping(kSuctionInletDiameterList, [](std::string& text, int& caret) {
-        const exchangers::FilteredText filtered = exchangers::FilterDiameterText(text, caret);
+        const dialogs::FilteredText filtered = dialogs::FilterDiameterText(text, caret);
         text = filtered.text;
         caret = filtered.caret;
     });
@@ -45,12 +45,12 @@ CAccesoriesDefDlg::CAccesoriesDefDlg(QWidget* parent, const fluids::CRefrigerant
 
 CAccesoriesDefDlg::~CAccesoriesDefDlg() = default;
 
-int CAccesoriesDefDlg::Define(studies::CRealCycle* cycle, int parametric) {
+int CAccesoriesDefDlg::Define(appcore::CRealCycle* cycle, int parametric) {
     Open(cycle, parametric);
     return runModal();
 }
 
-void CAccesoriesDefDlg::Open(studies::CRealCycle* cycle, int parametric) {
+void CAccesoriesDefDlg::Open(appcore::CRealCycle* cycle, int parametric) {
     m_logic.OnInitDialog(*cycle, parametric);
     if (m_logic.IsCutDown())
         CutDown();
@@ -58,8 +58,8 @@ void CAccesoriesDefDlg::Open(studies::CRealCycle* cycle, int parametric) {
 
 void CAccesoriesDefDlg::CutDown() {
     QWidget* pipes = Form().Widget(kPipesFrame);
-    QWidget* ok = Form().Widget(ui::kIdOk);
-    QWidget* cancel = Form().Widget(ui::kIdCancel);
+    QWidget* ok = Form().Widget(forms::kIdOk);
+    QWidget* cancel = Form().Widget(forms::kIdCancel);
     const int lowerTop = ui::DialogUnitsRect(0, kLowerSectionsTop, 1, 1).top();
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child != ok && child != cancel && child->geometry().top() >= lowerTop)

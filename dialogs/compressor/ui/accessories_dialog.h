@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/form_dialog.h"
+#include "desktop/controls/form_dialog.h"
 #include "dialogs/compressor/accessories_logic.h"
 #include "fluids/refrigerant_database.h"
 
@@ -27,10 +27,10 @@ public:
 
     // Keeps the cycle (not owned) and the parametric flag (1: the cycle's
     // parametric study is on), opens the dialog and runs it modally through
-    // the dialog runner. Returns ui::kIdOk or ui::kIdCancel.
-    virtual int Define(studies::CRealCycle* cycle, int parametric);
+    // the dialog runner. Returns forms::kIdOk or forms::kIdCancel.
+    virtual int Define(appcore::CRealCycle* cycle, int parametric);
     // Define without the modal run (the gallery).
-    void Open(studies::CRealCycle* cycle, int parametric);
+    void Open(appcore::CRealCycle* cycle, int parametric);
 
     std::string helpTopic() const override;
     QSize sizeHint() const override;

@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "components/four_way_valve.h"
 #include "components/liquid_suction_exchanger.h"
 #include "dialogs/compressor/accessories_form.h"
@@ -60,7 +60,7 @@ protected:
     framework::ScopedContext m_context{
         {.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedUnits(GetParam())),
          .configuration = &m_configuration}};
-    std::unique_ptr<studies::CRealCycle> m_cycle = std::make_unique<studies::CRealCycle>();
+    std::unique_ptr<appcore::CRealCycle> m_cycle = std::make_unique<appcore::CRealCycle>();
     ScriptedDialogRunner m_runner;
 };
 
@@ -76,13 +76,13 @@ TEST_P(AccessoriesDialogTest, DetailedPipesAreDefinedInThePipesDialogAndStoredOn
         EXPECT_FALSE(Child<QLineEdit>(dialog, kAdditionalSuperheatEdit)->isEnabled());
         m_runner.steps.push_back([](QDialog& pipes) {
             EXPECT_EQ(pipes.windowTitle(), QStringLiteral("Pipes"));
-            return ui::kIdCancel;
+            return forms::kIdCancel;
         });
         QTest::mouseClick(define, Qt::LeftButton);
         QTest::keyClick(Child<QLineEdit>(dialog, kUaEdit), Qt::Key_Return);
         return dialog.result();
     });
-    EXPECT_EQ(result, ui::kIdOk);
+    EXPECT_EQ(result, forms::kIdOk);
     EXPECT_EQ(m_runner.ran,
               (std::vector<QString>{QStringLiteral("CAccesoriesDefDlg"), QStringLiteral("CPipesDlg")}));
     EXPECT_EQ(Int("AccUsePipes"), 1);
@@ -105,10 +105,10 @@ TEST_P(AccessoriesDialogTest, TheSectionsFollowTheirBoxesAndConditions) {
         conditions->setCurrentIndex(conditions->findText(QStringLiteral("ASERCOM LT")));
         EXPECT_FALSE(evaporation->isEnabled());
         EXPECT_NE(evaporation->text(), stored);
-        QTest::mouseClick(Child<QPushButton>(dialog, ui::kIdOk), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(dialog, forms::kIdOk), Qt::LeftButton);
         return dialog.result();
     });
-    EXPECT_EQ(result, ui::kIdOk);
+    EXPECT_EQ(result, forms::kIdOk);
     EXPECT_EQ(Int("AccUseLiquidSuct"), 1);
     EXPECT_EQ(m_cycle->GetLiquidSuction()->FindStringVariable("Condition")->value, "ASERCOM LT");
     EXPECT_EQ(m_cycle->GetLiquidSuction()->FindIntegerVariable("SelectedOption")->value, 2);
@@ -122,10 +122,10 @@ TEST_P(AccessoriesDialogTest, TheSuctionInletFieldTakesOnlyANumber) {
         field->selectAll();
         QTest::keyClicks(field, QStringLiteral("9,5-x."));
         EXPECT_EQ(field->text(), QStringLiteral("9.5"));
-        QTest::mouseClick(Child<QPushButton>(dialog, ui::kIdOk), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(dialog, forms::kIdOk), Qt::LeftButton);
         return dialog.result();
     });
-    EXPECT_EQ(result, ui::kIdOk);
+    EXPECT_EQ(result, forms::kIdOk);
     EXPECT_NEAR(m_cycle->GetFourWayValve()->FindRealVariable("SucInDiameter")->value,
                 GetParam() == kInternational ? 0.0095 : 9.5 * 0.0254, 1e-15);
 }
@@ -136,8 +136,8 @@ TEST_P(AccessoriesDialogTest, WithoutTheRecuperatorOnlyThePipesSectionShows) {
         const QRect pipes = Child<QGroupBox>(dialog, kPipesFrame)->geometry();
         for (const int id : {kLiquidSuctionCheck, kValveCheck, kUaEdit, kSuctionInletDiameterList})
             EXPECT_TRUE(Child<QWidget>(dialog, id)->isHidden()) << id;
-        auto* ok = Child<QPushButton>(dialog, ui::kIdOk);
-        auto* cancel = Child<QPushButton>(dialog, ui::kIdCancel);
+        auto* ok = Child<QPushButton>(dialog, forms::kIdOk);
+        auto* cancel = Child<QPushButton>(dialog, forms::kIdCancel);
         EXPECT_FALSE(ok->isHidden());
         EXPECT_GT(ok->y(), pipes.bottom());
         EXPECT_EQ(ok->y(), cancel->y());
@@ -147,7 +147,7 @@ TEST_P(AccessoriesDialogTest, WithoutTheRecuperatorOnlyThePipesSectionShows) {
         QTest::mouseClick(cancel, Qt::LeftButton);
         return dialog.result();
     });
-    EXPECT_EQ(result, ui::kIdCancel);
+    EXPECT_EQ(result, forms::kIdCancel);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSystems, AccessoriesDialogTest, ::testing::Values(kInternational, kImperial));

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "app/controls/form_dialog.h"
+#include "desktop/controls/form_dialog.h"
 #include "dialogs/compressor/capillary_logic.h"
 
 namespace compressor {
@@ -20,8 +20,8 @@ public:
     ~CCapillaryDialog() override;
 
     // Keeps the tube (not owned) and the parametric flag, opens the dialog
-    // and runs it modally through the dialog runner. Returns ui::kIdOk or
-    // ui::kIdCancel.
+    // and runs it modally through the dialog runner. Returns forms::kIdOk or
+    // forms::kIdCancel.
     virtual int Define(components::CCapillaryTube* capillary, bool parametric);
     // Define without the modal run (the gallery).
     void Open(components::CCapillaryTube* capillary, bool parametric);

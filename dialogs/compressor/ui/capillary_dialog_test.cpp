@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "components/capillary_tube.h"
 #include "dialogs/compressor/capillary_form.h"
 #include "dialogs/compressor/dialog_test_support.h"
@@ -95,7 +95,7 @@ TEST_F(CapillaryDialogTest, TheOptionsAreExclusiveByHandAndEnterRunsOk) {
         QTest::keyClick(length, Qt::Key_Return);
         return dialog.result();
     });
-    EXPECT_EQ(result, ui::kIdOk);
+    EXPECT_EQ(result, forms::kIdOk);
     EXPECT_EQ(m_tube.FindIntegerVariable("CapTubeRugosityDef")->value, 1);
     EXPECT_DOUBLE_EQ(m_tube.FindRealVariable("CapTubeRugosity")->value, 1.52e-6);
     EXPECT_EQ(m_tube.FindIntegerVariable("Type")->value, 0);
@@ -106,7 +106,7 @@ TEST_F(CapillaryDialogTest, TheOptionsAreExclusiveByHandAndEnterRunsOk) {
 TEST_F(CapillaryDialogTest, CancelEscapeAndTheCloseBoxEndWithTwoAndChangeNothing) {
     const std::pair<const char*, std::function<void(CCapillaryDialog&)>> ways[] = {
         {"Cancel",
-         [](CCapillaryDialog& d) { QTest::mouseClick(Child<QPushButton>(d, ui::kIdCancel), Qt::LeftButton); }},
+         [](CCapillaryDialog& d) { QTest::mouseClick(Child<QPushButton>(d, forms::kIdCancel), Qt::LeftButton); }},
         {"Escape", [](CCapillaryDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
         {"close box", [](CCapillaryDialog& d) { d.close(); }},
     };
@@ -120,7 +120,7 @@ TEST_F(CapillaryDialogTest, CancelEscapeAndTheCloseBoxEndWithTwoAndChangeNothing
             run(dialog);
             return dialog.result();
         });
-        EXPECT_EQ(result, ui::kIdCancel);
+        EXPECT_EQ(result, forms::kIdCancel);
         EXPECT_EQ(Record(m_tube), before);
     }
 }
@@ -129,11 +129,11 @@ TEST_F(CapillaryDialogTest, AHardLimitKeepsTheDialogOpen) {
     ui::testing::ScriptedPresenter presenter;
     const int result = Define([](CCapillaryDialog& dialog) {
         Child<QLineEdit>(dialog, kNumberTubesEdit)->setText(QStringLiteral("12"));
-        QTest::mouseClick(Child<QPushButton>(dialog, ui::kIdOk), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(dialog, forms::kIdOk), Qt::LeftButton);
         EXPECT_TRUE(dialog.isVisible());
-        return ui::kIdCancel;
+        return forms::kIdCancel;
     });
-    EXPECT_EQ(result, ui::kIdCancel);
+    EXPECT_EQ(result, forms::kIdCancel);
     ASSERT_EQ(presenter.boxes.size(), 1u);
     EXPECT_EQ(presenter.boxes[0].text.rfind("Capillary Tube Number of tubes must be lower than ", 0), 0u);
     EXPECT_EQ(m_tube.FindIntegerVariable("NumberTubes")->value, 1);

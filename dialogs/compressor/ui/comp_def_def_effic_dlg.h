@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "app/controls/form_dialog.h"
+#include "desktop/controls/form_dialog.h"
 #include "dialogs/compressor/comp_def_def_effic_logic.h"
 
 namespace compressor {
@@ -21,7 +21,7 @@ public:
     ~CCompDefDefEffic() override;
 
     // Keeps the compressor (not owned), opens the dialog and runs it
-    // modally through the dialog runner. Returns ui::kIdOk or ui::kIdCancel.
+    // modally through the dialog runner. Returns forms::kIdOk or forms::kIdCancel.
     virtual int Define(components::CCompressor* compressor);
     // Define without the modal run (the gallery).
     void Open(components::CCompressor* compressor);

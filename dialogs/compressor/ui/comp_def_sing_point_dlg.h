@@ -9,10 +9,10 @@
 
 #include <string>
 
-#include "app/controls/form_dialog.h"
+#include "desktop/controls/form_dialog.h"
 #include "dialogs/compressor/comp_def_sing_point_logic.h"
 #include "fluids/refrigerant_database.h"
-#include "app/ui/chooser_document_files.h"
+#include "desktop/ui/chooser_document_files.h"
 
 namespace compressor {
 
@@ -27,7 +27,7 @@ public:
 
     // Keeps the compressor (not owned) and the parametric flag, opens the
     // dialog and runs it modally through the dialog runner. Returns
-    // ui::kIdOk or ui::kIdCancel.
+    // forms::kIdOk or forms::kIdCancel.
     virtual int Define(components::CCompressor* compressor, bool parametric);
     // Define without the modal run (the gallery).
     void Open(components::CCompressor* compressor, bool parametric);
@@ -39,7 +39,7 @@ protected:
 
 private:
     CompDefSingPointLogic m_logic;
-    studies::ChooserDocumentFiles m_files;
+    ui::ChooserDocumentFiles m_files;
 };
 
 }  // namespace compressor

@@ -47,7 +47,7 @@ CCompressorDefDlg::CCompressorDefDlg(QWidget* parent, const fluids::CRefrigerant
     for (int model = 0; model < static_cast<int>(kModelButtons.size()); ++model) {
         Form().OnClicked(kModelButtons[std::size_t(model)], [this, model] {
             if (m_logic.OnModel(model))
-                done(ui::kIdOk);
+                done(forms::kIdOk);
         });
         const int box = kModelBoxes[std::size_t(model)];
         Form().OnClicked(box, [this, box] { m_logic.OnModelBox(box); });
@@ -55,20 +55,20 @@ CCompressorDefDlg::CCompressorDefDlg(QWidget* parent, const fluids::CRefrigerant
     Form().OnClicked(kLoadCompressorButton, [this] { m_logic.OnLoadCompressor(); });
     Form().OnClicked(kDeleteButton, [this] {
         if (m_logic.OnDelete())
-            done(ui::kIdCancel);
+            done(forms::kIdCancel);
     });
     Form().OnStep(kScaleFactorArrows, [this](int delta) { m_logic.OnScaleFactorStep(delta); });
 }
 
 CCompressorDefDlg::~CCompressorDefDlg() = default;
 
-int CCompressorDefDlg::Define(components::CCompressor* compressor, studies::CCompressorList* list, bool parametric,
+int CCompressorDefDlg::Define(components::CCompressor* compressor, appcore::CCompressorList* list, bool parametric,
                               const std::string& refrigerantName, int modify) {
     Open(compressor, list, parametric, refrigerantName, modify);
     return runModal();
 }
 
-void CCompressorDefDlg::Open(components::CCompressor* compressor, studies::CCompressorList* list, bool parametric,
+void CCompressorDefDlg::Open(components::CCompressor* compressor, appcore::CCompressorList* list, bool parametric,
                              const std::string& refrigerantName, int modify) {
     m_logic.OnInitDialog(*compressor, *list, parametric, refrigerantName, modify);
 }

@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "app/controls/form_dialog.h"
+#include "desktop/controls/form_dialog.h"
 #include "dialogs/compressor/compressor_def_logic.h"
 #include "fluids/refrigerant_database.h"
-#include "app/ui/chooser_document_files.h"
+#include "desktop/ui/chooser_document_files.h"
 
 namespace compressor {
 
@@ -41,12 +41,12 @@ public:
     ~CCompressorDefDlg() override;
 
     // Keeps the arguments (not owned), opens the dialog and runs it modally
-    // through the dialog runner. modify: 0 add, 1 modify. Returns ui::kIdOk
-    // or ui::kIdCancel.
-    virtual int Define(components::CCompressor* compressor, studies::CCompressorList* list, bool parametric,
+    // through the dialog runner. modify: 0 add, 1 modify. Returns forms::kIdOk
+    // or forms::kIdCancel.
+    virtual int Define(components::CCompressor* compressor, appcore::CCompressorList* list, bool parametric,
                        const std::string& refrigerantName, int modify);
     // Define without the modal run (the gallery).
-    void Open(components::CCompressor* compressor, studies::CCompressorList* list, bool parametric,
+    void Open(components::CCompressor* compressor, appcore::CCompressorList* list, bool parametric,
               const std::string& refrigerantName, int modify);
 
     std::string helpTopic() const override;
@@ -56,7 +56,7 @@ protected:
 
 private:
     ProgramCompressorModelDialogs m_models;
-    studies::ChooserDocumentFiles m_files;
+    ui::ChooserDocumentFiles m_files;
     CompressorDefLogic m_logic;
 };
 

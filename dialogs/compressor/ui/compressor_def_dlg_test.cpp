@@ -14,8 +14,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/controls/up_down.h"
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/controls/up_down.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "components/compressor.h"
 #include "dialogs/compressor/compressor_def_form.h"
 #include "dialogs/compressor/dialog_test_support.h"
@@ -42,7 +42,7 @@ protected:
     // dialog in turn.
     int Define(int modify, std::vector<std::function<int(QDialog&)>> steps, std::vector<QString>* ran = nullptr) {
         ScriptedDialogRunner runner;
-        CCompressorDefDlg dialog(nullptr, studies::testing::StagedRefrigerants());
+        CCompressorDefDlg dialog(nullptr, fluids::testing::StagedRefrigerants());
         for (auto& step : steps)
             runner.steps.push_back([&dialog, step = std::move(step)](QDialog& shown) {
                 dialog.show();
@@ -56,39 +56,38 @@ protected:
 
     framework::ScopedContext m_units{
         {.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedUnits(testing::kInternational))}};
-    studies::CCompressorList m_list{"Compressors List"};
+    appcore::CCompressorList m_list{"Compressors List"};
     components::CCompressor m_compressor{""};
 };
 
 TEST_F(CompressorDefDlgTest, EnterDoesNothingWhileOkIsHiddenAndAnAcceptedModelDialogEndsWithOne) {
     std::vector<QString> ran;
-    const int result = Define(
-        0,
-        {[](QDialog& dialog) {
-             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Compressor Definition"));
-             EXPECT_TRUE(Child<QPushButton>(dialog, ui::kIdOk)->isHidden());
-             EXPECT_TRUE(Child<QPushButton>(dialog, kDeleteButton)->isHidden());
-             auto* title = Child<QLineEdit>(dialog, kTitleEdit);
-             title->setText(QStringLiteral("Gamma"));
-             QTest::keyClick(title, Qt::Key_Return);
-             EXPECT_TRUE(dialog.isVisible()) << "Enter ignored";
-             // The default-efficiencies dialog, cancelled, then accepted.
-             QTest::mouseClick(Child<QPushButton>(dialog, kDefaultButton), Qt::LeftButton);
-             EXPECT_TRUE(dialog.isVisible());
-             QTest::mouseClick(Child<QPushButton>(dialog, kDefaultButton), Qt::LeftButton);
-             return dialog.result();
-         },
-         [](QDialog& model) {
-             QTest::mouseClick(Child<QPushButton>(model, ui::kIdCancel), Qt::LeftButton);
-             return model.result();
-         },
-         [](QDialog& model) {
-             Child<QListWidget>(model, 1582)->setCurrentRow(1);
-             QTest::mouseClick(Child<QPushButton>(model, ui::kIdOk), Qt::LeftButton);
-             return model.result();
-         }},
-        &ran);
-    EXPECT_EQ(result, ui::kIdOk);
+    const int result = Define(0,
+                              {[](QDialog& dialog) {
+                                   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Compressor Definition"));
+                                   EXPECT_TRUE(Child<QPushButton>(dialog, forms::kIdOk)->isHidden());
+                                   EXPECT_TRUE(Child<QPushButton>(dialog, kDeleteButton)->isHidden());
+                                   auto* title = Child<QLineEdit>(dialog, kTitleEdit);
+                                   title->setText(QStringLiteral("Gamma"));
+                                   QTest::keyClick(title, Qt::Key_Return);
+                                   EXPECT_TRUE(dialog.isVisible()) << "Enter ignored";
+                                   // The default-efficiencies dialog, cancelled, then accepted.
+                                   QTest::mouseClick(Child<QPushButton>(dialog, kDefaultButton), Qt::LeftButton);
+                                   EXPECT_TRUE(dialog.isVisible());
+                                   QTest::mouseClick(Child<QPushButton>(dialog, kDefaultButton), Qt::LeftButton);
+                                   return dialog.result();
+                               },
+                               [](QDialog& model) {
+                                   QTest::mouseClick(Child<QPushButton>(model, forms::kIdCancel), Qt::LeftButton);
+                                   return model.result();
+                               },
+                               [](QDialog& model) {
+                                   Child<QListWidget>(model, 1582)->setCurrentRow(1);
+                                   QTest::mouseClick(Child<QPushButton>(model, forms::kIdOk), Qt::LeftButton);
+                                   return model.result();
+                               }},
+                              &ran);
+    EXPECT_EQ(result, forms::kIdOk);
     EXPECT_EQ(ran, (std::vector<QString>{QStringLiteral("CCompressorDefDlg"), QStringLiteral("CCompDefDefEffic"),
                                          QStringLiteral("CCompDefDefEffic")}));
     EXPECT_EQ(m_compressor.GetName(), "Gamma");
@@ -114,14 +113,14 @@ TEST_F(CompressorDefDlgTest, DeleteEndsWithTwoAndTheArrowsStepTheScaleFactor) {
         QTest::mouseClick(Child<QPushButton>(dialog, kDeleteButton), Qt::LeftButton);
         return dialog.result();
     }});
-    EXPECT_EQ(result, ui::kIdCancel);
+    EXPECT_EQ(result, forms::kIdCancel);
     EXPECT_EQ(m_list.GetCount(), 0u);
     ASSERT_EQ(presenter.boxes.size(), 2u);
     EXPECT_EQ(presenter.boxes[0].text, "Are you sure that you want to delete this compressor?");
 }
 
 TEST_F(CompressorDefDlgTest, HelpTopic) {
-    EXPECT_EQ(CCompressorDefDlg(nullptr, studies::testing::StagedRefrigerants()).helpTopic(), "::/5.3.htm");
+    EXPECT_EQ(CCompressorDefDlg(nullptr, fluids::testing::StagedRefrigerants()).helpTopic(), "::/5.3.htm");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "components/compressor.h"
 #include "dialogs/compressor/comp_def_cons_eff_form.h"
 #include "dialogs/compressor/comp_def_def_effic_form.h"
@@ -49,8 +49,8 @@ using ui::testing::ScriptedPresenter;
 
 class CompressorModelDialogsTest : public ::testing::Test {
 protected:
-    CompressorModelDialogsTest() { studies::LastFileFolder().clear(); }
-    ~CompressorModelDialogsTest() override { studies::LastFileFolder().clear(); }
+    CompressorModelDialogsTest() { appcore::LastFileFolder().clear(); }
+    ~CompressorModelDialogsTest() override { appcore::LastFileFolder().clear(); }
 
     // Runs the dialog through the runner; the step drives the open dialog
     // and returns the run's result.
@@ -66,11 +66,11 @@ protected:
         return result;
     }
     int ConstantEfficiencies(const std::function<int(CCompDefConsEffDlg&)>& step, bool parametric = false) {
-        CCompDefConsEffDlg dialog(nullptr, studies::testing::StagedRefrigerants());
+        CCompDefConsEffDlg dialog(nullptr, fluids::testing::StagedRefrigerants());
         return Run<CCompDefConsEffDlg>(dialog, [&] { return dialog.Define(&m_compressor, parametric); }, step);
     }
     int SinglePoint(const std::function<int(CCompDefSingPointDlg&)>& step) {
-        CCompDefSingPointDlg dialog(nullptr, studies::testing::StagedRefrigerants());
+        CCompDefSingPointDlg dialog(nullptr, fluids::testing::StagedRefrigerants());
         return Run<CCompDefSingPointDlg>(dialog, [&] { return dialog.Define(&m_compressor, false); }, step);
     }
     int DefaultEfficiencies(const std::function<int(CCompDefDefEffic&)>& step) {
@@ -106,7 +106,7 @@ TEST_F(CompressorModelDialogsTest, ConstantEfficienciesSwitchModeAndConditionAnd
         QTest::keyClick(evaporation, Qt::Key_Return);
         return dialog.result();
     });
-    EXPECT_EQ(result, ui::kIdOk);
+    EXPECT_EQ(result, forms::kIdOk);
     EXPECT_EQ(m_compressor.FindIntegerVariable("CEConstantCompressor")->value, 1);
     EXPECT_EQ(m_compressor.FindStringVariable("CECondition")->value, "User Defined");
     EXPECT_NEAR(m_compressor.FindRealVariable("CECatEvapTemp")->value, 268.15, 1e-9);
@@ -115,7 +115,9 @@ TEST_F(CompressorModelDialogsTest, ConstantEfficienciesSwitchModeAndConditionAnd
 TEST_F(CompressorModelDialogsTest, SinglePointOptionsInTwoGroupsAreExclusiveAndCancelChangesNothing) {
     const std::pair<const char*, std::function<void(CCompDefSingPointDlg&)>> ways[] = {
         {"Cancel",
-         [](CCompDefSingPointDlg& d) { QTest::mouseClick(Child<QPushButton>(d, ui::kIdCancel), Qt::LeftButton); }},
+         [](CCompDefSingPointDlg& d) {
+             QTest::mouseClick(Child<QPushButton>(d, forms::kIdCancel), Qt::LeftButton);
+         }},
         {"Escape", [](CCompDefSingPointDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
         {"close box", [](CCompDefSingPointDlg& d) { d.close(); }},
     };
@@ -139,7 +141,7 @@ TEST_F(CompressorModelDialogsTest, SinglePointOptionsInTwoGroupsAreExclusiveAndC
             run(dialog);
             return dialog.result();
         });
-        EXPECT_EQ(result, ui::kIdCancel);
+        EXPECT_EQ(result, forms::kIdCancel);
         EXPECT_TRUE(Record(m_compressor) == before) << "every SP variable as it was";
     }
 }
@@ -150,7 +152,7 @@ TEST_F(CompressorModelDialogsTest, DefaultEfficienciesShowOnePictureRefuseOkWith
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Default Efficiencies"));
         for (const int picture : kDeTypePictures)
             EXPECT_TRUE(Child<QLabel>(dialog, picture)->isHidden());
-        QTest::mouseClick(Child<QPushButton>(dialog, ui::kIdOk), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(dialog, forms::kIdOk), Qt::LeftButton);
         EXPECT_TRUE(dialog.isVisible()) << "5108 keeps the dialog open";
         Child<QListWidget>(dialog, kDeTypeList)->setCurrentRow(2);
         for (std::size_t i = 0; i < kDeTypePictures.size(); ++i) {
@@ -158,10 +160,10 @@ TEST_F(CompressorModelDialogsTest, DefaultEfficienciesShowOnePictureRefuseOkWith
             EXPECT_EQ(picture->isHidden(), i != 2) << i;
             EXPECT_FALSE(picture->pixmap().isNull());
         }
-        QTest::mouseClick(Child<QPushButton>(dialog, ui::kIdCancel), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(dialog, forms::kIdCancel), Qt::LeftButton);
         return dialog.result();
     });
-    EXPECT_EQ(result, ui::kIdCancel);
+    EXPECT_EQ(result, forms::kIdCancel);
     ASSERT_EQ(presenter.boxes.size(), 1u);
     EXPECT_EQ(presenter.boxes[0].text, "You have to select a compressor type to perform calculations.");
     EXPECT_EQ(m_compressor.FindStringVariable("DEType")->value, "");
@@ -173,7 +175,7 @@ TEST_F(CompressorModelDialogsTest, DefaultEfficienciesShowOnePictureRefuseOkWith
         QTest::keyClick(list, Qt::Key_Return);
         return dialog.result();
     });
-    EXPECT_EQ(result, ui::kIdOk);
+    EXPECT_EQ(result, forms::kIdOk);
     EXPECT_EQ(m_compressor.FindStringVariable("DEType")->value, "Screw");
 }
 
@@ -185,14 +187,14 @@ TEST_F(CompressorModelDialogsTest, SaveCompressorStoresAsOkDoesAndWritesAFileTha
         Child<QLineEdit>(dialog, kConsCompEffEdit)->setText(QStringLiteral("72.5"));
         QTest::mouseClick(Child<QPushButton>(dialog, kConsSaveButton), Qt::LeftButton);
         EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
-        return ui::kIdCancel;
+        return forms::kIdCancel;
     });
     ASSERT_EQ(chooser.filters.size(), 1u);
     EXPECT_EQ(chooser.filters[0], QStringLiteral("Compressor Definition (*.cmp);;All files (*)"));
     EXPECT_EQ(chooser.folders[0], QString::fromStdString(fs::current_path().string()));
     EXPECT_EQ(chooser.names[0], QStringLiteral("C1.cmp")) << "the compressor's own name";
     const std::string path = (fs::current_path() / "scroll.cmp").string();
-    EXPECT_EQ(studies::LastFileFolder(), path);
+    EXPECT_EQ(appcore::LastFileFolder(), path);
     EXPECT_DOUBLE_EQ(m_compressor.FindRealVariable("CECompEff")->value, 0.725) << "kept after Cancel";
     components::CCompressor loaded("");
     ASSERT_EQ(loaded.LoadFromFile(path), 0);
@@ -201,7 +203,7 @@ TEST_F(CompressorModelDialogsTest, SaveCompressorStoresAsOkDoesAndWritesAFileTha
     SinglePoint([](CCompDefSingPointDlg& dialog) {
         Child<QLineEdit>(dialog, kSpCapacityEdit)->setText(QStringLiteral("3"));
         QTest::mouseClick(Child<QPushButton>(dialog, kSpSaveButton), Qt::LeftButton);
-        return ui::kIdCancel;
+        return forms::kIdCancel;
     });
     ASSERT_EQ(chooser.folders.size(), 2u);
     EXPECT_EQ(chooser.folders[1], QString::fromStdString(fs::current_path().string())) << "the last file's folder";
@@ -220,7 +222,7 @@ TEST_F(CompressorModelDialogsTest, SaveCompressorIsRefusedByAFailedCheckAndRepor
         QTest::mouseClick(Child<QPushButton>(dialog, kSpSaveButton), Qt::LeftButton);
         power->setText(QStringLiteral("900"));
         QTest::mouseClick(Child<QPushButton>(dialog, kSpSaveButton), Qt::LeftButton);
-        return ui::kIdCancel;
+        return forms::kIdCancel;
     });
     ASSERT_EQ(presenter.boxes.size(), 2u);
     EXPECT_EQ(presenter.boxes[0].text, "Power Input should be less than 5000.0 W.");
@@ -231,9 +233,9 @@ TEST_F(CompressorModelDialogsTest, SaveCompressorIsRefusedByAFailedCheckAndRepor
 }
 
 TEST_F(CompressorModelDialogsTest, HelpTopics) {
-    EXPECT_EQ(CCompDefConsEffDlg(nullptr, studies::testing::StagedRefrigerants()).helpTopic(), "::/5.3.1.htm");
+    EXPECT_EQ(CCompDefConsEffDlg(nullptr, fluids::testing::StagedRefrigerants()).helpTopic(), "::/5.3.1.htm");
     EXPECT_EQ(CCompDefDefEffic().helpTopic(), "::/5.3.2.htm");
-    EXPECT_EQ(CCompDefSingPointDlg(nullptr, studies::testing::StagedRefrigerants()).helpTopic(), "::/5.3.3.htm");
+    EXPECT_EQ(CCompDefSingPointDlg(nullptr, fluids::testing::StagedRefrigerants()).helpTopic(), "::/5.3.3.htm");
 }
 
 }  // namespace

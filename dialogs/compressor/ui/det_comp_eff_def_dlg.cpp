@@ -1,7 +1,7 @@
 #include "dialogs/compressor/ui/det_comp_eff_def_dlg.h"
 
 #include "appcore/graph_data.h"
-#include "app/charts/graph_dialog.h"
+#include "desktop/charts/graph_dialog.h"
 #include "dialogs/compressor/detailed_efficiency_form.h"
 
 namespace compressor {
@@ -24,15 +24,15 @@ void ConnectPage(controls::QtFormWindow& form, DetailedEfficiencyPage& page) {
 
 }  // namespace
 
-void DetailedEfficiencyChartHost::PrepareChart(const charts::GraphPlot& texts) {
-    charts::GraphSeriesCount = 1;
-    charts::GraphXLabel = texts.xLabel;
-    charts::GraphTitle = texts.title;
-    charts::GraphYLabel = texts.yLabel;
+void DetailedEfficiencyChartHost::PrepareChart(const appcore::GraphPlot& texts) {
+    appcore::GraphSeriesCount = 1;
+    appcore::GraphXLabel = texts.xLabel;
+    appcore::GraphTitle = texts.title;
+    appcore::GraphYLabel = texts.yLabel;
 }
 
-void DetailedEfficiencyChartHost::ShowChart(const charts::GraphPlot& plot) {
-    if (!charts::SetGraphData(plot))
+void DetailedEfficiencyChartHost::ShowChart(const appcore::GraphPlot& plot) {
+    if (!appcore::SetGraphData(plot))
         return;
     charts::CDialogGraph chart;
     chart.DoModal();
@@ -52,7 +52,7 @@ CDetCompEffDefDlg1::CDetCompEffDefDlg1(QWidget* parent, const fluids::CRefrigera
     ConnectPage(Form(), m_logic.Page());
     Form().OnClicked(kDetNextButton, [this] {
         if (m_logic.OnNext())
-            done(ui::kIdOk);
+            done(forms::kIdOk);
     });
     Form().OnClicked(kDetPlotButton, [this] {
         if (!m_logic.OnPlot())

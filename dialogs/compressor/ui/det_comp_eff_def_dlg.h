@@ -10,10 +10,10 @@
 
 #include <string>
 
-#include "app/controls/form_dialog.h"
+#include "desktop/controls/form_dialog.h"
 #include "dialogs/compressor/det_comp_eff_def_logic.h"
 #include "fluids/refrigerant_database.h"
-#include "app/ui/chooser_document_files.h"
+#include "desktop/ui/chooser_document_files.h"
 
 namespace compressor {
 
@@ -23,8 +23,8 @@ class DetailedEfficiencyChartHost : public DetailedEfficiencyHost {
 public:
     explicit DetailedEfficiencyChartHost(const fluids::CRefrigerantDatabase& refrigerants)
         : m_refrigerants(refrigerants) {}
-    void PrepareChart(const charts::GraphPlot& texts) override;
-    void ShowChart(const charts::GraphPlot& plot) override;
+    void PrepareChart(const appcore::GraphPlot& texts) override;
+    void ShowChart(const appcore::GraphPlot& plot) override;
     int RunVolumetricPage(components::CCompressor& compressor, double displacement, double nominalSpeed,
                           const std::string& refrigerant) override;
 
@@ -81,7 +81,7 @@ protected:
 private:
     DetailedEfficiencyChartHost m_host;
     DetCompEffDefLogic2 m_logic;
-    studies::ChooserDocumentFiles m_files;
+    ui::ChooserDocumentFiles m_files;
 };
 
 }  // namespace compressor

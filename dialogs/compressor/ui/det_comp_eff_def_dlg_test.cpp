@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "appcore/graph_data.h"
-#include "app/controls/edit_grid.h"
-#include "app/controls/up_down.h"
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/controls/edit_grid.h"
+#include "desktop/controls/up_down.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "components/compressor.h"
 #include "dialogs/compressor/detailed_efficiency_form.h"
 #include "dialogs/compressor/dialog_test_support.h"
@@ -50,7 +50,7 @@ protected:
 // open, its Ok ends both with 1 and the stores stay.
 TEST_F(DetCompEffDefDlgTest, NextRunsTheVolumetricPageWhoseOkEndsBoth) {
     ScriptedPresenter presenter;
-    ProgramCompressorModelDialogs models(studies::testing::StagedRefrigerants());
+    ProgramCompressorModelDialogs models(fluids::testing::StagedRefrigerants());
     ScriptedDialogRunner runner;
     int nextResults[2] = {};
     runner.steps.push_back([&](QDialog& first) {
@@ -68,17 +68,17 @@ TEST_F(DetCompEffDefDlgTest, NextRunsTheVolumetricPageWhoseOkEndsBoth) {
     runner.steps.push_back([](QDialog& second) {
         EXPECT_TRUE(Child<QRadioButton>(second, kDetMapOption)->isChecked()) << "the first page's choice";
         EXPECT_FALSE(Child<QRadioButton>(second, kDetCorrelationOption)->isEnabled());
-        QTest::mouseClick(Child<QPushButton>(second, ui::kIdCancel), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(second, forms::kIdCancel), Qt::LeftButton);
         return second.result();
     });
     runner.steps.push_back([](QDialog& second) {
-        QTest::mouseClick(Child<QPushButton>(second, ui::kIdOk), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(second, forms::kIdOk), Qt::LeftButton);
         return second.result();
     });
-    EXPECT_EQ(models.DetailedEfficiencies(m_compressor, 1e-4, 50, "R22", 0), ui::kIdOk);
+    EXPECT_EQ(models.DetailedEfficiencies(m_compressor, 1e-4, 50, "R22", 0), forms::kIdOk);
     EXPECT_EQ(runner.ran, (std::vector<QString>{"CDetCompEffDefDlg1", "CDetCompEffDefDlg2", "CDetCompEffDefDlg2"}));
     EXPECT_EQ(nextResults[0], 0) << "still open after the second page's Cancel";
-    EXPECT_EQ(nextResults[1], ui::kIdOk);
+    EXPECT_EQ(nextResults[1], forms::kIdOk);
     EXPECT_EQ(m_compressor.FindIntegerVariable("DECoeff1")->value, 1);
     EXPECT_EQ(m_compressor.FindIntegerVariable("DECoeff2")->value, 1);
     EXPECT_TRUE(presenter.boxes.empty());
@@ -88,21 +88,22 @@ TEST_F(DetCompEffDefDlgTest, NextRunsTheVolumetricPageWhoseOkEndsBoth) {
 TEST_F(DetCompEffDefDlgTest, PlotShowsTheMapInTheChartDialog) {
     m_compressor.FindIntegerVariable("DECoeff2")->value = 1;
     m_compressor.VolumetricARI->values = {0.02, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    CDetCompEffDefDlg2 page(nullptr, studies::testing::StagedRefrigerants());
+    CDetCompEffDefDlg2 page(nullptr, fluids::testing::StagedRefrigerants());
     ScriptedDialogRunner runner;
     runner.steps.push_back([](QDialog& dialog) {
         QTest::mouseClick(Child<QPushButton>(dialog, kDetPlotButton), Qt::LeftButton);
-        return ui::kIdCancel;
+        return forms::kIdCancel;
     });
     runner.steps.push_back([](QDialog&) {
-        EXPECT_EQ(charts::GraphSeriesCount, 4);
-        EXPECT_EQ(charts::GraphPointCount, 100);
-        EXPECT_EQ(charts::GraphLegends, (std::vector<std::string>{"Td = 20.00", "Td = 35.00", "Td = 50.00", "Td = 65.00"}));
+        EXPECT_EQ(appcore::GraphSeriesCount, 4);
+        EXPECT_EQ(appcore::GraphPointCount, 100);
+        EXPECT_EQ(appcore::GraphLegends,
+                  (std::vector<std::string>{"Td = 20.00", "Td = 35.00", "Td = 50.00", "Td = 65.00"}));
         // 0.02 kg/s is 72 kg/h at every temperature.
-        EXPECT_NEAR(charts::GraphY[2][40], 72.0, 1e-9);
+        EXPECT_NEAR(appcore::GraphY[2][40], 72.0, 1e-9);
         return 1;
     });
-    EXPECT_EQ(page.Define(&m_compressor, 1e-4, 50, "R22"), ui::kIdCancel);
+    EXPECT_EQ(page.Define(&m_compressor, 1e-4, 50, "R22"), forms::kIdCancel);
     EXPECT_EQ(runner.ran, (std::vector<QString>{"CDetCompEffDefDlg2", "CDialogGraph"}));
 }
 
@@ -112,7 +113,7 @@ TEST_F(DetCompEffDefDlgTest, PlotShowsTheMapInTheChartDialog) {
 TEST_F(DetCompEffDefDlgTest, MapCellsShowTwelveDigitsAndCopyTakesThem) {
     m_compressor.FindIntegerVariable("DECoeff2")->value = 1;
     m_compressor.VolumetricARI->values = {0.29, 1e-3, 0, 0, 0, 0, 0, 0, 0, 0};
-    CDetCompEffDefDlg2 page(nullptr, studies::testing::StagedRefrigerants());
+    CDetCompEffDefDlg2 page(nullptr, fluids::testing::StagedRefrigerants());
     ScriptedDialogRunner runner;
     runner.steps.push_back([](QDialog& dialog) {
         dialog.show();
@@ -131,9 +132,9 @@ TEST_F(DetCompEffDefDlgTest, MapCellsShowTwelveDigitsAndCopyTakesThem) {
         grid->SetColSel(10);
         QTest::mouseClick(Child<QPushButton>(dialog, kDetCopyButton), Qt::LeftButton);
         EXPECT_EQ(ui::testing::testClipboard().texts, std::vector<std::string>{shown});
-        return ui::kIdCancel;
+        return forms::kIdCancel;
     });
-    EXPECT_EQ(page.Define(&m_compressor, 1e-4, 50, "R22"), ui::kIdCancel);
+    EXPECT_EQ(page.Define(&m_compressor, 1e-4, 50, "R22"), forms::kIdCancel);
 }
 
 // Plot by points without a spline library in the current folder: 1008, the
@@ -146,7 +147,7 @@ TEST_F(DetCompEffDefDlgTest, PlotWithoutTheLibraryEndsThePageWithZero) {
     m_compressor.CompPressureRatio1->values = {2, 3, 4};
     m_compressor.CompPressureRatio2->values = {0.6, 0.7, 0.65};
     const std::string before = Record(m_compressor);
-    CDetCompEffDefDlg1 page(nullptr, studies::testing::StagedRefrigerants());
+    CDetCompEffDefDlg1 page(nullptr, fluids::testing::StagedRefrigerants());
     ScriptedDialogRunner runner;
     runner.steps.push_back([](QDialog& dialog) {
         // The arrows step the count and the grid follows; up again at 4 then down.
@@ -165,8 +166,8 @@ TEST_F(DetCompEffDefDlgTest, PlotWithoutTheLibraryEndsThePageWithZero) {
 }
 
 TEST_F(DetCompEffDefDlgTest, HelpTopic) {
-    EXPECT_EQ(CDetCompEffDefDlg1(nullptr, studies::testing::StagedRefrigerants()).helpTopic(), "::/5.3.4.htm");
-    EXPECT_EQ(CDetCompEffDefDlg2(nullptr, studies::testing::StagedRefrigerants()).helpTopic(), "::/5.3.4.htm");
+    EXPECT_EQ(CDetCompEffDefDlg1(nullptr, fluids::testing::StagedRefrigerants()).helpTopic(), "::/5.3.4.htm");
+    EXPECT_EQ(CDetCompEffDefDlg2(nullptr, fluids::testing::StagedRefrigerants()).helpTopic(), "::/5.3.4.htm");
 }
 
 }  // namespace

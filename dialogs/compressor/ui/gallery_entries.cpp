@@ -4,7 +4,7 @@
 #include <memory>
 #include <tuple>
 
-#include "app/gallery/gallery.h"
+#include "desktop/gallery/gallery.h"
 #include "components/capillary_tube.h"
 #include "components/catalogues_startup.h"
 #include "components/compressor.h"
@@ -82,7 +82,7 @@ struct Catalogues {
 // sight glass.
 Shown pipeFittings() {
     struct Held {
-        studies::CRealCycle cycle;
+        appcore::CRealCycle cycle;
         std::unique_ptr<CAccesoriesPDDlg> dialog;
     };
     auto held = std::make_shared<Held>();
@@ -103,11 +103,11 @@ Shown pipeFittings() {
 Shown pipes() {
     struct Held {
         Catalogues catalogues;
-        studies::CRealCycle cycle;
+        appcore::CRealCycle cycle;
         std::unique_ptr<CPipesDlg> dialog;
     };
     auto held = std::make_shared<Held>();
-    studies::CRealCycle& cycle = held->cycle;
+    appcore::CRealCycle& cycle = held->cycle;
     cycle.GetSuctionPipe()->FindStringVariable("Insulation")->value = "Armaflex";
     cycle.GetSuctionPipe()->FindStringVariable("ExtHeatTransf")->value = "Forced convection";
     cycle.GetSuctionPipe()->FindRealVariable("ExtDiameter")->value = 0.0222;
@@ -132,17 +132,17 @@ Shown accessories(int showRecuperator) {
         framework::CConfiguration configuration;
         framework::ScopedContext context{
             {.unitSystems = &framework::CurrentUnitSystems(), .configuration = &configuration}};
-        studies::CRealCycle cycle;
+        appcore::CRealCycle cycle;
         std::unique_ptr<CAccesoriesDefDlg> dialog;
     };
     auto held = std::make_shared<Held>(showRecuperator);
-    studies::CRealCycle& cycle = held->cycle;
+    appcore::CRealCycle& cycle = held->cycle;
     cycle.FindIntegerVariable("AccUsePipes")->value = 1;
     cycle.FindIntegerVariable("AccUseLiquidSuct")->value = 1;
     cycle.FindIntegerVariable("AccUse4waysvale")->value = 1;
     cycle.GetLiquidSuction()->FindIntegerVariable("SelectedOption")->value = 2;
     cycle.GetLiquidSuction()->FindStringVariable("Condition")->value = "ARI MT";
-    held->dialog = std::make_unique<CAccesoriesDefDlg>(nullptr, studies::testing::StagedRefrigerants());
+    held->dialog = std::make_unique<CAccesoriesDefDlg>(nullptr, fluids::testing::StagedRefrigerants());
     held->dialog->Open(&cycle, 0);
     return {held, held->dialog.get()};
 }
@@ -157,10 +157,9 @@ Shown constantEfficiencies(int mode, bool longestName = false) {
     auto held = std::make_shared<Held>();
     held->compressor.FindIntegerVariable("CEConstantCompressor")->value = mode;
     if (longestName)
-        held->compressor.FindStringVariable("CERefrigerant")->value = studies::testing::kLongestRefrigerantName;
-    held->dialog = std::make_unique<CCompDefConsEffDlg>(nullptr, longestName
-                                                                     ? studies::testing::LongestNamedRefrigerants()
-                                                                     : studies::testing::StagedRefrigerants());
+        held->compressor.FindStringVariable("CERefrigerant")->value = fluids::testing::kLongestRefrigerantName;
+    held->dialog = std::make_unique<CCompDefConsEffDlg>(
+        nullptr, longestName ? fluids::testing::LongestNamedRefrigerants() : fluids::testing::StagedRefrigerants());
     held->dialog->Open(&held->compressor, false);
     return {held, held->dialog.get()};
 }
@@ -184,7 +183,7 @@ Shown singlePoint() {
         std::unique_ptr<CCompDefSingPointDlg> dialog;
     };
     auto held = std::make_shared<Held>();
-    held->dialog = std::make_unique<CCompDefSingPointDlg>(nullptr, studies::testing::StagedRefrigerants());
+    held->dialog = std::make_unique<CCompDefSingPointDlg>(nullptr, fluids::testing::StagedRefrigerants());
     held->dialog->Open(&held->compressor, false);
     return {held, held->dialog.get()};
 }
@@ -193,7 +192,7 @@ Shown singlePoint() {
 // default efficiencies (modify mode).
 Shown compressorDefinition(int modify) {
     struct Held {
-        studies::CCompressorList list{"Compressors List"};
+        appcore::CCompressorList list{"Compressors List"};
         components::CCompressor compressor{""};
         std::unique_ptr<CCompressorDefDlg> dialog;
     };
@@ -204,7 +203,7 @@ Shown compressorDefinition(int modify) {
         held->list.AddCopy(listed);
         held->compressor.CopyFrom(listed);
     }
-    held->dialog = std::make_unique<CCompressorDefDlg>(nullptr, studies::testing::StagedRefrigerants());
+    held->dialog = std::make_unique<CCompressorDefDlg>(nullptr, fluids::testing::StagedRefrigerants());
     held->dialog->Open(&held->compressor, &held->list, false, "R22", modify);
     return {held, held->dialog.get()};
 }
@@ -234,12 +233,12 @@ Shown detailedEfficiencies(bool volumetric, int representation, int pointsOrPoly
     compressor.CompressorARI->values = {-2.93e4, 128.4, 143.6, -0.61, 0.84, -0.78, 1.1e-3, -1.9e-3, 1.5e-3, 7.4e-4};
     compressor.VolumetricARI->values = {-1.46, 1.28e-2, -1.1e-3, -1.9e-5, 3.1e-6, 1.2e-6, 0, 0, 0, 0};
     if (volumetric) {
-        held->volumetric = std::make_unique<CDetCompEffDefDlg2>(nullptr, studies::testing::StagedRefrigerants());
+        held->volumetric = std::make_unique<CDetCompEffDefDlg2>(nullptr, fluids::testing::StagedRefrigerants());
         held->volumetric->Open(&compressor, "R134a");
         return {held, held->volumetric.get()};
     }
     compressor.FindStringVariable("DERefrigerant1")->value = "R134a";
-    held->isentropic = std::make_unique<CDetCompEffDefDlg1>(nullptr, studies::testing::StagedRefrigerants());
+    held->isentropic = std::make_unique<CDetCompEffDefDlg1>(nullptr, fluids::testing::StagedRefrigerants());
     held->isentropic->Open(&compressor, 1e-4, 50, "R134a", 1);
     return {held, held->isentropic.get()};
 }

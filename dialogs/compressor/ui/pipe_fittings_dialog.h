@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "app/controls/form_dialog.h"
+#include "desktop/controls/form_dialog.h"
 #include "dialogs/compressor/pipe_fittings_logic.h"
 
 namespace compressor {
@@ -20,7 +20,7 @@ public:
     ~CAccesoriesPDDlg() override;
 
     // Keeps the pipe (not owned), opens the dialog and runs it modally
-    // through the dialog runner. Returns ui::kIdOk or ui::kIdCancel.
+    // through the dialog runner. Returns forms::kIdOk or forms::kIdCancel.
     virtual int Define(components::CPipe* pipe);
     // Define without the modal run (the gallery).
     void Open(components::CPipe* pipe);

@@ -20,7 +20,7 @@ CPipesDlg::CPipesDlg(QWidget* parent)
         const int diameter = PipeControl(line, kDiameterRow);
         Form().OnSelectionChanged(diameter, [this, line] { m_logic.ShowStandardThickness(line); });
         Form().FilterTyping(diameter, [](std::string& text, int& caret) {
-            const exchangers::FilteredText filtered = exchangers::FilterDiameterText(text, caret);
+            const dialogs::FilteredText filtered = dialogs::FilterDiameterText(text, caret);
             text = filtered.text;
             caret = filtered.caret;
         });
@@ -59,12 +59,12 @@ int CPipesDlg::Fittings(components::CPipe& pipe) {
 }
 
 int CPipesDlg::Materials(int mode, const std::vector<std::string>& namesInUse) {
-    exchangers::CMaterialDlg dialog;
+    dialogs::CMaterialDlg dialog;
     return dialog.Define(mode, {}, &namesInUse);
 }
 
 int CPipesDlg::Insulations(int mode, const std::vector<std::string>& namesInUse) {
-    exchangers::CInsulationDlg dialog;
+    dialogs::CInsulationDlg dialog;
     return dialog.Define(mode, &namesInUse);
 }
 

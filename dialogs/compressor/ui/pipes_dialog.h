@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/form_dialog.h"
+#include "desktop/controls/form_dialog.h"
 #include "dialogs/compressor/pipes_logic.h"
 
 namespace compressor {
@@ -22,8 +22,8 @@ public:
     ~CPipesDlg() override;
 
     // Keeps the pipes and the sizes (not owned), opens the dialog and runs
-    // it modally through the dialog runner. Returns ui::kIdOk or
-    // ui::kIdCancel.
+    // it modally through the dialog runner. Returns forms::kIdOk or
+    // forms::kIdCancel.
     virtual int Define(components::CPipe* suction, components::CPipe* discharge, components::CPipe* liquid,
                        bool parametric, const std::vector<framework::DiameterEntry>* sizes);
     // Define without the modal run (the gallery).

@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/up_down.h"
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/controls/up_down.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "appcore/real_cycle.h"
 #include "components/catalogues_startup.h"
 #include "components/material.h"
@@ -41,7 +41,7 @@
 namespace compressor {
 using namespace compressor::pipe_fittings_form;
 using namespace compressor::pipes_form;
-using namespace exchangers::catalogue_form;
+using namespace dialogs::catalogue_form;
 
 namespace {
 
@@ -74,7 +74,7 @@ protected:
                                                                                         DefaultMaterials()};
     calyx::testing::ScopedValue<std::unique_ptr<components::CInsulationList>> m_insulations{
         components::theInsulationList, DefaultInsulations()};
-    std::unique_ptr<studies::CRealCycle> m_cycle = std::make_unique<studies::CRealCycle>();
+    std::unique_ptr<appcore::CRealCycle> m_cycle = std::make_unique<appcore::CRealCycle>();
     ScriptedDialogRunner m_runner;
 };
 
@@ -100,10 +100,10 @@ TEST_P(PipesDialogTest, TheFittingsDialogStepsOnlyTickedCountsAndOkRecomputesThe
         QTest::mouseClick(Child<QCheckBox>(dialog, kFittingRows[0].check), Qt::LeftButton);
         EXPECT_TRUE(globe->isEnabled());
         QTest::mouseClick(globeArrows->upButton(), Qt::LeftButton);
-        QTest::mouseClick(Child<QPushButton>(dialog, ui::kIdOk), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(dialog, forms::kIdOk), Qt::LeftButton);
         return dialog.result();
     });
-    ASSERT_EQ(dialog.Define(&pipe), ui::kIdOk);
+    ASSERT_EQ(dialog.Define(&pipe), forms::kIdOk);
     EXPECT_EQ(dialog.helpTopic(), "::/5.4.1.3.htm");
     EXPECT_EQ(pipe.FindIntegerVariable("UseGlove")->value, 1);
     EXPECT_EQ(pipe.FindIntegerVariable("Glove")->value, 1);
@@ -124,7 +124,7 @@ TEST_P(PipesDialogTest, ASizeChosenShowsItsWallAndOkStoresIt) {
         QTest::keyClick(Child<QLineEdit>(dialog, PipeControl(kDischargeLine, kLengthRow)), Qt::Key_Return);
         return dialog.result();
     });
-    ASSERT_EQ(result, ui::kIdOk);
+    ASSERT_EQ(result, forms::kIdOk);
     EXPECT_EQ(Real(m_cycle->GetDischargePipe(), "ExtDiameter").value, 0.0191);
     EXPECT_NEAR(Real(m_cycle->GetDischargePipe(), "PipeThick").value, 0.00107,
                 GetParam() == kInternational ? 1e-15 : 2e-6);
@@ -158,9 +158,9 @@ TEST_P(PipesDialogTest, TheDiameterFieldTakesOnlyANumberAndIsCompletedWhenLeft) 
         // The program's own texts pass unfiltered.
         EXPECT_EQ(field->text(),
                   GetParam() == kInternational ? QStringLiteral("3.18 (1/8'')") : QStringLiteral("(1/8'')"));
-        return ui::kIdCancel;
+        return forms::kIdCancel;
     });
-    EXPECT_EQ(result, ui::kIdCancel);
+    EXPECT_EQ(result, forms::kIdCancel);
 }
 
 TEST_P(PipesDialogTest, TheArrowsStepTheFactorsAndTheFittingsButtonOpensItsLine) {
@@ -175,13 +175,13 @@ TEST_P(PipesDialogTest, TheArrowsStepTheFactorsAndTheFittingsButtonOpensItsLine)
                   QStringLiteral("0.990"));
         m_runner.steps.push_back([](QDialog& fittings) {
             EXPECT_EQ(fittings.windowTitle(), QStringLiteral("Pipe Accesories"));
-            return ui::kIdCancel;
+            return forms::kIdCancel;
         });
         QTest::mouseClick(Child<QPushButton>(dialog, PipeControl(kDischargeLine, kFittingsRow)), Qt::LeftButton);
-        QTest::mouseClick(Child<QPushButton>(dialog, ui::kIdOk), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(dialog, forms::kIdOk), Qt::LeftButton);
         return dialog.result();
     });
-    EXPECT_EQ(result, ui::kIdOk);
+    EXPECT_EQ(result, forms::kIdOk);
     EXPECT_EQ(m_runner.ran,
               (std::vector<QString>{QStringLiteral("CPipesDlg"), QStringLiteral("CAccesoriesPDDlg")}));
     EXPECT_DOUBLE_EQ(Real(m_cycle->GetLiquidPipe(), "FricPressLoss").value, 1.01);
@@ -191,10 +191,9 @@ TEST_P(PipesDialogTest, TheArrowsStepTheFactorsAndTheFittingsButtonOpensItsLine)
 TEST_P(PipesDialogTest, AMaterialAddedInItsDialogIsListedAndCancelWritesTheCatalogues) {
     const int result = Define([&](CPipesDlg& dialog) {
         m_runner.steps.push_back([](QDialog& materials) {
-            materials
-                .findChild<QLineEdit*>(QStringLiteral("c%1").arg(exchangers::catalogue_form::kMaterialNameEdit))
+            materials.findChild<QLineEdit*>(QStringLiteral("c%1").arg(dialogs::catalogue_form::kMaterialNameEdit))
                 ->setText(QStringLiteral("Brass"));
-            QTest::mouseClick(materials.findChild<QPushButton*>(QStringLiteral("c%1").arg(ui::kIdOk)),
+            QTest::mouseClick(materials.findChild<QPushButton*>(QStringLiteral("c%1").arg(forms::kIdOk)),
                               Qt::LeftButton);
             return materials.result();
         });
@@ -205,7 +204,7 @@ TEST_P(PipesDialogTest, AMaterialAddedInItsDialogIsListedAndCancelWritesTheCatal
         QTest::keyClick(&dialog, Qt::Key_Escape);
         return dialog.result();
     });
-    EXPECT_EQ(result, ui::kIdCancel);
+    EXPECT_EQ(result, forms::kIdCancel);
     EXPECT_EQ(m_runner.ran, (std::vector<QString>{QStringLiteral("CPipesDlg"), QStringLiteral("CMaterialDlg")}));
     components::CMaterialList saved("Materials List");
     ASSERT_EQ(saved.LoadFromFile(components::kMaterialsFileName), 0);

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "components/short_tube.h"
 #include "dialogs/compressor/dialog_test_support.h"
 #include "dialogs/compressor/ui/widget_test_support.h"
@@ -69,7 +69,7 @@ TEST_F(ShortTubeDialogTest, TheTubeIsDrawnInItsPlaceAndEnterRunsOk) {
         QTest::keyClick(diameter, Qt::Key_Return);
         return dialog.result();
     });
-    EXPECT_EQ(result, ui::kIdOk);
+    EXPECT_EQ(result, forms::kIdOk);
     EXPECT_NEAR(m_tube.FindRealVariable("ShortTubeDiameter")->value, 0.0015, 1e-15);
     EXPECT_EQ(m_tube.FindStringVariable("ShortTubeCalcMethodID")->value, "ASHRAE");
 }
@@ -77,7 +77,7 @@ TEST_F(ShortTubeDialogTest, TheTubeIsDrawnInItsPlaceAndEnterRunsOk) {
 TEST_F(ShortTubeDialogTest, CancelEscapeAndTheCloseBoxEndWithTwoAndChangeNothing) {
     const std::pair<const char*, std::function<void(CShortTubeDialog&)>> ways[] = {
         {"Cancel",
-         [](CShortTubeDialog& d) { QTest::mouseClick(Child<QPushButton>(d, ui::kIdCancel), Qt::LeftButton); }},
+         [](CShortTubeDialog& d) { QTest::mouseClick(Child<QPushButton>(d, forms::kIdCancel), Qt::LeftButton); }},
         {"Escape", [](CShortTubeDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
         {"close box", [](CShortTubeDialog& d) { d.close(); }},
     };
@@ -90,7 +90,7 @@ TEST_F(ShortTubeDialogTest, CancelEscapeAndTheCloseBoxEndWithTwoAndChangeNothing
             run(dialog);
             return dialog.result();
         });
-        EXPECT_EQ(result, ui::kIdCancel);
+        EXPECT_EQ(result, forms::kIdCancel);
         EXPECT_EQ(Record(m_tube), before);
     }
 }

@@ -3,8 +3,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "app/controls/color_frame.h"
-#include "app/ui/qt_text.h"
+#include "desktop/controls/color_frame.h"
+#include "desktop/ui/qt_text.h"
 #include "dialogs/common/diameter_filter.h"
 #include "dialogs/common/ui/catalogue_dlg.h"
 #include "dialogs/exchangers/coil_form.h"
@@ -41,7 +41,8 @@ CCoilDialog::CCoilDialog(QWidget* parent)
     auto* diameter = qobject_cast<QComboBox*>(Form().Widget(kOuterDiameterList));
     QLineEdit* field = diameter->lineEdit();
     connect(field, &QLineEdit::textEdited, this, [field](const QString& text) {
-        const FilteredText filtered = FilterDiameterText(ui::toCp1252(text), field->cursorPosition());
+        const dialogs::FilteredText filtered =
+            dialogs::FilterDiameterText(ui::toCp1252(text), field->cursorPosition());
         const QString shown = ui::toQString(filtered.text);
         if (shown != text)
             field->setText(shown);
@@ -79,7 +80,7 @@ int CCoilDialog::PressureLosses(components::CHeatExchanger& exchanger, int evapo
 }
 
 int CCoilDialog::Materials(int mode, const std::string& name) {
-    CMaterialDlg dialog;
+    dialogs::CMaterialDlg dialog;
     return dialog.Define(mode, name, nullptr);
 }
 

@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "components/catalogues_startup.h"
 #include "components/correlations_database.h"
 #include "components/material.h"
@@ -26,13 +26,13 @@
 #include "testing/scoped_value.h"
 
 namespace exchangers {
-using namespace exchangers::catalogue_form;
+using namespace dialogs::catalogue_form;
 using namespace exchangers::coil_form;
 using namespace exchangers::coil_press_loss_form;
 
 namespace {
 
-using testing::Child;
+using dialogs::testing::Child;
 
 const std::vector<framework::DiameterEntry> kSizes = {{"3/8\"", 0.009525, 0.00071}, {"1/2\"", 0.0127, 0.0008}};
 
@@ -51,7 +51,7 @@ protected:
 
     void Click(QWidget& dialog, int id) { QTest::mouseClick(Child<QPushButton>(dialog, id), Qt::LeftButton); }
 
-    testing::StagedUnits m_units;
+    dialogs::testing::StagedUnits m_units;
     calyx::testing::ScopedValue<std::unique_ptr<components::CMaterialList>> m_materials{components::theMaterialList,
                                                                                         DefaultCoilMaterials()};
     calyx::testing::ScopedValue<std::unique_ptr<components::CCorrelationsDatabase>> m_correlations{
@@ -84,10 +84,10 @@ TEST_F(CoilDialogTest, AMaterialAddedThenCancel) {
         QTest::keyClick(conductivity, Qt::Key_Return);
         return materials.result();
     });
-    const std::string before = testing::Record(m_exchanger);
-    EXPECT_EQ(dialog.Define(&m_exchanger, 0, nullptr, nullptr, false, kSizes), ui::kIdCancel);
+    const std::string before = dialogs::testing::Record(m_exchanger);
+    EXPECT_EQ(dialog.Define(&m_exchanger, 0, nullptr, nullptr, false, kSizes), forms::kIdCancel);
     EXPECT_EQ(m_runner.ran, (std::vector<QString>{QStringLiteral("CCoilDialog"), QStringLiteral("CMaterialDlg")}));
-    EXPECT_EQ(testing::Record(m_exchanger), before);
+    EXPECT_EQ(dialogs::testing::Record(m_exchanger), before);
     EXPECT_TRUE(components::theMaterialList->Contains("Zinc"));
     components::CMaterialList saved("Materials List");
     ASSERT_EQ(saved.LoadFromFile(kMaterialsFile), 0);
@@ -115,15 +115,15 @@ TEST_F(CoilDialogTest, NestedDialogsThenOk) {
         losses.show();
         auto* box = Child<QCheckBox>(losses, kOutletCapillaryBox);
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
-        Click(losses, ui::kIdOk);
+        Click(losses, forms::kIdOk);
         return losses.result();
     });
     m_runner.steps.push_back([&](QDialog& correlations) {
         correlations.show();
-        Click(correlations, ui::kIdCancel);
+        Click(correlations, forms::kIdCancel);
         return correlations.result();
     });
-    EXPECT_EQ(dialog.Define(&m_exchanger, 0, nullptr, nullptr, false, kSizes), ui::kIdOk);
+    EXPECT_EQ(dialog.Define(&m_exchanger, 0, nullptr, nullptr, false, kSizes), forms::kIdOk);
     EXPECT_EQ(m_runner.ran, (std::vector<QString>{QStringLiteral("CCoilDialog"), QStringLiteral("CCoilPressLossDlg"),
                                                   QStringLiteral("CCorrelationsDialog")}));
     EXPECT_EQ(m_exchanger.FindIntegerVariable("CoilCapTubeCheck")->value, 1);
@@ -148,7 +148,7 @@ TEST_F(CoilDialogTest, OuterDiameterBox) {
         QTest::keyClick(&dialog, Qt::Key_Escape);
         return dialog.result();
     });
-    EXPECT_EQ(dialog.Define(&m_exchanger, 2, nullptr, nullptr, false, kSizes), ui::kIdCancel);
+    EXPECT_EQ(dialog.Define(&m_exchanger, 2, nullptr, nullptr, false, kSizes), forms::kIdCancel);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@
 #include <functional>
 #include <string>
 
-#include "app/controls/up_down.h"
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/controls/up_down.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "appcore/last_file_folder.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/common/ui/dialog_test_support.h"
@@ -34,8 +34,8 @@ using namespace exchangers::coil_dravel_form;
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Child;
-using testing::Record;
+using dialogs::testing::Child;
+using dialogs::testing::Record;
 using ui::testing::ScriptedDialogRunner;
 using ui::testing::ScriptedFileChooser;
 
@@ -53,10 +53,10 @@ std::vector<QWidget*> Charts() {
 class CoilDravelDlgTest : public ::testing::Test {
 protected:
     CoilDravelDlgTest() {
-        studies::LastFileFolder().clear();
+        appcore::LastFileFolder().clear();
         m_exchanger.ChangeExchangerType(kDravelCoil);
     }
-    ~CoilDravelDlgTest() override { studies::LastFileFolder().clear(); }
+    ~CoilDravelDlgTest() override { appcore::LastFileFolder().clear(); }
 
     // Define over the exchanger; the step drives the open, active dialog
     // and returns the run's result.
@@ -72,7 +72,7 @@ protected:
         return dialog.Define(&m_exchanger, hint, nullptr, nullptr, false);
     }
 
-    testing::StagedUnits m_units;
+    dialogs::testing::StagedUnits m_units;
     components::CHeatExchanger m_exchanger{"HE1"};
 };
 
@@ -82,7 +82,7 @@ TEST_F(CoilDravelDlgTest, OkEndsWithOneAndStoresWhatThePatternListChose) {
         EXPECT_EQ(dialog.objectName(), QStringLiteral("CCoilDravelDlg"));
         EXPECT_EQ(dialog.helpTopic(), "") << "F1 opens no topic";
         EXPECT_EQ(Child<QLabel>(dialog, kTubeMaterialText)->text(), QStringLiteral("COPPER"));
-        EXPECT_FALSE(Child<QPushButton>(dialog, ui::kIdOk)->isDefault());
+        EXPECT_FALSE(Child<QPushButton>(dialog, forms::kIdOk)->isDefault());
         EXPECT_TRUE(Child<QRadioButton>(dialog, kDravelCondenserOption)->isChecked());
         EXPECT_FALSE(Child<QRadioButton>(dialog, kDravelCondenserOption)->isEnabled());
         // Six pictures, the evaporator's and the co-current flow's hidden.
@@ -98,10 +98,10 @@ TEST_F(CoilDravelDlgTest, OkEndsWithOneAndStoresWhatThePatternListChose) {
         EXPECT_EQ(Child<QLineEdit>(dialog, kDravelOuterDiameterEdit)->text(), QStringLiteral("12.700"));
         EXPECT_EQ(Child<QComboBox>(dialog, kTubeWallList)->count(), 3);
         EXPECT_EQ(Child<QLineEdit>(dialog, kCoreHeightEdit)->text(), QStringLiteral("1206.500"));  // 38 x 31.75
-        QTest::mouseClick(Child<QPushButton>(dialog, ui::kIdOk), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(dialog, forms::kIdOk), Qt::LeftButton);
         return dialog.result();
     });
-    EXPECT_EQ(result, ui::kIdOk);
+    EXPECT_EQ(result, forms::kIdOk);
     EXPECT_EQ(m_exchanger.FindStringVariable("CoilDravelPatternSelected")->value, "F");
     EXPECT_DOUBLE_EQ(m_exchanger.FindRealVariable("CoilDravelCoreHeight")->value, 1.2065);
     EXPECT_EQ(m_exchanger.FindIntegerVariable("Type")->value, 0);
@@ -131,7 +131,7 @@ TEST_F(CoilDravelDlgTest, LeavingTheCountsUpdatesTheCalculatedValues) {
         circuits->setFocus();
         EXPECT_EQ(inactive->text(), QStringLiteral("5"));
         EXPECT_EQ(depth->text(), QStringLiteral("101.600"));
-        return ui::kIdCancel;
+        return forms::kIdCancel;
     });
 }
 
@@ -146,7 +146,7 @@ TEST_F(CoilDravelDlgTest, EachSpinButtonStepsItsOwnEdit) {
             QTest::mouseClick(arrows->downButton(), Qt::LeftButton);
             EXPECT_EQ(Child<QLineEdit>(dialog, spin.edit)->text(), QStringLiteral("1.01"));
         }
-        return ui::kIdCancel;
+        return forms::kIdCancel;
     });
 }
 
@@ -158,7 +158,7 @@ TEST_F(CoilDravelDlgTest, TheChartButtonKeepsOneChartWhichGoesWithTheDialog) {
         const std::vector<QWidget*> first = Charts();
         EXPECT_EQ(first.size(), 1u);
         if (first.size() != 1)
-            return ui::kIdCancel;
+            return forms::kIdCancel;
         EXPECT_FALSE(first[0]->isHidden());
         first[0]->showMinimized();
         QTest::mouseClick(button, Qt::LeftButton);
@@ -166,17 +166,17 @@ TEST_F(CoilDravelDlgTest, TheChartButtonKeepsOneChartWhichGoesWithTheDialog) {
         EXPECT_FALSE(first[0]->isMinimized());
 
         // Closed with its "Ok": the next press makes a new one.
-        QTest::mouseClick(Child<QPushButton>(*first[0], ui::kIdOk), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(*first[0], forms::kIdOk), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(Charts().empty());
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_EQ(Charts().size(), 1u);
         EXPECT_FALSE(Charts().empty() || Charts()[0]->isHidden());
         // The dialog's Ok ends it with the chart still open.
-        QTest::mouseClick(Child<QPushButton>(dialog, ui::kIdOk), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(dialog, forms::kIdOk), Qt::LeftButton);
         return dialog.result();
     });
-    EXPECT_EQ(result, ui::kIdOk);
+    EXPECT_EQ(result, forms::kIdOk);
     EXPECT_TRUE(Charts().empty()) << "closed with the dialog";
 }
 
@@ -202,14 +202,14 @@ TEST_F(CoilDravelDlgTest, TheCapabilityChartNamesTheSurfacesOfTheSurfaceList) {
             EXPECT_LT(row.fromFinsPerInch, row.toFinsPerInch);
             EXPECT_LT(row.toFinsPerInch, 24);
         }
-        return ui::kIdCancel;
+        return forms::kIdCancel;
     });
 }
 
 TEST_F(CoilDravelDlgTest, CancelAfterSavingUndoesTheStoresButKeepsTheFile) {
     const std::pair<const char*, std::function<void(CCoilDravelDlg&)>> ways[] = {
         {"Cancel",
-         [](CCoilDravelDlg& d) { QTest::mouseClick(Child<QPushButton>(d, ui::kIdCancel), Qt::LeftButton); }},
+         [](CCoilDravelDlg& d) { QTest::mouseClick(Child<QPushButton>(d, forms::kIdCancel), Qt::LeftButton); }},
         {"Escape", [](CCoilDravelDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
         {"close box", [](CCoilDravelDlg& d) { d.close(); }},
     };
@@ -229,7 +229,7 @@ TEST_F(CoilDravelDlgTest, CancelAfterSavingUndoesTheStoresButKeepsTheFile) {
             run(dialog);
             return dialog.result();
         });
-        EXPECT_EQ(result, ui::kIdCancel);
+        EXPECT_EQ(result, forms::kIdCancel);
         EXPECT_EQ(Record(m_exchanger), entered);
         components::CHeatExchanger saved("");
         ASSERT_EQ(saved.LoadFromFile(path), 0);

@@ -5,7 +5,7 @@
 // coil_press_loss_form.h over CoilPressLossLogic. Its "Ok" is the default
 // button. Cancel writes nothing.
 
-#include "app/controls/form_dialog.h"
+#include "desktop/controls/form_dialog.h"
 #include "dialogs/exchangers/coil_press_loss_logic.h"
 
 namespace exchangers {
@@ -18,7 +18,7 @@ public:
 
     // Opens the dialog over the exchanger (not owned) and runs it modally
     // through the dialog runner; `evaporator` not 0: the inlet side applies.
-    // Returns ui::kIdOk or ui::kIdCancel.
+    // Returns forms::kIdOk or forms::kIdCancel.
     int Define(components::CHeatExchanger* exchanger, int evaporator, bool parametric);
     // Define without the modal run (the gallery).
     void Open(components::CHeatExchanger* exchanger, int evaporator, bool parametric);

@@ -12,8 +12,8 @@
 
 #include <functional>
 
-#include "app/controls/up_down.h"
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/controls/up_down.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/coil_press_loss_form.h"
 #include "framework/named_variable.h"
@@ -23,7 +23,7 @@ using namespace exchangers::coil_press_loss_form;
 
 namespace {
 
-using testing::Child;
+using dialogs::testing::Child;
 
 class CoilPressLossDlgTest : public ::testing::Test {
 protected:
@@ -37,7 +37,7 @@ protected:
         return dialog.Define(&m_exchanger, evaporator, false);
     }
 
-    testing::StagedUnits m_units;
+    dialogs::testing::StagedUnits m_units;
     components::CHeatExchanger m_exchanger{"HE1"};
 };
 
@@ -59,7 +59,7 @@ TEST_F(CoilPressLossDlgTest, EnterOnTheDefaultOkStoresTheCondensersDistributor) 
         QTest::keyClick(length, Qt::Key_Return);
         return dialog.result();
     });
-    EXPECT_EQ(result, ui::kIdOk);
+    EXPECT_EQ(result, forms::kIdOk);
     EXPECT_EQ(m_exchanger.FindIntegerVariable("CoilCapTubeCheck")->value, 1);
     EXPECT_DOUBLE_EQ(m_exchanger.FindRealVariable("CoilCapTubeLength")->value, 0.75);
     EXPECT_DOUBLE_EQ(m_exchanger.FindRealVariable("CoilCapTubeEnhFactor")->value, 1.02);
@@ -69,13 +69,13 @@ TEST_F(CoilPressLossDlgTest, CancelEscapeAndTheCloseBoxEndWithTwoWritingNothing)
     m_exchanger.FindIntegerVariable("CoilCapTubeCheck")->value = 1;
     const std::pair<const char*, std::function<void(CCoilPressLossDlg&)>> ways[] = {
         {"Cancel",
-         [](CCoilPressLossDlg& d) { QTest::mouseClick(Child<QPushButton>(d, ui::kIdCancel), Qt::LeftButton); }},
+         [](CCoilPressLossDlg& d) { QTest::mouseClick(Child<QPushButton>(d, forms::kIdCancel), Qt::LeftButton); }},
         {"Escape", [](CCoilPressLossDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
         {"close box", [](CCoilPressLossDlg& d) { d.close(); }},
     };
     for (const auto& [name, way] : ways) {
         SCOPED_TRACE(name);
-        const std::string before = testing::Record(m_exchanger);
+        const std::string before = dialogs::testing::Record(m_exchanger);
         const int result = Define(1, [&run = way](CCoilPressLossDlg& dialog) {
             auto* box = Child<QCheckBox>(dialog, kInletCapillaryBox);
             EXPECT_TRUE(box->isChecked());
@@ -85,8 +85,8 @@ TEST_F(CoilPressLossDlgTest, CancelEscapeAndTheCloseBoxEndWithTwoWritingNothing)
             run(dialog);
             return dialog.result();
         });
-        EXPECT_EQ(result, ui::kIdCancel);
-        EXPECT_EQ(testing::Record(m_exchanger), before);
+        EXPECT_EQ(result, forms::kIdCancel);
+        EXPECT_EQ(dialogs::testing::Record(m_exchanger), before);
     }
 }
 

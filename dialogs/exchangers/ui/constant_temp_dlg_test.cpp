@@ -16,7 +16,7 @@
 #include <functional>
 #include <string>
 
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "appcore/last_file_folder.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/common/ui/dialog_test_support.h"
@@ -29,16 +29,16 @@ using namespace exchangers::constant_temp_form;
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Child;
-using testing::Record;
+using dialogs::testing::Child;
+using dialogs::testing::Record;
 using ui::testing::ScriptedDialogRunner;
 using ui::testing::ScriptedFileChooser;
 using ui::testing::ScriptedPresenter;
 
 class ConstantTempDlgTest : public ::testing::Test {
 protected:
-    ConstantTempDlgTest() { studies::LastFileFolder().clear(); }
-    ~ConstantTempDlgTest() override { studies::LastFileFolder().clear(); }
+    ConstantTempDlgTest() { appcore::LastFileFolder().clear(); }
+    ~ConstantTempDlgTest() override { appcore::LastFileFolder().clear(); }
 
     // Define over the exchanger; the step drives the open dialog and
     // returns the run's result.
@@ -53,7 +53,7 @@ protected:
         return dialog.Define(&m_exchanger, hint, evaporator, condenser, parametric);
     }
 
-    testing::StagedUnits m_units;
+    dialogs::testing::StagedUnits m_units;
     components::CHeatExchanger m_exchanger{"HE1"};
 };
 
@@ -65,17 +65,17 @@ TEST_F(ConstantTempDlgTest, NullNamesAreEmptyAndOkEndsWithOne) {
         EXPECT_TRUE(Child<QRadioButton>(dialog, kCondenserOption)->isChecked());
         EXPECT_EQ(Child<QLineEdit>(dialog, kTemperatureEdit)->text(), QStringLiteral("50.00"));
         Child<QLineEdit>(dialog, kTemperatureEdit)->setText(QStringLiteral("55"));
-        QTest::mouseClick(Child<QPushButton>(dialog, ui::kIdOk), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(dialog, forms::kIdOk), Qt::LeftButton);
         return dialog.result();
     });
-    EXPECT_EQ(result, ui::kIdOk);
+    EXPECT_EQ(result, forms::kIdOk);
     EXPECT_DOUBLE_EQ(m_exchanger.FindRealVariable("CTTemperature")->value, 328.15);
 }
 
 TEST_F(ConstantTempDlgTest, CancelEscapeAndTheCloseBoxEndWithTwoAndRestoreNothing) {
     const std::pair<const char*, std::function<void(CConstantTempDlg&)>> ways[] = {
         {"Cancel",
-         [](CConstantTempDlg& d) { QTest::mouseClick(Child<QPushButton>(d, ui::kIdCancel), Qt::LeftButton); }},
+         [](CConstantTempDlg& d) { QTest::mouseClick(Child<QPushButton>(d, forms::kIdCancel), Qt::LeftButton); }},
         {"Escape", [](CConstantTempDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
         {"close box", [](CConstantTempDlg& d) { d.close(); }},
     };
@@ -90,7 +90,7 @@ TEST_F(ConstantTempDlgTest, CancelEscapeAndTheCloseBoxEndWithTwoAndRestoreNothin
             run(dialog);
             return dialog.result();
         });
-        EXPECT_EQ(result, ui::kIdCancel);
+        EXPECT_EQ(result, forms::kIdCancel);
         EXPECT_EQ(m_exchanger.FindRealVariable("CTTemperature")->value, 278.15) << "not undone by this dialog";
         EXPECT_EQ(m_exchanger.FindRealVariable("CTPressureDrop")->value, 0.0) << "not stored";
         EXPECT_EQ(m_exchanger.FindIntegerVariable("Type")->value, 0);
@@ -112,7 +112,7 @@ TEST_F(ConstantTempDlgTest, RoleClickTurnsTheDefaultTextNotATypedOne) {
         EXPECT_EQ(temperature->text(), QStringLiteral("7.5"));
         EXPECT_EQ(Child<QLabel>(dialog, kTemperatureLabel)->text(),
                   QStringLiteral("Condensation Temperature (Bubble):"));
-        return ui::kIdCancel;
+        return forms::kIdCancel;
     });
 }
 
@@ -126,11 +126,11 @@ TEST_F(ConstantTempDlgTest, VariedVariablesAreDisabledAndUntested) {
             EXPECT_FALSE(Child<QRadioButton>(dialog, kCondenserOption)->isEnabled());
             // Far beyond the hard limits (-60 to 150 °C).
             Child<QLineEdit>(dialog, kTemperatureEdit)->setText(QStringLiteral("-200"));
-            QTest::mouseClick(Child<QPushButton>(dialog, ui::kIdOk), Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(dialog, forms::kIdOk), Qt::LeftButton);
             return dialog.result();
         },
         nullptr, nullptr, true);
-    EXPECT_EQ(result, ui::kIdOk);
+    EXPECT_EQ(result, forms::kIdOk);
     EXPECT_EQ(m_exchanger.FindIntegerVariable("Type")->value, 1);
 }
 
@@ -146,7 +146,7 @@ TEST_F(ConstantTempDlgTest, SaveHeatExchangerWritesAFileThatLoadsBackEqual) {
         Child<QLineEdit>(dialog, kTemperatureEdit)->setText(QStringLiteral("47.25"));
         QTest::mouseClick(Child<QPushButton>(dialog, kSaveHeatExchangerButton), Qt::LeftButton);
         EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
-        return ui::kIdCancel;
+        return forms::kIdCancel;
     });
     ASSERT_EQ(chooser.filters.size(), 1u);
     EXPECT_EQ(chooser.filters[0], QStringLiteral("Exchanger Definition (*.exc);;All files (*)"));
@@ -154,7 +154,7 @@ TEST_F(ConstantTempDlgTest, SaveHeatExchangerWritesAFileThatLoadsBackEqual) {
         << "no file chosen before: the current folder";
     EXPECT_EQ(chooser.names[0], QStringLiteral("HE1.exc")) << "the exchanger's own name";
     const std::string path = (fs::current_path() / "cond.exc").string();
-    EXPECT_EQ(studies::LastFileFolder(), path);
+    EXPECT_EQ(appcore::LastFileFolder(), path);
     // Stored as Ok stores, and kept after Cancel.
     EXPECT_DOUBLE_EQ(m_exchanger.FindRealVariable("CTTemperature")->value, 320.4);
     components::CHeatExchanger loaded("");
@@ -166,7 +166,7 @@ TEST_F(ConstantTempDlgTest, SaveHeatExchangerWritesAFileThatLoadsBackEqual) {
     chooser.answers = {QString()};
     Define(0, [](CConstantTempDlg& dialog) {
         QTest::mouseClick(Child<QPushButton>(dialog, kSaveHeatExchangerButton), Qt::LeftButton);
-        return ui::kIdCancel;
+        return forms::kIdCancel;
     });
     ASSERT_EQ(chooser.folders.size(), 2u);
     EXPECT_EQ(chooser.folders[1], QString::fromStdString(fs::current_path().string()));
@@ -179,7 +179,7 @@ TEST_F(ConstantTempDlgTest, SaveHeatExchangerIsRefusedWhileACheckFails) {
         // Not above the inlet temperature of the secondary fluid.
         Child<QLineEdit>(dialog, kTemperatureEdit)->setText(QStringLiteral("10"));
         QTest::mouseClick(Child<QPushButton>(dialog, kSaveHeatExchangerButton), Qt::LeftButton);
-        return ui::kIdCancel;
+        return forms::kIdCancel;
     });
     ASSERT_EQ(presenter.boxes.size(), 1u);
     EXPECT_EQ(presenter.boxes[0].text.substr(0, 45), "Condensation Temperature(Bubble) of the Const");
@@ -197,7 +197,7 @@ TEST_F(ConstantTempDlgTest, SaveHeatExchangerReportsAFailedWriteAndAsksBeforeRep
     Define(0, [](CConstantTempDlg& dialog) {
         for (int save = 0; save < 3; ++save)
             QTest::mouseClick(Child<QPushButton>(dialog, kSaveHeatExchangerButton), Qt::LeftButton);
-        return ui::kIdCancel;
+        return forms::kIdCancel;
     });
     ASSERT_EQ(presenter.boxes.size(), 3u);
     EXPECT_EQ(presenter.boxes[0].kind, ScriptedPresenter::Kind::error);

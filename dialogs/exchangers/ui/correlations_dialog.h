@@ -5,7 +5,7 @@
 // correlations_form.h over CorrelationsLogic, with the program's
 // correlations catalogue. Cancel puts the exchanger back as it was.
 
-#include "app/controls/form_dialog.h"
+#include "desktop/controls/form_dialog.h"
 #include "dialogs/exchangers/correlations_logic.h"
 
 namespace exchangers {
@@ -17,8 +17,8 @@ public:
     ~CCorrelationsDialog() override;
 
     // Takes the snapshot of the exchanger (not owned), opens the dialog and
-    // runs it modally through the dialog runner. Returns ui::kIdOk (the
-    // exchanger holds the new choices) or ui::kIdCancel (it is as before).
+    // runs it modally through the dialog runner. Returns forms::kIdOk (the
+    // exchanger holds the new choices) or forms::kIdCancel (it is as before).
     int Define(components::CHeatExchanger* exchanger);
     // Define without the modal run (the gallery).
     void Open(components::CHeatExchanger* exchanger);

@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "components/correlations_database.h"
 #include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/correlations_form.h"
@@ -25,7 +25,7 @@ using namespace exchangers::correlations_form;
 
 namespace {
 
-using testing::Child;
+using dialogs::testing::Child;
 
 class CorrelationsDialogTest : public ::testing::Test {
 protected:
@@ -45,7 +45,7 @@ protected:
         return dialog.Define(&m_exchanger);
     }
 
-    testing::StagedUnits m_units;
+    dialogs::testing::StagedUnits m_units;
     components::CHeatExchanger m_exchanger{"HE1"};
 };
 
@@ -60,10 +60,10 @@ TEST_F(CorrelationsDialogTest, OkStoresTheChoicesAndConstants) {
         twoPhase->setCurrentIndex(1);
         EXPECT_FALSE(constant->isEnabled());
         twoPhase->setCurrentIndex(0);
-        QTest::mouseClick(Child<QPushButton>(dialog, ui::kIdOk), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(dialog, forms::kIdOk), Qt::LeftButton);
         return dialog.result();
     });
-    EXPECT_EQ(result, ui::kIdOk);
+    EXPECT_EQ(result, forms::kIdOk);
     EXPECT_EQ(m_exchanger.FindIntegerVariable("HTCBifCorr")->value, 0);
     EXPECT_EQ(m_exchanger.FindRealVariable("HTCBifLiquid")->value, 1500.0);
 }
@@ -80,30 +80,32 @@ TEST_F(CorrelationsDialogTest, TypedTextInTheSecondaryPressureDropIsNoChoiceAndN
         EXPECT_EQ(list->count(), entries);
         EXPECT_EQ(list->currentIndex(), -1);
         EXPECT_EQ(list->currentText(), QStringLiteral("Mine"));
-        QTest::mouseClick(Child<QPushButton>(dialog, ui::kIdOk), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(dialog, forms::kIdOk), Qt::LeftButton);
         return dialog.result();
     });
-    EXPECT_EQ(result, ui::kIdOk);
+    EXPECT_EQ(result, forms::kIdOk);
     EXPECT_EQ(m_exchanger.FindIntegerVariable("PDSecCorr")->value, -1);
 }
 
 TEST_F(CorrelationsDialogTest, CancelEscapeAndTheCloseBoxRestoreTheExchanger) {
     const std::pair<const char*, std::function<void(CCorrelationsDialog&)>> ways[] = {
         {"Cancel",
-         [](CCorrelationsDialog& d) { QTest::mouseClick(Child<QPushButton>(d, ui::kIdCancel), Qt::LeftButton); }},
+         [](CCorrelationsDialog& d) {
+             QTest::mouseClick(Child<QPushButton>(d, forms::kIdCancel), Qt::LeftButton);
+         }},
         {"Escape", [](CCorrelationsDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
         {"close box", [](CCorrelationsDialog& d) { d.close(); }},
     };
     for (const auto& [name, way] : ways) {
         SCOPED_TRACE(name);
-        const std::string before = testing::Record(m_exchanger);
+        const std::string before = dialogs::testing::Record(m_exchanger);
         const int result = Define([&run = way](CCorrelationsDialog& dialog) {
             Child<QComboBox>(dialog, kHtcOnePhaseList)->setCurrentIndex(1);
             run(dialog);
             return dialog.result();
         });
-        EXPECT_EQ(result, ui::kIdCancel);
-        EXPECT_EQ(testing::Record(m_exchanger), before);
+        EXPECT_EQ(result, forms::kIdCancel);
+        EXPECT_EQ(dialogs::testing::Record(m_exchanger), before);
         EXPECT_EQ(m_exchanger.FindRealVariable("HTCSecLiquid")->GetLabel(), "Liquid") << "the label too";
     }
 }

@@ -6,7 +6,7 @@
 // ends with 1 once the first row's tubes add up; Cancel, Escape and the
 // close box end with 2 and write nothing. There is no help topic.
 
-#include "app/controls/form_dialog.h"
+#include "desktop/controls/form_dialog.h"
 #include "dialogs/exchangers/corvex_circuiting_logic.h"
 
 namespace components {
@@ -21,7 +21,7 @@ public:
     explicit CCorvexCircuitingDlg(QWidget* parent = nullptr);
 
     // Keeps the exchanger (not owned), opens the dialog and runs it modally
-    // through the dialog runner. Returns ui::kIdOk or ui::kIdCancel.
+    // through the dialog runner. Returns forms::kIdOk or forms::kIdCancel.
     int Define(components::CHeatExchanger* exchanger);
     // Define without the modal run (the gallery, the tests).
     void Open(components::CHeatExchanger* exchanger);

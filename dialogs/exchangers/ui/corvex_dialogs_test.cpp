@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/up_down.h"
-#include "app/ui/dialog_results.h"
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/controls/up_down.h"
+#include "forms/dialog_results.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/corvex_circuiting_form.h"
 #include "dialogs/exchangers/corvex_form.h"
@@ -34,7 +34,7 @@ using namespace exchangers::picture_dialogs_form;
 
 namespace {
 
-using testing::Child;
+using dialogs::testing::Child;
 
 const std::string k5900 = "The number of tubes selected in 1st Row, does not match the total number of tubes.";
 const std::string k5203 = "The number of tubes selected in Circuiting, does not match the total number of tubes.";
@@ -57,7 +57,7 @@ protected:
         return texts;
     }
 
-    testing::StagedUnits m_units;
+    dialogs::testing::StagedUnits m_units;
     components::CHeatExchanger m_exchanger{"Evaporator 1"};
     ui::testing::ScriptedDialogRunner m_runner;
 };
@@ -103,7 +103,7 @@ TEST_F(CorvexDialogsTest, CircuitingOkChecksTheSumAndCancelWritesNothing) {
         Child<QLineEdit>(dialog, kFirstRowPassEdits[0])->setText(QStringLiteral("10"));
         Child<QLineEdit>(dialog, kFirstRowPassEdits[1])->setText(QStringLiteral("8"));
         ui::testing::ScriptedPresenter presenter;
-        Click(dialog, ui::kIdOk);
+        Click(dialog, forms::kIdOk);
         ASSERT_EQ(presenter.boxes.size(), 1u);
         EXPECT_EQ(presenter.boxes[0].text, k5900);
         EXPECT_FALSE(dialog.isHidden());
@@ -111,15 +111,15 @@ TEST_F(CorvexDialogsTest, CircuitingOkChecksTheSumAndCancelWritesNothing) {
 
         Click(dialog, kFirstRowPassOptions[0]);
         QTest::keyClick(&dialog, Qt::Key_Escape);
-        EXPECT_EQ(dialog.result(), ui::kIdCancel);
+        EXPECT_EQ(dialog.result(), forms::kIdCancel);
         EXPECT_EQ(Integer("CorvexNumberofPassesRow1"), 2);
         EXPECT_EQ(Integer("CorvexCircuitPass2Row1"), 7);
     }
     CCorvexCircuitingDlg dialog;
     dialog.Open(&m_exchanger);
     dialog.show();
-    Click(dialog, ui::kIdOk);
-    EXPECT_EQ(dialog.result(), ui::kIdOk);
+    Click(dialog, forms::kIdOk);
+    EXPECT_EQ(dialog.result(), forms::kIdOk);
     EXPECT_EQ(Integer("CorvexCircuitPass1Row1"), 13);
     EXPECT_EQ(Integer("CorvexCircuitPass2Row1"), 6);
 }
@@ -149,7 +149,7 @@ TEST_F(CorvexDialogsTest, OpensAsCondenserOrEvaporator) {
         EXPECT_EQ(Child<QRadioButton>(dialog, kCorvexCondenserOption)->isChecked(), row.type == 0);
         EXPECT_EQ(Child<QComboBox>(dialog, kRowsDeepList)->isEnabled(), row.type != 0);
         EXPECT_EQ(Text(dialog, kCoreWidthEdit), QStringLiteral("198.50"));
-        EXPECT_TRUE(Child<QPushButton>(dialog, ui::kIdOk)->isDefault());
+        EXPECT_TRUE(Child<QPushButton>(dialog, forms::kIdOk)->isDefault());
         EXPECT_TRUE(dialog.helpTopic().empty());
     }
 }
@@ -172,8 +172,8 @@ TEST_F(CorvexDialogsTest, ATypedTubeCountRefreshesAndCancelUndoes) {
     EXPECT_EQ(Text(dialog, kCoreWidthEdit), QStringLiteral("408.50"));
     EXPECT_DOUBLE_EQ(m_exchanger.FindRealVariable("CorvexCoreWidth")->value, 0.4085);
 
-    Click(dialog, ui::kIdCancel);
-    EXPECT_EQ(dialog.result(), ui::kIdCancel);
+    Click(dialog, forms::kIdCancel);
+    EXPECT_EQ(dialog.result(), forms::kIdCancel);
     EXPECT_DOUBLE_EQ(m_exchanger.FindRealVariable("CorvexCoreWidth")->value, width);
 }
 
@@ -184,7 +184,7 @@ TEST_F(CorvexDialogsTest, OkShows5203ForPassesThatMissTheCount) {
     dialog.show();
     Child<QLineEdit>(dialog, kPassEdits[0])->setText(QStringLiteral("14"));
     ui::testing::ScriptedPresenter presenter;
-    Click(dialog, ui::kIdOk);
+    Click(dialog, forms::kIdOk);
     ASSERT_EQ(presenter.boxes.size(), 1u);
     EXPECT_EQ(presenter.boxes[0].text, k5203);
     EXPECT_FALSE(dialog.isHidden());
@@ -203,14 +203,14 @@ TEST_F(CorvexDialogsTest, TheButtonsRunTheirDialogs) {
     m_runner.steps.push_back([](QDialog& circuiting) {
         circuiting.show();
         EXPECT_EQ(Child<QLineEdit>(circuiting, kSecondRowPassEdits[1])->text(), QStringLiteral("6"));
-        return ui::kIdCancel;
+        return forms::kIdCancel;
     });
     Click(dialog, kFirstRowButton);
     for (const int button : {kDesignRecommendationsButton, kCoreDiagramButton, kCoreDepthDiagramButton,
                              kView19mmTubesButton, kView27mmTubesButton}) {
         m_runner.steps.push_back([](QDialog& picture) {
             EXPECT_FALSE(Child<QLabel>(picture, kPictureControl)->pixmap().isNull());
-            return ui::kIdCancel;
+            return forms::kIdCancel;
         });
         Click(dialog, button);
     }
@@ -246,7 +246,7 @@ TEST_F(CorvexDialogsTest, TheTubePicturesShowWhatEachCoreAllows) {
     EXPECT_TRUE(Child<QRadioButton>(dialog, kRectangularOption)->isHidden());
     EXPECT_TRUE(Child<QRadioButton>(dialog, kTriangularOption)->isChecked());
     EXPECT_EQ(TubesShown(kTubes27Bitmap), (std::vector<TubeShown>{shown(true)}));
-    Click(dialog, ui::kIdCancel);
+    Click(dialog, forms::kIdCancel);
 }
 
 // The arrows write the steps into their edits.

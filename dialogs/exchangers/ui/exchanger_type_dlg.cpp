@@ -2,7 +2,7 @@
 
 namespace exchangers {
 
-CExchangerTypeDlg::CExchangerTypeDlg(const ui::Form& form, const QString& caption, QWidget* parent)
+CExchangerTypeDlg::CExchangerTypeDlg(const forms::Form& form, const QString& caption, QWidget* parent)
     : controls::FormDialog(form, caption, parent) {}
 
 int CExchangerTypeDlg::Define(components::CHeatExchanger* exchanger, int hint, std::string* evaporatorName,

@@ -10,9 +10,9 @@
 
 #include <string>
 
-#include "app/controls/form_dialog.h"
+#include "desktop/controls/form_dialog.h"
 #include "dialogs/exchangers/exchanger_type_entry.h"
-#include "app/ui/chooser_document_files.h"
+#include "desktop/ui/chooser_document_files.h"
 
 namespace exchangers {
 
@@ -22,7 +22,7 @@ public:
     // The entry of every type dialog: keeps the arguments (a null name is
     // an empty one until Define returns), takes the snapshot, opens the
     // dialog (OnInitDialog) and runs it modally through the dialog runner.
-    // Returns ui::kIdOk or ui::kIdCancel.
+    // Returns forms::kIdOk or forms::kIdCancel.
     int Define(components::CHeatExchanger* exchanger, int hint, std::string* evaporatorName,
                std::string* condenserName, bool parametric);
     // Define without the modal run, for a dialog that is shown and driven
@@ -31,17 +31,17 @@ public:
               std::string* condenserName, bool parametric);
 
 protected:
-    CExchangerTypeDlg(const ui::Form& form, const QString& caption, QWidget* parent);
+    CExchangerTypeDlg(const forms::Form& form, const QString& caption, QWidget* parent);
 
     ExchangerTypeEntry& Entry() { return m_entry; }
     // What "Save Heat Exchanger" asks for its file.
-    studies::DocumentFiles& Files() { return m_files; }
+    appcore::DocumentFiles& Files() { return m_files; }
     // The dialog's own opening, once the entry is kept.
     virtual void OnInitDialog() = 0;
 
 private:
     ExchangerTypeEntry m_entry;
-    studies::ChooserDocumentFiles m_files;
+    ui::ChooserDocumentFiles m_files;
 };
 
 }  // namespace exchangers

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "appcore/real_cycle_lists.h"
 #include "components/heat_exchanger.h"
 #include "components/secondary_fluid.h"
@@ -34,7 +34,7 @@ using namespace exchangers::view_modify_exch_form;
 
 namespace {
 
-using testing::Child;
+using dialogs::testing::Child;
 
 void ClickButton(QWidget& dialog, int id) { QTest::mouseClick(Child<QAbstractButton>(dialog, id), Qt::LeftButton); }
 
@@ -47,7 +47,7 @@ protected:
         return *m_exchanger.secondaryFluids.front();
     }
 
-    testing::StagedUnits m_units;
+    dialogs::testing::StagedUnits m_units;
     components::CHeatExchanger m_exchanger{"HE1"};
     ui::testing::ScriptedDialogRunner m_runner;
     double m_concentration = 0;
@@ -64,13 +64,13 @@ TEST_F(SecondaryFluidDlgTest, EscapeKeepsTheMiddles) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Secondary Fluid"));
         EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
         EXPECT_EQ(dialog.findChildren<QPushButton*>().size(), 1);
-        EXPECT_TRUE(Child<QPushButton>(dialog, ui::kIdOk)->isDefault());
+        EXPECT_TRUE(Child<QPushButton>(dialog, forms::kIdOk)->isDefault());
         EXPECT_EQ(Child<QLineEdit>(dialog, kFreezingEdit)->text(), QStringLiteral("-30.00"));
         EXPECT_FALSE(Child<QLineEdit>(dialog, kConcentrationEdit)->isEnabled());
         QTest::keyClick(&dialog, Qt::Key_Escape);
         return dialog.result();
     });
-    EXPECT_EQ(dialog.Define(&Brine(), &m_concentration, &m_freezing, &m_choice), ui::kIdCancel);
+    EXPECT_EQ(dialog.Define(&Brine(), &m_concentration, &m_freezing, &m_choice), forms::kIdCancel);
     EXPECT_DOUBLE_EQ(m_freezing, -30.0);
     EXPECT_DOUBLE_EQ(m_concentration, 15.7);
     EXPECT_EQ(m_choice, -1);
@@ -99,7 +99,7 @@ TEST_F(SecondaryFluidDlgTest, EnterFixesTheConcentration) {
         QTest::keyClick(edit, Qt::Key_Return);
         return dialog.result();
     });
-    EXPECT_EQ(dialog.Define(&Brine(), &m_concentration, &m_freezing, &m_choice), ui::kIdOk);
+    EXPECT_EQ(dialog.Define(&Brine(), &m_concentration, &m_freezing, &m_choice), forms::kIdOk);
     EXPECT_EQ(m_choice, 1);
     EXPECT_DOUBLE_EQ(m_concentration, 22.0);
     EXPECT_DOUBLE_EQ(m_freezing, -40.0);
@@ -124,7 +124,7 @@ protected:
     framework::CConfiguration m_configuration = testing::EveryExchangerType();
     framework::ScopedContext m_context{{.unitSystems = &m_units, .configuration = &m_configuration}};
     ui::testing::ScriptedDialogRunner m_runner;
-    studies::CExchangerList m_list{"Exchangers List"};
+    appcore::CExchangerList m_list{"Exchangers List"};
     std::unique_ptr<components::CHeatExchanger> m_copy;
     std::string m_chosen;
     std::string m_evaporator = "Evaporator 1";
@@ -164,10 +164,10 @@ TEST_F(ViewModifyExchDlgTest, CancelledThenRenamingModify) {
         return definition.result();
     });
     m_runner.steps.push_back([&](QDialog& constantTemperature) {
-        ClickButton(constantTemperature, ui::kIdOk);
+        ClickButton(constantTemperature, forms::kIdOk);
         return constantTemperature.result();
     });
-    EXPECT_EQ(Define(dialog), ui::kIdOk);
+    EXPECT_EQ(Define(dialog), forms::kIdOk);
     EXPECT_EQ(m_runner.ran, (std::vector<QString>{QStringLiteral("CViewModifyExchDlg"),
                                                   QStringLiteral("CHeatExchangerDlg"),
                                                   QStringLiteral("CHeatExchangerDlg"),
@@ -191,10 +191,10 @@ TEST_F(ViewModifyExchDlgTest, AnEmptyListThenCancel) {
         dialog.show();
         EXPECT_EQ(Child<QComboBox>(dialog, kChooserExchangerList)->count(), 0);
         ClickButton(dialog, kChooserModifyButton);
-        ClickButton(dialog, ui::kIdCancel);
+        ClickButton(dialog, forms::kIdCancel);
         return dialog.result();
     });
-    EXPECT_EQ(Define(dialog), ui::kIdCancel);
+    EXPECT_EQ(Define(dialog), forms::kIdCancel);
     ASSERT_EQ(presenter.boxes.size(), 1u);
     EXPECT_EQ(presenter.boxes[0].text, framework::ErrorMessageText(5022));
     EXPECT_EQ(m_copy, nullptr);

@@ -7,7 +7,7 @@
 #include <string>
 #include <type_traits>
 
-#include "app/gallery/gallery.h"
+#include "desktop/gallery/gallery.h"
 #include "components/catalogues_startup.h"
 #include "components/correlations_database.h"
 #include "components/heat_exchanger.h"
@@ -35,7 +35,7 @@
 #include "dialogs/exchangers/view_modify_exch_form.h"
 
 namespace exchangers {
-using namespace exchangers::catalogue_form;
+using namespace dialogs::catalogue_form;
 
 namespace {
 
@@ -166,7 +166,7 @@ Shown definition(bool brine) {
         framework::CConfiguration configuration = EveryType();
         framework::ScopedContext context{
             {.unitSystems = &framework::CurrentUnitSystems(), .configuration = &configuration}};
-        studies::CExchangerList list{"Exchangers List"};
+        appcore::CExchangerList list{"Exchangers List"};
         components::CHeatExchanger exchanger{""};
         std::string evaporator = "Evaporator 1";
         std::string condenser = "Condenser 1";
@@ -346,7 +346,7 @@ Shown secondaryFluid() {
 // fourth of a 272-character name chosen (the name edits take any length).
 Shown viewModifyExchanger(bool longestName = false) {
     struct Held {
-        studies::CExchangerList list{"Exchangers List"};
+        appcore::CExchangerList list{"Exchangers List"};
         std::unique_ptr<components::CHeatExchanger> copy;
         std::string chosen;
         std::string evaporator = "Evaporator 1";

@@ -1,6 +1,6 @@
 #include "dialogs/exchangers/ui/heat_exchanger_dlg.h"
 
-#include "app/ui/dialog_results.h"
+#include "forms/dialog_results.h"
 #include "dialogs/exchangers/heat_exchanger_form.h"
 #include "dialogs/exchangers/ui/exchanger_dialog_factory.h"
 
@@ -31,26 +31,26 @@ CHeatExchangerDlg::CHeatExchangerDlg(ExchangerDialogFactory& dialogs, QWidget* p
 
 CHeatExchangerDlg::~CHeatExchangerDlg() = default;
 
-int CHeatExchangerDlg::Define(components::CHeatExchanger* exchanger, studies::CExchangerList& exchangers,
+int CHeatExchangerDlg::Define(components::CHeatExchanger* exchanger, appcore::CExchangerList& exchangers,
                               bool parametric, const std::vector<framework::DiameterEntry>& sizes) {
     OpenDefine(exchanger, exchangers, parametric, sizes);
     return runModal();
 }
 
-int CHeatExchangerDlg::Modify(components::CHeatExchanger* exchanger, studies::CExchangerList& exchangers,
+int CHeatExchangerDlg::Modify(components::CHeatExchanger* exchanger, appcore::CExchangerList& exchangers,
                               std::string* evaporatorName, std::string* condenserName, int, bool parametric,
                               const std::vector<framework::DiameterEntry>& sizes) {
     OpenModify(exchanger, exchangers, evaporatorName, condenserName, parametric, sizes);
     return runModal();
 }
 
-void CHeatExchangerDlg::OpenDefine(components::CHeatExchanger* exchanger, studies::CExchangerList& exchangers,
+void CHeatExchangerDlg::OpenDefine(components::CHeatExchanger* exchanger, appcore::CExchangerList& exchangers,
                                    bool parametric, const std::vector<framework::DiameterEntry>& sizes) {
     m_logic.Enter(exchanger, &exchangers, nullptr, nullptr, 0, parametric, &sizes);
     m_logic.OnInitDialog();
 }
 
-void CHeatExchangerDlg::OpenModify(components::CHeatExchanger* exchanger, studies::CExchangerList& exchangers,
+void CHeatExchangerDlg::OpenModify(components::CHeatExchanger* exchanger, appcore::CExchangerList& exchangers,
                                    std::string* evaporatorName, std::string* condenserName, bool parametric,
                                    const std::vector<framework::DiameterEntry>& sizes) {
     m_logic.Enter(exchanger, &exchangers, evaporatorName, condenserName, 1, parametric, &sizes);
@@ -61,7 +61,7 @@ std::string CHeatExchangerDlg::helpTopic() const { return kHeatExchangerHelpTopi
 
 void CHeatExchangerDlg::EndIf(bool ended) {
     if (ended)
-        done(ui::kIdOk);
+        done(forms::kIdOk);
 }
 
 }  // namespace exchangers

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/dialog_results.h"
-#include "app/ui/testing/gui_fakes.h"
+#include "forms/dialog_results.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "appcore/last_file_folder.h"
 #include "appcore/real_cycle_lists.h"
 #include "components/catalogues_startup.h"
@@ -40,8 +40,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using components::CHeatExchanger;
-using testing::Child;
-using testing::Record;
+using dialogs::testing::Child;
+using dialogs::testing::Record;
 using ui::testing::ScriptedDialogRunner;
 using ui::testing::ScriptedFileChooser;
 using ui::testing::ScriptedPresenter;
@@ -61,11 +61,11 @@ std::unique_ptr<components::CInsulationList> DefaultInsulations() {
 class HeatExchangerDlgTest : public ::testing::Test {
 protected:
     HeatExchangerDlgTest() {
-        studies::LastFileFolder().clear();
+        appcore::LastFileFolder().clear();
         CHeatExchanger condenser("Condenser 1");
         m_list.AddCopy(condenser);
     }
-    ~HeatExchangerDlgTest() override { studies::LastFileFolder().clear(); }
+    ~HeatExchangerDlgTest() override { appcore::LastFileFolder().clear(); }
 
     // Define (or Modify of "Condenser 1") through the dialog runner; the
     // step drives the open dialog and returns the run's result.
@@ -97,7 +97,7 @@ protected:
                                                                                        DefaultMaterials()};
     calyx::testing::ScopedValue<std::unique_ptr<components::CInsulationList>> m_insulations{
         components::theInsulationList, DefaultInsulations()};
-    studies::CExchangerList m_list{"Exchangers List"};
+    appcore::CExchangerList m_list{"Exchangers List"};
     CHeatExchanger m_exchanger{""};
     std::string m_evaporator = "Evaporator 1";
     std::string m_condenser = "Condenser 1";
@@ -119,7 +119,7 @@ TEST_F(HeatExchangerDlgTest, EnterRunsOkOnlyWhileItIsShown) {
                       QTest::keyClick(&dialog, Qt::Key_Escape);
                       return dialog.result();
                   }),
-              ui::kIdCancel);
+              forms::kIdCancel);
     EXPECT_EQ(m_exchanger.GetName(), "");
     // An existing one: Enter is "&Ok", which stores the typed title.
     EXPECT_EQ(Run(true,
@@ -129,7 +129,7 @@ TEST_F(HeatExchangerDlgTest, EnterRunsOkOnlyWhileItIsShown) {
                       QTest::keyClick(Child<QLineEdit>(dialog, kExchangerTitleEdit), Qt::Key_Enter);
                       return dialog.result();
                   }),
-              ui::kIdOk);
+              forms::kIdOk);
     EXPECT_EQ(m_exchanger.GetName(), "Condenser A");
     EXPECT_TRUE(m_dialogs.calls.empty());
 }
@@ -141,9 +141,9 @@ TEST_F(HeatExchangerDlgTest, CancelEndsWithTwoAndAnAcceptedTypeDialogWithOne) {
                       Click(dialog, kDefinitionCancelButton);
                       return dialog.result();
                   }),
-              ui::kIdCancel);
+              forms::kIdCancel);
     EXPECT_EQ(m_exchanger.GetName(), "Condenser 1");
-    m_dialogs.result = ui::kIdOk;
+    m_dialogs.result = forms::kIdOk;
     EXPECT_EQ(Run(false,
                   [](CHeatExchangerDlg& dialog) {
                       Child<QLineEdit>(dialog, kExchangerTitleEdit)->setText(QStringLiteral("Condenser 2"));
@@ -151,7 +151,7 @@ TEST_F(HeatExchangerDlgTest, CancelEndsWithTwoAndAnAcceptedTypeDialogWithOne) {
                       Click(dialog, kHeDataButton);
                       return dialog.result();
                   }),
-              ui::kIdOk);
+              forms::kIdOk);
     ASSERT_EQ(m_dialogs.calls.size(), 1u);
     EXPECT_EQ(m_dialogs.calls[0].dialog, "Coil");
     EXPECT_EQ(m_exchanger.GetName(), "Condenser 2");
@@ -201,7 +201,7 @@ TEST_F(HeatExchangerDlgTest, LoadHeShowsTheLoadedExchangerOrChangesNothing) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.chosen);
-        studies::LastFileFolder().clear();
+        appcore::LastFileFolder().clear();
         components::theMaterialList = DefaultMaterials();
         m_exchanger.CopyFrom(CHeatExchanger(""));
         ScriptedFileChooser chooser;
@@ -229,13 +229,13 @@ TEST_F(HeatExchangerDlgTest, LoadHeShowsTheLoadedExchangerOrChangesNothing) {
             EXPECT_EQ(Record(m_exchanger), before);
             continue;
         }
-        EXPECT_EQ(studies::LastFileFolder(), (fs::current_path() / row.opened).string());
+        EXPECT_EQ(appcore::LastFileFolder(), (fs::current_path() / row.opened).string());
         EXPECT_EQ(m_exchanger.GetName(), row.title);
         EXPECT_EQ(m_exchanger.FindStringVariable("CoilTubeMaterial")->value, row.tubeMaterial);
         EXPECT_EQ(components::theMaterialList->Contains("Zinc"), std::string(row.tubeMaterial) == "Zinc");
     }
     // After a file of another kind: its folder, not the file.
-    studies::LastFileFolder() = (fs::current_path() / "studies" / "cycleA.rcf").string();
+    appcore::LastFileFolder() = (fs::current_path() / "studies" / "cycleA.rcf").string();
     ScriptedFileChooser chooser;
     chooser.answers = {QString()};
     Run(false, [](CHeatExchangerDlg& dialog) {
@@ -245,7 +245,7 @@ TEST_F(HeatExchangerDlgTest, LoadHeShowsTheLoadedExchangerOrChangesNothing) {
     });
     ASSERT_EQ(chooser.folders.size(), 1u);
     EXPECT_EQ(chooser.folders[0].toStdString(), (fs::current_path() / "studies").string());
-    studies::LastFileFolder().clear();
+    appcore::LastFileFolder().clear();
 }
 
 TEST_F(HeatExchangerDlgTest, ALoadedExchangerIsShownAndIsWhatACancelledTypeDialogReturnsTo) {
@@ -276,7 +276,7 @@ TEST_F(HeatExchangerDlgTest, ALoadedExchangerIsShownAndIsWhatACancelledTypeDialo
                       Click(dialog, kDefinitionOkButton);
                       return dialog.result();
                   }),
-              ui::kIdOk);
+              forms::kIdOk);
     EXPECT_EQ(m_exchanger.GetName(), "Loaded");
     EXPECT_EQ(m_exchanger.FindIntegerVariable("Type")->value, 1);  // the flow given keeps the role
     EXPECT_EQ(m_dialogs.calls.size(), 1u);
@@ -317,7 +317,7 @@ TEST_F(HeatExchangerDlgTest, DeleteRemovesTheListedExchangerAndEndsWithOne) {
                       Click(dialog, kDeleteExchangerButton);
                       return dialog.result();
                   }),
-              ui::kIdOk);
+              forms::kIdOk);
     EXPECT_FALSE(m_list.Contains("Condenser 1"));
     EXPECT_EQ(presenter.boxes.size(), 2u);  // the question and the last condenser's
 }
@@ -326,7 +326,7 @@ TEST_F(HeatExchangerDlgTest, DeleteRemovesTheListedExchangerAndEndsWithOne) {
 TEST_F(HeatExchangerDlgTest, TheProgramOpensTheConstantTemperatureDialog) {
     m_runner.steps.push_back([](QDialog& typeDialog) {
         EXPECT_EQ(typeDialog.objectName(), QStringLiteral("CConstantTempDlg"));
-        QTest::mouseClick(Child<QPushButton>(typeDialog, ui::kIdOk), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(typeDialog, forms::kIdOk), Qt::LeftButton);
         return typeDialog.result();
     });
     EXPECT_EQ(Run(
@@ -337,19 +337,19 @@ TEST_F(HeatExchangerDlgTest, TheProgramOpensTheConstantTemperatureDialog) {
                       return dialog.result();
                   },
                   &ProgramExchangerDialogFactory()),
-              ui::kIdOk);
+              forms::kIdOk);
     EXPECT_EQ(m_runner.ran, (std::vector<QString>{QStringLiteral("CHeatExchangerDlg"), QStringLiteral("CConstantTempDlg")}));
     EXPECT_EQ(m_exchanger.GetName(), "Condenser 2");
 }
 
 TEST_F(HeatExchangerDlgTest, TheProgramOpensTheMicroChannelAndRoundTubeDialogs) {
-    m_runner.steps.push_back([](QDialog&) { return ui::kIdCancel; });
-    m_runner.steps.push_back([](QDialog&) { return ui::kIdCancel; });
+    m_runner.steps.push_back([](QDialog&) { return forms::kIdCancel; });
+    m_runner.steps.push_back([](QDialog&) { return forms::kIdCancel; });
     m_exchanger.ChangeExchangerType(3);
-    EXPECT_EQ(ProgramExchangerDialogFactory().Corvex(m_exchanger, 0, nullptr, nullptr, false), ui::kIdCancel);
+    EXPECT_EQ(ProgramExchangerDialogFactory().Corvex(m_exchanger, 0, nullptr, nullptr, false), forms::kIdCancel);
     CHeatExchanger coil("Coil 1");
     coil.ChangeExchangerType(5);
-    EXPECT_EQ(ProgramExchangerDialogFactory().CoilDrv(coil, 0, nullptr, nullptr, false), ui::kIdCancel);
+    EXPECT_EQ(ProgramExchangerDialogFactory().CoilDrv(coil, 0, nullptr, nullptr, false), forms::kIdCancel);
     EXPECT_EQ(m_runner.ran,
               (std::vector<QString>{QStringLiteral("CCorvexExchangerDlg"), QStringLiteral("CCoilDravelDlg")}));
 }
@@ -360,7 +360,7 @@ TEST_F(HeatExchangerDlgTest, TheProgramOpensTheTotalAreaDialog) {
     fs::create_symlink(fs::path(CALYX_DATA_DIR) / "bin" / "libnumcore.so", fs::current_path() / "libnumcore.so");
     m_runner.steps.push_back([](QDialog& typeDialog) {
         EXPECT_EQ(typeDialog.objectName(), QStringLiteral("CTotAreaExchangerDlg"));
-        QTest::mouseClick(Child<QPushButton>(typeDialog, ui::kIdCancel), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(typeDialog, forms::kIdCancel), Qt::LeftButton);
         return typeDialog.result();
     });
     EXPECT_EQ(Run(
@@ -370,10 +370,10 @@ TEST_F(HeatExchangerDlgTest, TheProgramOpensTheTotalAreaDialog) {
                       Choose(dialog, kExchangerTypeList, "Total Area");
                       Click(dialog, kHeDataButton);
                       EXPECT_TRUE(dialog.isVisible());
-                      return ui::kIdCancel;
+                      return forms::kIdCancel;
                   },
                   &ProgramExchangerDialogFactory()),
-              ui::kIdCancel);
+              forms::kIdCancel);
     EXPECT_EQ(m_runner.ran,
               (std::vector<QString>{QStringLiteral("CHeatExchangerDlg"), QStringLiteral("CTotAreaExchangerDlg")}));
 }
@@ -381,15 +381,15 @@ TEST_F(HeatExchangerDlgTest, TheProgramOpensTheTotalAreaDialog) {
 
 // The plate dialog and the brine's dialog are the program's own.
 TEST_F(HeatExchangerDlgTest, TheProgramOpensThePlateAndSecondaryFluidDialogs) {
-    m_runner.steps.push_back([](QDialog&) { return ui::kIdCancel; });
-    m_runner.steps.push_back([](QDialog&) { return ui::kIdCancel; });
+    m_runner.steps.push_back([](QDialog&) { return forms::kIdCancel; });
+    m_runner.steps.push_back([](QDialog&) { return forms::kIdCancel; });
     m_exchanger.ChangeExchangerType(4);
-    EXPECT_EQ(ProgramExchangerDialogFactory().Plates(m_exchanger, 0, nullptr, nullptr, false), ui::kIdCancel);
+    EXPECT_EQ(ProgramExchangerDialogFactory().Plates(m_exchanger, 0, nullptr, nullptr, false), forms::kIdCancel);
     double concentration = 20, freezing = -5;
     int given = 1;
-    EXPECT_EQ(ProgramExchangerDialogFactory().FluidData(*m_exchanger.secondaryFluids[1], concentration, freezing,
-                                                        given),
-              ui::kIdCancel);
+    EXPECT_EQ(
+        ProgramExchangerDialogFactory().FluidData(*m_exchanger.secondaryFluids[1], concentration, freezing, given),
+        forms::kIdCancel);
     EXPECT_EQ(given, 1);
     EXPECT_EQ(m_runner.ran,
               (std::vector<QString>{QStringLiteral("CPlatesDialog"), QStringLiteral("CSecondaryFluidDlg")}));

@@ -8,7 +8,7 @@
 namespace exchangers {
 using namespace exchangers::picture_dialogs_form;
 
-CPictureDialog::CPictureDialog(const ui::Form& form, const char* caption, QWidget* parent)
+CPictureDialog::CPictureDialog(const forms::Form& form, const char* caption, QWidget* parent)
     : controls::FormDialog(form, QString::fromLatin1(caption), parent) {
     Form().ShowDrawings([](int bitmap, QSize size) { return QPixmap::fromImage(DrawExchangerBitmap(bitmap, size)); });
 }

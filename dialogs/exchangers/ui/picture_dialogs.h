@@ -20,7 +20,7 @@
 
 #include <QPointer>
 
-#include "app/controls/form_dialog.h"
+#include "desktop/controls/form_dialog.h"
 
 namespace exchangers {
 
@@ -28,7 +28,7 @@ namespace exchangers {
 class CPictureDialog : public controls::FormDialog {
     Q_OBJECT
 public:
-    CPictureDialog(const ui::Form& form, const char* caption, QWidget* parent = nullptr);
+    CPictureDialog(const forms::Form& form, const char* caption, QWidget* parent = nullptr);
 };
 
 class C19mmTubesDialog : public CPictureDialog {

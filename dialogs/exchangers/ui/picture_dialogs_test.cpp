@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/ui/dialog_results.h"
+#include "forms/dialog_results.h"
 #include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/picture_dialogs_form.h"
 #include "dialogs/exchangers/ui/picture_dialogs.h"
@@ -21,7 +21,7 @@ using namespace exchangers::picture_dialogs_form;
 
 namespace {
 
-using testing::Child;
+using dialogs::testing::Child;
 
 struct PictureCase {
     const char* caption;
@@ -39,12 +39,12 @@ std::function<std::unique_ptr<QDialog>()> Maker() {
 
 // Captions, buttons and bitmap sizes as the dialogs are specified.
 const PictureCase kPictureCases[] = {
-    {"19mm Tubes", ui::kIdCancel, 520, 435, true, Maker<C19mmTubesDialog>()},
-    {"27mm Tubes", ui::kIdCancel, 501, 148, false, Maker<C27mmTubesDialog>()},
-    {"Core Diagram", ui::kIdCancel, 316, 373, false, Maker<CCoreDiagramDlg>()},
-    {"Core Depth Diagram", ui::kIdCancel, 380, 520, false, Maker<CCoreDepthDiagramDlg>()},
-    {"Design Recommendations", ui::kIdCancel, 314, 343, false, Maker<CDesignGuideDlg>()},
-    {"Fin Die Capability Chart", ui::kIdOk, 750, 463, true,
+    {"19mm Tubes", forms::kIdCancel, 520, 435, true, Maker<C19mmTubesDialog>()},
+    {"27mm Tubes", forms::kIdCancel, 501, 148, false, Maker<C27mmTubesDialog>()},
+    {"Core Diagram", forms::kIdCancel, 316, 373, false, Maker<CCoreDiagramDlg>()},
+    {"Core Depth Diagram", forms::kIdCancel, 380, 520, false, Maker<CCoreDepthDiagramDlg>()},
+    {"Design Recommendations", forms::kIdCancel, 314, 343, false, Maker<CDesignGuideDlg>()},
+    {"Fin Die Capability Chart", forms::kIdOk, 750, 463, true,
      [] {
          static int flag = 1;
          return std::make_unique<CCapabilityChartDlg>(nullptr, &flag);
@@ -80,10 +80,10 @@ TEST(PictureDialogs, EachDrawingLiesOnItsPlaceholderAndTheOkButtonEndsTheDialog)
         auto* ok = Child<QPushButton>(*dialog, row.button);
         ASSERT_NE(ok, nullptr);
         EXPECT_EQ(ok->text(), QStringLiteral("Ok"));
-        EXPECT_EQ(ok->isDefault(), row.button == ui::kIdOk);
-        if (row.button == ui::kIdCancel) {
+        EXPECT_EQ(ok->isDefault(), row.button == forms::kIdOk);
+        if (row.button == forms::kIdCancel) {
             QTest::mouseClick(ok, Qt::LeftButton);
-            EXPECT_EQ(dialog->result(), ui::kIdCancel);
+            EXPECT_EQ(dialog->result(), forms::kIdCancel);
             EXPECT_TRUE(dialog->isHidden());
         }
     }
@@ -128,7 +128,7 @@ TEST(CapabilityChart, StaysUsableWhileItsOwnerIsModal) {
     owner.window->show();
     owner.Request();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(owner.chart));
-    QPushButton* ok = Child<QPushButton>(*owner.chart, ui::kIdOk);
+    QPushButton* ok = Child<QPushButton>(*owner.chart, forms::kIdOk);
     QTest::mouseClick(owner.chart->windowHandle(), Qt::LeftButton, {},
                       ok->mapTo(owner.chart.data(), ok->rect().center()));
     EXPECT_EQ(owner.chartOpen, 0);
@@ -170,7 +170,7 @@ TEST(CapabilityChart, TheCloseBoxAndEscapeOnlyHideIt) {
 TEST(CapabilityChart, OkClearsTheFlagAndDeletesItAndTheNextRequestMakesANewOne) {
     Owner owner;
     owner.Request();
-    QTest::mouseClick(Child<QPushButton>(*owner.chart, ui::kIdOk), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*owner.chart, forms::kIdOk), Qt::LeftButton);
     EXPECT_EQ(owner.chartOpen, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(owner.chart, nullptr);

@@ -5,7 +5,7 @@
 // controls of plate_press_loss_form.h over PlatePressLossLogic. "Ok" is the
 // default button; Cancel, Escape and the close box copy the snapshot back.
 
-#include "app/controls/form_dialog.h"
+#include "desktop/controls/form_dialog.h"
 #include "dialogs/exchangers/plate_press_loss_logic.h"
 
 namespace exchangers {
@@ -18,7 +18,7 @@ public:
 
     // Takes the snapshot of the exchanger (not owned), opens the dialog and
     // runs it modally through the dialog runner; `evaporator` not 0: the
-    // inlet distributor applies. Returns ui::kIdOk or ui::kIdCancel.
+    // inlet distributor applies. Returns forms::kIdOk or forms::kIdCancel.
     int Define(components::CHeatExchanger* exchanger, int parametric, int evaporator);
     // Define without the modal run (the gallery).
     void Open(components::CHeatExchanger* exchanger, int parametric, int evaporator);

@@ -16,8 +16,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/controls/up_down.h"
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/controls/up_down.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "components/correlations_database.h"
 #include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/plate_press_loss_form.h"
@@ -33,7 +33,7 @@ using namespace exchangers::plates_form;
 
 namespace {
 
-using testing::Child;
+using dialogs::testing::Child;
 
 void Click(QWidget& dialog, int id) { QTest::mouseClick(Child<QAbstractButton>(dialog, id), Qt::LeftButton); }
 
@@ -51,7 +51,7 @@ protected:
 
     int Int(const char* key) { return m_exchanger.FindIntegerVariable(key)->value; }
 
-    testing::StagedUnits m_units;
+    dialogs::testing::StagedUnits m_units;
     calyx::testing::ScopedValue<std::unique_ptr<components::CCorrelationsDatabase>> m_correlations{
         components::theCorrelationsDatabase,
         std::make_unique<components::CCorrelationsDatabase>(std::filesystem::path(CALYX_DATA_DIR) / "bin" /
@@ -64,7 +64,7 @@ protected:
 // correlations dialog sees the working mode shown; Cancel of the plate
 // dialog undoes both.
 TEST_F(PlatesDialogTest, NestedDialogsThenCancelRestoresTheEntry) {
-    const std::string entry = testing::Record(m_exchanger);
+    const std::string entry = dialogs::testing::Record(m_exchanger);
     CPlatesDialog dialog;
     m_runner.steps.push_back([&](QDialog&) {
         dialog.show();
@@ -90,18 +90,18 @@ TEST_F(PlatesDialogTest, NestedDialogsThenCancelRestoresTheEntry) {
         EXPECT_FALSE(Child<QCheckBox>(losses, kLossRefOutDistBox)->isEnabled());
         Tick(losses, kLossRefInDistBox);
         Child<QLineEdit>(losses, kLossRefInDistDiameter)->setText(QStringLiteral("3"));
-        Click(losses, ui::kIdOk);
+        Click(losses, forms::kIdOk);
         return losses.result();
     });
     m_runner.steps.push_back([&](QDialog& correlations) {
         EXPECT_EQ(Int("Type"), 1) << "written before the correlations dialog runs";
-        Click(correlations, ui::kIdCancel);
+        Click(correlations, forms::kIdCancel);
         return correlations.result();
     });
-    EXPECT_EQ(dialog.Define(&m_exchanger, 2, nullptr, nullptr, false), ui::kIdCancel);
+    EXPECT_EQ(dialog.Define(&m_exchanger, 2, nullptr, nullptr, false), forms::kIdCancel);
     EXPECT_EQ(m_runner.ran, (std::vector<QString>{QStringLiteral("CPlatesDialog"), QStringLiteral("CPlatePressLoss"),
                                                   QStringLiteral("CCorrelationsDialog")}));
-    EXPECT_EQ(testing::Record(m_exchanger), entry);
+    EXPECT_EQ(dialogs::testing::Record(m_exchanger), entry);
     EXPECT_EQ(dialog.helpTopic(), "::/5.2.5.htm");
 }
 
@@ -127,7 +127,7 @@ TEST_F(PlatesDialogTest, EnterStoresTheValuesShown) {
         QTest::keyClick(count, Qt::Key_Return);
         return dialog.result();
     });
-    EXPECT_EQ(dialog.Define(&m_exchanger, 0, nullptr, nullptr, false), ui::kIdOk);
+    EXPECT_EQ(dialog.Define(&m_exchanger, 0, nullptr, nullptr, false), forms::kIdOk);
     EXPECT_EQ(Int("PlateNumberPlates"), 20);
     EXPECT_EQ(Int("PlateChannelTypeID"), 0);
     EXPECT_EQ(Int("CoilDravelFlow"), 0);
@@ -148,7 +148,7 @@ TEST_F(PlatesDialogTest, SaveHeatExchangerWritesALoadableFile) {
         QTest::keyClick(&dialog, Qt::Key_Escape);
         return dialog.result();
     });
-    EXPECT_EQ(dialog.Define(&m_exchanger, 0, nullptr, nullptr, false), ui::kIdCancel);
+    EXPECT_EQ(dialog.Define(&m_exchanger, 0, nullptr, nullptr, false), forms::kIdCancel);
     EXPECT_EQ(chooser.filters, std::vector<QString>{QString()});
     EXPECT_EQ(chooser.names, std::vector<QString>{QStringLiteral("HE1")}) << "the exchanger's own name, bare";
     ASSERT_TRUE(std::filesystem::exists(path));
@@ -171,7 +171,7 @@ protected:
         return dialog.Define(&m_exchanger, 0, evaporator);
     }
 
-    testing::StagedUnits m_units;
+    dialogs::testing::StagedUnits m_units;
     components::CHeatExchanger m_exchanger{"HE1"};
     ui::testing::ScriptedDialogRunner m_runner;
 };
@@ -190,7 +190,7 @@ TEST_F(PlatePressLossTest, EnterOnTheDefaultOkStoresTheTickedRows) {
         QTest::keyClick(diameter, Qt::Key_Return);
         return dialog.result();
     });
-    EXPECT_EQ(result, ui::kIdOk);
+    EXPECT_EQ(result, forms::kIdOk);
     EXPECT_EQ(m_exchanger.FindIntegerVariable("PlateSecOutPort")->value, 1);
     EXPECT_DOUBLE_EQ(m_exchanger.FindRealVariable("PlateSecOutDiameter")->value, 0.025);
     EXPECT_DOUBLE_EQ(m_exchanger.FindRealVariable("PlateSecOutEnh")->value, 0.99);
@@ -199,13 +199,13 @@ TEST_F(PlatePressLossTest, EnterOnTheDefaultOkStoresTheTickedRows) {
 TEST_F(PlatePressLossTest, CancelEscapeAndTheCloseBoxLeaveTheSnapshot) {
     m_exchanger.FindIntegerVariable("PlateRefInPort")->value = 1;
     const std::pair<const char*, std::function<void(CPlatePressLoss&)>> ways[] = {
-        {"Cancel", [](CPlatePressLoss& d) { Click(d, ui::kIdCancel); }},
+        {"Cancel", [](CPlatePressLoss& d) { Click(d, forms::kIdCancel); }},
         {"Escape", [](CPlatePressLoss& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
         {"close box", [](CPlatePressLoss& d) { d.close(); }},
     };
     for (const auto& [name, way] : ways) {
         SCOPED_TRACE(name);
-        const std::string before = testing::Record(m_exchanger);
+        const std::string before = dialogs::testing::Record(m_exchanger);
         const int result = Define(1, [&run = way](CPlatePressLoss& dialog) {
             EXPECT_TRUE(Child<QCheckBox>(dialog, kLossRefInPortBox)->isChecked());
             Tick(dialog, kLossRefInPortBox);
@@ -214,8 +214,8 @@ TEST_F(PlatePressLossTest, CancelEscapeAndTheCloseBoxLeaveTheSnapshot) {
             run(dialog);
             return dialog.result();
         });
-        EXPECT_EQ(result, ui::kIdCancel);
-        EXPECT_EQ(testing::Record(m_exchanger), before);
+        EXPECT_EQ(result, forms::kIdCancel);
+        EXPECT_EQ(dialogs::testing::Record(m_exchanger), before);
     }
     CPlatePressLoss dialog;
     EXPECT_EQ(dialog.helpTopic(), "::/5.2.5.1.htm");

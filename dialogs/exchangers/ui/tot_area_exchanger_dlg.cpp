@@ -1,7 +1,7 @@
 #include "dialogs/exchangers/ui/tot_area_exchanger_dlg.h"
 
 #include "appcore/graph_data.h"
-#include "app/charts/graph_dialog.h"
+#include "desktop/charts/graph_dialog.h"
 #include "dialogs/exchangers/tot_area_exchanger_form.h"
 
 namespace exchangers {
@@ -9,8 +9,8 @@ using namespace exchangers::tot_area_exchanger_form;
 
 namespace {
 
-void RunGraph(const charts::GraphPlot& plot) {
-    if (!charts::SetGraphData(plot))
+void RunGraph(const appcore::GraphPlot& plot) {
+    if (!appcore::SetGraphData(plot))
         return;
     charts::CDialogGraph graph;
     graph.DoModal();

@@ -17,7 +17,7 @@
 #include <functional>
 #include <string>
 
-#include "app/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "appcore/graph_data.h"
 #include "appcore/last_file_folder.h"
 #include "components/heat_exchanger.h"
@@ -33,8 +33,8 @@ using namespace exchangers::tot_area_exchanger_form;
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Child;
-using testing::Record;
+using dialogs::testing::Child;
+using dialogs::testing::Record;
 using ui::testing::ScriptedDialogRunner;
 using ui::testing::ScriptedFileChooser;
 using ui::testing::ScriptedPresenter;
@@ -49,10 +49,10 @@ constexpr double kMassFlowInImperial = 3600 / 0.45359237;
 class TotAreaExchangerDlgTest : public ::testing::Test {
 protected:
     TotAreaExchangerDlgTest() {
-        studies::LastFileFolder().clear();
+        appcore::LastFileFolder().clear();
         m_exchanger.FindStringVariable("ExchangerType")->value = "TotArea";
     }
-    ~TotAreaExchangerDlgTest() override { studies::LastFileFolder().clear(); }
+    ~TotAreaExchangerDlgTest() override { appcore::LastFileFolder().clear(); }
 
     // The current folder (each test has its own) holds the built library.
     static void StageLibrary(const fs::path& from = kStagedLibrary) {
@@ -137,7 +137,7 @@ TEST_F(TotAreaExchangerDlgTest, TheHintTableInBothSystems) {
                               QString::fromLatin1(areaUnits[system]));
                     EXPECT_EQ(Child<QComboBox>(dialog, kTotAreaOptionList)->currentText(),
                               QStringLiteral("Constant"));
-                    return ui::kIdCancel;
+                    return forms::kIdCancel;
                 },
                 &evaporator, &condenser);
         }
@@ -148,7 +148,7 @@ TEST_F(TotAreaExchangerDlgTest, OkStoresAndCancelEscapeAndTheCloseBoxUndoTheLive
     StageLibrary();
     const std::string before = Record(m_exchanger);
     const std::pair<const char*, std::function<void(CTotAreaExchangerDlg&)>> ways[] = {
-        {"Cancel", [](CTotAreaExchangerDlg& d) { Click(d, ui::kIdCancel); }},
+        {"Cancel", [](CTotAreaExchangerDlg& d) { Click(d, forms::kIdCancel); }},
         {"Escape", [](CTotAreaExchangerDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
         {"close box", [](CTotAreaExchangerDlg& d) { d.close(); }},
     };
@@ -166,16 +166,16 @@ TEST_F(TotAreaExchangerDlgTest, OkStoresAndCancelEscapeAndTheCloseBoxUndoTheLive
             run(dialog);
             return dialog.result();
         });
-        EXPECT_EQ(result, ui::kIdCancel);
+        EXPECT_EQ(result, forms::kIdCancel);
         EXPECT_EQ(Record(m_exchanger), before);
     }
     const int result = Define(2, [](CTotAreaExchangerDlg& dialog) {
         Type(dialog, kTotAreaAreaEdit, "12.5");
         QTest::mouseClick(Child<QRadioButton>(dialog, kTotAreaEvaporatorOption), Qt::LeftButton);
-        Click(dialog, ui::kIdOk);
+        Click(dialog, forms::kIdOk);
         return dialog.result();
     });
-    EXPECT_EQ(result, ui::kIdOk);
+    EXPECT_EQ(result, forms::kIdOk);
     EXPECT_DOUBLE_EQ(m_exchanger.FindRealVariable("TAHeatTransferArea")->value, 12.5);
     EXPECT_EQ(m_exchanger.FindIntegerVariable("Type")->value, 1);
 }
@@ -188,7 +188,7 @@ TEST_F(TotAreaExchangerDlgTest, ChecksShowTheirMessagesAndKeepTheDialogOpen) {
     m_exchanger.FindIntegerVariable("TACorrelation")->value = 0;
     ScriptedPresenter presenter;
     Define(2, [](CTotAreaExchangerDlg& dialog) {
-        Click(dialog, ui::kIdOk);
+        Click(dialog, forms::kIdOk);
         EXPECT_TRUE(dialog.isVisible());
         controls::QtFormWindow& form = dialog.Form();
         for (int col = 1; col <= 3; ++col) {
@@ -198,7 +198,7 @@ TEST_F(TotAreaExchangerDlgTest, ChecksShowTheirMessagesAndKeepTheDialogOpen) {
         Type(dialog, kTotAreaFactorEdit, "3.5");
         Click(dialog, kTotAreaPlotButton);
         EXPECT_TRUE(dialog.isVisible());
-        return ui::kIdCancel;
+        return forms::kIdCancel;
     });
     ASSERT_EQ(presenter.boxes.size(), 2u);
     EXPECT_EQ(presenter.boxes[0].text, "You have to set values for all points.");
@@ -226,19 +226,19 @@ TEST_F(TotAreaExchangerDlgTest, PlotGraphHandsTheCurveToTheGraphDialog) {
         Define(2, [&](CTotAreaExchangerDlg& dialog) {
             m_runner.steps.push_back([&](QDialog& graph) {
                 EXPECT_EQ(graph.objectName(), QStringLiteral("CDialogGraph"));
-                EXPECT_EQ(charts::GraphPointCount, 100);
-                EXPECT_EQ(charts::GraphSeriesCount, 1);
-                EXPECT_EQ(charts::GraphTitle, "U.vs.Q");
-                EXPECT_EQ(charts::GraphXLabel, row.xLabel);
-                EXPECT_EQ(charts::GraphYLabel, row.yLabel);
-                EXPECT_DOUBLE_EQ(charts::GraphX[0], 0.0);
-                EXPECT_NEAR(charts::GraphX[99], row.xMax, 1e-9 * row.xMax);
-                EXPECT_NEAR(charts::GraphY[0][0], row.u, 1e-6);
-                EXPECT_NEAR(charts::GraphY[0][99], row.u, 1e-6);
-                return ui::kIdOk;
+                EXPECT_EQ(appcore::GraphPointCount, 100);
+                EXPECT_EQ(appcore::GraphSeriesCount, 1);
+                EXPECT_EQ(appcore::GraphTitle, "U.vs.Q");
+                EXPECT_EQ(appcore::GraphXLabel, row.xLabel);
+                EXPECT_EQ(appcore::GraphYLabel, row.yLabel);
+                EXPECT_DOUBLE_EQ(appcore::GraphX[0], 0.0);
+                EXPECT_NEAR(appcore::GraphX[99], row.xMax, 1e-9 * row.xMax);
+                EXPECT_NEAR(appcore::GraphY[0][0], row.u, 1e-6);
+                EXPECT_NEAR(appcore::GraphY[0][99], row.u, 1e-6);
+                return forms::kIdOk;
             });
             Click(dialog, kTotAreaPlotButton);
-            return ui::kIdCancel;
+            return forms::kIdCancel;
         });
     }
     EXPECT_EQ(m_runner.ran, (std::vector<QString>{QStringLiteral("CTotAreaExchangerDlg"),
@@ -257,7 +257,7 @@ TEST_F(TotAreaExchangerDlgTest, SaveExchangerReportsAnUnwritableTarget) {
         Click(dialog, kTotAreaSaveButton);
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_DOUBLE_EQ(m_exchanger.FindRealVariable("TAHeatTransferArea")->value, 7.0) << "stored as Ok stores";
-        return ui::kIdCancel;
+        return forms::kIdCancel;
     });
     ASSERT_EQ(chooser.filters.size(), 1u);
     EXPECT_EQ(chooser.filters[0], QStringLiteral("Exchanger Definition (*.exc);;All files (*)"));
@@ -269,9 +269,9 @@ TEST_F(TotAreaExchangerDlgTest, TheProgramsFactoryOpensItAndHelpIsItsTopic) {
     StageLibrary();
     m_runner.steps.push_back([](QDialog& dialog) {
         EXPECT_EQ(dialog.objectName(), QStringLiteral("CTotAreaExchangerDlg"));
-        return ui::kIdOk;
+        return forms::kIdOk;
     });
-    EXPECT_EQ(ProgramExchangerDialogFactory().TotArea(m_exchanger, 1, nullptr, nullptr, false), ui::kIdOk);
+    EXPECT_EQ(ProgramExchangerDialogFactory().TotArea(m_exchanger, 1, nullptr, nullptr, false), forms::kIdOk);
     CTotAreaExchangerDlg dialog;
     EXPECT_EQ(dialog.helpTopic(), "::/5.2.3.htm");
 }

@@ -3,15 +3,15 @@
 // The exchanger chooser ("View/Modify Exchanger"), opened by the working
 // cycle's "View/Modify Heat Exchanger": the controls of
 // view_modify_exch_form.h over ViewModifyExchLogic, with the definition
-// dialog it opens. It ends with ui::kIdOk only after an accepted "Modify";
-// Cancel, Escape and the close box end it with ui::kIdCancel; Enter does
+// dialog it opens. It ends with forms::kIdOk only after an accepted "Modify";
+// Cancel, Escape and the close box end it with forms::kIdCancel; Enter does
 // nothing.
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/controls/form_dialog.h"
+#include "desktop/controls/form_dialog.h"
 #include "dialogs/exchangers/view_modify_exch_logic.h"
 
 namespace exchangers {
@@ -26,14 +26,14 @@ public:
     ~CViewModifyExchDlg() override;
 
     // Keeps the arguments (all the caller's; they must outlive the chooser)
-    // and runs it modally through the dialog runner. On ui::kIdOk `copyOut`
+    // and runs it modally through the dialog runner. On forms::kIdOk `copyOut`
     // holds the edited copy and `chosenNameOut` the name the list knows it
     // by; otherwise neither is touched.
-    int Define(std::unique_ptr<components::CHeatExchanger>& copyOut, studies::CExchangerList* exchangers,
+    int Define(std::unique_ptr<components::CHeatExchanger>& copyOut, appcore::CExchangerList* exchangers,
                std::string* chosenNameOut, bool parametric, std::string* evaporatorName, std::string* condenserName,
                const std::vector<framework::DiameterEntry>* sizes);
     // Define without the modal run (the gallery).
-    void Open(std::unique_ptr<components::CHeatExchanger>& copyOut, studies::CExchangerList* exchangers,
+    void Open(std::unique_ptr<components::CHeatExchanger>& copyOut, appcore::CExchangerList* exchangers,
               std::string* chosenNameOut, bool parametric, std::string* evaporatorName, std::string* condenserName,
               const std::vector<framework::DiameterEntry>* sizes);
 
@@ -41,7 +41,7 @@ public:
 
 private:
     CViewModifyExchDlg(ExchangerModifyDialog* dialog, QWidget* parent);
-    int Modify(components::CHeatExchanger& copy, studies::CExchangerList& exchangers, std::string* evaporatorName,
+    int Modify(components::CHeatExchanger& copy, appcore::CExchangerList& exchangers, std::string* evaporatorName,
                std::string* condenserName, int type, bool parametric,
                const std::vector<framework::DiameterEntry>& sizes) override;
 

@@ -1,0 +1,431 @@
+#include "desktop/charts/graph_dialog.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "appcore/graph_data.h"
+#include "desktop/controls/numeric_edit.h"
+#include "desktop/controls/testing/recording_page_sink.h"
+#include "desktop/controls/up_down.h"
+#include "desktop/ui/qt_text.h"
+#include "desktop/ui/testing/gui_fakes.h"
+#include "framework/context.h"
+#include "framework/messages.h"
+#include "framework/settings_files.h"
+#include "testing/scoped_value.h"
+
+namespace charts {
+namespace {
+
+using ui::testing::ScriptedPresenter;
+
+// The points as the plot gives them: x, and one row of Y values per series.
+void Plot(std::vector<double> x, std::vector<std::vector<double>> y, int xMode = 0,
+          std::vector<std::string> legends = {}) {
+    appcore::GraphPlot plot;
+    plot.x = std::move(x);
+    plot.y = std::move(y);
+    plot.xMode = xMode;
+    plot.title = "Title";
+    plot.xLabel = "Case      ";
+    plot.yLabel = "Power (kW)";
+    plot.legends = std::move(legends);
+    ASSERT_TRUE(appcore::SetGraphData(plot));
+}
+
+std::vector<std::string> Texts(const ScriptedPresenter& presenter) {
+    std::vector<std::string> texts;
+    for (const ScriptedPresenter::Box& box : presenter.boxes)
+        texts.push_back(box.text);
+    return texts;
+}
+
+std::string Text(const CDialogGraph& dialog, ScaleEdit which) { return ui::toCp1252(dialog.edit(which)->text()); }
+
+void SetText(CDialogGraph& dialog, ScaleEdit which, const char* text) {
+    dialog.edit(which)->setText(QString::fromLatin1(text));
+}
+
+class GraphDialogTest : public ::testing::Test {
+protected:
+    GraphDialogTest() : m_scope({.configuration = &m_configuration}) { m_configuration.PROGRAMTITLE = "Calyx"; }
+
+    framework::CConfiguration m_configuration;
+    framework::ScopedContext m_scope;
+};
+
+TEST_F(GraphDialogTest, RefusedDataEndTheDialogWithTheirMessagesInOrder) {
+    const std::string e1101 = framework::ErrorMessageText(1101);
+    const std::string e1102 = framework::ErrorMessageText(1102);
+    const std::string e1103 = framework::ErrorMessageText(1103);
+    const std::string e1104 = framework::ErrorMessageText(1104);
+    struct Row {
+        const char* name;
+        std::vector<double> x;
+        int pointCount;  // written over what the plot sets
+        int seriesCount;
+        std::vector<std::string> messages;
+    };
+    const Row rows[] = {
+        {"one point", {1}, 1, 1, {e1102}},
+        {"no point", {}, 0, 1, {e1102}},
+        {"points 1, 2, 2", {1, 2, 2}, 3, 1, {e1104}},
+        {"no series", {1, 2, 3}, 3, 0, {e1103}},
+        {"no series and equal X", {1, 2, 1}, 3, 0, {e1103, e1104}},
+        {"101 points", {1, 2}, 101, 1, {appcore::kTooManyPointsText}},
+        {"five series", {1, 2}, 2, 5, {e1101}},
+        // Only the points counted are compared.
+        {"equal X beyond the count", {1, 2, 2}, 2, 1, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Plot(row.x, {row.x});
+        appcore::GraphPointCount = row.pointCount;
+        appcore::GraphSeriesCount = row.seriesCount;
+        ScriptedPresenter presenter;
+        CDialogGraph dialog;
+        const bool opened = dialog.OnInitDialog();
+        EXPECT_EQ(Texts(presenter), row.messages);
+        EXPECT_EQ(opened, row.messages.empty());
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Calyx: Graphics"));
+        if (!opened) {
+            EXPECT_EQ(dialog.result(), 0);
+            EXPECT_EQ(dialog.logic().graph(), nullptr);
+        }
+    }
+}
+
+TEST_F(GraphDialogTest, PointsAreSortedByXKeepingTheirValues) {
+    Plot({3, 1, 2}, {{30, 10, 20}, {300, 100, 200}}, 0, {"a", "b"});
+    CDialogGraph dialog;
+    ASSERT_TRUE(dialog.OnInitDialog());
+    EXPECT_EQ(std::vector<double>(appcore::GraphX, appcore::GraphX + 3), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(std::vector<double>(appcore::GraphY[1], appcore::GraphY[1] + 3),
+              (std::vector<double>{100, 200, 300}));
+    const CChartWnd& chart = dialog.logic().graph()->GetChart();
+    EXPECT_EQ(chart.SeriesPoints(0), (std::vector<ChartPoint>{{1, 10}, {2, 20}, {3, 30}}));
+    EXPECT_EQ(chart.SeriesPoints(1), (std::vector<ChartPoint>{{1, 100}, {2, 200}, {3, 300}}));
+
+    // A value that is not a number sorts last; there is no chart to draw.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    Plot({2, nan, 1, 3}, {{20, 99, 10, 30}});
+    CDialogGraph other;
+    ASSERT_TRUE(other.OnInitDialog());
+    EXPECT_EQ(std::vector<double>(appcore::GraphX, appcore::GraphX + 3), (std::vector<double>{1, 2, 3}));
+    EXPECT_TRUE(std::isnan(appcore::GraphX[3]));
+    EXPECT_EQ(appcore::GraphY[0][3], 99);
+    EXPECT_FALSE(other.logic().graph()->GetChart().CanDraw());
+}
+
+TEST_F(GraphDialogTest, ScaleRecordsAndEditsByXMode) {
+    struct Row {
+        const char* name;
+        std::vector<double> x;
+        int xMode;
+        ScaleRecord xMin, xMax;
+        const char* xMinText;
+        const char* xMaxText;
+        int mode;
+    };
+    const Row rows[] = {
+        {"cases 1 to 5", {1, 2, 3, 4, 5}, appcore::kGraphWholeNumberX, {4, 1, 1, 0}, {13, 2, 1, 0}, "1", "5", 3},
+        {"cases 3 to 7", {3, 5, 7}, appcore::kGraphWholeNumberX, {6, 1, 1, 0}, {19, 2, 1, 0}, "1", "7", 3},
+        {"real 0 to 0.5", {0, 0.25, 0.5}, 0, {0.49, -1, 0.01, 3}, {1.5, 0.01, 0.01, 3}, "0.000", "0.500", 0},
+        {"real 10 to 210", {10, 110, 210}, 0, {209, -390, 1, 0}, {610, 11, 1, 0}, "10", "210", 0},
+        {"real 1 to 1.005",
+         {1, 1.005},
+         1,
+         {1.0049, 0.99, 0.0001, 5},
+         {1.015, 1.0001, 0.0001, 5},
+         "1.00000",
+         "1.00500",
+         0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Plot(row.x, {row.x}, row.xMode);
+        CDialogGraph dialog;
+        ASSERT_TRUE(dialog.OnInitDialog());
+        const CDialogGraphLogic& logic = dialog.logic();
+        for (const auto& [which, expected] :
+             {std::pair{ScaleEdit::xMin, row.xMin}, std::pair{ScaleEdit::xMax, row.xMax}}) {
+            const ScaleRecord& record = logic.record(which);
+            EXPECT_NEAR(record.upper, expected.upper, 1e-12);
+            EXPECT_NEAR(record.lower, expected.lower, 1e-12);
+            EXPECT_EQ(record.step, expected.step);
+            EXPECT_EQ(record.decimals, expected.decimals);
+            EXPECT_EQ(dialog.edit(which)->mode(), row.mode);
+        }
+        EXPECT_EQ(Text(dialog, ScaleEdit::xMin), row.xMinText);
+        EXPECT_EQ(Text(dialog, ScaleEdit::xMax), row.xMaxText);
+        EXPECT_EQ(dialog.edit(ScaleEdit::yMin)->mode(), 0);
+    }
+}
+
+TEST_F(GraphDialogTest, YRecordsFollowTheAutomaticRange) {
+    struct Row {
+        std::vector<double> y;
+        double step;
+        int decimals;
+        const char* yMinText;
+        const char* yMaxText;
+        double dataMin, dataMax;
+    };
+    // Automatic ranges and scale factors as the chart's own table gives them.
+    const Row rows[] = {
+        {{0.5, 3.2}, 1, 0, "0", "4", 0, 4},
+        {{0.012, 0.018}, 0.01, 2, "0.01", "0.02", 0.01, 0.02},
+        {{1.0002, 1.0008}, 0.001, 3, "1.000", "1.001", 1, 1.001},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.yMaxText);
+        Plot({1, 2}, {row.y});
+        CDialogGraph dialog;
+        ASSERT_TRUE(dialog.OnInitDialog());
+        const ScaleRecord& yMin = dialog.logic().record(ScaleEdit::yMin);
+        const ScaleRecord& yMax = dialog.logic().record(ScaleEdit::yMax);
+        EXPECT_EQ(yMin.step, row.step);
+        EXPECT_EQ(yMax.decimals, row.decimals);
+        EXPECT_NEAR(yMin.upper, row.dataMin, 1e-12);
+        EXPECT_EQ(yMin.lower, -std::numeric_limits<double>::max());
+        EXPECT_NEAR(yMax.lower, row.dataMax, 1e-12);
+        EXPECT_EQ(yMax.upper, std::numeric_limits<double>::max());
+        EXPECT_EQ(Text(dialog, ScaleEdit::yMin), row.yMinText);
+        EXPECT_EQ(Text(dialog, ScaleEdit::yMax), row.yMaxText);
+    }
+}
+
+TEST_F(GraphDialogTest, SpinButtonsStepAndStopAtTheirLimits) {
+    Plot({1, 2, 3, 4, 5}, {{1, 2, 3, 4, 5}}, appcore::kGraphWholeNumberX);
+    CDialogGraph dialog;
+    ASSERT_TRUE(dialog.OnInitDialog());
+    dialog.show();
+    auto press = [&](ScaleEdit which, bool up, int times) {
+        QToolButton* button = up ? dialog.upDown(which)->upButton() : dialog.upDown(which)->downButton();
+        for (int i = 0; i < times; ++i)
+            QTest::mouseClick(button, Qt::LeftButton);
+        return Text(dialog, which);
+    };
+    // X minimum 1..4 and one below X maximum; X maximum 2..13 and one above X minimum.
+    EXPECT_EQ(press(ScaleEdit::xMin, true, 1), "2");
+    EXPECT_EQ(press(ScaleEdit::xMin, true, 5), "4");
+    EXPECT_EQ(press(ScaleEdit::xMax, false, 3), "5");
+    EXPECT_EQ(press(ScaleEdit::xMax, true, 20), "13");
+    EXPECT_EQ(press(ScaleEdit::xMin, true, 20), "4");
+    EXPECT_EQ(press(ScaleEdit::xMax, false, 20), "5");
+    EXPECT_EQ(press(ScaleEdit::xMin, false, 20), "1");
+    EXPECT_EQ(press(ScaleEdit::xMax, false, 20), "2");
+    EXPECT_EQ(press(ScaleEdit::xMin, true, 1), "1");
+    // Y: range 0..6 after the automatic scaling of 1..5; data limits 1 and 6.
+    EXPECT_EQ(press(ScaleEdit::yMin, true, 3), "1");
+    EXPECT_EQ(press(ScaleEdit::yMin, false, 2), "-1");
+    EXPECT_EQ(press(ScaleEdit::yMax, false, 3), "6");
+    EXPECT_EQ(press(ScaleEdit::yMax, true, 2), "8");
+}
+
+TEST_F(GraphDialogTest, SpinFormulasStartFromTheEditedValue) {
+    Plot({0, 0.25, 0.5}, {{1, 2, 3}});
+    CDialogGraph dialog;
+    ASSERT_TRUE(dialog.OnInitDialog());
+    const CDialogGraphLogic& logic = dialog.logic();
+    struct Row {
+        ScaleEdit edit;
+        double value, other;
+        int delta;
+        double expected;
+    };
+    // Real X 0..0.5: step 0.01, X minimum -1..0.49, X maximum 0.01..1.5.
+    const Row rows[] = {
+        {ScaleEdit::xMin, 0.2, 0.5, -1, 0.21},    {ScaleEdit::xMin, 0.2, 0.5, 3, 0.17},
+        {ScaleEdit::xMin, 0.495, 0.5, -1, 0.49},   // within the upper limit first
+        {ScaleEdit::xMin, 0.3, 0.305, -1, 0.295},  // one step below the maximum
+        {ScaleEdit::xMin, 0.3, 0.305, 1, 0.285},  {ScaleEdit::xMin, -5, 0.5, -1, -0.99},
+        {ScaleEdit::xMin, -0.995, 0.5, 1, -1},    {ScaleEdit::xMax, 0.3, 0.1, 2, 0.28},
+        {ScaleEdit::xMax, 0.3, 0.29, 1, 0.3},  // one step above the minimum
+        {ScaleEdit::xMax, 9, 0.1, 1, 1.49},       {ScaleEdit::xMax, 1.495, 0.1, -1, 1.5},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.value);
+        EXPECT_NEAR(logic.Spin(row.edit, row.value, row.other, row.delta), row.expected, 1e-12);
+    }
+}
+
+TEST_F(GraphDialogTest, ApplyNamesTheEditToCorrect) {
+    struct Row {
+        const char* name;
+        std::vector<double> y;
+        const char* xMin;
+        const char* xMax;
+        const char* yMin;
+        const char* yMax;
+        int code;
+        const char* focus;
+    };
+    // Real X 0..0.5: X minimum -1..0.49, X maximum 0.01..1.5. Y 1..2: range
+    // 0..3, data limits 1 and 3.
+    const Row rows[] = {
+        {"X min low", {1, 2}, "-1.5", "0.5", "0", "3", 1107, "c1451"},
+        {"X min high", {1, 2}, "0.6", "0.8", "0", "3", 1107, "c1451"},
+        {"X max high", {1, 2}, "0", "1.6", "0", "3", 1108, "c1452"},
+        {"X max low", {1, 2}, "0", "0.005", "0", "3", 1108, "c1452"},
+        {"X min not below X max", {1, 2}, "0.3", "0.3", "0", "3", 1111, "c1451"},
+        {"Y min above the data", {1, 2}, "0", "0.5", "1.5", "3", 1109, "c1453"},
+        {"Y max below the data", {1, 2}, "0", "0.5", "0", "2.5", 1110, "c1749"},
+        {"X first", {1, 2}, "9", "0.5", "9", "0", 1107, "c1451"},
+        {"Y min not below Y max", {0, 0}, "0", "0.5", "0", "0", 1112, "c1453"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Plot({0, 0.5}, {row.y});
+        CDialogGraph dialog;
+        ASSERT_TRUE(dialog.OnInitDialog());
+        dialog.show();
+        SetText(dialog, ScaleEdit::xMin, row.xMin);
+        SetText(dialog, ScaleEdit::xMax, row.xMax);
+        SetText(dialog, ScaleEdit::yMin, row.yMin);
+        SetText(dialog, ScaleEdit::yMax, row.yMax);
+        ScriptedPresenter presenter;
+        QTest::mouseClick(dialog.findChild<QWidget*>(QStringLiteral("c1152")), Qt::LeftButton);
+        EXPECT_EQ(Texts(presenter), std::vector<std::string>{framework::ErrorMessageText(row.code)});
+        auto* focused = dialog.findChild<controls::CNumericEdit*>(QString::fromLatin1(row.focus));
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(dialog.focusWidget(), focused);
+        EXPECT_EQ(focused->selectedText(), focused->text());
+    }
+}
+
+TEST_F(GraphDialogTest, ApplyReplotsAndAnEmptyRangeRestoresTheDefaults) {
+    Plot({0, 0.1, 0.2, 0.3, 0.4, 0.5}, {{1, 2, 3, 4, 5, 6}});
+    CDialogGraph dialog;
+    ASSERT_TRUE(dialog.OnInitDialog());
+    dialog.show();
+    const CGraph& graph = *dialog.logic().graph();
+
+    SetText(dialog, ScaleEdit::xMin, "0.15");
+    SetText(dialog, ScaleEdit::yMax, "9.4");
+    QTest::mouseClick(dialog.findChild<QWidget*>(QStringLiteral("c1152")), Qt::LeftButton);
+    EXPECT_EQ(graph.GetChart().GetSeries(0)->GetCount(), 4);
+    EXPECT_EQ(graph.GetChart().GetXMin(), 0.15);
+    EXPECT_EQ(graph.GetYMax(), 9.4);
+    EXPECT_EQ(Text(dialog, ScaleEdit::yMax), "9");  // a new X range: rewritten in the Y decimals
+    EXPECT_EQ(dialog.logic().lastXMin(), 0.15);
+
+    SetText(dialog, ScaleEdit::xMin, "0.12");
+    SetText(dialog, ScaleEdit::xMax, "0.18");
+    ScriptedPresenter presenter;
+    QTest::mouseClick(dialog.findChild<QWidget*>(QStringLiteral("c1152")), Qt::LeftButton);
+    EXPECT_EQ(Texts(presenter), std::vector<std::string>{framework::ErrorMessageText(1106)});
+    EXPECT_EQ(Text(dialog, ScaleEdit::xMin), "0.000");
+    EXPECT_EQ(Text(dialog, ScaleEdit::xMax), "0.500");
+    EXPECT_EQ(Text(dialog, ScaleEdit::yMin), "0");
+    EXPECT_EQ(Text(dialog, ScaleEdit::yMax), "7");
+    EXPECT_EQ(graph.GetChart().GetSeries(0)->GetCount(), 6);
+    EXPECT_EQ(graph.GetYMax(), 7);
+}
+
+TEST_F(GraphDialogTest, MarkersUnlessExactlyOneHundredPoints) {
+    struct Row {
+        int points;
+        int marker;
+    };
+    for (const Row row : {Row{100, kMarkerNone}, {99, kMarkerTriangle}, {2, kMarkerTriangle}}) {
+        SCOPED_TRACE(row.points);
+        std::vector<double> x;
+        for (int i = 0; i < row.points; ++i)
+            x.push_back(i);
+        Plot(x, {x, x});
+        CDialogGraph dialog;
+        ASSERT_TRUE(dialog.OnInitDialog());
+        EXPECT_EQ(dialog.logic().graph()->GetChart().GetSeries(0)->GetMarker(), row.marker);
+        EXPECT_EQ(dialog.logic().graph()->GetChart().GetSeries(1)->GetMarker(), row.marker);
+    }
+}
+
+TEST_F(GraphDialogTest, LegendWithTwoOrMoreSeriesAndWhatIsPrinted) {
+    struct Row {
+        std::vector<std::vector<double>> y;
+        std::vector<std::string> legends;
+        std::vector<std::string> shown;
+    };
+    const Row rows[] = {
+        {{{1, 2}}, {"ignored"}, {}},
+        {{{1, 2}, {3, 4}}, {"a", "b", "c"}, {"a", "b"}},
+        {{{1, 2}, {3, 4}, {5, 6}}, {"a"}, {"a", "", ""}},  // missing texts are empty
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.y.size());
+        Plot({1, 2}, row.y, 0, row.legends);
+        CDialogGraph dialog;
+        ASSERT_TRUE(dialog.OnInitDialog());
+        const CGraph& graph = *dialog.logic().graph();
+        EXPECT_EQ(graph.HasLegend(), row.y.size() >= 2);
+        std::vector<std::string> shown;
+        for (const LegendEntry& entry : graph.GetLegend().GetEntries())
+            shown.push_back(entry.text);
+        EXPECT_EQ(shown, row.shown);
+
+        // Printed: the chart's area, and the legend's below it when there is one.
+        controls::testing::RecordingPageSink sink;
+        ui::testing::ScriptedDialogRunner runner;
+        runner.steps.push_back([](QDialog&) { return int(QDialog::Accepted); });
+        dialog.show();
+        QTest::mouseClick(dialog.findChild<QWidget*>(QStringLiteral("c1230")), Qt::LeftButton);
+        std::vector<QSize> images;
+        for (const controls::testing::PageOp& op : sink.ops)
+            if (op.kind == controls::testing::PageOp::Kind::image)
+                images.push_back(op.imageSize);
+        std::vector<QSize> expected = {dialog.findChild<QWidget*>(QStringLiteral("c1228"))->size()};
+        if (row.y.size() >= 2)
+            expected.push_back(dialog.findChild<QWidget*>(QStringLiteral("c1916"))->size());
+        EXPECT_EQ(images.size(), expected.size());
+        for (const QSize& size : expected)
+            EXPECT_NE(std::find(images.begin(), images.end(), size), images.end());
+        ASSERT_FALSE(sink.ops.empty());
+        EXPECT_EQ(sink.ops.front().text, QStringLiteral("Calyx: Graphics"));
+    }
+}
+
+TEST_F(GraphDialogTest, F1OpensTopicEight) {
+    namespace fs = std::filesystem;
+    fs::create_directories("data/bin");
+    fs::create_directories("data/help");
+    std::ofstream("data/help/8.htm") << "<html></html>";
+    fs::current_path("data/bin");
+    const calyx::testing::ScopedValue<std::string> keepTitle(framework::theConfiguration.PROGRAMTITLE, "Calyx");
+    Plot({1, 2}, {{1, 2}});
+    ui::testing::RecordingHelpViewer viewer;
+    CDialogGraph dialog;
+    ASSERT_TRUE(dialog.OnInitDialog());
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_F1);
+    ASSERT_EQ(viewer.pages.size(), 1u);
+    EXPECT_EQ(viewer.pages[0].filename(), "8.htm");
+}
+
+TEST_F(GraphDialogTest, DoModalRunsOnlyAcceptedData) {
+    Plot({1, 2}, {{1, 2}});
+    {
+        ui::testing::ScriptedDialogRunner runner;
+        runner.steps.push_back([](QDialog&) { return 1; });
+        CDialogGraph dialog;
+        EXPECT_EQ(dialog.DoModal(), 1);
+        EXPECT_EQ(runner.ran, std::vector<QString>{QStringLiteral("CDialogGraph")});
+    }
+    appcore::GraphPointCount = 1;
+    ScriptedPresenter presenter;
+    CDialogGraph dialog;
+    EXPECT_EQ(dialog.DoModal(), 0);  // the failing runner would fail the test had it run
+    EXPECT_EQ(presenter.boxes.size(), 1u);
+}
+
+}  // namespace
+}  // namespace charts

@@ -1,0 +1,179 @@
+#include "desktop/controls/edit_grid.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include "desktop/ui/qt_text.h"
+#include "framework/context.h"
+#include "framework/unit_systems.h"
+
+namespace controls {
+
+CGridInPlaceEdit::CGridInPlaceEdit(QWidget* parent) : CVariableEdit(parent) {
+    m_restoreDefault = false;
+    m_maxLength = 20;
+}
+
+void CGridInPlaceEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        emit enterPressed();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        emit escapePressed();
+        return;
+    }
+    CVariableEdit::keyPressEvent(event);
+}
+
+void CGridInPlaceEdit::focusOutEvent(QFocusEvent* event) {
+    CVariableEdit::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason)
+        emit focusLost();
+}
+
+CEditGridwithVar::CEditGridwithVar(QWidget* parent)
+    : CMsflexgrid1(parent), m_editor(new CGridInPlaceEdit(viewport())) {
+    SetRow(0);
+    SetCol(0);
+    m_originLeft = GetCellLeft();
+    m_originTop = GetCellTop();
+    m_editor->hide();
+    m_editor->setFrame(false);
+    connect(this, &CMsflexgrid1::KeyPress, this, &CEditGridwithVar::BeginEdit);
+    connect(this, &CMsflexgrid1::DblClick, this, &CEditGridwithVar::SimulateEnterKey);
+    connect(this, &CMsflexgrid1::KeyDown, this, &CEditGridwithVar::onKeyDown);
+    connect(this, &CMsflexgrid1::LeaveCell, this, &CEditGridwithVar::commit);
+    connect(m_editor, &CGridInPlaceEdit::focusLost, this, &CEditGridwithVar::commit);
+    connect(m_editor, &CGridInPlaceEdit::enterPressed, this, &CEditGridwithVar::onEditorEnter);
+    connect(m_editor, &CGridInPlaceEdit::escapePressed, this, &CEditGridwithVar::onEditorEscape);
+}
+
+CEditGridwithVar::~CEditGridwithVar() = default;
+
+void CEditGridwithVar::AddRowBinding(framework::CVariable* variable, int kind) {
+    m_bindings.push_back({variable, kind});
+}
+
+void CEditGridwithVar::BindEditToRow() {
+    const int index = GetRow() - GetFixedRows();
+    if (index < 0 || index >= int(m_bindings.size()))
+        return;
+    const QString held = m_editor->text();
+    m_editor->Bind(m_bindings[std::size_t(index)].variable, &framework::CurrentUnitSystems(),
+                   m_bindings[std::size_t(index)].kind);
+    m_editor->setText(held);
+}
+
+void CEditGridwithVar::BeginEdit(int key) {
+    if (m_ctrlHeld && key == 3) {
+        CopyToClipboard();
+        return;
+    }
+    if (m_ctrlHeld && key == 22) {
+        PasteFromClipboard();
+        emit CellEdited(GetRow(), GetCol());
+        return;
+    }
+    // Escape, Backspace and the other control characters are not typed
+    // into a cell.
+    if (key != kVkEnter && key < 32 && key != kVkDelete)
+        return;
+    BindEditToRow();
+    if (GetRow() < GetFixedRows() || GetCol() < GetFixedCols())
+        return;
+    m_editor->setText(ui::toQString(GetText()));
+    if (key == kVkEnter) {
+        m_editor->selectAll();
+    } else {
+        // The Delete key reaches here as 46, which is the character ".".
+        m_editor->setText(m_editor->text() + QChar(char16_t(key)));
+        m_editor->setCursorPosition(int(m_editor->text().size()));
+        m_editor->OnTextChanged();
+        m_editor->deselect();
+    }
+    const int left = twipsToPixelsX(GetCellLeft() - m_originLeft);
+    const int top = twipsToPixelsY(GetCellTop() - m_originTop);
+    m_editor->setGeometry(left, top, twipsToPixelsX(GetCellWidth()), twipsToPixelsY(GetCellHeight()));
+    m_editor->show();
+    m_editor->setFocus();
+}
+
+void CEditGridwithVar::SimulateEnterKey() { BeginEdit(kVkEnter); }
+
+void CEditGridwithVar::commit() {
+    if (m_editor->isHidden())
+        return;
+    SetText(ui::toCp1252(m_editor->text()));
+    m_editor->clear();
+    m_editor->hide();
+    emit CellEdited(GetRow(), GetCol());
+}
+
+void CEditGridwithVar::onEditorEnter() {
+    const QString taken = m_editor->text();
+    setFocus();
+    SetText(ui::toCp1252(taken));
+    m_editor->clear();
+    m_editor->hide();
+    emit CellEdited(GetRow(), GetCol());
+}
+
+void CEditGridwithVar::onEditorEscape() {
+    m_editor->clear();
+    m_editor->hide();
+    setFocus();
+}
+
+void CEditGridwithVar::onKeyDown(int key, int /*shift*/) {
+    switch (key) {
+        case kVkEscape:
+            if (QWidget* parent = parentWidget())
+                parent->setFocus();
+            break;
+        case kVkControl:
+            m_ctrlHeld = true;
+            break;
+        case kVkF1:
+            // The window's own F1 handling shows its help topic.
+            if (QWidget* top = window(); top != this) {
+                QKeyEvent help(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+                QCoreApplication::sendEvent(top, &help);
+            }
+            break;
+        case kVkDelete:
+            BeginEdit(kVkDelete);
+            break;
+        default:
+            break;
+    }
+}
+
+void CEditGridwithVar::focusInEvent(QFocusEvent* event) {
+    CMsflexgrid1::focusInEvent(event);
+    commit();
+}
+
+void CEditGridwithVar::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Control)
+        m_ctrlHeld = false;
+    CMsflexgrid1::keyReleaseEvent(event);
+}
+
+void UnbindEdits(QWidget& root) {
+    QList<CVariableEdit*> edits = root.findChildren<CVariableEdit*>();
+    if (auto* edit = qobject_cast<CVariableEdit*>(&root))
+        edits.push_back(edit);
+    for (CVariableEdit* edit : edits)
+        edit->SetVariable(nullptr, edit->kind());
+    QList<CEditGridwithVar*> grids = root.findChildren<CEditGridwithVar*>();
+    if (auto* grid = qobject_cast<CEditGridwithVar*>(&root))
+        grids.push_back(grid);
+    for (CEditGridwithVar* grid : grids)
+        grid->ClearRowBindings();
+}
+
+}  // namespace controls

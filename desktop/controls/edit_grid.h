@@ -1,0 +1,95 @@
+#pragma once
+
+// A grid whose cells the user edits in place. Each data row may be bound to a
+// named variable; typing on a cell opens an editor over it that takes the
+// number mode of the row's variable and filters keystrokes accordingly. The
+// editor's text goes back into the cell on Enter, when the current cell
+// changes, when the grid gets the focus and when the editor loses it. Owners
+// read the cells' texts back themselves when they store their data.
+
+#include <vector>
+
+#include "desktop/controls/flex_grid.h"
+#include "desktop/controls/variable_edit.h"
+
+namespace framework {
+class CVariable;
+}
+
+namespace controls {
+
+// The editor shown over a cell: an emptied editor stays empty, and it takes
+// up to 20 characters.
+class CGridInPlaceEdit : public CVariableEdit {
+    Q_OBJECT
+public:
+    explicit CGridInPlaceEdit(QWidget* parent = nullptr);
+
+signals:
+    void enterPressed();
+    void escapePressed();
+    void focusLost();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+class CEditGridwithVar : public CMsflexgrid1 {
+    Q_OBJECT
+public:
+    // Current cell (0, 0); the editor hidden; no bindings.
+    explicit CEditGridwithVar(QWidget* parent = nullptr);
+    ~CEditGridwithVar() override;
+
+    // Binding i belongs to row FixedRows + i (kinds as CVariableEdit::Bind).
+    void AddRowBinding(framework::CVariable* variable, int kind);
+    void ClearRowBindings() { m_bindings.clear(); }
+
+    // Binds the editor to the current row's binding, when the row has one,
+    // keeping the editor's text. Rows beyond the bindings keep the binding
+    // the editor last had.
+    void BindEditToRow();
+    // The editing entry for a typed character: Ctrl+C copies, Ctrl+V pastes;
+    // header cells are not edited; otherwise the editor opens over the
+    // current cell with its text, all selected for Enter (13), else with the
+    // character typed at its end. Other control characters open nothing.
+    void BeginEdit(int key);
+    // BeginEdit with Enter: opens the editor on the current cell.
+    void SimulateEnterKey();
+
+    CGridInPlaceEdit* editor() const { return m_editor; }
+
+signals:
+    // The user's text went into a cell: an edit taken, or a paste with
+    // Ctrl+V (the cell where it began).
+    void CellEdited(int row, int col);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    struct RowBinding {
+        framework::CVariable* variable;
+        int kind;
+    };
+
+    void commit();
+    void onKeyDown(int key, int shift);
+    void onEditorEnter();
+    void onEditorEscape();
+
+    CGridInPlaceEdit* m_editor;
+    std::vector<RowBinding> m_bindings;
+    int m_originLeft = 0;  // twips
+    int m_originTop = 0;
+};
+
+// Every variable edit under `root` (root itself, the editors of grids
+// included) forgets its variable, and every edit grid its row bindings, so
+// that the variables may go before these widgets do: an edit that loses the
+// focus while its window is being destroyed reads nothing freed.
+void UnbindEdits(QWidget& root);
+
+}  // namespace controls

@@ -1,0 +1,377 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "desktop/controls/numeric_edit.h"
+#include "desktop/controls/numeric_filter.h"
+#include "desktop/controls/variable_edit.h"
+#include "desktop/ui/testing/gui_fakes.h"
+#include "framework/named_variable.h"
+#include "framework/unit_systems_fixture.h"
+
+namespace controls {
+namespace {
+
+using framework::testing::kNone;
+using framework::testing::kScaled;
+using framework::testing::kTemperature;
+
+// Types each character at the caret as a user would, running the filter
+// after every keystroke.
+FilteredText typeInto(QString text, int caret, const QString& typed, int mode, int maxLength = 8) {
+    for (const QChar c : typed) {
+        text.insert(caret, c);
+        const FilteredText filtered = FilterNumericText(text, caret + 1, caret + 1, mode, maxLength);
+        text = filtered.text;
+        caret = filtered.caret;
+    }
+    return {text, caret};
+}
+
+TEST(NumericFilterTest, TypingKeepsWhatTheModeAllows) {
+    struct Row {
+        int mode;
+        const char* typed;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {0, "-12", "-12"},
+        {0, "12-", "12"},
+        {0, "1e-5", "1E-5"},
+        {0, "1.2.3", "1.23"},
+        {0, "1,5", "1.5"},
+        {0, "1E5.3", "1E53"},  // a point typed after the exponent
+        {0, "1+x2", "12"},
+        {1, "-1.5e3", "-153"},
+        {1, "5-", "5"},
+        {2, "-2e-3", "2E-3"},
+        {2, "2-.5", "2.5"},
+        {3, "E5e5e", "5E5"},  // an exponent cannot come first
+        {3, "-.5", "5"},
+        {4, "R-22 a.e", "R-22 a.e"},
+        {4, "Tube \u2192 Copper \u20AC", "Tube  Copper \u20AC"},  // the arrow has no Windows-1252 byte
+        {4, "x\U0001F600y", "xy"},
+        {0, "123456789", "12345678"},  // typing at the end stops at the maximum length
+        {4, "123456789012", "123456789012"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.typed) + " in mode " + std::to_string(row.mode));
+        EXPECT_EQ(typeInto({}, 0, QString::fromUtf8(row.typed), row.mode).text, QString::fromUtf8(row.expected));
+    }
+}
+
+TEST(NumericFilterTest, CaretAndWholeTextRules) {
+    struct Row {
+        const char* name;
+        const char* text;
+        int caret;
+        int mode;
+        const char* expected;
+        int expectedCaret;
+    };
+    const Row rows[] = {
+        {"a refused character moves the caret back", "1a2", 2, 0, "12", 1},
+        {"a kept character keeps the caret", "1.2", 2, 0, "1.2", 2},
+        {"a pasted text is cut after its ninth character", "1234567890", 10, 3, "123456789", 9},
+        {"an insertion before the end may leave nine", "912345678", 1, 3, "912345678", 1},
+        {"pasted signs and points", "-1-2.3.4", 8, 0, "-123.4", 6},
+        {"pasted text in mode 2", "-5e-2", 5, 2, "5E-2", 4},
+        {"a point inserted before another one", "1.2.3", 2, 0, "12.3", 1},
+        {"free text drops and moves back", "a\u2192b", 2, 4, "ab", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const FilteredText out =
+            FilterNumericText(QString::fromUtf8(row.text), row.caret, row.caret, row.mode, /*maxLength=*/8);
+        EXPECT_EQ(out.text, QString::fromUtf8(row.expected));
+        EXPECT_EQ(out.caret, row.expectedCaret);
+    }
+}
+
+// A change judged whole: no pasted number becomes another number, and no
+// text reads as a number out of range. `after` is `before` with the change
+// made at `at` (the caret then stands after what was inserted).
+TEST(NumericFilterTest, AChangeNeverTurnsANumberIntoAnother) {
+    struct Row {
+        const char* name;
+        const char* before;
+        int at;
+        const char* inserted;
+        int mode;
+        const char* expected;  // the text shown after the change
+        bool message;          // a refusal says why
+    };
+    const Row rows[] = {
+        {"a paste that the limit would cut shows a shorter form", "", 0, "1.2345e-01", 2, "0.12345", false},
+        {"or the exponent's shortest form", "", 0, "1.50000e-20", 0, "1.5E-20", false},
+        {"a paste with no form that fits is refused", "", 0, "1.23456789e-5", 2, "", true},
+        {"so is a whole number too long for the box", "12", 2, "3456789", 3, "12", true},
+        {"a paste that fits is taken as it is", "", 0, "1.5e-3", 2, "1.5E-3", false},
+        {"a decimal comma is a point", "", 0, "-3,5e2", 0, "-3.5E2", false},
+        {"blanks around a pasted number go", "", 0, " 12.5\r\n", 0, "12.5", false},
+        {"a unit after the number goes", "", 0, "5 kPa", 2, "5", false},
+        {"a sign the box does not take refuses the paste", "", 0, "-5", 2, "", true},
+        {"a point in a whole number refuses it", "", 0, "1.5", 3, "", true},
+        {"a letter inside the number refuses it", "", 0, "12a34", 0, "", true},
+        {"a pasted number out of range", "", 0, "1e400", 0, "", true},
+        {"a negative one", "", 0, "-1e400", 0, "", true},
+        {"a pasted number below the doubles' range", "", 0, "1e-400", 0, "", true},
+        {"a paste that makes the text out of range", "1E", 2, "400", 0, "1E", true},
+        {"a typed digit that would is refused silently", "1E40", 4, "0", 0, "1E40", false},
+        {"and one below the range", "1E-40", 5, "0", 2, "1E-40", false},
+        {"a typed digit in range stays", "1E30", 4, "8", 0, "1E308", false},
+        {"free text is only filtered", "", 0, "1e400", 4, "1e400", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString inserted = QString::fromUtf8(row.inserted);
+        const QString before = QString::fromUtf8(row.before);
+        const QString after = QString(before).insert(row.at, inserted);
+        const int caret = row.at + int(inserted.size());
+        const JudgedText judged = JudgeNumericChange(before, after, caret, caret, row.mode, /*maxLength=*/8);
+        EXPECT_EQ(judged.text, QString::fromUtf8(row.expected));
+        EXPECT_EQ(!judged.refusal.empty(), row.message) << judged.refusal;
+    }
+}
+
+TEST(NumericFilterTest, LeaveRules) {
+    struct Row {
+        const char* text;
+        int mode;
+        bool restoreDefault;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"", 0, true, "42"},     {"", 0, false, ""},      {"-", 0, true, "0"},
+        {".", 0, true, "0.0"},   {".5", 2, true, "0.5"},  {"5.", 2, true, "5.0"},
+        {"-.5", 0, true, "-.5"}, {".x.", 4, true, ".x."}, {"12", 3, true, "12"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(TidyNumericText(QString::fromUtf8(row.text), row.mode, row.restoreDefault, QStringLiteral("42")),
+                  QString::fromUtf8(row.expected));
+    }
+}
+
+TEST(NumericEditTest, KeysOnTheWidgetAreFilteredAndProgramTextsAreNot) {
+    CNumericEdit edit;
+    edit.SetMode(0);
+    edit.SetMode(5);  // ignored
+    EXPECT_EQ(edit.mode(), 0);
+    QTest::keyClicks(&edit, QStringLiteral("1e-5x"));
+    EXPECT_EQ(edit.text(), QStringLiteral("1E-5"));
+
+    edit.clear();
+    QTest::keyClicks(&edit, QStringLiteral("123456789"));
+    EXPECT_EQ(edit.text(), QStringLiteral("12345678"));
+    edit.setCursorPosition(2);
+    QTest::keyClicks(&edit, QStringLiteral("a"));
+    EXPECT_EQ(edit.text(), QStringLiteral("12345678"));
+    EXPECT_EQ(edit.cursorPosition(), 2);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("-3,5e2"));
+    edit.clear();
+    edit.paste();
+    EXPECT_EQ(edit.text(), QStringLiteral("-3.5E2"));
+
+    // A text the program sets is shown whole, even where typing could not make it.
+    edit.SetModeAndText(3, QStringLiteral("-1234567.25"));
+    EXPECT_EQ(edit.text(), QStringLiteral("-1234567.25"));
+    EXPECT_EQ(edit.defaultText(), QStringLiteral("-1234567.25"));
+}
+
+TEST(NumericEditTest, LeavingTidiesTheText) {
+    QWidget window;
+    auto* edit = new CNumericEdit(&window);
+    auto* other = new QLineEdit(&window);
+    edit->SetMode(0);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (const auto& [typed, left] : {std::pair{"", "0"}, std::pair{".5", "0.5"}, std::pair{"-", "0"}}) {
+        SCOPED_TRACE(typed);
+        edit->setFocus();
+        edit->setText(QString::fromUtf8(typed));
+        other->setFocus();
+        EXPECT_EQ(edit->text(), QString::fromUtf8(left));
+    }
+}
+
+TEST(VariableEditTest, ModeComesFromTheVariablesFlags) {
+    struct Row {
+        bool freeText, decimals, negative;
+        int mode;
+    };
+    const Row rows[] = {
+        {true, true, true, 4},   {false, true, true, 0},   {false, false, true, 1},
+        {false, true, false, 2}, {false, false, false, 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.mode);
+        framework::CRealVariable variable(framework::RealDefinition{
+            .key = "X",
+            .label = "X",
+            .flags = {.decimals = row.decimals, .negative = row.negative, .freeText = row.freeText}});
+        CVariableEdit edit;
+        edit.SetVariable(&variable, kBindReal);
+        EXPECT_EQ(edit.mode(), row.mode);
+    }
+}
+
+TEST(VariableEditTest, ShowsAndStoresInDisplayUnits) {
+    const framework::CUnitSystems units = framework::testing::MakeTestUnits(0);
+    framework::CRealVariable temperature(framework::RealDefinition{
+        .key = "T", .label = "Temperature", .unit = kTemperature, .init = 300.0, .flags = {.decimals = true}});
+    framework::CIntegerVariable count(
+        framework::IntegerDefinition{.key = "N", .label = "Tubes", .unit = kScaled, .init = 10});
+    framework::CStringVariable name(framework::TextDefinition{
+        .key = "Name", .label = "Name", .init = "Coil \x80", .flags = {.freeText = true}});
+
+    CVariableEdit realEdit, intEdit, textEdit;
+    realEdit.Bind(&temperature, &units, kBindReal);
+    intEdit.Bind(&count, &units, kBindInteger);
+    textEdit.Bind(&name, &units, kBindText);
+    EXPECT_EQ(realEdit.text(), QStringLiteral("26.85"));  // 300 K in °C, two decimals
+    EXPECT_EQ(intEdit.text(), QStringLiteral("18"));      // 10 x 1.8
+    EXPECT_EQ(textEdit.text(), QString::fromUtf8("Coil \u20AC"));
+
+    realEdit.setText(QStringLiteral("-10.5"));
+    intEdit.setText(QStringLiteral("1E3"));  // an exponent is read as a real and rounded
+    textEdit.setText(QString::fromUtf8("Evap \u00B2"));
+    StoreEditValues({&realEdit, &intEdit, &textEdit});
+    EXPECT_NEAR(temperature.value, 262.65, 1e-9);
+    EXPECT_EQ(count.value, 555);  // 1000 / 1.8 truncated
+    EXPECT_EQ(name.value, "Evap \xB2");
+
+    // An emptied edit shows the variable's default again when left.
+    realEdit.clear();
+    realEdit.OnKillFocusText();
+    EXPECT_EQ(realEdit.text(), QStringLiteral("26.85"));
+}
+
+// Fractions (efficiencies, heat losses, concentrations) show in per cent with
+// one decimal in both shipped systems and are stored as fractions; a value
+// that rounds to zero shows no sign.
+TEST(VariableEditTest, FractionsShowInPerCentAndStoreFractions) {
+    for (int system : {0, 1}) {
+        SCOPED_TRACE(system);
+        framework::CUnitSystems units;
+        units.Load(std::string(CALYX_DATA_DIR) + "/bin/conf/UnitSystem.bin");
+        units.SetCurrentSystem(system);
+        framework::CLimitedRealVariable losses(framework::RealDefinition{
+            .key = "L",
+            .label = "Heat Losses",
+            .unit = 16,
+            .init = 0.05,
+            .limits = {.hardMin = 0.0, .hardMax = 1.0, .softMin = 0.0, .softMax = 1.0, .maxExclusive = true},
+            .flags = {.decimals = true}});
+        CVariableEdit edit;
+        edit.Bind(&losses, &units, kBindReal);
+        EXPECT_EQ(edit.text(), QStringLiteral("5.0"));
+        edit.setText(QStringLiteral("85.5"));
+        StoreEditValues({&edit});
+        EXPECT_DOUBLE_EQ(losses.value, 0.855);
+        losses.value = -0.0001;
+        edit.ShowValue();
+        EXPECT_EQ(edit.text(), QStringLiteral("0.0"));
+        std::string message;
+        edit.setText(QStringLiteral("100.0"));
+        EXPECT_EQ(edit.TestLimits(message, false), 2);
+        EXPECT_EQ(message, "Heat Losses must be lower than 100.0 %.");
+    }
+}
+
+class OkProtocolTest : public ::testing::Test {
+protected:
+    OkProtocolTest() {
+        auto* layout = new QVBoxLayout(&dialog);
+        for (CVariableEdit* edit : {&first, &second, &third}) {
+            edit->setParent(&dialog);
+            layout->addWidget(edit);
+        }
+        first.Bind(&length, &units, kBindReal);
+        second.Bind(&speed, &units, kBindReal);
+        third.Bind(&varied, &units, kBindInteger);
+        third.DisableIfParameter();
+        dialog.show();
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    }
+
+    framework::CUnitSystems units = framework::testing::MakeTestUnits(0);
+    framework::CLimitedRealVariable length{framework::RealDefinition{
+        .key = "L",
+        .label = "Inlet Temperature",
+        .unit = kTemperature,
+        .init = 300.0,
+        .limits = {.hardMin = 273.15, .hardMax = 373.15, .softMin = 283.15, .softMax = 353.15},
+        .flags = {.decimals = true}}};
+    framework::CLimitedRealVariable speed{
+        framework::RealDefinition{.key = "S",
+                                  .label = "Fan Speed",
+                                  .unit = kNone,
+                                  .init = 5.0,
+                                  .limits = {.hardMin = 0.0, .hardMax = 10.0, .softMax = 8.0},
+                                  .flags = {.decimals = true}}};
+    framework::CLimitedIntegerVariable varied{
+        framework::IntegerDefinition{.key = "V",
+                                     .label = "Rows",
+                                     .init = 4,
+                                     .limits = {.hardMin = 1, .hardMax = 10},
+                                     .flags = {.parametric = true, .varied = true}}};
+    QDialog dialog;
+    CVariableEdit first, second, third;
+};
+
+TEST_F(OkProtocolTest, HardLimitBeforeWarningsAndNoKeepsTheDialogOpen) {
+    EXPECT_FALSE(third.isEnabled());
+    third.setText(QStringLiteral("99"));   // out of range, but varied: not tested with the parametric flag
+    first.setText(QStringLiteral("5"));    // below the soft minimum of 10 °C
+    second.setText(QStringLiteral("12"));  // above the hard maximum
+    {
+        ui::testing::ScriptedPresenter presenter;
+        EXPECT_FALSE(AcceptEdits({&first, &second, &third}, /*parametric=*/true));
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_EQ(presenter.boxes[0].kind, ui::testing::ScriptedPresenter::Kind::error);
+        EXPECT_EQ(presenter.boxes[0].text, "Fan Speed must be lower than 10.");
+        EXPECT_EQ(QApplication::focusWidget(), &second);
+    }
+    second.setText(QStringLiteral("9"));  // above the soft maximum of 8
+    {
+        ui::testing::ScriptedPresenter presenter;
+        presenter.answers = {framework::kIdYes, framework::kIdNo};
+        EXPECT_FALSE(AcceptEdits({&first, &second, &third}, true));
+        ASSERT_EQ(presenter.boxes.size(), 2u);
+        EXPECT_EQ(presenter.boxes[0].text,
+                  "Inlet Temperature should be greater than 10.00 \xB0"
+                  "C. Do you want to continue anyway?");
+        EXPECT_EQ(presenter.boxes[1].text, "Fan Speed should be lower than 8. Do you want to continue anyway?");
+        EXPECT_EQ(QApplication::focusWidget(), &second);
+    }
+    EXPECT_EQ(length.value, 300.0);  // nothing stored yet
+    EXPECT_EQ(speed.value, 5.0);
+    {
+        ui::testing::ScriptedPresenter presenter;
+        presenter.answers = {framework::kIdYes, framework::kIdYes};
+        EXPECT_TRUE(AcceptEdits({&first, &second, &third}, true));
+    }
+    EXPECT_NEAR(length.value, 278.15, 1e-9);  // stored in SI
+    EXPECT_EQ(speed.value, 9.0);
+    EXPECT_EQ(varied.value, 99);
+}
+
+TEST_F(OkProtocolTest, WithoutTheParametricFlagAVariedVariableIsTested) {
+    third.setText(QStringLiteral("99"));
+    ui::testing::ScriptedPresenter presenter;
+    EXPECT_FALSE(AcceptEdits({&first, &second, &third}, /*parametric=*/false));
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Rows must be lower than 10.");
+    EXPECT_EQ(varied.value, 4);
+}
+
+}  // namespace
+}  // namespace controls

@@ -1,0 +1,61 @@
+#include "desktop/controls/form_list.h"
+
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionMenuItem>
+#include <QStylePainter>
+#include <QToolTip>
+#include <algorithm>
+
+#include "desktop/ui/caption_fit.h"
+
+namespace controls {
+
+FormList::FormList(QWidget* parent) : QComboBox(parent) {}
+
+bool FormList::ElidesCurrentEntry() const {
+    return !isEditable() && fontMetrics().horizontalAdvance(currentText()) > ui::ListEntryRoom(*this);
+}
+
+void FormList::FitPopupToEntries() {
+    // A closed list's entries drop down as menu items, an edit list's as
+    // the items of a list view.
+    QStyleOptionMenuItem item;
+    item.initFrom(this);
+    item.menuItemType = QStyleOptionMenuItem::Normal;
+    item.checkType = QStyleOptionMenuItem::NonExclusive;
+    const QSize text(ui::WidestListEntry(*this), fontMetrics().height());
+    const int entry = std::max(style()->sizeFromContents(QStyle::CT_MenuItem, &item, text, this).width(),
+                               view()->sizeHintForColumn(0));
+    view()->setMinimumWidth(entry + view()->verticalScrollBar()->sizeHint().width() + 2 * view()->frameWidth());
+}
+
+void FormList::paintEvent(QPaintEvent* event) {
+    if (isEditable()) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    // As the combo box draws itself, with the entry cut to the room it has.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, ui::ListEntryRoom(*this));
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+bool FormList::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        if (ElidesCurrentEntry())
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), currentText(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QComboBox::event(event);
+}
+
+}  // namespace controls

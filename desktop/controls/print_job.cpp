@@ -1,0 +1,170 @@
+#include "desktop/controls/print_job.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QWidget>
+#include <algorithm>
+
+#include "desktop/controls/page_sink.h"
+#include "desktop/controls/print_layout.h"
+#include "desktop/controls/print_pages.h"
+#include "desktop/ui/qt_text.h"
+#include "desktop/ui/seams.h"
+#include "desktop/ui/shared_printer.h"
+#include "desktop/ui/wait_cursor.h"
+#include "framework/context.h"
+#include "framework/messages.h"
+#include "framework/result_grid.h"
+#include "framework/settings_files.h"
+
+namespace controls {
+
+namespace {
+
+std::tm systemLocalTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+void showError(const char* text) {
+    framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, text);
+}
+
+// The window as shown on screen, whatever decorations its frame has.
+QImage capture(QWidget* window) {
+    QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB888);
+    image.setDevicePixelRatio(1.0);
+    return image.scaled(window->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The reference of a window picture's scale: its parent's client area.
+QSize parentClientSize(const QWidget* window) {
+    const QWidget* parent = window->parentWidget();
+    return parent != nullptr ? parent->size() : window->size();
+}
+
+// Puts the printer's copy count back when the job ends, so the next print
+// dialog offers the user's choice again.
+class CopyCountKeeper {
+public:
+    explicit CopyCountKeeper(QPrinter& printer) : m_printer(printer), m_copies(printer.copyCount()) {}
+    ~CopyCountKeeper() { m_printer.setCopyCount(m_copies); }
+    CopyCountKeeper(const CopyCountKeeper&) = delete;
+    CopyCountKeeper& operator=(const CopyCountKeeper&) = delete;
+    int copies() const { return std::max(m_copies, 1); }
+
+private:
+    QPrinter& m_printer;
+    int m_copies;
+};
+
+PageMetrics metricsOf(const PageSink& sink) {
+    return ComputePageMetrics(sink.pageWidth(), sink.pageHeight(), sink.dotsPerInchY());
+}
+
+}  // namespace
+
+CPrintJob::CPrintJob(const std::string& title, const std::string& subtitle, const LocalClock& clock)
+    : m_titleLine(framework::CurrentConfiguration().PROGRAMTITLE + ": " + title), m_subtitle(subtitle) {
+    const std::tm local = clock ? clock() : systemLocalTime();
+    char text[64];
+    const std::size_t length = std::strftime(text, sizeof text, "- %d/%m/%y %H:%M -", &local);
+    m_dateText.assign(text, length);
+}
+
+CPrintJob::~CPrintJob() = default;
+
+int CPrintJob::print(QWidget* dialogParent, const Prepare& prepare, const DrawPage& draw) {
+    QPrinter& printer = ui::sharedPrinter();
+    {
+        QPrintDialog dialog(&printer, dialogParent);
+        dialog.setObjectName(QStringLiteral("printDialog"));
+        // All pages only; printing to a file stays offered, on a machine
+        // without a printer it is the only way to print.
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+        dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+        if (ui::runDialog(dialog) != QDialog::Accepted)
+            return -1;
+    }
+
+    const CopyCountKeeper keeper(printer);
+    printer.setCopyCount(1);
+    const std::unique_ptr<PageSink> sink = makePageSink(printer);
+    const int pages = prepare(*sink);
+    if (pages < 0)
+        return -1;
+    if (pages == 0)
+        return 1;
+
+    if (!sink->beginDocument(ui::toQString(m_titleLine))) {
+        showError(kCouldNotStartPrintText);
+        return -1;
+    }
+    const ui::WaitCursor waiting;
+    for (int copy = 0; copy < keeper.copies(); ++copy) {
+        for (int page = 0; page < pages; ++page) {
+            if (!sink->beginPage()) {
+                sink->abortDocument();
+                return -1;
+            }
+            draw(*sink, page);
+            if (!sink->endPage()) {
+                sink->abortDocument();
+                return -1;
+            }
+        }
+    }
+    sink->endDocument();
+    return 1;
+}
+
+int CPrintJob::PrintWindow(QWidget* window) {
+    const QImage image = capture(window);
+    const QSize reference = parentClientSize(window);
+    return print(
+        window->window(), [](PageSink&) { return 1; },
+        [&](PageSink& sink, int) {
+            const PageMetrics page = metricsOf(sink);
+            DrawPageHeader(sink, page, ui::toQString(m_titleLine), ui::toQString(GetSubtitleLine()));
+            DrawWindowImages(sink, page, reference, image);
+        });
+}
+
+int CPrintJob::PrintWindowWithLegend(QWidget* chart, QWidget* legend) {
+    const QImage legendImage = capture(legend);
+    const QImage chartImage = capture(chart);
+    const QSize reference = parentClientSize(chart);
+    return print(
+        chart->window(), [](PageSink&) { return 1; },
+        [&](PageSink& sink, int) {
+            const PageMetrics page = metricsOf(sink);
+            DrawPageHeader(sink, page, ui::toQString(m_titleLine), ui::toQString(GetSubtitleLine()));
+            DrawWindowImages(sink, page, reference, chartImage, legendImage);
+        });
+}
+
+int CPrintJob::PrintGridReport(const framework::ResultGrid& grid, int headerRows, int repeatedColumns) {
+    PageMetrics page;
+    GridReportLayout layout;
+    const auto prepare = [&](PageSink& sink) {
+        page = metricsOf(sink);
+        const std::vector<int> widths = ReportColumnWidths(grid);
+        layout = LayoutGridReport(widths, grid.GetRows(), headerRows, repeatedColumns, page.width, page.height);
+        if (layout.fit != ReportFit::fits) {
+            showError(kTableDoesNotFitText);
+            return -1;
+        }
+        return layout.pageCount();
+    };
+    const auto draw = [&](PageSink& sink, int index) {
+        DrawPageHeader(sink, page, ui::toQString(m_titleLine), ui::toQString(GetSubtitleLine()));
+        DrawGridReportPage(sink, page, grid, layout, index);
+    };
+    return print(QApplication::activeWindow(), prepare, draw);
+}
+
+}  // namespace controls

@@ -1,0 +1,129 @@
+#include "desktop/controls/variable_edit.h"
+
+#include <atomic>
+
+#include "desktop/controls/numeric_filter.h"
+#include "desktop/ui/qt_text.h"
+#include "forms/variable_text.h"
+#include "framework/messages.h"
+#include "framework/named_variable.h"
+#include "framework/context.h"
+#include "framework/settings_files.h"
+
+namespace controls {
+namespace {
+
+std::int32_t nextControlId() {
+    static std::atomic<std::int32_t> counter{0};
+    return ++counter;
+}
+
+}  // namespace
+
+CVariableEdit::CVariableEdit(QWidget* parent) : CNumericEdit(parent), m_controlId(nextControlId()) {}
+
+CVariableEdit::~CVariableEdit() = default;
+
+void CVariableEdit::Bind(framework::CVariable* variable, const framework::CUnitSystems* units, int kind) {
+    SetVariable(variable, kind);
+    m_units = units;
+    ShowValue();
+}
+
+void CVariableEdit::SetVariable(framework::CVariable* variable, int kind) {
+    m_variable = variable;
+    m_kind = kind;
+    if (variable == nullptr)
+        return;
+    if (variable->freeText)
+        m_mode = kModeFreeText;
+    else if (variable->allowDecimals && variable->allowNegative)
+        m_mode = kModeSignedReal;
+    else if (variable->allowNegative)
+        m_mode = kModeSignedInteger;
+    else if (variable->allowDecimals)
+        m_mode = kModeUnsignedReal;
+    else
+        m_mode = kModeUnsignedInteger;
+}
+
+void CVariableEdit::ShowValue() {
+    if (m_variable == nullptr || m_units == nullptr || !forms::Binds(*m_variable, binding()))
+        return;
+    setText(ui::toQString(forms::VariableText(*m_variable, binding(), *m_units)));
+}
+
+QString CVariableEdit::defaultValueText() const {
+    if (!forms::Binds(*m_variable, binding()))
+        return m_defaultText;
+    return ui::toQString(forms::VariableText(*m_variable, binding(), *m_units, true));
+}
+
+void CVariableEdit::DisableIfParameter() {
+    if (m_variable != nullptr && m_variable->varied)
+        setEnabled(false);
+}
+
+int CVariableEdit::TestLimits(std::string& message, bool parametric) {
+    message.clear();
+    if (m_variable == nullptr || m_units == nullptr)
+        return framework::kInRange;
+    return forms::TestVariableText(*m_variable, binding(), ui::toCp1252(text()), *m_units, parametric, message);
+}
+
+int CVariableEdit::CheckLimits(std::vector<components::LabelledValue>& warnings, bool parametric) {
+    std::string message;
+    const int code = TestLimits(message, parametric);
+    if (code == framework::kBelowHardMinimum || code == framework::kAboveHardMaximum) {
+        framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, message);
+        setFocus();
+        return -1;
+    }
+    if (code == framework::kBelowSoftMinimum || code == framework::kAboveSoftMaximum)
+        warnings.push_back({m_controlId, message});
+    return 0;
+}
+
+int CVariableEdit::StoreValue() {
+    if (m_variable == nullptr || m_units == nullptr)
+        return 0;
+    return forms::StoreVariableText(*m_variable, binding(), ui::toCp1252(text()), *m_units);
+}
+
+void CVariableEdit::OnKillFocusText() {
+    if (m_variable != nullptr && m_units != nullptr)
+        m_defaultText = defaultValueText();
+    CNumericEdit::OnKillFocusText();
+}
+
+bool CheckEditLimits(const std::vector<CVariableEdit*>& edits, bool parametric) {
+    std::vector<components::LabelledValue> warnings;
+    for (CVariableEdit* edit : edits)
+        if (edit->CheckLimits(warnings, parametric) == -1)
+            return false;
+    for (const components::LabelledValue& warning : warnings) {
+        const int answer =
+            framework::CurrentPresenter().AskYesNo(framework::CurrentConfiguration().PROGRAMTITLE, warning.text);
+        if (answer != framework::kIdNo)
+            continue;
+        for (CVariableEdit* edit : edits)
+            if (edit->ControlId() == warning.code)
+                edit->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void StoreEditValues(const std::vector<CVariableEdit*>& edits) {
+    for (CVariableEdit* edit : edits)
+        edit->StoreValue();
+}
+
+bool AcceptEdits(const std::vector<CVariableEdit*>& edits, bool parametric) {
+    if (!CheckEditLimits(edits, parametric))
+        return false;
+    StoreEditValues(edits);
+    return true;
+}
+
+}  // namespace controls

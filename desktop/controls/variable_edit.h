@@ -1,0 +1,93 @@
+#pragma once
+
+// A numeric edit bound to one named variable: its number mode comes from the
+// variable's input flags, it shows the value in the current unit system,
+// checks the typed value against the variable's limits and stores it back in
+// SI. Dialogs bind their edits when they open and run the OK protocol
+// (CheckEditLimits, then StoreEditValues) when the user confirms.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "desktop/controls/numeric_edit.h"
+#include "forms/variable_text.h"
+#include "components/labelled_value.h"
+
+namespace framework {
+class CUnitSystems;
+class CVariable;
+}  // namespace framework
+
+namespace controls {
+
+// Binding kinds: which value of the variable the edit shows and stores.
+inline constexpr int kBindReal = static_cast<int>(forms::Binding::Real);
+inline constexpr int kBindInteger = static_cast<int>(forms::Binding::Integer);
+inline constexpr int kBindText = static_cast<int>(forms::Binding::Text);
+
+class CVariableEdit : public CNumericEdit {
+    Q_OBJECT
+public:
+    // No variable, kind 0.
+    explicit CVariableEdit(QWidget* parent = nullptr);
+    ~CVariableEdit() override;
+
+    // SetVariable, remembers the unit systems (not owned), then ShowValue.
+    void Bind(framework::CVariable* variable, const framework::CUnitSystems* units, int kind);
+    // Stores both and takes the mode from the variable's flags: 4 for free
+    // text, else 0 with decimals and negatives allowed, 1 negatives only, 2
+    // decimals only, 3 neither.
+    void SetVariable(framework::CVariable* variable, int kind);
+    framework::CVariable* variable() const { return m_variable; }
+    int kind() const { return m_kind; }
+    forms::Binding binding() const { return static_cast<forms::Binding>(m_kind); }
+
+    // The variable's value as text: reals converted to display units with
+    // the kind's decimals, integers converted and "%d", texts as shown.
+    void ShowValue();
+    // Disables the edit when its variable is varied; never enables it.
+    void DisableIfParameter();
+
+    // The range check of the shown text (read like atof/atoi, converted to
+    // SI): 0 in range, -1/1 below/above a soft limit, -2/2 below/above a hard
+    // limit, with the message. A varied variable is not checked when
+    // `parametric` is set.
+    int TestLimits(std::string& message, bool parametric);
+    // TestLimits; a hard limit is shown in an error box, the edit gets the
+    // focus and the result is -1; a soft one appends {ControlId(), message}
+    // to `warnings`. Otherwise 0.
+    int CheckLimits(std::vector<components::LabelledValue>& warnings, bool parametric);
+    // Reads the text and stores it through the variable's setter in SI, without
+    // any limit check. Returns the setter's result (0).
+    int StoreValue();
+
+    // A number that identifies this edit among the program's edits, for the
+    // warnings of CheckLimits.
+    std::int32_t ControlId() const { return m_controlId; }
+
+    // An emptied edit shows the variable's default value again.
+    void OnKillFocusText() override;
+
+protected:
+    // The variable's default value as ShowValue would show it.
+    QString defaultValueText() const;
+
+    framework::CVariable* m_variable = nullptr;
+    const framework::CUnitSystems* m_units = nullptr;
+    int m_kind = kBindReal;
+    std::int32_t m_controlId;
+};
+
+// The OK protocol over a dialog's edits, in the dialog's order: every edit's
+// CheckLimits until the first hard limit, which ends it (false: the dialog
+// stays open with the focus on that edit); then each soft warning is asked
+// Yes/No in order, and No gives that warning's edit the focus and ends it
+// (false). True when the values may be stored.
+bool CheckEditLimits(const std::vector<CVariableEdit*>& edits, bool parametric);
+// StoreValue on each edit in order.
+void StoreEditValues(const std::vector<CVariableEdit*>& edits);
+// CheckEditLimits, then StoreEditValues when it passed; true when stored.
+bool AcceptEdits(const std::vector<CVariableEdit*>& edits, bool parametric);
+
+}  // namespace controls

@@ -1,0 +1,211 @@
+#include "desktop/shell/calyx_app.h"
+
+#include <QPageSetupDialog>
+#include <QScreen>
+
+#include "desktop/shell/about_dialogs.h"
+#include "desktop/shell/child_frame.h"
+#include "appcore/command_ids.h"
+#include "desktop/shell/document.h"
+#include "desktop/shell/main_frame.h"
+#include "desktop/shell/licence_dialog.h"
+#include "desktop/shell/preferences_dialog.h"
+#include "desktop/ui/seams.h"
+#include "desktop/ui/shared_printer.h"
+#include "framework/fluid_list_files.h"
+#include "framework/help_topic.h"
+#include "framework/settings_files.h"
+#include "platform/atomic_file.h"
+
+namespace shell {
+
+using framework::theConfiguration;
+
+void RegisterDocTemplates(TemplateRegistry& registry) {
+    struct Row {
+        int resourceId;
+        const char* docName;
+        const char* typeName;
+        bool results;
+    };
+    // "MX² Component" in the program's code page (² is byte 0xB2).
+    static const Row rows[] = {
+        {105, "Theoretical", "Theoretical Document", false},
+        {162, "Theoretical Results", "Theoretical Results Document", false},
+        {164, "Detailed", "Detailed Document", false},
+        {157, "Summary", "Summary Document", false},
+        {108, "Working", "Working Document", false},
+        {163, "Working Results", "Working Results Document", true},
+        {109, "Saturation", "Saturation Document", false},
+        {110, "Superheated", "Superheated Document", false},
+        {106, "MX\xB2 Component", "StandCorvex Document", false},
+    };
+    for (const Row& row : rows) {
+        CDocTemplate::DocumentFactory makeDocument;
+        if (row.results)
+            makeDocument = [] { return std::make_unique<CResultsDoc>(); };
+        else
+            makeDocument = [] { return std::make_unique<CCalyxDoc>(); };
+        // The views come from the folders that own them (calyx::RegisterViews).
+        registry.Add(CDocTemplate(row.resourceId, row.docName, row.typeName, std::move(makeDocument), {}));
+    }
+}
+
+CCalyxApp::CCalyxApp(StartupEnvironment& environment, FluidDatabaseLoader& fluids, CatalogueStartup& catalogues)
+    : m_catalogues(catalogues), m_startup(environment, *this, fluids, catalogues) {
+    SetDocumentOpener(this);
+}
+
+CCalyxApp::~CCalyxApp() {
+    if (GetDocumentOpener() == this)
+        SetDocumentOpener(nullptr);
+    m_mainFrame.reset();
+    if (m_startup.ReachedBinFolder())
+        framework::DeleteFluidListFiles(m_startup.BinFolder());
+    m_catalogues.Release();
+}
+
+bool CCalyxApp::InitInstance() {
+    // A save beyond the user's file-size limit must fail like any failed
+    // save (the temporary file removed, the old file kept), not end the
+    // program with the signal the limit raises.
+    platform::ignoreFileSizeSignal();
+    return m_startup.Run();
+}
+
+bool CCalyxApp::CreateMainFrame() {
+    m_mainFrame = std::make_unique<CMainFrame>(theConfiguration);
+    m_mainFrame->SetApplicationTarget(this);
+    m_mainFrame->RefreshCommands();
+    return true;
+}
+
+void CCalyxApp::RunStartScreen() { shell::RunStartScreen(m_mainFrame.get()); }
+
+void CCalyxApp::ShowMainFrame() {
+    // Without a window manager "maximised" is only a wish: cover the screen.
+    if (const QScreen* screen = m_mainFrame->screen())
+        m_mainFrame->setGeometry(screen->availableGeometry());
+    m_mainFrame->showMaximized();
+    m_mainFrame->FinishMenu(theConfiguration);
+    m_mainFrame->RefreshCommands();
+}
+
+CChildFrame* CCalyxApp::OpenDocument(const std::string& docName) {
+    CDocTemplate* docTemplate = m_templates.Find(docName);
+    if (docTemplate == nullptr || m_mainFrame == nullptr)
+        return nullptr;
+    std::unique_ptr<CDocument> document = docTemplate->CreateDocument();
+    QWidget* view = docTemplate->CreateView(*document);
+    if (view == nullptr)
+        return nullptr;
+    return m_mainFrame->AddChildFrame(std::move(document), view);
+}
+
+int CCalyxApp::OpenDocumentCount() const {
+    return m_mainFrame == nullptr ? 0 : static_cast<int>(m_mainFrame->ChildFrames().size());
+}
+
+namespace {
+
+// The document name each opening command opens.
+const char* docNameOf(int id) {
+    switch (id) {
+        case appcore::cmd::kSaturation:
+        case appcore::cmd::kToolSaturation:
+            return "Saturation";
+        case appcore::cmd::kSuperheated:
+        case appcore::cmd::kToolSuperheated:
+            return "Superheated";
+        case appcore::cmd::kTheoreticalCycle:
+        case appcore::cmd::kToolTheoreticalCycle:
+            return "Theoretical";
+        case appcore::cmd::kWorkingCycle:
+        case appcore::cmd::kToolWorkingCycle:
+            return "Working";
+        case appcore::cmd::kCorvexComponent:
+        case appcore::cmd::kToolCorvexComponent:
+            return "MX\xB2 Component";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+bool CCalyxApp::handles(int id) const {
+    switch (id) {
+        case appcore::cmd::kAbout:
+        case appcore::cmd::kPrintSetup:
+        case appcore::cmd::kPreferences:
+        case appcore::cmd::kToolPreferences:
+        case appcore::cmd::kHelp:
+        case appcore::cmd::kToolHelp:
+        case appcore::cmd::kToolCloseAll:
+        case appcore::cmd::kUserLicense:
+            return true;
+        default:
+            return docNameOf(id) != nullptr;
+    }
+}
+
+bool CCalyxApp::isEnabled(int id) const {
+    const bool belowLimit = OpenDocumentCount() < MaxOpenDocuments;
+    switch (id) {
+        case appcore::cmd::kSaturation:
+            return theConfiguration.SHOWSATURATION != 0 && belowLimit;
+        case appcore::cmd::kSuperheated:
+            return theConfiguration.SHOWSUPERHEAT != 0 && belowLimit;
+        case appcore::cmd::kTheoreticalCycle:
+            return theConfiguration.SHOWTHEOCYCLE != 0 && belowLimit;
+        case appcore::cmd::kCorvexComponent:
+            return theConfiguration.SHOWSTANDALONECORVEX != 0 && belowLimit;
+        case appcore::cmd::kWorkingCycle:
+        case appcore::cmd::kToolWorkingCycle:
+            return belowLimit;
+        case appcore::cmd::kPreferences:
+        case appcore::cmd::kToolPreferences:
+            return OpenDocumentCount() == 0;
+        case appcore::cmd::kToolCloseAll:
+            return OpenDocumentCount() > 0;
+        default:
+            // About, Print setup, Help, User License and the module buttons of
+            // the toolbar, which only the switches hide.
+            return handles(id);
+    }
+}
+
+void CCalyxApp::execute(int id) {
+    switch (id) {
+        case appcore::cmd::kAbout:
+            RunAboutBox(m_mainFrame.get());
+            return;
+        case appcore::cmd::kPrintSetup: {
+            QPageSetupDialog dialog(&ui::sharedPrinter(), m_mainFrame.get());
+            dialog.setObjectName(QStringLiteral("printSetup"));
+            ui::runDialog(dialog);
+            return;
+        }
+        case appcore::cmd::kPreferences:
+        case appcore::cmd::kToolPreferences:
+            RunPreferences(m_mainFrame.get());
+            return;
+        case appcore::cmd::kHelp:
+        case appcore::cmd::kToolHelp:
+            framework::ShowHelpTopic(framework::kHelpContentsTopic);
+            return;
+        case appcore::cmd::kToolCloseAll:
+            if (m_mainFrame != nullptr)
+                m_mainFrame->CloseAllDocuments();
+            return;
+        case appcore::cmd::kUserLicense:
+            RunLicenceViewer(m_mainFrame.get());
+            return;
+        default:
+            if (const char* docName = docNameOf(id))
+                OpenDocument(docName);
+            return;
+    }
+}
+
+}  // namespace shell

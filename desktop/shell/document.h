@@ -1,0 +1,66 @@
+#pragma once
+
+// Documents of the shell. They hold almost nothing: case data lives in the
+// study views, results in the result views. A document knows its template
+// and its title; the child frame around its view owns it.
+
+#include <functional>
+#include <string>
+
+#include "appcore/command_target.h"
+
+namespace framework {
+class CResultsSet;
+}
+
+namespace shell {
+
+class CDocTemplate;
+
+class CDocument : public appcore::CommandTarget {
+public:
+    virtual ~CDocument() = default;
+
+    const std::string& GetTitle() const { return m_title; }
+    void SetTitle(const std::string& title) { m_title = title; }
+    const CDocTemplate* GetDocTemplate() const { return m_template; }
+    void SetDocTemplate(const CDocTemplate* docTemplate) { m_template = docTemplate; }
+
+    // Unsaved changes: the study's inputs changed or results were calculated
+    // since it was last saved or opened. Its view keeps the flag; result and
+    // detail documents never have changes.
+    bool IsModified() const { return m_modified; }
+    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+    // How the view saves the document: Save, or Save As without a file; true
+    // only when the file was written.
+    void SetSaveHandler(std::function<bool()> save) { m_save = std::move(save); }
+
+    // Before the window closes, by any path. Without changes: true. With
+    // changes: asks "Save changes to <title>?" with Yes, No and Cancel; Yes
+    // saves and is true only when the save succeeded, No is true and lets
+    // the changes go, Cancel is false.
+    bool SaveModified();
+
+    bool handles(int) const override { return false; }
+    bool isEnabled(int) const override { return false; }
+    void execute(int) override {}
+
+private:
+    std::string m_title;
+    const CDocTemplate* m_template = nullptr;
+    bool m_modified = false;
+    std::function<bool()> m_save;
+};
+
+// The document of the study, property and theoretical-results windows.
+class CCalyxDoc : public CDocument {};
+
+// The document of a "Working Results" window: the set to show, put there by
+// the code that opens the window. The document never owns or deletes it; the
+// results view takes it over.
+class CResultsDoc : public CDocument {
+public:
+    framework::CResultsSet* m_pResultsSet = nullptr;
+};
+
+}  // namespace shell

@@ -1,0 +1,506 @@
+#include "desktop/shell/main_frame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "desktop/shell/child_frame.h"
+#include "desktop/shell/document_opener.h"
+#include "appcore/command_ids.h"
+#include "desktop/shell/document.h"
+#include "desktop/shell/select_window_dialog.h"
+#include "desktop/shell/shell_icons.h"
+#include "desktop/ui/qt_text.h"
+#include "framework/messages.h"
+#include "framework/settings_files.h"
+
+namespace shell {
+namespace {
+
+// One entry of a menu: an id with its text (a tab separates the key shown on
+// the right), or a separator (id 0).
+struct MenuItem {
+    int id;
+    const char* text;
+};
+
+struct Menu {
+    const char* title;
+    std::vector<MenuItem> items;
+};
+
+// Menu 103. The About text is replaced at the end of the start-up.
+const std::vector<Menu>& menuTable() {
+    static const std::vector<Menu> menus = {
+        {"&File",
+         {{appcore::cmd::kOpen, "&Open...\tCtrl+O"},
+          {appcore::cmd::kClose, "&Close\tEsc"},
+          {appcore::cmd::kSave, "&Save\tCtrl+S"},
+          {appcore::cmd::kSaveAs, "Save &as...\tCtrl+A"},
+          {0, nullptr},
+          {appcore::cmd::kPrint, "&Print...\tCtrl+P"},
+          {appcore::cmd::kPrintSetup, "&Print setup"},
+          {0, nullptr},
+          {appcore::cmd::kExit, "&Exit\tAlt+F4"}}},
+        {"&View", {{appcore::cmd::kToolBar, "&ToolBar"}, {appcore::cmd::kStatusBar, "&StatusBar"}}},
+        {"&Configuration", {{appcore::cmd::kPreferences, "&Preferences..."}}},
+        {"&Thermophysical Properties",
+         {{appcore::cmd::kSaturation, "&Saturation Properties Calculation\tF7"},
+          {appcore::cmd::kSuperheated, "Super&heated Properties Calculation\tF8"}}},
+        {"&Simulation",
+         {{appcore::cmd::kTheoreticalCycle, "&Theoretical Cycle\tF6"},
+          {appcore::cmd::kWorkingCycle, "&Working Cycle\tF5"},
+          {appcore::cmd::kCorvexComponent, "&MX\xC2\xB2 Heat Exchanger \tF9"}}},
+        {"&Tools",
+         {{appcore::cmd::kDefaultValues, "&Default Values\tCtrl+Alt+D"},
+          {appcore::cmd::kParametricStudies, "&Parametric Studies\tCtrl+Alt+P"},
+          {appcore::cmd::kCalculate, "&Calculate\tF10"},
+          {appcore::cmd::kLastResults, "&Last Results\tF11"},
+          {0, nullptr},
+          {appcore::cmd::kDetailedOutput, "Detailed Output\tCtrl+Alt+O"},
+          {appcore::cmd::kPlotGraph, "Plot &Graph\tCtrl+Alt+G"},
+          {0, nullptr},
+          {appcore::cmd::kCopy, "Cop&y to Clipboard\tCtrl+C"}}},
+        {"&Window", {{appcore::cmd::kCascade, "&Cascade"}, {appcore::cmd::kArrangeIcons, "&Arrange Icons"}}},
+        {"&Help",
+         {{appcore::cmd::kHelp, "&Help\tF1"},
+          {appcore::cmd::kUserLicense, "User License"},
+          {appcore::cmd::kAbout, "&About..."}}},
+    };
+    return menus;
+}
+
+// Accelerator table 103. "Ctrl+Alt+D", "Ctrl+Alt+O" and "Ctrl+Alt+G" are
+// shown in the menu but have no key.
+struct Accelerator {
+    int id;
+    QList<QKeySequence> keys;
+};
+
+std::vector<Accelerator> acceleratorTable() {
+    return {
+        {appcore::cmd::kCopy, {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
+        {appcore::cmd::kCut, {QKeySequence(Qt::SHIFT | Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_X)}},
+        {appcore::cmd::kPaste, {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
+        {appcore::cmd::kUndo, {QKeySequence(Qt::ALT | Qt::Key_Backspace), QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+        {appcore::cmd::kClose, {QKeySequence(Qt::Key_Escape)}},
+        {appcore::cmd::kOpen, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+        {appcore::cmd::kPrint, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
+        {appcore::cmd::kSave, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {appcore::cmd::kSaveAs, {QKeySequence(Qt::CTRL | Qt::Key_A)}},
+        {appcore::cmd::kHelp, {QKeySequence(Qt::Key_F1)}},
+        {appcore::cmd::kNextPane, {QKeySequence(Qt::CTRL | Qt::Key_F6)}},
+        {appcore::cmd::kPreviousPane, {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
+        {appcore::cmd::kTheoreticalCycle, {QKeySequence(Qt::Key_F6)}},
+        {appcore::cmd::kWorkingCycle, {QKeySequence(Qt::Key_F5)}},
+        {appcore::cmd::kCorvexComponent, {QKeySequence(Qt::Key_F9)}},
+        {appcore::cmd::kParametricStudies, {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P)}},
+        {appcore::cmd::kCalculate, {QKeySequence(Qt::Key_F10)}},
+        {appcore::cmd::kLastResults, {QKeySequence(Qt::Key_F11)}},
+        {appcore::cmd::kSaturation, {QKeySequence(Qt::Key_F7)}},
+        {appcore::cmd::kSuperheated, {QKeySequence(Qt::Key_F8)}},
+    };
+}
+
+// Toolbar 103: ids in order with their tooltip and status prompt. The ids
+// without text carry no command: they stay disabled and part the groups.
+struct ToolButton {
+    int id;
+    const char* text;
+};
+
+const std::vector<ToolButton>& toolTable() {
+    static const std::vector<ToolButton> buttons = {
+        {appcore::cmd::kToolOpen, "Open"},
+        {appcore::cmd::kToolSave, "Save"},
+        {appcore::cmd::kToolPrint, "Print"},
+        {32793, ""},
+        {appcore::cmd::kToolSaturation, "Saturation Properties"},
+        {appcore::cmd::kToolSuperheated, "Superheated Properties"},
+        {appcore::cmd::kToolPropertiesSpacer, ""},
+        {appcore::cmd::kToolTheoreticalCycle, "Theoretical Cycle"},
+        {appcore::cmd::kToolWorkingCycle, "Working Cycle"},
+        {appcore::cmd::kToolCorvexComponent, "MX\xC2\xB2 Heat Exchanger"},
+        {32800, ""},
+        {appcore::cmd::kToolPreferences, "Preferences"},
+        {32806, ""},
+        {appcore::cmd::kToolDefaultValues, "Default Values"},
+        {appcore::cmd::kToolParametricStudies, "Parametric Studies"},
+        {appcore::cmd::kToolCalculate, "Calculate"},
+        {32807, ""},
+        {appcore::cmd::kToolLastResults, "Last Results"},
+        {appcore::cmd::kToolPlotGraph, "Plot Graph"},
+        {appcore::cmd::kToolDetailedOutput, "Detailed Output"},
+        {32804, ""},
+        {appcore::cmd::kToolHelp, ""},
+        {32812, ""},
+        {appcore::cmd::kToolClose, "Close"},
+        {appcore::cmd::kToolCloseAll, "Close All"},
+    };
+    return buttons;
+}
+
+QLabel* makeIndicator(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setAlignment(Qt::AlignCenter);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("DESP")) + 12);
+    return label;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(const framework::CConfiguration& configuration)
+    : m_programTitle(configuration.PROGRAMTITLE),
+      m_iconId(ProgramIconId(configuration.PROGRAMTITLE)),
+      m_mdiArea(new QMdiArea(this)) {
+    setObjectName(QStringLiteral("CMainFrame"));
+    setCentralWidget(m_mdiArea);
+    m_mdiArea->setBackground(QColor(171, 171, 171));
+    BuildMenu();
+    BuildAccelerators();
+    BuildToolBar(configuration);
+    BuildStatusBar();
+    setWindowIcon(ProgramIcon(m_iconId));
+    UpdateTitle();
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        UpdateTitle();
+        RefreshCommands();
+        if (auto* frame = qobject_cast<CChildFrame*>(window))
+            if (auto* view = dynamic_cast<ActivatableView*>(frame->GetView()))
+                view->OnActivateView();
+    });
+    RefreshCommands();
+}
+
+CMainFrame::~CMainFrame() {
+    // The child windows and the client area go with the QWidget base, after
+    // this frame's own part: they must not call back into it.
+    disconnect(m_mdiArea, nullptr, this, nullptr);
+    for (CChildFrame* frame : m_children)
+        disconnect(frame, nullptr, this, nullptr);
+    m_children.clear();
+}
+
+QAction* CMainFrame::MakeAction(int id, const QString& text) {
+    auto [it, inserted] = m_actions.try_emplace(id, nullptr);
+    if (!inserted)
+        return it->second;
+    auto* action = new QAction(text, this);
+    action->setObjectName(QStringLiteral("cmd%1").arg(id));
+    action->setData(id);
+    // The window's own keys; a focused edit keeps its standard edit keys.
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    connect(action, &QAction::triggered, this, [this, id] { Execute(id); });
+    it->second = action;
+    return action;
+}
+
+void CMainFrame::BuildMenu() {
+    for (const Menu& menu : menuTable()) {
+        QMenu* qmenu = menuBar()->addMenu(QString::fromUtf8(menu.title));
+        for (const MenuItem& item : menu.items) {
+            if (item.id == 0)
+                qmenu->addSeparator();
+            else
+                qmenu->addAction(MakeAction(item.id, QString::fromUtf8(item.text)));
+        }
+        connect(qmenu, &QMenu::aboutToShow, this, &CMainFrame::RefreshCommands);
+        if (qmenu->actions().contains(Action(appcore::cmd::kCascade))) {
+            m_windowMenu = qmenu;
+            connect(qmenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowList);
+        }
+    }
+    Action(appcore::cmd::kToolBar)->setCheckable(true);
+    Action(appcore::cmd::kStatusBar)->setCheckable(true);
+}
+
+void CMainFrame::BuildAccelerators() {
+    for (const Accelerator& accelerator : acceleratorTable())
+        MakeAction(accelerator.id, QString())->setShortcuts(accelerator.keys);
+}
+
+void CMainFrame::BuildToolBar(const framework::CConfiguration& configuration) {
+    m_toolBar = addToolBar(QString());
+    m_toolBar->setObjectName(QStringLiteral("toolBar103"));
+    m_toolBar->setIconSize(QSize(19, 15));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    for (const ToolButton& button : toolTable()) {
+        const QString text = QString::fromUtf8(button.text);
+        QAction* action = MakeAction(button.id, text);
+        action->setIcon(ToolbarIcon(button.id));
+        action->setToolTip(text);
+        action->setStatusTip(text);
+        m_toolBar->addAction(action);
+    }
+    // The module buttons follow the configuration; the spacer after the two
+    // property buttons goes when both of them go.
+    Action(appcore::cmd::kToolTheoreticalCycle)->setVisible(configuration.SHOWTHEOCYCLE != 0);
+    Action(appcore::cmd::kToolCorvexComponent)->setVisible(configuration.SHOWSTANDALONECORVEX != 0);
+    Action(appcore::cmd::kToolSaturation)->setVisible(configuration.SHOWSATURATION != 0);
+    Action(appcore::cmd::kToolSuperheated)->setVisible(configuration.SHOWSUPERHEAT != 0);
+    Action(appcore::cmd::kToolPropertiesSpacer)
+        ->setVisible(configuration.SHOWSUPERHEAT != 0 || configuration.SHOWSATURATION != 0);
+}
+
+void CMainFrame::BuildStatusBar() {
+    auto* message = new QLabel(QStringLiteral("Listo"));
+    message->setObjectName(QStringLiteral("messagePane"));
+    statusBar()->addWidget(message, 1);
+    statusBar()->addPermanentWidget(makeIndicator(QStringLiteral("MAY")));
+    statusBar()->addPermanentWidget(makeIndicator(QStringLiteral("NUM")));
+    statusBar()->addPermanentWidget(makeIndicator(QStringLiteral("DESP")));
+}
+
+void CMainFrame::FinishMenu(const framework::CConfiguration& configuration) {
+    const QList<QAction*> menus = menuBar()->actions();
+    if (!menus.isEmpty() && menus.back()->menu() != nullptr && !menus.back()->menu()->actions().isEmpty())
+        menus.back()->menu()->actions().back()->setText(
+            QStringLiteral("About ") + ui::toQString(configuration.PROGRAMTITLE) + QStringLiteral("..."));
+
+    std::vector<int> removed;
+    if (configuration.SHOWTHEOCYCLE == 0)
+        removed.push_back(appcore::cmd::kTheoreticalCycle);
+    if (configuration.SHOWSTANDALONECORVEX == 0)
+        removed.push_back(appcore::cmd::kCorvexComponent);
+    if (configuration.SHOWSATURATION == 0)
+        removed.push_back(appcore::cmd::kSaturation);
+    if (configuration.SHOWSUPERHEAT == 0)
+        removed.push_back(appcore::cmd::kSuperheated);
+    for (const int id : removed)
+        for (QAction* top : menuBar()->actions())
+            if (top->menu() != nullptr)
+                top->menu()->removeAction(Action(id));
+    if (configuration.SHOWSUPERHEAT == 0 && configuration.SHOWSATURATION == 0 && menus.size() > 3)
+        menuBar()->removeAction(menus[3]);
+}
+
+QAction* CMainFrame::Action(int id) const {
+    const auto it = m_actions.find(id);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+CChildFrame* CMainFrame::AddChildFrame(std::unique_ptr<CDocument> document, QWidget* view) {
+    auto* frame = new CChildFrame(std::move(document), view, m_programTitle);
+    connect(frame, &CChildFrame::closed, this, &CMainFrame::ChildClosed);
+    connect(frame, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateTitle);
+    m_mdiArea->addSubWindow(frame);
+    m_children.push_back(frame);
+    frame->show();
+    // The view decides the size; the border does not resize the window.
+    frame->setFixedSize(frame->sizeHint());
+    m_mdiArea->setActiveSubWindow(frame);
+    UpdateTitle();
+    RefreshCommands();
+    return frame;
+}
+
+CChildFrame* CMainFrame::ActiveChildFrame() const {
+    auto* frame = qobject_cast<CChildFrame*>(m_mdiArea->currentSubWindow());
+    if (frame == nullptr || std::find(m_children.begin(), m_children.end(), frame) == m_children.end())
+        return nullptr;
+    return frame;
+}
+
+bool CMainFrame::SaveAllModified() {
+    const std::vector<CChildFrame*> children = m_children;
+    for (CChildFrame* frame : children)
+        if (!frame->GetDocument().SaveModified())
+            return false;
+    return true;
+}
+
+bool CMainFrame::CloseAllDocuments() {
+    if (!SaveAllModified())
+        return false;
+    const std::vector<CChildFrame*> children = m_children;
+    for (CChildFrame* frame : children)
+        frame->CloseDocumentAsked();
+    return true;
+}
+
+void CMainFrame::ChildClosed(CChildFrame* frame) {
+    m_children.erase(std::remove(m_children.begin(), m_children.end(), frame), m_children.end());
+    UpdateTitle();
+    RefreshCommands();
+}
+
+void CMainFrame::UpdateTitle() {
+    QString title = ui::toQString(m_programTitle);
+    if (const CChildFrame* active = ActiveChildFrame())
+        title += QStringLiteral(" - ") + active->windowTitle();
+    setWindowTitle(title);
+}
+
+std::vector<appcore::CommandTarget*> CMainFrame::Route() const {
+    std::vector<CommandTarget*> route;
+    if (CChildFrame* active = ActiveChildFrame()) {
+        if (auto* view = dynamic_cast<CommandTarget*>(active->GetView()))
+            route.push_back(view);
+        route.push_back(&active->GetDocument());
+        route.push_back(active);
+    }
+    route.push_back(const_cast<CMainFrame*>(this));
+    if (m_application != nullptr)
+        route.push_back(m_application);
+    return route;
+}
+
+void CMainFrame::RefreshCommands() {
+    const std::vector<appcore::CommandTarget*> route = Route();
+    for (const auto& [id, action] : m_actions) {
+        bool enabled = false;
+        for (CommandTarget* target : route) {
+            if (target->handles(id)) {
+                enabled = target->isEnabled(id);
+                break;
+            }
+        }
+        action->setEnabled(enabled);
+    }
+    Action(appcore::cmd::kToolBar)->setChecked(!m_toolBar->isHidden());
+    Action(appcore::cmd::kStatusBar)->setChecked(!statusBar()->isHidden());
+}
+
+void CMainFrame::Execute(int id) {
+    for (appcore::CommandTarget* target : Route()) {
+        if (target->handles(id)) {
+            if (target->isEnabled(id))
+                target->execute(id);
+            break;
+        }
+    }
+    RefreshCommands();
+}
+
+bool CMainFrame::handles(int id) const {
+    switch (id) {
+        case appcore::cmd::kToolBar:
+        case appcore::cmd::kStatusBar:
+        case appcore::cmd::kCascade:
+        case appcore::cmd::kArrangeIcons:
+        case appcore::cmd::kNextPane:
+        case appcore::cmd::kExit:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CMainFrame::isEnabled(int id) const {
+    switch (id) {
+        case appcore::cmd::kCascade:
+        case appcore::cmd::kArrangeIcons:
+        case appcore::cmd::kNextPane:
+            return !m_children.empty();
+        default:
+            return handles(id);
+    }
+}
+
+void CMainFrame::execute(int id) {
+    switch (id) {
+        case appcore::cmd::kToolBar:
+            m_toolBar->setHidden(!m_toolBar->isHidden());
+            break;
+        case appcore::cmd::kStatusBar:
+            statusBar()->setHidden(!statusBar()->isHidden());
+            break;
+        case appcore::cmd::kCascade:
+            m_mdiArea->cascadeSubWindows();
+            break;
+        case appcore::cmd::kArrangeIcons:
+            ArrangeIcons();
+            break;
+        case appcore::cmd::kNextPane:
+            m_mdiArea->activateNextSubWindow();
+            break;
+        case appcore::cmd::kExit:
+            close();
+            break;
+        default:
+            break;
+    }
+}
+
+void CMainFrame::UpdateWindowList() {
+    // Rebuilt as the menu opens, never from one of its entries: the old
+    // entries can go at once.
+    for (QAction* action : m_windowList)
+        delete action;
+    m_windowList.clear();
+    if (m_children.empty())
+        return;
+    constexpr std::size_t kListed = 9;
+    m_windowList.push_back(m_windowMenu->addSeparator());
+    const CChildFrame* active = ActiveChildFrame();
+    for (std::size_t i = 0; i < m_children.size() && i < kListed; ++i) {
+        CChildFrame* frame = m_children[i];
+        QString title = frame->windowTitle();
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* entry = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(title));
+        entry->setObjectName(QStringLiteral("windowList%1").arg(i + 1));
+        entry->setCheckable(true);
+        entry->setChecked(frame == active);
+        connect(entry, &QAction::triggered, this, [this, frame] {
+            if (std::find(m_children.begin(), m_children.end(), frame) != m_children.end())
+                m_mdiArea->setActiveSubWindow(frame);
+        });
+        m_windowList.push_back(entry);
+    }
+    if (m_children.size() > kListed) {
+        QAction* more = m_windowMenu->addAction(QStringLiteral("&More Windows..."));
+        more->setObjectName(QStringLiteral("moreWindows"));
+        connect(more, &QAction::triggered, this, &CMainFrame::OnMoreWindows);
+        m_windowList.push_back(more);
+    }
+}
+
+void CMainFrame::OnMoreWindows() {
+    QStringList titles;
+    int active = 0;
+    for (std::size_t i = 0; i < m_children.size(); ++i) {
+        titles << m_children[i]->windowTitle();
+        if (m_children[i] == ActiveChildFrame())
+            active = static_cast<int>(i);
+    }
+    CSelectWindowDlg dialog(titles, active, this);
+    if (dialog.runModal() != QDialog::Accepted)
+        return;
+    const int chosen = dialog.Selected();
+    if (chosen >= 0 && chosen < static_cast<int>(m_children.size()))
+        m_mdiArea->setActiveSubWindow(m_children[static_cast<std::size_t>(chosen)]);
+}
+
+void CMainFrame::ArrangeIcons() {
+    // Minimised windows in a row along the bottom of the client area, in the
+    // order they were opened.
+    int x = 0;
+    const int bottom = m_mdiArea->viewport()->height();
+    for (CChildFrame* frame : m_children) {
+        if (!frame->isMinimized())
+            continue;
+        const QSize size = frame->size();
+        frame->move(x, bottom - size.height());
+        x += size.width();
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    m_bOpen = false;
+    if ((!m_children.empty() && framework::AskQuestion(5600) == framework::kIdNo) || !CloseAllDocuments()) {
+        m_bOpen = true;
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+}  // namespace shell

@@ -1,0 +1,58 @@
+#include "desktop/shell/testing/shell_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include "desktop/shell/testing/placeholder_view.h"
+
+namespace shell::testing {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> TestEnvironment::Variable(const std::string& name) const {
+    if (name == "CALYX_DATA_FOLDER")
+        return dataFolder;
+    return std::nullopt;
+}
+
+fs::path MakeDataFolder(const std::function<void(framework::CConfiguration&)>& configure) {
+    const fs::path staged = CALYX_DATA_DIR "/bin";
+    const fs::path data = fs::absolute("data");
+    fs::create_directories(data / "bin" / "conf");
+    fs::create_directories(data / "help");
+    fs::copy_file(staged / "conf" / "UnitSystem.bin", data / "bin" / "conf" / "UnitSystem.bin");
+    fs::copy_file(staged / "conf" / "Preferences.bin", data / "bin" / "conf" / "Preferences.bin");
+    framework::CConfiguration configuration;
+    configuration.ReadProtectedFileFrom((staged / "Configuration.bin").string());
+    if (configure)
+        configure(configuration);
+    configuration.WriteProtectedFileTo(fs::absolute("Configuration.bin").string());
+    return data;
+}
+
+namespace {
+
+void Start(StartedApp& started) {
+    started.app = std::make_unique<CCalyxApp>(started.environment, started.fluids, started.catalogues);
+    RegisterDocTemplates(started.app->Templates());
+    UsePlaceholderViews(started.app->Templates());
+    EXPECT_TRUE(started.app->InitInstance());
+}
+
+}  // namespace
+
+std::unique_ptr<StartedApp> StartApp(const std::function<void(framework::CConfiguration&)>& configure) {
+    auto started = std::make_unique<StartedApp>();
+    started->environment.dataFolder = MakeDataFolder(configure).string();
+    Start(*started);
+    return started;
+}
+
+void RestartApp(StartedApp& started) {
+    started.app.reset();
+    // The configuration is found in the folder the program starts in, the
+    // one that holds the data folder.
+    fs::current_path(fs::path(*started.environment.dataFolder).parent_path());
+    Start(started);
+}
+
+}  // namespace shell::testing

@@ -1,0 +1,70 @@
+#pragma once
+
+// A started application for offscreen tests: a small data folder in the
+// test's temporary folder (the staged settings and unit files, a
+// configuration the test may change), the stand-in catalogues, no fluid
+// scan, and CCalyxApp::InitInstance run over it.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "desktop/shell/calyx_app.h"
+#include "framework/settings_files.h"
+
+namespace shell::testing {
+
+class TestEnvironment : public StartupEnvironment {
+public:
+    std::optional<std::string> Variable(const std::string& name) const override;
+    std::optional<std::string> Setting(const std::string&, const std::string&, const std::string&) const override {
+        return setting;
+    }
+    std::filesystem::path ProgramFolder() const override { return programFolder; }
+    bool IsWritableFolder(const std::filesystem::path& folder) const override {
+        return writable && StartupEnvironment::IsWritableFolder(folder);
+    }
+
+    std::optional<std::string> dataFolder;  // CALYX_DATA_FOLDER
+    std::optional<std::string> setting;     // DataFolder
+    std::filesystem::path programFolder = "/nonexistent/bin";
+    bool writable = true;
+};
+
+class NoFluids : public FluidDatabaseLoader {
+public:
+    int LoadFluids(const std::filesystem::path&) override { return -1; }
+};
+
+class RecordingCatalogues : public CatalogueStartup {
+public:
+    void LoadMaterialCatalogues(const std::filesystem::path&) override { loads += "M"; }
+    void LoadCorrelations(const std::filesystem::path&) override { loads += "C"; }
+    void Release() override { ++releases; }
+    std::string loads;
+    int releases = 0;
+};
+
+// Writes "<cwd>/data/bin" with the staged conf/ files and "<cwd>/
+// Configuration.bin" from the staged one as `configure` changes it; returns
+// the data folder (absolute).
+std::filesystem::path MakeDataFolder(const std::function<void(framework::CConfiguration&)>& configure = {});
+
+struct StartedApp {
+    TestEnvironment environment;
+    NoFluids fluids;
+    RecordingCatalogues catalogues;
+    std::unique_ptr<CCalyxApp> app;
+};
+
+// Makes the data folder and starts the application on it; the start-up must
+// succeed.
+std::unique_ptr<StartedApp> StartApp(const std::function<void(framework::CConfiguration&)>& configure = {});
+
+// Ends the application and starts a new one on the same data folder, with
+// what the first wrote there (its preferences); the start-up must succeed.
+void RestartApp(StartedApp& started);
+
+}  // namespace shell::testing

@@ -1,0 +1,29 @@
+#include "desktop/ui/chooser_document_files.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+#include "desktop/ui/qt_text.h"
+#include "desktop/ui/seams.h"
+
+namespace ui {
+
+// Title and filter are the program's texts; folder, name and answer are the
+// file system's names.
+std::string ChooserDocumentFiles::ChooseFileToOpen(const std::string& title, const std::string& folder,
+                                                   const std::string& filter) {
+    return ui::pathFromQString(ui::fileChooser().openFile(nullptr, ui::toQString(title), ui::pathToQString(folder),
+                                                          ui::toQString(filter)));
+}
+
+std::string ChooserDocumentFiles::ChooseFileToSave(const std::string& title, const std::string& folder,
+                                                   const std::string& name, const std::string& filter) {
+    return ui::pathFromQString(ui::fileChooser().saveFile(nullptr, ui::toQString(title), ui::pathToQString(folder),
+                                                          ui::pathToQString(name), ui::toQString(filter)));
+}
+
+void ChooserDocumentFiles::BeginWait() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+
+void ChooserDocumentFiles::EndWait() { QGuiApplication::restoreOverrideCursor(); }
+
+}  // namespace ui

@@ -1,0 +1,59 @@
+#pragma once
+
+// The program's implementations of the seams: Qt's message boxes, modal
+// exec(), file dialogs and the system clipboard. Help pages go to the
+// program's own help window (help_window.h).
+
+#include <memory>
+
+#include "desktop/ui/seams.h"
+#include "framework/clipboard.h"
+#include "framework/messages.h"
+
+class QFileDialog;
+
+namespace ui {
+
+class DesktopMessagePresenter : public framework::MessagePresenter {
+public:
+    void ShowError(const std::string& caption, const std::string& text) override;
+    void ShowPlain(const std::string& caption, const std::string& text) override;
+    int AskYesNo(const std::string& caption, const std::string& text) override;
+    int AskYesNoCancel(const std::string& caption, const std::string& text) override;
+    void ShowPlainUtf8(const std::string& caption, const std::string& text) override;
+    int AskYesNoUtf8(const std::string& caption, const std::string& text) override;
+};
+
+class DesktopDialogRunner : public DialogRunner {
+public:
+    int run(QDialog& dialog) override;
+};
+
+class DesktopFileChooser : public FileChooser {
+public:
+    QString openFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter) override;
+    QString saveFile(QWidget* parent, const QString& title, const QString& folder, const QString& name,
+                     const QString& filter) override;
+    QString chooseFolder(QWidget* parent, const QString& title, const QString& folder) override;
+};
+
+// The choosers as DesktopFileChooser runs them: in `folder`, the first
+// filter chosen, and the extension of that filter's first pattern ("exc" of
+// "Exchanger Definition (*.exc)") added to a name typed without one, so the
+// open chooser finds "plainfile.exc" for "plainfile" and the save chooser
+// asks before replacing the file it will return. The open chooser takes
+// existing files only; the save chooser's name field holds `name`.
+std::unique_ptr<QFileDialog> makeOpenDialog(QWidget* parent, const QString& title, const QString& folder,
+                                            const QString& filter);
+std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent, const QString& title, const QString& folder,
+                                            const QString& name, const QString& filter);
+
+class DesktopClipboard : public framework::ClipboardSink {
+public:
+    void SetText(const std::string& text) override;
+};
+
+// Installs one instance of each for the rest of the run.
+void installDesktopSeams();
+
+}  // namespace ui

@@ -1,0 +1,213 @@
+#include <QApplication>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include "desktop/ui/calyx_dialog.h"
+#include "desktop/ui/desktop_seams.h"
+#include "desktop/ui/place_window.h"
+#include "desktop/ui/qt_text.h"
+#include "desktop/ui/testing/gui_fakes.h"
+#include "framework/settings_files.h"
+#include "testing/scoped_value.h"
+
+namespace ui {
+namespace {
+
+TEST(QtTextTest, CodePageCrossingBothWays) {
+    struct Row {
+        const char* name;
+        std::string cp1252;
+        QString unicode;
+        std::string back;  // what the edit stores when the user types `unicode`
+    };
+    const Row rows[] = {
+        {"plain ASCII", "Copper 1/4", QStringLiteral("Copper 1/4"), "Copper 1/4"},
+        {"Latin-1 half",
+         "MX\xB2 \xB0"
+         "C",
+         QString::fromUtf8("MX² °C"),
+         "MX\xB2 \xB0"
+         "C"},
+        {"0x80-0x9F table", "\x80\x92\x96", QString::fromUtf8("€’–"), "\x80\x92\x96"},
+        {"characters without a byte are dropped", "", QString::fromUtf8("a→b✓c"), "abc"},
+        {"a surrogate pair is one character", "", QString::fromUtf8("x😀y"), "xy"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (!row.cp1252.empty()) {
+            EXPECT_EQ(toQString(row.cp1252), row.unicode);
+        }
+        EXPECT_EQ(toCp1252(row.unicode), row.back);
+    }
+    // Every byte survives the round trip, the undefined ones included.
+    std::string all;
+    for (int byte = 1; byte < 256; ++byte)
+        all += static_cast<char>(byte);
+    EXPECT_EQ(toCp1252(toQString(all)), all);
+}
+
+TEST(PlaceWindowTest, WindowCoversTheControlInItsParentsCoordinates) {
+    QWidget dialog;
+    dialog.resize(400, 300);
+    auto* panel = new QWidget(&dialog);
+    panel->setGeometry(30, 40, 300, 200);
+    auto* control = new QLabel(panel);
+    control->setGeometry(15, 25, 120, 60);
+    // The window belongs to the dialog, the control to a panel inside it.
+    auto* picture = new QWidget(&dialog);
+    picture->setGeometry(0, 0, 10, 10);
+    PlaceWindowOnControl(picture, control);
+    EXPECT_EQ(picture->geometry(), QRect(45, 65, 120, 60));
+
+    auto* sibling = new QWidget(panel);
+    PlaceWindowOnControl(sibling, control);
+    EXPECT_EQ(sibling->geometry(), QRect(15, 25, 120, 60));
+}
+
+class TopicDialog : public CalyxDialog {
+public:
+    std::string helpTopic() const override { return "::/7.htm"; }
+};
+
+TEST(CalyxDialogTest, F1OpensTheDialogsTopicOnlyForTheProgramsOwnTitle) {
+    namespace fs = std::filesystem;
+    // The program runs in <data>/bin; the pages are in <data>/help.
+    fs::create_directories("data/bin");
+    fs::create_directories("data/help");
+    std::ofstream("data/help/7.htm") << "<html></html>";
+    const fs::path page = fs::absolute("data/help/7.htm");
+    fs::current_path("data/bin");
+    const calyx::testing::ScopedValue keepTitle(framework::theConfiguration.PROGRAMTITLE);
+    for (const char* title : {"Calyx", "Calyx Pro"}) {
+        SCOPED_TRACE(title);
+        framework::theConfiguration.PROGRAMTITLE = title;
+        testing::RecordingHelpViewer viewer;
+        TopicDialog dialog;
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_F1);
+        const bool own = std::string(title) == "Calyx";
+        ASSERT_EQ(viewer.pages.size(), own ? 1u : 0u);
+        if (own) {
+            EXPECT_EQ(fs::weakly_canonical(viewer.pages[0]), fs::weakly_canonical(page));
+        }
+    }
+}
+
+// A dialog that names no cancel result keeps Qt's Rejected for Escape and
+// the close box; one that names kIdCancel ends with it.
+TEST(CalyxDialogTest, EscapeAndTheCloseBoxEndWithTheCancelResult) {
+    class CancelDialog : public CalyxDialog {
+    public:
+        explicit CancelDialog(bool named) {
+            if (named)
+                setCancelResult(forms::kIdCancel);
+        }
+    };
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "kIdCancel" : "no cancel result");
+        CancelDialog escaped(named);
+        escaped.setResult(7);
+        escaped.show();
+        QTest::keyClick(&escaped, Qt::Key_Escape);
+        EXPECT_EQ(escaped.result(), named ? forms::kIdCancel : int(QDialog::Rejected));
+        EXPECT_FALSE(escaped.isVisible());
+        CancelDialog closed(named);
+        closed.setResult(7);
+        closed.show();
+        closed.close();
+        EXPECT_EQ(closed.result(), named ? forms::kIdCancel : int(QDialog::Rejected));
+    }
+}
+
+// Enter in a dialog: a push button with the focus takes it; elsewhere it
+// presses the default button while that is shown and enabled, and nothing
+// without one. The keypad's Enter as Return.
+TEST(CalyxDialogTest, EnterPressesTheFocusedButtonElseTheShownEnabledDefault) {
+    struct Row {
+        const char* name;
+        bool onButton;
+        bool named;
+        bool hidden;
+        bool disabled;
+        const char* clicked;
+    };
+    const Row rows[] = {
+        {"on another button", true, true, false, false, "other"},
+        {"in an edit", false, true, false, false, "default"},
+        {"default hidden", false, true, true, false, ""},
+        {"default disabled", false, true, false, true, ""},
+        {"no default", false, false, false, false, ""},
+    };
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                              {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const Row& row : rows) {
+        for (const auto& [key, modifiers] : keys) {
+            SCOPED_TRACE(std::string(row.name) + (key == Qt::Key_Enter ? ", keypad Enter" : ", Return"));
+            CalyxDialog dialog;
+            auto* edit = new QLineEdit(&dialog);
+            QPushButton* byDefault =
+                CalyxDialog::makeButton(QStringLiteral("Ok"), QStringLiteral("default"), &dialog);
+            byDefault->setDefault(row.named);
+            byDefault->setHidden(row.hidden);
+            byDefault->setEnabled(!row.disabled);
+            QPushButton* other = CalyxDialog::makeButton(QStringLiteral("Other"), QStringLiteral("other"), &dialog);
+            std::string clicked;
+            for (QPushButton* button : {byDefault, other})
+                QObject::connect(button, &QPushButton::clicked,
+                                 [&clicked, button] { clicked += button->objectName().toStdString(); });
+            dialog.show();
+            QWidget* focus = row.onButton ? static_cast<QWidget*>(other) : edit;
+            focus->setFocus();
+            QTest::keyClick(focus, key, modifiers);
+            EXPECT_EQ(clicked, row.clicked);
+        }
+    }
+}
+
+TEST(GuiTestMainTest, ScriptedRunsAnswerAndRestoreTheFailingDefault) {
+    CalyxDialog dialog;
+    dialog.setObjectName(QStringLiteral("probe"));
+    {
+        testing::ScriptedDialogRunner runner;
+        runner.steps.push_back([](QDialog& d) {
+            d.done(QDialog::Accepted);
+            return d.result();
+        });
+        EXPECT_EQ(dialog.runModal(), QDialog::Accepted);
+        ASSERT_EQ(runner.ran.size(), 1u);
+        EXPECT_EQ(runner.ran[0], QStringLiteral("probe"));
+    }
+    // Outside the script the failing runner is back: an unscripted run is a
+    // failure of the test, reported without blocking.
+    EXPECT_NONFATAL_FAILURE(dialog.runModal(), "unscripted modal run of \"probe\"");
+}
+
+// The save chooser starts in the folder it is given and offers the name,
+// whatever file of the folder was chosen last; without a name it offers none.
+TEST(DesktopFileChooserTest, SaveStartsInTheFolderOfferingTheName) {
+    const QString folder = QString::fromStdString(std::filesystem::current_path().string());
+    std::ofstream("scrollA.cmp") << "another kind's file";
+    for (const QString& name : {QStringLiteral("Cond 1.exc"), QString()}) {
+        SCOPED_TRACE(name.toStdString());
+        const std::unique_ptr<QFileDialog> dialog =
+            makeSaveDialog(nullptr, QStringLiteral("Save As"), folder, name,
+                           QStringLiteral("Exchanger Definition (*.exc);;All files (*)"));
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog->directory().absolutePath(), folder);
+        const auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->text(), name);
+    }
+}
+
+}  // namespace
+}  // namespace ui

@@ -1,0 +1,58 @@
+#include "forms/coefficient_cells.h"
+
+#include <charconv>
+#include <utility>
+
+#include "platform/c_numbers.h"
+
+namespace forms {
+namespace {
+
+constexpr int kSignificantDigits = 12;
+
+}  // namespace
+
+std::string FormatCoefficient(double value) {
+    if (value == 0.0)
+        return "0";
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, kSignificantDigits);
+    return std::string(buffer, result.ptr);
+}
+
+CoefficientCells::CoefficientCells(std::vector<double> stored, const std::vector<double>& shown)
+    : m_stored(std::move(stored)), m_shown(shown) {
+    for (const double value : m_shown)
+        m_texts.push_back(FormatCoefficient(value));
+}
+
+bool CoefficientCells::StillShown(const std::vector<std::string>& texts, std::size_t i) const {
+    return i < m_texts.size() && texts[i] == m_texts[i];
+}
+
+std::vector<double> CoefficientCells::ShownValues(const std::vector<std::string>& texts) const {
+    std::vector<double> values;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        values.push_back(StillShown(texts, i) ? m_shown[i] : platform::parseDouble(texts[i]));
+    return values;
+}
+
+std::vector<double> CoefficientCells::StoredEach(const std::vector<std::string>& texts,
+                                                 const std::function<double(std::size_t, double)>& toStored) const {
+    const std::vector<double> shown = ShownValues(texts);
+    std::vector<double> values;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        values.push_back(StillShown(texts, i) && i < m_stored.size() ? m_stored[i] : toStored(i, shown[i]));
+    return values;
+}
+
+std::vector<double> CoefficientCells::StoredWhole(
+    const std::vector<std::string>& texts,
+    const std::function<std::vector<double>(const std::vector<double>&)>& toStored) const {
+    if (texts == m_texts)
+        return m_stored;
+    return toStored(ShownValues(texts));
+}
+
+}  // namespace forms

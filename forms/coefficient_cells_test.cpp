@@ -1,0 +1,100 @@
+// Coefficient cells: the texts shown, and what a cell gives back while it
+// still shows its text, once edited, and for a list of which no cell changed.
+#include "forms/coefficient_cells.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace forms {
+namespace {
+
+using Values = std::vector<double>;
+using Texts = std::vector<std::string>;
+
+TEST(CoefficientCellsTest, TwelveSignificantDigitsWithoutTrailingZeros) {
+    struct Row {
+        double value;
+        const char* text;
+    };
+    const Row rows[] = {
+        {1044.1000000000267, "1044.1"},  // 1044.1 through kelvin and back
+        {0.10000000000000001, "0.1"},
+        {-2.5e-07, "-2.5e-07"},
+        {0.05555555555555556, "0.0555555555556"},
+        {1800.0, "1800"},
+        {-0.0, "0"},
+        {123456789012345.0, "1.23456789012e+14"},
+        {-1.9999999999996, "-2"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(FormatCoefficient(row.value), row.text) << row.value;
+}
+
+// Converting back scales by 1/3, so a value from the remembered number and
+// one read from its text differ.
+std::vector<double> Thirds(const std::vector<double>& shown) {
+    Values stored;
+    for (const double value : shown)
+        stored.push_back(value / 3.0);
+    return stored;
+}
+
+TEST(CoefficientCellsTest, AListOfWhichNoCellChangedGivesItsStoredValues) {
+    const Values stored = {0.1, 0.2, 0.30000000000000004};
+    const Values shown = {0.30000000000000004, 0.6000000000000001, 0.9000000000000001};
+    const CoefficientCells cells(stored, shown);
+    ASSERT_EQ(cells.Texts(), (Texts{"0.3", "0.6", "0.9"}));
+    EXPECT_EQ(cells.StoredWhole(cells.Texts(), Thirds), stored);
+    EXPECT_EQ(cells.StoredEach(cells.Texts(), [](std::size_t, double v) { return v / 3.0; }), stored);
+}
+
+TEST(CoefficientCellsTest, CellsStillShownGiveTheValueTheyWereShownFrom) {
+    const Values stored = {1.0, 2.0, 3.0};
+    const Values shown = {1.0 / 3.0, 2.0 / 3.0, 1.0};
+    const CoefficientCells cells(stored, shown);
+    ASSERT_EQ(cells.Texts(), (Texts{"0.333333333333", "0.666666666667", "1"}));
+    struct Row {
+        const char* name;
+        Texts texts;
+        Values shownValues;
+    };
+    const Row rows[] = {
+        {"the middle cell edited", {"0.333333333333", "5", "1"}, {1.0 / 3.0, 5.0, 1.0}},
+        {"a cell typed with the text another cell shows",
+         {"0.666666666667", "0.666666666667", "1"},
+         {0.666666666667, 2.0 / 3.0, 1.0}},
+        {"a cell beyond the shown ones",
+         {"0.333333333333", "0.666666666667", "1", "7"},
+         {1.0 / 3.0, 2.0 / 3.0, 1.0, 7.0}},
+        {"fewer cells", {"0.333333333333"}, {1.0 / 3.0}},
+        {"no number", {"x", "0.666666666667", "1"}, {0.0, 2.0 / 3.0, 1.0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(cells.ShownValues(row.texts), row.shownValues);
+        // As a whole, every value goes through the conversion once a cell
+        // changed.
+        EXPECT_EQ(cells.StoredWhole(row.texts, Thirds), Thirds(row.shownValues));
+        // Value by value, the cells still shown keep their stored values.
+        const Values each = cells.StoredEach(row.texts, [](std::size_t, double v) { return v * 3.0; });
+        ASSERT_EQ(each.size(), row.texts.size());
+        for (std::size_t i = 0; i < each.size(); ++i) {
+            const bool still = i < cells.Texts().size() && row.texts[i] == cells.Texts()[i];
+            EXPECT_EQ(each[i], still ? stored[i] : row.shownValues[i] * 3.0) << i;
+        }
+    }
+}
+
+// The conversion learns the index, for a polynomial's degree.
+TEST(CoefficientCellsTest, StoredEachPassesTheIndex) {
+    const CoefficientCells cells({}, {});
+    const Values stored =
+        cells.StoredEach({"2", "2", "2"}, [](std::size_t i, double v) { return v * static_cast<double>(i); });
+    EXPECT_EQ(stored, (Values{0.0, 2.0, 4.0}));
+}
+
+}  // namespace
+}  // namespace forms

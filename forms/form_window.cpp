@@ -1,0 +1,55 @@
+#include "forms/form_window.h"
+
+#include "framework/context.h"
+#include "framework/messages.h"
+#include "framework/named_variable.h"
+#include "framework/settings_files.h"
+
+namespace forms {
+
+bool FormWindow::CheckLimits(const std::vector<int>& ids, bool parametric) {
+    std::vector<LimitWarning> warnings;
+    return CheckHardLimits(ids, parametric, warnings) && ConfirmWarnings(warnings);
+}
+
+bool FormWindow::CheckHardLimits(const std::vector<int>& ids, bool parametric,
+                                 std::vector<LimitWarning>& warnings) {
+    for (int id : ids) {
+        std::string message;
+        const int code = TestLimits(id, parametric, message);
+        if (code == framework::kBelowHardMinimum || code == framework::kAboveHardMaximum) {
+            framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, message);
+            FocusAndSelect(id);
+            return false;
+        }
+        if (code == framework::kBelowSoftMinimum || code == framework::kAboveSoftMaximum)
+            warnings.push_back({id, message});
+    }
+    return true;
+}
+
+bool FormWindow::ConfirmWarnings(const std::vector<LimitWarning>& warnings) {
+    for (const LimitWarning& warning : warnings) {
+        if (framework::CurrentPresenter().AskYesNo(framework::CurrentConfiguration().PROGRAMTITLE, warning.text) !=
+            framework::kIdYes) {
+            FocusAndSelect(warning.id);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<std::string> FormWindow::GridRowTexts(int id, int row, int firstCol) const {
+    std::vector<std::string> texts;
+    for (int col = firstCol; col < GridShapeOf(id).cols; ++col)
+        texts.push_back(GridText(id, row, col));
+    return texts;
+}
+
+void FormWindow::DisableIfVaried(int id) {
+    const framework::CVariable* variable = BoundVariable(id);
+    if (variable != nullptr && variable->varied)
+        SetEnabled(id, false);
+}
+
+}  // namespace forms

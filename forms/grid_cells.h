@@ -1,0 +1,42 @@
+#pragma once
+
+// The cell rules that the program's grid and the in-memory form share: how a
+// pasted text is walked into cells and how a pasted number is written.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace forms {
+
+// x with the fewest decimals (0 to 9) for which x * 10^k is a whole number in
+// the 32-bit range; ten decimals when there is none.
+std::string FormatPastedNumber(double x);
+
+// Walks clipboard text (cells separated by tabs, rows by CR LF, CR or LF)
+// from (startRow, startCol) on: each piece is handed to `write` with its
+// cell, a new row starting again at startCol. Nothing follows a final line
+// end; an empty text writes nothing. The caller drops cells beyond its grid.
+void WalkPastedText(const std::string& text, int startRow, int startCol,
+                    const std::function<void(int row, int col, std::string_view piece)>& write);
+
+// One cell of a paste and the number its piece reads as (atof rules: 0
+// without one).
+struct PastedNumber {
+    int row = 0;
+    int col = 0;
+    double value = 0.0;
+};
+// The cells a paste writes into a grid of `rows` x `cols` (WalkPastedText
+// from (startRow, startCol), the cells beyond the grid dropped), in order.
+// A piece landing in the grid that reads as a number out of range
+// (platform::readsOutOfRange: "1e400", "1e-400") refuses the whole paste:
+// no cells, and the message that says so.
+struct PastedNumbers {
+    std::vector<PastedNumber> cells;
+    std::string refusal;  // Windows-1252; empty when the paste is taken
+};
+PastedNumbers ReadPastedNumbers(const std::string& text, int startRow, int startCol, int rows, int cols);
+
+}  // namespace forms

@@ -1,0 +1,31 @@
+#include "forms/typed_numbers.h"
+
+namespace forms {
+namespace {
+
+constexpr std::size_t kQuotedLength = 40;
+
+std::string quoted(std::string_view pasted) {
+    const std::size_t first = pasted.find_first_not_of(" \t\r\n\v\f");
+    if (first == std::string_view::npos)
+        return "\"\"";
+    const std::size_t last = pasted.find_last_not_of(" \t\r\n\v\f");
+    std::string_view text = pasted.substr(first, last + 1 - first);
+    if (text.size() > kQuotedLength)
+        return "\"" + std::string(text.substr(0, kQuotedLength)) + "...\"";
+    return "\"" + std::string(text) + "\"";
+}
+
+}  // namespace
+
+std::string OutOfRangeMessage(std::string_view pasted) {
+    return "The number " + quoted(pasted) + " is out of range.";
+}
+
+std::string DoesNotFitMessage(std::string_view pasted) {
+    return "The number " + quoted(pasted) + " does not fit in this box.";
+}
+
+std::string NotTakenMessage(std::string_view pasted) { return quoted(pasted) + " is not a number this box takes."; }
+
+}  // namespace forms

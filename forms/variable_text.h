@@ -1,0 +1,42 @@
+#pragma once
+
+// A named variable as an edit shows, checks and stores it, without the edit:
+// the one definition that the program's variable edit and the in-memory form
+// of the tests share. Texts are Windows-1252, values in the variable SI.
+
+#include <string>
+
+namespace framework {
+class CUnitSystems;
+class CVariable;
+}  // namespace framework
+
+namespace forms {
+
+// Which value of the variable an edit shows and stores.
+enum class Binding { Real = 0, Integer = 1, Text = 2 };
+
+// Whether the variable is of the binding's type (a real for Real, ...).
+bool Binds(const framework::CVariable& variable, Binding binding);
+
+// The value (or, with `defaultValue`, the default value) converted to
+// display units and formatted with the unit kind's decimals; a text as shown.
+// Empty when the variable is not of the binding's type.
+std::string VariableText(const framework::CVariable& variable, Binding binding,
+                         const framework::CUnitSystems& units, bool defaultValue = false);
+
+// The range check of a typed text, read like atof/atoi and converted to SI:
+// framework::kInRange, a soft code (-1/1) or a hard code (-2/2), with the
+// message. A varied variable is in range while `parametric` is set. A real
+// whose value in SI lies beyond the range of a double ("1E308" kPa) is
+// beyond a hard limit, with OutOfRangeMessage.
+int TestVariableText(const framework::CVariable& variable, Binding binding, const std::string& text,
+                     const framework::CUnitSystems& units, bool parametric, std::string& message);
+
+// Reads the text into the variable in SI through its setter, without any
+// limit check, except that a real whose value in SI lies beyond the range
+// of a double is not stored. Returns the setter's result (0).
+int StoreVariableText(framework::CVariable& variable, Binding binding, const std::string& text,
+                      const framework::CUnitSystems& units);
+
+}  // namespace forms
