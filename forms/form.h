@@ -184,7 +184,8 @@ std::vector<int> CheckedOptions(const FormWindow& window, const Form& form);
 // are applied again.
 void EnableInputs(FormWindow& window, const Form& form);
 // Disables the value edits (their variables by the rows' bindings) and lists
-// whose variables are parametric and varied, and their alsoLocks (call it only while parametric studies are on).
+// whose variables are parametric and varied, and their alsoLocks (call it
+// only while parametric studies are on).
 void LockVariedInputs(FormWindow& window, const Form& form, const framework::CComponent& data);
 
 }  // namespace forms

@@ -5,7 +5,7 @@
 // tested with a recording implementation. The program's implementation
 // (app/working_cycle_dialogs.h) runs the real dialogs.
 //
-// Every entry returns the dialog's result, kDialogOk or kDialogCancel, and
+// Every entry returns the dialog's result, forms::kIdOk or forms::kIdCancel, and
 // edits the objects it is given in place; none adds to or replaces in a list
 // unless its Delete says so.
 
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/dialog_results.h"
 #include "framework/comparison_predicates.h"
 
 namespace components {
@@ -29,9 +30,6 @@ class CRealCycle;
 }  // namespace appcore
 
 namespace studies {
-
-inline constexpr int kDialogOk = 1;
-inline constexpr int kDialogCancel = 2;
 
 // The roles of ModifyExchanger and of an exchanger's integer "Type".
 inline constexpr int kCondenserRole = 0;
@@ -54,7 +52,7 @@ public:
                                 bool parametric, const TubeSizes& tubeSizes) = 0;
     // Edits a copy of a list member in place; Cancel restores the copy. The
     // dialog's Delete removes the member of the copy's name from the list
-    // and ends with kDialogOk. The two names serve only Delete's checks;
+    // and ends with forms::kIdOk. The two names serve only Delete's checks;
     // role is the exchanger's Type, kept but not used.
     virtual int ModifyExchanger(components::CHeatExchanger& copy, appcore::CExchangerList& exchangers,
                                 const std::string& evaporator, const std::string& condenser, int role,
@@ -62,7 +60,7 @@ public:
     // Lists the exchangers. Its Modify puts a new copy of the chosen member
     // into `edited` (which stays empty until then), runs ModifyExchanger's
     // dialog on it and, on OK, stores the chosen member's (old) name in
-    // `chosenName` and ends with kDialogOk. An OK may come without a copy.
+    // `chosenName` and ends with forms::kIdOk. An OK may come without a copy.
     virtual int ViewModifyExchangers(std::unique_ptr<components::CHeatExchanger>& edited,
                                      appcore::CExchangerList& exchangers, std::string& chosenName, bool parametric,
                                      const std::string& evaporator, const std::string& condenser,
@@ -70,7 +68,7 @@ public:
     // Edits the compressor in place (kAddCompressor or kModifyCompressor);
     // the compressor is not added to the list. In modify mode the dialog's
     // Delete removes the member of the compressor's name and ends with
-    // kDialogCancel.
+    // forms::kIdCancel.
     virtual int DefineCompressor(components::CCompressor& compressor, appcore::CCompressorList& compressors,
                                  bool parametric, const std::string& refrigerant, int mode) = 0;
     // Edit the cycle's own tubes in place.

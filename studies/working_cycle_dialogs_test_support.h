@@ -71,7 +71,7 @@ public:
         return result;
     }
 
-    int result = kDialogOk;
+    int result = forms::kIdOk;
     std::vector<std::string> calls;
     bool lastParametric = false;
     std::size_t tubeRows = 0;

@@ -651,7 +651,7 @@ void WorkingCycleLogic::OnAddHeatExchanger() {
     const components::CHeatExchanger* condenser = exchangers.Find(TextValue(Cycle(), "CurrentCondenser"));
     const components::CHeatExchanger* evaporator = exchangers.Find(TextValue(Cycle(), "CurrentEvaporator"));
     components::CHeatExchanger added("");
-    if (m_dialogs.DefineExchanger(added, exchangers, Parametric(), Cycle().GetTubeSizes()) == kDialogOk) {
+    if (m_dialogs.DefineExchanger(added, exchangers, Parametric(), Cycle().GetTubeSizes()) == forms::kIdOk) {
         const Role& role = IntegerValue(added, "Type") != kCondenserRole ? kEvaporator : kCondenser;
         const components::CHeatExchanger* current = &role == &kEvaporator ? evaporator : condenser;
         const bool wasSelected = Selected(role.list);
@@ -682,7 +682,7 @@ void WorkingCycleLogic::OnModifyExchanger(const Role& role) {
         const std::string condenser = m_form.Text(kCondenserList);
         const std::string evaporator = m_form.Text(kEvaporatorList);
         if (m_dialogs.ModifyExchanger(copy, exchangers, evaporator, condenser, role.type, Parametric(),
-                                      Cycle().GetTubeSizes()) == kDialogOk) {
+                                      Cycle().GetTubeSizes()) == forms::kIdOk) {
             exchangers.Replace(name, copy);
             UpdateExchangerButtons();
             FillExchangerList(role);
@@ -707,7 +707,7 @@ void WorkingCycleLogic::OnViewModifyHeatExchanger() {
     std::unique_ptr<components::CHeatExchanger> edited;
     std::string chosen;
     if (m_dialogs.ViewModifyExchangers(edited, exchangers, chosen, Parametric(), evaporator, condenser,
-                                       Cycle().GetTubeSizes()) == kDialogOk &&
+                                       Cycle().GetTubeSizes()) == forms::kIdOk &&
         edited != nullptr) {
         exchangers.Replace(chosen, *edited);
         UpdateExchangerButtons();
@@ -747,7 +747,7 @@ void WorkingCycleLogic::OnViewModifyCompressor() {
     copy.CopyFrom(*current);
     const std::string oldName = copy.GetName();
     if (m_dialogs.DefineCompressor(copy, compressors, Parametric(), refrigerant, kModifyCompressor) ==
-        kDialogOk) {
+        forms::kIdOk) {
         if (compressors.Replace(oldName, copy)) {
             Cycle().SetCurrentCompressor(copy.GetName());
             FillCompressorList();
@@ -773,7 +773,7 @@ void WorkingCycleLogic::OnAddCompressor() {
     const std::string refrigerant = m_form.Text(kWorkingRefrigerantList);
     const bool wasSelected = Selected(kCompressorList);
     const std::string before = m_form.Text(kCompressorList);
-    if (m_dialogs.DefineCompressor(added, compressors, Parametric(), refrigerant, kAddCompressor) == kDialogOk) {
+    if (m_dialogs.DefineCompressor(added, compressors, Parametric(), refrigerant, kAddCompressor) == forms::kIdOk) {
         if (wasSelected && current != nullptr)
             added.TransferParametricValues(*current);
         compressors.AddCopy(added);
@@ -857,7 +857,7 @@ void WorkingCycleLogic::OnParametricStudies() {
     components::CHeatExchanger* condenser = cycle.GetExchangers()->Find(m_form.Text(kCondenserList));
     components::CHeatExchanger* evaporator = cycle.GetExchangers()->Find(m_form.Text(kEvaporatorList));
     components::CCompressor* compressor = cycle.GetCompressors()->Find(m_form.Text(kCompressorList));
-    if (m_host.EditParametricStudy(compressor, condenser, evaporator, cycle) != kDialogOk)
+    if (m_host.EditParametricStudy(compressor, condenser, evaporator, cycle) != forms::kIdOk)
         return;
     UpdateParametricLocks();
     cycle.PropagateCondenserParametrics();

@@ -87,7 +87,7 @@ public:
     std::string openAnswer;
     bool closing = false;
     int parametricRuns = 0;
-    int parametricResult = kDialogOk;
+    int parametricResult = forms::kIdOk;
     int documents = 1;
     int closes = 0;
 };
@@ -495,7 +495,7 @@ TEST(WorkingCycleLogicTest, ComponentCommands) {
     };
     const Row rows[] = {
         {"add an evaporator",
-         kDialogOk,
+         forms::kIdOk,
          [](RecordingDialogs& d) {
              d.defineExchanger = [](CHeatExchanger& e) {
                  Name(e, "E0");
@@ -510,7 +510,7 @@ TEST(WorkingCycleLogicTest, ComponentCommands) {
          "E1",
          "K1"},
         {"add cancelled",
-         kDialogCancel,
+         forms::kIdCancel,
          [](RecordingDialogs&) {},
          [](WorkingCycleLogic& l) { l.OnAddHeatExchanger(); },
          {"C1", "C2"},
@@ -520,7 +520,7 @@ TEST(WorkingCycleLogicTest, ComponentCommands) {
          "E1",
          "K1"},
         {"rename the condenser",
-         kDialogOk,
+         forms::kIdOk,
          rename("C9"),
          [](WorkingCycleLogic& l) { l.OnModifyCondenser(); },
          {"C2", "C9"},
@@ -530,7 +530,7 @@ TEST(WorkingCycleLogicTest, ComponentCommands) {
          "E1",
          "K1"},
         {"rename onto another member",
-         kDialogOk,
+         forms::kIdOk,
          rename("c2"),
          [](WorkingCycleLogic& l) { l.OnModifyCondenser(); },
          {"C1", "C2"},
@@ -540,7 +540,7 @@ TEST(WorkingCycleLogicTest, ComponentCommands) {
          "E1",
          "K1"},
         {"modify cancelled",
-         kDialogCancel,
+         forms::kIdCancel,
          rename("C9"),
          [](WorkingCycleLogic& l) { l.OnModifyCondenser(); },
          {"C1", "C2"},
@@ -550,7 +550,7 @@ TEST(WorkingCycleLogicTest, ComponentCommands) {
          "E1",
          "K1"},
         {"delete the evaporator",
-         kDialogOk,
+         forms::kIdOk,
          [](RecordingDialogs& d) {
              d.modifyExchanger = [](CHeatExchanger& copy, appcore::CExchangerList& list) {
                  list.Remove(copy.GetName());
@@ -564,7 +564,7 @@ TEST(WorkingCycleLogicTest, ComponentCommands) {
          "E2",
          "K1"},
         {"view/modify OK without a copy",
-         kDialogOk,
+         forms::kIdOk,
          [](RecordingDialogs&) {},
          [](WorkingCycleLogic& l) { l.OnViewModifyHeatExchanger(); },
          {"C1", "C2"},
@@ -574,7 +574,7 @@ TEST(WorkingCycleLogicTest, ComponentCommands) {
          "E1",
          "K1"},
         {"view/modify renames E2",
-         kDialogOk,
+         forms::kIdOk,
          [](RecordingDialogs& d) {
              d.viewModify = [](std::unique_ptr<CHeatExchanger>& edited, appcore::CExchangerList& list,
                                std::string& chosen) {
@@ -592,7 +592,7 @@ TEST(WorkingCycleLogicTest, ComponentCommands) {
          "E1",
          "K1"},
         {"rename the compressor",
-         kDialogOk,
+         forms::kIdOk,
          [](RecordingDialogs& d) {
              d.defineCompressor = [](CCompressor& c, appcore::CCompressorList&) { Name(c, "K0"); };
          },
@@ -604,7 +604,7 @@ TEST(WorkingCycleLogicTest, ComponentCommands) {
          "E1",
          "K0"},
         {"delete the compressor",
-         kDialogCancel,
+         forms::kIdCancel,
          [](RecordingDialogs& d) {
              d.defineCompressor = [](CCompressor& c, appcore::CCompressorList& list) { list.Remove(c.GetName()); };
          },
@@ -616,7 +616,7 @@ TEST(WorkingCycleLogicTest, ComponentCommands) {
          "E1",
          "K2"},
         {"add a compressor",
-         kDialogOk,
+         forms::kIdOk,
          [](RecordingDialogs& d) {
              d.defineCompressor = [](CCompressor& c, appcore::CCompressorList&) { Name(c, "A1"); };
          },
@@ -741,7 +741,7 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
          [](WorkingWindow& w) { w.Choose(kCondenserOutletList, "Liquid Receiver"); }, true},
         {"pipes defined with OK, then the accessories cancelled",
          [](WorkingWindow& w) {
-             w.dialogs.result = kDialogCancel;
+             w.dialogs.result = forms::kIdCancel;
              w.dialogs.defineAccessories = [](appcore::CRealCycle& cycle) {
                  cycle.GetSuctionPipe()->FindRealVariable("Length")->value += 1.0;
              };
@@ -750,7 +750,7 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
          true},
         {"the accessories cancelled without a change",
          [](WorkingWindow& w) {
-             w.dialogs.result = kDialogCancel;
+             w.dialogs.result = forms::kIdCancel;
              w.logic->OnDefineAccessories();
          },
          false},
@@ -758,7 +758,7 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
          false},
         {"the short tube and the capillary tube cancelled",
          [](WorkingWindow& w) {
-             w.dialogs.result = kDialogCancel;
+             w.dialogs.result = forms::kIdCancel;
              w.Choose(kExpansionDeviceList, "Short Tube");
              w.host.marks.clear();
              w.logic->OnModifyExpansionDevice();
@@ -770,7 +770,7 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
          false},
         {"a compressor deleted from its dialog, which ends as Cancel",
          [](WorkingWindow& w) {
-             w.dialogs.result = kDialogCancel;
+             w.dialogs.result = forms::kIdCancel;
              w.dialogs.defineCompressor = [](CCompressor& c, appcore::CCompressorList& list) {
                  list.Remove(c.GetName());
              };
@@ -779,13 +779,13 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
          true},
         {"a condenser's dialog cancelled",
          [](WorkingWindow& w) {
-             w.dialogs.result = kDialogCancel;
+             w.dialogs.result = forms::kIdCancel;
              w.logic->OnModifyCondenser();
          },
          false},
         {"Parametric Studies cancelled",
          [](WorkingWindow& w) {
-             w.host.parametricResult = kDialogCancel;
+             w.host.parametricResult = forms::kIdCancel;
              w.logic->OnParametricStudies();
          },
          false},

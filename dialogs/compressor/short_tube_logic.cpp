@@ -19,17 +19,13 @@ void ShortTubeLogic::OnInitDialog(components::CShortTube& shortTube, bool parame
     ShowMethods(m_form, kShortMethodList, shortTube.calcMethods, shortTube.calcMethods.empty() ? -1 : 0);
     forms::BindValues(m_form, kShortTubeForm, shortTube);
     if (parametric)
-        for (const int id : {kShortDiameterEdit, kShortLengthEdit})
-            m_form.DisableIfVaried(id);
+        forms::LockVariedInputs(m_form, kShortTubeForm, shortTube);
 }
 
-bool ShortTubeLogic::CheckInputs() {
-    return m_form.CheckLimits({kShortDiameterEdit, kShortLengthEdit}, m_parametric);
-}
+bool ShortTubeLogic::CheckInputs() { return m_form.CheckLimits(forms::BoundValues(kShortTubeForm), m_parametric); }
 
 void ShortTubeLogic::StoreValues() {
-    m_form.Store(kShortDiameterEdit);
-    m_form.Store(kShortLengthEdit);
+    forms::StoreForm(m_form, kShortTubeForm, *m_shortTube);
     StoreMethod(m_form, kShortMethodList, m_shortTube->calcMethods,
                 *m_shortTube->FindStringVariable("ShortTubeCalcMethodID"));
 }

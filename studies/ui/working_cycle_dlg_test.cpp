@@ -326,7 +326,7 @@ TEST(WorkingCycleViewTest, CloseQuestionFollowsWhatChangedTheStudy) {
          true},
         {"pipes defined with OK, then the accessories cancelled",
          [](CWorkingCycleDlg& view, RecordingDialogs& dialogs, ScriptedFileChooser&) {
-             dialogs.result = kDialogCancel;
+             dialogs.result = forms::kIdCancel;
              dialogs.defineAccessories = [](appcore::CRealCycle& cycle) {
                  cycle.GetDischargePipe()->FindRealVariable("Length")->value += 2.0;
              };
@@ -335,7 +335,7 @@ TEST(WorkingCycleViewTest, CloseQuestionFollowsWhatChangedTheStudy) {
          true},
         {"a compressor deleted from its dialog",
          [](CWorkingCycleDlg& view, RecordingDialogs& dialogs, ScriptedFileChooser&) {
-             dialogs.result = kDialogCancel;
+             dialogs.result = forms::kIdCancel;
              dialogs.defineCompressor = [](components::CCompressor& c, appcore::CCompressorList& list) {
                  list.Remove(c.GetName());
              };
@@ -344,7 +344,7 @@ TEST(WorkingCycleViewTest, CloseQuestionFollowsWhatChangedTheStudy) {
          true},
         {"the accessories cancelled without a change",
          [](CWorkingCycleDlg& view, RecordingDialogs& dialogs, ScriptedFileChooser&) {
-             dialogs.result = kDialogCancel;
+             dialogs.result = forms::kIdCancel;
              Click(view, kDefineAccessoriesButton);
          },
          false},

@@ -1,6 +1,5 @@
 #include "dialogs/compressor/ui/compressor_def_dlg.h"
 
-#include <QLineEdit>
 
 #include "dialogs/compressor/compressor_def_form.h"
 #include "dialogs/compressor/ui/comp_def_cons_eff_dlg.h"
@@ -41,9 +40,6 @@ CCompressorDefDlg::CCompressorDefDlg(QWidget* parent, const fluids::CRefrigerant
       m_models(refrigerants),
       m_logic(Form(), m_models, m_files) {
     setObjectName(QStringLiteral("CCompressorDefDlg"));
-    // The title is a text, not a number.
-    if (auto* title = findChild<QLineEdit*>(QStringLiteral("c%1").arg(kTitleEdit)))
-        title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (int model = 0; model < static_cast<int>(kModelButtons.size()); ++model) {
         Form().OnClicked(kModelButtons[std::size_t(model)], [this, model] {
             if (m_logic.OnModel(model))

@@ -11,6 +11,6 @@ class CHeatExchanger;
 
 namespace studies::testing {
 
-inline int CancelledCorvexDefine(components::CHeatExchanger&, int, bool) { return kDialogCancel; }
+inline int CancelledCorvexDefine(components::CHeatExchanger&, int, bool) { return forms::kIdCancel; }
 
 }  // namespace studies::testing
