@@ -399,7 +399,7 @@ function(calyx_check_folder_order qt_regex)
                                   "its own folder and of the folders below it.")
             endif()
           endif()
-        elseif(widget_free AND line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*)>")
+        elseif(widget_free AND line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*(/[A-Za-z]*)?)>")
           message(FATAL_ERROR "${file} includes <${CMAKE_MATCH_1}>, but ${folder}/ is widget-free: only "
                               "desktop/, app/ and the ui/ folders use Qt.")
         endif()
