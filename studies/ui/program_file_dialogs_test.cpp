@@ -174,5 +174,50 @@ TEST_F(ProgramFileDialogsTest, ThePlateChooserAddsNoExtension) {
     EXPECT_FALSE(fs::exists(m_folder / "plainfile.exc"));
 }
 
+// Folders whose names the code page cannot all hold, through the real
+// dialogs: a study and an exchanger saved there under such names are on the
+// file system under exactly those names, and the open dialog takes them back.
+TEST_F(ProgramFileDialogsTest, SavesAndOpensInFoldersNamedOutsideTheCodePage) {
+    for (const char* folderName : {"Kälte Projekt", "Проекты"}) {
+        SCOPED_TRACE(folderName);
+        const fs::path folder = m_folder / fs::u8path(folderName);
+        fs::create_directories(folder);
+        // A file chosen there before: the dialogs start in its folder.
+        appcore::LastFileFolder() = (folder / "earlier.tcf").string();
+        FileDialogBoxes boxes(QMessageBox::Yes);
+
+        CTheoreticalCycleDocuments saving(TheoreticalCycleFileType(), {[] {}, [] {}, [](const std::string&) {}},
+                                          m_files);
+        saving.study().FindRealVariable("TheoCycCondTemp")->value = 318.15;
+        {
+            TypeIntoNextFileDialog typing(QString::fromUtf8("Цикл Wärme"));
+            ASSERT_TRUE(saving.OnFileSaveAs());
+        }
+        components::CHeatExchanger exchanger("\xC9vap 1");
+        {
+            TypeIntoNextFileDialog typing(QString::fromUtf8("Évap 1"));
+            SaveComponentFile(
+                exchanger, [] { return true; }, m_files, appcore::ExchangerFileType());
+        }
+        EXPECT_TRUE(fs::exists(folder / fs::u8path("Цикл Wärme.tcf")));
+        EXPECT_TRUE(fs::exists(folder / fs::u8path("Évap 1.exc")));
+
+        CTheoreticalCycleDocuments opening(TheoreticalCycleFileType(), {[] {}, [] {}, [](const std::string&) {}},
+                                           m_files);
+        {
+            TypeIntoNextFileDialog typing(QString::fromUtf8("Цикл Wärme.tcf"));
+            ASSERT_TRUE(opening.OnFileOpen());
+        }
+        EXPECT_EQ(opening.study().FindRealVariable("TheoCycCondTemp")->value, 318.15);
+        TypeIntoNextFileDialog typing(QString::fromUtf8("Évap 1"));
+        const std::string chosen = ChooseComponentFileToOpen(m_files, appcore::ExchangerFileType());
+        EXPECT_EQ(fs::path(chosen), folder / fs::u8path("Évap 1.exc"));
+        components::CHeatExchanger loaded("Aux");
+        EXPECT_TRUE(appcore::LoadComponentFile(loaded, chosen));
+        EXPECT_EQ(loaded.GetName(), "\xC9vap 1");
+        EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front().toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace studies
