@@ -46,13 +46,13 @@
 #include "testing/scoped_value.h"
 
 namespace calyx {
+namespace {
+
 using namespace compressor::accessories_form;
 using namespace compressor::compressor_def_form;
 using namespace exchangers::coil_press_loss_form;
 using namespace exchangers::heat_exchanger_form;
 using namespace exchangers::tot_area_exchanger_form;
-
-namespace {
 
 using compressor::testing::Child;
 using compressor::testing::Record;

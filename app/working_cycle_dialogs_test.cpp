@@ -26,12 +26,12 @@
 #include "studies/working_cycle_form.h"
 
 namespace calyx {
+namespace {
+
 using namespace exchangers::heat_exchanger_form;
 using namespace exchangers::view_modify_exch_form;
 using namespace studies::stand_alone_corvex_form;
 using namespace studies::working_cycle_form;
-
-namespace {
 
 // A new working-cycle window of the started program.
 studies::CWorkingCycleDlg* OpenWorkingCycle(shell::testing::StartedApp& started,

@@ -43,12 +43,12 @@
 #include "studies/working_cycle_form.h"
 
 namespace calyx {
+namespace {
+
 using namespace compressor::accessories_form;
 using namespace compressor::compressor_def_form;
 using namespace exchangers::heat_exchanger_form;
 using namespace studies::working_cycle_form;
-
-namespace {
 
 namespace fs = std::filesystem;
 namespace cmd = appcore::cmd;

@@ -97,15 +97,15 @@ endfunction()
 
 # calyx_isolate_file_namespaces(<target>): the target's test files
 # (*_test.cpp) compile from copies in which the file's anonymous namespace
-# bears a name of the file's own (cmake/isolate_file_namespace.cmake). In one
+# bears a name of the file's own (testing/test_file_isolation.h). In one
 # unity file the anonymous namespaces of all files are one, and a helper of
 # one test file would silently take the calls meant for a same-named helper
 # of another; named apart, a file's calls reach its own helpers first, as in
 # a compile of its own, and two files may give one name to two helpers. A
-# test file keeps its helpers and tests in its anonymous namespace; one
-# without any stops the build. Every folder test executable is compiled so.
-set(CALYX_ISOLATE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/isolate_file_namespace.cmake)
-
+# test file keeps its helpers, tests and `using` lines in its anonymous
+# namespace and #undefs the macros it #defines; anything else outside it
+# stops the build, naming the file and line. Every folder test executable is
+# compiled so.
 function(calyx_isolate_file_namespaces target)
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
@@ -123,9 +123,8 @@ function(calyx_isolate_file_namespaces target)
     string(MAKE_C_IDENTIFIER "${stem}" name)
     set(copy ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources/${relative})
     add_custom_command(OUTPUT ${copy}
-      COMMAND ${CMAKE_COMMAND} -DSOURCE=${source} -DCOPY=${copy} -DNAMESPACE=file_${name}
-              -P ${CALYX_ISOLATE_SCRIPT}
-      DEPENDS ${source} ${CALYX_ISOLATE_SCRIPT} VERBATIM)
+      COMMAND calyx_isolate_test_file ${source} ${copy} file_${name}
+      DEPENDS ${source} calyx_isolate_test_file VERBATIM)
     list(APPEND compiled ${copy})
   endforeach()
   set_property(TARGET ${target} PROPERTY SOURCES ${compiled})

@@ -11,9 +11,9 @@
 #include "platform/c_numbers.h"
 
 namespace fluids {
-using namespace fluids::refrigerant_info_form;
-
 namespace {
+
+using namespace fluids::refrigerant_info_form;
 
 framework::CUnitSystems StagedUnitSystems(int system) {
     framework::CUnitSystems units;

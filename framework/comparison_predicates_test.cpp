@@ -122,9 +122,6 @@ TEST(ComparisonPredicatesTest, ThicknessEntriesComparedInDisplayUnits) {
     EXPECT_FALSE(ThicknessEntryEqual({&t1, &smooth, "a"}, {&t2, &rifled, "a"}));
 }
 
-}  // namespace
-}  // namespace framework
-
 TEST(ComparisonPredicatesTest, PrefixSelectionIgnoresCaseOfAsciiLettersOnly) {
     const std::vector<std::string> entries = {"Ammonia", "R134a", "R22", "r404A", "\xC9thane"};
     struct Row {
@@ -136,3 +133,6 @@ TEST(ComparisonPredicatesTest, PrefixSelectionIgnoresCaseOfAsciiLettersOnly) {
         EXPECT_EQ(framework::FindPrefixIgnoringCase(entries, row.prefix), row.index) << row.prefix;
     EXPECT_EQ(framework::FindPrefixIgnoringCase({}, "R"), -1);
 }
+
+}  // namespace
+}  // namespace framework

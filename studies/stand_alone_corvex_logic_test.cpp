@@ -35,9 +35,9 @@
 #include "fluids/staged_refrigerants_test_support.h"
 
 namespace studies {
-using namespace studies::stand_alone_corvex_form;
-
 namespace {
+
+using namespace studies::stand_alone_corvex_form;
 
 namespace fs = std::filesystem;
 

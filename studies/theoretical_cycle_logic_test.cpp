@@ -29,9 +29,9 @@
 #include "studies/theoretical_cycle_form.h"
 
 namespace studies {
-using namespace studies::theoretical_cycle_form;
-
 namespace {
+
+using namespace studies::theoretical_cycle_form;
 
 namespace cmd = appcore::cmd;
 

@@ -34,9 +34,9 @@
 #include "testing/scoped_value.h"
 
 namespace studies {
-using namespace studies::working_cycle_form;
-
 namespace {
+
+using namespace studies::working_cycle_form;
 
 using testing::RecordingDialogs;
 

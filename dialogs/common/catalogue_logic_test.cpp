@@ -21,9 +21,9 @@
 #include "fluids/staged_refrigerants_test_support.h"
 
 namespace dialogs {
-using namespace dialogs::catalogue_form;
-
 namespace {
+
+using namespace dialogs::catalogue_form;
 
 constexpr const char* kMaterialExists = "A material with the same name already exists.";
 constexpr const char* kDeleteMaterial = "Are you sure that you want to delete this material?";
@@ -53,9 +53,9 @@ struct Catalogues {
     components::CInsulationList insulations{"Insulations List"};
 };
 
-struct CatalogueTestDialog {
-    CatalogueTestDialog(bool material, int mode, std::string initialName = {},
-                        const std::vector<std::string>* namesInUse = nullptr)
+struct TestDialog {
+    TestDialog(bool material, int mode, std::string initialName = {},
+               const std::vector<std::string>* namesInUse = nullptr)
         : rules(material ? kMaterialRules : kInsulationRules),
           form(rules.form),
           catalogue(material ? MaterialCatalogue(lists.materials) : InsulationCatalogue(lists.insulations)),
@@ -97,7 +97,7 @@ TEST(CatalogueLogicTest, TheModesShowTheirControlsAndNeverTheHiddenButton) {
     for (const bool material : {true, false}) {
         for (const int mode : {kAddEntry, kModifyEntry}) {
             SCOPED_TRACE(std::string(material ? "materials" : "insulations") + " mode " + std::to_string(mode));
-            CatalogueTestDialog dialog(material, mode);
+            TestDialog dialog(material, mode);
             const CatalogueRules& rules = dialog.rules;
             EXPECT_FALSE(dialog.form.IsShown(rules.hiddenButton));
             EXPECT_EQ(dialog.form.IsShown(rules.nameEdit), mode == kAddEntry);
@@ -109,12 +109,12 @@ TEST(CatalogueLogicTest, TheModesShowTheirControlsAndNeverTheHiddenButton) {
             EXPECT_EQ(dialog.form.ListIndex(rules.list), -1);
         }
     }
-    CatalogueTestDialog materials(true, kAddEntry);
+    TestDialog materials(true, kAddEntry);
     EXPECT_EQ(materials.form.Text(1394), "Material Name:");
     EXPECT_EQ(materials.form.Text(1486), "Thermal Conductivity:");
     EXPECT_EQ(materials.form.Text(1489), "Absolute Roughness:");
     EXPECT_EQ(materials.form.Text(1488), "W/(m K)");
-    CatalogueTestDialog insulations(false, kAddEntry);
+    TestDialog insulations(false, kAddEntry);
     EXPECT_EQ(insulations.form.Text(1491), "Select Insulation:");
 }
 
@@ -133,7 +133,7 @@ TEST(CatalogueLogicTest, ProtectedEntriesKeepTheirValuesAndStay) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        CatalogueTestDialog dialog(row.material, kModifyEntry);
+        TestDialog dialog(row.material, kModifyEntry);
         dialog.Choose(row.name);
         for (const int edit : dialog.rules.valueEdits)
             EXPECT_EQ(dialog.form.IsEnabled(edit), !row.locked);
@@ -141,18 +141,18 @@ TEST(CatalogueLogicTest, ProtectedEntriesKeepTheirValuesAndStay) {
     }
     // A material whose name variable is a protected name is protected under
     // any entry name.
-    CatalogueTestDialog renamed(true, kModifyEntry);
+    TestDialog renamed(true, kModifyEntry);
     renamed.lists.materials.Find("Brass")->FindStringVariable("MaterialName")->value = "Copper";
     renamed.Choose("Brass");
     EXPECT_FALSE(renamed.form.IsEnabled(kMaterialConductivityEdit));
 }
 
 TEST(CatalogueLogicTest, AnInitialNameIsChosenAndShownForMaterialsOnly) {
-    CatalogueTestDialog dialog(true, kModifyEntry, "bra");
+    TestDialog dialog(true, kModifyEntry, "bra");
     EXPECT_EQ(dialog.form.Text(kMaterialList), "Brass");
     EXPECT_EQ(dialog.form.Text(kMaterialConductivityEdit), "110.0000");
     EXPECT_TRUE(dialog.form.IsEnabled(kMaterialConductivityEdit));
-    CatalogueTestDialog copper(true, kModifyEntry, "Copper");
+    TestDialog copper(true, kModifyEntry, "Copper");
     EXPECT_EQ(copper.form.Text(kMaterialList), "Copper");
     EXPECT_FALSE(copper.form.IsEnabled(kMaterialConductivityEdit));
 }
@@ -176,7 +176,7 @@ TEST(CatalogueLogicTest, AddingRefusesNamesAndValuesAsEachDialogDoes) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.material ? "materials " : "insulations ") + row.name + " " + row.conductivity);
-        CatalogueTestDialog dialog(row.material, kAddEntry);
+        TestDialog dialog(row.material, kAddEntry);
         const std::vector<std::string> before = dialog.Names();
         dialog.form.SetText(dialog.rules.nameEdit, row.name);
         dialog.form.SetText(dialog.rules.valueEdits[0], row.conductivity);
@@ -193,7 +193,7 @@ TEST(CatalogueLogicTest, AddingRefusesNamesAndValuesAsEachDialogDoes) {
 }
 
 TEST(CatalogueLogicTest, AddingStoresANewEntryUnderItsName) {
-    CatalogueTestDialog dialog(true, kAddEntry);
+    TestDialog dialog(true, kAddEntry);
     dialog.form.SetText(kMaterialNameEdit, "Zinc");
     dialog.form.SetText(kMaterialConductivityEdit, "116");
     dialog.form.SetText(kMaterialRoughnessEdit, "0.0015");  // mm
@@ -205,7 +205,7 @@ TEST(CatalogueLogicTest, AddingStoresANewEntryUnderItsName) {
     EXPECT_DOUBLE_EQ(zinc->FindRealVariable("ThermalConductivity")->value, 116);
     EXPECT_DOUBLE_EQ(zinc->FindRealVariable("SupRugosity")->value, 1.5e-6);
 
-    CatalogueTestDialog insulation(false, kAddEntry);
+    TestDialog insulation(false, kAddEntry);
     insulation.form.SetText(kInsulationNameEdit, "Cork");
     insulation.form.SetText(kInsulationConductivityEdit, "0.045");
     ASSERT_TRUE(insulation.logic.OnOk());
@@ -235,7 +235,7 @@ TEST(CatalogueLogicTest, DeletingAsksAndRefusesNamesInUse) {
     for (const Row& row : rows) {
         const std::string name = row.material ? "Brass" : "Foam";
         SCOPED_TRACE(name + (row.inUse ? " in use" : "") + " answer " + std::to_string(row.answer));
-        CatalogueTestDialog dialog(row.material, kModifyEntry, {}, row.inUse);
+        TestDialog dialog(row.material, kModifyEntry, {}, row.inUse);
         dialog.presenter.answer = row.answer;
         dialog.Choose(name);
         dialog.logic.OnDelete();
@@ -251,18 +251,18 @@ TEST(CatalogueLogicTest, DeletingAsksAndRefusesNamesInUse) {
     }
     // A fourth name in use is not one.
     const std::vector<std::string> four = {"Steel", "Copper", "Aluminium", "Brass"};
-    CatalogueTestDialog dialog(true, kModifyEntry, {}, &four);
+    TestDialog dialog(true, kModifyEntry, {}, &four);
     dialog.Choose("Brass");
     dialog.logic.OnDelete();
     EXPECT_FALSE(dialog.catalogue->Contains("Brass"));
     // Nothing chosen: nothing asked.
-    CatalogueTestDialog none(true, kModifyEntry);
+    TestDialog none(true, kModifyEntry);
     none.logic.OnDelete();
     EXPECT_TRUE(none.presenter.boxes.empty());
 }
 
 TEST(CatalogueLogicTest, ModifyingStoresTheChosenEntryWithinItsLimits) {
-    CatalogueTestDialog dialog(false, kModifyEntry);
+    TestDialog dialog(false, kModifyEntry);
     EXPECT_TRUE(dialog.logic.OnOk()) << "without a choice Ok ends";
     dialog.Choose("Foam");
     dialog.form.SetText(kInsulationConductivityEdit, "60");  // beyond the hard limit of 50
@@ -275,7 +275,7 @@ TEST(CatalogueLogicTest, ModifyingStoresTheChosenEntryWithinItsLimits) {
     EXPECT_EQ(dialog.catalogue->Find("Foam")->FindStringVariable("InsulationName")->value, "Foam");
     EXPECT_EQ(dialog.Names().size(), 4u);
 
-    CatalogueTestDialog material(true, kModifyEntry, "Brass");
+    TestDialog material(true, kModifyEntry, "Brass");
     material.form.SetText(kMaterialRoughnessEdit, "0.002");
     EXPECT_TRUE(material.logic.OnOk());
     EXPECT_DOUBLE_EQ(material.catalogue->Find("Brass")->FindRealVariable("SupRugosity")->value, 2e-6);

@@ -32,9 +32,9 @@
 #include "appcore/real_cycle.h"
 
 namespace compressor {
-using namespace compressor::accessories_form;
-
 namespace {
+
+using namespace compressor::accessories_form;
 
 using testing::kImperial;
 using testing::kInternational;

@@ -22,9 +22,9 @@
 #include "platform/c_numbers.h"
 
 namespace compressor {
-using namespace compressor::capillary_form;
-
 namespace {
+
+using namespace compressor::capillary_form;
 
 using testing::kImperial;
 using testing::kInternational;
@@ -33,8 +33,8 @@ using testing::SetSoftMaximum;
 using testing::StagedUnits;
 
 // A new tube "CT1" (every default) and the dialog's logic, in the system.
-struct CapillaryTestDialog {
-    explicit CapillaryTestDialog(int system)
+struct TestDialog {
+    explicit TestDialog(int system)
         : context({.unitSystems = const_cast<framework::CUnitSystems*>(&StagedUnits(system)),
                    .presenter = &presenter}) {}
 
@@ -83,7 +83,7 @@ TEST(CapillaryLogicTest, EveryRoughnessCodeShowsItsOptionAndOkStoresItsRoughness
     for (const int system : {kInternational, kImperial}) {
         for (const Row& row : rows) {
             SCOPED_TRACE(::testing::Message() << "system " << system << ", code " << row.code);
-            CapillaryTestDialog dialog(system);
+            TestDialog dialog(system);
             dialog.Integer("CapTubeRugosityDef") = row.code;
             dialog.Real("CapTubeRugosity") = 2e-4;
             dialog.Open();
@@ -119,7 +119,7 @@ TEST(CapillaryLogicTest, TheRoughnessOptionsSetEveryStateAndOnlyOkStores) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        CapillaryTestDialog dialog(kInternational);
+        TestDialog dialog(kInternational);
         dialog.Integer("CapTubeRugosityDef") = row.startCode;
         dialog.Open();
         const std::string before = Record(dialog.tube);
@@ -142,7 +142,7 @@ TEST(CapillaryLogicTest, TheRoughnessOptionsSetEveryStateAndOnlyOkStores) {
 TEST(CapillaryLogicTest, ADiabaticTubeIsShownDisabledAndCanOnlyBecomeAdiabatic) {
     for (const int type : {1, 4}) {
         SCOPED_TRACE(type);
-        CapillaryTestDialog dialog(kImperial);
+        TestDialog dialog(kImperial);
         dialog.Integer("Type") = type;
         dialog.Open();
         EXPECT_TRUE(dialog.form.IsChecked(kDiabaticOption));
@@ -164,7 +164,7 @@ TEST(CapillaryLogicTest, ADiabaticTubeIsShownDisabledAndCanOnlyBecomeAdiabatic) 
         ASSERT_TRUE(dialog.logic.OnOk());
         EXPECT_EQ(dialog.Integer("Type"), 0);
     }
-    CapillaryTestDialog diabatic(kInternational);
+    TestDialog diabatic(kInternational);
     diabatic.Integer("Type") = 4;
     diabatic.Open();
     ASSERT_TRUE(diabatic.logic.OnOk());
@@ -172,7 +172,7 @@ TEST(CapillaryLogicTest, ADiabaticTubeIsShownDisabledAndCanOnlyBecomeAdiabatic) 
 }
 
 TEST(CapillaryLogicTest, AnAdiabaticTubeStoresItsLengthsAsShown) {
-    CapillaryTestDialog dialog(kImperial);
+    TestDialog dialog(kImperial);
     dialog.Open();
     ASSERT_FALSE(dialog.form.IsEnabled(kHeatExLengthEdit));
     dialog.Type(kInitialLengthEdit, 0.25, framework::kUnitLongLength);
@@ -229,7 +229,7 @@ TEST(CapillaryLogicTest, OkChecksInOrderAndTheFirstHardLimitStopsWithTheFocus) {
     for (const int system : {kInternational, kImperial}) {
         for (const Row& row : rows) {
             SCOPED_TRACE(::testing::Message() << "system " << system << ", " << row.name);
-            CapillaryTestDialog dialog(system);
+            TestDialog dialog(system);
             dialog.Integer("CapTubeRugosityDef") = row.roughnessCode;
             dialog.Open();
             const std::string before = Record(dialog.tube);
@@ -252,7 +252,7 @@ TEST(CapillaryLogicTest, OkChecksInOrderAndTheFirstHardLimitStopsWithTheFocus) {
 TEST(CapillaryLogicTest, ASoftLimitIsAskedAfterTheHardOnesAndNoKeepsTheDialogOpen) {
     for (const int answer : {framework::kIdNo, framework::kIdYes}) {
         SCOPED_TRACE(answer);
-        CapillaryTestDialog dialog(kInternational);
+        TestDialog dialog(kInternational);
         framework::CRealVariable& length = *dialog.tube.FindRealVariable("CapTubeLength");
         SetSoftMaximum(dialog.tube, "CapTubeLength", 5.0);
         dialog.Open();
@@ -271,7 +271,7 @@ TEST(CapillaryLogicTest, ASoftLimitIsAskedAfterTheHardOnesAndNoKeepsTheDialogOpe
         }
     }
     // A hard limit after the soft one is shown first, and nothing is asked.
-    CapillaryTestDialog dialog(kInternational);
+    TestDialog dialog(kInternational);
     SetSoftMaximum(dialog.tube, "CapTubeLength", 5.0);
     dialog.Open();
     dialog.Type(kCapLengthEdit, 6.0, framework::kUnitCapillaryLength);
@@ -289,7 +289,7 @@ TEST(CapillaryLogicTest, AVariedGeometryIsLockedAndUncheckedOnlyWithTheParametri
     for (const auto& [key, edit] : geometry) {
         for (const bool parametric : {true, false}) {
             SCOPED_TRACE(::testing::Message() << key << (parametric ? " parametric" : " not parametric"));
-            CapillaryTestDialog dialog(kImperial);
+            TestDialog dialog(kImperial);
             dialog.Integer("Type") = 1;
             dialog.Integer("CapTubeRugosityDef") = 0;
             forms::FindVariable(dialog.tube, key)->varied = true;
@@ -316,7 +316,7 @@ TEST(CapillaryLogicTest, TheMethodIsSelectedByItsExactKeyAndStoredByItsLabel) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << "'" << row.stored << "' choosing " << row.chosen);
-        CapillaryTestDialog dialog(kInternational);
+        TestDialog dialog(kInternational);
         dialog.tube.FindStringVariable("CapTubeCalcMethodID")->value = row.stored;
         dialog.Open();
         EXPECT_EQ(dialog.form.Entries(kCapMethodList),
@@ -332,7 +332,7 @@ TEST(CapillaryLogicTest, TheMethodIsSelectedByItsExactKeyAndStoredByItsLabel) {
 TEST(CapillaryLogicTest, TheEditsShowAndStoreInTheCurrentSystem) {
     for (const int system : {kInternational, kImperial}) {
         SCOPED_TRACE(system);
-        CapillaryTestDialog dialog(system);
+        TestDialog dialog(system);
         dialog.Open();
         const framework::CUnitSystems& units = framework::CurrentUnitSystems();
         EXPECT_EQ(dialog.form.Text(kCapDiameterUnit), units.GetUnitName(framework::kUnitSmallDiameter));

@@ -18,10 +18,10 @@
 #include "dialogs/compressor/dialog_test_support.h"
 
 namespace compressor {
+namespace {
+
 using namespace compressor::comp_def_cons_eff_form;
 using namespace compressor::comp_def_sing_point_form;
-
-namespace {
 
 using testing::CatalogueDialog;
 using testing::kCatalogueDialogs;

@@ -14,9 +14,9 @@
 #include "dialogs/compressor/comp_def_cons_eff_form.h"
 
 namespace compressor {
-using namespace compressor::comp_def_cons_eff_form;
-
 namespace {
+
+using namespace compressor::comp_def_cons_eff_form;
 
 using testing::CatalogueDialog;
 using testing::kConstantEfficiencies;
@@ -27,8 +27,8 @@ const std::vector<int> kCatalogueInputs = {kConsRefrigerantList, kConsConditionL
                                            kConsPowerEdit};
 
 // The dialog over a new compressor whose `CEConstantCompressor` is `mode`.
-struct ConsEffTestDialog : CatalogueDialog {
-    explicit ConsEffTestDialog(int mode) : CatalogueDialog(kConstantEfficiencies, kInternational) {
+struct TestDialog : CatalogueDialog {
+    explicit TestDialog(int mode) : CatalogueDialog(kConstantEfficiencies, kInternational) {
         Integer("CEConstantCompressor") = mode;
     }
     CompDefConsEffLogic logic{form, fluids::testing::StagedRefrigerants()};
@@ -44,7 +44,7 @@ TEST(CompDefConsEffLogicTest, TheModeChoosesTheEnabledControlsAndOkWritesZeroOrO
     const Row rows[] = {{0, false, 0}, {1, true, 1}, {7, true, 1}, {-1, true, 1}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.mode);
-        ConsEffTestDialog dialog(row.mode);
+        TestDialog dialog(row.mode);
         dialog.Open();
         EXPECT_EQ(dialog.form.IsChecked(kConstantOption), !row.catalogue);
         EXPECT_EQ(dialog.form.IsChecked(kConsCatalogueOption), row.catalogue);
@@ -59,7 +59,7 @@ TEST(CompDefConsEffLogicTest, TheModeChoosesTheEnabledControlsAndOkWritesZeroOrO
 }
 
 TEST(CompDefConsEffLogicTest, TheOptionsSwitchTheControlsAndChangeNoVariable) {
-    ConsEffTestDialog dialog(0);
+    TestDialog dialog(0);
     dialog.Text("CECondition") = "ASERCOM MT";
     const std::string before = testing::Record(dialog.compressor);
     dialog.Open();
@@ -95,7 +95,7 @@ TEST(CompDefConsEffLogicTest, OkChecksOnlyTheModesEditsAndStoresAllEight) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << "mode " << row.mode << ", " << row.key);
-        ConsEffTestDialog dialog(row.mode);
+        TestDialog dialog(row.mode);
         dialog.Real(row.key) = row.value;
         dialog.Open();
         EXPECT_EQ(dialog.logic.OnOk(), row.passes);
@@ -109,7 +109,7 @@ TEST(CompDefConsEffLogicTest, OkChecksOnlyTheModesEditsAndStoresAllEight) {
 }
 
 TEST(CompDefConsEffLogicTest, EveryEditIsStoredAsShownWhateverTheMode) {
-    ConsEffTestDialog dialog(0);
+    TestDialog dialog(0);
     dialog.Real("CECatCompRefCapacity") = 2345.6789;
     dialog.Real("CECatCompSuperheat") = 11.11111;
     dialog.Real("CECompEff") = 0.7777;
@@ -137,7 +137,7 @@ TEST(CompDefConsEffLogicTest, AVariedEfficiencyLocksItsEditAndBothOptionsAndIsNo
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.parametric << " " << (row.varied ? row.varied : "none"));
-        ConsEffTestDialog dialog(0);
+        TestDialog dialog(0);
         if (row.varied != nullptr) {
             dialog.compressor.FindRealVariable(row.varied)->varied = true;
             dialog.Real(row.varied) = 1.7;  // above both hard maxima

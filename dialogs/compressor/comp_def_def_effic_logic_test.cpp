@@ -17,12 +17,12 @@
 #include "framework/recording_presenter.h"
 
 namespace compressor {
-using namespace compressor::comp_def_def_effic_form;
-
 namespace {
 
-struct DefEfficTestDialog {
-    DefEfficTestDialog()
+using namespace compressor::comp_def_def_effic_form;
+
+struct TestDialog {
+    TestDialog()
         : context(
               {.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedUnits(testing::kInternational)),
                .presenter = &presenter}) {}
@@ -59,7 +59,7 @@ TEST(CompDefDefEfficLogicTest, TheStoredKeySelectsItsTypeAndPictureAndOkStoresTh
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.stored);
-        DefEfficTestDialog dialog;
+        TestDialog dialog;
         dialog.Type() = row.stored;
         dialog.logic.OnInitDialog(dialog.compressor);
         EXPECT_EQ(dialog.form.Entries(kDeTypeList),
@@ -80,7 +80,7 @@ TEST(CompDefDefEfficLogicTest, TheStoredKeySelectsItsTypeAndPictureAndOkStoresTh
 }
 
 TEST(CompDefDefEfficLogicTest, AChoiceShowsOnlyItsPictureAndIsStoredOnlyByOk) {
-    DefEfficTestDialog dialog;
+    TestDialog dialog;
     dialog.Type() = "Rotary";
     dialog.logic.OnInitDialog(dialog.compressor);
     for (int position = 0; position < 5; ++position) {

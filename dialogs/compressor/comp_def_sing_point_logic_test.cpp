@@ -14,9 +14,9 @@
 #include "dialogs/compressor/comp_def_sing_point_form.h"
 
 namespace compressor {
-using namespace compressor::comp_def_sing_point_form;
-
 namespace {
+
+using namespace compressor::comp_def_sing_point_form;
 
 using testing::CatalogueDialog;
 using testing::kInternational;
@@ -27,10 +27,8 @@ const std::vector<int> kSinglePointCatalogueInputs = {kSpRefrigerantList, kSpCon
                                                       kSpPowerEdit};
 
 // The dialog over a new compressor whose `SPEffComp` is `form`.
-struct SinglePointTestDialog : CatalogueDialog {
-    explicit SinglePointTestDialog(int form) : CatalogueDialog(kSinglePoint, kInternational) {
-        Integer("SPEffComp") = form;
-    }
+struct TestDialog : CatalogueDialog {
+    explicit TestDialog(int form) : CatalogueDialog(kSinglePoint, kInternational) { Integer("SPEffComp") = form; }
     CompDefSingPointLogic logic{form, fluids::testing::StagedRefrigerants()};
     void Open(bool parametric = false) { logic.OnInitDialog(compressor, parametric); }
 };
@@ -44,7 +42,7 @@ TEST(CompDefSingPointLogicTest, TheFormChoosesTheEnabledControlsAndOkWritesZeroO
     const Row rows[] = {{0, false, 0}, {1, true, 1}, {3, true, 1}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.form);
-        SinglePointTestDialog dialog(row.form);
+        TestDialog dialog(row.form);
         dialog.Open();
         EXPECT_EQ(dialog.form.IsChecked(kPressureRatioOption), !row.catalogue);
         EXPECT_EQ(dialog.form.IsChecked(kSpCatalogueOption), row.catalogue);
@@ -56,7 +54,7 @@ TEST(CompDefSingPointLogicTest, TheFormChoosesTheEnabledControlsAndOkWritesZeroO
         EXPECT_EQ(dialog.Integer("SPEffComp"), row.stored);
     }
     // Each click unchecks the other option, in its other group.
-    SinglePointTestDialog dialog(0);
+    TestDialog dialog(0);
     dialog.Open();
     dialog.logic.OnCatalogue();
     EXPECT_FALSE(dialog.form.IsChecked(kPressureRatioOption));
@@ -67,7 +65,7 @@ TEST(CompDefSingPointLogicTest, TheFormChoosesTheEnabledControlsAndOkWritesZeroO
 }
 
 TEST(CompDefSingPointLogicTest, ThePressureRatioFormChecksItsThreeEditsAndStoresAllNineAsShown) {
-    SinglePointTestDialog dialog(0);
+    TestDialog dialog(0);
     dialog.Text("SPCondition") = "User Defined";
     // Out of their hard limits but not checked in this form: the
     // subcooling (0..40 K) and a point that fails the consistency check.
@@ -84,7 +82,7 @@ TEST(CompDefSingPointLogicTest, ThePressureRatioFormChecksItsThreeEditsAndStores
     EXPECT_DOUBLE_EQ(dialog.Real("SPPresPressRat"), 3.142) << "as shown, three decimals";
 
     // A volumetric efficiency below its hard minimum (0.3) is refused.
-    SinglePointTestDialog refused(0);
+    TestDialog refused(0);
     refused.Real("SPPresVolEff") = 0.2;
     refused.Open();
     EXPECT_FALSE(refused.logic.OnOk());
@@ -106,7 +104,7 @@ TEST(CompDefSingPointLogicTest, TheTypeIsSelectedByKeyInAnyCaseAndOkStoresTheKey
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.type);
-        SinglePointTestDialog dialog(1);
+        TestDialog dialog(1);
         dialog.Text("SPType") = row.type;
         dialog.Open();
         EXPECT_EQ(dialog.form.Entries(kSpTypeList),
@@ -121,7 +119,7 @@ TEST(CompDefSingPointLogicTest, TheTypeIsSelectedByKeyInAnyCaseAndOkStoresTheKey
 TEST(CompDefSingPointLogicTest, AVariedVariableKeepsItsEditEnabledAndIsNotChecked) {
     for (const bool parametric : {false, true}) {
         SCOPED_TRACE(parametric);
-        SinglePointTestDialog dialog(0);
+        TestDialog dialog(0);
         dialog.compressor.FindRealVariable("SPPresCompEff")->varied = true;
         dialog.Real("SPPresCompEff") = 1.7;  // above the hard maximum 1
         dialog.Open(parametric);

@@ -26,9 +26,9 @@
 #include "testing/temp_folder.h"
 
 namespace compressor {
-using namespace compressor::compressor_def_form;
-
 namespace {
+
+using namespace compressor::compressor_def_form;
 
 namespace fs = std::filesystem;
 
@@ -93,8 +93,8 @@ struct ScriptedFiles : appcore::DocumentFiles {
 
 // A list of "Alpha" and "Beta" and the dialog over a compressor: in modify
 // mode a copy of "Beta", in add mode a new one without a name.
-struct CompressorDefTestDialog {
-    explicit CompressorDefTestDialog(int modify) : context(Context()), modify(modify) {
+struct TestDialog {
+    explicit TestDialog(int modify) : context(Context()), modify(modify) {
         configuration.SHOWDETAILEDCOMP = 1;
         configuration.SHOWSINGLEPOINTCOMP = 1;
         list.AddCopy(components::CCompressor("Alpha"));
@@ -145,7 +145,7 @@ TEST(CompressorDefLogicTest, TheTitleCheckInBothModes) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.modify << " '" << row.title << "'");
-        CompressorDefTestDialog dialog(row.modify);
+        TestDialog dialog(row.modify);
         if (row.modify == 0)
             dialog.compressor.SetName("Beta");  // as after loading a file of that title
         dialog.Open();
@@ -157,7 +157,7 @@ TEST(CompressorDefLogicTest, TheTitleCheckInBothModes) {
 }
 
 TEST(CompressorDefLogicTest, AddModeHidesOkUntilALoadAndOkValidatesThenStores) {
-    CompressorDefTestDialog add(0);
+    TestDialog add(0);
     add.Open();
     EXPECT_FALSE(add.form.IsShown(forms::kIdOk));
     EXPECT_FALSE(add.form.IsShown(kDeleteButton));
@@ -166,7 +166,7 @@ TEST(CompressorDefLogicTest, AddModeHidesOkUntilALoadAndOkValidatesThenStores) {
     EXPECT_FALSE(add.logic.OnOk()) << "nothing while Ok is hidden";
     EXPECT_EQ(add.compressor.GetName(), "");
 
-    CompressorDefTestDialog modify(1);
+    TestDialog modify(1);
     modify.Open();
     EXPECT_TRUE(modify.form.IsShown(forms::kIdOk));
     EXPECT_TRUE(modify.form.IsShown(kDeleteButton));
@@ -188,7 +188,7 @@ TEST(CompressorDefLogicTest, AddModeHidesOkUntilALoadAndOkValidatesThenStores) {
 TEST(CompressorDefLogicTest, TheIndicatorShowsTheModelAndAClickCannotClearIt) {
     for (int model = -2; model <= 4; ++model) {
         SCOPED_TRACE(model);
-        CompressorDefTestDialog dialog(1);
+        TestDialog dialog(1);
         dialog.compressor.FindIntegerVariable("CETipoCompresor")->value = model;
         dialog.Open();
         for (int i = 0; i < 4; ++i) {
@@ -199,7 +199,7 @@ TEST(CompressorDefLogicTest, TheIndicatorShowsTheModelAndAClickCannotClearIt) {
             EXPECT_EQ(dialog.form.IsChecked(box), known && i == model) << i;
         }
     }
-    CompressorDefTestDialog dialog(1);
+    TestDialog dialog(1);
     dialog.compressor.FindIntegerVariable("CETipoCompresor")->value = 2;
     dialog.Open();
     dialog.form.SetChecked(kModelBoxes[2], false);
@@ -212,7 +212,7 @@ TEST(CompressorDefLogicTest, AModelButtonStoresRunsItsDialogAndRestoresTheModelU
     for (int model = 0; model < 4; ++model) {
         for (const int result : {1, 2}) {
             SCOPED_TRACE(::testing::Message() << names[model] << " -> " << result);
-            CompressorDefTestDialog dialog(1);
+            TestDialog dialog(1);
             dialog.compressor.FindIntegerVariable("CETipoCompresor")->value = 2;
             dialog.models.result = result;
             dialog.Open();
@@ -226,7 +226,7 @@ TEST(CompressorDefLogicTest, AModelButtonStoresRunsItsDialogAndRestoresTheModelU
             EXPECT_TRUE(dialog.form.IsChecked(kModelBoxes[2])) << "the indicator unchanged";
         }
     }
-    CompressorDefTestDialog dialog(1);
+    TestDialog dialog(1);
     dialog.Open();
     dialog.form.SetText(kDisplacementEdit, "12.5");
     dialog.form.SetText(kNominalSpeedEdit, "2900");
@@ -236,7 +236,7 @@ TEST(CompressorDefLogicTest, AModelButtonStoresRunsItsDialogAndRestoresTheModelU
     EXPECT_EQ(dialog.models.detailedModify, 1);
 
     // A failed validation opens nothing.
-    CompressorDefTestDialog refused(1);
+    TestDialog refused(1);
     refused.Open();
     refused.form.SetText(kTitleEdit, "alpha");
     EXPECT_FALSE(refused.logic.OnModel(kConstantModel));
@@ -252,7 +252,7 @@ TEST(CompressorDefLogicTest, ParametricStudiesLockVariedDataAndTheModelsBeyondCo
     const Row rows[] = {{"CompScaleFactor", false, true}, {"CECompEff", true, false}, {"CEVolumetEff", true, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.varied);
-        CompressorDefTestDialog dialog(1);
+        TestDialog dialog(1);
         dialog.compressor.FindRealVariable(row.varied)->varied = true;
         dialog.Open(true);
         EXPECT_EQ(dialog.form.IsEnabled(kScaleFactorEdit), row.scaleEnabled);
@@ -265,7 +265,7 @@ TEST(CompressorDefLogicTest, ParametricStudiesLockVariedDataAndTheModelsBeyondCo
 
 TEST(CompressorDefLogicTest, TheSwitchesShowTheSinglePointAndDetailedButtons) {
     for (const int shown : {0, 1}) {
-        CompressorDefTestDialog dialog(1);
+        TestDialog dialog(1);
         dialog.configuration.SHOWDETAILEDCOMP = shown;
         dialog.configuration.SHOWSINGLEPOINTCOMP = 1 - shown;
         dialog.Open();
@@ -304,7 +304,7 @@ TEST(CompressorDefLogicTest, LoadReplacesTheCompressorOrReportsTheFileUntouched)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.answer);
         appcore::LastFileFolder().clear();
-        CompressorDefTestDialog dialog(0);
+        TestDialog dialog(0);
         dialog.Open();
         const std::string before = testing::Record(dialog.compressor);
         dialog.files.answer = *row.answer ? (folder.path() / row.answer).string() : std::string();
@@ -327,7 +327,7 @@ TEST(CompressorDefLogicTest, LoadReplacesTheCompressorOrReportsTheFileUntouched)
     }
     // After a file of another kind: its folder, not the file.
     appcore::LastFileFolder() = (folder.path() / "studies" / "cycleA.rcf").string();
-    CompressorDefTestDialog dialog(0);
+    TestDialog dialog(0);
     dialog.Open();
     dialog.logic.OnLoadCompressor();
     EXPECT_EQ(dialog.files.folders, std::vector<std::string>{(folder.path() / "studies").string()});
@@ -355,7 +355,7 @@ TEST(CompressorDefLogicTest, DeleteRefusesAChangedTitleAndVariedVariablesAndAsks
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        CompressorDefTestDialog dialog(1);
+        TestDialog dialog(1);
         if (row.single)
             dialog.list.Remove("Alpha");
         if (row.parametricVaried) {
@@ -389,7 +389,7 @@ TEST(CompressorDefLogicTest, TheScaleFactorArrowsStepWithinTheLimits) {
         SCOPED_TRACE(::testing::Message() << row.value << " " << row.delta);
         EXPECT_NEAR(StepScaleFactor(row.value, 0.0, 100.0, row.delta), row.stepped, 1e-12);
     }
-    CompressorDefTestDialog dialog(1);
+    TestDialog dialog(1);
     dialog.Open();
     dialog.form.SetText(kScaleFactorEdit, "150");
     dialog.logic.OnScaleFactorStep(1);

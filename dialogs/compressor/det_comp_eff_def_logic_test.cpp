@@ -26,9 +26,9 @@
 #include "testing/temp_folder.h"
 
 namespace compressor {
-using namespace compressor::detailed_efficiency_form;
-
 namespace {
+
+using namespace compressor::detailed_efficiency_form;
 
 namespace fs = std::filesystem;
 using testing::kImperial;

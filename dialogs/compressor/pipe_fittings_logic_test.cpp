@@ -17,9 +17,9 @@
 #include "framework/recording_presenter.h"
 
 namespace compressor {
-using namespace compressor::pipe_fittings_form;
-
 namespace {
+
+using namespace compressor::pipe_fittings_form;
 
 using testing::kInternational;
 using testing::Record;

@@ -27,9 +27,9 @@
 #include "testing/temp_folder.h"
 
 namespace compressor {
-using namespace compressor::pipes_form;
-
 namespace {
+
+using namespace compressor::pipes_form;
 
 using testing::DefaultInsulations;
 using testing::DefaultMaterials;

@@ -21,9 +21,9 @@
 #include "platform/c_numbers.h"
 
 namespace compressor {
-using namespace compressor::short_tube_form;
-
 namespace {
+
+using namespace compressor::short_tube_form;
 
 using testing::kImperial;
 using testing::kInternational;
@@ -32,8 +32,8 @@ using testing::SetSoftMaximum;
 using testing::StagedUnits;
 
 // A new tube "ST1" (every default) and the dialog's logic, in the system.
-struct ShortTubeTestDialog {
-    explicit ShortTubeTestDialog(int system)
+struct TestDialog {
+    explicit TestDialog(int system)
         : context({.unitSystems = const_cast<framework::CUnitSystems*>(&StagedUnits(system)),
                    .presenter = &presenter}) {}
 
@@ -53,7 +53,7 @@ struct ShortTubeTestDialog {
 TEST(ShortTubeLogicTest, TheMethodOpensOnItsFirstEntryWhateverIsStoredAndOkWritesIt) {
     for (const char* stored : {"ASHRAE", "ashrae", "TwoPhase", ""}) {
         SCOPED_TRACE(stored);
-        ShortTubeTestDialog dialog(kInternational);
+        TestDialog dialog(kInternational);
         dialog.Method() = stored;
         dialog.logic.OnInitDialog(dialog.tube, false);
         EXPECT_EQ(dialog.form.Entries(kShortMethodList), std::vector<std::string>{"ASHRAE Correlation"});
@@ -66,7 +66,7 @@ TEST(ShortTubeLogicTest, TheMethodOpensOnItsFirstEntryWhateverIsStoredAndOkWrite
 TEST(ShortTubeLogicTest, OkStoresBothEditsInTheCurrentSystem) {
     for (const int system : {kInternational, kImperial}) {
         SCOPED_TRACE(system);
-        ShortTubeTestDialog dialog(system);
+        TestDialog dialog(system);
         dialog.logic.OnInitDialog(dialog.tube, false);
         const framework::CUnitSystems& units = framework::CurrentUnitSystems();
         EXPECT_EQ(dialog.form.Text(kShortDiameterUnit), units.GetUnitName(framework::kUnitSmallDiameter));
@@ -97,7 +97,7 @@ TEST(ShortTubeLogicTest, TheDiameterIsCheckedFirstAndAHardLimitStopsWithTheFocus
     for (const int system : {kInternational, kImperial}) {
         for (const Row& row : rows) {
             SCOPED_TRACE(::testing::Message() << "system " << system << ", " << row.name);
-            ShortTubeTestDialog dialog(system);
+            TestDialog dialog(system);
             dialog.logic.OnInitDialog(dialog.tube, false);
             const std::string before = Record(dialog.tube);
             if (!row.diameter.empty())
@@ -114,7 +114,7 @@ TEST(ShortTubeLogicTest, TheDiameterIsCheckedFirstAndAHardLimitStopsWithTheFocus
 }
 
 TEST(ShortTubeLogicTest, ASoftLimitAnsweredNoFocusesItsEditAndStoresNothing) {
-    ShortTubeTestDialog dialog(kImperial);
+    TestDialog dialog(kImperial);
     SetSoftMaximum(dialog.tube, "ShortTubeLength", 0.1);
     dialog.logic.OnInitDialog(dialog.tube, false);
     const std::string before = Record(dialog.tube);
@@ -137,7 +137,7 @@ TEST(ShortTubeLogicTest, AVariedVariableIsLockedAndUncheckedOnlyWithTheParametri
     for (const auto& [key, edit] : edits) {
         for (const bool parametric : {true, false}) {
             SCOPED_TRACE(::testing::Message() << key << (parametric ? " parametric" : " not parametric"));
-            ShortTubeTestDialog dialog(kInternational);
+            TestDialog dialog(kInternational);
             dialog.Real(key).varied = true;
             dialog.logic.OnInitDialog(dialog.tube, parametric);
             EXPECT_EQ(dialog.form.IsEnabled(edit), !parametric);

@@ -25,9 +25,9 @@
 #include "platform/archive.h"
 
 namespace exchangers {
-using namespace exchangers::coil_dravel_form;
-
 namespace {
+
+using namespace exchangers::coil_dravel_form;
 
 constexpr int kDravelCoil = 5;
 constexpr int kInternational = 0;

@@ -28,10 +28,10 @@
 #include "testing/temp_folder.h"
 
 namespace exchangers {
+namespace {
+
 using namespace dialogs::catalogue_form;
 using namespace exchangers::coil_form;
-
-namespace {
 
 constexpr int kCoil = 1;
 const std::vector<framework::DiameterEntry> kSizes = {

@@ -21,9 +21,9 @@
 #include "fluids/staged_refrigerants_test_support.h"
 
 namespace exchangers {
-using namespace exchangers::coil_press_loss_form;
-
 namespace {
+
+using namespace exchangers::coil_press_loss_form;
 
 const std::vector<int> kInletValues = {kInletLengthEdit,   kInletLengthUnit, kInletDiameterEdit,
                                        kInletDiameterUnit, kInletFactorEdit, kInletFactorArrows};
@@ -44,8 +44,9 @@ std::vector<int> Join(std::vector<int> a, const std::vector<int>& b) {
 
 // A coil "HE1" with the exchanger's defaults (a 1.1 m tube of 6 mm, factor
 // 1) and the dialog's logic.
-struct CoilPressLossTestDialog {
-    explicit CoilPressLossTestDialog(bool evaporator, bool parametric = false) : evaporator(evaporator), parametric(parametric) {}
+struct TestDialog {
+    explicit TestDialog(bool evaporator, bool parametric = false)
+        : evaporator(evaporator), parametric(parametric) {}
     void Open() { logic.OnInitDialog(exchanger, evaporator, parametric); }
 
     framework::testing::RecordingPresenter presenter{false};
@@ -123,7 +124,7 @@ TEST(CoilPressLossLogicTest, OnlyTheApplyingSideCanBeEdited) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        CoilPressLossTestDialog dialog(row.evaporator, row.parametric);
+        TestDialog dialog(row.evaporator, row.parametric);
         dialog.Check() = row.check;
         if (row.varied != nullptr)
             dialog.Real(row.varied).varied = true;
@@ -140,7 +141,7 @@ TEST(CoilPressLossLogicTest, OnlyTheApplyingSideCanBeEdited) {
 }
 
 TEST(CoilPressLossLogicTest, BothSidesShowTheOneDistributor) {
-    CoilPressLossTestDialog dialog(false);
+    TestDialog dialog(false);
     dialog.Open();
     for (int id : {kInletLengthEdit, kOutletLengthEdit})
         EXPECT_EQ(dialog.form.Text(id), "1.100") << id;
@@ -164,7 +165,7 @@ TEST(CoilPressLossLogicTest, BothSidesShowTheOneDistributor) {
 
 // Checking the box of a varied dimension locks the box too.
 TEST(CoilPressLossLogicTest, CheckingTheBoxOfAVariedDimensionLocksIt) {
-    CoilPressLossTestDialog dialog(true, true);
+    TestDialog dialog(true, true);
     dialog.Real("CoilCapTubeDiameter").varied = true;
     dialog.Open();
     EXPECT_TRUE(dialog.form.IsEnabled(kInletCapillaryBox));
@@ -196,7 +197,7 @@ TEST(CoilPressLossLogicTest, OkChecksAndStoresTheApplyingSideOnly) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        CoilPressLossTestDialog dialog(row.evaporator);
+        TestDialog dialog(row.evaporator);
         dialog.Check() = row.box ? 0 : 1;
         dialog.Open();
         const int box = row.evaporator ? kInletCapillaryBox : kOutletCapillaryBox;
@@ -227,7 +228,7 @@ TEST(CoilPressLossLogicTest, OkChecksAndStoresTheApplyingSideOnly) {
 }
 
 TEST(CoilPressLossLogicTest, AVariedDimensionIsNotTestedUnderTheParametricFlag) {
-    CoilPressLossTestDialog dialog(true, true);
+    TestDialog dialog(true, true);
     dialog.Check() = 1;
     dialog.Real("CoilCapTubeLength").varied = true;
     dialog.Open();
@@ -254,7 +255,7 @@ TEST(CoilPressLossLogicTest, UpDownSteps) {
         SCOPED_TRACE(::testing::Message() << row.text << " by " << row.delta);
         EXPECT_EQ(StepEnhancementFactor(row.text, row.delta), row.after);
     }
-    CoilPressLossTestDialog dialog(false);
+    TestDialog dialog(false);
     dialog.Open();
     dialog.form.SetText(kOutletFactorEdit, "2.995");
     dialog.logic.OnStep(kOutletFactorArrows, -1);

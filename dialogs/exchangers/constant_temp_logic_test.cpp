@@ -18,9 +18,9 @@
 #include "fluids/staged_refrigerants_test_support.h"
 
 namespace exchangers {
-using namespace exchangers::constant_temp_form;
-
 namespace {
+
+using namespace exchangers::constant_temp_form;
 
 constexpr double kZeroCelsius = 273.15;
 
@@ -39,7 +39,7 @@ const std::string kConstantTemp5307 =
     "Temperature.";
 
 // A new exchanger "HE1" (ConstTemp, every default) and the dialog's logic.
-struct ConstantTempTestDialog {
+struct TestDialog {
     framework::testing::RecordingPresenter presenter{false};
     framework::ScopedContext context{
         {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits()),
@@ -89,7 +89,7 @@ TEST(ConstantTempLogicTest, TheHintOrTypeChoosesTheRole) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        ConstantTempTestDialog dialog;
+        TestDialog dialog;
         dialog.exchanger.FindIntegerVariable("Type")->value = row.type;
         std::string evaporator = row.evaporator, condenser = row.condenser;
         dialog.Open(row.hint, &evaporator, &condenser);
@@ -110,10 +110,10 @@ TEST(ConstantTempLogicTest, TheHintOrTypeChoosesTheRole) {
 }
 
 TEST(ConstantTempLogicTest, NullNamesAreEmptyNames) {
-    ConstantTempTestDialog named;
+    TestDialog named;
     named.Open(2);
     EXPECT_TRUE(named.form.IsEnabled(kCondenserOption)) << "a named exchanger is never current";
-    ConstantTempTestDialog unnamed;
+    TestDialog unnamed;
     unnamed.exchanger.SetName("");
     unnamed.Open(2);
     EXPECT_FALSE(unnamed.form.IsEnabled(kCondenserOption)) << "the empty name is the current one";
@@ -141,7 +141,7 @@ TEST(ConstantTempLogicTest, ApplyModeDefault) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        ConstantTempTestDialog dialog;
+        TestDialog dialog;
         dialog.entry.Enter(&dialog.exchanger, 5, nullptr, nullptr, false);
         framework::CRealVariable& temperature = dialog.Temperature();
         temperature.value = row.value;
@@ -173,7 +173,7 @@ TEST(ConstantTempLogicTest, RoleClickTurnsTheDefaultTextNotATypedOne) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed == nullptr ? "as opened" : row.typed);
-        ConstantTempTestDialog dialog;
+        TestDialog dialog;
         dialog.Open(2);
         ASSERT_TRUE(dialog.form.IsChecked(kCondenserOption));
         if (row.typed != nullptr)
@@ -188,7 +188,7 @@ TEST(ConstantTempLogicTest, RoleClickTurnsTheDefaultTextNotATypedOne) {
         EXPECT_DOUBLE_EQ(dialog.Temperature().value, row.stored) << "the exchanger's value changes at once";
     }
     // And back.
-    ConstantTempTestDialog dialog;
+    TestDialog dialog;
     dialog.Open(2);
     dialog.logic.OnEvaporator();
     dialog.logic.OnCondenser();
@@ -231,7 +231,7 @@ TEST(ConstantTempLogicTest, CheckInputsAgainstTheSecondaryFluid) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << "hint " << row.hint << ", Type " << row.type << ", " << row.typed);
-        ConstantTempTestDialog dialog;
+        TestDialog dialog;
         const bool condenser = (row.hint == 0) || (row.hint == 2 && row.type == 0);
         dialog.exchanger.FindIntegerVariable("Type")->value = row.type;
         dialog.exchanger.FindRealVariable("SecFluidInletTemperature")->value = kZeroCelsius + 20;
@@ -255,7 +255,7 @@ TEST(ConstantTempLogicTest, CheckInputsAgainstTheSecondaryFluid) {
 // varied variable is not tested under the parametric flag, and its edit is
 // disabled from the start.
 TEST(ConstantTempLogicTest, LimitsAfterTheComparisons) {
-    ConstantTempTestDialog dialog;
+    TestDialog dialog;
     dialog.Open(0);
     dialog.form.SetText(kPressureDropEdit, "20");
     EXPECT_FALSE(dialog.logic.OnOk());
@@ -263,7 +263,7 @@ TEST(ConstantTempLogicTest, LimitsAfterTheComparisons) {
     EXPECT_EQ(dialog.form.focused, kPressureDropEdit);
     EXPECT_EQ(dialog.exchanger.FindRealVariable("CTPressureDrop")->value, 0.0) << "nothing stored";
 
-    ConstantTempTestDialog varied;
+    TestDialog varied;
     varied.exchanger.FindRealVariable("CTPressureDrop")->varied = true;
     varied.Open(0, nullptr, nullptr, true);
     EXPECT_FALSE(varied.form.IsEnabled(kPressureDropEdit));
@@ -283,7 +283,7 @@ TEST(ConstantTempLogicTest, OkStoresTheRoleAndBothValues) {
     const Row rows[] = {{0, 0, 0}, {1, 0, 1}, {7, 0, 1}, {0, kEvaporatorOption, 1}, {7, kCondenserOption, 0}};
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << "Type " << row.type << ", click " << row.click);
-        ConstantTempTestDialog dialog;
+        TestDialog dialog;
         dialog.exchanger.FindIntegerVariable("Type")->value = row.type;
         dialog.exchanger.FindRealVariable("SecFluidInletTemperature")->value = kZeroCelsius + 20;
         dialog.exchanger.FindRealVariable("SecFluidOutletTemperature")->value = kZeroCelsius + 20;

@@ -22,9 +22,9 @@
 #include "fluids/staged_refrigerants_test_support.h"
 
 namespace exchangers {
-using namespace exchangers::correlations_form;
-
 namespace {
+
+using namespace exchangers::correlations_form;
 
 const components::CCorrelationsDatabase& StagedCatalogue() {
     static const components::CCorrelationsDatabase catalogue(std::filesystem::path(CALYX_DATA_DIR) / "bin" /
@@ -49,8 +49,8 @@ constexpr int kWangAirPressure = 14000;
 
 // A smooth-tube coil "HE1" working as a condenser on `fluid`, with stored
 // choices, and the dialog's logic over it.
-struct CorrelationsTestDialog {
-    explicit CorrelationsTestDialog(const std::string& fluid = "Air") {
+struct TestDialog {
+    explicit TestDialog(const std::string& fluid = "Air") {
         exchanger.ChangeExchangerType(kCoilExchanger);
         exchanger.FindIntegerVariable("Type")->value = 0;
         exchanger.FindStringVariable("SecondaryFluid")->value = fluid;
@@ -76,7 +76,7 @@ struct CorrelationsTestDialog {
 };
 
 TEST(CorrelationsLogicTest, ListsOfferTheValidCorrelationsAndSelectTheStoredOnes) {
-    CorrelationsTestDialog dialog;
+    TestDialog dialog;
     dialog.Open();
     const forms::testing::MemoryFormWindow& form = dialog.form;
     EXPECT_EQ(form.Entries(kHtcTwoPhaseList),
@@ -99,7 +99,7 @@ TEST(CorrelationsLogicTest, ListsOfferTheValidCorrelationsAndSelectTheStoredOnes
 TEST(CorrelationsLogicTest, AStoredCorrelationNoLongerOfferedIsNotSelectedAndOkStoresMinusOne) {
     for (const int stored : {kSteinerTaborek, 99999, -1}) {
         SCOPED_TRACE(stored);
-        CorrelationsTestDialog dialog;
+        TestDialog dialog;
         dialog.Choose({stored, kShah, stored, kChurchill, kChisholm, stored});
         dialog.Open();
         for (int list : {kHtcOnePhaseList, kHtcSecondaryList, kPdSecondaryList}) {
@@ -116,7 +116,7 @@ TEST(CorrelationsLogicTest, AStoredCorrelationNoLongerOfferedIsNotSelectedAndOkS
 }
 
 TEST(CorrelationsLogicTest, ConstantOpensTheQuantitysEdits) {
-    CorrelationsTestDialog dialog;
+    TestDialog dialog;
     dialog.Open();
     forms::testing::MemoryFormWindow& form = dialog.form;
     const std::vector<int> edits = {kHtcOnePhaseLiquidEdit, kHtcOnePhaseVapourEdit,  kHtcTwoPhaseEdit,
@@ -148,7 +148,7 @@ TEST(CorrelationsLogicTest, TheSecondarySideFollowsTheFluid) {
     const Row rows[] = {{"Air", true, "Dry"}, {"Water", false, "Liquid"}, {"air", false, "Liquid"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.fluid);
-        CorrelationsTestDialog dialog(row.fluid);
+        TestDialog dialog(row.fluid);
         dialog.Open();
         for (int id : {kHtcSecondarySecondCaption, kHtcSecondarySecondEdit, kHtcSecondarySecondUnit})
             EXPECT_EQ(dialog.form.IsShown(id), row.secondLine) << id;
@@ -165,7 +165,7 @@ TEST(CorrelationsLogicTest, TheSecondarySideFollowsTheFluid) {
 // while disabled), and stores only the constants of quantities set to
 // "Constant".
 TEST(CorrelationsLogicTest, OkChecksEveryConstantAndStoresTheChosenOnes) {
-    CorrelationsTestDialog dialog;
+    TestDialog dialog;
     dialog.Open();
     forms::testing::MemoryFormWindow& form = dialog.form;
     form.SetText(kHtcTwoPhaseEdit, "0");  // disabled: Shah is chosen
@@ -195,7 +195,7 @@ TEST(CorrelationsLogicTest, OkChecksEveryConstantAndStoresTheChosenOnes) {
 }
 
 TEST(CorrelationsLogicTest, CancelLeavesTheExchangerAsItWas) {
-    CorrelationsTestDialog dialog;
+    TestDialog dialog;
     const std::string before = CorrelationsRecord(dialog.exchanger);
     dialog.Open();
     ASSERT_EQ(dialog.exchanger.FindRealVariable("HTCSecLiquid")->GetLabel(), "Dry");

@@ -17,14 +17,14 @@
 #include "fluids/staged_refrigerants_test_support.h"
 
 namespace exchangers {
-using namespace exchangers::corvex_circuiting_form;
-
 namespace {
+
+using namespace exchangers::corvex_circuiting_form;
 
 const std::string k5900 = "The number of tubes selected in 1st Row, does not match the total number of tubes.";
 
-struct CircuitingTestDialog {
-    CircuitingTestDialog(int type, int passes, std::vector<int> stored) {
+struct TestDialog {
+    TestDialog(int type, int passes, std::vector<int> stored) {
         exchanger.ChangeExchangerType(3);
         exchanger.FindIntegerVariable("Type")->value = type;
         exchanger.FindIntegerVariable("CorvexNumberTubes")->value = 19;
@@ -56,7 +56,7 @@ struct CircuitingTestDialog {
 };
 
 TEST(CorvexCircuitingLogic, OpeningShowsTheModeTheOtherRowAndAProposalNotTheStoredSplit) {
-    CircuitingTestDialog dialog(1, 2, {12, 7, 0});
+    TestDialog dialog(1, 2, {12, 7, 0});
     EXPECT_EQ(dialog.FirstRow(), (std::vector<std::string>{"13", "6", "hidden 0"}));
     EXPECT_TRUE(dialog.form.IsChecked(kFirstRowPassOptions[1]));
     EXPECT_FALSE(dialog.form.IsChecked(kFirstRowPassOptions[0]) || dialog.form.IsChecked(kFirstRowPassOptions[2]));
@@ -69,7 +69,7 @@ TEST(CorvexCircuitingLogic, OpeningShowsTheModeTheOtherRowAndAProposalNotTheStor
                          kSecondRowPassEdits[1], kSecondRowPassEdits[2], kRowTubesEdit})
         EXPECT_FALSE(dialog.form.IsEnabled(id)) << id;
 
-    CircuitingTestDialog condenser(0, 7, {});
+    TestDialog condenser(0, 7, {});
     EXPECT_TRUE(condenser.form.IsChecked(kCircuitingCondenserOption));
     // A stored count outside 1 to 3: no radio, every edit "0".
     for (const int option : kFirstRowPassOptions)
@@ -78,7 +78,7 @@ TEST(CorvexCircuitingLogic, OpeningShowsTheModeTheOtherRowAndAProposalNotTheStor
 }
 
 TEST(CorvexCircuitingLogic, EachPassRadioShowsItsProposal) {
-    CircuitingTestDialog dialog(1, 1, {});
+    TestDialog dialog(1, 1, {});
     dialog.logic.OnPassCount(3);
     EXPECT_EQ(dialog.FirstRow(), (std::vector<std::string>{"11", "5", "3"}));
     EXPECT_TRUE(dialog.form.IsChecked(kFirstRowPassOptions[2]));
@@ -89,7 +89,7 @@ TEST(CorvexCircuitingLogic, EachPassRadioShowsItsProposal) {
 }
 
 TEST(CorvexCircuitingLogic, OkRefusesASplitThatMissesTheRowsTubes) {
-    CircuitingTestDialog dialog(1, 2, {13, 6, 0});
+    TestDialog dialog(1, 2, {13, 6, 0});
     dialog.form.SetText(kFirstRowPassEdits[0], "10");
     dialog.form.SetText(kFirstRowPassEdits[1], "8");
     dialog.form.Focus(kFirstRowPassEdits[1]);
@@ -103,7 +103,7 @@ TEST(CorvexCircuitingLogic, OkRefusesASplitThatMissesTheRowsTubes) {
 }
 
 TEST(CorvexCircuitingLogic, OkStoresTheSplitAndThePassCount) {
-    CircuitingTestDialog dialog(1, 1, {19, 0, 0});
+    TestDialog dialog(1, 1, {19, 0, 0});
     dialog.logic.OnPassCount(3);
     dialog.form.SetText(kFirstRowPassEdits[0], "9");
     dialog.form.SetText(kFirstRowPassEdits[1], "7");

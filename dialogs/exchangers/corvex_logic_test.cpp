@@ -23,9 +23,9 @@
 #include "fluids/staged_refrigerants_test_support.h"
 
 namespace exchangers {
-using namespace exchangers::corvex_form;
-
 namespace {
+
+using namespace exchangers::corvex_form;
 
 const std::string k5203 = "The number of tubes selected in Circuiting, does not match the total number of tubes.";
 const std::string kCorvex5201 =
@@ -43,8 +43,8 @@ struct RecordingDialogs : CorvexDialogs {
 
 // A micro-channel exchanger of 19 tubes "Condenser 1" and the dialog's
 // logic; set the exchanger up, then Open.
-struct CorvexTestDialog {
-    CorvexTestDialog() {
+struct TestDialog {
+    TestDialog() {
         exchanger.ChangeExchangerType(3);
         Integer("OutletFlow") = 1;
     }
@@ -106,7 +106,7 @@ TEST(CorvexLogic, OpeningACondenserProposesItsPassesAndAnEvaporatorShowsItsOwn) 
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.type);
-        CorvexTestDialog dialog;
+        TestDialog dialog;
         dialog.Integer("Type") = row.type;
         dialog.Passes({10, 5, 4});
         dialog.Open();
@@ -127,7 +127,7 @@ TEST(CorvexLogic, OpeningACondenserProposesItsPassesAndAnEvaporatorShowsItsOwn) 
 
 // An evaporator's first pass stored as 0 shows the tube count instead.
 TEST(CorvexLogic, OpeningFillsAnEmptyFirstPassWithTheTubeCount) {
-    CorvexTestDialog dialog;
+    TestDialog dialog;
     dialog.Integer("Type") = 1;
     dialog.Passes({0});
     dialog.Open();
@@ -135,7 +135,7 @@ TEST(CorvexLogic, OpeningFillsAnEmptyFirstPassWithTheTubeCount) {
 }
 
 TEST(CorvexLogic, OpeningShowsTheListsTheEditsAndTheCoreGeometry) {
-    CorvexTestDialog dialog;
+    TestDialog dialog;
     dialog.exchanger.FindStringVariable("CorvexInletConnDiamID")->value = "3/4";
     dialog.Integer("CorvexInOutConnections") = 2;
     dialog.Integer("CorvexCoreDepth") = 1;
@@ -180,7 +180,7 @@ TEST(CorvexLogic, TheUnitLabelsSayWhatTheValuesAreInEitherSystem) {
     };
     for (const Row& row : {Row{0, "mm"}, Row{1, "in"}}) {
         SCOPED_TRACE(row.system);
-        CorvexTestDialog dialog;
+        TestDialog dialog;
         framework::CUnitSystems units = fluids::testing::StagedSiUnits();
         units.SetCurrentSystem(row.system);
         const framework::ScopedContext system({.unitSystems = &units, .presenter = &dialog.presenter});
@@ -206,7 +206,7 @@ TEST(CorvexLogic, TheWorkingModeOptionsFollowTheHintTheFlowAndTheNames) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.name) + " hint " + std::to_string(row.hint));
-        CorvexTestDialog dialog;
+        TestDialog dialog;
         dialog.exchanger.SetName(row.name);
         dialog.Integer("OutletFlow") = row.outletFlow;
         dialog.Open(row.hint);
@@ -225,7 +225,7 @@ TEST(CorvexLogic, ParametricLocksOnlyWhereTheStudyVariesTheValue) {
                         {"Condenser 1", 2, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.name) + " hint " + std::to_string(row.hint));
-        CorvexTestDialog dialog;
+        TestDialog dialog;
         dialog.exchanger.SetName(row.name);
         for (const char* key : {"CorvexFinnedLength", "CorvexPressureDropAir"})
             dialog.exchanger.FindRealVariable(key)->varied = true;
@@ -240,7 +240,7 @@ TEST(CorvexLogic, ParametricLocksOnlyWhereTheStudyVariesTheValue) {
 }
 
 TEST(CorvexLogic, TwoRowsDeepHidePassesFourAndFiveAndShowTheFirstRowButton) {
-    CorvexTestDialog dialog;
+    TestDialog dialog;
     dialog.Integer("Type") = 1;
     dialog.Passes({5, 4, 4, 1, 5});
     dialog.Open();
@@ -277,7 +277,7 @@ TEST(CorvexLogic, ThirtyMillimetresWithRectangularPortsAsksFirst) {
     };
     for (const Row& row : {Row{framework::kIdNo, false, true}, Row{framework::kIdYes, true, false}}) {
         SCOPED_TRACE(row.answer);
-        CorvexTestDialog dialog;
+        TestDialog dialog;
         dialog.Real("CorvexFinnedLength") = 0.5;
         dialog.Open();
         dialog.logic.OnRectangular();
@@ -296,7 +296,7 @@ TEST(CorvexLogic, ThirtyMillimetresWithRectangularPortsAsksFirst) {
         EXPECT_EQ(dialog.form.Text(kTubePartEdit), row.core30 ? "MC3001" : "MC2202");
     }
     // Triangular ports: no question.
-    CorvexTestDialog dialog;
+    TestDialog dialog;
     dialog.Open();
     dialog.logic.On30mmCore();
     EXPECT_TRUE(dialog.presenter.boxes.empty());
@@ -308,7 +308,7 @@ TEST(CorvexLogic, ThirtyMillimetresWithRectangularPortsAsksFirst) {
 }
 
 TEST(CorvexLogic, ATypedTubeCountRefreshesPassesAndWidthAndCancelUndoesTheWidth) {
-    CorvexTestDialog dialog;
+    TestDialog dialog;
     dialog.Integer("Type") = 1;
     dialog.Passes({13, 6});
     dialog.Open();
@@ -323,7 +323,7 @@ TEST(CorvexLogic, ATypedTubeCountRefreshesPassesAndWidthAndCancelUndoesTheWidth)
 }
 
 TEST(CorvexLogic, OkRefusesPassesThatMissTheTubeCount) {
-    CorvexTestDialog dialog;
+    TestDialog dialog;
     dialog.Integer("Type") = 1;
     dialog.Passes({13, 6});
     dialog.Open();
@@ -353,7 +353,7 @@ TEST(CorvexLogic, OkRefusesValuesBeyondTheirHardLimits) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
-        CorvexTestDialog dialog;
+        TestDialog dialog;
         dialog.Integer("Type") = 1;
         dialog.Open();
         dialog.Type(row.edit, row.text);
@@ -366,7 +366,7 @@ TEST(CorvexLogic, OkRefusesValuesBeyondTheirHardLimits) {
         EXPECT_EQ(dialog.Integer("CorvexFinSpacing"), 8);
     }
     // Finned length before fin spacing.
-    CorvexTestDialog dialog;
+    TestDialog dialog;
     dialog.Open();
     dialog.Type(kCorvexFinSpacingEdit, "30");
     dialog.Type(kCorvexFinnedLengthEdit, "-1");
@@ -375,7 +375,7 @@ TEST(CorvexLogic, OkRefusesValuesBeyondTheirHardLimits) {
 }
 
 TEST(CorvexLogic, OkStoresEveryChoiceWithTheConnectionLabelsAndTheCoreInformation) {
-    CorvexTestDialog dialog;
+    TestDialog dialog;
     dialog.Integer("Type") = 1;
     dialog.Passes({13, 6});
     dialog.Open();
@@ -421,7 +421,7 @@ TEST(CorvexLogic, OkGivesASingleFirstRowPassEveryTubeOfTheRow) {
     };
     for (const Row& row : {Row{2, 1, 24}, Row{2, 2, 7}, Row{1, 1, 7}}) {
         SCOPED_TRACE(std::to_string(row.rowsDeep) + " rows, " + std::to_string(row.firstRowPasses));
-        CorvexTestDialog dialog;
+        TestDialog dialog;
         dialog.Integer("Type") = 1;
         dialog.Integer("CorvexRowsDeep") = row.rowsDeep;
         dialog.Integer("CorvexNumberofPassesRow1") = row.firstRowPasses;
@@ -434,7 +434,7 @@ TEST(CorvexLogic, OkGivesASingleFirstRowPassEveryTubeOfTheRow) {
 }
 
 TEST(CorvexLogic, TheFirstRowButtonStoresTheRowThenOpensTheCircuiting) {
-    CorvexTestDialog dialog;
+    TestDialog dialog;
     dialog.Integer("Type") = 1;
     dialog.Integer("CorvexRowsDeep") = 2;
     dialog.Passes({19});
@@ -459,7 +459,7 @@ TEST(CorvexLogic, TheFirstRowButtonStoresTheRowThenOpensTheCircuiting) {
 }
 
 TEST(CorvexLogic, ArrowsStepTheEditsWithinTheVariablesLimits) {
-    CorvexTestDialog dialog;
+    TestDialog dialog;
     dialog.Open();
     dialog.form.SetText(kCorvexFinSpacingEdit, "22");
     dialog.logic.OnStep(kFinSpacingArrows, -1);
@@ -477,7 +477,7 @@ TEST(CorvexLogic, ArrowsStepTheEditsWithinTheVariablesLimits) {
 }
 
 TEST(CorvexLogic, PictureButtonsOpenTheirDialogs) {
-    CorvexTestDialog dialog;
+    TestDialog dialog;
     dialog.Open();
     for (const int button : {kDesignRecommendationsButton, kCoreDiagramButton, kView27mmTubesButton})
         dialog.logic.OnPictureButton(button);

@@ -22,9 +22,9 @@
 #include "fluids/staged_refrigerants_test_support.h"
 
 namespace exchangers {
-using namespace exchangers::corvex_form;
-
 namespace {
+
+using namespace exchangers::corvex_form;
 
 TEST(CorvexRules, ProposalMatchesTheWorkedExamples) {
     struct Row {

@@ -21,9 +21,9 @@
 #include "appcore/real_cycle_lists.h"
 
 namespace exchangers {
-using namespace exchangers::heat_exchanger_form;
-
 namespace {
+
+using namespace exchangers::heat_exchanger_form;
 
 using components::CHeatExchanger;
 

@@ -23,9 +23,9 @@
 #include "fluids/staged_refrigerants_test_support.h"
 
 namespace exchangers {
-using namespace exchangers::plate_press_loss_form;
-
 namespace {
+
+using namespace exchangers::plate_press_loss_form;
 
 // The bytes of the exchanger's record: equal records, equal exchangers.
 std::string PlatePressLossRecord(const components::CHeatExchanger& exchanger) {
@@ -48,8 +48,8 @@ std::vector<int> AllControls() {
 
 // A plate exchanger "HE1" with its defaults (no loss selected, ports of
 // 30 mm, a distributor of 2 mm, factors 1); Open makes the dialog's logic.
-struct PlatePressLossTestDialog {
-    PlatePressLossTestDialog() { exchanger.ChangeExchangerType(4); }
+struct TestDialog {
+    TestDialog() { exchanger.ChangeExchangerType(4); }
     void Open(int evaporator, int parametric = 0) {
         logic = std::make_unique<PlatePressLossLogic>(form);
         logic->OnInitDialog(exchanger, parametric, evaporator);
@@ -95,7 +95,7 @@ TEST(PlatePressLossLogicTest, RowsOfEachWorkingMode) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        PlatePressLossTestDialog dialog;
+        TestDialog dialog;
         for (const char* flag : row.flags)
             dialog.Flag(flag) = 1;
         dialog.Open(row.evaporator);
@@ -111,7 +111,7 @@ TEST(PlatePressLossLogicTest, RowsOfEachWorkingMode) {
 }
 
 TEST(PlatePressLossLogicTest, BothDistributorRowsShowTheOneDistributor) {
-    PlatePressLossTestDialog dialog;
+    TestDialog dialog;
     dialog.Real("PlateRefDistDiameter").value = 0.0025;
     dialog.Open(1);
     for (int id : {kLossRefInDistDiameter, kLossRefOutDistDiameter})
@@ -154,7 +154,7 @@ TEST(PlatePressLossLogicTest, AVariedDistributorDiameterCannotBeDeselected) {
         SCOPED_TRACE(row.name);
         for (const int evaporator : {0, 1}) {
             SCOPED_TRACE(evaporator);
-            PlatePressLossTestDialog dialog;
+            TestDialog dialog;
             dialog.Flag("PlateRefDist") = row.distributor;
             dialog.Real("PlateRefDistDiameter").varied = row.varied;
             dialog.Open(evaporator, row.parametric);
@@ -164,7 +164,7 @@ TEST(PlatePressLossLogicTest, AVariedDistributorDiameterCannotBeDeselected) {
             EXPECT_EQ(dialog.form.IsEnabled(active.factor), row.distributor == 1);
         }
     }
-    PlatePressLossTestDialog dialog;
+    TestDialog dialog;
     dialog.Flag("PlateRefDist") = 1;
     dialog.Real("PlateRefDistDiameter").varied = true;
     dialog.Open(1, 1);
@@ -179,7 +179,7 @@ TEST(PlatePressLossLogicTest, AVariedDistributorDiameterCannotBeDeselected) {
 TEST(PlatePressLossLogicTest, NothingTickedWhileTheLossFactorIsVaried) {
     for (const bool varied : {true, false}) {
         SCOPED_TRACE(varied);
-        PlatePressLossTestDialog dialog;
+        TestDialog dialog;
         dialog.Flag("PlateRefInPort") = 1;
         dialog.Flag("PlateSecOutPort") = 1;
         dialog.Real("PlatePressureLoss").varied = varied;
@@ -224,7 +224,7 @@ TEST(PlatePressLossLogicTest, OkChecksAndStoresTickedRowsOnly) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        PlatePressLossTestDialog dialog;
+        TestDialog dialog;
         dialog.Open(0);
         for (int box : row.ticked)
             dialog.Tick(box, true);
@@ -242,7 +242,7 @@ TEST(PlatePressLossLogicTest, OkChecksAndStoresTickedRowsOnly) {
         }
     }
     // The refused secondary inlet says why, in the diameter's unit.
-    PlatePressLossTestDialog dialog;
+    TestDialog dialog;
     dialog.Open(0);
     dialog.Tick(kLossSecInPortBox, true);
     dialog.form.SetText(kLossSecInPortDiameter, "0");
@@ -254,7 +254,7 @@ TEST(PlatePressLossLogicTest, OkChecksAndStoresTickedRowsOnly) {
 // Flags always; values of ticked rows only: a row edited, then unticked,
 // keeps what it had.
 TEST(PlatePressLossLogicTest, AnUntickedRowKeepsItsValues) {
-    PlatePressLossTestDialog dialog;
+    TestDialog dialog;
     dialog.Flag("PlateSecInPort") = 1;
     dialog.Open(1);
     dialog.Tick(kLossRefInDistBox, true);
@@ -275,7 +275,7 @@ TEST(PlatePressLossLogicTest, AnUntickedRowKeepsItsValues) {
 }
 
 TEST(PlatePressLossLogicTest, CancelCopiesTheSnapshotBack) {
-    PlatePressLossTestDialog dialog;
+    TestDialog dialog;
     dialog.Flag("PlateRefOutPort") = 1;
     const std::string entry = PlatePressLossRecord(dialog.exchanger);
     dialog.Open(0);
@@ -288,7 +288,7 @@ TEST(PlatePressLossLogicTest, CancelCopiesTheSnapshotBack) {
 
 // The arrows: 0.31 down twice shows 0.30; 2.98 up three times 3.00.
 TEST(PlatePressLossLogicTest, ArrowsStepTheirRowsFactor) {
-    PlatePressLossTestDialog dialog;
+    TestDialog dialog;
     dialog.Flag("PlateRefInPort") = 1;
     dialog.Open(0);
     dialog.form.SetText(kLossRefInPortFactor, "0.31");

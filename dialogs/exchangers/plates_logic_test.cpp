@@ -29,9 +29,9 @@
 #include "testing/scoped_value.h"
 
 namespace exchangers {
-using namespace exchangers::plates_form;
-
 namespace {
+
+using namespace exchangers::plates_form;
 
 constexpr int kPlates = 4;
 const std::vector<int> kLabels = {kRefInPortLabel,  kRefInDistLabel, kRefOutDistLabel,

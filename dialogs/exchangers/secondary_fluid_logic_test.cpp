@@ -20,9 +20,9 @@
 #include "fluids/staged_refrigerants_test_support.h"
 
 namespace exchangers {
-using namespace exchangers::secondary_fluid_form;
-
 namespace {
+
+using namespace exchangers::secondary_fluid_form;
 
 framework::CUnitSystems UnitSystem(int system) {
     framework::CUnitSystems units = fluids::testing::StagedSiUnits();
@@ -39,8 +39,8 @@ const components::CSecondaryFluid& Brine(const components::CHeatExchanger& excha
 }
 
 // The dialog over "Ammonia/Water" with the caller's values.
-struct SecondaryFluidTestDialog {
-    explicit SecondaryFluidTestDialog(int system, double concentration = 0, double freezing = 0, int choice = -1)
+struct TestDialog {
+    explicit TestDialog(int system, double concentration = 0, double freezing = 0, int choice = -1)
         : units(UnitSystem(system)), concentration(concentration), freezing(freezing), choice(choice) {
         logic.OnInitDialog(Brine(exchanger, "Ammonia/Water"), &this->concentration, &this->freezing, &this->choice);
     }
@@ -68,7 +68,7 @@ TEST(SecondaryFluidLogicTest, AFirstOpeningTakesTheMiddles) {
     const Row rows[] = {{0, -30.0, "-30.00", "\xB0" "C"}, {1, -22.0, "-22.00", "\xB0" "F"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.system);
-        SecondaryFluidTestDialog dialog(row.system, 99, 99, -1);
+        TestDialog dialog(row.system, 99, 99, -1);
         EXPECT_NEAR(dialog.freezing, row.freezing, 1e-9);
         EXPECT_NEAR(dialog.concentration, 15.7, 1e-9);
         EXPECT_EQ(dialog.choice, -1);
@@ -94,7 +94,7 @@ TEST(SecondaryFluidLogicTest, AStoredChoiceShowsTheCallersValues) {
     const Row rows[] = {{0, true, false}, {1, false, true}, {2, false, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.choice);
-        SecondaryFluidTestDialog dialog(0, 12.5, -35.0, row.choice);
+        TestDialog dialog(0, 12.5, -35.0, row.choice);
         EXPECT_EQ(dialog.concentration, 12.5);
         EXPECT_EQ(dialog.freezing, -35.0);
         EXPECT_EQ(dialog.form.IsChecked(kFixFreezingOption), row.freezing);
@@ -139,7 +139,7 @@ TEST(SecondaryFluidLogicTest, OkChecksAndWritesTheSelectedQuantityOnly) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        SecondaryFluidTestDialog dialog(row.system, 12.5, -35.0, row.choice);
+        TestDialog dialog(row.system, 12.5, -35.0, row.choice);
         if (row.concentration) {
             dialog.logic.OnFixConcentration();
             EXPECT_FALSE(dialog.form.IsChecked(kFixFreezingOption));
@@ -165,7 +165,7 @@ TEST(SecondaryFluidLogicTest, OkChecksAndWritesTheSelectedQuantityOnly) {
 }
 
 TEST(SecondaryFluidLogicTest, TheOptionsExcludeEachOther) {
-    SecondaryFluidTestDialog dialog(0, 12.5, -35.0, 2);
+    TestDialog dialog(0, 12.5, -35.0, 2);
     dialog.logic.OnFixFreezingTemperature();
     EXPECT_TRUE(dialog.form.IsChecked(kFixFreezingOption));
     EXPECT_FALSE(dialog.form.IsChecked(kFixConcentrationOption));

@@ -26,9 +26,9 @@
 #include "testing/temp_folder.h"
 
 namespace exchangers {
-using namespace exchangers::tot_area_exchanger_form;
-
 namespace {
+
+using namespace exchangers::tot_area_exchanger_form;
 
 namespace fs = std::filesystem;
 using Texts = std::vector<std::string>;
@@ -52,8 +52,8 @@ const framework::CUnitSystems& Units(int system) {
 
 // A new exchanger "HE1" of the total-area type, the dialog's logic over the
 // in-memory form, the built spline library in a fresh current folder.
-struct TotAreaTestDialog {
-    explicit TotAreaTestDialog(int system = 0)
+struct TestDialog {
+    explicit TestDialog(int system = 0)
         : context({.unitSystems = const_cast<framework::CUnitSystems*>(&Units(system)), .presenter = &presenter}) {
         fs::create_symlink(fs::path(CALYX_DATA_DIR) / "bin" / numcore::kSplineLibraryFile,
                            folder.path() / numcore::kSplineLibraryFile);
@@ -181,7 +181,7 @@ TEST(TotAreaLogicTest, TheHintChoosesTheWorkingMode) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        TotAreaTestDialog d;
+        TestDialog d;
         d.exchanger.FindIntegerVariable("Type")->value = row.type;
         std::string evaporator = "E", condenser = row.condenserName;
         d.Open(row.hint, &evaporator, &condenser);
@@ -238,7 +238,7 @@ TEST(TotAreaLogicTest, ControlStatesFollowTheOptionAndTheMode) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        TotAreaTestDialog d;
+        TestDialog d;
         d.Store(row.option, row.correlation);
         d.Open();
         EXPECT_EQ(d.form.EnabledOf(ids), row.enabled);
@@ -269,7 +269,7 @@ TEST(TotAreaLogicTest, TheNoteUnderTheCoefficientsNamesTheirUnits) {
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.option) + " " + std::to_string(row.correlation) + " in system " +
                      std::to_string(row.system));
-        TotAreaTestDialog d;
+        TestDialog d;
         framework::CUnitSystems units = fluids::testing::StagedSiUnits();
         units.SetCurrentSystem(row.system);
         const framework::ScopedContext system({.unitSystems = &units, .presenter = &d.presenter});
@@ -279,7 +279,7 @@ TEST(TotAreaLogicTest, TheNoteUnderTheCoefficientsNamesTheirUnits) {
     }
 
     // Leaving the points for the coefficients brings the note.
-    TotAreaTestDialog d;
+    TestDialog d;
     d.Store("UHeatFlux", 0);
     d.Open();
     d.logic.OnByPolynomial();
@@ -287,7 +287,7 @@ TEST(TotAreaLogicTest, TheNoteUnderTheCoefficientsNamesTheirUnits) {
 }
 
 TEST(TotAreaLogicTest, TheXRangeEditsFollowTheOptionAndLoseUnacceptedText) {
-    TotAreaTestDialog d;
+    TestDialog d;
     d.exchanger.FindRealVariable("TAHeatFluxXmax")->value = 5000.0;
     d.exchanger.FindRealVariable("TAMassFlowXmax")->value = 2.5;
     d.Store("UHeatFlux", 1);
@@ -304,7 +304,7 @@ TEST(TotAreaLogicTest, TheXRangeEditsFollowTheOptionAndLoseUnacceptedText) {
 // The buffers are loaded once; the points edit lays the grid out again from
 // them without a capture, so points typed since are replaced.
 TEST(TotAreaLogicTest, TheNumberOfPointsShowsTheBuffersAgain) {
-    TotAreaTestDialog d;
+    TestDialog d;
     d.Store("UHeatFlux", 0, 5);
     d.List("TAHeatFluxPoints").values = {1000, 2000, 3000, 4000, 5000};
     d.List("TUAHeatFluxPoints").values = {100, 200, 300, 400, 500};
@@ -331,7 +331,7 @@ TEST(TotAreaLogicTest, TheNumberOfPointsShowsTheBuffersAgain) {
 // Points typed for one option carry over to the other, and Ok stores them
 // into the lists of the option chosen.
 TEST(TotAreaLogicTest, PointsCarryOverToTheOtherOption) {
-    TotAreaTestDialog d;
+    TestDialog d;
     d.Store("UHeatFlux", 0, 4);
     d.List("TAHeatFluxPoints").values = {1000, 2000, 3000, 4000};
     d.List("TUAHeatFluxPoints").values = {100, 200, 300, 400};
@@ -365,7 +365,7 @@ TEST(TotAreaLogicTest, RaisingTheDegreeKeepsTheTypedCoefficients) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.option) + " with " + std::to_string(row.stored.size()));
-        TotAreaTestDialog d;
+        TestDialog d;
         d.Store(row.option, 1, 3, 2);
         d.List(row.option == std::string("UHeatFlux") ? "TAHeatFluxDegree" : "TAMassFlowDegree").values = row.stored;
         d.Open();
@@ -379,7 +379,7 @@ TEST(TotAreaLogicTest, RaisingTheDegreeKeepsTheTypedCoefficients) {
 }
 
 TEST(TotAreaLogicTest, ConstantShowsItsOneCoefficientAtFullPrecision) {
-    TotAreaTestDialog d;
+    TestDialog d;
     d.Store("Constant", 0, 3, 4);
     d.exchanger.TAConstantDegree->values = {1800.125};
     d.Open();
@@ -439,7 +439,7 @@ TEST(TotAreaLogicTest, TypedPolynomialsDescribeTheSameCurveInEitherSystem) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.option) + " in system " + std::to_string(row.system));
-        TotAreaTestDialog d(row.system);
+        TestDialog d(row.system);
         d.Store(row.option, 1, 3, static_cast<int>(row.typed.size()) - 1);
         d.Open();
         d.TypeRow(kTotAreaCoefficientGrid, 1, row.typed);
@@ -459,7 +459,7 @@ TEST(TotAreaLogicTest, TypedPolynomialsDescribeTheSameCurveInEitherSystem) {
 // Btu/(h ft²).
 TEST(TotAreaLogicTest, AStoredPolynomialShownInImperialUnitsIsTheSameCurve) {
     const std::vector<double> si = {600, 0.1, -2.5e-6};
-    TotAreaTestDialog d(1);
+    TestDialog d(1);
     d.Store("UHeatFlux", 1, 3, 2);
     d.List("TAHeatFluxDegree").values = si;
     d.Open();
@@ -493,7 +493,7 @@ TEST(TotAreaLogicTest, OkWithoutAnEditKeepsThePolynomial) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.option);
-        TotAreaTestDialog d(1);
+        TestDialog d(1);
         d.Store(row.option, 1, 3, static_cast<int>(row.si.size()) - 1);
         d.List(row.list).values = row.si;
         d.Open();
@@ -505,7 +505,7 @@ TEST(TotAreaLogicTest, OkWithoutAnEditKeepsThePolynomial) {
 // Coefficients carried from one option to the other mean what they show,
 // in the new option's units: a1 shown for heat flux, stored for mass flow.
 TEST(TotAreaLogicTest, CoefficientsCarriedToTheOtherOptionMeanWhatTheyShow) {
-    TotAreaTestDialog d(1);
+    TestDialog d(1);
     d.Store("UHeatFlux", 1, 3, 1);
     d.List("TAHeatFluxDegree").values = {600, 0.1};
     d.List("TAMassFlowDegree").values = {1, 2};
@@ -526,7 +526,7 @@ TEST(TotAreaLogicTest, CoefficientsCarriedToTheOtherOptionMeanWhatTheyShow) {
 TEST(TotAreaLogicTest, ACountBeyondItsLimitsKeepsTheHeaderColumn) {
     for (const int points : {-4, 0, 2000000000}) {
         SCOPED_TRACE(points);
-        TotAreaTestDialog d;
+        TestDialog d;
         d.Store("UHeatFlux", 0, points);
         d.Open();
         EXPECT_GE(d.Columns(kTotAreaPointsGrid), 1);
@@ -541,7 +541,7 @@ TEST(TotAreaLogicTest, ACountBeyondItsLimitsKeepsTheHeaderColumn) {
 // A number of points typed beyond its limits and left behind by a change
 // to the polynomial is not checked there, and Ok does not store it.
 TEST(TotAreaLogicTest, OkNeverStoresACountOutsideItsLimits) {
-    TotAreaTestDialog d;
+    TestDialog d;
     d.Store("UHeatFlux", 0, 3, 1);
     d.Open();
     d.TypePoints("12");
@@ -587,7 +587,7 @@ TEST(TotAreaLogicTest, ChecksStopAtTheFirstFault) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        TotAreaTestDialog d;
+        TestDialog d;
         d.Store(row.option, row.correlation, 3, 0);
         d.Open();
         for (const auto& [id, text] : row.typed)
@@ -617,7 +617,7 @@ TEST(TotAreaLogicTest, ChecksStopAtTheFirstFault) {
 }
 
 TEST(TotAreaLogicTest, AUBelowItsLimitIsRefusedWithTheListsOwnMessage) {
-    TotAreaTestDialog d;
+    TestDialog d;
     d.Store("UHeatFlux", 0, 3);
     d.Open();
     d.TypeRow(kTotAreaPointsGrid, 0, {"1", "2", "3"});
@@ -645,7 +645,7 @@ TEST(TotAreaLogicTest, OkStoresTheListsOfTheOptionAndModeOnly) {
                         {"Constant", 1, "TAConstantDegree"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.option);
-        TotAreaTestDialog d;
+        TestDialog d;
         d.Store(row.option, row.correlation, 3, 0);
         for (framework::CRealArrayVariable* list : d.exchanger.ListsInArchiveOrder())
             list->values = {7};
@@ -659,7 +659,7 @@ TEST(TotAreaLogicTest, OkStoresTheListsOfTheOptionAndModeOnly) {
 }
 
 TEST(TotAreaLogicTest, LiveStoresAndTheirUndo) {
-    TotAreaTestDialog d;
+    TestDialog d;
     d.Store("UHeatFlux", 0, 3);
     const std::string before = d.Record();
     d.Open();
@@ -699,7 +699,7 @@ TEST(TotAreaLogicTest, LiveStoresAndTheirUndo) {
 }
 
 TEST(TotAreaLogicTest, AStoredOptionThatIsNoneOfTheThreeSelectsNothing) {
-    TotAreaTestDialog d;
+    TestDialog d;
     d.Store("Nonsense", 0, 3);
     d.Open();
     EXPECT_EQ(d.form.ListIndex(kTotAreaOptionList), -1);
@@ -742,7 +742,7 @@ TEST(TotAreaLogicTest, PlotsAPolynomialOverItsRangeClamped) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        TotAreaTestDialog d;
+        TestDialog d;
         d.Store(row.option, 1, 3, static_cast<int>(row.coefficients.size()) - 1);
         d.Open();
         d.TypeRow(kTotAreaCoefficientGrid, 1, row.coefficients);
@@ -772,7 +772,7 @@ TEST(TotAreaLogicTest, PlotsAPolynomialOverItsRangeClamped) {
 // 4000, 2000: the spline is that straight line (numcore.h: lines are
 // reproduced exactly), over [1000, 4000].
 TEST(TotAreaLogicTest, PlotsPointsThroughTheSpline) {
-    TotAreaTestDialog d;
+    TestDialog d;
     d.Store("UHeatFlux", 0, 4);
     d.Open();
     d.TypeRow(kTotAreaPointsGrid, 0, {"3000", "1000", "4000", "2000"});
@@ -803,7 +803,7 @@ TEST(TotAreaLogicTest, PointsThatCannotBePlottedDrawNothing) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        TotAreaTestDialog d;
+        TestDialog d;
         d.Store("UHeatFlux", 0, 3);
         d.Open();
         d.TypeRow(kTotAreaPointsGrid, 0, row.x);
@@ -821,7 +821,7 @@ TEST(TotAreaLogicTest, PointsThatCannotBePlottedDrawNothing) {
 }
 
 TEST(TotAreaLogicTest, ParametricLocksDisableTheVariedEdits) {
-    TotAreaTestDialog d;
+    TestDialog d;
     d.exchanger.FindRealVariable("TAEnhancementFactor")->varied = true;
     d.exchanger.FindRealVariable("TAHeatTransferArea")->varied = true;
     d.Store("UHeatFlux", 0, 3);

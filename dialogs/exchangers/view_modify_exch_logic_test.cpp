@@ -20,9 +20,9 @@
 #include "appcore/real_cycle_lists.h"
 
 namespace exchangers {
-using namespace exchangers::view_modify_exch_form;
-
 namespace {
+
+using namespace exchangers::view_modify_exch_form;
 
 // Each run records what it was given, lets the test edit the copy, and
 // returns the next scripted result.

@@ -512,5 +512,7 @@ INSTANTIATE_TEST_SUITE_P(MixtureFluid, AllBlendsSweep, ::testing::ValuesIn(model
                              return calyx::testing::RowName(info.param);
                          });
 
+#undef EXPECT_REL
+
 }  // namespace
 }  // namespace fluidcore::mixture

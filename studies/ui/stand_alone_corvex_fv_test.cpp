@@ -31,9 +31,9 @@
 #include "studies/ui/testing/corvex_define_fake.h"
 
 namespace studies {
-using namespace studies::stand_alone_corvex_form;
-
 namespace {
+
+using namespace studies::stand_alone_corvex_form;
 
 namespace cmd = appcore::cmd;
 namespace fs = std::filesystem;

@@ -33,9 +33,9 @@
 #include "studies/working_cycle_dialogs_test_support.h"
 
 namespace studies {
-using namespace studies::stand_alone_corvex_form;
-
 namespace {
+
+using namespace studies::stand_alone_corvex_form;
 
 namespace cmd = appcore::cmd;
 namespace fs = std::filesystem;

@@ -42,9 +42,9 @@
 #include "studies/ui/testing/solver_folder.h"
 
 namespace studies {
-using namespace studies::theoretical_cycle_form;
-
 namespace {
+
+using namespace studies::theoretical_cycle_form;
 
 namespace cmd = appcore::cmd;
 using results::testing::SetTakingView;

@@ -42,9 +42,9 @@
 #include "studies/working_cycle_form.h"
 
 namespace studies {
-using namespace studies::working_cycle_form;
-
 namespace {
+
+using namespace studies::working_cycle_form;
 
 namespace cmd = appcore::cmd;
 namespace fs = std::filesystem;

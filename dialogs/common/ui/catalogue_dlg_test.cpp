@@ -22,9 +22,9 @@
 #include "framework/named_variable.h"
 
 namespace dialogs {
-using namespace dialogs::catalogue_form;
-
 namespace {
+
+using namespace dialogs::catalogue_form;
 
 using dialogs::testing::Child;
 

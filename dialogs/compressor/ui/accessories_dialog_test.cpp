@@ -29,9 +29,9 @@
 #include "appcore/real_cycle.h"
 
 namespace compressor {
-using namespace compressor::accessories_form;
-
 namespace {
+
+using namespace compressor::accessories_form;
 
 using testing::Child;
 using testing::kImperial;

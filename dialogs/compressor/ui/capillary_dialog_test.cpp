@@ -25,9 +25,9 @@
 #include "framework/unit_kinds.h"
 
 namespace compressor {
-using namespace compressor::capillary_form;
-
 namespace {
+
+using namespace compressor::capillary_form;
 
 using testing::Child;
 using testing::Record;

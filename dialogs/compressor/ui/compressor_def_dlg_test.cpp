@@ -26,9 +26,9 @@
 #include "fluids/staged_refrigerants_test_support.h"
 
 namespace compressor {
-using namespace compressor::compressor_def_form;
-
 namespace {
+
+using namespace compressor::compressor_def_form;
 
 using testing::Child;
 using ui::testing::ScriptedDialogRunner;

@@ -34,11 +34,11 @@
 #include "fluids/staged_refrigerants_test_support.h"
 
 namespace compressor {
+namespace {
+
 using namespace compressor::comp_def_cons_eff_form;
 using namespace compressor::comp_def_def_effic_form;
 using namespace compressor::comp_def_sing_point_form;
-
-namespace {
 
 namespace fs = std::filesystem;
 using testing::Child;

@@ -29,9 +29,9 @@
 #include "testing/temp_folder.h"
 
 namespace compressor {
-using namespace compressor::detailed_efficiency_form;
-
 namespace {
+
+using namespace compressor::detailed_efficiency_form;
 
 using testing::Child;
 using testing::Record;

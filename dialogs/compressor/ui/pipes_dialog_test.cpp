@@ -39,11 +39,11 @@
 #include "testing/scoped_value.h"
 
 namespace compressor {
+namespace {
+
 using namespace compressor::pipe_fittings_form;
 using namespace compressor::pipes_form;
 using namespace dialogs::catalogue_form;
-
-namespace {
 
 using testing::Child;
 using testing::DefaultInsulations;

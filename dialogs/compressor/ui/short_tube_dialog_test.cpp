@@ -26,9 +26,9 @@
 #include "framework/unit_kinds.h"
 
 namespace compressor {
-using namespace compressor::short_tube_form;
-
 namespace {
+
+using namespace compressor::short_tube_form;
 
 using testing::Child;
 using testing::Record;

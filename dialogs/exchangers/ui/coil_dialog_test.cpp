@@ -26,11 +26,11 @@
 #include "testing/scoped_value.h"
 
 namespace exchangers {
+namespace {
+
 using namespace dialogs::catalogue_form;
 using namespace exchangers::coil_form;
 using namespace exchangers::coil_press_loss_form;
-
-namespace {
 
 using dialogs::testing::Child;
 

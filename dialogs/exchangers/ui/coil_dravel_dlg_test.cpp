@@ -29,9 +29,9 @@
 #include "framework/named_variable.h"
 
 namespace exchangers {
-using namespace exchangers::coil_dravel_form;
-
 namespace {
+
+using namespace exchangers::coil_dravel_form;
 
 namespace fs = std::filesystem;
 using dialogs::testing::Child;

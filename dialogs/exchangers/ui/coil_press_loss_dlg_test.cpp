@@ -19,9 +19,9 @@
 #include "framework/named_variable.h"
 
 namespace exchangers {
-using namespace exchangers::coil_press_loss_form;
-
 namespace {
+
+using namespace exchangers::coil_press_loss_form;
 
 using dialogs::testing::Child;
 

@@ -24,9 +24,9 @@
 #include "framework/named_variable.h"
 
 namespace exchangers {
-using namespace exchangers::constant_temp_form;
-
 namespace {
+
+using namespace exchangers::constant_temp_form;
 
 namespace fs = std::filesystem;
 using dialogs::testing::Child;

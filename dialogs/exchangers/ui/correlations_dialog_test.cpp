@@ -21,9 +21,9 @@
 #include "framework/named_variable.h"
 
 namespace exchangers {
-using namespace exchangers::correlations_form;
-
 namespace {
+
+using namespace exchangers::correlations_form;
 
 using dialogs::testing::Child;
 

@@ -28,11 +28,11 @@
 #include "framework/messages.h"
 
 namespace exchangers {
+namespace {
+
 using namespace exchangers::corvex_circuiting_form;
 using namespace exchangers::corvex_form;
 using namespace exchangers::picture_dialogs_form;
-
-namespace {
 
 using dialogs::testing::Child;
 

@@ -28,11 +28,11 @@
 #include "framework/named_variable.h"
 
 namespace exchangers {
+namespace {
+
 using namespace exchangers::heat_exchanger_form;
 using namespace exchangers::secondary_fluid_form;
 using namespace exchangers::view_modify_exch_form;
-
-namespace {
 
 using dialogs::testing::Child;
 

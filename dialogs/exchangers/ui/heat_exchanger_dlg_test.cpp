@@ -34,9 +34,9 @@
 #include "testing/scoped_value.h"
 
 namespace exchangers {
-using namespace exchangers::heat_exchanger_form;
-
 namespace {
+
+using namespace exchangers::heat_exchanger_form;
 
 namespace fs = std::filesystem;
 using components::CHeatExchanger;

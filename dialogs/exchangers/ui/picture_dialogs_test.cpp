@@ -17,9 +17,9 @@
 #include "dialogs/exchangers/ui/picture_dialogs.h"
 
 namespace exchangers {
-using namespace exchangers::picture_dialogs_form;
-
 namespace {
+
+using namespace exchangers::picture_dialogs_form;
 
 using dialogs::testing::Child;
 

@@ -28,10 +28,10 @@
 #include "testing/scoped_value.h"
 
 namespace exchangers {
+namespace {
+
 using namespace exchangers::plate_press_loss_form;
 using namespace exchangers::plates_form;
-
-namespace {
 
 using dialogs::testing::Child;
 

@@ -28,9 +28,9 @@
 #include "framework/named_variable.h"
 
 namespace exchangers {
-using namespace exchangers::tot_area_exchanger_form;
-
 namespace {
+
+using namespace exchangers::tot_area_exchanger_form;
 
 namespace fs = std::filesystem;
 using dialogs::testing::Child;
