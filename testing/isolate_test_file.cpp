@@ -40,9 +40,17 @@ int main(int argc, char** argv) {
     if (!isolated.problems.empty())
         return 1;
 
+    // An unchanged copy keeps its time, so that a change of this program
+    // recompiles only the copies it changes.
+    const std::string written = "#line 1 \"" + source.string() + "\"\n" + isolated.text;
+    std::ifstream previous(copy, std::ios::binary);
+    std::ostringstream before;
+    before << previous.rdbuf();
+    if (previous && before.str() == written)
+        return 0;
     std::filesystem::create_directories(copy.parent_path());
     std::ofstream out(copy, std::ios::binary | std::ios::trunc);
-    out << "#line 1 \"" << source.string() << "\"\n" << isolated.text;
+    out << written;
     out.close();
     if (!out) {
         std::cerr << copy.string() << ": cannot be written\n";

@@ -211,18 +211,20 @@ std::string describe(const Token& first, const std::vector<std::string_view>& na
         for (size_t i = 0; i < named.size(); ++i)
             where += (i ? "::" : "") + std::string(named[i]);
     }
-    const std::string rest =
-        ", outside the file's anonymous namespace: in the unity build the folder's other test "
-        "files see it, and their calls may reach it (or its calls theirs). Put it inside "
-        "`namespace {`, which the build names after the file.";
+    const auto outside = [&where](const std::string& what, const char* inside) {
+        return what + " " + where +
+               ", outside the file's anonymous namespace: in the unity build the folder's other test files see it, "
+               "and their calls may reach it (or its calls theirs). Put it inside `namespace {`" +
+               inside + ", which the build names after the file.";
+    };
     if (first.text.starts_with("TEST") || first.text.starts_with("TYPED_TEST") ||
         first.text.starts_with("INSTANTIATE_"))
-        return "a test " + where + rest;
+        return outside("a test", "");
     if (first.text == "static")
-        return "a `static` declaration " + where + rest + " (`static` is not needed there)";
+        return outside("a `static` declaration", " (without `static`)");
     if (first.text == "using")
-        return "a `using` line " + where + rest;
-    return "a declaration (`" + std::string(first.text) + "` ...) " + where + rest;
+        return outside("a `using` line", "");
+    return outside("a declaration (`" + std::string(first.text) + "` ...)", "");
 }
 
 // The tokens of one declaration from `i`: up to a `;` or the `}` that closes
