@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -251,6 +252,48 @@ TEST(NumericEditTest, LeavingTidiesTheText) {
         edit->setText(QString::fromUtf8(typed));
         other->setFocus();
         EXPECT_EQ(edit->text(), QString::fromUtf8(left));
+    }
+}
+
+// Leaving an edit whose text is no number it holds names the text and
+// takes the focus back, so that the text is mended before anything reads
+// it; leaving for Cancel judges nothing.
+TEST(NumericEditTest, LeavingWithATextThatIsNoNumberTakesTheFocusBack) {
+    QWidget window;
+    auto* edit = new CNumericEdit(&window);
+    auto* other = new QLineEdit(&window);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), &window);
+    cancel->setObjectName(QStringLiteral("c2"));
+    edit->SetMode(0);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    struct Row {
+        const char* text;
+        QWidget* leaveFor;
+        const char* refusal;  // none: the focus goes
+    };
+    const Row rows[] = {
+        {"1E", other, "\"1E\" is not a number this box takes."},
+        {"1.2345E-", other, "\"1.2345E-\" is not a number this box takes."},
+        {"1E400", other, "The number \"1E400\" is out of range."},
+        {"-1E-400", other, "The number \"-1E-400\" is out of range."},
+        {"1E-5", other, nullptr},
+        {"1E", cancel, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        edit->setFocus();
+        edit->setText(QString::fromLatin1(row.text));
+        ui::testing::ScriptedPresenter presenter;
+        row.leaveFor->setFocus();
+        EXPECT_EQ(QApplication::focusWidget(), row.refusal ? edit : row.leaveFor);
+        EXPECT_EQ(edit->text(), QString::fromLatin1(row.text));
+        ASSERT_EQ(presenter.boxes.size(), row.refusal ? 1u : 0u);
+        if (row.refusal)
+            EXPECT_EQ(presenter.boxes[0].text, row.refusal);
+        edit->setText(QStringLiteral("0"));
+        other->setFocus();
     }
 }
 
