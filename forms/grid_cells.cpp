@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "forms/coefficient_cells.h"
 #include "forms/typed_numbers.h"
 #include "platform/c_numbers.h"
 
@@ -19,7 +20,15 @@ std::string FormatPastedNumber(double x) {
         if (product == double(static_cast<std::int32_t>(product)))
             return platform::formatShownFixed(x, decimals);
     }
-    return platform::formatShownFixed(x, 10);
+    // The edits' exponent: "E", no "+", no leading zeros.
+    std::string text = FormatCoefficient(x);
+    if (const std::size_t e = text.find('e'); e != std::string::npos) {
+        std::string exponent = text.substr(e + 1);
+        const bool negative = exponent.front() == '-';
+        exponent.erase(0, exponent.find_first_not_of("+-0"));
+        text = text.substr(0, e) + (negative ? "E-" : "E") + exponent;
+    }
+    return text;
 }
 
 void WalkPastedText(const std::string& text, int startRow, int startCol,
@@ -48,16 +57,23 @@ void WalkPastedText(const std::string& text, int startRow, int startCol,
     write(row, col, std::string_view(text).substr(std::min(pos, text.size())));
 }
 
-PastedNumbers ReadPastedNumbers(const std::string& text, int startRow, int startCol, int rows, int cols) {
+PastedNumbers ReadPastedNumbers(const std::string& text, int startRow, int startCol, int rows, int cols,
+                                const std::function<bool(int row, double value)>& holds) {
     PastedNumbers pasted;
     WalkPastedText(text, startRow, startCol, [&](int row, int col, std::string_view piece) {
         if (row >= rows || col >= cols || !pasted.refusal.empty())
             return;
-        if (platform::readsOutOfRange(piece)) {
-            pasted.refusal = OutOfRangeMessage(piece);
+        if (piece.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos) {
+            pasted.cells.push_back({row, col, 0.0});
             return;
         }
-        pasted.cells.push_back({row, col, platform::parseDouble(piece)});
+        const TypedNumber typed = ReadTypedNumber(piece);
+        if (!typed.value)
+            pasted.refusal = typed.refusal;
+        else if (holds && !holds(row, *typed.value))
+            pasted.refusal = OutOfRangeMessage(piece);
+        else
+            pasted.cells.push_back({row, col, *typed.value});
     });
     if (!pasted.refusal.empty())
         pasted.cells.clear();

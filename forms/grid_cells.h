@@ -11,7 +11,9 @@
 namespace forms {
 
 // x with the fewest decimals (0 to 9) for which x * 10^k is a whole number in
-// the 32-bit range; ten decimals when there is none.
+// the 32-bit range; when there is none, x to 12 significant digits with the
+// edits' exponent ("0.333333333333", "1.5E-12", "3000000000"), so that no
+// pasted digit that counts is rounded away.
 std::string FormatPastedNumber(double x);
 
 // Walks clipboard text (cells separated by tabs, rows by CR LF, CR or LF)
@@ -21,8 +23,8 @@ std::string FormatPastedNumber(double x);
 void WalkPastedText(const std::string& text, int startRow, int startCol,
                     const std::function<void(int row, int col, std::string_view piece)>& write);
 
-// One cell of a paste and the number its piece reads as (atof rules: 0
-// without one).
+// One cell of a paste and the number its piece reads as (ReadTypedNumber:
+// "," as the decimal point; an empty piece reads as 0).
 struct PastedNumber {
     int row = 0;
     int col = 0;
@@ -30,13 +32,16 @@ struct PastedNumber {
 };
 // The cells a paste writes into a grid of `rows` x `cols` (WalkPastedText
 // from (startRow, startCol), the cells beyond the grid dropped), in order.
-// A piece landing in the grid that reads as a number out of range
-// (platform::readsOutOfRange: "1e400", "1e-400") refuses the whole paste:
-// no cells, and the message that says so.
+// A piece landing in the grid that is not one number whole ("abc", "45 °C",
+// "1E2.5"), that reads as a number out of range ("1e400", "1e-400"), or
+// whose number its cell cannot hold (`holds` false, "1E306" in a kPa cell)
+// refuses the whole paste: no cells, and the message that says so, quoting
+// the piece.
 struct PastedNumbers {
     std::vector<PastedNumber> cells;
     std::string refusal;  // Windows-1252; empty when the paste is taken
 };
-PastedNumbers ReadPastedNumbers(const std::string& text, int startRow, int startCol, int rows, int cols);
+PastedNumbers ReadPastedNumbers(const std::string& text, int startRow, int startCol, int rows, int cols,
+                                const std::function<bool(int row, double value)>& holds = {});
 
 }  // namespace forms

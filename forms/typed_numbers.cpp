@@ -1,5 +1,9 @@
 #include "forms/typed_numbers.h"
 
+#include <algorithm>
+
+#include "platform/c_numbers.h"
+
 namespace forms {
 namespace {
 
@@ -27,5 +31,16 @@ std::string DoesNotFitMessage(std::string_view pasted) {
 }
 
 std::string NotTakenMessage(std::string_view pasted) { return quoted(pasted) + " is not a number this box takes."; }
+
+TypedNumber ReadTypedNumber(std::string_view text) {
+    std::string read(text);
+    std::replace(read.begin(), read.end(), ',', '.');
+    const std::optional<double> value = platform::parseDoubleStrict(read);
+    if (!value)
+        return {std::nullopt, NotTakenMessage(text), false};
+    if (platform::readsOutOfRange(read))
+        return {std::nullopt, OutOfRangeMessage(text), true};
+    return {value, {}, false};
+}
 
 }  // namespace forms

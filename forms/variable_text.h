@@ -25,17 +25,26 @@ bool Binds(const framework::CVariable& variable, Binding binding);
 std::string VariableText(const framework::CVariable& variable, Binding binding,
                          const framework::CUnitSystems& units, bool defaultValue = false);
 
-// The range check of a typed text, read like atof/atoi and converted to SI:
-// framework::kInRange, a soft code (-1/1) or a hard code (-2/2), with the
-// message. A varied variable is in range while `parametric` is set. A real
-// whose value in SI lies beyond the range of a double ("1E308" kPa) is
-// beyond a hard limit, with OutOfRangeMessage.
+// Whether a number shown in display units can be the variable's value: a
+// real whose value in SI is a finite double ("1E306" kPa is not), an
+// integer that lies, rounded and in SI, within the range of int. Texts
+// hold any number.
+bool HoldsShownNumber(const framework::CVariable& variable, Binding binding, double shown,
+                      const framework::CUnitSystems& units);
+
+// The range check of a typed text, converted to SI: framework::kInRange, a
+// soft code (-1/1) or a hard code (-2/2), with the message. A varied
+// variable is in range while `parametric` is set. A number binding takes a
+// text only when it reads whole as a number (ReadTypedNumber; an empty text
+// reads as 0) that the variable can hold (HoldsShownNumber); any other is
+// beyond a hard limit, with the message that refuses it, quoting the text.
 int TestVariableText(const framework::CVariable& variable, Binding binding, const std::string& text,
                      const framework::CUnitSystems& units, bool parametric, std::string& message);
 
 // Reads the text into the variable in SI through its setter, without any
-// limit check, except that a real whose value in SI lies beyond the range
-// of a double is not stored. Returns the setter's result (0).
+// limit check; a number binding stores nothing from a text that
+// TestVariableText refuses as no number the variable can hold. Returns the
+// setter's result (0).
 int StoreVariableText(framework::CVariable& variable, Binding binding, const std::string& text,
                       const framework::CUnitSystems& units);
 

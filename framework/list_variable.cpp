@@ -134,7 +134,7 @@ void CLimitedRealArrayVariable::CheckCaseValues(const std::vector<std::string>& 
 
 int CLimitedRealArrayVariable::CheckValue(double shown, const CUnitSystems& units, std::string* message) const {
     const int decimals = units.GetDecimals(unitKind);
-    auto limitText = [&](double limit) { return platform::formatShownFixed(limit, decimals); };
+    auto limitText = [&](double limit) { return FormatLimit(limit, decimals); };
     return detail::CheckRange(shown, units.ToDisplay(hardMin, unitKind), units.ToDisplay(softMin, unitKind),
                               units.ToDisplay(softMax, unitKind), units.ToDisplay(hardMax, unitKind), minExclusive,
                               maxExclusive, label, units.GetUnitName(unitKind), limitText, *message);

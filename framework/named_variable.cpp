@@ -328,6 +328,21 @@ void CStringVariable::SetDisplayValue(const std::string& text, const CUnitSystem
 
 // --- Limited variables -------------------------------------------------------
 
+namespace {
+
+// A limit of this size or more has more digits in fixed notation than a
+// message can show readably.
+constexpr double kLargestReadableLimit = 1e15;
+
+}  // namespace
+
+std::string FormatLimit(double shown, int decimals) {
+    const std::string fixed = platform::formatShownFixed(shown, decimals);
+    const bool huge = std::fabs(shown) >= kLargestReadableLimit;
+    const bool vanishing = shown != 0.0 && fixed.find_first_of("123456789") == std::string::npos;
+    return std::isfinite(shown) && (huge || vanishing) ? platform::formatScientific(shown, 6) : fixed;
+}
+
 CLimitedRealVariable::CLimitedRealVariable(const RealDefinition& definition)
     : CRealVariable(definition),
       hardMin(definition.limits.hardMin),
@@ -342,7 +357,9 @@ CLimitedRealVariable::CLimitedRealVariable(const RealDefinition& definition)
 CLimitedRealVariable::CLimitedRealVariable(std::string key_) : CRealVariable(std::move(key_)) {}
 
 int CLimitedRealVariable::CheckValue(const double& v, const CUnitSystems& units, std::string& message) const {
-    auto limitText = [&](double limit) { return FormatValue(units.ToDisplay(limit, unitKind), units); };
+    auto limitText = [&](double limit) {
+        return FormatLimit(units.ToDisplay(limit, unitKind), units.GetDecimals(unitKind));
+    };
     return detail::CheckRange(v, hardMin, softMin, softMax, hardMax, minExclusive, maxExclusive, label,
                               units.GetUnitName(unitKind), limitText, message);
 }

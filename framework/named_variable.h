@@ -294,6 +294,12 @@ public:
     bool maxExclusive = false;
 };
 
+// A real limit as a range message shows it, in display units: fixed with
+// the unit kind's decimals ("5.00"), or in exponent form ("1.797693E+305")
+// where those cannot show it readably: a magnitude of 1e15 or more, or one
+// with no digit that counts at those decimals.
+std::string FormatLimit(double shown, int decimals);
+
 namespace detail {
 
 inline bool IsAbsentLimit(double) { return false; }

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 #include "framework/record_bytes.h"
 #include "framework/unit_systems_fixture.h"
 #include "platform/archive.h"
@@ -180,6 +183,32 @@ TEST(NamedVariableTest, RealRangeCheckOrderCodesAndTexts) {
     std::string message;
     EXPECT_EQ(odd.CheckValue(290.0, units, message), -1);
     EXPECT_EQ(message, "X should be greater than 540.00 x1.8. Do you want to continue anyway?");
+}
+
+// A limit that the unit's decimals cannot print readably (the 309 digits of
+// the largest double, or a value that prints as zero) is shown in exponent
+// form; the others keep the unit's decimals.
+TEST(NamedVariableTest, LimitsBeyondTheUnitsDecimalsShowInExponentForm) {
+    const std::pair<double, const char*> rows[] = {
+        {5.0, "5.00"},           {-40.0, "-40.00"},
+        {0.0, "0.00"},           {99999999999999.0, "99999999999999.00"},
+        {1e15, "1.000000E+015"}, {-std::numeric_limits<double>::max(), "-1.797693E+308"},
+        {1e-9, "1.000000E-009"},
+    };
+    for (const auto& [limit, expected] : rows) {
+        SCOPED_TRACE(expected);
+        EXPECT_EQ(FormatLimit(limit, 2), expected);
+    }
+    const CUnitSystems units = testing::MakeTestUnits(0);
+    CLimitedRealVariable unbounded(RealDefinition{.key = "X",
+                                                  .label = "Width",
+                                                  .unit = kScaled,
+                                                  .init = 0.0,
+                                                  .limits = {.hardMax = 1e300, .maxExclusive = true},
+                                                  .flags = {.decimals = true}});
+    std::string message;
+    EXPECT_EQ(unbounded.CheckValue(1e300, units, message), 2);
+    EXPECT_EQ(message, "Width must be lower than 1.800000E+300 x1.8.");
 }
 
 TEST(NamedVariableTest, IntegerRangeCheckPrintsConvertedLimitsWithoutBlankForAnEmptyUnit) {

@@ -12,6 +12,7 @@
 #include "desktop/controls/up_down.h"
 #include "desktop/ui/qt_text.h"
 #include "framework/context.h"
+#include "framework/messages.h"
 #include "framework/settings_files.h"
 #include "platform/c_numbers.h"
 
@@ -159,6 +160,17 @@ void CDialogGraph::OnDeltaPos(ScaleEdit which, int delta) {
 }
 
 void CDialogGraph::OnApply() {
+    // A scale that is no number ("1E", "1E400") is never read by its
+    // leading digits.
+    for (const ScaleEdit which : {ScaleEdit::xMin, ScaleEdit::xMax, ScaleEdit::yMin, ScaleEdit::yMax}) {
+        const std::string refusal = edit(which)->TextRefusal();
+        if (refusal.empty())
+            continue;
+        framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, refusal);
+        edit(which)->selectAll();
+        edit(which)->setFocus();
+        return;
+    }
     const CDialogGraphLogic::ApplyResult result =
         m_logic->Apply(EditValue(ScaleEdit::xMin), EditValue(ScaleEdit::xMax), EditValue(ScaleEdit::yMin),
                        EditValue(ScaleEdit::yMax));

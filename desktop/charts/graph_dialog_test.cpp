@@ -269,6 +269,7 @@ TEST_F(GraphDialogTest, ApplyNamesTheEditToCorrect) {
         const char* yMax;
         int code;
         const char* focus;
+        const char* refusal = nullptr;  // instead of the code's message
     };
     // Real X 0..0.5: X minimum -1..0.49, X maximum 0.01..1.5. Y 1..2: range
     // 0..3, data limits 1 and 3.
@@ -282,6 +283,25 @@ TEST_F(GraphDialogTest, ApplyNamesTheEditToCorrect) {
         {"Y max below the data", {1, 2}, "0", "0.5", "0", "2.5", 1110, "c1749"},
         {"X first", {1, 2}, "9", "0.5", "9", "0", 1107, "c1451"},
         {"Y min not below Y max", {0, 0}, "0", "0.5", "0", "0", 1112, "c1453"},
+        // Never read by their leading digits.
+        {"X max that is no number",
+         {1, 2},
+         "0",
+         "1E",
+         "0",
+         "3",
+         0,
+         "c1452",
+         "\"1E\" is not a number this box takes."},
+        {"Y max out of range",
+         {1, 2},
+         "0",
+         "0.5",
+         "0",
+         "1E400",
+         0,
+         "c1749",
+         "The number \"1E400\" is out of range."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -295,7 +315,8 @@ TEST_F(GraphDialogTest, ApplyNamesTheEditToCorrect) {
         SetText(dialog, ScaleEdit::yMax, row.yMax);
         ScriptedPresenter presenter;
         QTest::mouseClick(dialog.findChild<QWidget*>(QStringLiteral("c1152")), Qt::LeftButton);
-        EXPECT_EQ(Texts(presenter), std::vector<std::string>{framework::ErrorMessageText(row.code)});
+        EXPECT_EQ(Texts(presenter),
+                  std::vector<std::string>{row.refusal ? row.refusal : framework::ErrorMessageText(row.code)});
         auto* focused = dialog.findChild<controls::CNumericEdit*>(QString::fromLatin1(row.focus));
         ASSERT_NE(focused, nullptr);
         EXPECT_EQ(dialog.focusWidget(), focused);

@@ -5,7 +5,10 @@
 #include <QKeyEvent>
 
 #include "desktop/ui/qt_text.h"
+#include "forms/variable_text.h"
 #include "framework/context.h"
+#include "framework/messages.h"
+#include "framework/settings_files.h"
 #include "framework/unit_systems.h"
 
 namespace controls {
@@ -13,6 +16,7 @@ namespace controls {
 CGridInPlaceEdit::CGridInPlaceEdit(QWidget* parent) : CVariableEdit(parent) {
     m_restoreDefault = false;
     m_maxLength = 20;
+    m_judgeOnLeaving = false;
 }
 
 void CGridInPlaceEdit::keyPressEvent(QKeyEvent* event) {
@@ -31,7 +35,9 @@ void CGridInPlaceEdit::keyPressEvent(QKeyEvent* event) {
 
 void CGridInPlaceEdit::focusOutEvent(QFocusEvent* event) {
     CVariableEdit::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason)
+    // A box (a refusal of the editor's text) or another window taking the
+    // focus leaves the editor open.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
         emit focusLost();
 }
 
@@ -74,8 +80,8 @@ void CEditGridwithVar::BeginEdit(int key) {
         return;
     }
     if (m_ctrlHeld && key == 22) {
-        PasteFromClipboard();
-        emit CellEdited(GetRow(), GetCol());
+        if (PasteFromClipboard())
+            emit CellEdited(GetRow(), GetCol());
         return;
     }
     // Escape, Backspace and the other control characters are not typed
@@ -88,11 +94,15 @@ void CEditGridwithVar::BeginEdit(int key) {
     m_editor->setText(ui::toQString(GetText()));
     if (key == kVkEnter) {
         m_editor->selectAll();
-    } else {
-        // The Delete key reaches here as 46, which is the character ".".
+    } else if (key == kVkDelete) {
+        // The Delete key reaches here as 46, which is the character ".": the
+        // row's mode keeps or drops it, but it was never typed as a point.
         m_editor->setText(m_editor->text() + QChar(char16_t(key)));
         m_editor->setCursorPosition(int(m_editor->text().size()));
         m_editor->OnTextChanged();
+        m_editor->deselect();
+    } else {
+        m_editor->TypeAtEnd(QChar(char16_t(key)));
         m_editor->deselect();
     }
     const int left = twipsToPixelsX(GetCellLeft() - m_originLeft);
@@ -107,13 +117,33 @@ void CEditGridwithVar::SimulateEnterKey() { BeginEdit(kVkEnter); }
 void CEditGridwithVar::commit() {
     if (m_editor->isHidden())
         return;
-    SetText(ui::toCp1252(m_editor->text()));
+    const std::string refusal = m_editor->TextRefusal();
+    const QString taken = m_editor->text();
     m_editor->clear();
     m_editor->hide();
+    if (!refusal.empty()) {
+        framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, refusal);
+        return;
+    }
+    SetText(ui::toCp1252(taken));
     emit CellEdited(GetRow(), GetCol());
 }
 
+bool CEditGridwithVar::HoldsPastedNumber(int row, double shown) const {
+    const int index = row - GetFixedRows();
+    if (index < 0 || index >= int(m_bindings.size()) || m_bindings[std::size_t(index)].variable == nullptr)
+        return true;
+    const RowBinding& binding = m_bindings[std::size_t(index)];
+    return forms::HoldsShownNumber(*binding.variable, static_cast<forms::Binding>(binding.kind), shown,
+                                   framework::CurrentUnitSystems());
+}
+
 void CEditGridwithVar::onEditorEnter() {
+    // A text that is no number stays in the editor to be mended.
+    if (const std::string refusal = m_editor->TextRefusal(); !refusal.empty()) {
+        framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, refusal);
+        return;
+    }
     const QString taken = m_editor->text();
     setFocus();
     SetText(ui::toCp1252(taken));

@@ -4,8 +4,11 @@
 // named variable; typing on a cell opens an editor over it that takes the
 // number mode of the row's variable and filters keystrokes accordingly. The
 // editor's text goes back into the cell on Enter, when the current cell
-// changes, when the grid gets the focus and when the editor loses it. Owners
-// read the cells' texts back themselves when they store their data.
+// changes, when the grid gets the focus and when the editor loses it, but
+// only a text that is empty or one number the row holds: any other is
+// refused with a message (Enter keeps the editor open; otherwise the editor
+// closes and the cell keeps its text). Owners read the cells' texts back
+// themselves when they store their data.
 
 #include <vector>
 
@@ -53,7 +56,8 @@ public:
     // The editing entry for a typed character: Ctrl+C copies, Ctrl+V pastes;
     // header cells are not edited; otherwise the editor opens over the
     // current cell with its text, all selected for Enter (13), else with the
-    // character typed at its end. Other control characters open nothing.
+    // character typed at its end (judged as a key: a refused one is shown
+    // and leaves the cell's text). Other control characters open nothing.
     void BeginEdit(int key);
     // BeginEdit with Enter: opens the editor on the current cell.
     void SimulateEnterKey();
@@ -62,10 +66,13 @@ public:
 
 signals:
     // The user's text went into a cell: an edit taken, or a paste with
-    // Ctrl+V (the cell where it began).
+    // Ctrl+V (the cell where it began). A refused edit or paste is none.
     void CellEdited(int row, int col);
 
 protected:
+    // A number for a row with a binding must be one its variable can hold
+    // (forms::HoldsShownNumber).
+    bool HoldsPastedNumber(int row, double shown) const override;
     void focusInEvent(QFocusEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 

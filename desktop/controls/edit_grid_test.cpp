@@ -13,6 +13,8 @@
 namespace controls {
 namespace {
 
+using ui::testing::ScriptedPresenter;
+
 // A dialog with an editable 3 x 3 grid: one header row and column; row 1 is
 // bound to a real with decimals, row 2 to a whole number.
 class EditGridTest : public ::testing::Test {
@@ -59,6 +61,7 @@ TEST_F(EditGridTest, EditingByKeys) {
         const char* editorWhileOpen;  // nullptr: the editor never opens
         std::function<void(EditGridTest&)> finish;
         const char* cell;  // the cell's text afterwards
+        int boxes = 0;     // keys refused with a message
     };
     const auto enter = [](EditGridTest& t) { t.editorKey(Qt::Key_Return); };
     const Row cases[] = {
@@ -86,7 +89,7 @@ TEST_F(EditGridTest, EditingByKeys) {
              t.typeInEditor(".5");
              t.editorKey(Qt::Key_Return);
          },
-         "45"},
+         "45", 1},
         {"Delete opens the editor with a point", 1, 2,
          [](EditGridTest& t) { QTest::keyClick(t.grid, Qt::Key_Delete); }, "3.", enter, "3."},
         {"Enter takes the text as typed", 1, 2, [](EditGridTest& t) { t.typeOnGrid("-"); }, "3",
@@ -94,7 +97,7 @@ TEST_F(EditGridTest, EditingByKeys) {
              t.typeInEditor(".");
              t.editorKey(Qt::Key_Return);
          },
-         "3."},
+         "3.", 1},
         {"leaving the cell commits", 1, 1, [](EditGridTest& t) { t.typeOnGrid("1"); }, "2.51",
          [](EditGridTest& t) { t.grid->SetCol(2); }, "2.51"},
         {"the grid getting the focus commits, tidied", 1, 2, [](EditGridTest& t) { t.typeOnGrid("."); }, "3.",
@@ -112,6 +115,7 @@ TEST_F(EditGridTest, EditingByKeys) {
         grid->SetTextMatrix(1, 2, "3");
         grid->SetTextMatrix(2, 2, "6");
         select(row.row, row.col);
+        ScriptedPresenter presenter;
         row.drive(*this);
         if (row.editorWhileOpen == nullptr) {
             EXPECT_TRUE(grid->editor()->isHidden());
@@ -123,6 +127,7 @@ TEST_F(EditGridTest, EditingByKeys) {
             EXPECT_TRUE(grid->editor()->isHidden());
         }
         EXPECT_EQ(grid->GetTextMatrix(row.row, row.col), row.cell);
+        EXPECT_EQ(presenter.boxes.size(), std::size_t(row.boxes));
     }
 }
 

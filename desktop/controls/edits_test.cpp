@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -113,7 +114,10 @@ TEST(NumericFilterTest, AChangeNeverTurnsANumberIntoAnother) {
         {"a paste that fits is taken as it is", "", 0, "1.5e-3", 2, "1.5E-3", false},
         {"a decimal comma is a point", "", 0, "-3,5e2", 0, "-3.5E2", false},
         {"blanks around a pasted number go", "", 0, " 12.5\r\n", 0, "12.5", false},
-        {"a unit after the number goes", "", 0, "5 kPa", 2, "5", false},
+        {"a unit after the number refuses it", "", 0, "5 kPa", 2, "", true},
+        {"so does a dangling exponent", "", 0, "1E", 0, "", true},
+        {"or a point after the exponent", "", 0, "1E2.5", 0, "", true},
+        {"a word pasted over a number leaves the number", "45", 0, "Temperature", 0, "45", true},
         {"a sign the box does not take refuses the paste", "", 0, "-5", 2, "", true},
         {"a point in a whole number refuses it", "", 0, "1.5", 3, "", true},
         {"a letter inside the number refuses it", "", 0, "12a34", 0, "", true},
@@ -121,9 +125,20 @@ TEST(NumericFilterTest, AChangeNeverTurnsANumberIntoAnother) {
         {"a negative one", "", 0, "-1e400", 0, "", true},
         {"a pasted number below the doubles' range", "", 0, "1e-400", 0, "", true},
         {"a paste that makes the text out of range", "1E", 2, "400", 0, "1E", true},
-        {"a typed digit that would is refused silently", "1E40", 4, "0", 0, "1E40", false},
-        {"and one below the range", "1E-40", 5, "0", 2, "1E-40", false},
+        // Kept as typed, for leaving and OK to refuse whole.
+        {"a typed digit that makes it out of range", "1E40", 4, "0", 0, "1E400", false},
+        {"and one below the range", "1E-40", 5, "0", 2, "1E-400", false},
         {"a typed digit in range stays", "1E30", 4, "8", 0, "1E308", false},
+        {"a key the length limit drops from an exponent", "1.2345E-", 8, "0", 0, "1.2345E-", true},
+        {"or that makes the limit drop an exponent's digit", "1.23E-05", 4, "4", 0, "1.234E-05", false},
+        {"and then another", "1.234E-05", 5, "5", 0, "1.234E-05", true},
+        {"digits of a plain number stop at the limit", "12345678", 8, "9", 0, "12345678", false},
+        {"a point typed after the exponent", "1E2", 3, ".", 0, "1E2", true},
+        {"an exponent typed in front of a point", "12.5", 1, "E", 0, "12.5", true},
+        {"a comma typed in a whole number", "1", 1, ",", 3, "1", true},
+        {"a sign typed before an unsigned number", "5", 0, "-", 2, "5", true},
+        {"an exponent typed in a signed whole number", "5", 1, "e", 1, "5", true},
+        {"a letter typed goes silently", "12", 2, "x", 0, "12", false},
         {"free text is only filtered", "", 0, "1e400", 4, "1e400", false},
     };
     for (const Row& row : rows) {
@@ -136,6 +151,45 @@ TEST(NumericFilterTest, AChangeNeverTurnsANumberIntoAnother) {
         EXPECT_EQ(judged.text, QString::fromUtf8(row.expected));
         EXPECT_EQ(!judged.refusal.empty(), row.message) << judged.refusal;
     }
+}
+
+// A refusal quotes the whole text typed or pasted, not what differs from
+// the text before it. `after` replaces `before` whole, with the caret at
+// its end; `pasted` is the clipboard's text, when it was a paste.
+TEST(NumericFilterTest, RefusalsQuoteTheWholeText) {
+    struct Row {
+        const char* before;
+        const char* after;
+        const char* pasted;
+        int mode;
+        int maxLength;
+        const char* refusal;
+    };
+    const Row rows[] = {
+        {"1E308", "1e400", "1e400", 0, 8, "The number \"1e400\" is out of range."},
+        {"1.2345E-", "1.23456789012", "1.23456789012", 0, 8,
+         "The number \"1.23456789012\" does not fit in this box."},
+        {"1.2345E-", "1.2345E-0", "", 0, 8, "The number \"1.2345E-0\" does not fit in this box."},
+        {"1E2", "1E2.", "", 0, 8, "\"1E2.\" is not a number this box takes."},
+        // A number the edit holds only below 1E305 (its unit).
+        {"", "1E306", "1E306", 2, 20, "The number \"1E306\" is out of range."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.after);
+        const QString after = QString::fromLatin1(row.after);
+        const int caret = int(after.size());
+        EXPECT_EQ(JudgeNumericChange(
+                      QString::fromLatin1(row.before), after, caret, caret, row.mode, row.maxLength,
+                      [](double v) { return v < 1e305; }, QString::fromLatin1(row.pasted))
+                      .refusal,
+                  row.refusal);
+    }
+    // Which change was the clipboard's text.
+    EXPECT_TRUE(ReplacesWith(QStringLiteral("1E308"), QStringLiteral("1e400"), QStringLiteral("1e400")));
+    EXPECT_TRUE(ReplacesWith(QStringLiteral("12"), QStringLiteral("1xy2"), QStringLiteral("xy")));
+    EXPECT_TRUE(ReplacesWith(QStringLiteral("1234"), QStringLiteral("1xy4"), QStringLiteral("xy")));
+    EXPECT_FALSE(ReplacesWith(QStringLiteral("12"), QStringLiteral("1xy2"), QStringLiteral("x")));
+    EXPECT_FALSE(ReplacesWith(QStringLiteral("12"), QStringLiteral("x1y2"), QStringLiteral("xy")));
 }
 
 TEST(NumericFilterTest, LeaveRules) {
@@ -198,6 +252,48 @@ TEST(NumericEditTest, LeavingTidiesTheText) {
         edit->setText(QString::fromUtf8(typed));
         other->setFocus();
         EXPECT_EQ(edit->text(), QString::fromUtf8(left));
+    }
+}
+
+// Leaving an edit whose text is no number it holds names the text and
+// takes the focus back, so that the text is mended before anything reads
+// it; leaving for Cancel judges nothing.
+TEST(NumericEditTest, LeavingWithATextThatIsNoNumberTakesTheFocusBack) {
+    QWidget window;
+    auto* edit = new CNumericEdit(&window);
+    auto* other = new QLineEdit(&window);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), &window);
+    cancel->setObjectName(QStringLiteral("c2"));
+    edit->SetMode(0);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    struct Row {
+        const char* text;
+        QWidget* leaveFor;
+        const char* refusal;  // none: the focus goes
+    };
+    const Row rows[] = {
+        {"1E", other, "\"1E\" is not a number this box takes."},
+        {"1.2345E-", other, "\"1.2345E-\" is not a number this box takes."},
+        {"1E400", other, "The number \"1E400\" is out of range."},
+        {"-1E-400", other, "The number \"-1E-400\" is out of range."},
+        {"1E-5", other, nullptr},
+        {"1E", cancel, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        edit->setFocus();
+        edit->setText(QString::fromLatin1(row.text));
+        ui::testing::ScriptedPresenter presenter;
+        row.leaveFor->setFocus();
+        EXPECT_EQ(QApplication::focusWidget(), row.refusal ? edit : row.leaveFor);
+        EXPECT_EQ(edit->text(), QString::fromLatin1(row.text));
+        ASSERT_EQ(presenter.boxes.size(), row.refusal ? 1u : 0u);
+        if (row.refusal)
+            EXPECT_EQ(presenter.boxes[0].text, row.refusal);
+        edit->setText(QStringLiteral("0"));
+        other->setFocus();
     }
 }
 

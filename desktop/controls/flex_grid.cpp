@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -585,38 +586,46 @@ bool CMsflexgrid1::PreTranslateKeys(const QKeyEvent* event) {
     return false;
 }
 
-template <typename Convert>
-void CMsflexgrid1::pasteWith(Convert convert) {
+bool CMsflexgrid1::HoldsPastedNumber(int /*row*/, double /*shown*/) const { return true; }
+
+template <typename Convert, typename Holds>
+bool CMsflexgrid1::pasteWith(Convert convert, Holds holds) {
     const std::optional<std::string> text = clipboardText();
     if (!text)
-        return;
+        return false;
     const forms::PastedNumbers pasted = forms::ReadPastedNumbers(
-        *text, std::max(m_rowSel, m_fixedRows), std::max(m_colSel, m_fixedCols), rowCount(), columnCount());
+        *text, std::max(m_rowSel, m_fixedRows), std::max(m_colSel, m_fixedCols), rowCount(), columnCount(), holds);
     if (!pasted.refusal.empty()) {
         framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, pasted.refusal);
-        return;
+        return false;
     }
     for (const forms::PastedNumber& cell : pasted.cells)
         SetTextMatrix(cell.row, cell.col, convert(cell.value));
+    return true;
 }
 
-void CMsflexgrid1::PasteFromClipboard() {
-    pasteWith([](double value) { return FormatNumber(value); });
+bool CMsflexgrid1::PasteFromClipboard() {
+    return pasteWith([](double value) { return FormatNumber(value); },
+                     [this](int row, double value) { return HoldsPastedNumber(row, value); });
 }
 
-void CMsflexgrid1::PasteFromClipboardInUnits(const framework::CUnitSystems* units, int unitKind) {
+bool CMsflexgrid1::PasteFromClipboardInUnits(const framework::CUnitSystems* units, int unitKind) {
     if (units == nullptr)
-        return;
-    pasteWith([units, unitKind](double value) {
-        return platform::formatShownFixed(units->ToDisplay(value, unitKind), units->GetDecimals(unitKind));
-    });
+        return false;
+    return pasteWith(
+        [units, unitKind](double value) {
+            return platform::formatShownFixed(units->ToDisplay(value, unitKind), units->GetDecimals(unitKind));
+        },
+        [units, unitKind](int, double value) { return std::isfinite(units->ToDisplay(value, unitKind)); });
 }
 
-void CMsflexgrid1::PasteCoefficientsFromClipboard(const framework::CUnitSystems* units, int unitKind) {
-    pasteWith([units, unitKind](double value) {
-        return forms::FormatCoefficient(units != nullptr && unitKind >= 0 ? units->ToDisplay(value, unitKind)
-                                                                          : value);
-    });
+bool CMsflexgrid1::PasteCoefficientsFromClipboard(const framework::CUnitSystems* units, int unitKind) {
+    const bool converted = units != nullptr && unitKind >= 0;
+    const auto shown = [units, unitKind, converted](double value) {
+        return converted ? units->ToDisplay(value, unitKind) : value;
+    };
+    return pasteWith([shown](double value) { return forms::FormatCoefficient(shown(value)); },
+                     [shown](int, double value) { return std::isfinite(shown(value)); });
 }
 
 namespace {

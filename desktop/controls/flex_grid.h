@@ -134,19 +134,22 @@ public:
     bool PreTranslateKeys(const QKeyEvent* event);
     // Pastes clipboard text (cells separated by tabs, rows by CR LF, CR or
     // LF) from the selection's far corner on, bounded by the first non-fixed
-    // row and column: each value read as a number and shown with
-    // FormatNumber. Cells beyond the grid are dropped; an empty value writes
-    // "0"; nothing follows a final line end. A value out of range ("1e400")
-    // pastes nothing and shows why in an error box (forms::ReadPastedNumbers).
-    void PasteFromClipboard();
+    // row and column: each value read as a number ("," as the decimal point)
+    // and shown with FormatNumber. Cells beyond the grid are dropped; an
+    // empty value writes "0"; nothing follows a final line end. A value that
+    // is no number whole ("abc", "45 °C"), one out of range ("1e400") or one
+    // its row cannot hold (HoldsPastedNumber) pastes nothing and shows why
+    // in an error box (forms::ReadPastedNumbers). True when pasted.
+    bool PasteFromClipboard();
     // The same walk, each value taken as SI and shown in display units with
-    // the kind's decimals.
-    void PasteFromClipboardInUnits(const framework::CUnitSystems* units, int unitKind);
+    // the kind's decimals; a value without a finite one in display units
+    // pastes nothing.
+    bool PasteFromClipboardInUnits(const framework::CUnitSystems* units, int unitKind);
     // The same walk into coefficient cells: each value shown with 12
     // significant digits (forms/coefficient_cells.h), taken as SI and
     // converted to display units when `units` are given and `unitKind` is
     // not negative, as read otherwise.
-    void PasteCoefficientsFromClipboard(const framework::CUnitSystems* units, int unitKind);
+    bool PasteCoefficientsFromClipboard(const framework::CUnitSystems* units, int unitKind);
 
     // The cell shown at a point of the cells' area: a fixed one where the
     // fixed rows and columns lie on top.
@@ -176,6 +179,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
+    // Whether a number pasted as shown fits the cells of `row`; any
+    // number here.
+    virtual bool HoldsPastedNumber(int row, double shown) const;
+
     bool m_ctrlHeld = false;
 
 private:
@@ -189,8 +196,8 @@ private:
     int textWidth(int row, int col) const;
     void fitColumn(int col);
     void fitColumns();
-    template <typename Convert>
-    void pasteWith(Convert convert);
+    template <typename Convert, typename Holds>
+    bool pasteWith(Convert convert, Holds holds);
     bool isFixed(int row, int col) const { return row < m_fixedRows || col < m_fixedCols; }
     QTableView* makeFrozenView(const QString& name);
     void syncFrozenSizes();

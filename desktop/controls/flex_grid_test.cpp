@@ -33,8 +33,11 @@ TEST(FlexGridTest, FormatNumberUsesTheFewestExactDecimals) {
         {2.5, "2.5"},
         {-2.5, "-2.5"},
         {1.0 / 8.0, "0.125"},
-        {1.0 / 3.0, "0.3333333333"},
-        {3e9, "3000000000.0000000000"},  // beyond the 32-bit range: never exact
+        // Beyond nine decimals or the 32-bit range: 12 significant digits.
+        {1.0 / 3.0, "0.333333333333"},
+        {3e9, "3000000000"},
+        {1.5e-12, "1.5E-12"},
+        {-2.5e20, "-2.5E20"},
         {0.3, "0.3"},
     };
     for (const auto& [x, expected] : rows) {
@@ -60,7 +63,7 @@ TEST(FlexGridTest, PasteWalksFromTheSelectionWithinTheGrid) {
         {"a trailing tab writes 0", 1, 1, "1\t", "h|h|h/h|1|0/h|x|x"},
         {"a fixed current cell starts at the first data cell", 0, 0, "5", "h|h|h/h|5|x/h|x|x"},
         {"from a later cell", 2, 2, "7\t8\r\n9", "h|h|h/h|x|x/h|x|7"},
-        {"numbers are reformatted", 1, 1, " 0.1250\t1e3\r\nabc\t", "h|h|h/h|0.125|1000/h|0|0"},
+        {"numbers are reformatted", 1, 1, " 0.1250\t1e3\r\n2,5\t", "h|h|h/h|0.125|1000/h|2.5|0"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

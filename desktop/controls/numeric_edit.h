@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <string>
 
 namespace controls {
 
@@ -31,22 +32,47 @@ public:
     void setRestoreDefault(bool on) { m_restoreDefault = on; }
 
     // The filter of a user edit (connected to textEdited): the keystroke
-    // filter, then the change judged whole (JudgeNumericChange); a refused
-    // paste shows its message in an error box.
+    // filter, then the change judged whole (JudgeNumericChange, quoting the
+    // clipboard's or the drop's text when that is what was inserted); a
+    // refused change shows its message in an error box and leaves the text
+    // as it was. A change kept raises userChanged.
     virtual void OnTextChanged();
     // The leave rules (run when the edit loses the focus).
     virtual void OnKillFocusText();
+    // Types `c` at the end of the text as a key would: filtered and judged.
+    void TypeAtEnd(QChar c);
+
+    // Why the text cannot be left, quoting it: in modes 0-3 a text that is
+    // not empty must be one number whole (forms::ReadTypedNumber) that the
+    // edit holds. Empty when it can.
+    std::string TextRefusal() const;
+
+signals:
+    // The user's typing, pasting or dropping changed the text (a refused
+    // or filtered change does not).
+    void userChanged();
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+    // Whether the number the text shows fits what the edit stands for; any
+    // finite number for a plain edit.
+    virtual bool HoldsNumber(double shown) const;
 
     int m_mode = 3;
     QString m_defaultText = QStringLiteral("0");
     int m_maxLength = 8;
     bool m_restoreDefault = true;
+    // Leaving with a text that is no number takes the focus back and shows
+    // why (TextRefusal); the grid's editor leaves that to its grid.
+    bool m_judgeOnLeaving = true;
 
 private:
-    QString m_before;  // the text before the user's change
+    void judgeChange(const QString& before);
+
+    QString m_before;   // the text before the user's change
+    QString m_dropped;  // the text of the last drop
 };
 
 }  // namespace controls

@@ -55,17 +55,17 @@ bool keepChar(QString& text, qsizetype pos, int mode, bool typed) {
         case CharClass::exponentSign:
             return directlyAfterFirstE(text, pos);
         case CharClass::decimalPoint: {
+            // A point never stays after the exponent: "1E2.5" would read as 1E2.
             text[pos] = u'.';
             if (!isLoneChar(text, pos, u'.'))
                 return false;
-            if (!typed)
-                return true;
             const qsizetype e = text.indexOf(u'E');
             return e < 0 || pos < e;
         }
         case CharClass::exponent:
+            // Nor is an exponent typed in front of a point.
             text[pos] = u'E';
-            return isLoneChar(text, pos, u'E') && (!typed || pos > 0);
+            return isLoneChar(text, pos, u'E') && (!typed || (pos > 0 && text.indexOf(u'.', pos) < 0));
         case CharClass::other:
             return false;
     }
@@ -165,50 +165,94 @@ Insertion inserted(const QString& before, const QString& after) {
     return {prefix, after.mid(prefix, after.size() - prefix - suffix)};
 }
 
-// A change undone: `before` again, the caret where the change began; a
-// paste or a drop (more than a keystroke) says why.
+// A character that belongs in some number, though perhaps not in this
+// box's or at this place.
+bool isNumberChar(QChar c) {
+    switch (c.unicode()) {
+        case u'.':
+        case u',':
+        case u'-':
+        case u'e':
+        case u'E':
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A change undone: `before` again, the caret where the change began, and
+// the message that says why.
 JudgedText refusal(const QString& before, const Insertion& insertion, const std::string& message) {
-    return {before, int(insertion.start), insertion.text.size() > 1 ? message : std::string()};
+    return {before, int(insertion.start), message};
 }
 
 }  // namespace
 
+bool ReplacesWith(const QString& before, const QString& after, const QString& piece) {
+    if (piece.isEmpty())
+        return false;
+    for (qsizetype start = 0; start + piece.size() <= after.size(); ++start) {
+        const qsizetype rest = after.size() - start - piece.size();
+        if (start + rest > before.size())
+            continue;
+        if (QStringView(after).mid(start, piece.size()) == piece &&
+            QStringView(after).left(start) == QStringView(before).left(start) &&
+            QStringView(after).right(rest) == QStringView(before).right(rest))
+            return true;
+    }
+    return false;
+}
+
 JudgedText JudgeNumberRange(const QString& before, const QString& after, int caret) {
     if (platform::readsOutOfRange(after.toStdString())) {
         const Insertion insertion = inserted(before, after);
-        return refusal(before, insertion, forms::OutOfRangeMessage(ui::toCp1252(insertion.text)));
+        return refusal(before, insertion, forms::OutOfRangeMessage(ui::toCp1252(after)));
     }
     return {after, caret, {}};
 }
 
 JudgedText JudgeNumericChange(const QString& before, const QString& after, int caretStart, int caretEnd, int mode,
-                              int maxLength) {
+                              int maxLength, const std::function<bool(double)>& holds, const QString& pasted) {
     const FilteredText kept = FilterNumericText(after, caretStart, caretEnd, mode, maxLength);
     if (mode == kModeFreeText)
         return {kept.text, kept.caret, {}};
     const Insertion insertion = inserted(before, after);
-    const std::string pasted = ui::toCp1252(insertion.text);
     const auto refused = [&](const std::string& message) { return refusal(before, insertion, message); };
-    if (insertion.text.size() <= 1) {
-        if (platform::readsOutOfRange(kept.text.toStdString()))
-            return refused({});
-        return {kept.text, kept.caret, {}};
-    }
-    QString intended = after;
-    intended.replace(u',', u'.');
-    const std::string intendedText = intended.toStdString();
+    const auto heldValue = [&](double value) { return !holds || holds(value); };
+    // The text as the filter would leave it without the length limit.
     const FilteredText whole = FilterNumericText(after, caretStart, caretEnd, mode, INT_MAX);
     const std::string wholeText = whole.text.toStdString();
-    if (platform::readsOutOfRange(intendedText))
-        return refused(forms::OutOfRangeMessage(pasted));
-    const double value = platform::parseDouble(intendedText);
-    if (platform::readsOutOfRange(wholeText) || !(platform::parseDouble(wholeText) == value))
-        return refused(forms::NotTakenMessage(pasted));
+    if (insertion.text.size() <= 1) {
+        // A key (or a deletion). One that the filter drops although it
+        // belongs in a number ("1,5" in a whole number, "1E2.5") would leave
+        // another number: refused with a message. So is one that the
+        // length limit would drop from a number with an exponent. Digits of
+        // a plain number simply stop at the limit, and a key that makes the
+        // number out of range stays, for leaving and OK to refuse the text
+        // whole: the edit shows what it stores, or what it refuses.
+        if (insertion.text.size() == 1 && whole.text.size() < after.size() && isNumberChar(insertion.text[0]))
+            return refused(forms::NotTakenMessage(ui::toCp1252(after)));
+        if (whole.text != kept.text && whole.text.contains(u'E'))
+            return refused(forms::DoesNotFitMessage(wholeText));
+        return {kept.text, kept.caret, {}};
+    }
+    // A paste or a drop: the text must read whole as a number this box
+    // takes, its message quoting what was pasted.
+    const std::string quoted = ui::toCp1252(pasted.isEmpty() ? insertion.text : pasted);
+    const forms::TypedNumber typed = forms::ReadTypedNumber(ui::toCp1252(after));
+    if (!typed.value)
+        return refused(typed.outOfRange ? forms::OutOfRangeMessage(quoted) : forms::NotTakenMessage(quoted));
+    const double value = *typed.value;
+    if (!heldValue(value))
+        return refused(forms::OutOfRangeMessage(quoted));
+    const std::optional<double> filtered = platform::parseDoubleStrict(wholeText);
+    if (!filtered || !(*filtered == value))
+        return refused(forms::NotTakenMessage(quoted));
     if (whole.text == kept.text)
         return {kept.text, kept.caret, {}};
     if (const std::optional<QString> fitting = FittingNumberText(value, mode, maxLength))
         return {*fitting, int(fitting->size()), {}};
-    return refused(forms::DoesNotFitMessage(pasted));
+    return refused(forms::DoesNotFitMessage(quoted));
 }
 
 QString TidyNumericText(const QString& text, int mode, bool restoreDefault, const QString& defaultText) {

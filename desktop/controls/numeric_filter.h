@@ -12,6 +12,7 @@
 // A "," typed as decimal point becomes ".", an "e" becomes "E".
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -34,37 +35,55 @@ struct FilteredText {
 // typed; then the whole text is passed from the first character: in modes
 // 0-3 a character at a zero-based position above `maxLength` goes, a sign
 // stays only first or right after the first "E", only the last lone "." and
-// "E" stay. Typing at the end therefore stops at `maxLength` characters,
-// while an insertion before the end may leave one more.
+// "E" stay, and a "." never after the "E" (nor is an "E" typed in front of a
+// "."). Typing at the end therefore stops at `maxLength` characters, while
+// an insertion before the end may leave one more.
 FilteredText FilterNumericText(const QString& text, int caretStart, int caretEnd, int mode, int maxLength);
 
 // A change of the text judged whole, after the keystroke filter, so that
-// no number the user pastes becomes another number (modes 0-3; free text
-// is only filtered). `before` is the text before the change, `after` the
-// text with the change; the caret as FilterNumericText takes it.
-// - A change that inserts more than one character (a paste or a drop) is
-//   refused when the filter would change the number it reads as (the
-//   longest-prefix reading of `after`, a "," read as "."): a sign where
-//   the mode takes none, a point in a whole number, a letter inside it.
-//   One that the length limit would cut shows its number in a form that
-//   fits (FittingNumberText), or is refused when none does.
-// - Any change, a typed character too, is refused when the text would read
-//   as a number out of range (platform::readsOutOfRange).
+// no number the user types or pastes becomes another number (modes 0-3;
+// free text is only filtered). `before` is the text before the change,
+// `after` the text with the change; the caret as FilterNumericText takes
+// it. `holds` says whether the edit can take a number it reads (a value
+// that its unit keeps within a double; none: any finite number).
+// - A key (a change of at most one character) that the filter drops
+//   although it belongs in a number (".", ",", "-", "E"), so that the text
+//   would read as another number ("1," in a whole number, "1E2." , "E" in
+//   front of a point), is refused with NotTakenMessage; one that the
+//   length limit would drop, or make drop another character, from a number
+//   with an exponent is refused with DoesNotFitMessage. Each quotes the
+//   text with the key. Other keys the mode refuses go silently, digits of a
+//   plain number stop at the length limit, and a key that makes the number
+//   out of range stays: the edit refuses that text whole when it is left
+//   and at OK. So the edit shows what it stores, or what it refuses.
+// - A paste or a drop (more than one character) is taken only when the
+//   text with it reads whole as one number (forms::ReadTypedNumber, a ","
+//   read as ".") that the edit holds and that the filter leaves the same
+//   number: else it is refused as not a number this box takes or as out
+//   of range. One that the length limit would cut shows its number in a
+//   form that fits (FittingNumberText), or is refused when none does.
+//   Its messages quote `pasted` when given (the text pasted or dropped),
+//   else what the change inserted.
 // A refused change shows `before` again with the caret where the change
-// began; a refused paste or drop carries its message, a refused keystroke
-// goes silently, as a filtered character does.
+// began, and carries its message.
 struct JudgedText {
     QString text;
     int caret = 0;
-    std::string refusal;  // Windows-1252; empty unless a paste was refused
+    std::string refusal;  // Windows-1252; empty unless refused
 };
 JudgedText JudgeNumericChange(const QString& before, const QString& after, int caretStart, int caretEnd, int mode,
-                              int maxLength);
+                              int maxLength, const std::function<bool(double)>& holds = {},
+                              const QString& pasted = {});
+
+// Whether `after` is `before` with one stretch of it (perhaps empty)
+// replaced by `piece`: how an edit knows that what changed was exactly a
+// paste or a drop of that text.
+bool ReplacesWith(const QString& before, const QString& after, const QString& piece);
 
 // A change of a free text that the program reads as a number (the field of
 // an edit list of sizes), judged by the range rule alone: refused as
-// JudgeNumericChange refuses it when `after` would read as a number out of
-// range, else `after` with the caret where it is.
+// JudgeNumericChange refuses it, quoting `after`, when `after` would read as
+// a number out of range, else `after` with the caret where it is.
 JudgedText JudgeNumberRange(const QString& before, const QString& after, int caret);
 
 // The shortest text that shows exactly `value` in an edit of this mode

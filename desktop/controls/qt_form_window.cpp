@@ -318,7 +318,11 @@ void QtFormWindow::OnTextChanged(int id, std::function<void()> handler) {
 
 void QtFormWindow::OnUserChange(int id, std::function<void()> handler) {
     QWidget* control = Widget(id);
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
+    // A numeric edit's change counts once judged: a refused one is none.
+    if (auto* numeric = qobject_cast<CNumericEdit*>(control))
+        QObject::connect(numeric, &CNumericEdit::userChanged, &m_owner,
+                         [handler = std::move(handler)] { handler(); });
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
         QObject::connect(edit, &QLineEdit::textEdited, &m_owner, [handler = std::move(handler)] { handler(); });
     else if (auto* box = qobject_cast<QListWidget*>(control))
         QObject::connect(box, &QListWidget::itemClicked, &m_owner, [handler = std::move(handler)] { handler(); });

@@ -209,10 +209,10 @@ TEST_P(FormWindowContractTest, ValueEditsShowAndStoreTheirVariables) {
     EXPECT_DOUBLE_EQ(m_data.Length().value, 0.0025) << "nothing stored before Store";
     form.Store(kLengthEdit);
     EXPECT_DOUBLE_EQ(m_data.Length().value, 0.00425);
-    // The leading number of the text, as the program reads every edit.
+    // A text that is no number whole stores nothing, never its leading number.
     form.SetText(kLengthEdit, "3x");
     form.Store(kLengthEdit);
-    EXPECT_DOUBLE_EQ(m_data.Length().value, 0.003);
+    EXPECT_DOUBLE_EQ(m_data.Length().value, 0.00425);
 }
 
 TEST_P(FormWindowContractTest, LimitCheckStopsAtAHardLimitAndAsksSoftOnes) {
@@ -691,8 +691,14 @@ TEST(QtFormWindowTest, ANumberFieldRefusesANumberOutOfRange) {
         SCOPED_TRACE(id);
         const bool number = id == 1;
         QLineEdit* field = owner.findChild<QComboBox*>(QStringLiteral("c%1").arg(id))->lineEdit();
-        QTest::keyClicks(field, QStringLiteral("1E400"));
-        EXPECT_EQ(field->text(), number ? QStringLiteral("1E40") : QStringLiteral("1E400"));
+        {
+            ScriptedPresenter presenter;
+            QTest::keyClicks(field, QStringLiteral("1E400"));
+            EXPECT_EQ(field->text(), number ? QStringLiteral("1E40") : QStringLiteral("1E400"));
+            ASSERT_EQ(presenter.boxes.size(), number ? 1u : 0u);
+            if (number)
+                EXPECT_EQ(presenter.boxes[0].text, "The number \"1E400\" is out of range.");
+        }
         field->clear();
         QGuiApplication::clipboard()->setText(QStringLiteral("-1e400"));
         ScriptedPresenter presenter;

@@ -59,6 +59,12 @@ QString CVariableEdit::defaultValueText() const {
     return ui::toQString(forms::VariableText(*m_variable, binding(), *m_units, true));
 }
 
+bool CVariableEdit::HoldsNumber(double shown) const {
+    if (m_variable == nullptr || m_units == nullptr)
+        return CNumericEdit::HoldsNumber(shown);
+    return forms::HoldsShownNumber(*m_variable, binding(), shown, *m_units);
+}
+
 void CVariableEdit::DisableIfParameter() {
     if (m_variable != nullptr && m_variable->varied)
         setEnabled(false);

@@ -49,17 +49,19 @@ public:
     // Disables the edit when its variable is varied; never enables it.
     void DisableIfParameter();
 
-    // The range check of the shown text (read like atof/atoi, converted to
-    // SI): 0 in range, -1/1 below/above a soft limit, -2/2 below/above a hard
-    // limit, with the message. A varied variable is not checked when
-    // `parametric` is set.
+    // The range check of the shown text (forms::TestVariableText: a text
+    // that is no number the variable can hold is beyond a hard limit),
+    // converted to SI: 0 in range, -1/1 below/above a soft limit, -2/2
+    // below/above a hard limit, with the message. A varied variable is not
+    // checked when `parametric` is set.
     int TestLimits(std::string& message, bool parametric);
     // TestLimits; a hard limit is shown in an error box, the edit gets the
     // focus and the result is -1; a soft one appends {ControlId(), message}
     // to `warnings`. Otherwise 0.
     int CheckLimits(std::vector<components::LabelledValue>& warnings, bool parametric);
     // Reads the text and stores it through the variable's setter in SI, without
-    // any limit check. Returns the setter's result (0).
+    // any limit check; a text that is no number stores nothing. Returns the
+    // setter's result (0).
     int StoreValue();
 
     // A number that identifies this edit among the program's edits, for the
@@ -70,6 +72,8 @@ public:
     void OnKillFocusText() override;
 
 protected:
+    // A number the variable can hold once in SI (forms::HoldsShownNumber).
+    bool HoldsNumber(double shown) const override;
     // The variable's default value as ShowValue would show it.
     QString defaultValueText() const;
 

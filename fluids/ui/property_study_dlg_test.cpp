@@ -116,12 +116,15 @@ TEST(SaturationViewTest, OpensOnR22AndTheRadiosRebindTheEdits) {
                 "Step size:", "1.00", "K"});
 
     // The edits take their input rules from their variables: the pressure's
-    // step accepts no minus sign, the temperature does.
+    // step refuses a minus sign, and says so; the temperature takes it.
     Type(view, 1003, "-5");
     EXPECT_EQ(Text(view, 1003), "-5");
     QTest::mouseClick(byPressure, Qt::LeftButton);
+    ui::testing::ScriptedPresenter presenter;
     Type(view, 1007, "-5");
     EXPECT_EQ(Text(view, 1007), "5");
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "\"-\" is not a number this box takes.");
 }
 
 TEST(SaturationViewTest, CalculateOpensTheLibrarysTableInAResultsWindow) {

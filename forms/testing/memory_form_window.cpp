@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "forms/coefficient_cells.h"
 #include "forms/grid_cells.h"
@@ -222,9 +223,20 @@ void MemoryFormWindow::CopyGridSelection(int id) {
 void MemoryFormWindow::PasteIntoGrid(int id, int unitKind, PasteAs as) {
     const Control& grid = GridAt(id);
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    const PastedNumbers pasted =
-        ReadPastedNumbers(clipboard, std::max(grid.selectionEnd.row, grid.shape.fixedRows),
-                          std::max(grid.selectionEnd.col, grid.shape.fixedCols), grid.shape.rows, grid.shape.cols);
+    // As the program's grid: a number read as shown must fit its row's
+    // variable; one taken as SI must have a value to show.
+    const auto holds = [&](int row, double value) {
+        if (unitKind >= 0)
+            return std::isfinite(units.ToDisplay(value, unitKind));
+        const int index = row - grid.shape.fixedRows;
+        if (as == PasteAs::Coefficients || index < 0 || index >= int(grid.rowBindings.size()) ||
+            grid.rowBindings[std::size_t(index)] == nullptr)
+            return true;
+        return HoldsShownNumber(*grid.rowBindings[std::size_t(index)], grid.binding, value, units);
+    };
+    const PastedNumbers pasted = ReadPastedNumbers(clipboard, std::max(grid.selectionEnd.row, grid.shape.fixedRows),
+                                                   std::max(grid.selectionEnd.col, grid.shape.fixedCols),
+                                                   grid.shape.rows, grid.shape.cols, holds);
     if (!pasted.refusal.empty()) {
         framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, pasted.refusal);
         return;

@@ -7,7 +7,9 @@
 #include "studies/ui/theoretical_cycle_dlg.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -572,9 +574,11 @@ TEST_F(TheoreticalViewTest, UnsavedChangesAreAskedBeforeTheWindowCloses) {
         int answer;  // 0: no question
         bool chooserAnswers;
         bool closed;
+        const char* refusedPaste = nullptr;  // pasted into an edit, which refuses it
     };
     const Row rows[] = {
         {"no change, close box", Path::closeBox, false, 0, false, true},
+        {"a refused paste, close box", Path::closeBox, false, 0, false, true, "abc"},
         {"close box, Yes", Path::closeBox, true, framework::kIdYes, true, true},
         {"close box, Yes, the chooser cancelled", Path::closeBox, true, framework::kIdYes, false, false},
         {"close box, No", Path::closeBox, true, framework::kIdNo, false, true},
@@ -597,6 +601,14 @@ TEST_F(TheoreticalViewTest, UnsavedChangesAreAskedBeforeTheWindowCloses) {
         if (row.typed) {
             QTest::keyClicks(view->findChild<QLineEdit*>(QStringLiteral("c1028")), QStringLiteral("5"));
             EXPECT_TRUE(doc.IsModified());
+        }
+        if (row.refusedPaste != nullptr) {
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(row.refusedPaste));
+            auto* edit = view->findChild<QLineEdit*>(QStringLiteral("c1028"));
+            edit->selectAll();
+            edit->paste();
+            EXPECT_EQ(m_presenter.boxes.size(), 1u) << "the refusal";
+            EXPECT_FALSE(doc.IsModified());
         }
         m_presenter.boxes.clear();
         if (row.answer != 0)

@@ -74,6 +74,28 @@ TEST_F(ShortTubeDialogTest, TheTubeIsDrawnInItsPlaceAndEnterRunsOk) {
     EXPECT_EQ(m_tube.FindStringVariable("ShortTubeCalcMethodID")->value, "ASHRAE");
 }
 
+// Ten keys in an edit of eight: the two the limit cannot take are refused,
+// and OK refuses the "1.2345E-" they leave instead of storing 1.2345 mm.
+TEST_F(ShortTubeDialogTest, ANumberTypedBeyondTheEditsLengthIsNeverStoredAsItsFirstDigits) {
+    ui::testing::ScriptedPresenter presenter;
+    const int result = Define([](CShortTubeDialog& dialog) {
+        auto* diameter = Child<QLineEdit>(dialog, kShortDiameterEdit);
+        diameter->selectAll();
+        QTest::keyClicks(diameter, QStringLiteral("1.2345e-01"));
+        EXPECT_EQ(diameter->text(), QStringLiteral("1.2345E-"));
+        QTest::keyClick(diameter, Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible()) << "OK refused the text";
+        QTest::mouseClick(Child<QPushButton>(dialog, forms::kIdCancel), Qt::LeftButton);
+        return dialog.result();
+    });
+    EXPECT_EQ(result, forms::kIdCancel);
+    EXPECT_EQ(m_tube.FindRealVariable("ShortTubeDiameter")->value, 0.002);
+    ASSERT_EQ(presenter.boxes.size(), 3u);
+    EXPECT_EQ(presenter.boxes[0].text, "The number \"1.2345E-0\" does not fit in this box.");
+    EXPECT_EQ(presenter.boxes[1].text, "The number \"1.2345E-1\" does not fit in this box.");
+    EXPECT_EQ(presenter.boxes[2].text, "\"1.2345E-\" is not a number this box takes.");
+}
+
 TEST_F(ShortTubeDialogTest, CancelEscapeAndTheCloseBoxEndWithTwoAndChangeNothing) {
     const std::pair<const char*, std::function<void(CShortTubeDialog&)>> ways[] = {
         {"Cancel",
