@@ -325,8 +325,8 @@ void ChooseDropped(QComboBox& list, const char* entry) {
 }
 
 // Only a choice that leaves the study different marks it, so that closing
-// asks: the option already checked clicked, or the refrigerant already
-// chosen chosen again, marks nothing.
+// asks: a click on the option already checked, or choosing again the
+// refrigerant already chosen, marks nothing.
 TEST_F(TheoreticalViewTest, OnlyAChangedChoiceMarksTheStudy) {
     struct Row {
         const char* name;
