@@ -2,6 +2,7 @@
 // the views the program has, then starts up and runs.
 
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 
 #include "desktop/shell/calyx_app.h"
@@ -13,6 +14,10 @@
 #include "fluids/refrigerant_database.h"
 
 int main(int argc, char** argv) {
+    // A SIGCHLD ignored by whatever started the program would reap every
+    // child unseen: no exit code of `limites`, none for QProcess. Back to
+    // the default before any process is started.
+    std::signal(SIGCHLD, SIG_DFL);
     QApplication application(argc, argv);
     ui::installDesktopSeams();
 

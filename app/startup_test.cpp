@@ -5,6 +5,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <signal.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -125,8 +126,19 @@ TEST_F(StartupTest, EachFailureShowsItsTextAndEnds) {
         std::function<std::string(const Folders&)> text;
         std::string shellSteps;
         bool namesFolders = false;  // the text is UTF-8, the folders as the file system names them
+        bool childSignalIgnored = false;  // as inherited from whatever started the program
     };
     auto fixed = [](std::string text) { return [text](const Folders&) { return text; }; };
+    // A `limites` that writes the first of the two fluids' lines and stops.
+    const auto cutLimites = [](Folders& f, FakeEnvironment&) {
+        fs::remove(f.bin / "limites");
+        std::ofstream(f.bin / "limites")
+            << "#!/bin/sh\n"
+               "printf '      400.0000      200.0000     5000.0000       10.0000      360.0000      200.0000\\r\\n'"
+               " > Limites.txt\n"
+               "echo 'Limites.txt: writing: No space left on device' >&2\nexit 2\n";
+        fs::permissions(f.bin / "limites", fs::perms::owner_all);
+    };
     const Row rows[] = {
         {"no configuration", [](Folders& f, FakeEnvironment&) { fs::remove(f.start / "Configuration.bin"); },
          Box::plain, "Calyx", fixed("Cannot open Configuration File."), ""},
@@ -155,7 +167,7 @@ TEST_F(StartupTest, EachFailureShowsItsTextAndEnds) {
          Box::plain, "Calyx", fixed("An error ocucurred while loading the Units System."), ""},
         {"no preferences", [](Folders& f, FakeEnvironment&) { fs::remove(f.bin / "conf" / "Preferences.bin"); },
          Box::plain, "Calyx", fixed("Cannot open Preferences File (Encrypted version)."), ""},
-        {"limites missing", [](Folders& f, FakeEnvironment&) { fs::remove(f.bin / "limites"); }, Box::plain,
+        {"limites missing", [](Folders& f, FakeEnvironment&) { fs::remove(f.bin / "limites"); }, Box::error,
          "Frigus", fixed("Failed to create Limites.exe process."), "frame "},
         {"limites writing nothing after an earlier run",
          [](Folders& f, FakeEnvironment&) {
@@ -164,20 +176,13 @@ TEST_F(StartupTest, EachFailureShowsItsTextAndEnds) {
              fs::permissions(f.bin / "limites", fs::perms::owner_all);
              std::ofstream(f.bin / "Limites.txt") << "1 2 3 4 5 6\n1 2 3 4 5 6\n";
          },
-         Box::plain, "Frigus", fixed("An error ocurred creating the limits file."), "frame "},
-        {"limites stopping after the first of two fluids (a full disk)",
-         [](Folders& f, FakeEnvironment&) {
-             fs::remove(f.bin / "limites");
-             std::ofstream(f.bin / "limites")
-                 << "#!/bin/sh\n"
-                    "printf '      400.0000      200.0000     5000.0000       10.0000      360.0000      200.0000\\r\\n'"
-                    " > Limites.txt\n"
-                    "echo 'Limites.txt: writing: No space left on device' >&2\nexit 2\n";
-             fs::permissions(f.bin / "limites", fs::perms::owner_all);
-         },
-         Box::plain, "Frigus",
+         Box::error, "Frigus", fixed("An error ocurred creating the limits file."), "frame "},
+        {"limites stopping after the first of two fluids (a full disk)", cutLimites, Box::error, "Frigus",
          fixed("An error ocurred creating the limits file.\nLimites.txt: writing: No space left on device"),
          "frame "},
+        {"the same limites while SIGCHLD is ignored (its end cannot be learnt)", cutLimites, Box::error, "Frigus",
+         fixed("An error ocurred creating the limits file.\nLimites.txt: writing: No space left on device"),
+         "frame ", false, true},
         {"property library missing", [](Folders& f, FakeEnvironment&) { fs::remove(f.bin / "libthermolink.so"); },
          Box::plain, "Frigus", fixed("Can't find dynamic link library Thermolink.dll."), "frame "},
         {"damaged materials catalogue",
@@ -205,7 +210,13 @@ TEST_F(StartupTest, EachFailureShowsItsTextAndEnds) {
         RecordingShell shell;
         fluids::DatabaseFluidLoader fluids;
         CalyxStartup startup(environment, shell, fluids, catalogues);
+        struct sigaction ignore = {}, inherited = {};
+        ignore.sa_handler = SIG_IGN;
+        if (row.childSignalIgnored)
+            ASSERT_EQ(sigaction(SIGCHLD, &ignore, &inherited), 0);
         const bool started = startup.Run();
+        if (row.childSignalIgnored)
+            sigaction(SIGCHLD, &inherited, nullptr);
         fs::current_path(m_previous);
 
         EXPECT_EQ(started, row.box == Box::none);

@@ -60,7 +60,9 @@ std::string LimitesRun::Failure() const {
         return message;
     if (exitCode)
         return "limites ended with exit code " + std::to_string(*exitCode) + ".";
-    return "limites was ended by signal " + std::to_string(signal) + ".";
+    if (signal != 0)
+        return "limites was ended by signal " + std::to_string(signal) + ".";
+    return "How limites ended could not be learnt.";
 }
 
 LimitesRun RunLimites(const std::filesystem::path& program) {

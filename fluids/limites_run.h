@@ -16,7 +16,7 @@ struct LimitesRun {
     // False when the program could not be started; nothing else is set then.
     bool started = false;
     // The exit code; nullopt when a signal ended it (`signal`) or when its
-    // end could not be learnt.
+    // end could not be learnt (neither is set then).
     std::optional<int> exitCode;
     int signal = 0;
     // Its stderr, the first kMaxMessageBytes of it, trailing line ends and
@@ -25,11 +25,11 @@ struct LimitesRun {
 
     static constexpr std::size_t kMaxMessageBytes = 2000;
 
-    // An end that could not be learnt is no failure: the limits file read
-    // afterwards decides then.
-    bool Succeeded() const { return started && signal == 0 && exitCode.value_or(0) == 0; }
+    // Only an exit with code 0 succeeds: a run whose end could not be learnt
+    // may have stopped halfway, leaving a cut limits file.
+    bool Succeeded() const { return started && exitCode == 0; }
     // Why a started run failed, in one or two lines: its message, or its
-    // exit code or signal when it said nothing.
+    // exit code, its signal or the unknown end when it said nothing.
     std::string Failure() const;
 };
 

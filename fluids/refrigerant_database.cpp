@@ -68,6 +68,8 @@ constexpr std::size_t kMaxMixBytes = 1u << 20;
 constexpr std::size_t kMaxLimitsLine = 5000;
 
 [[noreturn]] void Fail(const std::string& text) { throw framework::CCalyxException(text, 2); }
+// A run of `limites` that failed is an error of the program, not of its data.
+[[noreturn]] void FailAsError(const std::string& text) { throw framework::CCalyxErrorException(text, 2); }
 
 bool EndsWithIdx(const std::string& name) {
     if (name.size() <= 4)
@@ -295,14 +297,14 @@ int CRefrigerantDatabase::LoadFluids() {
     fs::remove(cwd / "Limites.txt", error);
     const LimitesRun run = RunLimites(cwd / "limites");
     if (!run.started)
-        Fail(kLimitesStartFailed);
+        FailAsError(kLimitesStartFailed);
     // A failed run leaves the lines written before the failure: a cut list
     // of fluids must not pass for the whole one.
     if (!run.Succeeded())
-        Fail(std::string(kLimitsFileFailed) + "\n" + run.Failure());
+        FailAsError(std::string(kLimitsFileFailed) + "\n" + run.Failure());
     std::ifstream limits(cwd / "Limites.txt", std::ios::binary);
     if (!limits)
-        Fail(kLimitsFileFailed);
+        FailAsError(kLimitsFileFailed);
     m_library = Library::Open(cwd / "libthermolink.so");
     if (!m_library)
         Fail(kLibraryFailed);

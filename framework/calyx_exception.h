@@ -30,6 +30,14 @@ private:
     int m_code;
 };
 
+// A failure of the program's own run rather than of the data it was given
+// (a `limites` that did not end well): shown in an error box, with the
+// error icon, where a CCalyxException's text is shown plain.
+class CCalyxErrorException : public CCalyxException {
+public:
+    using CCalyxException::CCalyxException;
+};
+
 // The failure of a reader of a binary file. It takes over the stream that was
 // being read (which may be null) and closes it in Close() or, at the latest,
 // when the last copy of the exception is destroyed; the stream is closed once,

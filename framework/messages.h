@@ -28,6 +28,11 @@ public:
     virtual void ShowPlain(const std::string& caption, const std::string& text) = 0;
     // A Yes/No box without icon; returns kIdYes or kIdNo.
     virtual int AskYesNo(const std::string& caption, const std::string& text) = 0;
+    // A Yes/No box with the question icon; returns kIdYes or kIdNo. A
+    // presenter that does not override it asks as AskYesNo does.
+    virtual int AskYesNoQuestion(const std::string& caption, const std::string& text) {
+        return AskYesNo(caption, text);
+    }
     // A Yes/No/Cancel box (question icon); returns kIdYes, kIdNo or
     // kIdCancel. A presenter that offers no such box answers Cancel, so that
     // nothing unsaved is ever let go without the user's word.

@@ -19,6 +19,7 @@ public:
         std::string text;
         bool plain = false;  // OK without icon (not an error box)
         bool utf8 = false;   // the text is in UTF-8 (it names a file)
+        bool questionIcon = false;  // a question with the question icon
     };
 
     explicit RecordingPresenter(bool install = true) : m_installed(install) {
@@ -40,6 +41,10 @@ public:
     }
     int AskYesNo(const std::string& caption, const std::string& text) override {
         boxes.push_back({true, caption, text});
+        return answer;
+    }
+    int AskYesNoQuestion(const std::string& caption, const std::string& text) override {
+        boxes.push_back({true, caption, text, false, false, true});
         return answer;
     }
     void ShowPlainUtf8(const std::string& caption, const std::string& text) override {

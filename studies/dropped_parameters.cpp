@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kDropQuestionHead =
     "The following parameters are not valid with the new configuration.\n If you continue, these parameters will "
     "be deleted:\n\n";
-constexpr const char* kDropQuestionTail = "\nDo you want to continue?.";
+constexpr const char* kDropQuestionTail = "\nDo you want to continue?";
 
 }  // namespace
 
@@ -26,7 +26,7 @@ bool ConfirmDroppedParameters(const std::vector<framework::VariableEntry>& dropp
     for (const framework::VariableEntry& entry : dropped)
         question += "- " + entry.variable->GetLabel() + "\n";
     question += kDropQuestionTail;
-    if (framework::CurrentPresenter().AskYesNo(framework::CurrentConfiguration().PROGRAMTITLE, question) !=
+    if (framework::CurrentPresenter().AskYesNoQuestion(framework::CurrentConfiguration().PROGRAMTITLE, question) !=
         framework::kIdYes)
         return false;
     for (const framework::VariableEntry& entry : dropped) {

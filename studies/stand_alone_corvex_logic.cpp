@@ -675,9 +675,12 @@ void CStandAloneCorvexFVLogic::OnLoadExchanger() {
     const int cases = Study().GetCaseCount();
     exchanger.CopyFrom(loaded);
     exchanger.FindIntegerVariable("OutletFlow")->value = 1;
-    // Nothing of the exchanger is varied now: each value holds one case per
-    // case of the study.
-    exchanger.SetCaseCount(cases);
+    // Nothing of the exchanger is varied now: while the study varies other
+    // values, each value holds one case per case of the study. A study that
+    // varies nothing keeps the file's values as they are, so that loading
+    // the exchanger it holds changes nothing.
+    if (Study().CountVariedVariables() > 0)
+        exchanger.SetCaseCount(cases);
     BindExchangerEdits();
     FillSecondaryFluidList();
     ShowExchangerSettings();

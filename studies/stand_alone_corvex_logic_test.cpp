@@ -364,6 +364,7 @@ TEST(StandAloneCorvexLogicTest, LoadHeatExchangerAsksBeforeDroppingVariedValues)
 TEST(StandAloneCorvexLogicTest, MarkedExactlyWhenTheStoredStudyChanged) {
     const fs::path file = fs::current_path() / "marked.exc";
     SaveRoofUnit(file);
+    const std::string own = (fs::current_path() / "own.exc").string();
     const auto define = [](int result, double change) {
         return [result, change](StandAloneWindow& w) {
             w.host.define = [result, change](components::CHeatExchanger& exchanger) {
@@ -437,6 +438,9 @@ TEST(StandAloneCorvexLogicTest, MarkedExactlyWhenTheStoredStudyChanged) {
         {"Load Heat Exchanger cancelled", {}, load("", 0), false},
         {"Load Heat Exchanger, No to the drop question", variedAirInlet, load(nullptr, framework::kIdNo), false},
         {"Load Heat Exchanger", {}, load(nullptr, 0), true},
+        {"Load Heat Exchanger of the study's own exchanger, unchanged",
+         [&own](StandAloneWindow& w) { ASSERT_EQ(w.study().GetExchanger()->SaveToFile(own), 0); },
+         load(own.c_str(), 0), false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -1,6 +1,7 @@
 #include "studies/working_cycle_logic.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "appcore/command_ids.h"
 #include "forms/form.h"
@@ -171,6 +172,21 @@ bool WorkingCycleLogic::HasEntries(int list) const { return !m_form.ListEntries(
 bool WorkingCycleLogic::Parametric() const { return m_form.IsChecked(kWorkingParametricBox); }
 
 void WorkingCycleLogic::Changed() { m_host.SetModified(true); }
+
+void WorkingCycleLogic::AnswerChangedCycle() {
+    m_answerChangedCycle = true;
+    Changed();
+}
+
+void WorkingCycleLogic::execute(int id) {
+    m_answerChangedCycle = false;
+    m_commands.execute(id);
+    // Open clears the mark once the cycle is shown; an answer meanwhile (a
+    // Yes that dropped varied values, a No that put default materials in)
+    // left it different from its file.
+    if (std::exchange(m_answerChangedCycle, false))
+        Changed();
+}
 
 void WorkingCycleLogic::EnableComponentButtons() {
     m_form.SetEnabled(kModifyCondenserButton, HasEntries(kCondenserList));
@@ -414,6 +430,8 @@ void WorkingCycleLogic::CheckMaterials() {
     framework::CComponent* const pipes[] = {Cycle().GetSuctionPipe(), Cycle().GetDischargePipe(),
                                             Cycle().GetLiquidPipe()};
     components::CollectMissingPipeMaterials(check, pipes);
+    // A No puts the default in place of each missing name.
+    const StoredChangeMark mark(&Cycle(), [this] { AnswerChangedCycle(); });
     check.AskAndResolve();
 }
 
@@ -473,6 +491,9 @@ void WorkingCycleLogic::OnSelChangeExpansionDevice() {
 // --- selections and parametric locks ---
 
 bool WorkingCycleLogic::ConfirmDroppedParameters(const std::vector<framework::VariableEntry>& dropped) {
+    // A Yes drops varied values, while a loaded cycle is shown too: a change
+    // the engineer chose.
+    const StoredChangeMark mark(&Cycle(), [this] { AnswerChangedCycle(); });
     if (!studies::ConfirmDroppedParameters(dropped, [this] { return Cycle().GetCaseCount(); }))
         return false;
     if (!dropped.empty()) {

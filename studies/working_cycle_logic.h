@@ -144,7 +144,7 @@ public:
 
     bool handles(int id) const override { return m_commands.handles(id); }
     bool isEnabled(int id) const override { return m_commands.isEnabled(id); }
-    void execute(int id) override { m_commands.execute(id); }
+    void execute(int id) override;
 
     struct Role;
 
@@ -176,6 +176,9 @@ private:
     bool HasEntries(int list) const;
     bool Parametric() const;
     void Changed();
+    // A question answered so that the cycle changed: marked even when a
+    // loaded cycle is being shown.
+    void AnswerChangedCycle();
     void SelectPrefix(int list, const std::string& text);
     void BindCondenserOutlet(const std::string& key);
     void ShowExpansionDevice(const std::string& key);
@@ -193,6 +196,8 @@ private:
     // True while a loaded cycle is being shown: its selections are no
     // changes.
     bool m_showingLoaded = false;
+    // Set by AnswerChangedCycle during the command that runs.
+    bool m_answerChangedCycle = false;
 };
 
 }  // namespace studies

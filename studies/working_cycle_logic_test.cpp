@@ -702,9 +702,12 @@ TEST(WorkingCycleLogicTest, AddedExchangerTakesTheCurrentOnesVariedValues) {
     EXPECT_EQ(window.form.Text(kEvaporatorList), "E1");
 }
 
-// Unsaved changes: the study is marked exactly when a selection or a dialog
-// left its stored data different, whatever the dialog's answer. Each row
-// from a populated cycle with C1, E1 and K1 chosen and nothing marked.
+// Unsaved changes: the study is marked exactly when a selection, a dialog or
+// a question left its stored data different, whatever the dialog's answer;
+// Open marks nothing unless a question answered while the cycle is shown
+// changed it (a Yes that drops varied values, a No that puts default
+// materials in). Each row from a populated cycle with C1, E1 and K1 chosen
+// and nothing marked.
 TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
     namespace fs = std::filesystem;
     // A cycle whose current compressor is no member of its list: showing it
@@ -716,10 +719,60 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
         stored.FindStringVariable("CurrentCompressor")->value = "K9";
         ASSERT_EQ(stored.SaveToFile(opened), 0);
     }
+    // A parametric cycle whose current compressor varies a parameter its
+    // settings do not use: showing it asks the drop question.
+    const std::string variedUnused = (fs::current_path() / "varied_unused.rcf").string();
+    {
+        appcore::CRealCycle stored;
+        CCompressor compressor("K1");
+        InactiveParametric(compressor)->varied = true;
+        stored.GetCompressors()->AddCopy(compressor);
+        stored.FindStringVariable("CurrentCompressor")->value = "K1";
+        stored.FindIntegerVariable("RealCycleParametric")->value = 1;
+        ASSERT_EQ(stored.SaveToFile(variedUnused), 0);
+    }
+    // A cycle whose suction pipe is of a material the catalogue lacks.
+    const std::string unknownMaterial = (fs::current_path() / "unknown_material.rcf").string();
+    {
+        appcore::CRealCycle stored;
+        stored.GetSuctionPipe()->FindStringVariable("Material")->value = "Unobtainium";
+        ASSERT_EQ(stored.SaveToFile(unknownMaterial), 0);
+    }
+    // The catalogues with their built-in entries while `act` runs.
+    const auto withCatalogues = [](std::function<void(WorkingWindow&)> act) {
+        return [act](WorkingWindow& w) {
+            using components::theInsulationList;
+            using components::theMaterialList;
+            const calyx::testing::ScopedValue materials{
+                theMaterialList, std::make_unique<components::CMaterialList>("Materials List")};
+            const calyx::testing::ScopedValue insulations{
+                theInsulationList, std::make_unique<components::CInsulationList>("Insulations List")};
+            components::AddDefaultMaterials(*theMaterialList);
+            components::AddDefaultInsulations(*theInsulationList);
+            act(w);
+        };
+    };
+    const auto materialsQuestion = [withCatalogues](int answer) {
+        return withCatalogues([answer](WorkingWindow& w) {
+            w.cycle().GetSuctionPipe()->FindStringVariable("Material")->value = "Unobtainium";
+            w.presenter.answer = answer;
+            w.logic->OnActivateView();
+            ASSERT_EQ(w.presenter.boxes.size(), 1u) << "the materials question";
+        });
+    };
+    const auto open = [withCatalogues](const std::string& file, int answer) {
+        return withCatalogues([file, answer](WorkingWindow& w) {
+            w.host.openAnswer = file;
+            w.presenter.answer = answer;
+            w.logic->execute(appcore::cmd::kOpen);
+            ASSERT_EQ(w.presenter.boxes.size(), 1u) << "one question";
+        });
+    };
     const auto dropQuestion = [](int answer) {
         return [answer](WorkingWindow& w) {
             w.CheckParametrics();
             w.host.marks.clear();
+            w.host.modified = false;
             InactiveParametric(*w.cycle().GetCompressors()->Find("K2"))->varied = true;
             w.presenter.answer = answer;
             w.Choose(kCompressorList, "K2");
@@ -761,9 +814,11 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
              w.dialogs.result = forms::kIdCancel;
              w.Choose(kExpansionDeviceList, "Short Tube");
              w.host.marks.clear();
+             w.host.modified = false;
              w.logic->OnModifyExpansionDevice();
              w.Choose(kExpansionDeviceList, "Capillary Tube");
              w.host.marks.clear();
+             w.host.modified = false;
              w.logic->OnModifyExpansionDevice();
              ASSERT_EQ(w.dialogs.calls, (std::vector<std::string>{"DefineShortTube", "DefineCapillaryTube"}));
          },
@@ -805,6 +860,12 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
              EXPECT_EQ(w.cycle().FindStringVariable("CurrentCompressor")->value, "");
          },
          false},
+        {"Open, Yes to the drop question", open(variedUnused, framework::kIdYes), true},
+        {"Open, No to the drop question", open(variedUnused, framework::kIdNo), false},
+        {"Open, No to the materials question", open(unknownMaterial, framework::kIdNo), true},
+        {"Open, Yes to the materials question", open(unknownMaterial, framework::kIdYes), false},
+        {"No to the materials question on activation", materialsQuestion(framework::kIdNo), true},
+        {"Yes to the materials question on activation", materialsQuestion(framework::kIdYes), false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -814,10 +875,13 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
         window.Choose(kEvaporatorList, "E1");
         window.Choose(kCompressorList, "K1");
         window.host.marks.clear();
+        window.host.modified = false;
+        window.presenter.boxes.clear();
         row.act(window);
         const bool marked = std::find(window.host.marks.begin(), window.host.marks.end(), true) !=
                             window.host.marks.end();
         EXPECT_EQ(marked, row.marked);
+        EXPECT_EQ(window.host.modified, row.marked) << "the mark the row leaves";
     }
 }
 

@@ -180,6 +180,32 @@ std::string CDialogGraphLogic::text(ScaleEdit edit, double value) const {
     return platform::formatShownFixed(value, record(edit).decimals);
 }
 
+std::string CDialogGraphLogic::OutsideText(ScaleEdit edit) const {
+    static constexpr const char* kNames[] = {"X Min", "X Max", "Y Min", "Y Max"};
+    const ScaleRecord& limits = record(edit);
+    // Each limit in the edit's decimals, rounded inwards: every value the
+    // text names is taken.
+    const double scale = std::pow(10.0, limits.decimals);
+    const auto shown = [&](double value, bool up) {
+        // A limit on a step but for the binary fraction is on it.
+        double steps = value * scale;
+        if (std::abs(steps - std::round(steps)) < 1e-6)
+            steps = std::round(steps);
+        return platform::formatShownFixed((up ? std::ceil(steps) : std::floor(steps)) / scale, limits.decimals);
+    };
+    const bool lower = limits.lower > -kLargest;
+    const bool upper = limits.upper < kLargest;
+    std::string rule;
+    if (lower && upper)
+        rule = "it must lie between " + shown(limits.lower, true) + " and " + shown(limits.upper, false);
+    else if (upper)
+        rule = "it must not be greater than " + shown(limits.upper, false);
+    else
+        rule = "it must not be less than " + shown(limits.lower, true);
+    return std::string("The value for ") + kNames[EditIndex(edit)] + " Scale is not valid: " + rule +
+           ". Correct it, please.";
+}
+
 double CDialogGraphLogic::Spin(ScaleEdit edit, double value, double otherValue, int delta) const {
     const ScaleRecord& own = record(edit);
     const double move = std::abs(double(delta)) * own.step;
@@ -211,18 +237,23 @@ CDialogGraphLogic::ApplyResult CDialogGraphLogic::Apply(double xMin, double xMax
         framework::ShowErrorMessage(code);
         return ApplyResult{ApplyStatus::invalid, edit, false};
     };
+    // The value the edit refused, and why.
+    auto refused = [this](ScaleEdit edit) {
+        framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, OutsideText(edit));
+        return ApplyResult{ApplyStatus::invalid, edit, false};
+    };
     if (m_graph == nullptr)
         return {ApplyStatus::invalid, ScaleEdit::xMin, false};
     if (outside(ScaleEdit::xMin, xMin))
-        return invalid(1107, ScaleEdit::xMin);
+        return refused(ScaleEdit::xMin);
     if (outside(ScaleEdit::xMax, xMax))
-        return invalid(1108, ScaleEdit::xMax);
+        return refused(ScaleEdit::xMax);
     if (!(xMin < xMax))
         return invalid(1111, ScaleEdit::xMin);
     if (outside(ScaleEdit::yMin, yMin))
-        return invalid(1109, ScaleEdit::yMin);
+        return refused(ScaleEdit::yMin);
     if (outside(ScaleEdit::yMax, yMax))
-        return invalid(1110, ScaleEdit::yMax);
+        return refused(ScaleEdit::yMax);
     if (!(yMin < yMax))
         return invalid(1112, ScaleEdit::yMin);
 

@@ -62,6 +62,10 @@ public:
     int editMode(ScaleEdit edit) const;
     // The value written with the edit's decimals.
     std::string text(ScaleEdit edit, double value) const;
+    // The refusal of a value outside the edit's record, with the values the
+    // edit takes: "The value for X Min Scale is not valid: it must lie
+    // between 1 and 19. Correct it, please."
+    std::string OutsideText(ScaleEdit edit) const;
     double lastXMin() const { return m_lastXMin; }
     double lastXMax() const { return m_lastXMax; }
 
@@ -83,6 +87,7 @@ public:
         bool rewriteY = false;
     };
     // Checks the four values against their records and replots with them.
+    // A value outside its record is refused with OutsideText.
     ApplyResult Apply(double xMin, double xMax, double yMin, double yMax);
 
     // Whether a print covers the legend too.

@@ -267,45 +267,41 @@ TEST_F(GraphDialogTest, ApplyNamesTheEditToCorrect) {
         const char* xMax;
         const char* yMin;
         const char* yMax;
-        int code;
+        std::string message;
         const char* focus;
-        const char* refusal = nullptr;  // instead of the code's message
+        std::vector<double> x = {0, 0.5};
+        int xMode = 0;
     };
+    const auto outside = [](const char* edit, const char* rule) {
+        return std::string("The value for ") + edit + " Scale is not valid: " + rule + ". Correct it, please.";
+    };
+    const std::string xMinOutside = outside("X Min", "it must lie between -1.000 and 0.490");
+    const std::string xMaxOutside = outside("X Max", "it must lie between 0.010 and 1.500");
+    const std::string yMinOutside = outside("Y Min", "it must not be greater than 1");
+    const std::string yMaxOutside = outside("Y Max", "it must not be less than 3");
+    const std::string casesXMinOutside = outside("X Min", "it must lie between 1 and 4");
+    const std::vector<double> cases = {1, 2, 3, 4, 5};
+    const int whole = appcore::kGraphWholeNumberX;
     // Real X 0..0.5: X minimum -1..0.49, X maximum 0.01..1.5. Y 1..2: range
-    // 0..3, data limits 1 and 3.
+    // 0..3, data limits 1 and 3. Cases 1 to 5: X minimum 1..4.
     const Row rows[] = {
-        {"X min low", {1, 2}, "-1.5", "0.5", "0", "3", 1107, "c1451"},
-        {"X min high", {1, 2}, "0.6", "0.8", "0", "3", 1107, "c1451"},
-        {"X max high", {1, 2}, "0", "1.6", "0", "3", 1108, "c1452"},
-        {"X max low", {1, 2}, "0", "0.005", "0", "3", 1108, "c1452"},
-        {"X min not below X max", {1, 2}, "0.3", "0.3", "0", "3", 1111, "c1451"},
-        {"Y min above the data", {1, 2}, "0", "0.5", "1.5", "3", 1109, "c1453"},
-        {"Y max below the data", {1, 2}, "0", "0.5", "0", "2.5", 1110, "c1749"},
-        {"X first", {1, 2}, "9", "0.5", "9", "0", 1107, "c1451"},
-        {"Y min not below Y max", {0, 0}, "0", "0.5", "0", "0", 1112, "c1453"},
+        {"X min low", {1, 2}, "-1.5", "0.5", "0", "3", xMinOutside, "c1451"},
+        {"X min high", {1, 2}, "0.6", "0.8", "0", "3", xMinOutside, "c1451"},
+        {"X max high", {1, 2}, "0", "1.6", "0", "3", xMaxOutside, "c1452"},
+        {"X max low", {1, 2}, "0", "0.005", "0", "3", xMaxOutside, "c1452"},
+        {"X min not below X max", {1, 2}, "0.3", "0.3", "0", "3", framework::ErrorMessageText(1111), "c1451"},
+        {"Y min above the data", {1, 2}, "0", "0.5", "1.5", "3", yMinOutside, "c1453"},
+        {"Y max below the data", {1, 2}, "0", "0.5", "0", "2.5", yMaxOutside, "c1749"},
+        {"X first", {1, 2}, "9", "0.5", "9", "0", xMinOutside, "c1451"},
+        {"Y min not below Y max", {0, 0}, "0", "0.5", "0", "0", framework::ErrorMessageText(1112), "c1453"},
+        {"a part of a case", {1, 2, 3, 4, 5}, "0.12345", "5", "0", "6", casesXMinOutside, "c1451", cases, whole},
         // Never read by their leading digits.
-        {"X max that is no number",
-         {1, 2},
-         "0",
-         "1E",
-         "0",
-         "3",
-         0,
-         "c1452",
-         "\"1E\" is not a number this box takes."},
-        {"Y max out of range",
-         {1, 2},
-         "0",
-         "0.5",
-         "0",
-         "1E400",
-         0,
-         "c1749",
-         "The number \"1E400\" is out of range."},
+        {"X max that is no number", {1, 2}, "0", "1E", "0", "3", "\"1E\" is not a number this box takes.", "c1452"},
+        {"Y max out of range", {1, 2}, "0", "0.5", "0", "1E400", "The number \"1E400\" is out of range.", "c1749"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Plot({0, 0.5}, {row.y});
+        Plot(row.x, {row.y}, row.xMode);
         CDialogGraph dialog;
         ASSERT_TRUE(dialog.OnInitDialog());
         dialog.show();
@@ -315,8 +311,10 @@ TEST_F(GraphDialogTest, ApplyNamesTheEditToCorrect) {
         SetText(dialog, ScaleEdit::yMax, row.yMax);
         ScriptedPresenter presenter;
         QTest::mouseClick(dialog.findChild<QWidget*>(QStringLiteral("c1152")), Qt::LeftButton);
-        EXPECT_EQ(Texts(presenter),
-                  std::vector<std::string>{row.refusal ? row.refusal : framework::ErrorMessageText(row.code)});
+        EXPECT_EQ(Texts(presenter), std::vector<std::string>{row.message});
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_EQ(presenter.boxes[0].kind, ScriptedPresenter::Kind::error);
+        EXPECT_EQ(presenter.boxes[0].caption, "Calyx");
         auto* focused = dialog.findChild<controls::CNumericEdit*>(QString::fromLatin1(row.focus));
         ASSERT_NE(focused, nullptr);
         EXPECT_EQ(dialog.focusWidget(), focused);

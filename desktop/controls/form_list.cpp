@@ -47,7 +47,22 @@ void FormList::paintEvent(QPaintEvent* event) {
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
+void FormList::showPopup() {
+    m_indexBeforeUserAction = currentIndex();
+    QComboBox::showPopup();
+}
+
 bool FormList::event(QEvent* event) {
+    // Every choice the user makes starts with one of these or a drop-down.
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::Wheel:
+        case QEvent::MouseButtonPress:
+            m_indexBeforeUserAction = currentIndex();
+            break;
+        default:
+            break;
+    }
     if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
         if (ElidesCurrentEntry())
             QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), currentText(), this);

@@ -20,10 +20,19 @@ public:
     // Widens the dropped-down list to its longest entry; after the entries
     // change.
     void FitPopupToEntries();
+    // The entry chosen when the user's latest action on the list began (a
+    // drop-down, a key, the wheel): what an `activated` entry is compared
+    // with to tell a change from the same entry chosen again.
+    int IndexBeforeUserAction() const { return m_indexBeforeUserAction; }
+
+    void showPopup() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+
+private:
+    int m_indexBeforeUserAction = -1;
 };
 
 }  // namespace controls

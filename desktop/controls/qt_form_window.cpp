@@ -335,6 +335,28 @@ void QtFormWindow::OnUserChange(int id, std::function<void()> handler) {
         assert(false && "OnUserChange of a control the user cannot change");
 }
 
+void QtFormWindow::OnUserChangedValue(int id, std::function<void()> handler) {
+    QWidget* control = Widget(id);
+    if (qobject_cast<QRadioButton*>(control) != nullptr) {
+        // The form's options are not auto-exclusive: a click clears the one
+        // already checked (its logic checks it again).
+        QObject::connect(static_cast<QAbstractButton*>(control), &QAbstractButton::clicked, &m_owner,
+                         [handler = std::move(handler)](bool checked) {
+                             if (checked)
+                                 handler();
+                         });
+        return;
+    }
+    if (auto* list = qobject_cast<FormList*>(control); list != nullptr && !list->isEditable()) {
+        QObject::connect(list, &QComboBox::activated, &m_owner, [list, handler = std::move(handler)](int index) {
+            if (index != list->IndexBeforeUserAction())
+                handler();
+        });
+        return;
+    }
+    OnUserChange(id, std::move(handler));
+}
+
 namespace {
 
 // The edit of an edit, or the field of an edit list.

@@ -75,6 +75,10 @@ public:
     // edit, chooses a list entry, clicks a button, box or option. Texts and
     // selections the program sets never run it.
     void OnUserChange(int id, std::function<void()> handler);
+    // As OnUserChange, but only when the control holds another value after
+    // it: a click on the option already checked, or choosing again the
+    // entry already chosen, runs nothing.
+    void OnUserChangedValue(int id, std::function<void()> handler);
     // A keystroke filter of an edit or an edit list's field: after each
     // change the user makes (typing, pasting, deleting), the filter gets the
     // text and the caret and may change both; a changed text is written

@@ -1,7 +1,9 @@
 #include "desktop/shell/main_frame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -144,6 +146,25 @@ const std::vector<ToolButton>& toolTable() {
     return buttons;
 }
 
+// An open list or menu takes Esc first, in every window: while one is open
+// the accelerators leave Esc to it, and it closes alone. (Left to the
+// shortcut, a list closes as the key is matched and Close Esc then closes
+// the window as well.)
+class PopupTakesEscape : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride && QApplication::activePopupWidget() != nullptr &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 QLabel* makeIndicator(const QString& text) {
     auto* label = new QLabel(text);
     label->setFrameShape(QFrame::Panel);
@@ -164,6 +185,7 @@ CMainFrame::CMainFrame(const framework::CConfiguration& configuration)
     m_mdiArea->setBackground(QColor(171, 171, 171));
     BuildMenu();
     BuildAccelerators();
+    qApp->installEventFilter(new PopupTakesEscape(this));
     BuildToolBar(configuration);
     BuildStatusBar();
     setWindowIcon(ProgramIcon(m_iconId));

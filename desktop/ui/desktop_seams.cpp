@@ -19,9 +19,8 @@ int showBox(QMessageBox::Icon icon, const std::string& caption, const QString& t
     return box.exec();
 }
 
-int askYesNo(const std::string& caption, const QString& text) {
-    const int button =
-        showBox(QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+int askYesNo(const std::string& caption, const QString& text, QMessageBox::Icon icon = QMessageBox::NoIcon) {
+    const int button = showBox(icon, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     return button == QMessageBox::Yes ? framework::kIdYes : framework::kIdNo;
 }
 
@@ -37,6 +36,10 @@ void DesktopMessagePresenter::ShowPlain(const std::string& caption, const std::s
 
 int DesktopMessagePresenter::AskYesNo(const std::string& caption, const std::string& text) {
     return askYesNo(caption, toQString(text));
+}
+
+int DesktopMessagePresenter::AskYesNoQuestion(const std::string& caption, const std::string& text) {
+    return askYesNo(caption, toQString(text), QMessageBox::Question);
 }
 
 void DesktopMessagePresenter::ShowPlainUtf8(const std::string& caption, const std::string& text) {

@@ -19,6 +19,7 @@ public:
     void ShowError(const std::string& caption, const std::string& text) override;
     void ShowPlain(const std::string& caption, const std::string& text) override;
     int AskYesNo(const std::string& caption, const std::string& text) override;
+    int AskYesNoQuestion(const std::string& caption, const std::string& text) override;
     int AskYesNoCancel(const std::string& caption, const std::string& text) override;
     void ShowPlainUtf8(const std::string& caption, const std::string& text) override;
     int AskYesNoUtf8(const std::string& caption, const std::string& text) override;

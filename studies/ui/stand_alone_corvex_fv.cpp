@@ -18,11 +18,14 @@ CStandAloneCorvexFV::CStandAloneCorvexFV(shell::CDocument& document, const fluid
         SetModified(true);
         RefreshCommands();
     };
-    for (int option : forms::ControlsOf(kStandAloneCorvexForm, forms::Kind::Option))
-        form.OnClicked(option, [this, option, changed] {
+    // The option already checked is no change.
+    for (int option : forms::ControlsOf(kStandAloneCorvexForm, forms::Kind::Option)) {
+        form.OnClicked(option, [this, option] {
             m_logic->OnOption(option);
-            changed();
+            RefreshCommands();
         });
+        form.OnUserChangedValue(option, changed);
+    }
     form.OnClicked(kSolveSubcoolingBox, [this, changed] {
         m_logic->OnSolveSubcooling();
         changed();

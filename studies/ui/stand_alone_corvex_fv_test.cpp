@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QListWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -83,6 +84,32 @@ TEST(StandAloneCorvexViewTest, NoCalculateWhileTheWindowIsActive) {
                    appcore::cmd::kDefaultValues, appcore::cmd::kToolClose})
         EXPECT_TRUE(main.Action(id)->isEnabled()) << id;
     EXPECT_EQ(view->sizeHint(), dynamic_cast<controls::QtFormWindow&>(view->Form()).Size());
+}
+
+// A click on the option already checked leaves the study as it was, so
+// closing asks nothing; the other option of its group changes it.
+TEST(StandAloneCorvexViewTest, OnlyAnOptionThatWasClearMarksTheStudy) {
+    framework::ScopedContext context{
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
+    struct Row {
+        const char* name;
+        int clicked;
+        bool marked;
+    };
+    const Row rows[] = {
+        {"the checked Condenser", kCondenserModeOption, false},
+        {"Evaporator", kEvaporatorModeOption, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        shell::CCalyxDoc document;
+        CStandAloneCorvexFV view(document, fluids::testing::StagedRefrigerants(), testing::CancelledCorvexDefine);
+        view.show();
+        ASSERT_TRUE(view.Form().IsChecked(kCondenserModeOption));
+        QTest::mouseClick(Control<QAbstractButton>(view, row.clicked), Qt::LeftButton);
+        EXPECT_TRUE(view.Form().IsChecked(row.clicked));
+        EXPECT_EQ(view.IsModified(), row.marked);
+    }
 }
 
 TEST(StandAloneCorvexViewTest, ParametersVariedThroughTheDialogOpenWithTheirValuesAndLocks) {

@@ -21,11 +21,12 @@ CTheoreticalCycleDlg::CTheoreticalCycleDlg(shell::CDocument& document, const flu
     for (int option : forms::ControlsOf(kTheoreticalCycleForm, forms::Kind::Option))
         form.OnClicked(option, [this, option] { m_logic->OnOption(option); });
     form.OnSelectionChanged(kConditionsList, [this] { m_logic->OnSelChangeConditions(); });
-    // Whatever the user changes is a change to save; the parametric box's
+    // Whatever the user changes is a change to save (the option already
+    // checked or the entry already chosen is none); the parametric box's
     // drop question may leave the study as it was, so its logic decides.
     for (const forms::Kind kind : {forms::Kind::Value, forms::Kind::List, forms::Kind::Option})
         for (int id : forms::ControlsOf(kTheoreticalCycleForm, kind))
-            form.OnUserChange(id, [this] { m_logic->OnEdited(); });
+            form.OnUserChangedValue(id, [this] { m_logic->OnEdited(); });
 
     Route(*m_logic, [this] { return m_logic->SaveDocument(); });
     m_logic->OnInitialUpdate();

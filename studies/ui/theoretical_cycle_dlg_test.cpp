@@ -6,6 +6,8 @@
 // results.
 #include "studies/ui/theoretical_cycle_dlg.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -13,12 +15,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <memory>
@@ -27,9 +33,12 @@
 
 #include "desktop/controls/variable_edit.h"
 #include "desktop/results/testing/fake_opener.h"
+#include "desktop/shell/calyx_app.h"
 #include "desktop/shell/child_frame.h"
 #include "appcore/command_ids.h"
 #include "desktop/shell/document.h"
+#include "desktop/shell/main_frame.h"
+#include "desktop/shell/testing/shell_fixture.h"
 #include "desktop/ui/qt_text.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "framework/context.h"
@@ -285,12 +294,12 @@ TEST_F(TheoreticalViewTest, DroppedParametersAreConfirmed) {
     inlet.caseValues = {280.0, 285.0, 290.0};
     const std::string question =
         "The following parameters are not valid with the new configuration.\n If you continue, these parameters "
-        "will be deleted:\n\n- Compressor Inlet Fixed Temperature\n\nDo you want to continue?.";
+        "will be deleted:\n\n- Compressor Inlet Fixed Temperature\n\nDo you want to continue?";
 
     m_presenter.answers = {framework::kIdNo};
     Click(kParametricBox);
     ASSERT_EQ(m_presenter.boxes.size(), 1u);
-    EXPECT_EQ(m_presenter.boxes[0].kind, ScriptedPresenter::Kind::question);
+    EXPECT_EQ(m_presenter.boxes[0].kind, ScriptedPresenter::Kind::questionWithIcon);
     EXPECT_EQ(m_presenter.boxes[0].text, question);
     EXPECT_FALSE(Checked(kParametricBox));
     EXPECT_TRUE(inlet.varied);
@@ -308,6 +317,56 @@ TEST_F(TheoreticalViewTest, DroppedParametersAreConfirmed) {
     // Nothing varied is left to lock.
     EXPECT_TRUE(Enabled(1020));
     EXPECT_TRUE(Enabled(1041));
+}
+
+// Chooses the entry of the list from its drop-down, with the keyboard.
+void ChooseDropped(QComboBox& list, const char* entry) {
+    list.showPopup();
+    list.view()->setCurrentIndex(list.model()->index(list.findText(QString::fromLatin1(entry)), 0));
+    QTest::keyClick(list.view(), Qt::Key_Return);
+}
+
+// Only a choice that leaves the study different marks it, so that closing
+// asks: a click on the option already checked, or choosing again the
+// refrigerant already chosen, marks nothing.
+TEST_F(TheoreticalViewTest, OnlyAChangedChoiceMarksTheStudy) {
+    struct Row {
+        const char* name;
+        std::function<void(CTheoreticalCycleDlg&)> act;
+        bool marked;
+    };
+    const auto click = [](int id) {
+        return
+            [id](CTheoreticalCycleDlg& view) { QTest::mouseClick(Child<QRadioButton>(view, id), Qt::LeftButton); };
+    };
+    const auto choose = [](const char* entry) {
+        return [entry](CTheoreticalCycleDlg& view) {
+            ChooseDropped(*Child<QComboBox>(view, kRefrigerantList), entry);
+        };
+    };
+    const Row rows[] = {
+        {"the checked superheat option clicked", click(kInletAdditionalSuperheatOption), false},
+        {"the other inlet option clicked", click(kInletFixedTemperatureOption), true},
+        {"the chosen refrigerant chosen again", choose("R22"), false},
+        {"another refrigerant chosen", choose("R410A"), true},
+        {"the next refrigerant with the Down key",
+         [](CTheoreticalCycleDlg& view) {
+             QTest::keyClick(Child<QComboBox>(view, kRefrigerantList), Qt::Key_Down);
+         },
+         true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        shell::CCalyxDoc document;
+        CTheoreticalCycleDlg view(document, fluids::testing::StagedRefrigerants());
+        view.show();
+        ASSERT_TRUE(Child<QRadioButton>(view, kInletAdditionalSuperheatOption)->isChecked());
+        ASSERT_EQ(view.Form().Text(kRefrigerantList), "R22");
+        row.act(view);
+        EXPECT_TRUE(Child<QRadioButton>(view, kInletAdditionalSuperheatOption)->isChecked() !=
+                    Child<QRadioButton>(view, kInletFixedTemperatureOption)->isChecked());
+        EXPECT_EQ(document.IsModified(), row.marked);
+    }
 }
 
 TEST_F(TheoreticalViewTest, FailedCheckFocusesItsEditAndRunsNothing) {
@@ -686,6 +745,52 @@ TEST_F(TheoreticalViewTest, UnsavedChangesAreAskedBeforeAnotherFileOpens) {
         EXPECT_EQ(fs::exists(path), row.answer == framework::kIdYes);
         EXPECT_EQ(doc.IsModified(), row.answer != framework::kIdYes);
     }
+}
+
+// Esc as the window system hands it on: to an open list or menu, else to
+// the widget with the keyboard focus.
+void PressEscape() {
+    QWidget* receiver = QApplication::focusWidget();
+    if (QWidget* popup = QApplication::activePopupWidget())
+        receiver = popup->focusWidget() != nullptr ? popup->focusWidget() : popup;
+    QTest::keyClick(receiver, Qt::Key_Escape);
+}
+
+// Esc with a list dropped down, or a menu open, closes the list or the menu
+// and leaves the window open; without one it closes the window.
+TEST(TheoreticalWindowKeysTest, EscClosesAnOpenListOrMenuBeforeTheWindow) {
+    framework::ScopedContext context{
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
+    auto started = shell::testing::StartApp();
+    shell::CCalyxApp& app = *started->app;
+    RegisterTheoreticalCycleView(app.Templates(), fluids::testing::StagedRefrigerants());
+    shell::CMainFrame& main = *app.MainFrame();
+    main.show();
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QPointer<shell::CChildFrame> frame = app.OpenDocument("Theoretical");
+    ASSERT_FALSE(frame.isNull());
+    auto* list = Child<QComboBox>(*frame, kRefrigerantList);
+    list->setFocus();
+    const QString chosen = list->currentText();
+
+    list->showPopup();
+    ASSERT_TRUE(list->view()->isVisible());
+    PressEscape();
+    EXPECT_FALSE(list->view()->isVisible()) << "the list closed";
+    EXPECT_EQ(app.OpenDocumentCount(), 1) << "the window stays";
+    EXPECT_EQ(list->currentText(), chosen);
+    EXPECT_FALSE(frame->GetDocument().IsModified());
+
+    QMenu* fileMenu = main.menuBar()->actions().front()->menu();
+    fileMenu->popup(main.mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(fileMenu->isVisible());
+    PressEscape();
+    EXPECT_FALSE(fileMenu->isVisible()) << "the menu closed";
+    EXPECT_EQ(app.OpenDocumentCount(), 1) << "the window stays";
+
+    PressEscape();
+    EXPECT_EQ(app.OpenDocumentCount(), 0) << "Esc without a list closes the window";
 }
 
 TEST_F(TheoreticalViewTest, InfoShowsTheListedRefrigerant) {

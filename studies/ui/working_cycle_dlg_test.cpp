@@ -10,6 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <algorithm>
 #include <fstream>
@@ -294,19 +295,43 @@ TEST(WorkingCycleViewTest, OpenOfDocuments) {
     }
 }
 
+// A parametric cycle whose current compressor, "Scroll", varies a
+// parameter its settings do not use: showing it asks the drop question.
+void SaveCycleVaryingAnUnusedParameter(const fs::path& path) {
+    appcore::CRealCycle stored;
+    components::CCompressor compressor("Scroll");
+    std::vector<framework::VariableEntry> active;
+    compressor.GetActiveVariables(active);
+    framework::CVariable* unused = nullptr;
+    for (const framework::VariableEntry& entry : compressor.GetIndex())
+        if (unused == nullptr && entry.variable->parametric &&
+            std::none_of(active.begin(), active.end(), [&](const auto& a) { return a.variable == entry.variable; }))
+            unused = entry.variable;
+    ASSERT_NE(unused, nullptr);
+    unused->varied = true;
+    stored.GetCompressors()->AddCopy(compressor);
+    stored.FindStringVariable("CurrentCompressor")->value = "Scroll";
+    stored.FindIntegerVariable("RealCycleParametric")->value = 1;
+    ASSERT_EQ(stored.SaveToFile(path.string()), 0);
+}
+
 // The question before the window closes: asked after each selection, after
 // pipes defined with OK and the accessories then cancelled, after a
-// compressor deleted from its dialog (which ends as Cancel); not after a
+// compressor deleted from its dialog (which ends as Cancel), after Open
+// answered Yes at the question that drops a varied parameter; not after a
 // dialog cancelled without a change, nor after Open. Each row from a saved
 // study with two of each component, the first of each chosen.
 TEST(WorkingCycleViewTest, CloseQuestionFollowsWhatChangedTheStudy) {
     framework::ScopedContext context{
         {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
     const std::string saved = (fs::current_path() / "plant.rcf").string();
+    const fs::path varied = fs::current_path() / "varied.rcf";
+    SaveCycleVaryingAnUnusedParameter(varied);
     struct Row {
         const char* name;
         std::function<void(CWorkingCycleDlg&, RecordingDialogs&, ScriptedFileChooser&)> act;
         bool asks;
+        std::deque<int> answers = {};  // to the questions the act asks
     };
     const Row rows[] = {
         {"a condenser chosen",
@@ -354,6 +379,14 @@ TEST(WorkingCycleViewTest, CloseQuestionFollowsWhatChangedTheStudy) {
              view.execute(appcore::cmd::kOpen);
          },
          false},
+        {"Open, Yes to dropping a varied parameter",
+         [&varied](CWorkingCycleDlg& view, RecordingDialogs&, ScriptedFileChooser& chooser) {
+             chooser.answers = {QString::fromStdString(varied.string())};
+             view.execute(appcore::cmd::kOpen);
+             EXPECT_EQ(view.Cycle().FindStringVariable("CurrentCompressor")->value, "Scroll");
+         },
+         true,
+         {framework::kIdYes}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -373,13 +406,16 @@ TEST(WorkingCycleViewTest, CloseQuestionFollowsWhatChangedTheStudy) {
         ASSERT_FALSE(view.IsModified());
         dialogs.defineCompressor = {};
 
+        presenter.answers = row.answers;
         row.act(view, dialogs, chooser);
+        EXPECT_TRUE(presenter.answers.empty());
         presenter.answers = {framework::kIdNo};
         EXPECT_TRUE(document.SaveModified());
-        const bool asked = std::any_of(presenter.boxes.begin(), presenter.boxes.end(), [&saved](const auto& box) {
-            return box.kind == ScriptedPresenter::Kind::questionWithCancel &&
-                   box.text == "Save changes to " + saved + "?";
-        });
+        const std::string question = "Save changes to " + document.GetTitle() + "?";
+        const bool asked =
+            std::any_of(presenter.boxes.begin(), presenter.boxes.end(), [&question](const auto& box) {
+                return box.kind == ScriptedPresenter::Kind::questionWithCancel && box.text == question;
+            });
         EXPECT_EQ(asked, row.asks);
     }
 }
@@ -391,24 +427,7 @@ TEST(WorkingCycleViewTest, OpenAskingToDropAParameter) {
     framework::ScopedContext context{
         {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
     const fs::path path = fs::current_path() / "varied.rcf";
-    {
-        appcore::CRealCycle stored;
-        components::CCompressor compressor("Scroll");
-        std::vector<framework::VariableEntry> active;
-        compressor.GetActiveVariables(active);
-        framework::CVariable* unused = nullptr;
-        for (const framework::VariableEntry& entry : compressor.GetIndex())
-            if (unused == nullptr && entry.variable->parametric &&
-                std::none_of(active.begin(), active.end(),
-                             [&](const auto& a) { return a.variable == entry.variable; }))
-                unused = entry.variable;
-        ASSERT_NE(unused, nullptr);
-        unused->varied = true;
-        stored.GetCompressors()->AddCopy(compressor);
-        stored.FindStringVariable("CurrentCompressor")->value = "Scroll";
-        stored.FindIntegerVariable("RealCycleParametric")->value = 1;
-        ASSERT_EQ(stored.SaveToFile(path.string()), 0);
-    }
+    SaveCycleVaryingAnUnusedParameter(path);
     ScriptedPresenter presenter;
     presenter.answers = {framework::kIdNo};
     ScriptedFileChooser chooser;

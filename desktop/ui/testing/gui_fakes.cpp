@@ -102,6 +102,12 @@ int ScriptedPresenter::AskYesNo(const std::string& caption, const std::string& t
     return answer;
 }
 
+int ScriptedPresenter::AskYesNoQuestion(const std::string& caption, const std::string& text) {
+    const int answer = AskYesNo(caption, text);
+    boxes.back().kind = Kind::questionWithIcon;
+    return answer;
+}
+
 int ScriptedPresenter::AskYesNoCancel(const std::string& caption, const std::string& text) {
     const int answer = AskYesNo(caption, text);
     boxes.back().kind = Kind::questionWithCancel;

@@ -60,7 +60,9 @@ RecordingClipboard& testClipboard();
 // (Yes when it runs out, with a test failure).
 class ScriptedPresenter : public framework::MessagePresenter {
 public:
-    enum class Kind { error, plain, question, questionWithCancel };
+    // question: Yes/No without icon; questionWithIcon: Yes/No with the
+    // question icon; questionWithCancel: Yes/No/Cancel.
+    enum class Kind { error, plain, question, questionWithIcon, questionWithCancel };
     struct Box {
         Kind kind;
         std::string caption;
@@ -76,6 +78,7 @@ public:
     void ShowError(const std::string& caption, const std::string& text) override;
     void ShowPlain(const std::string& caption, const std::string& text) override;
     int AskYesNo(const std::string& caption, const std::string& text) override;
+    int AskYesNoQuestion(const std::string& caption, const std::string& text) override;
     // Takes its answer (kIdCancel among them) from `answers` too.
     int AskYesNoCancel(const std::string& caption, const std::string& text) override;
     // Record the UTF-8 text as it is.
