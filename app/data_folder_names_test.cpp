@@ -4,6 +4,7 @@
 // study is saved under the name its chooser offers.
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -15,12 +16,14 @@
 #include "desktop/shell/calyx_app.h"
 #include "desktop/shell/child_frame.h"
 #include "desktop/shell/document.h"
+#include "desktop/shell/main_frame.h"
 #include "desktop/shell/testing/shell_fixture.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "app/views.h"
 #include "appcore/command_ids.h"
 #include "appcore/last_file_folder.h"
 #include "fluids/staged_refrigerants_test_support.h"
+#include "framework/messages.h"
 #include "framework/settings_files.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/ui/execution_dlg.h"
@@ -118,6 +121,30 @@ TEST_F(DataFolderNamesTest, DefaultFoldersChosenInPreferencesSurviveARestart) {
     EXPECT_TRUE(m_presenter.boxes.empty());
 }
 
+// Default folders that an older tool named in Windows-1252, which is no
+// UTF-8: OK keeps the folder the engineer left alone as it was, byte for
+// byte, and takes the one chosen.
+TEST_F(DataFolderNamesTest, PreferencesOkKeepsAFolderNotEditedAsItWas) {
+    const fs::path earlier = m_projects / "K\xE4lte alt";
+    const fs::path chosen = m_projects / "Проекты";
+    fs::create_directories(earlier);
+    fs::create_directories(chosen);
+    framework::thePreferences.THEODEFAULTPATH = earlier.string();
+    framework::thePreferences.REALDEFAULTPATH = earlier.string();
+    m_chooser.answers = {QtPath(chosen)};
+    m_runner.steps.push_back([](QDialog& dialog) {
+        Named<QPushButton>(dialog, "c1843")->click();
+        Named<QPushButton>(dialog, "c1")->click();
+        return dialog.result();
+    });
+    m_started->app->execute(appcore::cmd::kPreferences);
+    ASSERT_TRUE(m_runner.steps.empty());
+    shell::testing::RestartApp(*m_started);
+    EXPECT_EQ(framework::thePreferences.THEODEFAULTPATH, earlier.string());
+    EXPECT_EQ(framework::thePreferences.REALDEFAULTPATH, chosen.string());
+    EXPECT_TRUE(m_presenter.boxes.empty());
+}
+
 TEST_F(DataFolderNamesTest, ATheoreticalCycleIsSavedOpenedAgainAndSolvedThere) {
     const fs::path bin = m_started->app->Startup().BinFolder();
     const fs::path staged = fs::path(CALYX_DATA_DIR) / "bin";
@@ -140,10 +167,8 @@ TEST_F(DataFolderNamesTest, ATheoreticalCycleIsSavedOpenedAgainAndSolvedThere) {
     ASSERT_NE(second, nullptr);
     m_chooser.answers = {QDir(QtPath(folder)).absoluteFilePath(QString::fromUtf8(FilesIn(folder).front()))};
     second->execute(appcore::cmd::kOpen);
-    // The title shows the path in the code page.
-    EXPECT_EQ(frame->GetDocument().GetTitle(), m_projects.parent_path().string() +
-                                                   "/K\xE4lte Projekt/Donn\xE9"
-                                                   "es/Zyklus \xC4.tcf");
+    // The title shows the file's own name.
+    EXPECT_EQ(frame->windowTitle().toStdString(), (folder / "Zyklus Ä.tcf").string());
 
     m_runner.steps.push_back([](QDialog& shown) {
         auto& dialog = static_cast<studies::CExecutionDlg&>(shown);
@@ -172,6 +197,49 @@ TEST_F(DataFolderNamesTest, ATheoreticalCycleIsSavedOpenedAgainAndSolvedThere) {
     ASSERT_EQ(reread.LoadFromFile((folder / "Zyklus Ä.tcf").string()), 0);
     EXPECT_NE(reread.GetResults(), nullptr);
     EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
+}
+
+// Two studies whose names the code page holds nothing of, open at once in a
+// folder it holds little of: each window, its entry in the window list and
+// its question before it closes name its own file.
+TEST_F(DataFolderNamesTest, StudiesNamedOutsideTheCodePageHaveTitlesOfTheirOwn) {
+    const fs::path folder = m_projects / "冷凍 サイクル" / "O'Neill  plant";
+    fs::create_directories(folder);
+    std::vector<std::string> paths;
+    std::vector<shell::CChildFrame*> frames;
+    for (const char* name : {"Цикл.tcf", "Схема.tcf"}) {
+        paths.push_back((folder / name).string());
+        ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(paths.back()), 0);
+        shell::CChildFrame* frame = nullptr;
+        auto* view = Open<studies::CTheoreticalCycleDlg>("Theoretical", &frame);
+        ASSERT_NE(view, nullptr);
+        m_chooser.answers = {QtPath(paths.back())};
+        view->execute(cmd::kOpen);
+        frames.push_back(frame);
+    }
+    QMenu* windows = m_started->app->MainFrame()->WindowMenu();
+    emit windows->aboutToShow();
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE(paths[i]);
+        EXPECT_EQ(frames[i]->windowTitle().toStdString(), paths[i]);
+        const auto* entry = windows->findChild<QAction*>(QStringLiteral("windowList%1").arg(i + 1));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->text().toStdString(), "&" + std::to_string(i + 1) + " " + paths[i]);
+    }
+
+    // Each asks about its own file; Cancel keeps it open.
+    for (shell::CChildFrame* frame : frames) {
+        frame->GetDocument().SetModifiedFlag();
+        m_presenter.answers.push_back(framework::kIdCancel);
+        frame->close();
+    }
+    ASSERT_EQ(m_presenter.boxes.size(), 2u);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_EQ(m_presenter.boxes[i].text, "Save changes to " + paths[i] + "?");
+        EXPECT_TRUE(m_presenter.boxes[i].utf8);
+        frames[i]->GetDocument().SetModifiedFlag(false);
+    }
+    EXPECT_EQ(m_started->app->OpenDocumentCount(), 2);
 }
 
 // Save of a new stand-alone study, and Enter on the name its chooser offers.

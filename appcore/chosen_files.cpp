@@ -17,10 +17,9 @@ void SplitDocumentPath(const std::string& path, std::string& folder, std::string
 
 namespace {
 
-bool NameHasDot(const std::string& path) {
-    std::string folder, name;
-    SplitDocumentPath(path, folder, name);
-    return name.find('.') != std::string::npos;
+bool EndsWithNoCase(const std::string& name, const std::string& ending) {
+    return name.size() >= ending.size() &&
+           framework::CompareNoCase(name.substr(name.size() - ending.size()), ending) == 0;
 }
 
 bool Exists(const std::string& path) {
@@ -31,25 +30,26 @@ bool Exists(const std::string& path) {
 }  // namespace
 
 std::string OfferedFileName(const std::string& title, const std::string& extension) {
-    if (title.empty() || title.find('/') != std::string::npos)
+    if (title.find('/') != std::string::npos)
         return {};
-    const std::string name = platform::fileNameOfText(title);
-    const bool hasExtension = name.size() >= extension.size() &&
-                              framework::CompareNoCase(name.substr(name.size() - extension.size()), extension) == 0;
-    return hasExtension ? name : name + extension;
+    const std::size_t first = title.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    const std::string name = platform::fileNameOfText(title.substr(first, title.find_last_not_of(' ') + 1 - first));
+    return EndsWithNoCase(name, extension) ? name : name + extension;
+}
+
+std::string WithKindExtension(const std::string& path, const std::string& extension) {
+    return EndsWithNoCase(path, extension) ? path : path + extension;
 }
 
 std::string FileToOpen(const std::string& path, const std::string& extension) {
-    if (Exists(path) || NameHasDot(path))
-        return path;
-    return path + extension;
+    return Exists(path) ? path : WithKindExtension(path, extension);
 }
 
 std::string FileToSave(const std::string& path, const std::string& extension) {
-    if (extension.empty() || NameHasDot(path))
-        return path;
-    const std::string extended = path + extension;
-    if (Exists(extended) &&
+    const std::string extended = WithKindExtension(path, extension);
+    if (extended != path && Exists(extended) &&
         framework::AskYesNoUtf8(extended + " already exists.\nDo you want to replace it?") != framework::kIdYes)
         return {};
     return extended;

@@ -10,25 +10,32 @@ namespace appcore {
 
 // The file name a save chooser offers for a document or component whose own
 // name is `title`: the title as a file name ("MX\xB2 Component1" gives
-// "MX² Component1") with `extension` (".rcf"; may be empty) added unless it
-// ends with it already, in any letter case. Empty when the title is empty or
-// is no bare file name (it holds a "/", as the title of a window that shows a
-// file's path does).
+// "MX² Component1") without the spaces at its ends (a title typed with
+// letters the code page lacks may have lost its first word), with
+// `extension` (".rcf"; may be empty) added unless it ends with it already,
+// in any letter case. Empty when nothing but spaces is left or the title is
+// no bare file name (it holds a "/").
 std::string OfferedFileName(const std::string& title, const std::string& extension);
+
+// The path with `extension` (".tcf"; may be empty) added unless its name
+// ends with it already, in any letter case: "plant v1.2" gives
+// "plant v1.2.tcf" and "old.exc" gives "old.exc.tcf", so that a file is
+// never written under a name its kind's chooser does not list.
+std::string WithKindExtension(const std::string& path, const std::string& extension);
 
 // The file that an open chooser's answer names: the path as chosen when a
 // file of that name exists (names without a dot included), else the path
-// with `extension` added when its name has no dot (a name typed without its
-// extension).
+// with `extension` added as WithKindExtension does (a name typed without
+// its extension).
 std::string FileToOpen(const std::string& path, const std::string& extension);
 
 // The file that a save chooser's answer names: the path with `extension`
-// added when its name has no dot and `extension` is not empty. The chooser
-// asked before replacing the file it returned; when the extension makes
-// another name (a chooser that did not add it) and a file of that name
-// exists, the same question is asked here, naming the file as the file
-// system does ("<path> already exists.\nDo you want to replace it?", a text
-// in UTF-8). Empty when it is answered No.
+// added as WithKindExtension does. The chooser asked before replacing the
+// file it returned; when the extension makes another name (a chooser that
+// did not add it) and a file of that name exists, the same question is
+// asked here, naming the file as the file system does ("<path> already
+// exists.\nDo you want to replace it?", a text in UTF-8). Empty when it is
+// answered No.
 std::string FileToSave(const std::string& path, const std::string& extension);
 
 // The folder of a path up to its last "/" (empty without one) and the name

@@ -1,8 +1,8 @@
 // What the choosers offer and what their answers name: the offered name of a
 // document or component, the file an open answer takes (a bare name that
-// exists, or the extension added to a name typed without one) and the file a
-// save answer writes, with the question before a file is replaced under a
-// name the chooser never showed.
+// exists, or the kind's extension added to a name that does not end in it)
+// and the file a save answer writes, with the question before a file is
+// replaced under a name the chooser never showed.
 #include "appcore/chosen_files.h"
 
 #include <fstream>
@@ -32,8 +32,14 @@ TEST(ChosenFilesTest, TheOfferedNameIsTheOwnTitleWithItsKindsExtension) {
         {"CYCLEA.RCF", ".rcf", "CYCLEA.RCF"},
         {"Cond v1.2", ".exc", "Cond v1.2.exc"},
         {"Plate A", "", "Plate A"},
+        // A title typed as "Холод K\xE4lte" keeps only what the code page
+        // holds; the space left at its start is no part of the offered name.
+        {" K\xE4lte", ".cmp", "K\xC3\xA4lte.cmp"},
+        {"K\xE4lte  ", ".cmp", "K\xC3\xA4lte.cmp"},
+        {"O'Neill  plant", ".tcf", "O'Neill  plant.tcf"},
         // Nothing rather than another file's name or a name that is a path.
         {"", ".exc", ""},
+        {"  ", ".exc", ""},
         {"/home/a/cycleA.rcf", ".rcf", ""},
         {"Cond 1/2", ".exc", ""},
     };
@@ -54,7 +60,10 @@ TEST(ChosenFilesTest, AnOpenAnswerTakesAnExistingFileAsChosen) {
         {"plateA", "plateA"},  // listed under "All files" and chosen
         {"cond", "cond.exc"},  // typed without its extension
         {"missing", "missing.exc"},
-        {"notes.txt", "notes.txt"},
+        // A dot is no extension of the kind's.
+        {"Cond 3.5 kW", "Cond 3.5 kW.exc"},
+        {"old.tcf", "old.tcf.exc"},
+        {"COND.EXC", "COND.EXC"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.chosen);
@@ -79,7 +88,9 @@ TEST(ChosenFilesTest, ASaveAnswerAsksBeforeItsExtensionReplacesAFile) {
         {"plant", ".tcf", framework::kIdYes, true, "plant.tcf"},
         // The chooser itself asked about the names it showed.
         {"plant.tcf", ".tcf", framework::kIdNo, false, "plant.tcf"},
-        {"plant.v2", ".tcf", framework::kIdNo, false, "plant.v2"},
+        {"plant.v2", ".tcf", framework::kIdNo, false, "plant.v2.tcf"},
+        {"Anlage R-410A 3.5 kW", ".tcf", framework::kIdNo, false, "Anlage R-410A 3.5 kW.tcf"},
+        {"PLANT.TCF", ".tcf", framework::kIdNo, false, "PLANT.TCF"},
         {"plant", "", framework::kIdNo, false, "plant"},
     };
     for (const auto& row : rows) {

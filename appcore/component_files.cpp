@@ -7,6 +7,7 @@
 #include "framework/component.h"
 #include "framework/messages.h"
 #include "platform/archive.h"
+#include "platform/atomic_file.h"
 #include "appcore/chosen_files.h"
 #include "appcore/document_files.h"
 #include "appcore/last_file_folder.h"
@@ -72,7 +73,8 @@ void SaveComponentFile(framework::CComponent& component, const std::function<boo
     if (path.empty())
         return;
     LastFileFolder() = path;
-    if (component.SaveToFile(path) != 0)
+    // A link chosen by the user stays; the file behind it is written.
+    if (component.SaveToFile(platform::fileBehindLinks(path).string()) != 0)
         framework::ShowErrorMessage(kComponentSaveFailed);
 }
 

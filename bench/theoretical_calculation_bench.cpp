@@ -136,7 +136,7 @@ void calculateFiftyCases(benchmark::State& state) {
         solver.setStandardInputFile(QProcess::nullDevice());
         solver.start(QDir::current().absoluteFilePath(QStringLiteral("kestrel")), {});
         solver.waitForFinished(-1);
-        return studies::ReadCaseCount(QStringLiteral("Cases.rcr"));
+        return studies::ReadCaseCount("Cases.rcr");
     });
     for (auto _ : state) {
         calculation.OnCalculate();

@@ -273,6 +273,10 @@ int MessagePresenter::AskYesNoUtf8(const std::string& caption, const std::string
     return AskYesNo(caption, platform::utf8ToCp1252(text));
 }
 
+int MessagePresenter::AskYesNoCancelUtf8(const std::string& caption, const std::string& text) {
+    return AskYesNoCancel(caption, platform::utf8ToCp1252(text));
+}
+
 void SetMessagePresenter(MessagePresenter* presenter) {
     g_presenter = presenter != nullptr ? presenter : &g_defaultPresenter;
 }
@@ -343,6 +347,10 @@ int AskYesNoCancel(const std::string& text) {
 
 int AskYesNoUtf8(const std::string& text) {
     return CurrentPresenter().AskYesNoUtf8(CurrentConfiguration().PROGRAMTITLE, text);
+}
+
+int AskYesNoCancelUtf8(const std::string& text) {
+    return CurrentPresenter().AskYesNoCancelUtf8(CurrentConfiguration().PROGRAMTITLE, text);
 }
 
 void ShowSecondaryFluidOutletMessage(int code, double siDifference, const std::string& role, int unitKind) {

@@ -41,13 +41,14 @@ public:
         (void)text;
         return kIdCancel;
     }
-    // ShowPlain and AskYesNo for a text in UTF-8: a text that names a file
-    // holds the file system's name, which may have characters the code page
-    // lacks. The caption stays in the code page. A presenter that does not
-    // override them shows the text in the code page, each character it
-    // lacks as "?".
+    // ShowPlain, AskYesNo and AskYesNoCancel for a text in UTF-8: a text
+    // that names a file holds the file system's name, which may have
+    // characters the code page lacks. The caption stays in the code page. A
+    // presenter that does not override them shows the text in the code page,
+    // each character it lacks as "?".
     virtual void ShowPlainUtf8(const std::string& caption, const std::string& text);
     virtual int AskYesNoUtf8(const std::string& caption, const std::string& text);
+    virtual int AskYesNoCancelUtf8(const std::string& caption, const std::string& text);
 };
 
 // Installs the presenter (not owned; it must outlive its use). Null restores
@@ -72,6 +73,8 @@ int AskYesNoCancel(const std::string& text);
 // A Yes/No question whose text is in UTF-8, as a text that names a file is
 // (see MessagePresenter::AskYesNoUtf8).
 int AskYesNoUtf8(const std::string& text);
+// AskYesNoCancel for a text in UTF-8 ("Save changes to .../Цикл.tcf?").
+int AskYesNoCancelUtf8(const std::string& text);
 // Code 5102 only: the outlet must differ from the inlet by at least the
 // difference (SI) because the exchanger has that role ("Condenser" or
 // "Evaporator") in the cycle.

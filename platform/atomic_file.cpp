@@ -5,6 +5,7 @@
 #include <csignal>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <system_error>
 #include <utility>
 
@@ -35,16 +36,27 @@ private:
     int m_fd;
 };
 
+// The longest file name the file systems of Linux take. The temporary name
+// holds as much of the target's name as fits beside its suffix, so that any
+// name the folder takes can be written.
+constexpr std::size_t kLongestName = 255;
+
 std::string temporaryName(const std::filesystem::path& target) {
     static std::atomic<unsigned> counter{0};
     const auto now = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
     char suffix[64];
     std::snprintf(suffix, sizeof suffix, ".tmp-%lx-%x-%llx", static_cast<unsigned long>(::getpid()),
                   counter.fetch_add(1), now & 0xFFFFFFull);
-    std::string name(1, '.');
-    name += target.filename().string();
-    name += suffix;
-    return name;
+    std::string copy = target.filename().string();
+    const std::size_t room = kLongestName - 1 - std::strlen(suffix);
+    if (copy.size() > room) {
+        // Cut at the start of a character, never inside one.
+        std::size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(copy[cut]) & 0xC0) == 0x80)
+            --cut;
+        copy.resize(cut);
+    }
+    return '.' + copy + suffix;
 }
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -122,6 +134,20 @@ void writeFileAtomically(const std::filesystem::path& target, std::string_view b
         throw FileError(target, "renaming the temporary file over it", error);
     }
     syncFolder(folder);
+}
+
+std::filesystem::path fileBehindLinks(const std::filesystem::path& path) {
+    // As many links as the system itself follows before it gives up.
+    constexpr int kMostLinks = 40;
+    std::filesystem::path file = path;
+    std::error_code error;
+    for (int links = 0; links < kMostLinks && std::filesystem::is_symlink(file, error); ++links) {
+        const std::filesystem::path next = std::filesystem::read_symlink(file, error);
+        if (error)
+            break;
+        file = next.is_absolute() ? next : file.parent_path() / next;
+    }
+    return file;
 }
 
 void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -33,10 +33,17 @@ private:
 // folder, which is written, flushed to the disk, closed and then renamed over
 // the target; every step is checked. An existing regular target's permission
 // bits are kept; a new file gets 0666 less the umask. A symbolic link at the
-// target is replaced by the file, not followed.
+// target is replaced by the file, not followed (see fileBehindLinks). A
+// target name as long as the folder takes is written too.
 // Throws FileError when any step fails; the temporary file is then removed and
 // the target is left untouched (absent if it was absent).
 void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+
+// The file that a symbolic link at `path` leads to, through links to links
+// (a relative link read from its own folder); `path` itself when it is no
+// link. A document or component file the user chose is written there, so
+// that the link stays and the file behind it gets the new content.
+std::filesystem::path fileBehindLinks(const std::filesystem::path& path);
 
 // Makes a write beyond the process's file-size limit fail with EFBIG, which
 // writeFileAtomically reports like any failed write (temporary file removed,

@@ -60,6 +60,47 @@ TEST_F(AtomicFile, ReplacesSymbolicLinkNotItsTarget) {
     EXPECT_EQ(readWholeFile(m_folder / "real.bin"), "real");
 }
 
+// Names as long as the folder takes, a character of two bytes at each place
+// where the temporary name could cut its copy of the name.
+TEST_F(AtomicFile, WritesNamesAsLongAsTheFolderTakes) {
+    std::string kaelte;
+    while (kaelte.size() + 2 <= 244)
+        kaelte += "\xC3\xA4";
+    for (const std::string& name :
+         {std::string(255, 'a'), "K" + kaelte + ".tcf", kaelte + "x.tcf", kaelte + "xyz"}) {
+        SCOPED_TRACE(name.size());
+        ASSERT_LE(name.size(), 255u);
+        writeFileAtomically(m_folder / name, "long");
+        EXPECT_EQ(readWholeFile(m_folder / name), "long");
+        writeFileAtomically(m_folder / name, "again");
+        EXPECT_EQ(readWholeFile(m_folder / name), "again");
+        EXPECT_EQ(entries(), std::set<std::string>{name});
+        fs::remove(m_folder / name);
+    }
+}
+
+TEST_F(AtomicFile, FileBehindLinksFollowsEveryLink) {
+    fs::create_directories(m_folder / "Kälte" / "alt");
+    put(m_folder / "Kälte" / "alt" / "Цикл.tcf", "real");
+    fs::create_symlink("alt/Цикл.tcf", m_folder / "Kälte" / "relative.tcf");
+    fs::create_symlink(m_folder / "Kälte" / "relative.tcf", m_folder / "absolute.tcf");
+    fs::create_symlink("missing.tcf", m_folder / "dangling.tcf");
+    const struct {
+        fs::path path;
+        fs::path file;
+    } rows[] = {
+        {m_folder / "Kälte" / "alt" / "Цикл.tcf", m_folder / "Kälte" / "alt" / "Цикл.tcf"},
+        {m_folder / "Kälte" / "relative.tcf", m_folder / "Kälte" / "alt" / "Цикл.tcf"},
+        {m_folder / "absolute.tcf", m_folder / "Kälte" / "alt" / "Цикл.tcf"},
+        {m_folder / "dangling.tcf", m_folder / "missing.tcf"},
+        {m_folder / "new.tcf", m_folder / "new.tcf"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path.string());
+        EXPECT_EQ(fileBehindLinks(row.path), row.file);
+    }
+}
+
 TEST_F(AtomicFile, MissingFolderIsReported) {
     const fs::path target = m_folder / "absent" / "Preferences.bin";
     try {

@@ -5,6 +5,7 @@
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
 #include "platform/archive.h"
+#include "platform/atomic_file.h"
 #include "platform/file_name_text.h"
 #include "appcore/chosen_files.h"
 #include "appcore/document_files.h"
@@ -125,7 +126,7 @@ void CStudyDocuments<Study>::ShowLoadedStudy(const Study& loaded, const std::str
     m_study->CopyAll(loaded);
     NameFile(path);
     m_path = path;
-    m_steps.setTitle(platform::textOfFileName(path));
+    m_steps.setTitle(path);
     if (m_steps.showLoaded)
         m_steps.showLoaded();
     else
@@ -161,13 +162,15 @@ bool CStudyDocuments<Study>::OnFileSaveAs() {
         return false;
     }
     m_path = path;
-    m_steps.setTitle(platform::textOfFileName(path));
+    m_steps.setTitle(path);
     return true;
 }
 
 template <typename Study>
 bool CStudyDocuments<Study>::Write(const std::string& path) {
-    if (m_study->SaveToFile(path) == 0)
+    // A link the document was opened through or saved as stays; the file
+    // behind it is written.
+    if (m_study->SaveToFile(platform::fileBehindLinks(path).string()) == 0)
         return true;
     framework::ShowErrorMessage(kSaveFailed);
     return false;

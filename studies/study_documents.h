@@ -8,8 +8,8 @@
 // loads into a scratch study that the window's study copies only when the
 // load succeeded; a failed open or save changes nothing in memory. The
 // document keeps the path of its file as the file system names it and saves
-// there; the title and the names stored in the file are texts of the code
-// page made from it.
+// there; the window's title shows it as it is, and the names stored in the
+// file are texts of the code page made from it.
 
 #include <functional>
 #include <memory>
@@ -46,7 +46,8 @@ public:
         // Puts the whole study on the form again (after Open and Default
         // Values).
         std::function<void()> showStudy;
-        // Sets the title of the window's document.
+        // Titles the window's document after its file, given as the file
+        // system names it.
         std::function<void(const std::string&)> setTitle;
         // The title of the window's document: a study never saved offers it
         // as its file name (may be empty: no name is offered then).
@@ -73,7 +74,7 @@ public:
     bool OnDefaultValues();
     // The study copies the loaded one, results included, remembers the file
     // (its path, and its name and folder as texts in `LoadFileName` and
-    // `LoadFilePath`), takes the path as title and is shown.
+    // `LoadFilePath`), is titled after the path and is shown.
     void ShowLoadedStudy(const Study& loaded, const std::string& path);
 
     // Where a file dialog starts: the folder of the last chosen file, else

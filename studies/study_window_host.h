@@ -13,8 +13,12 @@ namespace studies {
 class StudyWindowHost {
 public:
     virtual ~StudyWindowHost() = default;
+    // The document's title, a text of the code page.
     virtual std::string DocumentTitle() const = 0;
-    virtual void SetDocumentTitle(const std::string& title) = 0;
+    // Titles the document after the file it now shows: `path` is the file
+    // system's name, which the window's title and its questions show as it
+    // is.
+    virtual void SetDocumentTitle(const std::string& path) = 0;
     // The study has (or no longer has) changes that are not saved; the
     // window's document keeps the flag for the question before it closes.
     virtual void SetModified(bool modified) = 0;

@@ -15,7 +15,7 @@ CChildFrame::CChildFrame(std::unique_ptr<CDocument> document, QWidget* view, con
     setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(ProgramIcon(m_iconId));
-    setWindowTitle(ui::toQString(m_document->GetTitle()));
+    setWindowTitle(QString::fromUtf8(m_document->ShownTitle()));
     setWidget(view);
 }
 
@@ -28,6 +28,11 @@ CChildFrame::~CChildFrame() {
 void CChildFrame::SetDocumentTitle(const std::string& title) {
     m_document->SetTitle(title);
     setWindowTitle(ui::toQString(title));
+}
+
+void CChildFrame::SetDocumentPath(const std::string& path) {
+    m_document->SetPathName(path);
+    setWindowTitle(QString::fromUtf8(m_document->ShownTitle()));
 }
 
 void CChildFrame::CloseDocument() {

@@ -30,6 +30,9 @@ public:
     // Retitles the document and its window ("Results - Working1"); the main
     // frame's title follows.
     void SetDocumentTitle(const std::string& title);
+    // The document shows its file from now on (the file system's name): the
+    // window's title is the file's own name, whatever the code page holds.
+    void SetDocumentPath(const std::string& path);
 
     // The framework's close of the document: the window goes without its
     // close handler, once the document lets it.

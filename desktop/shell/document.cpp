@@ -1,13 +1,27 @@
 #include "desktop/shell/document.h"
 
 #include "framework/messages.h"
+#include "platform/cp1252.h"
+#include "platform/file_name_text.h"
 
 namespace shell {
+
+void CDocument::SetPathName(const std::string& path) {
+    m_title = platform::textOfFileName(path);
+    m_pathName = path;
+}
+
+std::string CDocument::ShownTitle() const {
+    return m_pathName.empty() ? platform::cp1252ToUtf8(m_title) : m_pathName;
+}
 
 bool CDocument::SaveModified() {
     if (!m_modified)
         return true;
-    switch (framework::AskYesNoCancel("Save changes to " + m_title + "?")) {
+    // A file is named as the file system names it; a title is a text.
+    const int answer = m_pathName.empty() ? framework::AskYesNoCancel("Save changes to " + m_title + "?")
+                                          : framework::AskYesNoCancelUtf8("Save changes to " + m_pathName + "?");
+    switch (answer) {
         case framework::kIdYes:
             // A save that did not happen (chooser cancelled, write failed)
             // keeps the window.

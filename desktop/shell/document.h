@@ -21,8 +21,21 @@ class CDocument : public appcore::CommandTarget {
 public:
     virtual ~CDocument() = default;
 
+    // The title as a text of the code page ("Theo1", "MX\xB2 Component1");
+    // for a document that shows its file, made from the file's path (what
+    // the code page lacks left out).
     const std::string& GetTitle() const { return m_title; }
-    void SetTitle(const std::string& title) { m_title = title; }
+    void SetTitle(const std::string& title) {
+        m_title = title;
+        m_pathName.clear();
+    }
+    // The file the document was opened from or saved to, as the file system
+    // names it; empty for a document that shows no file.
+    const std::string& GetPathName() const { return m_pathName; }
+    void SetPathName(const std::string& path);
+    // What the window's title shows, in UTF-8: the file's own name when the
+    // document shows one, else the title.
+    std::string ShownTitle() const;
     const CDocTemplate* GetDocTemplate() const { return m_template; }
     void SetDocTemplate(const CDocTemplate* docTemplate) { m_template = docTemplate; }
 
@@ -36,7 +49,8 @@ public:
     void SetSaveHandler(std::function<bool()> save) { m_save = std::move(save); }
 
     // Before the window closes, by any path. Without changes: true. With
-    // changes: asks "Save changes to <title>?" with Yes, No and Cancel; Yes
+    // changes: asks "Save changes to <shown title>?" with Yes, No and Cancel
+    // (a file's path as the file system names it); Yes
     // saves and is true only when the save succeeded, No is true and lets
     // the changes go, Cancel is false.
     bool SaveModified();
@@ -47,6 +61,7 @@ public:
 
 private:
     std::string m_title;
+    std::string m_pathName;
     const CDocTemplate* m_template = nullptr;
     bool m_modified = false;
     std::function<bool()> m_save;

@@ -16,6 +16,16 @@
 #include "framework/unit_systems.h"
 
 namespace shell {
+namespace {
+
+// The folder a field shows, as the file system names it. A field that still
+// shows `folder` keeps it as it was: a name that is not UTF-8 shows with
+// stand-ins for some bytes, which would name another folder.
+std::string EditedFolder(const QLineEdit& field, const std::string& folder) {
+    return field.text() == ui::pathToQString(folder) ? folder : ui::pathFromQString(field.text());
+}
+
+}  // namespace
 
 CPreferencesDlg::CPreferencesDlg(framework::CPreferences& preferences, framework::CUnitSystems& units,
                                  const framework::CConfiguration& configuration, QWidget* parent)
@@ -129,8 +139,8 @@ void CPreferencesDlg::OnOK() {
         m_preferences.UNITSYSTEM = 1;
         m_units.SetCurrentSystem(1);
     }
-    m_preferences.THEODEFAULTPATH = ui::pathFromQString(m_theoretical->text());
-    m_preferences.REALDEFAULTPATH = ui::pathFromQString(m_working->text());
+    m_preferences.THEODEFAULTPATH = EditedFolder(*m_theoretical, m_preferences.THEODEFAULTPATH);
+    m_preferences.REALDEFAULTPATH = EditedFolder(*m_working, m_preferences.REALDEFAULTPATH);
     m_preferences.WriteProtectedFile();
     accept();
 }

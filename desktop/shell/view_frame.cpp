@@ -26,4 +26,14 @@ void SetViewDocumentTitle(QWidget* view, CDocument& document, const std::string&
     document.SetTitle(title);
 }
 
+void SetViewDocumentPath(QWidget* view, CDocument& document, const std::string& path) {
+    for (QWidget* widget = view; widget != nullptr; widget = widget->parentWidget()) {
+        if (auto* frame = qobject_cast<CChildFrame*>(widget)) {
+            frame->SetDocumentPath(path);
+            return;
+        }
+    }
+    document.SetPathName(path);
+}
+
 }  // namespace shell

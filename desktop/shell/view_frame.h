@@ -16,5 +16,8 @@ void CloseViewFrame(QWidget* view);
 // Retitles the view's document through the child window around it (whose
 // title follows), or the document alone while the view has no window.
 void SetViewDocumentTitle(QWidget* view, CDocument& document, const std::string& title);
+// The same for a document that shows its file from now on (the path as the
+// file system names it).
+void SetViewDocumentPath(QWidget* view, CDocument& document, const std::string& path);
 
 }  // namespace shell

@@ -3,9 +3,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
+#include <QPushButton>
 
+#include "appcore/chosen_files.h"
 #include "desktop/ui/help_window.h"
 #include "desktop/ui/qt_text.h"
 
@@ -22,6 +28,15 @@ int showBox(QMessageBox::Icon icon, const std::string& caption, const QString& t
 int askYesNo(const std::string& caption, const QString& text, QMessageBox::Icon icon = QMessageBox::NoIcon) {
     const int button = showBox(icon, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     return button == QMessageBox::Yes ? framework::kIdYes : framework::kIdNo;
+}
+
+int askYesNoCancel(const std::string& caption, const QString& text) {
+    // Escape and the close box answer Cancel.
+    const int button = showBox(QMessageBox::Question, caption, text,
+                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (button == QMessageBox::Yes)
+        return framework::kIdYes;
+    return button == QMessageBox::No ? framework::kIdNo : framework::kIdCancel;
 }
 
 }  // namespace
@@ -51,12 +66,11 @@ int DesktopMessagePresenter::AskYesNoUtf8(const std::string& caption, const std:
 }
 
 int DesktopMessagePresenter::AskYesNoCancel(const std::string& caption, const std::string& text) {
-    // Escape and the close box answer Cancel.
-    const int button = showBox(QMessageBox::Question, caption, toQString(text),
-                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-    if (button == QMessageBox::Yes)
-        return framework::kIdYes;
-    return button == QMessageBox::No ? framework::kIdNo : framework::kIdCancel;
+    return askYesNoCancel(caption, toQString(text));
+}
+
+int DesktopMessagePresenter::AskYesNoCancelUtf8(const std::string& caption, const std::string& text) {
+    return askYesNoCancel(caption, QString::fromUtf8(text));
 }
 
 int DesktopDialogRunner::run(QDialog& dialog) { return dialog.exec(); }
@@ -79,14 +93,74 @@ QString kindSuffix(const QString& filter) {
     return suffix.contains(QLatin1Char('*')) || suffix.contains(QLatin1Char('?')) ? QString() : suffix;
 }
 
+// A file dialog that names the file the program then opens or writes: a
+// name that does not end in the kind's extension gets it (unless, in an
+// open dialog, a file of that very name exists) before the dialog looks for
+// the file or asks before replacing it. Qt's default suffix would take any
+// dot for an extension and add one to a name that exists as typed.
+class KindFileDialog : public QFileDialog {
+public:
+    KindFileDialog(QWidget* parent, const QString& title, const QString& folder, const QString& filter)
+        : QFileDialog(parent, title, folder, filter), m_extension(kindSuffix(filter)) {
+        if (!m_extension.isEmpty())
+            m_extension.prepend(QLatin1Char('.'));
+    }
+
+    void accept() override {
+        // The platform's own dialog has no field to correct; the program
+        // adds the extension to its answer then.
+        QLineEdit* field = nameField();
+        const QString chosen = selectedFiles().value(0);
+        const QString named = namedFile(chosen);
+        if (field != nullptr && named != chosen) {
+            // A row chosen in the list would still answer for the field.
+            if (auto* list = findChild<QListView*>(QStringLiteral("listView")))
+                list->selectionModel()->clear();
+            const QFileInfo file(named);
+            field->setText(file.absolutePath() == directory().absolutePath() ? file.fileName()
+                                                                             : file.absoluteFilePath());
+        }
+        QFileDialog::accept();
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QFileDialog::showEvent(event);
+        QLineEdit* field = nameField();
+        if (field == nullptr || m_watching)
+            return;
+        m_watching = true;
+        // After the dialog's own check of the typed name, which looks for
+        // the name as typed or with Qt's suffix.
+        connect(field, &QLineEdit::textChanged, this, [this] {
+            auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            QPushButton* open = buttons == nullptr ? nullptr : buttons->button(QDialogButtonBox::Open);
+            if (acceptMode() == AcceptOpen && open != nullptr && !open->isEnabled() &&
+                QFileInfo(namedFile(selectedFiles().value(0))).isFile())
+                open->setEnabled(true);
+        });
+    }
+
+private:
+    QLineEdit* nameField() const { return findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+
+    // The file the program takes for the dialog's answer.
+    QString namedFile(const QString& chosen) const {
+        if (m_extension.isEmpty() || chosen.isEmpty() || QFileInfo(chosen).isDir())
+            return chosen;
+        const std::string path = pathFromQString(chosen);
+        const std::string extension = pathFromQString(m_extension);
+        return pathToQString(acceptMode() == AcceptOpen ? appcore::FileToOpen(path, extension)
+                                                        : appcore::WithKindExtension(path, extension));
+    }
+
+    QString m_extension;
+    bool m_watching = false;
+};
+
 std::unique_ptr<QFileDialog> makeFileDialog(QWidget* parent, const QString& title, const QString& folder,
                                             const QString& filter) {
-    auto dialog = std::make_unique<QFileDialog>(parent, title, folder, filter);
-    // A name typed without extension gets the kind's before the chooser
-    // looks for it or asks before replacing it, so that both are about the
-    // file the program then opens or writes.
-    dialog->setDefaultSuffix(kindSuffix(filter));
-    return dialog;
+    return std::make_unique<KindFileDialog>(parent, title, folder, filter);
 }
 
 }  // namespace

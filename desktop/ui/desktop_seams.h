@@ -23,6 +23,7 @@ public:
     int AskYesNoCancel(const std::string& caption, const std::string& text) override;
     void ShowPlainUtf8(const std::string& caption, const std::string& text) override;
     int AskYesNoUtf8(const std::string& caption, const std::string& text) override;
+    int AskYesNoCancelUtf8(const std::string& caption, const std::string& text) override;
 };
 
 class DesktopDialogRunner : public DialogRunner {

@@ -53,27 +53,37 @@ namespace cmd = appcore::cmd;
 using ui::testing::ScriptedFileChooser;
 
 // A name as the engineer gives it (UTF-8, without the kind's extension) in a
-// folder below the test's, and both as the code page's texts (Windows-1252,
-// what it lacks left out) that a title shows.
+// folder below the test's, and the name as the code page's text (Windows-1252,
+// what it lacks left out) that names a component.
 struct NameRow {
-    const char* what;
-    const char* folder;  // empty: the test's folder itself
-    const char* name;
-    const char* folderText;
-    const char* nameText;
+    std::string what;
+    std::string folder;  // empty: the test's folder itself
+    std::string name;
+    std::string nameText;
+    // The chooser answers the name as typed, without the kind's extension
+    // (as the platform's own dialog does), not the file name it shows.
+    bool typed = false;
 };
 
+std::string Repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
 const NameRow kNameRows[] = {
-    {"ascii", "", "plant", "", "plant"},
-    {"superscript two", "", "MX² Component1", "", "MX\xB2 Component1"},
-    {"folder with an umlaut", "Kälte Projekt", "plant", "K\xE4lte Projekt", "plant"},
-    {"accents", "Données", "Évap 1",
-     "Donn\xE9"
-     "es",
-     "\xC9vap 1"},
-    {"cyrillic", "Проекты", "Цикл", "", ""},
-    {"cjk", "", "冷凍", "", ""},
-    {"apostrophe and two spaces", "", "O'Neill  plant", "", "O'Neill  plant"},
+    {"ascii", "", "plant", "plant"},
+    {"superscript two", "", "MX² Component1", "MX\xB2 Component1"},
+    {"folder with an umlaut", "Kälte Projekt", "plant", "plant"},
+    {"accents", "Données", "Évap 1", "\xC9vap 1"},
+    {"cyrillic", "Проекты", "Цикл", ""},
+    {"cjk", "", "冷凍", ""},
+    {"apostrophe and two spaces", "", "O'Neill  plant", "O'Neill  plant"},
+    // A dot that is no extension: the kind's is added all the same.
+    {"a dot typed", "", "Anlage R-410A 3.5 kW", "Anlage R-410A 3.5 kW", true},
+    // 200 characters, 244 bytes with the extension.
+    {"a long name", "", Repeated("Kälte", 40), Repeated("K\xE4lte", 40)},
 };
 
 std::string BytesOf(const fs::path& path) {
@@ -176,12 +186,15 @@ ChooserKind StudyWindowKind(const char* what, const char* extension, std::functi
         const std::unique_ptr<Window> window = make(document);
         chooser.answers = {answer};
         Run(*window, appcore::cmd::kOpen);
-        Opened opened{RecordOf(StudyOf(*window)), document.GetTitle()};
-        // Save writes the file it opened again, without a chooser.
+        Opened opened{RecordOf(StudyOf(*window)), document.ShownTitle()};
+        // Save writes the file it opened again, without a chooser; a link it
+        // was opened through stays, the file behind it is written.
         const fs::path file(answer.toUtf8().toStdString());
-        fs::remove(file);
+        const bool link = fs::is_symlink(file);
+        std::ofstream(file, std::ios::binary) << "stale";
         Run(*window, appcore::cmd::kSave);
-        EXPECT_TRUE(fs::exists(file)) << "Save wrote another file";
+        EXPECT_EQ(BytesOf(file), opened.record) << "Save wrote another file";
+        EXPECT_EQ(fs::is_symlink(file), link);
         return opened;
     };
     return {what, extension, true, save, open};
@@ -203,7 +216,7 @@ ChooserKind ComponentKind(const char* what, const appcore::ComponentFileType& ty
             component, [] { return true; }, files, type);
         // A name the code page held nothing of offers nothing.
         EXPECT_EQ(chooser.names.back().toStdString(),
-                  *row.nameText != '\0' ? std::string(row.name) + type.extension : std::string());
+                  !row.nameText.empty() ? row.name + type.extension : std::string());
         return RecordOf(component);
     };
     const auto open = [](ScriptedFileChooser& chooser, const QString& answer) {
@@ -264,7 +277,7 @@ protected:
 
     // The row's folder, made, and the file name the chooser is given.
     fs::path FolderOf(const NameRow& row) const {
-        const fs::path folder = *row.folder != '\0' ? m_root / row.folder : m_root;
+        const fs::path folder = !row.folder.empty() ? m_root / row.folder : m_root;
         fs::create_directories(folder);
         return folder;
     }
@@ -283,7 +296,7 @@ TEST_P(ChosenFileNamesTest, EveryNameIsWrittenListedAndOpenedAsGiven) {
     for (const NameRow& row : kNameRows) {
         SCOPED_TRACE(row.what);
         const fs::path folder = FolderOf(row);
-        const QString given = QString::fromUtf8((folder / FileNameOf(row)).string());
+        const QString given = QString::fromUtf8((folder / (row.typed ? row.name : FileNameOf(row))).string());
         records.push_back(kind.save(m_chooser, row, given));
         ExpectListed(folder, FileNameOf(row));
         EXPECT_EQ(static_cast<std::size_t>(QtListing(folder).size()), ++filesInFolder[folder])
@@ -305,16 +318,63 @@ TEST_P(ChosenFileNamesTest, EveryNameIsWrittenListedAndOpenedAsGiven) {
         ASSERT_FALSE(entry.isEmpty());
         const Opened opened = kind.open(m_chooser, entry);
         EXPECT_EQ(opened.record, records[i]);
-        if (kind.titled) {
-            // The title shows the path as far as the code page can.
-            const std::string folderText =
-                *row.folder != '\0' ? m_root.string() + "/" + row.folderText : m_root.string();
-            EXPECT_EQ(opened.title, folderText + "/" + row.nameText + kind.extension);
-        }
+        // The title shows the file's own name, whatever the code page holds.
+        if (kind.titled)
+            EXPECT_EQ(opened.title, (folder / FileNameOf(row)).string());
         EXPECT_EQ(static_cast<std::size_t>(QtListing(folder).size()), filesInFolder[folder]);
     }
     EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
     EXPECT_TRUE(m_chooser.answers.empty());
+}
+
+// "current<ext>", a link to "Проекты/Цикл<ext>", given to the save chooser
+// and then to the open chooser: the file behind the link is written, by the
+// save and by the Save of the window that opened the link, and the link
+// stays.
+TEST_P(ChosenFileNamesTest, AFileChosenThroughALinkIsWrittenBehindIt) {
+    const ChooserKind& kind = GetParam();
+    const NameRow row{"link", "Проекты", "Цикл", ""};
+    const fs::path target = FolderOf(row) / FileNameOf(row);
+    std::ofstream(target, std::ios::binary) << "earlier";
+    const fs::path link = m_root / ("current" + kind.extension);
+    fs::create_symlink(fs::path(row.folder) / FileNameOf(row), link);
+    const QString given = QString::fromUtf8(link.string());
+
+    const std::string record = kind.save(m_chooser, row, given);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(BytesOf(target), record);
+    const Opened opened = kind.open(m_chooser, given);
+    EXPECT_EQ(opened.record, record);
+    EXPECT_TRUE(fs::is_symlink(link));
+    if (kind.titled)
+        EXPECT_EQ(opened.title, link.string());
+    EXPECT_EQ(StdListing(FolderOf(row)), std::vector<std::string>{FileNameOf(row)});
+    EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
+}
+
+// One name with a dot typed in every kind's save chooser in one folder: each
+// kind writes a file of its own, which replaces no other kind's and asks
+// nothing.
+TEST(ChosenFileNamesOfEveryKindTest, ADotTypedReplacesNoFileOfAnotherKind) {
+    framework::ScopedContext context(
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())});
+    ui::testing::ScriptedPresenter presenter;
+    ScriptedFileChooser chooser;
+    const NameRow row{"dot", "", "Anlage R-410A 3.5 kW", "Anlage R-410A 3.5 kW", true};
+    const fs::path folder = fs::current_path() / "kinds";
+    fs::create_directories(folder);
+    std::vector<std::string> expected;
+    for (const ChooserKind& kind : kChooserKinds) {
+        SCOPED_TRACE(kind.what);
+        kind.save(chooser, row, QString::fromUtf8((folder / row.name).string()));
+        expected.push_back(row.name + kind.extension);
+        std::vector<std::string> listed = StdListing(folder);
+        std::sort(listed.begin(), listed.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(listed, expected);
+    }
+    EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes.front().text;
+    appcore::LastFileFolder().clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Choosers, ChosenFileNamesTest, ::testing::ValuesIn(kChooserKinds),

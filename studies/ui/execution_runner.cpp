@@ -1,10 +1,10 @@
 #include "studies/ui/execution_runner.h"
 
-#include <QDir>
-#include <QFile>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <system_error>
 
 #include "framework/messages.h"
 #include "studies/failed_cases.h"
@@ -39,14 +39,11 @@ ExecutionView MakeExecutionView(const std::string& title, ExecutionState state, 
     return view;
 }
 
-int ReadCaseCount(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+int ReadCaseCount(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    unsigned char b[4];
+    if (!file.read(reinterpret_cast<char*>(b), sizeof b))
         return -1;
-    const QByteArray bytes = file.read(4);
-    if (bytes.size() < 4)
-        return -1;
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
     const std::uint32_t value = std::uint32_t(b[0]) | (std::uint32_t(b[1]) << 8) | (std::uint32_t(b[2]) << 16) |
                                 (std::uint32_t(b[3]) << 24);
     return static_cast<std::int32_t>(value);
@@ -67,7 +64,7 @@ CExecutionRunner::~CExecutionRunner() {
     }
 }
 
-QString CExecutionRunner::casesPath() const { return QDir(m_folder).filePath(QString::fromLatin1(kCasesFileName)); }
+std::filesystem::path CExecutionRunner::casesPath() const { return m_folder / kCasesFileName; }
 
 void CExecutionRunner::Start(const std::string& title, int cases, const QString& program,
                              const std::string& shownName) {
@@ -81,13 +78,13 @@ void CExecutionRunner::Start(const std::string& title, int cases, const QString&
     m_monitorDone = false;
     m_aborting = false;
     m_state = ExecutionState::Running;
-    m_folder = QDir::currentPath();
+    std::error_code error;
+    m_folder = std::filesystem::current_path(error);
     m_launcher = Launcher::Waiting;
     m_timer.start(m_pollPeriod);
 
-    QFile progress(casesPath());
-    if (!progress.open(QIODevice::WriteOnly | QIODevice::Truncate) || progress.write(QByteArray(4, '\0')) != 4 ||
-        !progress.flush()) {
+    std::ofstream progress(casesPath(), std::ios::binary | std::ios::trunc);
+    if (error || !progress.write("\0\0\0\0", 4) || !progress.flush()) {
         failLaunch(kTemporaryFileError);
         emit changed();
         return;
@@ -95,10 +92,11 @@ void CExecutionRunner::Start(const std::string& title, int cases, const QString&
     progress.close();
 
     // The solver's output goes where the program's own goes; it reads no
-    // standard input.
+    // standard input. It works in the current folder, which it inherits:
+    // that folder never crosses Qt, whose texts would lose the bytes of a
+    // name that is not UTF-8.
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);
     m_process.setStandardInputFile(QProcess::nullDevice());
-    m_process.setWorkingDirectory(m_folder);
     m_process.setProgram(program);
     m_process.setArguments({});
     m_process.start();
@@ -180,10 +178,8 @@ void CExecutionRunner::monitorStep() {
     if (m_firstLook) {
         m_firstLook = false;
         bool opened = false;
-        for (int i = 0; i < kOpenTries && !opened; ++i) {
-            QFile file(casesPath());
-            opened = file.open(QIODevice::ReadOnly);
-        }
+        for (int i = 0; i < kOpenTries && !opened; ++i)
+            opened = std::ifstream(casesPath(), std::ios::binary).is_open();
         if (!opened) {
             m_errorFlag = 2;
             m_outcome = -2;
@@ -238,7 +234,8 @@ void CExecutionRunner::Abort() {
     // meanwhile has nothing left to abort.
     if (m_state != ExecutionState::Running)
         return;
-    QFile::remove(casesPath());
+    std::error_code ignored;
+    std::filesystem::remove(casesPath(), ignored);
     m_aborting = true;
     m_timer.stop();
     emit changed();

@@ -24,6 +24,7 @@
 #include <QProcess>
 #include <QString>
 #include <QTimer>
+#include <filesystem>
 #include <string>
 
 namespace studies {
@@ -54,7 +55,7 @@ ExecutionView MakeExecutionView(const std::string& title, ExecutionState state, 
 
 // The number of finished cases in the progress file at path (its first four
 // bytes, little-endian); -1 when the file is missing or holds fewer.
-int ReadCaseCount(const QString& path);
+int ReadCaseCount(const std::filesystem::path& path);
 
 class CExecutionRunner : public QObject {
     Q_OBJECT
@@ -68,7 +69,10 @@ public:
     int PollPeriod() const { return m_pollPeriod; }
 
     // Starts a run: total := cases when at least 1, else 1; creates the
-    // progress file and starts program (an absolute path). shownName is the
+    // progress file in the current folder and starts program there (a path
+    // of the file system: absolute, or from the current folder as
+    // "./kestrel"); the folder is the file system's name throughout, never
+    // a text that may have lost some of its bytes. shownName is the
     // name in "Error while launching %s process.". Failures are shown at
     // once (plain box) and lead to the Failed state at the next poll.
     void Start(const std::string& title, int cases, const QString& program, const std::string& shownName);
@@ -105,13 +109,13 @@ private:
     void endProcess();
     void onProcessError(QProcess::ProcessError error);
     void onProcessFinished();
-    QString casesPath() const;
+    std::filesystem::path casesPath() const;
 
     enum class Launcher { Waiting, ExtraPeriod, Done };
 
     QProcess m_process;
     QTimer m_timer;
-    QString m_folder;
+    std::filesystem::path m_folder;
     std::string m_title;
     std::string m_shownName;
     ExecutionState m_state = ExecutionState::Running;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -63,7 +64,7 @@ TEST(ExecutionViewTest, ButtonsFollowTheStateAndTheCounts) {
 
 TEST(ExecutionViewTest, CaseCountIsReadFromAFreshFile) {
     testing::SolverFolder folder;
-    const QString path = QStringLiteral("Cases.rcr");
+    const std::filesystem::path path = "Cases.rcr";
     EXPECT_EQ(ReadCaseCount(path), -1) << "missing";
     struct Row {
         QByteArray bytes;
@@ -75,10 +76,7 @@ TEST(ExecutionViewTest, CaseCountIsReadFromAFreshFile) {
         {QByteArray("\x07\x00\x00\x00\xFF", 5), 7},
     };
     for (const Row& row : rows) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(row.bytes);
-        file.close();
+        std::ofstream(path, std::ios::binary | std::ios::trunc).write(row.bytes.constData(), row.bytes.size());
         EXPECT_EQ(ReadCaseCount(path), row.expected) << row.bytes.toHex().constData();
     }
 }

@@ -1,8 +1,9 @@
 // The program's own file dialogs, driven offscreen as a user would: a name
 // typed without its extension is found by the open chooser of a document and
-// of a component, and the save chooser's question before a file is replaced
-// names the file the program then writes. The plate dialog's chooser has no
-// filter and adds nothing.
+// of a component, a name that exists as typed is opened as it is, and the
+// save chooser's question before a file is replaced names the file the
+// program then writes, a dot in the name notwithstanding. The plate dialog's
+// chooser has no filter and adds nothing.
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -134,29 +135,58 @@ TEST_F(ProgramFileDialogsTest, AnOpenChooserFindsANameTypedWithoutItsExtension) 
     EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front().toStdString();
 }
 
-// "plainfile" typed where "plainfile" and "plainfile.exc" both exist: the
-// question is about "plainfile.exc", and that file alone is written after
-// Yes; after No nothing is written.
+// A name typed in an open chooser: one that exists is opened as it is (the
+// plate dialog's files have no extension), else the kind's extension is
+// added, a dot in the name notwithstanding.
+TEST_F(ProgramFileDialogsTest, AnOpenChooserTakesAnExistingNameAsTyped) {
+    const struct {
+        const char* file;
+        const char* typed;
+    } rows[] = {
+        {"plates", "plates"},
+        {"Cond 3.5 kW.exc", "Cond 3.5 kW"},
+        {"Verdampfer v1.2.exc", "Verdampfer v1.2.exc"},
+    };
+    FileDialogBoxes boxes(QMessageBox::Ok);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        components::CHeatExchanger exchanger(row.file);
+        ASSERT_EQ(exchanger.SaveToFile((m_folder / row.file).string()), 0);
+        TypeIntoNextFileDialog typing(QString::fromUtf8(row.typed));
+        const std::string chosen = ChooseComponentFileToOpen(m_files, appcore::ExchangerFileType());
+        EXPECT_EQ(chosen, (m_folder / row.file).string());
+        components::CHeatExchanger loaded("Aux");
+        EXPECT_TRUE(appcore::LoadComponentFile(loaded, chosen));
+        EXPECT_EQ(loaded.GetName(), row.file);
+    }
+    EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front().toStdString();
+}
+
+// A name typed where a file of that very name and one with the kind's
+// extension both exist: the question is about the file with the extension,
+// and that file alone is written after Yes; after No nothing is written.
 TEST_F(ProgramFileDialogsTest, TheSaveQuestionNamesTheFileWritten) {
-    std::ofstream(m_folder / "plainfile") << "a file of no kind";
-    std::ofstream(m_folder / "plainfile.exc") << "the earlier exchanger";
-    components::CHeatExchanger exchanger("Cond 1");
-    exchanger.FindIntegerVariable("PlateNumberPlates")->value = 30;
-    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
-        SCOPED_TRACE(answer == QMessageBox::Yes ? "yes" : "no");
-        FileDialogBoxes boxes(answer);
-        TypeIntoNextFileDialog typing(QStringLiteral("plainfile"));
-        SaveComponentFile(
-            exchanger, [] { return true; }, m_files, appcore::ExchangerFileType());
-        ASSERT_EQ(boxes.texts.size(), 1u);
-        EXPECT_EQ(boxes.texts[0].toStdString(), "plainfile.exc already exists.\nDo you want to replace it?");
-        EXPECT_EQ(FileBytes(m_folder / "plainfile"), "a file of no kind");
-        components::CHeatExchanger written("");
-        if (answer == QMessageBox::No) {
-            EXPECT_EQ(FileBytes(m_folder / "plainfile.exc"), "the earlier exchanger");
-        } else {
-            ASSERT_EQ(written.LoadFromFile((m_folder / "plainfile.exc").string()), 0);
-            EXPECT_EQ(written.FindIntegerVariable("PlateNumberPlates")->value, 30);
+    for (const std::string name : {"plainfile", "Anlage R-410A 3.5 kW"}) {
+        std::ofstream(m_folder / name) << "a file of no kind";
+        std::ofstream(m_folder / (name + ".exc")) << "the earlier exchanger";
+        components::CHeatExchanger exchanger("Cond 1");
+        exchanger.FindIntegerVariable("PlateNumberPlates")->value = 30;
+        for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+            SCOPED_TRACE(name + (answer == QMessageBox::Yes ? ", yes" : ", no"));
+            FileDialogBoxes boxes(answer);
+            TypeIntoNextFileDialog typing(QString::fromStdString(name));
+            SaveComponentFile(
+                exchanger, [] { return true; }, m_files, appcore::ExchangerFileType());
+            ASSERT_EQ(boxes.texts.size(), 1u);
+            EXPECT_EQ(boxes.texts[0].toStdString(), name + ".exc already exists.\nDo you want to replace it?");
+            EXPECT_EQ(FileBytes(m_folder / name), "a file of no kind");
+            components::CHeatExchanger written("");
+            if (answer == QMessageBox::No) {
+                EXPECT_EQ(FileBytes(m_folder / (name + ".exc")), "the earlier exchanger");
+            } else {
+                ASSERT_EQ(written.LoadFromFile((m_folder / (name + ".exc")).string()), 0);
+                EXPECT_EQ(written.FindIntegerVariable("PlateNumberPlates")->value, 30);
+            }
         }
     }
 }

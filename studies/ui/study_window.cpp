@@ -47,9 +47,7 @@ bool CStudyWindow::SaveChangesFirst() { return m_document.SaveModified(); }
 
 std::string CStudyWindow::TitleOfDocument() const { return m_document.GetTitle(); }
 
-void CStudyWindow::RetitleDocument(const std::string& title) {
-    shell::SetViewDocumentTitle(this, m_document, title);
-}
+void CStudyWindow::RetitleDocument(const std::string& path) { shell::SetViewDocumentPath(this, m_document, path); }
 
 void CStudyWindow::MarkModified(bool modified) { m_document.SetModifiedFlag(modified); }
 

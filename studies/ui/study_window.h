@@ -67,7 +67,8 @@ protected:
     const fluids::CRefrigerantDatabase& Database() const { return m_database; }
 
     std::string TitleOfDocument() const;
-    void RetitleDocument(const std::string& title);
+    // The document shows the file at `path` (the file system's name).
+    void RetitleDocument(const std::string& path);
     void MarkModified(bool modified);
     // The document's question on unsaved changes: false when the study must
     // stay.
@@ -96,7 +97,7 @@ class CStudyWindowFor : public CStudyWindow, public Host {
 
 public:
     std::string DocumentTitle() const override { return TitleOfDocument(); }
-    void SetDocumentTitle(const std::string& title) override { RetitleDocument(title); }
+    void SetDocumentTitle(const std::string& path) override { RetitleDocument(path); }
     void SetModified(bool modified) override { MarkModified(modified); }
     void CloseWindow() override { CloseFrame(); }
     bool SaveModified() override { return SaveChangesFirst(); }

@@ -1,6 +1,6 @@
 #include "studies/ui/theoretical_calculation.h"
 
-#include <QDir>
+#include <QString>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -8,7 +8,6 @@
 #include "desktop/results/results_opener.h"
 #include "appcore/command_ids.h"
 #include "desktop/shell/document_opener.h"
-#include "desktop/ui/qt_text.h"
 #include "framework/calyx_exception.h"
 #include "framework/execution_log_reader.h"
 #include "framework/messages.h"
@@ -56,7 +55,8 @@ CTheoreticalCalculation::CTheoreticalCalculation(CTheoreticalCycle& study, ViewS
 
 int CTheoreticalCalculation::RunInDialog(const std::string& title, int cases) {
     CExecutionDlg dialog(m_dialogParent);
-    const QString program = QDir::current().absoluteFilePath(QString::fromLatin1(kKestrelProgram));
+    // From the current folder: its name may hold bytes that a QString cannot.
+    const QString program = QStringLiteral("./") + QString::fromLatin1(kKestrelProgram);
     return dialog.Run(title, cases, program, kKestrelShownName);
 }
 
@@ -72,7 +72,8 @@ void CTheoreticalCalculation::OnCalculate() {
         return;
     }
     // Stale files of an earlier run must not pass for this run's.
-    const std::string folder = ui::pathFromQString(QDir::currentPath());
+    std::error_code error;
+    const std::string folder = std::filesystem::current_path(error).string();
     RemoveFileAnyCase(folder, framework::kExecutionLogName);
     RemoveFileAnyCase(folder, kSummaryFileName);
 

@@ -151,6 +151,25 @@ TEST_F(CalculationTest, DefaultStudyCalculatesToAResultsWindow) {
     EXPECT_FALSE(calculation.isEnabled(appcore::cmd::kLastResults));
 }
 
+// A data folder an older tool named in Windows-1252 ("K\xE4lte alt"), which
+// is no UTF-8: the run is solved there all the same, its files found.
+TEST_F(CalculationTest, ARunFolderWhoseNameIsNotUtf8IsSolvedThere) {
+    const fs::path bin = m_folder.Bin().parent_path() / "K\xE4lte alt" / "bin";
+    fs::create_directories(bin);
+    m_folder.LinkStagedSolver(bin);
+    fs::current_path(bin);
+    CTheoreticalCalculation calculation(m_study, steps());
+    scriptRun("c1");
+    calculation.OnCalculate();
+    EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
+    EXPECT_TRUE(m_end.view);
+    EXPECT_EQ(m_end.solved, QStringLiteral("1"));
+    ASSERT_NE(m_study.GetResults(), nullptr);
+    EXPECT_EQ(m_study.GetResults()->GetCaseCount(), 1);
+    EXPECT_TRUE(fs::exists(bin / CTheoreticalCycle::kInputFileName));
+    EXPECT_EQ(m_opener.frames.size(), 1u);
+}
+
 TEST_F(CalculationTest, ParametricStudyGivesTheInputsTable) {
     m_folder.LinkStagedSolver();
     m_study.FindIntegerVariable("TheoCycParametrics")->value = 1;

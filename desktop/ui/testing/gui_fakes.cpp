@@ -124,6 +124,12 @@ int ScriptedPresenter::AskYesNoUtf8(const std::string& caption, const std::strin
     return answer;
 }
 
+int ScriptedPresenter::AskYesNoCancelUtf8(const std::string& caption, const std::string& text) {
+    const int answer = AskYesNoCancel(caption, text);
+    boxes.back().utf8 = true;
+    return answer;
+}
+
 ScriptedDialogRunner::ScriptedDialogRunner() : m_previous(g_runner) { setDialogRunner(g_runner = this); }
 
 ScriptedDialogRunner::~ScriptedDialogRunner() { setDialogRunner(g_runner = m_previous); }

@@ -84,6 +84,7 @@ public:
     // Record the UTF-8 text as it is.
     void ShowPlainUtf8(const std::string& caption, const std::string& text) override;
     int AskYesNoUtf8(const std::string& caption, const std::string& text) override;
+    int AskYesNoCancelUtf8(const std::string& caption, const std::string& text) override;
 
     std::vector<Box> boxes;
     std::deque<int> answers;

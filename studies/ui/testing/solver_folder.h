@@ -25,14 +25,17 @@ public:
     SolverFolder(const SolverFolder&) = delete;
     SolverFolder& operator=(const SolverFolder&) = delete;
 
-    // The staged kestrel with its library and fluid files.
-    void LinkStagedSolver() const {
+    // The staged kestrel with its library and fluid files, in bin/ or in
+    // another folder.
+    void LinkStagedSolver(std::filesystem::path bin = {}) const {
         namespace fs = std::filesystem;
+        if (bin.empty())
+            bin = m_bin;
         const fs::path staged = fs::path(CALYX_DATA_DIR) / "bin";
         ASSERT_TRUE(fs::exists(staged / "kestrel")) << "kestrel is not staged in " << staged;
         for (const char* name : {"kestrel", "libfluidcore.so"})
-            fs::create_symlink(staged / name, m_bin / name);
-        fs::create_directory_symlink(staged / "Fluids_int", m_bin / "Fluids_int");
+            fs::create_symlink(staged / name, bin / name);
+        fs::create_directory_symlink(staged / "Fluids_int", bin / "Fluids_int");
     }
 
     // A shell script in the solver's place.
