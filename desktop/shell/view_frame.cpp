@@ -7,31 +7,34 @@
 
 namespace shell {
 
-void CloseViewFrame(QWidget* view) {
+namespace {
+
+// The child window around the view, or null while it has none.
+CChildFrame* FrameAround(QWidget* view) {
     for (QWidget* widget = view; widget != nullptr; widget = widget->parentWidget()) {
-        if (auto* frame = qobject_cast<CChildFrame*>(widget)) {
-            frame->close();
-            return;
-        }
+        if (auto* frame = qobject_cast<CChildFrame*>(widget)) return frame;
     }
+    return nullptr;
+}
+
+}  // namespace
+
+void CloseViewFrame(QWidget* view) {
+    if (CChildFrame* frame = FrameAround(view)) frame->close();
 }
 
 void SetViewDocumentTitle(QWidget* view, CDocument& document, const std::string& title) {
-    for (QWidget* widget = view; widget != nullptr; widget = widget->parentWidget()) {
-        if (auto* frame = qobject_cast<CChildFrame*>(widget)) {
-            frame->SetDocumentTitle(title);
-            return;
-        }
+    if (CChildFrame* frame = FrameAround(view)) {
+        frame->SetDocumentTitle(title);
+        return;
     }
     document.SetTitle(title);
 }
 
 void SetViewDocumentPath(QWidget* view, CDocument& document, const std::string& path) {
-    for (QWidget* widget = view; widget != nullptr; widget = widget->parentWidget()) {
-        if (auto* frame = qobject_cast<CChildFrame*>(widget)) {
-            frame->SetDocumentPath(path);
-            return;
-        }
+    if (CChildFrame* frame = FrameAround(view)) {
+        frame->SetDocumentPath(path);
+        return;
     }
     document.SetPathName(path);
 }
