@@ -36,7 +36,7 @@
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/unit_systems.h"
-#include "appcore/real_cycle.h"
+#include "cycle/real_cycle.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "studies/ui/working_cycle_dlg.h"
 #include "studies/working_cycle_dialogs.h"
@@ -112,7 +112,7 @@ void Select(const QWidget& view, int id, const char* entry) {
 
 // The cycle as the engineer left it after defining its components.
 void WriteDefinedCycle(const std::string& path) {
-    appcore::CRealCycle cycle;
+    cycle::CRealCycle cycle;
     components::CHeatExchanger condenser("Roof coil");
     condenser.FindStringVariable("ExchangerType")->value = "Coil";
     condenser.FindIntegerVariable("Type")->value = studies::kCondenserRole;

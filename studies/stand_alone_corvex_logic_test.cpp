@@ -24,7 +24,7 @@
 #include "appcore/component_files.h"
 #include "appcore/document_files.h"
 #include "appcore/last_file_folder.h"
-#include "appcore/real_cycle.h"
+#include "cycle/real_cycle.h"
 #include "components/compressor.h"
 #include "studies/memory_grid_test_support.h"
 #include "studies/parametric_study_editor.h"
@@ -459,7 +459,7 @@ void SaveParametricCycleCondenser(const fs::path& path) {
     framework::ScopedContext context{
         {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits()),
          .presenter = &presenter}};
-    appcore::CRealCycle cycle;
+    cycle::CRealCycle cycle;
     components::CHeatExchanger roof("Roof unit");
     roof.FindStringVariable("ExchangerType")->value = "Corvex";
     cycle.GetExchangers()->AddCopy(roof);

@@ -13,8 +13,8 @@
 
 #include "desktop/controls/flex_grid.h"
 #include "desktop/controls/variable_edit.h"
-#include "desktop/results/results_view.h"
-#include "desktop/results/testing/fake_opener.h"
+#include "results/ui/results_view.h"
+#include "results/ui/testing/fake_opener.h"
 #include "desktop/shell/calyx_app.h"
 #include "desktop/shell/child_frame.h"
 #include "desktop/shell/doc_template.h"

@@ -30,7 +30,7 @@
 #include "appcore/command_target.h"
 #include "appcore/component_files.h"
 #include "appcore/last_file_folder.h"
-#include "appcore/real_cycle.h"
+#include "cycle/real_cycle.h"
 #include "components/compressor.h"
 #include "components/heat_exchanger.h"
 #include "fluids/staged_refrigerants_test_support.h"
@@ -227,9 +227,9 @@ const ChooserKind kChooserKinds[] = {
         [](shell::CDocument& document) {
             return std::make_unique<CTheoreticalCycleDlg>(document, fluids::testing::StagedRefrigerants());
         }),
-    StudyWindowKind<appcore::CRealCycle, CWorkingCycleDlg>(
+    StudyWindowKind<cycle::CRealCycle, CWorkingCycleDlg>(
         "working", ".rcf",
-        [](appcore::CRealCycle& cycle) { cycle.FindRealVariable("RealCycSubcooling")->value += 2.0; },
+        [](cycle::CRealCycle& cycle) { cycle.FindRealVariable("RealCycSubcooling")->value += 2.0; },
         [](shell::CDocument& document) {
             return std::make_unique<CWorkingCycleDlg>(document, fluids::testing::StagedRefrigerants(),
                                                       CycleDialogs());

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "desktop/results/testing/fake_opener.h"
+#include "results/ui/testing/fake_opener.h"
 #include "appcore/command_ids.h"
 #include "desktop/shell/document.h"
 #include "desktop/ui/testing/gui_fakes.h"

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "desktop/controls/variable_edit.h"
-#include "desktop/results/testing/fake_opener.h"
+#include "results/ui/testing/fake_opener.h"
 #include "desktop/shell/child_frame.h"
 #include "appcore/command_ids.h"
 #include "desktop/shell/document.h"
