@@ -1,6 +1,6 @@
 // Every form of the program against the component it binds: each row that
 // names a variable finds it there, of the type the form kit reads and
-// writes for the row (app/ui/form.h): a value edit by its binding, a check
+// writes for the row (forms/form.h): a value edit by its binding, a check
 // box or option an integer, a list a text, a caption or shown value any.
 // A row that misses binds, shows and stores nothing, and nothing else says
 // so. Every <x>_form.h of the source tree is in the table: a header added
