@@ -25,6 +25,7 @@
 
 #include <csignal>
 
+#include "app/program_windows.h"
 #include "desktop/shell/calyx_app.h"
 #include "desktop/shell/child_frame.h"
 #include "appcore/command_ids.h"
@@ -40,9 +41,13 @@ namespace shell {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::StartApp;
 using ui::testing::ScriptedDialogRunner;
 using ui::testing::ScriptedPresenter;
+
+// The application over the program's own windows.
+std::unique_ptr<testing::StartedApp> StartApp(const std::function<void(framework::CConfiguration&)>& configure = {}) {
+    return testing::StartApp(calyx::ProgramWindowTable(), configure);
+}
 
 std::vector<int> menuIds(const CMainFrame& frame) {
     std::vector<int> ids;

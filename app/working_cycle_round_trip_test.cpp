@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/program_windows.h"
 #include "desktop/shell/calyx_app.h"
 #include "desktop/shell/child_frame.h"
 #include "appcore/command_ids.h"
@@ -147,7 +148,7 @@ void WriteDefinedCycle(const std::string& path) {
 }
 
 TEST(WorkingCycleRoundTripTest, EveryDialogShowsTheSameValuesAfterSaveOpenAndImperialUnits) {
-    auto started = shell::testing::StartApp([](framework::CConfiguration& configuration) {
+    auto started = shell::testing::StartApp(calyx::ProgramWindowTable(), [](framework::CConfiguration& configuration) {
         configuration.SHOWPIPES = 1;
         configuration.SHOWRECUPERATOR = 1;
         configuration.SHOWCAPILLARYTUBE = 1;

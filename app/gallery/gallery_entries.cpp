@@ -2,6 +2,7 @@
 // shell's small dialogs (the Window menu's "Select Window" among them), the
 // shared controls, tab pages, printed pages and the solver animation.
 
+#include "app/program_windows.h"
 #include "desktop/controls/animated_picture.h"
 #include "app/gallery/controls_sample.h"
 #include "desktop/gallery/gallery.h"
@@ -17,7 +18,7 @@ namespace gallery {
 namespace {
 
 Shown mainWindow(const std::vector<const char*>& documents) {
-    auto started = std::shared_ptr<shell::testing::StartedApp>(shell::testing::StartApp().release());
+    auto started = std::shared_ptr<shell::testing::StartedApp>(shell::testing::StartApp(calyx::ProgramWindowTable()).release());
     for (const char* docName : documents)
         started->app->OpenDocument(docName);
     return {started, started->app->MainFrame()};

@@ -21,6 +21,7 @@
 #include "appcore/command_ids.h"
 #include "desktop/shell/document.h"
 #include "desktop/shell/document_opener.h"
+#include "desktop/shell/testing/shell_fixture.h"
 #include "desktop/ui/qt_text.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "fluids/property_study_test_support.h"
@@ -290,7 +291,8 @@ TEST(PropertyViewTest, AWindowGoesWithTheFocusInAnEdit) {
 TEST(PropertyViewTest, TheTemplatesMakeTheseViewsInPlaceOfTheirPlaceholders) {
     ViewGround ground;
     shell::TemplateRegistry registry;
-    shell::RegisterDocTemplates(registry);
+    for (const char* docName : {"Saturation", "Superheated", "Working"})
+        shell::testing::AddTemplate(registry, 0, docName, docName);
     RegisterPropertyViews(registry, TestDatabase());
     for (const char* docName : {"Saturation", "Superheated"}) {
         SCOPED_TRACE(docName);

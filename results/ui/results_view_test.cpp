@@ -390,8 +390,18 @@ TEST(ResultsViewTest, MoreThanAHundredCasesAreRefusedBeforeTheGraph) {
     EXPECT_EQ(presenter.boxes[0].text, appcore::kTooManyPointsText);
 }
 
+// The started application with the templates of the result windows.
+std::unique_ptr<shell::testing::StartedApp> startWithResultWindows(
+    const std::function<void(framework::CConfiguration&)>& configure = {}) {
+    auto started = shell::testing::StartApp(configure);
+    shell::testing::AddTemplate(started->app->Templates(), 162, "Theoretical Results", "Theoretical Results Document");
+    shell::testing::AddTemplate(started->app->Templates(), 163, "Working Results", "Working Results Document",
+                                [] { return std::make_unique<shell::CResultsDoc>(); });
+    return started;
+}
+
 TEST(ResultsViewTest, EscapeClosesTheWindowOnlyFromTheInnerTabs) {
-    auto started = shell::testing::StartApp();
+    auto started = startWithResultWindows();
     RegisterResultViews(started->app->Templates());
     ResultsContext context;
     shell::CMainFrame& frame = *started->app->MainFrame();
@@ -424,7 +434,7 @@ TEST(ResultsViewTest, EscapeClosesTheWindowOnlyFromTheInnerTabs) {
 }
 
 TEST(ResultsViewTest, F1InTheWindowIsItsOwnHelpNotTheMainWindows) {
-    auto started = shell::testing::StartApp([](framework::CConfiguration& c) { c.PROGRAMTITLE = "Calyx"; });
+    auto started = startWithResultWindows([](framework::CConfiguration& c) { c.PROGRAMTITLE = "Calyx"; });
     RegisterResultViews(started->app->Templates());
     ResultsContext context;
     QApplication::setActiveWindow(started->app->MainFrame());

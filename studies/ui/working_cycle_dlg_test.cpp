@@ -86,6 +86,7 @@ void AddThroughButtons(QWidget& view, RecordingDialogs& dialogs,
 TEST(WorkingCycleViewTest, NoCalculateWhileTheWindowIsActive) {
     auto started = shell::testing::StartApp();
     shell::CCalyxApp& app = *started->app;
+    shell::testing::AddTemplate(app.Templates(), 108, "Working", "Working Document");
     RecordingDialogs dialogs;
     RegisterWorkingCycleView(app.Templates(), fluids::testing::StagedRefrigerants(), dialogs);
     shell::CChildFrame* frame = app.OpenDocument("Working");
