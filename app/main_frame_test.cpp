@@ -25,6 +25,7 @@
 
 #include <csignal>
 
+#include "results/ui/results_doc.h"
 #include "app/program_windows.h"
 #include "desktop/shell/calyx_app.h"
 #include "desktop/shell/child_frame.h"
@@ -292,8 +293,8 @@ TEST(MainFrameTest, WindowsOpenByExactDocumentNameWithNumberedTitles) {
     results->SetDocumentTitle("Results - Working1");
     EXPECT_EQ(results->windowTitle(), QStringLiteral("Results - Working1"));
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Calyx - Results - Working1"));
-    ASSERT_NE(dynamic_cast<CResultsDoc*>(&results->GetDocument()), nullptr);
-    EXPECT_EQ(dynamic_cast<CResultsDoc&>(results->GetDocument()).m_pResultsSet, nullptr);
+    ASSERT_NE(dynamic_cast<results::CResultsDoc*>(&results->GetDocument()), nullptr);
+    EXPECT_EQ(dynamic_cast<results::CResultsDoc&>(results->GetDocument()).m_pResultsSet, nullptr);
 }
 
 TEST(MainFrameTest, QuitQuestionOnlyWhileDocumentsAreOpen) {

@@ -1,3 +1,4 @@
+#include "results/ui/results_doc.h"
 #include "app/program_windows.h"
 
 #include <QPainter>
@@ -66,7 +67,7 @@ shell::ProgramWindows makeTable() {
         {164, "Detailed", "Detailed Document"},
         {157, "Summary", "Summary Document"},
         {108, "Working", "Working Document"},
-        {163, "Working Results", "Working Results Document", [] { return std::make_unique<shell::CResultsDoc>(); }},
+        {163, "Working Results", "Working Results Document", [] { return std::make_unique<results::CResultsDoc>(); }},
         {109, "Saturation", "Saturation Document"},
         {110, "Superheated", "Superheated Document"},
         {106, "MX\xB2 Component", "StandCorvex Document"},

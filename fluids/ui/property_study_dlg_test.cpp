@@ -1,3 +1,4 @@
+#include "results/ui/results_doc.h"
 #include "fluids/ui/property_study_dlg.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ struct ViewGround {
     ViewGround() : scope({.unitSystems = &TestUnits()}) {
         TestUnits().SetCurrentSystem(0);
         opener.Add(
-            "Working Results", [] { return std::make_unique<shell::CResultsDoc>(); },
+            "Working Results", [] { return std::make_unique<results::CResultsDoc>(); },
             [](shell::CDocument& d) { return new SetTakingView(d); });
         document.SetTitle("Saturation1");
     }
@@ -153,8 +154,8 @@ TEST(SaturationViewTest, TheResultsWindowShowsEveryPointOfTheTable) {
     TestUnits().SetCurrentSystem(0);
     results::testing::FakeOpener opener;
     opener.Add(
-        "Working Results", [] { return std::make_unique<shell::CResultsDoc>(); },
-        [](shell::CDocument& d) { return new results::CResultsRealCycleDlg(static_cast<shell::CResultsDoc&>(d)); });
+        "Working Results", [] { return std::make_unique<results::CResultsDoc>(); },
+        [](shell::CDocument& d) { return new results::CResultsRealCycleDlg(static_cast<results::CResultsDoc&>(d)); });
     shell::CCalyxDoc document;
     document.SetTitle("Saturation1");
     CSaturationFV view(document, TestDatabase());

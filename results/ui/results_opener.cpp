@@ -1,3 +1,4 @@
+#include "results/ui/results_doc.h"
 #include "results/ui/results_opener.h"
 
 #include "desktop/shell/child_frame.h"
@@ -18,7 +19,7 @@ shell::CChildFrame* OpenResultsWindow(const std::function<void(framework::CResul
     shell::CChildFrame* frame = opener->OpenDocument("Working Results");
     if (frame == nullptr)
         return nullptr;
-    auto* document = dynamic_cast<shell::CResultsDoc*>(&frame->GetDocument());
+    auto* document = dynamic_cast<results::CResultsDoc*>(&frame->GetDocument());
     if (document == nullptr)
         return frame;
     document->m_pResultsSet = set.get();

@@ -1,3 +1,4 @@
+#include "results/ui/results_doc.h"
 #include "results/ui/results_opener.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +18,9 @@ using namespace results::testing;
 TEST(ResultsOpenerTest, TheViewTakesAnExactCopyAndTheWindowIsTitled) {
     FakeOpener opener;
     opener.Add(
-        "Working Results", [] { return std::make_unique<shell::CResultsDoc>(); },
+        "Working Results", [] { return std::make_unique<results::CResultsDoc>(); },
         [](shell::CDocument& document) {
-            return new CResultsRealCycleDlg(static_cast<shell::CResultsDoc&>(document));
+            return new CResultsRealCycleDlg(static_cast<results::CResultsDoc&>(document));
         });
     const auto source = MakeCycleResults();
 
@@ -33,7 +34,7 @@ TEST(ResultsOpenerTest, TheViewTakesAnExactCopyAndTheWindowIsTitled) {
     const framework::CResultsSet* set = view->ResultsSet();
     ASSERT_NE(set, nullptr);
     EXPECT_NE(set, source.get());
-    EXPECT_EQ(static_cast<shell::CResultsDoc&>(frame->GetDocument()).m_pResultsSet, set);
+    EXPECT_EQ(static_cast<results::CResultsDoc&>(frame->GetDocument()).m_pResultsSet, set);
     EXPECT_EQ(set->GetName(), "RealCycle");
     ASSERT_EQ(set->GetNodes().size(), 3u);
     EXPECT_EQ(view->Tabs()->GetItemCount(), 3);
@@ -45,7 +46,7 @@ TEST(ResultsOpenerTest, TheViewTakesAnExactCopyAndTheWindowIsTitled) {
 
 TEST(ResultsOpenerTest, NothingOpensWhenTheFillFailsOrThereIsNoWindow) {
     FakeOpener opener;
-    opener.Add("Working Results", [] { return std::make_unique<shell::CResultsDoc>(); });
+    opener.Add("Working Results", [] { return std::make_unique<results::CResultsDoc>(); });
     EXPECT_THROW(OpenResultsWindow([](framework::CResultsSet&) { throw std::runtime_error("damaged"); }, "W"),
                  std::runtime_error);
     EXPECT_TRUE(opener.opened.empty());
@@ -54,7 +55,7 @@ TEST(ResultsOpenerTest, NothingOpensWhenTheFillFailsOrThereIsNoWindow) {
     // the document (the sanitizer would see it leak otherwise).
     shell::CChildFrame* frame = OpenResultsWindow(*MakeCycleResults(), "W");
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(static_cast<shell::CResultsDoc&>(frame->GetDocument()).m_pResultsSet, nullptr);
+    EXPECT_EQ(static_cast<results::CResultsDoc&>(frame->GetDocument()).m_pResultsSet, nullptr);
 
     FakeOpener none;
     EXPECT_EQ(OpenResultsWindow(*MakeCycleResults(), "W"), nullptr);

@@ -1,3 +1,4 @@
+#include "results/ui/results_doc.h"
 #include "results/ui/results_view.h"
 
 #include <QKeyEvent>
@@ -32,7 +33,7 @@ constexpr int kFormHeight = 470;
 
 }  // namespace
 
-CResultsRealCycleDlg::CResultsRealCycleDlg(shell::CResultsDoc& document, QWidget* parent)
+CResultsRealCycleDlg::CResultsRealCycleDlg(results::CResultsDoc& document, QWidget* parent)
     : QWidget(parent),
       m_document(document),
       m_tabs(new controls::CPageTabCtrl(this)),

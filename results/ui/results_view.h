@@ -27,16 +27,14 @@ class CMsflexgrid1;
 class CPageTabCtrl;
 }  // namespace controls
 
-namespace shell {
-class CResultsDoc;
-}
-
 namespace results {
+
+class CResultsDoc;
 
 class CResultsRealCycleDlg : public QWidget, public appcore::CommandTarget, public shell::UpdatableView {
     Q_OBJECT
 public:
-    explicit CResultsRealCycleDlg(shell::CResultsDoc& document, QWidget* parent = nullptr);
+    explicit CResultsRealCycleDlg(results::CResultsDoc& document, QWidget* parent = nullptr);
     ~CResultsRealCycleDlg() override;
 
     // Takes the document's set (once) and builds the pages.
@@ -72,7 +70,7 @@ private:
     void BuildPages();
     std::string HelpTopic() const;
 
-    shell::CResultsDoc& m_document;
+    results::CResultsDoc& m_document;
     std::unique_ptr<framework::CResultsSet> m_set;
     controls::CPageTabCtrl* m_tabs;
     QLabel* m_parameterNote;

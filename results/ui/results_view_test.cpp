@@ -1,3 +1,4 @@
+#include "results/ui/results_doc.h"
 #include "results/ui/results_view.h"
 
 #include <QLabel>
@@ -396,7 +397,7 @@ std::unique_ptr<shell::testing::StartedApp> startWithResultWindows(
     auto started = shell::testing::StartApp(configure);
     shell::testing::AddTemplate(started->app->Templates(), 162, "Theoretical Results", "Theoretical Results Document");
     shell::testing::AddTemplate(started->app->Templates(), 163, "Working Results", "Working Results Document",
-                                [] { return std::make_unique<shell::CResultsDoc>(); });
+                                [] { return std::make_unique<results::CResultsDoc>(); });
     return started;
 }
 

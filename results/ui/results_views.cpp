@@ -1,3 +1,4 @@
+#include "results/ui/results_doc.h"
 #include "results/ui/results_views.h"
 
 #include "results/ui/results_view.h"
@@ -9,7 +10,7 @@ namespace results {
 
 void RegisterResultViews(shell::TemplateRegistry& registry) {
     registry.Get("Working Results").SetViewFactory([](shell::CDocument& document) -> QWidget* {
-        return new CResultsRealCycleDlg(static_cast<shell::CResultsDoc&>(document));
+        return new CResultsRealCycleDlg(static_cast<results::CResultsDoc&>(document));
     });
     registry.Get("Theoretical Results").SetViewFactory([](shell::CDocument& document) -> QWidget* {
         auto* view = new CTheoreticalResultsDlg(document);

@@ -1,6 +1,7 @@
 // Calculate and Last Results of a theoretical-cycle study: the real solver
 // in a bin/ folder of the test's own for what the solver does, stand-in
 // scripts for the failures it cannot be made to show.
+#include "results/ui/results_doc.h"
 #include "studies/ui/theoretical_calculation.h"
 
 #include <QLabel>
@@ -64,7 +65,7 @@ class CalculationTest : public ::testing::Test {
 protected:
     CalculationTest() {
         m_opener.Add(
-            "Working Results", [] { return std::make_unique<shell::CResultsDoc>(); },
+            "Working Results", [] { return std::make_unique<results::CResultsDoc>(); },
             [](shell::CDocument& document) { return new SetTakingView(document); });
     }
 

@@ -4,6 +4,7 @@
 // about dropped parameters, the checks before Calculate, a parametric study
 // solved by the staged solver, and documents opened with their locks and
 // results.
+#include "results/ui/results_doc.h"
 #include "studies/ui/theoretical_cycle_dlg.h"
 
 #include <QCheckBox>
@@ -81,7 +82,7 @@ protected:
         : m_context({.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}) {
         m_document.SetTitle("Theo1");
         m_opener.Add(
-            "Working Results", [] { return std::make_unique<shell::CResultsDoc>(); },
+            "Working Results", [] { return std::make_unique<results::CResultsDoc>(); },
             [](shell::CDocument& document) { return new SetTakingView(document); });
         appcore::LastFileFolder().clear();
         m_view = std::make_unique<CTheoreticalCycleDlg>(m_document, fluids::testing::StagedRefrigerants());

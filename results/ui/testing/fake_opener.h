@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "results/ui/results_doc.h"
 #include "results/ui/results_opener.h"
 #include "desktop/shell/child_frame.h"
 #include "desktop/shell/document.h"
@@ -59,12 +60,12 @@ private:
 // document's set over on its update, as the results view does.
 class SetTakingView : public QWidget, public shell::UpdatableView {
 public:
-    explicit SetTakingView(shell::CDocument& document) : m_document(static_cast<shell::CResultsDoc&>(document)) {}
+    explicit SetTakingView(shell::CDocument& document) : m_document(static_cast<results::CResultsDoc&>(document)) {}
     void OnUpdate() override { set.reset(m_document.m_pResultsSet); }
     std::unique_ptr<framework::CResultsSet> set;
 
 private:
-    shell::CResultsDoc& m_document;
+    results::CResultsDoc& m_document;
 };
 
 // The document of a detail window as the detail views keep it.

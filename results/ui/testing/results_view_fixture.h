@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "results/ui/results_doc.h"
 #include "results/ui/results_view.h"
 #include "desktop/shell/document.h"
 #include "framework/context.h"
@@ -38,7 +39,7 @@ struct OpenedView {
         view->OnUpdate();
         view->show();
     }
-    shell::CResultsDoc document;
+    results::CResultsDoc document;
     std::unique_ptr<CResultsRealCycleDlg> view;
 };
 
