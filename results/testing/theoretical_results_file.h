@@ -13,8 +13,8 @@ using framework::testing::kNone;
 using framework::testing::kTemperature;
 
 // One block of ten lines, with the line end given.
-inline std::string block(const std::string& name, int unitKind, const std::string& kind, const std::string& plottable,
-                  const std::string& values, const char* end = "\n") {
+inline std::string block(const std::string& name, int unitKind, const std::string& kind,
+                         const std::string& plottable, const std::string& values, const char* end = "\n") {
     std::string text;
     for (const std::string& line :
          {std::string("'Variable'"), name, std::string("'Units'"), std::to_string(unitKind), std::string("'Type'"),

@@ -395,7 +395,8 @@ TEST(ResultsViewTest, MoreThanAHundredCasesAreRefusedBeforeTheGraph) {
 std::unique_ptr<shell::testing::StartedApp> startWithResultWindows(
     const std::function<void(framework::CConfiguration&)>& configure = {}) {
     auto started = shell::testing::StartApp(configure);
-    shell::testing::AddTemplate(started->app->Templates(), 162, "Theoretical Results", "Theoretical Results Document");
+    shell::testing::AddTemplate(started->app->Templates(), 162, "Theoretical Results",
+                                "Theoretical Results Document");
     shell::testing::AddTemplate(started->app->Templates(), 163, "Working Results", "Working Results Document",
                                 [] { return std::make_unique<results::CResultsDoc>(); });
     return started;

@@ -47,8 +47,8 @@ protected:
         fs::copy(CALYX_DATA_DIR "/help", m_help, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         shell::testing::AddTemplate(m_started->app->Templates(), 105, "Theoretical", "Theoretical Document")
             .SetViewFactory([](shell::CDocument& document) {
-            return new CTheoreticalCycleDlg(document, fluids::testing::StagedRefrigerants());
-        });
+                return new CTheoreticalCycleDlg(document, fluids::testing::StagedRefrigerants());
+            });
         shell::CMainFrame& frame = *m_started->app->MainFrame();
         m_view = m_started->app->OpenDocument("Theoretical")->GetView();
         frame.activateWindow();
