@@ -4,6 +4,7 @@
 // window edits no file of the kit.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,7 +12,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/program_windows.h"
@@ -47,6 +47,17 @@ std::string escaped(const std::string& text) {
     return out;
 }
 
+// Whether the text holds the name as a whole word.
+bool namesWord(const std::string& text, const std::string& name) {
+    const auto wordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        if ((at == 0 || !wordChar(text[at - 1])) && (end == text.size() || !wordChar(text[end])))
+            return true;
+    }
+    return false;
+}
+
 // The names of the command ids (appcore/command_ids.h), by id.
 std::map<int, std::vector<std::string>> commandNames() {
     std::map<int, std::vector<std::string>> names;
@@ -80,12 +91,12 @@ TEST(ProgramWindowsTest, NoFileOfTheDesktopKitNamesAWindowOfTheProgram) {
             quotedNames.push_back('"' + escaped(row.docName) + '"');
     }
     const std::map<int, std::vector<std::string>> names = commandNames();
-    std::vector<std::pair<std::string, std::regex>> commands;
+    std::vector<std::string> commands;
     const auto addCommand = [&](int id) {
         const auto found = names.find(id);
         ASSERT_NE(found, names.end()) << "command " << id << " is not in appcore/command_ids.h";
         for (const std::string& name : found->second)
-            commands.emplace_back(name, std::regex("\\b" + name + "\\b"));
+            commands.push_back(name);
     };
     for (const shell::MenuOfWindows& menu : table.menus) {
         for (const shell::WindowCommand& window : menu.windows) {
@@ -108,8 +119,8 @@ TEST(ProgramWindowsTest, NoFileOfTheDesktopKitNamesAWindowOfTheProgram) {
         const std::string relative = fs::relative(entry.path(), kSourceRoot).string();
         for (const std::string& quoted : quotedNames)
             EXPECT_EQ(text.find(quoted), std::string::npos) << relative << " names the window " << quoted;
-        for (const auto& [name, command] : commands)
-            EXPECT_FALSE(std::regex_search(text, command)) << relative << " names the window command " << name;
+        for (const std::string& name : commands)
+            EXPECT_FALSE(namesWord(text, name)) << relative << " names the window command " << name;
     }
     EXPECT_GT(files, 50) << "the desktop kit was not found under " << kSourceRoot;
 }
