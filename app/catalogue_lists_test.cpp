@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "appcore/real_cycle.h"
+#include "cycle/real_cycle.h"
 #include "components/four_way_valve.h"
 #include "components/heat_exchanger.h"
 #include "components/pipe.h"
@@ -52,7 +52,7 @@ struct Opening {
     framework::CConfiguration configuration;
     framework::testing::RecordingPresenter presenter{false};
     framework::ScopedContext context;
-    std::unique_ptr<appcore::CRealCycle> cycle = std::make_unique<appcore::CRealCycle>();
+    std::unique_ptr<cycle::CRealCycle> cycle = std::make_unique<cycle::CRealCycle>();
 };
 
 // One list of one dialog over a component of its own: Open(system, choose)

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_windows.h"
 #include "desktop/shell/calyx_app.h"
 #include "desktop/shell/child_frame.h"
 #include "desktop/shell/document.h"
@@ -62,7 +63,7 @@ protected:
         appcore::LastFileFolder().clear();
         fs::create_directories(m_projects);
         fs::current_path(m_projects);
-        m_started = shell::testing::StartApp([](framework::CConfiguration& configuration) {
+        m_started = shell::testing::StartApp(calyx::ProgramWindowTable(), [](framework::CConfiguration& configuration) {
             configuration.SHOWTHEOCYCLE = 1;
             configuration.SHOWSTANDALONECORVEX = 1;
         });

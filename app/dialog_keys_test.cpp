@@ -40,8 +40,8 @@
 #include "framework/context.h"
 #include "framework/settings_files.h"
 #include "appcore/last_file_folder.h"
-#include "appcore/real_cycle.h"
-#include "appcore/real_cycle_lists.h"
+#include "cycle/real_cycle.h"
+#include "cycle/real_cycle_lists.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "testing/scoped_value.h"
 
@@ -120,7 +120,7 @@ private:
     framework::ScopedContext m_context{{.unitSystems = &m_units, .configuration = &m_configuration}};
     testing::ScopedValue<std::unique_ptr<components::CMaterialList>> m_materials{
         components::theMaterialList, compressor::testing::DefaultMaterials()};
-    appcore::CExchangerList m_list{"Exchangers List"};
+    cycle::CExchangerList m_list{"Exchangers List"};
     components::CHeatExchanger m_exchanger{""};
     std::string m_evaporator = "Evaporator 1";
     std::string m_condenser = "Condenser 2";
@@ -207,7 +207,7 @@ private:
     framework::ScopedContext m_context{
         {.unitSystems = const_cast<framework::CUnitSystems*>(
              &compressor::testing::StagedUnits(compressor::testing::kInternational))}};
-    appcore::CCompressorList m_list{"Compressors List"};
+    cycle::CCompressorList m_list{"Compressors List"};
     components::CCompressor m_compressor{""};
 };
 
@@ -240,7 +240,7 @@ private:
     framework::ScopedContext m_context{{.unitSystems = const_cast<framework::CUnitSystems*>(
                                             &compressor::testing::StagedUnits(compressor::testing::kInternational)),
                                         .configuration = &m_configuration}};
-    std::unique_ptr<appcore::CRealCycle> m_cycle = std::make_unique<appcore::CRealCycle>();
+    std::unique_ptr<cycle::CRealCycle> m_cycle = std::make_unique<cycle::CRealCycle>();
 };
 
 struct DialogRow {

@@ -1,6 +1,6 @@
 // Every form of the program against the component it binds: each row that
 // names a variable finds it there, of the type the form kit reads and
-// writes for the row (app/ui/form.h): a value edit by its binding, a check
+// writes for the row (forms/form.h): a value edit by its binding, a check
 // box or option an integer, a list a text, a caption or shown value any.
 // A row that misses binds, shows and stores nothing, and nothing else says
 // so. Every <x>_form.h of the source tree is in the table: a header added
@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "forms/form.h"
-#include "appcore/real_cycle.h"
+#include "cycle/real_cycle.h"
 #include "components/capillary_tube.h"
 #include "components/compressor.h"
 #include "components/four_way_valve.h"
@@ -146,7 +146,7 @@ std::function<std::unique_ptr<CComponent>()> MakeStudy() {
 // the check box on each section's frame puts it in the cycle.
 const CComponent& AccessoriesPart(const CComponent& whole, const forms::FormControl& row) {
     using namespace compressor::accessories_form;
-    const auto& cycle = static_cast<const appcore::CRealCycle&>(whole);
+    const auto& cycle = static_cast<const cycle::CRealCycle&>(whole);
     if (row.id == kLiquidSuctionCheck || row.id == kValveCheck)
         return cycle;
     if (row.id / 100 == 26)
@@ -178,7 +178,7 @@ const std::vector<BoundForm>& Forms() {
         {"studies/theoretical_cycle_form.h", "theoretical cycle", &theoretical_cycle_form::kTheoreticalCycleForm,
          MakeStudy<CTheoreticalCycle>()},
         {"studies/working_cycle_form.h", "working cycle", &working_cycle_form::kWorkingCycleForm,
-         MakeStudy<appcore::CRealCycle>()},
+         MakeStudy<cycle::CRealCycle>()},
         {"studies/stand_alone_corvex_form.h",
          "stand-alone exchanger",
          &stand_alone_corvex_form::kStandAloneCorvexForm,
@@ -190,7 +190,7 @@ const std::vector<BoundForm>& Forms() {
         {"dialogs/compressor/accessories_form.h",
          "accessories",
          &compressor::accessories_form::kAccessoriesForm,
-         MakeStudy<appcore::CRealCycle>(),
+         MakeStudy<cycle::CRealCycle>(),
          AccessoriesPart,
          // The valve's suction diameter is typed or chosen as a length.
          {{compressor::accessories_form::kSuctionInletDiameterList, forms::Binding::Real}}},

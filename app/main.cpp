@@ -1,4 +1,4 @@
-// calyx: the desktop program. Registers the nine document templates with
+// calyx: the desktop program. Registers the templates of its windows with
 // the views the program has, then starts up and runs.
 
 #include <QApplication>
@@ -9,6 +9,7 @@
 #include "desktop/shell/component_catalogues.h"
 #include "desktop/shell/doc_template.h"
 #include "desktop/ui/desktop_seams.h"
+#include "app/program_windows.h"
 #include "app/views.h"
 #include "fluids/ui/database_loader.h"
 #include "fluids/refrigerant_database.h"
@@ -24,8 +25,8 @@ int main(int argc, char** argv) {
     shell::DesktopStartupEnvironment environment;
     fluids::DatabaseFluidLoader fluids;
     shell::ComponentCatalogues catalogues;
-    shell::CCalyxApp calyx(environment, fluids, catalogues);
-    shell::RegisterDocTemplates(calyx.Templates());
+    shell::CCalyxApp calyx(calyx::ProgramWindowTable(), environment, fluids, catalogues);
+    shell::RegisterDocTemplates(calyx.Templates(), calyx::ProgramWindowTable());
     try {
         calyx::RegisterViews(calyx.Templates(), fluids::theRefrigerantDatabase);
     } catch (const shell::TemplateNotFound& error) {

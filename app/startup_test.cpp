@@ -212,8 +212,9 @@ TEST_F(StartupTest, EachFailureShowsItsTextAndEnds) {
         CalyxStartup startup(environment, shell, fluids, catalogues);
         struct sigaction ignore = {}, inherited = {};
         ignore.sa_handler = SIG_IGN;
-        if (row.childSignalIgnored)
+        if (row.childSignalIgnored) {
             ASSERT_EQ(sigaction(SIGCHLD, &ignore, &inherited), 0);
+        }
         const bool started = startup.Run();
         if (row.childSignalIgnored)
             sigaction(SIGCHLD, &inherited, nullptr);

@@ -1,7 +1,7 @@
 #include "app/views.h"
 
-#include "desktop/results/detail_views.h"
-#include "desktop/results/results_views.h"
+#include "results/ui/detail_views.h"
+#include "results/ui/results_views.h"
 #include "app/working_cycle_dialogs.h"
 #include "fluids/ui/property_study_dlg.h"
 #include "studies/ui/stand_alone_corvex_fv.h"

@@ -1,5 +1,6 @@
 // The program's registrations: every view finds its template, and one that
 // finds none stops the start with the name it looked for.
+#include "app/program_windows.h"
 #include "app/views.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ namespace {
 TEST(ViewsTest, EveryRegistrationFindsItsTemplate) {
     const fluids::CRefrigerantDatabase database;
     shell::TemplateRegistry registry;
-    shell::RegisterDocTemplates(registry);
+    shell::RegisterDocTemplates(registry, ProgramWindowTable());
     ASSERT_NO_THROW(RegisterViews(registry, database));
     // The study windows that came last have their views (the shell gives
     // its templates none).
@@ -36,7 +37,7 @@ TEST(ViewsTest, EveryRegistrationFindsItsTemplate) {
 TEST(ViewsTest, ARegistrationThatFindsNoTemplateIsAnError) {
     const fluids::CRefrigerantDatabase database;
     shell::TemplateRegistry full;
-    shell::RegisterDocTemplates(full);
+    shell::RegisterDocTemplates(full, ProgramWindowTable());
     for (const auto& missing : full.Templates()) {
         const std::string docName = missing->GetDocName();
         SCOPED_TRACE(docName);

@@ -20,12 +20,12 @@ namespace calyx {
 
 class ProgramWorkingCycleDialogs : public studies::WorkingCycleDialogs {
 public:
-    int DefineExchanger(components::CHeatExchanger& exchanger, appcore::CExchangerList& exchangers, bool parametric,
+    int DefineExchanger(components::CHeatExchanger& exchanger, cycle::CExchangerList& exchangers, bool parametric,
                         const studies::TubeSizes& tubeSizes) override {
         exchangers::CHeatExchangerDlg dialog;
         return dialog.Define(&exchanger, exchangers, parametric, tubeSizes);
     }
-    int ModifyExchanger(components::CHeatExchanger& copy, appcore::CExchangerList& exchangers,
+    int ModifyExchanger(components::CHeatExchanger& copy, cycle::CExchangerList& exchangers,
                         const std::string& evaporator, const std::string& condenser, int role, bool parametric,
                         const studies::TubeSizes& tubeSizes) override {
         // The dialog may rename them for its type dialog; the view reads its own.
@@ -34,14 +34,14 @@ public:
         return dialog.Modify(&copy, exchangers, &evaporatorName, &condenserName, role, parametric, tubeSizes);
     }
     int ViewModifyExchangers(std::unique_ptr<components::CHeatExchanger>& edited,
-                             appcore::CExchangerList& exchangers, std::string& chosenName, bool parametric,
+                             cycle::CExchangerList& exchangers, std::string& chosenName, bool parametric,
                              const std::string& evaporator, const std::string& condenser,
                              const studies::TubeSizes& tubeSizes) override {
         std::string evaporatorName = evaporator, condenserName = condenser;
         exchangers::CViewModifyExchDlg dialog;
         return dialog.Define(edited, &exchangers, &chosenName, parametric, &evaporatorName, &condenserName, &tubeSizes);
     }
-    int DefineCompressor(components::CCompressor& compressor, appcore::CCompressorList& compressors,
+    int DefineCompressor(components::CCompressor& compressor, cycle::CCompressorList& compressors,
                          bool parametric, const std::string& refrigerant, int mode) override {
         compressor::CCompressorDefDlg dialog;
         return dialog.Define(&compressor, &compressors, parametric, refrigerant, mode);
@@ -54,7 +54,7 @@ public:
         compressor::CShortTubeDialog dialog;
         return dialog.Define(&tube, parametric);
     }
-    int DefineAccessories(appcore::CRealCycle& cycle, bool parametric) override {
+    int DefineAccessories(cycle::CRealCycle& cycle, bool parametric) override {
         compressor::CAccesoriesDefDlg dialog;
         return dialog.Define(&cycle, parametric ? 1 : 0);
     }

@@ -1,5 +1,6 @@
 // The working-cycle window of the started program opens the real dialogs of
 // its compressors, expansion devices and exchangers, not their stand-ins.
+#include "app/program_windows.h"
 #include "app/working_cycle_dialogs.h"
 
 #include <QAbstractButton>
@@ -47,7 +48,7 @@ T* Control(QWidget& view, int id) {
 }
 
 TEST(ProgramWorkingCycleDialogsTest, TheExpansionDevicesOpenTheirOwnDialogs) {
-    auto started = shell::testing::StartApp();
+    auto started = shell::testing::StartApp(calyx::ProgramWindowTable());
     const fluids::CRefrigerantDatabase database;
     studies::CWorkingCycleDlg* view = OpenWorkingCycle(*started, database);
     ASSERT_NE(view, nullptr);
@@ -88,7 +89,7 @@ void AddConstantTemperatureCondenser(ui::testing::ScriptedDialogRunner& runner, 
 }
 
 TEST(ProgramWorkingCycleDialogsTest, AddAndModifyOpenTheDefinitionDialog) {
-    auto started = shell::testing::StartApp();
+    auto started = shell::testing::StartApp(calyx::ProgramWindowTable());
     const fluids::CRefrigerantDatabase database;
     studies::CWorkingCycleDlg* view = OpenWorkingCycle(*started, database);
     ASSERT_NE(view, nullptr);
@@ -120,7 +121,7 @@ TEST(ProgramWorkingCycleDialogsTest, AddAndModifyOpenTheDefinitionDialog) {
 // "View/Modify Heat Exchanger" opens the chooser, whose "Modify" opens the
 // definition dialog on a copy of the exchanger chosen.
 TEST(ProgramWorkingCycleDialogsTest, ViewModifyOpensTheExchangerChooser) {
-    auto started = shell::testing::StartApp();
+    auto started = shell::testing::StartApp(calyx::ProgramWindowTable());
     const fluids::CRefrigerantDatabase database;
     studies::CWorkingCycleDlg* view = OpenWorkingCycle(*started, database);
     ASSERT_NE(view, nullptr);
@@ -153,7 +154,7 @@ TEST(ProgramWorkingCycleDialogsTest, ViewModifyOpensTheExchangerChooser) {
 }
 
 TEST(ProgramWorkingCycleDialogsTest, TheAccessoriesButtonOpensTheAccessoriesDialog) {
-    auto started = shell::testing::StartApp();
+    auto started = shell::testing::StartApp(calyx::ProgramWindowTable());
     const fluids::CRefrigerantDatabase database;
     RegisterViews(started->app->Templates(), database);
     shell::CChildFrame* frame = started->app->OpenDocument("Working");
@@ -173,7 +174,7 @@ TEST(ProgramWorkingCycleDialogsTest, TheAccessoriesButtonOpensTheAccessoriesDial
 }
 
 TEST(ProgramWorkingCycleDialogsTest, AddCompressorOpensTheCompressorDefinition) {
-    auto started = shell::testing::StartApp();
+    auto started = shell::testing::StartApp(calyx::ProgramWindowTable());
     // Adding needs a refrigerant chosen in the window.
     RegisterViews(started->app->Templates(), fluids::testing::StagedRefrigerants());
     shell::CChildFrame* frame = started->app->OpenDocument("Working");
@@ -195,7 +196,7 @@ TEST(ProgramWorkingCycleDialogsTest, AddCompressorOpensTheCompressorDefinition) 
 // The stand-alone micro-channel window defines its exchanger in the
 // micro-channel dialog, which it opens with the mode fixed (hint Type + 4).
 TEST(ProgramWorkingCycleDialogsTest, TheStandAloneExchangerOpensTheMicroChannelDialog) {
-    auto started = shell::testing::StartApp();
+    auto started = shell::testing::StartApp(calyx::ProgramWindowTable());
     RegisterViews(started->app->Templates(), fluids::testing::StagedRefrigerants());
     shell::CChildFrame* frame = started->app->OpenDocument("MX\xB2 Component");
     ASSERT_NE(frame, nullptr);

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/program_windows.h"
 #include "desktop/shell/calyx_app.h"
 #include "desktop/shell/child_frame.h"
 #include "appcore/command_ids.h"
@@ -36,7 +37,7 @@
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/unit_systems.h"
-#include "appcore/real_cycle.h"
+#include "cycle/real_cycle.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "studies/ui/working_cycle_dlg.h"
 #include "studies/working_cycle_dialogs.h"
@@ -112,7 +113,7 @@ void Select(const QWidget& view, int id, const char* entry) {
 
 // The cycle as the engineer left it after defining its components.
 void WriteDefinedCycle(const std::string& path) {
-    appcore::CRealCycle cycle;
+    cycle::CRealCycle cycle;
     components::CHeatExchanger condenser("Roof coil");
     condenser.FindStringVariable("ExchangerType")->value = "Coil";
     condenser.FindIntegerVariable("Type")->value = studies::kCondenserRole;
@@ -147,7 +148,7 @@ void WriteDefinedCycle(const std::string& path) {
 }
 
 TEST(WorkingCycleRoundTripTest, EveryDialogShowsTheSameValuesAfterSaveOpenAndImperialUnits) {
-    auto started = shell::testing::StartApp([](framework::CConfiguration& configuration) {
+    auto started = shell::testing::StartApp(calyx::ProgramWindowTable(), [](framework::CConfiguration& configuration) {
         configuration.SHOWPIPES = 1;
         configuration.SHOWRECUPERATOR = 1;
         configuration.SHOWCAPILLARYTUBE = 1;

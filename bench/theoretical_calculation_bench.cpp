@@ -20,6 +20,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "results/ui/results_doc.h"
 #include "desktop/controls/flex_grid.h"
 #include "desktop/shell/child_frame.h"
 #include "desktop/shell/document.h"
@@ -43,7 +44,7 @@ constexpr int kCases = 50;
 // fills one case grid per table.
 class GridView : public QWidget, public shell::UpdatableView {
 public:
-    explicit GridView(shell::CDocument& document) : m_document(static_cast<shell::CResultsDoc&>(document)) {}
+    explicit GridView(shell::CDocument& document) : m_document(static_cast<results::CResultsDoc&>(document)) {}
     void OnUpdate() override {
         set.reset(m_document.m_pResultsSet);
         rows = 0;
@@ -58,13 +59,13 @@ public:
     int rows = 0;
 
 private:
-    shell::CResultsDoc& m_document;
+    results::CResultsDoc& m_document;
 };
 
 class GridWindows : public shell::DocumentOpener {
 public:
     shell::CChildFrame* OpenDocument(const std::string&) override {
-        auto document = std::make_unique<shell::CResultsDoc>();
+        auto document = std::make_unique<results::CResultsDoc>();
         view = new GridView(*document);
         frame = std::make_unique<shell::CChildFrame>(std::move(document), view, "Calyx");
         frame->setAttribute(Qt::WA_DeleteOnClose, false);

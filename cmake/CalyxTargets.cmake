@@ -237,6 +237,20 @@ function(calyx_add_check name)
   endforeach()
 endfunction()
 
+# calyx_add_missing_locale_check(<program>): <program>.missing_locale, a test
+# that the program, asked for a locale the machine lacks, stops at once and
+# says so (testing/refuses_missing_locale.cmake) instead of running its
+# comma-decimal copy in the C locale. Each test main (the plain one, the
+# widget tests', the fuzz replay's) is checked by the folder that builds it.
+function(calyx_add_missing_locale_check program)
+  if(NOT CALYX_BUILD_TESTS)
+    return()
+  endif()
+  add_test(NAME ${program}.missing_locale
+           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}>
+                   -P ${CMAKE_SOURCE_DIR}/testing/refuses_missing_locale.cmake)
+endfunction()
+
 # calyx_add_gallery_entries([SOURCES <files...>] [LIBS <targets...>]
 #                           [DEPENDS <targets...>])
 # Adds a folder's gallery entries (gallery_entries.cpp, desktop/gallery/gallery.h)
@@ -362,8 +376,12 @@ endfunction()
 # those whose name matches the regex the ones that may use Qt. Stops the
 # configure step when a source or header of a folder includes a file of a
 # folder listed after its own (a file belongs to the longest listed folder
-# that holds it: fluids/ui/x.h to fluids/ui, not fluids), or when a file of a
-# widget-free folder includes a Qt header. Folders not listed (build trees, data) are not read.
+# that holds it: fluids/ui/x.h to fluids/ui, not fluids), when a target of a
+# folder links a target of a folder listed after its own (its link lines,
+# the LIBS of its tests and gallery entries among them), or when a file of a
+# widget-free folder includes a Qt header (<QWidget>, <QtCore/QString> or
+# the lower-case <qwidget.h>). Folders not listed (build trees, data) are
+# not read; targets of testing/ and imported ones are not ranked.
 function(calyx_check_folder_order qt_regex)
   set(rank 0)
   foreach(folder IN LISTS ARGN)
@@ -398,13 +416,59 @@ function(calyx_check_folder_order qt_regex)
                                   "its own folder and of the folders below it.")
             endif()
           endif()
-        elseif(widget_free AND line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*(/[A-Za-z]*)?)>")
+        elseif(widget_free AND line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*(/[A-Za-z]*)?|q[a-z0-9_]*\\.h)>")
           message(FATAL_ERROR "${file} includes <${CMAKE_MATCH_1}>, but ${folder}/ is widget-free: only "
                               "desktop/, app/ and the ui/ folders use Qt.")
         endif()
       endforeach()
     endforeach()
+    set(targets)
+    _calyx_folder_targets(${CMAKE_SOURCE_DIR}/${folder} ${folder} targets)
+    foreach(target IN LISTS targets)
+      get_target_property(links ${target} LINK_LIBRARIES)
+      get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+      foreach(linked IN LISTS links interface)
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" linked "${linked}")
+        if(NOT TARGET "${linked}")
+          continue()
+        endif()
+        get_target_property(aliased ${linked} ALIASED_TARGET)
+        if(aliased)
+          set(linked ${aliased})
+        endif()
+        get_target_property(imported ${linked} IMPORTED)
+        if(imported)
+          continue()
+        endif()
+        get_target_property(directory ${linked} SOURCE_DIR)
+        file(RELATIVE_PATH path ${CMAKE_SOURCE_DIR} ${directory}/CMakeLists.txt)
+        _calyx_listed_folder("${path}" above)
+        if(above)
+          string(MAKE_C_IDENTIFIER "${above}" above_key)
+          if(_rank_${above_key} GREATER own)
+            message(FATAL_ERROR "${target} (in ${folder}/) links ${linked}, but ${above}/ stands above ${folder}/ "
+                                "in CALYX_FOLDERS (the top-level CMakeLists.txt): a target links only targets "
+                                "of its own folder and of the folders below it.")
+          endif()
+        endif()
+      endforeach()
+    endforeach()
   endforeach()
+endfunction()
+
+# The targets defined in <directory> and in the folders it adds that belong
+# to <folder> (not those listed on their own), into <out>.
+function(_calyx_folder_targets directory folder out)
+  get_property(found DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory IN LISTS subdirectories)
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${subdirectory})
+    if(NOT relative IN_LIST CALYX_FOLDERS)
+      _calyx_folder_targets(${subdirectory} ${folder} more)
+      list(APPEND found ${more})
+    endif()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
 # The longest folder of the calling calyx_check_folder_order's list that

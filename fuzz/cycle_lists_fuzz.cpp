@@ -1,7 +1,7 @@
 // The working cycle's compressor and exchanger lists as its document holds
 // them: the first byte picks the list, the rest is the list's bytes.
 #include "fuzz/list_checks.h"
-#include "appcore/real_cycle_lists.h"
+#include "cycle/real_cycle_lists.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::string_view list = fuzz::bytes(data + 1, size - 1);
     if (data[0] % 2 == 0)
-        check<appcore::CCompressorList>(list, "Compressors List");
+        check<cycle::CCompressorList>(list, "Compressors List");
     else
-        check<appcore::CExchangerList>(list, "Exchangers List");
+        check<cycle::CExchangerList>(list, "Exchangers List");
     return 0;
 }

@@ -123,7 +123,7 @@ std::unique_ptr<components::CCompressor> DialogCompressor(const std::string& nam
     return c;
 }
 
-void MakeDialogCycle(appcore::CRealCycle& cycle) {
+void MakeDialogCycle(cycle::CRealCycle& cycle) {
     std::vector<std::string> condensers, evaporators;
     for (const int kind : kExchangerKinds) {
         const bool condenser = kind % 2 == 1;

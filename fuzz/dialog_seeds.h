@@ -9,7 +9,7 @@
 
 #include "components/compressor.h"
 #include "components/heat_exchanger.h"
-#include "appcore/real_cycle.h"
+#include "cycle/real_cycle.h"
 
 namespace fuzz::seeds {
 
@@ -32,6 +32,6 @@ std::unique_ptr<components::CCompressor> DialogCompressor(const std::string& nam
 // alternately) and one compressor of each model, the first of each current,
 // and puts the pipes, the liquid-suction exchanger and the four-way valve in
 // use.
-void MakeDialogCycle(appcore::CRealCycle& cycle);
+void MakeDialogCycle(cycle::CRealCycle& cycle);
 
 }  // namespace fuzz::seeds

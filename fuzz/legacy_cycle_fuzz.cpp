@@ -9,7 +9,7 @@
 
 #include "fuzz/component_file_checks.h"
 #include "fuzz/moved_studies.h"
-#include "appcore/real_cycle.h"
+#include "cycle/real_cycle.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     platform::ArchiveWriter marker;
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string file = marker.take() + std::string(fuzz::bytes(data, size));
     for (const fuzz::Route route : {fuzz::Route::file, fuzz::Route::archive}) {
         const auto checked = fuzz::checkLoad(
-            file, route, [] { return std::make_unique<appcore::CRealCycle>(); }, fuzz::moveCycleAway);
+            file, route, [] { return std::make_unique<cycle::CRealCycle>(); }, fuzz::moveCycleAway);
         if (checked.outcome == fuzz::Outcome::cutShort)
             fuzz::fuzzFault("an old cycle file escaped the conversion's refusal");
         if (checked.loaded && checked.loaded->GetVersion() != "2.15")

@@ -11,13 +11,13 @@
 #include "components/heat_exchanger.h"
 #include "framework/results_test_support.h"
 #include "fuzz/moved_components.h"
-#include "appcore/real_cycle.h"
+#include "cycle/real_cycle.h"
 #include "studies/stand_alone_corvex.h"
 #include "studies/theoretical_cycle.h"
 
 namespace fuzz {
 
-inline void moveCycleAway(appcore::CRealCycle& cycle) {
+inline void moveCycleAway(cycle::CRealCycle& cycle) {
     moveAwayFromDefaults(cycle);
     for (framework::CComponent* member :
          std::initializer_list<framework::CComponent*>{cycle.GetDischargePipe(), cycle.GetLiquidPipe(),

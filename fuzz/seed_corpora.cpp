@@ -34,7 +34,7 @@
 #include "framework/settings_files.h"
 #include "fuzz/dialog_seeds.h"
 #include "platform/archive.h"
-#include "appcore/real_cycle.h"
+#include "cycle/real_cycle.h"
 #include "studies/stand_alone_corvex.h"
 #include "studies/theoretical_cycle.h"
 
@@ -191,7 +191,7 @@ void catalogueFiles() {
     write("catalogue_file", "rating_conditions", std::string(1, '\2') + serialized(*conditions));
 }
 
-void editCycle(appcore::CRealCycle& cycle) {
+void editCycle(cycle::CRealCycle& cycle) {
     for (const auto& [name, type] : {std::pair{"Cond A", 0}, std::pair{"Evap A", 1}}) {
         components::CHeatExchanger hx(name);
         hx.FindIntegerVariable("Type")->SetValue(type);
@@ -211,11 +211,11 @@ void editCycle(appcore::CRealCycle& cycle) {
 }
 
 void cycleFiles() {
-    appcore::CRealCycle cycle;
+    cycle::CRealCycle cycle;
     editCycle(cycle);
     write("cycle_lists", "compressors", std::string(1, '\0') + serialized(*cycle.GetCompressors()));
     write("cycle_lists", "exchangers", std::string(1, '\1') + serialized(*cycle.GetExchangers()));
-    write("working_document", "new", saved(appcore::CRealCycle()));
+    write("working_document", "new", saved(cycle::CRealCycle()));
     write("working_document", "edited", saved(cycle));
     cycle.SetResults(framework::testing::TwoCaseResults("RealCycle"));
     write("working_document", "with_results", saved(cycle));
@@ -253,7 +253,7 @@ void dialogFiles() {
         write("compressor_file", ("dialog_model_" + std::to_string(model)).c_str(),
               saved(*seeds::DialogCompressor("Model", model)));
 
-    appcore::CRealCycle cycle;
+    cycle::CRealCycle cycle;
     seeds::MakeDialogCycle(cycle);
     write("cycle_lists", "dialog_compressors", std::string(1, '\0') + serialized(*cycle.GetCompressors()));
     write("cycle_lists", "dialog_exchangers", std::string(1, '\1') + serialized(*cycle.GetExchangers()));

@@ -5,11 +5,11 @@
 
 #include "fuzz/component_file_checks.h"
 #include "fuzz/moved_studies.h"
-#include "appcore/real_cycle.h"
+#include "cycle/real_cycle.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::checkLoad(
-        fuzz::bytes(data, size), fuzz::Route::file, [] { return std::make_unique<appcore::CRealCycle>(); },
+        fuzz::bytes(data, size), fuzz::Route::file, [] { return std::make_unique<cycle::CRealCycle>(); },
         fuzz::moveCycleAway);
     return 0;
 }

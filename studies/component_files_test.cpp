@@ -30,8 +30,8 @@
 #include "framework/refrigerant_names.h"
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
-#include "appcore/legacy_cycle_fixture.h"
-#include "appcore/real_cycle.h"
+#include "cycle/legacy_cycle_fixture.h"
+#include "cycle/real_cycle.h"
 #include "studies/theoretical_cycle.h"
 #include "testing/temp_folder.h"
 
@@ -56,7 +56,7 @@ std::unique_ptr<CComponent> Edited(const char* name) {
 }
 
 std::unique_ptr<CComponent> EditedCycle() {
-    auto cycle = std::make_unique<appcore::CRealCycle>();
+    auto cycle = std::make_unique<cycle::CRealCycle>();
     components::CHeatExchanger condenser("Cond");
     components::testing::ChangeEveryValue(condenser);
     condenser.TAHeatFluxPoints->values = {1.0, 2.0};
@@ -152,13 +152,13 @@ std::vector<File> Files() {
     std::vector<File> files;
     for (const FileKind& kind : Kinds())
         files.push_back({kind.name, Written(*kind.make()), kind.name});
-    appcore::testing::LegacyFileOutline cycle;
+    cycle::testing::LegacyFileOutline cycle;
     cycle.condenserName = "Cond";
     cycle.exchangers = {{"Cond", {{4, 3}}}};
-    cycle.compressors = {appcore::testing::CompressorFields("Comp")};
+    cycle.compressors = {cycle::testing::CompressorFields("Comp")};
     files.push_back({"old compressor", components::testing::OldCompressorFile{}.Bytes(), "compressor"});
     files.push_back({"old heat exchanger", components::testing::OldExchangerFile{}.Bytes(), "heat exchanger"});
-    files.push_back({"old working cycle", appcore::testing::LegacyCycleFile(cycle), "working cycle (.rcf)"});
+    files.push_back({"old working cycle", cycle::testing::LegacyCycleFile(cycle), "working cycle (.rcf)"});
     return files;
 }
 

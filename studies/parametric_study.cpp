@@ -5,7 +5,7 @@
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
-#include "appcore/real_cycle.h"
+#include "cycle/real_cycle.h"
 #include "studies/theoretical_cycle.h"
 
 namespace studies {
@@ -19,7 +19,7 @@ void CParametricStudy::SetTheoreticalCycle(CTheoreticalCycle& study) {
 }
 
 void CParametricStudy::SetWorkingCycle(framework::CComponent* compressor, framework::CComponent* condenser,
-                                       framework::CComponent* evaporator, appcore::CRealCycle& cycle) {
+                                       framework::CComponent* evaporator, cycle::CRealCycle& cycle) {
     struct List {
         framework::CComponent* component;
         const char* prefix;

@@ -13,9 +13,9 @@
 
 #include "framework/component.h"
 
-namespace appcore {
+namespace cycle {
 class CRealCycle;
-}
+}  // namespace cycle
 
 namespace studies {
 
@@ -58,7 +58,7 @@ public:
     // not given (null) has no variables. The case count is the longest
     // per-case list of a varied variable; type "Working".
     void SetWorkingCycle(framework::CComponent* compressor, framework::CComponent* condenser,
-                         framework::CComponent* evaporator, appcore::CRealCycle& cycle);
+                         framework::CComponent* evaporator, cycle::CRealCycle& cycle);
 
     static constexpr const char* kTheoreticalType = "Theoretical";
     static constexpr const char* kStandAloneType = "StandAlone";

@@ -24,7 +24,7 @@
 #include "appcore/component_files.h"
 #include "appcore/document_files.h"
 #include "appcore/last_file_folder.h"
-#include "appcore/real_cycle.h"
+#include "cycle/real_cycle.h"
 #include "components/compressor.h"
 #include "studies/memory_grid_test_support.h"
 #include "studies/parametric_study_editor.h"
@@ -463,7 +463,7 @@ void SaveParametricCycleCondenser(const fs::path& path) {
     framework::ScopedContext context{
         {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits()),
          .presenter = &presenter}};
-    appcore::CRealCycle cycle;
+    cycle::CRealCycle cycle;
     components::CHeatExchanger roof("Roof unit");
     roof.FindStringVariable("ExchangerType")->value = "Corvex";
     cycle.GetExchangers()->AddCopy(roof);
@@ -539,8 +539,9 @@ TEST(StandAloneCorvexLogicTest, ExchangerOfAParametricWorkingCycleTakesTheStudys
     for (const framework::VariableEntry& entry : exchanger.GetIndex()) {
         SCOPED_TRACE(entry.variable->key);
         EXPECT_FALSE(entry.variable->varied);
-        if (entry.variable->parametric)
+        if (entry.variable->parametric) {
             EXPECT_EQ(framework::CaseValueCount(entry), 2);
+        }
     }
     EXPECT_EQ(air->caseValues, std::vector<double>(2, air->value));
     EXPECT_TRUE(inlet->varied);

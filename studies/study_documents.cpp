@@ -10,7 +10,7 @@
 #include "appcore/chosen_files.h"
 #include "appcore/document_files.h"
 #include "appcore/last_file_folder.h"
-#include "appcore/real_cycle.h"
+#include "cycle/real_cycle.h"
 #include "studies/stand_alone_corvex.h"
 #include "studies/theoretical_cycle.h"
 
@@ -187,7 +187,7 @@ bool CStudyDocuments<Study>::OnDefaultValues() {
 }
 
 template class CStudyDocuments<CTheoreticalCycle>;
-template class CStudyDocuments<appcore::CRealCycle>;
+template class CStudyDocuments<cycle::CRealCycle>;
 template class CStudyDocuments<CStandAloneCorvex>;
 
 }  // namespace studies

@@ -17,8 +17,10 @@
 
 namespace appcore {
 class DocumentFiles;
-class CRealCycle;
 }  // namespace appcore
+namespace cycle {
+class CRealCycle;
+}  // namespace cycle
 
 namespace studies {
 
@@ -108,7 +110,7 @@ StudyFileType TheoreticalCycleFileType();
 StudyFileType WorkingCycleFileType();
 StudyFileType StandAloneCorvexFileType();
 using CTheoreticalCycleDocuments = CStudyDocuments<CTheoreticalCycle>;
-using CWorkingCycleDocuments = CStudyDocuments<appcore::CRealCycle>;
+using CWorkingCycleDocuments = CStudyDocuments<cycle::CRealCycle>;
 using CStandAloneCorvexDocuments = CStudyDocuments<CStandAloneCorvex>;
 
 }  // namespace studies

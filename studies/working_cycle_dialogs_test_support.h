@@ -12,7 +12,7 @@
 
 #include "components/compressor.h"
 #include "components/heat_exchanger.h"
-#include "appcore/real_cycle.h"
+#include "cycle/real_cycle.h"
 #include "studies/working_cycle_dialogs.h"
 
 namespace studies::testing {
@@ -24,7 +24,7 @@ using components::CHeatExchanger;
 // then returns the scripted result.
 class RecordingDialogs : public WorkingCycleDialogs {
 public:
-    int DefineExchanger(CHeatExchanger& exchanger, appcore::CExchangerList&, bool parametric,
+    int DefineExchanger(CHeatExchanger& exchanger, cycle::CExchangerList&, bool parametric,
                         const TubeSizes& tubeSizes) override {
         calls.push_back("DefineExchanger");
         lastParametric = parametric;
@@ -33,7 +33,7 @@ public:
             defineExchanger(exchanger);
         return result;
     }
-    int ModifyExchanger(CHeatExchanger& copy, appcore::CExchangerList& exchangers, const std::string& evaporator,
+    int ModifyExchanger(CHeatExchanger& copy, cycle::CExchangerList& exchangers, const std::string& evaporator,
                         const std::string& condenser, int role, bool, const TubeSizes&) override {
         calls.push_back("ModifyExchanger " + copy.GetName() + " " + evaporator + "/" + condenser + " " +
                         std::to_string(role));
@@ -41,7 +41,7 @@ public:
             modifyExchanger(copy, exchangers);
         return result;
     }
-    int ViewModifyExchangers(std::unique_ptr<CHeatExchanger>& edited, appcore::CExchangerList& exchangers,
+    int ViewModifyExchangers(std::unique_ptr<CHeatExchanger>& edited, cycle::CExchangerList& exchangers,
                              std::string& chosen, bool, const std::string&, const std::string&,
                              const TubeSizes&) override {
         calls.push_back("ViewModifyExchangers");
@@ -49,7 +49,7 @@ public:
             viewModify(edited, exchangers, chosen);
         return result;
     }
-    int DefineCompressor(CCompressor& compressor, appcore::CCompressorList& compressors, bool,
+    int DefineCompressor(CCompressor& compressor, cycle::CCompressorList& compressors, bool,
                          const std::string& refrigerant, int mode) override {
         calls.push_back("DefineCompressor " + refrigerant + " " + std::to_string(mode));
         if (defineCompressor)
@@ -64,7 +64,7 @@ public:
         calls.push_back("DefineShortTube");
         return result;
     }
-    int DefineAccessories(appcore::CRealCycle& cycle, bool) override {
+    int DefineAccessories(cycle::CRealCycle& cycle, bool) override {
         calls.push_back("DefineAccessories");
         if (defineAccessories)
             defineAccessories(cycle);
@@ -76,10 +76,10 @@ public:
     bool lastParametric = false;
     std::size_t tubeRows = 0;
     std::function<void(CHeatExchanger&)> defineExchanger;
-    std::function<void(CHeatExchanger&, appcore::CExchangerList&)> modifyExchanger;
-    std::function<void(std::unique_ptr<CHeatExchanger>&, appcore::CExchangerList&, std::string&)> viewModify;
-    std::function<void(CCompressor&, appcore::CCompressorList&)> defineCompressor;
-    std::function<void(appcore::CRealCycle&)> defineAccessories;
+    std::function<void(CHeatExchanger&, cycle::CExchangerList&)> modifyExchanger;
+    std::function<void(std::unique_ptr<CHeatExchanger>&, cycle::CExchangerList&, std::string&)> viewModify;
+    std::function<void(CCompressor&, cycle::CCompressorList&)> defineCompressor;
+    std::function<void(cycle::CRealCycle&)> defineAccessories;
 };
 
 

@@ -20,7 +20,7 @@
 #include "framework/unit_systems.h"
 #include "studies/dropped_parameters.h"
 #include "studies/stored_change_mark.h"
-#include "appcore/real_cycle.h"
+#include "cycle/real_cycle.h"
 #include "studies/working_cycle_dialogs.h"
 #include "studies/working_cycle_form.h"
 
@@ -93,7 +93,7 @@ struct WorkingCycleLogic::Role {
     int list;
     int modify;
     const char* currentKey;
-    void (appcore::CRealCycle::*setCurrent)(const std::string&);
+    void (cycle::CRealCycle::*setCurrent)(const std::string&);
     int fluid;
     int inlet;
     int inletUnit;
@@ -107,7 +107,7 @@ const WorkingCycleLogic::Role WorkingCycleLogic::kCondenser = {kCondenserRole,
                                                                kCondenserList,
                                                                kModifyCondenserButton,
                                                                "CurrentCondenser",
-                                                               &appcore::CRealCycle::SetCurrentCondenser,
+                                                               &cycle::CRealCycle::SetCurrentCondenser,
                                                                kCondenserFluidText,
                                                                kCondenserInletTemperatureText,
                                                                kCondenserInletUnitText,
@@ -120,7 +120,7 @@ const WorkingCycleLogic::Role WorkingCycleLogic::kEvaporator = {kEvaporatorRole,
                                                                 kEvaporatorList,
                                                                 kModifyEvaporatorButton,
                                                                 "CurrentEvaporator",
-                                                                &appcore::CRealCycle::SetCurrentEvaporator,
+                                                                &cycle::CRealCycle::SetCurrentEvaporator,
                                                                 kEvaporatorFluidText,
                                                                 kEvaporatorInletTemperatureText,
                                                                 kEvaporatorInletUnitText,
@@ -390,7 +390,7 @@ void WorkingCycleLogic::UpdateSchematic() {
 }
 
 void WorkingCycleLogic::StoreControlsInCycle() {
-    appcore::CRealCycle& cycle = Cycle();
+    cycle::CRealCycle& cycle = Cycle();
     // A refrigerant this installation lacks is shown without selection and
     // kept as stored.
     if (Selected(kWorkingRefrigerantList))
@@ -513,7 +513,7 @@ bool WorkingCycleLogic::ConfirmComponentChange(const framework::CComponent& comp
 }
 
 void WorkingCycleLogic::RestoreSelection(int list, int position,
-                                         void (appcore::CRealCycle::*setCurrent)(const std::string&)) {
+                                         void (cycle::CRealCycle::*setCurrent)(const std::string&)) {
     const std::vector<std::string> entries = m_form.ListEntries(list);
     const int restored = position < static_cast<int>(entries.size()) ? position : -1;
     m_form.SetListIndex(list, restored);
@@ -531,7 +531,7 @@ void WorkingCycleLogic::OnSelChangeCompressor() {
         // A name that names no member: nothing to ask about.
         const components::CCompressor* compressor = Cycle().GetCompressors()->Find(name);
         if (compressor != nullptr && Parametric() && !ConfirmComponentChange(*compressor)) {
-            RestoreSelection(kCompressorList, m_lastCompressor, &appcore::CRealCycle::SetCurrentCompressor);
+            RestoreSelection(kCompressorList, m_lastCompressor, &cycle::CRealCycle::SetCurrentCompressor);
             return;
         }
         m_form.SetEnabled(kViewModifyCompressorButton, true);
@@ -591,7 +591,7 @@ void WorkingCycleLogic::UpdateParametricLocks() {
             m_form.SetEnabled(id, true);
         return;
     }
-    appcore::CRealCycle& cycle = Cycle();
+    cycle::CRealCycle& cycle = Cycle();
     const auto varied = [](const framework::CVariable* variable) {
         return variable != nullptr && variable->varied;
     };
@@ -668,7 +668,7 @@ void WorkingCycleLogic::ShowPanelOrBlank(const Role& role) {
 
 void WorkingCycleLogic::OnAddHeatExchanger() {
     const ChangeMark mark(*this);
-    appcore::CExchangerList& exchangers = *Cycle().GetExchangers();
+    cycle::CExchangerList& exchangers = *Cycle().GetExchangers();
     const components::CHeatExchanger* condenser = exchangers.Find(TextValue(Cycle(), "CurrentCondenser"));
     const components::CHeatExchanger* evaporator = exchangers.Find(TextValue(Cycle(), "CurrentEvaporator"));
     components::CHeatExchanger added("");
@@ -696,7 +696,7 @@ void WorkingCycleLogic::OnModifyExchanger(const Role& role) {
         framework::ShowErrorMessage(kSelectExchangerToModify);
         return;
     }
-    appcore::CExchangerList& exchangers = *Cycle().GetExchangers();
+    cycle::CExchangerList& exchangers = *Cycle().GetExchangers();
     if (const components::CHeatExchanger* member = exchangers.Find(name)) {
         components::CHeatExchanger copy("");
         copy.CopyFrom(*member);
@@ -724,7 +724,7 @@ void WorkingCycleLogic::OnViewModifyHeatExchanger() {
     const ChangeMark mark(*this);
     const std::string condenser = m_form.Text(kCondenserList);
     const std::string evaporator = m_form.Text(kEvaporatorList);
-    appcore::CExchangerList& exchangers = *Cycle().GetExchangers();
+    cycle::CExchangerList& exchangers = *Cycle().GetExchangers();
     std::unique_ptr<components::CHeatExchanger> edited;
     std::string chosen;
     if (m_dialogs.ViewModifyExchangers(edited, exchangers, chosen, Parametric(), evaporator, condenser,
@@ -754,7 +754,7 @@ void WorkingCycleLogic::OnViewModifyHeatExchanger() {
 
 void WorkingCycleLogic::OnViewModifyCompressor() {
     const ChangeMark mark(*this);
-    appcore::CCompressorList& compressors = *Cycle().GetCompressors();
+    cycle::CCompressorList& compressors = *Cycle().GetCompressors();
     const components::CCompressor* current = compressors.Find(TextValue(Cycle(), "CurrentCompressor"));
     const std::string selected = m_form.Text(kCompressorList);
     if (selected.empty()) {
@@ -786,7 +786,7 @@ void WorkingCycleLogic::OnViewModifyCompressor() {
 
 void WorkingCycleLogic::OnAddCompressor() {
     const ChangeMark mark(*this);
-    appcore::CCompressorList& compressors = *Cycle().GetCompressors();
+    cycle::CCompressorList& compressors = *Cycle().GetCompressors();
     const components::CCompressor* current = compressors.Find(TextValue(Cycle(), "CurrentCompressor"));
     components::CCompressor added("");
     if (!Selected(kWorkingRefrigerantList))
@@ -829,7 +829,7 @@ void WorkingCycleLogic::OnDefineAccessories() {
 // --- document commands ---
 
 void WorkingCycleLogic::ApplyLoadedCycle() {
-    appcore::CRealCycle& cycle = Cycle();
+    cycle::CRealCycle& cycle = Cycle();
     m_showingLoaded = true;
     FillLists();
     BindValueEdits();
@@ -874,7 +874,7 @@ void WorkingCycleLogic::OnParametricStudies() {
     // Case 1 of the dialog is what the window shows.
     StoreControlsInCycle();
     const ChangeMark mark(*this);
-    appcore::CRealCycle& cycle = Cycle();
+    cycle::CRealCycle& cycle = Cycle();
     components::CHeatExchanger* condenser = cycle.GetExchangers()->Find(m_form.Text(kCondenserList));
     components::CHeatExchanger* evaporator = cycle.GetExchangers()->Find(m_form.Text(kEvaporatorList));
     components::CCompressor* compressor = cycle.GetCompressors()->Find(m_form.Text(kCompressorList));

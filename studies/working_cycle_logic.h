@@ -41,8 +41,10 @@ namespace forms {
 class FormWindow;
 }
 
-namespace appcore {
+namespace cycle {
 class CRealCycle;
+}  // namespace cycle
+namespace appcore {
 class DocumentFiles;
 }  // namespace appcore
 
@@ -62,7 +64,7 @@ public:
     virtual void ShowRefrigerantInfo(const std::string& name) = 0;
     // The parametric dialog of the working cycle; its result.
     virtual int EditParametricStudy(components::CCompressor* compressor, components::CHeatExchanger* condenser,
-                                    components::CHeatExchanger* evaporator, appcore::CRealCycle& cycle) = 0;
+                                    components::CHeatExchanger* evaporator, cycle::CRealCycle& cycle) = 0;
     virtual int OpenDocumentCount() const = 0;
     // A "Working Results" window over a copy of the results.
     virtual void OpenResults(const framework::CResultsSet& results, const std::string& title) = 0;
@@ -77,7 +79,7 @@ public:
     WorkingCycleLogic(const WorkingCycleLogic&) = delete;
     WorkingCycleLogic& operator=(const WorkingCycleLogic&) = delete;
 
-    appcore::CRealCycle& Cycle() { return m_documents.study(); }
+    cycle::CRealCycle& Cycle() { return m_documents.study(); }
     CWorkingCycleDocuments& Documents() { return m_documents; }
 
     // A new cycle on the form: nothing chosen, the superheat edit shown.
@@ -170,7 +172,7 @@ private:
     bool ConfirmComponentChange(const framework::CComponent& component);
     // A refused change: the list back at the last accepted position, its
     // entry (or none) the current name.
-    void RestoreSelection(int list, int position, void (appcore::CRealCycle::*setCurrent)(const std::string&));
+    void RestoreSelection(int list, int position, void (cycle::CRealCycle::*setCurrent)(const std::string&));
     void EnableComponentButtons();
     bool Selected(int list) const;
     bool HasEntries(int list) const;

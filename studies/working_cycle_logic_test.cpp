@@ -27,7 +27,7 @@
 #include "framework/recording_presenter.h"
 #include "framework/settings_files.h"
 #include "appcore/document_files.h"
-#include "appcore/real_cycle.h"
+#include "cycle/real_cycle.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "studies/working_cycle_dialogs_test_support.h"
 #include "studies/working_cycle_form.h"
@@ -57,7 +57,7 @@ public:
     }
     bool IsClosing() const override { return closing; }
     void ShowRefrigerantInfo(const std::string& name) override { info.push_back(name); }
-    int EditParametricStudy(CCompressor*, CHeatExchanger*, CHeatExchanger*, appcore::CRealCycle& cycle) override {
+    int EditParametricStudy(CCompressor*, CHeatExchanger*, CHeatExchanger*, cycle::CRealCycle& cycle) override {
         ++parametricRuns;
         if (editParametric)
             editParametric(cycle);
@@ -83,7 +83,7 @@ public:
     bool modified = false;
     // Every change of the unsaved-changes state, in order.
     std::vector<bool> marks;
-    std::function<void(appcore::CRealCycle&)> editParametric;
+    std::function<void(cycle::CRealCycle&)> editParametric;
     std::string openAnswer;
     bool closing = false;
     int parametricRuns = 0;
@@ -130,7 +130,7 @@ struct WorkingWindow {
         framework::theConfiguration.SHOWCAPILLARYTUBE = 0;
         framework::theConfiguration.SHOWSHORTTUBE = 0;
     }
-    appcore::CRealCycle& cycle() { return logic->Cycle(); }
+    cycle::CRealCycle& cycle() { return logic->Cycle(); }
     // The cycle with condensers C1 (air) and C2 (water), evaporators E1
     // (air) and E2 (water), compressors K1 and K2, shown as after Open.
     void Populate() {
@@ -318,7 +318,7 @@ TEST(WorkingCycleLogicTest, StoreControlsWritesTheFormInSi) {
     form.SetText(kCondenserOutletEdit, "2.5");
     form.SetText(kSuperheatEdit, "7");
     window.logic->StoreControlsInCycle();
-    appcore::CRealCycle& cycle = window.cycle();
+    cycle::CRealCycle& cycle = window.cycle();
     EXPECT_EQ(cycle.FindStringVariable("RealCycleRefrigerant")->value, "R134a");
     EXPECT_EQ(cycle.FindIntegerVariable("RealCycleParametric")->value, 0);
     EXPECT_EQ(cycle.FindStringVariable("CurrentCondenser")->value, "C2");
@@ -431,7 +431,7 @@ TEST(WorkingCycleLogicTest, ParametricLocks) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.varied == nullptr ? "none" : row.varied);
         WorkingWindow window(true);
-        appcore::CRealCycle& cycle = window.cycle();
+        cycle::CRealCycle& cycle = window.cycle();
         window.Choose(kExpansionDeviceList, row.device);
         if (row.varied != nullptr) {
             framework::CVariable* variable = nullptr;
@@ -490,7 +490,7 @@ TEST(WorkingCycleLogicTest, ComponentCommands) {
     };
     const auto rename = [](const std::string& name) {
         return [name](RecordingDialogs& d) {
-            d.modifyExchanger = [name](CHeatExchanger& copy, appcore::CExchangerList&) { Name(copy, name); };
+            d.modifyExchanger = [name](CHeatExchanger& copy, cycle::CExchangerList&) { Name(copy, name); };
         };
     };
     const Row rows[] = {
@@ -552,7 +552,7 @@ TEST(WorkingCycleLogicTest, ComponentCommands) {
         {"delete the evaporator",
          forms::kIdOk,
          [](RecordingDialogs& d) {
-             d.modifyExchanger = [](CHeatExchanger& copy, appcore::CExchangerList& list) {
+             d.modifyExchanger = [](CHeatExchanger& copy, cycle::CExchangerList& list) {
                  list.Remove(copy.GetName());
              };
          },
@@ -576,7 +576,7 @@ TEST(WorkingCycleLogicTest, ComponentCommands) {
         {"view/modify renames E2",
          forms::kIdOk,
          [](RecordingDialogs& d) {
-             d.viewModify = [](std::unique_ptr<CHeatExchanger>& edited, appcore::CExchangerList& list,
+             d.viewModify = [](std::unique_ptr<CHeatExchanger>& edited, cycle::CExchangerList& list,
                                std::string& chosen) {
                  edited = std::make_unique<CHeatExchanger>("E2");
                  edited->CopyFrom(*list.Find("E2"));
@@ -594,7 +594,7 @@ TEST(WorkingCycleLogicTest, ComponentCommands) {
         {"rename the compressor",
          forms::kIdOk,
          [](RecordingDialogs& d) {
-             d.defineCompressor = [](CCompressor& c, appcore::CCompressorList&) { Name(c, "K0"); };
+             d.defineCompressor = [](CCompressor& c, cycle::CCompressorList&) { Name(c, "K0"); };
          },
          [](WorkingCycleLogic& l) { l.OnViewModifyCompressor(); },
          {"C1", "C2"},
@@ -606,7 +606,7 @@ TEST(WorkingCycleLogicTest, ComponentCommands) {
         {"delete the compressor",
          forms::kIdCancel,
          [](RecordingDialogs& d) {
-             d.defineCompressor = [](CCompressor& c, appcore::CCompressorList& list) { list.Remove(c.GetName()); };
+             d.defineCompressor = [](CCompressor& c, cycle::CCompressorList& list) { list.Remove(c.GetName()); };
          },
          [](WorkingCycleLogic& l) { l.OnViewModifyCompressor(); },
          {"C1", "C2"},
@@ -618,7 +618,7 @@ TEST(WorkingCycleLogicTest, ComponentCommands) {
         {"add a compressor",
          forms::kIdOk,
          [](RecordingDialogs& d) {
-             d.defineCompressor = [](CCompressor& c, appcore::CCompressorList&) { Name(c, "A1"); };
+             d.defineCompressor = [](CCompressor& c, cycle::CCompressorList&) { Name(c, "A1"); };
          },
          [](WorkingCycleLogic& l) { l.OnAddCompressor(); },
          {"C1", "C2"},
@@ -645,7 +645,7 @@ TEST(WorkingCycleLogicTest, ComponentCommands) {
         EXPECT_EQ(form.Text(kCondenserList), row.condenser);
         EXPECT_EQ(form.Text(kEvaporatorList), row.evaporator);
         EXPECT_EQ(form.Text(kCompressorList), row.compressor);
-        appcore::CRealCycle& cycle = window.cycle();
+        cycle::CRealCycle& cycle = window.cycle();
         EXPECT_EQ(cycle.FindStringVariable("CurrentCondenser")->value, row.condenser);
         EXPECT_EQ(cycle.FindStringVariable("CurrentEvaporator")->value, row.evaporator);
         EXPECT_EQ(cycle.FindStringVariable("CurrentCompressor")->value, row.compressor);
@@ -714,7 +714,7 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
     // empties the name, which marks nothing on Open.
     const std::string opened = (fs::current_path() / "no_such_compressor.rcf").string();
     {
-        appcore::CRealCycle stored;
+        cycle::CRealCycle stored;
         stored.GetCompressors()->AddCopy(CCompressor("K1"));
         stored.FindStringVariable("CurrentCompressor")->value = "K9";
         ASSERT_EQ(stored.SaveToFile(opened), 0);
@@ -723,7 +723,7 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
     // settings do not use: showing it asks the drop question.
     const std::string variedUnused = (fs::current_path() / "varied_unused.rcf").string();
     {
-        appcore::CRealCycle stored;
+        cycle::CRealCycle stored;
         CCompressor compressor("K1");
         InactiveParametric(compressor)->varied = true;
         stored.GetCompressors()->AddCopy(compressor);
@@ -734,7 +734,7 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
     // A cycle whose suction pipe is of a material the catalogue lacks.
     const std::string unknownMaterial = (fs::current_path() / "unknown_material.rcf").string();
     {
-        appcore::CRealCycle stored;
+        cycle::CRealCycle stored;
         stored.GetSuctionPipe()->FindStringVariable("Material")->value = "Unobtainium";
         ASSERT_EQ(stored.SaveToFile(unknownMaterial), 0);
     }
@@ -795,7 +795,7 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
         {"pipes defined with OK, then the accessories cancelled",
          [](WorkingWindow& w) {
              w.dialogs.result = forms::kIdCancel;
-             w.dialogs.defineAccessories = [](appcore::CRealCycle& cycle) {
+             w.dialogs.defineAccessories = [](cycle::CRealCycle& cycle) {
                  cycle.GetSuctionPipe()->FindRealVariable("Length")->value += 1.0;
              };
              w.logic->OnDefineAccessories();
@@ -826,7 +826,7 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
         {"a compressor deleted from its dialog, which ends as Cancel",
          [](WorkingWindow& w) {
              w.dialogs.result = forms::kIdCancel;
-             w.dialogs.defineCompressor = [](CCompressor& c, appcore::CCompressorList& list) {
+             w.dialogs.defineCompressor = [](CCompressor& c, cycle::CCompressorList& list) {
                  list.Remove(c.GetName());
              };
              w.logic->OnViewModifyCompressor();
@@ -846,7 +846,7 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
          false},
         {"Parametric Studies varying the subcooling",
          [](WorkingWindow& w) {
-             w.host.editParametric = [](appcore::CRealCycle& cycle) {
+             w.host.editParametric = [](cycle::CRealCycle& cycle) {
                  cycle.FindRealVariable("RealCycSubcooling")->varied = true;
              };
              w.logic->OnParametricStudies();
@@ -935,7 +935,7 @@ TEST(WorkingCycleLogicTest, DefaultValuesShowTheWindowOfANewStudy) {
 TEST(WorkingCycleLogicTest, OpenedCycleWithoutCurrentExchangersHasBlankPanels) {
     const std::string path = (std::filesystem::current_path() / "none_current.rcf").string();
     {
-        appcore::CRealCycle stored;
+        cycle::CRealCycle stored;
         stored.GetExchangers()->AddCopy(*Exchanger("Roof", 0, "Water"));
         stored.GetExchangers()->AddCopy(*Exchanger("Coil", 1, "Air"));
         ASSERT_EQ(stored.SaveToFile(path), 0);
@@ -970,7 +970,7 @@ TEST(WorkingCycleLogicTest, TheLastEvaporatorDeletedLeavesItsPanelBlank) {
     window.logic->FillEvaporatorList();
     window.Choose(kEvaporatorList, "E1");
     ASSERT_EQ(window.form.Text(kEvaporatorFluidText), "Air");
-    window.dialogs.modifyExchanger = [](CHeatExchanger& copy, appcore::CExchangerList& list) {
+    window.dialogs.modifyExchanger = [](CHeatExchanger& copy, cycle::CExchangerList& list) {
         list.Remove(copy.GetName());
     };
     window.logic->OnModifyEvaporator();
@@ -993,7 +993,7 @@ TEST(WorkingCycleLogicTest, ParametricStudiesStartFromTheWindowsValues) {
     window.form.SetText(kSuperheatEdit, "6.5");
     std::string refrigerant;
     double superheat = 0.0;
-    window.host.editParametric = [&](appcore::CRealCycle& cycle) {
+    window.host.editParametric = [&](cycle::CRealCycle& cycle) {
         refrigerant = cycle.FindStringVariable("RealCycleRefrigerant")->value;
         superheat = cycle.FindRealVariable("RealCycSuperheat")->value;
     };

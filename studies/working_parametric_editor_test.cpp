@@ -21,7 +21,7 @@
 #include "studies/memory_grid_test_support.h"
 #include "studies/parametric_study.h"
 #include "studies/parametric_study_editor.h"
-#include "appcore/real_cycle.h"
+#include "cycle/real_cycle.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "testing/row_name.h"
 
@@ -89,7 +89,7 @@ struct Scene {
     framework::ScopedContext context{
         {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits()),
          .presenter = &presenter}};
-    appcore::CRealCycle cycle;
+    cycle::CRealCycle cycle;
     components::CCompressor compressor{"K1"};
     components::CHeatExchanger condenser{"C1"};
     components::CHeatExchanger evaporator{"E1"};

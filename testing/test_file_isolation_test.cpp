@@ -97,9 +97,10 @@ TEST(TestFileIsolationTest, RefusesWhatItCannotKeepApartByLine) {
         SCOPED_TRACE(row.name);
         const IsolatedTestFile isolated = isolateTestFile(row.text, "N", noFileBeside);
         EXPECT_EQ(problemLines(isolated), row.lines);
-        if (!isolated.problems.empty())
+        if (!isolated.problems.empty()) {
             EXPECT_NE(isolated.problems.front().message.find(row.says), std::string::npos)
                 << isolated.problems.front().message;
+        }
     }
 }
 

@@ -47,8 +47,8 @@ std::string readFile(const fs::path& path) {
 std::map<std::string, fs::path> topicsInCode() {
     std::map<std::string, fs::path> topics;
     const std::regex topic(R"re("(::/[^"]*\.htm)")re");
-    for (const char* folder :
-         {"app", "desktop", "forms", "appcore", "framework", "fluids", "studies", "components", "dialogs"}) {
+    for (const char* folder : {"app", "desktop", "forms", "appcore", "cycle", "results", "framework", "fluids",
+                               "studies", "components", "dialogs"}) {
         if (!fs::exists(kSources / folder))
             continue;
         for (const auto& entry : fs::recursive_directory_iterator(kSources / folder)) {

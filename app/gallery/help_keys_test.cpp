@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 
+#include "app/program_windows.h"
 #include "desktop/gallery/gallery.h"
 #include "desktop/shell/child_frame.h"
 #include "appcore/command_target.h"
@@ -189,7 +190,7 @@ TEST(HelpKeysTest, EveryWindowOpensTheTopicOfItsTable) {
         shell::CChildFrame* child = nullptr;
         if (isChildWindow(*shown.widget)) {
             if (started == nullptr)
-                started = shell::testing::StartApp();
+                started = shell::testing::StartApp(calyx::ProgramWindowTable());
             child = started->app->MainFrame()->AddChildFrame(std::make_unique<shell::CCalyxDoc>(), shown.widget);
         }
         // Help is offered only under the program's own title.

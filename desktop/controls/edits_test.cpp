@@ -290,8 +290,9 @@ TEST(NumericEditTest, LeavingWithATextThatIsNoNumberTakesTheFocusBack) {
         EXPECT_EQ(QApplication::focusWidget(), row.refusal ? edit : row.leaveFor);
         EXPECT_EQ(edit->text(), QString::fromLatin1(row.text));
         ASSERT_EQ(presenter.boxes.size(), row.refusal ? 1u : 0u);
-        if (row.refusal)
+        if (row.refusal) {
             EXPECT_EQ(presenter.boxes[0].text, row.refusal);
+        }
         edit->setText(QStringLiteral("0"));
         other->setFocus();
     }

@@ -696,8 +696,9 @@ TEST(QtFormWindowTest, ANumberFieldRefusesANumberOutOfRange) {
             QTest::keyClicks(field, QStringLiteral("1E400"));
             EXPECT_EQ(field->text(), number ? QStringLiteral("1E40") : QStringLiteral("1E400"));
             ASSERT_EQ(presenter.boxes.size(), number ? 1u : 0u);
-            if (number)
+            if (number) {
                 EXPECT_EQ(presenter.boxes[0].text, "The number \"1E400\" is out of range.");
+            }
         }
         field->clear();
         QGuiApplication::clipboard()->setText(QStringLiteral("-1e400"));

@@ -21,38 +21,19 @@ namespace shell {
 
 using framework::theConfiguration;
 
-void RegisterDocTemplates(TemplateRegistry& registry) {
-    struct Row {
-        int resourceId;
-        const char* docName;
-        const char* typeName;
-        bool results;
-    };
-    // "MX² Component" in the program's code page (² is byte 0xB2).
-    static const Row rows[] = {
-        {105, "Theoretical", "Theoretical Document", false},
-        {162, "Theoretical Results", "Theoretical Results Document", false},
-        {164, "Detailed", "Detailed Document", false},
-        {157, "Summary", "Summary Document", false},
-        {108, "Working", "Working Document", false},
-        {163, "Working Results", "Working Results Document", true},
-        {109, "Saturation", "Saturation Document", false},
-        {110, "Superheated", "Superheated Document", false},
-        {106, "MX\xB2 Component", "StandCorvex Document", false},
-    };
-    for (const Row& row : rows) {
-        CDocTemplate::DocumentFactory makeDocument;
-        if (row.results)
-            makeDocument = [] { return std::make_unique<CResultsDoc>(); };
-        else
+void RegisterDocTemplates(TemplateRegistry& registry, const ProgramWindows& windows) {
+    for (const WindowTemplate& row : windows.templates) {
+        CDocTemplate::DocumentFactory makeDocument = row.makeDocument;
+        if (!makeDocument)
             makeDocument = [] { return std::make_unique<CCalyxDoc>(); };
         // The views come from the folders that own them (calyx::RegisterViews).
         registry.Add(CDocTemplate(row.resourceId, row.docName, row.typeName, std::move(makeDocument), {}));
     }
 }
 
-CCalyxApp::CCalyxApp(StartupEnvironment& environment, FluidDatabaseLoader& fluids, CatalogueStartup& catalogues)
-    : m_catalogues(catalogues), m_startup(environment, *this, fluids, catalogues) {
+CCalyxApp::CCalyxApp(const ProgramWindows& windows, StartupEnvironment& environment, FluidDatabaseLoader& fluids,
+                     CatalogueStartup& catalogues)
+    : m_windows(windows), m_catalogues(catalogues), m_startup(environment, *this, fluids, catalogues) {
     SetDocumentOpener(this);
 }
 
@@ -74,7 +55,7 @@ bool CCalyxApp::InitInstance() {
 }
 
 bool CCalyxApp::CreateMainFrame() {
-    m_mainFrame = std::make_unique<CMainFrame>(theConfiguration);
+    m_mainFrame = std::make_unique<CMainFrame>(theConfiguration, m_windows);
     m_mainFrame->SetApplicationTarget(this);
     m_mainFrame->RefreshCommands();
     return true;
@@ -106,33 +87,6 @@ int CCalyxApp::OpenDocumentCount() const {
     return m_mainFrame == nullptr ? 0 : static_cast<int>(m_mainFrame->ChildFrames().size());
 }
 
-namespace {
-
-// The document name each opening command opens.
-const char* docNameOf(int id) {
-    switch (id) {
-        case appcore::cmd::kSaturation:
-        case appcore::cmd::kToolSaturation:
-            return "Saturation";
-        case appcore::cmd::kSuperheated:
-        case appcore::cmd::kToolSuperheated:
-            return "Superheated";
-        case appcore::cmd::kTheoreticalCycle:
-        case appcore::cmd::kToolTheoreticalCycle:
-            return "Theoretical";
-        case appcore::cmd::kWorkingCycle:
-        case appcore::cmd::kToolWorkingCycle:
-            return "Working";
-        case appcore::cmd::kCorvexComponent:
-        case appcore::cmd::kToolCorvexComponent:
-            return "MX\xB2 Component";
-        default:
-            return nullptr;
-    }
-}
-
-}  // namespace
-
 bool CCalyxApp::handles(int id) const {
     switch (id) {
         case appcore::cmd::kAbout:
@@ -145,32 +99,28 @@ bool CCalyxApp::handles(int id) const {
         case appcore::cmd::kUserLicense:
             return true;
         default:
-            return docNameOf(id) != nullptr;
+            return m_windows.Opening(id) != nullptr;
     }
 }
 
 bool CCalyxApp::isEnabled(int id) const {
     const bool belowLimit = OpenDocumentCount() < MaxOpenDocuments;
+    if (const WindowCommand* window = m_windows.Opening(id)) {
+        // A menu entry counts the open windows and follows its switch. A
+        // button of a window with a switch is hidden by it and never counts;
+        // one of a window without a switch counts like its menu entry.
+        if (id == window->menuId)
+            return IsShown(*window, theConfiguration) && belowLimit;
+        return window->shownBy != nullptr || belowLimit;
+    }
     switch (id) {
-        case appcore::cmd::kSaturation:
-            return theConfiguration.SHOWSATURATION != 0 && belowLimit;
-        case appcore::cmd::kSuperheated:
-            return theConfiguration.SHOWSUPERHEAT != 0 && belowLimit;
-        case appcore::cmd::kTheoreticalCycle:
-            return theConfiguration.SHOWTHEOCYCLE != 0 && belowLimit;
-        case appcore::cmd::kCorvexComponent:
-            return theConfiguration.SHOWSTANDALONECORVEX != 0 && belowLimit;
-        case appcore::cmd::kWorkingCycle:
-        case appcore::cmd::kToolWorkingCycle:
-            return belowLimit;
         case appcore::cmd::kPreferences:
         case appcore::cmd::kToolPreferences:
             return OpenDocumentCount() == 0;
         case appcore::cmd::kToolCloseAll:
             return OpenDocumentCount() > 0;
         default:
-            // About, Print setup, Help, User License and the module buttons of
-            // the toolbar, which only the switches hide.
+            // About, Print setup, Help and User License.
             return handles(id);
     }
 }
@@ -202,8 +152,8 @@ void CCalyxApp::execute(int id) {
             RunLicenceViewer(m_mainFrame.get());
             return;
         default:
-            if (const char* docName = docNameOf(id))
-                OpenDocument(docName);
+            if (const WindowCommand* window = m_windows.Opening(id))
+                OpenDocument(window->docName);
             return;
     }
 }

@@ -12,6 +12,7 @@
 #include "appcore/command_target.h"
 #include "desktop/shell/doc_template.h"
 #include "desktop/shell/document_opener.h"
+#include "desktop/shell/program_windows.h"
 #include "desktop/shell/startup.h"
 
 namespace shell {
@@ -23,15 +24,17 @@ class CMainFrame;
 // A command that opens a window is enabled only below this many documents.
 inline constexpr int MaxOpenDocuments = 50;
 
-// The nine templates in their order, each with a placeholder view; the
-// program then gives each the view it has.
-void RegisterDocTemplates(TemplateRegistry& registry);
+// The windows' templates in their order, without views; the program then
+// gives each the view it has.
+void RegisterDocTemplates(TemplateRegistry& registry, const ProgramWindows& windows);
 
 class CCalyxApp : public appcore::CommandTarget, public DocumentOpener, private StartupShell {
 public:
     // The services are not owned and must outlive the application. The
-    // application is the program's document opener while it exists.
-    CCalyxApp(StartupEnvironment& environment, FluidDatabaseLoader& fluids, CatalogueStartup& catalogues);
+    // application is the program's document opener while it exists; its
+    // commands open the windows of the table, its main frame shows them.
+    CCalyxApp(const ProgramWindows& windows, StartupEnvironment& environment, FluidDatabaseLoader& fluids,
+              CatalogueStartup& catalogues);
     ~CCalyxApp() override;
     CCalyxApp(const CCalyxApp&) = delete;
     CCalyxApp& operator=(const CCalyxApp&) = delete;
@@ -60,6 +63,7 @@ private:
     void RunStartScreen() override;
     void ShowMainFrame() override;
 
+    ProgramWindows m_windows;
     CatalogueStartup& m_catalogues;
     TemplateRegistry m_templates;
     CalyxStartup m_startup;

@@ -1,7 +1,7 @@
 #pragma once
 
-// Document templates: each pairs a document name ("Working") with the
-// document and view it makes. Windows are always opened by exact document
+// Document templates: each pairs a document name with the document and view
+// it makes. Windows are always opened by exact document
 // name; the registry keeps the templates in their registration order.
 
 #include <functional>
@@ -32,7 +32,7 @@ public:
     void SetDocumentFactory(DocumentFactory makeDocument) { m_makeDocument = std::move(makeDocument); }
 
     // A new document titled with the document name and the next number of
-    // this template ("Working1", "Working2", ...), and its view.
+    // this template ("<name>1", "<name>2", ...), and its view.
     std::unique_ptr<CDocument> CreateDocument();
     // Null while no view was given to the template.
     QWidget* CreateView(CDocument& document) const;

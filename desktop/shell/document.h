@@ -1,17 +1,13 @@
 #pragma once
 
 // Documents of the shell. They hold almost nothing: case data lives in the
-// study views, results in the result views. A document knows its template
+// study views, results in the result views (results/ui/results_doc.h). A document knows its template
 // and its title; the child frame around its view owns it.
 
 #include <functional>
 #include <string>
 
 #include "appcore/command_target.h"
-
-namespace framework {
-class CResultsSet;
-}
 
 namespace shell {
 
@@ -69,13 +65,5 @@ private:
 
 // The document of the study, property and theoretical-results windows.
 class CCalyxDoc : public CDocument {};
-
-// The document of a "Working Results" window: the set to show, put there by
-// the code that opens the window. The document never owns or deletes it; the
-// results view takes it over.
-class CResultsDoc : public CDocument {
-public:
-    framework::CResultsSet* m_pResultsSet = nullptr;
-};
 
 }  // namespace shell

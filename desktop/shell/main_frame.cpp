@@ -35,8 +35,9 @@ struct Menu {
     std::vector<MenuItem> items;
 };
 
-// Menu 103. The About text is replaced at the end of the start-up.
-const std::vector<Menu>& menuTable() {
+// Menu 103, the menus of windows coming between these two parts. The About
+// text is replaced at the end of the start-up.
+const std::vector<Menu>& menusBeforeWindows() {
     static const std::vector<Menu> menus = {
         {"&File",
          {{appcore::cmd::kOpen, "&Open...\tCtrl+O"},
@@ -50,13 +51,12 @@ const std::vector<Menu>& menuTable() {
           {appcore::cmd::kExit, "&Exit\tAlt+F4"}}},
         {"&View", {{appcore::cmd::kToolBar, "&ToolBar"}, {appcore::cmd::kStatusBar, "&StatusBar"}}},
         {"&Configuration", {{appcore::cmd::kPreferences, "&Preferences..."}}},
-        {"&Thermophysical Properties",
-         {{appcore::cmd::kSaturation, "&Saturation Properties Calculation\tF7"},
-          {appcore::cmd::kSuperheated, "Super&heated Properties Calculation\tF8"}}},
-        {"&Simulation",
-         {{appcore::cmd::kTheoreticalCycle, "&Theoretical Cycle\tF6"},
-          {appcore::cmd::kWorkingCycle, "&Working Cycle\tF5"},
-          {appcore::cmd::kCorvexComponent, "&MX\xC2\xB2 Heat Exchanger \tF9"}}},
+    };
+    return menus;
+}
+
+const std::vector<Menu>& menusAfterWindows() {
+    static const std::vector<Menu> menus = {
         {"&Tools",
          {{appcore::cmd::kDefaultValues, "&Default Values\tCtrl+Alt+D"},
           {appcore::cmd::kParametricStudies, "&Parametric Studies\tCtrl+Alt+P"},
@@ -76,8 +76,9 @@ const std::vector<Menu>& menuTable() {
     return menus;
 }
 
-// Accelerator table 103. "Ctrl+Alt+D", "Ctrl+Alt+O" and "Ctrl+Alt+G" are
-// shown in the menu but have no key.
+// Accelerator table 103, the keys of the windows' menu entries added.
+// "Ctrl+Alt+D", "Ctrl+Alt+O" and "Ctrl+Alt+G" are shown in the menu but have
+// no key.
 struct Accelerator {
     int id;
     QList<QKeySequence> keys;
@@ -97,36 +98,32 @@ std::vector<Accelerator> acceleratorTable() {
         {appcore::cmd::kHelp, {QKeySequence(Qt::Key_F1)}},
         {appcore::cmd::kNextPane, {QKeySequence(Qt::CTRL | Qt::Key_F6)}},
         {appcore::cmd::kPreviousPane, {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
-        {appcore::cmd::kTheoreticalCycle, {QKeySequence(Qt::Key_F6)}},
-        {appcore::cmd::kWorkingCycle, {QKeySequence(Qt::Key_F5)}},
-        {appcore::cmd::kCorvexComponent, {QKeySequence(Qt::Key_F9)}},
         {appcore::cmd::kParametricStudies, {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P)}},
         {appcore::cmd::kCalculate, {QKeySequence(Qt::Key_F10)}},
         {appcore::cmd::kLastResults, {QKeySequence(Qt::Key_F11)}},
-        {appcore::cmd::kSaturation, {QKeySequence(Qt::Key_F7)}},
-        {appcore::cmd::kSuperheated, {QKeySequence(Qt::Key_F8)}},
     };
 }
 
-// Toolbar 103: ids in order with their tooltip and status prompt. The ids
-// without text carry no command: they stay disabled and part the groups.
+// Toolbar 103: ids in order with their tooltip and status prompt, the
+// buttons of the windows coming between these two parts. The ids without
+// text carry no command: they stay disabled and part the groups.
 struct ToolButton {
     int id;
     const char* text;
 };
 
-const std::vector<ToolButton>& toolTable() {
+const std::vector<ToolButton>& buttonsBeforeWindows() {
     static const std::vector<ToolButton> buttons = {
         {appcore::cmd::kToolOpen, "Open"},
         {appcore::cmd::kToolSave, "Save"},
         {appcore::cmd::kToolPrint, "Print"},
         {32793, ""},
-        {appcore::cmd::kToolSaturation, "Saturation Properties"},
-        {appcore::cmd::kToolSuperheated, "Superheated Properties"},
-        {appcore::cmd::kToolPropertiesSpacer, ""},
-        {appcore::cmd::kToolTheoreticalCycle, "Theoretical Cycle"},
-        {appcore::cmd::kToolWorkingCycle, "Working Cycle"},
-        {appcore::cmd::kToolCorvexComponent, "MX\xC2\xB2 Heat Exchanger"},
+    };
+    return buttons;
+}
+
+const std::vector<ToolButton>& buttonsAfterWindows() {
+    static const std::vector<ToolButton> buttons = {
         {32800, ""},
         {appcore::cmd::kToolPreferences, "Preferences"},
         {32806, ""},
@@ -176,8 +173,9 @@ QLabel* makeIndicator(const QString& text) {
 
 }  // namespace
 
-CMainFrame::CMainFrame(const framework::CConfiguration& configuration)
-    : m_programTitle(configuration.PROGRAMTITLE),
+CMainFrame::CMainFrame(const framework::CConfiguration& configuration, const ProgramWindows& windows)
+    : m_windows(windows),
+      m_programTitle(configuration.PROGRAMTITLE),
       m_iconId(ProgramIconId(configuration.PROGRAMTITLE)),
       m_mdiArea(new QMdiArea(this)) {
     setObjectName(QStringLiteral("CMainFrame"));
@@ -224,21 +222,39 @@ QAction* CMainFrame::MakeAction(int id, const QString& text) {
     return action;
 }
 
-void CMainFrame::BuildMenu() {
-    for (const Menu& menu : menuTable()) {
-        QMenu* qmenu = menuBar()->addMenu(QString::fromUtf8(menu.title));
-        for (const MenuItem& item : menu.items) {
-            if (item.id == 0)
-                qmenu->addSeparator();
-            else
-                qmenu->addAction(MakeAction(item.id, QString::fromUtf8(item.text)));
-        }
-        connect(qmenu, &QMenu::aboutToShow, this, &CMainFrame::RefreshCommands);
-        if (qmenu->actions().contains(Action(appcore::cmd::kCascade))) {
-            m_windowMenu = qmenu;
-            connect(qmenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowList);
-        }
+void CMainFrame::AddMenu(const char* title, const std::vector<std::pair<int, QString>>& items) {
+    QMenu* qmenu = menuBar()->addMenu(QString::fromUtf8(title));
+    for (const auto& [id, text] : items) {
+        if (id == 0)
+            qmenu->addSeparator();
+        else
+            qmenu->addAction(MakeAction(id, text));
     }
+    connect(qmenu, &QMenu::aboutToShow, this, &CMainFrame::RefreshCommands);
+    if (qmenu->actions().contains(Action(appcore::cmd::kCascade))) {
+        m_windowMenu = qmenu;
+        connect(qmenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowList);
+    }
+}
+
+void CMainFrame::BuildMenu() {
+    const auto addOwn = [this](const std::vector<Menu>& menus) {
+        for (const Menu& menu : menus) {
+            std::vector<std::pair<int, QString>> items;
+            for (const MenuItem& item : menu.items)
+                items.emplace_back(item.id, QString::fromUtf8(item.text));
+            AddMenu(menu.title, items);
+        }
+    };
+    addOwn(menusBeforeWindows());
+    for (const MenuOfWindows& menu : m_windows.menus) {
+        std::vector<std::pair<int, QString>> items;
+        for (const WindowCommand& window : menu.windows)
+            items.emplace_back(window.menuId, QString::fromStdString(window.menuText));
+        AddMenu(menu.title.c_str(), items);
+        m_windowMenus.push_back(menuBar()->actions().back());
+    }
+    addOwn(menusAfterWindows());
     Action(appcore::cmd::kToolBar)->setCheckable(true);
     Action(appcore::cmd::kStatusBar)->setCheckable(true);
 }
@@ -246,6 +262,10 @@ void CMainFrame::BuildMenu() {
 void CMainFrame::BuildAccelerators() {
     for (const Accelerator& accelerator : acceleratorTable())
         MakeAction(accelerator.id, QString())->setShortcuts(accelerator.keys);
+    for (const MenuOfWindows& menu : m_windows.menus)
+        for (const WindowCommand& window : menu.windows)
+            if (!window.key.isEmpty())
+                MakeAction(window.menuId, QString())->setShortcuts({window.key});
 }
 
 void CMainFrame::BuildToolBar(const framework::CConfiguration& configuration) {
@@ -254,22 +274,31 @@ void CMainFrame::BuildToolBar(const framework::CConfiguration& configuration) {
     m_toolBar->setIconSize(QSize(19, 15));
     m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
-    for (const ToolButton& button : toolTable()) {
-        const QString text = QString::fromUtf8(button.text);
-        QAction* action = MakeAction(button.id, text);
-        action->setIcon(ToolbarIcon(button.id));
+    const auto addButton = [this](int id, const QString& text, const QIcon& icon) {
+        QAction* action = MakeAction(id, text);
+        action->setIcon(icon);
         action->setToolTip(text);
         action->setStatusTip(text);
         m_toolBar->addAction(action);
+        return action;
+    };
+    for (const ToolButton& button : buttonsBeforeWindows())
+        addButton(button.id, QString::fromUtf8(button.text), ToolbarIcon(button.id));
+    // The buttons of the windows follow the configuration; a menu's spacer
+    // goes when all of its buttons go.
+    for (const MenuOfWindows& menu : m_windows.menus) {
+        bool anyShown = false;
+        for (const WindowCommand& window : menu.windows) {
+            const bool shown = IsShown(window, configuration);
+            addButton(window.toolId, QString::fromStdString(window.toolText), PaintedToolbarIcon(window.drawTool))
+                ->setVisible(shown);
+            anyShown = anyShown || shown;
+        }
+        if (menu.toolSpacerId != 0)
+            addButton(menu.toolSpacerId, QString(), ToolbarIcon(menu.toolSpacerId))->setVisible(anyShown);
     }
-    // The module buttons follow the configuration; the spacer after the two
-    // property buttons goes when both of them go.
-    Action(appcore::cmd::kToolTheoreticalCycle)->setVisible(configuration.SHOWTHEOCYCLE != 0);
-    Action(appcore::cmd::kToolCorvexComponent)->setVisible(configuration.SHOWSTANDALONECORVEX != 0);
-    Action(appcore::cmd::kToolSaturation)->setVisible(configuration.SHOWSATURATION != 0);
-    Action(appcore::cmd::kToolSuperheated)->setVisible(configuration.SHOWSUPERHEAT != 0);
-    Action(appcore::cmd::kToolPropertiesSpacer)
-        ->setVisible(configuration.SHOWSUPERHEAT != 0 || configuration.SHOWSATURATION != 0);
+    for (const ToolButton& button : buttonsAfterWindows())
+        addButton(button.id, QString::fromUtf8(button.text), ToolbarIcon(button.id));
 }
 
 void CMainFrame::BuildStatusBar() {
@@ -287,21 +316,18 @@ void CMainFrame::FinishMenu(const framework::CConfiguration& configuration) {
         menus.back()->menu()->actions().back()->setText(
             QStringLiteral("About ") + ui::toQString(configuration.PROGRAMTITLE) + QStringLiteral("..."));
 
-    std::vector<int> removed;
-    if (configuration.SHOWTHEOCYCLE == 0)
-        removed.push_back(appcore::cmd::kTheoreticalCycle);
-    if (configuration.SHOWSTANDALONECORVEX == 0)
-        removed.push_back(appcore::cmd::kCorvexComponent);
-    if (configuration.SHOWSATURATION == 0)
-        removed.push_back(appcore::cmd::kSaturation);
-    if (configuration.SHOWSUPERHEAT == 0)
-        removed.push_back(appcore::cmd::kSuperheated);
-    for (const int id : removed)
-        for (QAction* top : menuBar()->actions())
-            if (top->menu() != nullptr)
-                top->menu()->removeAction(Action(id));
-    if (configuration.SHOWSUPERHEAT == 0 && configuration.SHOWSATURATION == 0 && menus.size() > 3)
-        menuBar()->removeAction(menus[3]);
+    for (std::size_t m = 0; m < m_windows.menus.size() && m < m_windowMenus.size(); ++m) {
+        QMenu* menu = m_windowMenus[m]->menu();
+        bool anyShown = false;
+        for (const WindowCommand& window : m_windows.menus[m].windows) {
+            if (IsShown(window, configuration))
+                anyShown = true;
+            else
+                menu->removeAction(Action(window.menuId));
+        }
+        if (!anyShown)
+            menuBar()->removeAction(m_windowMenus[m]);
+    }
 }
 
 QAction* CMainFrame::Action(int id) const {

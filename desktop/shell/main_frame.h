@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "appcore/command_target.h"
+#include "desktop/shell/program_windows.h"
 
 class QAction;
 class QLabel;
@@ -31,10 +32,10 @@ class CDocument;
 class CMainFrame : public QMainWindow, public appcore::CommandTarget {
     Q_OBJECT
 public:
-    // Builds menu, accelerators, toolbar (module buttons hidden by the
-    // configuration's switches) and status bar; titled with the program
-    // title.
-    explicit CMainFrame(const framework::CConfiguration& configuration);
+    // Builds menu, accelerators, toolbar (the buttons of the windows hidden
+    // by the configuration's switches) and status bar, with the menus and
+    // buttons of the windows of the table; titled with the program title.
+    explicit CMainFrame(const framework::CConfiguration& configuration, const ProgramWindows& windows = {});
     ~CMainFrame() override;
 
     // The last link of the route (the application); not owned.
@@ -54,8 +55,8 @@ public:
     bool CloseAllDocuments();
 
     // Names the last item of the Help menu "About " + title + "..." and
-    // removes the items of the modules the configuration switches off (the
-    // whole property menu when both property modules are off).
+    // removes the entries of the windows the configuration switches off (a
+    // menu of windows without entries left goes as a whole).
     void FinishMenu(const framework::CConfiguration& configuration);
 
     // The Window menu lists the open windows below its commands: "&1 " to
@@ -91,6 +92,7 @@ protected:
 
 private:
     QAction* MakeAction(int id, const QString& text);
+    void AddMenu(const char* title, const std::vector<std::pair<int, QString>>& items);
     void BuildMenu();
     void BuildAccelerators();
     void BuildToolBar(const framework::CConfiguration& configuration);
@@ -100,6 +102,8 @@ private:
     void UpdateTitle();
     void ChildClosed(CChildFrame* frame);
 
+    ProgramWindows m_windows;
+    std::vector<QAction*> m_windowMenus;  // the menus of windows, in the menu bar
     std::string m_programTitle;
     int m_iconId;
     QMdiArea* m_mdiArea;

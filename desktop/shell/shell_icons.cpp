@@ -27,23 +27,6 @@ const QColor kRed(190, 40, 30);
 const QColor kGreen(30, 130, 60);
 const QColor kPaper(250, 250, 245);
 
-// A saturation dome: liquid and vapour lines meeting at the critical point.
-void drawDome(QPainter& p) {
-    QPainterPath dome;
-    dome.moveTo(3, 13);
-    dome.cubicTo(4, 2, 12, 0, 15, 13);
-    p.setPen(QPen(kBlue, 1.4));
-    p.drawPath(dome);
-}
-
-// The four corners of a vapour-compression cycle on the p-h picture.
-void drawCycle(QPainter& p, const QColor& colour) {
-    p.setPen(QPen(colour, 1.4));
-    p.drawPolygon(QPolygon({QPoint(4, 3), QPoint(14, 3), QPoint(16, 11), QPoint(4, 11)}));
-    p.setBrush(colour);
-    p.drawEllipse(QPointF(16, 11), 1.5, 1.5);
-}
-
 void drawLetter(QPainter& p, const QString& text, const QColor& colour, int pixelSize = 11) {
     QFont font = p.font();
     font.setPixelSize(pixelSize);
@@ -54,7 +37,6 @@ void drawLetter(QPainter& p, const QString& text, const QColor& colour, int pixe
 }
 
 void drawToolbarPicture(QPainter& p, int id) {
-    p.setRenderHint(QPainter::Antialiasing);
     switch (id) {
         case appcore::cmd::kToolOpen:
             p.setPen(kInk);
@@ -80,29 +62,6 @@ void drawToolbarPicture(QPainter& p, int id) {
             p.drawRect(2, 6, 14, 5);
             p.setBrush(kPaper);
             p.drawRect(5, 10, 8, 4);
-            break;
-        case appcore::cmd::kToolSaturation:
-            drawDome(p);
-            break;
-        case appcore::cmd::kToolSuperheated:
-            drawDome(p);
-            p.setPen(QPen(kRed, 1.4));
-            p.drawLine(QPointF(9, 4), QPointF(17, 12));
-            break;
-        case appcore::cmd::kToolTheoreticalCycle:
-            drawDome(p);
-            drawCycle(p, kInk);
-            break;
-        case appcore::cmd::kToolWorkingCycle:
-            drawCycle(p, kRed);
-            break;
-        case appcore::cmd::kToolCorvexComponent:
-            p.setPen(QPen(kInk, 1));
-            for (int x = 4; x <= 15; x += 3)
-                p.drawLine(x, 2, x, 13);
-            p.setPen(QPen(kBlue, 2));
-            p.drawLine(2, 2, 17, 2);
-            p.drawLine(2, 13, 17, 13);
             break;
         case appcore::cmd::kToolPreferences:
             p.setPen(QPen(kInk, 2));
@@ -209,10 +168,16 @@ QIcon ProgramIcon(int iconId) {
 }
 
 QIcon ToolbarIcon(int commandId) {
+    return PaintedToolbarIcon([commandId](QPainter& p) { drawToolbarPicture(p, commandId); });
+}
+
+QIcon PaintedToolbarIcon(const std::function<void(QPainter&)>& draw) {
     QPixmap pixmap(19, 15);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
-    drawToolbarPicture(p, commandId);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (draw)
+        draw(p);
     p.end();
     return QIcon(pixmap);
 }

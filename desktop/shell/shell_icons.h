@@ -4,7 +4,10 @@
 // buttons, drawn in code so that nothing outside the source is needed.
 
 #include <QIcon>
+#include <functional>
 #include <string>
+
+class QPainter;
 
 namespace shell {
 
@@ -12,7 +15,12 @@ namespace shell {
 int ProgramIconId(const std::string& programTitle);
 QIcon ProgramIcon(int iconId);
 
-// The picture of a toolbar button (a blank one for the separating ids).
+// The picture of one of the frame's own toolbar buttons (a blank one for
+// the separating ids).
 QIcon ToolbarIcon(int commandId);
+
+// A toolbar button's picture drawn by `draw` (antialiased, on a transparent
+// ground; blank without a drawing).
+QIcon PaintedToolbarIcon(const std::function<void(QPainter&)>& draw);
 
 }  // namespace shell

@@ -15,7 +15,7 @@
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
-#include "appcore/real_cycle.h"
+#include "cycle/real_cycle.h"
 
 namespace compressor {
 using namespace compressor::accessories_form;
@@ -72,7 +72,7 @@ AccesoriesDefLogic::AccesoriesDefLogic(forms::FormWindow& form, const fluids::CR
 
 AccesoriesDefLogic::~AccesoriesDefLogic() = default;
 
-void AccesoriesDefLogic::OnInitDialog(appcore::CRealCycle& cycle, int parametric) {
+void AccesoriesDefLogic::OnInitDialog(cycle::CRealCycle& cycle, int parametric) {
     m_cycle = &cycle;
     m_parametric = parametric;
     InitRadioButtons();

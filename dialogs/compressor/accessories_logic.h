@@ -25,9 +25,9 @@ namespace fluids {
 class CRefrigerantDatabase;
 }
 
-namespace appcore {
+namespace cycle {
 class CRealCycle;
-}
+}  // namespace cycle
 
 namespace forms {
 class FormWindow;
@@ -53,7 +53,7 @@ public:
     // Keeps the cycle (which must outlive the logic) and the parametric flag
     // (1: the cycle's parametric study is on), and opens: radios, edits,
     // units, lists, check boxes, the parametric locks, the enabling rules.
-    void OnInitDialog(appcore::CRealCycle& cycle, int parametric);
+    void OnInitDialog(cycle::CRealCycle& cycle, int parametric);
     // Whether the dialog is cut down to its pipes section (SHOWRECUPERATOR
     // 0 when it opened).
     bool IsCutDown() const { return m_cutDown; }
@@ -107,7 +107,7 @@ private:
     forms::FormWindow& m_form;
     const fluids::CRefrigerantDatabase& m_refrigerants;
     AccessoriesDialogs& m_dialogs;
-    appcore::CRealCycle* m_cycle = nullptr;
+    cycle::CRealCycle* m_cycle = nullptr;
     int m_parametric = 0;
     bool m_cutDown = false;
     std::unique_ptr<components::CRatingConditionsList> m_conditions;

@@ -29,7 +29,7 @@
 #include "framework/settings_files.h"
 #include "framework/unit_kinds.h"
 #include "platform/c_numbers.h"
-#include "appcore/real_cycle.h"
+#include "cycle/real_cycle.h"
 
 namespace compressor {
 namespace {
@@ -80,7 +80,7 @@ struct Accessories {
     framework::CConfiguration configuration;
     framework::ScopedContext context;
     fluids::CRefrigerantDatabase refrigerants;
-    std::unique_ptr<appcore::CRealCycle> cycle = std::make_unique<appcore::CRealCycle>();
+    std::unique_ptr<cycle::CRealCycle> cycle = std::make_unique<cycle::CRealCycle>();
     forms::testing::MemoryFormWindow form{kAccessoriesForm};
     FakeAccessoriesDialogs dialogs;
     AccesoriesDefLogic logic{form, refrigerants, dialogs};

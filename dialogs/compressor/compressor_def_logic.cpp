@@ -17,7 +17,7 @@
 #include "platform/c_numbers.h"
 #include "appcore/component_files.h"
 #include "appcore/document_files.h"
-#include "appcore/real_cycle_lists.h"
+#include "cycle/real_cycle_lists.h"
 
 namespace compressor {
 using namespace compressor::compressor_def_form;
@@ -53,7 +53,7 @@ CompressorDefLogic::CompressorDefLogic(forms::FormWindow& form, CompressorModelD
                                        appcore::DocumentFiles& files)
     : m_form(form), m_models(models), m_files(files) {}
 
-void CompressorDefLogic::OnInitDialog(components::CCompressor& compressor, appcore::CCompressorList& list,
+void CompressorDefLogic::OnInitDialog(components::CCompressor& compressor, cycle::CCompressorList& list,
                                       bool parametric, const std::string& refrigerant, int modify) {
     m_compressor = &compressor;
     m_list = &list;

@@ -15,8 +15,10 @@ namespace components {
 class CCompressor;
 }
 
-namespace appcore {
+namespace cycle {
 class CCompressorList;
+}  // namespace cycle
+namespace appcore {
 class DocumentFiles;
 }  // namespace appcore
 
@@ -63,7 +65,7 @@ public:
     // parametric flag the locks of varied variables; "&Ok", "&Load
     // Compressor" and "Delete" by whether the list holds the compressor's
     // name.
-    void OnInitDialog(components::CCompressor& compressor, appcore::CCompressorList& list, bool parametric,
+    void OnInitDialog(components::CCompressor& compressor, cycle::CCompressorList& list, bool parametric,
                       const std::string& refrigerant, int modify);
 
     // 5100 for a blank title, 5106 for another member's name (case
@@ -103,7 +105,7 @@ private:
     CompressorModelDialogs& m_models;
     appcore::DocumentFiles& m_files;
     components::CCompressor* m_compressor = nullptr;
-    appcore::CCompressorList* m_list = nullptr;
+    cycle::CCompressorList* m_list = nullptr;
     bool m_parametric = false;
     std::string m_refrigerant;
     int m_modify = 0;

@@ -22,7 +22,7 @@
 #include "framework/settings_files.h"
 #include "appcore/document_files.h"
 #include "appcore/last_file_folder.h"
-#include "appcore/real_cycle_lists.h"
+#include "cycle/real_cycle_lists.h"
 #include "testing/temp_folder.h"
 
 namespace compressor {
@@ -122,7 +122,7 @@ struct TestDialog {
     forms::testing::MemoryFormWindow form{kCompressorDefForm};
     ScriptedModels models;
     ScriptedFiles files;
-    appcore::CCompressorList list{"Compressors List"};
+    cycle::CCompressorList list{"Compressors List"};
     components::CCompressor compressor{""};
     CompressorDefLogic logic{form, models, files};
 };

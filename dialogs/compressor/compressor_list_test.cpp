@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "components/compressor.h"
-#include "appcore/real_cycle_lists.h"
+#include "cycle/real_cycle_lists.h"
 
 namespace compressor {
 namespace {
 
-void AddAll(appcore::CCompressorList& list, const std::vector<std::string>& names) {
+void AddAll(cycle::CCompressorList& list, const std::vector<std::string>& names) {
     for (const std::string& name : names)
         EXPECT_EQ(list.AddCopy(components::CCompressor(name)), 0) << name;
 }
 
-std::vector<std::string> Names(const appcore::CCompressorList& list) {
+std::vector<std::string> Names(const cycle::CCompressorList& list) {
     std::vector<std::string> names;
     for (const auto& member : list.GetElements())
         names.push_back(member->GetName());
@@ -25,7 +25,7 @@ std::vector<std::string> Names(const appcore::CCompressorList& list) {
 }
 
 TEST(CompressorListTest, FindAndContainsIgnoreLetterCase) {
-    appcore::CCompressorList list("Compressors List");
+    cycle::CCompressorList list("Compressors List");
     AddAll(list, {"Scroll 5HP", "Recip_2"});
     components::CCompressor stale("stale");
     struct Row {
@@ -53,7 +53,7 @@ TEST(CompressorListTest, FindAndContainsIgnoreLetterCase) {
 }
 
 TEST(CompressorListTest, RemoveTakesOutOnlyAListedNameWhateverItsCase) {
-    appcore::CCompressorList list("Compressors List");
+    cycle::CCompressorList list("Compressors List");
     AddAll(list, {"A1", "b2", "C3"});
     EXPECT_FALSE(list.Remove("D4"));
     EXPECT_EQ(list.GetCount(), 3u);
@@ -65,7 +65,7 @@ TEST(CompressorListTest, RemoveTakesOutOnlyAListedNameWhateverItsCase) {
 }
 
 TEST(CompressorListTest, AnEmptyListFindsNothing) {
-    appcore::CCompressorList list("Compressors List");
+    cycle::CCompressorList list("Compressors List");
     components::CCompressor* out = nullptr;
     EXPECT_FALSE(list.Find("A1", &out));
     EXPECT_EQ(out, nullptr);
@@ -77,7 +77,7 @@ TEST(CompressorListTest, AnEmptyListFindsNothing) {
 TEST(CompressorListTest, MembersAreOrderedWithLettersLowered) {
     // Lowered, "_" (0x5F) comes before "a" (0x61); compared in upper case it
     // would come after "B" (0x42).
-    appcore::CCompressorList list("Compressors List");
+    cycle::CCompressorList list("Compressors List");
     AddAll(list, {"CompB", "compa", "Comp_2", "COMP1"});
     EXPECT_EQ(Names(list), (std::vector<std::string>{"COMP1", "Comp_2", "compa", "CompB"}));
 }

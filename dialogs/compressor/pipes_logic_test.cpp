@@ -22,7 +22,7 @@
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
-#include "appcore/real_cycle.h"
+#include "cycle/real_cycle.h"
 #include "testing/scoped_value.h"
 #include "testing/temp_folder.h"
 
@@ -104,7 +104,7 @@ struct Pipes {
     calyx::testing::ScopedValue<std::unique_ptr<components::CInsulationList>> insulations{
         components::theInsulationList, DefaultInsulations()};
     // Made in the system under test, which names its sizes.
-    std::unique_ptr<appcore::CRealCycle> cycle = std::make_unique<appcore::CRealCycle>();
+    std::unique_ptr<cycle::CRealCycle> cycle = std::make_unique<cycle::CRealCycle>();
     forms::testing::MemoryFormWindow form{kPipesForm};
     FakeDialogs dialogs;
     PipesLogic logic{form, dialogs};

@@ -16,7 +16,7 @@
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
 #include "appcore/document_files.h"
-#include "appcore/real_cycle_lists.h"
+#include "cycle/real_cycle_lists.h"
 #include "appcore/component_files.h"
 
 namespace exchangers {
@@ -117,7 +117,7 @@ HeatExchangerLogic::HeatExchangerLogic(forms::FormWindow& form, ExchangerDialogF
 
 HeatExchangerLogic::~HeatExchangerLogic() = default;
 
-void HeatExchangerLogic::Enter(components::CHeatExchanger* exchanger, appcore::CExchangerList* exchangers,
+void HeatExchangerLogic::Enter(components::CHeatExchanger* exchanger, cycle::CExchangerList* exchangers,
                                std::string* evaporatorName, std::string* condenserName, int mode, bool parametric,
                                const std::vector<framework::DiameterEntry>* sizes) {
     m_exchanger = exchanger;

@@ -25,8 +25,10 @@
 #include "components/heat_exchanger.h"
 #include "framework/comparison_predicates.h"
 
-namespace appcore {
+namespace cycle {
 class CExchangerList;
+}  // namespace cycle
+namespace appcore {
 class DocumentFiles;
 }  // namespace appcore
 
@@ -75,7 +77,7 @@ public:
 
     // The arguments of Define (mode 0, null names) or Modify (mode 1); none
     // owned, all must outlive the dialog. Takes the snapshot.
-    void Enter(components::CHeatExchanger* exchanger, appcore::CExchangerList* exchangers,
+    void Enter(components::CHeatExchanger* exchanger, cycle::CExchangerList* exchangers,
                std::string* evaporatorName, std::string* condenserName, int mode, bool parametric,
                const std::vector<framework::DiameterEntry>* sizes);
 
@@ -132,7 +134,7 @@ private:
 
     components::CHeatExchanger* m_exchanger = nullptr;
     std::unique_ptr<components::CHeatExchanger> m_snapshot;
-    appcore::CExchangerList* m_exchangers = nullptr;
+    cycle::CExchangerList* m_exchangers = nullptr;
     std::string* m_evaporatorName = nullptr;
     std::string* m_condenserName = nullptr;
     int m_mode = 0;

@@ -18,7 +18,7 @@
 #include "framework/recording_presenter.h"
 #include "platform/archive.h"
 #include "appcore/document_files.h"
-#include "appcore/real_cycle_lists.h"
+#include "cycle/real_cycle_lists.h"
 
 namespace exchangers {
 namespace {
@@ -139,7 +139,7 @@ struct Dialog {
     AnsweringPresenter presenter;
     framework::ScopedContext context{
         {.unitSystems = &units, .configuration = &configuration, .presenter = &presenter}};
-    appcore::CExchangerList list{"Exchangers List"};
+    cycle::CExchangerList list{"Exchangers List"};
     CHeatExchanger exchanger{""};
     std::string evaporator = "Evaporator 1";
     std::string condenser = "Condenser 1";

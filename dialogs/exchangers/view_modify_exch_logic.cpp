@@ -6,7 +6,7 @@
 #include "dialogs/exchangers/view_modify_exch_form.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
-#include "appcore/real_cycle_lists.h"
+#include "cycle/real_cycle_lists.h"
 
 namespace exchangers {
 using namespace exchangers::view_modify_exch_form;

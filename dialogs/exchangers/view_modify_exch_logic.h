@@ -19,9 +19,9 @@ namespace components {
 class CHeatExchanger;
 }
 
-namespace appcore {
+namespace cycle {
 class CExchangerList;
-}
+}  // namespace cycle
 
 namespace forms {
 class FormWindow;
@@ -33,7 +33,7 @@ namespace exchangers {
 class ExchangerModifyDialog {
 public:
     virtual ~ExchangerModifyDialog() = default;
-    virtual int Modify(components::CHeatExchanger& copy, appcore::CExchangerList& exchangers,
+    virtual int Modify(components::CHeatExchanger& copy, cycle::CExchangerList& exchangers,
                        std::string* evaporatorName, std::string* condenserName, int type, bool parametric,
                        const std::vector<framework::DiameterEntry>& sizes) = 0;
 };
@@ -43,7 +43,7 @@ public:
 // current evaporator and condenser names and the tube sizes, passed on.
 struct ExchangerChoice {
     std::unique_ptr<components::CHeatExchanger>* copyOut = nullptr;
-    appcore::CExchangerList* exchangers = nullptr;
+    cycle::CExchangerList* exchangers = nullptr;
     std::string* chosenNameOut = nullptr;
     bool parametric = false;
     std::string* evaporatorName = nullptr;

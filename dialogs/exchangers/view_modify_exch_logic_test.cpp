@@ -17,7 +17,7 @@
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
-#include "appcore/real_cycle_lists.h"
+#include "cycle/real_cycle_lists.h"
 
 namespace exchangers {
 namespace {
@@ -27,7 +27,7 @@ using namespace exchangers::view_modify_exch_form;
 // Each run records what it was given, lets the test edit the copy, and
 // returns the next scripted result.
 struct ScriptedModify : ExchangerModifyDialog {
-    int Modify(components::CHeatExchanger& copy, appcore::CExchangerList&, std::string* evaporatorName,
+    int Modify(components::CHeatExchanger& copy, cycle::CExchangerList&, std::string* evaporatorName,
                std::string* condenserName, int type, bool parametric,
                const std::vector<framework::DiameterEntry>& sizes) override {
         runs.push_back(copy.GetName() + " type " + std::to_string(type) + " " + *evaporatorName + "/" +
@@ -63,7 +63,7 @@ struct Chooser {
 
     framework::testing::RecordingPresenter presenter{false};
     framework::ScopedContext context{{.presenter = &presenter}};
-    appcore::CExchangerList list{"Exchangers List"};
+    cycle::CExchangerList list{"Exchangers List"};
     std::unique_ptr<components::CHeatExchanger> copy;
     std::string chosen = "untouched";
     std::string evaporator = "evap B";

@@ -10,7 +10,7 @@
 
 #include "desktop/controls/edit_grid.h"
 #include "desktop/controls/variable_edit.h"
-#include "desktop/results/results_opener.h"
+#include "results/ui/results_opener.h"
 #include "appcore/command_ids.h"
 #include "desktop/shell/doc_template.h"
 #include "desktop/shell/document.h"

@@ -1,3 +1,4 @@
+#include "results/ui/results_doc.h"
 #include "fluids/ui/property_study_dlg.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,15 @@
 
 #include "desktop/controls/flex_grid.h"
 #include "desktop/controls/variable_edit.h"
-#include "desktop/results/results_view.h"
-#include "desktop/results/testing/fake_opener.h"
+#include "results/ui/results_view.h"
+#include "results/ui/testing/fake_opener.h"
 #include "desktop/shell/calyx_app.h"
 #include "desktop/shell/child_frame.h"
 #include "desktop/shell/doc_template.h"
 #include "appcore/command_ids.h"
 #include "desktop/shell/document.h"
 #include "desktop/shell/document_opener.h"
+#include "desktop/shell/testing/shell_fixture.h"
 #include "desktop/ui/qt_text.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "fluids/property_study_test_support.h"
@@ -39,7 +41,7 @@ struct ViewGround {
     ViewGround() : scope({.unitSystems = &TestUnits()}) {
         TestUnits().SetCurrentSystem(0);
         opener.Add(
-            "Working Results", [] { return std::make_unique<shell::CResultsDoc>(); },
+            "Working Results", [] { return std::make_unique<results::CResultsDoc>(); },
             [](shell::CDocument& d) { return new SetTakingView(d); });
         document.SetTitle("Saturation1");
     }
@@ -155,8 +157,8 @@ TEST(SaturationViewTest, TheResultsWindowShowsEveryPointOfTheTable) {
     TestUnits().SetCurrentSystem(0);
     results::testing::FakeOpener opener;
     opener.Add(
-        "Working Results", [] { return std::make_unique<shell::CResultsDoc>(); },
-        [](shell::CDocument& d) { return new results::CResultsRealCycleDlg(static_cast<shell::CResultsDoc&>(d)); });
+        "Working Results", [] { return std::make_unique<results::CResultsDoc>(); },
+        [](shell::CDocument& d) { return new results::CResultsRealCycleDlg(static_cast<results::CResultsDoc&>(d)); });
     shell::CCalyxDoc document;
     document.SetTitle("Saturation1");
     CSaturationFV view(document, TestDatabase());
@@ -293,7 +295,8 @@ TEST(PropertyViewTest, AWindowGoesWithTheFocusInAnEdit) {
 TEST(PropertyViewTest, TheTemplatesMakeTheseViewsInPlaceOfTheirPlaceholders) {
     ViewGround ground;
     shell::TemplateRegistry registry;
-    shell::RegisterDocTemplates(registry);
+    for (const char* docName : {"Saturation", "Superheated", "Working"})
+        shell::testing::AddTemplate(registry, 0, docName, docName);
     RegisterPropertyViews(registry, TestDatabase());
     for (const char* docName : {"Saturation", "Superheated"}) {
         SCOPED_TRACE(docName);

@@ -30,7 +30,7 @@
 #include "appcore/command_target.h"
 #include "appcore/component_files.h"
 #include "appcore/last_file_folder.h"
-#include "appcore/real_cycle.h"
+#include "cycle/real_cycle.h"
 #include "components/compressor.h"
 #include "components/heat_exchanger.h"
 #include "fluids/staged_refrigerants_test_support.h"
@@ -240,9 +240,9 @@ const ChooserKind kChooserKinds[] = {
         [](shell::CDocument& document) {
             return std::make_unique<CTheoreticalCycleDlg>(document, fluids::testing::StagedRefrigerants());
         }),
-    StudyWindowKind<appcore::CRealCycle, CWorkingCycleDlg>(
+    StudyWindowKind<cycle::CRealCycle, CWorkingCycleDlg>(
         "working", ".rcf",
-        [](appcore::CRealCycle& cycle) { cycle.FindRealVariable("RealCycSubcooling")->value += 2.0; },
+        [](cycle::CRealCycle& cycle) { cycle.FindRealVariable("RealCycSubcooling")->value += 2.0; },
         [](shell::CDocument& document) {
             return std::make_unique<CWorkingCycleDlg>(document, fluids::testing::StagedRefrigerants(),
                                                       CycleDialogs());
@@ -319,8 +319,9 @@ TEST_P(ChosenFileNamesTest, EveryNameIsWrittenListedAndOpenedAsGiven) {
         const Opened opened = kind.open(m_chooser, entry);
         EXPECT_EQ(opened.record, records[i]);
         // The title shows the file's own name, whatever the code page holds.
-        if (kind.titled)
+        if (kind.titled) {
             EXPECT_EQ(opened.title, (folder / FileNameOf(row)).string());
+        }
         EXPECT_EQ(static_cast<std::size_t>(QtListing(folder).size()), filesInFolder[folder]);
     }
     EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
@@ -346,8 +347,9 @@ TEST_P(ChosenFileNamesTest, AFileChosenThroughALinkIsWrittenBehindIt) {
     const Opened opened = kind.open(m_chooser, given);
     EXPECT_EQ(opened.record, record);
     EXPECT_TRUE(fs::is_symlink(link));
-    if (kind.titled)
+    if (kind.titled) {
         EXPECT_EQ(opened.title, link.string());
+    }
     EXPECT_EQ(StdListing(FolderOf(row)), std::vector<std::string>{FileNameOf(row)});
     EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
 }

@@ -12,7 +12,7 @@
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/unit_systems.h"
-#include "appcore/real_cycle.h"
+#include "cycle/real_cycle.h"
 #include "studies/parametric_study.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "studies/theoretical_cycle.h"
@@ -148,7 +148,7 @@ Shown workingCycle(int layout) {
     const std::string evaporator = longestNames ? LongName("Plate evaporator") : "Plate evaporator";
     const std::string compressor = longestNames ? LongName("Scroll ZR48") : "Scroll ZR48";
     WorkingCycleLogic& logic = held->view->Logic();
-    appcore::CRealCycle& cycle = held->view->Cycle();
+    cycle::CRealCycle& cycle = held->view->Cycle();
     for (const auto& [name, type, fluid] :
          {std::tuple{condenser, 0, airCondenser ? "Air" : "Water"},
           std::tuple{evaporator, 1, airCondenser ? "Water" : "Air"}}) {
@@ -173,7 +173,7 @@ Shown workingCycle(int layout) {
 // cases: the cycle's subcooling and the condenser's inlet temperature.
 Shown workingParametricStudies() {
     struct Held {
-        appcore::CRealCycle cycle;
+        cycle::CRealCycle cycle;
         components::CCompressor compressor{"Scroll ZR48"};
         components::CHeatExchanger condenser{"Rooftop coil"};
         components::CHeatExchanger evaporator{"Plate evaporator"};

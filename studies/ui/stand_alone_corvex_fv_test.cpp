@@ -69,6 +69,7 @@ void Vary(QDialog& dialog, const std::string& label, const char* first, const ch
 TEST(StandAloneCorvexViewTest, NoCalculateWhileTheWindowIsActive) {
     auto started = shell::testing::StartApp();
     shell::CCalyxApp& app = *started->app;
+    shell::testing::AddTemplate(app.Templates(), 106, "MX\xB2 Component", "StandCorvex Document");
     RegisterStandAloneCorvexView(app.Templates(), fluids::testing::StagedRefrigerants(),
                                  testing::CancelledCorvexDefine);
     shell::CChildFrame* frame = app.OpenDocument("MX\xB2 Component");

@@ -1,6 +1,6 @@
 #include "studies/ui/study_window.h"
 
-#include "desktop/results/results_opener.h"
+#include "results/ui/results_opener.h"
 #include "appcore/command_ids.h"
 #include "desktop/shell/document.h"
 #include "desktop/shell/document_opener.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <system_error>
 
-#include "desktop/results/results_opener.h"
+#include "results/ui/results_opener.h"
 #include "appcore/command_ids.h"
 #include "desktop/shell/document_opener.h"
 #include "framework/calyx_exception.h"

@@ -1,6 +1,7 @@
 // Calculate and Last Results of a theoretical-cycle study: the real solver
 // in a bin/ folder of the test's own for what the solver does, stand-in
 // scripts for the failures it cannot be made to show.
+#include "results/ui/results_doc.h"
 #include "studies/ui/theoretical_calculation.h"
 
 #include <QLabel>
@@ -15,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include "desktop/results/testing/fake_opener.h"
+#include "results/ui/testing/fake_opener.h"
 #include "appcore/command_ids.h"
 #include "desktop/shell/document.h"
 #include "desktop/ui/testing/gui_fakes.h"
@@ -64,7 +65,7 @@ class CalculationTest : public ::testing::Test {
 protected:
     CalculationTest() {
         m_opener.Add(
-            "Working Results", [] { return std::make_unique<shell::CResultsDoc>(); },
+            "Working Results", [] { return std::make_unique<results::CResultsDoc>(); },
             [](shell::CDocument& document) { return new SetTakingView(document); });
     }
 

@@ -4,6 +4,7 @@
 // about dropped parameters, the checks before Calculate, a parametric study
 // solved by the staged solver, and documents opened with their locks and
 // results.
+#include "results/ui/results_doc.h"
 #include "studies/ui/theoretical_cycle_dlg.h"
 
 #include <QAbstractItemView>
@@ -32,7 +33,7 @@
 #include <vector>
 
 #include "desktop/controls/variable_edit.h"
-#include "desktop/results/testing/fake_opener.h"
+#include "results/ui/testing/fake_opener.h"
 #include "desktop/shell/calyx_app.h"
 #include "desktop/shell/child_frame.h"
 #include "appcore/command_ids.h"
@@ -92,7 +93,7 @@ protected:
         : m_context({.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}) {
         m_document.SetTitle("Theo1");
         m_opener.Add(
-            "Working Results", [] { return std::make_unique<shell::CResultsDoc>(); },
+            "Working Results", [] { return std::make_unique<results::CResultsDoc>(); },
             [](shell::CDocument& document) { return new SetTakingView(document); });
         appcore::LastFileFolder().clear();
         m_view = std::make_unique<CTheoreticalCycleDlg>(m_document, fluids::testing::StagedRefrigerants());
@@ -763,6 +764,7 @@ TEST(TheoreticalWindowKeysTest, EscClosesAnOpenListOrMenuBeforeTheWindow) {
         {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
     auto started = shell::testing::StartApp();
     shell::CCalyxApp& app = *started->app;
+    shell::testing::AddTemplate(app.Templates(), 105, "Theoretical", "Theoretical Document");
     RegisterTheoreticalCycleView(app.Templates(), fluids::testing::StagedRefrigerants());
     shell::CMainFrame& main = *app.MainFrame();
     main.show();

@@ -45,9 +45,10 @@ protected:
           m_started(shell::testing::StartApp()) {
         m_help = m_started->app->Startup().DataFolder() / "help";
         fs::copy(CALYX_DATA_DIR "/help", m_help, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        m_started->app->Templates().Find("Theoretical")->SetViewFactory([](shell::CDocument& document) {
-            return new CTheoreticalCycleDlg(document, fluids::testing::StagedRefrigerants());
-        });
+        shell::testing::AddTemplate(m_started->app->Templates(), 105, "Theoretical", "Theoretical Document")
+            .SetViewFactory([](shell::CDocument& document) {
+                return new CTheoreticalCycleDlg(document, fluids::testing::StagedRefrigerants());
+            });
         shell::CMainFrame& frame = *m_started->app->MainFrame();
         m_view = m_started->app->OpenDocument("Theoretical")->GetView();
         frame.activateWindow();

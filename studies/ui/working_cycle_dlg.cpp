@@ -70,7 +70,7 @@ bool CWorkingCycleDlg::IsClosing() const {
 
 int CWorkingCycleDlg::EditParametricStudy(components::CCompressor* compressor,
                                           components::CHeatExchanger* condenser,
-                                          components::CHeatExchanger* evaporator, appcore::CRealCycle& cycle) {
+                                          components::CHeatExchanger* evaporator, cycle::CRealCycle& cycle) {
     CWorkingParamDlg dialog(Database(), framework::CurrentUnitSystems(), this);
     return dialog.EditStudy(compressor, condenser, evaporator, cycle);
 }

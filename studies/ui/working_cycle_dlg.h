@@ -31,14 +31,14 @@ public:
     ~CWorkingCycleDlg() override;
 
     WorkingCycleLogic& Logic() { return *m_logic; }
-    appcore::CRealCycle& Cycle() { return m_logic->Cycle(); }
+    cycle::CRealCycle& Cycle() { return m_logic->Cycle(); }
 
     void OnActivateView() override { m_logic->OnActivateView(); }
 
     bool IsClosing() const override;
     void ShowRefrigerantInfo(const std::string& name) override { RunRefrigerantInfoDialog(name); }
     int EditParametricStudy(components::CCompressor* compressor, components::CHeatExchanger* condenser,
-                            components::CHeatExchanger* evaporator, appcore::CRealCycle& cycle) override;
+                            components::CHeatExchanger* evaporator, cycle::CRealCycle& cycle) override;
     int OpenDocumentCount() const override { return CountOpenDocuments(); }
     void OpenResults(const framework::CResultsSet& results, const std::string& title) override {
         ShowResultsWindow(results, title);

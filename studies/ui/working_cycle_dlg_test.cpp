@@ -21,7 +21,7 @@
 #include <memory>
 #include <string>
 
-#include "desktop/results/testing/synthetic_results.h"
+#include "results/testing/synthetic_results.h"
 #include "desktop/shell/calyx_app.h"
 #include "desktop/shell/child_frame.h"
 #include "appcore/command_ids.h"
@@ -37,7 +37,7 @@
 #include "framework/results_set.h"
 #include "framework/settings_files.h"
 #include "appcore/last_file_folder.h"
-#include "appcore/real_cycle.h"
+#include "cycle/real_cycle.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "studies/working_cycle_dialogs_test_support.h"
 #include "studies/working_cycle_form.h"
@@ -79,7 +79,7 @@ void AddThroughButtons(QWidget& view, RecordingDialogs& dialogs,
     }
     for (const char* name : compressors) {
         dialogs.defineCompressor = [name = std::string(name)](components::CCompressor& c,
-                                                              appcore::CCompressorList&) { c.SetName(name); };
+                                                              cycle::CCompressorList&) { c.SetName(name); };
         Click(view, kAddCompressorButton);
     }
 }
@@ -87,6 +87,7 @@ void AddThroughButtons(QWidget& view, RecordingDialogs& dialogs,
 TEST(WorkingCycleViewTest, NoCalculateWhileTheWindowIsActive) {
     auto started = shell::testing::StartApp();
     shell::CCalyxApp& app = *started->app;
+    shell::testing::AddTemplate(app.Templates(), 108, "Working", "Working Document");
     RecordingDialogs dialogs;
     RegisterWorkingCycleView(app.Templates(), fluids::testing::StagedRefrigerants(), dialogs);
     shell::CChildFrame* frame = app.OpenDocument("Working");
@@ -228,11 +229,11 @@ TEST(WorkingCycleViewTest, OpenOfDocuments) {
     framework::ScopedContext context{
         {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
     const fs::path folder = fs::current_path();
-    appcore::CRealCycle stored;
+    cycle::CRealCycle stored;
     stored.FindRealVariable("RealCycSubcooling")->value = 7.5;
     stored.SetResults(results::testing::MakeCycleResults());
     ASSERT_EQ(stored.SaveToFile((folder / "with_results.rcf").string()), 0);
-    appcore::CRealCycle bare;
+    cycle::CRealCycle bare;
     bare.FindRealVariable("RealCycSubcooling")->value = 7.5;
     bare.GetLiquidSuction()->FindRealVariable("UA")->value = 12.0;
     ASSERT_EQ(bare.SaveToFile((folder / "bare.rcf").string()), 0);
@@ -298,7 +299,7 @@ TEST(WorkingCycleViewTest, OpenOfDocuments) {
 // A parametric cycle whose current compressor, "Scroll", varies a
 // parameter its settings do not use: showing it asks the drop question.
 void SaveCycleVaryingAnUnusedParameter(const fs::path& path) {
-    appcore::CRealCycle stored;
+    cycle::CRealCycle stored;
     components::CCompressor compressor("Scroll");
     std::vector<framework::VariableEntry> active;
     compressor.GetActiveVariables(active);
@@ -352,7 +353,7 @@ TEST(WorkingCycleViewTest, CloseQuestionFollowsWhatChangedTheStudy) {
         {"pipes defined with OK, then the accessories cancelled",
          [](CWorkingCycleDlg& view, RecordingDialogs& dialogs, ScriptedFileChooser&) {
              dialogs.result = forms::kIdCancel;
-             dialogs.defineAccessories = [](appcore::CRealCycle& cycle) {
+             dialogs.defineAccessories = [](cycle::CRealCycle& cycle) {
                  cycle.GetDischargePipe()->FindRealVariable("Length")->value += 2.0;
              };
              Click(view, kDefineAccessoriesButton);
@@ -361,7 +362,7 @@ TEST(WorkingCycleViewTest, CloseQuestionFollowsWhatChangedTheStudy) {
         {"a compressor deleted from its dialog",
          [](CWorkingCycleDlg& view, RecordingDialogs& dialogs, ScriptedFileChooser&) {
              dialogs.result = forms::kIdCancel;
-             dialogs.defineCompressor = [](components::CCompressor& c, appcore::CCompressorList& list) {
+             dialogs.defineCompressor = [](components::CCompressor& c, cycle::CCompressorList& list) {
                  list.Remove(c.GetName());
              };
              Click(view, kViewModifyCompressorButton);

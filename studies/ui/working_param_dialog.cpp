@@ -9,14 +9,14 @@ CWorkingParamDlg::CWorkingParamDlg(const fluids::CRefrigerantDatabase& database,
 }
 
 void CWorkingParamDlg::Open(framework::CComponent* compressor, framework::CComponent* condenser,
-                            framework::CComponent* evaporator, appcore::CRealCycle& cycle) {
+                            framework::CComponent* evaporator, cycle::CRealCycle& cycle) {
     m_record = CParametricStudy();
     m_record.SetWorkingCycle(compressor, condenser, evaporator, cycle);
     CGenericParametricsDlg::Open(m_record);
 }
 
 int CWorkingParamDlg::EditStudy(framework::CComponent* compressor, framework::CComponent* condenser,
-                                framework::CComponent* evaporator, appcore::CRealCycle& cycle) {
+                                framework::CComponent* evaporator, cycle::CRealCycle& cycle) {
     Open(compressor, condenser, evaporator, cycle);
     return runModal();
 }

@@ -9,9 +9,9 @@
 #include "studies/parametric_study.h"
 #include "studies/ui/generic_parametrics_dialog.h"
 
-namespace appcore {
+namespace cycle {
 class CRealCycle;
-}
+}  // namespace cycle
 
 namespace studies {
 
@@ -30,10 +30,10 @@ public:
     // Opens the dialog on the components (null ones give no variables) and
     // runs it modally; only OK writes into their variables.
     int EditStudy(framework::CComponent* compressor, framework::CComponent* condenser,
-                  framework::CComponent* evaporator, appcore::CRealCycle& cycle);
+                  framework::CComponent* evaporator, cycle::CRealCycle& cycle);
     // The dialog's start, without running it.
     void Open(framework::CComponent* compressor, framework::CComponent* condenser,
-              framework::CComponent* evaporator, appcore::CRealCycle& cycle);
+              framework::CComponent* evaporator, cycle::CRealCycle& cycle);
 
 private:
     CParametricStudy m_record;

@@ -18,7 +18,7 @@
 #include "components/compressor.h"
 #include "components/heat_exchanger.h"
 #include "framework/context.h"
-#include "appcore/real_cycle.h"
+#include "cycle/real_cycle.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "studies/theoretical_cycle.h"
 
@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(WorkingParamDialogTest, KeyMovesOnTheGridActAsClicks) {
-    appcore::CRealCycle cycle;
+    cycle::CRealCycle cycle;
     components::CCompressor compressor("K1");
     components::CHeatExchanger condenser("C1");
     components::CHeatExchanger evaporator("E1");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desktop/shell/document.h"
 #include "desktop/shell/testing/placeholder_view.h"
 
 namespace shell::testing {
@@ -32,19 +33,34 @@ fs::path MakeDataFolder(const std::function<void(framework::CConfiguration&)>& c
 namespace {
 
 void Start(StartedApp& started) {
-    started.app = std::make_unique<CCalyxApp>(started.environment, started.fluids, started.catalogues);
-    RegisterDocTemplates(started.app->Templates());
+    started.app =
+        std::make_unique<CCalyxApp>(started.windows, started.environment, started.fluids, started.catalogues);
+    RegisterDocTemplates(started.app->Templates(), started.windows);
     UsePlaceholderViews(started.app->Templates());
     EXPECT_TRUE(started.app->InitInstance());
 }
 
 }  // namespace
 
-std::unique_ptr<StartedApp> StartApp(const std::function<void(framework::CConfiguration&)>& configure) {
+std::unique_ptr<StartedApp> StartApp(const ProgramWindows& windows,
+                                     const std::function<void(framework::CConfiguration&)>& configure) {
     auto started = std::make_unique<StartedApp>();
+    started->windows = windows;
     started->environment.dataFolder = MakeDataFolder(configure).string();
     Start(*started);
     return started;
+}
+
+std::unique_ptr<StartedApp> StartApp(const std::function<void(framework::CConfiguration&)>& configure) {
+    return StartApp(ProgramWindows{}, configure);
+}
+
+CDocTemplate& AddTemplate(TemplateRegistry& registry, int resourceId, const std::string& docName,
+                          const std::string& typeName, CDocTemplate::DocumentFactory makeDocument) {
+    if (!makeDocument)
+        makeDocument = [] { return std::make_unique<CCalyxDoc>(); };
+    return registry.Add(CDocTemplate(resourceId, docName, typeName, std::move(makeDocument),
+                                     [](CDocument& document) { return new PlaceholderView(document); }));
 }
 
 void RestartApp(StartedApp& started) {

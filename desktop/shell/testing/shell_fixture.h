@@ -53,15 +53,25 @@ public:
 std::filesystem::path MakeDataFolder(const std::function<void(framework::CConfiguration&)>& configure = {});
 
 struct StartedApp {
+    ProgramWindows windows;
     TestEnvironment environment;
     NoFluids fluids;
     RecordingCatalogues catalogues;
     std::unique_ptr<CCalyxApp> app;
 };
 
-// Makes the data folder and starts the application on it; the start-up must
-// succeed.
+// Makes the data folder and starts the application on it with the windows
+// of the table, each with a placeholder view; the start-up must succeed.
+std::unique_ptr<StartedApp> StartApp(const ProgramWindows& windows,
+                                     const std::function<void(framework::CConfiguration&)>& configure = {});
+// The same without windows: the test adds the templates it opens
+// (AddTemplate).
 std::unique_ptr<StartedApp> StartApp(const std::function<void(framework::CConfiguration&)>& configure = {});
+
+// Adds a template of this document name (a plain CCalyxDoc unless a
+// factory is given) with a placeholder view.
+CDocTemplate& AddTemplate(TemplateRegistry& registry, int resourceId, const std::string& docName,
+                          const std::string& typeName, CDocTemplate::DocumentFactory makeDocument = {});
 
 // Ends the application and starts a new one on the same data folder, with
 // what the first wrote there (its preferences); the start-up must succeed.

@@ -45,12 +45,12 @@ CAccesoriesDefDlg::CAccesoriesDefDlg(QWidget* parent, const fluids::CRefrigerant
 
 CAccesoriesDefDlg::~CAccesoriesDefDlg() = default;
 
-int CAccesoriesDefDlg::Define(appcore::CRealCycle* cycle, int parametric) {
+int CAccesoriesDefDlg::Define(cycle::CRealCycle* cycle, int parametric) {
     Open(cycle, parametric);
     return runModal();
 }
 
-void CAccesoriesDefDlg::Open(appcore::CRealCycle* cycle, int parametric) {
+void CAccesoriesDefDlg::Open(cycle::CRealCycle* cycle, int parametric) {
     m_logic.OnInitDialog(*cycle, parametric);
     if (m_logic.IsCutDown())
         CutDown();

@@ -28,9 +28,9 @@ public:
     // Keeps the cycle (not owned) and the parametric flag (1: the cycle's
     // parametric study is on), opens the dialog and runs it modally through
     // the dialog runner. Returns forms::kIdOk or forms::kIdCancel.
-    virtual int Define(appcore::CRealCycle* cycle, int parametric);
+    virtual int Define(cycle::CRealCycle* cycle, int parametric);
     // Define without the modal run (the gallery).
-    void Open(appcore::CRealCycle* cycle, int parametric);
+    void Open(cycle::CRealCycle* cycle, int parametric);
 
     std::string helpTopic() const override;
     QSize sizeHint() const override;

@@ -26,7 +26,7 @@
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
-#include "appcore/real_cycle.h"
+#include "cycle/real_cycle.h"
 
 namespace compressor {
 namespace {
@@ -60,7 +60,7 @@ protected:
     framework::ScopedContext m_context{
         {.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedUnits(GetParam())),
          .configuration = &m_configuration}};
-    std::unique_ptr<appcore::CRealCycle> m_cycle = std::make_unique<appcore::CRealCycle>();
+    std::unique_ptr<cycle::CRealCycle> m_cycle = std::make_unique<cycle::CRealCycle>();
     ScriptedDialogRunner m_runner;
 };
 

@@ -58,13 +58,13 @@ CCompressorDefDlg::CCompressorDefDlg(QWidget* parent, const fluids::CRefrigerant
 
 CCompressorDefDlg::~CCompressorDefDlg() = default;
 
-int CCompressorDefDlg::Define(components::CCompressor* compressor, appcore::CCompressorList* list, bool parametric,
+int CCompressorDefDlg::Define(components::CCompressor* compressor, cycle::CCompressorList* list, bool parametric,
                               const std::string& refrigerantName, int modify) {
     Open(compressor, list, parametric, refrigerantName, modify);
     return runModal();
 }
 
-void CCompressorDefDlg::Open(components::CCompressor* compressor, appcore::CCompressorList* list, bool parametric,
+void CCompressorDefDlg::Open(components::CCompressor* compressor, cycle::CCompressorList* list, bool parametric,
                              const std::string& refrigerantName, int modify) {
     m_logic.OnInitDialog(*compressor, *list, parametric, refrigerantName, modify);
 }

@@ -43,10 +43,10 @@ public:
     // Keeps the arguments (not owned), opens the dialog and runs it modally
     // through the dialog runner. modify: 0 add, 1 modify. Returns forms::kIdOk
     // or forms::kIdCancel.
-    virtual int Define(components::CCompressor* compressor, appcore::CCompressorList* list, bool parametric,
+    virtual int Define(components::CCompressor* compressor, cycle::CCompressorList* list, bool parametric,
                        const std::string& refrigerantName, int modify);
     // Define without the modal run (the gallery).
-    void Open(components::CCompressor* compressor, appcore::CCompressorList* list, bool parametric,
+    void Open(components::CCompressor* compressor, cycle::CCompressorList* list, bool parametric,
               const std::string& refrigerantName, int modify);
 
     std::string helpTopic() const override;

@@ -22,7 +22,7 @@
 #include "dialogs/compressor/ui/widget_test_support.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
-#include "appcore/real_cycle_lists.h"
+#include "cycle/real_cycle_lists.h"
 #include "fluids/staged_refrigerants_test_support.h"
 
 namespace compressor {
@@ -56,7 +56,7 @@ protected:
 
     framework::ScopedContext m_units{
         {.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedUnits(testing::kInternational))}};
-    appcore::CCompressorList m_list{"Compressors List"};
+    cycle::CCompressorList m_list{"Compressors List"};
     components::CCompressor m_compressor{""};
 };
 

@@ -23,8 +23,8 @@
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
-#include "appcore/real_cycle.h"
-#include "appcore/real_cycle_lists.h"
+#include "cycle/real_cycle.h"
+#include "cycle/real_cycle_lists.h"
 #include "fluids/staged_refrigerants_test_support.h"
 
 namespace compressor {
@@ -82,7 +82,7 @@ struct Catalogues {
 // sight glass.
 Shown pipeFittings() {
     struct Held {
-        appcore::CRealCycle cycle;
+        cycle::CRealCycle cycle;
         std::unique_ptr<CAccesoriesPDDlg> dialog;
     };
     auto held = std::make_shared<Held>();
@@ -103,11 +103,11 @@ Shown pipeFittings() {
 Shown pipes() {
     struct Held {
         Catalogues catalogues;
-        appcore::CRealCycle cycle;
+        cycle::CRealCycle cycle;
         std::unique_ptr<CPipesDlg> dialog;
     };
     auto held = std::make_shared<Held>();
-    appcore::CRealCycle& cycle = held->cycle;
+    cycle::CRealCycle& cycle = held->cycle;
     cycle.GetSuctionPipe()->FindStringVariable("Insulation")->value = "Armaflex";
     cycle.GetSuctionPipe()->FindStringVariable("ExtHeatTransf")->value = "Forced convection";
     cycle.GetSuctionPipe()->FindRealVariable("ExtDiameter")->value = 0.0222;
@@ -132,11 +132,11 @@ Shown accessories(int showRecuperator) {
         framework::CConfiguration configuration;
         framework::ScopedContext context{
             {.unitSystems = &framework::CurrentUnitSystems(), .configuration = &configuration}};
-        appcore::CRealCycle cycle;
+        cycle::CRealCycle cycle;
         std::unique_ptr<CAccesoriesDefDlg> dialog;
     };
     auto held = std::make_shared<Held>(showRecuperator);
-    appcore::CRealCycle& cycle = held->cycle;
+    cycle::CRealCycle& cycle = held->cycle;
     cycle.FindIntegerVariable("AccUsePipes")->value = 1;
     cycle.FindIntegerVariable("AccUseLiquidSuct")->value = 1;
     cycle.FindIntegerVariable("AccUse4waysvale")->value = 1;
@@ -192,7 +192,7 @@ Shown singlePoint() {
 // default efficiencies (modify mode).
 Shown compressorDefinition(int modify) {
     struct Held {
-        appcore::CCompressorList list{"Compressors List"};
+        cycle::CCompressorList list{"Compressors List"};
         components::CCompressor compressor{""};
         std::unique_ptr<CCompressorDefDlg> dialog;
     };

@@ -23,7 +23,7 @@
 
 #include "desktop/controls/up_down.h"
 #include "desktop/ui/testing/gui_fakes.h"
-#include "appcore/real_cycle.h"
+#include "cycle/real_cycle.h"
 #include "components/catalogues_startup.h"
 #include "components/material.h"
 #include "components/pipe.h"
@@ -74,7 +74,7 @@ protected:
                                                                                         DefaultMaterials()};
     calyx::testing::ScopedValue<std::unique_ptr<components::CInsulationList>> m_insulations{
         components::theInsulationList, DefaultInsulations()};
-    std::unique_ptr<appcore::CRealCycle> m_cycle = std::make_unique<appcore::CRealCycle>();
+    std::unique_ptr<cycle::CRealCycle> m_cycle = std::make_unique<cycle::CRealCycle>();
     ScriptedDialogRunner m_runner;
 };
 

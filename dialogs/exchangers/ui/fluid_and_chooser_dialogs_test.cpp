@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "desktop/ui/testing/gui_fakes.h"
-#include "appcore/real_cycle_lists.h"
+#include "cycle/real_cycle_lists.h"
 #include "components/heat_exchanger.h"
 #include "components/secondary_fluid.h"
 #include "dialogs/common/ui/dialog_test_support.h"
@@ -124,7 +124,7 @@ protected:
     framework::CConfiguration m_configuration = testing::EveryExchangerType();
     framework::ScopedContext m_context{{.unitSystems = &m_units, .configuration = &m_configuration}};
     ui::testing::ScriptedDialogRunner m_runner;
-    appcore::CExchangerList m_list{"Exchangers List"};
+    cycle::CExchangerList m_list{"Exchangers List"};
     std::unique_ptr<components::CHeatExchanger> m_copy;
     std::string m_chosen;
     std::string m_evaporator = "Evaporator 1";

@@ -23,7 +23,7 @@
 #include "dialogs/exchangers/ui/heat_exchanger_dlg.h"
 #include "framework/context.h"
 #include "framework/settings_files.h"
-#include "appcore/real_cycle_lists.h"
+#include "cycle/real_cycle_lists.h"
 #include "dialogs/exchangers/ui/corvex_circuiting_dlg.h"
 #include "dialogs/exchangers/ui/corvex_exchanger_dlg.h"
 #include "dialogs/exchangers/ui/picture_dialogs.h"
@@ -166,7 +166,7 @@ Shown definition(bool brine) {
         framework::CConfiguration configuration = EveryType();
         framework::ScopedContext context{
             {.unitSystems = &framework::CurrentUnitSystems(), .configuration = &configuration}};
-        appcore::CExchangerList list{"Exchangers List"};
+        cycle::CExchangerList list{"Exchangers List"};
         components::CHeatExchanger exchanger{""};
         std::string evaporator = "Evaporator 1";
         std::string condenser = "Condenser 1";
@@ -346,7 +346,7 @@ Shown secondaryFluid() {
 // fourth of a 272-character name chosen (the name edits take any length).
 Shown viewModifyExchanger(bool longestName = false) {
     struct Held {
-        appcore::CExchangerList list{"Exchangers List"};
+        cycle::CExchangerList list{"Exchangers List"};
         std::unique_ptr<components::CHeatExchanger> copy;
         std::string chosen;
         std::string evaporator = "Evaporator 1";

@@ -31,26 +31,26 @@ CHeatExchangerDlg::CHeatExchangerDlg(ExchangerDialogFactory& dialogs, QWidget* p
 
 CHeatExchangerDlg::~CHeatExchangerDlg() = default;
 
-int CHeatExchangerDlg::Define(components::CHeatExchanger* exchanger, appcore::CExchangerList& exchangers,
+int CHeatExchangerDlg::Define(components::CHeatExchanger* exchanger, cycle::CExchangerList& exchangers,
                               bool parametric, const std::vector<framework::DiameterEntry>& sizes) {
     OpenDefine(exchanger, exchangers, parametric, sizes);
     return runModal();
 }
 
-int CHeatExchangerDlg::Modify(components::CHeatExchanger* exchanger, appcore::CExchangerList& exchangers,
+int CHeatExchangerDlg::Modify(components::CHeatExchanger* exchanger, cycle::CExchangerList& exchangers,
                               std::string* evaporatorName, std::string* condenserName, int, bool parametric,
                               const std::vector<framework::DiameterEntry>& sizes) {
     OpenModify(exchanger, exchangers, evaporatorName, condenserName, parametric, sizes);
     return runModal();
 }
 
-void CHeatExchangerDlg::OpenDefine(components::CHeatExchanger* exchanger, appcore::CExchangerList& exchangers,
+void CHeatExchangerDlg::OpenDefine(components::CHeatExchanger* exchanger, cycle::CExchangerList& exchangers,
                                    bool parametric, const std::vector<framework::DiameterEntry>& sizes) {
     m_logic.Enter(exchanger, &exchangers, nullptr, nullptr, 0, parametric, &sizes);
     m_logic.OnInitDialog();
 }
 
-void CHeatExchangerDlg::OpenModify(components::CHeatExchanger* exchanger, appcore::CExchangerList& exchangers,
+void CHeatExchangerDlg::OpenModify(components::CHeatExchanger* exchanger, cycle::CExchangerList& exchangers,
                                    std::string* evaporatorName, std::string* condenserName, bool parametric,
                                    const std::vector<framework::DiameterEntry>& sizes) {
     m_logic.Enter(exchanger, &exchangers, evaporatorName, condenserName, 1, parametric, &sizes);

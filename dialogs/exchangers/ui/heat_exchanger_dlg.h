@@ -14,9 +14,9 @@
 #include "dialogs/exchangers/heat_exchanger_logic.h"
 #include "desktop/ui/chooser_document_files.h"
 
-namespace appcore {
+namespace cycle {
 class CExchangerList;
-}
+}  // namespace cycle
 
 namespace exchangers {
 
@@ -31,17 +31,17 @@ public:
 
     // A new exchanger. The arguments are the caller's and must outlive the
     // dialog; the exchanger is kept by the caller only on 1.
-    virtual int Define(components::CHeatExchanger* exchanger, appcore::CExchangerList& exchangers, bool parametric,
+    virtual int Define(components::CHeatExchanger* exchanger, cycle::CExchangerList& exchangers, bool parametric,
                        const std::vector<framework::DiameterEntry>& sizes);
     // An existing exchanger (a copy of the listed one) and the names of the
     // cycle's current evaporator and condenser; `reserved` is not read.
-    virtual int Modify(components::CHeatExchanger* exchanger, appcore::CExchangerList& exchangers,
+    virtual int Modify(components::CHeatExchanger* exchanger, cycle::CExchangerList& exchangers,
                        std::string* evaporatorName, std::string* condenserName, int reserved, bool parametric,
                        const std::vector<framework::DiameterEntry>& sizes);
     // Define and Modify without the modal run (the gallery, the tests).
-    void OpenDefine(components::CHeatExchanger* exchanger, appcore::CExchangerList& exchangers, bool parametric,
+    void OpenDefine(components::CHeatExchanger* exchanger, cycle::CExchangerList& exchangers, bool parametric,
                     const std::vector<framework::DiameterEntry>& sizes);
-    void OpenModify(components::CHeatExchanger* exchanger, appcore::CExchangerList& exchangers,
+    void OpenModify(components::CHeatExchanger* exchanger, cycle::CExchangerList& exchangers,
                     std::string* evaporatorName, std::string* condenserName, bool parametric,
                     const std::vector<framework::DiameterEntry>& sizes);
 

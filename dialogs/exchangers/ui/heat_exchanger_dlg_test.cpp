@@ -20,7 +20,7 @@
 #include "forms/dialog_results.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "appcore/last_file_folder.h"
-#include "appcore/real_cycle_lists.h"
+#include "cycle/real_cycle_lists.h"
 #include "components/catalogues_startup.h"
 #include "components/material.h"
 #include "components/secondary_fluid.h"
@@ -97,7 +97,7 @@ protected:
                                                                                        DefaultMaterials()};
     calyx::testing::ScopedValue<std::unique_ptr<components::CInsulationList>> m_insulations{
         components::theInsulationList, DefaultInsulations()};
-    appcore::CExchangerList m_list{"Exchangers List"};
+    cycle::CExchangerList m_list{"Exchangers List"};
     CHeatExchanger m_exchanger{""};
     std::string m_evaporator = "Evaporator 1";
     std::string m_condenser = "Condenser 1";

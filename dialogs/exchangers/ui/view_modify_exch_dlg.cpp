@@ -27,7 +27,7 @@ CViewModifyExchDlg::CViewModifyExchDlg(ExchangerModifyDialog* dialog, QWidget* p
 CViewModifyExchDlg::~CViewModifyExchDlg() = default;
 
 int CViewModifyExchDlg::Define(std::unique_ptr<components::CHeatExchanger>& copyOut,
-                               appcore::CExchangerList* exchangers, std::string* chosenNameOut, bool parametric,
+                               cycle::CExchangerList* exchangers, std::string* chosenNameOut, bool parametric,
                                std::string* evaporatorName, std::string* condenserName,
                                const std::vector<framework::DiameterEntry>* sizes) {
     Open(copyOut, exchangers, chosenNameOut, parametric, evaporatorName, condenserName, sizes);
@@ -35,7 +35,7 @@ int CViewModifyExchDlg::Define(std::unique_ptr<components::CHeatExchanger>& copy
 }
 
 void CViewModifyExchDlg::Open(std::unique_ptr<components::CHeatExchanger>& copyOut,
-                              appcore::CExchangerList* exchangers, std::string* chosenNameOut, bool parametric,
+                              cycle::CExchangerList* exchangers, std::string* chosenNameOut, bool parametric,
                               std::string* evaporatorName, std::string* condenserName,
                               const std::vector<framework::DiameterEntry>* sizes) {
     m_logic.OnInitDialog(
@@ -44,7 +44,7 @@ void CViewModifyExchDlg::Open(std::unique_ptr<components::CHeatExchanger>& copyO
 
 std::string CViewModifyExchDlg::helpTopic() const { return kViewModifyExchHelpTopic; }
 
-int CViewModifyExchDlg::Modify(components::CHeatExchanger& copy, appcore::CExchangerList& exchangers,
+int CViewModifyExchDlg::Modify(components::CHeatExchanger& copy, cycle::CExchangerList& exchangers,
                                std::string* evaporatorName, std::string* condenserName, int type, bool parametric,
                                const std::vector<framework::DiameterEntry>& sizes) {
     CHeatExchangerDlg dialog;

@@ -29,11 +29,11 @@ public:
     // and runs it modally through the dialog runner. On forms::kIdOk `copyOut`
     // holds the edited copy and `chosenNameOut` the name the list knows it
     // by; otherwise neither is touched.
-    int Define(std::unique_ptr<components::CHeatExchanger>& copyOut, appcore::CExchangerList* exchangers,
+    int Define(std::unique_ptr<components::CHeatExchanger>& copyOut, cycle::CExchangerList* exchangers,
                std::string* chosenNameOut, bool parametric, std::string* evaporatorName, std::string* condenserName,
                const std::vector<framework::DiameterEntry>* sizes);
     // Define without the modal run (the gallery).
-    void Open(std::unique_ptr<components::CHeatExchanger>& copyOut, appcore::CExchangerList* exchangers,
+    void Open(std::unique_ptr<components::CHeatExchanger>& copyOut, cycle::CExchangerList* exchangers,
               std::string* chosenNameOut, bool parametric, std::string* evaporatorName, std::string* condenserName,
               const std::vector<framework::DiameterEntry>* sizes);
 
@@ -41,7 +41,7 @@ public:
 
 private:
     CViewModifyExchDlg(ExchangerModifyDialog* dialog, QWidget* parent);
-    int Modify(components::CHeatExchanger& copy, appcore::CExchangerList& exchangers, std::string* evaporatorName,
+    int Modify(components::CHeatExchanger& copy, cycle::CExchangerList& exchangers, std::string* evaporatorName,
                std::string* condenserName, int type, bool parametric,
                const std::vector<framework::DiameterEntry>& sizes) override;
 

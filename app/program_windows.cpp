@@ -1,0 +1,103 @@
+#include "results/ui/results_doc.h"
+#include "app/program_windows.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+#include <memory>
+
+#include "appcore/command_ids.h"
+#include "desktop/shell/document.h"
+#include "framework/settings_files.h"
+
+namespace calyx {
+namespace {
+
+const QColor kInk(40, 40, 40);
+const QColor kBlue(30, 90, 170);
+const QColor kRed(190, 40, 30);
+
+// A saturation dome: liquid and vapour lines meeting at the critical point.
+void drawDome(QPainter& p) {
+    QPainterPath dome;
+    dome.moveTo(3, 13);
+    dome.cubicTo(4, 2, 12, 0, 15, 13);
+    p.setPen(QPen(kBlue, 1.4));
+    p.drawPath(dome);
+}
+
+// The four corners of a vapour-compression cycle on the p-h picture.
+void drawCycle(QPainter& p, const QColor& colour) {
+    p.setPen(QPen(colour, 1.4));
+    p.drawPolygon(QPolygon({QPoint(4, 3), QPoint(14, 3), QPoint(16, 11), QPoint(4, 11)}));
+    p.setBrush(colour);
+    p.drawEllipse(QPointF(16, 11), 1.5, 1.5);
+}
+
+void drawSuperheated(QPainter& p) {
+    drawDome(p);
+    p.setPen(QPen(kRed, 1.4));
+    p.drawLine(QPointF(9, 4), QPointF(17, 12));
+}
+
+void drawTheoreticalCycle(QPainter& p) {
+    drawDome(p);
+    drawCycle(p, kInk);
+}
+
+// Tubes between two headers.
+void drawMicroChannel(QPainter& p) {
+    p.setPen(QPen(kInk, 1));
+    for (int x = 4; x <= 15; x += 3)
+        p.drawLine(x, 2, x, 13);
+    p.setPen(QPen(kBlue, 2));
+    p.drawLine(2, 2, 17, 2);
+    p.drawLine(2, 13, 17, 13);
+}
+
+shell::ProgramWindows makeTable() {
+    using framework::CConfiguration;
+    namespace cmd = appcore::cmd;
+    shell::ProgramWindows windows;
+    // "MX² Component" in the program's code page (² is byte 0xB2); the menu
+    // and toolbar texts are UTF-8.
+    windows.templates = {
+        {105, "Theoretical", "Theoretical Document"},
+        {162, "Theoretical Results", "Theoretical Results Document"},
+        {164, "Detailed", "Detailed Document"},
+        {157, "Summary", "Summary Document"},
+        {108, "Working", "Working Document"},
+        {163, "Working Results", "Working Results Document",
+         [] { return std::make_unique<results::CResultsDoc>(); }},
+        {109, "Saturation", "Saturation Document"},
+        {110, "Superheated", "Superheated Document"},
+        {106, "MX\xB2 Component", "StandCorvex Document"},
+    };
+    windows.menus = {
+        {"&Thermophysical Properties",
+         {{"Saturation", cmd::kSaturation, "&Saturation Properties Calculation\tF7", QKeySequence(Qt::Key_F7),
+           cmd::kToolSaturation, "Saturation Properties", drawDome, &CConfiguration::SHOWSATURATION},
+          {"Superheated", cmd::kSuperheated, "Super&heated Properties Calculation\tF8", QKeySequence(Qt::Key_F8),
+           cmd::kToolSuperheated, "Superheated Properties", drawSuperheated, &CConfiguration::SHOWSUPERHEAT}},
+         cmd::kToolPropertiesSpacer},
+        {"&Simulation",
+         {{"Theoretical", cmd::kTheoreticalCycle, "&Theoretical Cycle\tF6", QKeySequence(Qt::Key_F6),
+           cmd::kToolTheoreticalCycle, "Theoretical Cycle", drawTheoreticalCycle, &CConfiguration::SHOWTHEOCYCLE},
+          {"Working", cmd::kWorkingCycle, "&Working Cycle\tF5", QKeySequence(Qt::Key_F5), cmd::kToolWorkingCycle,
+           "Working Cycle", [](QPainter& p) { drawCycle(p, kRed); }, nullptr},
+          {"MX\xB2 Component", cmd::kCorvexComponent, "&MX\xC2\xB2 Heat Exchanger \tF9", QKeySequence(Qt::Key_F9),
+           cmd::kToolCorvexComponent, "MX\xC2\xB2 Heat Exchanger", drawMicroChannel,
+           &CConfiguration::SHOWSTANDALONECORVEX}},
+         0},
+    };
+    return windows;
+}
+
+}  // namespace
+
+const shell::ProgramWindows& ProgramWindowTable() {
+    static const shell::ProgramWindows windows = makeTable();
+    return windows;
+}
+
+}  // namespace calyx

@@ -1,0 +1,15 @@
+#pragma once
+
+// The program's windows: every document template in its order, and the
+// windows its menu bar and toolbar open, each with its menu entry and key,
+// its toolbar button and the configuration's switch that shows it. The
+// application and its main frame take this table; a new window is a row
+// here and its view in views.cpp.
+
+#include "desktop/shell/program_windows.h"
+
+namespace calyx {
+
+const shell::ProgramWindows& ProgramWindowTable();
+
+}  // namespace calyx

@@ -1,0 +1,214 @@
+#include "results/theoretical_results.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <fstream>
+#include <istream>
+
+#include "framework/unit_systems.h"
+#include "platform/c_numbers.h"
+
+namespace results {
+
+namespace {
+
+using framework::kButtonFaceColor;
+
+// One line: its first 499 characters, without the line end.
+bool readLine(std::istream& file, std::string& line) {
+    if (!std::getline(file, line))
+        return false;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    if (line.size() > std::size_t(kTheoreticalLineLength))
+        line.resize(kTheoreticalLineLength);
+    return true;
+}
+
+bool startsWithTrue(const std::string& line) {
+    static constexpr char kTrue[] = ".true";
+    if (line.size() < 5)
+        return false;
+    for (std::size_t i = 0; i < 5; ++i)
+        if (std::tolower(static_cast<unsigned char>(line[i])) != kTrue[i])
+            return false;
+    return true;
+}
+
+// The values between commas; empty ones are skipped.
+std::vector<std::string> splitValues(const std::string& line) {
+    std::vector<std::string> values;
+    std::size_t start = 0;
+    while (start <= line.size()) {
+        const std::size_t comma = std::min(line.find(',', start), line.size());
+        if (comma > start)
+            values.push_back(line.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return values;
+}
+
+std::unique_ptr<framework::CResultVariable> makeVariable(int kind, const std::string& name, bool plottable,
+                                                         int unitKind, const std::vector<std::string>& values) {
+    switch (kind) {
+        case framework::kRealResult: {
+            auto variable = std::make_unique<framework::CRealResultVariable>(name, "", name, plottable, unitKind);
+            for (const std::string& value : values)
+                variable->AddCase(platform::parseDouble(value));
+            return variable;
+        }
+        case framework::kIntegerResult: {
+            auto variable =
+                std::make_unique<framework::CIntegerResultVariable>(name, "", name, plottable, unitKind);
+            for (const std::string& value : values)
+                variable->AddCase(platform::parseInt(value));
+            return variable;
+        }
+        case framework::kTextResult: {
+            auto variable = std::make_unique<framework::CStringResultVariable>(name, "", name, plottable, unitKind);
+            for (const std::string& value : values)
+                variable->AddCase(value);
+            return variable;
+        }
+        default:
+            return std::make_unique<framework::CStringResultVariable>(name, "", name, false, unitKind);
+    }
+}
+
+void setCell(framework::ResultGrid& grid, int row, int col, const std::string& text, std::uint32_t colour,
+             short alignment) {
+    grid.SetTextMatrix(row, col, text);
+    grid.SetRow(row);
+    grid.SetCol(col);
+    grid.SetCellBackColor(colour);
+    grid.SetCellAlignment(alignment);
+}
+
+}  // namespace
+
+CTheoreticalResults::CTheoreticalResults(const std::vector<Entry>* linkedInputs) : m_linked(linkedInputs) {}
+
+int CTheoreticalResults::Open(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return -2;
+    return Parse(file);
+}
+
+int CTheoreticalResults::Parse(std::istream& file) {
+    m_variables.clear();
+    m_caseCount = 0;
+    // What the file can still hold bounds the case count: every case takes
+    // at least one character somewhere.
+    const std::istream::pos_type start = file.tellg();
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = start == std::istream::pos_type(-1) ? 0 : file.tellg() - start;
+    file.seekg(start);
+
+    std::string line;
+    std::string header[4];
+    for (std::string& text : header)
+        if (!readLine(file, text))
+            return -1;
+    const int variableCount = platform::parseInt(header[1]);
+    const int caseCount = platform::parseInt(header[3]);
+    if (caseCount < 0 || caseCount > size)
+        return -1;
+    std::vector<Entry> variables;
+    for (int v = 0; v < variableCount; ++v) {
+        std::string block[10];
+        for (std::string& text : block)
+            if (!readLine(file, text))
+                return -1;
+        const int kind = platform::parseInt(block[5]);
+        auto variable = makeVariable(kind, block[1], startsWithTrue(block[7]), platform::parseInt(block[3]),
+                                     splitValues(block[9]));
+        variables.push_back({std::move(variable), kind >= 0 && kind <= 2 ? kind : framework::kTextResult});
+    }
+    m_variables = std::move(variables);
+    m_caseCount = caseCount;
+    return 0;
+}
+
+const framework::CResultVariable* CTheoreticalResults::GetVariable(int index) const {
+    if (index < 0 || index >= GetVariableCount())
+        return nullptr;
+    return m_variables[static_cast<std::size_t>(index)].variable.get();
+}
+
+void CTheoreticalResults::FillGrid(int layout, framework::ResultGrid& grid,
+                                   const framework::CUnitSystems& units) const {
+    m_layout = layout;
+    if (layout != 1)
+        return;
+    const int own = GetVariableCount();
+    const int linked = m_linked == nullptr ? 0 : static_cast<int>(m_linked->size());
+    const int rows = own + 1 + (linked > 0 ? linked + 1 : 0);
+    const int cols = m_caseCount + 2;
+    grid.SetRows(rows);
+    grid.SetCols(cols);
+    grid.SetFixedCols(0);
+    grid.SetFixedRows(1);
+    grid.SetColWidth(0, 3500);
+
+    for (int c = 0; c < cols; ++c)
+        setCell(grid, 0, c, c >= 2 ? "Case " + platform::formatInteger(c - 1) : std::string(), kButtonFaceColor,
+                framework::kAlignCenterCenter);
+    auto fillRow = [&](int row, const framework::CResultVariable& variable) {
+        setCell(grid, row, 0, variable.GetLabel(), kButtonFaceColor, framework::kAlignLeftCenter);
+        setCell(grid, row, 1, variable.GetUnitName(units), kButtonFaceColor, framework::kAlignCenterCenter);
+        std::vector<std::string> texts;
+        variable.GetValueTexts(0, texts, units);
+        for (int c = 2; c < cols; ++c) {
+            const std::size_t index = static_cast<std::size_t>(c - 2);
+            setCell(grid, row, c, index < texts.size() ? texts[index] : std::string(), kWindowColor,
+                    framework::kAlignCenterCenter);
+        }
+    };
+    for (int v = 0; v < own; ++v)
+        fillRow(v + 1, *m_variables[static_cast<std::size_t>(v)].variable);
+    if (linked > 0) {
+        setCell(grid, own + 1, 0, {}, kButtonFaceColor, framework::kAlignLeftCenter);
+        setCell(grid, own + 1, 1, {}, kButtonFaceColor, framework::kAlignCenterCenter);
+        for (int v = 0; v < linked; ++v)
+            fillRow(own + 2 + v, *(*m_linked)[static_cast<std::size_t>(v)].variable);
+    }
+    SizeColumns(grid);
+}
+
+void CTheoreticalResults::SizeColumns(framework::ResultGrid& grid) const {
+    for (int c = 0; c < grid.GetCols(); ++c) {
+        std::size_t longest = 0;
+        for (int r = 0; r < grid.GetRows(); ++r)
+            longest = std::max(longest, grid.GetTextMatrix(r, c).size());
+        grid.SetColWidth(c, static_cast<int>(110 * longest + 150));
+    }
+}
+
+TheoreticalRowPlotRequest BuildTheoreticalRowPlot(const CTheoreticalResults& results,
+                                                  const framework::ResultGrid& grid,
+                                                  const GridSelection& selection) {
+    if (selection.col != 0 || selection.colSel != 0 || selection.row != selection.rowSel)
+        return {};
+    const int row = selection.row;
+    const framework::CResultVariable* variable = results.GetVariable(row - 1);
+    if (variable == nullptr || row >= grid.GetRows())
+        return {};
+    if (!variable->IsPlottable())
+        return {.refused = true, .plot = std::nullopt};
+    TheoreticalRowPlot plot;
+    const int cases = grid.GetCols() - 2;
+    for (int i = 1; i <= cases; ++i) {
+        plot.x.push_back(i);
+        plot.y.push_back(platform::parseDouble(grid.GetTextMatrix(row, i + 1)));
+    }
+    plot.title = grid.GetTextMatrix(row, 0);
+    plot.yLabel = plot.title;
+    const std::string unit = grid.GetTextMatrix(row, 1);
+    if (!unit.empty())
+        plot.yLabel += " (" + unit + ")";
+    return {.refused = false, .plot = std::move(plot)};
+}
+
+}  // namespace results

@@ -1,0 +1,98 @@
+#pragma once
+
+// The results of a theoretical-cycle run as a text file ("theores.txt"),
+// read into one table of variables by cases and shown as one grid.
+//
+// The file, line by line (only the first 499 characters of a line count):
+//   1  ignored            2  N, the number of variables (leading integer)
+//   3  ignored            4  C, the number of cases
+// then N blocks of ten lines:
+//   a  ignored            b  the variable's name (the whole line)
+//   c  ignored            d  unit kind (integer)
+//   e  ignored            f  value kind: 0 real, 1 whole number, 2 text
+//   g  ignored            h  plottable when it begins with ".true" (any case)
+//   i  ignored            j  the values, separated by commas
+// A block of another value kind gives an empty text variable that cannot be
+// plotted, so that grid rows and variables stay aligned.
+
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "results/row_plot.h"
+#include "framework/result_grid.h"
+#include "framework/result_variable.h"
+
+namespace framework {
+class CUnitSystems;
+}
+
+namespace results {
+
+// OLE colour of the window background: system colour 5.
+inline constexpr std::uint32_t kWindowColor = 0x80000005u;
+inline constexpr int kTheoreticalLineLength = 499;
+
+class CTheoreticalResults {
+public:
+    struct Entry {
+        std::unique_ptr<framework::CResultVariable> variable;  // never null
+        int kind = framework::kRealResult;
+    };
+
+    // linkedInputs: rows shown under the own after a separator (not owned;
+    // none in the view).
+    explicit CTheoreticalResults(const std::vector<Entry>* linkedInputs = nullptr);
+
+    // 0 when read, -2 when the file cannot be opened, else Parse's result.
+    int Open(const std::string& path);
+    // 0 when the N blocks were read (nothing is read after line 4 when N is
+    // below 1); -1 when a line is missing or the case count is negative or
+    // larger than the file could hold. A failed parse leaves the table
+    // empty.
+    int Parse(std::istream& file);
+
+    int GetVariableCount() const { return static_cast<int>(m_variables.size()); }
+    int GetCaseCount() const { return m_caseCount; }
+    const std::vector<Entry>& GetVariables() const { return m_variables; }
+    // Null when index is not a variable.
+    const framework::CResultVariable* GetVariable(int index) const;
+
+    // Layout 1: one row per variable under a header row ("Case 1" ...),
+    // label and unit in columns 0 and 1 on button face, the values in display
+    // units on window colour. Other layouts draw nothing.
+    void FillGrid(int layout, framework::ResultGrid& grid, const framework::CUnitSystems& units) const;
+    // Each column 110 twips per character of its longest text, plus 150.
+    void SizeColumns(framework::ResultGrid& grid) const;
+    int GetLayout() const { return m_layout; }
+
+private:
+    const std::vector<Entry>* m_linked;
+    int m_caseCount = 0;
+    std::vector<Entry> m_variables;
+    mutable int m_layout = 0;
+};
+
+// The plot of one grid row over the cases, from the texts the grid shows.
+struct TheoreticalRowPlot {
+    std::vector<double> x;  // 1, 2, ... C
+    std::vector<double> y;  // the numbers written in the row's value cells
+    std::string title;      // the row's label
+    std::string yLabel;     // the label, and " (unit)" when the row has one
+};
+
+struct TheoreticalRowPlotRequest {
+    bool refused = false;  // the row's variable cannot be plotted: message 1105
+    std::optional<TheoreticalRowPlot> plot;
+};
+
+// A double click counts only on a single cell of column 0 that shows a
+// variable (not the header, not the separator or the linked rows); nothing
+// happens otherwise.
+TheoreticalRowPlotRequest BuildTheoreticalRowPlot(const CTheoreticalResults& results,
+                                                  const framework::ResultGrid& grid,
+                                                  const GridSelection& selection);
+
+}  // namespace results
