@@ -12,10 +12,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "cycle/real_cycle.h"
 #include "components/four_way_valve.h"
 #include "components/heat_exchanger.h"
 #include "components/pipe.h"
+#include "cycle/real_cycle.h"
 #include "dialogs/compressor/accessories_form.h"
 #include "dialogs/compressor/accessories_logic.h"
 #include "dialogs/compressor/dialog_test_support.h"

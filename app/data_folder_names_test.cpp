@@ -14,15 +14,15 @@
 #include <vector>
 
 #include "app/program_windows.h"
+#include "app/views.h"
+#include "appcore/command_ids.h"
+#include "appcore/last_file_folder.h"
 #include "desktop/shell/calyx_app.h"
 #include "desktop/shell/child_frame.h"
 #include "desktop/shell/document.h"
 #include "desktop/shell/main_frame.h"
 #include "desktop/shell/testing/shell_fixture.h"
 #include "desktop/ui/testing/gui_fakes.h"
-#include "app/views.h"
-#include "appcore/command_ids.h"
-#include "appcore/last_file_folder.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "framework/messages.h"
 #include "framework/settings_files.h"

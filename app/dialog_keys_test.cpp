@@ -16,14 +16,16 @@
 #include <string>
 #include <vector>
 
-#include "forms/dialog_results.h"
-#include "desktop/ui/testing/gui_fakes.h"
+#include "appcore/last_file_folder.h"
 #include "components/catalogues_startup.h"
 #include "components/compressor.h"
 #include "components/four_way_valve.h"
 #include "components/heat_exchanger.h"
 #include "components/liquid_suction_exchanger.h"
 #include "components/material.h"
+#include "cycle/real_cycle.h"
+#include "cycle/real_cycle_lists.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "dialogs/compressor/accessories_form.h"
 #include "dialogs/compressor/compressor_def_form.h"
 #include "dialogs/compressor/dialog_test_support.h"
@@ -37,12 +39,10 @@
 #include "dialogs/exchangers/ui/coil_press_loss_dlg.h"
 #include "dialogs/exchangers/ui/heat_exchanger_dlg.h"
 #include "dialogs/exchangers/ui/tot_area_exchanger_dlg.h"
+#include "fluids/staged_refrigerants_test_support.h"
+#include "forms/dialog_results.h"
 #include "framework/context.h"
 #include "framework/settings_files.h"
-#include "appcore/last_file_folder.h"
-#include "cycle/real_cycle.h"
-#include "cycle/real_cycle_lists.h"
-#include "fluids/staged_refrigerants_test_support.h"
 #include "testing/scoped_value.h"
 
 namespace calyx {

@@ -18,8 +18,6 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/form.h"
-#include "cycle/real_cycle.h"
 #include "components/capillary_tube.h"
 #include "components/compressor.h"
 #include "components/four_way_valve.h"
@@ -29,6 +27,7 @@
 #include "components/pipe.h"
 #include "components/secondary_fluid.h"
 #include "components/short_tube.h"
+#include "cycle/real_cycle.h"
 #include "dialogs/common/catalogue_form.h"
 #include "dialogs/compressor/accessories_form.h"
 #include "dialogs/compressor/capillary_form.h"
@@ -56,6 +55,7 @@
 #include "dialogs/exchangers/view_modify_exch_form.h"
 #include "fluids/refrigerant.h"
 #include "fluids/refrigerant_info_form.h"
+#include "forms/form.h"
 #include "framework/component.h"
 #include "studies/stand_alone_corvex.h"
 #include "studies/stand_alone_corvex_form.h"

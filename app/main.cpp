@@ -5,14 +5,14 @@
 #include <csignal>
 #include <cstdio>
 
+#include "app/program_windows.h"
+#include "app/views.h"
 #include "desktop/shell/calyx_app.h"
 #include "desktop/shell/component_catalogues.h"
 #include "desktop/shell/doc_template.h"
 #include "desktop/ui/desktop_seams.h"
-#include "app/program_windows.h"
-#include "app/views.h"
-#include "fluids/ui/database_loader.h"
 #include "fluids/refrigerant_database.h"
+#include "fluids/ui/database_loader.h"
 
 int main(int argc, char** argv) {
     // A SIGCHLD ignored by whatever started the program would reap every

@@ -1,21 +1,21 @@
 #include <QAction>
-#include <QDialog>
 #include <QApplication>
-#include <QLabel>
-#include <QPageSetupDialog>
-#include <QPrinter>
-#include <QStatusBar>
 #include <QClipboard>
+#include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
-#include <QMdiArea>
-#include <QMenuBar>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPageSetupDialog>
 #include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -25,11 +25,10 @@
 
 #include <csignal>
 
-#include "results/ui/results_doc.h"
 #include "app/program_windows.h"
+#include "appcore/command_ids.h"
 #include "desktop/shell/calyx_app.h"
 #include "desktop/shell/child_frame.h"
-#include "appcore/command_ids.h"
 #include "desktop/shell/document.h"
 #include "desktop/shell/main_frame.h"
 #include "desktop/shell/testing/shell_fixture.h"
@@ -37,6 +36,7 @@
 #include "desktop/ui/testing/gui_fakes.h"
 #include "framework/component.h"
 #include "framework/messages.h"
+#include "results/ui/results_doc.h"
 
 namespace shell {
 namespace {

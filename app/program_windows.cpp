@@ -1,4 +1,3 @@
-#include "results/ui/results_doc.h"
 #include "app/program_windows.h"
 
 #include <QPainter>
@@ -9,6 +8,7 @@
 #include "appcore/command_ids.h"
 #include "desktop/shell/document.h"
 #include "framework/settings_files.h"
+#include "results/ui/results_doc.h"
 
 namespace calyx {
 namespace {

@@ -5,16 +5,16 @@
 
 #include <QSettings>
 #include <QString>
-#include <signal.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sstream>
 
+#include "components/material.h"
 #include "desktop/shell/component_catalogues.h"
 #include "fluids/ui/database_loader.h"
-#include "components/material.h"
 #include "framework/calyx_exception.h"
 #include "framework/fluid_list_files.h"
 #include "framework/recording_presenter.h"

@@ -1,9 +1,9 @@
 #include "app/views.h"
 
-#include "results/ui/detail_views.h"
-#include "results/ui/results_views.h"
 #include "app/working_cycle_dialogs.h"
 #include "fluids/ui/property_study_dlg.h"
+#include "results/ui/detail_views.h"
+#include "results/ui/results_views.h"
 #include "studies/ui/stand_alone_corvex_fv.h"
 #include "studies/ui/theoretical_cycle_dlg.h"
 #include "studies/ui/working_cycle_dlg.h"

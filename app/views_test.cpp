@@ -1,6 +1,5 @@
 // The program's registrations: every view finds its template, and one that
 // finds none stops the start with the name it looked for.
-#include "app/program_windows.h"
 #include "app/views.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/program_windows.h"
 #include "desktop/shell/calyx_app.h"
 #include "desktop/shell/doc_template.h"
 #include "desktop/shell/document.h"

@@ -1,28 +1,28 @@
 // The working-cycle window of the started program opens the real dialogs of
 // its compressors, expansion devices and exchangers, not their stand-ins.
-#include "app/program_windows.h"
 #include "app/working_cycle_dialogs.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QDialog>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "app/program_windows.h"
+#include "app/views.h"
 #include "desktop/shell/calyx_app.h"
 #include "desktop/shell/child_frame.h"
 #include "desktop/shell/testing/shell_fixture.h"
-#include "forms/dialog_results.h"
 #include "desktop/ui/testing/gui_fakes.h"
-#include "app/views.h"
 #include "dialogs/exchangers/heat_exchanger_form.h"
 #include "dialogs/exchangers/view_modify_exch_form.h"
 #include "fluids/refrigerant_database.h"
-#include "studies/stand_alone_corvex_form.h"
 #include "fluids/staged_refrigerants_test_support.h"
+#include "forms/dialog_results.h"
+#include "studies/stand_alone_corvex_form.h"
 #include "studies/ui/working_cycle_dlg.h"
 #include "studies/working_cycle_form.h"
 

@@ -11,11 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include "appcore/document_files.h"
+#include "appcore/last_file_folder.h"
 #include "components/compressor.h"
 #include "components/heat_exchanger.h"
 #include "framework/recording_presenter.h"
-#include "appcore/document_files.h"
-#include "appcore/last_file_folder.h"
 #include "testing/temp_folder.h"
 
 namespace appcore {

@@ -3,14 +3,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "appcore/chosen_files.h"
+#include "appcore/document_files.h"
+#include "appcore/last_file_folder.h"
 #include "framework/calyx_exception.h"
 #include "framework/component.h"
 #include "framework/messages.h"
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
-#include "appcore/chosen_files.h"
-#include "appcore/document_files.h"
-#include "appcore/last_file_folder.h"
 
 namespace appcore {
 namespace {

@@ -20,7 +20,6 @@
 #include <string>
 #include <unistd.h>
 
-#include "results/ui/results_doc.h"
 #include "desktop/controls/flex_grid.h"
 #include "desktop/shell/child_frame.h"
 #include "desktop/shell/document.h"
@@ -30,6 +29,7 @@
 #include "framework/result_table.h"
 #include "framework/results_set.h"
 #include "framework/unit_systems.h"
+#include "results/ui/results_doc.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/ui/execution_runner.h"
 #include "studies/ui/theoretical_calculation.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "components/compressor.h"
-#include "framework/component_name.h"
 #include "components/old_compressor_record.h"
 #include "framework/calyx_exception.h"
+#include "framework/component_name.h"
 #include "framework/refrigerant_names.h"
 #include "platform/archive.h"
 

@@ -12,9 +12,9 @@
 
 #include "components/compressor.h"
 #include "components/legacy_files_test_support.h"
-#include "framework/component_name.h"
 #include "components/old_compressor_record.h"
 #include "framework/calyx_exception.h"
+#include "framework/component_name.h"
 #include "framework/record_bytes.h"
 #include "framework/refrigerant_names.h"
 #include "numcore/en12900_map.h"

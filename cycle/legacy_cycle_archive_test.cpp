@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "cycle/legacy_cycle_fixture.h"
 #include "framework/calyx_exception.h"
 #include "platform/archive.h"
-#include "cycle/legacy_cycle_fixture.h"
 
 namespace cycle {
 namespace {

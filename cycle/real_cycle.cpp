@@ -5,11 +5,11 @@
 #include <string_view>
 #include <utility>
 
+#include "appcore/variable_label_less.h"
 #include "framework/context.h"
 #include "framework/settings_files.h"
 #include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
-#include "appcore/variable_label_less.h"
 
 namespace cycle {
 namespace {

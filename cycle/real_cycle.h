@@ -18,10 +18,10 @@
 #include "components/liquid_suction_exchanger.h"
 #include "components/pipe.h"
 #include "components/short_tube.h"
+#include "cycle/real_cycle_lists.h"
 #include "framework/comparison_predicates.h"
 #include "framework/component.h"
 #include "framework/results_set.h"
-#include "cycle/real_cycle_lists.h"
 
 namespace cycle {
 

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
+#include "cycle/real_cycle.h"
 #include "framework/calyx_exception.h"
 #include "platform/archive.h"
-#include "cycle/real_cycle.h"
 
 namespace cycle {
 namespace {

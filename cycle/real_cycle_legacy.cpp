@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "cycle/legacy_cycle_archive.h"
+#include "cycle/real_cycle.h"
 #include "framework/calyx_exception.h"
 #include "framework/refrigerant_names.h"
 #include "platform/archive.h"
-#include "cycle/legacy_cycle_archive.h"
-#include "cycle/real_cycle.h"
 
 namespace cycle {
 namespace {

@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "components/component_test_support.h"
+#include "cycle/legacy_cycle_fixture.h"
+#include "cycle/real_cycle.h"
 #include "framework/calyx_exception.h"
 #include "framework/refrigerant_names.h"
 #include "platform/archive.h"
-#include "cycle/legacy_cycle_fixture.h"
-#include "cycle/real_cycle.h"
 #include "testing/row_name.h"
 #include "testing/temp_folder.h"
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "fluids/staged_refrigerants_test_support.h"
 #include "framework/component.h"
 #include "framework/context.h"
-#include "fluids/staged_refrigerants_test_support.h"
 
 namespace cycle {
 namespace {

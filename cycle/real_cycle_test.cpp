@@ -11,9 +11,9 @@
 #include "framework/record_bytes.h"
 #include "framework/result_variable.h"
 #include "framework/settings_files.h"
-#include "platform/archive.h"
 #include "framework/tools/unit_systems_table.h"
 #include "framework/unit_systems.h"
+#include "platform/archive.h"
 #include "testing/scoped_value.h"
 
 namespace cycle {

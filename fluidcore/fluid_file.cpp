@@ -8,10 +8,10 @@
 #include <utility>
 
 #include "fluidcore/fluid_error.h"
+#include "fluidcore/pure_fluid.h"
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
 #include "platform/path_case.h"
-#include "fluidcore/pure_fluid.h"
 
 namespace fluidcore {
 

@@ -1,9 +1,9 @@
 #include "fluids/refrigerant_info_logic.h"
 
-#include "forms/form.h"
-#include "forms/form_window.h"
 #include "fluids/refrigerant.h"
 #include "fluids/refrigerant_info_form.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
 
 namespace fluids {
 using namespace fluids::refrigerant_info_form;

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "forms/testing/memory_form_window.h"
 #include "fluids/refrigerant.h"
 #include "fluids/refrigerant_info_form.h"
+#include "forms/testing/memory_form_window.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
 

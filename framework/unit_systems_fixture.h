@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "framework/unit_systems.h"
 #include "framework/tools/unit_systems_table.h"
+#include "framework/unit_systems.h"
 
 namespace framework::testing {
 

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/calyx_exception.h"
-#include "framework/unit_systems_fixture.h"
 #include "framework/tools/unit_systems_table.h"
+#include "framework/unit_systems_fixture.h"
 #include "testing/temp_folder.h"
 
 namespace framework {

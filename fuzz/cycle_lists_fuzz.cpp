@@ -1,7 +1,7 @@
 // The working cycle's compressor and exchanger lists as its document holds
 // them: the first byte picks the list, the rest is the list's bytes.
-#include "fuzz/list_checks.h"
 #include "cycle/real_cycle_lists.h"
+#include "fuzz/list_checks.h"
 
 namespace {
 

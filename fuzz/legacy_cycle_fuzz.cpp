@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "cycle/real_cycle.h"
 #include "fuzz/component_file_checks.h"
 #include "fuzz/moved_studies.h"
-#include "cycle/real_cycle.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     platform::ArchiveWriter marker;

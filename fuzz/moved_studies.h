@@ -9,9 +9,9 @@
 
 #include "components/compressor.h"
 #include "components/heat_exchanger.h"
+#include "cycle/real_cycle.h"
 #include "framework/results_test_support.h"
 #include "fuzz/moved_components.h"
-#include "cycle/real_cycle.h"
 #include "studies/stand_alone_corvex.h"
 #include "studies/theoretical_cycle.h"
 

@@ -30,11 +30,11 @@
 #include "components/rating_conditions.h"
 #include "components/secondary_fluid.h"
 #include "components/short_tube.h"
+#include "cycle/real_cycle.h"
 #include "framework/results_test_support.h"
 #include "framework/settings_files.h"
 #include "fuzz/dialog_seeds.h"
 #include "platform/archive.h"
-#include "cycle/real_cycle.h"
 #include "studies/stand_alone_corvex.h"
 #include "studies/theoretical_cycle.h"
 

@@ -3,9 +3,9 @@
 // target, legacy_cycle, reaches it with every input).
 #include <memory>
 
+#include "cycle/real_cycle.h"
 #include "fuzz/component_file_checks.h"
 #include "fuzz/moved_studies.h"
-#include "cycle/real_cycle.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::checkLoad(

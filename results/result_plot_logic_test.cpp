@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "framework/unit_systems_fixture.h"
 #include "results/result_plot_logic.h"
 #include "results/testing/synthetic_results.h"
-#include "framework/unit_systems_fixture.h"
 
 namespace results {
 namespace {

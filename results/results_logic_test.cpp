@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/result_table.h"
+#include "framework/settings_files.h"
+#include "framework/unit_systems_fixture.h"
 #include "results/detailed_output.h"
 #include "results/results_pages.h"
 #include "results/row_plot.h"
 #include "results/testing/synthetic_results.h"
-#include "framework/result_table.h"
-#include "framework/settings_files.h"
-#include "framework/unit_systems_fixture.h"
 
 namespace results {
 namespace {

@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "results/row_plot.h"
 #include "framework/result_grid.h"
 #include "framework/result_variable.h"
+#include "results/row_plot.h"
 
 namespace framework {
 class CUnitSystems;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "cycle/real_cycle.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
-#include "cycle/real_cycle.h"
 #include "studies/theoretical_cycle.h"
 
 namespace studies {

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "fluids/staged_refrigerants_test_support.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/unit_systems.h"
 #include "studies/memory_grid_test_support.h"
 #include "studies/parametric_study.h"
-#include "fluids/staged_refrigerants_test_support.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/two_group_study_test_support.h"
 #include "testing/row_name.h"

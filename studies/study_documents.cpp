@@ -1,5 +1,9 @@
 #include "studies/study_documents.h"
 
+#include "appcore/chosen_files.h"
+#include "appcore/document_files.h"
+#include "appcore/last_file_folder.h"
+#include "cycle/real_cycle.h"
 #include "framework/calyx_exception.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
@@ -7,10 +11,6 @@
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
 #include "platform/file_name_text.h"
-#include "appcore/chosen_files.h"
-#include "appcore/document_files.h"
-#include "appcore/last_file_folder.h"
-#include "cycle/real_cycle.h"
 #include "studies/stand_alone_corvex.h"
 #include "studies/theoretical_cycle.h"
 

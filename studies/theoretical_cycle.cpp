@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string_view>
 
+#include "appcore/variable_label_less.h"
 #include "framework/calyx_exception.h"
 #include "framework/result_variable.h"
 #include "framework/unit_kinds.h"
 #include "platform/archive.h"
-#include "appcore/variable_label_less.h"
 
 namespace studies {
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "fluids/refrigerant.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "framework/messages.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
-#include "fluids/staged_refrigerants_test_support.h"
 #include "studies/theoretical_cycle.h"
 
 namespace studies {

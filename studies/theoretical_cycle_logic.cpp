@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "appcore/command_ids.h"
-#include "forms/form.h"
-#include "forms/form_window.h"
 #include "components/rating_conditions.h"
 #include "fluids/refrigerant.h"
 #include "fluids/refrigerant_database.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
 #include "framework/comparison_predicates.h"
 #include "framework/context.h"
 #include "framework/messages.h"

@@ -16,15 +16,15 @@
 #include <vector>
 
 #include "appcore/command_ids.h"
+#include "appcore/document_files.h"
+#include "appcore/last_file_folder.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
 #include "framework/results_set.h"
-#include "appcore/document_files.h"
-#include "appcore/last_file_folder.h"
 #include "studies/parametric_study.h"
-#include "fluids/staged_refrigerants_test_support.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/theoretical_cycle_form.h"
 

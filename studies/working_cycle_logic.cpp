@@ -4,13 +4,14 @@
 #include <utility>
 
 #include "appcore/command_ids.h"
-#include "forms/form.h"
-#include "forms/form_window.h"
 #include "components/correlations_database.h"
 #include "components/material.h"
 #include "components/materials_check.h"
+#include "cycle/real_cycle.h"
 #include "fluids/refrigerant.h"
 #include "fluids/refrigerant_database.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
 #include "framework/comparison_predicates.h"
 #include "framework/context.h"
 #include "framework/help_topic.h"
@@ -20,7 +21,6 @@
 #include "framework/unit_systems.h"
 #include "studies/dropped_parameters.h"
 #include "studies/stored_change_mark.h"
-#include "cycle/real_cycle.h"
 #include "studies/working_cycle_dialogs.h"
 #include "studies/working_cycle_form.h"
 

@@ -14,6 +14,8 @@
 
 #include "components/compressor.h"
 #include "components/heat_exchanger.h"
+#include "cycle/real_cycle.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
@@ -21,8 +23,6 @@
 #include "studies/memory_grid_test_support.h"
 #include "studies/parametric_study.h"
 #include "studies/parametric_study_editor.h"
-#include "cycle/real_cycle.h"
-#include "fluids/staged_refrigerants_test_support.h"
 #include "testing/row_name.h"
 
 namespace studies {

@@ -2,13 +2,13 @@
 // shell's small dialogs (the Window menu's "Select Window" among them), the
 // shared controls, tab pages, printed pages and the solver animation.
 
-#include "app/program_windows.h"
-#include "desktop/controls/animated_picture.h"
 #include "app/gallery/controls_sample.h"
-#include "desktop/gallery/gallery.h"
 #include "app/gallery/periphery_sample.h"
 #include "app/gallery/printed_pages_sample.h"
 #include "app/gallery/tab_pages_sample.h"
+#include "app/program_windows.h"
+#include "desktop/controls/animated_picture.h"
+#include "desktop/gallery/gallery.h"
 #include "desktop/shell/calyx_app.h"
 #include "desktop/shell/main_frame.h"
 #include "desktop/shell/select_window_dialog.h"

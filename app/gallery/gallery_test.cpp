@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "app/gallery/layout_check.h"
 #include "desktop/controls/numeric_edit.h"
 #include "desktop/gallery/gallery.h"
-#include "app/gallery/layout_check.h"
 #include "framework/context.h"
 #include "framework/unit_systems.h"
 

@@ -10,17 +10,17 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 
 #include "app/program_windows.h"
+#include "appcore/command_target.h"
 #include "desktop/gallery/gallery.h"
 #include "desktop/shell/child_frame.h"
-#include "appcore/command_target.h"
 #include "desktop/shell/document.h"
 #include "desktop/shell/main_frame.h"
 #include "desktop/shell/testing/shell_fixture.h"

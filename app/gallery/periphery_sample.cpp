@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "desktop/gallery/gallery.h"
-#include "results/ui/theoretical_results_view.h"
 #include "desktop/shell/about_dialogs.h"
 #include "desktop/shell/document.h"
 #include "desktop/shell/licence_dialog.h"
@@ -11,6 +10,7 @@
 #include "framework/context.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
+#include "results/ui/theoretical_results_view.h"
 
 namespace gallery {
 

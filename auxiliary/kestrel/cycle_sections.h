@@ -1,7 +1,7 @@
 #pragma once
 
-#include "auxiliary/shared/results_tree.h"
 #include "auxiliary/kestrel/cycle_solver.h"
+#include "auxiliary/shared/results_tree.h"
 
 namespace auxiliary {
 

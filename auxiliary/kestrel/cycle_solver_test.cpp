@@ -1,7 +1,7 @@
 #include "auxiliary/kestrel/cycle_solver.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "auxiliary/shared/fluid_setup.h"
 #include "auxiliary/kestrel/fluid_library.h"
+#include "auxiliary/shared/fluid_setup.h"
 
 namespace auxiliary {
 

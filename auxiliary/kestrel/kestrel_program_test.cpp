@@ -21,13 +21,13 @@
 
 #include <gtest/gtest.h>
 
+#include "auxiliary/kestrel/testdata/kestrel_input_writer.h"
+#include "auxiliary/kestrel/testdata/results_file_reader.h"
 #include "framework/execution_log_reader.h"
 #include "framework/result_table.h"
 #include "framework/result_variable.h"
 #include "framework/results_set.h"
 #include "platform/archive.h"
-#include "auxiliary/kestrel/testdata/kestrel_input_writer.h"
-#include "auxiliary/kestrel/testdata/results_file_reader.h"
 #include "testing/temp_folder.h"
 
 namespace auxiliary {

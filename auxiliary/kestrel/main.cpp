@@ -12,10 +12,6 @@
 #include <exception>
 #include <fstream>
 
-#include "auxiliary/shared/execution_log.h"
-#include "auxiliary/shared/free_format_reader.h"
-#include "auxiliary/shared/results_tree.h"
-#include "auxiliary/shared/warning_list.h"
 #include "auxiliary/kestrel/case_progress.h"
 #include "auxiliary/kestrel/cycle_sections.h"
 #include "auxiliary/kestrel/cycle_solver.h"
@@ -23,6 +19,10 @@
 #include "auxiliary/kestrel/fluidcore_library.h"
 #include "auxiliary/kestrel/kestrel_files.h"
 #include "auxiliary/kestrel/kestrel_input_file.h"
+#include "auxiliary/shared/execution_log.h"
+#include "auxiliary/shared/free_format_reader.h"
+#include "auxiliary/shared/results_tree.h"
+#include "auxiliary/shared/warning_list.h"
 #include "platform/atomic_file.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include <limits>
 #include <optional>
 
+#include "desktop/ui/qt_text.h"
 #include "forms/coefficient_cells.h"
 #include "forms/grid_cells.h"
-#include "desktop/ui/qt_text.h"
 #include "framework/clipboard.h"
 #include "framework/context.h"
 #include "framework/messages.h"

@@ -32,6 +32,7 @@ public:
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(edit);
         layout->addWidget(grid);
+        edit->setMaximumTextLength(8);  // the rows below depend on it
         edit->Bind(&variable, &units, kBindReal);
         grid->SetRows(2);
         grid->SetCols(2);

@@ -1,5 +1,6 @@
 #include "desktop/controls/qt_form_window.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -9,7 +10,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QAbstractItemView>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStylePainter>

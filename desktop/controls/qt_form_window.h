@@ -15,8 +15,8 @@
 // picture list of its dialog once ShowPictures has added them.
 
 #include <QPixmap>
-#include <QPointer>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <functional>

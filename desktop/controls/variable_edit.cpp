@@ -5,9 +5,9 @@
 #include "desktop/controls/numeric_filter.h"
 #include "desktop/ui/qt_text.h"
 #include "forms/variable_text.h"
+#include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
-#include "framework/context.h"
 #include "framework/settings_files.h"
 
 namespace controls {

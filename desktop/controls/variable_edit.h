@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "components/labelled_value.h"
 #include "desktop/controls/numeric_edit.h"
 #include "forms/variable_text.h"
-#include "components/labelled_value.h"
 
 namespace framework {
 class CUnitSystems;

@@ -3,12 +3,12 @@
 #include <QPageSetupDialog>
 #include <QScreen>
 
+#include "appcore/command_ids.h"
 #include "desktop/shell/about_dialogs.h"
 #include "desktop/shell/child_frame.h"
-#include "appcore/command_ids.h"
 #include "desktop/shell/document.h"
-#include "desktop/shell/main_frame.h"
 #include "desktop/shell/licence_dialog.h"
+#include "desktop/shell/main_frame.h"
 #include "desktop/shell/preferences_dialog.h"
 #include "desktop/ui/seams.h"
 #include "desktop/ui/shared_printer.h"

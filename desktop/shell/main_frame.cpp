@@ -10,10 +10,10 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "desktop/shell/child_frame.h"
-#include "desktop/shell/document_opener.h"
 #include "appcore/command_ids.h"
+#include "desktop/shell/child_frame.h"
 #include "desktop/shell/document.h"
+#include "desktop/shell/document_opener.h"
 #include "desktop/shell/select_window_dialog.h"
 #include "desktop/shell/shell_icons.h"
 #include "desktop/ui/qt_text.h"

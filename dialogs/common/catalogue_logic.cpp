@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "components/material.h"
 #include "forms/form.h"
 #include "forms/form_window.h"
 #include "forms/list_items.h"
-#include "components/material.h"
 #include "framework/comparison_predicates.h"
 #include "framework/context.h"
 #include "framework/messages.h"

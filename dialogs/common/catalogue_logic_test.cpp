@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "forms/testing/memory_form_window.h"
 #include "components/catalogues_startup.h"
 #include "components/material.h"
+#include "fluids/staged_refrigerants_test_support.h"
+#include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
-#include "fluids/staged_refrigerants_test_support.h"
 
 namespace dialogs {
 namespace {

@@ -1,21 +1,21 @@
 #include "dialogs/compressor/accessories_logic.h"
 
-#include "forms/form.h"
-#include "forms/form_window.h"
 #include "components/four_way_valve.h"
 #include "components/liquid_suction_exchanger.h"
 #include "components/pipe.h"
 #include "components/rating_conditions.h"
+#include "cycle/real_cycle.h"
 #include "dialogs/compressor/accessories_form.h"
 #include "dialogs/compressor/catalogue_area.h"
 #include "dialogs/compressor/catalogue_point.h"
 #include "dialogs/compressor/pipes_logic.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
-#include "cycle/real_cycle.h"
 
 namespace compressor {
 using namespace compressor::accessories_form;

@@ -13,23 +13,23 @@
 #include <string>
 #include <vector>
 
-#include "forms/testing/memory_form_window.h"
 #include "components/component_test_support.h"
 #include "components/four_way_valve.h"
 #include "components/liquid_suction_exchanger.h"
 #include "components/pipe.h"
 #include "components/rating_conditions.h"
+#include "cycle/real_cycle.h"
 #include "dialogs/compressor/accessories_form.h"
 #include "dialogs/compressor/catalogue_point.h"
 #include "dialogs/compressor/dialog_test_support.h"
 #include "fluids/refrigerant_database.h"
+#include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
 #include "framework/settings_files.h"
 #include "framework/unit_kinds.h"
 #include "platform/c_numbers.h"
-#include "cycle/real_cycle.h"
 
 namespace compressor {
 namespace {

@@ -1,11 +1,11 @@
 #include "dialogs/compressor/capillary_logic.h"
 
-#include "forms/form.h"
-#include "forms/form_window.h"
-#include "forms/list_items.h"
 #include "components/capillary_tube.h"
 #include "dialogs/compressor/capillary_form.h"
 #include "dialogs/compressor/method_list.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
+#include "forms/list_items.h"
 #include "framework/named_variable.h"
 
 namespace compressor {

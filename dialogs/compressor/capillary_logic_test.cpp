@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "forms/form.h"
-#include "forms/testing/memory_form_window.h"
 #include "components/capillary_tube.h"
 #include "dialogs/compressor/capillary_form.h"
 #include "dialogs/compressor/dialog_test_support.h"
+#include "forms/form.h"
+#include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"

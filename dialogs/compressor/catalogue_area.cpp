@@ -1,9 +1,9 @@
 #include "dialogs/compressor/catalogue_area.h"
 
-#include "forms/list_items.h"
 #include "components/rating_conditions.h"
 #include "dialogs/compressor/catalogue_point.h"
 #include "fluids/refrigerant_database.h"
+#include "forms/list_items.h"
 #include "framework/comparison_predicates.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "forms/testing/memory_form_window.h"
 #include "components/compressor.h"
 #include "dialogs/compressor/catalogue_area.h"
 #include "dialogs/compressor/comp_def_cons_eff_form.h"
@@ -15,10 +14,11 @@
 #include "dialogs/compressor/comp_def_sing_point_form.h"
 #include "dialogs/compressor/comp_def_sing_point_logic.h"
 #include "dialogs/compressor/dialog_test_support.h"
+#include "fluids/staged_refrigerants_test_support.h"
+#include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
-#include "fluids/staged_refrigerants_test_support.h"
 
 namespace compressor::testing {
 

@@ -1,7 +1,7 @@
 #include "dialogs/compressor/catalogue_point.h"
 
-#include "forms/variable_text.h"
 #include "components/rating_conditions.h"
+#include "forms/variable_text.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 

@@ -14,9 +14,9 @@
 //   c1525-c1527 refrigeration capacity        c1528-c1530 power input
 //   c1531 "Save Compressor"   c1 "&Ok"   c2 "Cancel"
 
+#include "dialogs/compressor/catalogue_area.h"
 #include "forms/dialog_results.h"
 #include "forms/form.h"
-#include "dialogs/compressor/catalogue_area.h"
 
 namespace compressor::comp_def_cons_eff_form {
 

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "forms/form.h"
-#include "forms/form_window.h"
 #include "components/compressor.h"
 #include "components/rating_conditions.h"
 #include "dialogs/compressor/catalogue_area.h"
 #include "dialogs/compressor/comp_def_cons_eff_form.h"
 #include "dialogs/compressor/save_compressor.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/unit_systems.h"

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "forms/form.h"
-#include "forms/form_window.h"
-#include "forms/list_items.h"
 #include "components/compressor.h"
 #include "dialogs/compressor/comp_def_def_effic_form.h"
 #include "dialogs/compressor/compressor_types.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
+#include "forms/list_items.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "forms/testing/memory_form_window.h"
 #include "components/compressor.h"
 #include "dialogs/compressor/comp_def_def_effic_form.h"
 #include "dialogs/compressor/dialog_test_support.h"
+#include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"

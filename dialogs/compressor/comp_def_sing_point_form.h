@@ -15,9 +15,9 @@
 //   c1570-c1572 refrigeration capacity        c1573-c1575 power input
 //   c2 "Cancel"   c1576 "Save Compressor"   c1 "&Ok"
 
+#include "dialogs/compressor/catalogue_area.h"
 #include "forms/dialog_results.h"
 #include "forms/form.h"
-#include "dialogs/compressor/catalogue_area.h"
 
 namespace compressor::comp_def_sing_point_form {
 

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "forms/form.h"
-#include "forms/form_window.h"
-#include "forms/list_items.h"
 #include "components/compressor.h"
 #include "components/rating_conditions.h"
 #include "dialogs/compressor/catalogue_area.h"
 #include "dialogs/compressor/comp_def_sing_point_form.h"
 #include "dialogs/compressor/compressor_types.h"
 #include "dialogs/compressor/save_compressor.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
+#include "forms/list_items.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/unit_systems.h"

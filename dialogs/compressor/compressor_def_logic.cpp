@@ -4,20 +4,20 @@
 #include <cstdlib>
 #include <vector>
 
+#include "appcore/component_files.h"
+#include "appcore/document_files.h"
+#include "components/compressor.h"
+#include "cycle/real_cycle_lists.h"
+#include "dialogs/compressor/compressor_def_form.h"
 #include "forms/arrow_steps.h"
 #include "forms/form.h"
 #include "forms/form_window.h"
-#include "components/compressor.h"
-#include "dialogs/compressor/compressor_def_form.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
-#include "appcore/component_files.h"
-#include "appcore/document_files.h"
-#include "cycle/real_cycle_lists.h"
 
 namespace compressor {
 using namespace compressor::compressor_def_form;

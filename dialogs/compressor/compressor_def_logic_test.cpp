@@ -11,18 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "forms/testing/memory_form_window.h"
+#include "appcore/document_files.h"
+#include "appcore/last_file_folder.h"
 #include "components/compressor.h"
 #include "components/legacy_files_test_support.h"
+#include "cycle/real_cycle_lists.h"
 #include "dialogs/compressor/compressor_def_form.h"
 #include "dialogs/compressor/dialog_test_support.h"
+#include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
 #include "framework/settings_files.h"
-#include "appcore/document_files.h"
-#include "appcore/last_file_folder.h"
-#include "cycle/real_cycle_lists.h"
 #include "testing/temp_folder.h"
 
 namespace compressor {

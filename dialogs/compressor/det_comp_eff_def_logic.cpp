@@ -1,9 +1,9 @@
 #include "dialogs/compressor/det_comp_eff_def_logic.h"
 
-#include "forms/form_window.h"
 #include "components/compressor.h"
 #include "dialogs/compressor/detailed_efficiency_form.h"
 #include "dialogs/compressor/save_compressor.h"
+#include "forms/form_window.h"
 
 namespace compressor {
 using namespace compressor::detailed_efficiency_form;

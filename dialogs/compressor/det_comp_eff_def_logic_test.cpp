@@ -12,17 +12,17 @@
 #include <string>
 #include <vector>
 
-#include "forms/testing/memory_form_window.h"
+#include "appcore/document_files.h"
 #include "components/compressor.h"
 #include "dialogs/compressor/detailed_efficiency_form.h"
 #include "dialogs/compressor/dialog_test_support.h"
+#include "fluids/staged_refrigerants_test_support.h"
+#include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
 #include "numcore/spline_library.h"
-#include "appcore/document_files.h"
-#include "fluids/staged_refrigerants_test_support.h"
 #include "testing/temp_folder.h"
 
 namespace compressor {

@@ -3,17 +3,17 @@
 #include <cstdlib>
 #include <optional>
 
+#include "components/compressor.h"
 #include "dialogs/common/correlation_curves.h"
 #include "dialogs/common/correlation_grids.h"
-#include "forms/form.h"
-#include "forms/form_window.h"
-#include "forms/list_items.h"
 #include "dialogs/common/polynomial_units.h"
-#include "components/compressor.h"
 #include "dialogs/compressor/detailed_efficiency_form.h"
 #include "dialogs/compressor/detailed_efficiency_grids.h"
 #include "dialogs/compressor/detailed_efficiency_plots.h"
 #include "fluids/refrigerant_database.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
+#include "forms/list_items.h"
 #include "framework/comparison_predicates.h"
 #include "framework/context.h"
 #include "framework/messages.h"

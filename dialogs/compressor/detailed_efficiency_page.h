@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "appcore/graph_data.h"
-#include "forms/coefficient_cells.h"
 #include "dialogs/compressor/detailed_efficiency_map.h"
+#include "forms/coefficient_cells.h"
 
 namespace components {
 class CCompressor;

@@ -1,9 +1,9 @@
 #include "dialogs/compressor/pipe_fittings_logic.h"
 
-#include "forms/arrow_steps.h"
-#include "forms/form.h"
 #include "components/pipe.h"
 #include "dialogs/compressor/pipe_fittings_form.h"
+#include "forms/arrow_steps.h"
+#include "forms/form.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/unit_systems.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "forms/testing/memory_form_window.h"
 #include "components/pipe.h"
 #include "dialogs/compressor/dialog_test_support.h"
 #include "dialogs/compressor/pipe_fittings_form.h"
+#include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"

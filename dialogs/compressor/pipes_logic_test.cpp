@@ -12,17 +12,17 @@
 #include <string>
 #include <vector>
 
-#include "forms/testing/memory_form_window.h"
 #include "components/catalogues_startup.h"
 #include "components/material.h"
 #include "components/pipe.h"
+#include "cycle/real_cycle.h"
 #include "dialogs/compressor/dialog_test_support.h"
 #include "dialogs/compressor/pipes_form.h"
+#include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
-#include "cycle/real_cycle.h"
 #include "testing/scoped_value.h"
 #include "testing/temp_folder.h"
 

@@ -1,7 +1,7 @@
 #include "dialogs/compressor/save_compressor.h"
 
-#include "components/compressor.h"
 #include "appcore/component_files.h"
+#include "components/compressor.h"
 
 namespace compressor {
 

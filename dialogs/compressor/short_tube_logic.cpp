@@ -1,10 +1,10 @@
 #include "dialogs/compressor/short_tube_logic.h"
 
-#include "forms/form.h"
-#include "forms/form_window.h"
 #include "components/short_tube.h"
 #include "dialogs/compressor/method_list.h"
 #include "dialogs/compressor/short_tube_form.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
 #include "framework/named_variable.h"
 
 namespace compressor {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "forms/testing/memory_form_window.h"
 #include "components/short_tube.h"
 #include "dialogs/compressor/dialog_test_support.h"
 #include "dialogs/compressor/short_tube_form.h"
+#include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"

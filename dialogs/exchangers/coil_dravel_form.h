@@ -6,9 +6,9 @@
 
 #include <array>
 
+#include "dialogs/exchangers/enhancement_factor.h"
 #include "forms/dialog_results.h"
 #include "forms/form.h"
-#include "dialogs/exchangers/enhancement_factor.h"
 
 namespace exchangers::coil_dravel_form {
 

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "forms/form.h"
-#include "forms/form_window.h"
 #include "components/coil_pattern.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/coil_dravel_form.h"
@@ -15,6 +13,8 @@
 #include "dialogs/exchangers/fin_density_unit.h"
 #include "dialogs/exchangers/save_heat_exchanger.h"
 #include "dialogs/exchangers/working_mode.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
 #include "framework/comparison_predicates.h"
 #include "framework/context.h"
 #include "framework/list_entry_lookup.h"

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "forms/testing/memory_form_window.h"
 #include "components/coil_pattern.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/coil_dravel_form.h"
 #include "dialogs/exchangers/exchanger_type_entry.h"
+#include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"

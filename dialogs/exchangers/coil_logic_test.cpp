@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "forms/testing/memory_form_window.h"
 #include "components/catalogues_startup.h"
 #include "components/correlations_database.h"
 #include "components/heat_exchanger.h"
@@ -20,6 +19,7 @@
 #include "dialogs/common/catalogue_form.h"
 #include "dialogs/exchangers/coil_form.h"
 #include "fluids/staged_refrigerants_test_support.h"
+#include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "forms/form.h"
-#include "forms/form_window.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/coil_press_loss_form.h"
 #include "dialogs/exchangers/enhancement_factor.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
 #include "framework/named_variable.h"
 
 namespace exchangers {

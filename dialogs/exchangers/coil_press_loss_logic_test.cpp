@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "forms/testing/memory_form_window.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/coil_press_loss_form.h"
 #include "dialogs/exchangers/enhancement_factor.h"
+#include "fluids/staged_refrigerants_test_support.h"
+#include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
-#include "fluids/staged_refrigerants_test_support.h"
 
 namespace exchangers {
 namespace {

@@ -9,13 +9,13 @@
 
 #include <string>
 
-#include "forms/testing/memory_form_window.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/constant_temp_form.h"
+#include "fluids/staged_refrigerants_test_support.h"
+#include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
-#include "fluids/staged_refrigerants_test_support.h"
 
 namespace exchangers {
 namespace {

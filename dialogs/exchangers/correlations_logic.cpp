@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "forms/form.h"
-#include "forms/form_window.h"
 #include "components/correlations_database.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/correlations_form.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
 #include "framework/comparison_predicates.h"
 #include "framework/context.h"
 #include "framework/messages.h"

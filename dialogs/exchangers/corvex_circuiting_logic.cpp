@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "forms/form.h"
-#include "forms/form_window.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/corvex_circuiting_form.h"
 #include "dialogs/exchangers/corvex_rules.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
 #include "framework/messages.h"
 #include "platform/c_numbers.h"
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "forms/form.h"
-#include "forms/form_window.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/corvex_form.h"
 #include "dialogs/exchangers/corvex_rules.h"
 #include "dialogs/exchangers/fin_density_unit.h"
 #include "dialogs/exchangers/save_heat_exchanger.h"
 #include "dialogs/exchangers/working_mode.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
 #include "framework/comparison_predicates.h"
 #include "framework/context.h"
 #include "framework/messages.h"

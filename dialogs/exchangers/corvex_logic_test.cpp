@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "forms/testing/memory_form_window.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/corvex_form.h"
+#include "fluids/staged_refrigerants_test_support.h"
+#include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
 #include "framework/unit_systems.h"
-#include "fluids/staged_refrigerants_test_support.h"
 
 namespace exchangers {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "components/heat_exchanger.h"
+#include "dialogs/exchangers/corvex_form.h"
 #include "forms/arrow_steps.h"
 #include "forms/form_window.h"
 #include "forms/variable_text.h"
-#include "components/heat_exchanger.h"
-#include "dialogs/exchangers/corvex_form.h"
 #include "framework/context.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"

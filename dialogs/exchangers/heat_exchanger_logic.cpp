@@ -2,22 +2,22 @@
 
 #include <cmath>
 
-#include "forms/form.h"
-#include "forms/form_window.h"
+#include "appcore/component_files.h"
+#include "appcore/document_files.h"
 #include "components/correlations_database.h"
 #include "components/material.h"
 #include "components/materials_check.h"
 #include "components/secondary_fluid.h"
+#include "cycle/real_cycle_lists.h"
 #include "dialogs/exchangers/heat_exchanger_form.h"
-#include "framework/settings_files.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
 #include "framework/context.h"
 #include "framework/messages.h"
+#include "framework/settings_files.h"
 #include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
-#include "appcore/document_files.h"
-#include "cycle/real_cycle_lists.h"
-#include "appcore/component_files.h"
 
 namespace exchangers {
 using namespace exchangers::heat_exchanger_form;

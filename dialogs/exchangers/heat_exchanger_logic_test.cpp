@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "forms/testing/memory_form_window.h"
+#include "appcore/document_files.h"
+#include "cycle/real_cycle_lists.h"
 #include "dialogs/exchangers/heat_exchanger_form.h"
 #include "dialogs/exchangers/heat_exchanger_test_support.h"
+#include "forms/testing/memory_form_window.h"
 #include "framework/messages.h"
 #include "framework/recording_presenter.h"
 #include "platform/archive.h"
-#include "appcore/document_files.h"
-#include "cycle/real_cycle_lists.h"
 
 namespace exchangers {
 namespace {

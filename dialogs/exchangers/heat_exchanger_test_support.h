@@ -11,10 +11,10 @@
 
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/heat_exchanger_logic.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "framework/context.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
-#include "fluids/staged_refrigerants_test_support.h"
 
 namespace exchangers::testing {
 

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "forms/form.h"
-#include "forms/form_window.h"
+#include "appcore/component_files.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/correlations_logic.h"
 #include "dialogs/exchangers/exchanger_type_entry.h"
 #include "dialogs/exchangers/plates_form.h"
 #include "dialogs/exchangers/working_mode.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
 #include "framework/named_variable.h"
-#include "appcore/component_files.h"
 
 namespace exchangers {
 using namespace exchangers::plates_form;

@@ -15,17 +15,17 @@
 #include <string>
 #include <vector>
 
-#include "forms/testing/memory_form_window.h"
 #include "components/correlations_database.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/exchanger_type_entry.h"
 #include "dialogs/exchangers/plates_form.h"
+#include "fluids/staged_refrigerants_test_support.h"
+#include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
 #include "platform/archive.h"
-#include "fluids/staged_refrigerants_test_support.h"
 #include "testing/scoped_value.h"
 
 namespace exchangers {

@@ -1,7 +1,7 @@
 #include "dialogs/exchangers/save_heat_exchanger.h"
 
-#include "components/heat_exchanger.h"
 #include "appcore/component_files.h"
+#include "components/heat_exchanger.h"
 
 namespace exchangers {
 

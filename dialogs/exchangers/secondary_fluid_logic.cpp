@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "dialogs/exchangers/secondary_fluid_form.h"
 #include "forms/form.h"
 #include "forms/form_window.h"
-#include "dialogs/exchangers/secondary_fluid_form.h"
 #include "framework/component.h"
 #include "framework/context.h"
 #include "framework/messages.h"

@@ -10,14 +10,14 @@
 
 #include <string>
 
-#include "forms/testing/memory_form_window.h"
 #include "components/heat_exchanger.h"
 #include "components/secondary_fluid.h"
 #include "dialogs/exchangers/secondary_fluid_form.h"
+#include "fluids/staged_refrigerants_test_support.h"
+#include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/recording_presenter.h"
 #include "framework/unit_systems.h"
-#include "fluids/staged_refrigerants_test_support.h"
 
 namespace exchangers {
 namespace {

@@ -5,15 +5,15 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "forms/arrow_steps.h"
 #include "dialogs/common/correlation_curves.h"
 #include "dialogs/common/correlation_grids.h"
-#include "forms/form.h"
-#include "forms/form_window.h"
 #include "dialogs/common/polynomial_units.h"
 #include "dialogs/exchangers/save_heat_exchanger.h"
 #include "dialogs/exchangers/tot_area_exchanger_form.h"
 #include "dialogs/exchangers/working_mode.h"
+#include "forms/arrow_steps.h"
+#include "forms/form.h"
+#include "forms/form_window.h"
 #include "framework/comparison_predicates.h"
 #include "framework/context.h"
 #include "framework/list_variable.h"

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "appcore/graph_data.h"
-#include "forms/coefficient_cells.h"
 #include "dialogs/exchangers/exchanger_type_entry.h"
+#include "forms/coefficient_cells.h"
 #include "numcore/spline_library.h"
 
 namespace appcore {

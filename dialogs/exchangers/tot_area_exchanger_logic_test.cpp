@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "forms/testing/memory_form_window.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/tot_area_exchanger_form.h"
+#include "fluids/staged_refrigerants_test_support.h"
+#include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/list_variable.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
 #include "framework/unit_systems.h"
-#include "fluids/staged_refrigerants_test_support.h"
 #include "testing/temp_folder.h"
 
 namespace exchangers {

@@ -1,12 +1,12 @@
 #include "dialogs/exchangers/view_modify_exch_logic.h"
 
+#include "components/heat_exchanger.h"
+#include "cycle/real_cycle_lists.h"
+#include "dialogs/exchangers/view_modify_exch_form.h"
 #include "forms/form_window.h"
 #include "forms/list_items.h"
-#include "components/heat_exchanger.h"
-#include "dialogs/exchangers/view_modify_exch_form.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
-#include "cycle/real_cycle_lists.h"
 
 namespace exchangers {
 using namespace exchangers::view_modify_exch_form;

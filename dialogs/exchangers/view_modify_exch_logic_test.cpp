@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "forms/testing/memory_form_window.h"
 #include "components/heat_exchanger.h"
+#include "cycle/real_cycle_lists.h"
 #include "dialogs/exchangers/view_modify_exch_form.h"
+#include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
-#include "cycle/real_cycle_lists.h"
 
 namespace exchangers {
 namespace {

@@ -1,7 +1,7 @@
 #include "dialogs/exchangers/working_mode.h"
 
-#include "forms/form_window.h"
 #include "dialogs/exchangers/exchanger_type_entry.h"
+#include "forms/form_window.h"
 
 namespace exchangers {
 namespace {

@@ -1,7 +1,7 @@
 // The blend as the engine's fluid model: MixtureFluid behind the FluidModel
 // boundary, so the C routines serve a blend file like a pure fluid's.
-#include "fluidcore/fluid_file.h"
 #include "fluidcore/fluid_error.h"
+#include "fluidcore/fluid_file.h"
 #include "fluidcore/fluid_model.h"
 #include "fluidcore/mixture/blend_transport.h"
 #include "fluidcore/mixture/mixture_fluid.h"

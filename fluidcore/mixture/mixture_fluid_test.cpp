@@ -3,11 +3,11 @@
 // nominal composition, computed independently; blend-level IIR reference
 // state). R454B's pair R32/R1234yf has reducing parameters beta != 1, which
 // the other two blends' pairs do not exercise.
+#include "fluidcore/mixture/mixture_fluid.h"
 #include "fluidcore/csv_test_support.h"
 #include "fluidcore/fluid_error.h"
 #include "fluidcore/fluid_file.h"
 #include "fluidcore/mixture/blend_files.h"
-#include "fluidcore/mixture/mixture_fluid.h"
 #include "testing/row_name.h"
 
 #include <gtest/gtest.h>

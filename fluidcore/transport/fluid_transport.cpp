@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <locale>
 #include <numbers>
 #include <optional>
-#include <locale>
 #include <sstream>
 #include <vector>
 

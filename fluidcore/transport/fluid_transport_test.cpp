@@ -20,10 +20,10 @@
 #include <nlohmann/json.hpp>
 
 #include "fluidcore/csv_test_support.h"
-#include "fluidcore/transport/fluid_transport.h"
 #include "fluidcore/fluid_error.h"
-#include "fluidcore/transport/helmholtz_eos_adapter.h"
 #include "fluidcore/pure_fluid.h"
+#include "fluidcore/transport/fluid_transport.h"
+#include "fluidcore/transport/helmholtz_eos_adapter.h"
 
 namespace fluidcore::transport {
 namespace {

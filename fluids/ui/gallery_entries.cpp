@@ -3,12 +3,12 @@
 
 #include "desktop/gallery/gallery.h"
 #include "desktop/shell/document.h"
-#include "fluids/ui/property_study_dlg.h"
 #include "fluids/refrigerant.h"
 #include "fluids/refrigerant_database.h"
+#include "fluids/staged_refrigerants_test_support.h"
+#include "fluids/ui/property_study_dlg.h"
 #include "fluids/ui/refrigerant_info_dlg.h"
 #include "framework/unit_systems.h"
-#include "fluids/staged_refrigerants_test_support.h"
 
 namespace fluids {
 namespace {

@@ -8,10 +8,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "appcore/command_ids.h"
 #include "desktop/controls/edit_grid.h"
 #include "desktop/controls/variable_edit.h"
-#include "results/ui/results_opener.h"
-#include "appcore/command_ids.h"
 #include "desktop/shell/doc_template.h"
 #include "desktop/shell/document.h"
 #include "desktop/shell/view_frame.h"
@@ -20,6 +19,7 @@
 #include "fluids/refrigerant_database.h"
 #include "fluids/ui/refrigerant_info_dlg.h"
 #include "framework/context.h"
+#include "results/ui/results_opener.h"
 
 namespace fluids {
 namespace {

@@ -1,4 +1,3 @@
-#include "results/ui/results_doc.h"
 #include "fluids/ui/property_study_dlg.h"
 
 #include <gtest/gtest.h>
@@ -12,20 +11,21 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "appcore/command_ids.h"
 #include "desktop/controls/flex_grid.h"
 #include "desktop/controls/variable_edit.h"
-#include "results/ui/results_view.h"
-#include "results/ui/testing/fake_opener.h"
 #include "desktop/shell/calyx_app.h"
 #include "desktop/shell/child_frame.h"
 #include "desktop/shell/doc_template.h"
-#include "appcore/command_ids.h"
 #include "desktop/shell/document.h"
 #include "desktop/shell/document_opener.h"
 #include "desktop/shell/testing/shell_fixture.h"
 #include "desktop/ui/qt_text.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "fluids/property_study_test_support.h"
+#include "results/ui/results_doc.h"
+#include "results/ui/results_view.h"
+#include "results/ui/testing/fake_opener.h"
 
 namespace fluids {
 namespace {

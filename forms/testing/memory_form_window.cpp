@@ -10,10 +10,10 @@
 #include "framework/clipboard.h"
 #include "framework/context.h"
 #include "framework/messages.h"
+#include "framework/named_variable.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
-#include "framework/named_variable.h"
 
 namespace forms::testing {
 

@@ -11,9 +11,9 @@
 // entry with Select, then call the logic's handler as the widget would.
 
 #include <map>
-#include <utility>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/form.h"

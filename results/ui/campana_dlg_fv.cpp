@@ -10,14 +10,14 @@
 #include "desktop/controls/flex_grid.h"
 #include "desktop/controls/print_job.h"
 #include "desktop/ui/dialog_units.h"
-#include "results/ui/exch_det_doc.h"
-#include "results/ui/help_key.h"
-#include "results/ui/ph_sketch.h"
 #include "desktop/ui/place_window.h"
 #include "desktop/ui/push_button.h"
 #include "desktop/ui/qt_text.h"
 #include "framework/clipboard.h"
 #include "framework/help_topic.h"
+#include "results/ui/exch_det_doc.h"
+#include "results/ui/help_key.h"
+#include "results/ui/ph_sketch.h"
 
 namespace results {
 

@@ -9,9 +9,9 @@
 #include <array>
 #include <memory>
 
+#include "desktop/shell/document_opener.h"
 #include "results/cycle_summary_logic.h"
 #include "results/ui/detail_view_commands.h"
-#include "desktop/shell/document_opener.h"
 
 class QComboBox;
 class QLabel;

@@ -5,13 +5,13 @@
 
 #include "desktop/charts/chart_series.h"
 #include "desktop/controls/flex_grid.h"
-#include "results/ui/exchanger_detail_logic.h"
-#include "results/testing/detail_nodes.h"
 #include "desktop/ui/testing/gui_fakes.h"
-#include "framework/settings_files.h"
 #include "framework/context.h"
+#include "framework/settings_files.h"
 #include "framework/unit_systems_fixture.h"
 #include "platform/c_numbers.h"
+#include "results/testing/detail_nodes.h"
+#include "results/ui/exchanger_detail_logic.h"
 
 namespace results {
 namespace {

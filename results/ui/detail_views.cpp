@@ -1,9 +1,9 @@
 #include "results/ui/detail_views.h"
 
+#include "desktop/shell/doc_template.h"
 #include "results/ui/campana_dlg_fv.h"
 #include "results/ui/exch_det_doc.h"
 #include "results/ui/exch_det_out_dlg.h"
-#include "desktop/shell/doc_template.h"
 
 namespace results {
 

@@ -17,25 +17,25 @@
 #include <string>
 #include <vector>
 
+#include "appcore/command_ids.h"
 #include "desktop/controls/flex_grid.h"
 #include "desktop/controls/numeric_edit.h"
 #include "desktop/controls/testing/recording_page_sink.h"
 #include "desktop/controls/up_down.h"
+#include "desktop/shell/child_frame.h"
+#include "desktop/ui/shared_printer.h"
+#include "desktop/ui/testing/gui_fakes.h"
+#include "framework/context.h"
+#include "framework/settings_files.h"
+#include "framework/unit_systems_fixture.h"
+#include "results/testing/detail_nodes.h"
 #include "results/ui/campana_dlg_fv.h"
 #include "results/ui/detail_views.h"
 #include "results/ui/exch_det_doc.h"
 #include "results/ui/exch_det_out_dlg.h"
 #include "results/ui/ph_sketch.h"
 #include "results/ui/results_opener.h"
-#include "results/testing/detail_nodes.h"
 #include "results/ui/testing/fake_opener.h"
-#include "desktop/shell/child_frame.h"
-#include "appcore/command_ids.h"
-#include "desktop/ui/shared_printer.h"
-#include "desktop/ui/testing/gui_fakes.h"
-#include "framework/context.h"
-#include "framework/settings_files.h"
-#include "framework/unit_systems_fixture.h"
 
 namespace results {
 namespace {

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "results/ui/results_opener.h"
 #include "desktop/shell/document.h"
 #include "framework/result_table.h"
+#include "results/ui/results_opener.h"
 
 namespace results {
 

@@ -13,13 +13,13 @@
 #include "desktop/controls/print_job.h"
 #include "desktop/controls/up_down.h"
 #include "desktop/ui/dialog_units.h"
-#include "results/ui/exch_det_doc.h"
-#include "results/ui/help_key.h"
 #include "desktop/ui/push_button.h"
 #include "desktop/ui/qt_text.h"
 #include "framework/clipboard.h"
 #include "framework/help_topic.h"
 #include "framework/result_table.h"
+#include "results/ui/exch_det_doc.h"
+#include "results/ui/help_key.h"
 
 namespace results {
 

@@ -10,9 +10,9 @@
 #include <array>
 #include <memory>
 
-#include "results/ui/exchanger_detail_logic.h"
-#include "results/ui/detail_view_commands.h"
 #include "desktop/shell/document_opener.h"
+#include "results/ui/detail_view_commands.h"
+#include "results/ui/exchanger_detail_logic.h"
 
 class QComboBox;
 class QGroupBox;

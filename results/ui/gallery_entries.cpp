@@ -7,17 +7,17 @@
 #include "desktop/controls/flex_grid.h"
 #include "desktop/controls/page_tab_ctrl.h"
 #include "desktop/gallery/gallery.h"
+#include "framework/context.h"
+#include "framework/unit_systems.h"
+#include "framework/unit_systems_fixture.h"
+#include "results/testing/detail_nodes.h"
+#include "results/testing/synthetic_results.h"
 #include "results/ui/campana_dlg_fv.h"
 #include "results/ui/exch_det_doc.h"
 #include "results/ui/exch_det_out_dlg.h"
 #include "results/ui/result_plot_dialog.h"
 #include "results/ui/results_grid_pages.h"
-#include "results/testing/detail_nodes.h"
 #include "results/ui/testing/results_view_fixture.h"
-#include "results/testing/synthetic_results.h"
-#include "framework/context.h"
-#include "framework/unit_systems.h"
-#include "framework/unit_systems_fixture.h"
 
 namespace results {
 namespace {

@@ -10,9 +10,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "results/ui/plot_runner.h"
 #include "desktop/ui/qt_text.h"
 #include "framework/context.h"
+#include "results/ui/plot_runner.h"
 
 namespace results {
 

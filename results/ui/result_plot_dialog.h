@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "results/result_plot_logic.h"
 #include "desktop/ui/calyx_dialog.h"
+#include "results/result_plot_logic.h"
 
 class QListWidget;
 class QTreeWidget;

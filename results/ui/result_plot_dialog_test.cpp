@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "appcore/graph_data.h"
-#include "results/ui/testing/results_view_fixture.h"
-#include "results/testing/synthetic_results.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "results/testing/synthetic_results.h"
+#include "results/ui/testing/results_view_fixture.h"
 
 namespace results {
 namespace {

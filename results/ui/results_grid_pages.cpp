@@ -6,12 +6,12 @@
 
 #include "desktop/controls/flex_grid.h"
 #include "desktop/controls/page_tab_ctrl.h"
-#include "results/ui/plot_runner.h"
-#include "results/row_plot.h"
 #include "desktop/shell/view_frame.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/result_table.h"
+#include "results/row_plot.h"
+#include "results/ui/plot_runner.h"
 
 namespace results {
 

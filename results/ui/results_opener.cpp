@@ -1,4 +1,3 @@
-#include "results/ui/results_doc.h"
 #include "results/ui/results_opener.h"
 
 #include "desktop/shell/child_frame.h"
@@ -6,6 +5,7 @@
 #include "desktop/shell/document_opener.h"
 #include "framework/result_table.h"
 #include "framework/results_set.h"
+#include "results/ui/results_doc.h"
 
 namespace results {
 

@@ -1,4 +1,3 @@
-#include "results/ui/results_doc.h"
 #include "results/ui/results_opener.h"
 
 #include <gtest/gtest.h>
@@ -6,9 +5,10 @@
 #include <stdexcept>
 
 #include "desktop/controls/page_tab_ctrl.h"
+#include "results/testing/synthetic_results.h"
+#include "results/ui/results_doc.h"
 #include "results/ui/results_view.h"
 #include "results/ui/testing/fake_opener.h"
-#include "results/testing/synthetic_results.h"
 
 namespace results {
 namespace {

@@ -1,14 +1,14 @@
 #include <QDialog>
 #include <gtest/gtest.h>
 
+#include "appcore/command_ids.h"
 #include "desktop/controls/page_tab_ctrl.h"
 #include "desktop/controls/testing/recording_page_sink.h"
+#include "desktop/ui/testing/gui_fakes.h"
+#include "results/testing/synthetic_results.h"
 #include "results/ui/results_grid_pages.h"
 #include "results/ui/results_view.h"
 #include "results/ui/testing/results_view_fixture.h"
-#include "results/testing/synthetic_results.h"
-#include "appcore/command_ids.h"
-#include "desktop/ui/testing/gui_fakes.h"
 
 namespace results {
 namespace {

@@ -1,27 +1,27 @@
-#include "results/ui/results_doc.h"
 #include "results/ui/results_view.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "appcore/command_ids.h"
 #include "desktop/controls/flex_grid.h"
 #include "desktop/controls/page_tab_ctrl.h"
 #include "desktop/controls/print_job.h"
-#include "results/detailed_output.h"
-#include "results/ui/help_key.h"
-#include "results/ui/result_plot_dialog.h"
-#include "results/ui/results_grid_pages.h"
-#include "results/ui/results_opener.h"
-#include "results/results_pages.h"
 #include "desktop/shell/calyx_app.h"
-#include "appcore/command_ids.h"
 #include "desktop/shell/document.h"
 #include "desktop/shell/view_frame.h"
 #include "framework/clipboard.h"
 #include "framework/context.h"
 #include "framework/help_topic.h"
 #include "framework/results_set.h"
+#include "results/detailed_output.h"
+#include "results/results_pages.h"
+#include "results/ui/help_key.h"
+#include "results/ui/result_plot_dialog.h"
+#include "results/ui/results_doc.h"
+#include "results/ui/results_grid_pages.h"
+#include "results/ui/results_opener.h"
 
 namespace results {
 

@@ -1,4 +1,3 @@
-#include "results/ui/results_doc.h"
 #include "results/ui/results_view.h"
 
 #include <QLabel>
@@ -9,20 +8,21 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "appcore/command_ids.h"
 #include "appcore/graph_data.h"
 #include "desktop/controls/flex_grid.h"
 #include "desktop/controls/page_tab_ctrl.h"
+#include "desktop/shell/child_frame.h"
+#include "desktop/shell/main_frame.h"
+#include "desktop/shell/testing/shell_fixture.h"
+#include "desktop/ui/testing/gui_fakes.h"
+#include "results/testing/synthetic_results.h"
+#include "results/ui/results_doc.h"
 #include "results/ui/results_grid_pages.h"
 #include "results/ui/results_opener.h"
 #include "results/ui/results_views.h"
 #include "results/ui/testing/fake_opener.h"
 #include "results/ui/testing/results_view_fixture.h"
-#include "results/testing/synthetic_results.h"
-#include "desktop/shell/child_frame.h"
-#include "appcore/command_ids.h"
-#include "desktop/shell/main_frame.h"
-#include "desktop/shell/testing/shell_fixture.h"
-#include "desktop/ui/testing/gui_fakes.h"
 #include "testing/scoped_value.h"
 
 namespace results {

@@ -1,10 +1,10 @@
-#include "results/ui/results_doc.h"
 #include "results/ui/results_views.h"
 
-#include "results/ui/results_view.h"
-#include "results/ui/theoretical_results_view.h"
 #include "desktop/shell/doc_template.h"
 #include "desktop/shell/document.h"
+#include "results/ui/results_doc.h"
+#include "results/ui/results_view.h"
+#include "results/ui/theoretical_results_view.h"
 
 namespace results {
 

@@ -6,13 +6,13 @@
 
 #include "appcore/graph_data.h"
 #include "desktop/controls/flex_grid.h"
-#include "results/testing/theoretical_results_file.h"
-#include "results/theoretical_results.h"
-#include "results/ui/theoretical_results_view.h"
 #include "desktop/shell/document.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "framework/context.h"
 #include "framework/unit_systems_fixture.h"
+#include "results/testing/theoretical_results_file.h"
+#include "results/theoretical_results.h"
+#include "results/ui/theoretical_results_view.h"
 
 namespace results {
 namespace {

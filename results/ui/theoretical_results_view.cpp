@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "appcore/command_ids.h"
 #include "appcore/graph_data.h"
 #include "desktop/charts/graph_dialog.h"
 #include "desktop/controls/flex_grid.h"
-#include "appcore/command_ids.h"
 #include "desktop/shell/view_frame.h"
 #include "desktop/ui/calyx_dialog.h"
 #include "framework/context.h"

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "results/theoretical_results.h"
 #include "appcore/command_target.h"
+#include "results/theoretical_results.h"
 
 namespace controls {
 class CMsflexgrid1;

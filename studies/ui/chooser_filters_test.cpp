@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "desktop/ui/desktop_seams.h"
 #include "appcore/component_files.h"
+#include "desktop/ui/desktop_seams.h"
 #include "studies/study_documents.h"
 
 namespace studies {

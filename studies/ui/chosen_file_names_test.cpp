@@ -19,20 +19,20 @@
 #include <map>
 #include <memory>
 #include <ostream>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
-#include "desktop/shell/document.h"
-#include "desktop/ui/chooser_document_files.h"
-#include "desktop/ui/testing/gui_fakes.h"
 #include "appcore/command_ids.h"
 #include "appcore/command_target.h"
 #include "appcore/component_files.h"
 #include "appcore/last_file_folder.h"
-#include "cycle/real_cycle.h"
 #include "components/compressor.h"
 #include "components/heat_exchanger.h"
+#include "cycle/real_cycle.h"
+#include "desktop/shell/document.h"
+#include "desktop/ui/chooser_document_files.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "framework/component.h"
 #include "framework/context.h"

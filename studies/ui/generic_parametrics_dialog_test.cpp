@@ -20,9 +20,9 @@
 #include "desktop/controls/edit_grid.h"
 #include "desktop/controls/numeric_edit.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "framework/context.h"
 #include "studies/parametric_study.h"
-#include "fluids/staged_refrigerants_test_support.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/two_group_study_test_support.h"
 

@@ -20,12 +20,12 @@
 #include <string>
 #include <vector>
 
-#include "desktop/ui/chooser_document_files.h"
-#include "desktop/ui/desktop_seams.h"
-#include "desktop/ui/testing/gui_fakes.h"
 #include "appcore/component_files.h"
 #include "appcore/last_file_folder.h"
 #include "components/heat_exchanger.h"
+#include "desktop/ui/chooser_document_files.h"
+#include "desktop/ui/desktop_seams.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "framework/named_variable.h"
 #include "studies/study_documents.h"
 #include "studies/theoretical_cycle.h"

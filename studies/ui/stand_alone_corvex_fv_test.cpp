@@ -15,20 +15,20 @@
 #include <string>
 #include <vector>
 
+#include "appcore/command_ids.h"
+#include "appcore/last_file_folder.h"
+#include "components/heat_exchanger.h"
 #include "desktop/controls/edit_grid.h"
 #include "desktop/shell/calyx_app.h"
 #include "desktop/shell/child_frame.h"
-#include "appcore/command_ids.h"
 #include "desktop/shell/document.h"
 #include "desktop/shell/main_frame.h"
 #include "desktop/shell/testing/shell_fixture.h"
 #include "desktop/ui/testing/gui_fakes.h"
-#include "components/heat_exchanger.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "framework/context.h"
-#include "appcore/last_file_folder.h"
 #include "studies/stand_alone_corvex.h"
 #include "studies/stand_alone_corvex_form.h"
-#include "fluids/staged_refrigerants_test_support.h"
 #include "studies/ui/testing/corvex_define_fake.h"
 
 namespace studies {

@@ -15,17 +15,17 @@
 #include <ostream>
 #include <string>
 
-#include "appcore/command_target.h"
 #include "appcore/command_ids.h"
+#include "appcore/command_target.h"
+#include "appcore/last_file_folder.h"
 #include "desktop/shell/document.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/settings_files.h"
-#include "appcore/last_file_folder.h"
 #include "studies/stand_alone_corvex_form.h"
 #include "studies/stand_alone_corvex_logic.h"
-#include "fluids/staged_refrigerants_test_support.h"
 #include "studies/ui/stand_alone_corvex_fv.h"
 #include "studies/ui/testing/corvex_define_fake.h"
 #include "studies/ui/theoretical_cycle_dlg.h"

@@ -1,6 +1,5 @@
 #include "studies/ui/study_window.h"
 
-#include "results/ui/results_opener.h"
 #include "appcore/command_ids.h"
 #include "desktop/shell/document.h"
 #include "desktop/shell/document_opener.h"
@@ -8,6 +7,7 @@
 #include "desktop/shell/view_frame.h"
 #include "fluids/ui/refrigerant_info_dlg.h"
 #include "framework/context.h"
+#include "results/ui/results_opener.h"
 #include "studies/ui/generic_parametrics_dialog.h"
 
 namespace studies {

@@ -14,10 +14,10 @@
 #include <string>
 #include <type_traits>
 
-#include "desktop/controls/qt_form_window.h"
 #include "appcore/command_target.h"
-#include "studies/study_window_host.h"
+#include "desktop/controls/qt_form_window.h"
 #include "desktop/ui/chooser_document_files.h"
+#include "studies/study_window_host.h"
 
 namespace framework {
 class CResultsSet;

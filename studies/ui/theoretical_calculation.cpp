@@ -5,7 +5,6 @@
 #include <memory>
 #include <system_error>
 
-#include "results/ui/results_opener.h"
 #include "appcore/command_ids.h"
 #include "desktop/shell/document_opener.h"
 #include "framework/calyx_exception.h"
@@ -14,9 +13,10 @@
 #include "framework/named_variable.h"
 #include "framework/result_table.h"
 #include "framework/results_set.h"
+#include "results/ui/results_opener.h"
 #include "studies/failed_cases.h"
-#include "studies/ui/execution_dlg.h"
 #include "studies/theoretical_cycle.h"
+#include "studies/ui/execution_dlg.h"
 
 namespace studies {
 namespace {

@@ -1,7 +1,6 @@
 // Calculate and Last Results of a theoretical-cycle study: the real solver
 // in a bin/ folder of the test's own for what the solver does, stand-in
 // scripts for the failures it cannot be made to show.
-#include "results/ui/results_doc.h"
 #include "studies/ui/theoretical_calculation.h"
 
 #include <QLabel>
@@ -16,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include "results/ui/testing/fake_opener.h"
 #include "appcore/command_ids.h"
 #include "desktop/shell/document.h"
 #include "desktop/ui/testing/gui_fakes.h"
@@ -24,9 +22,11 @@
 #include "framework/result_table.h"
 #include "framework/results_set.h"
 #include "platform/archive.h"
+#include "results/ui/results_doc.h"
+#include "results/ui/testing/fake_opener.h"
+#include "studies/theoretical_cycle.h"
 #include "studies/ui/execution_dlg.h"
 #include "studies/ui/testing/solver_folder.h"
-#include "studies/theoretical_cycle.h"
 
 namespace studies {
 namespace {

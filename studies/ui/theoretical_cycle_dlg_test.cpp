@@ -4,7 +4,6 @@
 // about dropped parameters, the checks before Calculate, a parametric study
 // solved by the staged solver, and documents opened with their locks and
 // results.
-#include "results/ui/results_doc.h"
 #include "studies/ui/theoretical_cycle_dlg.h"
 
 #include <QAbstractItemView>
@@ -27,27 +26,28 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "appcore/command_ids.h"
+#include "appcore/last_file_folder.h"
 #include "desktop/controls/variable_edit.h"
-#include "results/ui/testing/fake_opener.h"
 #include "desktop/shell/calyx_app.h"
 #include "desktop/shell/child_frame.h"
-#include "appcore/command_ids.h"
 #include "desktop/shell/document.h"
 #include "desktop/shell/main_frame.h"
 #include "desktop/shell/testing/shell_fixture.h"
 #include "desktop/ui/qt_text.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/result_table.h"
 #include "framework/results_set.h"
-#include "appcore/last_file_folder.h"
-#include "fluids/staged_refrigerants_test_support.h"
+#include "results/ui/results_doc.h"
+#include "results/ui/testing/fake_opener.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/theoretical_cycle_form.h"
 #include "studies/ui/execution_dlg.h"

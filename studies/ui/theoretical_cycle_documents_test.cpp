@@ -10,15 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include "appcore/last_file_folder.h"
+#include "desktop/ui/chooser_document_files.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/result_table.h"
 #include "framework/result_variable.h"
 #include "framework/results_set.h"
-#include "appcore/last_file_folder.h"
 #include "studies/theoretical_cycle.h"
-#include "desktop/ui/chooser_document_files.h"
 
 namespace studies {
 namespace {

@@ -25,9 +25,9 @@
 #include "desktop/ui/help_window.h"
 #include "desktop/ui/shared_printer.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "framework/context.h"
 #include "framework/help_topic.h"
-#include "fluids/staged_refrigerants_test_support.h"
 #include "studies/ui/theoretical_cycle_dlg.h"
 
 namespace studies {

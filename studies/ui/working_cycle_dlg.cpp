@@ -1,10 +1,10 @@
 #include "studies/ui/working_cycle_dlg.h"
 
+#include "components/compressor.h"
+#include "components/heat_exchanger.h"
 #include "desktop/shell/child_frame.h"
 #include "desktop/shell/doc_template.h"
 #include "desktop/shell/main_frame.h"
-#include "components/compressor.h"
-#include "components/heat_exchanger.h"
 #include "framework/context.h"
 #include "studies/ui/working_cycle_schematic.h"
 #include "studies/ui/working_param_dialog.h"

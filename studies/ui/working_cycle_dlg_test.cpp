@@ -10,35 +10,35 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
-#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
-#include <utility>
 #include <memory>
 #include <string>
+#include <utility>
 
-#include "results/testing/synthetic_results.h"
+#include "appcore/command_ids.h"
+#include "appcore/last_file_folder.h"
+#include "components/component_test_support.h"
+#include "components/four_way_valve.h"
+#include "components/liquid_suction_exchanger.h"
+#include "cycle/real_cycle.h"
 #include "desktop/shell/calyx_app.h"
 #include "desktop/shell/child_frame.h"
-#include "appcore/command_ids.h"
 #include "desktop/shell/document.h"
 #include "desktop/shell/main_frame.h"
 #include "desktop/shell/testing/shell_fixture.h"
 #include "desktop/ui/testing/gui_fakes.h"
-#include "components/component_test_support.h"
-#include "components/four_way_valve.h"
-#include "components/liquid_suction_exchanger.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/results_set.h"
 #include "framework/settings_files.h"
-#include "appcore/last_file_folder.h"
-#include "cycle/real_cycle.h"
-#include "fluids/staged_refrigerants_test_support.h"
+#include "results/testing/synthetic_results.h"
 #include "studies/working_cycle_dialogs_test_support.h"
 #include "studies/working_cycle_form.h"
 

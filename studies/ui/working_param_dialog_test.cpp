@@ -12,14 +12,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "components/compressor.h"
+#include "components/heat_exchanger.h"
+#include "cycle/real_cycle.h"
 #include "desktop/controls/edit_grid.h"
 #include "desktop/controls/numeric_edit.h"
 #include "desktop/ui/testing/gui_fakes.h"
-#include "components/compressor.h"
-#include "components/heat_exchanger.h"
-#include "framework/context.h"
-#include "cycle/real_cycle.h"
 #include "fluids/staged_refrigerants_test_support.h"
+#include "framework/context.h"
 #include "studies/theoretical_cycle.h"
 
 namespace studies {

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "desktop/shell/child_frame.h"
 #include "appcore/command_ids.h"
+#include "desktop/shell/child_frame.h"
 #include "desktop/shell/doc_template.h"
 #include "desktop/shell/document.h"
 #include "desktop/shell/view_frame.h"

@@ -13,9 +13,9 @@
 #include <memory>
 #include <utility>
 
-#include "desktop/ui/testing/gui_fakes.h"
 #include "components/catalogues_startup.h"
 #include "components/material.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "dialogs/common/catalogue_form.h"
 #include "dialogs/common/ui/dialog_test_support.h"
 #include "framework/messages.h"

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "components/heat_exchanger.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "framework/context.h"
 #include "platform/archive.h"
-#include "fluids/staged_refrigerants_test_support.h"
 
 namespace dialogs::testing {
 

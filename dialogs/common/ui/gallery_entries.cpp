@@ -3,9 +3,9 @@
 #include <memory>
 #include <type_traits>
 
-#include "desktop/gallery/gallery.h"
 #include "components/catalogues_startup.h"
 #include "components/material.h"
+#include "desktop/gallery/gallery.h"
 #include "dialogs/common/ui/catalogue_dlg.h"
 #include "framework/named_variable.h"
 

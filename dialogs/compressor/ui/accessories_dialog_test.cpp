@@ -17,16 +17,16 @@
 #include <memory>
 #include <vector>
 
-#include "desktop/ui/testing/gui_fakes.h"
 #include "components/four_way_valve.h"
 #include "components/liquid_suction_exchanger.h"
+#include "cycle/real_cycle.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "dialogs/compressor/accessories_form.h"
 #include "dialogs/compressor/dialog_test_support.h"
 #include "dialogs/compressor/ui/widget_test_support.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
-#include "cycle/real_cycle.h"
 
 namespace compressor {
 namespace {

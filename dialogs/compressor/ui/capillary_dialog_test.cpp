@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "desktop/ui/testing/gui_fakes.h"
 #include "components/capillary_tube.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "dialogs/compressor/capillary_form.h"
 #include "dialogs/compressor/dialog_test_support.h"
 #include "dialogs/compressor/ui/widget_test_support.h"

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "desktop/controls/form_dialog.h"
+#include "desktop/ui/chooser_document_files.h"
 #include "dialogs/compressor/comp_def_sing_point_logic.h"
 #include "fluids/refrigerant_database.h"
-#include "desktop/ui/chooser_document_files.h"
 
 namespace compressor {
 

@@ -1,6 +1,5 @@
 #include "dialogs/compressor/ui/compressor_def_dlg.h"
 
-
 #include "dialogs/compressor/compressor_def_form.h"
 #include "dialogs/compressor/ui/comp_def_cons_eff_dlg.h"
 #include "dialogs/compressor/ui/comp_def_def_effic_dlg.h"

@@ -14,16 +14,16 @@
 #include <functional>
 #include <vector>
 
+#include "components/compressor.h"
+#include "cycle/real_cycle_lists.h"
 #include "desktop/controls/up_down.h"
 #include "desktop/ui/testing/gui_fakes.h"
-#include "components/compressor.h"
 #include "dialogs/compressor/compressor_def_form.h"
 #include "dialogs/compressor/dialog_test_support.h"
 #include "dialogs/compressor/ui/widget_test_support.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
-#include "cycle/real_cycle_lists.h"
-#include "fluids/staged_refrigerants_test_support.h"
 
 namespace compressor {
 namespace {

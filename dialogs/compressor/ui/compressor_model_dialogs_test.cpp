@@ -18,8 +18,9 @@
 #include <utility>
 #include <vector>
 
-#include "desktop/ui/testing/gui_fakes.h"
+#include "appcore/last_file_folder.h"
 #include "components/compressor.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "dialogs/compressor/comp_def_cons_eff_form.h"
 #include "dialogs/compressor/comp_def_def_effic_form.h"
 #include "dialogs/compressor/comp_def_sing_point_form.h"
@@ -28,10 +29,9 @@
 #include "dialogs/compressor/ui/comp_def_def_effic_dlg.h"
 #include "dialogs/compressor/ui/comp_def_sing_point_dlg.h"
 #include "dialogs/compressor/ui/widget_test_support.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
-#include "appcore/last_file_folder.h"
-#include "fluids/staged_refrigerants_test_support.h"
 
 namespace compressor {
 namespace {

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "desktop/controls/form_dialog.h"
+#include "desktop/ui/chooser_document_files.h"
 #include "dialogs/compressor/det_comp_eff_def_logic.h"
 #include "fluids/refrigerant_database.h"
-#include "desktop/ui/chooser_document_files.h"
 
 namespace compressor {
 

@@ -14,18 +14,18 @@
 #include <vector>
 
 #include "appcore/graph_data.h"
+#include "components/compressor.h"
 #include "desktop/controls/edit_grid.h"
 #include "desktop/controls/up_down.h"
 #include "desktop/ui/testing/gui_fakes.h"
-#include "components/compressor.h"
 #include "dialogs/compressor/detailed_efficiency_form.h"
 #include "dialogs/compressor/dialog_test_support.h"
 #include "dialogs/compressor/ui/compressor_def_dlg.h"
 #include "dialogs/compressor/ui/det_comp_eff_def_dlg.h"
 #include "dialogs/compressor/ui/widget_test_support.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
-#include "fluids/staged_refrigerants_test_support.h"
 #include "testing/temp_folder.h"
 
 namespace compressor {

@@ -4,12 +4,14 @@
 #include <memory>
 #include <tuple>
 
-#include "desktop/gallery/gallery.h"
 #include "components/capillary_tube.h"
 #include "components/catalogues_startup.h"
 #include "components/compressor.h"
 #include "components/material.h"
 #include "components/short_tube.h"
+#include "cycle/real_cycle.h"
+#include "cycle/real_cycle_lists.h"
+#include "desktop/gallery/gallery.h"
 #include "dialogs/compressor/ui/accessories_dialog.h"
 #include "dialogs/compressor/ui/capillary_dialog.h"
 #include "dialogs/compressor/ui/comp_def_cons_eff_dlg.h"
@@ -20,12 +22,10 @@
 #include "dialogs/compressor/ui/pipe_fittings_dialog.h"
 #include "dialogs/compressor/ui/pipes_dialog.h"
 #include "dialogs/compressor/ui/short_tube_dialog.h"
+#include "fluids/staged_refrigerants_test_support.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
-#include "cycle/real_cycle.h"
-#include "cycle/real_cycle_lists.h"
-#include "fluids/staged_refrigerants_test_support.h"
 
 namespace compressor {
 namespace {

@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
-#include "desktop/controls/up_down.h"
-#include "desktop/ui/testing/gui_fakes.h"
-#include "cycle/real_cycle.h"
 #include "components/catalogues_startup.h"
 #include "components/material.h"
 #include "components/pipe.h"
+#include "cycle/real_cycle.h"
+#include "desktop/controls/up_down.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "dialogs/common/catalogue_form.h"
 #include "dialogs/compressor/dialog_test_support.h"
 #include "dialogs/compressor/pipe_fittings_form.h"

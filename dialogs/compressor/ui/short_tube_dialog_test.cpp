@@ -15,12 +15,12 @@
 #include <utility>
 #include <vector>
 
-#include "desktop/ui/testing/gui_fakes.h"
 #include "components/short_tube.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "dialogs/compressor/dialog_test_support.h"
-#include "dialogs/compressor/ui/widget_test_support.h"
 #include "dialogs/compressor/short_tube_form.h"
 #include "dialogs/compressor/ui/compressor_pictures.h"
+#include "dialogs/compressor/ui/widget_test_support.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/unit_kinds.h"

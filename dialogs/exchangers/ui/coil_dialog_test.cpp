@@ -14,10 +14,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "desktop/ui/testing/gui_fakes.h"
 #include "components/catalogues_startup.h"
 #include "components/correlations_database.h"
 #include "components/material.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "dialogs/common/catalogue_form.h"
 #include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/coil_form.h"

@@ -19,10 +19,10 @@
 #include <functional>
 #include <string>
 
-#include "desktop/controls/up_down.h"
-#include "desktop/ui/testing/gui_fakes.h"
 #include "appcore/last_file_folder.h"
 #include "components/heat_exchanger.h"
+#include "desktop/controls/up_down.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/coil_dravel_form.h"
 #include "dialogs/exchangers/ui/exchanger_pictures.h"

@@ -6,8 +6,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@
 #include <functional>
 #include <string>
 
-#include "desktop/ui/testing/gui_fakes.h"
 #include "appcore/last_file_folder.h"
 #include "components/heat_exchanger.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/constant_temp_form.h"
 #include "framework/named_variable.h"

@@ -14,8 +14,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "desktop/ui/testing/gui_fakes.h"
 #include "components/correlations_database.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/correlations_form.h"
 #include "framework/named_variable.h"

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "desktop/controls/up_down.h"
-#include "forms/dialog_results.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/corvex_circuiting_form.h"
@@ -25,6 +24,7 @@
 #include "dialogs/exchangers/ui/corvex_circuiting_dlg.h"
 #include "dialogs/exchangers/ui/corvex_exchanger_dlg.h"
 #include "dialogs/exchangers/ui/exchanger_pictures.h"
+#include "forms/dialog_results.h"
 #include "framework/messages.h"
 
 namespace exchangers {

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "desktop/controls/form_dialog.h"
-#include "dialogs/exchangers/exchanger_type_entry.h"
 #include "desktop/ui/chooser_document_files.h"
+#include "dialogs/exchangers/exchanger_type_entry.h"
 
 namespace exchangers {
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "desktop/ui/testing/gui_fakes.h"
-#include "cycle/real_cycle_lists.h"
 #include "components/heat_exchanger.h"
 #include "components/secondary_fluid.h"
+#include "cycle/real_cycle_lists.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/heat_exchanger_form.h"
 #include "dialogs/exchangers/heat_exchanger_test_support.h"

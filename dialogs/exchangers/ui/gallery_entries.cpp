@@ -7,25 +7,22 @@
 #include <string>
 #include <type_traits>
 
-#include "desktop/gallery/gallery.h"
 #include "components/catalogues_startup.h"
 #include "components/correlations_database.h"
 #include "components/heat_exchanger.h"
 #include "components/material.h"
 #include "components/secondary_fluid.h"
+#include "cycle/real_cycle_lists.h"
+#include "desktop/gallery/gallery.h"
 #include "dialogs/common/catalogue_form.h"
 #include "dialogs/exchangers/ui/coil_dialog.h"
 #include "dialogs/exchangers/ui/coil_dravel_dlg.h"
 #include "dialogs/exchangers/ui/coil_press_loss_dlg.h"
-#include "framework/named_variable.h"
 #include "dialogs/exchangers/ui/constant_temp_dlg.h"
 #include "dialogs/exchangers/ui/correlations_dialog.h"
-#include "dialogs/exchangers/ui/heat_exchanger_dlg.h"
-#include "framework/context.h"
-#include "framework/settings_files.h"
-#include "cycle/real_cycle_lists.h"
 #include "dialogs/exchangers/ui/corvex_circuiting_dlg.h"
 #include "dialogs/exchangers/ui/corvex_exchanger_dlg.h"
+#include "dialogs/exchangers/ui/heat_exchanger_dlg.h"
 #include "dialogs/exchangers/ui/picture_dialogs.h"
 #include "dialogs/exchangers/ui/plate_press_loss_dlg.h"
 #include "dialogs/exchangers/ui/plates_dialog.h"
@@ -33,6 +30,9 @@
 #include "dialogs/exchangers/ui/tot_area_exchanger_dlg.h"
 #include "dialogs/exchangers/ui/view_modify_exch_dlg.h"
 #include "dialogs/exchangers/view_modify_exch_form.h"
+#include "framework/context.h"
+#include "framework/named_variable.h"
+#include "framework/settings_files.h"
 
 namespace exchangers {
 using namespace dialogs::catalogue_form;

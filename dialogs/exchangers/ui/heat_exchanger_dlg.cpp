@@ -1,8 +1,8 @@
 #include "dialogs/exchangers/ui/heat_exchanger_dlg.h"
 
-#include "forms/dialog_results.h"
 #include "dialogs/exchangers/heat_exchanger_form.h"
 #include "dialogs/exchangers/ui/exchanger_dialog_factory.h"
+#include "forms/dialog_results.h"
 
 namespace exchangers {
 using namespace exchangers::heat_exchanger_form;

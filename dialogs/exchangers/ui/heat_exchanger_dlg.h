@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "desktop/controls/form_dialog.h"
-#include "dialogs/exchangers/heat_exchanger_logic.h"
 #include "desktop/ui/chooser_document_files.h"
+#include "dialogs/exchangers/heat_exchanger_logic.h"
 
 namespace cycle {
 class CExchangerList;

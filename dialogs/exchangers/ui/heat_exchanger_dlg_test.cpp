@@ -17,17 +17,17 @@
 #include <string>
 #include <vector>
 
-#include "forms/dialog_results.h"
-#include "desktop/ui/testing/gui_fakes.h"
 #include "appcore/last_file_folder.h"
-#include "cycle/real_cycle_lists.h"
 #include "components/catalogues_startup.h"
 #include "components/material.h"
 #include "components/secondary_fluid.h"
+#include "cycle/real_cycle_lists.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/heat_exchanger_form.h"
 #include "dialogs/exchangers/heat_exchanger_test_support.h"
 #include "dialogs/exchangers/ui/exchanger_dialog_factory.h"
+#include "forms/dialog_results.h"
 #include "framework/calyx_exception.h"
 #include "framework/component.h"
 #include "framework/record_bytes.h"

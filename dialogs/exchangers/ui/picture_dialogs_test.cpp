@@ -11,10 +11,10 @@
 #include <functional>
 #include <memory>
 
-#include "forms/dialog_results.h"
 #include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/picture_dialogs_form.h"
 #include "dialogs/exchangers/ui/picture_dialogs.h"
+#include "forms/dialog_results.h"
 
 namespace exchangers {
 namespace {

@@ -16,9 +16,9 @@
 #include <functional>
 #include <memory>
 
+#include "components/correlations_database.h"
 #include "desktop/controls/up_down.h"
 #include "desktop/ui/testing/gui_fakes.h"
-#include "components/correlations_database.h"
 #include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/plate_press_loss_form.h"
 #include "dialogs/exchangers/plates_form.h"

@@ -17,10 +17,10 @@
 #include <functional>
 #include <string>
 
-#include "desktop/ui/testing/gui_fakes.h"
 #include "appcore/graph_data.h"
 #include "appcore/last_file_folder.h"
 #include "components/heat_exchanger.h"
+#include "desktop/ui/testing/gui_fakes.h"
 #include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/heat_exchanger_test_support.h"
 #include "dialogs/exchangers/tot_area_exchanger_form.h"

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "results/ui/results_doc.h"
-#include "results/ui/results_opener.h"
 #include "desktop/shell/child_frame.h"
 #include "desktop/shell/document.h"
 #include "desktop/shell/document_opener.h"
 #include "framework/result_table.h"
 #include "framework/results_set.h"
+#include "results/ui/results_doc.h"
+#include "results/ui/results_opener.h"
 
 namespace results::testing {
 

@@ -6,14 +6,14 @@
 
 #include <memory>
 
-#include "results/ui/results_doc.h"
-#include "results/ui/results_view.h"
 #include "desktop/shell/document.h"
 #include "framework/context.h"
 #include "framework/results_set.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
 #include "framework/unit_systems_fixture.h"
+#include "results/ui/results_doc.h"
+#include "results/ui/results_view.h"
 
 namespace results::testing {
 
