@@ -407,14 +407,11 @@ function(calyx_check_folder_order qt_regex)
       foreach(line IN LISTS includes)
         if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
           set(included ${CMAKE_MATCH_1})
-          _calyx_listed_folder("${included}" above)
+          _calyx_folder_above("${included}" ${own} above)
           if(above)
-            string(MAKE_C_IDENTIFIER "${above}" above_key)
-            if(_rank_${above_key} GREATER own)
-              message(FATAL_ERROR "${file} includes ${included}, but ${above}/ stands above ${folder}/ in "
-                                  "CALYX_FOLDERS (the top-level CMakeLists.txt): a file includes only files of "
-                                  "its own folder and of the folders below it.")
-            endif()
+            message(FATAL_ERROR "${file} includes ${included}, but ${above}/ stands above ${folder}/ in "
+                                "CALYX_FOLDERS (the top-level CMakeLists.txt): a file includes only files of "
+                                "its own folder and of the folders below it.")
           endif()
         elseif(widget_free AND line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*(/[A-Za-z]*)?|q[a-z0-9_]*\\.h)>")
           message(FATAL_ERROR "${file} includes <${CMAKE_MATCH_1}>, but ${folder}/ is widget-free: only "
@@ -442,14 +439,11 @@ function(calyx_check_folder_order qt_regex)
         endif()
         get_target_property(directory ${linked} SOURCE_DIR)
         file(RELATIVE_PATH path ${CMAKE_SOURCE_DIR} ${directory}/CMakeLists.txt)
-        _calyx_listed_folder("${path}" above)
+        _calyx_folder_above("${path}" ${own} above)
         if(above)
-          string(MAKE_C_IDENTIFIER "${above}" above_key)
-          if(_rank_${above_key} GREATER own)
-            message(FATAL_ERROR "${target} (in ${folder}/) links ${linked}, but ${above}/ stands above ${folder}/ "
-                                "in CALYX_FOLDERS (the top-level CMakeLists.txt): a target links only targets "
-                                "of its own folder and of the folders below it.")
-          endif()
+          message(FATAL_ERROR "${target} (in ${folder}/) links ${linked}, but ${above}/ stands above ${folder}/ "
+                              "in CALYX_FOLDERS (the top-level CMakeLists.txt): a target links only targets "
+                              "of its own folder and of the folders below it.")
         endif()
       endforeach()
     endforeach()
@@ -488,6 +482,19 @@ macro(_calyx_listed_folder path out)
       endif()
     endif()
   endforeach()
+endmacro()
+
+# The listed folder that holds `path` when it stands after the folder of
+# rank `own` in the calling calyx_check_folder_order's list, into <out>;
+# empty otherwise.
+macro(_calyx_folder_above path own out)
+  _calyx_listed_folder("${path}" ${out})
+  if(${out})
+    string(MAKE_C_IDENTIFIER "${${out}}" _above_key)
+    if(NOT _rank_${_above_key} GREATER ${own})
+      set(${out})
+    endif()
+  endif()
 endmacro()
 
 # Stops the configure step when the folder lists of the top-level
