@@ -8,7 +8,8 @@ FUZZ_SECONDS ?= 300
 FUZZ_JOBS   ?= $(JOBS)
 FUZZ_TARGETS ?=
 
-.PHONY: all run test deps build-test build-release format clean fuzz
+.PHONY: all run test deps build-test build-release format clean fuzz \
+        configure-test configure-release configure-fuzz
 
 all: build-release
 
@@ -17,9 +18,11 @@ deps:
 
 # Line tables only (-g1): sanitizer reports keep their files and lines, and
 # the build is faster and much smaller than with full debug information.
-build-test: deps
+configure-test: deps
 	@cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCALYX_SANITIZE=ON \
 	  -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCALYX_BUILD_BENCHMARKS=OFF >/dev/null
+
+build-test: configure-test
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 
 # Every test twice in one schedule, in the C locale and again under a comma-decimal
@@ -27,8 +30,12 @@ build-test: deps
 test: build-test
 	cd $(TEST_BUILD) && LC_ALL=C LANG=C ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-build-release: deps
+# The configure steps stand alone so that CI configures every build of the
+# README with these very lines (.ci/run).
+configure-release: deps
 	@cmake -S . -B $(RUN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCALYX_BUILD_TESTS=OFF >/dev/null
+
+build-release: configure-release
 	@cmake --build $(RUN_BUILD) -j $(JOBS)
 
 run: build-release
@@ -44,10 +51,12 @@ run: build-release
 # $(FUZZ_BUILD)/crashes/<target>-*:
 # a fault's input, once fixed, belongs in fuzz/crashes/<target>/ so that the
 # normal test run replays it.
-fuzz:
+configure-fuzz:
 	@scripts/install-deps --fuzz
 	@CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCALYX_SANITIZE=ON \
 	  -DCALYX_FUZZ=ON -DCALYX_BUILD_TESTS=OFF -DCALYX_BUILD_BENCHMARKS=OFF >/dev/null
+
+fuzz: configure-fuzz
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target calyx_fuzzers
 	@scripts/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_TARGETS)
 

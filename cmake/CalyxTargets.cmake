@@ -383,6 +383,7 @@ endfunction()
 # the lower-case <qwidget.h>). Folders not listed (build trees, data) are
 # not read; targets of testing/ and imported ones are not ranked.
 function(calyx_check_folder_order qt_regex)
+  get_property(added DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY SUBDIRECTORIES)
   set(rank 0)
   foreach(folder IN LISTS ARGN)
     string(MAKE_C_IDENTIFIER "${folder}" key)
@@ -419,6 +420,11 @@ function(calyx_check_folder_order qt_regex)
         endif()
       endforeach()
     endforeach()
+    # A folder this configure left out (testing/ without the tests) has no
+    # targets to read.
+    if(NOT ${CMAKE_SOURCE_DIR}/${folder} IN_LIST added)
+      continue()
+    endif()
     set(targets)
     _calyx_folder_targets(${CMAKE_SOURCE_DIR}/${folder} ${folder} targets)
     foreach(target IN LISTS targets)
