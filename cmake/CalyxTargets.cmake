@@ -97,15 +97,17 @@ endfunction()
 
 # calyx_isolate_file_namespaces(<target>): the target's test files
 # (*_test.cpp) compile from copies in which the file's anonymous namespace
-# bears a name of the file's own (testing/test_file_isolation.h). In one
+# sits in a namespace named after the file, and the macros and pragmas the
+# file changes are restored after it (testing/test_file_isolation.h). In one
 # unity file the anonymous namespaces of all files are one, and a helper of
 # one test file would silently take the calls meant for a same-named helper
 # of another; named apart, a file's calls reach its own helpers first, as in
 # a compile of its own, and two files may give one name to two helpers. A
 # test file keeps its helpers, tests and `using` lines in its anonymous
-# namespace and #undefs the macros it #defines; anything else outside it
-# stops the build, naming the file and line. Every folder test executable is
-# compiled so.
+# namespace; anything else outside it, and a pragma whose state cannot be
+# restored, stops the build, naming the file and line. Every folder test
+# executable is compiled so: compiling each test file on its own instead
+# makes `make test` about 40 % slower.
 function(calyx_isolate_file_namespaces target)
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)

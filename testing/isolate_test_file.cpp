@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
 
     // An unchanged copy keeps its time, so that a change of this program
     // recompiles only the copies it changes.
-    const std::string written = "#line 1 \"" + source.string() + "\"\n" + isolated.text;
+    const std::string written = isolated.before + "#line 1 \"" + source.string() + "\"\n" + isolated.text +
+                                (isolated.text.ends_with('\n') ? "" : "\n") + isolated.after;
     std::ifstream previous(copy, std::ios::binary);
     std::ostringstream before;
     before << previous.rdbuf();

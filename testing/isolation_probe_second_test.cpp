@@ -42,3 +42,20 @@ TEST(IsolationProbeSecondTest, AnonymousNamespaceBraceOnTheNextLine) {
 }
 
 }  // namespace
+
+namespace {
+
+struct NaturallyAligned {
+    char c;
+    int i;
+};
+
+TEST(IsolationProbeSecondTest, NothingTheFirstFileSwitchedOnOrDefinedReachesIt) {
+    EXPECT_EQ(sizeof(NaturallyAligned), 2 * sizeof(int)) << "the first file's packing reached this one";
+#if defined(CALYX_PROBE_DIGRAPH_DEFINED) || defined(CALYX_PROBE_COMMENT_DEFINED) || \
+    defined(CALYX_PROBE_SKIPPED_UNDEF)
+    ADD_FAILURE() << "a macro the first file defined reached this one";
+#endif
+}
+
+}  // namespace

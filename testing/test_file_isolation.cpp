@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <map>
+#include <set>
 
 namespace calyx::testing {
 namespace {
@@ -15,9 +17,11 @@ struct Token {
 };
 
 struct Directive {
-    std::string_view name;      // define, undef, include, ...
+    std::string_view name;      // define, undef, include, pragma, ...
     std::string_view argument;  // the macro's name, or the quoted include's path without the quotes
     size_t argumentOffset = 0;
+    std::string words;                    // a #pragma's words, one blank between, without comments
+    bool mentionsPragmaOperator = false;  // `_Pragma` anywhere in the line
     int line = 0;
 };
 
@@ -47,7 +51,7 @@ public:
                 skipLineComment();
             } else if (c == '/' && peek(1) == '*') {
                 skipBlockComment();
-            } else if (c == '#' && lineStart) {
+            } else if (lineStart && (c == '#' || (c == '%' && peek(1) == ':'))) {
                 readDirective();
             } else {
                 readToken();
@@ -151,11 +155,12 @@ private:
         tokens.push_back({m_text.substr(start, m_pos - start), m_pos, line, word});
     }
 
-    // A preprocessor line, up to its unspliced end.
+    // A preprocessor line, up to its unspliced end. `%:` is `#`, and a
+    // comment may stand anywhere a blank may: `#/**/define` defines.
     void readDirective() {
         Directive directive;
         directive.line = m_line;
-        ++m_pos;
+        m_pos += m_text[m_pos] == '#' ? 1 : 2;
         skipBlanks();
         directive.name = readWord();
         skipBlanks();
@@ -170,26 +175,56 @@ private:
                 m_pos = close + 1;
             }
         }
-        directives.push_back(directive);
+        const bool pragma = directive.name == "pragma";
         while (m_pos < m_text.size() && m_text[m_pos] != '\n') {
             if (m_text[m_pos] == '\\' && peek(1) == '\n') {
                 m_pos += 2;
                 ++m_line;
             } else if (m_text[m_pos] == '/' && peek(1) == '*') {
                 skipBlockComment();
+                appendBlank(directive.words);
             } else if (m_text[m_pos] == '/' && peek(1) == '/') {
                 skipLineComment();
             } else if (m_text[m_pos] == '"' || m_text[m_pos] == '\'') {
+                const size_t start = m_pos;
                 skipQuoted(m_text[m_pos]);
+                if (pragma)
+                    directive.words.append(m_text.substr(start, m_pos - start));
+            } else if (isWordChar(m_text[m_pos])) {
+                const std::string_view word = readWord();
+                directive.mentionsPragmaOperator |= word == "_Pragma";
+                if (pragma)
+                    directive.words.append(word);
             } else {
+                if (pragma) {
+                    if (std::isspace(static_cast<unsigned char>(m_text[m_pos])))
+                        appendBlank(directive.words);
+                    else
+                        directive.words.push_back(m_text[m_pos]);
+                }
                 ++m_pos;
             }
         }
+        directives.push_back(directive);
+    }
+
+    static void appendBlank(std::string& words) {
+        if (!words.empty() && words.back() != ' ')
+            words.push_back(' ');
     }
 
     void skipBlanks() {
-        while (m_pos < m_text.size() && (m_text[m_pos] == ' ' || m_text[m_pos] == '\t'))
-            ++m_pos;
+        while (m_pos < m_text.size()) {
+            if (m_text[m_pos] == ' ' || m_text[m_pos] == '\t')
+                ++m_pos;
+            else if (m_text[m_pos] == '\\' && peek(1) == '\n') {
+                m_pos += 2;
+                ++m_line;
+            } else if (m_text[m_pos] == '/' && peek(1) == '*')
+                skipBlockComment();
+            else
+                break;
+        }
     }
 
     std::string_view readWord() {
@@ -247,6 +282,108 @@ size_t skipDeclaration(const std::vector<Token>& tokens, size_t i) {
     return i;
 }
 
+// Past an attribute list (`[[maybe_unused]]`) from `i`, if one starts there.
+size_t skipAttributes(const std::vector<Token>& tokens, size_t i) {
+    while (i + 1 < tokens.size() && tokens[i].text == "[" && tokens[i + 1].text == "[") {
+        int depth = 0;
+        for (; i < tokens.size(); ++i) {
+            if (tokens[i].text == "[")
+                ++depth;
+            else if (tokens[i].text == "]" && --depth == 0)
+                break;
+        }
+        ++i;
+    }
+    return i;
+}
+
+// The pragmas whose state the copy saves before the file and restores after
+// it. The file may not pop what it did not push (that would undo an earlier
+// file's state), and must pop what it pushes where the restore would
+// otherwise take its push; a packing pop returns to the value before the
+// file's last push, so the copy's one pop undoes any pushes of the file's.
+struct PragmaStack {
+    const char* push;
+    const char* pop;
+    bool pushMustBePopped;
+    const char* save;     // written before the file, or nothing
+    const char* restore;  // written after it
+};
+
+constexpr PragmaStack kPragmaStacks[] = {
+    {"pack(push", "pack(pop", false, "#pragma pack(push)", "#pragma pack(pop)"},
+    {"GCC diagnostic push", "GCC diagnostic pop", true, "#pragma GCC diagnostic push",
+     "#pragma GCC diagnostic pop"},
+    {"GCC push_options", "GCC pop_options", true, "#pragma GCC push_options", "#pragma GCC pop_options"},
+    {"GCC visibility push", "GCC visibility pop", true, nullptr, nullptr},
+    {"push_macro", "pop_macro", true, nullptr, nullptr},
+};
+
+// Pragmas that change nothing a later file sees, or whose state the copy
+// restores whatever the file did.
+constexpr const char* kPragmasKeptApart[] = {
+    "once", "message", "GCC warning", "GCC error", "pack", "GCC diagnostic", "GCC optimize", "GCC target",
+};
+
+// A pragma's words with blanks only where two words meet: "pack ( push, 1 )"
+// reads "pack(push,1)".
+std::string normalizedWords(std::string_view words) {
+    std::string out;
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (words[i] == ' ' &&
+            !(i > 0 && isWordChar(words[i - 1]) && i + 1 < words.size() && isWordChar(words[i + 1])))
+            continue;
+        out.push_back(words[i]);
+    }
+    return out;
+}
+
+bool startsWithWords(std::string_view words, std::string_view prefix) {
+    return words.starts_with(prefix) && (words.size() == prefix.size() || !isWordChar(words[prefix.size()]));
+}
+
+void checkPragmas(const std::vector<Directive>& directives, std::vector<IsolationProblem>& problems) {
+    int depth[std::size(kPragmaStacks)] = {};
+    int opened[std::size(kPragmaStacks)] = {};
+    for (const Directive& directive : directives) {
+        if (directive.mentionsPragmaOperator)
+            problems.push_back({directive.line,
+                                "`_Pragma` in a directive: the build cannot tell what state it changes for the "
+                                "folder's next test files. Write it as a #pragma line."});
+        if (directive.name != "pragma")
+            continue;
+        const std::string words = normalizedWords(directive.words);
+        bool known = false;
+        for (size_t k = 0; k < std::size(kPragmaStacks); ++k) {
+            if (startsWithWords(words, kPragmaStacks[k].push)) {
+                if (depth[k]++ == 0)
+                    opened[k] = directive.line;
+                known = true;
+            } else if (startsWithWords(words, kPragmaStacks[k].pop)) {
+                if (depth[k]-- == 0) {
+                    problems.push_back({directive.line, "`#pragma " + std::string(kPragmaStacks[k].pop) +
+                                                            "` without a push of this file's: it would undo "
+                                                            "state of the folder's earlier test files"});
+                    depth[k] = 0;
+                }
+                known = true;
+            }
+        }
+        for (const char* kept : kPragmasKeptApart)
+            known |= startsWithWords(words, kept);
+        if (!known)
+            problems.push_back({directive.line, "`#pragma " + std::string(words) +
+                                                    "`: the build cannot keep its effect from the folder's "
+                                                    "next test files"});
+    }
+    for (size_t k = 0; k < std::size(kPragmaStacks); ++k) {
+        if (depth[k] > 0 && kPragmaStacks[k].pushMustBePopped)
+            problems.push_back({opened[k], "`#pragma " + std::string(kPragmaStacks[k].push) +
+                                               "` not popped before the end of the file: its state would "
+                                               "reach the folder's next test files"});
+    }
+}
+
 }  // namespace
 
 IsolatedTestFile isolateTestFile(std::string_view text, std::string_view fileNamespace,
@@ -259,25 +396,33 @@ IsolatedTestFile isolateTestFile(std::string_view text, std::string_view fileNam
     std::map<size_t, std::pair<size_t, std::string>> edits;  // offset -> (length replaced, new text)
 
     // Outside the anonymous namespaces only named namespaces may open and
-    // close; everything within an anonymous one is the file's own.
+    // close; everything within an anonymous one is the file's own. An
+    // anonymous namespace becomes `<file's namespace> { namespace {`: apart
+    // from the other files' and still internal, so that an unused helper
+    // is still reported.
     std::vector<std::string_view> named;
     int innerDepth = 0;  // braces open within an anonymous namespace, itself included
     bool anonymousSeen = false;
     for (size_t i = 0; i < tokens.size();) {
         const Token& token = tokens[i];
+        if (token.text == "_Pragma")
+            result.problems.push_back({token.line,
+                                       "`_Pragma`: the build cannot tell what state it changes for the folder's "
+                                       "next test files. Write it as a #pragma line."});
         if (innerDepth > 0) {
             if (token.text == "{")
                 ++innerDepth;
-            else if (token.text == "}")
-                --innerDepth;
+            else if (token.text == "}" && --innerDepth == 0)
+                edits[token.end] = {0, " }"};
             ++i;
             continue;
         }
-        if (token.text == "namespace" && i + 1 < tokens.size() && tokens[i + 1].text == "{") {
-            edits[token.end] = {0, " " + std::string(fileNamespace)};
+        const size_t afterAttributes = token.text == "namespace" ? skipAttributes(tokens, i + 1) : i + 1;
+        if (token.text == "namespace" && afterAttributes < tokens.size() && tokens[afterAttributes].text == "{") {
+            edits[token.end] = {0, " " + std::string(fileNamespace) + " { namespace"};
             anonymousSeen = true;
             innerDepth = 1;
-            i += 2;
+            i = afterAttributes + 1;
             continue;
         }
         if (token.text == "namespace") {
@@ -323,26 +468,29 @@ IsolatedTestFile isolateTestFile(std::string_view text, std::string_view fileNam
                                    "a test file keeps its helpers and tests in an anonymous namespace "
                                    "(`namespace {`), which the test build names after the file: none found"});
 
-    std::map<std::string_view, int> defined;  // macro -> line of its open #define
+    // Every macro the file #defines or #undefs, wherever (under `#if 0` too),
+    // is saved before the file and restored after it.
+    std::set<std::string_view> macros;
     for (const Directive& directive : scanner.directives) {
-        if (directive.name == "define" && !directive.argument.empty()) {
-            defined.emplace(directive.argument, directive.line);
-        } else if (directive.name == "undef" && !directive.argument.empty()) {
-            if (defined.erase(directive.argument) == 0)
-                result.problems.push_back(
-                    {directive.line, "#undef of `" + std::string(directive.argument) +
-                                         "`, which this file did not #define: in the unity build it changes the "
-                                         "folder's next test files"});
+        if ((directive.name == "define" || directive.name == "undef") && !directive.argument.empty()) {
+            macros.insert(directive.argument);
         } else if (directive.name == "include" && !directive.argument.empty()) {
             const std::string beside = besideSource(directive.argument);
             if (!beside.empty())
                 edits[directive.argumentOffset] = {directive.argument.size(), beside};
         }
     }
-    for (const auto& [macro, line] : defined)
-        result.problems.push_back({line, "the macro `" + std::string(macro) +
-                                             "` is still defined at the end of the file: in the unity build it "
-                                             "reaches the folder's next test files. #undef it before the end."});
+    checkPragmas(scanner.directives, result.problems);
+    for (const std::string_view macro : macros) {
+        result.before += "#pragma push_macro(\"" + std::string(macro) + "\")\n";
+        result.after.insert(0, "#pragma pop_macro(\"" + std::string(macro) + "\")\n");
+    }
+    for (const PragmaStack& stack : kPragmaStacks) {
+        if (stack.save) {
+            result.before += std::string(stack.save) + "\n";
+            result.after.insert(0, std::string(stack.restore) + "\n");
+        }
+    }
     std::stable_sort(result.problems.begin(), result.problems.end(),
                      [](const IsolationProblem& a, const IsolationProblem& b) { return a.line < b.line; });
 

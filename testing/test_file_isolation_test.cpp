@@ -27,19 +27,23 @@ TEST(TestFileIsolationTest, NamesEveryAnonymousNamespaceOpenedOutsideIt) {
         const char* copy;
     };
     const Row rows[] = {
-        {"plain", "namespace {\nint f();\n}\n", "namespace N {\nint f();\n}\n"},
-        {"with a comment", "namespace /* c */ {\n}\n", "namespace N /* c */ {\n}\n"},
-        {"with a line comment", "namespace // c\n{\n}\n", "namespace N // c\n{\n}\n"},
-        {"brace on the next line", "namespace\n{\n}\n", "namespace N\n{\n}\n"},
-        {"on the line of a named one", "namespace a { namespace {\n} }\n", "namespace a { namespace N {\n} }\n"},
+        {"plain", "namespace {\nint f();\n}\n", "namespace N { namespace {\nint f();\n} }\n"},
+        {"with a comment", "namespace /* c */ {\n}\n", "namespace N { namespace /* c */ {\n} }\n"},
+        {"with a line comment", "namespace // c\n{\n}\n", "namespace N { namespace // c\n{\n} }\n"},
+        {"brace on the next line", "namespace\n{\n}\n", "namespace N { namespace\n{\n} }\n"},
+        {"with an attribute", "namespace [[maybe_unused]] {\n}\n",
+         "namespace N { namespace [[maybe_unused]] {\n} }\n"},
+        {"on the line of a named one", "namespace a { namespace {\n} }\n",
+         "namespace a { namespace N { namespace {\n} } }\n"},
         {"inside nested named ones", "namespace a::b {\nnamespace c {\nnamespace{}\n}\n}\n",
-         "namespace a::b {\nnamespace c {\nnamespace N{}\n}\n}\n"},
+         "namespace a::b {\nnamespace c {\nnamespace N { namespace{} }\n}\n}\n"},
         {"twice in a file", "namespace {\n}\nnamespace a {\nnamespace {\n}\n}\n",
-         "namespace N {\n}\nnamespace a {\nnamespace N {\n}\n}\n"},
+         "namespace N { namespace {\n} }\nnamespace a {\nnamespace N { namespace {\n} }\n}\n"},
         // Within the file's own namespace everything is the file's already.
-        {"one inside the file's own", "namespace {\nnamespace {\n}\n}\n", "namespace N {\nnamespace {\n}\n}\n"},
+        {"one inside the file's own", "namespace {\nnamespace {\n}\n}\n",
+         "namespace N { namespace {\nnamespace {\n}\n} }\n"},
         {"words in comments and literals", "// namespace {\nnamespace {\nauto s = \"namespace {\";\n}\n",
-         "// namespace {\nnamespace N {\nauto s = \"namespace {\";\n}\n"},
+         "// namespace {\nnamespace N { namespace {\nauto s = \"namespace {\";\n} }\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -76,12 +80,15 @@ TEST(TestFileIsolationTest, RefusesWhatItCannotKeepApartByLine) {
          "namespace {\n}\nnamespace x = y;\nusing namespace std;\ninline namespace v1 {\n}\n",
          {3, 4, 5},
          "`namespace`"},
-        {"a macro still defined at the end", "#define TWICE(v) (2 * (v))\nnamespace {\n}\n", {1}, "`TWICE`"},
-        {"a macro undefined before it is defined again",
-         "#define A 1\n#undef A\nnamespace {\n}\n#define A 2\n",
-         {5},
-         "`A`"},
-        {"an #undef of a macro from elsewhere", "#undef NDEBUG\nnamespace {\n}\n", {1}, "did not #define"},
+        {"a diagnostics push never popped", "#pragma GCC diagnostic push\nnamespace {\n}\n", {1}, "not popped"},
+        {"a pop of an earlier file's push", "namespace {\n}\n#pragma GCC diagnostic pop\n", {3}, "without a push"},
+        {"a packing pop of an earlier file's push",
+         "#pragma pack ( pop )\nnamespace {\n}\n",
+         {1},
+         "without a push"},
+        {"a pragma whose effect stays", "#pragma GCC poison gets\nnamespace {\n}\n", {1}, "poison"},
+        {"the pragma operator", "namespace {\n_Pragma(\"pack(push, 1)\")\n}\n", {2}, "_Pragma"},
+        {"the pragma operator in a macro", "#define PACKED _Pragma(\"pack(1)\")\nnamespace {\n}\n", {1}, "_Pragma"},
         {"no anonymous namespace", "#include <x>\nnamespace a {\n}\n", {1}, "none found"},
         {"a brace that closes nothing", "namespace {\n}\n}\n", {3}, "closes nothing"},
         // Lines counted through what is not code: a raw string with quotes and
@@ -104,9 +111,46 @@ TEST(TestFileIsolationTest, RefusesWhatItCannotKeepApartByLine) {
     }
 }
 
-TEST(TestFileIsolationTest, MacrosUndefinedByTheFileAreAccepted) {
+// Whatever the file does to a macro or the packing, the next file sees the
+// state before it: the copy saves it first and restores it after the file,
+// in reverse order. A macro counts wherever its directive stands.
+TEST(TestFileIsolationTest, SavesAndRestoresTheMacrosAndPragmasTheFileChanges) {
+    struct Row {
+        const char* name;
+        const char* text;
+        std::vector<const char*> macros;
+    };
+    const Row rows[] = {
+        {"nothing", "namespace {\n}\n", {}},
+        {"a macro left defined", "#define TWICE(v) (2 * (v))\nnamespace {\n}\n", {"TWICE"}},
+        {"an #undef of a macro from elsewhere", "#undef NDEBUG\nnamespace {\n}\n", {"NDEBUG"}},
+        {"an #undef the preprocessor skips", "#define A 1\n#if 0\n#undef A\n#endif\nnamespace {\n}\n", {"A"}},
+        {"a comment after the hash", "#/**/define B 1\n# /* c */ undef C\nnamespace {\n}\n", {"B", "C"}},
+        {"the digraph of the hash", "%:define D 1\n  %: undef E\nnamespace {\n}\n", {"D", "E"}},
+        {"a packing pushed and never popped", "#pragma pack(push, 1)\nnamespace {\n}\n", {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const IsolatedTestFile isolated = isolateTestFile(row.text, "N", noFileBeside);
+        EXPECT_EQ(problemLines(isolated), std::vector<int>{});
+        std::string before;
+        std::string after;
+        for (const char* macro : row.macros) {
+            before += "#pragma push_macro(\"" + std::string(macro) + "\")\n";
+            after.insert(0, "#pragma pop_macro(\"" + std::string(macro) + "\")\n");
+        }
+        before += "#pragma pack(push)\n#pragma GCC diagnostic push\n#pragma GCC push_options\n";
+        after.insert(0, "#pragma GCC pop_options\n#pragma GCC diagnostic pop\n#pragma pack(pop)\n");
+        EXPECT_EQ(isolated.before, before);
+        EXPECT_EQ(isolated.after, after);
+    }
+}
+
+TEST(TestFileIsolationTest, BalancedPragmasAreAccepted) {
     const char* text =
-        "#define TWICE(v) \\\n  (2 * (v))\nnamespace {\nint f() { return TWICE(3); }\n}\n#undef TWICE\n";
+        "#pragma once\n#pragma GCC diagnostic push\n#pragma GCC diagnostic ignored \"-Wunused\"\nnamespace {\n}\n"
+        "#pragma GCC diagnostic pop\n#pragma pack(push, 1)\n#pragma pack(pop)\n#pragma push_macro(\"X\")\n"
+        "#pragma pop_macro(\"X\")\n";
     EXPECT_EQ(problemLines(isolateTestFile(text, "N", noFileBeside)), std::vector<int>{});
 }
 
@@ -123,7 +167,7 @@ TEST(TestFileIsolationTest, QuotedIncludesFoundBesideTheSourceNameIt) {
     EXPECT_EQ(problemLines(isolated), std::vector<int>{});
     EXPECT_EQ(isolated.text,
               "#include \"/source/dir/sibling.h\"\n#  include \"/source/dir/sub/deeper.h\" // c\n"
-              "#include \"framework/other.h\"\n#include <sibling.h>\nnamespace N {\n}\n");
+              "#include \"framework/other.h\"\n#include <sibling.h>\nnamespace N { namespace {\n} }\n");
 }
 
 }  // namespace
