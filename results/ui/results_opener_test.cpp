@@ -24,7 +24,7 @@ TEST(ResultsOpenerTest, TheViewTakesAnExactCopyAndTheWindowIsTitled) {
         });
     const auto source = MakeCycleResults();
 
-    shell::CChildFrame* frame = OpenResultsWindow(*source, "Working1");
+    shell::CChildFrame* frame = OpenResultsWindow(*source, {"Working1", ""});
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(opener.opened, std::vector<std::string>{"Working Results"});
     EXPECT_EQ(frame->GetDocument().GetTitle(), "Results - Working1");
@@ -47,18 +47,18 @@ TEST(ResultsOpenerTest, TheViewTakesAnExactCopyAndTheWindowIsTitled) {
 TEST(ResultsOpenerTest, NothingOpensWhenTheFillFailsOrThereIsNoWindow) {
     FakeOpener opener;
     opener.Add("Working Results", [] { return std::make_unique<results::CResultsDoc>(); });
-    EXPECT_THROW(OpenResultsWindow([](framework::CResultsSet&) { throw std::runtime_error("damaged"); }, "W"),
+    EXPECT_THROW(OpenResultsWindow([](framework::CResultsSet&) { throw std::runtime_error("damaged"); }, {"W", ""}),
                  std::runtime_error);
     EXPECT_TRUE(opener.opened.empty());
 
     // A view that does not take sets (a placeholder): the set is not left in
     // the document (the sanitizer would see it leak otherwise).
-    shell::CChildFrame* frame = OpenResultsWindow(*MakeCycleResults(), "W");
+    shell::CChildFrame* frame = OpenResultsWindow(*MakeCycleResults(), {"W", ""});
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(static_cast<results::CResultsDoc&>(frame->GetDocument()).m_pResultsSet, nullptr);
 
     FakeOpener none;
-    EXPECT_EQ(OpenResultsWindow(*MakeCycleResults(), "W"), nullptr);
+    EXPECT_EQ(OpenResultsWindow(*MakeCycleResults(), {"W", ""}), nullptr);
 }
 
 TEST(ResultsOpenerTest, DetailWindowsTakeTheNodeAndTitle) {

@@ -409,7 +409,7 @@ TEST(ResultsViewTest, EscapeClosesTheWindowOnlyFromTheInnerTabs) {
     shell::CMainFrame& frame = *started->app->MainFrame();
     QApplication::setActiveWindow(&frame);  // the main window's Esc (Close) is live
 
-    QPointer<shell::CChildFrame> window = OpenResultsWindow(*MakeCycleResults(), "Working1");
+    QPointer<shell::CChildFrame> window = OpenResultsWindow(*MakeCycleResults(), {"Working1", ""});
     ASSERT_FALSE(window.isNull());
     EXPECT_EQ(window->windowTitle(), "Results - Working1");
     auto* view = qobject_cast<CResultsRealCycleDlg*>(window->GetView());
@@ -445,7 +445,7 @@ TEST(ResultsViewTest, F1InTheWindowIsItsOwnHelpNotTheMainWindows) {
         std::ofstream(help / page) << "<html></html>";
     const calyx::testing::ScopedValue<std::string> keepTitle(framework::theConfiguration.PROGRAMTITLE, "Calyx");
 
-    shell::CChildFrame* window = OpenResultsWindow(*MakeCycleResults(), "Working1");
+    shell::CChildFrame* window = OpenResultsWindow(*MakeCycleResults(), {"Working1", ""});
     ASSERT_NE(window, nullptr);
     auto* view = qobject_cast<CResultsRealCycleDlg*>(window->GetView());
     ui::testing::RecordingHelpViewer viewer;
