@@ -71,6 +71,37 @@ protected:
     }
     ~DataFolderNamesTest() override { appcore::LastFileFolder().clear(); }
 
+    // The staged solver and its fluid files in the program's folder.
+    void LinkStagedSolver() {
+        const fs::path bin = m_started->app->Startup().BinFolder();
+        const fs::path staged = fs::path(CALYX_DATA_DIR) / "bin";
+        for (const char* name : {"kestrel", "libfluidcore.so"})
+            fs::create_symlink(staged / name, bin / name);
+        fs::create_directory_symlink(staged / "Fluids_int", bin / "Fluids_int");
+    }
+
+    // The next execution dialog waits for the end of the run and views the
+    // solved cases; its title, while the solver ran, goes to `caption`.
+    void ViewSolvedCasesOfNextRun(std::string* caption = nullptr) {
+        m_runner.steps.push_back([caption](QDialog& shown) {
+            auto& dialog = static_cast<studies::CExecutionDlg&>(shown);
+            dialog.Runner().SetPollPeriod(20);
+            if (caption != nullptr)
+                *caption = dialog.windowTitle().toStdString();
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return dialog.Runner().State() != studies::ExecutionState::Running &&
+                           !dialog.Runner().ProcessRunning();
+                },
+                30000));
+            QTest::qWait(1);
+            auto* view = Named<QPushButton>(dialog, "c1");
+            EXPECT_TRUE(view->isEnabled()) << "the run ended without results";
+            view->click();
+            return dialog.result();
+        });
+    }
+
     // A new window of the document; its frame in `frame`.
     template <typename View>
     View* Open(const std::string& docName, shell::CChildFrame** frame = nullptr) {
@@ -147,11 +178,7 @@ TEST_F(DataFolderNamesTest, PreferencesOkKeepsAFolderNotEditedAsItWas) {
 }
 
 TEST_F(DataFolderNamesTest, ATheoreticalCycleIsSavedOpenedAgainAndSolvedThere) {
-    const fs::path bin = m_started->app->Startup().BinFolder();
-    const fs::path staged = fs::path(CALYX_DATA_DIR) / "bin";
-    for (const char* name : {"kestrel", "libfluidcore.so"})
-        fs::create_symlink(staged / name, bin / name);
-    fs::create_directory_symlink(staged / "Fluids_int", bin / "Fluids_int");
+    LinkStagedSolver();
     const fs::path folder = m_projects / "Données";
     fs::create_directories(folder);
     framework::thePreferences.THEODEFAULTPATH = folder.string();
@@ -171,21 +198,7 @@ TEST_F(DataFolderNamesTest, ATheoreticalCycleIsSavedOpenedAgainAndSolvedThere) {
     // The title shows the file's own name.
     EXPECT_EQ(frame->windowTitle().toStdString(), (folder / "Zyklus Ä.tcf").string());
 
-    m_runner.steps.push_back([](QDialog& shown) {
-        auto& dialog = static_cast<studies::CExecutionDlg&>(shown);
-        dialog.Runner().SetPollPeriod(20);
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                return dialog.Runner().State() != studies::ExecutionState::Running &&
-                       !dialog.Runner().ProcessRunning();
-            },
-            30000));
-        QTest::qWait(1);
-        auto* view = Named<QPushButton>(dialog, "c1");
-        EXPECT_TRUE(view->isEnabled()) << "the run ended without results";
-        view->click();
-        return dialog.result();
-    });
+    ViewSolvedCasesOfNextRun();
     const int before = m_started->app->OpenDocumentCount();
     second->execute(appcore::cmd::kCalculate);
     ASSERT_NE(second->Study().GetResults(), nullptr);
@@ -241,6 +254,44 @@ TEST_F(DataFolderNamesTest, StudiesNamedOutsideTheCodePageHaveTitlesOfTheirOwn) 
         frames[i]->GetDocument().SetModifiedFlag(false);
     }
     EXPECT_EQ(m_started->app->OpenDocumentCount(), 2);
+}
+
+// The same two studies solved: the execution dialog, each results window and
+// its entry in the window list name the study's own file, so that the
+// results of one are not taken for the other's.
+TEST_F(DataFolderNamesTest, ResultsOfStudiesNamedOutsideTheCodePageNameTheirStudy) {
+    LinkStagedSolver();
+    const fs::path folder = m_projects / "O'Neill  plant";
+    fs::create_directories(folder);
+    std::vector<std::string> paths, captions;
+    std::vector<shell::CChildFrame*> results;
+    for (const char* name : {"Цикл.tcf", "Схема.tcf"}) {
+        paths.push_back((folder / name).string());
+        ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(paths.back()), 0);
+        auto* view = Open<studies::CTheoreticalCycleDlg>("Theoretical");
+        ASSERT_NE(view, nullptr);
+        m_chooser.answers = {QtPath(paths.back())};
+        view->execute(cmd::kOpen);
+        captions.emplace_back();
+        ViewSolvedCasesOfNextRun(&captions.back());
+        view->execute(cmd::kCalculate);
+        ASSERT_TRUE(m_runner.steps.empty());
+        results.push_back(m_started->app->MainFrame()->ActiveChildFrame());
+        ASSERT_NE(results.back(), nullptr);
+    }
+    QMenu* windows = m_started->app->MainFrame()->WindowMenu();
+    emit windows->aboutToShow();
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        SCOPED_TRACE(paths[i]);
+        EXPECT_EQ(captions[i], paths[i] + ": Solving ...");
+        const std::string title = "Results - " + paths[i];
+        EXPECT_EQ(results[i]->windowTitle().toStdString(), title);
+        // The list holds study, results, study, results.
+        const auto* entry = windows->findChild<QAction*>(QStringLiteral("windowList%1").arg(2 * i + 2));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->text().toStdString(), "&" + std::to_string(2 * i + 2) + " " + title);
+    }
+    EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
 }
 
 // Save of a new stand-alone study, and Enter on the name its chooser offers.

@@ -712,7 +712,7 @@ void CStandAloneCorvexFVLogic::OnLastResults() {
     if (results == nullptr)
         return;
     results->SetName("StandAlone");
-    m_host.OpenResults(*results, m_host.DocumentTitle());
+    m_host.OpenResults(*results);
 }
 
 }  // namespace studies

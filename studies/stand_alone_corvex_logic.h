@@ -64,7 +64,9 @@ public:
     // the working-mode hint (4 condenser, 5 evaporator); its result.
     virtual int DefineExchanger(components::CHeatExchanger& exchanger, int hint, bool parametric) = 0;
     virtual int OpenDocumentCount() const = 0;
-    virtual void OpenResults(const framework::CResultsSet& results, const std::string& title) = 0;
+    // A "Working Results" window over a copy of the results, titled after
+    // this window's document.
+    virtual void OpenResults(const framework::CResultsSet& results) = 0;
 };
 
 class CStandAloneCorvexFVLogic : public appcore::CommandTarget {

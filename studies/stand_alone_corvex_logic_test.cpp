@@ -57,7 +57,7 @@ public:
         return define ? define(exchanger) : 2;
     }
     int OpenDocumentCount() const override { return 1; }
-    void OpenResults(const framework::CResultsSet&, const std::string&) override {}
+    void OpenResults(const framework::CResultsSet&) override {}
     void CloseWindow() override {}
     bool SaveModified() override { return true; }
     std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {

@@ -430,6 +430,10 @@ void WorkingCycleLogic::CheckMaterials() {
     framework::CComponent* const pipes[] = {Cycle().GetSuctionPipe(), Cycle().GetDischargePipe(),
                                             Cycle().GetLiquidPipe()};
     components::CollectMissingPipeMaterials(check, pipes);
+    // Nothing to ask, nothing to change: the cycle is not archived to find
+    // that out (Open checks after every file it reads).
+    if (check.IsEmpty())
+        return;
     // A No puts the default in place of each missing name.
     const StoredChangeMark mark(&Cycle(), [this] { AnswerChangedCycle(); });
     check.AskAndResolve();
@@ -491,6 +495,10 @@ void WorkingCycleLogic::OnSelChangeExpansionDevice() {
 // --- selections and parametric locks ---
 
 bool WorkingCycleLogic::ConfirmDroppedParameters(const std::vector<framework::VariableEntry>& dropped) {
+    // Without a question nothing changes, and every selection Open makes
+    // comes here: the cycle is archived only when there is one to ask.
+    if (dropped.empty())
+        return true;
     // A Yes drops varied values, while a loaded cycle is shown too: a change
     // the engineer chose.
     const StoredChangeMark mark(&Cycle(), [this] { AnswerChangedCycle(); });
@@ -895,7 +903,7 @@ void WorkingCycleLogic::OnLastResults() {
     if (results == nullptr)
         return;
     results->SetName(kResultsName);
-    m_host.OpenResults(*results, m_host.DocumentTitle());
+    m_host.OpenResults(*results);
 }
 
 bool WorkingCycleLogic::Save() { return m_commands.Save(); }

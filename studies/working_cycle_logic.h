@@ -66,8 +66,9 @@ public:
     virtual int EditParametricStudy(components::CCompressor* compressor, components::CHeatExchanger* condenser,
                                     components::CHeatExchanger* evaporator, cycle::CRealCycle& cycle) = 0;
     virtual int OpenDocumentCount() const = 0;
-    // A "Working Results" window over a copy of the results.
-    virtual void OpenResults(const framework::CResultsSet& results, const std::string& title) = 0;
+    // A "Working Results" window over a copy of the results, titled after
+    // this window's document.
+    virtual void OpenResults(const framework::CResultsSet& results) = 0;
 };
 
 class WorkingCycleLogic : public appcore::CommandTarget {

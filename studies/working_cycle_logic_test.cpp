@@ -64,9 +64,7 @@ public:
         return parametricResult;
     }
     int OpenDocumentCount() const override { return documents; }
-    void OpenResults(const framework::CResultsSet&, const std::string& title) override {
-        resultsTitles.push_back(title);
-    }
+    void OpenResults(const framework::CResultsSet&) override {}
     void CloseWindow() override { ++closes; }
     bool SaveModified() override { return true; }
     std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
@@ -79,7 +77,7 @@ public:
     void BeginWait() override {}
     void EndWait() override {}
 
-    std::vector<std::string> titles, info, resultsTitles;
+    std::vector<std::string> titles, info;
     bool modified = false;
     // Every change of the unsaved-changes state, in order.
     std::vector<bool> marks;

@@ -5,7 +5,6 @@
 #include "appcore/command_ids.h"
 #include "desktop/shell/document.h"
 #include "desktop/shell/shell_icons.h"
-#include "desktop/ui/qt_text.h"
 
 namespace shell {
 
@@ -25,9 +24,9 @@ CChildFrame::~CChildFrame() {
     delete widget();
 }
 
-void CChildFrame::SetDocumentTitle(const std::string& title) {
-    m_document->SetTitle(title);
-    setWindowTitle(ui::toQString(title));
+void CChildFrame::SetDocumentTitle(const std::string& title, const std::string& shownTitle) {
+    m_document->SetTitle(title, shownTitle);
+    setWindowTitle(QString::fromUtf8(m_document->ShownTitle()));
 }
 
 void CChildFrame::SetDocumentPath(const std::string& path) {

@@ -28,8 +28,9 @@ public:
     QWidget* GetView() const { return widget(); }
     int GetIconId() const { return m_iconId; }
     // Retitles the document and its window ("Results - Working1"); the main
-    // frame's title follows.
-    void SetDocumentTitle(const std::string& title);
+    // frame's title follows. A non-empty `shownTitle` (UTF-8) is what the
+    // window shows (CDocument::SetTitle).
+    void SetDocumentTitle(const std::string& title, const std::string& shownTitle = {});
     // The document shows its file from now on (the file system's name): the
     // window's title is the file's own name, whatever the code page holds.
     void SetDocumentPath(const std::string& path);

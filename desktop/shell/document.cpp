@@ -8,11 +8,14 @@ namespace shell {
 
 void CDocument::SetPathName(const std::string& path) {
     m_title = platform::textOfFileName(path);
+    m_shownTitle.clear();
     m_pathName = path;
 }
 
 std::string CDocument::ShownTitle() const {
-    return m_pathName.empty() ? platform::cp1252ToUtf8(m_title) : m_pathName;
+    if (!m_pathName.empty())
+        return m_pathName;
+    return m_shownTitle.empty() ? platform::cp1252ToUtf8(m_title) : m_shownTitle;
 }
 
 bool CDocument::SaveModified() {

@@ -21,8 +21,13 @@ public:
     // for a document that shows its file, made from the file's path (what
     // the code page lacks left out).
     const std::string& GetTitle() const { return m_title; }
-    void SetTitle(const std::string& title) {
+    void SetTitle(const std::string& title) { SetTitle(title, {}); }
+    // A title that names another document's file ("Results - " and the
+    // study's path): the window shows `shownTitle`, in UTF-8, while the
+    // title keeps what the code page holds of it.
+    void SetTitle(const std::string& title, const std::string& shownTitle) {
         m_title = title;
+        m_shownTitle = shownTitle;
         m_pathName.clear();
     }
     // The file the document was opened from or saved to, as the file system
@@ -30,7 +35,7 @@ public:
     const std::string& GetPathName() const { return m_pathName; }
     void SetPathName(const std::string& path);
     // What the window's title shows, in UTF-8: the file's own name when the
-    // document shows one, else the title.
+    // document shows one, else the shown title it was given, else the title.
     std::string ShownTitle() const;
     const CDocTemplate* GetDocTemplate() const { return m_template; }
     void SetDocTemplate(const CDocTemplate* docTemplate) { m_template = docTemplate; }
@@ -57,6 +62,7 @@ public:
 
 private:
     std::string m_title;
+    std::string m_shownTitle;
     std::string m_pathName;
     const CDocTemplate* m_template = nullptr;
     bool m_modified = false;

@@ -13,6 +13,7 @@
 
 #include "appcore/chosen_files.h"
 #include "desktop/ui/help_window.h"
+#include "desktop/ui/modal_activation.h"
 #include "desktop/ui/qt_text.h"
 
 namespace ui {
@@ -20,6 +21,7 @@ namespace {
 
 int showBox(QMessageBox::Icon icon, const std::string& caption, const QString& text,
             QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
+    const ModalActivation keep;
     QMessageBox box(icon, toQString(caption), text, buttons, QApplication::activeWindow());
     box.setDefaultButton(defaultButton);
     return box.exec();

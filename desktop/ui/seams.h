@@ -41,7 +41,9 @@ public:
 
 // Installed implementations (not owned; each must outlive its use). Null
 // leaves the seam without implementation: using it then is a programming
-// error.
+// error. What dialogRunner() and fileChooser() return runs the installed
+// one and then gives the activation back to the MDI child window that was
+// active when the run began (modal_activation.h).
 void setDialogRunner(DialogRunner* runner);
 void setFileChooser(FileChooser* chooser);
 DialogRunner& dialogRunner();

@@ -108,7 +108,7 @@ void CPropertyStudyDlg::SetStaticText(int id, const std::string& text) {
 void CPropertyStudyDlg::FocusControl(int id) { m_edits.at(id)->setFocus(); }
 
 void CPropertyStudyDlg::OpenResults(const std::function<void(framework::CResultsSet&)>& fill) {
-    results::OpenResultsWindow(fill, m_document.GetTitle());
+    results::OpenResultsWindow(fill, results::OwnerOf(m_document));
 }
 
 QComboBox* CPropertyStudyDlg::MakeRefrigerantList(int id) {

@@ -5,12 +5,17 @@
 #include "desktop/shell/document_opener.h"
 #include "framework/result_table.h"
 #include "framework/results_set.h"
+#include "platform/cp1252.h"
 #include "results/ui/results_doc.h"
 
 namespace results {
 
+std::string ResultsOwner::ShownName() const { return path.empty() ? platform::cp1252ToUtf8(title) : path; }
+
+ResultsOwner OwnerOf(const shell::CDocument& document) { return {document.GetTitle(), document.GetPathName()}; }
+
 shell::CChildFrame* OpenResultsWindow(const std::function<void(framework::CResultsSet&)>& fill,
-                                      const std::string& openerTitle) {
+                                      const ResultsOwner& owner) {
     auto set = std::make_unique<framework::CResultsSet>();
     fill(*set);
     shell::DocumentOpener* opener = shell::GetDocumentOpener();
@@ -30,16 +35,16 @@ shell::CChildFrame* OpenResultsWindow(const std::function<void(framework::CResul
         set.release();
     else
         document->m_pResultsSet = nullptr;
-    frame->SetDocumentTitle("Results - " + openerTitle);
+    frame->SetDocumentTitle("Results - " + owner.title, "Results - " + owner.ShownName());
     return frame;
 }
 
-shell::CChildFrame* OpenResultsWindow(const framework::CResultsSet& results, const std::string& openerTitle) {
-    return OpenResultsWindow([&](framework::CResultsSet& set) { set.Assign(results); }, openerTitle);
+shell::CChildFrame* OpenResultsWindow(const framework::CResultsSet& results, const ResultsOwner& owner) {
+    return OpenResultsWindow([&](framework::CResultsSet& set) { set.Assign(results); }, owner);
 }
 
 shell::CChildFrame* OpenDetailWindow(const std::string& docName, std::unique_ptr<framework::CResultsNode> node,
-                                     const std::string& title) {
+                                     const std::string& title, const std::string& shownTitle) {
     shell::DocumentOpener* opener = shell::GetDocumentOpener();
     if (opener == nullptr)
         return nullptr;
@@ -48,7 +53,7 @@ shell::CChildFrame* OpenDetailWindow(const std::string& docName, std::unique_ptr
         return nullptr;
     if (auto* document = dynamic_cast<DetailNodeDocument*>(&frame->GetDocument()))
         document->TakeResultNode(std::move(node), title);
-    frame->SetDocumentTitle(title);
+    frame->SetDocumentTitle(title, shownTitle);
     shell::UpdateAllViews(*frame);
     return frame;
 }

@@ -15,22 +15,38 @@ class CResultsSet;
 
 namespace shell {
 class CChildFrame;
-}
+class CDocument;
+}  // namespace shell
 
 namespace results {
+
+// The study whose results a window shows: its document's title (a text of
+// the code page) and the file it shows, as the file system names it (empty
+// when it shows none).
+struct ResultsOwner {
+    std::string title;
+    std::string path;
+
+    // What a window shows of the study, in UTF-8: the file's own name, else
+    // the title.
+    std::string ShownName() const;
+};
+ResultsOwner OwnerOf(const shell::CDocument& document);
 
 // A new "Working Results" window over a new result set that `fill` fills
 // (copy a study's set into it, or read a results file into it). The set goes
 // into the window's document and the views are updated: the window's view,
 // when it is an updatable one (the results view), takes the set over and
-// deletes it with itself. Title: "Results - " +
-// openerTitle. The set is filled before the window opens, so a fill that
-// throws opens nothing (the exception goes to the caller). Null when no
-// window could be opened; the set is then deleted.
+// deletes it with itself. Title: "Results - " + the owner's title; the
+// window shows "Results - " + the owner's shown name, so that two studies
+// whose names the code page cannot hold keep apart. The set is filled before
+// the window opens, so a fill that throws opens nothing (the exception goes
+// to the caller). Null when no window could be opened; the set is then
+// deleted.
 shell::CChildFrame* OpenResultsWindow(const std::function<void(framework::CResultsSet&)>& fill,
-                                      const std::string& openerTitle);
+                                      const ResultsOwner& owner);
 // The same over an exact copy of `results` (CResultsSet::Assign).
-shell::CChildFrame* OpenResultsWindow(const framework::CResultsSet& results, const std::string& openerTitle);
+shell::CChildFrame* OpenResultsWindow(const framework::CResultsSet& results, const ResultsOwner& owner);
 
 // The document of the "Detailed" and "Summary" windows: it takes over a
 // private copy of one result node and the window's title text.
@@ -41,9 +57,10 @@ public:
 };
 
 // A new window of the template `docName` over `node` (handed to its document
-// when that is a DetailNodeDocument), titled `title`, its views updated.
-// Nothing happens when no such window can be opened.
+// when that is a DetailNodeDocument), titled `title`, showing `shownTitle`
+// (UTF-8) when that is given, its views updated. Nothing happens when no
+// such window can be opened.
 shell::CChildFrame* OpenDetailWindow(const std::string& docName, std::unique_ptr<framework::CResultsNode> node,
-                                     const std::string& title);
+                                     const std::string& title, const std::string& shownTitle = {});
 
 }  // namespace results

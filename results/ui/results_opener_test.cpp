@@ -24,7 +24,7 @@ TEST(ResultsOpenerTest, TheViewTakesAnExactCopyAndTheWindowIsTitled) {
         });
     const auto source = MakeCycleResults();
 
-    shell::CChildFrame* frame = OpenResultsWindow(*source, "Working1");
+    shell::CChildFrame* frame = OpenResultsWindow(*source, {"Working1", ""});
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(opener.opened, std::vector<std::string>{"Working Results"});
     EXPECT_EQ(frame->GetDocument().GetTitle(), "Results - Working1");
@@ -44,21 +44,46 @@ TEST(ResultsOpenerTest, TheViewTakesAnExactCopyAndTheWindowIsTitled) {
     EXPECT_EQ(set->GetNodes()[2]->GetTables()[3]->GetLinkedTable(), set->GetInputsTable());
 }
 
+// The window shows the study as the study's window does: its file's own
+// name when it shows one, its title otherwise; the document's title keeps
+// the code page's text.
+TEST(ResultsOpenerTest, TheWindowNamesTheStudyAsItsWindowDoes) {
+    FakeOpener opener;
+    opener.Add("Working Results", [] { return std::make_unique<results::CResultsDoc>(); });
+    struct Row {
+        ResultsOwner owner;
+        std::string title;
+        std::string shown;
+    };
+    const Row rows[] = {
+        {{"Working1", ""}, "Results - Working1", "Results - Working1"},
+        {{"MX\xB2 Component1", ""}, "Results - MX\xB2 Component1", "Results - MX² Component1"},
+        {{"/p/.tcf", "/p/Цикл.tcf"}, "Results - /p/.tcf", "Results - /p/Цикл.tcf"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.shown);
+        shell::CChildFrame* frame = OpenResultsWindow(*MakeCycleResults(), row.owner);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->GetDocument().GetTitle(), row.title);
+        EXPECT_EQ(frame->windowTitle().toStdString(), row.shown);
+    }
+}
+
 TEST(ResultsOpenerTest, NothingOpensWhenTheFillFailsOrThereIsNoWindow) {
     FakeOpener opener;
     opener.Add("Working Results", [] { return std::make_unique<results::CResultsDoc>(); });
-    EXPECT_THROW(OpenResultsWindow([](framework::CResultsSet&) { throw std::runtime_error("damaged"); }, "W"),
+    EXPECT_THROW(OpenResultsWindow([](framework::CResultsSet&) { throw std::runtime_error("damaged"); }, {"W", ""}),
                  std::runtime_error);
     EXPECT_TRUE(opener.opened.empty());
 
     // A view that does not take sets (a placeholder): the set is not left in
     // the document (the sanitizer would see it leak otherwise).
-    shell::CChildFrame* frame = OpenResultsWindow(*MakeCycleResults(), "W");
+    shell::CChildFrame* frame = OpenResultsWindow(*MakeCycleResults(), {"W", ""});
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(static_cast<results::CResultsDoc&>(frame->GetDocument()).m_pResultsSet, nullptr);
 
     FakeOpener none;
-    EXPECT_EQ(OpenResultsWindow(*MakeCycleResults(), "W"), nullptr);
+    EXPECT_EQ(OpenResultsWindow(*MakeCycleResults(), {"W", ""}), nullptr);
 }
 
 TEST(ResultsOpenerTest, DetailWindowsTakeTheNodeAndTitle) {

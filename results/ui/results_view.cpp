@@ -204,7 +204,8 @@ void CResultsRealCycleDlg::OnDetailedOutput() {
     const DetailTarget target = FindDetailTarget(TableInFront(), framework::CurrentConfiguration());
     if (target.node == nullptr)
         return;
-    OpenDetailWindow(target.docName, CopyDetailNode(*target.node), DetailWindowTitle(m_document.GetTitle()));
+    OpenDetailWindow(target.docName, CopyDetailNode(*target.node), DetailWindowTitle(m_document.GetTitle()),
+                     DetailWindowTitle(m_document.ShownTitle()));
 }
 
 std::string CResultsRealCycleDlg::HelpTopic() const {

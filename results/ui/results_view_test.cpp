@@ -244,6 +244,20 @@ TEST(ResultsViewTest, DetailedOutputOpensItsWindowOnAnOwnCopyOfTheNode) {
     EXPECT_EQ(exchanger.node->GetTables()[0]->GetColumns()[1].variable->GetLabel(), "Temperature");
 }
 
+// The results of a study named outside the code page: the detail window
+// shows the study's file as the results window does.
+TEST(ResultsViewTest, DetailWindowsNameTheStudysOwnFile) {
+    ResultsContext context;
+    FakeOpener opener;
+    opener.Add("Summary", [] { return std::make_unique<NodeDocument>(); });
+    OpenedView opened(MakeCycleResults());
+    opened.document.SetTitle("Results - /p/.tcf", "Results - /p/Цикл.tcf");
+    opened.view->execute(appcore::cmd::kDetailedOutput);
+    ASSERT_EQ(opener.frames.size(), 1u);
+    EXPECT_EQ(opener.frames[0]->GetDocument().GetTitle(), "Detailed Output - /p/.tcf");
+    EXPECT_EQ(opener.frames[0]->windowTitle().toStdString(), "Detailed Output - /p/Цикл.tcf");
+}
+
 TEST(ResultsViewTest, HelpBySetNameWhileTheTitleIsCalyx) {
     ResultsContext context;
     fs::create_directories("data/bin");
@@ -409,7 +423,7 @@ TEST(ResultsViewTest, EscapeClosesTheWindowOnlyFromTheInnerTabs) {
     shell::CMainFrame& frame = *started->app->MainFrame();
     QApplication::setActiveWindow(&frame);  // the main window's Esc (Close) is live
 
-    QPointer<shell::CChildFrame> window = OpenResultsWindow(*MakeCycleResults(), "Working1");
+    QPointer<shell::CChildFrame> window = OpenResultsWindow(*MakeCycleResults(), {"Working1", ""});
     ASSERT_FALSE(window.isNull());
     EXPECT_EQ(window->windowTitle(), "Results - Working1");
     auto* view = qobject_cast<CResultsRealCycleDlg*>(window->GetView());
@@ -445,7 +459,7 @@ TEST(ResultsViewTest, F1InTheWindowIsItsOwnHelpNotTheMainWindows) {
         std::ofstream(help / page) << "<html></html>";
     const calyx::testing::ScopedValue<std::string> keepTitle(framework::theConfiguration.PROGRAMTITLE, "Calyx");
 
-    shell::CChildFrame* window = OpenResultsWindow(*MakeCycleResults(), "Working1");
+    shell::CChildFrame* window = OpenResultsWindow(*MakeCycleResults(), {"Working1", ""});
     ASSERT_NE(window, nullptr);
     auto* view = qobject_cast<CResultsRealCycleDlg*>(window->GetView());
     ui::testing::RecordingHelpViewer viewer;

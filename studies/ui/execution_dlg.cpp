@@ -11,7 +11,6 @@
 #include <algorithm>
 
 #include "desktop/controls/animated_picture.h"
-#include "desktop/ui/qt_text.h"
 
 namespace studies {
 namespace {
@@ -90,7 +89,7 @@ int CExecutionDlg::Run(const std::string& title, int cases, const QString& progr
 }
 
 void CExecutionDlg::ShowView(const ExecutionView& view) {
-    setWindowTitle(ui::toQString(view.caption));
+    setWindowTitle(QString::fromUtf8(view.caption));
     m_total->setText(QString::number(view.totalCases));
     m_progress->setRange(0, view.totalCases);
     m_progress->setValue(std::clamp(view.solvedCases, 0, view.totalCases));

@@ -29,7 +29,8 @@ public:
     explicit CExecutionDlg(QWidget* parent = nullptr);
 
     // Starts the run as soon as the modal loop runs, runs the dialog through
-    // the dialog runner and returns its result.
+    // the dialog runner and returns its result. `title` names the study as
+    // its window does, in UTF-8.
     int Run(const std::string& title, int cases, const QString& program, const std::string& shownName);
 
     // Shows a state (the runner's on each change).

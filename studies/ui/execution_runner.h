@@ -37,6 +37,8 @@ enum class ExecutionState { Running, Finished, Failed };
 
 // What the dialog shows; the button rules of the three states.
 struct ExecutionView {
+    // "<study>: Solving ...", in UTF-8: the study named as its window names
+    // it (the file's own name).
     std::string caption;
     int totalCases = 1;
     int solvedCases = 0;

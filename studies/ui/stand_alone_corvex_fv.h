@@ -33,9 +33,7 @@ public:
     void EditParametricStudy(CParametricStudy& record) override { RunParametricStudiesDialog(record); }
     int DefineExchanger(components::CHeatExchanger& exchanger, int hint, bool parametric) override;
     int OpenDocumentCount() const override { return CountOpenDocuments(); }
-    void OpenResults(const framework::CResultsSet& results, const std::string& title) override {
-        ShowResultsWindow(results, title);
-    }
+    void OpenResults(const framework::CResultsSet& results) override { ShowResultsWindow(results); }
 
 private:
     CorvexExchangerDefine m_defineExchanger;

@@ -47,6 +47,8 @@ bool CStudyWindow::SaveChangesFirst() { return m_document.SaveModified(); }
 
 std::string CStudyWindow::TitleOfDocument() const { return m_document.GetTitle(); }
 
+std::string CStudyWindow::PathOfDocument() const { return m_document.GetPathName(); }
+
 void CStudyWindow::RetitleDocument(const std::string& path) { shell::SetViewDocumentPath(this, m_document, path); }
 
 void CStudyWindow::MarkModified(bool modified) { m_document.SetModifiedFlag(modified); }
@@ -58,8 +60,8 @@ int CStudyWindow::CountOpenDocuments() const {
     return opener == nullptr ? 0 : opener->OpenDocumentCount();
 }
 
-void CStudyWindow::ShowResultsWindow(const framework::CResultsSet& results, const std::string& title) {
-    results::OpenResultsWindow(results, title);
+void CStudyWindow::ShowResultsWindow(const framework::CResultsSet& results) {
+    results::OpenResultsWindow(results, results::OwnerOf(m_document));
 }
 
 void CStudyWindow::RunParametricStudiesDialog(CParametricStudy& record) {

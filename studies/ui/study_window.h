@@ -67,6 +67,8 @@ protected:
     const fluids::CRefrigerantDatabase& Database() const { return m_database; }
 
     std::string TitleOfDocument() const;
+    // The file the document shows (the file system's name); empty for none.
+    std::string PathOfDocument() const;
     // The document shows the file at `path` (the file system's name).
     void RetitleDocument(const std::string& path);
     void MarkModified(bool modified);
@@ -76,8 +78,8 @@ protected:
     void CloseFrame();
     // The number of documents open in the program.
     int CountOpenDocuments() const;
-    // A results window over a copy of the results.
-    void ShowResultsWindow(const framework::CResultsSet& results, const std::string& title);
+    // A results window over a copy of the results, titled after the document.
+    void ShowResultsWindow(const framework::CResultsSet& results);
     void RunParametricStudiesDialog(CParametricStudy& record);
     void RunRefrigerantInfoDialog(const std::string& name);
 

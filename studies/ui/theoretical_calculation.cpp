@@ -50,14 +50,19 @@ void RemoveFileAnyCase(const std::string& folder, const std::string& name) {
 
 CTheoreticalCalculation::CTheoreticalCalculation(CTheoreticalCycle& study, ViewSteps steps, QWidget* dialogParent)
     : m_study(study), m_steps(std::move(steps)), m_dialogParent(dialogParent) {
-    m_run = [this](const std::string& title, int cases) { return RunInDialog(title, cases); };
+    m_run = [this](const std::string& shownName, int cases) { return RunInDialog(shownName, cases); };
 }
 
-int CTheoreticalCalculation::RunInDialog(const std::string& title, int cases) {
+int CTheoreticalCalculation::RunInDialog(const std::string& shownName, int cases) {
     CExecutionDlg dialog(m_dialogParent);
     // From the current folder: its name may hold bytes that a QString cannot.
     const QString program = QStringLiteral("./") + QString::fromLatin1(kKestrelProgram);
-    return dialog.Run(title, cases, program, kKestrelShownName);
+    return dialog.Run(shownName, cases, program, kKestrelShownName);
+}
+
+results::ResultsOwner CTheoreticalCalculation::Owner() const {
+    return {m_steps.documentTitle ? m_steps.documentTitle() : std::string(),
+            m_documentPath ? m_documentPath() : std::string()};
 }
 
 void CTheoreticalCalculation::OnCalculate() {
@@ -77,8 +82,7 @@ void CTheoreticalCalculation::OnCalculate() {
     RemoveFileAnyCase(folder, framework::kExecutionLogName);
     RemoveFileAnyCase(folder, kSummaryFileName);
 
-    const std::string title = m_steps.documentTitle ? m_steps.documentTitle() : std::string();
-    const int solved = m_run(title, m_study.GetParametricCaseCount());
+    const int solved = m_run(Owner().ShownName(), m_study.GetParametricCaseCount());
     if (solved == 0 || solved == -2)
         return;
     if (solved == -1) {
@@ -112,7 +116,7 @@ void CTheoreticalCalculation::ShowResults() {
     if (results == nullptr)
         return;
     results->SetName(kTheoreticalResultsName);
-    results::OpenResultsWindow(*results, m_steps.documentTitle ? m_steps.documentTitle() : std::string());
+    results::OpenResultsWindow(*results, Owner());
 }
 
 bool CTheoreticalCalculation::IsLastResultsEnabled() const {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "appcore/command_target.h"
+#include "results/ui/results_opener.h"
 #include "studies/theoretical_cycle_logic.h"
 
 class QWidget;
@@ -33,14 +34,20 @@ void RemoveFileAnyCase(const std::string& folder, const std::string& name);
 class CTheoreticalCalculation : public appcore::CommandTarget {
 public:
     using ViewSteps = TheoreticalCalculationSteps;
-    // Runs the solver: (title, case count) -> solved count, 0, -1 or -2.
-    using SolverRun = std::function<int(const std::string& title, int cases)>;
+    // Runs the solver: (the study's shown name, case count) -> solved
+    // count, 0, -1 or -2.
+    using SolverRun = std::function<int(const std::string& shownName, int cases)>;
 
     // dialogParent owns nothing; it parents the execution dialog.
     CTheoreticalCalculation(CTheoreticalCycle& study, ViewSteps steps, QWidget* dialogParent = nullptr);
 
     // Replaces the execution dialog (a benchmark runs the solver directly).
     void SetSolverRun(SolverRun run) { m_run = std::move(run); }
+    // The file the window's document shows, as the file system names it
+    // (empty when none): the execution dialog and the results windows name
+    // the study by it, since its title may have lost letters to the code
+    // page. Without it they name the title.
+    void SetDocumentPath(std::function<std::string()> path) { m_documentPath = std::move(path); }
 
     void OnCalculate();
     void OnLastResults() { ShowResults(); }
@@ -54,12 +61,14 @@ public:
     void execute(int id) override;
 
 private:
-    int RunInDialog(const std::string& title, int cases);
+    int RunInDialog(const std::string& shownName, int cases);
+    results::ResultsOwner Owner() const;
 
     CTheoreticalCycle& m_study;
     ViewSteps m_steps;
     QWidget* m_dialogParent;
     SolverRun m_run;
+    std::function<std::string()> m_documentPath;
 };
 
 }  // namespace studies

@@ -36,7 +36,9 @@ CTheoreticalCycleDlg::~CTheoreticalCycleDlg() = default;
 
 std::unique_ptr<appcore::CommandTarget> CTheoreticalCycleDlg::Calculation(CTheoreticalCycle& study,
                                                                           TheoreticalCalculationSteps steps) {
-    return std::make_unique<CTheoreticalCalculation>(study, std::move(steps), this);
+    auto calculation = std::make_unique<CTheoreticalCalculation>(study, std::move(steps), this);
+    calculation->SetDocumentPath([this] { return PathOfDocument(); });
+    return calculation;
 }
 
 void RegisterTheoreticalCycleView(shell::TemplateRegistry& registry, const fluids::CRefrigerantDatabase& database) {

@@ -40,9 +40,7 @@ public:
     int EditParametricStudy(components::CCompressor* compressor, components::CHeatExchanger* condenser,
                             components::CHeatExchanger* evaporator, cycle::CRealCycle& cycle) override;
     int OpenDocumentCount() const override { return CountOpenDocuments(); }
-    void OpenResults(const framework::CResultsSet& results, const std::string& title) override {
-        ShowResultsWindow(results, title);
-    }
+    void OpenResults(const framework::CResultsSet& results) override { ShowResultsWindow(results); }
 
 private:
     // Runs a handler of the logic, then refreshes the commands.
