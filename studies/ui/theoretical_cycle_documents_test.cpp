@@ -3,10 +3,12 @@
 // on files in the test's own folder.
 #include "studies/study_documents.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
 
 #include <gtest/gtest.h>
 
@@ -229,7 +231,9 @@ TEST_F(TheoreticalCycleDocumentsTest, FailedSaveKeepsTheOldFileAndNames) {
     chooser.answers = {QString::fromStdString(folder + "/missing/other.tcf")};
     documents.OnFileSaveAs();
     ASSERT_EQ(presenter.boxes.size(), 1u);
-    EXPECT_EQ(presenter.boxes[0].text, kSaveFailed);
+    // The file and the system's reason follow on the next line.
+    EXPECT_EQ(presenter.boxes[0].text,
+              kSaveFailed + folder + "/missing/other.tcf: " + std::generic_category().message(ENOENT));
     EXPECT_EQ(documents.study().FindStringVariable("LoadFileName")->value, "plant.tcf");
     EXPECT_EQ(documents.study().FindStringVariable("LoadFilePath")->value, folder);
     EXPECT_EQ(view.title, title);
@@ -241,9 +245,24 @@ TEST_F(TheoreticalCycleDocumentsTest, FailedSaveKeepsTheOldFileAndNames) {
     presenter.boxes.clear();
     documents.OnFileSave();
     ASSERT_EQ(presenter.boxes.size(), 1u);
-    EXPECT_EQ(presenter.boxes[0].text, kSaveFailed);
+    EXPECT_EQ(presenter.boxes[0].text,
+              kSaveFailed + folder + "/plant.tcf: " + std::generic_category().message(EISDIR));
     EXPECT_TRUE(fs::is_directory(folder + "/plant.tcf"));
     EXPECT_FALSE(before.empty());
+
+    // A file the engineer set read-only, in a folder that may be written,
+    // is refused as a write in place would be, the superuser's save too.
+    fs::remove(folder + "/plant.tcf");
+    WriteBytes(folder + "/plant.tcf", before);
+    fs::permissions(folder + "/plant.tcf", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    presenter.boxes.clear();
+    documents.OnFileSave();
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text,
+              kSaveFailed + folder + "/plant.tcf: " + std::generic_category().message(EACCES));
+    EXPECT_EQ(ReadBytes(folder + "/plant.tcf"), before);
+    EXPECT_EQ(fs::status(folder + "/plant.tcf").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
 TEST_F(TheoreticalCycleDocumentsTest, DefaultValuesAfterTheQuestion) {
