@@ -199,8 +199,11 @@ QString whyNotShown(const QString& folder) {
         return QStringLiteral("its name is not in UTF-8");
     if (!QDir::isAbsolutePath(folder))
         return QStringLiteral("it is no full path");
-    if (!QFileInfo(folder).isDir())
+    const QFileInfo info(folder);
+    if (!info.exists())
         return QStringLiteral("it does not exist");
+    if (!info.isDir())
+        return QStringLiteral("it is no folder");
     return {};
 }
 

@@ -303,6 +303,20 @@ TEST(DesktopFileChooserTest, AFolderThatCannotBeShownStartsInTheHomeFolder) {
                                            "\" cannot be shown: its name is not in UTF-8.\n"
                                            "The chooser starts in the home folder \"" +
                                            home.string() + "\".");
+
+    // A default folder that is gone: the same, with its own reason.
+    const fs::path gone = fs::current_path() / "Kälte neu";
+    {
+        TypeIntoNextFileDialog typing(QStringLiteral("Theoretical1"));
+        EXPECT_EQ(chooser.saveFile(nullptr, QStringLiteral("Save file as ..."),
+                                   QString::fromStdString(gone.string()), QString(), filter),
+                  homeFolder + QStringLiteral("/Theoretical1.tcf"));
+    }
+    ASSERT_EQ(presenter.boxes.size(), 2u);
+    EXPECT_EQ(presenter.boxes[1].text, "The folder \"" + gone.string() +
+                                           "\" cannot be shown: it does not exist.\n"
+                                           "The chooser starts in the home folder \"" +
+                                           home.string() + "\".");
     EXPECT_FALSE(fs::exists(fs::current_path() / "Theoretical1.tcf"));
 }
 
