@@ -45,8 +45,8 @@ public:
         (void)text;
         return kIdCancel;
     }
-    // ShowPlain, ShowError, AskYesNo and AskYesNoCancel for a text in UTF-8: a text
-    // that names a file holds the file system's name, which may have
+    // ShowPlain, ShowError, AskYesNo and AskYesNoCancel for a text in UTF-8:
+    // a text that names a file holds the file system's name, which may have
     // characters the code page lacks. The caption stays in the code page. A
     // presenter that does not override them shows the text in the code page,
     // each character it lacks as "?".
