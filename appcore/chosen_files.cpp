@@ -17,6 +17,8 @@ void SplitDocumentPath(const std::string& path, std::string& folder, std::string
 
 namespace {
 
+constexpr int kSaveFailed = 5025;
+
 bool EndsWithNoCase(const std::string& name, const std::string& ending) {
     return name.size() >= ending.size() &&
            framework::CompareNoCase(name.substr(name.size() - ending.size()), ending) == 0;
@@ -25,6 +27,26 @@ bool EndsWithNoCase(const std::string& name, const std::string& ending) {
 bool Exists(const std::string& path) {
     std::error_code error;
     return std::filesystem::exists(path, error);
+}
+
+// The file of the folder named `stem` followed by `extension` in any letter
+// case ("x.TCF" for "x" and ".tcf"), the first in byte order when there are
+// several; empty when there is none.
+std::string WithExtensionInAnyCase(const std::string& stem, const std::string& extension) {
+    std::string folder, name;
+    SplitDocumentPath(stem, folder, name);
+    std::error_code error;
+    std::string found;
+    for (std::filesystem::directory_iterator entry(folder.empty() ? std::string(".") : folder, error), end;
+         !error && entry != end; entry.increment(error)) {
+        const std::string entryName = entry->path().filename().string();
+        if (entryName.size() == name.size() + extension.size() && entryName.compare(0, name.size(), name) == 0 &&
+            EndsWithNoCase(entryName, extension) && (found.empty() || entryName < found))
+            found = entryName;
+    }
+    if (found.empty())
+        return {};
+    return stem.substr(0, stem.size() - name.size()) + found;
 }
 
 }  // namespace
@@ -44,10 +66,23 @@ std::string WithKindExtension(const std::string& path, const std::string& extens
 }
 
 std::string FileToOpen(const std::string& path, const std::string& extension) {
-    return Exists(path) ? path : WithKindExtension(path, extension);
+    if (Exists(path))
+        return path;
+    const std::string extended = WithKindExtension(path, extension);
+    if (extension.empty() || Exists(extended))
+        return extended;
+    const std::string inAnyCase =
+        WithExtensionInAnyCase(extended.substr(0, extended.size() - extension.size()), extension);
+    return inAnyCase.empty() ? extended : inAnyCase;
 }
 
 std::string FileToSave(const std::string& path, const std::string& extension) {
+    std::string folder, name;
+    SplitDocumentPath(path, folder, name);
+    if (!extension.empty() && name.size() == extension.size() && EndsWithNoCase(name, extension)) {
+        framework::ShowSaveFailedMessage(kSaveFailed, path, "the name is only the extension");
+        return {};
+    }
     const std::string extended = WithKindExtension(path, extension);
     if (extended != path && Exists(extended) &&
         framework::AskYesNoUtf8(extended + " already exists.\nDo you want to replace it?") != framework::kIdYes)

@@ -26,7 +26,9 @@ std::string WithKindExtension(const std::string& path, const std::string& extens
 // The file that an open chooser's answer names: the path as chosen when a
 // file of that name exists (names without a dot included), else the path
 // with `extension` added as WithKindExtension does (a name typed without
-// its extension).
+// its extension). The extension is found in any letter case: "x" and
+// "x.tcf" name "x.TCF" when no "x.tcf" exists (the first in byte order of
+// "x.TCF" and "x.Tcf").
 std::string FileToOpen(const std::string& path, const std::string& extension);
 
 // The file that a save chooser's answer names: the path with `extension`
@@ -35,7 +37,9 @@ std::string FileToOpen(const std::string& path, const std::string& extension);
 // did not add it) and a file of that name exists, the same question is
 // asked here, naming the file as the file system does ("<path> already
 // exists.\nDo you want to replace it?", a text in UTF-8). Empty when it is
-// answered No.
+// answered No. A name that is only the extension (".tcf", ".TCF") would
+// make a hidden file that no chooser lists: it is refused with "Error
+// Saving File." (5025) naming the path, and gives empty.
 std::string FileToSave(const std::string& path, const std::string& extension);
 
 // The folder of a path up to its last "/" (empty without one) and the name

@@ -53,6 +53,11 @@ TEST(ChosenFilesTest, AnOpenAnswerTakesAnExistingFileAsChosen) {
     calyx::testing::TempFolder folder("chosen-open");
     std::ofstream(folder.file("plateA")) << "bare";
     std::ofstream(folder.file("cond.exc")) << "extended";
+    std::ofstream(folder.file("Verd.EXC")) << "saved as typed in capitals";
+    std::ofstream(folder.file("both.Exc")) << "mixed";
+    std::ofstream(folder.file("both.EXC")) << "capitals";
+    std::ofstream(folder.file("exact.exc")) << "the kind's own case";
+    std::ofstream(folder.file("exact.EXC")) << "capitals";
     const struct {
         const char* chosen;
         const char* opened;
@@ -64,6 +69,12 @@ TEST(ChosenFilesTest, AnOpenAnswerTakesAnExistingFileAsChosen) {
         {"Cond 3.5 kW", "Cond 3.5 kW.exc"},
         {"old.tcf", "old.tcf.exc"},
         {"COND.EXC", "COND.EXC"},
+        // The extension found without regard to case, the name as typed.
+        {"Verd", "Verd.EXC"},
+        {"Verd.exc", "Verd.EXC"},
+        {"verd", "verd.exc"},
+        {"both", "both.EXC"},
+        {"exact", "exact.exc"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.chosen);
@@ -81,7 +92,8 @@ TEST(ChosenFilesTest, ASaveAnswerAsksBeforeItsExtensionReplacesAFile) {
         const char* extension;
         int answer;
         bool asked;
-        const char* saved;  // empty: nothing is saved
+        const char* saved;         // empty: nothing is saved
+        const char* refused = "";  // the reason a save is refused
     } rows[] = {
         {"new", ".tcf", framework::kIdNo, false, "new.tcf"},
         {"plant", ".tcf", framework::kIdNo, true, ""},
@@ -92,6 +104,10 @@ TEST(ChosenFilesTest, ASaveAnswerAsksBeforeItsExtensionReplacesAFile) {
         {"Anlage R-410A 3.5 kW", ".tcf", framework::kIdNo, false, "Anlage R-410A 3.5 kW.tcf"},
         {"PLANT.TCF", ".tcf", framework::kIdNo, false, "PLANT.TCF"},
         {"plant", "", framework::kIdNo, false, "plant"},
+        // Only the extension: a hidden file that no chooser lists.
+        {".tcf", ".tcf", framework::kIdYes, false, "", "the name is only the extension"},
+        {".TCF", ".tcf", framework::kIdYes, false, "", "the name is only the extension"},
+        {".tcf", "", framework::kIdNo, false, ".tcf"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.chosen) + " " + row.extension);
@@ -99,7 +115,13 @@ TEST(ChosenFilesTest, ASaveAnswerAsksBeforeItsExtensionReplacesAFile) {
         presenter.answer = row.answer;
         const std::string saved = FileToSave(folder.file(row.chosen), row.extension);
         EXPECT_EQ(saved, *row.saved ? folder.file(row.saved) : std::string());
-        ASSERT_EQ(presenter.boxes.size(), row.asked ? 1u : 0u);
+        ASSERT_EQ(presenter.boxes.size(), row.asked || *row.refused ? 1u : 0u);
+        if (*row.refused) {
+            EXPECT_FALSE(presenter.boxes[0].question);
+            EXPECT_FALSE(presenter.boxes[0].plain);
+            EXPECT_EQ(presenter.boxes[0].text,
+                      "Error Saving File.\n" + folder.file(row.chosen) + ": " + row.refused);
+        }
         if (row.asked) {
             EXPECT_TRUE(presenter.boxes[0].utf8);
             EXPECT_EQ(presenter.boxes[0].text,

@@ -74,8 +74,11 @@ void SaveComponentFile(framework::CComponent& component, const std::function<boo
         return;
     LastFileFolder() = path;
     // A link chosen by the user stays; the file behind it is written.
-    if (component.SaveToFile(platform::fileBehindLinks(path).string()) != 0)
-        framework::ShowErrorMessage(kComponentSaveFailed);
+    try {
+        component.WriteToFile(path);
+    } catch (const platform::FileError& failure) {
+        framework::ShowSaveFailedMessage(kComponentSaveFailed, path, failure);
+    }
 }
 
 }  // namespace appcore

@@ -36,8 +36,9 @@ ComponentFileType CompressorFileType();
 // (OfferedFileName with the type's extension); the answer names the file as
 // FileToSave says (extension added, a file of that name replaced only after
 // a Yes). The chosen path becomes LastFileFolder() and the component is
-// written with CComponent::SaveToFile; a failed write shows 5025 and keeps
-// any earlier file. A cancelled chooser saves nothing; the stores stay either
+// written with CComponent::WriteToFile (behind the links there); a failed
+// write shows 5025 with the file and the system's reason
+// (framework::ShowSaveFailedMessage) and keeps any earlier file. A cancelled chooser saves nothing; the stores stay either
 // way.
 void SaveComponentFile(framework::CComponent& component, const std::function<bool()>& checkAndStore,
                        DocumentFiles& files, const ComponentFileType& type);

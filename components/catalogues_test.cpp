@@ -1,17 +1,22 @@
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <system_error>
 
 #include <gtest/gtest.h>
 
+#include "components/catalogue_save.h"
 #include "components/catalogues_startup.h"
 #include "components/material.h"
 #include "framework/calyx_exception.h"
 #include "framework/record_bytes.h"
+#include "framework/recording_presenter.h"
 #include "framework/results_test_support.h"
 #include "platform/archive.h"
 #include "testing/temp_folder.h"
@@ -355,6 +360,42 @@ TEST_F(Catalogues, FailedSaveKeepsTheOldFile) {
     EXPECT_EQ(result, -1);
     EXPECT_EQ(get("ListaMateriales.bin"), "old catalogue");
     EXPECT_EQ(list.SaveToFile((m_folder / "no such folder" / "x.bin").string()), -1);
+}
+
+// The catalogues the dialogs save in bin/: one that the data folder keeps
+// elsewhere through a link is written behind the link, which stays; one
+// that cannot be written is named with the system's reason, and the files
+// stay as they were.
+TEST_F(Catalogues, ASavedCatalogueIsWrittenBehindItsLinkOrSaysWhyNot) {
+    m_temp.Enter();
+    fs::create_directories(m_folder / "shared");
+    put("shared/ListaMateriales.bin", "old catalogue");
+    fs::create_symlink("shared/ListaMateriales.bin", m_folder / kMaterialsFileName);
+    CMaterialList list("Materials List");
+    ASSERT_EQ(list.Add(*material("Steel", 46.0, 4.572e-5)), 0);
+    framework::testing::RecordingPresenter presenter;
+    EXPECT_TRUE(SaveCatalogue(list, kMaterialsFileName));
+    EXPECT_TRUE(fs::is_symlink(m_folder / kMaterialsFileName));
+    CMaterialList back("Materials List");
+    ASSERT_EQ(back.LoadFromFile((m_folder / "shared" / "ListaMateriales.bin").string()), 0);
+    EXPECT_EQ(names(back), names(list));
+    EXPECT_TRUE(presenter.boxes.empty());
+
+    // A loop of links.
+    fs::create_symlink(kInsulationsFileName, m_folder / "loop.bin");
+    fs::create_symlink("loop.bin", m_folder / kInsulationsFileName);
+    CInsulationList insulations("Insulations List");
+    EXPECT_FALSE(SaveCatalogue(insulations, kInsulationsFileName));
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_TRUE(presenter.boxes[0].utf8);
+    EXPECT_EQ(presenter.boxes[0].text, "Error Saving File.\n" + (m_folder / kInsulationsFileName).string() + ": " +
+                                           std::generic_category().message(ELOOP));
+    EXPECT_TRUE(fs::is_symlink(m_folder / kInsulationsFileName));
+    EXPECT_TRUE(fs::is_symlink(m_folder / "loop.bin"));
+    std::set<std::string> entries;
+    for (const auto& entry : fs::directory_iterator(m_folder))
+        entries.insert(entry.path().filename().string());
+    EXPECT_EQ(entries, (std::set<std::string>{"shared", kMaterialsFileName, kInsulationsFileName, "loop.bin"}));
 }
 
 }  // namespace

@@ -172,13 +172,19 @@ public:
         return 0;
     }
 
-    // 0 saved; -1 when the file cannot be written. The file is replaced
-    // atomically, so a failed save keeps the previous file.
-    int SaveToFile(const std::string& path) const {
+    // Writes the list to the file at `path`, or to the file behind the
+    // symbolic links there, replaced atomically: a failed save keeps the
+    // previous file. Throws platform::FileError when it cannot be written.
+    void WriteToFile(const std::string& path) const {
         platform::ArchiveWriter writer;
         Serialize(writer);
+        platform::writeFileBehindLinks(path, writer.bytes());
+    }
+
+    // WriteToFile: 0 saved; -1 when the file cannot be written.
+    int SaveToFile(const std::string& path) const {
         try {
-            platform::writeFileAtomically(path, writer.bytes());
+            WriteToFile(path);
         } catch (const platform::FileError&) {
             return -1;
         }

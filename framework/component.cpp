@@ -388,11 +388,15 @@ void CComponent::LoadLegacyArchive(platform::ArchiveReader& /*ar*/) {
     throw CCalyxException("The old version of this component cannot be loaded.", kCodeLoadFailed);
 }
 
-int CComponent::SaveToFile(const std::string& path) const {
+void CComponent::WriteToFile(const std::string& path) const {
     platform::ArchiveWriter writer;
     SaveToArchive(writer);
+    platform::writeFileBehindLinks(path, writer.bytes());
+}
+
+int CComponent::SaveToFile(const std::string& path) const {
     try {
-        platform::writeFileAtomically(path, writer.bytes());
+        WriteToFile(path);
     } catch (const platform::FileError&) {
         return -1;
     }

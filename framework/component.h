@@ -129,8 +129,14 @@ public:
     void DeleteIntegerVariables();
     void DeleteStringVariables();
 
-    // 0 saved; -1 when the file cannot be written. The file is replaced
-    // atomically, so a failed save keeps the previous file.
+    // Writes the component to the file at `path`, or to the file behind the
+    // symbolic links there (platform::writeFileBehindLinks): replaced
+    // atomically, so a failed save keeps the previous file. Throws
+    // platform::FileError, with the system's reason, when it cannot be
+    // written (a loop of links, a read-only file or folder, a name too long,
+    // a full disk).
+    void WriteToFile(const std::string& path) const;
+    // WriteToFile: 0 saved; -1 when the file cannot be written.
     int SaveToFile(const std::string& path) const;
     // 0 loaded; -1 when the file cannot be opened (nothing changes). A file
     // loads only as the kind that wrote it: its record, with whatever the

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <system_error>
 
 #include "framework/context.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
+#include "platform/atomic_file.h"
 #include "platform/c_numbers.h"
 #include "platform/cp1252.h"
 
@@ -255,6 +257,7 @@ public:
     void ShowPlain(const std::string& caption, const std::string& text) override { ShowError(caption, text); }
     int AskYesNo(const std::string& /*caption*/, const std::string& /*text*/) override { return kIdNo; }
     void ShowPlainUtf8(const std::string& caption, const std::string& text) override { ShowError(caption, text); }
+    void ShowErrorUtf8(const std::string& caption, const std::string& text) override { ShowError(caption, text); }
     int AskYesNoUtf8(const std::string& /*caption*/, const std::string& /*text*/) override { return kIdNo; }
 };
 
@@ -267,6 +270,10 @@ double element(const std::vector<double>& values, std::size_t i) { return i < va
 
 void MessagePresenter::ShowPlainUtf8(const std::string& caption, const std::string& text) {
     ShowPlain(caption, platform::utf8ToCp1252(text));
+}
+
+void MessagePresenter::ShowErrorUtf8(const std::string& caption, const std::string& text) {
+    ShowError(caption, platform::utf8ToCp1252(text));
 }
 
 int MessagePresenter::AskYesNoUtf8(const std::string& caption, const std::string& text) {
@@ -290,6 +297,13 @@ std::string ErrorMessageText(int code) {
     if (code == 1004 || code == 1011)
         return text + CurrentConfiguration().COMPANY + ".";
     return text;
+}
+
+std::string SaveFailedMessageText(int code, const std::string& path, const std::string& reason) {
+    std::string text = platform::cp1252ToUtf8(ErrorMessageText(code));
+    if (!text.empty() && text.back() != '\n')
+        text += '\n';
+    return text + path + ": " + reason;
 }
 
 std::string LimitMessageText(int code, double siValue, int unitKind, const CUnitSystems& units) {
@@ -328,8 +342,23 @@ void ShowErrorMessage(int code) {
     CurrentPresenter().ShowError(CurrentConfiguration().PROGRAMTITLE, ErrorMessageText(code));
 }
 
+void ShowSaveFailedMessage(int code, const std::string& path, const std::string& reason) {
+    CurrentPresenter().ShowErrorUtf8(CurrentConfiguration().PROGRAMTITLE,
+                                     SaveFailedMessageText(code, path, reason));
+}
+
+void ShowSaveFailedMessage(int code, const std::string& path, const platform::FileError& failure) {
+    const std::string written = failure.file().string();
+    const std::string named = written == path ? path : path + " (a link to " + written + ")";
+    ShowSaveFailedMessage(code, named, std::generic_category().message(failure.errorNumber()));
+}
+
 void ShowPlainMessage(const std::string& text) {
     CurrentPresenter().ShowPlain(CurrentConfiguration().PROGRAMTITLE, text);
+}
+
+void ShowPlainMessageUtf8(const std::string& text) {
+    CurrentPresenter().ShowPlainUtf8(CurrentConfiguration().PROGRAMTITLE, text);
 }
 
 void ShowLimitMessage(int code, double siValue, int unitKind) {

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class FileError;
+}
+
 namespace framework {
 
 class CUnitSystems;
@@ -41,12 +45,13 @@ public:
         (void)text;
         return kIdCancel;
     }
-    // ShowPlain, AskYesNo and AskYesNoCancel for a text in UTF-8: a text
-    // that names a file holds the file system's name, which may have
+    // ShowPlain, ShowError, AskYesNo and AskYesNoCancel for a text in UTF-8:
+    // a text that names a file holds the file system's name, which may have
     // characters the code page lacks. The caption stays in the code page. A
     // presenter that does not override them shows the text in the code page,
     // each character it lacks as "?".
     virtual void ShowPlainUtf8(const std::string& caption, const std::string& text);
+    virtual void ShowErrorUtf8(const std::string& caption, const std::string& text);
     virtual int AskYesNoUtf8(const std::string& caption, const std::string& text);
     virtual int AskYesNoCancelUtf8(const std::string& caption, const std::string& text);
 };
@@ -63,6 +68,8 @@ void ShowErrorMessage(int code);
 // A text that is not from the tables (an exception's text, a log's warnings)
 // in a plain box.
 void ShowPlainMessage(const std::string& text);
+// The same for a text in UTF-8, as a text that names a file or folder is.
+void ShowPlainMessageUtf8(const std::string& text);
 // The limit template of the code, filled with the value (SI) in display
 // units, the kind's decimals and its unit label (CurrentUnitSystems()).
 void ShowLimitMessage(int code, double siValue, int unitKind);
@@ -75,6 +82,16 @@ int AskYesNoCancel(const std::string& text);
 int AskYesNoUtf8(const std::string& text);
 // AskYesNoCancel for a text in UTF-8 ("Save changes to .../Цикл.tcf?").
 int AskYesNoCancelUtf8(const std::string& text);
+// A save that failed: the code's text ("Error Saving File."), then on the
+// next line the file as the file system names it and the reason, in an
+// error box whose text is in UTF-8:
+// "Error Saving File.\n/home/a/Цикл.tcf: Permission denied".
+void ShowSaveFailedMessage(int code, const std::string& path, const std::string& reason);
+// The same for a failed write of the file chosen at `path`: the reason is
+// the system's (strerror's text, in the language of the process locale);
+// a file behind links that could not be written is named after the link
+// ("/a/current.tcf (a link to /b/plant.tcf): Permission denied").
+void ShowSaveFailedMessage(int code, const std::string& path, const platform::FileError& failure);
 // Code 5102 only: the outlet must differ from the inlet by at least the
 // difference (SI) because the exchanger has that role ("Condenser" or
 // "Evaporator") in the cycle.
@@ -88,6 +105,7 @@ void ShowSecondaryFluidDifferenceMessage(int code, const std::vector<double>& di
 std::string ErrorMessageText(int code);  // 1004 and 1011 end with COMPANY and "."
 std::string LimitMessageText(int code, double siValue, int unitKind, const CUnitSystems& units);
 std::string QuestionText(int code);
+std::string SaveFailedMessageText(int code, const std::string& path, const std::string& reason);
 std::string SecondaryFluidOutletMessageText(int code, double siDifference, const std::string& role, int unitKind,
                                             const CUnitSystems& units);
 std::string SecondaryFluidDifferenceMessageText(int code, const std::vector<double>& differences,

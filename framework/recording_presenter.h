@@ -50,6 +50,9 @@ public:
     void ShowPlainUtf8(const std::string& caption, const std::string& text) override {
         boxes.push_back({false, caption, text, true, true});
     }
+    void ShowErrorUtf8(const std::string& caption, const std::string& text) override {
+        boxes.push_back({false, caption, text, false, true});
+    }
     int AskYesNoUtf8(const std::string& caption, const std::string& text) override {
         boxes.push_back({true, caption, text, false, true});
         return answer;

@@ -276,7 +276,7 @@ void CProtectedSettingsFile::WriteProtectedFileTo(const std::string& path) {
         return;
     }
     try {
-        platform::writeFileAtomically(path, bytes);
+        platform::writeFileBehindLinks(path, bytes);
     } catch (const platform::FileError&) {
         FailProtectedWrite();
     }
@@ -288,7 +288,7 @@ void CProtectedSettingsFile::WritePlainFileTo(const std::string& path) {
             FailPlainWrite();
     }
     try {
-        platform::writeFileAtomically(path, BuildPlainText());
+        platform::writeFileBehindLinks(path, BuildPlainText());
     } catch (const platform::FileError&) {
         FailPlainWrite();
     }

@@ -339,6 +339,22 @@ TEST_F(SettingsFilesTest, FailedWritesKeepTheOldFileAndReport) {
                   2);
 }
 
+// conf/Preferences.bin kept elsewhere through a link: the file behind the
+// link gets the preferences, the link stays.
+TEST_F(SettingsFilesTest, PreferencesAreWrittenBehindALink) {
+    std::filesystem::create_directories(m_dir / "Kälte" / "shared");
+    const std::string target = Write("Kälte/shared/Preferences.bin", "old");
+    std::filesystem::create_directories(m_dir / "conf");
+    std::filesystem::create_symlink("../Kälte/shared/Preferences.bin", m_dir / "conf" / "Preferences.bin");
+    CPreferences p;
+    p.UNITSYSTEM = 1;
+    p.THEODEFAULTPATH = "/data/theo";
+    p.WriteProtectedFileTo(Path("conf/Preferences.bin"));
+    EXPECT_TRUE(m_presenter.boxes.empty());
+    EXPECT_TRUE(std::filesystem::is_symlink(m_dir / "conf" / "Preferences.bin"));
+    EXPECT_EQ(ReadBytes(target), ProtectedFile({"UNITSYSTEM=1", "THEODEFAULTPATH=/data/theo", "REALDEFAULTPATH="}));
+}
+
 TEST_F(SettingsFilesTest, PreferencesDefaultToTheDataFolder) {
     const std::filesystem::path bin = m_dir / "Data" / "bin";
     std::filesystem::create_directories(bin / "conf");

@@ -93,7 +93,20 @@ FileError::FileError(const std::filesystem::path& file, std::string_view step, i
 void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
     if (!target.has_filename())
         throw FileError(target, "naming the file", EISDIR);
+    // The temporary name would fit where the target's cannot: the rename
+    // would fail only after the whole file was written.
+    if (target.filename().native().size() > kLongestName)
+        throw FileError(target, "naming the file", ENAMETOOLONG);
     const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+
+    struct stat old {};
+    const bool replacing = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    if (replacing) {
+        if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+            throw FileError(target, "checking that the file may be written", EACCES);
+        if (::access(target.c_str(), W_OK) != 0)
+            throw FileError(target, "checking that the file may be written", errno);
+    }
 
     std::filesystem::path temporary;
     int fd = -1;
@@ -114,8 +127,7 @@ void writeFileAtomically(const std::filesystem::path& target, std::string_view b
         throw FileError(target, step, errorNumber);
     };
 
-    struct stat old {};
-    if (::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    if (replacing) {
         if (::fchmod(file.get(), old.st_mode & 07777) != 0)
             fail("keeping the permissions", errno);
     }
@@ -141,13 +153,19 @@ std::filesystem::path fileBehindLinks(const std::filesystem::path& path) {
     constexpr int kMostLinks = 40;
     std::filesystem::path file = path;
     std::error_code error;
-    for (int links = 0; links < kMostLinks && std::filesystem::is_symlink(file, error); ++links) {
+    for (int links = 0; std::filesystem::is_symlink(file, error); ++links) {
+        if (links == kMostLinks)
+            throw FileError(path, "following the links", ELOOP);
         const std::filesystem::path next = std::filesystem::read_symlink(file, error);
         if (error)
             break;
         file = next.is_absolute() ? next : file.parent_path() / next;
     }
     return file;
+}
+
+void writeFileBehindLinks(const std::filesystem::path& path, std::string_view bytes) {
+    writeFileAtomically(fileBehindLinks(path), bytes);
 }
 
 void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }

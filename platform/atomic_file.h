@@ -33,8 +33,15 @@ private:
 // folder, which is written, flushed to the disk, closed and then renamed over
 // the target; every step is checked. An existing regular target's permission
 // bits are kept; a new file gets 0666 less the umask. A symbolic link at the
-// target is replaced by the file, not followed (see fileBehindLinks). A
-// target name as long as the folder takes is written too.
+// target is replaced by the file, not followed (see writeFileBehindLinks).
+// A target name as long as the folder takes (255 bytes) is written too; a
+// longer one is refused with ENAMETOOLONG before anything is written. An
+// existing file that may not be written is refused with EACCES (EROFS on a
+// read-only file system), as a write in place would be: the rename would
+// replace it all the same, and the superuser passes every permission check,
+// so a file without any write permission bit is refused for every user.
+// A rename gives the target a new inode: another hard link to the old file
+// keeps the old content.
 // Throws FileError when any step fails; the temporary file is then removed and
 // the target is left untouched (absent if it was absent).
 void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
@@ -42,8 +49,16 @@ void writeFileAtomically(const std::filesystem::path& target, std::string_view b
 // The file that a symbolic link at `path` leads to, through links to links
 // (a relative link read from its own folder); `path` itself when it is no
 // link. A document or component file the user chose is written there, so
-// that the link stays and the file behind it gets the new content.
+// that the link stays and the file behind it gets the new content. A loop of
+// links (or more links than the system follows) throws FileError for `path`
+// with ELOOP: no link of the loop may be taken for the file.
 std::filesystem::path fileBehindLinks(const std::filesystem::path& path);
+
+// writeFileAtomically on the file behind the links at `path`
+// (fileBehindLinks): how documents, component files, catalogues and the
+// settings are saved. The FileError names the file written, which is `path`
+// unless links lead elsewhere.
+void writeFileBehindLinks(const std::filesystem::path& path, std::string_view bytes);
 
 // Makes a write beyond the process's file-size limit fail with EFBIG, which
 // writeFileAtomically reports like any failed write (temporary file removed,

@@ -4,9 +4,11 @@
 #include <cerrno>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -98,6 +100,98 @@ TEST_F(AtomicFile, FileBehindLinksFollowsEveryLink) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.path.string());
         EXPECT_EQ(fileBehindLinks(row.path), row.file);
+    }
+}
+
+TEST_F(AtomicFile, WritesBehindLinksKeepingThem) {
+    fs::create_directories(m_folder / "Kälte");
+    put(m_folder / "Kälte" / "Цикл.tcf", "old");
+    fs::create_symlink("Kälte/Цикл.tcf", m_folder / "current.tcf");
+    writeFileBehindLinks(m_folder / "current.tcf", "new");
+    EXPECT_TRUE(fs::is_symlink(m_folder / "current.tcf"));
+    EXPECT_EQ(readWholeFile(m_folder / "Kälte" / "Цикл.tcf"), "new");
+    EXPECT_EQ(entries(), (std::set<std::string>{"Kälte", "current.tcf"}));
+}
+
+// Targets that are refused before anything is written, each with the
+// system's reason: the old content stays, links stay links, no temporary
+// file is left. The superuser, who runs these tests in CI, passes every
+// permission check: a read-only file must be refused all the same.
+TEST_F(AtomicFile, RefusedTargetsChangeNothing) {
+    const struct {
+        const char* what;
+        // Makes the files and gives the path chosen and the file the
+        // error names.
+        std::function<std::pair<fs::path, fs::path>(const fs::path&)> make;
+        int error;
+    } rows[] = {
+        {"a read-only file",
+         [this](const fs::path& folder) {
+             put(folder / "plant.tcf", "old");
+             fs::permissions(folder / "plant.tcf",
+                             fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+             return std::pair{folder / "plant.tcf", folder / "plant.tcf"};
+         },
+         EACCES},
+        {"a read-only file behind a link",
+         [this](const fs::path& folder) {
+             put(folder / "plant.tcf", "old");
+             fs::permissions(folder / "plant.tcf", fs::perms::owner_read);
+             fs::create_symlink("plant.tcf", folder / "current.tcf");
+             return std::pair{folder / "current.tcf", folder / "plant.tcf"};
+         },
+         EACCES},
+        {"a loop of links",
+         [](const fs::path& folder) {
+             fs::create_symlink("b.tcf", folder / "a.tcf");
+             fs::create_symlink("a.tcf", folder / "b.tcf");
+             return std::pair{folder / "a.tcf", folder / "a.tcf"};
+         },
+         ELOOP},
+        {"a link to itself",
+         [](const fs::path& folder) {
+             fs::create_symlink("self.tcf", folder / "self.tcf");
+             return std::pair{folder / "self.tcf", folder / "self.tcf"};
+         },
+         ELOOP},
+        {"a name of 256 bytes",
+         [](const fs::path& folder) {
+             const fs::path path = folder / (std::string(252, 'a') + ".tcf");
+             return std::pair{path, path};
+         },
+         ENAMETOOLONG},
+        {"a name of 256 bytes in two-byte letters",
+         [](const fs::path& folder) {
+             std::string name;
+             for (int i = 0; i < 126; ++i)
+                 name += "\xD0\xA6";
+             const fs::path path = folder / (name + ".tcf");
+             return std::pair{path, path};
+         },
+         ENAMETOOLONG},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const fs::path folder = m_folder / row.what;
+        fs::create_directory(folder);
+        const auto [chosen, named] = row.make(folder);
+        std::set<std::string> before;
+        for (const auto& entry : fs::directory_iterator(folder))
+            before.insert(entry.path().filename().string() + (entry.is_symlink() ? " (link)" : ""));
+        try {
+            writeFileBehindLinks(chosen, "new");
+            ADD_FAILURE() << "written";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.errorNumber(), row.error);
+            EXPECT_EQ(e.file(), named);
+            EXPECT_TRUE(std::string(e.what()).ends_with(std::generic_category().message(row.error))) << e.what();
+        }
+        std::set<std::string> after;
+        for (const auto& entry : fs::directory_iterator(folder))
+            after.insert(entry.path().filename().string() + (entry.is_symlink() ? " (link)" : ""));
+        EXPECT_EQ(after, before);
+        if (fs::exists(folder / "plant.tcf"))
+            EXPECT_EQ(readWholeFile(folder / "plant.tcf"), "old");
     }
 }
 

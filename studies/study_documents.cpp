@@ -170,10 +170,13 @@ template <typename Study>
 bool CStudyDocuments<Study>::Write(const std::string& path) {
     // A link the document was opened through or saved as stays; the file
     // behind it is written.
-    if (m_study->SaveToFile(platform::fileBehindLinks(path).string()) == 0)
-        return true;
-    framework::ShowErrorMessage(kSaveFailed);
-    return false;
+    try {
+        m_study->WriteToFile(path);
+    } catch (const platform::FileError& failure) {
+        framework::ShowSaveFailedMessage(kSaveFailed, path, failure);
+        return false;
+    }
+    return true;
 }
 
 template <typename Study>

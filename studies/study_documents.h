@@ -90,7 +90,8 @@ public:
 private:
     // Puts the name and folder of `path` into the study as texts.
     void NameFile(const std::string& path);
-    // Writes the study to path; false (and 5025) when it cannot be written.
+    // Writes the study to path (behind the links there); false, and 5025
+    // with the file and the system's reason, when it cannot be written.
     bool Write(const std::string& path);
 
     StudyFileType m_type;

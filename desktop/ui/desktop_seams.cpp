@@ -4,12 +4,15 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 
 #include "appcore/chosen_files.h"
 #include "desktop/ui/help_window.h"
@@ -63,6 +66,10 @@ void DesktopMessagePresenter::ShowPlainUtf8(const std::string& caption, const st
     showBox(QMessageBox::NoIcon, caption, QString::fromUtf8(text), QMessageBox::Ok, QMessageBox::Ok);
 }
 
+void DesktopMessagePresenter::ShowErrorUtf8(const std::string& caption, const std::string& text) {
+    showBox(QMessageBox::Critical, caption, QString::fromUtf8(text), QMessageBox::Ok, QMessageBox::Ok);
+}
+
 int DesktopMessagePresenter::AskYesNoUtf8(const std::string& caption, const std::string& text) {
     return askYesNo(caption, QString::fromUtf8(text));
 }
@@ -112,6 +119,13 @@ public:
         // The platform's own dialog has no field to correct; the program
         // adds the extension to its answer then.
         QLineEdit* field = nameField();
+        // The list of drives ("Computer") is no folder: a name typed there
+        // would land in the root or, on another platform, in the program's
+        // working folder.
+        if (field != nullptr && !showsFolder() && !QDir::isAbsolutePath(field->text())) {
+            framework::ShowPlainMessageUtf8("Choose the folder of the file first.");
+            return;
+        }
         const QString chosen = selectedFiles().value(0);
         const QString named = namedFile(chosen);
         if (field != nullptr && named != chosen) {
@@ -121,6 +135,12 @@ public:
             const QFileInfo file(named);
             field->setText(file.absolutePath() == directory().absolutePath() ? file.fileName()
                                                                              : file.absoluteFilePath());
+        }
+        // Qt keeps the dialog open without a word on a name longer than the
+        // folder takes; the program's save refuses it and says why.
+        if (acceptMode() == AcceptSave && nameTooLong(named)) {
+            QDialog::accept();
+            return;
         }
         QFileDialog::accept();
     }
@@ -136,15 +156,28 @@ protected:
         // the name as typed or with Qt's suffix.
         connect(field, &QLineEdit::textChanged, this, [this] {
             auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-            QPushButton* open = buttons == nullptr ? nullptr : buttons->button(QDialogButtonBox::Open);
-            if (acceptMode() == AcceptOpen && open != nullptr && !open->isEnabled() &&
-                QFileInfo(namedFile(selectedFiles().value(0))).isFile())
+            if (buttons == nullptr)
+                return;
+            const QString named = namedFile(selectedFiles().value(0));
+            QPushButton* open = buttons->button(QDialogButtonBox::Open);
+            if (acceptMode() == AcceptOpen && open != nullptr && !open->isEnabled() && QFileInfo(named).isFile())
                 open->setEnabled(true);
+            QPushButton* save = buttons->button(QDialogButtonBox::Save);
+            if (acceptMode() == AcceptSave && save != nullptr && !save->isEnabled() && nameTooLong(named))
+                save->setEnabled(true);
         });
     }
 
 private:
     QLineEdit* nameField() const { return findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+
+    bool showsFolder() const { return QDir::isAbsolutePath(directory().path()); }
+
+    // Longer than the longest file name of Linux's file systems, in bytes.
+    static bool nameTooLong(const QString& file) {
+        constexpr qsizetype kLongestName = 255;
+        return QFile::encodeName(QFileInfo(file).fileName()).size() > kLongestName;
+    }
 
     // The file the program takes for the dialog's answer.
     QString namedFile(const QString& chosen) const {
@@ -160,9 +193,56 @@ private:
     bool m_watching = false;
 };
 
+// Why a chooser cannot show `folder`; empty when it can.
+QString whyNotShown(const QString& folder) {
+    // The file system's bytes that are no UTF-8 came through as U+FFFD:
+    // no folder of that name can be listed.
+    if (folder.contains(QChar::ReplacementCharacter))
+        return QStringLiteral("its name is not in UTF-8");
+    if (!QDir::isAbsolutePath(folder))
+        return QStringLiteral("it is no full path");
+    const QFileInfo info(folder);
+    if (!info.exists())
+        return QStringLiteral("it does not exist");
+    if (!info.isDir())
+        return QStringLiteral("it is no folder");
+    return {};
+}
+
+// The folder a chooser starts in: `folder` when it can show it, else the
+// home folder, where Qt would start in the program's working folder (bin/
+// of the data folder) and take a name typed there for a file among the
+// program's own. Each such folder is named once in a note, with the reason.
+QString folderToShow(const QString& folder) {
+    const QString why = whyNotShown(folder);
+    if (why.isEmpty())
+        return folder;
+    const QString home = QDir::homePath();
+    static QSet<QString> named;
+    if (!folder.isEmpty() && !named.contains(folder)) {
+        named.insert(folder);
+        framework::ShowPlainMessageUtf8(QStringLiteral("The folder \"%1\" cannot be shown: %2.\n"
+                                                       "The chooser starts in the home folder \"%3\".")
+                                            .arg(folder, why, home)
+                                            .toStdString());
+    }
+    return home;
+}
+
 std::unique_ptr<QFileDialog> makeFileDialog(QWidget* parent, const QString& title, const QString& folder,
                                             const QString& filter) {
-    return std::make_unique<KindFileDialog>(parent, title, folder, filter);
+    return std::make_unique<KindFileDialog>(parent, title, folderToShow(folder), filter);
+}
+
+// The dialog's answer as a full path: a name that came back without its
+// folder is taken in the folder the dialog showed, never in the working
+// folder; without a folder shown there is no answer.
+QString answerOf(const QFileDialog& dialog) {
+    const QString answer = dialog.selectedFiles().value(0);
+    if (answer.isEmpty() || QDir::isAbsolutePath(answer))
+        return answer;
+    const QString shown = dialog.directory().path();
+    return QDir::isAbsolutePath(shown) ? QDir::cleanPath(shown + QLatin1Char('/') + answer) : QString();
 }
 
 }  // namespace
@@ -180,7 +260,7 @@ QString DesktopFileChooser::openFile(QWidget* parent, const QString& title, cons
     const std::unique_ptr<QFileDialog> dialog = makeOpenDialog(parent, title, folder, filter);
     if (dialog->exec() != QDialog::Accepted)
         return {};
-    return dialog->selectedFiles().value(0);
+    return answerOf(*dialog);
 }
 
 std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent, const QString& title, const QString& folder,
@@ -199,7 +279,7 @@ QString DesktopFileChooser::saveFile(QWidget* parent, const QString& title, cons
     const std::unique_ptr<QFileDialog> dialog = makeSaveDialog(parent, title, folder, name, filter);
     if (dialog->exec() != QDialog::Accepted)
         return {};
-    return dialog->selectedFiles().value(0);
+    return answerOf(*dialog);
 }
 
 QString DesktopFileChooser::chooseFolder(QWidget* parent, const QString& title, const QString& folder) {

@@ -22,6 +22,7 @@ public:
     int AskYesNoQuestion(const std::string& caption, const std::string& text) override;
     int AskYesNoCancel(const std::string& caption, const std::string& text) override;
     void ShowPlainUtf8(const std::string& caption, const std::string& text) override;
+    void ShowErrorUtf8(const std::string& caption, const std::string& text) override;
     int AskYesNoUtf8(const std::string& caption, const std::string& text) override;
     int AskYesNoCancelUtf8(const std::string& caption, const std::string& text) override;
 };
@@ -44,7 +45,13 @@ public:
 // "Exchanger Definition (*.exc)") added to a name typed without one, so the
 // open chooser finds "plainfile.exc" for "plainfile" and the save chooser
 // asks before replacing the file it will return. The open chooser takes
-// existing files only; the save chooser's name field holds `name`.
+// existing files only; the save chooser's name field holds `name`, and
+// passes a name longer than the folder takes on to the program's save,
+// which says why it refuses it. A folder the chooser cannot show (gone, no
+// full path, or named in bytes that are no UTF-8, which reach Qt as U+FFFD)
+// starts it in the home folder, said once per folder in a plain note. A
+// name typed where no folder is shown (the list of drives) is refused with
+// a note. DesktopFileChooser answers a full path in the folder shown.
 std::unique_ptr<QFileDialog> makeOpenDialog(QWidget* parent, const QString& title, const QString& folder,
                                             const QString& filter);
 std::unique_ptr<QFileDialog> makeSaveDialog(QWidget* parent, const QString& title, const QString& folder,

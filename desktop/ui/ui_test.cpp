@@ -1,14 +1,19 @@
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "desktop/ui/calyx_dialog.h"
 #include "desktop/ui/desktop_seams.h"
@@ -207,6 +212,127 @@ TEST(DesktopFileChooserTest, SaveStartsInTheFolderOfferingTheName) {
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->text(), name);
     }
+}
+
+// The home folder of the process for the lifetime of the object.
+class ScopedHome {
+public:
+    explicit ScopedHome(const std::filesystem::path& home) : m_previous(qgetenv("HOME")) {
+        qputenv("HOME", QFile::encodeName(QString::fromStdString(home.string())));
+    }
+    ~ScopedHome() { qputenv("HOME", m_previous); }
+    ScopedHome(const ScopedHome&) = delete;
+    ScopedHome& operator=(const ScopedHome&) = delete;
+
+private:
+    QByteArray m_previous;
+};
+
+// Types `name` into the next file dialog that runs and presses its Save or
+// Open button, after `before` did what it does to the dialog; records the
+// folder the dialog showed first. A dialog that stays open is cancelled.
+class TypeIntoNextFileDialog {
+public:
+    TypeIntoNextFileDialog(QString name, std::function<void(QFileDialog&)> before = {})
+        : m_name(std::move(name)), m_before(std::move(before)) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible())
+                return;
+            m_timer.stop();
+            shown = dialog->directory().absolutePath();
+            if (m_before)
+                m_before(*dialog);
+            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(field, nullptr);
+            field->setText(m_name);
+            auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            ASSERT_NE(buttons, nullptr);
+            buttons
+                ->button(dialog->acceptMode() == QFileDialog::AcceptOpen ? QDialogButtonBox::Open
+                                                                         : QDialogButtonBox::Save)
+                ->click();
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        m_timer.start(5);
+    }
+    QString shown;
+
+private:
+    QString m_name;
+    std::function<void(QFileDialog&)> m_before;
+    QTimer m_timer;
+};
+
+// A default folder that a chooser cannot show, as that of a data folder
+// whose path is no UTF-8 ("K\xE4lte alt", which reaches Qt as U+FFFD): each
+// chooser starts in the home folder, the first says why, and a name typed
+// there comes back as a full path in that folder, never in the program's
+// working folder.
+TEST(DesktopFileChooserTest, AFolderThatCannotBeShownStartsInTheHomeFolder) {
+    namespace fs = std::filesystem;
+    const fs::path home = fs::current_path() / "home";
+    fs::create_directories(home);
+    std::ofstream(home / "Theoretical2.tcf") << "a study";
+    const ScopedHome scopedHome(home);
+    const std::string notUtf8 = (fs::current_path() / "K\xE4lte alt" / "data").string();
+    fs::create_directories(notUtf8);
+    const QString filter = QStringLiteral("Theoretical Cycle file (*.tcf);;All files (*)");
+    const QString homeFolder = QString::fromStdString(home.string());
+    testing::ScriptedPresenter presenter;
+    DesktopFileChooser chooser;
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        TypeIntoNextFileDialog typing(QStringLiteral("Theoretical1"));
+        const QString answer = chooser.saveFile(nullptr, QStringLiteral("Save file as ..."), pathToQString(notUtf8),
+                                                QStringLiteral("Theoretical1.tcf"), filter);
+        EXPECT_EQ(typing.shown, homeFolder);
+        EXPECT_EQ(answer, homeFolder + QStringLiteral("/Theoretical1.tcf"));
+    }
+    {
+        TypeIntoNextFileDialog typing(QStringLiteral("Theoretical2"));
+        EXPECT_EQ(chooser.openFile(nullptr, QStringLiteral("Open file..."), pathToQString(notUtf8), filter),
+                  homeFolder + QStringLiteral("/Theoretical2.tcf"));
+        EXPECT_EQ(typing.shown, homeFolder);
+    }
+    ASSERT_EQ(presenter.boxes.size(), 1u) << "said once";
+    EXPECT_EQ(presenter.boxes[0].kind, testing::ScriptedPresenter::Kind::plain);
+    EXPECT_EQ(presenter.boxes[0].text, "The folder \"" + (fs::current_path() / "K\uFFFDlte alt" / "data").string() +
+                                           "\" cannot be shown: its name is not in UTF-8.\n"
+                                           "The chooser starts in the home folder \"" +
+                                           home.string() + "\".");
+
+    // A default folder that is gone: the same, with its own reason.
+    const fs::path gone = fs::current_path() / "Kälte neu";
+    {
+        TypeIntoNextFileDialog typing(QStringLiteral("Theoretical1"));
+        EXPECT_EQ(chooser.saveFile(nullptr, QStringLiteral("Save file as ..."),
+                                   QString::fromStdString(gone.string()), QString(), filter),
+                  homeFolder + QStringLiteral("/Theoretical1.tcf"));
+    }
+    ASSERT_EQ(presenter.boxes.size(), 2u);
+    EXPECT_EQ(presenter.boxes[1].text, "The folder \"" + gone.string() +
+                                           "\" cannot be shown: it does not exist.\n"
+                                           "The chooser starts in the home folder \"" +
+                                           home.string() + "\".");
+    EXPECT_FALSE(fs::exists(fs::current_path() / "Theoretical1.tcf"));
+}
+
+// Where no folder is shown (the list of drives), a name typed is refused
+// with a note: it would land in the root or in the working folder.
+TEST(DesktopFileChooserTest, ANameTypedWhereNoFolderIsShownIsRefused) {
+    testing::ScriptedPresenter presenter;
+    DesktopFileChooser chooser;
+    TypeIntoNextFileDialog typing(QStringLiteral("Theoretical1"),
+                                  [](QFileDialog& dialog) { dialog.setDirectory(QString()); });
+    EXPECT_EQ(chooser.saveFile(nullptr, QStringLiteral("Save file as ..."),
+                               QString::fromStdString(std::filesystem::current_path().string()), QString(),
+                               QStringLiteral("Theoretical Cycle file (*.tcf);;All files (*)")),
+              QString());
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Choose the folder of the file first.");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "dialogs/compressor/pipes_logic.h"
 
+#include "components/catalogue_save.h"
 #include "components/catalogues_startup.h"
 #include "components/material.h"
 #include "components/pipe.h"
@@ -21,7 +22,6 @@ using namespace compressor::pipes_form;
 namespace {
 
 constexpr int kThicknessTooLarge = 6000;
-constexpr int kSaveFailed = 5025;
 // The catalogue dialogs' modes.
 constexpr int kAddEntry = 1;
 constexpr int kModifyEntry = 2;
@@ -305,12 +305,10 @@ void PipesLogic::StoreLine(int line) {
 }
 
 void PipesLogic::SaveCatalogues() {
-    if (components::theMaterialList != nullptr &&
-        components::theMaterialList->SaveToFile(components::kMaterialsFileName) != 0)
-        framework::ShowErrorMessage(kSaveFailed);
-    if (components::theInsulationList != nullptr &&
-        components::theInsulationList->SaveToFile(components::kInsulationsFileName) != 0)
-        framework::ShowErrorMessage(kSaveFailed);
+    if (components::theMaterialList != nullptr)
+        components::SaveCatalogue(*components::theMaterialList, components::kMaterialsFileName);
+    if (components::theInsulationList != nullptr)
+        components::SaveCatalogue(*components::theInsulationList, components::kInsulationsFileName);
 }
 
 bool PipesLogic::OnOk() {

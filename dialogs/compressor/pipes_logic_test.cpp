@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "components/catalogues_startup.h"
@@ -443,7 +445,11 @@ TEST(PipesLogicTest, ACatalogueFileThatCannotBeWrittenIsReported) {
     pipes.Open();
     EXPECT_TRUE(pipes.logic.OnOk());
     pipes.logic.OnCancel();
-    EXPECT_EQ(pipes.Boxes(), std::vector<std::string>(2, framework::ErrorMessageText(5025)));
+    // The file by its full path and the system's reason under the text.
+    const std::string failed = "Error Saving File.\n" +
+                               (std::filesystem::current_path() / components::kInsulationsFileName).string() +
+                               ": " + std::generic_category().message(EISDIR);
+    EXPECT_EQ(pipes.Boxes(), std::vector<std::string>(2, failed));
     EXPECT_TRUE(std::filesystem::is_regular_file(components::kMaterialsFileName));
 }
 

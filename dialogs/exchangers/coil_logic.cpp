@@ -1,5 +1,6 @@
 #include "dialogs/exchangers/coil_logic.h"
 
+#include "components/catalogue_save.h"
 #include "components/correlations_database.h"
 #include "components/heat_exchanger.h"
 #include "components/material.h"
@@ -32,7 +33,6 @@ namespace {
 constexpr RoleControls kCoilRoles = {kCoilCondenserOption, kCoilEvaporatorOption, kCoilCondenserPicture,
                                      kCoilEvaporatorPicture};
 constexpr int kThicknessTooLarge = 7000;
-constexpr int kSaveFailed = 5025;
 
 // The edits checked before the thickness, and after it.
 const std::vector<int> kGeometryEdits = {kRowsEdit,
@@ -312,8 +312,8 @@ void CoilLogic::StoreValues() {
 }
 
 void CoilLogic::SaveMaterials() {
-    if (components::theMaterialList != nullptr && components::theMaterialList->SaveToFile(kMaterialsFile) != 0)
-        framework::ShowErrorMessage(kSaveFailed);
+    if (components::theMaterialList != nullptr)
+        components::SaveCatalogue(*components::theMaterialList, kMaterialsFile);
 }
 
 bool CoilLogic::OnOk() {

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "components/catalogues_startup.h"
@@ -390,7 +392,10 @@ TEST(CoilLogicTest, AFailedMaterialsSaveIsReported) {
     coil.Open();
     EXPECT_TRUE(coil.logic.OnOk());
     coil.logic.OnCancel();
-    EXPECT_EQ(coil.Texts(), std::vector<std::string>(2, framework::ErrorMessageText(5025)));
+    // The file by its full path and the system's reason under the text.
+    const std::string failed = "Error Saving File.\n" + (std::filesystem::current_path() / kMaterialsFile).string() +
+                               ": " + std::generic_category().message(EISDIR);
+    EXPECT_EQ(coil.Texts(), std::vector<std::string>(2, failed));
 }
 
 // An empty catalogue offers no material: Ok keeps the stored ones.

@@ -24,8 +24,9 @@ namespace exchangers {
 // exchanger's name with ".exc"; ".exc" is added to a name without extension,
 // and a file of that name that already exists is replaced only after a Yes.
 // The chosen path becomes appcore::LastFileFolder() and the exchanger is
-// written with CComponent::SaveToFile; a failed write shows 5025 and keeps
-// any earlier file. A cancelled chooser saves nothing; the stores stay
+// written behind the links there (CComponent::WriteToFile); a failed write
+// shows 5025 with the file and the system's reason and keeps any earlier
+// file. A cancelled chooser saves nothing; the stores stay
 // either way.
 void SaveHeatExchanger(components::CHeatExchanger& exchanger, const std::function<bool()>& checkAndStore,
                        appcore::DocumentFiles& files);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,8 +20,11 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
+#include <system_error>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "appcore/command_ids.h"
@@ -352,6 +356,86 @@ TEST_P(ChosenFileNamesTest, AFileChosenThroughALinkIsWrittenBehindIt) {
     }
     EXPECT_EQ(StdListing(FolderOf(row)), std::vector<std::string>{FileNameOf(row)});
     EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
+}
+
+// Entries of a folder, links marked, as they are before and after a save.
+std::set<std::string> EntriesOf(const fs::path& folder) {
+    std::set<std::string> entries;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        entries.insert(entry.path().filename().string() + (entry.is_symlink() ? " (link)" : ""));
+    return entries;
+}
+
+// Saves that cannot be made, through every chooser: each says "Error Saving
+// File." and, on the next line, the file and why; the folder keeps its
+// entries (no temporary file is left, links stay links) and an earlier file
+// its content. The superuser, who runs these tests in CI, may write a
+// read-only file: the program refuses it all the same.
+TEST_P(ChosenFileNamesTest, AFailedSaveSaysWhichFileAndWhyAndKeepsEveryFile) {
+    const ChooserKind& kind = GetParam();
+    const std::string ext = kind.extension;
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const struct {
+        const char* what;
+        // Makes the row's files in `folder` and gives the path the chooser
+        // answers and the file as the message names it.
+        std::function<std::pair<fs::path, std::string>(const fs::path& folder)> make;
+        std::string reason;
+        bool withExtensionOnly = false;  // a row for the kinds that add an extension
+    } rows[] = {
+        {"a read-only file",
+         [&](const fs::path& folder) {
+             std::ofstream(folder / ("plant" + ext), std::ios::binary) << "earlier";
+             fs::permissions(folder / ("plant" + ext), readOnly);
+             return std::pair{folder / ("plant" + ext), (folder / ("plant" + ext)).string()};
+         },
+         std::generic_category().message(EACCES)},
+        {"a read-only file behind a link",
+         [&](const fs::path& folder) {
+             std::ofstream(folder / ("plant" + ext), std::ios::binary) << "earlier";
+             fs::permissions(folder / ("plant" + ext), readOnly);
+             fs::create_symlink("plant" + ext, folder / ("current" + ext));
+             return std::pair{folder / ("current" + ext), (folder / ("current" + ext)).string() + " (a link to " +
+                                                              (folder / ("plant" + ext)).string() + ")"};
+         },
+         std::generic_category().message(EACCES)},
+        {"a loop of links",
+         [&](const fs::path& folder) {
+             fs::create_symlink("b" + ext, folder / ("a" + ext));
+             fs::create_symlink("a" + ext, folder / ("b" + ext));
+             return std::pair{folder / ("a" + ext), (folder / ("a" + ext)).string()};
+         },
+         std::generic_category().message(ELOOP)},
+        {"a name of 256 bytes",
+         [&](const fs::path& folder) {
+             const fs::path path = folder / (std::string(256 - ext.size(), 'a') + ext);
+             return std::pair{path, path.string()};
+         },
+         std::generic_category().message(ENAMETOOLONG)},
+        {"a name that is only the extension",
+         [&](const fs::path& folder) {
+             return std::pair{folder / ext, (folder / ext).string()};
+         },
+         "the name is only the extension", true},
+    };
+    for (const auto& row : rows) {
+        if (row.withExtensionOnly && ext.empty())
+            continue;
+        SCOPED_TRACE(row.what);
+        const fs::path folder = m_root / row.what;
+        fs::create_directories(folder);
+        const auto [answer, named] = row.make(folder);
+        const std::set<std::string> before = EntriesOf(folder);
+        m_presenter.boxes.clear();
+        kind.save(m_chooser, {row.what, "", "plant", "plant"}, QString::fromUtf8(answer.string()));
+        ASSERT_EQ(m_presenter.boxes.size(), 1u);
+        EXPECT_EQ(m_presenter.boxes[0].kind, ui::testing::ScriptedPresenter::Kind::error);
+        EXPECT_EQ(m_presenter.boxes[0].text, "Error Saving File.\n" + named + ": " + row.reason);
+        EXPECT_EQ(EntriesOf(folder), before);
+        if (fs::exists(folder / ("plant" + ext)))
+            EXPECT_EQ(BytesOf(folder / ("plant" + ext)), "earlier");
+    }
+    EXPECT_TRUE(m_chooser.answers.empty());
 }
 
 // One name with a dot typed in every kind's save chooser in one folder: each

@@ -13,11 +13,13 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "appcore/component_files.h"
@@ -146,6 +148,8 @@ TEST_F(ProgramFileDialogsTest, AnOpenChooserTakesAnExistingNameAsTyped) {
         {"plates", "plates"},
         {"Cond 3.5 kW.exc", "Cond 3.5 kW"},
         {"Verdampfer v1.2.exc", "Verdampfer v1.2.exc"},
+        // Saved with the extension in capitals: found in any case.
+        {"Kondensator.EXC", "Kondensator"},
     };
     FileDialogBoxes boxes(QMessageBox::Ok);
     for (const auto& row : rows) {
@@ -189,6 +193,52 @@ TEST_F(ProgramFileDialogsTest, TheSaveQuestionNamesTheFileWritten) {
             }
         }
     }
+}
+
+// Names of 256 bytes typed in the save chooser: the program, not the
+// dialog, refuses them and says why; one byte less is written. Qt counts
+// letters: it greys out Save at 256 of them typed and keeps the dialog open
+// without a word when the extension makes 256; a name of two-byte letters
+// passes its count.
+TEST_F(ProgramFileDialogsTest, ANameTooLongIsRefusedWithTheReason) {
+    std::string cyrillic;
+    for (int i = 0; i < 126; ++i)
+        cyrillic += "Ц";
+    const struct {
+        std::string typed;
+        std::string file;
+        bool written;
+    } rows[] = {
+        {std::string(252, 'a') + ".exc", std::string(252, 'a') + ".exc", false},
+        {std::string(252, 'c'), std::string(252, 'c') + ".exc", false},
+        {cyrillic, cyrillic + ".exc", false},
+        {std::string(251, 'b'), std::string(251, 'b') + ".exc", true},
+    };
+    components::CHeatExchanger exchanger("Cond 1");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed.size());
+        const fs::path file = m_folder / row.file;
+        ui::testing::ScriptedPresenter presenter;
+        {
+            FileDialogBoxes boxes(QMessageBox::Ok);
+            TypeIntoNextFileDialog typing(QString::fromStdString(row.typed));
+            SaveComponentFile(
+                exchanger, [] { return true; }, m_files, appcore::ExchangerFileType());
+            EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front().toStdString();
+        }
+        if (row.written) {
+            EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes.front().text;
+            EXPECT_TRUE(fs::is_regular_file(file));
+            continue;
+        }
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_EQ(presenter.boxes[0].text,
+                  "Error Saving File.\n" + file.string() + ": " + std::generic_category().message(ENAMETOOLONG));
+    }
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_folder))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{std::string(251, 'b') + ".exc"});
 }
 
 TEST_F(ProgramFileDialogsTest, ThePlateChooserAddsNoExtension) {

@@ -3,10 +3,17 @@
 // on files in the test's own folder.
 #include "studies/study_documents.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -229,7 +236,9 @@ TEST_F(TheoreticalCycleDocumentsTest, FailedSaveKeepsTheOldFileAndNames) {
     chooser.answers = {QString::fromStdString(folder + "/missing/other.tcf")};
     documents.OnFileSaveAs();
     ASSERT_EQ(presenter.boxes.size(), 1u);
-    EXPECT_EQ(presenter.boxes[0].text, kSaveFailed);
+    // The file and the system's reason follow on the next line.
+    EXPECT_EQ(presenter.boxes[0].text,
+              kSaveFailed + folder + "/missing/other.tcf: " + std::generic_category().message(ENOENT));
     EXPECT_EQ(documents.study().FindStringVariable("LoadFileName")->value, "plant.tcf");
     EXPECT_EQ(documents.study().FindStringVariable("LoadFilePath")->value, folder);
     EXPECT_EQ(view.title, title);
@@ -241,9 +250,52 @@ TEST_F(TheoreticalCycleDocumentsTest, FailedSaveKeepsTheOldFileAndNames) {
     presenter.boxes.clear();
     documents.OnFileSave();
     ASSERT_EQ(presenter.boxes.size(), 1u);
-    EXPECT_EQ(presenter.boxes[0].text, kSaveFailed);
+    EXPECT_EQ(presenter.boxes[0].text,
+              kSaveFailed + folder + "/plant.tcf: " + std::generic_category().message(EISDIR));
     EXPECT_TRUE(fs::is_directory(folder + "/plant.tcf"));
     EXPECT_FALSE(before.empty());
+
+    // A file the engineer set read-only, in a folder that may be written,
+    // is refused as a write in place would be, the superuser's save too.
+    fs::remove(folder + "/plant.tcf");
+    WriteBytes(folder + "/plant.tcf", before);
+    fs::permissions(folder + "/plant.tcf", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    presenter.boxes.clear();
+    documents.OnFileSave();
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text,
+              kSaveFailed + folder + "/plant.tcf: " + std::generic_category().message(EACCES));
+    EXPECT_EQ(ReadBytes(folder + "/plant.tcf"), before);
+    EXPECT_EQ(fs::status(folder + "/plant.tcf").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    // A disk that fills up during the save, as a file-size limit makes it
+    // (the program ignores the signal that would end it): the old file
+    // stays whole and no temporary file is left.
+    fs::permissions(folder + "/plant.tcf", fs::perms::owner_write, fs::perm_options::add);
+    const auto entries = [&] {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> entriesBefore = entries();
+    rlimit previous{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = previous;
+    limited.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    presenter.boxes.clear();
+    documents.OnFileSave();
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text,
+              kSaveFailed + folder + "/plant.tcf: " + std::generic_category().message(EFBIG));
+    EXPECT_EQ(ReadBytes(folder + "/plant.tcf"), before);
+    EXPECT_EQ(entries(), entriesBefore);
 }
 
 TEST_F(TheoreticalCycleDocumentsTest, DefaultValuesAfterTheQuestion) {

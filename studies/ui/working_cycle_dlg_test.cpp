@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "appcore/command_ids.h"
@@ -209,7 +211,8 @@ TEST(WorkingCycleViewTest, FailedOpenAndSaveChangeNothing) {
     view.execute(appcore::cmd::kSaveAs);
     ASSERT_EQ(presenter.boxes.size(), 2u);
     EXPECT_EQ(presenter.boxes[0].text, "Error Opening File. Maybe the selected file is not in a valid format.\n");
-    EXPECT_EQ(presenter.boxes[1].text, "Error Saving File.\n");
+    EXPECT_EQ(presenter.boxes[1].text, "Error Saving File.\n" + (missing / "x.rcf").string() + ": " +
+                                           std::generic_category().message(ENOENT));
     EXPECT_EQ(document.GetTitle(), "Working1");
     EXPECT_EQ(view.Cycle().FindStringVariable("LoadFileName")->value, "");
 }

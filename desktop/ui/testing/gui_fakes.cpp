@@ -118,6 +118,10 @@ void ScriptedPresenter::ShowPlainUtf8(const std::string& caption, const std::str
     boxes.push_back({Kind::plain, caption, text, true});
 }
 
+void ScriptedPresenter::ShowErrorUtf8(const std::string& caption, const std::string& text) {
+    boxes.push_back({Kind::error, caption, text, true});
+}
+
 int ScriptedPresenter::AskYesNoUtf8(const std::string& caption, const std::string& text) {
     const int answer = AskYesNo(caption, text);
     boxes.back().utf8 = true;

@@ -83,6 +83,7 @@ public:
     int AskYesNoCancel(const std::string& caption, const std::string& text) override;
     // Record the UTF-8 text as it is.
     void ShowPlainUtf8(const std::string& caption, const std::string& text) override;
+    void ShowErrorUtf8(const std::string& caption, const std::string& text) override;
     int AskYesNoUtf8(const std::string& caption, const std::string& text) override;
     int AskYesNoCancelUtf8(const std::string& caption, const std::string& text) override;
 

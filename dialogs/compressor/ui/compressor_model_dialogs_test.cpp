@@ -12,9 +12,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -227,7 +229,8 @@ TEST_F(CompressorModelDialogsTest, SaveCompressorIsRefusedByAFailedCheckAndRepor
     ASSERT_EQ(presenter.boxes.size(), 2u);
     EXPECT_EQ(presenter.boxes[0].text, "Power Input should be less than 5000.0 W.");
     EXPECT_EQ(presenter.boxes[1].kind, ScriptedPresenter::Kind::error);
-    EXPECT_EQ(presenter.boxes[1].text, "Error Saving File.\n");
+    EXPECT_EQ(presenter.boxes[1].text,
+              "Error Saving File.\n/no such folder/c1.cmp: " + std::generic_category().message(ENOENT));
     EXPECT_EQ(chooser.filters.size(), 1u) << "no chooser after the failed check";
     EXPECT_DOUBLE_EQ(m_compressor.FindRealVariable("SPCatPowerInput")->value, 900.0);
 }

@@ -11,10 +11,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <system_error>
 
 #include "appcore/last_file_folder.h"
 #include "components/heat_exchanger.h"
@@ -201,7 +203,8 @@ TEST_F(ConstantTempDlgTest, SaveHeatExchangerReportsAFailedWriteAndAsksBeforeRep
     });
     ASSERT_EQ(presenter.boxes.size(), 3u);
     EXPECT_EQ(presenter.boxes[0].kind, ScriptedPresenter::Kind::error);
-    EXPECT_EQ(presenter.boxes[0].text, "Error Saving File.\n");
+    EXPECT_EQ(presenter.boxes[0].text,
+              "Error Saving File.\n/no such folder/cond.exc: " + std::generic_category().message(ENOENT));
     EXPECT_EQ(presenter.boxes[1].kind, ScriptedPresenter::Kind::question);
     EXPECT_EQ(presenter.boxes[1].text, old + ".exc already exists.\nDo you want to replace it?");
     EXPECT_EQ(presenter.boxes[2].kind, ScriptedPresenter::Kind::question);

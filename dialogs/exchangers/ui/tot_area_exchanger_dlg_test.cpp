@@ -13,9 +13,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <system_error>
 
 #include "appcore/graph_data.h"
 #include "appcore/last_file_folder.h"
@@ -262,7 +264,8 @@ TEST_F(TotAreaExchangerDlgTest, SaveExchangerReportsAnUnwritableTarget) {
     ASSERT_EQ(chooser.filters.size(), 1u);
     EXPECT_EQ(chooser.filters[0], QStringLiteral("Exchanger Definition (*.exc);;All files (*)"));
     ASSERT_EQ(presenter.boxes.size(), 1u);
-    EXPECT_EQ(presenter.boxes[0].text, "Error Saving File.\n");
+    EXPECT_EQ(presenter.boxes[0].text,
+              "Error Saving File.\n/no such folder/he.exc: " + std::generic_category().message(ENOENT));
 }
 
 TEST_F(TotAreaExchangerDlgTest, TheProgramsFactoryOpensItAndHelpIsItsTopic) {

@@ -1,0 +1,33 @@
+#pragma once
+
+// The save of a catalogue the dialogs edit (ListaMateriales.bin,
+// ListaInsulations.bin), in the current folder: the data folder's bin/.
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "framework/messages.h"
+#include "platform/atomic_file.h"
+
+namespace components {
+
+// Writes `list` (a ComponentList) to `fileName`, behind the links there; a
+// failure shows "Error Saving File." (5025) with the file's full path and
+// the system's reason, and keeps the previous file. False when it failed.
+template <typename List>
+bool SaveCatalogue(const List& list, const char* fileName) {
+    constexpr int kSaveFailed = 5025;
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(fileName, error);
+    const std::string path = error ? std::string(fileName) : full.string();
+    try {
+        list.WriteToFile(path);
+    } catch (const platform::FileError& failure) {
+        framework::ShowSaveFailedMessage(kSaveFailed, path, failure);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace components
