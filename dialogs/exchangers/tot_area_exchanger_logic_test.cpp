@@ -463,7 +463,7 @@ TEST(TotAreaLogicTest, AStoredPolynomialShownInImperialUnitsIsTheSameCurve) {
     d.Store("UHeatFlux", 1, 3, 2);
     d.List("TAHeatFluxDegree").values = si;
     d.Open();
-    EXPECT_EQ(d.Row(kTotAreaCoefficientGrid, 1), (Texts{"105.666110209", "0.0555555555556", "-4.38137603481e-06"}));
+    EXPECT_EQ(d.Row(kTotAreaCoefficientGrid, 1), (Texts{"105.666110209", "0.0555555555556", "-4.38137603481E-6"}));
 
     d.form.SetText(kTotAreaXMinEdit, "0");
     d.form.SetText(kTotAreaXMaxEdit, "10000");
