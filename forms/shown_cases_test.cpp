@@ -88,5 +88,20 @@ TEST(ShownCasesTest, TextsStillShownGiveBackTheirExactValues) {
     EXPECT_DOUBLE_EQ(temperature.caseValues[1], (32.2 + 459.67) / 1.8);
 }
 
+// A case far beyond 10^15 shows with the edits' exponent, never its 300
+// fixed digits, and still stores exactly.
+TEST(ShownCasesTest, AHugeCaseShowsWithAnExponent) {
+    const framework::CUnitSystems units = framework::testing::MakeTestUnits(0);
+    framework::CRealVariable pressure(framework::RealDefinition{
+        .key = "P", .label = "P", .unit = framework::testing::kNone, .init = 1.0, .flags = {.parametric = true}});
+    pressure.caseValues = {1e305, -2.5e20, 12.75};
+    ShownCases cases = ShownCases::OfCases(pressure, units);
+    EXPECT_EQ(cases.Text(0), "1E305");
+    EXPECT_EQ(cases.Text(1), "-2.5E20");
+    EXPECT_EQ(cases.Text(2), "13");
+    cases.Store(pressure, {"1E305", "-2.5E20", "13"}, units);
+    EXPECT_EQ(pressure.caseValues, (std::vector<double>{1e305, -2.5e20, 12.75}));
+}
+
 }  // namespace
 }  // namespace forms
