@@ -394,6 +394,23 @@ TEST(DetCompEffDefLogicTest, AnUneditedPolynomialKeepsItsValues) {
     EXPECT_EQ(page.compressor.VolumetricPoly->values, stored);
 }
 
+// Points show the unit kind's decimals; opened and accepted with nothing
+// typed they keep every digit, in either unit system.
+TEST(DetCompEffDefLogicTest, UneditedPointsKeepTheirValues) {
+    const std::vector<double> ratios = {1.23456, 3.00001, 6.5};
+    const std::vector<double> efficiencies = {0.801234, 0.756789, 0.6};
+    for (const int system : {kInternational, kImperial}) {
+        SCOPED_TRACE(system);
+        Page page(DetailedPage::volumetric, system);
+        page.compressor.VolPressureRatio1->values = ratios;
+        page.compressor.VolPressureRatio2->values = efficiencies;
+        page.Open();
+        ASSERT_TRUE(page.page2.OnOk());
+        EXPECT_EQ(page.compressor.VolPressureRatio1->values, ratios);
+        EXPECT_EQ(page.compressor.VolPressureRatio2->values, efficiencies);
+    }
+}
+
 // Answers every save question with one path.
 struct OneFile : appcore::DocumentFiles {
     std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override { return {}; }
