@@ -20,6 +20,7 @@
 #include "framework/unit_systems.h"
 #include "studies/memory_grid_test_support.h"
 #include "studies/parametric_study.h"
+#include "studies/stand_alone_corvex.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/two_group_study_test_support.h"
 #include "testing/row_name.h"
@@ -572,6 +573,36 @@ TEST(ParametricStudyEditorTest, UntouchedCasesKeepTheValuesTheyWereShownFrom) {
                 std::isnan(row.stored[k]) ? units.FromDisplay(60.5, condensation->unitKind) : row.stored[k];
             EXPECT_EQ(condensation->caseValues[k], expected);
         }
+    }
+}
+
+// The MX² study's dialog: opened and accepted as it stands, a case of
+// 0.12345 °C (shown "0.12") stays 0.12345 °C, in either unit system.
+TEST(ParametricStudyEditorTest, TheStandAloneStudysUntouchedCasesKeepTheirValues) {
+    for (const int system : {0, 1}) {
+        SCOPED_TRACE(system);
+        framework::CUnitSystems units = SiUnits();
+        units.SetCurrentSystem(system);
+        QueuePresenter presenter;
+        const framework::ScopedContext context({.unitSystems = &units, .presenter = &presenter});
+        CStandAloneCorvex study;
+        study.FindIntegerVariable("Parametrics")->value = 1;
+        study.SetCaseCount(2);
+        auto* outlet = study.FindRealVariable("EvapOutletSatTemp");
+        ASSERT_NE(outlet, nullptr);
+        outlet->varied = true;
+        const std::vector<double> cases = {273.15 + 0.12345, 278.15 + 1e-7};
+        outlet->caseValues = cases;
+        CParametricStudy record;
+        record.SetStandAloneCorvex(study);
+        record.caseCount = 2;
+        MemoryGrid grid;
+        ParametricStudyEditor editor(record, grid, units, Refrigerants(), {});
+        editor.Initialise();
+        ASSERT_EQ(editor.CaseCount(), 2);
+        ASSERT_TRUE(editor.Accept());
+        EXPECT_TRUE(presenter.boxes.empty());
+        EXPECT_EQ(outlet->caseValues, cases);
     }
 }
 
