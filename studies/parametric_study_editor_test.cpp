@@ -588,7 +588,7 @@ TEST(ParametricStudyEditorTest, TheStandAloneStudysUntouchedCasesKeepTheirValues
         CStandAloneCorvex study;
         study.FindIntegerVariable("Parametrics")->value = 1;
         study.SetCaseCount(2);
-        auto* outlet = study.FindRealVariable("EvapOutletSatTemp");
+        auto* outlet = study.FindRealVariable("CondInletTemp");
         ASSERT_NE(outlet, nullptr);
         outlet->varied = true;
         const std::vector<double> cases = {273.15 + 0.12345, 278.15 + 1e-7};
@@ -600,6 +600,8 @@ TEST(ParametricStudyEditorTest, TheStandAloneStudysUntouchedCasesKeepTheirValues
         ParametricStudyEditor editor(record, grid, units, Refrigerants(), {});
         editor.Initialise();
         ASSERT_EQ(editor.CaseCount(), 2);
+        ASSERT_EQ(editor.ParameterCount(), 1);
+        ASSERT_EQ(grid.GetTextMatrix(1, 2), system == 0 ? "0.12" : "32.22");
         ASSERT_TRUE(editor.Accept());
         EXPECT_TRUE(presenter.boxes.empty());
         EXPECT_EQ(outlet->caseValues, cases);
