@@ -1,6 +1,5 @@
 #include "forms/coefficient_cells.h"
 
-#include <charconv>
 #include <utility>
 
 #include "platform/c_numbers.h"
@@ -12,14 +11,7 @@ constexpr int kSignificantDigits = 12;
 
 }  // namespace
 
-std::string FormatCoefficient(double value) {
-    if (value == 0.0)
-        return "0";
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, kSignificantDigits);
-    return std::string(buffer, result.ptr);
-}
+std::string FormatCoefficient(double value) { return platform::formatShownGeneral(value, kSignificantDigits); }
 
 CoefficientCells::CoefficientCells(std::vector<double> stored, const std::vector<double>& shown)
     : m_stored(std::move(stored)), m_shown(shown) {

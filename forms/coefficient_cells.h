@@ -18,7 +18,8 @@
 
 namespace forms {
 
-// "%.12g" in the C locale: "1044.1", "-2.5e-07", "0" (never "-0").
+// "%.12g" in the C locale, the exponent as the edits write it
+// (platform::formatShownGeneral): "1044.1", "-2.5E-7", "0" (never "-0").
 std::string FormatCoefficient(double value);
 
 class CoefficientCells {

@@ -8,6 +8,14 @@
 #include "platform/c_numbers.h"
 
 namespace forms {
+namespace {
+
+constexpr const char* kPastBeyondTheGrid =
+    "The pasted numbers run past the last row or column: nothing was pasted.";
+constexpr const char* kEmptyPastedPiece =
+    "The pasted text has an empty cell, which is no number: nothing was pasted.";
+
+}  // namespace
 
 std::string FormatPastedNumber(double x) {
     double scale = 1.0;
@@ -20,51 +28,47 @@ std::string FormatPastedNumber(double x) {
         if (product == double(static_cast<std::int32_t>(product)))
             return platform::formatShownFixed(x, decimals);
     }
-    // The edits' exponent: "E", no "+", no leading zeros.
-    std::string text = FormatCoefficient(x);
-    if (const std::size_t e = text.find('e'); e != std::string::npos) {
-        std::string exponent = text.substr(e + 1);
-        const bool negative = exponent.front() == '-';
-        exponent.erase(0, exponent.find_first_not_of("+-0"));
-        text = text.substr(0, e) + (negative ? "E-" : "E") + exponent;
-    }
-    return text;
+    return FormatCoefficient(x);
 }
 
 void WalkPastedText(const std::string& text, int startRow, int startCol,
                     const std::function<void(int row, int col, std::string_view piece)>& write) {
-    if (text.empty())
+    const std::size_t last = text.find_last_not_of("\t\r\n");
+    if (last == std::string::npos)
         return;
+    const std::string_view pasted = std::string_view(text).substr(0, last + 1);
     int row = startRow;
     int col = startCol;
     std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t end = text.find_first_of("\t\r\n", pos);
-        if (end == std::string::npos)
+    while (true) {
+        const std::size_t end = pasted.find_first_of("\t\r\n", pos);
+        if (end == std::string_view::npos)
             break;
-        write(row, col, std::string_view(text).substr(pos, end - pos));
-        if (text[end] == '\t') {
+        write(row, col, pasted.substr(pos, end - pos));
+        if (pasted[end] == '\t') {
             ++col;
             pos = end + 1;
         } else {
             ++row;
             col = startCol;
-            pos = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
-            if (pos == text.size())
-                return;  // a final line end: nothing follows it
+            pos = end + (pasted[end] == '\r' && end + 1 < pasted.size() && pasted[end + 1] == '\n' ? 2 : 1);
         }
     }
-    write(row, col, std::string_view(text).substr(std::min(pos, text.size())));
+    write(row, col, pasted.substr(pos));
 }
 
 PastedNumbers ReadPastedNumbers(const std::string& text, int startRow, int startCol, int rows, int cols,
                                 const std::function<bool(int row, double value)>& holds) {
     PastedNumbers pasted;
     WalkPastedText(text, startRow, startCol, [&](int row, int col, std::string_view piece) {
-        if (row >= rows || col >= cols || !pasted.refusal.empty())
+        if (!pasted.refusal.empty())
             return;
+        if (row >= rows || col >= cols) {
+            pasted.refusal = kPastBeyondTheGrid;
+            return;
+        }
         if (piece.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos) {
-            pasted.cells.push_back({row, col, 0.0});
+            pasted.refusal = kEmptyPastedPiece;
             return;
         }
         const TypedNumber typed = ReadTypedNumber(piece);

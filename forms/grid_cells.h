@@ -18,25 +18,27 @@ std::string FormatPastedNumber(double x);
 
 // Walks clipboard text (cells separated by tabs, rows by CR LF, CR or LF)
 // from (startRow, startCol) on: each piece is handed to `write` with its
-// cell, a new row starting again at startCol. Nothing follows a final line
-// end; an empty text writes nothing. The caller drops cells beyond its grid.
+// cell, a new row starting again at startCol. The line ends and tabs that
+// end the text are no pieces (a sheet's copy ends its rows so); an empty
+// text writes nothing.
 void WalkPastedText(const std::string& text, int startRow, int startCol,
                     const std::function<void(int row, int col, std::string_view piece)>& write);
 
 // One cell of a paste and the number its piece reads as (ReadTypedNumber:
-// "," as the decimal point; an empty piece reads as 0).
+// "," as the decimal point).
 struct PastedNumber {
     int row = 0;
     int col = 0;
     double value = 0.0;
 };
 // The cells a paste writes into a grid of `rows` x `cols` (WalkPastedText
-// from (startRow, startCol), the cells beyond the grid dropped), in order.
-// A piece landing in the grid that is not one number whole ("abc", "45 °C",
-// "1E2.5"), that reads as a number out of range ("1e400", "1e-400"), or
-// whose number its cell cannot hold (`holds` false, "1E306" in a kPa cell)
-// refuses the whole paste: no cells, and the message that says so, quoting
-// the piece.
+// from (startRow, startCol)), in order. A paste is taken whole or not at
+// all: a piece that is not one number whole ("abc", "45 °C", "1E2.5"), that
+// reads as a number out of range ("1e400", "1e-400"), or whose number its
+// cell cannot hold (`holds` false, "1E306" in a kPa cell), an empty piece
+// (a sheet's empty cell: no number, and no 0 the engineer never saw), or a
+// piece beyond the last row or column refuses the whole paste: no cells,
+// and the message that says so, quoting the piece.
 struct PastedNumbers {
     std::vector<PastedNumber> cells;
     std::string refusal;  // Windows-1252; empty when the paste is taken

@@ -105,8 +105,9 @@ TEST(TypedNumbersTest, OkRefusesATextThatIsNoNumberTheVariableHoldsAndStoresNoth
     }
 }
 
-// A paste into a grid of 2 x 3 cells from (0, 0): every piece that lands is
-// one number whole, or the paste writes nothing and says which piece.
+// A paste into a grid of 2 x 3 cells from (0, 0): every piece is one number
+// whole inside the grid, or the paste writes nothing and says why; the line
+// ends and tabs that end the text are no pieces.
 TEST(TypedNumbersTest, APasteIntoCellsIsTakenWholeOrNotAtAll) {
     struct Row {
         const char* text;
@@ -114,8 +115,17 @@ TEST(TypedNumbersTest, APasteIntoCellsIsTakenWholeOrNotAtAll) {
         const char* refusal;
     };
     const Row rows[] = {
-        {"1,5\t\t-2e-3\r\n4", "0:0=1.5 0:1=0 0:2=-0.002 1:0=4 ", ""},
-        {"1\t2\t3\t9 kPa", "0:0=1 0:1=2 0:2=3 ", ""},  // the fourth piece lands beyond the grid
+        {"1,5\t3\t-2e-3\r\n4", "0:0=1.5 0:1=3 0:2=-0.002 1:0=4 ", ""},
+        {"1\t2\r\n3\t4\t\r\n", "0:0=1 0:1=2 1:0=3 1:1=4 ", ""},
+        {"1\r\n\r\n", "0:0=1 ", ""},
+        {"\t\r\n", "", ""},
+        // An empty piece is no number (and never a 0 nobody saw).
+        {"1,5\t\t-2e-3\r\n4", "", "The pasted text has an empty cell, which is no number: nothing was pasted."},
+        {"1\t \t3", "", "The pasted text has an empty cell, which is no number: nothing was pasted."},
+        {"1\r\n\r\n2", "", "The pasted text has an empty cell, which is no number: nothing was pasted."},
+        // A block beyond the grid is not cut short.
+        {"1\t2\t3\t9", "", "The pasted numbers run past the last row or column: nothing was pasted."},
+        {"1\r\n2\r\n3", "", "The pasted numbers run past the last row or column: nothing was pasted."},
         {"1\tabc", "", "\"abc\" is not a number this box takes."},
         {"Temperature\t45\r\n1\t2", "", "\"Temperature\" is not a number this box takes."},
         {"1\t45 \xB0"

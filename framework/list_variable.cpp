@@ -11,7 +11,7 @@ namespace framework {
 namespace {
 
 std::string displayText(double si, const CUnitSystems& units, int kind) {
-    return platform::formatShownFixed(units.ToDisplay(si, kind), units.GetDecimals(kind));
+    return platform::formatShownNumber(units.ToDisplay(si, kind), units.GetDecimals(kind));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ struct Traits<double> {
         return units.FromDisplay(platform::parseDouble(text), kind);
     }
     static std::string ToDisplayText(double v, const CUnitSystems& units, int kind) {
-        return platform::formatShownFixed(units.ToDisplay(v, kind), units.GetDecimals(kind));
+        return platform::formatShownNumber(units.ToDisplay(v, kind), units.GetDecimals(kind));
     }
     static std::string ToRecord(double v) { return platform::formatFixed(v, 20); }
     static double FromRecord(const std::string& text) { return platform::parseDouble(text); }
@@ -285,7 +285,7 @@ template class CScalarVariable<std::string>;
 double CRealVariable::GetDisplayValue(const CUnitSystems& units) const { return units.ToDisplay(value, unitKind); }
 
 std::string CRealVariable::FormatValue(double shown, const CUnitSystems& units) const {
-    return platform::formatShownFixed(shown, units.GetDecimals(unitKind));
+    return platform::formatShownNumber(shown, units.GetDecimals(unitKind));
 }
 
 void CRealVariable::TextToValue(const std::string& text, double* out) const { *out = platform::parseDouble(text); }

@@ -138,6 +138,26 @@ std::string formatShownFixed(double value, int decimals) {
     return text;
 }
 
+std::string formatShownGeneral(double value, int digits) {
+    if (value == 0.0)
+        return "0";
+    std::string text = toChars(value, std::chars_format::general, digits);
+    if (const std::size_t e = text.find('e'); e != std::string::npos) {
+        std::string exponent = text.substr(e + 1);
+        const bool negative = exponent.front() == '-';
+        exponent.erase(0, exponent.find_first_not_of("+-0"));
+        text = text.substr(0, e) + (negative ? "E-" : "E") + exponent;
+    }
+    return text;
+}
+
+std::string formatShownNumber(double value, int decimals) {
+    constexpr double kLargestFixed = 1e15;
+    if (std::isfinite(value) && std::fabs(value) >= kLargestFixed)
+        return formatShownGeneral(value);
+    return formatShownFixed(value, decimals);
+}
+
 std::string formatScientific(double value, int decimals) {
     checkRange(decimals, 0, "decimals");
     std::string text = toChars(value, std::chars_format::scientific, decimals);

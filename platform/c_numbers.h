@@ -26,6 +26,17 @@ std::string formatFixed(double value, int decimals = 6);
 // these decimals has no sign ("0.00", never "-0.00"); NaN keeps its text.
 std::string formatShownFixed(double value, int decimals);
 
+// A number as the edits write one with an exponent: "%.*g" with `digits`
+// significant digits, "E", no "+" and no leading zeros in the exponent
+// ("1E25", "-2.5E-7", "1044.1").
+std::string formatShownGeneral(double value, int digits = 12);
+
+// A number shown in an edit or a cell: formatShownFixed, except that a
+// value of 10^15 or more (whose fixed digits pass what a double holds and
+// what a field shows) is written as formatShownGeneral ("1E305", never 309
+// digits).
+std::string formatShownNumber(double value, int decimals);
+
 // "%.*E" with an exponent of at least three digits, as the old Windows C
 // runtime printed it: formatScientific(323.15) == "3.231500E+002",
 // formatScientific(0.0) == "0.000000E+000", formatScientific(1e-300, 2) ==

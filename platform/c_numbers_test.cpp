@@ -70,14 +70,37 @@ TEST(CNumbers, FormatShownFixedHasNoNegativeZero) {
         const char* expected;
     };
     const Row rows[] = {
-        {-0.004, 2, "0.00"}, {-0.0, 3, "0.000"},   {-0.4, 0, "0"},      {-0.005, 2, "-0.01"},
-        {-0.01, 2, "-0.01"}, {-12.0, 1, "-12.0"},  {0.004, 2, "0.00"},  {-1e-300, 6, "0.000000"},
-        {-kInf, 2, "-inf"},  {-kNaN, 2, "-nan"},   {-0.5, 0, "0"},
+        {-0.004, 2, "0.00"}, {-0.0, 3, "0.000"},  {-0.4, 0, "0"},     {-0.005, 2, "-0.01"},
+        {-0.01, 2, "-0.01"}, {-12.0, 1, "-12.0"}, {0.004, 2, "0.00"}, {-1e-300, 6, "0.000000"},
+        {-kInf, 2, "-inf"},  {-kNaN, 2, "-nan"},  {-0.5, 0, "0"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.expected);
         EXPECT_EQ(formatShownFixed(row.value, row.decimals), row.expected);
     }
+}
+
+// A shown number fits its field: the unit's decimals up to 10^15, beyond
+// that twelve significant digits with the edits' exponent ("1E305", never
+// 309 digits); small numbers keep the decimals.
+TEST(CNumbers, FormatShownNumberWritesLargeNumbersWithAnExponent) {
+    struct Row {
+        double value;
+        int decimals;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {123.456, 2, "123.46"},  {-0.001, 2, "0.00"},   {999999999999999.0, 0, "999999999999999"},
+        {1e15, 2, "1E15"},       {-1e305, 2, "-1E305"}, {1.2345678901234e25, 1, "1.23456789012E25"},
+        {2.5e300, 3, "2.5E300"}, {0.0, 2, "0.00"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.expected);
+        EXPECT_EQ(formatShownNumber(row.value, row.decimals), row.expected);
+    }
+    EXPECT_EQ(formatShownGeneral(-2.5e-7), "-2.5E-7");
+    EXPECT_EQ(formatShownGeneral(1044.1000000000267), "1044.1");
+    EXPECT_EQ(formatShownGeneral(-0.0), "0");
 }
 
 TEST(CNumbers, FormatScientificHasThreeExponentDigits) {
@@ -134,9 +157,9 @@ TEST(CNumbers, FormatIntegerAndRoundTrip) {
             EXPECT_EQ(parseDouble(text), row.value);
         }
         // The shortest text that reads back: what a user types.
-        for (const auto& [value, shortest] : {std::pair{0.1, "0.1"}, std::pair{1e-5, "1e-05"},
-                                              std::pair{323.15, "323.15"}, std::pair{983340.0, "983340"},
-                                              std::pair{1.0 / 3.0, "0.3333333333333333"}}) {
+        for (const auto& [value, shortest] :
+             {std::pair{0.1, "0.1"}, std::pair{1e-5, "1e-05"}, std::pair{323.15, "323.15"},
+              std::pair{983340.0, "983340"}, std::pair{1.0 / 3.0, "0.3333333333333333"}}) {
             EXPECT_EQ(formatShortestRoundTrip(value), shortest);
             EXPECT_EQ(parseDouble(formatShortestRoundTrip(value)), value);
         }

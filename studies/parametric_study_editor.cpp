@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "forms/shown_cases.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/refrigerant_names.h"
@@ -58,8 +59,8 @@ void ParametricStudyEditor::Initialise() {
 
     // The theoretical study's one group needs no frame; the working cycle's
     // form has none.
-    m_frameHidden = m_record.type == CParametricStudy::kTheoreticalType ||
-                    m_record.type == CParametricStudy::kWorkingType;
+    m_frameHidden =
+        m_record.type == CParametricStudy::kTheoreticalType || m_record.type == CParametricStudy::kWorkingType;
     const int groups = static_cast<int>(m_record.groups.size());
     for (int i = 0; i < kRadioCount; ++i) {
         Radio& radio = m_radios[static_cast<std::size_t>(i)];
@@ -100,6 +101,7 @@ void ParametricStudyEditor::ResetGrid() {
 void ParametricStudyEditor::FillGridFromVaried() {
     m_grid.SetCols(m_caseCount + kFirstCaseColumn);
     m_bindings.clear();
+    m_shown.clear();
     for (const auto& [g, c] : m_varied) {
         const framework::ParameterGroup& group = m_record.groups[static_cast<std::size_t>(g)];
         const VariableEntry& entry = group.variables[static_cast<std::size_t>(c)];
@@ -114,6 +116,10 @@ void ParametricStudyEditor::FillGridFromVaried() {
                 row, kFirstCaseColumn + k,
                 static_cast<std::size_t>(k) < texts.size() ? texts[static_cast<std::size_t>(k)] : "");
         m_bindings.push_back(entry);
+        forms::ShownCases shown = forms::ShownCases::OfCases(*entry.variable, m_units);
+        while (shown.Size() > static_cast<std::size_t>(m_caseCount))
+            shown.Erase(shown.Size() - 1);
+        m_shown.push_back(std::move(shown));
     }
     PushBindings();
     WriteHeaders();
@@ -198,6 +204,7 @@ void ParametricStudyEditor::AddParameter(int item) {
         m_grid.SetTextMatrix(row, col, "");
     m_varied.push_back(parameter);
     m_bindings.push_back(entry);
+    m_shown.push_back(forms::ShownCases::OfValue(*entry.variable, m_units));
     PushBindings();
     m_grid.SetRowSel(row);
 }
@@ -218,6 +225,7 @@ void ParametricStudyEditor::RemoveParameter(int item) {
     m_grid.SetRows(rows - 1);
     m_varied.erase(found);
     m_bindings.erase(m_bindings.begin() + index);
+    m_shown.erase(m_shown.begin() + index);
     PushBindings();
     m_grid.SetRowSel(m_grid.GetRows() - 1);
 }
@@ -359,7 +367,7 @@ void ParametricStudyEditor::Apply() {
 std::string ParametricStudyEditor::FillText(const VariableEntry& entry, double value) const {
     if (WorkingRules() && entry.kind == framework::kIntegerKind)
         return CutToInteger(value);
-    return platform::formatShownFixed(value, m_units.GetDecimals(entry.variable->unitKind));
+    return platform::formatShownNumber(value, m_units.GetDecimals(entry.variable->unitKind));
 }
 
 int ParametricStudyEditor::SelectedCaseColumn() {
@@ -385,6 +393,8 @@ void ParametricStudyEditor::AddCase() {
                 m_grid.SetTextMatrix(row, col, m_grid.GetTextMatrix(row, col - 1));
             m_grid.SetTextMatrix(row, selected + 1, "");
         }
+        for (forms::ShownCases& shown : m_shown)
+            shown.Insert(static_cast<std::size_t>(selected + 1 - kFirstCaseColumn));
     }
     WriteHeaders();
     m_grid.SetColSel(m_grid.GetCols() - 1);
@@ -404,6 +414,8 @@ void ParametricStudyEditor::RemoveCase() {
     for (int row = 1; row < m_grid.GetRows(); ++row)
         for (int col = selected; col + 1 < cols; ++col)
             m_grid.SetTextMatrix(row, col, m_grid.GetTextMatrix(row, col + 1));
+    for (forms::ShownCases& shown : m_shown)
+        shown.Erase(static_cast<std::size_t>(selected - kFirstCaseColumn));
     m_grid.SetCols(cols - 1);
     --m_caseCount;
     WriteHeaders();
@@ -487,7 +499,7 @@ bool ParametricStudyEditor::Validate() {
         }
         std::vector<int> codes;
         std::vector<std::string> messages;
-        entry.variable->CheckCaseValues(texts, m_units, codes, messages);
+        m_shown[static_cast<std::size_t>(row - 1)].Check(*entry.variable, texts, m_units, codes, messages);
         for (std::size_t k = 0; k < codes.size(); ++k) {
             const int col = kFirstCaseColumn + static_cast<int>(k);
             if (IsHardLimit(codes[k])) {
@@ -535,7 +547,7 @@ void ParametricStudyEditor::WriteBack() {
         framework::CVariable* variable = m_bindings[i].variable;
         if (variable->parametric)
             variable->varied = true;
-        variable->SetCaseValuesFromText(CaseTexts(static_cast<int>(i) + 1), m_units);
+        m_shown[i].Store(*variable, CaseTexts(static_cast<int>(i) + 1), m_units);
     }
 }
 

@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/shown_cases.h"
 #include "framework/component.h"
 
 namespace framework {
@@ -162,6 +163,9 @@ private:
     int m_caseCount = 1;
     std::vector<Parameter> m_varied;
     std::vector<framework::VariableEntry> m_bindings;
+    // Per parameter row, the values its cases were shown from: a case whose
+    // text is untouched stores its value exactly.
+    std::vector<forms::ShownCases> m_shown;
     int m_caseColumn = kFirstCaseColumn;
 
     bool m_frameHidden = false;

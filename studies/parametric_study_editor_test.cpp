@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "framework/unit_systems.h"
 #include "studies/memory_grid_test_support.h"
 #include "studies/parametric_study.h"
+#include "studies/stand_alone_corvex.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/two_group_study_test_support.h"
 #include "testing/row_name.h"
@@ -504,6 +506,106 @@ TEST(ParametricStudyEditorTest, AcceptedParametersReachTheSolverInput) {
               std::string::npos)
         << input;
     EXPECT_NE(input.find("'Refrigerant'\r\n0\r\n'R22'\r\n"), std::string::npos) << input;
+}
+
+// Opened and accepted with nothing typed, a case keeps the exact value it
+// was shown from (0.12345 °C shows as "0.12", 32.22 °F), in
+// either unit system; a typed case stores what was typed, and the values
+// move along with the cases inserted and removed.
+TEST(ParametricStudyEditorTest, UntouchedCasesKeepTheValuesTheyWereShownFrom) {
+    struct Row {
+        const char* name;
+        int system;
+        std::function<void(ParametricStudyEditor&, MemoryGrid&)> edit;
+        std::vector<double> stored;  // SI; NaN: the value typed
+    };
+    const double c0 = 273.15 + 0.12345, c1 = 323.15 + 1e-9, c2 = 330.123456;
+    const double typed = std::nan("");
+    const Row rows[] = {
+        {"SI, nothing typed", 0, {}, {c0, c1, c2}},
+        {"Imperial, nothing typed", 1, {}, {c0, c1, c2}},
+        {"SI, the second case typed",
+         0,
+         [](ParametricStudyEditor&, MemoryGrid& grid) { grid.SetTextMatrix(1, 3, "60,5"); },
+         {c0, typed, c2}},
+        {"Imperial, a case inserted after the first and typed",
+         1,
+         [](ParametricStudyEditor& editor, MemoryGrid& grid) {
+             grid.SetColSel(2);
+             editor.AddCase();
+             grid.SetTextMatrix(1, 3, "60,5");
+         },
+         {c0, typed, c1, c2}},
+        {"SI, the first case removed",
+         0,
+         [](ParametricStudyEditor& editor, MemoryGrid& grid) {
+             grid.SetColSel(2);
+             editor.RemoveCase();
+         },
+         {c1, c2}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        framework::CUnitSystems units = SiUnits();
+        units.SetCurrentSystem(row.system);
+        QueuePresenter presenter;
+        const framework::ScopedContext context({.unitSystems = &units, .presenter = &presenter});
+        auto study = Theoretical(3);
+        CParametricStudy record;
+        record.SetTheoreticalCycle(*study);
+        auto* condensation = dynamic_cast<framework::CRealVariable*>(
+            record.groups[0].variables[std::size_t(kCondensationTemperature)].variable);
+        ASSERT_NE(condensation, nullptr);
+        condensation->varied = true;
+        condensation->caseValues = {c0, c1, c2};
+        MemoryGrid grid;
+        ParametricStudyEditor editor(record, grid, units, Refrigerants(), {});
+        editor.Initialise();
+        ASSERT_EQ(grid.GetTextMatrix(1, 2), row.system == 0 ? "0.12" : "32.22");
+        if (row.edit)
+            row.edit(editor, grid);
+        ASSERT_TRUE(editor.Accept());
+        EXPECT_TRUE(presenter.boxes.empty());
+        ASSERT_EQ(condensation->caseValues.size(), row.stored.size());
+        for (std::size_t k = 0; k < row.stored.size(); ++k) {
+            SCOPED_TRACE(k);
+            const double expected =
+                std::isnan(row.stored[k]) ? units.FromDisplay(60.5, condensation->unitKind) : row.stored[k];
+            EXPECT_EQ(condensation->caseValues[k], expected);
+        }
+    }
+}
+
+// The MX² study's dialog: opened and accepted as it stands, a case of
+// 0.12345 °C (shown "0.12") stays 0.12345 °C, in either unit system.
+TEST(ParametricStudyEditorTest, TheStandAloneStudysUntouchedCasesKeepTheirValues) {
+    for (const int system : {0, 1}) {
+        SCOPED_TRACE(system);
+        framework::CUnitSystems units = SiUnits();
+        units.SetCurrentSystem(system);
+        QueuePresenter presenter;
+        const framework::ScopedContext context({.unitSystems = &units, .presenter = &presenter});
+        CStandAloneCorvex study;
+        study.FindIntegerVariable("Parametrics")->value = 1;
+        study.SetCaseCount(2);
+        auto* outlet = study.FindRealVariable("CondInletTemp");
+        ASSERT_NE(outlet, nullptr);
+        outlet->varied = true;
+        const std::vector<double> cases = {273.15 + 0.12345, 278.15 + 1e-7};
+        outlet->caseValues = cases;
+        CParametricStudy record;
+        record.SetStandAloneCorvex(study);
+        record.caseCount = 2;
+        MemoryGrid grid;
+        ParametricStudyEditor editor(record, grid, units, Refrigerants(), {});
+        editor.Initialise();
+        ASSERT_EQ(editor.CaseCount(), 2);
+        ASSERT_EQ(editor.ParameterCount(), 1);
+        ASSERT_EQ(grid.GetTextMatrix(1, 2), system == 0 ? "0.12" : "32.22");
+        ASSERT_TRUE(editor.Accept());
+        EXPECT_TRUE(presenter.boxes.empty());
+        EXPECT_EQ(outlet->caseValues, cases);
+    }
 }
 
 }  // namespace

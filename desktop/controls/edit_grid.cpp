@@ -50,7 +50,7 @@ CEditGridwithVar::CEditGridwithVar(QWidget* parent)
     m_editor->hide();
     m_editor->setFrame(false);
     connect(this, &CMsflexgrid1::KeyPress, this, &CEditGridwithVar::BeginEdit);
-    connect(this, &CMsflexgrid1::DblClick, this, &CEditGridwithVar::SimulateEnterKey);
+    connect(this, &CMsflexgrid1::DblClick, this, &CEditGridwithVar::EditAtEnd);
     connect(this, &CMsflexgrid1::KeyDown, this, &CEditGridwithVar::onKeyDown);
     connect(this, &CMsflexgrid1::LeaveCell, this, &CEditGridwithVar::commit);
     connect(m_editor, &CGridInPlaceEdit::focusLost, this, &CEditGridwithVar::commit);
@@ -86,7 +86,7 @@ void CEditGridwithVar::BeginEdit(int key) {
     }
     // Escape, Backspace and the other control characters are not typed
     // into a cell.
-    if (key != kVkEnter && key < 32 && key != kVkDelete)
+    if (key != kVkEnter && key < 32 && key != kEditAtEnd)
         return;
     BindEditToRow();
     if (GetRow() < GetFixedRows() || GetCol() < GetFixedCols())
@@ -94,14 +94,13 @@ void CEditGridwithVar::BeginEdit(int key) {
     m_editor->setText(ui::toQString(GetText()));
     if (key == kVkEnter) {
         m_editor->selectAll();
-    } else if (key == kVkDelete) {
-        // The Delete key reaches here as 46, which is the character ".": the
-        // row's mode keeps or drops it, but it was never typed as a point.
-        m_editor->setText(m_editor->text() + QChar(char16_t(key)));
-        m_editor->setCursorPosition(int(m_editor->text().size()));
-        m_editor->OnTextChanged();
+    } else if (key == kEditAtEnd) {
         m_editor->deselect();
+        m_editor->setCursorPosition(int(m_editor->text().size()));
     } else {
+        // A key typed on a chosen cell replaces its text, as in every
+        // spreadsheet.
+        m_editor->clear();
         m_editor->TypeAtEnd(QChar(char16_t(key)));
         m_editor->deselect();
     }
@@ -113,6 +112,8 @@ void CEditGridwithVar::BeginEdit(int key) {
 }
 
 void CEditGridwithVar::SimulateEnterKey() { BeginEdit(kVkEnter); }
+
+void CEditGridwithVar::EditAtEnd() { BeginEdit(kEditAtEnd); }
 
 void CEditGridwithVar::commit() {
     if (m_editor->isHidden())
@@ -160,10 +161,6 @@ void CEditGridwithVar::onEditorEscape() {
 
 void CEditGridwithVar::onKeyDown(int key, int /*shift*/) {
     switch (key) {
-        case kVkEscape:
-            if (QWidget* parent = parentWidget())
-                parent->setFocus();
-            break;
         case kVkControl:
             m_ctrlHeld = true;
             break;
@@ -175,7 +172,12 @@ void CEditGridwithVar::onKeyDown(int key, int /*shift*/) {
             }
             break;
         case kVkDelete:
-            BeginEdit(kVkDelete);
+            // The cell's text selected, for the next key to replace or
+            // delete (46 is also the character "." a key types).
+            SimulateEnterKey();
+            break;
+        case kVkF2:
+            EditAtEnd();
             break;
         default:
             break;
@@ -185,6 +187,13 @@ void CEditGridwithVar::onKeyDown(int key, int /*shift*/) {
 void CEditGridwithVar::focusInEvent(QFocusEvent* event) {
     CMsflexgrid1::focusInEvent(event);
     commit();
+}
+
+void CEditGridwithVar::keyPressEvent(QKeyEvent* event) {
+    CMsflexgrid1::keyPressEvent(event);
+    // Escape is the dialog's: one press cancels it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        event->ignore();
 }
 
 void CEditGridwithVar::keyReleaseEvent(QKeyEvent* event) {

@@ -55,12 +55,21 @@ public:
     void BindEditToRow();
     // The editing entry for a typed character: Ctrl+C copies, Ctrl+V pastes;
     // header cells are not edited; otherwise the editor opens over the
-    // current cell with its text, all selected for Enter (13), else with the
-    // character typed at its end (judged as a key: a refused one is shown
-    // and leaves the cell's text). Other control characters open nothing.
+    // current cell: with its text all selected for Enter (13),
+    // with its text and the caret at its end for kEditAtEnd (F2, a double
+    // click), else with the character typed in place of the text, as in
+    // every spreadsheet (judged as a key). Other control characters open
+    // nothing.
     void BeginEdit(int key);
-    // BeginEdit with Enter: opens the editor on the current cell.
+    // BeginEdit with Enter: opens the editor on the current cell (the
+    // Delete key too).
     void SimulateEnterKey();
+    // BeginEdit with kEditAtEnd.
+    void EditAtEnd();
+
+    // The key of BeginEdit that edits the cell's text at its end: no
+    // character.
+    static constexpr int kEditAtEnd = -1;
 
     CGridInPlaceEdit* editor() const { return m_editor; }
 
@@ -74,6 +83,8 @@ protected:
     // (forms::HoldsShownNumber).
     bool HoldsPastedNumber(int row, double shown) const override;
     void focusInEvent(QFocusEvent* event) override;
+    // Escape goes on to the window (a dialog cancels at the first press).
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:

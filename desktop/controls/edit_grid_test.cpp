@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QTest>
 #include <QVBoxLayout>
 #include <functional>
@@ -65,17 +66,27 @@ TEST_F(EditGridTest, EditingByKeys) {
     };
     const auto enter = [](EditGridTest& t) { t.editorKey(Qt::Key_Return); };
     const Row cases[] = {
-        {"a typed character goes after the text", 1, 1, [](EditGridTest& t) { t.typeOnGrid("7"); }, "2.57", enter,
-         "2.57"},
-        {"Escape keeps the old text", 1, 1, [](EditGridTest& t) { t.typeOnGrid("7"); }, "2.57",
+        {"a typed character replaces the chosen cell's text", 1, 1,
+         [](EditGridTest& t) {
+             t.typeOnGrid("4");
+             t.typeInEditor("7");
+         },
+         "47", enter, "47"},
+        {"Escape keeps the old text", 1, 1, [](EditGridTest& t) { t.typeOnGrid("7"); }, "7",
          [](EditGridTest& t) { t.editorKey(Qt::Key_Escape); }, "2.5"},
-        {"double-click selects the text, typing replaces it", 1, 1,
+        {"a double click edits at the end of the text", 1, 1,
          [](EditGridTest& t) {
              QTest::mouseDClick(t.grid->viewport(), Qt::LeftButton, {},
                                 t.grid->visualItemRect(t.grid->item(1, 1)).center());
-             t.typeInEditor("9.5");
+             t.typeInEditor("9");
          },
-         "9.5", enter, "9.5"},
+         "2.59", enter, "2.59"},
+        {"F2 edits at the end of the text", 1, 1,
+         [](EditGridTest& t) {
+             QTest::keyClick(t.grid, Qt::Key_F2);
+             t.typeInEditor("1");
+         },
+         "2.51", enter, "2.51"},
         {"Enter opens the editor on the cell", 2, 2,
          [](EditGridTest& t) { QTest::keyClick(t.grid, Qt::Key_Return); }, "6",
          [](EditGridTest& t) {
@@ -84,30 +95,39 @@ TEST_F(EditGridTest, EditingByKeys) {
          },
          "1"},
         {"a header cell is not edited", 0, 1, [](EditGridTest& t) { t.typeOnGrid("7"); }, nullptr, nullptr, "A"},
-        {"a row without decimals refuses the point", 2, 1, [](EditGridTest& t) { t.typeOnGrid("."); }, "4",
+        {"a row without decimals refuses the point", 2, 1, [](EditGridTest& t) { t.typeOnGrid("."); }, "",
          [](EditGridTest& t) {
              t.typeInEditor(".5");
              t.editorKey(Qt::Key_Return);
          },
-         "45", 1},
-        {"Delete opens the editor with a point", 1, 2,
-         [](EditGridTest& t) { QTest::keyClick(t.grid, Qt::Key_Delete); }, "3.", enter, "3."},
-        {"Enter takes the text as typed", 1, 2, [](EditGridTest& t) { t.typeOnGrid("-"); }, "3",
+         "5", 2},
+        {"Delete opens the editor on the text, selected", 1, 2,
+         [](EditGridTest& t) { QTest::keyClick(t.grid, Qt::Key_Delete); }, "3",
          [](EditGridTest& t) {
-             t.typeInEditor(".");
+             t.typeInEditor("4");
              t.editorKey(Qt::Key_Return);
          },
-         "3.", 1},
-        {"leaving the cell commits", 1, 1, [](EditGridTest& t) { t.typeOnGrid("1"); }, "2.51",
-         [](EditGridTest& t) { t.grid->SetCol(2); }, "2.51"},
-        {"the grid getting the focus commits, tidied", 1, 2, [](EditGridTest& t) { t.typeOnGrid("."); }, "3.",
-         [](EditGridTest& t) { t.grid->setFocus(); }, "3.0"},
+         "4"},
+        {"Enter takes the text as typed", 1, 2,
+         [](EditGridTest& t) {
+             t.typeOnGrid("3");
+             t.typeInEditor(".");
+         },
+         "3.", enter, "3."},
+        {"leaving the cell commits", 1, 1, [](EditGridTest& t) { t.typeOnGrid("1"); }, "1",
+         [](EditGridTest& t) { t.grid->SetCol(2); }, "1"},
+        {"the grid getting the focus commits, tidied", 1, 2,
+         [](EditGridTest& t) {
+             t.typeOnGrid("3");
+             t.typeInEditor(".");
+         },
+         "3.", [](EditGridTest& t) { t.grid->setFocus(); }, "3.0"},
         {"typing past twenty characters stops", 1, 1,
          [](EditGridTest& t) {
              t.typeOnGrid("1");
-             t.typeInEditor("234567890123456789");
+             t.typeInEditor("2345678901234567890123");
          },
-         "2.512345678901234567", enter, "2.512345678901234567"},
+         "12345678901234567890", enter, "12345678901234567890"},
     };
     for (const Row& row : cases) {
         SCOPED_TRACE(row.name);
@@ -161,16 +181,39 @@ TEST_F(EditGridTest, CtrlKeysCopyAndPasteAndEscapeLeavesTheGrid) {
     QTest::keyRelease(grid, Qt::Key_Control);
     ASSERT_EQ(clipboard.texts.size(), 1u);
     EXPECT_EQ(clipboard.texts[0], "1\n7\n");
-    // Without Ctrl, C is typed into a cell instead (and refused by its mode).
+    // Without Ctrl, C is typed into a cell instead, over its text (and
+    // dropped by its mode).
     QTest::keyClick(grid, Qt::Key_C);
     EXPECT_EQ(clipboard.texts.size(), 1u);
-    EXPECT_EQ(grid->editor()->text(), QStringLiteral("1"));
-
+    EXPECT_EQ(grid->editor()->text(), QString());
     QTest::keyClick(grid->editor(), Qt::Key_Escape);
     EXPECT_EQ(QApplication::focusWidget(), grid);
-    QTest::keyClick(grid, Qt::Key_Escape);
-    EXPECT_NE(QApplication::focusWidget(), grid);
+}
+
+// In a dialog, Escape first closes an open editor (its text dropped); on the
+// grid itself one press cancels the dialog.
+TEST(EditGridDialogTest, EscapeOnTheGridCancelsTheDialogAtOnce) {
+    QDialog dialog;
+    auto* grid = new CEditGridwithVar(&dialog);
+    (new QVBoxLayout(&dialog))->addWidget(grid);
+    grid->SetRows(2);
+    grid->SetCols(2);
+    grid->SetTextMatrix(1, 1, "2.5");
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    grid->setFocus();
+    grid->SetRow(1);
+    grid->SetCol(1);
+    QTest::keyClicks(grid, QStringLiteral("7"));
+    ASSERT_FALSE(grid->editor()->isHidden());
+    QTest::keyClick(grid->editor(), Qt::Key_Escape);
+    EXPECT_TRUE(grid->editor()->isHidden());
     EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(grid->GetTextMatrix(1, 1), "2.5");
+    QTest::keyClick(grid, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 }  // namespace

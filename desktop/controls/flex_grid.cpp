@@ -72,13 +72,23 @@ Qt::Alignment alignmentFor(short code, const QString& text) {
     return horizontal[std::size_t(code / 3)] | vertical[std::size_t(code % 3)];
 }
 
-// The clipboard's plain text in the code page of the cells; nothing when it
-// holds none.
+// The clipboard's plain text in the code page of the cells, read as pasted:
+// a minus sign (U+2212, what word processors and web pages write) is a
+// minus; any other character the code page lacks becomes "?", which no
+// number has, so that its piece is refused rather than read without it.
+// Nothing when the clipboard holds no text.
 std::optional<std::string> clipboardText() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (data == nullptr || !data->hasText())
         return std::nullopt;
-    return ui::toCp1252(data->text());
+    QString text = data->text();
+    text.replace(QChar(0x2212), QLatin1Char('-'));
+    std::string cells;
+    for (const char32_t codePoint : text.toUcs4()) {
+        const std::string one = ui::toCp1252(QString::fromUcs4(&codePoint, 1));
+        cells += one.empty() ? std::string("?") : one;
+    }
+    return cells;
 }
 
 }  // namespace
@@ -614,7 +624,7 @@ bool CMsflexgrid1::PasteFromClipboardInUnits(const framework::CUnitSystems* unit
         return false;
     return pasteWith(
         [units, unitKind](double value) {
-            return platform::formatShownFixed(units->ToDisplay(value, unitKind), units->GetDecimals(unitKind));
+            return platform::formatShownNumber(units->ToDisplay(value, unitKind), units->GetDecimals(unitKind));
         },
         [units, unitKind](int, double value) { return std::isfinite(units->ToDisplay(value, unitKind)); });
 }
@@ -662,6 +672,8 @@ int virtualKey(const QKeyEvent* event) {
             return kVkDelete;
         case Qt::Key_F1:
             return kVkF1;
+        case Qt::Key_F2:
+            return kVkF2;
         default:
             break;
     }

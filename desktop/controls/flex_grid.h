@@ -56,6 +56,7 @@ inline constexpr int kVkControl = 17;
 inline constexpr int kVkEscape = 27;
 inline constexpr int kVkDelete = 46;
 inline constexpr int kVkF1 = 112;
+inline constexpr int kVkF2 = 113;
 
 // Whether the Qt key moves the grid's current cell (arrows, Home, End and
 // the page keys).
@@ -134,12 +135,13 @@ public:
     bool PreTranslateKeys(const QKeyEvent* event);
     // Pastes clipboard text (cells separated by tabs, rows by CR LF, CR or
     // LF) from the selection's far corner on, bounded by the first non-fixed
-    // row and column: each value read as a number ("," as the decimal point)
-    // and shown with FormatNumber. Cells beyond the grid are dropped; an
-    // empty value writes "0"; nothing follows a final line end. A value that
-    // is no number whole ("abc", "45 °C"), one out of range ("1e400") or one
-    // its row cannot hold (HoldsPastedNumber) pastes nothing and shows why
-    // in an error box (forms::ReadPastedNumbers). True when pasted.
+    // row and column: each value read as pasted (a minus sign U+2212 as "-",
+    // "," as the decimal point) and shown with FormatNumber; the line ends
+    // and tabs that end the text are no cells. Whole or not at all: a value
+    // that is no number whole ("abc", "45 °C", "1E2.5"), one out of range
+    // ("1e400"), one its row cannot hold (HoldsPastedNumber), an empty value
+    // or a block past the grid's last row or column pastes nothing and shows
+    // why in an error box (forms::ReadPastedNumbers). True when pasted.
     bool PasteFromClipboard();
     // The same walk, each value taken as SI and shown in display units with
     // the kind's decimals; a value without a finite one in display units

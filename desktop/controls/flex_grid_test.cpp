@@ -49,21 +49,34 @@ TEST(FlexGridTest, FormatNumberUsesTheFewestExactDecimals) {
 TEST(FlexGridTest, PasteWalksFromTheSelectionWithinTheGrid) {
     struct Row {
         const char* name;
-        int row, col;  // current cell before the paste
-        const char* clipboard;
+        int row, col;           // current cell before the paste
+        const char* clipboard;  // UTF-8
         const char* expected;
+        const char* refusal = nullptr;  // the error box, Windows-1252
     };
     const Row rows[] = {
         {"fit, CR LF", 1, 1, "1\t2\r\n3\t4\r\n", "h|h|h/h|1|2/h|3|4"},
         {"lone LF ends rows", 1, 1, "1\t2\n3\t4\n", "h|h|h/h|1|2/h|3|4"},
         {"lone CR ends rows", 1, 1, "1\t2\r3\t4", "h|h|h/h|1|2/h|3|4"},
-        {"wider and taller than the grid", 1, 1, "1\t2\t9\r\n3\t4\t9\r\n5\t6\r\n", "h|h|h/h|1|2/h|3|4"},
+        {"wider and taller than the grid: refused whole", 1, 1, "1\t2\t9\r\n3\t4\t9\r\n5\t6\r\n",
+         "h|h|h/h|x|x/h|x|x", "The pasted numbers run past the last row or column: nothing was pasted."},
         {"nothing follows a final CR LF", 1, 1, "5\r\n", "h|h|h/h|5|x/h|x|x"},
         {"nothing follows a final LF", 1, 2, "5\n", "h|h|h/h|x|5/h|x|x"},
-        {"a trailing tab writes 0", 1, 1, "1\t", "h|h|h/h|1|0/h|x|x"},
+        {"a trailing tab is no cell", 1, 1, "1\t", "h|h|h/h|1|x/h|x|x"},
+        {"tabs and line ends that end the text", 1, 1, "1\t2\r\n3\t\r\n\t", "h|h|h/h|1|2/h|3|x"},
         {"a fixed current cell starts at the first data cell", 0, 0, "5", "h|h|h/h|5|x/h|x|x"},
-        {"from a later cell", 2, 2, "7\t8\r\n9", "h|h|h/h|x|x/h|x|7"},
-        {"numbers are reformatted", 1, 1, " 0.1250\t1e3\r\n2,5\t", "h|h|h/h|0.125|1000/h|2.5|0"},
+        {"from a later cell: past the grid", 2, 2, "7\t8\r\n9", "h|h|h/h|x|x/h|x|x",
+         "The pasted numbers run past the last row or column: nothing was pasted."},
+        {"numbers are reformatted", 1, 1, " 0.1250\t1e3\r\n2,5\t", "h|h|h/h|0.125|1000/h|2.5|x"},
+        {"an empty piece writes no 0", 1, 1, "1\t\r\n3\t4", "h|h|h/h|x|x/h|x|x",
+         "The pasted text has an empty cell, which is no number: nothing was pasted."},
+        {"a blank piece is empty too", 1, 1, " \t2", "h|h|h/h|x|x/h|x|x",
+         "The pasted text has an empty cell, which is no number: nothing was pasted."},
+        // Read from the text as pasted: U+2212 is a minus, and a character
+        // the cells' code page lacks is not dropped to leave a number.
+        {"a minus sign", 1, 1, "\u22125\t1.5E\u22123", "h|h|h/h|-5|0.0015/h|x|x"},
+        {"a thin space", 1, 1, "5\u2009000", "h|h|h/h|x|x/h|x|x", "\"5?000\" is not a number this box takes."},
+        {"a degree sign", 1, 1, "5\t45\u00B0", "h|h|h/h|x|x/h|x|x", "\"45\xB0\" is not a number this box takes."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -75,9 +88,14 @@ TEST(FlexGridTest, PasteWalksFromTheSelectionWithinTheGrid) {
                 grid.SetTextMatrix(r, c, r == 0 || c == 0 ? "h" : "x");
         grid.SetRow(row.row);
         grid.SetCol(row.col);
-        QGuiApplication::clipboard()->setText(QString::fromLatin1(row.clipboard));
-        grid.PasteFromClipboard();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(row.clipboard));
+        ui::testing::ScriptedPresenter presenter;
+        EXPECT_EQ(grid.PasteFromClipboard(), row.refusal == nullptr);
         EXPECT_EQ(cells(grid), row.expected);
+        ASSERT_EQ(presenter.boxes.size(), row.refusal == nullptr ? 0u : 1u);
+        if (row.refusal != nullptr) {
+            EXPECT_EQ(presenter.boxes[0].text, row.refusal);
+        }
         EXPECT_EQ(grid.GetRows(), 3);
         EXPECT_EQ(grid.GetCols(), 3);
     }

@@ -476,10 +476,14 @@ TEST_P(GridContractTest, PasteWalksFromTheSelectionsFarCorner) {
     const Case cases[] = {
         // Rows by CR LF, from the current cell; a final line end adds nothing.
         {"1.5\t2\r\n3\t4\r\n", {0, 1}, {0, 1}, -1, {"1.5", "2", ""}, {"3", "4", ""}},
-        // From the far corner of the selection; cells beyond the grid dropped.
-        {"7\t8\t9", {0, 1}, {1, 2}, -1, {"", "", ""}, {"", "7", "8"}},
-        // The header column is skipped; an empty value writes 0.
-        {"\t5\n6", {0, 0}, {0, 0}, -1, {"0", "5", ""}, {"6", "", ""}},
+        // From the far corner of the selection.
+        {"7\t8", {0, 1}, {1, 2}, -1, {"", "", ""}, {"", "7", "8"}},
+        // A block past the grid is refused whole, never cut short.
+        {"7\t8\t9", {0, 1}, {1, 2}, -1, {"", "", ""}, {"", "", ""}},
+        // The header column is skipped; a trailing tab is no cell.
+        {"4\t5\n6\t", {0, 0}, {0, 0}, -1, {"4", "5", ""}, {"6", "", ""}},
+        // An empty value is no number, and no 0 written: nothing pasted.
+        {"\t5\n6", {0, 0}, {0, 0}, -1, {"", "", ""}, {"", "", ""}},
         // SI lengths shown in mm with the kind's one decimal.
         {"0.0025\t0.01", {0, 2}, {0, 2}, framework::testing::kLength, {"", "2.5", "10.0"}, {"", "", ""}},
     };
@@ -490,6 +494,7 @@ TEST_P(GridContractTest, PasteWalksFromTheSelectionsFarCorner) {
         form.SetGridCurrentCell(kGrid, c.current.row, c.current.col);
         SelectCells(form, kGrid, c.selectionEnd.row, c.selectionEnd.col);
         SetClipboard(form, c.clipboard);
+        ScriptedPresenter presenter;
         form.PasteIntoGrid(kGrid, c.unitKind);
         EXPECT_EQ(form.GridRowTexts(kGrid, 0, 1), c.row0);
         EXPECT_EQ(form.GridRowTexts(kGrid, 1, 1), c.row1);

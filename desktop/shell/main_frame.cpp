@@ -11,6 +11,7 @@
 #include <QToolBar>
 
 #include "appcore/command_ids.h"
+#include "desktop/controls/field_commit.h"
 #include "desktop/shell/child_frame.h"
 #include "desktop/shell/document.h"
 #include "desktop/shell/document_opener.h"
@@ -22,6 +23,23 @@
 
 namespace shell {
 namespace {
+
+// The commands that read the active window's values: the number field with
+// the focus is committed before them.
+bool ReadsTheWindow(int id) {
+    switch (id) {
+        case appcore::cmd::kSave:
+        case appcore::cmd::kToolSave:
+        case appcore::cmd::kSaveAs:
+        case appcore::cmd::kCalculate:
+        case appcore::cmd::kToolCalculate:
+        case appcore::cmd::kParametricStudies:
+        case appcore::cmd::kToolParametricStudies:
+            return true;
+        default:
+            return false;
+    }
+}
 
 // One entry of a menu: an id with its text (a tab separates the key shown on
 // the right), or a separator (id 0).
@@ -418,6 +436,14 @@ void CMainFrame::RefreshCommands() {
 }
 
 void CMainFrame::Execute(int id) {
+    // A key or a menu leaves no edit: a text that is no number stops the
+    // command here, with the focus back in its field.
+    if (const CChildFrame* active = ActiveChildFrame(); active != nullptr && active->GetView() != nullptr &&
+                                                        ReadsTheWindow(id) &&
+                                                        !controls::CommitFocusedField(*active->GetView())) {
+        RefreshCommands();
+        return;
+    }
     for (appcore::CommandTarget* target : Route()) {
         if (target->handles(id)) {
             if (target->isEnabled(id))

@@ -78,7 +78,10 @@ public:
     // Enables each command by its first handler; called on activation,
     // opening and closing and after every command.
     void RefreshCommands();
-    // Runs the command through its first handler, when that enables it.
+    // Runs the command through its first handler, when that enables it; a
+    // command that reads the window's values commits the number field with
+    // the focus first (controls::CommitFocusedField) and does not run when
+    // that refuses its text.
     void Execute(int id);
 
     bool handles(int id) const override;

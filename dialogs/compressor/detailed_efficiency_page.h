@@ -18,6 +18,7 @@
 #include "appcore/graph_data.h"
 #include "dialogs/compressor/detailed_efficiency_map.h"
 #include "forms/coefficient_cells.h"
+#include "forms/shown_cases.h"
 
 namespace components {
 class CCompressor;
@@ -147,6 +148,8 @@ private:
     // The texts of the grids while hidden: pressure ratios, efficiencies,
     // polynomial coefficients, map coefficients.
     std::vector<std::string> m_ratios, m_efficiencies, m_polynomial, m_map;
+    // The points as shown (forms/shown_cases.h).
+    forms::ShownCases m_ratioCells, m_efficiencyCells;
     // The coefficient cells as the page opened them: what a cell still
     // showing its text stores.
     forms::CoefficientCells m_polynomialCells, m_mapCells;

@@ -44,10 +44,10 @@ constexpr dialogs::CorrelationGridStyle kTotAreaGridStyle = {
 
 // The lists and bounds of an option.
 struct OptionLists {
-    const char* x;            // the X points
-    const char* u;            // the U points
+    const char* x;  // the X points
+    const char* u;  // the U points
     const char* coefficients;
-    const char* xMin;         // the polynomial's X range
+    const char* xMin;  // the polynomial's X range
     const char* xMax;
 };
 
@@ -92,7 +92,8 @@ dialogs::PolynomialUnits PolynomialKinds(const components::CHeatExchanger& excha
 }
 
 // Points show the unit kind's decimals.
-std::vector<std::string> PointTexts(const framework::CRealArrayVariable& list, const framework::CUnitSystems& units) {
+std::vector<std::string> PointTexts(const framework::CRealArrayVariable& list,
+                                    const framework::CUnitSystems& units) {
     std::vector<std::string> texts;
     list.GetCaseValuesText(texts, units);
     return texts;
@@ -248,6 +249,9 @@ void TotAreaExchangerLogic::LoadCorrelationTexts() {
     if (option != kConstantU && ByPoints()) {
         m_texts.x = PointTexts(List(exchanger, ListsOf(option).x), units);
         m_texts.u = PointTexts(List(exchanger, ListsOf(option).u), units);
+        m_xCells = forms::ShownCases::OfCases(List(exchanger, ListsOf(option).x), units);
+        m_uCells = forms::ShownCases::OfCases(List(exchanger, ListsOf(option).u), units);
+        m_pointCellsOption = option;
     } else {
         const framework::CRealArrayVariable& list = List(exchanger, CoefficientListOf(option));
         m_coefficientCells = forms::CoefficientCells(
@@ -458,8 +462,8 @@ bool TotAreaExchangerLogic::CheckAndCollect(const std::string& option) {
     // is refused before the grid is read.
     if (points && !m_form.CheckHardLimits({kTotAreaPointsEdit}, parametric, unasked))
         return false;
-    if (polynomial && !m_form.CheckHardLimits({kTotAreaDegreeEdit, kTotAreaXMinEdit, kTotAreaXMaxEdit}, parametric,
-                                              unasked))
+    if (polynomial &&
+        !m_form.CheckHardLimits({kTotAreaDegreeEdit, kTotAreaXMinEdit, kTotAreaXMaxEdit}, parametric, unasked))
         return false;
     if (points) {
         m_texts.x = m_form.GridRowTexts(kTotAreaPointsGrid, 0, 1);
@@ -548,8 +552,11 @@ bool TotAreaExchangerLogic::CheckAndStore() {
     exchanger.FindStringVariable("TAOptionCorrelation")->SetValue(option);
     if (option != kConstantU && ByPoints()) {
         exchanger.FindIntegerVariable("TACorrelation")->SetValue(0);
-        List(exchanger, ListsOf(option).x).SetCaseValuesFromText(m_texts.x, units);
-        List(exchanger, ListsOf(option).u).SetCaseValuesFromText(m_texts.u, units);
+        // A point still showing its text keeps its value exactly.
+        const forms::ShownCases none;
+        const bool shown = option == m_pointCellsOption;
+        (shown ? m_xCells : none).Store(List(exchanger, ListsOf(option).x), m_texts.x, units);
+        (shown ? m_uCells : none).Store(List(exchanger, ListsOf(option).u), m_texts.u, units);
     } else {
         exchanger.FindIntegerVariable("TACorrelation")->SetValue(1);
         StoreCoefficients(option);

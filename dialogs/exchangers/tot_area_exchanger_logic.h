@@ -22,6 +22,7 @@
 #include "appcore/graph_data.h"
 #include "dialogs/exchangers/exchanger_type_entry.h"
 #include "forms/coefficient_cells.h"
+#include "forms/shown_cases.h"
 #include "numcore/spline_library.h"
 
 namespace appcore {
@@ -155,6 +156,10 @@ private:
     // from.
     forms::CoefficientCells m_coefficientCells;
     std::string m_coefficientCellsOption;
+    // The points as shown for this option (forms/shown_cases.h).
+    forms::ShownCases m_xCells;
+    forms::ShownCases m_uCells;
+    std::string m_pointCellsOption;
 };
 
 }  // namespace exchangers

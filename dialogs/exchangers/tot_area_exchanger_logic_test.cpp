@@ -143,8 +143,7 @@ TEST(TotAreaSteps, CountsStepWithinTheirLimits) {
     const Row rows[] = {{10, -1, 10}, {3, 1, 3}, {5, -1, 6}, {5, 1, 4}, {12, -1, 10},
                         {12, 1, 9},   {1, 1, 3}, {1, -1, 4}, {0, 0, 3}};
     for (const Row& row : rows)
-        EXPECT_EQ(StepTotAreaCount(row.value, 3, 10, row.delta), row.expected)
-            << row.value << " by " << row.delta;
+        EXPECT_EQ(StepTotAreaCount(row.value, 3, 10, row.delta), row.expected) << row.value << " by " << row.delta;
 }
 
 TEST(TotAreaSteps, TheFactorStepsUpWithoutAClampAfterwards) {
@@ -156,8 +155,8 @@ TEST(TotAreaSteps, TheFactorStepsUpWithoutAClampAfterwards) {
     // Limits 0.3 and 3, as the enhancement factor has them.
     const Row rows[] = {
         {2.995, -1, 3.005},  // below the maximum before the step: not clamped after it
-        {3.0, -1, 3.0},    {5.0, -1, 3.0},  {1.0, -2, 1.02}, {0.1, -1, 0.31},
-        {1.0, 1, 0.99},    {0.3, 1, 0.3},   {0.305, 1, 0.3}, {5.0, 1, 3.0},   {1.0, 3, 0.97},
+        {3.0, -1, 3.0},     {5.0, -1, 3.0},  {1.0, -2, 1.02}, {0.1, -1, 0.31}, {1.0, 1, 0.99},
+        {0.3, 1, 0.3},      {0.305, 1, 0.3}, {5.0, 1, 3.0},   {1.0, 3, 0.97},
     };
     for (const Row& row : rows)
         EXPECT_NEAR(StepTotAreaFactor(row.value, 0.3, 3.0, row.delta), row.expected, 1e-12)
@@ -263,8 +262,12 @@ TEST(TotAreaLogicTest, TheNoteUnderTheCoefficientsNamesTheirUnits) {
         {0, "UMassFlow", 1, "Units: U in W/(m\xB2 K), x (Mass Flow) in kg/s"},
         {0, "Constant", 0, "Units: U in W/(m\xB2 K)"},
         {0, "UHeatFlux", 0, ""},
-        {1, "UHeatFlux", 1, "Units: U in Btu/(h ft\xB2 \xB0" "F), x (Heat Flux) in Btu/(h ft\xB2)"},
-        {1, "UMassFlow", 1, "Units: U in Btu/(h ft\xB2 \xB0" "F), x (Mass Flow) in lb/h"},
+        {1, "UHeatFlux", 1,
+         "Units: U in Btu/(h ft\xB2 \xB0"
+         "F), x (Heat Flux) in Btu/(h ft\xB2)"},
+        {1, "UMassFlow", 1,
+         "Units: U in Btu/(h ft\xB2 \xB0"
+         "F), x (Mass Flow) in lb/h"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.option) + " " + std::to_string(row.correlation) + " in system " +
@@ -349,6 +352,39 @@ TEST(TotAreaLogicTest, PointsCarryOverToTheOtherOption) {
     EXPECT_EQ(d.exchanger.FindIntegerVariable("TACorrelation")->value, 0);
 }
 
+// Points are shown with their unit kind's decimals; opened and accepted
+// with nothing typed they keep every digit, in either unit system, and a
+// point typed over stores what was typed.
+TEST(TotAreaLogicTest, UntouchedPointsKeepTheirValuesInEitherUnitSystem) {
+    const std::vector<double> flux = {1000.123456, 2000.5, 3000.987654};
+    const std::vector<double> u = {100.0001, 200.33333, 300.77777};
+    for (const int system : {0, 1}) {
+        SCOPED_TRACE(system);
+        TestDialog d(system);
+        d.Store("UHeatFlux", 0, 3);
+        d.List("TAHeatFluxPoints").values = flux;
+        d.List("TUAHeatFluxPoints").values = u;
+        d.Open();
+        ASSERT_TRUE(d.logic.OnOk());
+        EXPECT_EQ(d.List("TAHeatFluxPoints").values, flux);
+        EXPECT_EQ(d.List("TUAHeatFluxPoints").values, u);
+
+        TestDialog typed(system);
+        typed.Store("UHeatFlux", 0, 3);
+        typed.List("TAHeatFluxPoints").values = flux;
+        typed.List("TUAHeatFluxPoints").values = u;
+        typed.Open();
+        typed.form.SetGridText(kTotAreaPointsGrid, 1, 2, "250,5");
+        ASSERT_TRUE(typed.logic.OnOk());
+        EXPECT_EQ(typed.List("TAHeatFluxPoints").values, flux);
+        const std::vector<double> stored = typed.List("TUAHeatFluxPoints").values;
+        ASSERT_EQ(stored.size(), 3u);
+        EXPECT_EQ(stored[0], u[0]);
+        EXPECT_DOUBLE_EQ(stored[1], Units(system).FromDisplay(250.5, typed.List("TUAHeatFluxPoints").unitKind));
+        EXPECT_EQ(stored[2], u[2]);
+    }
+}
+
 // Raising the degree without a capture: the typed coefficients stay and
 // only empty cells take the buffer's, against heat flux and mass flow alike.
 TEST(TotAreaLogicTest, RaisingTheDegreeKeepsTheTypedCoefficients) {
@@ -367,7 +403,8 @@ TEST(TotAreaLogicTest, RaisingTheDegreeKeepsTheTypedCoefficients) {
         SCOPED_TRACE(std::string(row.option) + " with " + std::to_string(row.stored.size()));
         TestDialog d;
         d.Store(row.option, 1, 3, 2);
-        d.List(row.option == std::string("UHeatFlux") ? "TAHeatFluxDegree" : "TAMassFlowDegree").values = row.stored;
+        d.List(row.option == std::string("UHeatFlux") ? "TAHeatFluxDegree" : "TAMassFlowDegree").values =
+            row.stored;
         d.Open();
         EXPECT_EQ(d.form.GridText(kTotAreaCoefficientGrid, 0, 3), "a2");
         EXPECT_EQ(d.form.GridText(kTotAreaCoefficientGrid, 1, 0), "Coefficients");
@@ -397,7 +434,7 @@ TEST(TotAreaLogicTest, ConstantShowsItsOneCoefficientAtFullPrecision) {
 // 1055.05585262 J, 1 °F = 1/1.8 K, 1 lb = 0.45359237 kg: U and heat flux
 // share 3600 ft²/Btu, so U over heat flux is 1/1.8 exactly.
 constexpr double kHeatFluxFactor = 3600 * 0.3048 * 0.3048 / 1055.05585262;  // W/m² to Btu/(h ft²)
-constexpr double kUFactor = kHeatFluxFactor / 1.8;                         // W/(m² K) to Btu/(h ft² °F)
+constexpr double kUFactor = kHeatFluxFactor / 1.8;                          // W/(m² K) to Btu/(h ft² °F)
 constexpr double kMassFlowFactor = 3600 / 0.45359237;                       // kg/s to lb/h
 
 double Polynomial(const std::vector<double>& a, double x) {
@@ -463,7 +500,7 @@ TEST(TotAreaLogicTest, AStoredPolynomialShownInImperialUnitsIsTheSameCurve) {
     d.Store("UHeatFlux", 1, 3, 2);
     d.List("TAHeatFluxDegree").values = si;
     d.Open();
-    EXPECT_EQ(d.Row(kTotAreaCoefficientGrid, 1), (Texts{"105.666110209", "0.0555555555556", "-4.38137603481e-06"}));
+    EXPECT_EQ(d.Row(kTotAreaCoefficientGrid, 1), (Texts{"105.666110209", "0.0555555555556", "-4.38137603481E-6"}));
 
     d.form.SetText(kTotAreaXMinEdit, "0");
     d.form.SetText(kTotAreaXMaxEdit, "10000");
@@ -566,7 +603,15 @@ TEST(TotAreaLogicTest, ChecksStopAtTheFirstFault) {
         {"empty X", "UHeatFlux", 0, {"1", "", "3"}, {"1", "2", "3"}, {}, {}, {k5702}, 0},
         {"repeated X", "UHeatFlux", 0, {"1", "2", "1"}, {"1", "", "3"}, {}, {}, {k5701}, 0},
         {"X repeated side by side", "UHeatFlux", 0, {"1", "1", "3"}, {"1", "2", "3"}, {}, {}, {k5701}, 0},
-        {"X repeated in the last two columns", "UHeatFlux", 0, {"1", "3", "3"}, {"1", "2", "3"}, {}, {}, {k5701}, 0},
+        {"X repeated in the last two columns",
+         "UHeatFlux",
+         0,
+         {"1", "3", "3"},
+         {"1", "2", "3"},
+         {},
+         {},
+         {k5701},
+         0},
         {"empty U", "UHeatFlux", 0, {"1", "2", "3"}, {"1", "", "3"}, {}, {}, {k5702}, 0},
         {"empty coefficient", "UMassFlow", 1, {}, {}, {"1", ""}, {{kTotAreaDegreeEdit, "1"}}, {k5700}, 0},
         {"the factor before the grid's values",
@@ -578,9 +623,23 @@ TEST(TotAreaLogicTest, ChecksStopAtTheFirstFault) {
          {{kTotAreaFactorEdit, "0.1"}},
          {"*"},
          kTotAreaFactorEdit},
-        {"a U below its limit", "UHeatFlux", 0, {"1", "2", "3"}, {"0.5", "2", "3"}, {}, {}, {"*"},
+        {"a U below its limit",
+         "UHeatFlux",
+         0,
+         {"1", "2", "3"},
+         {"0.5", "2", "3"},
+         {},
+         {},
+         {"*"},
          kTotAreaPointsGrid},
-        {"the degree in use", "UMassFlow", 1, {}, {}, {"1"}, {{kTotAreaDegreeEdit, "12"}}, {"*"},
+        {"the degree in use",
+         "UMassFlow",
+         1,
+         {},
+         {},
+         {"1"},
+         {{kTotAreaDegreeEdit, "12"}},
+         {"*"},
          kTotAreaDegreeEdit},
         {"the X range", "UMassFlow", 1, {}, {}, {"1"}, {{kTotAreaXMaxEdit, "101"}}, {"*"}, kTotAreaXMaxEdit},
         {"X texts 1 and 1.0 differ", "UHeatFlux", 0, {"1", "2", "1.0"}, {"1", "2", "3"}, {}, {}, {}, 0},
@@ -796,7 +855,10 @@ TEST(TotAreaLogicTest, PointsThatCannotBePlottedDrawNothing) {
     };
     const Row rows[] = {
         // "1" and "1.0" pass the text check and meet in the fit as one X.
-        {"equal X", {"1", "2", "1.0"}, {"10", "20", "30"}, {"The points of the curve must have different X values."}},
+        {"equal X",
+         {"1", "2", "1.0"},
+         {"10", "20", "30"},
+         {"The points of the curve must have different X values."}},
         // The lists' limits are the plot's bounds: the list's check refuses
         // such a point first, with its own message.
         {"X beyond the range", {"1", "2", "100001"}, {"10", "20", "30"}, {"*"}},
@@ -826,8 +888,9 @@ TEST(TotAreaLogicTest, ParametricLocksDisableTheVariedEdits) {
     d.exchanger.FindRealVariable("TAHeatTransferArea")->varied = true;
     d.Store("UHeatFlux", 0, 3);
     d.Open(2, nullptr, nullptr, true);
-    EXPECT_EQ(d.form.EnabledOf({kTotAreaAreaEdit, kTotAreaPressureDropEdit, kTotAreaFactorEdit, kTotAreaFactorArrows}),
-              (std::vector<int>{kTotAreaPressureDropEdit}));
+    EXPECT_EQ(
+        d.form.EnabledOf({kTotAreaAreaEdit, kTotAreaPressureDropEdit, kTotAreaFactorEdit, kTotAreaFactorArrows}),
+        (std::vector<int>{kTotAreaPressureDropEdit}));
 }
 
 }  // namespace

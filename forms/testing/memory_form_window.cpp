@@ -246,7 +246,7 @@ void MemoryFormWindow::PasteIntoGrid(int id, int unitKind, PasteAs as) {
         SetGridText(id, cell.row, cell.col,
                     as == PasteAs::Coefficients ? FormatCoefficient(shown)
                     : unitKind < 0              ? FormatPastedNumber(shown)
-                                                : platform::formatShownFixed(shown, units.GetDecimals(unitKind)));
+                                                : platform::formatShownNumber(shown, units.GetDecimals(unitKind)));
     }
 }
 

@@ -133,6 +133,14 @@ TEST_F(GenericParametricsDialogTest, CancelEscapeAndTheCloseBoxChangeNothing) {
     const std::vector<std::pair<const char*, std::function<void(QDialog&)>>> exits = {
         {"Cancel", [](QDialog& d) { Click(d, "c2"); }},
         {"Escape", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        // One press on the grid, with the focus there.
+        {"Escape on the grid",
+         [](QDialog& d) {
+             auto* grid = ParametricsControl<controls::CEditGridwithVar>(d, "c1171");
+             grid->setFocus();
+             QTest::keyClick(grid, Qt::Key_Escape);
+             EXPECT_FALSE(d.isVisible()) << "closed at the first press";
+         }},
         {"close box", [](QDialog& d) { d.close(); }},
     };
     for (const auto& exit : exits) {

@@ -1,6 +1,7 @@
 #include "studies/ui/study_window.h"
 
 #include "appcore/command_ids.h"
+#include "desktop/controls/field_commit.h"
 #include "desktop/shell/document.h"
 #include "desktop/shell/document_opener.h"
 #include "desktop/shell/main_frame.h"
@@ -24,7 +25,9 @@ CStudyWindow::~CStudyWindow() { m_document.SetSaveHandler({}); }
 
 void CStudyWindow::Route(appcore::CommandTarget& commands, std::function<bool()> save) {
     m_commands = &commands;
-    m_document.SetSaveHandler(std::move(save));
+    // The close question's Save reads the window as Ctrl+S does.
+    m_document.SetSaveHandler(
+        [this, save = std::move(save)] { return controls::CommitFocusedField(*this) && save(); });
 }
 
 QSize CStudyWindow::sizeHint() const { return m_form.Size(); }

@@ -1,0 +1,152 @@
+// A command that reads a window's values, given by its key while the focus
+// is still in an edit whose text is no number (or is empty), judges that
+// text first, as leaving the edit would: one message quoting it, the focus
+// back in the edit, nothing saved or computed. Real windows of the started
+// program, keys sent as a user types them.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "app/program_windows.h"
+#include "app/views.h"
+#include "appcore/command_ids.h"
+#include "desktop/shell/calyx_app.h"
+#include "desktop/shell/child_frame.h"
+#include "desktop/shell/document.h"
+#include "desktop/shell/main_frame.h"
+#include "desktop/shell/testing/shell_fixture.h"
+#include "desktop/ui/testing/gui_fakes.h"
+#include "fluids/staged_refrigerants_test_support.h"
+#include "framework/messages.h"
+#include "studies/theoretical_cycle_form.h"
+#include "studies/working_cycle_form.h"
+
+namespace calyx {
+namespace {
+
+constexpr int kSaturationInitialEdit = 1003;
+
+TEST(CommandsCommitTheFocusedFieldTest, ATextThatIsNoNumberStopsTheCommand) {
+    struct Row {
+        const char* name;
+        const char* window;
+        int edit;
+        const char* typed;  // over the edit's text; empty: the text deleted
+        std::function<void(shell::CMainFrame&, QWidget& edit)> command;
+        const char* message;
+        int checkFirst = 0;  // a check box clicked before typing (0: none)
+    };
+    const auto ctrlS = [](shell::CMainFrame&, QWidget& edit) {
+        QTest::keyClick(&edit, Qt::Key_S, Qt::ControlModifier);
+    };
+    const auto f10 = [](shell::CMainFrame&, QWidget& edit) { QTest::keyClick(&edit, Qt::Key_F10); };
+    const auto saveAs = [](shell::CMainFrame& frame, QWidget&) { frame.Action(appcore::cmd::kSaveAs)->trigger(); };
+    const auto parametric = [](shell::CMainFrame& frame, QWidget&) {
+        frame.Action(appcore::cmd::kToolParametricStudies)->trigger();
+    };
+    const Row rows[] = {
+        {"theoretical, Ctrl+S", "Theoretical", studies::theoretical_cycle_form::kCondensationTemperatureEdit, "1E",
+         ctrlS, "\"1E\" is not a number this box takes."},
+        {"theoretical, F10", "Theoretical", studies::theoretical_cycle_form::kCondensationTemperatureEdit, "-7E",
+         f10, "\"-7E\" is not a number this box takes."},
+        {"theoretical, F10, emptied", "Theoretical", studies::theoretical_cycle_form::kCondensationTemperatureEdit,
+         "", f10, "\"\" is not a number this box takes."},
+        {"theoretical, Save As", "Theoretical", studies::theoretical_cycle_form::kEvaporationTemperatureEdit, "1E",
+         saveAs, "\"1E\" is not a number this box takes."},
+        {"theoretical, Parametric Studies", "Theoretical",
+         studies::theoretical_cycle_form::kEvaporationTemperatureEdit, "5E", parametric,
+         "\"5E\" is not a number this box takes.", studies::theoretical_cycle_form::kParametricBox},
+        {"working cycle, Ctrl+S", "Working", studies::working_cycle_form::kCondenserOutletEdit, "1E", ctrlS,
+         "\"1E\" is not a number this box takes."},
+        {"saturation, F10", "Saturation", kSaturationInitialEdit, "-30E", f10,
+         "\"-30E\" is not a number this box takes."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto started = shell::testing::StartApp(ProgramWindowTable());
+        RegisterViews(started->app->Templates(), fluids::testing::StagedRefrigerants());
+        shell::CMainFrame& frame = *started->app->MainFrame();
+        QApplication::setActiveWindow(&frame);
+        shell::CChildFrame* child = started->app->OpenDocument(row.window);
+        ASSERT_NE(child, nullptr);
+        auto* edit = child->GetView()->findChild<QLineEdit*>(QStringLiteral("c%1").arg(row.edit));
+        ASSERT_NE(edit, nullptr);
+        if (row.checkFirst != 0)
+            child->GetView()->findChild<QAbstractButton*>(QStringLiteral("c%1").arg(row.checkFirst))->click();
+        frame.RefreshCommands();
+        ASSERT_TRUE(edit->isEnabled());
+        {
+            ui::testing::ScriptedPresenter typing;
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClicks(edit, QString::fromLatin1(row.typed));
+        }
+        ASSERT_EQ(edit->text(), QString::fromLatin1(row.typed));
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+
+        ui::testing::ScriptedPresenter presenter;
+        ui::testing::ScriptedFileChooser chooser;
+        ui::testing::ScriptedDialogRunner runner;
+        const std::size_t windows = frame.ChildFrames().size();
+        row.command(frame, *edit);
+        EXPECT_EQ(presenter.boxes.size(), 1u);
+        if (!presenter.boxes.empty()) {
+            EXPECT_EQ(presenter.boxes[0].kind, ui::testing::ScriptedPresenter::Kind::error);
+            EXPECT_EQ(presenter.boxes[0].text, row.message);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+        EXPECT_EQ(edit->text(), QString::fromLatin1(row.typed));
+        EXPECT_TRUE(chooser.titles.empty()) << "no file was asked for";
+        EXPECT_TRUE(runner.ran.empty()) << "no dialog ran";
+        EXPECT_EQ(frame.ChildFrames().size(), windows) << "no results window opened";
+    }
+}
+
+// The close question's Save is a command too: the window stays, with the
+// focus in the edit; No still closes without a word about the text.
+TEST(CommandsCommitTheFocusedFieldTest, TheCloseQuestionsSaveJudgesTheFocusedText) {
+    for (const int answer : {framework::kIdYes, framework::kIdNo}) {
+        SCOPED_TRACE(answer == framework::kIdYes ? "Yes" : "No");
+        auto started = shell::testing::StartApp(ProgramWindowTable());
+        RegisterViews(started->app->Templates(), fluids::testing::StagedRefrigerants());
+        shell::CMainFrame& frame = *started->app->MainFrame();
+        QApplication::setActiveWindow(&frame);
+        shell::CChildFrame* child = started->app->OpenDocument("Theoretical");
+        ASSERT_NE(child, nullptr);
+        auto* edit = child->GetView()->findChild<QLineEdit*>(
+            QStringLiteral("c%1").arg(studies::theoretical_cycle_form::kCondensationTemperatureEdit));
+        ASSERT_NE(edit, nullptr);
+        {
+            ui::testing::ScriptedPresenter typing;
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, QStringLiteral("1E"));
+        }
+        child->GetDocument().SetModifiedFlag();
+        ui::testing::ScriptedPresenter presenter;
+        presenter.answers.push_back(answer);
+        ui::testing::ScriptedFileChooser chooser;
+        frame.Action(appcore::cmd::kToolClose)->trigger();
+        const bool open = frame.ChildFrames().size() == 1;
+        if (answer == framework::kIdYes) {
+            ASSERT_EQ(presenter.boxes.size(), 2u);
+            EXPECT_EQ(presenter.boxes[1].text, "\"1E\" is not a number this box takes.");
+            EXPECT_TRUE(open);
+            EXPECT_EQ(QApplication::focusWidget(), edit);
+            EXPECT_TRUE(chooser.titles.empty());
+        } else {
+            EXPECT_EQ(presenter.boxes.size(), 1u);
+            EXPECT_FALSE(open);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace calyx

@@ -1,0 +1,73 @@
+#pragma once
+
+// The cells of a grid row that shows a variable's case values (a parametric
+// study's row) or a list's entries (a point grid), and the values they were
+// shown from. A cell shows its value with the unit kind's decimals in
+// display units; storing that text back would round the engineer's value
+// (0.12345 °C shown as "0.12") or send it through the unit twice. So a cell
+// whose text is still the one it was shown with gives back the exact value
+// it was shown from; any other text is read whole (ReadTypedNumber: ","
+// as the decimal point) and converted to SI.
+//
+// The cells move with the grid: a case inserted or removed moves the values
+// of the cases after it along.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace framework {
+class CUnitSystems;
+class CVariable;
+}  // namespace framework
+
+namespace forms {
+
+class ShownCases {
+public:
+    // No cell shown from a value.
+    ShownCases() = default;
+    // The variable's case values (a list's entries) and their texts
+    // (GetCaseValuesText).
+    static ShownCases OfCases(const framework::CVariable& variable, const framework::CUnitSystems& units);
+    // One cell showing the variable's value (a parameter just varied shows
+    // it in its first case).
+    static ShownCases OfValue(const framework::CVariable& variable, const framework::CUnitSystems& units);
+
+    std::size_t Size() const { return m_cells.size(); }
+    // The text shown at `index`; empty where none was.
+    std::string Text(std::size_t index) const;
+    // A cell with no value shown goes in before `index`; the cell at
+    // `index` goes. Indexes beyond the cells are ignored.
+    void Insert(std::size_t index);
+    void Erase(std::size_t index);
+
+    // The case values (a list's entries) of the texts: SetCaseValuesFromText
+    // of the texts read whole, then the exact value of each cell whose text
+    // is still the one it was shown with. Texts are known to be numbers (the
+    // grid refused any other); a text cell stores as typed.
+    void Store(framework::CVariable& variable, const std::vector<std::string>& texts,
+               const framework::CUnitSystems& units) const;
+    // CheckCaseValues of the same numbers that Store stores.
+    void Check(const framework::CVariable& variable, const std::vector<std::string>& texts,
+               const framework::CUnitSystems& units, std::vector<int>& codes,
+               std::vector<std::string>& messages) const;
+
+private:
+    struct Cell {
+        bool shown = false;
+        std::string text;
+        double real = 0.0;
+        int integer = 0;
+    };
+    bool StillShown(const std::vector<std::string>& texts, std::size_t index) const;
+
+    std::vector<Cell> m_cells;
+};
+
+// A text of a number cell as SetCaseValuesFromText reads it: "," becomes
+// the decimal point, so that the number read is the one ReadTypedNumber
+// took.
+std::string CellNumberText(const std::string& text);
+
+}  // namespace forms
