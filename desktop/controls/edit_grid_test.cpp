@@ -84,20 +84,27 @@ TEST_F(EditGridTest, EditingByKeys) {
          },
          "1"},
         {"a header cell is not edited", 0, 1, [](EditGridTest& t) { t.typeOnGrid("7"); }, nullptr, nullptr, "A"},
-        {"a row without decimals refuses the point", 2, 1, [](EditGridTest& t) { t.typeOnGrid("."); }, "4",
+        // Keys are kept as typed; Enter judges the number whole and keeps
+        // the editor open on one it refuses.
+        {"a row without decimals keeps the point for Enter to refuse", 2, 1,
+         [](EditGridTest& t) { t.typeOnGrid("."); }, "4.",
          [](EditGridTest& t) {
-             t.typeInEditor(".5");
+             t.typeInEditor("5");
              t.editorKey(Qt::Key_Return);
+             EXPECT_FALSE(t.grid->editor()->isHidden());
+             t.editorKey(Qt::Key_Escape);
          },
-         "45", 1},
+         "4", 1},
         {"Delete opens the editor with a point", 1, 2,
          [](EditGridTest& t) { QTest::keyClick(t.grid, Qt::Key_Delete); }, "3.", enter, "3."},
-        {"Enter takes the text as typed", 1, 2, [](EditGridTest& t) { t.typeOnGrid("-"); }, "3",
+        {"a sign after the digits stays for Enter to refuse", 1, 2, [](EditGridTest& t) { t.typeOnGrid("-"); },
+         "3-",
          [](EditGridTest& t) {
-             t.typeInEditor(".");
              t.editorKey(Qt::Key_Return);
+             EXPECT_FALSE(t.grid->editor()->isHidden());
+             t.editorKey(Qt::Key_Escape);
          },
-         "3.", 1},
+         "3", 1},
         {"leaving the cell commits", 1, 1, [](EditGridTest& t) { t.typeOnGrid("1"); }, "2.51",
          [](EditGridTest& t) { t.grid->SetCol(2); }, "2.51"},
         {"the grid getting the focus commits, tidied", 1, 2, [](EditGridTest& t) { t.typeOnGrid("."); }, "3.",
