@@ -4,6 +4,7 @@
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
+#include "framework/unit_systems.h"
 
 namespace forms {
 
@@ -37,6 +38,14 @@ bool FormWindow::ConfirmWarnings(const std::vector<LimitWarning>& warnings) {
         }
     }
     return true;
+}
+
+void FormWindow::ShowReal(int id, const framework::CVariable& variable, bool defaultValue) {
+    ShowNumber(id, ShowVariable(variable, Binding::Real, framework::CurrentUnitSystems(), defaultValue));
+}
+
+EditNumber FormWindow::ReadNumber(int id, const framework::CVariable& variable, Binding binding) const {
+    return ReadEditNumber(variable, binding, Text(id), Shown(id), framework::CurrentUnitSystems());
 }
 
 std::vector<std::string> FormWindow::GridRowTexts(int id, int row, int firstCol) const {

@@ -95,12 +95,34 @@ public:
     virtual void Bind(int id, framework::CVariable* variable, Binding binding = Binding::Real) = 0;
     // The variable an edit is bound to, or null.
     virtual framework::CVariable* BoundVariable(int id) const = 0;
+    // Shows a number the program worked out in an edit or an edit list's
+    // field, as SetText does, remembering the value (SI) it was shown from:
+    // while the text stays the one shown, it stands for that value exactly.
+    virtual void ShowNumber(int id, const ShownText& shown) = 0;
+    // The text the program shows now in an edit list's field (a standard
+    // size it chose) stands for `value` (SI) while it stays the same.
+    virtual void KeepShownValue(int id, double value) = 0;
+    // What the program last put in an edit or an edit list's field (Bind,
+    // ShowNumber, SetText, FillList): the text, and the value it was shown
+    // from (none for a text set as such).
+    virtual ShownText Shown(int id) const = 0;
+    // ShowNumber of a real variable's value (or its default) in the current
+    // unit system.
+    void ShowReal(int id, const framework::CVariable& variable, bool defaultValue = false);
+    // The number (SI) the field stands for as a value of `variable`
+    // (ReadEditNumber over Text and Shown): the exact value shown while its
+    // text is untouched, else the text read whole, or why it is refused.
+    EditNumber ReadNumber(int id, const framework::CVariable& variable, Binding binding = Binding::Real) const;
+
     // The edit's text into its variable, display units to SI, without a
-    // limit check (StoreVariableText). An unbound edit stores nothing.
+    // limit check (StoreVariableText): a text still the one shown stores the
+    // value it was shown from. An unbound edit stores nothing, nor does one
+    // whose text is refused or not judged.
     virtual void Store(int id) = 0;
     // The range check of the edit's text (TestVariableText): 0, a soft or a
     // hard limit code of framework/named_variable.h, with the message. An
-    // unbound edit is in range.
+    // unbound edit is in range, as is an empty one that is disabled or that
+    // the program showed empty; one the user emptied is refused.
     virtual int TestLimits(int id, bool parametric, std::string& message) const = 0;
 
     // Grids (Kind::Grid). Rows and columns count from 0, the fixed ones

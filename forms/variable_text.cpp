@@ -6,7 +6,6 @@
 #include "forms/typed_numbers.h"
 #include "framework/named_variable.h"
 #include "framework/unit_systems.h"
-#include "platform/c_numbers.h"
 
 namespace forms {
 
@@ -36,19 +35,18 @@ std::string VariableText(const framework::CVariable& variable, Binding binding,
     return {};
 }
 
-namespace {
-
-// The number a text of a number binding stands for, in display units, or
-// why the variable cannot take it. An empty text reads as 0.
-TypedNumber readNumberText(const framework::CVariable& variable, Binding binding, const std::string& text,
-                           const framework::CUnitSystems& units) {
-    if (text.empty())
-        return {0.0, {}};
-    TypedNumber typed = ReadTypedNumber(text);
-    if (typed.value && !HoldsShownNumber(variable, binding, *typed.value, units))
-        return {std::nullopt, OutOfRangeMessage(text)};
-    return typed;
+ShownText ShowVariable(const framework::CVariable& variable, Binding binding, const framework::CUnitSystems& units,
+                       bool defaultValue) {
+    ShownText shown{VariableText(variable, binding, units, defaultValue), std::nullopt};
+    if (auto* real = dynamic_cast<const framework::CRealVariable*>(&variable); real && binding == Binding::Real)
+        shown.value = defaultValue ? real->defaultValue : real->value;
+    if (auto* integer = dynamic_cast<const framework::CIntegerVariable*>(&variable);
+        integer && binding == Binding::Integer)
+        shown.value = double(defaultValue ? integer->defaultValue : integer->value);
+    return shown;
 }
+
+namespace {
 
 bool isNumberBinding(const framework::CVariable& variable, Binding binding) {
     return binding != Binding::Text && Binds(variable, binding);
@@ -76,24 +74,59 @@ bool HoldsShownNumber(const framework::CVariable& variable, Binding binding, dou
     return true;
 }
 
+EditNumber ReadEditNumber(const framework::CVariable& variable, Binding binding, const std::string& text,
+                          const ShownText& shown, const framework::CUnitSystems& units) {
+    if (text == shown.text) {
+        if (shown.value)
+            return {shown.value, {}};
+        if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+            return {std::nullopt, {}, false};
+    }
+    const TypedNumber typed = ReadTypedNumber(text);
+    if (!typed.value)
+        return {std::nullopt, typed.refusal, true, text.find('-') < text.find_first_of("0123456789")};
+    double number = *typed.value;
+    if (!HoldsShownNumber(variable, binding, number, units))
+        return {std::nullopt, OutOfRangeMessage(text), true, number < 0};
+    // A sign where the variable takes none, a fraction where it takes whole
+    // numbers: the box's own rules, judged on the number as typed.
+    const bool whole = binding == Binding::Integer || !variable.allowDecimals;
+    const bool notTaken =
+        !variable.freeText && ((number < 0 && !variable.allowNegative) || (whole && number != std::floor(number)));
+    const std::string refusal = notTaken ? NotTakenMessage(text) : std::string();
+    if (binding == Binding::Integer)
+        return {double(units.IntFromDisplay(int(std::round(number)), variable.unitKind)), refusal, true,
+                number < 0};
+    return {units.FromDisplay(number, variable.unitKind), refusal, true, number < 0};
+}
+
 int TestVariableText(const framework::CVariable& variable, Binding binding, const std::string& text,
-                     const framework::CUnitSystems& units, bool parametric, std::string& message) {
+                     const framework::CUnitSystems& units, bool parametric, std::string& message,
+                     const ShownText& shown) {
     message.clear();
     if (variable.varied && parametric)
         return framework::kInRange;
-    const int unitKind = variable.unitKind;
     if (isNumberBinding(variable, binding)) {
-        const TypedNumber typed = readNumberText(variable, binding, text, units);
-        if (!typed.value) {
-            message = typed.refusal;
-            return platform::parseDouble(text) < 0 ? framework::kBelowHardMinimum : framework::kAboveHardMaximum;
+        const EditNumber number = ReadEditNumber(variable, binding, text, shown, units);
+        if (!number.judged)
+            return framework::kInRange;
+        const int refused = number.negative ? framework::kBelowHardMinimum : framework::kAboveHardMaximum;
+        if (!number.value) {
+            message = number.refusal;
+            return refused;
         }
+        int code = framework::kInRange;
         if (auto* real = dynamic_cast<const framework::CRealVariable*>(&variable); real && binding == Binding::Real)
-            return real->CheckValue(units.FromDisplay(*typed.value, unitKind), units, message);
-        auto* integer = dynamic_cast<const framework::CIntegerVariable*>(&variable);
-        int value = 0;
-        integer->TextToValue(text, &value);
-        return integer->CheckValue(units.IntFromDisplay(value, unitKind), units, message);
+            code = real->CheckValue(*number.value, units, message);
+        else
+            code = dynamic_cast<const framework::CIntegerVariable*>(&variable)->CheckValue(int(*number.value),
+                                                                                           units, message);
+        // A limit names what the engineer typed against; a number within
+        // the limits that the box takes no sign or fraction of is refused.
+        if (code != framework::kInRange || number.refusal.empty())
+            return code;
+        message = number.refusal;
+        return refused;
     }
     if (auto* string = dynamic_cast<const framework::CStringVariable*>(&variable);
         string && binding == Binding::Text)
@@ -102,18 +135,14 @@ int TestVariableText(const framework::CVariable& variable, Binding binding, cons
 }
 
 int StoreVariableText(framework::CVariable& variable, Binding binding, const std::string& text,
-                      const framework::CUnitSystems& units) {
-    const int unitKind = variable.unitKind;
+                      const framework::CUnitSystems& units, const ShownText& shown) {
     if (isNumberBinding(variable, binding)) {
-        const TypedNumber typed = readNumberText(variable, binding, text, units);
-        if (!typed.value)
+        const EditNumber number = ReadEditNumber(variable, binding, text, shown, units);
+        if (!number.value)
             return 0;
         if (auto* real = dynamic_cast<framework::CRealVariable*>(&variable); real && binding == Binding::Real)
-            return real->SetValue(units.FromDisplay(*typed.value, unitKind));
-        auto* integer = dynamic_cast<framework::CIntegerVariable*>(&variable);
-        int value = 0;
-        integer->TextToValue(text, &value);
-        return integer->SetValue(units.IntFromDisplay(value, unitKind));
+            return real->SetValue(*number.value);
+        return dynamic_cast<framework::CIntegerVariable*>(&variable)->SetValue(int(*number.value));
     }
     if (auto* string = dynamic_cast<framework::CStringVariable*>(&variable); string && binding == Binding::Text) {
         std::string value;

@@ -4,6 +4,7 @@
 // the one definition that the program's variable edit and the in-memory form
 // of the tests share. Texts are Windows-1252, values in the variable SI.
 
+#include <optional>
 #include <string>
 
 namespace framework {
@@ -32,20 +33,58 @@ std::string VariableText(const framework::CVariable& variable, Binding binding,
 bool HoldsShownNumber(const framework::CVariable& variable, Binding binding, double shown,
                       const framework::CUnitSystems& units);
 
-// The range check of a typed text, converted to SI: framework::kInRange, a
-// soft code (-1/1) or a hard code (-2/2), with the message. A varied
-// variable is in range while `parametric` is set. A number binding takes a
-// text only when it reads whole as a number (ReadTypedNumber; an empty text
-// reads as 0) that the variable can hold (HoldsShownNumber); any other is
+// What the program put into a value edit: the text and, when it showed a
+// variable's value, that value in SI (an integer's as a double). A text the
+// program writes itself carries no value.
+struct ShownText {
+    std::string text;
+    std::optional<double> value;
+};
+
+// VariableText with the value it was shown from (none for a text binding,
+// whose text is its value).
+ShownText ShowVariable(const framework::CVariable& variable, Binding binding, const framework::CUnitSystems& units,
+                       bool defaultValue = false);
+
+// The number a number binding takes from the edit's text, in SI, or why it
+// takes none. A text that is still the one shown (`shown.text`) is the exact
+// value it was shown from, without rounding to the shown decimals or a trip
+// through the display unit; one the program wrote without a value and the
+// user left alone (an empty field of an unused option) is no number and is
+// not judged (`judged` false). Any other text is read whole
+// (ReadTypedNumber, "," as the point, U+2212 as a minus sign): an empty text
+// is refused, as is a number the variable cannot hold (HoldsShownNumber),
+// a negative one where the variable takes no sign and a fraction where it
+// takes whole numbers only (an integer, or a real without decimals): "1E2"
+// is 100 for the check and the store alike, "1.5" no whole number.
+struct EditNumber {
+    std::optional<double> value;  // SI: the text reads as a number the variable can hold
+    // Why the field does not take the text: with no value, or with one that
+    // has a sign or a fraction the field takes none of. Empty when taken or
+    // not judged.
+    std::string refusal;
+    bool judged = true;
+    bool negative = false;  // the text reads as a number below zero
+    bool Taken() const { return value.has_value() && refusal.empty(); }
+};
+EditNumber ReadEditNumber(const framework::CVariable& variable, Binding binding, const std::string& text,
+                          const ShownText& shown, const framework::CUnitSystems& units);
+
+// The range check of the edit's text (ReadEditNumber, then the variable's
+// check in SI): framework::kInRange, a soft code (-1/1) or a hard code
+// (-2/2), with the message. A varied variable is in range while
+// `parametric` is set. A text that is no number the variable takes is
 // beyond a hard limit, with the message that refuses it, quoting the text.
 int TestVariableText(const framework::CVariable& variable, Binding binding, const std::string& text,
-                     const framework::CUnitSystems& units, bool parametric, std::string& message);
+                     const framework::CUnitSystems& units, bool parametric, std::string& message,
+                     const ShownText& shown = {});
 
-// Reads the text into the variable in SI through its setter, without any
-// limit check; a number binding stores nothing from a text that
-// TestVariableText refuses as no number the variable can hold. Returns the
+// Stores the number the text stands for (ReadEditNumber) into the variable
+// through its setter, without any check (a sign or a fraction the field
+// takes none of is the check's to refuse); a text that reads as no number
+// the variable holds, or is not judged, stores nothing. A text binding stores the text. Returns the
 // setter's result (0).
 int StoreVariableText(framework::CVariable& variable, Binding binding, const std::string& text,
-                      const framework::CUnitSystems& units);
+                      const framework::CUnitSystems& units, const ShownText& shown = {});
 
 }  // namespace forms

@@ -142,7 +142,7 @@ void TheoreticalCycleLogic::OnSelChangeConditions() {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     for (const RatingEdit& edit : kRatingEdits) {
         const framework::CRealVariable* value = condition->FindRealVariable(edit.conditionKey);
-        m_form.SetText(edit.id, value->FormatValue(value->GetDisplayValue(units), units));
+        m_form.ShowNumber(edit.id, {value->FormatValue(value->GetDisplayValue(units), units), value->value});
     }
 }
 

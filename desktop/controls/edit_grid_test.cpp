@@ -95,12 +95,17 @@ TEST_F(EditGridTest, EditingByKeys) {
          },
          "1"},
         {"a header cell is not edited", 0, 1, [](EditGridTest& t) { t.typeOnGrid("7"); }, nullptr, nullptr, "A"},
-        {"a row without decimals refuses the point", 2, 1, [](EditGridTest& t) { t.typeOnGrid("."); }, "",
+        // Keys are kept as typed; Enter judges the number whole and keeps
+        // the editor open on one it refuses.
+        {"a row without decimals keeps the point for Enter to refuse", 2, 1,
+         [](EditGridTest& t) { t.typeOnGrid("."); }, ".",
          [](EditGridTest& t) {
-             t.typeInEditor(".5");
+             t.typeInEditor("5");
              t.editorKey(Qt::Key_Return);
+             EXPECT_FALSE(t.grid->editor()->isHidden());
+             t.editorKey(Qt::Key_Escape);
          },
-         "5", 2},
+         "4", 1},
         {"Delete opens the editor on the text, selected", 1, 2,
          [](EditGridTest& t) { QTest::keyClick(t.grid, Qt::Key_Delete); }, "3",
          [](EditGridTest& t) {
@@ -108,6 +113,18 @@ TEST_F(EditGridTest, EditingByKeys) {
              t.editorKey(Qt::Key_Return);
          },
          "4"},
+        {"a sign after the digits stays for Enter to refuse", 1, 2,
+         [](EditGridTest& t) {
+             t.typeOnGrid("3");
+             t.typeInEditor("-");
+         },
+         "3-",
+         [](EditGridTest& t) {
+             t.editorKey(Qt::Key_Return);
+             EXPECT_FALSE(t.grid->editor()->isHidden());
+             t.editorKey(Qt::Key_Escape);
+         },
+         "3", 1},
         {"Enter takes the text as typed", 1, 2,
          [](EditGridTest& t) {
              t.typeOnGrid("3");

@@ -40,19 +40,20 @@ TEST(NumericFilterTest, TypingKeepsWhatTheModeAllows) {
         const char* expected;
     };
     const Row rows[] = {
+        // Every key that can belong to a number stays, in any order and in
+        // any mode: the number is judged whole when the edit is left.
         {0, "-12", "-12"},
-        {0, "12-", "12"},
+        {0, "12-", "12-"},
         {0, "1e-5", "1E-5"},
-        {0, "1.2.3", "1.23"},
+        {0, "1.2.3", "1.2.3"},
         {0, "1,5", "1.5"},
-        {0, "1E5.3", "1E53"},  // a point typed after the exponent
-        {0, "1+x2", "12"},
-        {1, "-1.5e3", "-153"},
-        {1, "5-", "5"},
-        {2, "-2e-3", "2E-3"},
-        {2, "2-.5", "2.5"},
-        {3, "E5e5e", "5E5"},  // an exponent cannot come first
-        {3, "-.5", "5"},
+        {0, "1E5.3", "1E5.3"},  // a point typed after the exponent, not spliced
+        {0, "1+x2", "12"},      // what no number has goes
+        {0, "1 000", "1000"},
+        {0, "\u22125", "-5"},  // the minus sign is the sign
+        {1, "-1.5e3", "-1.5E3"},
+        {2, "-2e-3", "-2E-3"},
+        {3, "E5e5e", "E5E5E"},
         {4, "R-22 a.e", "R-22 a.e"},
         {4, "Tube \u2192 Copper \u20AC", "Tube  Copper \u20AC"},  // the arrow has no Windows-1252 byte
         {4, "x\U0001F600y", "xy"},
@@ -77,11 +78,10 @@ TEST(NumericFilterTest, CaretAndWholeTextRules) {
     const Row rows[] = {
         {"a refused character moves the caret back", "1a2", 2, 0, "12", 1},
         {"a kept character keeps the caret", "1.2", 2, 0, "1.2", 2},
-        {"a pasted text is cut after its ninth character", "1234567890", 10, 3, "123456789", 9},
-        {"an insertion before the end may leave nine", "912345678", 1, 3, "912345678", 1},
-        {"pasted signs and points", "-1-2.3.4", 8, 0, "-123.4", 6},
-        {"pasted text in mode 2", "-5e-2", 5, 2, "5E-2", 4},
-        {"a point inserted before another one", "1.2.3", 2, 0, "12.3", 1},
+        {"a key past the limit goes", "123456789", 9, 3, "12345678", 8},
+        {"wherever it is typed", "912345678", 1, 3, "12345678", 0},
+        {"signs and points stay", "-1-2.3.4", 8, 0, "-1-2.3.4", 8},
+        {"blanks go", " 5 ", 3, 2, "5", 1},
         {"free text drops and moves back", "a\u2192b", 2, 4, "ab", 1},
     };
     for (const Row& row : rows) {
@@ -114,31 +114,35 @@ TEST(NumericFilterTest, AChangeNeverTurnsANumberIntoAnother) {
         {"a paste that fits is taken as it is", "", 0, "1.5e-3", 2, "1.5E-3", false},
         {"a decimal comma is a point", "", 0, "-3,5e2", 0, "-3.5E2", false},
         {"blanks around a pasted number go", "", 0, " 12.5\r\n", 0, "12.5", false},
+        {"the minus sign is the sign", "", 0, "\u22125", 0, "-5", false},
+        {"also in the exponent", "", 0, "1.5E\u22123", 0, "1.5E-3", false},
         {"a unit after the number refuses it", "", 0, "5 kPa", 2, "", true},
         {"so does a dangling exponent", "", 0, "1E", 0, "", true},
         {"or a point after the exponent", "", 0, "1E2.5", 0, "", true},
         {"a word pasted over a number leaves the number", "45", 0, "Temperature", 0, "45", true},
-        {"a sign the box does not take refuses the paste", "", 0, "-5", 2, "", true},
-        {"a point in a whole number refuses it", "", 0, "1.5", 3, "", true},
         {"a letter inside the number refuses it", "", 0, "12a34", 0, "", true},
+        {"a character the code page lacks refuses it", "", 0, "5\u2009", 0, "", true},
         {"a pasted number out of range", "", 0, "1e400", 0, "", true},
         {"a negative one", "", 0, "-1e400", 0, "", true},
         {"a pasted number below the doubles' range", "", 0, "1e-400", 0, "", true},
         {"a paste that makes the text out of range", "1E", 2, "400", 0, "1E", true},
-        // Kept as typed, for leaving and OK to refuse whole.
+        // A sign or a point the mode does not take shows, for leaving and
+        // OK to refuse whole.
+        {"a sign pasted where the box takes none", "", 0, "-5", 2, "-5", false},
+        // Keys are kept as typed, never refused with a message: leaving and
+        // OK judge the text whole.
         {"a typed digit that makes it out of range", "1E40", 4, "0", 0, "1E400", false},
         {"and one below the range", "1E-40", 5, "0", 2, "1E-400", false},
-        {"a typed digit in range stays", "1E30", 4, "8", 0, "1E308", false},
-        {"a key the length limit drops from an exponent", "1.2345E-", 8, "0", 0, "1.2345E-", true},
-        {"or that makes the limit drop an exponent's digit", "1.23E-05", 4, "4", 0, "1.234E-05", false},
-        {"and then another", "1.234E-05", 5, "5", 0, "1.234E-05", true},
+        {"a key past the length limit goes silently", "1.2345E-", 8, "0", 0, "1.2345E-", false},
         {"digits of a plain number stop at the limit", "12345678", 8, "9", 0, "12345678", false},
-        {"a point typed after the exponent", "1E2", 3, ".", 0, "1E2", true},
-        {"an exponent typed in front of a point", "12.5", 1, "E", 0, "12.5", true},
-        {"a comma typed in a whole number", "1", 1, ",", 3, "1", true},
-        {"a sign typed before an unsigned number", "5", 0, "-", 2, "5", true},
-        {"an exponent typed in a signed whole number", "5", 1, "e", 1, "5", true},
+        {"a point typed after the exponent stays", "1E2", 3, ".", 0, "1E2.", false},
+        {"an exponent typed in front of a point", "12.5", 1, "E", 0, "1E2.5", false},
+        {"a comma typed in a whole number", "1", 1, ",", 3, "1.", false},
+        {"a sign typed before an unsigned number", "5", 0, "-", 2, "-5", false},
+        {"the minus sign typed", "5", 0, "\u2212", 0, "-5", false},
+        {"an exponent typed in a signed whole number", "5", 1, "e", 1, "5E", false},
         {"a letter typed goes silently", "12", 2, "x", 0, "12", false},
+        {"a blank too", "12", 1, " ", 0, "12", false},
         {"free text is only filtered", "", 0, "1e400", 4, "1e400", false},
     };
     for (const Row& row : rows) {
@@ -169,8 +173,7 @@ TEST(NumericFilterTest, RefusalsQuoteTheWholeText) {
         {"1E308", "1e400", "1e400", 0, 8, "The number \"1e400\" is out of range."},
         {"1.2345E-", "1.23456789012", "1.23456789012", 0, 8,
          "The number \"1.23456789012\" does not fit in this box."},
-        {"1.2345E-", "1.2345E-0", "", 0, 8, "The number \"1.2345E-0\" does not fit in this box."},
-        {"1E2", "1E2.", "", 0, 8, "\"1E2.\" is not a number this box takes."},
+        {"", "x1", "x1", 0, 8, "\"x1\" is not a number this box takes."},
         // A number the edit holds only below 1E305 (its unit).
         {"", "1E306", "1E306", 2, 20, "The number \"1E306\" is out of range."},
     };
@@ -184,12 +187,6 @@ TEST(NumericFilterTest, RefusalsQuoteTheWholeText) {
                       .refusal,
                   row.refusal);
     }
-    // Which change was the clipboard's text.
-    EXPECT_TRUE(ReplacesWith(QStringLiteral("1E308"), QStringLiteral("1e400"), QStringLiteral("1e400")));
-    EXPECT_TRUE(ReplacesWith(QStringLiteral("12"), QStringLiteral("1xy2"), QStringLiteral("xy")));
-    EXPECT_TRUE(ReplacesWith(QStringLiteral("1234"), QStringLiteral("1xy4"), QStringLiteral("xy")));
-    EXPECT_FALSE(ReplacesWith(QStringLiteral("12"), QStringLiteral("1xy2"), QStringLiteral("x")));
-    EXPECT_FALSE(ReplacesWith(QStringLiteral("12"), QStringLiteral("x1y2"), QStringLiteral("xy")));
 }
 
 TEST(NumericFilterTest, LeaveRules) {
@@ -321,8 +318,11 @@ TEST(VariableEditTest, ModeComesFromTheVariablesFlags) {
 
 TEST(VariableEditTest, ShowsAndStoresInDisplayUnits) {
     const framework::CUnitSystems units = framework::testing::MakeTestUnits(0);
-    framework::CRealVariable temperature(framework::RealDefinition{
-        .key = "T", .label = "Temperature", .unit = kTemperature, .init = 300.0, .flags = {.decimals = true}});
+    framework::CRealVariable temperature(framework::RealDefinition{.key = "T",
+                                                                   .label = "Temperature",
+                                                                   .unit = kTemperature,
+                                                                   .init = 300.0,
+                                                                   .flags = {.decimals = true, .negative = true}});
     framework::CIntegerVariable count(
         framework::IntegerDefinition{.key = "N", .label = "Tubes", .unit = kScaled, .init = 10});
     framework::CStringVariable name(framework::TextDefinition{

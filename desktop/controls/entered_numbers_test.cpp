@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "desktop/controls/edit_grid.h"
 #include "desktop/controls/variable_edit.h"
@@ -137,12 +138,14 @@ public:
         return forms::ReadTypedNumber(text).value.value_or(-1.0);
     }
     // The number an edit shows, as OK would store it; the initial value
-    // when it shows no number its variable holds.
+    // when it shows no number its variable holds (a whole-number edit holds
+    // whole numbers only).
     double Shown(Entry entry) const {
         const forms::TypedNumber typed = forms::ReadTypedNumber(ui::toCp1252(EditOf(entry)->text()));
-        if (!typed.value || (entry == kIntegerEdit && std::fabs(*typed.value) > 2147483647.0))
+        if (!typed.value || (entry == kIntegerEdit &&
+                             (std::fabs(*typed.value) > 2147483647.0 || *typed.value != std::floor(*typed.value))))
             return kInitial;
-        return entry == kIntegerEdit ? std::round(*typed.value) : *typed.value;
+        return *typed.value;
     }
 
     framework::CUnitSystems units;
@@ -166,6 +169,15 @@ public:
 };
 
 bool SameValue(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
+
+// The keys of a text that a number can hold, as an entry keeps them.
+std::string NumberKeys(const std::string& text) {
+    std::string kept;
+    for (const char c : text)
+        if (std::string_view("0123456789.,-eE").find(c) != std::string_view::npos)
+            kept += c == ',' ? '.' : char(std::toupper(static_cast<unsigned char>(c)));
+    return kept;
+}
 
 std::string Upper(std::string text) {
     for (char& c : text)
@@ -195,9 +207,10 @@ TEST_F(EnteredNumbersTest, TypedOrPastedTheNumberMeantIsStoredOrABoxNamesTheText
         {"1E2.5", true, {B, B, B, B, B}},
         {"1E", false, {B, B, B, B, B}},
         {"1E", true, {B, B, B, B, B}},
-        // A lone "-" is left as "0"; where no sign is taken, the key says so.
-        {"-", false, {0, 0, B, 0, B}},
-        {"-", true, {0, 0, B, B, B}},
+        // A lone "-" is left as "0", in every edit: no key is refused.
+        {"-", false, {0, 0, 0, 0, 0}},
+        // Pasted, it is read whole: no number.
+        {"-", true, {B, B, B, B, B}},
         // Typed letters that no number holds go silently.
         {"abc", false, {kInitial, kInitial, kInitial, kEmpty, kEmpty}},
         {"abc", true, {B, B, B, B, B}},
@@ -247,7 +260,10 @@ TEST_F(EnteredNumbersTest, TypedOrPastedTheNumberMeantIsStoredOrABoxNamesTheText
             ASSERT_LT(open, close) << message;
             const std::string quoted = message.substr(open + 1, close - open - 1);
             EXPECT_FALSE(quoted.empty()) << message;
-            EXPECT_NE(Upper(row.text).find(Upper(quoted)), std::string::npos) << message;
+            // (Typed, it is what the entry shows: the keys a number can hold.)
+            EXPECT_TRUE(Upper(row.text).find(Upper(quoted)) != std::string::npos ||
+                        NumberKeys(row.text).find(Upper(quoted)) != std::string::npos)
+                << message;
             // Whatever the boxes said, an edit stores what it shows, and a
             // cell holds nothing but a whole number or nothing.
             if (EditOf(entry) != nullptr)

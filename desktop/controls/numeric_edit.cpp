@@ -5,7 +5,10 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <cmath>
 
 #include "desktop/controls/numeric_filter.h"
@@ -69,17 +72,11 @@ void CNumericEdit::judgeChange(const QString& before) {
         start = selectionStart();
         end = selectionEnd();
     }
-    // What was pasted or dropped, when the change is exactly that.
-    QString pasted;
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    for (const QString& piece :
-         {clipboard->text(QClipboard::Clipboard), clipboard->text(QClipboard::Selection), m_dropped})
-        if (pasted.isEmpty() && piece.size() > 1 && ReplacesWith(before, current, piece))
-            pasted = piece;
-    m_dropped.clear();
+    // A paste is known from the paste itself (pasteFrom), never from the
+    // clipboard at each key.
     const JudgedText judged = JudgeNumericChange(
         before, current, start, end, m_mode, m_maxLength, [this](double shown) { return HoldsNumber(shown); },
-        pasted);
+        m_pasted);
     if (judged.text != current) {
         setText(judged.text);
         setCursorPosition(judged.caret);
@@ -101,10 +98,49 @@ std::string CNumericEdit::TextRefusal() const {
     const QString current = text();
     if (m_mode == kModeFreeText || current.isEmpty())
         return {};
-    const forms::TypedNumber typed = forms::ReadTypedNumber(ui::toCp1252(current));
+    const std::string bytes = ui::toCp1252(current);
+    const forms::TypedNumber typed = forms::ReadTypedNumber(bytes);
     if (!typed.value)
         return typed.refusal;
-    return HoldsNumber(*typed.value) ? std::string() : forms::OutOfRangeMessage(ui::toCp1252(current));
+    return HoldsNumber(*typed.value) ? std::string() : forms::OutOfRangeMessage(bytes);
+}
+
+void CNumericEdit::pasteFrom(const QString& pasted, const std::function<void()>& paste) {
+    m_pasted = pasted;
+    paste();
+    m_pasted.clear();
+}
+
+void CNumericEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        pasteFrom(QGuiApplication::clipboard()->text(), [&] { QLineEdit::keyPressEvent(event); });
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void CNumericEdit::mouseReleaseEvent(QMouseEvent* event) {
+    // A middle click pastes the selection where the system has one.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        pasteFrom(QGuiApplication::clipboard()->text(QClipboard::Selection),
+                  [&] { QLineEdit::mouseReleaseEvent(event); });
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void CNumericEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    // The menu's Paste pastes as the keys do.
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() != QStringLiteral("edit-paste"))
+            continue;
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this,
+                [this] { pasteFrom(QGuiApplication::clipboard()->text(), [this] { paste(); }); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void CNumericEdit::focusOutEvent(QFocusEvent* event) {
@@ -121,15 +157,21 @@ void CNumericEdit::focusOutEvent(QFocusEvent* event) {
     const std::string refusal = TextRefusal();
     if (refusal.empty())
         return;
-    // The focus comes back first, so that the box gives it back here.
+    // The focus comes back first, so that the box gives it back here; the
+    // edit it leaves is not judged for that moment (two edits holding
+    // refused texts would hand the focus back and forth).
+    static bool refusing = false;
+    if (refusing)
+        return;
+    refusing = true;
     setFocus();
+    refusing = false;
     showRefusal(refusal);
 }
 
 void CNumericEdit::dropEvent(QDropEvent* event) {
-    if (event->mimeData() != nullptr)
-        m_dropped = event->mimeData()->text();
-    QLineEdit::dropEvent(event);
+    pasteFrom(event->mimeData() != nullptr ? event->mimeData()->text() : QString(),
+              [&] { QLineEdit::dropEvent(event); });
 }
 
 }  // namespace controls

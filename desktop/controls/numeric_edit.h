@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <functional>
 #include <string>
 
 namespace controls {
@@ -31,11 +32,11 @@ public:
     bool restoreDefault() const { return m_restoreDefault; }
     void setRestoreDefault(bool on) { m_restoreDefault = on; }
 
-    // The filter of a user edit (connected to textEdited): the keystroke
-    // filter, then the change judged whole (JudgeNumericChange, quoting the
-    // clipboard's or the drop's text when that is what was inserted); a
-    // refused change shows its message in an error box and leaves the text
-    // as it was. A change kept raises userChanged.
+    // The filter of a user edit (connected to textEdited): the change judged
+    // whole (JudgeNumericChange: a key is kept or changes nothing, silently;
+    // a paste or a drop, known from the paste itself, is taken whole or
+    // refused with a message in an error box, the text left as it was). A
+    // change kept raises userChanged.
     virtual void OnTextChanged();
     // The leave rules (run when the edit loses the focus).
     virtual void OnKillFocusText();
@@ -45,7 +46,7 @@ public:
     // Why the text cannot be left, quoting it: in modes 0-3 a text that is
     // not empty must be one number whole (forms::ReadTypedNumber) that the
     // edit holds. Empty when it can.
-    std::string TextRefusal() const;
+    virtual std::string TextRefusal() const;
 
 signals:
     // The user's typing, pasting or dropping changed the text (a refused
@@ -55,6 +56,11 @@ signals:
 protected:
     void focusOutEvent(QFocusEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Ctrl+V, Shift+Insert, the context menu's Paste and a middle click
+    // paste as a paste is judged.
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
     // Whether the number the text shows fits what the edit stands for; any
     // finite number for a plain edit.
@@ -70,9 +76,11 @@ protected:
 
 private:
     void judgeChange(const QString& before);
+    // Runs `paste` with `pasted` known as what it inserts.
+    void pasteFrom(const QString& pasted, const std::function<void()>& paste);
 
-    QString m_before;   // the text before the user's change
-    QString m_dropped;  // the text of the last drop
+    QString m_before;  // the text before the user's change
+    QString m_pasted;  // what the paste under way inserts
 };
 
 }  // namespace controls

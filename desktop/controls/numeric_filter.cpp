@@ -13,63 +13,32 @@
 namespace controls {
 namespace {
 
-enum class CharClass { digit, decimalPoint, sign, exponent, exponentSign, other };
-
-CharClass classify(QChar c, int mode) {
+// A character that can belong to a number, in the form the edit keeps it:
+// "," is the decimal point ".", "e" the exponent "E", U+2212 the sign "-".
+// None for a character no number has (a letter, a blank).
+std::optional<QChar> numberChar(QChar c) {
     const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return CharClass::digit;
+    if ((u >= u'0' && u <= u'9') || u == u'.' || u == u'-' || u == u'E')
+        return c;
+    if (u == u',')
+        return QChar(u'.');
+    if (u == u'e')
+        return QChar(u'E');
+    if (u == u'\u2212')
+        return QChar(u'-');
+    return std::nullopt;
+}
+
+// Whether the mode can show the number text: no sign where it takes none
+// (mode 2 takes one only after the "E"), no point in a whole number.
+bool showsInMode(const QString& text, int mode) {
     const bool decimals = mode == kModeSignedReal || mode == kModeUnsignedReal;
-    const bool exponent = mode != kModeSignedInteger;
-    if ((u == u'.' || u == u',') && decimals)
-        return CharClass::decimalPoint;
-    if ((u == u'e' || u == u'E') && exponent)
-        return CharClass::exponent;
-    if (u == u'-') {
-        if (mode == kModeSignedReal || mode == kModeSignedInteger)
-            return CharClass::sign;
-        if (mode == kModeUnsignedReal)
-            return CharClass::exponentSign;
-    }
-    return CharClass::other;
-}
-
-// Whether position `pos` holds the only `c` of the text.
-bool isLoneChar(const QString& text, qsizetype pos, QChar c) {
-    return text.indexOf(c) == pos && text.indexOf(c, pos + 1) < 0;
-}
-
-bool directlyAfterFirstE(const QString& text, qsizetype pos) {
-    const qsizetype e = text.indexOf(u'E');
-    return e >= 0 && pos == e + 1;
-}
-
-// Normalises the character at `pos` and says whether it may stay there.
-// `typed` adds the rules that judge a character by where it was typed.
-bool keepChar(QString& text, qsizetype pos, int mode, bool typed) {
-    switch (classify(text[pos], mode)) {
-        case CharClass::digit:
-            return true;
-        case CharClass::sign:
-            return pos == 0 || directlyAfterFirstE(text, pos);
-        case CharClass::exponentSign:
-            return directlyAfterFirstE(text, pos);
-        case CharClass::decimalPoint: {
-            // A point never stays after the exponent: "1E2.5" would read as 1E2.
-            text[pos] = u'.';
-            if (!isLoneChar(text, pos, u'.'))
-                return false;
-            const qsizetype e = text.indexOf(u'E');
-            return e < 0 || pos < e;
-        }
-        case CharClass::exponent:
-            // Nor is an exponent typed in front of a point.
-            text[pos] = u'E';
-            return isLoneChar(text, pos, u'E') && (!typed || (pos > 0 && text.indexOf(u'.', pos) < 0));
-        case CharClass::other:
-            return false;
-    }
-    return false;
+    const bool signs = mode == kModeSignedReal || mode == kModeSignedInteger;
+    if (!decimals && text.contains(u'.'))
+        return false;
+    if (!signs && text.startsWith(u'-'))
+        return false;
+    return true;
 }
 
 // Free text keeps every character the stored code page can hold.
@@ -99,22 +68,16 @@ FilteredText filterFreeText(const QString& text, int caret) {
 FilteredText FilterNumericText(const QString& text, int caretStart, int caretEnd, int mode, int maxLength) {
     if (mode == kModeFreeText)
         return filterFreeText(text, caretStart);
-
-    QString result = text;
+    QString result;
     int caret = caretStart;
-    if (caretStart > 0 && caretStart <= result.size()) {
-        const qsizetype pos = caretStart - 1;
-        const bool keep = caretEnd <= maxLength && keepChar(result, pos, mode, true);
-        if (!keep) {
-            result.remove(pos, 1);
+    for (qsizetype pos = 0; pos < text.size(); ++pos) {
+        const std::optional<QChar> c = numberChar(text[pos]);
+        // The key at the caret goes when the text would pass the limit.
+        const bool typedKey = pos == caretStart - 1 && caretStart == caretEnd;
+        if (c && !(typedKey && text.size() > maxLength))
+            result += *c;
+        else if (pos < caretStart)
             --caret;
-        }
-    }
-    for (qsizetype pos = 0; pos < result.size();) {
-        if (pos > maxLength || !keepChar(result, pos, mode, false))
-            result.remove(pos, 1);
-        else
-            ++pos;
     }
     return {result, std::clamp(caret, 0, static_cast<int>(result.size()))};
 }
@@ -138,8 +101,7 @@ std::optional<QString> FittingNumberText(double value, int mode, int maxLength) 
         const QString candidate = QString::fromLatin1(text);
         if (candidate.size() > maxLength)
             continue;
-        const int end = int(candidate.size());
-        if (FilterNumericText(candidate, end, end, mode, maxLength).text == candidate)
+        if (showsInMode(candidate, mode))
             return candidate;
     }
     return std::nullopt;
@@ -165,21 +127,6 @@ Insertion inserted(const QString& before, const QString& after) {
     return {prefix, after.mid(prefix, after.size() - prefix - suffix)};
 }
 
-// A character that belongs in some number, though perhaps not in this
-// box's or at this place.
-bool isNumberChar(QChar c) {
-    switch (c.unicode()) {
-        case u'.':
-        case u',':
-        case u'-':
-        case u'e':
-        case u'E':
-            return true;
-        default:
-            return false;
-    }
-}
-
 // A change undone: `before` again, the caret where the change began, and
 // the message that says why.
 JudgedText refusal(const QString& before, const Insertion& insertion, const std::string& message) {
@@ -188,68 +135,53 @@ JudgedText refusal(const QString& before, const Insertion& insertion, const std:
 
 }  // namespace
 
-bool ReplacesWith(const QString& before, const QString& after, const QString& piece) {
-    if (piece.isEmpty())
-        return false;
-    for (qsizetype start = 0; start + piece.size() <= after.size(); ++start) {
-        const qsizetype rest = after.size() - start - piece.size();
-        if (start + rest > before.size())
-            continue;
-        if (QStringView(after).mid(start, piece.size()) == piece &&
-            QStringView(after).left(start) == QStringView(before).left(start) &&
-            QStringView(after).right(rest) == QStringView(before).right(rest))
-            return true;
-    }
-    return false;
-}
-
-JudgedText JudgeNumberRange(const QString& before, const QString& after, int caret) {
-    if (platform::readsOutOfRange(after.toStdString())) {
-        const Insertion insertion = inserted(before, after);
-        return refusal(before, insertion, forms::OutOfRangeMessage(ui::toCp1252(after)));
-    }
-    return {after, caret, {}};
-}
-
 JudgedText JudgeNumericChange(const QString& before, const QString& after, int caretStart, int caretEnd, int mode,
                               int maxLength, const std::function<bool(double)>& holds, const QString& pasted) {
-    const FilteredText kept = FilterNumericText(after, caretStart, caretEnd, mode, maxLength);
-    if (mode == kModeFreeText)
-        return {kept.text, kept.caret, {}};
-    const Insertion insertion = inserted(before, after);
-    const auto refused = [&](const std::string& message) { return refusal(before, insertion, message); };
-    const auto heldValue = [&](double value) { return !holds || holds(value); };
-    // The text as the filter would leave it without the length limit.
-    const FilteredText whole = FilterNumericText(after, caretStart, caretEnd, mode, INT_MAX);
-    const std::string wholeText = whole.text.toStdString();
-    if (insertion.text.size() <= 1) {
-        // A key (or a deletion). One that the filter drops although it
-        // belongs in a number ("1,5" in a whole number, "1E2.5") would leave
-        // another number: refused with a message. So is one that the
-        // length limit would drop from a number with an exponent. Digits of
-        // a plain number simply stop at the limit, and a key that makes the
-        // number out of range stays, for leaving and OK to refuse the text
-        // whole: the edit shows what it stores, or what it refuses.
-        if (insertion.text.size() == 1 && whole.text.size() < after.size() && isNumberChar(insertion.text[0]))
-            return refused(forms::NotTakenMessage(ui::toCp1252(after)));
-        if (whole.text != kept.text && whole.text.contains(u'E'))
-            return refused(forms::DoesNotFitMessage(wholeText));
+    if (mode == kModeFreeText) {
+        const FilteredText kept = FilterNumericText(after, caretStart, caretEnd, mode, maxLength);
         return {kept.text, kept.caret, {}};
     }
-    // A paste or a drop: the text must read whole as a number this box
-    // takes, its message quoting what was pasted.
-    const std::string quoted = ui::toCp1252(pasted.isEmpty() ? insertion.text : pasted);
-    const forms::TypedNumber typed = forms::ReadTypedNumber(ui::toCp1252(after));
+    const Insertion insertion = inserted(before, after);
+    if (pasted.isEmpty() && insertion.text.size() <= 1) {
+        // A key (or a deletion): kept as typed when it can belong to a
+        // number and the text stays within the limit; else it goes,
+        // silently. Nothing is judged before the commit.
+        if (insertion.text.isEmpty())
+            return {after, caretStart, {}};
+        const std::optional<QChar> c = numberChar(insertion.text[0]);
+        QString kept = after;
+        if (!c || after.size() > qsizetype(std::max(maxLength, int(before.size())))) {
+            // As if not typed: a selection it replaced is gone all the same.
+            kept.remove(insertion.start, 1);
+            return {kept, int(insertion.start), {}};
+        }
+        kept[insertion.start] = *c;
+        return {kept, caretStart, {}};
+    }
+    // A paste or a drop: the text with it must read whole as a number this
+    // box holds, its message quoting what was pasted. No character is
+    // dropped before reading: one that no number has refuses the paste.
+    const QString piece = pasted.isEmpty() ? insertion.text : pasted;
+    const std::string quoted = ui::toCp1252(piece);
+    const auto refused = [&](const std::string& message) { return refusal(before, insertion, message); };
+    QString readable = after;
+    readable.replace(QChar(u'\u2212'), QChar(u'-'));
+    const std::string bytes = ui::toCp1252(readable);
+    if (ui::toQString(bytes) != readable)
+        return refused(forms::NotTakenMessage(quoted));
+    const forms::TypedNumber typed = forms::ReadTypedNumber(bytes);
     if (!typed.value)
         return refused(typed.outOfRange ? forms::OutOfRangeMessage(quoted) : forms::NotTakenMessage(quoted));
     const double value = *typed.value;
-    if (!heldValue(value))
+    if (holds && !holds(value))
         return refused(forms::OutOfRangeMessage(quoted));
-    const std::optional<double> filtered = platform::parseDoubleStrict(wholeText);
-    if (!filtered || !(*filtered == value))
-        return refused(forms::NotTakenMessage(quoted));
-    if (whole.text == kept.text)
-        return {kept.text, kept.caret, {}};
+    // Shown in the edit's form, without the blanks around it.
+    const FilteredText whole = FilterNumericText(readable.trimmed(), 0, 0, mode, INT_MAX);
+    if (whole.text.size() <= maxLength) {
+        // The caret after the paste: before what followed it.
+        const qsizetype following = after.size() - insertion.start - insertion.text.size();
+        return {whole.text, int(std::max<qsizetype>(whole.text.size() - following, 0)), {}};
+    }
     if (const std::optional<QString> fitting = FittingNumberText(value, mode, maxLength))
         return {*fitting, int(fitting->size()), {}};
     return refused(forms::DoesNotFitMessage(quoted));

@@ -4,12 +4,15 @@
 // functions of the text, so that every rule is testable without a widget.
 //
 // Number modes:
-//   0 signed number with decimals    (digits, one ".", "-" as sign, one "E")
-//   1 signed whole number            (digits, "-" as sign)
-//   2 unsigned number with decimals  (digits, one ".", one "E", "-" only right after "E")
-//   3 unsigned whole number          (digits, one "E")
-//   4 free text                      (anything Windows-1252 can hold, no length limit)
-// A "," typed as decimal point becomes ".", an "e" becomes "E".
+//   0 signed number with decimals
+//   1 signed whole number
+//   2 unsigned number with decimals ("-" only in the exponent)
+//   3 unsigned whole number
+//   4 free text (anything Windows-1252 can hold, no length limit)
+// In modes 0-3 typing keeps every character that can belong to a number, in
+// any order: the mode is judged with the number, when the edit is left and
+// at OK, never at the key. A "," becomes the decimal point ".", an "e" the
+// exponent "E", the minus sign U+2212 the sign "-".
 
 #include <QString>
 #include <functional>
@@ -31,39 +34,30 @@ struct FilteredText {
 
 // Filters a text the user has just changed. `caretStart`/`caretEnd` is the
 // selection after the change (the caret stands after the typed or pasted
-// character). The character before the caret is judged by where it was
-// typed; then the whole text is passed from the first character: in modes
-// 0-3 a character at a zero-based position above `maxLength` goes, a sign
-// stays only first or right after the first "E", only the last lone "." and
-// "E" stay, and a "." never after the "E" (nor is an "E" typed in front of a
-// "."). Typing at the end therefore stops at `maxLength` characters, while
-// an insertion before the end may leave one more.
+// character). In modes 0-3 the characters that no number has (letters but
+// "E", blanks) go, the others stay in the edit's form, and the character
+// just typed (an empty selection at `caretStart`) goes when the text passes
+// `maxLength`. The caret moves back over what went.
 FilteredText FilterNumericText(const QString& text, int caretStart, int caretEnd, int mode, int maxLength);
 
-// A change of the text judged whole, after the keystroke filter, so that
-// no number the user types or pastes becomes another number (modes 0-3;
-// free text is only filtered). `before` is the text before the change,
-// `after` the text with the change; the caret as FilterNumericText takes
-// it. `holds` says whether the edit can take a number it reads (a value
-// that its unit keeps within a double; none: any finite number).
-// - A key (a change of at most one character) that the filter drops
-//   although it belongs in a number (".", ",", "-", "E"), so that the text
-//   would read as another number ("1," in a whole number, "1E2." , "E" in
-//   front of a point), is refused with NotTakenMessage; one that the
-//   length limit would drop, or make drop another character, from a number
-//   with an exponent is refused with DoesNotFitMessage. Each quotes the
-//   text with the key. Other keys the mode refuses go silently, digits of a
-//   plain number stop at the length limit, and a key that makes the number
-//   out of range stays: the edit refuses that text whole when it is left
-//   and at OK. So the edit shows what it stores, or what it refuses.
-// - A paste or a drop (more than one character) is taken only when the
-//   text with it reads whole as one number (forms::ReadTypedNumber, a ","
-//   read as ".") that the edit holds and that the filter leaves the same
-//   number: else it is refused as not a number this box takes or as out
-//   of range. One that the length limit would cut shows its number in a
-//   form that fits (FittingNumberText), or is refused when none does.
-//   Its messages quote `pasted` when given (the text pasted or dropped),
-//   else what the change inserted.
+// A change the user made, judged as a whole (modes 0-3; free text is only
+// filtered). `before` is the text before the change, `after` the text with
+// it; the caret as FilterNumericText takes it. `holds` says whether the edit
+// can take a number it reads (a value its unit keeps within a double; none:
+// any finite number).
+// - A key (a change of at most one character, no paste) is never refused
+//   with a message and never spliced: one that can belong to a number is
+//   kept as typed (over the selection it replaces), one that cannot, or
+//   that would pass the length limit, goes (a selection typed over goes
+//   too). What is shown is what the edit's commit will judge.
+// - A paste or a drop (`pasted` the text pasted or dropped, or a change of
+//   more than one character) is taken only when the text with it reads whole
+//   as one number (forms::ReadTypedNumber, no character dropped first: the
+//   minus sign U+2212 is a sign, a character the code page lacks refuses
+//   it) that the edit holds; it then shows without the blanks around it, in
+//   a shorter form that shows the same number when it passes the length
+//   limit (FittingNumberText), or is refused when none fits. Its messages
+//   quote the text pasted.
 // A refused change shows `before` again with the caret where the change
 // began, and carries its message.
 struct JudgedText {
@@ -74,17 +68,6 @@ struct JudgedText {
 JudgedText JudgeNumericChange(const QString& before, const QString& after, int caretStart, int caretEnd, int mode,
                               int maxLength, const std::function<bool(double)>& holds = {},
                               const QString& pasted = {});
-
-// Whether `after` is `before` with one stretch of it (perhaps empty)
-// replaced by `piece`: how an edit knows that what changed was exactly a
-// paste or a drop of that text.
-bool ReplacesWith(const QString& before, const QString& after, const QString& piece);
-
-// A change of a free text that the program reads as a number (the field of
-// an edit list of sizes), judged by the range rule alone: refused as
-// JudgeNumericChange refuses it, quoting `after`, when `after` would read as
-// a number out of range, else `after` with the caret where it is.
-JudgedText JudgeNumberRange(const QString& before, const QString& after, int caret);
 
 // The shortest text that shows exactly `value` in an edit of this mode
 // within `maxLength` characters: fixed notation ("0.12345") when it fits,

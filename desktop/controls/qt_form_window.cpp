@@ -113,33 +113,24 @@ QWidget* MakeControl(const forms::FormControl& row, QWidget* parent) {
             list->setInsertPolicy(QComboBox::NoInsert);
             // Typing completes nothing: the field keeps what was typed.
             list->setCompleter(nullptr);
-            // The text before the user's change, which comes as textEdited
-            // before its textChanged.
-            auto before = std::make_shared<QString>();
-            QObject::connect(list->lineEdit(), &QLineEdit::textChanged, list,
-                             [list, before] { *before = list->lineEdit()->text(); });
             // What the user types is no entry: the selection goes, the text
-            // and the cursor stay, and no selection handler runs.
+            // and the cursor stay, and no selection handler runs. A number
+            // field is judged at OK, never while typing; its minus sign
+            // U+2212 is the sign "-", which the code page can hold.
             QObject::connect(list->lineEdit(), &QLineEdit::textEdited, list,
-                             [list, before, number = row.numberField](const QString& text) {
-                                 if (number) {
-                                     const JudgedText judged =
-                                         JudgeNumberRange(*before, text, list->lineEdit()->cursorPosition());
-                                     if (judged.text != text) {
-                                         list->lineEdit()->setText(judged.text);
-                                         list->lineEdit()->setCursorPosition(judged.caret);
-                                         if (!judged.refusal.empty())
-                                             framework::CurrentPresenter().ShowError(
-                                                 framework::CurrentConfiguration().PROGRAMTITLE, judged.refusal);
-                                         return;
-                                     }
+                             [list, number = row.numberField](const QString& text) {
+                                 if (number && text.contains(QChar(u'\u2212'))) {
+                                     const int cursor = list->lineEdit()->cursorPosition();
+                                     list->lineEdit()->setText(QString(text).replace(QChar(u'\u2212'), u'-'));
+                                     list->lineEdit()->setCursorPosition(cursor);
                                  }
                                  if (list->currentIndex() < 0)
                                      return;
                                  const int cursor = list->lineEdit()->cursorPosition();
+                                 const QString typed = list->lineEdit()->text();
                                  const QSignalBlocker blocker(list);
                                  list->setCurrentIndex(-1);
-                                 list->setEditText(text);
+                                 list->setEditText(typed);
                                  list->lineEdit()->setCursorPosition(cursor);
                              });
             return list;
@@ -390,13 +381,30 @@ private:
 void QtFormWindow::FilterTyping(int id, std::function<void(std::string& text, int& caret)> filter) {
     QLineEdit* field = LineEditOf(Widget(id));
     assert(field != nullptr && "FilterTyping of a control without an edit field");
+    // The text before the user's change, which comes as textEdited before
+    // its textChanged.
+    auto before = std::make_shared<QString>(field->text());
+    QObject::connect(field, &QLineEdit::textChanged, &m_owner, [field, before] { *before = field->text(); });
     QObject::connect(field, &QLineEdit::textEdited, &m_owner,
-                     [field, filter = std::move(filter)](const QString& typed) {
+                     [field, before, filter = std::move(filter)](const QString& edited) {
+                         // The minus sign U+2212 is read as the sign "-", not dropped.
+                         const QString typed = QString(edited).replace(QChar(u'\u2212'), u'-');
+                         // A paste (more than one character put in) is kept
+                         // as pasted, for the logic to read whole or refuse.
+                         qsizetype same = 0;
+                         while (same < before->size() && same < typed.size() && (*before)[same] == typed[same])
+                             ++same;
+                         qsizetype end = 0;
+                         while (end < before->size() - same && end < typed.size() - same &&
+                                (*before)[before->size() - 1 - end] == typed[typed.size() - 1 - end])
+                             ++end;
+                         const bool key = typed.size() - same - end <= 1;
                          std::string text = ui::toCp1252(typed);
                          int caret = field->cursorPosition();
-                         filter(text, caret);
-                         const QString shown = ui::toQString(text);
-                         if (shown != typed)
+                         if (key)
+                             filter(text, caret);
+                         const QString shown = key ? ui::toQString(text) : typed;
+                         if (shown != edited)
                              field->setText(shown);
                          field->setCursorPosition(caret);
                      });
@@ -439,13 +447,16 @@ std::string QtFormWindow::Text(int id) const {
 void QtFormWindow::SetText(int id, const std::string& text) {
     QWidget* control = Widget(id);
     assert(control != nullptr && "not a control of the form");
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        edit->setText(ui::toQString(text));
+    if (auto* edit = qobject_cast<CVariableEdit*>(control)) {
+        edit->SetProgramText(ui::toQString(text));
+    } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
+        line->setText(ui::toQString(text));
     } else if (auto* list = qobject_cast<QComboBox*>(control); list != nullptr && list->isEditable()) {
         const QSignalBlocker blocker(list);
         list->setCurrentIndex(-1);
         list->setEditText(ui::toQString(text));
         list->lineEdit()->setCursorPosition(0);
+        m_fieldsShown[id] = {text, std::nullopt};
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setText(ui::toQString(text));
         // A unit longer than its place widens its label rather than being
@@ -523,8 +534,10 @@ void QtFormWindow::FillList(int id, const std::vector<std::string>& entries, int
         list->addItem(ui::toQString(entry));
     list->setCurrentIndex(selected);
     // An edit list shows the start of a long entry, not its end.
-    if (list->isEditable())
+    if (list->isEditable()) {
         list->lineEdit()->setCursorPosition(0);
+        m_fieldsShown[id] = {ui::toCp1252(list->currentText()), std::nullopt};
+    }
     if (auto* formList = qobject_cast<FormList*>(list))
         formList->FitPopupToEntries();
     FitListToRoom(id);
@@ -631,6 +644,29 @@ framework::CVariable* QtFormWindow::BoundVariable(int id) const {
     CVariableEdit* edit = Edit(id);
     assert(edit != nullptr && "not a value edit of the form");
     return edit != nullptr ? edit->variable() : nullptr;
+}
+
+void QtFormWindow::ShowNumber(int id, const forms::ShownText& shown) {
+    if (CVariableEdit* edit = Edit(id)) {
+        edit->ShowNumber(shown);
+        return;
+    }
+    SetText(id, shown.text);
+    m_fieldsShown[id] = shown;
+}
+
+forms::ShownText QtFormWindow::Shown(int id) const {
+    if (CVariableEdit* edit = Edit(id))
+        return edit->Shown();
+    const auto found = m_fieldsShown.find(id);
+    return found == m_fieldsShown.end() ? forms::ShownText{} : found->second;
+}
+
+void QtFormWindow::KeepShownValue(int id, double value) {
+    if (CVariableEdit* edit = Edit(id))
+        edit->ShowNumber({Text(id), value});
+    else
+        m_fieldsShown[id] = {Text(id), value};
 }
 
 void QtFormWindow::Store(int id) {

@@ -79,11 +79,12 @@ public:
     // it: a click on the option already checked, or choosing again the
     // entry already chosen, runs nothing.
     void OnUserChangedValue(int id, std::function<void()> handler);
-    // A keystroke filter of an edit or an edit list's field: after each
-    // change the user makes (typing, pasting, deleting), the filter gets the
-    // text and the caret and may change both; a changed text is written
-    // back, and the caret set, without running OnUserChange's handlers.
-    // Texts the program sets are never filtered.
+    // A keystroke filter of an edit or an edit list's field: after each key
+    // the user types (or deletion), the filter gets the text and the caret
+    // and may change both; a changed text is written back, and the caret
+    // set, without running OnUserChange's handlers. A paste is kept as
+    // pasted (U+2212 as "-"), for the logic to read whole; texts the program
+    // sets are never filtered.
     void FilterTyping(int id, std::function<void(std::string& text, int& caret)> filter);
     // The handler runs when an edit or an edit list loses the keyboard
     // focus.
@@ -110,6 +111,9 @@ public:
     void FocusAndSelect(int id) override;
     void Bind(int id, framework::CVariable* variable, forms::Binding binding = forms::Binding::Real) override;
     framework::CVariable* BoundVariable(int id) const override;
+    void ShowNumber(int id, const forms::ShownText& shown) override;
+    forms::ShownText Shown(int id) const override;
+    void KeepShownValue(int id, double value) override;
     void Store(int id) override;
     int TestLimits(int id, bool parametric, std::string& message) const override;
     forms::GridShape GridShapeOf(int id) const override;
@@ -159,6 +163,9 @@ private:
     std::vector<Picture> m_pictures;
     CPictureList* m_pictureList = nullptr;
     std::vector<QPointer<QObject>> m_focusFilters;
+    // What the program last put in each edit list's field (Shown); the
+    // value edits keep their own.
+    std::map<int, forms::ShownText> m_fieldsShown;
 };
 
 }  // namespace controls

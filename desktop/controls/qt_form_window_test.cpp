@@ -4,11 +4,13 @@
 // tab order and the handlers.
 #include "desktop/controls/qt_form_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -682,9 +684,11 @@ TEST(QtFormWindowTest, TheUsersTypingInAnEditListIsNoSelectionAndNoEntry) {
     EXPECT_EQ(selections, 0);
 }
 
-// A size typed or pasted into a list's field may not read as a number out
-// of range; a list of names takes any text.
-TEST(QtFormWindowTest, ANumberFieldRefusesANumberOutOfRange) {
+// A size typed or pasted into a list's number field stays as typed, without
+// a box at the key (the minus sign U+2212 as the sign "-"); the logic reads
+// it whole at OK, the value shown while the text is untouched. A list of
+// names takes any text.
+TEST(QtFormWindowTest, ANumberFieldKeepsWhatIsTypedForOkToJudge) {
     const forms::Form form = {
         .width = 200,
         .height = 60,
@@ -692,26 +696,30 @@ TEST(QtFormWindowTest, ANumberFieldRefusesANumberOutOfRange) {
                      {.id = 2, .kind = Kind::EditList, .place = {100, 10, 60, 60}}}};
     QWidget owner;
     QtFormWindow window(owner, form);
+    framework::CRealVariable diameter{
+        framework::RealDefinition{.key = "D", .label = "Diameter", .init = 0.0123456, .flags = {.decimals = true}}};
     for (const int id : {1, 2}) {
         SCOPED_TRACE(id);
-        const bool number = id == 1;
         QLineEdit* field = owner.findChild<QComboBox*>(QStringLiteral("c%1").arg(id))->lineEdit();
-        {
-            ScriptedPresenter presenter;
-            QTest::keyClicks(field, QStringLiteral("1E400"));
-            EXPECT_EQ(field->text(), number ? QStringLiteral("1E40") : QStringLiteral("1E400"));
-            ASSERT_EQ(presenter.boxes.size(), number ? 1u : 0u);
-            if (number) {
-                EXPECT_EQ(presenter.boxes[0].text, "The number \"1E400\" is out of range.");
-            }
-        }
-        field->clear();
-        QGuiApplication::clipboard()->setText(QStringLiteral("-1e400"));
         ScriptedPresenter presenter;
-        field->paste();
-        EXPECT_EQ(window.Text(id), number ? "" : "-1e400");
-        EXPECT_EQ(presenter.boxes.size(), number ? 1u : 0u);
+        QTest::keyClicks(field, QStringLiteral("1E400"));
+        EXPECT_EQ(field->text(), QStringLiteral("1E400"));
+        EXPECT_EQ(window.ReadNumber(id, diameter).refusal, "The number \"1E400\" is out of range.");
+        field->clear();
+        // The minus sign as a keyboard layout types it (no key of its own).
+        QKeyEvent minus(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("\u2212"));
+        QApplication::sendEvent(field, &minus);
+        QTest::keyClicks(field, QStringLiteral("5"));
+        EXPECT_EQ(window.Text(id), id == 1 ? "-5" : "5");
+        EXPECT_TRUE(presenter.boxes.empty());
     }
+    window.ShowNumber(1, {"0.012", 0.0123456});
+    EXPECT_EQ(window.ReadNumber(1, diameter).value, 0.0123456);
+    QLineEdit* field = owner.findChild<QComboBox*>(QStringLiteral("c1"))->lineEdit();
+    field->setCursorPosition(5);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, QStringLiteral("3"));
+    EXPECT_EQ(window.ReadNumber(1, diameter).value, 0.013);
 }
 
 // A list keeps its place; an entry longer than the place widens it to the

@@ -50,7 +50,17 @@ void CVariableEdit::SetVariable(framework::CVariable* variable, int kind) {
 void CVariableEdit::ShowValue() {
     if (m_variable == nullptr || m_units == nullptr || !forms::Binds(*m_variable, binding()))
         return;
-    setText(ui::toQString(forms::VariableText(*m_variable, binding(), *m_units)));
+    ShowNumber(forms::ShowVariable(*m_variable, binding(), *m_units));
+}
+
+void CVariableEdit::SetProgramText(const QString& text) {
+    m_shown = {ui::toCp1252(text), std::nullopt};
+    setText(text);
+}
+
+void CVariableEdit::ShowNumber(const forms::ShownText& shown) {
+    m_shown = shown;
+    setText(ui::toQString(shown.text));
 }
 
 QString CVariableEdit::defaultValueText() const {
@@ -72,9 +82,10 @@ void CVariableEdit::DisableIfParameter() {
 
 int CVariableEdit::TestLimits(std::string& message, bool parametric) {
     message.clear();
-    if (m_variable == nullptr || m_units == nullptr)
+    if (m_variable == nullptr || m_units == nullptr || (text().isEmpty() && !isEnabled()))
         return framework::kInRange;
-    return forms::TestVariableText(*m_variable, binding(), ui::toCp1252(text()), *m_units, parametric, message);
+    return forms::TestVariableText(*m_variable, binding(), ui::toCp1252(text()), *m_units, parametric, message,
+                                   m_shown);
 }
 
 int CVariableEdit::CheckLimits(std::vector<components::LabelledValue>& warnings, bool parametric) {
@@ -93,13 +104,26 @@ int CVariableEdit::CheckLimits(std::vector<components::LabelledValue>& warnings,
 int CVariableEdit::StoreValue() {
     if (m_variable == nullptr || m_units == nullptr)
         return 0;
-    return forms::StoreVariableText(*m_variable, binding(), ui::toCp1252(text()), *m_units);
+    return forms::StoreVariableText(*m_variable, binding(), ui::toCp1252(text()), *m_units, m_shown);
 }
 
 void CVariableEdit::OnKillFocusText() {
-    if (m_variable != nullptr && m_units != nullptr)
+    const bool bound = m_variable != nullptr && m_units != nullptr;
+    if (bound)
         m_defaultText = defaultValueText();
+    if (bound && m_restoreDefault && text().isEmpty() && forms::Binds(*m_variable, binding())) {
+        ShowNumber(forms::ShowVariable(*m_variable, binding(), *m_units, true));
+        return;
+    }
     CNumericEdit::OnKillFocusText();
+}
+
+std::string CVariableEdit::TextRefusal() const {
+    std::string refusal = CNumericEdit::TextRefusal();
+    if (!refusal.empty() || m_variable == nullptr || m_units == nullptr || text().isEmpty() ||
+        binding() == forms::Binding::Text || !forms::Binds(*m_variable, binding()))
+        return refusal;
+    return forms::ReadEditNumber(*m_variable, binding(), ui::toCp1252(text()), m_shown, *m_units).refusal;
 }
 
 bool CheckEditLimits(const std::vector<CVariableEdit*>& edits, bool parametric) {

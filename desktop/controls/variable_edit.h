@@ -44,13 +44,23 @@ public:
     forms::Binding binding() const { return static_cast<forms::Binding>(m_kind); }
 
     // The variable's value as text: reals converted to display units with
-    // the kind's decimals, integers converted and "%d", texts as shown.
+    // the kind's decimals, integers converted and "%d", texts as shown. The
+    // value is remembered with its text: while the text stays the same, the
+    // check and the store take that value exactly (forms::ShownText).
     void ShowValue();
+    // A text the program puts in the edit itself (no value behind it), and
+    // a number it worked out, with the value it was shown from.
+    void SetProgramText(const QString& text);
+    void ShowNumber(const forms::ShownText& shown);
+    // What the program last showed (ShowValue, SetProgramText, ShowNumber,
+    // or the default brought back on leaving).
+    const forms::ShownText& Shown() const { return m_shown; }
     // Disables the edit when its variable is varied; never enables it.
     void DisableIfParameter();
 
     // The range check of the shown text (forms::TestVariableText: a text
-    // that is no number the variable can hold is beyond a hard limit),
+    // that is no number the variable can hold is beyond a hard limit, an
+    // emptied one too unless the edit is disabled),
     // converted to SI: 0 in range, -1/1 below/above a soft limit, -2/2
     // below/above a hard limit, with the message. A varied variable is not
     // checked when `parametric` is set.
@@ -60,16 +70,20 @@ public:
     // to `warnings`. Otherwise 0.
     int CheckLimits(std::vector<components::LabelledValue>& warnings, bool parametric);
     // Reads the text and stores it through the variable's setter in SI, without
-    // any limit check; a text that is no number stores nothing. Returns the
-    // setter's result (0).
+    // any limit check (the value shown from while the text is untouched); a
+    // text that is no number stores nothing. Returns the setter's result (0).
     int StoreValue();
 
     // A number that identifies this edit among the program's edits, for the
     // warnings of CheckLimits.
     std::int32_t ControlId() const { return m_controlId; }
 
-    // An emptied edit shows the variable's default value again.
+    // An emptied edit shows the variable's default value again (and stands
+    // for it exactly).
     void OnKillFocusText() override;
+    // CNumericEdit's refusal, then a sign or a fraction the variable takes
+    // none of (forms::ReadEditNumber).
+    std::string TextRefusal() const override;
 
 protected:
     // A number the variable can hold once in SI (forms::HoldsShownNumber).
@@ -80,6 +94,7 @@ protected:
     framework::CVariable* m_variable = nullptr;
     const framework::CUnitSystems* m_units = nullptr;
     int m_kind = kBindReal;
+    forms::ShownText m_shown;
     std::int32_t m_controlId;
 };
 

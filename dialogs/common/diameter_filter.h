@@ -7,10 +7,10 @@
 
 namespace dialogs {
 
-// The outer-diameter box's typing filter: the text and the caret after a
-// keystroke left only digits and one decimal point ("," becomes "."), the
-// character before the caret judged first, then the whole text. The caret
-// is where the first step left it.
+// The outer-diameter box's typing filter: the letters that no number and no
+// standard size holds go (every letter but "E" and "e"); every other
+// character stays where it was typed, so that what the box shows is what OK
+// reads ("," becomes the point "."). The caret moves back over what went.
 struct FilteredText {
     std::string text;
     int caret = 0;

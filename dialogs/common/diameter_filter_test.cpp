@@ -6,8 +6,9 @@
 namespace dialogs {
 namespace {
 
-// Only digits and one point survive; the caret stays where the first step
-// leaves it.
+// Letters that no number holds go; every character that can belong to a
+// number, or to a standard size's name, stays where it was typed, so that
+// no number turns into another ("1e400" is not "1400", "1E2.5" not "12.5").
 TEST(DiameterFilterTest, DiameterTypingFilter) {
     struct Row {
         const char* typed;
@@ -16,15 +17,12 @@ TEST(DiameterFilterTest, DiameterTypingFilter) {
         int after;
     };
     const Row rows[] = {
-        {"1,", 2, "1.", 2},        // a comma becomes the point
-        {"1.5,", 4, "1.5", 3},     // a second point is refused
-        {".1.5", 1, "1.5", 0},     // a point before the one there is refused
-        {"12a", 3, "12", 2},       // letters vanish
-        {"1a2", 2, "12", 1},
-        {"1.2.3", 5, "12.3", 4},   // pasted: the first of two points goes
-        {"1,2,3", 5, "1.23", 4},   // only points count as points after it
-        {"x", 1, "", 0},
-        {"7", 0, "7", 0},          // the caret at the start: the text alone
+        {"1,", 2, "1.", 2},                                  // a comma becomes the point
+        {"1.5,", 4, "1.5.", 4},                              // a second point stays, for OK to refuse
+        {"12a", 3, "12", 2},                                 // letters vanish
+        {"1a2", 2, "12", 1},      {"1e400", 5, "1e400", 5},  // an exponent stays
+        {"1E2.5", 5, "1E2.5", 5}, {"-5", 2, "-5", 2},       {"3/4\"", 4, "3/4\"", 4},  // as a size's name reads
+        {"x", 1, "", 0},          {"7", 0, "7", 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed);

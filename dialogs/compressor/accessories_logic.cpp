@@ -333,7 +333,7 @@ void AccesoriesDefLogic::ShowConditionPresets(int list, const std::vector<int>& 
     if (m_form.ListIndex(list) != 0) {
         const auto presets = ConditionPresets(*m_conditions, m_form.Text(list), framework::CurrentUnitSystems());
         for (std::size_t i = 0; presets && i < presets->size(); ++i)
-            m_form.SetText(edits[i], (*presets)[i]);
+            m_form.ShowNumber(edits[i], (*presets)[i]);
     }
     UpdateAccessoryControls();
 }
@@ -354,14 +354,17 @@ std::vector<int> AccesoriesDefLogic::CheckedEdits() const {
     return ids;
 }
 
-double AccesoriesDefLogic::ShownSuctionInletDiameter() const {
+forms::EditNumber AccesoriesDefLogic::ShownSuctionInletDiameter() const {
     return ShownStandardSize(m_form, kSuctionInletDiameterList, m_cycle->GetTubeSizes(),
-                             m_cycle->GetFourWayValve()->FindRealVariable("SucInDiameter")->unitKind);
+                             *m_cycle->GetFourWayValve()->FindRealVariable("SucInDiameter"));
 }
 
 bool AccesoriesDefLogic::CheckSuctionInletDiameter() {
     if (!ShowsRecuperator() || !m_form.IsEnabled(kSuctionInletDiameterList))
         return true;
+    const forms::EditNumber shown = ShownSuctionInletDiameter();
+    if (!AcceptShownSize(m_form, kSuctionInletDiameterList, shown))
+        return false;
     // Its own limits let 0 pass; a valve needs an inlet.
     const auto& stored = dynamic_cast<const framework::CLimitedRealVariable&>(
         *m_cycle->GetFourWayValve()->FindRealVariable("SucInDiameter"));
@@ -371,7 +374,7 @@ bool AccesoriesDefLogic::CheckSuctionInletDiameter() {
                                   .unit = stored.unitKind,
                                   .limits = {.hardMin = 0.0, .hardMax = stored.hardMax, .minExclusive = true}});
     std::string message;
-    const int code = inlet.CheckValue(ShownSuctionInletDiameter(), framework::CurrentUnitSystems(), message);
+    const int code = inlet.CheckValue(*shown.value, framework::CurrentUnitSystems(), message);
     if (code != framework::kBelowHardMinimum && code != framework::kAboveHardMaximum)
         return true;
     framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, message);
@@ -404,7 +407,8 @@ void AccesoriesDefLogic::StoreAccessories() {
     storeList(kLsRefrigerantList, exchanger, "Refrigerant");
     storeList(kValveConditionsList, valve, "Condition");
     storeList(kValveRefrigerantList, valve, "Refrigerant");
-    valve.FindRealVariable("SucInDiameter")->SetValue(ShownSuctionInletDiameter());
+    if (const forms::EditNumber shown = ShownSuctionInletDiameter(); shown.value)
+        valve.FindRealVariable("SucInDiameter")->SetValue(*shown.value);
 }
 
 void AccesoriesDefLogic::StorePipeOptions() {

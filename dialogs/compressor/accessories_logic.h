@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/variable_text.h"
 #include "framework/comparison_predicates.h"
 
 namespace components {
@@ -99,7 +100,7 @@ private:
     void ShowConditionPresets(int list, const std::vector<int>& edits);
     bool ShowsRecuperator() const;
     std::vector<int> CheckedEdits() const;
-    double ShownSuctionInletDiameter() const;
+    forms::EditNumber ShownSuctionInletDiameter() const;
     bool CheckSuctionInletDiameter();
     void StoreAccessories();
     void StorePipeOptions();

@@ -383,10 +383,10 @@ TEST(AccessoriesLogicTest, AChosenConditionFillsTheEditsAndStoresOnlyItsName) {
         ASSERT_TRUE(presets.has_value());
         accessories.form.Select(kLsConditionsList, 2);
         accessories.logic.OnLiquidSuctionConditions();
-        EXPECT_EQ(accessories.form.Text(kLsEvaporationEdit), (*presets)[0]);
-        EXPECT_EQ(accessories.form.Text(kLsCondensationEdit), (*presets)[1]);
-        EXPECT_EQ(accessories.form.Text(kLsSubcoolingEdit), (*presets)[2]);
-        EXPECT_EQ(accessories.form.Text(kLsSuperheatEdit), (*presets)[3]);
+        EXPECT_EQ(accessories.form.Text(kLsEvaporationEdit), (*presets)[0].text);
+        EXPECT_EQ(accessories.form.Text(kLsCondensationEdit), (*presets)[1].text);
+        EXPECT_EQ(accessories.form.Text(kLsSubcoolingEdit), (*presets)[2].text);
+        EXPECT_EQ(accessories.form.Text(kLsSuperheatEdit), (*presets)[3].text);
         EXPECT_FALSE(accessories.form.IsEnabled(kLsEvaporationEdit));
         ASSERT_TRUE(accessories.logic.OnOk());
         EXPECT_EQ(exchanger.FindStringVariable("Condition")->value, "ARI LT");
@@ -395,7 +395,7 @@ TEST(AccessoriesLogicTest, AChosenConditionFillsTheEditsAndStoresOnlyItsName) {
         accessories.form.Select(kLsConditionsList, 0);
         accessories.logic.OnLiquidSuctionConditions();
         EXPECT_TRUE(accessories.form.IsEnabled(kLsEvaporationEdit));
-        EXPECT_EQ(accessories.form.Text(kLsEvaporationEdit), (*presets)[0]);
+        EXPECT_EQ(accessories.form.Text(kLsEvaporationEdit), (*presets)[0].text);
         ASSERT_TRUE(accessories.logic.OnOk());
         EXPECT_EQ(exchanger.FindStringVariable("Condition")->value, "User Defined");
         EXPECT_NE(exchanger.FindRealVariable("EvapTemp")->value, 250.0);
@@ -403,7 +403,7 @@ TEST(AccessoriesLogicTest, AChosenConditionFillsTheEditsAndStoresOnlyItsName) {
                       ->FormatValue(
                           exchanger.FindRealVariable("EvapTemp")->GetDisplayValue(framework::CurrentUnitSystems()),
                           framework::CurrentUnitSystems()),
-                  (*presets)[0]);
+                  (*presets)[0].text);
     }
 }
 
@@ -525,23 +525,31 @@ TEST(AccessoriesLogicTest, AnEnabledSuctionInletDiameterMustBeAboveZero) {
         accessories.Int("AccUse4waysvale") = 1;
         accessories.Valve().FindIntegerVariable("SelectedOption")->value = 1;
         accessories.Open();
-        accessories.form.SetText(kSuctionInletDiameterList, typed);
+        accessories.form.Type(kSuctionInletDiameterList, typed);
         const std::string before = Record(accessories.Valve());
         EXPECT_FALSE(accessories.logic.OnOk());
         ASSERT_EQ(accessories.presenter.boxes.size(), 1U);
-        EXPECT_EQ(accessories.presenter.boxes[0].text.rfind("Suction Inlet Diameter", 0), 0U);
+        // An emptied field is no 0: it is refused as no number.
+        if (*typed == '\0')
+            EXPECT_EQ(accessories.presenter.boxes[0].text, "\"\" is not a number this box takes.");
+        else
+            EXPECT_EQ(accessories.presenter.boxes[0].text.rfind("Suction Inlet Diameter", 0), 0U);
         EXPECT_EQ(accessories.form.focused, kSuctionInletDiameterList);
         EXPECT_EQ(Record(accessories.Valve()), before);
         accessories.form.SetText(kSuctionInletDiameterList, "9.5");
         ASSERT_TRUE(accessories.logic.OnOk());
         EXPECT_NEAR(accessories.Valve().FindRealVariable("SucInDiameter")->value, 0.0095, 1e-15);
     }
-    // A disabled list stores what it shows, unchecked.
+    // A disabled list stores what it shows, unchecked; shown empty, it
+    // stores nothing.
     Accessories accessories;
     accessories.Open();
+    accessories.form.SetText(kSuctionInletDiameterList, "12.5");
+    ASSERT_TRUE(accessories.logic.OnOk());
+    EXPECT_NEAR(accessories.Valve().FindRealVariable("SucInDiameter")->value, 0.0125, 1e-15);
     accessories.form.SetText(kSuctionInletDiameterList, "");
     ASSERT_TRUE(accessories.logic.OnOk());
-    EXPECT_EQ(accessories.Valve().FindRealVariable("SucInDiameter")->value, 0.0);
+    EXPECT_NEAR(accessories.Valve().FindRealVariable("SucInDiameter")->value, 0.0125, 1e-15);
 }
 
 TEST(AccessoriesLogicTest, OkStoresThePipeOptionsAndTheInletEditsWhateverTheirState) {

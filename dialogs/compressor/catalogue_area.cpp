@@ -48,11 +48,12 @@ void ShowSelectedCondition(forms::FormWindow& form, const CatalogueArea& area,
         form.SetEnabled(edit, selected == 0);
     if (selected <= 0)
         return;
-    const auto presets = ConditionPresets(conditions, form.Text(area.conditionList), framework::CurrentUnitSystems());
+    const auto presets =
+        ConditionPresets(conditions, form.Text(area.conditionList), framework::CurrentUnitSystems());
     if (!presets)
         return;
     for (std::size_t i = 0; i < presets->size(); ++i)
-        form.SetText(area.RatingEdits()[i], (*presets)[i]);
+        form.ShowNumber(area.RatingEdits()[i], (*presets)[i]);
 }
 
 bool CheckCatalogue(forms::FormWindow& form, const CatalogueArea& area, bool parametric,
@@ -67,9 +68,10 @@ bool CheckCatalogue(forms::FormWindow& form, const CatalogueArea& area, bool par
         return false;
 
     const framework::CVariable* power = form.BoundVariable(area.powerEdit);
-    const int result = CheckCataloguePoint(ShownValue(form, area.evaporationEdit), ShownValue(form, area.condensationEdit),
-                                           ShownValue(form, area.capacityEdit), ShownValue(form, area.powerEdit),
-                                           power == nullptr ? 0 : power->unitKind);
+    const int result =
+        CheckCataloguePoint(ShownValue(form, area.evaporationEdit), ShownValue(form, area.condensationEdit),
+                            ShownValue(form, area.capacityEdit), ShownValue(form, area.powerEdit),
+                            power == nullptr ? 0 : power->unitKind);
     if (result == kCondensationBelowEvaporation)
         form.FocusAndSelect(area.condensationEdit);
     else if (result == kPowerAboveTwiceCapacity)

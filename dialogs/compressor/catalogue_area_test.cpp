@@ -1,6 +1,6 @@
 // The catalogue point of the constant-efficiencies and single-point dialogs,
 // each case run over both: the lists and their prefix selection, a named
-// rating condition shown and stored as displayed, "User Defined", a
+// rating condition shown and its values stored, "User Defined", a
 // conditions list without a selection, the checks of Ok (limits of the
 // enabled edits, the point's consistency, then the soft questions). The
 // conditions' values are those of the standard list (ARI HT: 280.37 K,
@@ -65,18 +65,24 @@ TEST(CatalogueAreaTest, ListsSelectTheFirstEntryBeginningWithTheStoredTextAndOkS
     }
 }
 
-TEST(CatalogueAreaTest, ANamedConditionIsShownChangesNothingAndOkStoresItAsDisplayed) {
+// Ok stores the condition's own values, which the edits show with their
+// decimals, in either system.
+TEST(CatalogueAreaTest, ANamedConditionIsShownChangesNothingAndOkStoresTheConditionsValues) {
     struct Row {
         int system;
         const char* condition;
         std::array<const char*, 4> shown;
-        std::array<double, 4> stored_K;  // the shown texts read back
+        std::array<double, 4> stored_K;
     };
     const Row rows[] = {
-        {kInternational, "ARI HT", {"7.22", "54.44", "8.33", "11.11"}, {280.37, 327.59, 8.33, 11.11}},
+        // The list holds ARI HT as 280.37, 327.5944, 8.333333 and 11.11111
+        // K, whatever the edits show in °F.
+        {kInternational, "ARI HT", {"7.22", "54.44", "8.33", "11.11"}, {280.37, 327.5944, 8.333333, 11.11111}},
         {kInternational, "ASERCOM MT", {"-10.00", "45.00", "0.00", "10.00"}, {263.15, 318.15, 0.0, 10.0}},
-        {kImperial, "ARI HT", {"45.00", "130.00", "15.00", "20.00"},
-         {280.3722222222, 327.5944444444, 8.3333333333, 11.1111111111}},
+        {kImperial,
+         "ARI HT",
+         {"45.00", "130.00", "15.00", "20.00"},
+         {280.37, 327.5944, 8.333333, 11.11111}},
     };
     for (const auto* kind : kCatalogueDialogs) {
         for (const Row& row : rows) {
@@ -162,12 +168,16 @@ TEST(CatalogueAreaTest, OkChecksTheTemperaturesThenThePowerAgainstTwiceTheCapaci
     // and the power input, with one decimal for the power.
     const Row rows[] = {
         {kInternational, {"20", "20", "2.5", "800"}, "", false},
-        {kInternational, {"20.01", "20", "2.5", "800"},
-         "Condensation Temperature should be great than Evaporation Temperature.", true},
+        {kInternational,
+         {"20.01", "20", "2.5", "800"},
+         "Condensation Temperature should be great than Evaporation Temperature.",
+         true},
         {kInternational, {"-10", "45", "2.5", "5000"}, "", false},
         {kInternational, {"-10", "45", "2.5", "5000.1"}, "Power Input should be less than 5000.0 W.", false},
-        {kInternational, {"50", "45", "2.5", "9000"},
-         "Condensation Temperature should be great than Evaporation Temperature.", true},
+        {kInternational,
+         {"50", "45", "2.5", "9000"},
+         "Condensation Temperature should be great than Evaporation Temperature.",
+         true},
         {kImperial, {"14", "113", "10000", "20000"}, "", false},
         {kImperial, {"14", "113", "10000", "20000.5"}, "Power Input should be less than 20000.0 Btu/h.", false},
     };

@@ -21,16 +21,16 @@ int CheckCataloguePoint(double evaporation_K, double condensation_K, double capa
     return 0;
 }
 
-std::optional<std::array<std::string, 4>> ConditionPresets(const components::CRatingConditionsList& conditions,
-                                                           const std::string& name,
-                                                           const framework::CUnitSystems& units) {
+std::optional<std::array<forms::ShownText, 4>> ConditionPresets(const components::CRatingConditionsList& conditions,
+                                                                const std::string& name,
+                                                                const framework::CUnitSystems& units) {
     const components::CRatingConditions* condition = conditions.Find(name);
     if (condition == nullptr)
         return std::nullopt;
-    std::array<std::string, 4> texts;
+    std::array<forms::ShownText, 4> texts;
     const char* keys[] = {"EvapTemp", "CondTemp", "SubCooling", "SuperHeat"};
     for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = forms::VariableText(*condition->FindRealVariable(keys[i]), forms::Binding::Real, units);
+        texts[i] = forms::ShowVariable(*condition->FindRealVariable(keys[i]), forms::Binding::Real, units);
     return texts;
 }
 

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "forms/variable_text.h"
+
 namespace components {
 class CRatingConditionsList;
 }
@@ -35,10 +37,10 @@ int CheckCataloguePoint(double evaporation_K, double condensation_K, double capa
 
 // The rating condition's `EvapTemp`, `CondTemp`, `SubCooling` and
 // `SuperHeat` in that order, each in display units with its own kind's
-// decimals; none for a name the list lacks (names compared without regard
-// to case, as the list does).
-std::optional<std::array<std::string, 4>> ConditionPresets(const components::CRatingConditionsList& conditions,
-                                                           const std::string& name,
-                                                           const framework::CUnitSystems& units);
+// decimals, with the value each is shown from; none for a name the list
+// lacks (names compared without regard to case, as the list does).
+std::optional<std::array<forms::ShownText, 4>> ConditionPresets(const components::CRatingConditionsList& conditions,
+                                                                const std::string& name,
+                                                                const framework::CUnitSystems& units);
 
 }  // namespace compressor

@@ -96,7 +96,7 @@ TEST(CataloguePointTest, APresetIsTheConditionsFourValuesAsShownOrNone) {
         const auto presets = ConditionPresets(*conditions, row.name, StagedUnits(row.system));
         ASSERT_TRUE(presets.has_value());
         for (std::size_t i = 0; i < 4; ++i)
-            EXPECT_EQ((*presets)[i], row.texts[i]) << i;
+            EXPECT_EQ((*presets)[i].text, row.texts[i]) << i;
     }
     EXPECT_FALSE(ConditionPresets(*conditions, "ARI", StagedUnits(kInternational)).has_value());
     EXPECT_FALSE(ConditionPresets(*conditions, "", StagedUnits(kInternational)).has_value());

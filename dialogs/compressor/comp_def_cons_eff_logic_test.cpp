@@ -102,13 +102,14 @@ TEST(CompDefConsEffLogicTest, OkChecksOnlyTheModesEditsAndStoresAllEight) {
         EXPECT_EQ(dialog.form.focused, row.focused);
         if (!row.passes)
             continue;
-        // Each edit is stored as shown (the efficiencies in % with one
-        // decimal, the capacity in kW with three).
-        EXPECT_DOUBLE_EQ(dialog.Real(row.key), row.value);
+        // Each edit left as shown keeps its value.
+        EXPECT_EQ(dialog.Real(row.key), row.value);
     }
 }
 
-TEST(CompDefConsEffLogicTest, EveryEditIsStoredAsShownWhateverTheMode) {
+// An edit left as shown keeps the exact value it showed (2.346 kW shows
+// 2345.6789 W), whatever the mode; a typed one stores the number typed.
+TEST(CompDefConsEffLogicTest, EveryEditLeftAsShownKeepsItsValueWhateverTheMode) {
     TestDialog dialog(0);
     dialog.Real("CECatCompRefCapacity") = 2345.6789;
     dialog.Real("CECatCompSuperheat") = 11.11111;
@@ -116,9 +117,9 @@ TEST(CompDefConsEffLogicTest, EveryEditIsStoredAsShownWhateverTheMode) {
     dialog.Open();
     dialog.form.SetText(kConsVolEffEdit, "85");
     ASSERT_TRUE(dialog.logic.OnOk());
-    EXPECT_DOUBLE_EQ(dialog.Real("CECatCompRefCapacity"), 2346.0) << "2.346 kW";
-    EXPECT_DOUBLE_EQ(dialog.Real("CECatCompSuperheat"), 11.11);
-    EXPECT_DOUBLE_EQ(dialog.Real("CECompEff"), 0.778);
+    EXPECT_EQ(dialog.Real("CECatCompRefCapacity"), 2345.6789);
+    EXPECT_EQ(dialog.Real("CECatCompSuperheat"), 11.11111);
+    EXPECT_EQ(dialog.Real("CECompEff"), 0.7777);
     EXPECT_DOUBLE_EQ(dialog.Real("CEVolumetEff"), 0.85);
 }
 

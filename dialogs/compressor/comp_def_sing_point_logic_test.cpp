@@ -79,7 +79,7 @@ TEST(CompDefSingPointLogicTest, ThePressureRatioFormChecksItsThreeEditsAndStores
     EXPECT_DOUBLE_EQ(dialog.Real("SPCatSubCooling"), 45.0);
     EXPECT_NEAR(dialog.Real("SPCatEvapTemp"), 330.0, 1e-9);
     EXPECT_DOUBLE_EQ(dialog.Real("SPCatPowerInput"), 9000.0);
-    EXPECT_DOUBLE_EQ(dialog.Real("SPPresPressRat"), 3.142) << "as shown, three decimals";
+    EXPECT_EQ(dialog.Real("SPPresPressRat"), 3.14159) << "shown with three decimals, kept whole";
 
     // A volumetric efficiency below its hard minimum (0.3) is refused.
     TestDialog refused(0);
@@ -108,8 +108,8 @@ TEST(CompDefSingPointLogicTest, TheTypeIsSelectedByKeyInAnyCaseAndOkStoresTheKey
         dialog.Text("SPType") = row.type;
         dialog.Open();
         EXPECT_EQ(dialog.form.Entries(kSpTypeList),
-                  (std::vector<std::string>{"Reciprocating-Hermetic", "Reciprocating-Semihermetic", "Rotary", "Screw",
-                                            "Scroll-Hermetic"}));
+                  (std::vector<std::string>{"Reciprocating-Hermetic", "Reciprocating-Semihermetic", "Rotary",
+                                            "Screw", "Scroll-Hermetic"}));
         EXPECT_EQ(dialog.form.Text(kSpTypeList), row.shown);
         ASSERT_TRUE(dialog.logic.OnOk());
         EXPECT_EQ(dialog.Text("SPType"), row.stored);

@@ -8,6 +8,7 @@
 #include "forms/form.h"
 #include "forms/form_window.h"
 #include "forms/list_items.h"
+#include "forms/typed_numbers.h"
 #include "framework/context.h"
 #include "framework/list_entry_lookup.h"
 #include "framework/messages.h"
@@ -88,17 +89,34 @@ void ShowStandardSizes(forms::FormWindow& form, int list, const std::vector<fram
     const int matched = framework::FindStandardSize(
         sizes, diameter.value, framework::ListTolerance(units, diameter.unitKind, kDiameterNumberDecimals));
     form.FillList(list, names, matched);
-    if (matched < 0)
-        form.SetText(list, platform::formatFixed(units.ToDisplay(diameter.value, diameter.unitKind),
-                                                 kDiameterNumberDecimals));
+    // The size shown stands for the stored diameter while it stays chosen.
+    if (matched >= 0)
+        form.KeepShownValue(list, diameter.value);
+    else
+        form.ShowNumber(list, {platform::formatFixed(units.ToDisplay(diameter.value, diameter.unitKind),
+                                                     kDiameterNumberDecimals),
+                               diameter.value});
 }
 
-double ShownStandardSize(const forms::FormWindow& form, int list,
-                         const std::vector<framework::DiameterEntry>& sizes, int unitKind) {
+forms::EditNumber ShownStandardSize(const forms::FormWindow& form, int list,
+                                    const std::vector<framework::DiameterEntry>& sizes,
+                                    const framework::CRealVariable& diameter) {
+    if (const forms::ShownText shown = form.Shown(list); shown.value && shown.text == form.Text(list))
+        return {shown.value, {}};
     const int index = form.ListIndex(list);
     if (index >= 0 && index < int(sizes.size()))
-        return sizes[std::size_t(index)].outerDiameter;
-    return framework::CurrentUnitSystems().FromDisplay(platform::parseDouble(form.Text(list)), unitKind);
+        return {sizes[std::size_t(index)].outerDiameter, {}};
+    return form.ReadNumber(list, diameter);
+}
+
+bool AcceptShownSize(forms::FormWindow& form, int list, const forms::EditNumber& number) {
+    if (number.Taken())
+        return true;
+    framework::CurrentPresenter().ShowError(
+        framework::CurrentConfiguration().PROGRAMTITLE,
+        number.refusal.empty() ? forms::NotTakenMessage(form.Text(list)) : number.refusal);
+    form.FocusAndSelect(list);
+    return false;
 }
 
 PipesLogic::PipesLogic(forms::FormWindow& form, PipesDialogs& dialogs) : m_form(form), m_dialogs(dialogs) {}
@@ -234,8 +252,9 @@ void PipesLogic::OnCatalogue(int button) {
     }
 }
 
-double PipesLogic::ShownDiameter(int line) const {
-    return ShownStandardSize(m_form, PipeControl(line, kDiameterRow), *m_sizes, framework::kUnitLength);
+forms::EditNumber PipesLogic::ShownDiameter(int line) const {
+    return ShownStandardSize(m_form, PipeControl(line, kDiameterRow), *m_sizes,
+                             *Pipe(line).FindRealVariable("ExtDiameter"));
 }
 
 bool PipesLogic::CheckAllLimits() {
@@ -266,10 +285,13 @@ bool PipesLogic::CheckAllLimits() {
 }
 
 bool PipesLogic::CheckThickness(int line) {
-    const double diameter = ShownDiameter(line);
+    const forms::EditNumber shown = ShownDiameter(line);
+    if (!AcceptShownSize(m_form, PipeControl(line, kDiameterRow), shown))
+        return false;
+    const double diameter = *shown.value;
     const int edit = PipeControl(line, kThicknessRow);
-    const double thickness = framework::CurrentUnitSystems().FromDisplay(platform::parseDouble(m_form.Text(edit)),
-                                                                         framework::kUnitLength);
+    // The thickness as it will be stored; one that is no number was refused.
+    const double thickness = m_form.ReadNumber(edit, *Pipe(line).FindRealVariable("PipeThick")).value.value_or(0.0);
     if (thickness < 0.5 * diameter)
         return true;
     framework::ShowLimitMessage(kThicknessTooLarge, 0.5 * diameter, framework::kUnitLength);
@@ -301,7 +323,10 @@ void PipesLogic::StoreLine(int line) {
         ->SetDisplayValue(m_form.Text(PipeControl(line, kHeatTransferModeRow)), units);
 
     framework::CRealVariable& diameter = *pipe.FindRealVariable("ExtDiameter");
-    diameter.SetValue(ShownStandardSize(m_form, PipeControl(line, kDiameterRow), *m_sizes, diameter.unitKind));
+    if (const forms::EditNumber shown =
+            ShownStandardSize(m_form, PipeControl(line, kDiameterRow), *m_sizes, diameter);
+        shown.value)
+        diameter.SetValue(*shown.value);
 }
 
 void PipesLogic::SaveCatalogues() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "dialogs/compressor/pipes_form.h"
+#include "forms/variable_text.h"
 #include "framework/comparison_predicates.h"
 
 namespace components {
@@ -62,10 +63,15 @@ std::string CompleteDiameterText(const std::string& text);
 void ShowStandardSizes(forms::FormWindow& form, int list, const std::vector<framework::DiameterEntry>& sizes,
                        const framework::CRealVariable& diameter);
 // The diameter (SI) the list shows: the outer diameter of the size chosen,
-// or else the number typed (0 without one) from display units of the kind.
-// Typing leaves no size chosen.
-double ShownStandardSize(const forms::FormWindow& form, int list,
-                         const std::vector<framework::DiameterEntry>& sizes, int unitKind);
+// or else the number its field stands for as a value of `diameter` (the
+// value shown while its text is untouched, else the text read whole, or why
+// it is refused). Typing leaves no size chosen.
+forms::EditNumber ShownStandardSize(const forms::FormWindow& form, int list,
+                                    const std::vector<framework::DiameterEntry>& sizes,
+                                    const framework::CRealVariable& diameter);
+// Shows why the field's number is refused, and gives it the focus with its
+// text selected; false then.
+bool AcceptShownSize(forms::FormWindow& form, int list, const forms::EditNumber& number);
 
 class PipesLogic {
 public:
@@ -107,7 +113,7 @@ public:
 private:
     components::CPipe& Pipe(int line) const { return *m_pipes[line]; }
     void FillCatalogueLists(pipes_form::PipeRow row, const std::vector<std::string>& names);
-    double ShownDiameter(int line) const;
+    forms::EditNumber ShownDiameter(int line) const;
     bool CheckAllLimits();
     bool CheckThickness(int line);
     void StoreLine(int line);

@@ -208,6 +208,10 @@ TEST(PipesLogicTest, TheHeatTransferModeIsChosenByPrefixAndRulesTheAirVelocity) 
     pipes.form.SetText(velocity, "-4");
     ASSERT_TRUE(pipes.logic.OnOk());
     EXPECT_EQ(pipes.Real(kSuctionLine, "AirVelocity").value, -4.0);
+    // Emptied, it stores nothing.
+    pipes.form.Type(velocity, "");
+    ASSERT_TRUE(pipes.logic.OnOk());
+    EXPECT_EQ(pipes.Real(kSuctionLine, "AirVelocity").value, -4.0);
 }
 
 // The factors' limits are 0.3 and 3 (three decimals shown).
@@ -258,21 +262,23 @@ TEST(PipesLogicTest, AWallOfHalfTheDiameterIsRefusedWithItsMessage) {
         const char* diameter;
         const char* wall;
         const char* message;
+        bool focusOnDiameter = false;
     } rows[] = {{"10", "5", "Pipe Thickness must be lower than 5.000 mm."},
                 {"10", "4.999", nullptr},
-                {"", "0.001", "Pipe Thickness must be lower than 0.000 mm."}};
+                // An emptied diameter is no 0.
+                {"", "0.001", "\"\" is not a number this box takes.", true}};
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.diameter << " " << row.wall);
         Pipes pipes;
         pipes.Open();
-        pipes.form.SetText(pipes.Id(kLiquidLine, kDiameterRow), row.diameter);
+        pipes.form.Type(pipes.Id(kLiquidLine, kDiameterRow), row.diameter);
         pipes.form.SetText(pipes.Id(kLiquidLine, kThicknessRow), row.wall);
         const std::string before = Record(pipes.Pipe(kSuctionLine));
         EXPECT_EQ(pipes.logic.OnOk(), row.message == nullptr);
         if (row.message == nullptr)
             continue;
         EXPECT_EQ(pipes.Boxes(), std::vector<std::string>{row.message});
-        EXPECT_EQ(pipes.form.focused, pipes.Id(kLiquidLine, kThicknessRow));
+        EXPECT_EQ(pipes.form.focused, pipes.Id(kLiquidLine, row.focusOnDiameter ? kDiameterRow : kThicknessRow));
         EXPECT_EQ(Record(pipes.Pipe(kSuctionLine)), before);
     }
 }

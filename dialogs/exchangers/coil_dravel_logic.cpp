@@ -35,13 +35,20 @@ constexpr int kInternationalSystem = 0;
 constexpr int kImperialSystem = 1;
 
 // Ok stores every edit, the shown ones too, in an order of its own.
-const std::vector<int> kStoredEdits = {kDravelRowsEdit,        kDravelTubesPerRowEdit,
-                                       kFinnedLengthEdit,      kDravelCircuitsEdit,
-                                       kVertSpacingEdit,       kHorizSpacingEdit,
-                                       kInactiveTubesEdit,     kCoreHeightEdit,
-                                       kCoreDepthEdit,         kDravelOuterDiameterEdit,
-                                       kDravelFinSpacingEdit,  kDravelAirHeatEdit,
-                                       kDravelRefrigerantHeatEdit, kDravelAirDropEdit,
+const std::vector<int> kStoredEdits = {kDravelRowsEdit,
+                                       kDravelTubesPerRowEdit,
+                                       kFinnedLengthEdit,
+                                       kDravelCircuitsEdit,
+                                       kVertSpacingEdit,
+                                       kHorizSpacingEdit,
+                                       kInactiveTubesEdit,
+                                       kCoreHeightEdit,
+                                       kCoreDepthEdit,
+                                       kDravelOuterDiameterEdit,
+                                       kDravelFinSpacingEdit,
+                                       kDravelAirHeatEdit,
+                                       kDravelRefrigerantHeatEdit,
+                                       kDravelAirDropEdit,
                                        kDravelRefrigerantDropEdit};
 // What the pattern and the counts fix: shown, never typed.
 const std::vector<int> kFixedEdits = {kVertSpacingEdit, kHorizSpacingEdit,  kCoreHeightEdit,
@@ -136,8 +143,9 @@ int CoilDravelLogic::FindTubeWallIndex() const {
     for (const framework::ThicknessEntry& wall : walls)
         thicknesses.push_back(wall.type->value == type ? wall.thickness->value
                                                        : std::numeric_limits<double>::quiet_NaN());
-    const int found = framework::FindEntryByValue(
-        thicknesses, thickness.value, framework::ListTolerance(framework::CurrentUnitSystems(), thickness.unitKind));
+    const int found =
+        framework::FindEntryByValue(thicknesses, thickness.value,
+                                    framework::ListTolerance(framework::CurrentUnitSystems(), thickness.unitKind));
     return found < 0 ? 0 : found;
 }
 
@@ -224,9 +232,8 @@ void CoilDravelLogic::ShowPatternSpacings() {
     const framework::CRealVariable* vertical = nullptr;
     const framework::CRealVariable* horizontal = nullptr;
     Exchanger().GetPatternSpacings(SelectedPattern().GetName(), vertical, horizontal);
-    m_form.SetText(kVertSpacingEdit, vertical->FormatValue(units.ToDisplay(vertical->value, vertical->unitKind), units));
-    m_form.SetText(kHorizSpacingEdit,
-                   horizontal->FormatValue(units.ToDisplay(horizontal->value, horizontal->unitKind), units));
+    m_form.ShowNumber(kVertSpacingEdit, forms::ShowVariable(*vertical, forms::Binding::Real, units));
+    m_form.ShowNumber(kHorizSpacingEdit, forms::ShowVariable(*horizontal, forms::Binding::Real, units));
 }
 
 void CoilDravelLogic::UpdateInactiveTubes() {
@@ -291,7 +298,8 @@ bool CoilDravelLogic::CheckInputs() {
     // disabled.
     if (!m_form.CheckLimits(TypedEdits(), false))
         return false;
-    if (platform::parseInt(m_form.Text(kDravelCircuitsEdit)) > platform::parseInt(m_form.Text(kDravelTubesPerRowEdit))) {
+    if (platform::parseInt(m_form.Text(kDravelCircuitsEdit)) >
+        platform::parseInt(m_form.Text(kDravelTubesPerRowEdit))) {
         framework::ShowErrorMessage(kMoreCircuitsThanTubes);
         m_form.Focus(kDravelCircuitsEdit);
         return false;
@@ -338,10 +346,11 @@ void CoilDravelLogic::StoreCatalogueChoices() {
         if (framework::CompareNoCase(wall.label, wallText) != 0)
             continue;
         framework::CRealVariable& thickness = *exchanger.FindRealVariable("CoilDravelThicknessTube");
-        thickness.SetValue(
-            units.FromDisplay(units.ToDisplay(wall.thickness->value, wall.thickness->unitKind), thickness.unitKind));
+        thickness.SetValue(units.FromDisplay(units.ToDisplay(wall.thickness->value, wall.thickness->unitKind),
+                                             thickness.unitKind));
         framework::CIntegerVariable& type = *exchanger.FindIntegerVariable("CoilDravelThicknessType");
-        type.SetValue(units.IntFromDisplay(units.IntToDisplay(wall.type->value, wall.type->unitKind), type.unitKind));
+        type.SetValue(
+            units.IntFromDisplay(units.IntToDisplay(wall.type->value, wall.type->unitKind), type.unitKind));
         break;
     }
     exchanger.FindStringVariable("CoilDravelSurface")->SetDisplayValue(m_form.Text(kSurfaceList), units);
@@ -368,7 +377,8 @@ bool CoilDravelLogic::OnOkCommand() {
 void CoilDravelLogic::OnCancelCommand() { m_entry.RestoreSnapshot(); }
 
 void CoilDravelLogic::OnSaveExchanger(appcore::DocumentFiles& files) {
-    SaveHeatExchanger(Exchanger(), [this] { return OnOkCommand(); }, files);
+    SaveHeatExchanger(
+        Exchanger(), [this] { return OnOkCommand(); }, files);
 }
 
 }  // namespace exchangers

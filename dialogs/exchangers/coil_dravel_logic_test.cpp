@@ -34,11 +34,12 @@ constexpr int kInternational = 0;
 constexpr int kImperial = 1;
 const std::vector<int> kRoleOptions = {kDravelCondenserOption, kDravelEvaporatorOption};
 const std::vector<int> kFlowOptions = {kDravelCoCurrentOption, kDravelCounterCurrentOption};
-const std::vector<int> kVariableEdits = {kDravelCircuitsEdit,        kDravelRowsEdit,    kDravelTubesPerRowEdit,
-                                         kFinnedLengthEdit,          kDravelFinSpacingEdit, kDravelRefrigerantHeatEdit,
-                                         kDravelAirHeatEdit,         kDravelAirDropEdit, kDravelRefrigerantDropEdit,
-                                         kDravelRefrigerantHeatSpin, kDravelAirHeatSpin, kDravelRefrigerantDropSpin,
-                                         kDravelAirDropSpin};
+const std::vector<int> kVariableEdits = {
+    kDravelCircuitsEdit,        kDravelRowsEdit,       kDravelTubesPerRowEdit,
+    kFinnedLengthEdit,          kDravelFinSpacingEdit, kDravelRefrigerantHeatEdit,
+    kDravelAirHeatEdit,         kDravelAirDropEdit,    kDravelRefrigerantDropEdit,
+    kDravelRefrigerantHeatSpin, kDravelAirHeatSpin,    kDravelRefrigerantDropSpin,
+    kDravelAirDropSpin};
 
 const std::vector<int> kFixedEdits = {kVertSpacingEdit, kHorizSpacingEdit,  kCoreHeightEdit,
                                       kCoreDepthEdit,   kInactiveTubesEdit, kDravelOuterDiameterEdit};
@@ -110,8 +111,8 @@ TEST(CoilDravelLogicTest, ThePatternListDescribesTheCatalogueAndFindsTheStoredLe
         int selected;
     };
     const Row rows[] = {
-        {kInternational, "F", 4}, {kInternational, "k", 6}, {kImperial, "l", 7},
-        {kInternational, "Z", 0},  // no such pattern: the first
+        {kInternational, "F", 4}, {kInternational, "k", 6},
+        {kImperial, "l", 7},      {kInternational, "Z", 0},   // no such pattern: the first
         {kImperial, "", 0},       {kInternational, "BB", 0},  // the whole name is compared
     };
     for (const Row& row : rows) {
@@ -142,10 +143,10 @@ TEST(CoilDravelLogicTest, StoredChoicesThePatternLacksGiveTheFirstEntry) {
         {"A", 0.0003048, 1, "flat", 0.0001905, 1, 1, 2},
         {"A", 0.0004318, 0, "Corrugated", 0.000254, 3, 0, 3},
         {"F", 0.0004318, 1, "Sinewave", 0.0001143, 1, 3, 0},
-        {"A", 0.0005588, 1, "PELLOWAY", 0.0002, 0, 0, 0},  // none of them offered by A
+        {"A", 0.0005588, 1, "PELLOWAY", 0.0002, 0, 0, 0},   // none of them offered by A
         {"B", 0.0003048, 1, "pelloway", 0.00014, 1, 2, 1},  // 0.140 mm as 0.1397 mm shows
-        {"A", 0.00040641, 0, "", 0.0001397, 2, 0, 1},      // 0.40641 mm shows as 0.406 too
-        {"A", 0.000306, 0, "", 0.0001397, 0, 0, 1},        // 0.306 mm is another wall
+        {"A", 0.00040641, 0, "", 0.0001397, 2, 0, 1},       // 0.40641 mm shows as 0.406 too
+        {"A", 0.000306, 0, "", 0.0001397, 0, 0, 1},         // 0.306 mm is another wall
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.pattern) + " " + std::to_string(row.wall) + " " + row.surface);
@@ -208,14 +209,36 @@ TEST(CoilDravelLogicTest, TheListsAndValuesOfAPatternInEitherSystem) {
         const char* spacingUnit;
     };
     const Row rows[] = {
-        {kInternational, "F", {"0.432(smooth)", "0.432(rifled)", "0.559(rifled)"},
-         {"0.114", "0.140", "0.191", "0.254"}, {"Corrugated", "Flat", "QUORLAN", "Sinewave"}, "12.700", "mm",
-         "31.750", "27.483", "mm"},
-        {kImperial, "L", {"0.01200(smooth)"}, {"0.00450", "0.00550", "0.00750", "0.01000"}, {"Flat", "Sinewave"},
-         "1/4\"", "in", "1.0000", "0.8660", "in"},
-        {kImperial, "H", {"0.01000(smooth)", "0.01200(smooth)", "0.01200(rifled)", "0.01600(smooth)", "0.02000(smooth)"},
-         {"0.00450", "0.00550", "0.00750", "0.01000"}, {"Corrugated", "Flat", "PELLOWAY", "QUORLAN", "Sinewave"},
-         "5/16\"", "in", "1.0000", "0.6250", "in"},
+        {kInternational,
+         "F",
+         {"0.432(smooth)", "0.432(rifled)", "0.559(rifled)"},
+         {"0.114", "0.140", "0.191", "0.254"},
+         {"Corrugated", "Flat", "QUORLAN", "Sinewave"},
+         "12.700",
+         "mm",
+         "31.750",
+         "27.483",
+         "mm"},
+        {kImperial,
+         "L",
+         {"0.01200(smooth)"},
+         {"0.00450", "0.00550", "0.00750", "0.01000"},
+         {"Flat", "Sinewave"},
+         "1/4\"",
+         "in",
+         "1.0000",
+         "0.8660",
+         "in"},
+        {kImperial,
+         "H",
+         {"0.01000(smooth)", "0.01200(smooth)", "0.01200(rifled)", "0.01600(smooth)", "0.02000(smooth)"},
+         {"0.00450", "0.00550", "0.00750", "0.01000"},
+         {"Corrugated", "Flat", "PELLOWAY", "QUORLAN", "Sinewave"},
+         "5/16\"",
+         "in",
+         "1.0000",
+         "0.6250",
+         "in"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.pattern);
@@ -369,15 +392,16 @@ TEST(CoilDravelLogicTest, SpinsStepByAHundredthBetweenTheirBounds) {
         const char* shown;
     };
     const Row rows[] = {
-        {"0.31", 1, "0.30"}, {"0.30", 1, "0.30"}, {"0.3", 5, "0.30"}, {"2.99", -1, "3.00"}, {"2.99", -2, "3.00"},
-        {"3", -1, "3.00"},   {"5", -1, "3.00"},   // a typed value above the maximum is lowered at once
-        {"5", 1, "4.99"},    {"0.1", -1, "0.11"}, {"1.5", 0, "1.50"},
+        {"0.31", 1, "0.30"},  {"0.30", 1, "0.30"}, {"0.3", 5, "0.30"}, {"2.99", -1, "3.00"},
+        {"2.99", -2, "3.00"}, {"3", -1, "3.00"},   {"5", -1, "3.00"},  // a typed value above the maximum is lowered at once
+        {"5", 1, "4.99"},     {"0.1", -1, "0.11"}, {"1.5", 0, "1.50"},
     };
     Coil coil;
     coil.Open();
     for (const FactorArrows& spin : kDravelFactorSpins) {
         for (const Row& row : rows) {
-            SCOPED_TRACE(std::string(row.typed) + " " + std::to_string(row.delta) + " at " + std::to_string(spin.edit));
+            SCOPED_TRACE(std::string(row.typed) + " " + std::to_string(row.delta) + " at " +
+                         std::to_string(spin.edit));
             coil.form.SetText(spin.edit, row.typed);
             coil.logic.OnFactorSpin(spin.arrows, row.delta);
             EXPECT_EQ(coil.form.Text(spin.edit), row.shown);
@@ -395,18 +419,38 @@ TEST(CoilDravelLogicTest, TheHintAndTheStoredValuesSetTheModeAndFlow) {
         std::vector<int> enabled;
         std::vector<int> shownPictures;
     };
-    const std::vector<int> kAllPictures = {kDravelLogoPicture,           kDravelDimensionPicture,
-                                           kDravelCoCurrentPicture,      kDravelCounterCurrentPicture,
-                                           kDravelCondenserPicture,      kDravelEvaporatorPicture};
+    const std::vector<int> kAllPictures = {kDravelLogoPicture,      kDravelDimensionPicture,
+                                           kDravelCoCurrentPicture, kDravelCounterCurrentPicture,
+                                           kDravelCondenserPicture, kDravelEvaporatorPicture};
     const Row rows[] = {
-        {0, 1, 0, "", {kDravelCondenserOption, kDravelCoCurrentOption}, {},
+        {0,
+         1,
+         0,
+         "",
+         {kDravelCondenserOption, kDravelCoCurrentOption},
+         {},
          {kDravelLogoPicture, kDravelDimensionPicture, kDravelCoCurrentPicture, kDravelCondenserPicture}},
-        {1, 0, 1, "", {kDravelEvaporatorOption, kDravelCounterCurrentOption}, {},
+        {1,
+         0,
+         1,
+         "",
+         {kDravelEvaporatorOption, kDravelCounterCurrentOption},
+         {},
          {kDravelLogoPicture, kDravelDimensionPicture, kDravelCounterCurrentPicture, kDravelEvaporatorPicture}},
-        {2, 1, 1, "", {kDravelEvaporatorOption, kDravelCounterCurrentOption}, kRoleOptions,
+        {2,
+         1,
+         1,
+         "",
+         {kDravelEvaporatorOption, kDravelCounterCurrentOption},
+         kRoleOptions,
          {kDravelLogoPicture, kDravelDimensionPicture, kDravelCounterCurrentPicture, kDravelEvaporatorPicture}},
         // The cycle's condenser in other case: the role is fixed.
-        {2, 0, 0, "he1", {kDravelCondenserOption, kDravelCoCurrentOption}, {},
+        {2,
+         0,
+         0,
+         "he1",
+         {kDravelCondenserOption, kDravelCoCurrentOption},
+         {},
          {kDravelLogoPicture, kDravelDimensionPicture, kDravelCoCurrentPicture, kDravelCondenserPicture}},
         // A type and a flow of neither kind: nothing checked, every picture stays.
         {2, 3, 2, "", {}, kRoleOptions, kAllPictures},
@@ -422,8 +466,8 @@ TEST(CoilDravelLogicTest, TheHintAndTheStoredValuesSetTheModeAndFlow) {
         coil.condenserName = row.condenserName;
         coil.Open(row.hint);
         std::vector<int> checked;
-        for (const int option : {kDravelCondenserOption, kDravelEvaporatorOption, kDravelCoCurrentOption,
-                                 kDravelCounterCurrentOption})
+        for (const int option :
+             {kDravelCondenserOption, kDravelEvaporatorOption, kDravelCoCurrentOption, kDravelCounterCurrentOption})
             if (coil.form.IsChecked(option))
                 checked.push_back(option);
         EXPECT_EQ(checked, row.checked);
@@ -471,11 +515,9 @@ TEST(CoilDravelLogicTest, VariedVariablesAreLockedOnlyForTheCurrentExchangerAndS
         bool locked;
     };
     const Row rows[] = {
-        {true, "HE1", "", true},
-        {true, "", "HE1", true},
+        {true, "HE1", "", true},   {true, "", "HE1", true},
         {true, "he1", "", false},  // byte for byte here (the role is fixed all the same)
-        {false, "HE1", "", false},
-        {true, "", "", false},
+        {false, "HE1", "", false}, {true, "", "", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.condenserName) + "/" + row.evaporatorName +
@@ -536,7 +578,8 @@ TEST(CoilDravelLogicTest, OkStoresEveryValueShownInItsOrder) {
     EXPECT_DOUBLE_EQ(coil.Real("CoilDravelFinnedLength"), 1.2);
     EXPECT_EQ(coil.Int("CoilDravelNumberCirc"), 5);
     EXPECT_DOUBLE_EQ(coil.Real("CoilDravelVertSpacing"), 0.03175);
-    EXPECT_DOUBLE_EQ(coil.Real("CoilDravelHorzSpacing"), 0.027483);
+    // The pattern's spacing the edit was shown from, not its three decimals.
+    EXPECT_DOUBLE_EQ(coil.Real("CoilDravelHorzSpacing"), 0.0274828);
     EXPECT_EQ(coil.Int("CoilDravelInactiveTub"), 3);  // 48 tubes in 5 circuits
     EXPECT_DOUBLE_EQ(coil.Real("CoilDravelCoreHeight"), 0.381);
     EXPECT_DOUBLE_EQ(coil.Real("CoilDravelCoreDepth"), 0.109932);

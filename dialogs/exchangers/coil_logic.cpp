@@ -35,15 +35,12 @@ constexpr RoleControls kCoilRoles = {kCoilCondenserOption, kCoilEvaporatorOption
 constexpr int kThicknessTooLarge = 7000;
 
 // The edits checked before the thickness, and after it.
-const std::vector<int> kGeometryEdits = {kRowsEdit,
-                                         kTubesPerRowEdit,
-                                         kWidthEdit,
-                                         kLongitudinalSpacingEdit,
-                                         kTransverseSpacingEdit,
-                                         kCircuitsEdit,
-                                         kPressureLossFactorEdit};
-const std::vector<int> kFinAndFactorEdits = {kFinThicknessEdit,          kFinSpacingEdit,    kRefrigerantHeatFactorEdit,
-                                             kAirHeatFactorEdit,         kRefrigerantDropFactorEdit, kAirDropFactorEdit};
+const std::vector<int> kGeometryEdits = {
+    kRowsEdit,     kTubesPerRowEdit,       kWidthEdit, kLongitudinalSpacingEdit, kTransverseSpacingEdit,
+    kCircuitsEdit, kPressureLossFactorEdit};
+const std::vector<int> kFinAndFactorEdits = {kFinThicknessEdit,          kFinSpacingEdit,
+                                             kRefrigerantHeatFactorEdit, kAirHeatFactorEdit,
+                                             kRefrigerantDropFactorEdit, kAirDropFactorEdit};
 const std::vector<int> kFactorEdits = {kRefrigerantHeatFactorEdit, kAirHeatFactorEdit, kRefrigerantDropFactorEdit,
                                        kAirDropFactorEdit};
 
@@ -96,8 +93,11 @@ void CoilLogic::OnInitDialog() {
     const int matched =
         framework::FindStandardSize(m_sizes, diameter.value, framework::ListTolerance(units, diameter.unitKind));
     m_form.FillList(kOuterDiameterList, sizes, matched);
+    // The size shown stands for the stored diameter while it stays chosen.
     if (matched < 0)
-        m_form.SetText(kOuterDiameterList, forms::VariableText(diameter, forms::Binding::Real, units));
+        m_form.ShowNumber(kOuterDiameterList, forms::ShowVariable(diameter, forms::Binding::Real, units));
+    else
+        m_form.KeepShownValue(kOuterDiameterList, diameter.value);
 
     FillMaterials(kTubeMaterialList, exchanger.FindStringVariable("CoilTubeMaterial")->value);
     FillMaterials(kFinMaterialList, exchanger.FindStringVariable("CoilFinMaterial")->value);
@@ -106,7 +106,8 @@ void CoilLogic::OnInitDialog() {
     m_form.FillList(kInnerSurfaceList, surfaces,
                     Position(exchanger.FindIntegerVariable("CoilInnerSurface")->value, surfaces));
     const std::vector<std::string> finTypes = Texts(exchanger.finTypeCodes);
-    m_form.FillList(kFinTypeList, finTypes, Position(exchanger.FindIntegerVariable("CoilFinType")->value, finTypes));
+    m_form.FillList(kFinTypeList, finTypes,
+                    Position(exchanger.FindIntegerVariable("CoilFinType")->value, finTypes));
     const std::vector<std::string> spacings = Texts(exchanger.finSpacingModeCodes);
     m_form.FillList(kFinSpacingList, spacings,
                     Position(exchanger.FindIntegerVariable("CoilFinP/D")->value, spacings));
@@ -115,9 +116,7 @@ void CoilLogic::OnInitDialog() {
     ApplyParametricRule();
 }
 
-void CoilLogic::ShowRole(int option) {
-    exchangers::ShowRole(m_form, kCoilRoles, option == kCoilCondenserOption);
-}
+void CoilLogic::ShowRole(int option) { exchangers::ShowRole(m_form, kCoilRoles, option == kCoilCondenserOption); }
 
 void CoilLogic::ShowFlow(int option) {
     forms::ChooseOption(m_form, kCoilForm, option);
@@ -160,8 +159,8 @@ void CoilLogic::ApplyParametricRule() {
     m_form.SetEnabled(kOuterDiameterList, !exchanger.FindRealVariable("CoilOuterDiameter")->varied);
     m_form.DisableIfVaried(kTubeThicknessEdit);
     m_form.DisableIfVaried(kFinThicknessEdit);
-    const bool spacingFree =
-        !exchanger.FindRealVariable("CoilFinPitch")->varied && !exchanger.FindIntegerVariable("CoilFinDensity")->varied;
+    const bool spacingFree = !exchanger.FindRealVariable("CoilFinPitch")->varied &&
+                             !exchanger.FindIntegerVariable("CoilFinDensity")->varied;
     m_form.SetEnabled(kFinSpacingList, spacingFree);
     m_form.SetEnabled(kFinSpacingEdit, spacingFree);
     for (const int edit : kFactorEdits)
@@ -180,18 +179,20 @@ void CoilLogic::OnDiameterSelected() {
         return;
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     const framework::CRealVariable& thickness = *Exchanger().FindRealVariable("CoilThickness");
-    m_form.SetText(kTubeThicknessEdit,
-                   thickness.FormatValue(units.ToDisplay(m_sizes[std::size_t(index)].wallThickness,
-                                                         framework::kUnitTubeDimension),
-                                         units));
+    m_form.SetText(
+        kTubeThicknessEdit,
+        thickness.FormatValue(
+            units.ToDisplay(m_sizes[std::size_t(index)].wallThickness, framework::kUnitTubeDimension), units));
 }
 
 void CoilLogic::BindFinSpacing() {
     components::CHeatExchanger& exchanger = Exchanger();
-    const bool pitch = m_form.ListIndex(kFinSpacingList) >= 0 ? m_form.ListIndex(kFinSpacingList) == 0
-                                                               : exchanger.FindIntegerVariable("CoilFinP/D")->value == 0;
-    framework::CVariable* variable = pitch ? static_cast<framework::CVariable*>(exchanger.FindRealVariable("CoilFinPitch"))
-                                           : exchanger.FindIntegerVariable("CoilFinDensity");
+    const bool pitch = m_form.ListIndex(kFinSpacingList) >= 0
+                           ? m_form.ListIndex(kFinSpacingList) == 0
+                           : exchanger.FindIntegerVariable("CoilFinP/D")->value == 0;
+    framework::CVariable* variable =
+        pitch ? static_cast<framework::CVariable*>(exchanger.FindRealVariable("CoilFinPitch"))
+              : exchanger.FindIntegerVariable("CoilFinDensity");
     m_form.Bind(kFinSpacingEdit, variable, pitch ? forms::Binding::Real : forms::Binding::Integer);
     m_form.SetText(kFinSpacingUnit, pitch ? variable->GetUnitName(framework::CurrentUnitSystems()) : kFinsPerInch);
 }
@@ -230,12 +231,18 @@ void CoilLogic::OnDefineCorrelations() {
     m_dialogs.Correlations(exchanger);
 }
 
-double CoilLogic::TypedDiameter() const {
-    return platform::parseDouble(m_form.Text(kOuterDiameterList));
+forms::EditNumber CoilLogic::TypedDiameter() {
+    const framework::CRealVariable& diameter = *Exchanger().FindRealVariable("CoilOuterDiameter");
+    const std::string text = m_form.Text(kOuterDiameterList);
+    if (const forms::ShownText shown = m_form.Shown(kOuterDiameterList); shown.value && shown.text == text)
+        return {shown.value, {}};
+    for (const framework::DiameterEntry& size : m_sizes)
+        if (size.text == text)
+            return {size.outerDiameter, {}};
+    return m_form.ReadNumber(kOuterDiameterList, diameter);
 }
 
 bool CoilLogic::CheckInputs() {
-    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     const bool parametric = m_entry.Parametric();
     std::vector<forms::LimitWarning> warnings;
     // Hard limits stop at once; soft ones are asked after every check.
@@ -255,15 +262,17 @@ bool CoilLogic::CheckInputs() {
     };
     if (!test(kGeometryEdits))
         return false;
-    const std::string shown = m_form.Text(kOuterDiameterList);
-    double diameter = units.FromDisplay(TypedDiameter(), framework::kUnitTubeDimension);
-    for (const framework::DiameterEntry& size : m_sizes)
-        if (size.text == shown) {
-            diameter = size.outerDiameter;
-            break;
-        }
-    const double thickness =
-        units.FromDisplay(platform::parseDouble(m_form.Text(kTubeThicknessEdit)), framework::kUnitTubeDimension);
+    const forms::EditNumber typed = TypedDiameter();
+    if (!typed.Taken()) {
+        framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, typed.refusal);
+        m_form.FocusAndSelect(kOuterDiameterList);
+        return false;
+    }
+    const double diameter = *typed.value;
+    // The thickness as it will be stored.
+    const forms::EditNumber thicknessTyped =
+        m_form.ReadNumber(kTubeThicknessEdit, *Exchanger().FindRealVariable("CoilThickness"));
+    const double thickness = thicknessTyped.value.value_or(0.0);
     if (thickness >= diameter / 2) {
         framework::ShowLimitMessage(kThicknessTooLarge, diameter / 2, framework::kUnitTubeDimension);
         m_form.Focus(kTubeThicknessEdit);
@@ -274,7 +283,8 @@ bool CoilLogic::CheckInputs() {
     return m_form.ConfirmWarnings(warnings);
 }
 
-void CoilLogic::StoreMaterial(int list, const char* nameKey, const char* conductivityKey, const char* roughnessKey) {
+void CoilLogic::StoreMaterial(int list, const char* nameKey, const char* conductivityKey,
+                              const char* roughnessKey) {
     const std::string name = m_form.Text(list);
     const components::CMaterial* material =
         components::theMaterialList != nullptr ? components::theMaterialList->Find(name) : nullptr;
@@ -283,8 +293,7 @@ void CoilLogic::StoreMaterial(int list, const char* nameKey, const char* conduct
         return;
     components::CHeatExchanger& exchanger = Exchanger();
     exchanger.FindStringVariable(nameKey)->SetValue(name);
-    exchanger.FindRealVariable(conductivityKey)
-        ->SetValue(material->FindRealVariable("ThermalConductivity")->value);
+    exchanger.FindRealVariable(conductivityKey)->SetValue(material->FindRealVariable("ThermalConductivity")->value);
     exchanger.FindRealVariable(roughnessKey)->SetValue(material->FindRealVariable("SupRugosity")->value);
 }
 
@@ -296,10 +305,8 @@ void CoilLogic::StoreValues() {
         m_form.Store(edit);
     StoreMaterial(kTubeMaterialList, "CoilTubeMaterial", "CoilTubeMatThermCond", "CoilTubeMatSupRugosity");
     framework::CRealVariable& diameter = *exchanger.FindRealVariable("CoilOuterDiameter");
-    const int size = m_form.ListIndex(kOuterDiameterList);
-    diameter.SetValue(size >= 0 && size < int(m_sizes.size())
-                          ? m_sizes[std::size_t(size)].outerDiameter
-                          : framework::CurrentUnitSystems().FromDisplay(TypedDiameter(), diameter.unitKind));
+    if (const forms::EditNumber typed = TypedDiameter(); typed.value)
+        diameter.SetValue(*typed.value);
     m_form.Store(kTubeThicknessEdit);
     exchanger.FindIntegerVariable("CoilInnerSurface")->SetValue(m_form.ListIndex(kInnerSurfaceList));
     m_form.Store(kFinThicknessEdit);

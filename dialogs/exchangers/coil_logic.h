@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "dialogs/exchangers/exchanger_type_entry.h"
+#include "forms/variable_text.h"
 #include "framework/comparison_predicates.h"
 
 namespace components {
@@ -108,7 +109,7 @@ private:
     void FillMaterials(int list, const std::string& text);
     void StoreMaterial(int list, const char* nameKey, const char* conductivityKey, const char* roughnessKey);
     void SaveMaterials();
-    double TypedDiameter() const;
+    forms::EditNumber TypedDiameter();
 
     forms::FormWindow& m_form;
     const ExchangerTypeEntry& m_entry;

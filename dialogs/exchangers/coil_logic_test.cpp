@@ -9,6 +9,9 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -20,12 +23,14 @@
 #include "components/material.h"
 #include "dialogs/common/catalogue_form.h"
 #include "dialogs/exchangers/coil_form.h"
+#include "dialogs/exchangers/heat_exchanger_test_support.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
+#include "framework/unit_systems.h"
 #include "testing/scoped_value.h"
 #include "testing/temp_folder.h"
 
@@ -41,6 +46,11 @@ const std::vector<framework::DiameterEntry> kSizes = {
 const std::vector<int> kRoleControls = {kCoilCondenserOption, kCoilEvaporatorOption};
 const std::vector<int> kCapillaryControls = {kInletCapillaryText, kOutletCapillaryText, kPressureLossFactorEdit,
                                              kPressureLossFactorArrows};
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
 
 struct FakeCoilDialogs : CoilDialogs {
     int PressureLosses(components::CHeatExchanger& exchanger, int evaporator, bool) override {
@@ -102,7 +112,7 @@ struct CoilScene {
         {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits()),
          .presenter = &presenter}};
     calyx::testing::ScopedValue<std::unique_ptr<components::CMaterialList>> materials{components::theMaterialList,
-                                                                                     DefaultMaterials()};
+                                                                                      DefaultMaterials()};
     calyx::testing::ScopedValue<std::unique_ptr<components::CCorrelationsDatabase>> correlations{
         components::theCorrelationsDatabase,
         std::make_unique<components::CCorrelationsDatabase>(std::filesystem::path(CALYX_DATA_DIR) / "bin" /
@@ -126,9 +136,8 @@ TEST(CoilLogicTest, TheHintOrTypeChoosesTheRole) {
         bool free;
     };
     const Row rows[] = {
-        {0, 1, "", true, false, false},     // the hint wins over Type
-        {1, 0, "", false, true, false},
-        {2, 1, "", false, true, true},
+        {0, 1, "", true, false, false},  // the hint wins over Type
+        {1, 0, "", false, true, false},    {2, 1, "", false, true, true},
         {2, 0, "he1", true, false, false},  // the cycle's evaporator, in other case
         {2, 7, "", false, false, true},     // a Type of neither role
         {5, 0, "", false, false, true},     // a hint of no role
@@ -336,6 +345,53 @@ TEST(CoilLogicTest, OkStoresEveryValue) {
     components::CMaterialList saved("Materials List");
     EXPECT_EQ(saved.LoadFromFile(kMaterialsFile), 0);
     EXPECT_EQ(saved.GetCount(), components::theMaterialList->GetCount());
+}
+
+// A coil file opened in the dialog and saved with nothing typed keeps every
+// byte, in the International and the Imperial system: its values carry more
+// digits than the edits show, and a chosen size stands for the diameter it
+// was chosen for.
+TEST(CoilLogicTest, SavedWithNothingTypedTheFileKeepsEveryByte) {
+    for (const int system : {0, 1}) {
+        SCOPED_TRACE(system == 0 ? "SI" : "Imperial");
+        CoilScene coil;
+        framework::CUnitSystems units = testing::StagedUnitSystem(system);
+        framework::ScopedContext context{{.unitSystems = &units, .presenter = &coil.presenter}};
+        for (framework::CRealVariable* variable : coil.exchanger.realVariables)
+            variable->value -= variable->value * 1.234567e-7;
+        // The materials' properties come from their catalogue, not from edits.
+        for (const char* prefix : {"CoilTube", "CoilFin"}) {
+            const std::string name = coil.exchanger.FindStringVariable(std::string(prefix) + "Material")->value;
+            const components::CMaterial& material = *components::theMaterialList->Find(name);
+            coil.exchanger.FindRealVariable(std::string(prefix) + "MatThermCond")->value =
+                material.FindRealVariable("ThermalConductivity")->value;
+            coil.exchanger.FindRealVariable(std::string(prefix) + "MatSupRugosity")->value =
+                material.FindRealVariable("SupRugosity")->value;
+        }
+        coil.exchanger.FindRealVariable("CoilExchangerWidth")->value = 0.12345;
+        components::theCorrelationsDatabase->InitSelectionsIfUnset(coil.exchanger);
+        ASSERT_EQ(coil.exchanger.SaveToFile("coil.exc"), 0);
+        const std::string written = FileBytes("coil.exc");
+        std::map<std::string, double> values;
+        for (const framework::CRealVariable* variable : coil.exchanger.realVariables)
+            values[variable->key] = variable->value;
+        std::map<std::string, int> integers;
+        for (const framework::CIntegerVariable* variable : coil.exchanger.integerVariables)
+            integers[variable->key] = variable->value;
+        std::map<std::string, std::string> texts;
+        for (const framework::CStringVariable* variable : coil.exchanger.stringVariables)
+            texts[variable->key] = variable->value;
+        coil.Open(2);
+        ASSERT_TRUE(coil.logic.OnOk()) << ::testing::PrintToString(coil.Texts());
+        for (const framework::CRealVariable* variable : coil.exchanger.realVariables)
+            EXPECT_EQ(variable->value, values[variable->key]) << variable->key;
+        for (const framework::CIntegerVariable* variable : coil.exchanger.integerVariables)
+            EXPECT_EQ(variable->value, integers[variable->key]) << variable->key;
+        for (const framework::CStringVariable* variable : coil.exchanger.stringVariables)
+            EXPECT_EQ(variable->value, texts[variable->key]) << variable->key;
+        ASSERT_EQ(coil.exchanger.SaveToFile("coil.exc"), 0);
+        EXPECT_TRUE(FileBytes("coil.exc") == written) << "the saved file differs";
+    }
 }
 
 // Correlations of an evaporator kept for a condenser: the question; No

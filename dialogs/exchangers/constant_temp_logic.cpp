@@ -101,7 +101,7 @@ void ConstantTempLogic::OnRole(int option) {
     // Only a default the user left alone follows the role; a typed
     // temperature stays as typed.
     if (shown == oldDefault)
-        m_form.SetText(kTemperatureEdit, forms::VariableText(Temperature(), forms::Binding::Real, units, true));
+        m_form.ShowReal(kTemperatureEdit, Temperature(), true);
     ShowLabels();
 }
 

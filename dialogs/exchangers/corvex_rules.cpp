@@ -28,7 +28,7 @@ framework::CRealVariable& Real(components::CHeatExchanger& exchanger, const char
 
 void ShowReal(forms::FormWindow& form, int edit, const framework::CRealVariable& variable,
               const framework::CUnitSystems& units) {
-    form.SetText(edit, forms::VariableText(variable, forms::Binding::Real, units));
+    form.ShowNumber(edit, forms::ShowVariable(variable, forms::Binding::Real, units));
 }
 
 }  // namespace
@@ -46,12 +46,14 @@ std::vector<int> ProposeTubesPerPass(int total, int passes) {
             return {total - p2 - p3, p2, p3};
         }
         case 4: {
-            const int p2 = Share(4, total, 1.0 / 15), p3 = Share(2, total, 1.0 / 15), p4 = Share(1, total, 1.0 / 15);
+            const int p2 = Share(4, total, 1.0 / 15), p3 = Share(2, total, 1.0 / 15),
+                      p4 = Share(1, total, 1.0 / 15);
             return {total - p2 - p3 - p4, p2, p3, p4};
         }
         case 5: {
             constexpr int kLastPass = 5;
-            const int p2 = Share(8, total, 1.0 / 31), p3 = Share(4, total, 1.0 / 31), p4 = Share(2, total, 1.0 / 31);
+            const int p2 = Share(8, total, 1.0 / 31), p3 = Share(4, total, 1.0 / 31),
+                      p4 = Share(2, total, 1.0 / 31);
             return {total - p2 - p3 - p4 - kLastPass, p2, p3, p4, kLastPass};
         }
         default:
@@ -103,8 +105,8 @@ void UpdateCoreGeometry(components::CHeatExchanger& exchanger, forms::FormWindow
     if (!choices.finnedLengthText.empty() && !headerText.empty()) {
         const double finned = units.FromDisplay(platform::parseDouble(choices.finnedLengthText),
                                                 Real(exchanger, "CorvexFinnedLength").unitKind);
-        const double header = units.FromDisplay(platform::parseDouble(headerText),
-                                                Real(exchanger, "CorvexHeaderOD").unitKind);
+        const double header =
+            units.FromDisplay(platform::parseDouble(headerText), Real(exchanger, "CorvexHeaderOD").unitKind);
         double length = 0;
         components::CHeatExchanger::ComputeCorvexCoreLength(finned, header, &length);
         const framework::CRealVariable& coreLength = Real(exchanger, "CorvexCoreLength");

@@ -117,16 +117,16 @@ TEST(SaturationViewTest, OpensOnR22AndTheRadiosRebindTheEdits) {
     expectForm({"Initial Temperature", "0.00", kCelsius, "Final Temperature", "0.00", kCelsius,
                 "Step size:", "1.00", "K"});
 
-    // The edits take their input rules from their variables: the pressure's
-    // step refuses a minus sign, and says so; the temperature takes it.
+    // A key that can belong to a number is kept as typed, without a box,
+    // in every edit: the pressure's step, which takes no sign, shows the
+    // "-" for Calculate to refuse rather than splicing "5".
     Type(view, 1003, "-5");
     EXPECT_EQ(Text(view, 1003), "-5");
     QTest::mouseClick(byPressure, Qt::LeftButton);
     ui::testing::ScriptedPresenter presenter;
     Type(view, 1007, "-5");
-    EXPECT_EQ(Text(view, 1007), "5");
-    ASSERT_EQ(presenter.boxes.size(), 1u);
-    EXPECT_EQ(presenter.boxes[0].text, "\"-\" is not a number this box takes.");
+    EXPECT_EQ(Text(view, 1007), "-5");
+    EXPECT_TRUE(presenter.boxes.empty());
 }
 
 TEST(SaturationViewTest, CalculateOpensTheLibrarysTableInAResultsWindow) {
@@ -158,7 +158,9 @@ TEST(SaturationViewTest, TheResultsWindowShowsEveryPointOfTheTable) {
     results::testing::FakeOpener opener;
     opener.Add(
         "Working Results", [] { return std::make_unique<results::CResultsDoc>(); },
-        [](shell::CDocument& d) { return new results::CResultsRealCycleDlg(static_cast<results::CResultsDoc&>(d)); });
+        [](shell::CDocument& d) {
+            return new results::CResultsRealCycleDlg(static_cast<results::CResultsDoc&>(d));
+        });
     shell::CCalyxDoc document;
     document.SetTitle("Saturation1");
     CSaturationFV view(document, TestDatabase());

@@ -55,11 +55,25 @@ std::string MemoryFormWindow::Text(int id) const {
 }
 
 void MemoryFormWindow::SetText(int id, const std::string& text) {
+    Type(id, text);
+    At(id).program = {text, std::nullopt};
+}
+
+void MemoryFormWindow::Type(int id, const std::string& text) {
     Control& control = At(id);
     control.text = text;
     if (control.kind == Kind::EditList)
         control.selected = -1;
 }
+
+void MemoryFormWindow::ShowNumber(int id, const ShownText& shown) {
+    Type(id, shown.text);
+    At(id).program = shown;
+}
+
+ShownText MemoryFormWindow::Shown(int id) const { return At(id).program; }
+
+void MemoryFormWindow::KeepShownValue(int id, double value) { At(id).program = {Text(id), value}; }
 
 bool MemoryFormWindow::IsChecked(int id) const { return At(id).checked; }
 
@@ -77,6 +91,7 @@ void MemoryFormWindow::FillList(int id, const std::vector<std::string>& entries,
     Control& control = At(id);
     control.entries = entries;
     Select(id, selected);
+    control.program = {control.text, std::nullopt};
 }
 
 int MemoryFormWindow::ListIndex(int id) const { return At(id).selected; }
@@ -100,8 +115,10 @@ void MemoryFormWindow::Bind(int id, framework::CVariable* variable, Binding bind
     Control& control = At(id);
     control.variable = variable;
     control.binding = binding;
-    if (variable != nullptr && Binds(*variable, binding))
-        control.text = VariableText(*variable, binding, framework::CurrentUnitSystems());
+    if (variable != nullptr && Binds(*variable, binding)) {
+        control.program = ShowVariable(*variable, binding, framework::CurrentUnitSystems());
+        control.text = control.program.text;
+    }
 }
 
 framework::CVariable* MemoryFormWindow::BoundVariable(int id) const { return At(id).variable; }
@@ -109,16 +126,17 @@ framework::CVariable* MemoryFormWindow::BoundVariable(int id) const { return At(
 void MemoryFormWindow::Store(int id) {
     const Control& control = At(id);
     if (control.variable != nullptr)
-        StoreVariableText(*control.variable, control.binding, control.text, framework::CurrentUnitSystems());
+        StoreVariableText(*control.variable, control.binding, control.text, framework::CurrentUnitSystems(),
+                          control.program);
 }
 
 int MemoryFormWindow::TestLimits(int id, bool parametric, std::string& message) const {
     const Control& control = At(id);
     message.clear();
-    if (control.variable == nullptr)
+    if (control.variable == nullptr || (control.text.empty() && !control.enabled))
         return framework::kInRange;
     return TestVariableText(*control.variable, control.binding, control.text, framework::CurrentUnitSystems(),
-                            parametric, message);
+                            parametric, message, control.program);
 }
 
 const std::vector<std::string>& MemoryFormWindow::Entries(int id) const { return At(id).entries; }

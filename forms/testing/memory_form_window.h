@@ -7,8 +7,10 @@
 // their variables as the program's edit does (forms/variable_text.h), in the
 // current unit system. An id the table does not have fails the test.
 //
-// Tests type into an edit (or an edit list) with SetText and choose a list
-// entry with Select, then call the logic's handler as the widget would.
+// Tests type into an edit (or an edit list) with SetText or Type and choose a
+// list entry with Select, then call the logic's handler as the widget would.
+// A bound edit remembers the value it was shown from (FormWindow::Shown) as
+// the program's edit does.
 
 #include <map>
 #include <set>
@@ -41,6 +43,9 @@ public:
     void FocusAndSelect(int id) override;
     void Bind(int id, framework::CVariable* variable, Binding binding = Binding::Real) override;
     framework::CVariable* BoundVariable(int id) const override;
+    void ShowNumber(int id, const ShownText& shown) override;
+    ShownText Shown(int id) const override;
+    void KeepShownValue(int id, double value) override;
     void Store(int id) override;
     int TestLimits(int id, bool parametric, std::string& message) const override;
     GridShape GridShapeOf(int id) const override;
@@ -67,6 +72,11 @@ public:
     // sink too), what Paste reads.
     std::string clipboard;
 
+    // Types `text` into an edit or an edit list's field as the user would:
+    // unlike SetText, what the program showed there stays known, so that an
+    // emptied edit is judged as emptied (no entry is selected then).
+    void Type(int id, const std::string& text);
+
     // A list's entries.
     const std::vector<std::string>& Entries(int id) const;
     // Selects a list's entry as the user would (-1: none); no handler runs.
@@ -90,6 +100,7 @@ private:
         int selected = -1;
         framework::CVariable* variable = nullptr;
         Binding binding = Binding::Real;
+        ShownText program{};
         // A grid: its shape, its cells by (row, col), its columns' widths and
         // alignments, the current cell and the selection's far corner.
         GridShape shape{};

@@ -255,7 +255,8 @@ TEST_F(TheoreticalViewTest, OptionButtonsAndRatingConditions) {
     CTheoreticalCycle& study = m_view->Study();
     EXPECT_NEAR(Real("TheoCycCompEvapTemp").value, 268.15, 1e-9);
     EXPECT_NEAR(Real("TheoCycEvapTemp").value, 275.15, 1e-9);
-    EXPECT_NEAR(Real("TheoCycCompCondTemp").value, 322.04, 1e-9);
+    // Left as the condition showed it: the condition's own 322.03889 K.
+    EXPECT_NEAR(Real("TheoCycCompCondTemp").value, 322.03889, 1e-9);
     EXPECT_NEAR(Real("TheoCoolingCapacity").value, 12000.0, 1e-9);
     EXPECT_EQ(study.FindStringVariable("TheoCycCompCond")->value, "User Defined");
     EXPECT_EQ(study.FindIntegerVariable("TheoCycCompDeff")->value, 3);

@@ -114,14 +114,23 @@ TEST_P(AccessoriesDialogTest, TheSectionsFollowTheirBoxesAndConditions) {
     EXPECT_EQ(m_cycle->GetLiquidSuction()->FindIntegerVariable("SelectedOption")->value, 2);
 }
 
+// The field keeps every key a number can have, without a box; OK refuses a
+// text that is no number whole and stores one that is.
 TEST_P(AccessoriesDialogTest, TheSuctionInletFieldTakesOnlyANumber) {
     Int("AccUse4waysvale") = 1;
     m_cycle->GetFourWayValve()->FindIntegerVariable("SelectedOption")->value = 1;
+    ui::testing::ScriptedPresenter presenter;
     const int result = Define([&](CAccesoriesDefDlg& dialog) {
         QLineEdit* field = Child<QComboBox>(dialog, kSuctionInletDiameterList)->lineEdit();
         field->selectAll();
         QTest::keyClicks(field, QStringLiteral("9,5-x."));
-        EXPECT_EQ(field->text(), QStringLiteral("9.5"));
+        EXPECT_EQ(field->text(), QStringLiteral("9.5-."));
+        EXPECT_TRUE(presenter.boxes.empty());
+        QTest::mouseClick(Child<QPushButton>(dialog, forms::kIdOk), Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(presenter.boxes.size(), 1u);
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("9,5x"));
         QTest::mouseClick(Child<QPushButton>(dialog, forms::kIdOk), Qt::LeftButton);
         return dialog.result();
     });

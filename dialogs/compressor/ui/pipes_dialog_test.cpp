@@ -130,7 +130,9 @@ TEST_P(PipesDialogTest, ASizeChosenShowsItsWallAndOkStoresIt) {
                 GetParam() == kInternational ? 1e-15 : 2e-6);
 }
 
-TEST_P(PipesDialogTest, TheDiameterFieldTakesOnlyANumberAndIsCompletedWhenLeft) {
+// The field keeps every key a number can have, and a paste as pasted, for
+// OK to read whole; letters go.
+TEST_P(PipesDialogTest, TheDiameterFieldKeepsWhatIsTypedAndIsCompletedWhenLeft) {
     const int result = Define([&](CPipesDlg& dialog) {
         auto* sizes = Child<QComboBox>(dialog, PipeControl(kSuctionLine, kDiameterRow));
         QLineEdit* field = sizes->lineEdit();
@@ -139,15 +141,15 @@ TEST_P(PipesDialogTest, TheDiameterFieldTakesOnlyANumberAndIsCompletedWhenLeft) 
         EXPECT_EQ(field->text(), QStringLiteral("12.5"));
         EXPECT_EQ(sizes->currentIndex(), -1);
         QTest::keyClicks(field, QStringLiteral(".x-"));
-        EXPECT_EQ(field->text(), QStringLiteral("12.5"));
+        EXPECT_EQ(field->text(), QStringLiteral("12.5.-"));
         field->setCursorPosition(1);
         QTest::keyClick(field, Qt::Key_A);
-        EXPECT_EQ(field->text(), QStringLiteral("12.5"));
+        EXPECT_EQ(field->text(), QStringLiteral("12.5.-"));
         EXPECT_EQ(field->cursorPosition(), 1);
         QApplication::clipboard()->setText(QStringLiteral("1ab2"));
         field->selectAll();
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(field->text(), QStringLiteral("12"));
+        EXPECT_EQ(field->text(), QStringLiteral("1ab2"));
         field->setText(QStringLiteral(".5"));
         QFocusEvent left(QEvent::FocusOut);
         QApplication::sendEvent(field, &left);

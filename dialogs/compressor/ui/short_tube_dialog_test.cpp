@@ -74,7 +74,7 @@ TEST_F(ShortTubeDialogTest, TheTubeIsDrawnInItsPlaceAndEnterRunsOk) {
     EXPECT_EQ(m_tube.FindStringVariable("ShortTubeCalcMethodID")->value, "ASHRAE");
 }
 
-// Ten keys in an edit of eight: the two the limit cannot take are refused,
+// Ten keys in an edit of eight: the two the limit cannot take go silently,
 // and OK refuses the "1.2345E-" they leave instead of storing 1.2345 mm.
 TEST_F(ShortTubeDialogTest, ANumberTypedBeyondTheEditsLengthIsNeverStoredAsItsFirstDigits) {
     ui::testing::ScriptedPresenter presenter;
@@ -90,10 +90,8 @@ TEST_F(ShortTubeDialogTest, ANumberTypedBeyondTheEditsLengthIsNeverStoredAsItsFi
     });
     EXPECT_EQ(result, forms::kIdCancel);
     EXPECT_EQ(m_tube.FindRealVariable("ShortTubeDiameter")->value, 0.002);
-    ASSERT_EQ(presenter.boxes.size(), 3u);
-    EXPECT_EQ(presenter.boxes[0].text, "The number \"1.2345E-0\" does not fit in this box.");
-    EXPECT_EQ(presenter.boxes[1].text, "The number \"1.2345E-1\" does not fit in this box.");
-    EXPECT_EQ(presenter.boxes[2].text, "\"1.2345E-\" is not a number this box takes.");
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "\"1.2345E-\" is not a number this box takes.");
 }
 
 TEST_F(ShortTubeDialogTest, CancelEscapeAndTheCloseBoxEndWithTwoAndChangeNothing) {

@@ -15,7 +15,8 @@ namespace exchangers {
 using namespace exchangers::coil_form;
 
 CCoilDialog::CCoilDialog(QWidget* parent)
-    : CExchangerTypeDlg(kCoilForm, QString::fromLatin1(kCoilCaption), parent), m_logic(Form(), Entry(), m_sizes, *this) {
+    : CExchangerTypeDlg(kCoilForm, QString::fromLatin1(kCoilCaption), parent),
+      m_logic(Form(), Entry(), m_sizes, *this) {
     setObjectName(QStringLiteral("CCoilDialog"));
     // The framed panels of the two hidden group boxes at the working mode.
     for (const int frame : {kCondenserPanelFrame, kEvaporatorPanelFrame}) {
@@ -38,15 +39,10 @@ CCoilDialog::CCoilDialog(QWidget* parent)
     Form().OnClicked(kDefineCorrelationsButton, [this] { m_logic.OnDefineCorrelations(); });
     Form().OnClicked(kCoilSaveButton, [this] { m_logic.OnSaveHeatExchanger(Files()); });
     // Only what the user types is filtered; the dialog's own texts are not.
-    auto* diameter = qobject_cast<QComboBox*>(Form().Widget(kOuterDiameterList));
-    QLineEdit* field = diameter->lineEdit();
-    connect(field, &QLineEdit::textEdited, this, [field](const QString& text) {
-        const dialogs::FilteredText filtered =
-            dialogs::FilterDiameterText(ui::toCp1252(text), field->cursorPosition());
-        const QString shown = ui::toQString(filtered.text);
-        if (shown != text)
-            field->setText(shown);
-        field->setCursorPosition(filtered.caret);
+    Form().FilterTyping(kOuterDiameterList, [](std::string& text, int& caret) {
+        const dialogs::FilteredText filtered = dialogs::FilterDiameterText(text, caret);
+        text = filtered.text;
+        caret = filtered.caret;
     });
 }
 
