@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "appcore/graph_data.h"
+#include "charts/graph_data.h"
 #include "desktop/controls/numeric_edit.h"
 #include "desktop/controls/testing/recording_page_sink.h"
 #include "desktop/controls/up_down.h"
@@ -31,7 +31,7 @@ using ui::testing::ScriptedPresenter;
 // The points as the plot gives them: x, and one row of Y values per series.
 void Plot(std::vector<double> x, std::vector<std::vector<double>> y, int xMode = 0,
           std::vector<std::string> legends = {}) {
-    appcore::GraphPlot plot;
+    charts::GraphPlot plot;
     plot.x = std::move(x);
     plot.y = std::move(y);
     plot.xMode = xMode;
@@ -39,7 +39,7 @@ void Plot(std::vector<double> x, std::vector<std::vector<double>> y, int xMode =
     plot.xLabel = "Case      ";
     plot.yLabel = "Power (kW)";
     plot.legends = std::move(legends);
-    ASSERT_TRUE(appcore::SetGraphData(plot));
+    ASSERT_TRUE(charts::SetGraphData(plot));
 }
 
 std::vector<std::string> Texts(const ScriptedPresenter& presenter) {
@@ -81,7 +81,7 @@ TEST_F(GraphDialogTest, RefusedDataEndTheDialogWithTheirMessagesInOrder) {
         {"points 1, 2, 2", {1, 2, 2}, 3, 1, {e1104}},
         {"no series", {1, 2, 3}, 3, 0, {e1103}},
         {"no series and equal X", {1, 2, 1}, 3, 0, {e1103, e1104}},
-        {"101 points", {1, 2}, 101, 1, {appcore::kTooManyPointsText}},
+        {"101 points", {1, 2}, 101, 1, {charts::kTooManyPointsText}},
         {"five series", {1, 2}, 2, 5, {e1101}},
         // Only the points counted are compared.
         {"equal X beyond the count", {1, 2, 2}, 2, 1, {}},
@@ -89,8 +89,8 @@ TEST_F(GraphDialogTest, RefusedDataEndTheDialogWithTheirMessagesInOrder) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Plot(row.x, {row.x});
-        appcore::GraphPointCount = row.pointCount;
-        appcore::GraphSeriesCount = row.seriesCount;
+        charts::GraphPointCount = row.pointCount;
+        charts::GraphSeriesCount = row.seriesCount;
         ScriptedPresenter presenter;
         CDialogGraph dialog;
         const bool opened = dialog.OnInitDialog();
@@ -108,9 +108,8 @@ TEST_F(GraphDialogTest, PointsAreSortedByXKeepingTheirValues) {
     Plot({3, 1, 2}, {{30, 10, 20}, {300, 100, 200}}, 0, {"a", "b"});
     CDialogGraph dialog;
     ASSERT_TRUE(dialog.OnInitDialog());
-    EXPECT_EQ(std::vector<double>(appcore::GraphX, appcore::GraphX + 3), (std::vector<double>{1, 2, 3}));
-    EXPECT_EQ(std::vector<double>(appcore::GraphY[1], appcore::GraphY[1] + 3),
-              (std::vector<double>{100, 200, 300}));
+    EXPECT_EQ(std::vector<double>(charts::GraphX, charts::GraphX + 3), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(std::vector<double>(charts::GraphY[1], charts::GraphY[1] + 3), (std::vector<double>{100, 200, 300}));
     const CChartWnd& chart = dialog.logic().graph()->GetChart();
     EXPECT_EQ(chart.SeriesPoints(0), (std::vector<ChartPoint>{{1, 10}, {2, 20}, {3, 30}}));
     EXPECT_EQ(chart.SeriesPoints(1), (std::vector<ChartPoint>{{1, 100}, {2, 200}, {3, 300}}));
@@ -120,9 +119,9 @@ TEST_F(GraphDialogTest, PointsAreSortedByXKeepingTheirValues) {
     Plot({2, nan, 1, 3}, {{20, 99, 10, 30}});
     CDialogGraph other;
     ASSERT_TRUE(other.OnInitDialog());
-    EXPECT_EQ(std::vector<double>(appcore::GraphX, appcore::GraphX + 3), (std::vector<double>{1, 2, 3}));
-    EXPECT_TRUE(std::isnan(appcore::GraphX[3]));
-    EXPECT_EQ(appcore::GraphY[0][3], 99);
+    EXPECT_EQ(std::vector<double>(charts::GraphX, charts::GraphX + 3), (std::vector<double>{1, 2, 3}));
+    EXPECT_TRUE(std::isnan(charts::GraphX[3]));
+    EXPECT_EQ(charts::GraphY[0][3], 99);
     EXPECT_FALSE(other.logic().graph()->GetChart().CanDraw());
 }
 
@@ -137,8 +136,8 @@ TEST_F(GraphDialogTest, ScaleRecordsAndEditsByXMode) {
         int mode;
     };
     const Row rows[] = {
-        {"cases 1 to 5", {1, 2, 3, 4, 5}, appcore::kGraphWholeNumberX, {4, 1, 1, 0}, {13, 2, 1, 0}, "1", "5", 3},
-        {"cases 3 to 7", {3, 5, 7}, appcore::kGraphWholeNumberX, {6, 1, 1, 0}, {19, 2, 1, 0}, "1", "7", 3},
+        {"cases 1 to 5", {1, 2, 3, 4, 5}, charts::kGraphWholeNumberX, {4, 1, 1, 0}, {13, 2, 1, 0}, "1", "5", 3},
+        {"cases 3 to 7", {3, 5, 7}, charts::kGraphWholeNumberX, {6, 1, 1, 0}, {19, 2, 1, 0}, "1", "7", 3},
         {"real 0 to 0.5", {0, 0.25, 0.5}, 0, {0.49, -1, 0.01, 3}, {1.5, 0.01, 0.01, 3}, "0.000", "0.500", 0},
         {"real 10 to 210", {10, 110, 210}, 0, {209, -390, 1, 0}, {610, 11, 1, 0}, "10", "210", 0},
         {"real 1 to 1.005",
@@ -205,7 +204,7 @@ TEST_F(GraphDialogTest, YRecordsFollowTheAutomaticRange) {
 }
 
 TEST_F(GraphDialogTest, SpinButtonsStepAndStopAtTheirLimits) {
-    Plot({1, 2, 3, 4, 5}, {{1, 2, 3, 4, 5}}, appcore::kGraphWholeNumberX);
+    Plot({1, 2, 3, 4, 5}, {{1, 2, 3, 4, 5}}, charts::kGraphWholeNumberX);
     CDialogGraph dialog;
     ASSERT_TRUE(dialog.OnInitDialog());
     dialog.show();
@@ -281,7 +280,7 @@ TEST_F(GraphDialogTest, ApplyNamesTheEditToCorrect) {
     const std::string yMaxOutside = outside("Y Max", "it must not be less than 3");
     const std::string casesXMinOutside = outside("X Min", "it must lie between 1 and 4");
     const std::vector<double> cases = {1, 2, 3, 4, 5};
-    const int whole = appcore::kGraphWholeNumberX;
+    const int whole = charts::kGraphWholeNumberX;
     // Real X 0..0.5: X minimum -1..0.49, X maximum 0.01..1.5. Y 1..2: range
     // 0..3, data limits 1 and 3. Cases 1 to 5: X minimum 1..4.
     const Row rows[] = {
@@ -439,7 +438,7 @@ TEST_F(GraphDialogTest, DoModalRunsOnlyAcceptedData) {
         EXPECT_EQ(dialog.DoModal(), 1);
         EXPECT_EQ(runner.ran, std::vector<QString>{QStringLiteral("CDialogGraph")});
     }
-    appcore::GraphPointCount = 1;
+    charts::GraphPointCount = 1;
     ScriptedPresenter presenter;
     CDialogGraph dialog;
     EXPECT_EQ(dialog.DoModal(), 0);  // the failing runner would fail the test had it run

@@ -36,8 +36,8 @@ using testing::kInternational;
 
 // Records the charts and answers the volumetric page with `pageResult`.
 struct RecordingHost : DetailedEfficiencyHost {
-    void PrepareChart(const appcore::GraphPlot& texts) override { prepared.push_back(texts); }
-    void ShowChart(const appcore::GraphPlot& plot) override { shown.push_back(plot); }
+    void PrepareChart(const charts::GraphPlot& texts) override { prepared.push_back(texts); }
+    void ShowChart(const charts::GraphPlot& plot) override { shown.push_back(plot); }
     int RunVolumetricPage(components::CCompressor&, double displacement, double nominalSpeed,
                           const std::string& refrigerant) override {
         pageRuns.push_back({displacement, nominalSpeed, refrigerant});
@@ -48,7 +48,7 @@ struct RecordingHost : DetailedEfficiencyHost {
         double nominalSpeed;
         std::string refrigerant;
     };
-    std::vector<appcore::GraphPlot> prepared, shown;
+    std::vector<charts::GraphPlot> prepared, shown;
     std::vector<Run> pageRuns;
     int pageResult = forms::kIdOk;
 };
@@ -126,9 +126,9 @@ TEST(DetCompEffDefLogicTest, TheVolumetricPageKeepsTheRepresentationAndShowsTheR
         EXPECT_FALSE(page.form.IsEnabled(kDetRefrigerantList));
         EXPECT_EQ(page.form.Text(kDetCorrelationList), "Volumetric Efficiency.vs.Pressure Ratio");
         EXPECT_EQ(page.form.Text(kDetSuctionUnit), row.system == kInternational ? "(\xB0"
-                                                                                    "C)"
-                                                                                  : "(\xB0"
-                                                                                    "F)");
+                                                                                  "C)"
+                                                                                : "(\xB0"
+                                                                                  "F)");
         ASSERT_TRUE(page.page2.OnOk());
         EXPECT_EQ(page.Text("DERefrigerant2"), "R134a");
         EXPECT_EQ(page.Integer("DECoeff2"), row.representation);
@@ -153,8 +153,8 @@ TEST(DetCompEffDefLogicTest, HiddenGridsKeepTheirTextsAcrossModeSwitches) {
     page.compressor.CompressorPoly->values = {0.8, 0.001};
     page.Integer("DEPolyDegree1") = 1;
     page.Open();
-    EXPECT_EQ(page.Row(kDetMapGrid, 0), (std::vector<std::string>{"C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8",
-                                                                  "C9", "C10"}));
+    EXPECT_EQ(page.Row(kDetMapGrid, 0),
+              (std::vector<std::string>{"C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9", "C10"}));
     EXPECT_EQ(page.form.GridShapeOf(kDetPointsGrid).cols, 0);
     page.Type(kDetMapGrid, 1, {"500", "2.5"});
 
@@ -233,13 +233,26 @@ TEST(DetCompEffDefLogicTest, ChecksStopAtTheFirstFailureWithItsMessageAndFocus) 
     const std::string repeated = "Two or more points have the same X. Check points, please.";
     const Row rows[] = {
         {"2 and 2.0 differ", {"2", "2.0", "3"}, {"50", "60", "70"}, "3", "", 0},
-        {"the last two repeat", {"2", "3", "4", "5", "5"}, {"50", "60", "70", "70", "70"}, "5", repeated.c_str(),
+        {"the last two repeat",
+         {"2", "3", "4", "5", "5"},
+         {"50", "60", "70", "70", "70"},
+         "5",
+         repeated.c_str(),
          kDetPointsGrid},
         {"1, 1, 3: side by side", {"1", "1", "3"}, {"50", "60", "70"}, "3", repeated.c_str(), kDetPointsGrid},
-        {"1, 3, 3: in the last two columns", {"1", "3", "3"}, {"50", "60", "70"}, "3", repeated.c_str(),
+        {"1, 3, 3: in the last two columns",
+         {"1", "3", "3"},
+         {"50", "60", "70"},
+         "3",
+         repeated.c_str(),
          kDetPointsGrid},
         {"a ratio above 20", {"2", "25", "3"}, {"50", "60", "70"}, "3", "Pressure Ratio", kDetPointsGrid},
-        {"an efficiency of 20 %", {"2", "3", "4"}, {"50", "20", "70"}, "3", "Volumetric Effic. (%)", kDetPointsGrid},
+        {"an efficiency of 20 %",
+         {"2", "3", "4"},
+         {"50", "20", "70"},
+         "3",
+         "Volumetric Effic. (%)",
+         kDetPointsGrid},
         {"12 points", {"2", "3", "4"}, {"50", "60", "70"}, "12", "Number of points", kDetPointsEdit},
     };
     for (const Row& row : rows) {
@@ -312,21 +325,19 @@ TEST(DetCompEffDefLogicTest, OkStoresTheShownRepresentation) {
 // boundary. An edited cell shows what was typed when opened again.
 TEST(DetCompEffDefLogicTest, AnUneditedMapKeepsItsRecordInEitherUnitSystem) {
     using Texts = std::vector<std::string>;
-    const Texts celsius = {"1044.1", "25.5", "-3.2", "0.45", "-0.12", "0.035", "-0.0021", "0.0013", "-0.00044",
-                           "2.5e-05"};
+    const Texts celsius = {"1044.1", "25.5",    "-3.2",   "0.45",     "-0.12",
+                           "0.035",  "-0.0021", "0.0013", "-0.00044", "2.5e-05"};
     struct Row {
         DetailedPage page;
         Texts fahrenheit;
     };
     const Row rows[] = {
         {DetailedPage::isentropic,
-         {"769.840246914", "5.73604938272", "-1.19703703704", "0.166323731139", "-0.0464746227709",
-          "0.01280521262", "-0.000360082304527", "0.000222908093278", "-7.54458161866e-05",
-          "4.28669410151e-06"}},
+         {"769.840246914", "5.73604938272", "-1.19703703704", "0.166323731139", "-0.0464746227709", "0.01280521262",
+          "-0.000360082304527", "0.000222908093278", "-7.54458161866e-05", "4.28669410151e-06"}},
         {DetailedPage::volumetric,
          {"1697.20722356", "12.6458242292", "-2.63901493104", "0.366681060218", "-0.102459004703",
-          "0.0282306614197", "-0.000793845594287", "0.000491428225035", "-0.000166329553089",
-          "9.45054278913e-06"}},
+          "0.0282306614197", "-0.000793845594287", "0.000491428225035", "-0.000166329553089", "9.45054278913e-06"}},
     };
     for (const Row& row : rows) {
         const bool isentropic = row.page == DetailedPage::isentropic;
@@ -351,7 +362,8 @@ TEST(DetCompEffDefLogicTest, AnUneditedMapKeepsItsRecordInEitherUnitSystem) {
             EXPECT_EQ(page.Row(kDetMapGrid, 1), system == kImperial ? row.fahrenheit : celsius);
             ASSERT_TRUE(ok(page));
             EXPECT_EQ(testing::Record(page.compressor), record);
-            EXPECT_EQ(isentropic ? page.compressor.CompressorARI->values : page.compressor.VolumetricARI->values, map);
+            EXPECT_EQ(isentropic ? page.compressor.CompressorARI->values : page.compressor.VolumetricARI->values,
+                      map);
         }
         Page page(row.page, kImperial);
         page.compressor.CopyFrom(typed);
@@ -451,9 +463,15 @@ TEST(DetCompEffDefLogicTest, PastedCoefficientsKeepTheirValueOnEitherPage) {
         std::vector<std::string> shown;  // the first cells, as a coefficient cell shows them
     };
     const Row rows[] = {
-        {"power map", DetailedPage::isentropic, kDetMapGrid, "1044.1\t25.5\t-3.2\t0.45\t-0.12\t0.035\t-0.0021\t0.0013\t0.0000573\t-2.13e-8",
+        {"power map",
+         DetailedPage::isentropic,
+         kDetMapGrid,
+         "1044.1\t25.5\t-3.2\t0.45\t-0.12\t0.035\t-0.0021\t0.0013\t0.0000573\t-2.13e-8",
          {"1044.1", "25.5", "-3.2", "0.45", "-0.12", "0.035", "-0.0021", "0.0013", "5.73e-05", "-2.13e-08"}},
-        {"mass-flow map", DetailedPage::volumetric, kDetMapGrid, "1044.1\t25.5\t-3.2\t0.45\t-0.12\t0.035\t-0.0021\t0.0013\t0.0000573\t-2.13e-8",
+        {"mass-flow map",
+         DetailedPage::volumetric,
+         kDetMapGrid,
+         "1044.1\t25.5\t-3.2\t0.45\t-0.12\t0.035\t-0.0021\t0.0013\t0.0000573\t-2.13e-8",
          {"1044.1", "25.5", "-3.2", "0.45", "-0.12", "0.035", "-0.0021", "0.0013", "5.73e-05", "-2.13e-08"}},
         // Taken as fractions and shown in per cent.
         {"polynomial", DetailedPage::volumetric, kDetPolynomialGrid, "0.9\t-0.0123456789", {"90", "-1.23456789"}},
@@ -510,7 +528,7 @@ TEST(DetCompEffDefLogicTest, PlotByPointsFitsTheStagedLibrary) {
     page.Type(kDetPointsGrid, 1, {"50", "40", "65", "45"});
     ASSERT_TRUE(page.page2.OnPlot());
     ASSERT_EQ(page.host.shown.size(), 1u);
-    const appcore::GraphPlot& plot = page.host.shown[0];
+    const charts::GraphPlot& plot = page.host.shown[0];
     ASSERT_EQ(plot.x.size(), 100u);
     EXPECT_DOUBLE_EQ(plot.x.front(), 1.0);
     EXPECT_NEAR(plot.x.back(), 20.0, 1e-12);
@@ -568,7 +586,7 @@ TEST(DetCompEffDefLogicTest, PlotByPolynomialAndByMap) {
     map.Open();
     map.Type(map.which == DetailedPage::volumetric ? kDetMapGrid : kDetMapGrid, 1, {"1000", "0", "0"});
     ASSERT_TRUE(map.page2.OnPlot());
-    const appcore::GraphPlot& plot = map.host.shown.at(0);
+    const charts::GraphPlot& plot = map.host.shown.at(0);
     EXPECT_EQ(plot.y.size(), 4u);
     EXPECT_EQ(plot.yLabel, "Mass Flow Rate (lb/h)");
     EXPECT_EQ(plot.title, "Compressor Mass Flow Rate vs. Td & Ts");

@@ -92,9 +92,9 @@ void DetailedEfficiencyPage::Open(components::CCompressor& compressor, const std
     const bool isentropic = m_page == DetailedPage::isentropic;
     m_lists = std::make_unique<Lists>(
         isentropic ? Lists{"DECoeff1", "DEPointsCorr1", "DENumbPoint1", "DEPolyDegree1", "DECorrelation1",
-                           "DERefrigerant1", compressor.CompPressureRatio1.get(), compressor.CompPressureRatio2.get(),
-                           compressor.CompressorPoly.get(), compressor.CompressorARI.get(),
-                           &compressor.compEfficiencyCorrelations}
+                           "DERefrigerant1", compressor.CompPressureRatio1.get(),
+                           compressor.CompPressureRatio2.get(), compressor.CompressorPoly.get(),
+                           compressor.CompressorARI.get(), &compressor.compEfficiencyCorrelations}
                    : Lists{"DECoeff2", "DEPointsCorr2", "DENumbPoint2", "DEPolyDegree2", "DECorrelation2",
                            "DERefrigerant2", compressor.VolPressureRatio1.get(), compressor.VolPressureRatio2.get(),
                            compressor.VolumetricPoly.get(), compressor.VolumetricARI.get(),
@@ -205,7 +205,9 @@ void DetailedEfficiencyPage::UpdateControls() {
 }
 
 void DetailedEfficiencyPage::SaveGrid(int grid) {
-    bool& shown = grid == kDetPointsGrid ? m_pointsShown : grid == kDetPolynomialGrid ? m_polynomialShown : m_mapShown;
+    bool& shown = grid == kDetPointsGrid       ? m_pointsShown
+                  : grid == kDetPolynomialGrid ? m_polynomialShown
+                                               : m_mapShown;
     // Only a grid laid out for editing holds the page's texts; an empty one
     // would wipe its buffer.
     if (shown) {
@@ -363,7 +365,7 @@ bool DetailedEfficiencyPage::CheckInputs(bool questions) {
         return false;
     if (questions) {
         const int stored = m_compressor->FindIntegerVariable(lists.representation)->value;
-        const int question = stored == 1 && CorrelationChosen()   ? 5100
+        const int question = stored == 1 && CorrelationChosen()    ? 5100
                              : stored == 0 && !CorrelationChosen() ? 5101
                                                                    : 0;
         if (question != 0 && framework::AskQuestion(question) != framework::kIdYes)
@@ -382,7 +384,8 @@ void DetailedEfficiencyPage::StoreInputs() {
     const Lists& lists = *m_lists;
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     m_compressor->FindIntegerVariable(lists.representation)->SetValue(CorrelationChosen() ? 0 : 1);
-    m_compressor->FindIntegerVariable(lists.pointsOrPolynomial)->SetValue(m_form.IsChecked(kDetPointsOption) ? 0 : 1);
+    m_compressor->FindIntegerVariable(lists.pointsOrPolynomial)
+        ->SetValue(m_form.IsChecked(kDetPointsOption) ? 0 : 1);
     lists.ratios->SetCaseValuesFromText(m_form.GridRowTexts(kDetPointsGrid, 0, 1), units);
     lists.efficiencies->SetCaseValuesFromText(m_form.GridRowTexts(kDetPointsGrid, 1, 1), units);
     // A hidden polynomial grid has no texts and keeps the stored list.
@@ -399,7 +402,8 @@ void DetailedEfficiencyPage::StoreInputs() {
     m_form.Store(kDetDegreeEdit);
     m_form.Store(kDetPointsEdit);
     if (m_form.ListIndex(kDetRefrigerantList) >= 0)
-        m_compressor->FindStringVariable(lists.refrigerant)->SetDisplayValue(m_form.Text(kDetRefrigerantList), units);
+        m_compressor->FindStringVariable(lists.refrigerant)
+            ->SetDisplayValue(m_form.Text(kDetRefrigerantList), units);
     const std::string key = forms::KeyOfLabel(*lists.correlations, m_form.Text(kDetCorrelationList));
     if (!key.empty())
         m_compressor->FindStringVariable(lists.correlation)->SetDisplayValue(key, units);
@@ -411,7 +415,7 @@ MapUnitChange DetailedEfficiencyPage::MapChange(numcore::MapScaleDirection direc
                                               : GetMapUnitChange(system, direction);
 }
 
-bool DetailedEfficiencyPage::PlotPoints(appcore::GraphPlot& plot) {
+bool DetailedEfficiencyPage::PlotPoints(charts::GraphPlot& plot) {
     const int count = std::atoi(m_form.Text(kDetPointsEdit).c_str());
     std::vector<double> x, y;
     for (int column = 1; column <= count; ++column) {
@@ -441,7 +445,7 @@ bool DetailedEfficiencyPage::OnPlot() {
     m_host.PrepareChart(EfficiencyChartTexts());
     if (!CheckInputs(false))
         return true;
-    appcore::GraphPlot plot;
+    charts::GraphPlot plot;
     if (PointsChosen())
         return PlotPoints(plot);
     if (PolynomialChosen()) {

@@ -44,10 +44,10 @@ constexpr dialogs::CorrelationGridStyle kTotAreaGridStyle = {
 
 // The lists and bounds of an option.
 struct OptionLists {
-    const char* x;            // the X points
-    const char* u;            // the U points
+    const char* x;  // the X points
+    const char* u;  // the U points
     const char* coefficients;
-    const char* xMin;         // the polynomial's X range
+    const char* xMin;  // the polynomial's X range
     const char* xMax;
 };
 
@@ -92,7 +92,8 @@ dialogs::PolynomialUnits PolynomialKinds(const components::CHeatExchanger& excha
 }
 
 // Points show the unit kind's decimals.
-std::vector<std::string> PointTexts(const framework::CRealArrayVariable& list, const framework::CUnitSystems& units) {
+std::vector<std::string> PointTexts(const framework::CRealArrayVariable& list,
+                                    const framework::CUnitSystems& units) {
     std::vector<std::string> texts;
     list.GetCaseValuesText(texts, units);
     return texts;
@@ -458,8 +459,8 @@ bool TotAreaExchangerLogic::CheckAndCollect(const std::string& option) {
     // is refused before the grid is read.
     if (points && !m_form.CheckHardLimits({kTotAreaPointsEdit}, parametric, unasked))
         return false;
-    if (polynomial && !m_form.CheckHardLimits({kTotAreaDegreeEdit, kTotAreaXMinEdit, kTotAreaXMaxEdit}, parametric,
-                                              unasked))
+    if (polynomial &&
+        !m_form.CheckHardLimits({kTotAreaDegreeEdit, kTotAreaXMinEdit, kTotAreaXMaxEdit}, parametric, unasked))
         return false;
     if (points) {
         m_texts.x = m_form.GridRowTexts(kTotAreaPointsGrid, 0, 1);
@@ -494,8 +495,7 @@ void TotAreaExchangerLogic::OnPlotGraph() {
     const double lowX = units.ToDisplay(xMax.hardMin, xMax.unitKind);
     const double highX = units.ToDisplay(xMax.hardMax, xMax.unitKind);
 
-    appcore::GraphPlot plot{
-        .title = "U.vs.Q", .xLabel = AxisLabel(xList, units), .yLabel = AxisLabel(uList, units)};
+    charts::GraphPlot plot{.title = "U.vs.Q", .xLabel = AxisLabel(xList, units), .yLabel = AxisLabel(uList, units)};
     std::vector<double> U;
     if (option != kConstantU && ByPoints()) {
         std::vector<double> x, y;

@@ -67,8 +67,8 @@ struct TestDialog {
     forms::testing::MemoryFormWindow form{kTotAreaExchangerForm};
     components::CHeatExchanger exchanger{"HE1"};
     ExchangerTypeEntry entry;
-    std::vector<appcore::GraphPlot> plots;
-    TotAreaExchangerLogic logic{form, entry, [this](const appcore::GraphPlot& plot) { plots.push_back(plot); }};
+    std::vector<charts::GraphPlot> plots;
+    TotAreaExchangerLogic logic{form, entry, [this](const charts::GraphPlot& plot) { plots.push_back(plot); }};
 
     // The correlation stored before the dialog opens.
     void Store(const char* option, int correlation, int points = 3, int degree = 0) {
@@ -143,8 +143,7 @@ TEST(TotAreaSteps, CountsStepWithinTheirLimits) {
     const Row rows[] = {{10, -1, 10}, {3, 1, 3}, {5, -1, 6}, {5, 1, 4}, {12, -1, 10},
                         {12, 1, 9},   {1, 1, 3}, {1, -1, 4}, {0, 0, 3}};
     for (const Row& row : rows)
-        EXPECT_EQ(StepTotAreaCount(row.value, 3, 10, row.delta), row.expected)
-            << row.value << " by " << row.delta;
+        EXPECT_EQ(StepTotAreaCount(row.value, 3, 10, row.delta), row.expected) << row.value << " by " << row.delta;
 }
 
 TEST(TotAreaSteps, TheFactorStepsUpWithoutAClampAfterwards) {
@@ -156,8 +155,8 @@ TEST(TotAreaSteps, TheFactorStepsUpWithoutAClampAfterwards) {
     // Limits 0.3 and 3, as the enhancement factor has them.
     const Row rows[] = {
         {2.995, -1, 3.005},  // below the maximum before the step: not clamped after it
-        {3.0, -1, 3.0},    {5.0, -1, 3.0},  {1.0, -2, 1.02}, {0.1, -1, 0.31},
-        {1.0, 1, 0.99},    {0.3, 1, 0.3},   {0.305, 1, 0.3}, {5.0, 1, 3.0},   {1.0, 3, 0.97},
+        {3.0, -1, 3.0},     {5.0, -1, 3.0},  {1.0, -2, 1.02}, {0.1, -1, 0.31}, {1.0, 1, 0.99},
+        {0.3, 1, 0.3},      {0.305, 1, 0.3}, {5.0, 1, 3.0},   {1.0, 3, 0.97},
     };
     for (const Row& row : rows)
         EXPECT_NEAR(StepTotAreaFactor(row.value, 0.3, 3.0, row.delta), row.expected, 1e-12)
@@ -263,8 +262,12 @@ TEST(TotAreaLogicTest, TheNoteUnderTheCoefficientsNamesTheirUnits) {
         {0, "UMassFlow", 1, "Units: U in W/(m\xB2 K), x (Mass Flow) in kg/s"},
         {0, "Constant", 0, "Units: U in W/(m\xB2 K)"},
         {0, "UHeatFlux", 0, ""},
-        {1, "UHeatFlux", 1, "Units: U in Btu/(h ft\xB2 \xB0" "F), x (Heat Flux) in Btu/(h ft\xB2)"},
-        {1, "UMassFlow", 1, "Units: U in Btu/(h ft\xB2 \xB0" "F), x (Mass Flow) in lb/h"},
+        {1, "UHeatFlux", 1,
+         "Units: U in Btu/(h ft\xB2 \xB0"
+         "F), x (Heat Flux) in Btu/(h ft\xB2)"},
+        {1, "UMassFlow", 1,
+         "Units: U in Btu/(h ft\xB2 \xB0"
+         "F), x (Mass Flow) in lb/h"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.option) + " " + std::to_string(row.correlation) + " in system " +
@@ -367,7 +370,8 @@ TEST(TotAreaLogicTest, RaisingTheDegreeKeepsTheTypedCoefficients) {
         SCOPED_TRACE(std::string(row.option) + " with " + std::to_string(row.stored.size()));
         TestDialog d;
         d.Store(row.option, 1, 3, 2);
-        d.List(row.option == std::string("UHeatFlux") ? "TAHeatFluxDegree" : "TAMassFlowDegree").values = row.stored;
+        d.List(row.option == std::string("UHeatFlux") ? "TAHeatFluxDegree" : "TAMassFlowDegree").values =
+            row.stored;
         d.Open();
         EXPECT_EQ(d.form.GridText(kTotAreaCoefficientGrid, 0, 3), "a2");
         EXPECT_EQ(d.form.GridText(kTotAreaCoefficientGrid, 1, 0), "Coefficients");
@@ -397,7 +401,7 @@ TEST(TotAreaLogicTest, ConstantShowsItsOneCoefficientAtFullPrecision) {
 // 1055.05585262 J, 1 °F = 1/1.8 K, 1 lb = 0.45359237 kg: U and heat flux
 // share 3600 ft²/Btu, so U over heat flux is 1/1.8 exactly.
 constexpr double kHeatFluxFactor = 3600 * 0.3048 * 0.3048 / 1055.05585262;  // W/m² to Btu/(h ft²)
-constexpr double kUFactor = kHeatFluxFactor / 1.8;                         // W/(m² K) to Btu/(h ft² °F)
+constexpr double kUFactor = kHeatFluxFactor / 1.8;                          // W/(m² K) to Btu/(h ft² °F)
 constexpr double kMassFlowFactor = 3600 / 0.45359237;                       // kg/s to lb/h
 
 double Polynomial(const std::vector<double>& a, double x) {
@@ -469,7 +473,7 @@ TEST(TotAreaLogicTest, AStoredPolynomialShownInImperialUnitsIsTheSameCurve) {
     d.form.SetText(kTotAreaXMaxEdit, "10000");
     d.logic.OnPlotGraph();
     ASSERT_EQ(d.plots.size(), 1u);
-    const appcore::GraphPlot& plot = d.plots[0];
+    const charts::GraphPlot& plot = d.plots[0];
     ASSERT_EQ(plot.x.size(), 100u);
     for (const std::size_t i : {0u, 50u, 99u}) {
         const double expected = kUFactor * Polynomial(si, plot.x[i] / kHeatFluxFactor);
@@ -566,7 +570,15 @@ TEST(TotAreaLogicTest, ChecksStopAtTheFirstFault) {
         {"empty X", "UHeatFlux", 0, {"1", "", "3"}, {"1", "2", "3"}, {}, {}, {k5702}, 0},
         {"repeated X", "UHeatFlux", 0, {"1", "2", "1"}, {"1", "", "3"}, {}, {}, {k5701}, 0},
         {"X repeated side by side", "UHeatFlux", 0, {"1", "1", "3"}, {"1", "2", "3"}, {}, {}, {k5701}, 0},
-        {"X repeated in the last two columns", "UHeatFlux", 0, {"1", "3", "3"}, {"1", "2", "3"}, {}, {}, {k5701}, 0},
+        {"X repeated in the last two columns",
+         "UHeatFlux",
+         0,
+         {"1", "3", "3"},
+         {"1", "2", "3"},
+         {},
+         {},
+         {k5701},
+         0},
         {"empty U", "UHeatFlux", 0, {"1", "2", "3"}, {"1", "", "3"}, {}, {}, {k5702}, 0},
         {"empty coefficient", "UMassFlow", 1, {}, {}, {"1", ""}, {{kTotAreaDegreeEdit, "1"}}, {k5700}, 0},
         {"the factor before the grid's values",
@@ -578,9 +590,23 @@ TEST(TotAreaLogicTest, ChecksStopAtTheFirstFault) {
          {{kTotAreaFactorEdit, "0.1"}},
          {"*"},
          kTotAreaFactorEdit},
-        {"a U below its limit", "UHeatFlux", 0, {"1", "2", "3"}, {"0.5", "2", "3"}, {}, {}, {"*"},
+        {"a U below its limit",
+         "UHeatFlux",
+         0,
+         {"1", "2", "3"},
+         {"0.5", "2", "3"},
+         {},
+         {},
+         {"*"},
          kTotAreaPointsGrid},
-        {"the degree in use", "UMassFlow", 1, {}, {}, {"1"}, {{kTotAreaDegreeEdit, "12"}}, {"*"},
+        {"the degree in use",
+         "UMassFlow",
+         1,
+         {},
+         {},
+         {"1"},
+         {{kTotAreaDegreeEdit, "12"}},
+         {"*"},
          kTotAreaDegreeEdit},
         {"the X range", "UMassFlow", 1, {}, {}, {"1"}, {{kTotAreaXMaxEdit, "101"}}, {"*"}, kTotAreaXMaxEdit},
         {"X texts 1 and 1.0 differ", "UHeatFlux", 0, {"1", "2", "1.0"}, {"1", "2", "3"}, {}, {}, {}, 0},
@@ -753,7 +779,7 @@ TEST(TotAreaLogicTest, PlotsAPolynomialOverItsRangeClamped) {
         d.logic.OnPlotGraph();
         EXPECT_TRUE(d.presenter.boxes.empty());
         ASSERT_EQ(d.plots.size(), 1u);
-        const appcore::GraphPlot& plot = d.plots[0];
+        const charts::GraphPlot& plot = d.plots[0];
         EXPECT_EQ(plot.title, "U.vs.Q");
         EXPECT_EQ(plot.xMode, 0);
         EXPECT_EQ(plot.xLabel, row.xLabel);
@@ -779,7 +805,7 @@ TEST(TotAreaLogicTest, PlotsPointsThroughTheSpline) {
     d.TypeRow(kTotAreaPointsGrid, 1, {"7000", "3000", "9000", "5000"});
     d.logic.OnPlotGraph();
     ASSERT_EQ(d.plots.size(), 1u);
-    const appcore::GraphPlot& plot = d.plots[0];
+    const charts::GraphPlot& plot = d.plots[0];
     ASSERT_EQ(plot.x.size(), 100u);
     EXPECT_DOUBLE_EQ(plot.x.front(), 1000.0);
     EXPECT_DOUBLE_EQ(plot.x.back(), 4000.0);
@@ -796,7 +822,10 @@ TEST(TotAreaLogicTest, PointsThatCannotBePlottedDrawNothing) {
     };
     const Row rows[] = {
         // "1" and "1.0" pass the text check and meet in the fit as one X.
-        {"equal X", {"1", "2", "1.0"}, {"10", "20", "30"}, {"The points of the curve must have different X values."}},
+        {"equal X",
+         {"1", "2", "1.0"},
+         {"10", "20", "30"},
+         {"The points of the curve must have different X values."}},
         // The lists' limits are the plot's bounds: the list's check refuses
         // such a point first, with its own message.
         {"X beyond the range", {"1", "2", "100001"}, {"10", "20", "30"}, {"*"}},
@@ -826,8 +855,9 @@ TEST(TotAreaLogicTest, ParametricLocksDisableTheVariedEdits) {
     d.exchanger.FindRealVariable("TAHeatTransferArea")->varied = true;
     d.Store("UHeatFlux", 0, 3);
     d.Open(2, nullptr, nullptr, true);
-    EXPECT_EQ(d.form.EnabledOf({kTotAreaAreaEdit, kTotAreaPressureDropEdit, kTotAreaFactorEdit, kTotAreaFactorArrows}),
-              (std::vector<int>{kTotAreaPressureDropEdit}));
+    EXPECT_EQ(
+        d.form.EnabledOf({kTotAreaAreaEdit, kTotAreaPressureDropEdit, kTotAreaFactorEdit, kTotAreaFactorArrows}),
+        (std::vector<int>{kTotAreaPressureDropEdit}));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "desktop/charts/chart_wnd.h"
+#include "charts/chart_wnd.h"
 
 #include <gtest/gtest.h>
 #include <string>
