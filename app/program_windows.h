@@ -6,7 +6,7 @@
 // application and its main frame take this table; a new window is a row
 // here and its view in views.cpp.
 
-#include "desktop/shell/program_windows.h"
+#include "desktop/shell/window_table.h"
 
 namespace calyx {
 

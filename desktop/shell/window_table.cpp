@@ -1,4 +1,4 @@
-#include "desktop/shell/program_windows.h"
+#include "desktop/shell/window_table.h"
 
 #include "framework/settings_files.h"
 
