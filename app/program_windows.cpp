@@ -7,6 +7,7 @@
 
 #include "appcore/command_ids.h"
 #include "desktop/shell/document.h"
+#include "desktop/shell/shell_icons.h"
 #include "framework/settings_files.h"
 #include "results/ui/results_doc.h"
 
@@ -16,6 +17,8 @@ namespace {
 const QColor kInk(40, 40, 40);
 const QColor kBlue(30, 90, 170);
 const QColor kRed(190, 40, 30);
+const QColor kGreen(30, 130, 60);
+const QColor kPaper(250, 250, 245);
 
 // A saturation dome: liquid and vapour lines meeting at the critical point.
 void drawDome(QPainter& p) {
@@ -55,6 +58,52 @@ void drawMicroChannel(QPainter& p) {
     p.drawLine(2, 13, 17, 13);
 }
 
+// The buttons of the studies' Tools entries.
+void drawDefaultValues(QPainter& p) { shell::DrawToolbarLetter(p, QStringLiteral("D"), kGreen); }
+
+// Bars growing to the right.
+void drawParametricStudies(QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBlue);
+    for (int i = 0; i < 4; ++i)
+        p.drawRect(3 + 4 * i, 12 - 3 * i, 3, 2 + 3 * i);
+}
+
+// A start arrow.
+void drawCalculate(QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(kGreen);
+    p.drawPolygon(QPolygon({QPoint(6, 2), QPoint(15, 7), QPoint(6, 13)}));
+}
+
+// A table.
+void drawLastResults(QPainter& p) {
+    p.setPen(kInk);
+    p.setBrush(kPaper);
+    p.drawRect(3, 2, 13, 11);
+    p.drawLine(3, 5, 16, 5);
+    p.drawLine(3, 9, 16, 9);
+    p.drawLine(8, 2, 8, 13);
+}
+
+// A curve over two axes.
+void drawPlotGraph(QPainter& p) {
+    p.setPen(QPen(kInk, 1));
+    p.drawLine(3, 1, 3, 13);
+    p.drawLine(3, 13, 17, 13);
+    p.setPen(QPen(kRed, 1.4));
+    p.drawPolyline(QPolygon({QPoint(4, 11), QPoint(8, 6), QPoint(12, 8), QPoint(16, 2)}));
+}
+
+// A magnifying glass.
+void drawDetailedOutput(QPainter& p) {
+    p.setPen(QPen(kInk, 1.2));
+    p.setBrush(kPaper);
+    p.drawEllipse(QPointF(8, 6), 4.5, 4.5);
+    p.setPen(QPen(kInk, 2.2));
+    p.drawLine(QPointF(11.5, 9.5), QPointF(16, 14));
+}
+
 shell::ProgramWindows makeTable() {
     using framework::CConfiguration;
     namespace cmd = appcore::cmd;
@@ -89,6 +138,27 @@ shell::ProgramWindows makeTable() {
            cmd::kToolCorvexComponent, "MX\xC2\xB2 Heat Exchanger", drawMicroChannel,
            &CConfiguration::SHOWSTANDALONECORVEX}},
          0},
+    };
+    // The studies' commands; "Ctrl+Alt+D", "Ctrl+Alt+O" and "Ctrl+Alt+G" are
+    // shown but have no key.
+    windows.tools = {
+        {cmd::kDefaultValues, "&Default Values\tCtrl+Alt+D"},
+        {cmd::kParametricStudies, "&Parametric Studies\tCtrl+Alt+P", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P),
+         true},
+        {cmd::kCalculate, "&Calculate\tF10", QKeySequence(Qt::Key_F10), true},
+        {cmd::kLastResults, "&Last Results\tF11", QKeySequence(Qt::Key_F11)},
+        {0, ""},
+        {cmd::kDetailedOutput, "Detailed Output\tCtrl+Alt+O"},
+        {cmd::kPlotGraph, "Plot &Graph\tCtrl+Alt+G"},
+    };
+    windows.toolButtons = {
+        {cmd::kToolDefaultValues, "Default Values", drawDefaultValues},
+        {cmd::kToolParametricStudies, "Parametric Studies", drawParametricStudies, true},
+        {cmd::kToolCalculate, "Calculate", drawCalculate, true},
+        {cmd::kToolCalculateSpacer, ""},
+        {cmd::kToolLastResults, "Last Results", drawLastResults},
+        {cmd::kToolPlotGraph, "Plot Graph", drawPlotGraph},
+        {cmd::kToolDetailedOutput, "Detailed Output", drawDetailedOutput},
     };
     return windows;
 }

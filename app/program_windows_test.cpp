@@ -1,7 +1,8 @@
 // The program's table of windows, and the kit it is handed to: no file of
 // desktop/ names a window of the program, by its document name or by the
-// command ids of its menu entry, toolbar button or spacer, so that a new
-// window edits no file of the kit.
+// command ids of its menu entry, toolbar button or spacer, nor a command the
+// windows carry out from the Tools menu, so that a new window edits no file
+// of the kit.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -106,6 +107,11 @@ TEST(ProgramWindowsTest, NoFileOfTheDesktopKitNamesAWindowOfTheProgram) {
         if (menu.toolSpacerId != 0)
             addCommand(menu.toolSpacerId);
     }
+    for (const shell::ToolsEntry& entry : table.tools)
+        if (entry.menuId != 0)
+            addCommand(entry.menuId);
+    for (const shell::ToolsButton& button : table.toolButtons)
+        addCommand(button.toolId);
     ASSERT_FALSE(quotedNames.empty());
     ASSERT_FALSE(commands.empty());
 

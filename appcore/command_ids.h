@@ -59,6 +59,8 @@ inline constexpr int kToolPreferences = 32805;
 inline constexpr int kToolDefaultValues = 32796;
 inline constexpr int kToolParametricStudies = 32790;
 inline constexpr int kToolCalculate = 32785;
+// The blank button between Calculate and Last Results.
+inline constexpr int kToolCalculateSpacer = 32807;
 inline constexpr int kToolLastResults = 32788;
 inline constexpr int kToolPlotGraph = 32797;
 inline constexpr int kToolDetailedOutput = 32794;

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <utility>
 
-#include "appcore/variable_label_less.h"
 #include "framework/context.h"
 #include "framework/settings_files.h"
 #include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
+#include "framework/variable_label_less.h"
 
 namespace cycle {
 namespace {
@@ -288,7 +288,7 @@ void CRealCycle::GetActiveVariables(std::vector<VariableEntry>& out) const {
         if (active(entry.variable->key))
             out.push_back(entry);
     }
-    std::stable_sort(out.begin(), out.end(), appcore::CVariableLabelLess{});
+    std::stable_sort(out.begin(), out.end(), framework::CVariableLabelLess{});
 
     if (device == "RealCycCapTube") {
         out.push_back({m_capillaryTube->FindRealVariable("CapTubeLength"), framework::kRealKind});

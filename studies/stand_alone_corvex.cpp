@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "appcore/variable_label_less.h"
 #include "framework/calyx_exception.h"
 #include "framework/named_variable.h"
 #include "framework/unit_kinds.h"
+#include "framework/variable_label_less.h"
 #include "platform/archive.h"
 
 namespace studies {
@@ -203,7 +203,7 @@ void CStandAloneCorvex::GetActiveVariables(std::vector<VariableEntry>& out) cons
     for (const VariableEntry& entry : GetIndex())
         if (std::find(keys.begin(), keys.end(), entry.variable->key) != keys.end())
             out.push_back(entry);
-    std::stable_sort(out.begin(), out.end(), appcore::CVariableLabelLess());
+    std::stable_sort(out.begin(), out.end(), framework::CVariableLabelLess());
 }
 
 void CStandAloneCorvex::AppendVariablesToGroup(std::vector<framework::ParameterGroup>& groups) const {

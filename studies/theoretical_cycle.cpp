@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
-#include "appcore/variable_label_less.h"
 #include "framework/calyx_exception.h"
 #include "framework/result_variable.h"
 #include "framework/unit_kinds.h"
+#include "framework/variable_label_less.h"
 #include "platform/archive.h"
 
 namespace studies {
@@ -291,7 +291,7 @@ void CTheoreticalCycle::GetActiveVariables(std::vector<VariableEntry>& out) cons
         if (active(entry.variable->key))
             out.push_back(entry);
     }
-    std::stable_sort(out.begin(), out.end(), appcore::CVariableLabelLess{});
+    std::stable_sort(out.begin(), out.end(), framework::CVariableLabelLess{});
 }
 
 int CTheoreticalCycle::GetParametricCaseCount() const {

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 #include <set>
 
-#include "desktop/charts/chart_legend_wnd.h"
-#include "desktop/charts/chart_wnd.h"
+#include "charts/chart_legend_wnd.h"
+#include "charts/chart_wnd.h"
 #include "desktop/ui/qt_text.h"
 
 namespace charts {
@@ -118,9 +118,20 @@ void ChartView::drawBackground(QPainter* painter, const QRectF& rect) {
     painter->drawRect(sceneRect().adjusted(0, 0, -1, -1));
 }
 
+// Gone with its dialog before the chart: the chart has no view more.
+ChartView::~ChartView() {
+    if (m_model != nullptr)
+        m_model->SetView(nullptr);
+}
+
 void ChartView::Detach() {
     m_model = nullptr;
     Refresh();
+}
+
+void ChartView::Release() {
+    Detach();
+    delete this;
 }
 
 void ChartView::resizeEvent(QResizeEvent* event) {
@@ -216,6 +227,16 @@ LegendView::LegendView(CChartLegendWnd& model, QWidget* parent) : QWidget(parent
     setObjectName(QStringLiteral("legendView"));
 }
 
+LegendView::~LegendView() {
+    if (m_model != nullptr)
+        m_model->SetView(nullptr);
+}
+
+void LegendView::Release() {
+    Detach();
+    delete this;
+}
+
 void LegendView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 1));
@@ -234,58 +255,35 @@ void LegendView::paintEvent(QPaintEvent*) {
     }
 }
 
-bool CChartWnd::SubclassDlgItem(int id, QWidget* parent) {
+bool AttachChart(CChartWnd& chart, int id, QWidget* parent) {
     QWidget* control = FindControl(id, parent);
     if (control == nullptr)
         return false;
-    delete m_view;
-    auto* view = new ChartView(*this, control);
-    m_view = view;
+    if (ModelView* old = chart.GetView())
+        old->Release();
+    auto* view = new ChartView(chart, control);
+    chart.SetView(view);
     Cover(control, view);
-    SetClientRect({0, 0, view->width(), view->height()});
-    RecalcLayout();
+    chart.SetClientRect({0, 0, view->width(), view->height()});
+    chart.RecalcLayout();
     view->Refresh();
     return true;
 }
 
-void CChartWnd::Redraw() {
-    if (auto* view = qobject_cast<ChartView*>(m_view.data()))
-        view->Refresh();
-}
-
-CChartWnd::~CChartWnd() {
-    // The view belongs to its dialog's control; it must not outlive the
-    // chart it draws.
-    if (auto* view = qobject_cast<ChartView*>(m_view.data())) {
-        view->Detach();
-        delete view;
-    }
-}
-
-CChartLegendWnd::~CChartLegendWnd() {
-    if (auto* view = qobject_cast<LegendView*>(m_view.data())) {
-        view->Detach();
-        delete view;
-    }
-}
-
-bool CChartLegendWnd::SubclassDlgItem(int id, QWidget* parent) {
+bool AttachLegend(CChartLegendWnd& legend, int id, QWidget* parent) {
     QWidget* control = FindControl(id, parent);
     if (control == nullptr)
         return false;
-    delete m_view;
-    auto* view = new LegendView(*this, control);
-    m_view = view;
+    if (ModelView* old = legend.GetView())
+        old->Release();
+    auto* view = new LegendView(legend, control);
+    legend.SetView(view);
     Cover(control, view);
     return true;
 }
 
-QWidget* CChartLegendWnd::GetWindow() const { return m_view.data(); }
+QWidget* ChartWindow(const CChartWnd& chart) { return dynamic_cast<ChartView*>(chart.GetView()); }
 
-void CChartLegendWnd::AddEntry(const std::string& text, ColorRef color) {
-    m_entries.push_back({text, color});
-    if (m_view != nullptr)
-        m_view->update();
-}
+QWidget* LegendWindow(const CChartLegendWnd& legend) { return dynamic_cast<LegendView*>(legend.GetView()); }
 
 }  // namespace charts

@@ -13,19 +13,42 @@
 #include <QChartView>
 #include <QWidget>
 
+#include "charts/chart_windows.h"
+
 namespace charts {
 
-class CChartWnd;
-class CChartLegendWnd;
+// Puts the chart's (the legend's) view over the control named "c<id>" among
+// the parent's children (the placeholder stays beneath). False when there is
+// no such control.
+bool AttachChart(CChartWnd& chart, int id, QWidget* parent);
+bool AttachLegend(CChartLegendWnd& legend, int id, QWidget* parent);
+// The views, null while not attached or after their dialog is gone.
+QWidget* ChartWindow(const CChartWnd& chart);
+QWidget* LegendWindow(const CChartLegendWnd& legend);
 
-class ChartView : public QChartView {
+// The placeholder controls among a widget's children.
+class DialogPlaceholders final : public Placeholders {
+public:
+    explicit DialogPlaceholders(QWidget* dialog) : m_dialog(dialog) {}
+    bool AttachChart(int id, CChartWnd& chart) override { return charts::AttachChart(chart, id, m_dialog); }
+    bool AttachLegend(int id, CChartLegendWnd& legend) override {
+        return charts::AttachLegend(legend, id, m_dialog);
+    }
+
+private:
+    QWidget* m_dialog;
+};
+
+class ChartView : public QChartView, public ModelView {
     Q_OBJECT
 public:
     ChartView(CChartWnd& model, QWidget* parent);
+    ~ChartView() override;
     // Builds the chart again from the model.
-    void Refresh();
+    void Refresh() override;
     // The model is going away: the view shows nothing more.
     void Detach();
+    void Release() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -39,11 +62,14 @@ private:
     QCategoryAxis* m_yAxis;
 };
 
-class LegendView : public QWidget {
+class LegendView : public QWidget, public ModelView {
     Q_OBJECT
 public:
     LegendView(CChartLegendWnd& model, QWidget* parent);
+    ~LegendView() override;
+    void Refresh() override { update(); }
     void Detach() { m_model = nullptr; }
+    void Release() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "desktop/charts/chart_legend_wnd.h"
-#include "desktop/charts/chart_wnd.h"
+#include "charts/chart_legend_wnd.h"
+#include "charts/chart_wnd.h"
 
 namespace charts {
 namespace {
@@ -59,8 +59,8 @@ TEST(ChartViewTest, QtChartsGetsTheModelsSeriesAxesAndTexts) {
     Host host(1146);
     CChartWnd chart;
     Fill(chart);
-    ASSERT_TRUE(chart.SubclassDlgItem(1146, &host.window));
-    auto* view = qobject_cast<ChartView*>(chart.GetWindow());
+    ASSERT_TRUE(AttachChart(chart, 1146, &host.window));
+    auto* view = qobject_cast<ChartView*>(ChartWindow(chart));
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->parentWidget(), host.placeholder);
     chart.Redraw();
@@ -123,8 +123,8 @@ TEST(ChartViewTest, NoLabelsWithoutDivisionsAndNoChartWithoutARange) {
     Fill(chart);
     chart.SetYDivisions(0);
     chart.AddPoint(2, 1.5);
-    ASSERT_TRUE(chart.SubclassDlgItem(7, &host.window));
-    QChart* c = qobject_cast<ChartView*>(chart.GetWindow())->chart();
+    ASSERT_TRUE(AttachChart(chart, 7, &host.window));
+    QChart* c = qobject_cast<ChartView*>(ChartWindow(chart))->chart();
     auto* y = qobject_cast<QCategoryAxis*>(c->axes(Qt::Vertical).value(0));
     ASSERT_NE(y, nullptr);
     EXPECT_FALSE(y->labelsVisible());
@@ -139,7 +139,7 @@ TEST(ChartViewTest, NoLabelsWithoutDivisionsAndNoChartWithoutARange) {
     for (QAbstractAxis* axis : c->axes())
         EXPECT_FALSE(axis->isVisible());
 
-    EXPECT_FALSE(chart.SubclassDlgItem(8, &host.window));
+    EXPECT_FALSE(AttachChart(chart, 8, &host.window));
 }
 
 TEST(ChartViewTest, DuplicateLabelTextsStayOnTheAxis) {
@@ -149,8 +149,8 @@ TEST(ChartViewTest, DuplicateLabelTextsStayOnTheAxis) {
     chart.SetYMin(1);
     chart.SetYMax(1.0000001);
     chart.SetYDivisions(2);
-    ASSERT_TRUE(chart.SubclassDlgItem(1, &host.window));
-    QChart* c = qobject_cast<ChartView*>(chart.GetWindow())->chart();
+    ASSERT_TRUE(AttachChart(chart, 1, &host.window));
+    QChart* c = qobject_cast<ChartView*>(ChartWindow(chart))->chart();
     auto* y = qobject_cast<QCategoryAxis*>(c->axes(Qt::Vertical).value(0));
     ASSERT_NE(y, nullptr);
     EXPECT_EQ(y->count(), 3);
@@ -161,7 +161,7 @@ TEST(ChartViewTest, TheViewGoesWithTheChartAndTheChartSurvivesItsDialog) {
     {
         CChartWnd chart;
         Fill(chart);
-        ASSERT_TRUE(chart.SubclassDlgItem(1146, &host->window));
+        ASSERT_TRUE(AttachChart(chart, 1146, &host->window));
         EXPECT_EQ(host->placeholder->findChildren<ChartView*>().size(), 1);
     }
     EXPECT_TRUE(host->placeholder->findChildren<ChartView*>().isEmpty());
@@ -169,11 +169,11 @@ TEST(ChartViewTest, TheViewGoesWithTheChartAndTheChartSurvivesItsDialog) {
     CChartWnd chart;
     CChartLegendWnd legend;
     Fill(chart);
-    ASSERT_TRUE(chart.SubclassDlgItem(1146, &host->window));
-    ASSERT_TRUE(legend.SubclassDlgItem(1146, &host->window));
+    ASSERT_TRUE(AttachChart(chart, 1146, &host->window));
+    ASSERT_TRUE(AttachLegend(legend, 1146, &host->window));
     host.reset();
-    EXPECT_EQ(chart.GetWindow(), nullptr);
-    EXPECT_EQ(legend.GetWindow(), nullptr);
+    EXPECT_EQ(ChartWindow(chart), nullptr);
+    EXPECT_EQ(LegendWindow(legend), nullptr);
     chart.Redraw();
     legend.AddEntry("after", 0);
 }
@@ -182,11 +182,11 @@ TEST(ChartViewTest, LegendPaintsEachEntryInItsCell) {
     Host host(1924);
     host.window.resize(420, 80);
     CChartLegendWnd legend;
-    ASSERT_TRUE(legend.SubclassDlgItem(1924, &host.window));
+    ASSERT_TRUE(AttachLegend(legend, 1924, &host.window));
     legend.AddEntry("Td = 20.0", MakeColorRef(255, 0, 0));
     legend.AddEntry("Td = 35.0", MakeColorRef(0, 0, 255));
     legend.AddEntry("Td = 50.0", MakeColorRef(0, 255, 0));
-    QWidget* view = legend.GetWindow();
+    QWidget* view = LegendWindow(legend);
     ASSERT_NE(view, nullptr);
     const QImage image = view->grab().toImage();
     const std::vector<Box> cells = legend.Cells({0, 0, view->width(), view->height()});

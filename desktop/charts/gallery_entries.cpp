@@ -1,7 +1,7 @@
 // The gallery's entries of the charts: the graph dialog over a result row and
 // over three series.
 
-#include "appcore/graph_data.h"
+#include "charts/graph_data.h"
 #include "desktop/charts/graph_dialog.h"
 #include "desktop/gallery/gallery.h"
 
@@ -11,8 +11,8 @@ namespace {
 using gallery::Shown;
 
 // The graph dialog over graph data as a producer fills them.
-Shown graphDialog(const appcore::GraphPlot& plot) {
-    appcore::SetGraphData(plot);
+Shown graphDialog(const charts::GraphPlot& plot) {
+    charts::SetGraphData(plot);
     auto dialog = std::make_shared<CDialogGraph>();
     dialog->OnInitDialog();
     return {dialog, dialog.get()};
@@ -22,7 +22,7 @@ Shown graphDialog(const appcore::GraphPlot& plot) {
 Shown graphDialogCases() {
     return graphDialog({.x = {1, 2, 3, 4, 5, 6, 7, 8},
                         .y = {{5.12, 5.47, 5.83, 6.01, 6.44, 6.52, 6.98, 7.31}},
-                        .xMode = appcore::kGraphWholeNumberX,
+                        .xMode = charts::kGraphWholeNumberX,
                         .title = "Cooling Capacity",
                         .xLabel = "Case      ",
                         .yLabel = "Cooling Capacity (kW)"});
@@ -31,11 +31,11 @@ Shown graphDialogCases() {
 // A compressor's power over the suction temperature at three discharge
 // temperatures.
 Shown graphDialogThreeSeries() {
-    appcore::GraphPlot plot{.xMode = 0,
-                            .title = "Compressor Power Input vs. Td & Ts",
-                            .xLabel = "Ts",
-                            .yLabel = "Compressor Power Input (W)",
-                            .legends = {"Td = 20.0", "Td = 35.0", "Td = 50.0"}};
+    charts::GraphPlot plot{.xMode = 0,
+                           .title = "Compressor Power Input vs. Td & Ts",
+                           .xLabel = "Ts",
+                           .yLabel = "Compressor Power Input (W)",
+                           .legends = {"Td = 20.0", "Td = 35.0", "Td = 50.0"}};
     plot.y.resize(3);
     for (int i = 0; i <= 12; ++i) {
         const double ts = -45.0 + 5.0 * i;

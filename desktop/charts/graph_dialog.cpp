@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "desktop/charts/chart_view.h"
 #include "desktop/controls/numeric_edit.h"
 #include "desktop/controls/print_job.h"
 #include "desktop/controls/up_down.h"
@@ -130,7 +131,8 @@ void CDialogGraph::SetEditValue(ScaleEdit which, double value) {
 }
 
 bool CDialogGraph::OnInitDialog() {
-    const bool opened = m_logic->Open(this);
+    DialogPlaceholders placeholders(this);
+    const bool opened = m_logic->Open(&placeholders);
     if (opened) {
         for (const ScaleEdit which : {ScaleEdit::xMax, ScaleEdit::xMin, ScaleEdit::yMax, ScaleEdit::yMin}) {
             const std::string text = m_logic->text(which, m_logic->defaultValue(which));

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "desktop/charts/graph_dialog_logic.h"
+#include "charts/graph_dialog_logic.h"
 #include "desktop/ui/calyx_dialog.h"
 
 namespace controls {

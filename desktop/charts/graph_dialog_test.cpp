@@ -4,15 +4,13 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <limits>
 #include <string>
 #include <vector>
 
-#include "appcore/graph_data.h"
+#include "charts/graph_data.h"
 #include "desktop/controls/numeric_edit.h"
 #include "desktop/controls/testing/recording_page_sink.h"
 #include "desktop/controls/up_down.h"
@@ -31,7 +29,7 @@ using ui::testing::ScriptedPresenter;
 // The points as the plot gives them: x, and one row of Y values per series.
 void Plot(std::vector<double> x, std::vector<std::vector<double>> y, int xMode = 0,
           std::vector<std::string> legends = {}) {
-    appcore::GraphPlot plot;
+    charts::GraphPlot plot;
     plot.x = std::move(x);
     plot.y = std::move(y);
     plot.xMode = xMode;
@@ -39,7 +37,7 @@ void Plot(std::vector<double> x, std::vector<std::vector<double>> y, int xMode =
     plot.xLabel = "Case      ";
     plot.yLabel = "Power (kW)";
     plot.legends = std::move(legends);
-    ASSERT_TRUE(appcore::SetGraphData(plot));
+    ASSERT_TRUE(charts::SetGraphData(plot));
 }
 
 std::vector<std::string> Texts(const ScriptedPresenter& presenter) {
@@ -63,149 +61,46 @@ protected:
     framework::ScopedContext m_scope;
 };
 
-TEST_F(GraphDialogTest, RefusedDataEndTheDialogWithTheirMessagesInOrder) {
-    const std::string e1101 = framework::ErrorMessageText(1101);
-    const std::string e1102 = framework::ErrorMessageText(1102);
-    const std::string e1103 = framework::ErrorMessageText(1103);
-    const std::string e1104 = framework::ErrorMessageText(1104);
-    struct Row {
-        const char* name;
-        std::vector<double> x;
-        int pointCount;  // written over what the plot sets
-        int seriesCount;
-        std::vector<std::string> messages;
-    };
-    const Row rows[] = {
-        {"one point", {1}, 1, 1, {e1102}},
-        {"no point", {}, 0, 1, {e1102}},
-        {"points 1, 2, 2", {1, 2, 2}, 3, 1, {e1104}},
-        {"no series", {1, 2, 3}, 3, 0, {e1103}},
-        {"no series and equal X", {1, 2, 1}, 3, 0, {e1103, e1104}},
-        {"101 points", {1, 2}, 101, 1, {appcore::kTooManyPointsText}},
-        {"five series", {1, 2}, 2, 5, {e1101}},
-        // Only the points counted are compared.
-        {"equal X beyond the count", {1, 2, 2}, 2, 1, {}},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        Plot(row.x, {row.x});
-        appcore::GraphPointCount = row.pointCount;
-        appcore::GraphSeriesCount = row.seriesCount;
-        ScriptedPresenter presenter;
-        CDialogGraph dialog;
-        const bool opened = dialog.OnInitDialog();
-        EXPECT_EQ(Texts(presenter), row.messages);
-        EXPECT_EQ(opened, row.messages.empty());
-        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Calyx: Graphics"));
-        if (!opened) {
-            EXPECT_EQ(dialog.result(), 0);
-            EXPECT_EQ(dialog.logic().graph(), nullptr);
-        }
-    }
-}
-
-TEST_F(GraphDialogTest, PointsAreSortedByXKeepingTheirValues) {
-    Plot({3, 1, 2}, {{30, 10, 20}, {300, 100, 200}}, 0, {"a", "b"});
+// The messages of refused data are the logic's (graph_dialog_logic_test.cpp).
+TEST_F(GraphDialogTest, RefusedDataEndTheDialogUnderItsTitle) {
+    Plot({1}, {{1}});
+    ScriptedPresenter presenter;
     CDialogGraph dialog;
-    ASSERT_TRUE(dialog.OnInitDialog());
-    EXPECT_EQ(std::vector<double>(appcore::GraphX, appcore::GraphX + 3), (std::vector<double>{1, 2, 3}));
-    EXPECT_EQ(std::vector<double>(appcore::GraphY[1], appcore::GraphY[1] + 3),
-              (std::vector<double>{100, 200, 300}));
-    const CChartWnd& chart = dialog.logic().graph()->GetChart();
-    EXPECT_EQ(chart.SeriesPoints(0), (std::vector<ChartPoint>{{1, 10}, {2, 20}, {3, 30}}));
-    EXPECT_EQ(chart.SeriesPoints(1), (std::vector<ChartPoint>{{1, 100}, {2, 200}, {3, 300}}));
-
-    // A value that is not a number sorts last; there is no chart to draw.
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    Plot({2, nan, 1, 3}, {{20, 99, 10, 30}});
-    CDialogGraph other;
-    ASSERT_TRUE(other.OnInitDialog());
-    EXPECT_EQ(std::vector<double>(appcore::GraphX, appcore::GraphX + 3), (std::vector<double>{1, 2, 3}));
-    EXPECT_TRUE(std::isnan(appcore::GraphX[3]));
-    EXPECT_EQ(appcore::GraphY[0][3], 99);
-    EXPECT_FALSE(other.logic().graph()->GetChart().CanDraw());
+    EXPECT_FALSE(dialog.OnInitDialog());
+    EXPECT_EQ(Texts(presenter), std::vector<std::string>{framework::ErrorMessageText(1102)});
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Calyx: Graphics"));
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_EQ(dialog.logic().graph(), nullptr);
 }
 
-TEST_F(GraphDialogTest, ScaleRecordsAndEditsByXMode) {
+// The edits show the logic's defaults in its modes and decimals.
+TEST_F(GraphDialogTest, EditsShowTheDefaultsInTheirModes) {
     struct Row {
         const char* name;
         std::vector<double> x;
+        std::vector<double> y;
         int xMode;
-        ScaleRecord xMin, xMax;
-        const char* xMinText;
-        const char* xMaxText;
-        int mode;
+        const char* texts[4];  // X min, X max, Y min, Y max
+        int xEditMode;
     };
     const Row rows[] = {
-        {"cases 1 to 5", {1, 2, 3, 4, 5}, appcore::kGraphWholeNumberX, {4, 1, 1, 0}, {13, 2, 1, 0}, "1", "5", 3},
-        {"cases 3 to 7", {3, 5, 7}, appcore::kGraphWholeNumberX, {6, 1, 1, 0}, {19, 2, 1, 0}, "1", "7", 3},
-        {"real 0 to 0.5", {0, 0.25, 0.5}, 0, {0.49, -1, 0.01, 3}, {1.5, 0.01, 0.01, 3}, "0.000", "0.500", 0},
-        {"real 10 to 210", {10, 110, 210}, 0, {209, -390, 1, 0}, {610, 11, 1, 0}, "10", "210", 0},
-        {"real 1 to 1.005",
-         {1, 1.005},
-         1,
-         {1.0049, 0.99, 0.0001, 5},
-         {1.015, 1.0001, 0.0001, 5},
-         "1.00000",
-         "1.00500",
-         0},
+        {"cases 1 to 5", {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, charts::kGraphWholeNumberX, {"1", "5", "0", "6"}, 3},
+        {"real 0 to 0.5", {0, 0.25, 0.5}, {1.0002, 1.0008, 1.0005}, 0, {"0.000", "0.500", "1.000", "1.001"}, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Plot(row.x, {row.x}, row.xMode);
+        Plot(row.x, {row.y}, row.xMode);
         CDialogGraph dialog;
         ASSERT_TRUE(dialog.OnInitDialog());
-        const CDialogGraphLogic& logic = dialog.logic();
-        for (const auto& [which, expected] :
-             {std::pair{ScaleEdit::xMin, row.xMin}, std::pair{ScaleEdit::xMax, row.xMax}}) {
-            const ScaleRecord& record = logic.record(which);
-            EXPECT_NEAR(record.upper, expected.upper, 1e-12);
-            EXPECT_NEAR(record.lower, expected.lower, 1e-12);
-            EXPECT_EQ(record.step, expected.step);
-            EXPECT_EQ(record.decimals, expected.decimals);
-            EXPECT_EQ(dialog.edit(which)->mode(), row.mode);
+        const ScaleEdit edits[] = {ScaleEdit::xMin, ScaleEdit::xMax, ScaleEdit::yMin, ScaleEdit::yMax};
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(Text(dialog, edits[k]), row.texts[k]);
+            EXPECT_EQ(dialog.edit(edits[k])->mode(), k < 2 ? row.xEditMode : 0);
         }
-        EXPECT_EQ(Text(dialog, ScaleEdit::xMin), row.xMinText);
-        EXPECT_EQ(Text(dialog, ScaleEdit::xMax), row.xMaxText);
-        EXPECT_EQ(dialog.edit(ScaleEdit::yMin)->mode(), 0);
     }
 }
-
-TEST_F(GraphDialogTest, YRecordsFollowTheAutomaticRange) {
-    struct Row {
-        std::vector<double> y;
-        double step;
-        int decimals;
-        const char* yMinText;
-        const char* yMaxText;
-        double dataMin, dataMax;
-    };
-    // Automatic ranges and scale factors as the chart's own table gives them.
-    const Row rows[] = {
-        {{0.5, 3.2}, 1, 0, "0", "4", 0, 4},
-        {{0.012, 0.018}, 0.01, 2, "0.01", "0.02", 0.01, 0.02},
-        {{1.0002, 1.0008}, 0.001, 3, "1.000", "1.001", 1, 1.001},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.yMaxText);
-        Plot({1, 2}, {row.y});
-        CDialogGraph dialog;
-        ASSERT_TRUE(dialog.OnInitDialog());
-        const ScaleRecord& yMin = dialog.logic().record(ScaleEdit::yMin);
-        const ScaleRecord& yMax = dialog.logic().record(ScaleEdit::yMax);
-        EXPECT_EQ(yMin.step, row.step);
-        EXPECT_EQ(yMax.decimals, row.decimals);
-        EXPECT_NEAR(yMin.upper, row.dataMin, 1e-12);
-        EXPECT_EQ(yMin.lower, -std::numeric_limits<double>::max());
-        EXPECT_NEAR(yMax.lower, row.dataMax, 1e-12);
-        EXPECT_EQ(yMax.upper, std::numeric_limits<double>::max());
-        EXPECT_EQ(Text(dialog, ScaleEdit::yMin), row.yMinText);
-        EXPECT_EQ(Text(dialog, ScaleEdit::yMax), row.yMaxText);
-    }
-}
-
 TEST_F(GraphDialogTest, SpinButtonsStepAndStopAtTheirLimits) {
-    Plot({1, 2, 3, 4, 5}, {{1, 2, 3, 4, 5}}, appcore::kGraphWholeNumberX);
+    Plot({1, 2, 3, 4, 5}, {{1, 2, 3, 4, 5}}, charts::kGraphWholeNumberX);
     CDialogGraph dialog;
     ASSERT_TRUE(dialog.OnInitDialog());
     dialog.show();
@@ -232,33 +127,6 @@ TEST_F(GraphDialogTest, SpinButtonsStepAndStopAtTheirLimits) {
     EXPECT_EQ(press(ScaleEdit::yMax, true, 2), "8");
 }
 
-TEST_F(GraphDialogTest, SpinFormulasStartFromTheEditedValue) {
-    Plot({0, 0.25, 0.5}, {{1, 2, 3}});
-    CDialogGraph dialog;
-    ASSERT_TRUE(dialog.OnInitDialog());
-    const CDialogGraphLogic& logic = dialog.logic();
-    struct Row {
-        ScaleEdit edit;
-        double value, other;
-        int delta;
-        double expected;
-    };
-    // Real X 0..0.5: step 0.01, X minimum -1..0.49, X maximum 0.01..1.5.
-    const Row rows[] = {
-        {ScaleEdit::xMin, 0.2, 0.5, -1, 0.21},    {ScaleEdit::xMin, 0.2, 0.5, 3, 0.17},
-        {ScaleEdit::xMin, 0.495, 0.5, -1, 0.49},   // within the upper limit first
-        {ScaleEdit::xMin, 0.3, 0.305, -1, 0.295},  // one step below the maximum
-        {ScaleEdit::xMin, 0.3, 0.305, 1, 0.285},  {ScaleEdit::xMin, -5, 0.5, -1, -0.99},
-        {ScaleEdit::xMin, -0.995, 0.5, 1, -1},    {ScaleEdit::xMax, 0.3, 0.1, 2, 0.28},
-        {ScaleEdit::xMax, 0.3, 0.29, 1, 0.3},  // one step above the minimum
-        {ScaleEdit::xMax, 9, 0.1, 1, 1.49},       {ScaleEdit::xMax, 1.495, 0.1, -1, 1.5},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.value);
-        EXPECT_NEAR(logic.Spin(row.edit, row.value, row.other, row.delta), row.expected, 1e-12);
-    }
-}
-
 TEST_F(GraphDialogTest, ApplyNamesTheEditToCorrect) {
     struct Row {
         const char* name;
@@ -281,7 +149,7 @@ TEST_F(GraphDialogTest, ApplyNamesTheEditToCorrect) {
     const std::string yMaxOutside = outside("Y Max", "it must not be less than 3");
     const std::string casesXMinOutside = outside("X Min", "it must lie between 1 and 4");
     const std::vector<double> cases = {1, 2, 3, 4, 5};
-    const int whole = appcore::kGraphWholeNumberX;
+    const int whole = charts::kGraphWholeNumberX;
     // Real X 0..0.5: X minimum -1..0.49, X maximum 0.01..1.5. Y 1..2: range
     // 0..3, data limits 1 and 3. Cases 1 to 5: X minimum 1..4.
     const Row rows[] = {
@@ -349,24 +217,6 @@ TEST_F(GraphDialogTest, ApplyReplotsAndAnEmptyRangeRestoresTheDefaults) {
     EXPECT_EQ(Text(dialog, ScaleEdit::yMax), "7");
     EXPECT_EQ(graph.GetChart().GetSeries(0)->GetCount(), 6);
     EXPECT_EQ(graph.GetYMax(), 7);
-}
-
-TEST_F(GraphDialogTest, MarkersUnlessExactlyOneHundredPoints) {
-    struct Row {
-        int points;
-        int marker;
-    };
-    for (const Row row : {Row{100, kMarkerNone}, {99, kMarkerTriangle}, {2, kMarkerTriangle}}) {
-        SCOPED_TRACE(row.points);
-        std::vector<double> x;
-        for (int i = 0; i < row.points; ++i)
-            x.push_back(i);
-        Plot(x, {x, x});
-        CDialogGraph dialog;
-        ASSERT_TRUE(dialog.OnInitDialog());
-        EXPECT_EQ(dialog.logic().graph()->GetChart().GetSeries(0)->GetMarker(), row.marker);
-        EXPECT_EQ(dialog.logic().graph()->GetChart().GetSeries(1)->GetMarker(), row.marker);
-    }
 }
 
 TEST_F(GraphDialogTest, LegendWithTwoOrMoreSeriesAndWhatIsPrinted) {
@@ -439,7 +289,7 @@ TEST_F(GraphDialogTest, DoModalRunsOnlyAcceptedData) {
         EXPECT_EQ(dialog.DoModal(), 1);
         EXPECT_EQ(runner.ran, std::vector<QString>{QStringLiteral("CDialogGraph")});
     }
-    appcore::GraphPointCount = 1;
+    charts::GraphPointCount = 1;
     ScriptedPresenter presenter;
     CDialogGraph dialog;
     EXPECT_EQ(dialog.DoModal(), 0);  // the failing runner would fail the test had it run

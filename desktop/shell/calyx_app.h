@@ -12,8 +12,8 @@
 #include "appcore/command_target.h"
 #include "desktop/shell/doc_template.h"
 #include "desktop/shell/document_opener.h"
-#include "desktop/shell/program_windows.h"
 #include "desktop/shell/startup.h"
+#include "desktop/shell/window_table.h"
 
 namespace shell {
 

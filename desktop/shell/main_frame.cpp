@@ -24,21 +24,11 @@
 namespace shell {
 namespace {
 
-// The commands that read the active window's values: the number field with
-// the focus is committed before them.
-bool ReadsTheWindow(int id) {
-    switch (id) {
-        case appcore::cmd::kSave:
-        case appcore::cmd::kToolSave:
-        case appcore::cmd::kSaveAs:
-        case appcore::cmd::kCalculate:
-        case appcore::cmd::kToolCalculate:
-        case appcore::cmd::kParametricStudies:
-        case appcore::cmd::kToolParametricStudies:
-            return true;
-        default:
-            return false;
-    }
+// The frame's commands that read the active window's values (the windows'
+// own say so in the program's table): the number field with the focus is
+// committed before them.
+bool SavesTheWindow(int id) {
+    return id == appcore::cmd::kSave || id == appcore::cmd::kToolSave || id == appcore::cmd::kSaveAs;
 }
 
 // One entry of a menu: an id with its text (a tab separates the key shown on
@@ -73,18 +63,15 @@ const std::vector<Menu>& menusBeforeWindows() {
     return menus;
 }
 
-const std::vector<Menu>& menusAfterWindows() {
+// After the menus of windows: the Tools menu, the windows' commands first,
+// then these.
+const std::vector<MenuItem>& ownTools() {
+    static const std::vector<MenuItem> items = {{appcore::cmd::kCopy, "Cop&y to Clipboard\tCtrl+C"}};
+    return items;
+}
+
+const std::vector<Menu>& menusAfterTools() {
     static const std::vector<Menu> menus = {
-        {"&Tools",
-         {{appcore::cmd::kDefaultValues, "&Default Values\tCtrl+Alt+D"},
-          {appcore::cmd::kParametricStudies, "&Parametric Studies\tCtrl+Alt+P"},
-          {appcore::cmd::kCalculate, "&Calculate\tF10"},
-          {appcore::cmd::kLastResults, "&Last Results\tF11"},
-          {0, nullptr},
-          {appcore::cmd::kDetailedOutput, "Detailed Output\tCtrl+Alt+O"},
-          {appcore::cmd::kPlotGraph, "Plot &Graph\tCtrl+Alt+G"},
-          {0, nullptr},
-          {appcore::cmd::kCopy, "Cop&y to Clipboard\tCtrl+C"}}},
         {"&Window", {{appcore::cmd::kCascade, "&Cascade"}, {appcore::cmd::kArrangeIcons, "&Arrange Icons"}}},
         {"&Help",
          {{appcore::cmd::kHelp, "&Help\tF1"},
@@ -94,9 +81,8 @@ const std::vector<Menu>& menusAfterWindows() {
     return menus;
 }
 
-// Accelerator table 103, the keys of the windows' menu entries added.
-// "Ctrl+Alt+D", "Ctrl+Alt+O" and "Ctrl+Alt+G" are shown in the menu but have
-// no key.
+// Accelerator table 103, the keys of the windows' menu entries and of their
+// Tools entries added.
 struct Accelerator {
     int id;
     QList<QKeySequence> keys;
@@ -116,14 +102,12 @@ std::vector<Accelerator> acceleratorTable() {
         {appcore::cmd::kHelp, {QKeySequence(Qt::Key_F1)}},
         {appcore::cmd::kNextPane, {QKeySequence(Qt::CTRL | Qt::Key_F6)}},
         {appcore::cmd::kPreviousPane, {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
-        {appcore::cmd::kParametricStudies, {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P)}},
-        {appcore::cmd::kCalculate, {QKeySequence(Qt::Key_F10)}},
-        {appcore::cmd::kLastResults, {QKeySequence(Qt::Key_F11)}},
     };
 }
 
 // Toolbar 103: ids in order with their tooltip and status prompt, the
-// buttons of the windows coming between these two parts. The ids without
+// buttons of the windows coming after the first part, those of their Tools
+// entries after the second. The ids without
 // text carry no command: they stay disabled and part the groups.
 struct ToolButton {
     int id;
@@ -145,13 +129,12 @@ const std::vector<ToolButton>& buttonsAfterWindows() {
         {32800, ""},
         {appcore::cmd::kToolPreferences, "Preferences"},
         {32806, ""},
-        {appcore::cmd::kToolDefaultValues, "Default Values"},
-        {appcore::cmd::kToolParametricStudies, "Parametric Studies"},
-        {appcore::cmd::kToolCalculate, "Calculate"},
-        {32807, ""},
-        {appcore::cmd::kToolLastResults, "Last Results"},
-        {appcore::cmd::kToolPlotGraph, "Plot Graph"},
-        {appcore::cmd::kToolDetailedOutput, "Detailed Output"},
+    };
+    return buttons;
+}
+
+const std::vector<ToolButton>& buttonsAfterTools() {
+    static const std::vector<ToolButton> buttons = {
         {32804, ""},
         {appcore::cmd::kToolHelp, ""},
         {32812, ""},
@@ -272,7 +255,15 @@ void CMainFrame::BuildMenu() {
         AddMenu(menu.title.c_str(), items);
         m_windowMenus.push_back(menuBar()->actions().back());
     }
-    addOwn(menusAfterWindows());
+    std::vector<std::pair<int, QString>> tools;
+    for (const ToolsEntry& entry : m_windows.tools)
+        tools.emplace_back(entry.menuId, QString::fromStdString(entry.menuText));
+    if (!tools.empty())
+        tools.emplace_back(0, QString());
+    for (const MenuItem& item : ownTools())
+        tools.emplace_back(item.id, QString::fromUtf8(item.text));
+    AddMenu("&Tools", tools);
+    addOwn(menusAfterTools());
     Action(appcore::cmd::kToolBar)->setCheckable(true);
     Action(appcore::cmd::kStatusBar)->setCheckable(true);
 }
@@ -284,6 +275,9 @@ void CMainFrame::BuildAccelerators() {
         for (const WindowCommand& window : menu.windows)
             if (!window.key.isEmpty())
                 MakeAction(window.menuId, QString())->setShortcuts({window.key});
+    for (const ToolsEntry& entry : m_windows.tools)
+        if (!entry.key.isEmpty())
+            MakeAction(entry.menuId, QString())->setShortcuts({entry.key});
 }
 
 void CMainFrame::BuildToolBar(const framework::CConfiguration& configuration) {
@@ -316,6 +310,10 @@ void CMainFrame::BuildToolBar(const framework::CConfiguration& configuration) {
             addButton(menu.toolSpacerId, QString(), ToolbarIcon(menu.toolSpacerId))->setVisible(anyShown);
     }
     for (const ToolButton& button : buttonsAfterWindows())
+        addButton(button.id, QString::fromUtf8(button.text), ToolbarIcon(button.id));
+    for (const ToolsButton& button : m_windows.toolButtons)
+        addButton(button.toolId, QString::fromStdString(button.toolText), PaintedToolbarIcon(button.drawTool));
+    for (const ToolButton& button : buttonsAfterTools())
         addButton(button.id, QString::fromUtf8(button.text), ToolbarIcon(button.id));
 }
 
@@ -439,7 +437,7 @@ void CMainFrame::Execute(int id) {
     // A key or a menu leaves no edit: a text that is no number stops the
     // command here, with the focus back in its field.
     if (const CChildFrame* active = ActiveChildFrame(); active != nullptr && active->GetView() != nullptr &&
-                                                        ReadsTheWindow(id) &&
+                                                        (SavesTheWindow(id) || m_windows.ToolReadsTheWindow(id)) &&
                                                         !controls::CommitFocusedField(*active->GetView())) {
         RefreshCommands();
         return;

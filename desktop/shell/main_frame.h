@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "appcore/command_target.h"
-#include "desktop/shell/program_windows.h"
+#include "desktop/shell/window_table.h"
 
 class QAction;
 class QLabel;

@@ -24,17 +24,7 @@ bool equalsIgnoringCase(const std::string& a, const char* b) {
 const QColor kInk(40, 40, 40);
 const QColor kBlue(30, 90, 170);
 const QColor kRed(190, 40, 30);
-const QColor kGreen(30, 130, 60);
 const QColor kPaper(250, 250, 245);
-
-void drawLetter(QPainter& p, const QString& text, const QColor& colour, int pixelSize = 11) {
-    QFont font = p.font();
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(colour);
-    p.drawText(QRect(0, 0, 19, 15), Qt::AlignCenter, text);
-}
 
 void drawToolbarPicture(QPainter& p, int id) {
     switch (id) {
@@ -78,44 +68,8 @@ void drawToolbarPicture(QPainter& p, int id) {
             p.setPen(QPen(kInk, 1));
             p.drawEllipse(QPointF(9.5, 7.5), 1.5, 1.5);
             break;
-        case appcore::cmd::kToolDefaultValues:
-            drawLetter(p, QStringLiteral("D"), kGreen);
-            break;
-        case appcore::cmd::kToolParametricStudies:
-            p.setPen(Qt::NoPen);
-            p.setBrush(kBlue);
-            for (int i = 0; i < 4; ++i)
-                p.drawRect(3 + 4 * i, 12 - 3 * i, 3, 2 + 3 * i);
-            break;
-        case appcore::cmd::kToolCalculate:
-            p.setPen(Qt::NoPen);
-            p.setBrush(kGreen);
-            p.drawPolygon(QPolygon({QPoint(6, 2), QPoint(15, 7), QPoint(6, 13)}));
-            break;
-        case appcore::cmd::kToolLastResults:
-            p.setPen(kInk);
-            p.setBrush(kPaper);
-            p.drawRect(3, 2, 13, 11);
-            p.drawLine(3, 5, 16, 5);
-            p.drawLine(3, 9, 16, 9);
-            p.drawLine(8, 2, 8, 13);
-            break;
-        case appcore::cmd::kToolPlotGraph:
-            p.setPen(QPen(kInk, 1));
-            p.drawLine(3, 1, 3, 13);
-            p.drawLine(3, 13, 17, 13);
-            p.setPen(QPen(kRed, 1.4));
-            p.drawPolyline(QPolygon({QPoint(4, 11), QPoint(8, 6), QPoint(12, 8), QPoint(16, 2)}));
-            break;
-        case appcore::cmd::kToolDetailedOutput:
-            p.setPen(QPen(kInk, 1.2));
-            p.setBrush(kPaper);
-            p.drawEllipse(QPointF(8, 6), 4.5, 4.5);
-            p.setPen(QPen(kInk, 2.2));
-            p.drawLine(QPointF(11.5, 9.5), QPointF(16, 14));
-            break;
         case appcore::cmd::kToolHelp:
-            drawLetter(p, QStringLiteral("?"), kBlue, 13);
+            DrawToolbarLetter(p, QStringLiteral("?"), kBlue, 13);
             break;
         case appcore::cmd::kToolClose:
             p.setPen(QPen(kRed, 2));
@@ -135,6 +89,15 @@ void drawToolbarPicture(QPainter& p, int id) {
 }
 
 }  // namespace
+
+void DrawToolbarLetter(QPainter& p, const QString& text, const QColor& colour, int pixelSize) {
+    QFont font = p.font();
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(QRect(0, 0, 19, 15), Qt::AlignCenter, text);
+}
 
 int ProgramIconId(const std::string& programTitle) {
     return equalsIgnoringCase(programTitle, "VORTEM") ? 123 : 197;

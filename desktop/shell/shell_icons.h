@@ -19,6 +19,9 @@ QIcon ProgramIcon(int iconId);
 // the separating ids).
 QIcon ToolbarIcon(int commandId);
 
+// A bold letter centred on a toolbar button's picture.
+void DrawToolbarLetter(QPainter& p, const QString& text, const QColor& colour, int pixelSize = 11);
+
 // A toolbar button's picture drawn by `draw` (antialiased, on a transparent
 // ground; blank without a drawing).
 QIcon PaintedToolbarIcon(const std::function<void(QPainter&)>& draw);

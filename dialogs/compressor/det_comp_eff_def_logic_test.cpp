@@ -36,8 +36,8 @@ using testing::kInternational;
 
 // Records the charts and answers the volumetric page with `pageResult`.
 struct RecordingHost : DetailedEfficiencyHost {
-    void PrepareChart(const appcore::GraphPlot& texts) override { prepared.push_back(texts); }
-    void ShowChart(const appcore::GraphPlot& plot) override { shown.push_back(plot); }
+    void PrepareChart(const charts::GraphPlot& texts) override { prepared.push_back(texts); }
+    void ShowChart(const charts::GraphPlot& plot) override { shown.push_back(plot); }
     int RunVolumetricPage(components::CCompressor&, double displacement, double nominalSpeed,
                           const std::string& refrigerant) override {
         pageRuns.push_back({displacement, nominalSpeed, refrigerant});
@@ -48,7 +48,7 @@ struct RecordingHost : DetailedEfficiencyHost {
         double nominalSpeed;
         std::string refrigerant;
     };
-    std::vector<appcore::GraphPlot> prepared, shown;
+    std::vector<charts::GraphPlot> prepared, shown;
     std::vector<Run> pageRuns;
     int pageResult = forms::kIdOk;
 };
@@ -545,7 +545,7 @@ TEST(DetCompEffDefLogicTest, PlotByPointsFitsTheStagedLibrary) {
     page.Type(kDetPointsGrid, 1, {"50", "40", "65", "45"});
     ASSERT_TRUE(page.page2.OnPlot());
     ASSERT_EQ(page.host.shown.size(), 1u);
-    const appcore::GraphPlot& plot = page.host.shown[0];
+    const charts::GraphPlot& plot = page.host.shown[0];
     ASSERT_EQ(plot.x.size(), 100u);
     EXPECT_DOUBLE_EQ(plot.x.front(), 1.0);
     EXPECT_NEAR(plot.x.back(), 20.0, 1e-12);
@@ -603,7 +603,7 @@ TEST(DetCompEffDefLogicTest, PlotByPolynomialAndByMap) {
     map.Open();
     map.Type(map.which == DetailedPage::volumetric ? kDetMapGrid : kDetMapGrid, 1, {"1000", "0", "0"});
     ASSERT_TRUE(map.page2.OnPlot());
-    const appcore::GraphPlot& plot = map.host.shown.at(0);
+    const charts::GraphPlot& plot = map.host.shown.at(0);
     EXPECT_EQ(plot.y.size(), 4u);
     EXPECT_EQ(plot.yLabel, "Mass Flow Rate (lb/h)");
     EXPECT_EQ(plot.title, "Compressor Mass Flow Rate vs. Td & Ts");

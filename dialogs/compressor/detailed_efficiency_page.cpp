@@ -418,7 +418,7 @@ MapUnitChange DetailedEfficiencyPage::MapChange(numcore::MapScaleDirection direc
                                               : GetMapUnitChange(system, direction);
 }
 
-bool DetailedEfficiencyPage::PlotPoints(appcore::GraphPlot& plot) {
+bool DetailedEfficiencyPage::PlotPoints(charts::GraphPlot& plot) {
     const int count = std::atoi(m_form.Text(kDetPointsEdit).c_str());
     std::vector<double> x, y;
     for (int column = 1; column <= count; ++column) {
@@ -448,7 +448,7 @@ bool DetailedEfficiencyPage::OnPlot() {
     m_host.PrepareChart(EfficiencyChartTexts());
     if (!CheckInputs(false))
         return true;
-    appcore::GraphPlot plot;
+    charts::GraphPlot plot;
     if (PointsChosen())
         return PlotPoints(plot);
     if (PolynomialChosen()) {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "appcore/graph_data.h"
+#include "charts/graph_data.h"
 #include "dialogs/compressor/detailed_efficiency_map.h"
 #include "forms/coefficient_cells.h"
 #include "forms/shown_cases.h"
@@ -54,9 +54,9 @@ public:
     virtual ~DetailedEfficiencyHost() = default;
     // The chart's texts, set before anything is checked (the graph data's
     // title, axis labels and one series).
-    virtual void PrepareChart(const appcore::GraphPlot& texts) = 0;
+    virtual void PrepareChart(const charts::GraphPlot& texts) = 0;
     // The plot into the graph data and the chart dialog, run modally.
-    virtual void ShowChart(const appcore::GraphPlot& plot) = 0;
+    virtual void ShowChart(const charts::GraphPlot& plot) = 0;
     // Runs the volumetric page on the same compressor; its result (1: Ok).
     virtual int RunVolumetricPage(components::CCompressor& compressor, double displacement, double nominalSpeed,
                                   const std::string& refrigerant) = 0;
@@ -137,7 +137,7 @@ private:
     void StepCount(int edit, int delta);
     bool CheckList(const framework::CRealArrayVariable& list, const std::vector<std::string>& texts, int grid);
     MapUnitChange MapChange(numcore::MapScaleDirection direction) const;
-    bool PlotPoints(appcore::GraphPlot& plot);
+    bool PlotPoints(charts::GraphPlot& plot);
 
     forms::FormWindow& m_form;
     DetailedPage m_page;

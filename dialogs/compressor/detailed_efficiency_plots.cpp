@@ -32,32 +32,32 @@ std::vector<double> PressureRatios() {
 
 }  // namespace
 
-appcore::GraphPlot EfficiencyChartTexts() {
+charts::GraphPlot EfficiencyChartTexts() {
     return {.y = {{}},
             .title = "Compresor Efficiency vs.Pres. Ratio",
             .xLabel = "Pres. Ratio",
             .yLabel = "Compressor Efficiency(%)"};
 }
 
-appcore::GraphPlot PointsEfficiencyPlot(const numcore::SplineRoutines& routines, const numcore::SplineFit& fit) {
-    appcore::GraphPlot plot = EfficiencyChartTexts();
+charts::GraphPlot PointsEfficiencyPlot(const numcore::SplineRoutines& routines, const numcore::SplineFit& fit) {
+    charts::GraphPlot plot = EfficiencyChartTexts();
     plot.x = PressureRatios();
     plot.y[0] = numcore::EvaluateSplineCurve(routines, fit, plot.x, kLowestEfficiency, kHighestEfficiency);
     return plot;
 }
 
-appcore::GraphPlot PolynomialEfficiencyPlot(std::span<const double> coefficients) {
-    appcore::GraphPlot plot = EfficiencyChartTexts();
+charts::GraphPlot PolynomialEfficiencyPlot(std::span<const double> coefficients) {
+    charts::GraphPlot plot = EfficiencyChartTexts();
     plot.x = PressureRatios();
     plot.y[0] = dialogs::PolynomialCurve(coefficients, plot.x, kLowestEfficiency, kHighestEfficiency);
     return plot;
 }
 
-appcore::GraphPlot MapPlot(std::span<const double> shownCoefficients, MapQuantity quantity,
-                           const framework::CUnitSystems& units) {
+charts::GraphPlot MapPlot(std::span<const double> shownCoefficients, MapQuantity quantity,
+                          const framework::CUnitSystems& units) {
     const bool power = quantity == MapQuantity::powerInput;
     const bool imperial = units.GetCurrentSystem() == 1;
-    appcore::GraphPlot plot{
+    charts::GraphPlot plot{
         .title = power ? "Compresor Power Input vs. Td & Ts" : "Compressor Mass Flow Rate vs. Td & Ts",
         .xLabel = "Ts",
         .yLabel =
@@ -71,8 +71,8 @@ appcore::GraphPlot MapPlot(std::span<const double> shownCoefficients, MapQuantit
         const double discharge = units.ToDisplay(discharge_K, kind);
         std::vector<double>& curve = plot.y.emplace_back();
         for (const double suction : plot.x)
-            curve.push_back(
-                std::clamp(numcore::EvaluateEn12900Map(discharge, suction, shownCoefficients), 0.0, kHighestMapValue));
+            curve.push_back(std::clamp(numcore::EvaluateEn12900Map(discharge, suction, shownCoefficients), 0.0,
+                                       kHighestMapValue));
         plot.legends.push_back("Td = " + platform::formatFixed(discharge, units.GetDecimals(kind)));
     }
     return plot;

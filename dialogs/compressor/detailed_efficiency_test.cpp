@@ -57,7 +57,9 @@ TEST(DetailedEfficiencyTest, TheMapUnitChangesByDirectionAndSystem) {
 // A map stored for kelvin, F in kg/s (or W).
 const std::vector<double> kStored = {0.5, 2e-3, -1e-3, 3e-6, -2e-6, 1e-6, 4e-9, -3e-9, 2e-9, -1e-9};
 
-double Kelvin(int system, double shown) { return system == kInternational ? shown + 273.15 : (shown + 459.67) / 1.8; }
+double Kelvin(int system, double shown) {
+    return system == kInternational ? shown + 273.15 : (shown + 459.67) / 1.8;
+}
 
 TEST(DetailedEfficiencyTest, TheShownMapAtShownTemperaturesIsTheStoredMapInTheShownUnit) {
     // (Ts, Td) in the display unit of each system.
@@ -83,9 +85,11 @@ TEST(DetailedEfficiencyTest, TheShownMapAtShownTemperaturesIsTheStoredMapInTheSh
             edited[0] += " ";
             const std::vector<double> back = StoredMapValues(cells, edited, toStored);
             for (const auto& [ts, td] : points) {
-                const double expected = c * numcore::EvaluateEn12900Map(Kelvin(system, td), Kelvin(system, ts), kStored);
+                const double expected =
+                    c * numcore::EvaluateEn12900Map(Kelvin(system, td), Kelvin(system, ts), kStored);
                 EXPECT_NEAR(numcore::EvaluateEn12900Map(td, ts, shown), expected, 1e-9 * std::abs(expected));
-                const double original = numcore::EvaluateEn12900Map(Kelvin(system, td), Kelvin(system, ts), kStored);
+                const double original =
+                    numcore::EvaluateEn12900Map(Kelvin(system, td), Kelvin(system, ts), kStored);
                 EXPECT_NEAR(numcore::EvaluateEn12900Map(Kelvin(system, td), Kelvin(system, ts), back), original,
                             1e-9 * std::abs(original));
             }
@@ -113,7 +117,8 @@ TEST(DetailedEfficiencyTest, SimpleMapsAreShownWithTheirExactFactors) {
         const std::vector<std::string>& texts = cells.Texts();
         ASSERT_EQ(texts.size(), row.shown.size());
         for (std::size_t i = 0; i < texts.size(); ++i)
-            EXPECT_NEAR(platform::parseDouble(texts[i]), row.shown[i], 1e-9 * std::max(1.0, std::abs(row.shown[i]))) << i;
+            EXPECT_NEAR(platform::parseDouble(texts[i]), row.shown[i], 1e-9 * std::max(1.0, std::abs(row.shown[i])))
+                << i;
         const std::vector<double> back =
             StoredMapValues(cells, texts, GetMapUnitChange(row.system, MapScaleDirection::shownToStored));
         ASSERT_EQ(back.size(), row.shown.size());
@@ -133,8 +138,8 @@ TEST(DetailedEfficiencyTest, TheArrowsClampThenStepWithinTheLimits) {
     };
     // Limits 3 to 10 (the number of points); delta -1 is the up arrow.
     const Row rows[] = {
-        {5, -1, 6}, {5, 1, 4}, {10, -1, 10}, {3, 1, 3}, {9, -1, 10}, {4, 1, 3}, {12, -1, 10}, {12, 1, 9}, {1, -1, 4},
-        {1, 1, 3},
+        {5, -1, 6}, {5, 1, 4},    {10, -1, 10}, {3, 1, 3},  {9, -1, 10},
+        {4, 1, 3},  {12, -1, 10}, {12, 1, 9},   {1, -1, 4}, {1, 1, 3},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.value << " " << row.delta);
@@ -183,7 +188,7 @@ TEST(DetailedEfficiencyTest, GridsLayOutTheirCountsAndNeverLoseTheHeaderColumn) 
 
 TEST(DetailedEfficiencyTest, ThePolynomialChartRunsFromOneToTwentyHeldWithin30And100) {
     // 20 + 10 x: 30 at x = 1, 100 from x = 8 on.
-    const appcore::GraphPlot plot = PolynomialEfficiencyPlot(std::vector<double>{20.0, 10.0});
+    const charts::GraphPlot plot = PolynomialEfficiencyPlot(std::vector<double>{20.0, 10.0});
     ASSERT_EQ(plot.x.size(), 100u);
     ASSERT_EQ(plot.y.size(), 1u);
     EXPECT_DOUBLE_EQ(plot.x.front(), 1.0);
@@ -192,7 +197,7 @@ TEST(DetailedEfficiencyTest, ThePolynomialChartRunsFromOneToTwentyHeldWithin30An
     EXPECT_DOUBLE_EQ(plot.y[0].front(), 30.0);
     EXPECT_DOUBLE_EQ(plot.y[0].back(), 100.0);
     EXPECT_EQ(plot.xLabel, "Pres. Ratio");
-    const appcore::GraphPlot empty = PolynomialEfficiencyPlot({});
+    const charts::GraphPlot empty = PolynomialEfficiencyPlot({});
     for (const double y : empty.y[0])
         EXPECT_EQ(y, 30.0);
 }
@@ -206,11 +211,20 @@ TEST(DetailedEfficiencyTest, TheMapChartHasFourDischargeCurvesHeldWithin0And1000
         const char* yLabel;
     };
     const Row rows[] = {
-        {kInternational, MapQuantity::powerInput, {"Td = 20.00", "Td = 35.00", "Td = 50.00", "Td = 65.00"}, -45.0,
+        {kInternational,
+         MapQuantity::powerInput,
+         {"Td = 20.00", "Td = 35.00", "Td = 50.00", "Td = 65.00"},
+         -45.0,
          "Compressor Power Input (W)"},
-        {kImperial, MapQuantity::massFlowRate, {"Td = 68.00", "Td = 95.00", "Td = 122.00", "Td = 149.00"}, -49.0,
+        {kImperial,
+         MapQuantity::massFlowRate,
+         {"Td = 68.00", "Td = 95.00", "Td = 122.00", "Td = 149.00"},
+         -49.0,
          "Mass Flow Rate (lb/h)"},
-        {kInternational, MapQuantity::massFlowRate, {"Td = 20.00", "Td = 35.00", "Td = 50.00", "Td = 65.00"}, -45.0,
+        {kInternational,
+         MapQuantity::massFlowRate,
+         {"Td = 20.00", "Td = 35.00", "Td = 50.00", "Td = 65.00"},
+         -45.0,
          "Mass Flow Rate (kg/h)"},
     };
     for (const Row& row : rows) {
@@ -218,7 +232,7 @@ TEST(DetailedEfficiencyTest, TheMapChartHasFourDischargeCurvesHeldWithin0And1000
         const framework::CUnitSystems& units = testing::StagedUnits(row.system);
         // F = Td + Ts: negative while Ts < -Td, so the coldest points are
         // held at 0 on the lowest curve.
-        const appcore::GraphPlot plot = MapPlot(std::vector<double>{0, 1, 1}, row.quantity, units);
+        const charts::GraphPlot plot = MapPlot(std::vector<double>{0, 1, 1}, row.quantity, units);
         ASSERT_EQ(plot.x.size(), 100u);
         ASSERT_EQ(plot.y.size(), 4u);
         EXPECT_NEAR(plot.x.front(), row.lowestSuction, 1e-9);
@@ -231,7 +245,7 @@ TEST(DetailedEfficiencyTest, TheMapChartHasFourDischargeCurvesHeldWithin0And1000
     }
     EXPECT_EQ(MapPlot(std::vector<double>{}, MapQuantity::powerInput, testing::StagedUnits(kInternational)).title,
               "Compresor Power Input vs. Td & Ts");
-    const appcore::GraphPlot high =
+    const charts::GraphPlot high =
         MapPlot(std::vector<double>{2e5}, MapQuantity::massFlowRate, testing::StagedUnits(kInternational));
     EXPECT_EQ(high.title, "Compressor Mass Flow Rate vs. Td & Ts");
     for (const auto& curve : high.y)

@@ -498,8 +498,7 @@ void TotAreaExchangerLogic::OnPlotGraph() {
     const double lowX = units.ToDisplay(xMax.hardMin, xMax.unitKind);
     const double highX = units.ToDisplay(xMax.hardMax, xMax.unitKind);
 
-    appcore::GraphPlot plot{
-        .title = "U.vs.Q", .xLabel = AxisLabel(xList, units), .yLabel = AxisLabel(uList, units)};
+    charts::GraphPlot plot{.title = "U.vs.Q", .xLabel = AxisLabel(xList, units), .yLabel = AxisLabel(uList, units)};
     std::vector<double> U;
     if (option != kConstantU && ByPoints()) {
         std::vector<double> x, y;

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "appcore/graph_data.h"
+#include "charts/graph_data.h"
 #include "dialogs/exchangers/exchanger_type_entry.h"
 #include "forms/coefficient_cells.h"
 #include "forms/shown_cases.h"
@@ -64,7 +64,7 @@ struct CorrelationTexts {
 class TotAreaExchangerLogic {
 public:
     // Shows a plot: puts it into the graph data and runs the graph dialog.
-    using GraphRun = std::function<void(const appcore::GraphPlot&)>;
+    using GraphRun = std::function<void(const charts::GraphPlot&)>;
 
     // Both must outlive the logic; the entry is entered before LoadLibrary.
     TotAreaExchangerLogic(forms::FormWindow& form, ExchangerTypeEntry& entry, GraphRun runGraph);

@@ -67,8 +67,8 @@ struct TestDialog {
     forms::testing::MemoryFormWindow form{kTotAreaExchangerForm};
     components::CHeatExchanger exchanger{"HE1"};
     ExchangerTypeEntry entry;
-    std::vector<appcore::GraphPlot> plots;
-    TotAreaExchangerLogic logic{form, entry, [this](const appcore::GraphPlot& plot) { plots.push_back(plot); }};
+    std::vector<charts::GraphPlot> plots;
+    TotAreaExchangerLogic logic{form, entry, [this](const charts::GraphPlot& plot) { plots.push_back(plot); }};
 
     // The correlation stored before the dialog opens.
     void Store(const char* option, int correlation, int points = 3, int degree = 0) {
@@ -506,7 +506,7 @@ TEST(TotAreaLogicTest, AStoredPolynomialShownInImperialUnitsIsTheSameCurve) {
     d.form.SetText(kTotAreaXMaxEdit, "10000");
     d.logic.OnPlotGraph();
     ASSERT_EQ(d.plots.size(), 1u);
-    const appcore::GraphPlot& plot = d.plots[0];
+    const charts::GraphPlot& plot = d.plots[0];
     ASSERT_EQ(plot.x.size(), 100u);
     for (const std::size_t i : {0u, 50u, 99u}) {
         const double expected = kUFactor * Polynomial(si, plot.x[i] / kHeatFluxFactor);
@@ -812,7 +812,7 @@ TEST(TotAreaLogicTest, PlotsAPolynomialOverItsRangeClamped) {
         d.logic.OnPlotGraph();
         EXPECT_TRUE(d.presenter.boxes.empty());
         ASSERT_EQ(d.plots.size(), 1u);
-        const appcore::GraphPlot& plot = d.plots[0];
+        const charts::GraphPlot& plot = d.plots[0];
         EXPECT_EQ(plot.title, "U.vs.Q");
         EXPECT_EQ(plot.xMode, 0);
         EXPECT_EQ(plot.xLabel, row.xLabel);
@@ -838,7 +838,7 @@ TEST(TotAreaLogicTest, PlotsPointsThroughTheSpline) {
     d.TypeRow(kTotAreaPointsGrid, 1, {"7000", "3000", "9000", "5000"});
     d.logic.OnPlotGraph();
     ASSERT_EQ(d.plots.size(), 1u);
-    const appcore::GraphPlot& plot = d.plots[0];
+    const charts::GraphPlot& plot = d.plots[0];
     ASSERT_EQ(plot.x.size(), 100u);
     EXPECT_DOUBLE_EQ(plot.x.front(), 1000.0);
     EXPECT_DOUBLE_EQ(plot.x.back(), 4000.0);

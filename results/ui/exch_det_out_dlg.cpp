@@ -50,7 +50,7 @@ CExchDetOutDlg::CExchDetOutDlg(shell::CDocument& document, QWidget* parent)
     setObjectName(QStringLiteral("CExchDetOutDlg"));
     buildControls();
     m_logic.SetValuesGrid(m_values);
-    m_logic.SetChartParent(this);
+    m_logic.SetChartPlaceholders(&m_placeholders);
 }
 
 // The graph goes before the controls its chart sits on.

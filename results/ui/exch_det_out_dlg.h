@@ -10,9 +10,10 @@
 #include <array>
 #include <memory>
 
+#include "desktop/charts/chart_view.h"
 #include "desktop/shell/document_opener.h"
+#include "results/exchanger_detail_logic.h"
 #include "results/ui/detail_view_commands.h"
-#include "results/ui/exchanger_detail_logic.h"
 
 class QComboBox;
 class QGroupBox;
@@ -80,6 +81,7 @@ private:
     shell::CDocument& m_document;
     std::unique_ptr<framework::CResultsNode> m_node;
     std::string m_title;
+    charts::DialogPlaceholders m_placeholders{this};
     ExchangerDetailLogic m_logic;
 
     std::array<QRadioButton*, kZoneCount> m_zones{};

@@ -1,20 +1,20 @@
 #include "results/ui/plot_runner.h"
 
-#include "appcore/graph_data.h"
+#include "charts/graph_data.h"
 #include "desktop/charts/graph_dialog.h"
 #include "results/plot_request.h"
 
 namespace results {
 
 bool ShowPlot(const PlotRequest& request, QWidget* parent) {
-    appcore::GraphPlot plot;
+    charts::GraphPlot plot;
     plot.x = request.x;
     plot.y = {request.y};
     plot.xMode = request.xMode;
     plot.title = request.title;
     plot.xLabel = request.xLabel;
     plot.yLabel = request.yLabel;
-    if (!appcore::SetGraphData(plot))
+    if (!charts::SetGraphData(plot))
         return false;
     charts::CDialogGraph dialog(parent);
     dialog.DoModal();

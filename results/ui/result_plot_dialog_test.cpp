@@ -8,7 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-#include "appcore/graph_data.h"
+#include "charts/graph_data.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "results/testing/synthetic_results.h"
 #include "results/ui/testing/results_view_fixture.h"
@@ -98,14 +98,14 @@ TEST(ResultPlotDialogTest, PlotShowsTheGraphInTheCurrentUnitsAndStaysOpen) {
     {
         ScriptedDialogRunner runner;
         runner.steps.push_back([&](QDialog&) {
-            points = appcore::GraphPointCount;
-            x.assign(appcore::GraphX, appcore::GraphX + points);
-            y.assign(appcore::GraphY[0], appcore::GraphY[0] + points);
-            EXPECT_EQ(appcore::GraphSeriesCount, 1);
-            EXPECT_NE(appcore::GraphXMode, 2);
-            EXPECT_EQ(appcore::GraphXLabel, "Parametrics -> Evaporation Temperature");
-            EXPECT_EQ(appcore::GraphYLabel, "Summary -> COP");
-            EXPECT_EQ(appcore::GraphTitle, "Summary");
+            points = charts::GraphPointCount;
+            x.assign(charts::GraphX, charts::GraphX + points);
+            y.assign(charts::GraphY[0], charts::GraphY[0] + points);
+            EXPECT_EQ(charts::GraphSeriesCount, 1);
+            EXPECT_NE(charts::GraphXMode, 2);
+            EXPECT_EQ(charts::GraphXLabel, "Parametrics -> Evaporation Temperature");
+            EXPECT_EQ(charts::GraphYLabel, "Summary -> COP");
+            EXPECT_EQ(charts::GraphTitle, "Summary");
             return 0;
         });
         QTest::mouseClick(dialog.findChild<QPushButton*>("c1"), Qt::LeftButton);

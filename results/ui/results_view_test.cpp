@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "appcore/command_ids.h"
-#include "appcore/graph_data.h"
+#include "charts/graph_data.h"
 #include "desktop/controls/flex_grid.h"
 #include "desktop/controls/page_tab_ctrl.h"
 #include "desktop/shell/child_frame.h"
@@ -311,14 +311,14 @@ struct SeenPlot {
 
 ScriptedDialogRunner::Step recordPlot(SeenPlot& seen) {
     return [&seen](QDialog&) {
-        seen.points = appcore::GraphPointCount;
-        seen.x.assign(appcore::GraphX, appcore::GraphX + appcore::GraphPointCount);
-        seen.y.assign(appcore::GraphY[0], appcore::GraphY[0] + appcore::GraphPointCount);
-        seen.series = appcore::GraphSeriesCount;
-        seen.xMode = appcore::GraphXMode;
-        seen.title = appcore::GraphTitle;
-        seen.xLabel = appcore::GraphXLabel;
-        seen.yLabel = appcore::GraphYLabel;
+        seen.points = charts::GraphPointCount;
+        seen.x.assign(charts::GraphX, charts::GraphX + charts::GraphPointCount);
+        seen.y.assign(charts::GraphY[0], charts::GraphY[0] + charts::GraphPointCount);
+        seen.series = charts::GraphSeriesCount;
+        seen.xMode = charts::GraphXMode;
+        seen.title = charts::GraphTitle;
+        seen.xLabel = charts::GraphXLabel;
+        seen.yLabel = charts::GraphYLabel;
         return 0;
     };
 }
@@ -402,7 +402,7 @@ TEST(ResultsViewTest, MoreThanAHundredCasesAreRefusedBeforeTheGraph) {
     grid.SetCol(0);
     onePage(*opened.view, 0)->OnRowPlot();
     ASSERT_EQ(presenter.boxes.size(), 1u);
-    EXPECT_EQ(presenter.boxes[0].text, appcore::kTooManyPointsText);
+    EXPECT_EQ(presenter.boxes[0].text, charts::kTooManyPointsText);
 }
 
 // The started application with the templates of the result windows.

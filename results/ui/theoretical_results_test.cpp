@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-#include "appcore/graph_data.h"
+#include "charts/graph_data.h"
 #include "desktop/controls/flex_grid.h"
 #include "desktop/shell/document.h"
 #include "desktop/ui/testing/gui_fakes.h"
@@ -109,16 +109,16 @@ TEST(TheoreticalResultsViewTest, RowPlotFillsTheGraphData) {
     runner.steps.push_back([](QDialog&) { return int(QDialog::Accepted); });
     view.OnDblClickGrid();
     EXPECT_EQ(runner.ran, std::vector<QString>{QStringLiteral("CDialogGraph")});
-    ASSERT_EQ(appcore::GraphPointCount, 3);
-    EXPECT_EQ(appcore::GraphSeriesCount, 1);
-    EXPECT_EQ(appcore::GraphXMode, 2);
+    ASSERT_EQ(charts::GraphPointCount, 3);
+    EXPECT_EQ(charts::GraphSeriesCount, 1);
+    EXPECT_EQ(charts::GraphXMode, 2);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(appcore::GraphX[i], i + 1);
-        EXPECT_EQ(appcore::GraphY[0][i], -10.0 + 5.0 * i) << "the grid's texts in degrees Celsius";
+        EXPECT_EQ(charts::GraphX[i], i + 1);
+        EXPECT_EQ(charts::GraphY[0][i], -10.0 + 5.0 * i) << "the grid's texts in degrees Celsius";
     }
-    EXPECT_EQ(appcore::GraphXLabel, "Case      ");
-    EXPECT_EQ(appcore::GraphTitle, "Evaporating temperature");
-    EXPECT_EQ(appcore::GraphYLabel,
+    EXPECT_EQ(charts::GraphXLabel, "Case      ");
+    EXPECT_EQ(charts::GraphTitle, "Evaporating temperature");
+    EXPECT_EQ(charts::GraphYLabel,
               "Evaporating temperature (\xB0"
               "C)");
 }
@@ -133,14 +133,14 @@ TEST(TheoreticalResultsViewTest, MoreCasesThanTheGraphHoldsAreRefused) {
     CTheoreticalResultsDlg view(document);
     view.OnInitialUpdate();
     ASSERT_EQ(view.Grid().GetCols(), 103);
-    appcore::GraphPointCount = 7;
+    charts::GraphPointCount = 7;
     ScriptedPresenter presenter;
     view.Grid().SetRow(1);
     view.Grid().SetCol(0);
     view.OnDblClickGrid();
     ASSERT_EQ(presenter.boxes.size(), 1u);
-    EXPECT_EQ(presenter.boxes[0].text, appcore::kTooManyPointsText);
-    EXPECT_EQ(appcore::GraphPointCount, 7) << "the graph data stay as they were";
+    EXPECT_EQ(presenter.boxes[0].text, charts::kTooManyPointsText);
+    EXPECT_EQ(charts::GraphPointCount, 7) << "the graph data stay as they were";
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "appcore/command_ids.h"
-#include "appcore/graph_data.h"
+#include "charts/graph_data.h"
 #include "desktop/charts/graph_dialog.h"
 #include "desktop/controls/flex_grid.h"
 #include "desktop/shell/view_frame.h"
@@ -70,14 +70,14 @@ void ShowTheoreticalRowPlot(const TheoreticalRowPlotRequest& request, QWidget* p
     }
     if (!request.plot)
         return;
-    appcore::GraphPlot graph;
+    charts::GraphPlot graph;
     graph.x = request.plot->x;
     graph.y = {request.plot->y};
-    graph.xMode = appcore::kGraphWholeNumberX;
+    graph.xMode = charts::kGraphWholeNumberX;
     graph.title = request.plot->title;
     graph.xLabel = "Case      ";
     graph.yLabel = request.plot->yLabel;
-    if (!appcore::SetGraphData(graph))
+    if (!charts::SetGraphData(graph))
         return;
     charts::CDialogGraph dialog(parent);
     dialog.DoModal();

@@ -30,6 +30,7 @@
 #include "studies/stand_alone_corvex.h"
 #include "studies/stand_alone_corvex_form.h"
 #include "studies/ui/testing/corvex_define_fake.h"
+#include "studies/ui/testing/study_commands.h"
 
 namespace studies {
 namespace {
@@ -67,7 +68,7 @@ void Vary(QDialog& dialog, const std::string& label, const char* first, const ch
 }
 
 TEST(StandAloneCorvexViewTest, NoCalculateWhileTheWindowIsActive) {
-    auto started = shell::testing::StartApp();
+    auto started = shell::testing::StartApp(testing::StudyCommandsTable());
     shell::CCalyxApp& app = *started->app;
     shell::testing::AddTemplate(app.Templates(), 106, "MX\xB2 Component", "StandCorvex Document");
     RegisterStandAloneCorvexView(app.Templates(), fluids::testing::StagedRefrigerants(),

@@ -41,6 +41,7 @@
 #include "framework/results_set.h"
 #include "framework/settings_files.h"
 #include "results/testing/synthetic_results.h"
+#include "studies/ui/testing/study_commands.h"
 #include "studies/working_cycle_dialogs_test_support.h"
 #include "studies/working_cycle_form.h"
 
@@ -87,7 +88,7 @@ void AddThroughButtons(QWidget& view, RecordingDialogs& dialogs,
 }
 
 TEST(WorkingCycleViewTest, NoCalculateWhileTheWindowIsActive) {
-    auto started = shell::testing::StartApp();
+    auto started = shell::testing::StartApp(testing::StudyCommandsTable());
     shell::CCalyxApp& app = *started->app;
     shell::testing::AddTemplate(app.Templates(), 108, "Working", "Working Document");
     RecordingDialogs dialogs;

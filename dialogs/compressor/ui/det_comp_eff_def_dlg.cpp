@@ -1,6 +1,6 @@
 #include "dialogs/compressor/ui/det_comp_eff_def_dlg.h"
 
-#include "appcore/graph_data.h"
+#include "charts/graph_data.h"
 #include "desktop/charts/graph_dialog.h"
 #include "dialogs/compressor/detailed_efficiency_form.h"
 
@@ -24,15 +24,15 @@ void ConnectPage(controls::QtFormWindow& form, DetailedEfficiencyPage& page) {
 
 }  // namespace
 
-void DetailedEfficiencyChartHost::PrepareChart(const appcore::GraphPlot& texts) {
-    appcore::GraphSeriesCount = 1;
-    appcore::GraphXLabel = texts.xLabel;
-    appcore::GraphTitle = texts.title;
-    appcore::GraphYLabel = texts.yLabel;
+void DetailedEfficiencyChartHost::PrepareChart(const charts::GraphPlot& texts) {
+    charts::GraphSeriesCount = 1;
+    charts::GraphXLabel = texts.xLabel;
+    charts::GraphTitle = texts.title;
+    charts::GraphYLabel = texts.yLabel;
 }
 
-void DetailedEfficiencyChartHost::ShowChart(const appcore::GraphPlot& plot) {
-    if (!appcore::SetGraphData(plot))
+void DetailedEfficiencyChartHost::ShowChart(const charts::GraphPlot& plot) {
+    if (!charts::SetGraphData(plot))
         return;
     charts::CDialogGraph chart;
     chart.DoModal();

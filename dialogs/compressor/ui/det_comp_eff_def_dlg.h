@@ -23,8 +23,8 @@ class DetailedEfficiencyChartHost : public DetailedEfficiencyHost {
 public:
     explicit DetailedEfficiencyChartHost(const fluids::CRefrigerantDatabase& refrigerants)
         : m_refrigerants(refrigerants) {}
-    void PrepareChart(const appcore::GraphPlot& texts) override;
-    void ShowChart(const appcore::GraphPlot& plot) override;
+    void PrepareChart(const charts::GraphPlot& texts) override;
+    void ShowChart(const charts::GraphPlot& plot) override;
     int RunVolumetricPage(components::CCompressor& compressor, double displacement, double nominalSpeed,
                           const std::string& refrigerant) override;
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "appcore/graph_data.h"
+#include "charts/graph_data.h"
 #include "components/compressor.h"
 #include "desktop/controls/edit_grid.h"
 #include "desktop/controls/up_down.h"
@@ -95,12 +95,12 @@ TEST_F(DetCompEffDefDlgTest, PlotShowsTheMapInTheChartDialog) {
         return forms::kIdCancel;
     });
     runner.steps.push_back([](QDialog&) {
-        EXPECT_EQ(appcore::GraphSeriesCount, 4);
-        EXPECT_EQ(appcore::GraphPointCount, 100);
-        EXPECT_EQ(appcore::GraphLegends,
+        EXPECT_EQ(charts::GraphSeriesCount, 4);
+        EXPECT_EQ(charts::GraphPointCount, 100);
+        EXPECT_EQ(charts::GraphLegends,
                   (std::vector<std::string>{"Td = 20.00", "Td = 35.00", "Td = 50.00", "Td = 65.00"}));
         // 0.02 kg/s is 72 kg/h at every temperature.
-        EXPECT_NEAR(appcore::GraphY[2][40], 72.0, 1e-9);
+        EXPECT_NEAR(charts::GraphY[2][40], 72.0, 1e-9);
         return 1;
     });
     EXPECT_EQ(page.Define(&m_compressor, 1e-4, 50, "R22"), forms::kIdCancel);

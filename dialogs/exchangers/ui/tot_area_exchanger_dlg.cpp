@@ -1,6 +1,6 @@
 #include "dialogs/exchangers/ui/tot_area_exchanger_dlg.h"
 
-#include "appcore/graph_data.h"
+#include "charts/graph_data.h"
 #include "desktop/charts/graph_dialog.h"
 #include "dialogs/exchangers/tot_area_exchanger_form.h"
 
@@ -9,8 +9,8 @@ using namespace exchangers::tot_area_exchanger_form;
 
 namespace {
 
-void RunGraph(const appcore::GraphPlot& plot) {
-    if (!appcore::SetGraphData(plot))
+void RunGraph(const charts::GraphPlot& plot) {
+    if (!charts::SetGraphData(plot))
         return;
     charts::CDialogGraph graph;
     graph.DoModal();

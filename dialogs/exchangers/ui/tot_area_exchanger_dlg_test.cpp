@@ -19,8 +19,8 @@
 #include <string>
 #include <system_error>
 
-#include "appcore/graph_data.h"
 #include "appcore/last_file_folder.h"
+#include "charts/graph_data.h"
 #include "components/heat_exchanger.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "dialogs/common/ui/dialog_test_support.h"
@@ -71,7 +71,9 @@ protected:
         });
         return dialog.Define(&m_exchanger, hint, evaporator, condenser, false);
     }
-    static void Click(QWidget& dialog, int id) { QTest::mouseClick(Child<QPushButton>(dialog, id), Qt::LeftButton); }
+    static void Click(QWidget& dialog, int id) {
+        QTest::mouseClick(Child<QPushButton>(dialog, id), Qt::LeftButton);
+    }
     static void Type(QWidget& dialog, int id, const char* text) {
         Child<QLineEdit>(dialog, id)->setText(QString::fromLatin1(text));
     }
@@ -110,11 +112,8 @@ TEST_F(TotAreaExchangerDlgTest, TheHintTableInBothSystems) {
         bool enabled, condenser, evaporator;
     };
     const Row rows[] = {
-        {0, "", false, true, false},
-        {1, "", false, false, true},
-        {2, "C", true, true, false},
-        {2, "he1", false, true, false},
-        {3, "", true, false, false},
+        {0, "", false, true, false},    {1, "", false, false, true}, {2, "C", true, true, false},
+        {2, "he1", false, true, false}, {3, "", true, false, false},
     };
     const char* areaUnits[] = {"m\xB2", "ft\xB2"};
     for (const int system : {0, 1}) {
@@ -220,7 +219,9 @@ TEST_F(TotAreaExchangerDlgTest, PlotGraphHandsTheCurveToTheGraphDialog) {
     };
     const Row rows[] = {
         {0, 100, 1800, "Mass Flow (kg/s)", "U (W/(m\xB2 K))"},
-        {1, 100 * kMassFlowInImperial, 1800 * kUInImperial, "Mass Flow (lb/h)", "U (Btu/(h ft\xB2 \xB0" "F))"},
+        {1, 100 * kMassFlowInImperial, 1800 * kUInImperial, "Mass Flow (lb/h)",
+         "U (Btu/(h ft\xB2 \xB0"
+         "F))"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.system);
@@ -228,25 +229,24 @@ TEST_F(TotAreaExchangerDlgTest, PlotGraphHandsTheCurveToTheGraphDialog) {
         Define(2, [&](CTotAreaExchangerDlg& dialog) {
             m_runner.steps.push_back([&](QDialog& graph) {
                 EXPECT_EQ(graph.objectName(), QStringLiteral("CDialogGraph"));
-                EXPECT_EQ(appcore::GraphPointCount, 100);
-                EXPECT_EQ(appcore::GraphSeriesCount, 1);
-                EXPECT_EQ(appcore::GraphTitle, "U.vs.Q");
-                EXPECT_EQ(appcore::GraphXLabel, row.xLabel);
-                EXPECT_EQ(appcore::GraphYLabel, row.yLabel);
-                EXPECT_DOUBLE_EQ(appcore::GraphX[0], 0.0);
-                EXPECT_NEAR(appcore::GraphX[99], row.xMax, 1e-9 * row.xMax);
-                EXPECT_NEAR(appcore::GraphY[0][0], row.u, 1e-6);
-                EXPECT_NEAR(appcore::GraphY[0][99], row.u, 1e-6);
+                EXPECT_EQ(charts::GraphPointCount, 100);
+                EXPECT_EQ(charts::GraphSeriesCount, 1);
+                EXPECT_EQ(charts::GraphTitle, "U.vs.Q");
+                EXPECT_EQ(charts::GraphXLabel, row.xLabel);
+                EXPECT_EQ(charts::GraphYLabel, row.yLabel);
+                EXPECT_DOUBLE_EQ(charts::GraphX[0], 0.0);
+                EXPECT_NEAR(charts::GraphX[99], row.xMax, 1e-9 * row.xMax);
+                EXPECT_NEAR(charts::GraphY[0][0], row.u, 1e-6);
+                EXPECT_NEAR(charts::GraphY[0][99], row.u, 1e-6);
                 return forms::kIdOk;
             });
             Click(dialog, kTotAreaPlotButton);
             return forms::kIdCancel;
         });
     }
-    EXPECT_EQ(m_runner.ran, (std::vector<QString>{QStringLiteral("CTotAreaExchangerDlg"),
-                                                  QStringLiteral("CDialogGraph"),
-                                                  QStringLiteral("CTotAreaExchangerDlg"),
-                                                  QStringLiteral("CDialogGraph")}));
+    EXPECT_EQ(m_runner.ran,
+              (std::vector<QString>{QStringLiteral("CTotAreaExchangerDlg"), QStringLiteral("CDialogGraph"),
+                                    QStringLiteral("CTotAreaExchangerDlg"), QStringLiteral("CDialogGraph")}));
 }
 
 TEST_F(TotAreaExchangerDlgTest, SaveExchangerReportsAnUnwritableTarget) {

@@ -1,4 +1,4 @@
-#include "results/ui/exchanger_detail_logic.h"
+#include "results/exchanger_detail_logic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -264,7 +264,7 @@ void ExchangerDetailLogic::BuildGraph() {
     m_graph = std::make_unique<charts::CGraph>(m_x, "Position", "Value", true);
     for (const std::vector<double>& series : m_y)
         m_graph->AddSeries(series);
-    m_graph->Create(kDetailChartId, m_chartParent, charts::kGraphTriangles);
+    m_graph->Create(kDetailChartId, m_chartPlaceholders, charts::kGraphTriangles);
 
     const double last = m_graph->GetLastX();
     const double first = m_graph->GetFirstX();

@@ -1,6 +1,5 @@
-#include "desktop/charts/chart_wnd.h"
+#include "charts/chart_wnd.h"
 
-#include <QWidget>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -78,7 +77,17 @@ std::array<PixelPoint, 3> MarkerTriangle(PixelPoint at, int width) {
 
 CChartWnd::CChartWnd() = default;
 
-QWidget* CChartWnd::GetWindow() const { return m_view.data(); }
+CChartWnd::~CChartWnd() {
+    // The view belongs to its dialog's control; it must not outlive the
+    // chart it draws.
+    if (m_view != nullptr)
+        m_view->Release();
+}
+
+void CChartWnd::Redraw() {
+    if (m_view != nullptr)
+        m_view->Refresh();
+}
 
 void CChartWnd::SetXLabel(int index, const std::string& text) {
     if (index < 0)

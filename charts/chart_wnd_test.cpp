@@ -1,4 +1,4 @@
-#include "desktop/charts/chart_wnd.h"
+#include "charts/chart_wnd.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -40,6 +40,8 @@ TEST(ChartWndTest, AutoScaleWidensSnapsAndMagnifiesSmallRanges) {
         // A step below 1 has no whole part: no snapping, no division by 0.
         {"step 0.5", {{0.5, 3.2}}, 0.5, 0.475, 3.36, 0.5, 3.2, 1},
         {"step 0 never set", {{0.5, 3.2}}, 0.0, 0.475, 3.36, 0.5, 3.2, 1},
+        // Far from zero 20 % of the range is the smaller widening.
+        {"100 to 101, no step", {{100, 101}}, 0.0, 99.8, 101.2, 100, 101, 1},
         {"step 2", {{0.5, 3.2}}, 2.0, 0, 4, 0, 4, 1},
         // Whole parts beyond 32 bits stay exact.
         {"billions", {{3e9, 5e9}}, 1.0, 2.85e9, 5250000001, 3e9, 5000000001, 1},

@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "desktop/charts/chart_legend_wnd.h"
-#include "desktop/charts/chart_wnd.h"
-
-class QWidget;
+#include "charts/chart_legend_wnd.h"
+#include "charts/chart_windows.h"
+#include "charts/chart_wnd.h"
 
 namespace charts {
 
@@ -38,16 +37,17 @@ public:
     // A legend entry in the colour of the series numbered legend count + 1
     // (black past the fourth).
     void AddLegend(const std::string& text);
-    // Attaches the legend to the control "c<id>" of the parent and marks the
-    // graph as having a legend (also when the control is missing).
-    void SubclassLegend(int id, QWidget* parent);
+    // Attaches the legend to the placeholder control id and marks the graph
+    // as having a legend (also when the control is missing or there are no
+    // placeholders).
+    void SubclassLegend(int id, Placeholders* placeholders);
     bool HasLegend() const { return m_hasLegend; }
 
-    // Attaches the chart to the control "c<id>" of the parent (none when the
-    // parent is null: the chart is filled all the same) and fills it with
+    // Attaches the chart to the placeholder control id (none without
+    // placeholders: the chart is filled all the same) and fills it with
     // every point. Marker choice kGraphNoMarkers: no markers; any other: a
     // triangle on every point.
-    void Create(int id, QWidget* parent, int markerChoice);
+    void Create(int id, Placeholders* placeholders, int markerChoice);
     // Plots the points whose X lies in [xMin, xMax]; with autoY the Y range
     // comes from the data and factor receives the chart's scale factor,
     // otherwise the chart keeps the range set with SetYMax/SetYMin. Returns

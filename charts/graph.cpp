@@ -1,4 +1,4 @@
-#include "desktop/charts/graph.h"
+#include "charts/graph.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,9 +53,9 @@ void CGraph::AddLegend(const std::string& text) {
     ++m_legendCount;
 }
 
-void CGraph::SubclassLegend(int id, QWidget* parent) {
-    if (parent != nullptr)
-        m_legend.SubclassDlgItem(id, parent);
+void CGraph::SubclassLegend(int id, Placeholders* placeholders) {
+    if (placeholders != nullptr)
+        placeholders->AttachLegend(id, m_legend);
     m_hasLegend = true;
 }
 
@@ -64,9 +64,9 @@ void CGraph::SetTitles() {
     m_chart.SetYTitle(m_yTitle);
 }
 
-void CGraph::Create(int id, QWidget* parent, int markerChoice) {
-    if (parent != nullptr)
-        m_chart.SubclassDlgItem(id, parent);
+void CGraph::Create(int id, Placeholders* placeholders, int markerChoice) {
+    if (placeholders != nullptr)
+        placeholders->AttachChart(id, m_chart);
     if (!m_x.empty()) {
         m_chart.SetXMax(m_x.back());
         m_chart.SetXMin(m_x.front());

@@ -1,4 +1,4 @@
-#include "desktop/charts/graph_dialog_logic.h"
+#include "charts/graph_dialog_logic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <numeric>
 #include <vector>
 
-#include "appcore/graph_data.h"
+#include "charts/graph_data.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/settings_files.h"
@@ -22,27 +22,27 @@ std::size_t EditIndex(ScaleEdit edit) { return std::size_t(edit); }
 // The point count and series count are checked first, so that nothing is
 // read beyond the arrays; then the program's own checks in their order.
 bool CheckGraphData() {
-    if (appcore::GraphPointCount > appcore::kGraphMaxPoints) {
+    if (charts::GraphPointCount > charts::kGraphMaxPoints) {
         framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE,
-                                                appcore::kTooManyPointsText);
+                                                charts::kTooManyPointsText);
         return false;
     }
-    if (appcore::GraphSeriesCount > appcore::kGraphMaxSeries) {
+    if (charts::GraphSeriesCount > charts::kGraphMaxSeries) {
         framework::ShowErrorMessage(1101);
         return false;
     }
-    if (appcore::GraphPointCount < 2) {
+    if (charts::GraphPointCount < 2) {
         framework::ShowErrorMessage(1102);
         return false;
     }
     bool ok = true;
-    if (appcore::GraphSeriesCount < 1) {
+    if (charts::GraphSeriesCount < 1) {
         framework::ShowErrorMessage(1103);
         ok = false;
     }
-    for (int i = 1; i < appcore::GraphPointCount; ++i) {
+    for (int i = 1; i < charts::GraphPointCount; ++i) {
         for (int j = 0; j < i; ++j) {
-            if (appcore::GraphX[i] == appcore::GraphX[j]) {
+            if (charts::GraphX[i] == charts::GraphX[j]) {
                 framework::ShowErrorMessage(1104);
                 return false;
             }
@@ -53,25 +53,25 @@ bool CheckGraphData() {
 
 // Sorts the points by X; each point keeps its Y value in every series.
 void SortGraphData() {
-    const int n = appcore::GraphPointCount;
+    const int n = charts::GraphPointCount;
     std::vector<int> order(static_cast<std::size_t>(n));
     std::iota(order.begin(), order.end(), 0);
     // A value that is not a number goes last: the order stays strict, which
     // the sort needs not to run off the array.
     std::sort(order.begin(), order.end(), [](int a, int b) {
-        return std::isnan(appcore::GraphX[b]) ? !std::isnan(appcore::GraphX[a])
-                                              : appcore::GraphX[a] < appcore::GraphX[b];
+        return std::isnan(charts::GraphX[b]) ? !std::isnan(charts::GraphX[a])
+                                             : charts::GraphX[a] < charts::GraphX[b];
     });
-    double x[appcore::kGraphMaxPoints];
-    double y[appcore::kGraphMaxSeries][appcore::kGraphMaxPoints];
+    double x[charts::kGraphMaxPoints];
+    double y[charts::kGraphMaxSeries][charts::kGraphMaxPoints];
     for (int k = 0; k < n; ++k) {
-        x[k] = appcore::GraphX[order[std::size_t(k)]];
-        for (int s = 0; s < appcore::kGraphMaxSeries; ++s)
-            y[s][k] = appcore::GraphY[s][order[std::size_t(k)]];
+        x[k] = charts::GraphX[order[std::size_t(k)]];
+        for (int s = 0; s < charts::kGraphMaxSeries; ++s)
+            y[s][k] = charts::GraphY[s][order[std::size_t(k)]];
     }
-    std::copy(x, x + n, appcore::GraphX);
-    for (int s = 0; s < appcore::kGraphMaxSeries; ++s)
-        std::copy(y[s], y[s] + n, appcore::GraphY[s]);
+    std::copy(x, x + n, charts::GraphX);
+    for (int s = 0; s < charts::kGraphMaxSeries; ++s)
+        std::copy(y[s], y[s] + n, charts::GraphY[s]);
 }
 
 }  // namespace
@@ -115,18 +115,18 @@ int DecimalsForScaleFactor(double factor) {
 CDialogGraphLogic::CDialogGraphLogic() = default;
 CDialogGraphLogic::~CDialogGraphLogic() = default;
 
-bool CDialogGraphLogic::Open(QWidget* parent) {
+bool CDialogGraphLogic::Open(Placeholders* placeholders) {
     if (!CheckGraphData())
         return false;
     SortGraphData();
 
-    const int n = appcore::GraphPointCount;
-    m_wholeNumberX = appcore::GraphXMode == appcore::kGraphWholeNumberX;
-    m_graph = std::make_unique<CGraph>(std::span<const double>(appcore::GraphX, std::size_t(n)),
-                                       appcore::GraphXLabel, appcore::GraphYLabel, !m_wholeNumberX);
-    for (int s = 0; s < appcore::GraphSeriesCount; ++s)
-        m_graph->AddSeries(std::span<const double>(appcore::GraphY[s], std::size_t(n)));
-    m_graph->Create(kGraphChartId, parent, n == appcore::kGraphMaxPoints ? kGraphNoMarkers : kGraphTriangles);
+    const int n = charts::GraphPointCount;
+    m_wholeNumberX = charts::GraphXMode == charts::kGraphWholeNumberX;
+    m_graph = std::make_unique<CGraph>(std::span<const double>(charts::GraphX, std::size_t(n)), charts::GraphXLabel,
+                                       charts::GraphYLabel, !m_wholeNumberX);
+    for (int s = 0; s < charts::GraphSeriesCount; ++s)
+        m_graph->AddSeries(std::span<const double>(charts::GraphY[s], std::size_t(n)));
+    m_graph->Create(kGraphChartId, placeholders, n == charts::kGraphMaxPoints ? kGraphNoMarkers : kGraphTriangles);
 
     const double first = m_graph->GetFirstX();
     const double last = m_graph->GetLastX();
@@ -157,11 +157,11 @@ bool CDialogGraphLogic::Open(QWidget* parent) {
     m_records[EditIndex(ScaleEdit::yMax)] = {kLargest, m_graph->GetDataMax(), f, yDecimals};
     m_records[EditIndex(ScaleEdit::yMin)] = {m_graph->GetDataMin(), -kLargest, f, yDecimals};
 
-    if (appcore::GraphSeriesCount >= 2) {
-        m_graph->SubclassLegend(kGraphLegendId, parent);
-        for (int s = 0; s < appcore::GraphSeriesCount; ++s) {
+    if (charts::GraphSeriesCount >= 2) {
+        m_graph->SubclassLegend(kGraphLegendId, placeholders);
+        for (int s = 0; s < charts::GraphSeriesCount; ++s) {
             const std::size_t k = std::size_t(s);
-            m_graph->AddLegend(k < appcore::GraphLegends.size() ? appcore::GraphLegends[k] : std::string());
+            m_graph->AddLegend(k < charts::GraphLegends.size() ? charts::GraphLegends[k] : std::string());
         }
     }
     return true;

@@ -1,4 +1,4 @@
-#include "appcore/graph_data.h"
+#include "charts/graph_data.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "framework/messages.h"
 #include "framework/settings_files.h"
 
-namespace appcore {
+namespace charts {
 
 // The texts are constructed in this order at start and destroyed in the
 // reverse order at exit, before the program's other stores.
@@ -49,4 +49,4 @@ bool SetGraphData(const GraphPlot& plot) {
     return true;
 }
 
-}  // namespace appcore
+}  // namespace charts

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace appcore {
+namespace charts {
 
 inline constexpr int kGraphMaxPoints = 100;
 inline constexpr int kGraphMaxSeries = 4;
@@ -46,4 +46,4 @@ struct GraphPlot {
 // and change nothing.
 bool SetGraphData(const GraphPlot& plot);
 
-}  // namespace appcore
+}  // namespace charts

@@ -1,17 +1,17 @@
-#include "desktop/charts/graph.h"
+#include "charts/graph.h"
 
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "appcore/graph_data.h"
-#include "desktop/ui/testing/gui_fakes.h"
+#include "charts/graph_data.h"
 #include "framework/messages.h"
+#include "framework/recording_presenter.h"
 
 namespace charts {
 namespace {
 
-using ui::testing::ScriptedPresenter;
+using framework::testing::RecordingPresenter;
 
 std::vector<std::string> Labels(const CChartWnd& chart) {
     std::vector<std::string> labels;
@@ -27,7 +27,7 @@ TEST(GraphTest, AFifthSeriesIsRefusedAndFourArePlottedInTheirColours) {
     CGraph graph(x, "X", "Y", true);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(graph.AddSeries(std::vector<double>{1.0 + i, 2, 3}), 1);
-    ScriptedPresenter presenter;
+    RecordingPresenter presenter;
     EXPECT_EQ(graph.AddSeries(std::vector<double>{9, 9, 9}), 0);
     ASSERT_EQ(presenter.boxes.size(), 1u);
     EXPECT_EQ(presenter.boxes[0].text, framework::ErrorMessageText(1101));
@@ -197,24 +197,24 @@ TEST(GraphTest, LegendsTakeTheSeriesColoursInOrder) {
 }
 
 TEST(GraphDataTest, FillsWithinBoundsOrRefusesAndChangesNothing) {
-    appcore::GraphPlot before;
+    charts::GraphPlot before;
     before.x = {1, 2, 3};
     before.y = {{4, 5, 6}, {7, 8}};
-    before.xMode = appcore::kGraphWholeNumberX;
+    before.xMode = charts::kGraphWholeNumberX;
     before.title = "T";
     before.xLabel = "Case      ";
     before.yLabel = "Y (kW)";
     before.legends = {"one", "two"};
-    ASSERT_TRUE(appcore::SetGraphData(before));
-    EXPECT_EQ(appcore::GraphPointCount, 3);
-    EXPECT_EQ(appcore::GraphSeriesCount, 2);
-    EXPECT_EQ(appcore::GraphX[2], 3);
-    EXPECT_EQ(appcore::GraphY[0][2], 6);
-    EXPECT_EQ(appcore::GraphY[1][1], 8);
-    EXPECT_EQ(appcore::GraphY[1][2], 0);  // missing values are 0
-    EXPECT_EQ(appcore::GraphXMode, appcore::kGraphWholeNumberX);
-    EXPECT_EQ(appcore::GraphXLabel, "Case      ");
-    EXPECT_EQ(appcore::GraphLegends, (std::vector<std::string>{"one", "two"}));
+    ASSERT_TRUE(charts::SetGraphData(before));
+    EXPECT_EQ(charts::GraphPointCount, 3);
+    EXPECT_EQ(charts::GraphSeriesCount, 2);
+    EXPECT_EQ(charts::GraphX[2], 3);
+    EXPECT_EQ(charts::GraphY[0][2], 6);
+    EXPECT_EQ(charts::GraphY[1][1], 8);
+    EXPECT_EQ(charts::GraphY[1][2], 0);  // missing values are 0
+    EXPECT_EQ(charts::GraphXMode, charts::kGraphWholeNumberX);
+    EXPECT_EQ(charts::GraphXLabel, "Case      ");
+    EXPECT_EQ(charts::GraphLegends, (std::vector<std::string>{"one", "two"}));
 
     struct Row {
         const char* name;
@@ -223,35 +223,35 @@ TEST(GraphDataTest, FillsWithinBoundsOrRefusesAndChangesNothing) {
         std::string message;
     };
     const Row rows[] = {
-        {"101 points", 101, 1, appcore::kTooManyPointsText},
-        {"1000 points", 1000, 4, appcore::kTooManyPointsText},
+        {"101 points", 101, 1, charts::kTooManyPointsText},
+        {"1000 points", 1000, 4, charts::kTooManyPointsText},
         {"five series", 10, 5, framework::ErrorMessageText(1101)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        appcore::GraphPlot plot;
+        charts::GraphPlot plot;
         plot.x.assign(row.points, 9.0);
         plot.y.assign(row.series, std::vector<double>(row.points, 9.0));
         plot.title = "other";
-        ScriptedPresenter presenter;
-        EXPECT_FALSE(appcore::SetGraphData(plot));
+        RecordingPresenter presenter;
+        EXPECT_FALSE(charts::SetGraphData(plot));
         ASSERT_EQ(presenter.boxes.size(), 1u);
         EXPECT_EQ(presenter.boxes[0].text, row.message);
-        EXPECT_EQ(appcore::GraphPointCount, 3);
-        EXPECT_EQ(appcore::GraphSeriesCount, 2);
-        EXPECT_EQ(appcore::GraphX[0], 1);
-        EXPECT_EQ(appcore::GraphY[0][0], 4);
-        EXPECT_EQ(appcore::GraphTitle, "T");
+        EXPECT_EQ(charts::GraphPointCount, 3);
+        EXPECT_EQ(charts::GraphSeriesCount, 2);
+        EXPECT_EQ(charts::GraphX[0], 1);
+        EXPECT_EQ(charts::GraphY[0][0], 4);
+        EXPECT_EQ(charts::GraphTitle, "T");
     }
 
-    appcore::GraphPlot full;
-    for (int i = 0; i < appcore::kGraphMaxPoints; ++i)
+    charts::GraphPlot full;
+    for (int i = 0; i < charts::kGraphMaxPoints; ++i)
         full.x.push_back(i);
-    full.y.assign(appcore::kGraphMaxSeries, full.x);
-    ASSERT_TRUE(appcore::SetGraphData(full));
-    EXPECT_EQ(appcore::GraphPointCount, 100);
-    EXPECT_EQ(appcore::GraphSeriesCount, 4);
-    EXPECT_EQ(appcore::GraphY[3][99], 99);
+    full.y.assign(charts::kGraphMaxSeries, full.x);
+    ASSERT_TRUE(charts::SetGraphData(full));
+    EXPECT_EQ(charts::GraphPointCount, 100);
+    EXPECT_EQ(charts::GraphSeriesCount, 4);
+    EXPECT_EQ(charts::GraphY[3][99], 99);
 }
 
 }  // namespace

@@ -2,16 +2,14 @@
 
 // The legend of a chart: one coloured text per series, in the order added,
 // each centred in its cell (LegendCells). Attaching it to a placeholder
-// control puts a view there that paints the cells (chart_view.h).
+// control puts a view there that paints the cells (chart_windows.h).
 
-#include <QPointer>
 #include <string>
 #include <vector>
 
-#include "desktop/charts/chart_series.h"
-#include "desktop/charts/chart_wnd.h"
-
-class QWidget;
+#include "charts/chart_series.h"
+#include "charts/chart_windows.h"
+#include "charts/chart_wnd.h"
 
 namespace charts {
 
@@ -27,10 +25,9 @@ public:
     CChartLegendWnd(const CChartLegendWnd&) = delete;
     CChartLegendWnd& operator=(const CChartLegendWnd&) = delete;
 
-    // Puts the legend's view over the control named "c<id>" among the
-    // parent's children. False when there is no such control.
-    bool SubclassDlgItem(int id, QWidget* parent);
-    QWidget* GetWindow() const;
+    // The view that paints the legend, as CChartWnd's.
+    void SetView(ModelView* view) { m_view = view; }
+    ModelView* GetView() const { return m_view; }
 
     void AddEntry(const std::string& text, ColorRef color);
     const std::vector<LegendEntry>& GetEntries() const { return m_entries; }
@@ -39,7 +36,7 @@ public:
 
 private:
     std::vector<LegendEntry> m_entries;
-    QPointer<QWidget> m_view;
+    ModelView* m_view = nullptr;
 };
 
 }  // namespace charts

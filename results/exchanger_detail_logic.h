@@ -15,9 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "desktop/charts/graph.h"
-
-class QWidget;
+#include "charts/chart_windows.h"
+#include "charts/graph.h"
 
 namespace framework {
 class CResultsNode;
@@ -63,10 +62,10 @@ public:
     ExchangerDetailLogic(const ExchangerDetailLogic&) = delete;
     ExchangerDetailLogic& operator=(const ExchangerDetailLogic&) = delete;
 
-    // The grid of values (may be null) and the widget whose control
+    // The grid of values (may be null) and the placeholders whose control
     // kDetailChartId the chart takes (null: the chart is built unattached).
     void SetValuesGrid(framework::ResultGrid* grid) { m_valuesGrid = grid; }
-    void SetChartParent(QWidget* parent) { m_chartParent = parent; }
+    void SetChartPlaceholders(charts::Placeholders* placeholders) { m_chartPlaceholders = placeholders; }
 
     // A new node (not owned; null shows nothing): no curves, the refrigerant
     // zone, no graph.
@@ -143,7 +142,7 @@ private:
     const framework::CResultsNode* m_node = nullptr;
     std::string m_title;
     framework::ResultGrid* m_valuesGrid = nullptr;
-    QWidget* m_chartParent = nullptr;
+    charts::Placeholders* m_chartPlaceholders = nullptr;
     int m_zone = kRefrigerantZone;
     std::vector<std::string> m_labels;
     int m_selected = -1;

@@ -1,11 +1,12 @@
 #pragma once
 
 // The program's windows as the shell opens them: the document templates, in
-// their order, and the windows that the menu bar and the toolbar open, in
-// menus of their own between the Configuration and Tools menus (their
-// buttons between Print and Preferences). The program hands its table
-// (app/program_windows.h) to the application and the main frame, so that a
-// new window edits no file of the shell.
+// their order, the windows that the menu bar and the toolbar open, in menus
+// of their own between the Configuration and Tools menus (their buttons
+// between Print and Preferences), and the commands the windows carry out
+// from the Tools menu (their buttons after Preferences). The program hands
+// its table (app/program_windows.h) to the application and the main frame,
+// so that a new window edits no file of the shell.
 
 #include <QKeySequence>
 #include <functional>
@@ -55,13 +56,39 @@ struct MenuOfWindows {
     int toolSpacerId = 0;
 };
 
+// An entry of the Tools menu that the windows carry out; id 0: a separator.
+struct ToolsEntry {
+    int menuId = 0;
+    std::string menuText;   // UTF-8; a tab parts the key shown on the right
+    QKeySequence key = {};  // none for a key that is only shown
+    // The command reads the active window's values: the number field with
+    // the focus is judged before it runs.
+    bool readsTheWindow = false;
+};
+
+// A toolbar button of those commands. One without text carries no command: it
+// stays disabled and parts the groups.
+struct ToolsButton {
+    int toolId = 0;
+    std::string toolText;  // UTF-8: tooltip and status prompt
+    // The button's 19 x 15 picture, on a transparent ground.
+    std::function<void(QPainter&)> drawTool = {};
+    bool readsTheWindow = false;  // as for the menu entry
+};
+
 struct ProgramWindows {
     std::vector<WindowTemplate> templates;
     std::vector<MenuOfWindows> menus;
+    // The Tools menu's entries before the frame's own Copy to Clipboard, and
+    // their buttons, in the toolbar's order.
+    std::vector<ToolsEntry> tools;
+    std::vector<ToolsButton> toolButtons;
 
     // The window that command id opens, from its menu entry or its button;
     // null for any other id.
     const WindowCommand* Opening(int id) const;
+    // Whether the Tools entry or button `id` reads the active window's values.
+    bool ToolReadsTheWindow(int id) const;
 };
 
 bool IsShown(const WindowCommand& window, const framework::CConfiguration& configuration);

@@ -1,4 +1,4 @@
-#include "desktop/charts/chart_series.h"
+#include "charts/chart_series.h"
 
 #include <algorithm>
 

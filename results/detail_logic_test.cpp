@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "desktop/charts/chart_series.h"
-#include "desktop/controls/flex_grid.h"
-#include "desktop/ui/testing/gui_fakes.h"
+#include "charts/chart_series.h"
 #include "framework/context.h"
+#include "framework/recording_presenter.h"
+#include "framework/results_test_support.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems_fixture.h"
 #include "platform/c_numbers.h"
+#include "results/exchanger_detail_logic.h"
 #include "results/testing/detail_nodes.h"
-#include "results/ui/exchanger_detail_logic.h"
 
 namespace results {
 namespace {
@@ -51,8 +51,8 @@ protected:
     framework::CUnitSystems m_units = framework::testing::MakeTestUnits(0);
     framework::CConfiguration m_configuration;
     framework::ScopedContext m_context{{.unitSystems = &m_units, .configuration = &m_configuration}};
-    ui::testing::ScriptedPresenter m_presenter;
-    controls::CMsflexgrid1 m_grid;
+    framework::testing::RecordingPresenter m_presenter;
+    framework::testing::RecordingGrid m_grid;
 };
 
 // One zone whose values of `label` lie at positions 1..n (value 10 + k at

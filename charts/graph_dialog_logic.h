@@ -9,9 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "desktop/charts/graph.h"
-
-class QWidget;
+#include "charts/chart_windows.h"
+#include "charts/graph.h"
 
 namespace charts {
 
@@ -49,8 +48,9 @@ public:
     // sorts the points by X, creates the graph on the parent's chart control
     // (and its legend with two or more series) and works out the defaults
     // and records. False when a check failed: its message was shown and
-    // nothing is built. A null parent builds the graph without windows.
-    bool Open(QWidget* parent);
+    // nothing is built. Without placeholders the graph is built without
+    // windows.
+    bool Open(Placeholders* placeholders);
 
     // Null until Open succeeded.
     CGraph* graph() const { return m_graph.get(); }

@@ -5,23 +5,19 @@
 // (layout boxes, mapping, ranges, ticks and their texts, drawing order,
 // markers) is computed here without a window; attaching the chart to a
 // placeholder control of a dialog puts a view there that draws what this
-// object computes (chart_view.h).
+// object computes (chart_windows.h).
 //
 // The X coordinate of point i of every series is the number written in X
 // label i; the caller sets one label per point.
 
-#include <QPointer>
 #include <array>
 #include <string>
 #include <vector>
 
-#include "desktop/charts/chart_series.h"
-
-class QWidget;
+#include "charts/chart_series.h"
+#include "charts/chart_windows.h"
 
 namespace charts {
-
-class ChartView;
 
 inline constexpr int kChartSeriesCount = 64;
 
@@ -86,12 +82,11 @@ public:
     CChartWnd(const CChartWnd&) = delete;
     CChartWnd& operator=(const CChartWnd&) = delete;
 
-    // Puts the chart's view over the control named "c<id>" among the parent's
-    // children (the placeholder stays beneath). False when there is no such
-    // control. Without a view the chart computes all the same.
-    bool SubclassDlgItem(int id, QWidget* parent);
-    // The view, null while not attached or after its dialog is gone.
-    QWidget* GetWindow() const;
+    // The view that shows the chart (Placeholders::AttachChart sets it; its
+    // window clears it when it goes first), released with the chart. Without
+    // a view the chart computes all the same.
+    void SetView(ModelView* view) { m_view = view; }
+    ModelView* GetView() const { return m_view; }
 
     void SetXStep(double step) { m_xStep = step; }
     double GetXStep() const { return m_xStep; }
@@ -202,7 +197,7 @@ private:
     double m_yMax = 1.0;
     double m_yMin = 0.0;
     double m_scaleFactor = 1.0;
-    QPointer<QWidget> m_view;
+    ModelView* m_view = nullptr;
 };
 
 }  // namespace charts

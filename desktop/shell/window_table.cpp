@@ -1,4 +1,4 @@
-#include "desktop/shell/program_windows.h"
+#include "desktop/shell/window_table.h"
 
 #include "framework/settings_files.h"
 
@@ -12,6 +12,18 @@ const WindowCommand* ProgramWindows::Opening(int id) const {
             if (window.menuId == id || window.toolId == id)
                 return &window;
     return nullptr;
+}
+
+bool ProgramWindows::ToolReadsTheWindow(int id) const {
+    if (id == 0)
+        return false;
+    for (const ToolsEntry& entry : tools)
+        if (entry.menuId == id)
+            return entry.readsTheWindow;
+    for (const ToolsButton& button : toolButtons)
+        if (button.toolId == id)
+            return button.readsTheWindow;
+    return false;
 }
 
 bool IsShown(const WindowCommand& window, const framework::CConfiguration& configuration) {
