@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -211,6 +212,25 @@ TEST(DesktopFileChooserTest, SaveStartsInTheFolderOfferingTheName) {
         const auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->text(), name);
+    }
+}
+
+// The choosers correct the typed name, clear the list's choice and enable
+// their button through Qt's own children, found by the names Qt gives them
+// (no public interface reaches them). A Qt that renames one builds as
+// before and silently loses the correction: this test names them.
+TEST(DesktopFileChooserTest, QtsChildrenThatTheChoosersUseAreFound) {
+    const QString folder = QString::fromStdString(std::filesystem::current_path().string());
+    const QString filter = QStringLiteral("Exchanger Definition (*.exc);;All files (*)");
+    const std::unique_ptr<QFileDialog> dialogs[] = {
+        makeOpenDialog(nullptr, QStringLiteral("Open"), folder, filter),
+        makeSaveDialog(nullptr, QStringLiteral("Save As"), folder, QString(), filter)};
+    for (const std::unique_ptr<QFileDialog>& dialog : dialogs) {
+        SCOPED_TRACE(dialog->windowTitle().toStdString());
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        EXPECT_NE(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), nullptr);
+        EXPECT_NE(dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")), nullptr);
+        EXPECT_NE(dialog->findChild<QListView*>(QStringLiteral("listView")), nullptr);
     }
 }
 
