@@ -219,28 +219,16 @@ TEST_F(GraphDialogTest, ApplyReplotsAndAnEmptyRangeRestoresTheDefaults) {
     EXPECT_EQ(graph.GetYMax(), 7);
 }
 
-TEST_F(GraphDialogTest, LegendWithTwoOrMoreSeriesAndWhatIsPrinted) {
-    struct Row {
-        std::vector<std::vector<double>> y;
-        std::vector<std::string> legends;
-        std::vector<std::string> shown;
-    };
-    const Row rows[] = {
-        {{{1, 2}}, {"ignored"}, {}},
-        {{{1, 2}, {3, 4}}, {"a", "b", "c"}, {"a", "b"}},
-        {{{1, 2}, {3, 4}, {5, 6}}, {"a"}, {"a", "", ""}},  // missing texts are empty
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.y.size());
-        Plot({1, 2}, row.y, 0, row.legends);
+// The legend's entries are the logic's (charts/graph_dialog_logic_test.cpp);
+// here: what the dialog prints with one series and with more.
+TEST_F(GraphDialogTest, WhatIsPrintedWithOneSeriesOrMore) {
+    const std::vector<std::vector<double>> rows[] = {{{1, 2}}, {{1, 2}, {3, 4}}, {{1, 2}, {3, 4}, {5, 6}}};
+    for (const std::vector<std::vector<double>>& y : rows) {
+        SCOPED_TRACE(y.size());
+        Plot({1, 2}, y, 0, {"a", "b", "c"});
         CDialogGraph dialog;
         ASSERT_TRUE(dialog.OnInitDialog());
-        const CGraph& graph = *dialog.logic().graph();
-        EXPECT_EQ(graph.HasLegend(), row.y.size() >= 2);
-        std::vector<std::string> shown;
-        for (const LegendEntry& entry : graph.GetLegend().GetEntries())
-            shown.push_back(entry.text);
-        EXPECT_EQ(shown, row.shown);
+        EXPECT_EQ(dialog.logic().graph()->HasLegend(), y.size() >= 2);
 
         // Printed: the chart's area, and the legend's below it when there is one.
         controls::testing::RecordingPageSink sink;
@@ -253,7 +241,7 @@ TEST_F(GraphDialogTest, LegendWithTwoOrMoreSeriesAndWhatIsPrinted) {
             if (op.kind == controls::testing::PageOp::Kind::image)
                 images.push_back(op.imageSize);
         std::vector<QSize> expected = {dialog.findChild<QWidget*>(QStringLiteral("c1228"))->size()};
-        if (row.y.size() >= 2)
+        if (y.size() >= 2)
             expected.push_back(dialog.findChild<QWidget*>(QStringLiteral("c1916"))->size());
         EXPECT_EQ(images.size(), expected.size());
         for (const QSize& size : expected)

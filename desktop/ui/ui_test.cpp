@@ -21,6 +21,7 @@
 #include "desktop/ui/place_window.h"
 #include "desktop/ui/qt_text.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/type_into_file_dialog.h"
 #include "framework/settings_files.h"
 #include "testing/scoped_value.h"
 
@@ -248,42 +249,7 @@ private:
     QByteArray m_previous;
 };
 
-// Types `name` into the next file dialog that runs and presses its Save or
-// Open button, after `before` did what it does to the dialog; records the
-// folder the dialog showed first. A dialog that stays open is cancelled.
-class TypeIntoNextFileDialog {
-public:
-    TypeIntoNextFileDialog(QString name, std::function<void(QFileDialog&)> before = {})
-        : m_name(std::move(name)), m_before(std::move(before)) {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible())
-                return;
-            m_timer.stop();
-            shown = dialog->directory().absolutePath();
-            if (m_before)
-                m_before(*dialog);
-            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(field, nullptr);
-            field->setText(m_name);
-            auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-            ASSERT_NE(buttons, nullptr);
-            buttons
-                ->button(dialog->acceptMode() == QFileDialog::AcceptOpen ? QDialogButtonBox::Open
-                                                                         : QDialogButtonBox::Save)
-                ->click();
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        m_timer.start(5);
-    }
-    QString shown;
-
-private:
-    QString m_name;
-    std::function<void(QFileDialog&)> m_before;
-    QTimer m_timer;
-};
+using ui::testing::TypeIntoNextFileDialog;
 
 // A default folder that a chooser cannot show, as that of a data folder
 // whose path is no UTF-8 ("K\xE4lte alt", which reaches Qt as U+FFFD): each

@@ -432,8 +432,9 @@ TEST_P(ChosenFileNamesTest, AFailedSaveSaysWhichFileAndWhyAndKeepsEveryFile) {
         EXPECT_EQ(m_presenter.boxes[0].kind, ui::testing::ScriptedPresenter::Kind::error);
         EXPECT_EQ(m_presenter.boxes[0].text, "Error Saving File.\n" + named + ": " + row.reason);
         EXPECT_EQ(EntriesOf(folder), before);
-        if (fs::exists(folder / ("plant" + ext)))
+        if (fs::exists(folder / ("plant" + ext))) {
             EXPECT_EQ(BytesOf(folder / ("plant" + ext)), "earlier");
+        }
     }
     EXPECT_TRUE(m_chooser.answers.empty());
 }

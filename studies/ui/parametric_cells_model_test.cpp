@@ -374,8 +374,9 @@ private:
             ASSERT_TRUE(read.has_value()) << "a text that is no number was taken";
             EXPECT_EQ(now, m_units().FromDisplay(*read, m_condensation->unitKind));
         }
-        if (!accepted)
+        if (!accepted) {
             EXPECT_FALSE(presenter.boxes.empty()) << "refused without a word";
+        }
     }
 
 public:

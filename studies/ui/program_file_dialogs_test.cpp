@@ -28,6 +28,7 @@
 #include "desktop/ui/chooser_document_files.h"
 #include "desktop/ui/desktop_seams.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/type_into_file_dialog.h"
 #include "framework/named_variable.h"
 #include "studies/study_documents.h"
 #include "studies/theoretical_cycle.h"
@@ -66,36 +67,7 @@ private:
     QTimer m_timer;
 };
 
-// Types `name` into the next file dialog the program runs and presses its
-// Open or Save button; a dialog that stays open after that (the button
-// disabled, the question answered No) is cancelled.
-class TypeIntoNextFileDialog {
-public:
-    explicit TypeIntoNextFileDialog(QString name) : m_name(std::move(name)) {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible())
-                return;
-            m_timer.stop();
-            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(field, nullptr);
-            field->setText(m_name);
-            auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-            ASSERT_NE(buttons, nullptr);
-            buttons
-                ->button(dialog->acceptMode() == QFileDialog::AcceptOpen ? QDialogButtonBox::Open
-                                                                         : QDialogButtonBox::Save)
-                ->click();
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        m_timer.start(5);
-    }
-
-private:
-    QString m_name;
-    QTimer m_timer;
-};
+using ui::testing::TypeIntoNextFileDialog;
 
 class ProgramFileDialogsTest : public ::testing::Test {
 protected:

@@ -230,8 +230,9 @@ TEST_F(CoilDialogTest, EnterStoresTheNumberShownOrRefusesTheText) {
         } else {
             EXPECT_EQ(result, forms::kIdOk);
             EXPECT_DOUBLE_EQ(stored, row.stored);
-            if (row.keys[0] == '\0')
+            if (row.keys[0] == '\0') {
                 EXPECT_EQ(stored, row.stored) << "exactly";
+            }
             EXPECT_TRUE(presenter.boxes.empty());
         }
     }
