@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "appcore/document_files.h"
+#include "cycle/real_cycle_lists.h"
 #include "dialogs/compressor/catalogue_dialog_test_support.h"
+#include "dialogs/compressor/compressor_def_form.h"
 #include "dialogs/compressor/compressor_def_logic.h"
 #include "dialogs/compressor/det_comp_eff_def_logic.h"
 #include "dialogs/compressor/detailed_efficiency_form.h"
@@ -20,6 +23,7 @@
 #include "forms/testing/memory_form_window.h"
 #include "framework/list_variable.h"
 #include "framework/named_variable.h"
+#include "framework/settings_files.h"
 #include "testing/temp_folder.h"
 
 namespace compressor {
@@ -78,6 +82,32 @@ struct VolumetricPageOk : DetailedEfficiencyHost {
     }
 };
 
+// The detailed model's dialog: the isentropic page, "->>", the volumetric
+// page's OK; the other models are not chosen.
+struct DetailedModelPages : CompressorModelDialogs {
+    int ConstantEfficiencies(components::CCompressor&, bool) override { return forms::kIdCancel; }
+    int SinglePoint(components::CCompressor&, bool) override { return forms::kIdCancel; }
+    int DefaultEfficiencies(components::CCompressor&) override { return forms::kIdCancel; }
+    int DetailedEfficiencies(components::CCompressor& compressor, double displacement, double nominalSpeed,
+                             const std::string& refrigerant, int modify) override {
+        forms::testing::MemoryFormWindow form{detailed_efficiency_form::kIsentropicPageForm};
+        VolumetricPageOk host;
+        DetCompEffDefLogic1 page(form, fluids::testing::StagedRefrigerants(), host);
+        page.OnInitDialog(compressor, displacement, nominalSpeed, refrigerant, modify);
+        return page.OnNext() ? forms::kIdOk : forms::kIdCancel;
+    }
+};
+
+struct NoFiles : appcore::DocumentFiles {
+    std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override { return {}; }
+    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&,
+                                 const std::string&) override {
+        return {};
+    }
+    void BeginWait() override {}
+    void EndWait() override {}
+};
+
 std::vector<std::vector<double>> DetailedLists(const components::CCompressor& c) {
     return {c.CompPressureRatio1->values, c.CompPressureRatio2->values, c.VolPressureRatio1->values,
             c.VolPressureRatio2->values,  c.CompressorPoly->values,     c.VolumetricPoly->values,
@@ -92,7 +122,8 @@ void EmptyMaps(components::CCompressor& c) {
 }
 
 // The detailed model's file, both pages by points, by polynomial or by
-// EN 12900 map, through both pages ("->>", then OK) with nothing typed.
+// EN 12900 map, opened in the compressor's dialog: Detailed, both pages
+// ("->>", then OK), and the dialog's OK, with nothing typed.
 TEST(UntouchedCompressorFilesTest, TheDetailedModelsPagesWithNothingTypedKeepEveryByte) {
     using Lists = std::function<void(components::CCompressor&)>;
     const std::vector<double> map = {1044.1, 25.5, -3.2, 0.45, -0.12, 0.035, -0.0021, 0.0013, -0.00044, 2.5E-5};
@@ -129,8 +160,11 @@ TEST(UntouchedCompressorFilesTest, TheDetailedModelsPagesWithNothingTypedKeepEve
         for (const int system : {kInternational, kImperial}) {
             SCOPED_TRACE(std::string(row.name) + (system == kInternational ? ", SI" : ", Imperial"));
             framework::testing::RecordingPresenter presenter{false};
+            framework::CConfiguration configuration;
+            configuration.SHOWDETAILEDCOMP = 1;
             framework::ScopedContext context(
                 {.unitSystems = const_cast<framework::CUnitSystems*>(&testing::StagedUnits(system)),
+                 .configuration = &configuration,
                  .presenter = &presenter});
             components::CCompressor compressor{"C1"};
             compressor.FindIntegerVariable("CETipoCompresor")->value = kDetailedModel;
@@ -156,15 +190,19 @@ TEST(UntouchedCompressorFilesTest, TheDetailedModelsPagesWithNothingTypedKeepEve
             ASSERT_EQ(opened.LoadFromFile("C1.cmp"), 0);
             components::CCompressor loaded{"C1"};
             loaded.CopyFrom(opened);
-            forms::testing::MemoryFormWindow form{detailed_efficiency_form::kIsentropicPageForm};
-            VolumetricPageOk host;
-            DetCompEffDefLogic1 page(form, fluids::testing::StagedRefrigerants(), host);
-            page.OnInitDialog(opened, 0.0001, 50, "R22", 1);
+            cycle::CCompressorList list{"Compressors List"};
+            list.AddCopy(opened);
+            forms::testing::MemoryFormWindow form{compressor_def_form::kCompressorDefForm};
+            DetailedModelPages models;
+            NoFiles files;
+            CompressorDefLogic dialog(form, models, files);
+            dialog.OnInitDialog(opened, list, false, "R22", 1);
+            const bool detailed = dialog.OnModel(kDetailedModel);
+            const bool ok = detailed && dialog.OnOk();
             std::vector<std::string> boxes;
-            const bool ok = page.OnNext();
             for (const auto& box : presenter.boxes)
                 boxes.push_back(box.text);
-            ASSERT_TRUE(ok) << ::testing::PrintToString(boxes);
+            ASSERT_TRUE(ok) << detailed << ::testing::PrintToString(boxes);
             for (const framework::CRealVariable* variable : opened.realVariables)
                 EXPECT_EQ(variable->value, loaded.FindRealVariable(variable->key)->value) << variable->key;
             for (const framework::CIntegerVariable* variable : opened.integerVariables)
