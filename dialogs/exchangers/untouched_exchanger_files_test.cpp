@@ -106,12 +106,17 @@ struct Row {
     int kind;  // as ChangeExchangerType takes it
     OpenAndOk openAndOk;
     // Values the dialog does not take from an edit but sets from a catalogue
-    // or a rule (a pattern's spacings and the core it gives, a chosen wall
-    // or fin, a core depth's dimensions, a width from the tube count): the
-    // dialog writes its own.
+    // or a rule (a pattern's spacings and the core it gives, a core depth's
+    // dimensions, a width from the tube count, a length from the finned
+    // length): the dialog writes its own.
     std::vector<std::string> derived;
     // What the file holds besides the type's defaults.
-    std::function<void(components::CHeatExchanger&)> setUp = [](components::CHeatExchanger&) {};
+    std::function<void(components::CHeatExchanger&)> setUp;
+    // Whether the file may be opened in the other system. Not yet for the
+    // kinds whose core sizes the dialog computes from the rounded texts of
+    // spacings and lengths and stores as shown: there the other system's
+    // rounding changes them.
+    bool otherSystem = true;
 };
 
 // A total-area exchanger's U correlation: the option, by points (0) or by
@@ -183,13 +188,16 @@ TEST(UntouchedExchangerFilesTest, OpenAndOkWithNothingTypedKeepsEveryByte) {
          3,
          Corvex,
          {"CorvexCoreDepthValue", "CorvexHeaderOD", "CorvexHeaderID", "CorvexTubeMajor", "CorvexFinDepth",
-          "CorvexCoreWidth", "CorvexCoreLength"}},
+          "CorvexCoreWidth", "CorvexCoreLength"},
+         {},
+         false},
         {"plates", 4, Plates, {}},
         {"round-tube plate-fin coil",
          5,
          DravelCoil,
-         {"CoilDravelVertSpacing", "CoilDravelHorzSpacing", "CoilDravelCoreHeight", "CoilDravelCoreDepth",
-          "CoilDravelThicknessTube", "CoilDravelFinThickness"}},
+         {"CoilDravelVertSpacing", "CoilDravelHorzSpacing", "CoilDravelCoreHeight", "CoilDravelCoreDepth"},
+         {},
+         false},
     };
     calyx::testing::TempFolder folder{"exchanger_files"};
     fs::create_symlink(fs::path(CALYX_DATA_DIR) / "bin" / numcore::kSplineLibraryFile,
@@ -199,46 +207,61 @@ TEST(UntouchedExchangerFilesTest, OpenAndOkWithNothingTypedKeepsEveryByte) {
         components::theCorrelationsDatabase,
         std::make_unique<components::CCorrelationsDatabase>(fs::path(CALYX_DATA_DIR) / "bin" / "correlations.cor")};
     for (const Row& row : rows) {
-        for (const int system : {0, 1}) {
-            SCOPED_TRACE(std::string(row.name) + (system == 0 ? ", SI" : ", Imperial"));
-            framework::testing::RecordingPresenter presenter{false};
-            framework::CUnitSystems units = testing::StagedUnitSystem(system);
-            framework::ScopedContext context{{.unitSystems = &units, .presenter = &presenter}};
-
+        for (const int writtenIn : {0, 1}) {
+            SCOPED_TRACE(std::string(row.name) + (writtenIn == 0 ? ", written in SI" : ", written in Imperial"));
             // The file as the dialog writes it, its values with more digits
             // than the edits show.
-            components::CHeatExchanger exchanger{"HE1"};
-            exchanger.ChangeExchangerType(row.kind);
-            row.setUp(exchanger);
-            for (framework::CRealVariable* variable : exchanger.realVariables)
-                variable->value -= variable->value * 1.234567e-7;
-            for (framework::CRealArrayVariable* list : exchanger.ListsInArchiveOrder()) {
-                std::vector<double> values;
-                list->GetValues(values);
-                for (double& value : values)
-                    value -= value * 1.234567e-7;
-                list->SetValues(values);
+            std::string written;
+            {
+                framework::testing::RecordingPresenter presenter{false};
+                framework::CUnitSystems units = testing::StagedUnitSystem(writtenIn);
+                framework::ScopedContext context{{.unitSystems = &units, .presenter = &presenter}};
+                components::CHeatExchanger exchanger{"HE1"};
+                exchanger.ChangeExchangerType(row.kind);
+                if (row.setUp)
+                    row.setUp(exchanger);
+                for (framework::CRealVariable* variable : exchanger.realVariables)
+                    variable->value -= variable->value * 1.234567e-7;
+                for (framework::CRealArrayVariable* list : exchanger.ListsInArchiveOrder()) {
+                    std::vector<double> values;
+                    list->GetValues(values);
+                    for (double& value : values)
+                        value -= value * 1.234567e-7;
+                    list->SetValues(values);
+                }
+                components::theCorrelationsDatabase->InitSelectionsIfUnset(exchanger);
+                const std::map<std::string, double> entered = RealValues(exchanger);
+                const std::map<std::string, std::vector<double>> enteredLists = ListValues(exchanger);
+                OpenAndPressOk(row, exchanger, presenter);
+                for (const auto& [key, value] : RealValues(exchanger))
+                    if (std::find(row.derived.begin(), row.derived.end(), key) == row.derived.end())
+                        EXPECT_EQ(value, entered.at(key)) << key << " as entered";
+                EXPECT_EQ(ListValues(exchanger), enteredLists);
+                ASSERT_EQ(exchanger.SaveToFile("HE1.exc"), 0);
+                written = FileBytes("HE1.exc");
             }
-            components::theCorrelationsDatabase->InitSelectionsIfUnset(exchanger);
-            const std::map<std::string, double> entered = RealValues(exchanger);
-            const std::map<std::string, std::vector<double>> enteredLists = ListValues(exchanger);
-            OpenAndPressOk(row, exchanger, presenter);
-            for (const auto& [key, value] : RealValues(exchanger))
-                if (std::find(row.derived.begin(), row.derived.end(), key) == row.derived.end())
-                    EXPECT_EQ(value, entered.at(key)) << key << " as entered";
-            EXPECT_EQ(ListValues(exchanger), enteredLists);
-            ASSERT_EQ(exchanger.SaveToFile("HE1.exc"), 0);
-            const std::string written = FileBytes("HE1.exc");
-
-            // Opened, OK with nothing typed, saved: the same bytes.
-            components::CHeatExchanger opened{"HE1"};
-            ASSERT_EQ(opened.LoadFromFile("HE1.exc"), 0);
-            const std::map<std::string, double> loaded = RealValues(opened);
-            OpenAndPressOk(row, opened, presenter);
-            for (const auto& [key, value] : RealValues(opened))
-                EXPECT_EQ(value, loaded.at(key)) << key;
-            ASSERT_EQ(opened.SaveToFile("HE1.exc"), 0);
-            EXPECT_TRUE(FileBytes("HE1.exc") == written) << "the saved file differs";
+            // Opened in either system, OK with nothing typed, saved: the same
+            // bytes.
+            for (const int system : {0, 1}) {
+                if (system != writtenIn && !row.otherSystem)
+                    continue;
+                SCOPED_TRACE(system == 0 ? "opened in SI" : "opened in Imperial");
+                framework::testing::RecordingPresenter presenter{false};
+                framework::CUnitSystems units = testing::StagedUnitSystem(system);
+                framework::ScopedContext context{{.unitSystems = &units, .presenter = &presenter}};
+                {
+                    std::ofstream out("HE1.exc", std::ios::binary | std::ios::trunc);
+                    out << written;
+                }
+                components::CHeatExchanger opened{"HE1"};
+                ASSERT_EQ(opened.LoadFromFile("HE1.exc"), 0);
+                const std::map<std::string, double> loaded = RealValues(opened);
+                OpenAndPressOk(row, opened, presenter);
+                for (const auto& [key, value] : RealValues(opened))
+                    EXPECT_EQ(value, loaded.at(key)) << key;
+                ASSERT_EQ(opened.SaveToFile("HE1.exc"), 0);
+                EXPECT_TRUE(FileBytes("HE1.exc") == written) << "the saved file differs";
+            }
         }
     }
 }
