@@ -24,6 +24,7 @@
 #include "desktop/ui/testing/gui_fakes.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "framework/messages.h"
+#include "studies/stand_alone_corvex_form.h"
 #include "studies/theoretical_cycle_form.h"
 #include "studies/working_cycle_form.h"
 
@@ -145,6 +146,68 @@ TEST(CommandsCommitTheFocusedFieldTest, TheCloseQuestionsSaveJudgesTheFocusedTex
             EXPECT_EQ(presenter.boxes.size(), 1u);
             EXPECT_FALSE(open);
         }
+    }
+}
+
+// Load Heat Exchanger replaces the window's exchanger. Pressed while the
+// focused edit holds a text that is no number, by a click (which leaves the
+// edit) or without leaving it (as a key would): one message quoting the
+// text, the focus back in the edit, no file asked for, nothing loaded. A
+// number there lets it ask for the file.
+TEST(CommandsCommitTheFocusedFieldTest, LoadHeatExchangerJudgesTheFocusedText) {
+    struct Row {
+        const char* name;
+        const char* typed;
+        std::function<void(QAbstractButton&)> press;
+        bool refused;
+    };
+    const auto click = [](QAbstractButton& button) { QTest::mouseClick(&button, Qt::LeftButton); };
+    const auto withoutLeaving = [](QAbstractButton& button) { button.click(); };
+    const Row rows[] = {
+        {"a click", "1E", click, true},
+        {"pressed without leaving the edit", "1E", withoutLeaving, true},
+        {"a click, a number typed", "25", click, false},
+        {"pressed without leaving the edit, a number typed", "25", withoutLeaving, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto started = shell::testing::StartApp(ProgramWindowTable());
+        RegisterViews(started->app->Templates(), fluids::testing::StagedRefrigerants());
+        shell::CMainFrame& frame = *started->app->MainFrame();
+        QApplication::setActiveWindow(&frame);
+        shell::CChildFrame* child = started->app->OpenDocument("MX\xB2 Component");
+        ASSERT_NE(child, nullptr);
+        QWidget& view = *child->GetView();
+        auto* edit = view.findChild<QLineEdit*>(
+            QStringLiteral("c%1").arg(studies::stand_alone_corvex_form::kAirInletTemperatureEdit));
+        auto* load = view.findChild<QAbstractButton*>(
+            QStringLiteral("c%1").arg(studies::stand_alone_corvex_form::kLoadExchangerButton));
+        ASSERT_NE(edit, nullptr);
+        ASSERT_NE(load, nullptr);
+        {
+            ui::testing::ScriptedPresenter typing;
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::fromLatin1(row.typed));
+        }
+        ASSERT_EQ(edit->text(), QString::fromLatin1(row.typed));
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+
+        ui::testing::ScriptedPresenter presenter;
+        ui::testing::ScriptedFileChooser chooser;
+        chooser.answers = {QString()};
+        row.press(*load);
+        if (!row.refused) {
+            EXPECT_TRUE(presenter.boxes.empty());
+            EXPECT_EQ(chooser.titles.size(), 1u) << "the exchanger file is asked for";
+            continue;
+        }
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_EQ(presenter.boxes[0].kind, ui::testing::ScriptedPresenter::Kind::error);
+        EXPECT_EQ(presenter.boxes[0].text, "\"1E\" is not a number this box takes.");
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+        EXPECT_EQ(edit->text(), QStringLiteral("1E"));
+        EXPECT_TRUE(chooser.titles.empty()) << "no exchanger file was asked for";
     }
 }
 

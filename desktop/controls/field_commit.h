@@ -2,9 +2,9 @@
 
 // The commit of a number field at a command. A command that reads a
 // window's values (Save, Save As, the close question's Save, Calculate,
-// Parametric Studies) may come by a key or a menu while the focus is still
-// in an edit: the edit never left, so its leaving check never ran. The
-// command judges that edit first, as leaving it would.
+// Parametric Studies, Load Heat Exchanger) may come by a key or a menu while
+// the focus is still in an edit: the edit never left, so its leaving check
+// never ran. The command judges that edit first, as leaving it would.
 
 class QWidget;
 

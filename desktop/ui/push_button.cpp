@@ -1,6 +1,7 @@
 #include "desktop/ui/push_button.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace ui {
 
@@ -13,6 +14,17 @@ void PushButton::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void PushButton::mousePressEvent(QMouseEvent* event) {
+    // The press gave the focus before it came here; a field that refused
+    // to be left has it back.
+    if (event->button() == Qt::LeftButton && (focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus &&
+        window()->focusWidget() != this) {
+        event->accept();
+        return;
+    }
+    QPushButton::mousePressEvent(event);
 }
 
 bool IsEnterKey(const QKeyEvent& event) {

@@ -4,11 +4,14 @@
 // auto-default: only a button a form names becomes the default), and while
 // it has the keyboard focus it takes Enter itself, as it takes Space, so
 // that Enter on a focused Cancel cancels rather than pressing the window's
-// default button. The keypad's Enter acts as Return.
+// default button. The keypad's Enter acts as Return. A press that was to
+// give it the focus and did not (the number field being left refused its
+// text, said so once and took the focus back) is no press: no click follows.
 
 #include <QPushButton>
 
 class QKeyEvent;
+class QMouseEvent;
 
 namespace ui {
 
@@ -18,6 +21,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 // Return, or the Enter of the main keyboard or of the keypad, with no other

@@ -128,7 +128,9 @@ void CoilDravelLogic::FillTubeWallList() {
     std::vector<std::string> labels;
     for (const framework::ThicknessEntry& wall : walls)
         labels.push_back(wall.label);
-    m_form.FillList(kTubeWallList, labels, Selectable(FindTubeWallIndex(), labels.size()));
+    const int found = FindTubeWallIndex();
+    m_shownWall = found < 0 ? -1 : Selectable(found, labels.size());
+    m_form.FillList(kTubeWallList, labels, Selectable(found < 0 ? 0 : found, labels.size()));
 }
 
 int CoilDravelLogic::FindTubeWallIndex() const {
@@ -146,7 +148,7 @@ int CoilDravelLogic::FindTubeWallIndex() const {
     const int found =
         framework::FindEntryByValue(thicknesses, thickness.value,
                                     framework::ListTolerance(framework::CurrentUnitSystems(), thickness.unitKind));
-    return found < 0 ? 0 : found;
+    return found;
 }
 
 void CoilDravelLogic::FillSurfaceList() {
@@ -171,6 +173,7 @@ void CoilDravelLogic::FillFinThicknessList() {
     const framework::CRealVariable& stored = *Exchanger().FindRealVariable("CoilDravelFinThickness");
     const std::vector<std::string> texts = thicknesses.GetValueTexts(units);
     const int found = thicknesses.FindDisplayValue(units.ToDisplay(stored.value, stored.unitKind), units);
+    m_shownFinThickness = found < 0 ? -1 : Selectable(found, texts.size());
     m_form.FillList(kDravelFinThicknessList, texts, Selectable(found < 0 ? 0 : found, texts.size()));
 }
 
@@ -342,7 +345,10 @@ void CoilDravelLogic::StoreCatalogueChoices() {
     int pattern = 0;
     exchanger.ListPatternTubeWalls(patternText, &walls, &pattern);
     const std::string wallText = m_form.Text(kTubeWallList);
+    const bool wallAsShown = m_form.ListIndex(kTubeWallList) == m_shownWall && m_shownWall >= 0;
     for (const framework::ThicknessEntry& wall : walls) {
+        if (wallAsShown)
+            break;
         if (framework::CompareNoCase(wall.label, wallText) != 0)
             continue;
         framework::CRealVariable& thickness = *exchanger.FindRealVariable("CoilDravelThicknessTube");
@@ -354,10 +360,11 @@ void CoilDravelLogic::StoreCatalogueChoices() {
         break;
     }
     exchanger.FindStringVariable("CoilDravelSurface")->SetDisplayValue(m_form.Text(kSurfaceList), units);
-    // The thickness as the list shows it, to its decimals.
+    // A thickness chosen anew as the list shows it, to its decimals.
     framework::CRealVariable& finThickness = *exchanger.FindRealVariable("CoilDravelFinThickness");
-    finThickness.SetValue(
-        units.FromDisplay(platform::parseDouble(m_form.Text(kDravelFinThicknessList)), finThickness.unitKind));
+    if (m_form.ListIndex(kDravelFinThicknessList) != m_shownFinThickness)
+        finThickness.SetValue(
+            units.FromDisplay(platform::parseDouble(m_form.Text(kDravelFinThicknessList)), finThickness.unitKind));
 }
 
 void CoilDravelLogic::StoreValues() {

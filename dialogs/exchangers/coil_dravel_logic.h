@@ -89,6 +89,11 @@ private:
 
     forms::FormWindow& m_form;
     ExchangerTypeEntry& m_entry;
+    // The entries of the wall and fin-thickness lists chosen for the stored
+    // values when the lists were filled: still chosen at Ok, they stand for
+    // those values exactly.
+    int m_shownWall = -1;
+    int m_shownFinThickness = -1;
 };
 
 }  // namespace exchangers

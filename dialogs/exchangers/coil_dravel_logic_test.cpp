@@ -165,15 +165,14 @@ TEST(CoilDravelLogicTest, StoredChoicesThePatternLacksGiveTheFirstEntry) {
 
 // Fin thicknesses stored as the International system shows them (0.140 mm
 // for the catalogue's 0.1397 mm, 0.191 mm for 0.1905 mm), opened in the
-// Imperial one: the list shows the same entry; the first Ok stores it as
-// inches show it, and a second and a third Ok change nothing.
+// Imperial one: the list shows the same entry, and Ok with that entry still
+// chosen keeps the stored thickness exactly, every time.
 TEST(CoilDravelLogicTest, OksInTheOtherSystemKeepTheFinThicknessAndThenTheRecord) {
     struct Row {
         double stored;  // m
         const char* shown;
-        double inches;
     };
-    const Row rows[] = {{0.000140, "0.00550", 0.0055}, {0.000191, "0.00750", 0.0075}};
+    const Row rows[] = {{0.000140, "0.00550"}, {0.000191, "0.00750"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.shown);
         Coil coil(kImperial);
@@ -191,7 +190,7 @@ TEST(CoilDravelLogicTest, OksInTheOtherSystemKeepTheFinThicknessAndThenTheRecord
         }
         EXPECT_EQ(records[1], records[0]);
         EXPECT_EQ(records[2], records[0]);
-        EXPECT_NEAR(coil.Real("CoilDravelFinThickness"), row.inches * 0.0254, 1e-15);
+        EXPECT_EQ(coil.Real("CoilDravelFinThickness"), row.stored);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "studies/ui/stand_alone_corvex_fv.h"
 
+#include "desktop/controls/field_commit.h"
 #include "desktop/shell/doc_template.h"
 #include "forms/form.h"
 #include "studies/stand_alone_corvex_form.h"
@@ -36,7 +37,12 @@ CStandAloneCorvexFV::CStandAloneCorvexFV(shell::CDocument& document, const fluid
         RefreshCommands();
     });
     form.OnClicked(kDefineExchangerButton, [this] { m_logic->OnDefineExchanger(); });
-    form.OnClicked(kLoadExchangerButton, [this] { m_logic->OnLoadExchanger(); });
+    // Loading replaces what the window shows: a text that is no number in the
+    // focused field stops it, as it stops the other commands.
+    form.OnClicked(kLoadExchangerButton, [this] {
+        if (controls::CommitFocusedField(*this))
+            m_logic->OnLoadExchanger();
+    });
     form.OnSelectionChanged(kStandAloneRefrigerantList, changed);
     for (int id : forms::ControlsOf(kStandAloneCorvexForm, forms::Kind::Value))
         form.OnUserChange(id, [this] { SetModified(true); });
