@@ -233,9 +233,11 @@ TEST(UntouchedExchangerFilesTest, OpenAndOkWithNothingTypedKeepsEveryByte) {
                 const std::map<std::string, double> entered = RealValues(exchanger);
                 const std::map<std::string, std::vector<double>> enteredLists = ListValues(exchanger);
                 OpenAndPressOk(row, exchanger, presenter);
-                for (const auto& [key, value] : RealValues(exchanger))
-                    if (std::find(row.derived.begin(), row.derived.end(), key) == row.derived.end())
+                for (const auto& [key, value] : RealValues(exchanger)) {
+                    if (std::find(row.derived.begin(), row.derived.end(), key) == row.derived.end()) {
                         EXPECT_EQ(value, entered.at(key)) << key << " as entered";
+                    }
+                }
                 EXPECT_EQ(ListValues(exchanger), enteredLists);
                 ASSERT_EQ(exchanger.SaveToFile("HE1.exc"), 0);
                 written = FileBytes("HE1.exc");
