@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "charts/graph_data.h"
+#include "charts/testing/graph_plot.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/recording_presenter.h"
@@ -18,19 +19,7 @@ namespace {
 
 using framework::testing::RecordingPresenter;
 
-// The points as the plot gives them: x, and one row of Y values per series.
-void Plot(std::vector<double> x, std::vector<std::vector<double>> y, int xMode = 0,
-          std::vector<std::string> legends = {}) {
-    GraphPlot plot;
-    plot.x = std::move(x);
-    plot.y = std::move(y);
-    plot.xMode = xMode;
-    plot.title = "Title";
-    plot.xLabel = "Case      ";
-    plot.yLabel = "Power (kW)";
-    plot.legends = std::move(legends);
-    ASSERT_TRUE(SetGraphData(plot));
-}
+using charts::testing::Plot;
 
 std::vector<std::string> Texts(const RecordingPresenter& presenter) {
     std::vector<std::string> texts;

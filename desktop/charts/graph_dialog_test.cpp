@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "charts/graph_data.h"
+#include "charts/testing/graph_plot.h"
 #include "desktop/controls/numeric_edit.h"
 #include "desktop/controls/testing/recording_page_sink.h"
 #include "desktop/controls/up_down.h"
@@ -26,19 +27,7 @@ namespace {
 
 using ui::testing::ScriptedPresenter;
 
-// The points as the plot gives them: x, and one row of Y values per series.
-void Plot(std::vector<double> x, std::vector<std::vector<double>> y, int xMode = 0,
-          std::vector<std::string> legends = {}) {
-    charts::GraphPlot plot;
-    plot.x = std::move(x);
-    plot.y = std::move(y);
-    plot.xMode = xMode;
-    plot.title = "Title";
-    plot.xLabel = "Case      ";
-    plot.yLabel = "Power (kW)";
-    plot.legends = std::move(legends);
-    ASSERT_TRUE(charts::SetGraphData(plot));
-}
+using charts::testing::Plot;
 
 std::vector<std::string> Texts(const ScriptedPresenter& presenter) {
     std::vector<std::string> texts;
