@@ -145,9 +145,8 @@ public:
                                         double* headerOD, double* headerID, double* tubeMajor, double* finDepth);
     // coreLength = finnedLength + 2 × headerOD + 6 mm (m).
     static void ComputeCorvexCoreLength(double finnedLength, double headerOD, double* coreLength);
-    // coreWidth = ((n − 1) × 10 + 18.5) mm in m, n the leading decimal integer
-    // of the text (0 when there is none).
-    static void ComputeCorvexCoreWidth(const std::string& tubeCount, double* coreWidth);
+    // coreWidth = ((n − 1) × 10 + 18.5) mm in m, n the number of tubes.
+    static void ComputeCorvexCoreWidth(int tubeCount, double* coreWidth);
     // The tube's part code. choice is a flag (1 "22 mm" core) and design too
     // (1 "Triangular" ports), unlike the 0-based codes CorvexCoreDepth and
     // CorvexTubePortDesign store; the "30 mm" core has one tube whatever the

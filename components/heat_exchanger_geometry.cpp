@@ -5,7 +5,6 @@
 
 #include "components/heat_exchanger.h"
 #include "components/heat_exchanger_lookup.h"
-#include "platform/c_numbers.h"
 
 namespace components {
 namespace {
@@ -64,9 +63,8 @@ void CHeatExchanger::ComputeCorvexCoreLength(double finnedLength, double headerO
     *coreLength = finnedLength + 2.0 * headerOD + 0.006;
 }
 
-void CHeatExchanger::ComputeCorvexCoreWidth(const std::string& tubeCount, double* coreWidth) {
-    const double tubes = platform::parseInt(tubeCount);
-    *coreWidth = ((tubes - 1.0) * 10.0 + 18.5) / 1000.0;
+void CHeatExchanger::ComputeCorvexCoreWidth(int tubeCount, double* coreWidth) {
+    *coreWidth = ((tubeCount - 1.0) * 10.0 + 18.5) / 1000.0;
 }
 
 void CHeatExchanger::GetCorvexTubePart(int choice, int design, std::string* part) {

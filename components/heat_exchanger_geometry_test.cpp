@@ -78,13 +78,12 @@ TEST(HeatExchangerGeometryTest, MicroChannelCoresWidthsLengthsAndTubeParts) {
         EXPECT_EQ(finDepth, core.finDepth);
     }
 
-    // ((n - 1) x 10 + 18.5) mm, n the leading integer of the text.
-    const std::pair<const char*, double> widths[] = {
-        {"19", 0.1985}, {"86", 0.8685}, {"abc", 0.0085}, {"", 0.0085}, {"20 tubes", 0.2085}};
-    for (const auto& [text, width] : widths) {
-        SCOPED_TRACE(text);
+    // ((n - 1) x 10 + 18.5) mm for n tubes.
+    const std::pair<int, double> widths[] = {{19, 0.1985}, {86, 0.8685}, {30, 0.3085}, {0, 0.0085}};
+    for (const auto& [tubes, width] : widths) {
+        SCOPED_TRACE(tubes);
         double coreWidth = 0.0;
-        CHeatExchanger::ComputeCorvexCoreWidth(text, &coreWidth);
+        CHeatExchanger::ComputeCorvexCoreWidth(tubes, &coreWidth);
         EXPECT_NEAR(coreWidth, width, 1e-12);
     }
 

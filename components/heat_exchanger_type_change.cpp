@@ -89,7 +89,7 @@ void ResetToCorvex(CHeatExchanger& hx) {
     reset.Texts({"CorvexInletConnDiamID"});
 
     double coreWidth = 0.0;
-    CHeatExchanger::ComputeCorvexCoreWidth("19", &coreWidth);
+    CHeatExchanger::ComputeCorvexCoreWidth(19, &coreWidth);
     detail::Real(hx, "CorvexCoreWidth").SetValue(coreWidth);
 
     constexpr int k22mmCore = 1;

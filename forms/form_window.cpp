@@ -1,5 +1,6 @@
 #include "forms/form_window.h"
 
+#include "forms/typed_numbers.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
@@ -47,6 +48,35 @@ void FormWindow::ShowReal(int id, const framework::CVariable& variable, bool def
 EditNumber FormWindow::ReadNumber(int id, const framework::CVariable& variable, Binding binding) const {
     return ReadEditNumber(variable, binding, Text(id), Shown(id), framework::CurrentUnitSystems());
 }
+
+std::optional<int> FormWindow::ReadCount(int id) const {
+    const framework::CVariable* variable = BoundVariable(id);
+    if (variable == nullptr || !Binds(*variable, Binding::Integer))
+        return std::nullopt;
+    const EditNumber number = ReadNumber(id, *variable, Binding::Integer);
+    if (!number.Taken())
+        return std::nullopt;
+    return int(*number.value);
+}
+
+std::optional<double> FormWindow::ReadReal(int id) const {
+    const framework::CVariable* variable = BoundVariable(id);
+    if (variable == nullptr || !Binds(*variable, Binding::Real))
+        return std::nullopt;
+    const EditNumber number = ReadNumber(id, *variable);
+    return number.Taken() ? number.value : std::nullopt;
+}
+
+std::optional<double> FormWindow::ReadDisplayReal(int id) const {
+    const std::optional<double> value = ReadReal(id);
+    if (!value)
+        return std::nullopt;
+    if (const ShownText shown = Shown(id); shown.value && shown.text == Text(id))
+        return framework::CurrentUnitSystems().ToDisplay(*value, BoundVariable(id)->unitKind);
+    return ReadTypedNumber(Text(id)).value;
+}
+
+std::optional<double> FormWindow::ReadShownNumber(int id) const { return ReadTypedNumber(Text(id)).value; }
 
 std::vector<std::string> FormWindow::GridRowTexts(int id, int row, int firstCol) const {
     std::vector<std::string> texts;

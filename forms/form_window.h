@@ -12,6 +12,7 @@
 // label of a value edit): any other id is a programming error. Modal runs
 // never go through a form: nested dialogs are the logic's host's business.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,8 +61,10 @@ public:
     // entry (empty without selection); of an edit list, its field.
     virtual std::string Text(int id) const = 0;
     // The text of an edit, a label or a button; of an edit list, its field,
-    // as if typed (no entry is selected then). No handler runs.
-    virtual void SetText(int id, const std::string& text) = 0;
+    // as if typed (no entry is selected then). No handler runs. A number
+    // into an edit bound to a number is a programming error (IsBareNumber),
+    // caught by the test build: ShowNumber shows it with its value.
+    void SetText(int id, const std::string& text) { WriteText(id, text); }
 
     // Check boxes and option buttons. SetChecked runs no handler and
     // unchecks no other option.
@@ -113,6 +116,21 @@ public:
     // (ReadEditNumber over Text and Shown): the exact value shown while its
     // text is untouched, else the text read whole, or why it is refused.
     EditNumber ReadNumber(int id, const framework::CVariable& variable, Binding binding = Binding::Real) const;
+    // The whole number an edit bound to an integer stands for (ReadNumber,
+    // the store's rule: "3E1" is 30), as the store would store it; none when
+    // the edit refuses its text ("2.5", "", a word) or is bound to no integer.
+    std::optional<int> ReadCount(int id) const;
+    // ReadNumber of the real variable an edit is bound to (SI); none as for
+    // ReadCount.
+    std::optional<double> ReadReal(int id) const;
+    // ReadReal in the display units the edit shows, for checks that compare
+    // as the engineer reads: a value left as shown converted from its exact
+    // value, a typed number as typed (no trip through the unit).
+    std::optional<double> ReadDisplayReal(int id) const;
+    // The number the text of a field bound to nothing reads as whole (a
+    // list's entry, a label), in the units it is shown in; none when it
+    // reads as no number (forms/typed_numbers.h).
+    std::optional<double> ReadShownNumber(int id) const;
 
     // The edit's text into its variable, display units to SI, without a
     // limit check (StoreVariableText): a text still the one shown stores the
@@ -178,6 +196,10 @@ public:
     bool ConfirmWarnings(const std::vector<LimitWarning>& warnings);
     // Disables the edit while its variable is varied; never enables it.
     void DisableIfVaried(int id);
+
+protected:
+    // SetText's work, with its check of a bare number.
+    virtual void WriteText(int id, const std::string& text) = 0;
 };
 
 }  // namespace forms

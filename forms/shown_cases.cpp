@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/typed_numbers.h"
 #include "framework/list_variable.h"
 #include "framework/named_variable.h"
 #include "framework/unit_systems.h"
@@ -98,6 +99,16 @@ void ShownCases::Store(framework::CVariable& variable, const std::vector<std::st
                  list && i < list->values.size())
             list->values[i] = m_cells[i].real;
     }
+}
+
+std::vector<double> ShownCases::ShownValues(const std::vector<std::string>& texts, int unitKind,
+                                            const framework::CUnitSystems& units) const {
+    std::vector<double> values;
+    values.reserve(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        values.push_back(StillShown(texts, i) ? units.ToDisplay(m_cells[i].real, unitKind)
+                                              : ReadTypedNumber(texts[i]).value.value_or(0.0));
+    return values;
 }
 
 void ShownCases::Check(const framework::CVariable& variable, const std::vector<std::string>& texts,

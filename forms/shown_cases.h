@@ -48,6 +48,12 @@ public:
     // grid refused any other); a text cell stores as typed.
     void Store(framework::CVariable& variable, const std::vector<std::string>& texts,
                const framework::CUnitSystems& units) const;
+    // Per text, in display units of `unitKind`: the value its cell was
+    // shown from while the text is still the one shown, else the text read
+    // whole (ReadTypedNumber; 0 for none), so that a preview draws the
+    // numbers Store stores.
+    std::vector<double> ShownValues(const std::vector<std::string>& texts, int unitKind,
+                                    const framework::CUnitSystems& units) const;
     // CheckCaseValues of the same numbers that Store stores.
     void Check(const framework::CVariable& variable, const std::vector<std::string>& texts,
                const framework::CUnitSystems& units, std::vector<int>& codes,

@@ -100,6 +100,10 @@ EditNumber ReadEditNumber(const framework::CVariable& variable, Binding binding,
     return {units.FromDisplay(number, variable.unitKind), refusal, true, number < 0};
 }
 
+bool IsBareNumber(const framework::CVariable* variable, Binding binding, const std::string& text) {
+    return variable != nullptr && isNumberBinding(*variable, binding) && ReadTypedNumber(text).value.has_value();
+}
+
 int TestVariableText(const framework::CVariable& variable, Binding binding, const std::string& text,
                      const framework::CUnitSystems& units, bool parametric, std::string& message,
                      const ShownText& shown) {

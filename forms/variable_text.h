@@ -70,6 +70,13 @@ struct EditNumber {
 EditNumber ReadEditNumber(const framework::CVariable& variable, Binding binding, const std::string& text,
                           const ShownText& shown, const framework::CUnitSystems& units);
 
+// Whether `text`, put into an edit bound to `variable` as a plain text
+// (FormWindow::SetText), would show a number without the value it stands
+// for: a programming error, as the program shows a number it worked out
+// with FormWindow::ShowNumber and its value. Empty texts and words are no
+// numbers; an unbound edit or a text binding takes any text.
+bool IsBareNumber(const framework::CVariable* variable, Binding binding, const std::string& text);
+
 // The range check of the edit's text (ReadEditNumber, then the variable's
 // check in SI): framework::kInRange, a soft code (-1/1) or a hard code
 // (-2/2), with the message. A varied variable is in range while

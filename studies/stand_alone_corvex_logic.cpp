@@ -605,7 +605,9 @@ bool CStandAloneCorvexFVLogic::CheckInputs() {
 bool CStandAloneCorvexFVLogic::CheckCondenserTemperatures() {
     if (!Condenser())
         return true;
-    const auto number = [&](int edit) { return platform::parseDouble(m_form.Text(edit)); };
+    // The numbers the edits stand for, in display units, after their limits
+    // passed.
+    const auto number = [&](int edit) { return m_form.ReadDisplayReal(edit).value_or(0.0); };
     const double inlet = number(kFirstEdit);
     const double saturation = number(kThirdEdit);
     const double superheat = number(kSecondEdit);

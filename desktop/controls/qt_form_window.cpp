@@ -444,10 +444,12 @@ std::string QtFormWindow::Text(int id) const {
     return {};
 }
 
-void QtFormWindow::SetText(int id, const std::string& text) {
+void QtFormWindow::WriteText(int id, const std::string& text) {
     QWidget* control = Widget(id);
     assert(control != nullptr && "not a control of the form");
     if (auto* edit = qobject_cast<CVariableEdit*>(control)) {
+        assert(!forms::IsBareNumber(edit->variable(), edit->binding(), text) &&
+               "a computed number into a bound number edit: show it with ShowNumber and its value");
         edit->SetProgramText(ui::toQString(text));
     } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
         line->setText(ui::toQString(text));

@@ -96,7 +96,7 @@ public:
     void OnGridEdited(int id, std::function<void(int row, int col)> handler);
 
     std::string Text(int id) const override;
-    void SetText(int id, const std::string& text) override;
+    void WriteText(int id, const std::string& text) override;
     bool IsChecked(int id) const override;
     void SetChecked(int id, bool checked) override;
     bool IsEnabled(int id) const override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,6 @@
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/unit_systems.h"
-#include "platform/c_numbers.h"
 
 namespace exchangers {
 using namespace exchangers::coil_dravel_form;
@@ -128,7 +128,18 @@ void CoilDravelLogic::FillTubeWallList() {
     std::vector<std::string> labels;
     for (const framework::ThicknessEntry& wall : walls)
         labels.push_back(wall.label);
-    const int found = FindTubeWallIndex();
+    int found = FindTubeWallIndex();
+    // A stored wall the stored pattern does not list (an older or hand-made
+    // file) is offered as it is, after the list, until the engineer chooses.
+    if (found < 0 && !labels.empty() && ShowsStoredPattern()) {
+        const components::CHeatExchanger& exchanger = Exchanger();
+        std::string label;
+        exchanger.FindRealVariable("CoilDravelThicknessTube")->GetValueText(label, framework::CurrentUnitSystems());
+        const int type = exchanger.FindIntegerVariable("CoilDravelThicknessType")->value;
+        label += type == 0 ? "(smooth)" : type == 1 ? "(rifled)" : "";
+        found = int(labels.size());
+        labels.push_back(label);
+    }
     m_shownWall = found < 0 ? -1 : Selectable(found, labels.size());
     m_form.FillList(kTubeWallList, labels, Selectable(found < 0 ? 0 : found, labels.size()));
 }
@@ -151,6 +162,11 @@ int CoilDravelLogic::FindTubeWallIndex() const {
     return found;
 }
 
+bool CoilDravelLogic::ShowsStoredPattern() const {
+    const std::string& stored = Exchanger().FindStringVariable("CoilDravelPatternSelected")->value;
+    return framework::CompareNoCase(SelectedPattern().GetName(), stored) == 0;
+}
+
 void CoilDravelLogic::FillSurfaceList() {
     const components::CHeatExchanger& exchanger = Exchanger();
     std::vector<framework::KeyLabelPair> types;
@@ -171,8 +187,15 @@ void CoilDravelLogic::FillFinThicknessList() {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     const framework::CRealArrayVariable& thicknesses = *SelectedPattern().finThickness;
     const framework::CRealVariable& stored = *Exchanger().FindRealVariable("CoilDravelFinThickness");
-    const std::vector<std::string> texts = thicknesses.GetValueTexts(units);
-    const int found = thicknesses.FindDisplayValue(units.ToDisplay(stored.value, stored.unitKind), units);
+    std::vector<std::string> texts = thicknesses.GetValueTexts(units);
+    int found = thicknesses.FindDisplayValue(units.ToDisplay(stored.value, stored.unitKind), units);
+    // As the tube wall: a stored thickness the list lacks is offered as it is.
+    if (found < 0 && !texts.empty() && ShowsStoredPattern()) {
+        std::string text;
+        stored.GetValueText(text, units);
+        found = int(texts.size());
+        texts.push_back(text);
+    }
     m_shownFinThickness = found < 0 ? -1 : Selectable(found, texts.size());
     m_form.FillList(kDravelFinThicknessList, texts, Selectable(found < 0 ? 0 : found, texts.size()));
 }
@@ -240,26 +263,32 @@ void CoilDravelLogic::ShowPatternSpacings() {
 }
 
 void CoilDravelLogic::UpdateInactiveTubes() {
+    // The counts as the store reads them ("1E1" is 10); a text that is no
+    // count counts 0 until Ok refuses it.
     int inactive = 0;
-    components::CHeatExchanger::ComputeTubesPerCircuit(&inactive, platform::parseInt(m_form.Text(kDravelRowsEdit)),
-                                                       platform::parseInt(m_form.Text(kDravelCircuitsEdit)),
-                                                       platform::parseInt(m_form.Text(kDravelTubesPerRowEdit)));
-    m_form.SetText(kInactiveTubesEdit, std::to_string(inactive));
+    components::CHeatExchanger::ComputeTubesPerCircuit(&inactive, m_form.ReadCount(kDravelRowsEdit).value_or(0),
+                                                       m_form.ReadCount(kDravelCircuitsEdit).value_or(0),
+                                                       m_form.ReadCount(kDravelTubesPerRowEdit).value_or(0));
+    m_form.ShowNumber(kInactiveTubesEdit, {std::to_string(inactive), double(inactive)});
 }
 
 void CoilDravelLogic::UpdateCoreSize() {
-    // The spacings as shown (rounded to their decimals) and the result
-    // already in display units, so the three texts agree with each other.
+    // In metres from the values the edits stand for (the pattern's spacings
+    // exactly): the sizes shown are the sizes stored.
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     double height = 0.0;
     double depth = 0.0;
     components::CHeatExchanger::ComputeCoilCoreSize(
-        &height, &depth, platform::parseInt(m_form.Text(kDravelTubesPerRowEdit)),
-        platform::parseInt(m_form.Text(kDravelRowsEdit)), platform::parseDouble(m_form.Text(kVertSpacingEdit)),
-        platform::parseDouble(m_form.Text(kHorizSpacingEdit)));
+        &height, &depth, m_form.ReadCount(kDravelTubesPerRowEdit).value_or(0),
+        m_form.ReadCount(kDravelRowsEdit).value_or(0), m_form.ReadReal(kVertSpacingEdit).value_or(0.0),
+        m_form.ReadReal(kHorizSpacingEdit).value_or(0.0));
     const components::CHeatExchanger& exchanger = Exchanger();
-    m_form.SetText(kCoreHeightEdit, exchanger.FindRealVariable("CoilDravelCoreHeight")->FormatValue(height, units));
-    m_form.SetText(kCoreDepthEdit, exchanger.FindRealVariable("CoilDravelCoreDepth")->FormatValue(depth, units));
+    const auto show = [&](int edit, const char* key, double value) {
+        const framework::CRealVariable& variable = *exchanger.FindRealVariable(key);
+        m_form.ShowNumber(edit, {variable.FormatValue(units.ToDisplay(value, variable.unitKind), units), value});
+    };
+    show(kCoreHeightEdit, "CoilDravelCoreHeight", height);
+    show(kCoreDepthEdit, "CoilDravelCoreDepth", depth);
 }
 
 void CoilDravelLogic::DisableParametricEdits() {
@@ -293,7 +322,7 @@ void CoilDravelLogic::OnCircuitsKillFocus() { UpdateInactiveTubes(); }
 void CoilDravelLogic::OnFactorSpin(int spin, int delta) {
     for (const FactorArrows& factor : kDravelFactorSpins)
         if (factor.arrows == spin)
-            m_form.SetText(factor.edit, StepEnhancementFactor(m_form.Text(factor.edit), delta));
+            StepFactorEdit(m_form, factor.edit, delta);
 }
 
 bool CoilDravelLogic::CheckInputs() {
@@ -301,8 +330,8 @@ bool CoilDravelLogic::CheckInputs() {
     // disabled.
     if (!m_form.CheckLimits(TypedEdits(), false))
         return false;
-    if (platform::parseInt(m_form.Text(kDravelCircuitsEdit)) >
-        platform::parseInt(m_form.Text(kDravelTubesPerRowEdit))) {
+    // Both counts are taken once their limits passed.
+    if (m_form.ReadCount(kDravelCircuitsEdit).value_or(0) > m_form.ReadCount(kDravelTubesPerRowEdit).value_or(0)) {
         framework::ShowErrorMessage(kMoreCircuitsThanTubes);
         m_form.Focus(kDravelCircuitsEdit);
         return false;
@@ -363,8 +392,8 @@ void CoilDravelLogic::StoreCatalogueChoices() {
     // A thickness chosen anew as the list shows it, to its decimals.
     framework::CRealVariable& finThickness = *exchanger.FindRealVariable("CoilDravelFinThickness");
     if (m_form.ListIndex(kDravelFinThicknessList) != m_shownFinThickness)
-        finThickness.SetValue(
-            units.FromDisplay(platform::parseDouble(m_form.Text(kDravelFinThicknessList)), finThickness.unitKind));
+        if (const std::optional<double> shown = m_form.ReadShownNumber(kDravelFinThicknessList))
+            finThickness.SetValue(units.FromDisplay(*shown, finThickness.unitKind));
 }
 
 void CoilDravelLogic::StoreValues() {

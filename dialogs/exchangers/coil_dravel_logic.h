@@ -72,6 +72,8 @@ private:
     void FillPatternList();
     void FillTubeWallList();
     int FindTubeWallIndex() const;
+    // Whether the pattern list shows the pattern the exchanger holds.
+    bool ShowsStoredPattern() const;
     void FillSurfaceList();
     void FillFinThicknessList();
     void BindEdits();

@@ -125,7 +125,10 @@ TEST(CoilDravelLogicTest, ThePatternListDescribesTheCatalogueAndFindsTheStoredLe
     }
 }
 
-TEST(CoilDravelLogicTest, StoredChoicesThePatternLacksGiveTheFirstEntry) {
+// A stored wall or fin thickness the stored pattern does not list is offered
+// as it is, after the list (kAdded); a surface it lacks gives the first one.
+TEST(CoilDravelLogicTest, StoredChoicesThePatternLacksAreShownAsTheyAre) {
+    constexpr int kAdded = -2;
     struct Row {
         const char* pattern;
         double wall;  // m
@@ -143,10 +146,10 @@ TEST(CoilDravelLogicTest, StoredChoicesThePatternLacksGiveTheFirstEntry) {
         {"A", 0.0003048, 1, "flat", 0.0001905, 1, 1, 2},
         {"A", 0.0004318, 0, "Corrugated", 0.000254, 3, 0, 3},
         {"F", 0.0004318, 1, "Sinewave", 0.0001143, 1, 3, 0},
-        {"A", 0.0005588, 1, "PELLOWAY", 0.0002, 0, 0, 0},   // none of them offered by A
-        {"B", 0.0003048, 1, "pelloway", 0.00014, 1, 2, 1},  // 0.140 mm as 0.1397 mm shows
-        {"A", 0.00040641, 0, "", 0.0001397, 2, 0, 1},       // 0.40641 mm shows as 0.406 too
-        {"A", 0.000306, 0, "", 0.0001397, 0, 0, 1},         // 0.306 mm is another wall
+        {"A", 0.0005588, 1, "PELLOWAY", 0.0002, kAdded, 0, kAdded},  // none of them offered by A
+        {"B", 0.0003048, 1, "pelloway", 0.00014, 1, 2, 1},           // 0.140 mm as 0.1397 mm shows
+        {"A", 0.00040641, 0, "", 0.0001397, 2, 0, 1},                // 0.40641 mm shows as 0.406 too
+        {"A", 0.000306, 0, "", 0.0001397, kAdded, 0, 1},             // 0.306 mm is another wall
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.pattern) + " " + std::to_string(row.wall) + " " + row.surface);
@@ -157,9 +160,12 @@ TEST(CoilDravelLogicTest, StoredChoicesThePatternLacksGiveTheFirstEntry) {
         coil.exchanger.FindStringVariable("CoilDravelSurface")->value = row.surface;
         coil.exchanger.FindRealVariable("CoilDravelFinThickness")->value = row.finThickness;
         coil.Open();
-        EXPECT_EQ(coil.form.ListIndex(kTubeWallList), row.wallIndex);
+        const auto expected = [&](int list, int index) {
+            return index == kAdded ? int(coil.form.Entries(list).size()) - 1 : index;
+        };
+        EXPECT_EQ(coil.form.ListIndex(kTubeWallList), expected(kTubeWallList, row.wallIndex));
         EXPECT_EQ(coil.form.ListIndex(kSurfaceList), row.surfaceIndex);
-        EXPECT_EQ(coil.form.ListIndex(kDravelFinThicknessList), row.finIndex);
+        EXPECT_EQ(coil.form.ListIndex(kDravelFinThicknessList), expected(kDravelFinThicknessList, row.finIndex));
     }
 }
 
@@ -210,7 +216,8 @@ TEST(CoilDravelLogicTest, TheListsAndValuesOfAPatternInEitherSystem) {
     const Row rows[] = {
         {kInternational,
          "F",
-         {"0.432(smooth)", "0.432(rifled)", "0.559(rifled)"},
+         // The new coil's wall (0.406 mm) after F's own: not on its list.
+         {"0.432(smooth)", "0.432(rifled)", "0.559(rifled)", "0.406(smooth)"},
          {"0.114", "0.140", "0.191", "0.254"},
          {"Corrugated", "Flat", "QUORLAN", "Sinewave"},
          "12.700",
@@ -220,7 +227,7 @@ TEST(CoilDravelLogicTest, TheListsAndValuesOfAPatternInEitherSystem) {
          "mm"},
         {kImperial,
          "L",
-         {"0.01200(smooth)"},
+         {"0.01200(smooth)", "0.01600(smooth)"},
          {"0.00450", "0.00550", "0.00750", "0.01000"},
          {"Flat", "Sinewave"},
          "1/4\"",
@@ -266,7 +273,8 @@ TEST(CoilDravelLogicTest, AnotherPatternRefreshesEverythingAtOnceFromTheStoredCh
     coil.exchanger.FindIntegerVariable("CoilDravelThicknessType")->value = 1;
     coil.exchanger.FindStringVariable("CoilDravelSurface")->value = "QUORLAN";
     coil.Open();
-    EXPECT_EQ(coil.form.ListIndex(kTubeWallList), 0);
+    EXPECT_EQ(coil.form.Text(kTubeWallList), "0.432(rifled)");  // shown as stored, after A's four
+    EXPECT_EQ(coil.form.ListIndex(kTubeWallList), 4);
     coil.form.Select(kTubeWallList, 2);
     coil.form.Select(kSurfaceList, 1);
     // Typed, the focus still in the edit.
@@ -282,10 +290,10 @@ TEST(CoilDravelLogicTest, AnotherPatternRefreshesEverythingAtOnceFromTheStoredCh
     EXPECT_EQ(coil.form.Text(kHorizSpacingEdit), "27.483");
     EXPECT_EQ(coil.form.Text(kInactiveTubesEdit), "4");  // 40 tubes in 6 circuits
     EXPECT_EQ(coil.form.Text(kCoreHeightEdit), "317.500");
-    EXPECT_EQ(coil.form.Text(kCoreDepthEdit), "109.932");  // 4 x 27.483 as shown, not 4 x 27.4828
+    EXPECT_EQ(coil.form.Text(kCoreDepthEdit), "109.931");  // 4 x 27.4828, the pattern's spacing
 
     coil.ChoosePattern('A');
-    EXPECT_EQ(coil.form.ListIndex(kTubeWallList), 0);
+    EXPECT_EQ(coil.form.ListIndex(kTubeWallList), 4);
     EXPECT_EQ(coil.form.Text(kSurfaceList), "Corrugated");
     EXPECT_EQ(coil.form.Text(kCoreHeightEdit), "254.000");
 }
@@ -307,6 +315,10 @@ TEST(CoilDravelLogicTest, InactiveTubesAndCoreSizeFollowTheTypedTexts) {
         {kInternational, "3", "38", "5", "25.4999", "4", "968.996", "76.200"},
         {kImperial, "4", "10", "6", "1.0000", "4", "10.0000", "4.0000"},
         {kInternational, "x", "", "6", "25.400", "0", "0.000", "0.000"},
+        // Counts as the store reads them: "1E1" is 10 tubes.
+        {kInternational, "4", "1E1", "6", "25.400", "4", "254.000", "101.600"},
+        {kInternational, "4E0", "1E1", "0.6E1", "25.400", "4", "254.000", "101.600"},
+        {kInternational, "4", "1.5", "6", "25.400", "0", "0.000", "101.600"},  // no count
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.rows) + " x " + row.tubes + " / " + row.circuits);
@@ -329,18 +341,66 @@ TEST(CoilDravelLogicTest, InactiveTubesAndCoreSizeFollowTheTypedTexts) {
     }
 }
 
+// Tubes per row "1E1" are 10 tubes for the core height shown and stored.
+TEST(CoilDravelLogicTest, ATubeCountWithAnExponentGivesTheCoreHeightOfThatCount) {
+    Coil coil;
+    coil.Open();
+    coil.form.SetText(kDravelTubesPerRowEdit, "1E1");
+    coil.logic.OnRowsOrTubesKillFocus();
+    EXPECT_EQ(coil.form.Text(kCoreHeightEdit), "254.000");
+    ASSERT_TRUE(coil.logic.OnOkCommand());
+    EXPECT_EQ(coil.Int("CoilDravelNumberTubes"), 10);
+    EXPECT_DOUBLE_EQ(coil.Real("CoilDravelCoreHeight"), 10 * 0.0254);
+}
+
+// A file's wall and fin thickness that pattern A does not list (an older or
+// hand-made file) are shown as they are and come back unchanged at Ok, in
+// either system; a listed entry chosen stores the catalogue's value.
+TEST(CoilDravelLogicTest, AStoredThicknessNotOnTheListStaysUntilTheEngineerChooses) {
+    struct Row {
+        int system;
+        const char* wall;
+        const char* fin;
+    };
+    const Row rows[] = {{kInternational, "0.420(smooth)", "0.108"}, {kImperial, "0.01652(smooth)", "0.00424"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.wall);
+        Coil coil(row.system);
+        coil.exchanger.FindRealVariable("CoilDravelThicknessTube")->value = 0.000419647;
+        coil.exchanger.FindIntegerVariable("CoilDravelThicknessType")->value = 0;
+        coil.exchanger.FindRealVariable("CoilDravelFinThickness")->value = 0.000107682;
+        coil.Open();
+        EXPECT_EQ(coil.form.Text(kTubeWallList), row.wall);
+        EXPECT_EQ(coil.form.Text(kDravelFinThicknessList), row.fin);
+        ASSERT_TRUE(coil.logic.OnOkCommand());
+        EXPECT_EQ(coil.Real("CoilDravelThicknessTube"), 0.000419647);
+        EXPECT_EQ(coil.Real("CoilDravelFinThickness"), 0.000107682);
+
+        coil.logic.OnInitDialog();
+        coil.form.Select(kTubeWallList, 0);
+        coil.form.Select(kDravelFinThicknessList, 0);
+        ASSERT_TRUE(coil.logic.OnOkCommand());
+        EXPECT_NE(coil.Real("CoilDravelThicknessTube"), 0.000419647);
+        EXPECT_NE(coil.Real("CoilDravelFinThickness"), 0.000107682);
+    }
+}
+
 TEST(CoilDravelLogicTest, MoreCircuitsThanTubesPerRowAreRefused) {
     struct Row {
         const char* tubes;
         const char* circuits;
         bool ends;
         const char* message;  // "" for the variable's own limit message
+        int stored = 0;       // tubes per row stored when Ok ends
     };
     const Row rows[] = {
-        {"6", "6", true, nullptr},
+        {"6", "6", true, nullptr, 6},
         {"6", "7", false, "Number of circuits can't be greater than number of tubes per row."},
         {"20", "21", false, "Number of circuits can't be greater than number of tubes per row."},
         {"6", "0", false, ""},  // the circuits' lower limit refuses it first
+        // The counts the store takes: 20 circuits for 18 tubes, 6 for 10.
+        {"18", "2E1", false, "Number of circuits can't be greater than number of tubes per row."},
+        {"1E1", "6", true, nullptr, 10},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.tubes) + " / " + row.circuits);
@@ -353,6 +413,7 @@ TEST(CoilDravelLogicTest, MoreCircuitsThanTubesPerRowAreRefused) {
         if (row.ends) {
             EXPECT_TRUE(coil.presenter.boxes.empty());
             EXPECT_EQ(coil.Int("CoilDravelNumberCirc"), std::stoi(row.circuits));
+            EXPECT_EQ(coil.Int("CoilDravelNumberTubes"), row.stored);
             continue;
         }
         ASSERT_EQ(coil.presenter.boxes.size(), 1u);
@@ -581,7 +642,7 @@ TEST(CoilDravelLogicTest, OkStoresEveryValueShownInItsOrder) {
     EXPECT_DOUBLE_EQ(coil.Real("CoilDravelHorzSpacing"), 0.0274828);
     EXPECT_EQ(coil.Int("CoilDravelInactiveTub"), 3);  // 48 tubes in 5 circuits
     EXPECT_DOUBLE_EQ(coil.Real("CoilDravelCoreHeight"), 0.381);
-    EXPECT_DOUBLE_EQ(coil.Real("CoilDravelCoreDepth"), 0.109932);
+    EXPECT_DOUBLE_EQ(coil.Real("CoilDravelCoreDepth"), 4 * 0.0274828);
     EXPECT_EQ(coil.Text("CoilDravelOuterDiameter"), "12.700");
     EXPECT_EQ(coil.Int("CoilDravelSpacing"), 14);
     EXPECT_DOUBLE_EQ(coil.Real("CoilDravelHeatTransferRef"), 1.1);

@@ -22,7 +22,6 @@
 #include "framework/settings_files.h"
 #include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
-#include "platform/c_numbers.h"
 
 namespace exchangers {
 using namespace dialogs::catalogue_form;
@@ -170,19 +169,19 @@ void CoilLogic::ApplyParametricRule() {
 void CoilLogic::OnStep(int arrows, int delta) {
     for (const FactorArrows& factor : kCoilFactorArrows)
         if (factor.arrows == arrows)
-            m_form.SetText(factor.edit, StepEnhancementFactor(m_form.Text(factor.edit), delta));
+            StepFactorEdit(m_form, factor.edit, delta);
 }
 
 void CoilLogic::OnDiameterSelected() {
     const int index = m_form.ListIndex(kOuterDiameterList);
     if (index < 0 || index >= int(m_sizes.size()))
         return;
+    // The catalogue's wall, standing for its exact value.
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     const framework::CRealVariable& thickness = *Exchanger().FindRealVariable("CoilThickness");
-    m_form.SetText(
-        kTubeThicknessEdit,
-        thickness.FormatValue(
-            units.ToDisplay(m_sizes[std::size_t(index)].wallThickness, framework::kUnitTubeDimension), units));
+    const double wall = m_sizes[std::size_t(index)].wallThickness;
+    m_form.ShowNumber(kTubeThicknessEdit,
+                      {thickness.FormatValue(units.ToDisplay(wall, thickness.unitKind), units), wall});
 }
 
 void CoilLogic::BindFinSpacing() {

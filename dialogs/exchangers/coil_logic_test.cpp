@@ -347,6 +347,33 @@ TEST(CoilLogicTest, OkStoresEveryValue) {
     EXPECT_EQ(saved.GetCount(), components::theMaterialList->GetCount());
 }
 
+// A standard size chosen fills the tube wall with the catalogue's value,
+// which Ok stores exactly, not as the edit's decimals show it (0.8128 mm of
+// 5/16" shows as 0.81 mm and as 0.032 in).
+TEST(CoilLogicTest, AChosenSizeKeepsTheCatalogueWallExactly) {
+    const std::vector<framework::DiameterEntry> sizes = {{"5/16\"", 0.0079375, 0.0008128},
+                                                         {"3/8\"", 0.009525, 0.00071}};
+    struct Row {
+        int system;
+        const char* shown;
+    };
+    for (const Row& row : {Row{0, "0.81"}, Row{1, "0.032"}}) {
+        SCOPED_TRACE(row.shown);
+        CoilScene coil;
+        framework::CUnitSystems units = testing::StagedUnitSystem(row.system);
+        framework::ScopedContext context{{.unitSystems = &units, .presenter = &coil.presenter}};
+        CoilLogic logic{coil.form, coil.entry, sizes, coil.dialogs};
+        coil.entry.Enter(&coil.exchanger, 2, &coil.evaporatorName, &coil.condenserName, false);
+        logic.OnInitDialog();
+        coil.form.Select(kOuterDiameterList, 0);
+        logic.OnDiameterSelected();
+        EXPECT_EQ(coil.form.Text(kTubeThicknessEdit), row.shown);
+        ASSERT_TRUE(logic.OnOk()) << ::testing::PrintToString(coil.Texts());
+        EXPECT_EQ(coil.Real("CoilThickness"), 0.0008128);
+        EXPECT_EQ(coil.Real("CoilOuterDiameter"), 0.0079375);
+    }
+}
+
 // A coil file opened in the dialog and saved with nothing typed keeps every
 // byte, in the International and the Imperial system: its values carry more
 // digits than the edits show, and a chosen size stands for the diameter it

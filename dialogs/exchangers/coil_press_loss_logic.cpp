@@ -79,7 +79,7 @@ void CoilPressLossLogic::ApplyParametricRule() {
 
 void CoilPressLossLogic::OnStep(int arrows, int delta) {
     const int factor = arrows == kInletFactorArrows ? kInletFactorEdit : kOutletFactorEdit;
-    m_form.SetText(factor, StepEnhancementFactor(m_form.Text(factor), delta));
+    StepFactorEdit(m_form, factor, delta);
 }
 
 bool CoilPressLossLogic::OnOk() {

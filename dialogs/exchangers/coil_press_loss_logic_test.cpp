@@ -237,7 +237,9 @@ TEST(CoilPressLossLogicTest, AVariedDimensionIsNotTestedUnderTheParametricFlag) 
     EXPECT_TRUE(dialog.presenter.boxes.empty());
 }
 
-// The arrows step by 0.01 and stop at 0.3 going down and 3 going up.
+// The arrows step the number the edit stands for by 0.01 and stop at 0.3
+// going down and 3 going up; a text that is no number is left to its
+// commit, never stepped from its leading part.
 TEST(CoilPressLossLogicTest, UpDownSteps) {
     struct Row {
         const char* text;
@@ -247,13 +249,17 @@ TEST(CoilPressLossLogicTest, UpDownSteps) {
     const Row rows[] = {
         {"1", 1, "0.99"},     {"1", -1, "1.01"},    {"1", -3, "1.03"},    {"0.31", 2, "0.30"},
         {"0.30", 1, "0.30"},  {"0.3", 5, "0.30"},   {"3.00", -1, "3.00"}, {"2.995", -1, "3.00"},
-        {"2.99", -1, "3.00"}, {"2.98", -1, "2.99"}, {"abc", -1, "0.01"},  {"1.5x", 1, "1.49"},
+        {"2.99", -1, "3.00"}, {"2.98", -1, "2.99"}, {"abc", -1, "abc"},   {"1.5E", 1, "1.5E"},
         {"5", 1, "4.99"},  // each arrow holds only its own bound
-        {"0.1", -1, "0.11"},
+        {"0.1", -1, "0.11"},  {"1,5", 1, "1.49"},   {"1E0", -1, "1.01"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.text << " by " << row.delta);
-        EXPECT_EQ(StepEnhancementFactor(row.text, row.delta), row.after);
+        TestDialog dialog(false);
+        dialog.Open();
+        dialog.form.SetText(kOutletFactorEdit, row.text);
+        dialog.logic.OnStep(kOutletFactorArrows, row.delta);
+        EXPECT_EQ(dialog.form.Text(kOutletFactorEdit), row.after);
     }
     TestDialog dialog(false);
     dialog.Open();

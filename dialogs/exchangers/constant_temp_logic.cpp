@@ -1,5 +1,7 @@
 #include "dialogs/exchangers/constant_temp_logic.h"
 
+#include <optional>
+
 #include "dialogs/exchangers/constant_temp_form.h"
 #include "dialogs/exchangers/save_heat_exchanger.h"
 #include "dialogs/exchangers/working_mode.h"
@@ -10,7 +12,6 @@
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/unit_systems.h"
-#include "platform/c_numbers.h"
 
 namespace exchangers {
 using namespace exchangers::constant_temp_form;
@@ -109,7 +110,12 @@ bool ConstantTempLogic::CheckInputs() {
     const components::CHeatExchanger& exchanger = m_entry.Exchanger();
     const double inlet = Shown(exchanger, "SecFluidInletTemperature");
     const double outlet = Shown(exchanger, "SecFluidOutletTemperature");
-    const double temperature = platform::parseDouble(m_form.Text(kTemperatureEdit));
+    // The temperature as the store will take it; a text the edit refuses
+    // goes straight to the limit check, which refuses it quoting it.
+    const std::optional<double> typed = m_form.ReadDisplayReal(kTemperatureEdit);
+    if (!typed)
+        return m_form.CheckLimits({kTemperatureEdit, kPressureDropEdit}, m_entry.Parametric());
+    const double temperature = *typed;
     const bool outletApplies = m_entry.Hint() != kConstantTempRoleOpen;
     if (m_form.IsChecked(kCondenserOption)) {
         if (temperature <= inlet) {

@@ -1,5 +1,6 @@
 #include "dialogs/exchangers/corvex_circuiting_logic.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,6 @@
 #include "forms/form.h"
 #include "forms/form_window.h"
 #include "framework/messages.h"
-#include "platform/c_numbers.h"
 
 namespace exchangers {
 using namespace exchangers::corvex_circuiting_form;
@@ -53,7 +53,7 @@ void CorvexCircuitingLogic::ShowPassProposal() {
     m_form.SetShown(kFirstRowPassEdits[1], false);
     m_form.SetShown(kFirstRowPassEdits[2], false);
     for (const int edit : kFirstRowPassEdits)
-        m_form.SetText(edit, "0");
+        ShowCount(m_form, edit, 0);
     if (m_passes < 1 || m_passes > 3)
         return;
     // The variable, not the shown text: the row's tubes as stored.
@@ -61,16 +61,20 @@ void CorvexCircuitingLogic::ShowPassProposal() {
     const std::vector<int> shares = ProposeTubesPerPass(tubes, m_passes);
     for (int k = 0; k < m_passes; ++k) {
         m_form.SetShown(kFirstRowPassEdits[k], true);
-        m_form.SetText(kFirstRowPassEdits[k], std::to_string(shares[k]));
+        ShowCount(m_form, kFirstRowPassEdits[k], shares[k]);
     }
 }
 
 bool CorvexCircuitingLogic::OnOk() {
+    // Each count as the store reads it; a text that is no count is refused
+    // before the sum is judged.
+    if (!CountsTaken(m_form, {std::begin(kFirstRowPassEdits), std::end(kFirstRowPassEdits)}))
+        return false;
     // Hidden edits count too: they hold "0" after any proposal.
     int sum = 0;
     for (const int edit : kFirstRowPassEdits)
-        sum += platform::parseInt(m_form.Text(edit));
-    if (platform::parseInt(m_form.Text(kRowTubesEdit)) != sum) {
+        sum += m_form.ReadCount(edit).value_or(0);
+    if (m_form.ReadCount(kRowTubesEdit) != sum) {
         framework::ShowErrorMessage(kTubesMismatch);
         m_form.Focus(kFirstRowPassEdits[0]);
         return false;

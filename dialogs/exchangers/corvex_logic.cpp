@@ -1,12 +1,15 @@
 #include "dialogs/exchangers/corvex_logic.h"
 
 #include <cstdio>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/corvex_form.h"
 #include "dialogs/exchangers/corvex_rules.h"
+#include "dialogs/exchangers/enhancement_factor.h"
 #include "dialogs/exchangers/fin_density_unit.h"
 #include "dialogs/exchangers/save_heat_exchanger.h"
 #include "dialogs/exchangers/working_mode.h"
@@ -154,7 +157,7 @@ void CorvexLogic::ShowPasses() {
         }
     }
     if (m_form.Text(kPassEdits[0]) == "0")
-        m_form.SetText(kPassEdits[0], m_form.Text(kTubesEdit));
+        m_form.ShowNumber(kPassEdits[0], m_form.Shown(kTubesEdit));
 }
 
 void CorvexLogic::ShowUnitLabels() {
@@ -270,21 +273,26 @@ void CorvexLogic::OnRowsDeepChanged() {
 void CorvexLogic::ShowPassProposal() {
     if (m_passes < 1 || m_passes > 5)
         return;
-    const std::vector<int> shares = ProposeTubesPerPass(platform::parseInt(m_form.Text(kTubesEdit)), m_passes);
+    // No count (an empty or refused text) proposes passes of no tubes.
+    const std::vector<int> shares = ProposeTubesPerPass(m_form.ReadCount(kTubesEdit).value_or(0), m_passes);
     for (int k = 1; k <= 5; ++k) {
         const bool used = k <= m_passes;
         m_form.SetChecked(kPassOptions[k - 1], k == m_passes);
         m_form.SetShown(kPassEdits[k - 1], used);
-        m_form.SetText(kPassEdits[k - 1], used ? Whole(shares[k - 1]) : "0");
+        ShowCount(m_form, kPassEdits[k - 1], used ? shares[k - 1] : 0);
     }
 }
 
 void CorvexLogic::UpdateGeometry() {
     if (!m_initialised)
         return;
-    UpdateCoreGeometry(Exchanger(), m_form,
-                       {m_form.Text(kTubesEdit), m_form.IsChecked(kCore22Option),
-                        m_form.IsChecked(kTriangularOption), m_form.Text(kCorvexFinnedLengthEdit)});
+    components::CHeatExchanger& exchanger = Exchanger();
+    const forms::EditNumber finned =
+        m_form.ReadNumber(kCorvexFinnedLengthEdit, *exchanger.FindRealVariable("CorvexFinnedLength"));
+    UpdateCoreGeometry(
+        exchanger, m_form,
+        {m_form.ReadCount(kTubesEdit), m_form.IsChecked(kCore22Option), m_form.IsChecked(kTriangularOption),
+         finned.Taken() ? finned.value : std::optional<double>()});
 }
 
 void CorvexLogic::OnTubesChanged() {
@@ -298,8 +306,10 @@ void CorvexLogic::OnStep(int arrows, int delta) {
     if (arrows == kFinSpacingArrows) {
         const auto& spacing =
             dynamic_cast<const framework::CLimitedIntegerVariable&>(*m_form.BoundVariable(kCorvexFinSpacingEdit));
-        const int value = platform::parseInt(m_form.Text(kCorvexFinSpacingEdit));
-        m_form.SetText(kCorvexFinSpacingEdit, Whole(StepFinSpacing(value, delta, spacing.hardMin, spacing.hardMax)));
+        // A text that is no count is left for the commit to refuse.
+        if (const std::optional<int> value = m_form.ReadCount(kCorvexFinSpacingEdit))
+            ShowCount(m_form, kCorvexFinSpacingEdit,
+                      StepFinSpacing(*value, delta, spacing.hardMin, spacing.hardMax));
         return;
     }
     for (const Factor& factor : kFactors) {
@@ -307,17 +317,23 @@ void CorvexLogic::OnStep(int arrows, int delta) {
             continue;
         const auto& variable =
             dynamic_cast<const framework::CLimitedRealVariable&>(*m_form.BoundVariable(factor.edit));
-        const double value = platform::parseDouble(m_form.Text(factor.edit));
-        m_form.SetText(factor.edit, platform::formatFixed(
-                                        StepEnhancementFactor(value, delta, variable.hardMin, variable.hardMax), 2));
+        StepFactorEdit(m_form, factor.edit, [&variable, delta](double value) {
+            return StepEnhancementFactor(value, delta, variable.hardMin, variable.hardMax);
+        });
     }
 }
 
 bool CorvexLogic::CheckTubesPerPass() {
+    // Each count as the store reads it: a text that is no count is refused
+    // before the sum is judged.
+    std::vector<int> edits = {kTubesEdit};
+    edits.insert(edits.end(), std::begin(kPassEdits), std::end(kPassEdits));
+    if (!CountsTaken(m_form, edits))
+        return false;
     int sum = 0;
     for (const int edit : kPassEdits)
-        sum += platform::parseInt(m_form.Text(edit));
-    if (platform::parseInt(m_form.Text(kTubesEdit)) == sum)
+        sum += m_form.ReadCount(edit).value_or(0);
+    if (m_form.ReadCount(kTubesEdit) == sum)
         return true;
     framework::ShowErrorMessage(kCorvexTubesMismatch);
     m_form.Focus(kPassEdits[0]);
@@ -377,12 +393,15 @@ void CorvexLogic::StoreValues() {
     integer("CorvexNumberofPasses").SetValue(m_passes);
     for (const int edit : kPassEdits)
         m_form.Store(edit);
-    framework::CIntegerVariable& connections = integer("CorvexInOutConnections");
-    connections.SetValue(units.IntFromDisplay(platform::parseInt(m_form.Text(kConnectionsCountList)),
-                                              connections.unitKind));
+    // The lists count from their first entry: the connections from the
+    // variable's lowest count, the rows from 1. No choice keeps the value.
+    auto& connections = dynamic_cast<framework::CLimitedIntegerVariable&>(integer("CorvexInOutConnections"));
+    if (const int chosen = m_form.ListIndex(kConnectionsCountList); chosen >= 0)
+        connections.SetValue(units.IntFromDisplay(connections.hardMin + chosen, connections.unitKind));
     for (const Factor& factor : kFactors)
         m_form.Store(factor.edit);
-    integer("CorvexRowsDeep").SetValue(platform::parseInt(m_form.Text(kRowsDeepList)));
+    if (const int chosen = m_form.ListIndex(kRowsDeepList); chosen >= 0)
+        integer("CorvexRowsDeep").SetValue(chosen + 1);
     const int orientations[] = {kHeaderTopInletOption, kHeaderBottomInletOption, kHeaderVerticalOption};
     for (int i = 0; i < 3; ++i)
         if (m_form.IsChecked(orientations[i]))

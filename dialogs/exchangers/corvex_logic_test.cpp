@@ -322,6 +322,49 @@ TEST(CorvexLogic, ATypedTubeCountRefreshesPassesAndWidthAndCancelUndoesTheWidth)
     EXPECT_DOUBLE_EQ(dialog.Real("CorvexCoreWidth"), widthBefore);
 }
 
+// The count the store takes is the count the passes, the core width and the
+// check work with: "3E1" is 30 tubes everywhere, a fraction no count at all.
+TEST(CorvexLogic, ATubeCountWithAnExponentIsOneCountForPassesWidthCheckAndStore) {
+    struct Row {
+        const char* typed;
+        std::vector<std::string> passes;
+        const char* width;  // mm; empty: cleared
+        const char* refusal;
+        int tubes;  // stored
+        int pass1;
+        int pass2;
+        double coreWidth;  // m, stored
+    };
+    const Row rows[] = {
+        {"3E1", {"20", "10"}, "308.50", "", 30, 20, 10, 0.3085},
+        {"2.5E1", {"17", "8"}, "258.50", "", 25, 17, 8, 0.2585},
+        {"2.5", {"0", "0"}, "", "\"2.5\" is not a number this box takes.", 19, 13, 6, 0.1985},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        TestDialog dialog;
+        dialog.Integer("Type") = 1;
+        dialog.Passes({13, 6});
+        dialog.Open();
+        dialog.Type(kTubesEdit, row.typed);
+        EXPECT_EQ(dialog.Shown({kPassEdits[0], kPassEdits[1]}), row.passes);
+        EXPECT_EQ(dialog.form.Text(kCoreWidthEdit), row.width);
+        const bool refused = std::string(row.refusal).size() > 0;
+        EXPECT_EQ(dialog.logic.OnOk(), !refused);
+        if (refused) {
+            ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
+            EXPECT_EQ(dialog.presenter.boxes[0].text, row.refusal);
+            EXPECT_EQ(dialog.form.focused, kTubesEdit);
+        } else {
+            EXPECT_TRUE(dialog.presenter.boxes.empty());
+        }
+        EXPECT_EQ(dialog.Integer("CorvexNumberTubes"), row.tubes);
+        EXPECT_EQ(dialog.Integer("CorvexCircuitPass1"), row.pass1);
+        EXPECT_EQ(dialog.Integer("CorvexCircuitPass2"), row.pass2);
+        EXPECT_DOUBLE_EQ(dialog.Real("CorvexCoreWidth"), row.coreWidth);
+    }
+}
+
 TEST(CorvexLogic, OkRefusesPassesThatMissTheTubeCount) {
     TestDialog dialog;
     dialog.Integer("Type") = 1;

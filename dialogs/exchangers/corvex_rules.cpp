@@ -8,8 +8,9 @@
 #include "forms/form_window.h"
 #include "forms/variable_text.h"
 #include "framework/context.h"
+#include "framework/named_variable.h"
+#include "framework/settings_files.h"
 #include "framework/unit_systems.h"
-#include "platform/c_numbers.h"
 
 namespace exchangers {
 using namespace exchangers::corvex_form;
@@ -69,14 +70,32 @@ double StepEnhancementFactor(double value, int delta, double hardMin, double har
     return forms::StepValue(forms::kFactorStepsAboveLowerLimit, value, hardMin, hardMax, delta);
 }
 
+void ShowCount(forms::FormWindow& form, int edit, int count) {
+    const framework::CVariable& variable = *form.BoundVariable(edit);
+    form.ShowNumber(edit, {std::to_string(count),
+                           double(framework::CurrentUnitSystems().IntFromDisplay(count, variable.unitKind))});
+}
+
+bool CountsTaken(forms::FormWindow& form, const std::vector<int>& edits) {
+    for (const int edit : edits) {
+        const forms::EditNumber count = form.ReadNumber(edit, *form.BoundVariable(edit), forms::Binding::Integer);
+        if (count.judged && !count.Taken()) {
+            framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, count.refusal);
+            form.FocusAndSelect(edit);
+            return false;
+        }
+    }
+    return true;
+}
+
 void UpdateCoreGeometry(components::CHeatExchanger& exchanger, forms::FormWindow& form,
                         const CoreChoices& choices) {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
 
     framework::CRealVariable& coreWidth = Real(exchanger, "CorvexCoreWidth");
-    if (!choices.tubesText.empty()) {
+    if (choices.tubes) {
         double width = 0;
-        components::CHeatExchanger::ComputeCorvexCoreWidth(choices.tubesText, &width);
+        components::CHeatExchanger::ComputeCorvexCoreWidth(*choices.tubes, &width);
         coreWidth.SetValue(width);
         ShowReal(form, kCoreWidthEdit, coreWidth, units);
     } else {
@@ -99,18 +118,15 @@ void UpdateCoreGeometry(components::CHeatExchanger& exchanger, forms::FormWindow
     ShowReal(form, kTubeMajorEdit, Real(exchanger, "CorvexTubeMajor"), units);
     ShowReal(form, kFinDepthEdit, Real(exchanger, "CorvexFinDepth"), units);
 
-    // Both lengths as the edits show them, so that the core length agrees
-    // with the rounded header diameter the user sees.
-    const std::string headerText = form.Text(kHeaderODEdit);
-    if (!choices.finnedLengthText.empty() && !headerText.empty()) {
-        const double finned = units.FromDisplay(platform::parseDouble(choices.finnedLengthText),
-                                                Real(exchanger, "CorvexFinnedLength").unitKind);
-        const double header =
-            units.FromDisplay(platform::parseDouble(headerText), Real(exchanger, "CorvexHeaderOD").unitKind);
+    // The lengths in metres, as the fields stand for them: the core length
+    // shown is the one stored.
+    const forms::EditNumber header = form.ReadNumber(kHeaderODEdit, Real(exchanger, "CorvexHeaderOD"));
+    if (choices.finnedLength && header.Taken()) {
         double length = 0;
-        components::CHeatExchanger::ComputeCorvexCoreLength(finned, header, &length);
+        components::CHeatExchanger::ComputeCorvexCoreLength(*choices.finnedLength, *header.value, &length);
         const framework::CRealVariable& coreLength = Real(exchanger, "CorvexCoreLength");
-        form.SetText(kCoreLengthEdit, coreLength.FormatValue(units.ToDisplay(length, coreLength.unitKind), units));
+        form.ShowNumber(kCoreLengthEdit,
+                        {coreLength.FormatValue(units.ToDisplay(length, coreLength.unitKind), units), length});
     }
 
     std::string part;

@@ -6,6 +6,7 @@
 // the core geometry that follows from the tube count, the core depth, the
 // port design and the finned length. They keep no state of their own.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,21 +40,31 @@ int StepFinSpacing(int value, int delta, int hardMin, int hardMax);
 // it (first brought up to hardMin) to at most hardMax; 0 leaves it.
 double StepEnhancementFactor(double value, int delta, double hardMin, double hardMax);
 
-// What the dialog shows of the core's choices.
+// What the dialog's fields stand for of the core's choices (the numbers as
+// the form reads them: FormWindow::ReadCount, ReadNumber).
 struct CoreChoices {
-    std::string tubesText;         // the tube-count edit's text
-    bool core22 = true;            // "22 mm" chosen, else the 30 mm core
-    bool triangular = true;        // "Triangular" ports chosen
-    std::string finnedLengthText;  // the finned-length edit's text, in display units
+    std::optional<int> tubes;            // none: the tube-count edit is empty or refuses its text
+    bool core22 = true;                  // "22 mm" chosen, else the 30 mm core
+    bool triangular = true;              // "Triangular" ports chosen
+    std::optional<double> finnedLength;  // SI; none as for the tubes
 };
+
+// Shows a count the dialog works out (a pass's tubes, the fin spacing) in
+// an edit bound to an integer, with its value.
+void ShowCount(forms::FormWindow& form, int edit, int count);
+// Whether every edit's text stands for a whole number as the store reads it
+// (FormWindow::ReadNumber): the first that does not is refused with its
+// message and takes the focus, its text selected.
+bool CountsTaken(forms::FormWindow& form, const std::vector<int>& edits);
 
 // Refreshes the core geometry from the choices, over the form of
 // corvex_form.h in the current unit systems:
-// - a tube count writes "CorvexCoreWidth" and shows it; an empty text clears
-//   the core-width edit and keeps the variable;
+// - a tube count writes "CorvexCoreWidth" and shows it; without one the
+//   core-width edit is cleared and the variable kept;
 // - the core depth writes the six core-depth values and shows five of them;
-// - the core length (finned length + 2 header OD + 6 mm, both read back
-//   from the texts) is shown, not written, unless either text is empty;
+// - the core length (finned length + 2 header OD + 6 mm, in metres, the
+//   header diameter as its edit stands for it) is shown with its value, not
+//   written, unless the finned length or the header diameter is missing;
 // - the tube part code is shown, not written.
 void UpdateCoreGeometry(components::CHeatExchanger& exchanger, forms::FormWindow& form, const CoreChoices& choices);
 

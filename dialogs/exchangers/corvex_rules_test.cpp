@@ -116,31 +116,32 @@ TEST(CorvexRules, CoreGeometryForBothCoresInBothUnitSystems) {
         int system;
         bool core22;
         bool triangular;
-        const char* tubes;
-        const char* finned;
+        int tubes;
+        double finned;  // m
         // Shown: core width, depth, header OD, header ID, tube major, fin
         // depth, core length, tube part.
         const char* shown[8];
         double width_m, depth_m, headerOD_m;
     };
     const Row rows[] = {
-        {0, true, true, "19", "500", {"198.50", "22.00", "23.00", "19.50", "19.00", "21.50", "552.00", "MC2201"},
+        {0, true, true, 19, 0.5, {"198.50", "22.00", "23.00", "19.50", "19.00", "21.50", "552.00", "MC2201"},
          0.1985, 0.022, 0.023},
-        {0, true, false, "40", "500", {"408.50", "22.00", "23.00", "19.50", "19.00", "21.50", "552.00", "MC2202"},
+        {0, true, false, 40, 0.5, {"408.50", "22.00", "23.00", "19.50", "19.00", "21.50", "552.00", "MC2202"},
          0.4085, 0.022, 0.023},
-        {0, false, true, "86", "500", {"868.50", "30.00", "31.00", "27.50", "27.00", "29.50", "568.00", "MC3001"},
+        {0, false, true, 86, 0.5, {"868.50", "30.00", "31.00", "27.50", "27.00", "29.50", "568.00", "MC3001"},
          0.8685, 0.03, 0.031},
-        // Inches: the core length adds the header diameter as shown (0.906
-        // and 1.220 in) to the finned length typed.
-        {1, true, true, "19", "19.685", {"7.815", "0.866", "0.906", "0.768", "0.748", "0.846", "21.733", "MC2201"},
-         0.1985, 0.022, 0.023},
-        {1, false, false, "40", "19.685", {"16.083", "1.181", "1.220", "1.083", "1.063", "1.161", "22.361", "MC3001"},
-         0.4085, 0.03, 0.031},
+        // Inches: the core length adds the header diameter itself (0.0230 m,
+        // 0.9055 in shown as 0.906), all in metres, to the finned length
+        // typed (19.685 in): (0.499999 + 2 x 0.023 + 0.006) m is 21.7322 in.
+        {1, true, true, 19, 19.685 * 0.0254,
+         {"7.815", "0.866", "0.906", "0.768", "0.748", "0.846", "21.732", "MC2201"}, 0.1985, 0.022, 0.023},
+        {1, false, false, 40, 19.685 * 0.0254,
+         {"16.083", "1.181", "1.220", "1.083", "1.063", "1.161", "22.362", "MC3001"}, 0.4085, 0.03, 0.031},
     };
     const int edits[] = {kCoreWidthEdit, kCorvexCoreDepthEdit, kHeaderODEdit,   kHeaderIDEdit,
                          kTubeMajorEdit, kFinDepthEdit,        kCoreLengthEdit, kTubePartEdit};
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.tubes) + (row.core22 ? " tubes, 22 mm, system " : " tubes, 30 mm, system ") +
+        SCOPED_TRACE(std::to_string(row.tubes) + (row.core22 ? " tubes, 22 mm, system " : " tubes, 30 mm, system ") +
                      std::to_string(row.system));
         Geometry geometry(row.system);
         const double lengthBefore = geometry.Real("CorvexCoreLength");
@@ -157,20 +158,20 @@ TEST(CorvexRules, CoreGeometryForBothCoresInBothUnitSystems) {
     }
 }
 
-TEST(CorvexRules, EmptyTextsClearTheWidthAndKeepTheLength) {
+TEST(CorvexRules, MissingNumbersClearTheWidthAndKeepTheLength) {
     Geometry geometry(0);
-    UpdateCoreGeometry(geometry.exchanger, geometry.form, {"40", true, true, "500"});
+    UpdateCoreGeometry(geometry.exchanger, geometry.form, {40, true, true, 0.5});
     ASSERT_EQ(geometry.form.Text(kCoreLengthEdit), "552.00");
 
     // No tube count: the width edit is cleared, the variable keeps 40 tubes'.
-    UpdateCoreGeometry(geometry.exchanger, geometry.form, {"", false, true, "500"});
+    UpdateCoreGeometry(geometry.exchanger, geometry.form, {std::nullopt, false, true, 0.5});
     EXPECT_EQ(geometry.form.Text(kCoreWidthEdit), "");
     EXPECT_DOUBLE_EQ(geometry.Real("CorvexCoreWidth"), 0.4085);
     EXPECT_EQ(geometry.form.Text(kCoreLengthEdit), "568.00");
 
     // No finned length: the core length stays as shown, the rest follows
     // the 22 mm core again.
-    UpdateCoreGeometry(geometry.exchanger, geometry.form, {"19", true, true, ""});
+    UpdateCoreGeometry(geometry.exchanger, geometry.form, {19, true, true, std::nullopt});
     EXPECT_EQ(geometry.form.Text(kCoreLengthEdit), "568.00");
     EXPECT_EQ(geometry.form.Text(kHeaderODEdit), "23.00");
     EXPECT_EQ(geometry.form.Text(kCoreWidthEdit), "198.50");

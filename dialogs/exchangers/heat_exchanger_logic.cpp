@@ -24,6 +24,10 @@ using namespace exchangers::heat_exchanger_form;
 
 namespace {
 
+// The number a bound edit stands for, in display units; 0 for a text the
+// edit refuses, which its limit check refuses first.
+double ShownNumber(const forms::FormWindow& form, int edit) { return form.ReadDisplayReal(edit).value_or(0.0); }
+
 constexpr int kNoTitle = 5200;
 constexpr int kTitleTaken = 5201;
 constexpr int kCondenserAboveOutlet = 5304;
@@ -151,8 +155,8 @@ void HeatExchangerLogic::OnInitDialog() {
 int HeatExchangerLogic::GetWorkingModeHint() const {
     if (m_form.IsChecked(kFlowOption))
         return kFlowGiven;
-    const double inlet = platform::parseDouble(m_form.Text(kSecInletTemperatureEdit));
-    const double outlet = platform::parseDouble(m_form.Text(kSecOutletTemperatureEdit));
+    const double inlet = ShownNumber(m_form, kSecInletTemperatureEdit);
+    const double outlet = ShownNumber(m_form, kSecOutletTemperatureEdit);
     return inlet > outlet ? 1 : 0;
 }
 
@@ -462,8 +466,8 @@ bool HeatExchangerLogic::CheckEditLimits(bool constantTemperatureTest) {
         return true;
     const framework::CRealVariable& ct = *m_exchanger->FindRealVariable("CTTemperature");
     const double temperature = framework::CurrentUnitSystems().ToDisplay(ct.value, ct.unitKind);
-    const double inlet = platform::parseDouble(m_form.Text(kSecInletTemperatureEdit));
-    const double outlet = platform::parseDouble(m_form.Text(kSecOutletTemperatureEdit));
+    const double inlet = ShownNumber(m_form, kSecInletTemperatureEdit);
+    const double outlet = ShownNumber(m_form, kSecOutletTemperatureEdit);
     int message = 0;
     if (IntegerOf(*m_exchanger, "Type") != 0) {
         if (temperature >= inlet)
@@ -495,8 +499,8 @@ bool HeatExchangerLogic::CheckSecondaryFluidTemperatures() {
         return false;
     }
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    const double inlet = platform::parseDouble(m_form.Text(kSecInletTemperatureEdit));
-    const double outlet = platform::parseDouble(m_form.Text(kSecOutletTemperatureEdit));
+    const double inlet = ShownNumber(m_form, kSecInletTemperatureEdit);
+    const double outlet = ShownNumber(m_form, kSecOutletTemperatureEdit);
     if (std::fabs(inlet - outlet) < units.ToDisplay(kMinimumDifference_K, framework::kUnitTemperatureDifference)) {
         // The message converts to display units itself.
         const double difference_K = units.FromDisplay(outlet - inlet, framework::kUnitTemperatureDifference);
@@ -507,7 +511,7 @@ bool HeatExchangerLogic::CheckSecondaryFluidTemperatures() {
         return false;
     }
     if (m_form.IsChecked(kWetBulbOption) && m_form.IsShown(kWetBulbOption) &&
-        platform::parseDouble(m_form.Text(kWetBulbEdit)) > inlet) {
+        ShownNumber(m_form, kWetBulbEdit) > inlet) {
         framework::ShowErrorMessage(kWetBulbAboveInlet);
         return false;
     }

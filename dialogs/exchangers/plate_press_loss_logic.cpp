@@ -75,7 +75,7 @@ void PlatePressLossLogic::OnLossCheck(int box) { EnableRow(box, m_form.IsChecked
 
 void PlatePressLossLogic::StepFactor(int arrows, int delta) {
     const int factor = RowOf(arrows).factor;
-    m_form.SetText(factor, StepEnhancementFactor(m_form.Text(factor), delta));
+    StepFactorEdit(m_form, factor, delta);
 }
 
 bool PlatePressLossLogic::CheckAllLimits() {

@@ -112,7 +112,7 @@ void PlatesLogic::DisableParameters() {
 void PlatesLogic::StepFactor(int arrows, int delta) {
     for (const FactorArrows& factor : kPlateFactorArrows)
         if (factor.arrows == arrows)
-            m_form.SetText(factor.edit, StepEnhancementFactor(m_form.Text(factor.edit), delta));
+            StepFactorEdit(m_form, factor.edit, delta);
 }
 
 void PlatesLogic::OnDefinePressureLosses() {

@@ -5,13 +5,14 @@
 #include "dialogs/exchangers/secondary_fluid_form.h"
 #include "forms/form.h"
 #include "forms/form_window.h"
+#include "forms/typed_numbers.h"
+#include "forms/variable_text.h"
 #include "framework/component.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
-#include "platform/c_numbers.h"
 
 namespace exchangers {
 using namespace exchangers::secondary_fluid_form;
@@ -58,8 +59,11 @@ void SecondaryFluidLogic::ShowValues() {
         m_form.SetChecked(kFixFreezingOption, *m_choice == 0);
         m_form.SetChecked(kFixConcentrationOption, *m_choice == 1);
     }
-    m_form.SetText(kFreezingEdit, freezing.FormatValue(*m_freezingTemperature, units));
-    m_form.SetText(kConcentrationEdit, concentration.FormatValue(*m_concentration, units));
+    // Each value standing for itself: one left as shown is kept exactly.
+    m_form.ShowNumber(kFreezingEdit, {freezing.FormatValue(*m_freezingTemperature, units),
+                                      units.FromDisplay(*m_freezingTemperature, freezing.unitKind)});
+    m_form.ShowNumber(kConcentrationEdit, {concentration.FormatValue(*m_concentration, units),
+                                           units.FromDisplay(*m_concentration, concentration.unitKind)});
 }
 
 void SecondaryFluidLogic::EnableEdits() {
@@ -86,17 +90,27 @@ bool SecondaryFluidLogic::OnOkButton() {
     const int edit = freezing ? kFreezingEdit : kConcentrationEdit;
     const framework::CLimitedRealVariable& quantity =
         Quantity(*m_fluid, freezing ? "FreezingTemp" : "FixConcentration");
-    const double typed = platform::parseDouble(m_form.Text(edit));
-    std::string message;
+    // The number the edit stands for, as every number field reads it: a
+    // text that is no number is refused quoting it, before any limit.
+    const forms::EditNumber number = m_form.ReadNumber(edit, quantity);
+    std::string message = number.refusal;
     // Soft limits equal the hard ones for every brine; any other result is
     // refused too.
-    if (quantity.CheckValue(units.FromDisplay(typed, quantity.unitKind), units, message) != framework::kInRange) {
+    if (number.Taken() && quantity.CheckValue(*number.value, units, message) == framework::kInRange)
+        message.clear();
+    else if (message.empty())
+        message = forms::NotTakenMessage(m_form.Text(edit));
+    if (!message.empty()) {
         framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, message);
-        m_form.Focus(edit);
+        m_form.FocusAndSelect(edit);
         return false;
     }
     *m_choice = freezing ? 0 : 1;
-    *(freezing ? m_freezingTemperature : m_concentration) = typed;
+    // A value left as shown stays as it was, to the last digit; a typed one
+    // is written as typed, in the display units the caller keeps.
+    double& value = freezing ? *m_freezingTemperature : *m_concentration;
+    if (const forms::ShownText shown = m_form.Shown(edit); !shown.value || shown.text != m_form.Text(edit))
+        value = m_form.ReadDisplayReal(edit).value_or(value);
     return true;
 }
 

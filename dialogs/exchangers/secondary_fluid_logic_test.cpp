@@ -125,15 +125,33 @@ TEST(SecondaryFluidLogicTest, OkChecksAndWritesTheSelectedQuantityOnly) {
         {"concentration 30 %", 0, 0, true, "abc", "30", "Fix Concentration must be lower than 23.6 %.", 0, -35,
          12.5},
         {"concentration 20 %", 0, 0, true, "abc", "20", "", 1, -35, 20},
-        {"freezing -60 \xB0" "C", 0, 0, false, "-60", "99",
-         "Fix Freezing Temperature must be greater than -50.00 \xB0" "C.", 0, -35, 12.5},
-        {"freezing -40 \xB0" "C", 0, 0, false, "-40", "99", "", 0, -40, 12.5},
-        {"freezing -40 \xB0" "F", 1, -1, false, "-40", "99", "", 0, -40, 15.7},
-        {"freezing 15 \xB0" "F", 1, 0, false, "15", "99",
-         "Fix Freezing Temperature must be lower than 14.00 \xB0" "F.", 0, -35, 12.5},
-        // Text that is no number reads as 0 and is tested like any value.
-        {"concentration not a number", 0, 1, false, "", "x", "Fix Concentration must be greater than 7.8 %.", 1,
-         -35, 12.5},
+        {"freezing -60 \xB0"
+         "C",
+         0, 0, false, "-60", "99",
+         "Fix Freezing Temperature must be greater than -50.00 \xB0"
+         "C.",
+         0, -35, 12.5},
+        {"freezing -40 \xB0"
+         "C",
+         0, 0, false, "-40", "99", "", 0, -40, 12.5},
+        {"freezing -40 \xB0"
+         "F",
+         1, -1, false, "-40", "99", "", 0, -40, 15.7},
+        {"freezing 15 \xB0"
+         "F",
+         1, 0, false, "15", "99",
+         "Fix Freezing Temperature must be lower than 14.00 \xB0"
+         "F.",
+         0, -35, 12.5},
+        // A text that is no number whole is refused quoting it, before any
+        // limit, and writes nothing.
+        {"concentration not a number", 0, 1, false, "", "x", "\"x\" is not a number this box takes.", 1, -35, 12.5},
+        {"freezing -25E", 0, 0, false, "-25E", "99", "\"-25E\" is not a number this box takes.", 0, -35, 12.5},
+        {"freezing -1-5", 0, 0, false, "-1-5", "99", "\"-1-5\" is not a number this box takes.", 0, -35, 12.5},
+        {"freezing emptied", 0, 0, false, "", "99", "\"\" is not a number this box takes.", 0, -35, 12.5},
+        {"concentration 12.3.4", 0, 1, false, "", "12.3.4", "\"12.3.4\" is not a number this box takes.", 1, -35,
+         12.5},
+        {"concentration 1E1", 0, 1, false, "", "1E1", "", 1, -35, 10},
         // Neither option: the concentration is tested and fixed.
         {"neither option", 0, 2, false, "-99", "10", "", 1, -35, 10},
     };
@@ -161,6 +179,27 @@ TEST(SecondaryFluidLogicTest, OkChecksAndWritesTheSelectedQuantityOnly) {
         EXPECT_EQ(dialog.choice, row.newChoice);
         EXPECT_DOUBLE_EQ(dialog.freezing, row.newFreezing);
         EXPECT_DOUBLE_EQ(dialog.concentration, row.newConcentration);
+    }
+}
+
+// A value left as shown is written back exactly, not as its rounded text.
+TEST(SecondaryFluidLogicTest, OkKeepsAValueLeftAsShownToTheLastDigit) {
+    struct Row {
+        int system;
+        int choice;
+        double concentration;
+        double freezing;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {0, 0, 12.5, -31.2346, "-31.23"}, {1, 0, 12.5, -24.3456, "-24.35"}, {0, 1, 12.3456, -35, "12.3"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.shown);
+        TestDialog dialog(row.system, row.concentration, row.freezing, row.choice);
+        EXPECT_EQ(dialog.form.Text(row.choice == 0 ? kFreezingEdit : kConcentrationEdit), row.shown);
+        EXPECT_TRUE(dialog.logic.OnOkButton());
+        EXPECT_EQ(dialog.freezing, row.freezing);
+        EXPECT_EQ(dialog.concentration, row.concentration);
     }
 }
 

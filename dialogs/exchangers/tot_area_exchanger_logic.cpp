@@ -3,17 +3,20 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 #include "dialogs/common/correlation_curves.h"
 #include "dialogs/common/correlation_grids.h"
 #include "dialogs/common/polynomial_units.h"
+#include "dialogs/exchangers/enhancement_factor.h"
 #include "dialogs/exchangers/save_heat_exchanger.h"
 #include "dialogs/exchangers/tot_area_exchanger_form.h"
 #include "dialogs/exchangers/working_mode.h"
 #include "forms/arrow_steps.h"
 #include "forms/form.h"
 #include "forms/form_window.h"
+#include "forms/shown_cases.h"
 #include "framework/comparison_predicates.h"
 #include "framework/context.h"
 #include "framework/list_variable.h"
@@ -346,9 +349,8 @@ void TotAreaExchangerLogic::OnByPolynomial() {
 void TotAreaExchangerLogic::OnOptionChanged() { OnCorrelationChange(); }
 
 int TotAreaExchangerLogic::ReadCount(int edit, const char* key) const {
-    int value = 0;
-    m_entry.Exchanger().FindIntegerVariable(key)->TextToValue(m_form.Text(edit), &value);
-    return value;
+    const framework::CIntegerVariable& count = *m_entry.Exchanger().FindIntegerVariable(key);
+    return framework::CurrentUnitSystems().IntToDisplay(m_form.ReadCount(edit).value_or(0), count.unitKind);
 }
 
 bool TotAreaExchangerLogic::CountInLimits(int value, const char* key) const {
@@ -359,14 +361,11 @@ bool TotAreaExchangerLogic::CountInLimits(int value, const char* key) const {
 }
 
 void TotAreaExchangerLogic::OnFactorChanged() {
-    const std::string text = m_form.Text(kTotAreaFactorEdit);
-    if (text.empty())
+    const std::optional<double> value = m_form.ReadReal(kTotAreaFactorEdit);
+    if (!value)
         return;
     const framework::CLimitedRealVariable& factor = LimitedReal(m_entry.Exchanger(), "TAEnhancementFactor");
-    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    const double value = platform::parseDouble(text);
-    if (value >= units.ToDisplay(factor.hardMin, factor.unitKind) &&
-        value <= units.ToDisplay(factor.hardMax, factor.unitKind))
+    if (*value >= factor.hardMin && *value <= factor.hardMax)
         m_form.Store(kTotAreaFactorEdit);
 }
 
@@ -382,11 +381,15 @@ void TotAreaExchangerLogic::OnPointsChanged() { OnCountChanged(kTotAreaPointsEdi
 void TotAreaExchangerLogic::OnDegreeChanged() { OnCountChanged(kTotAreaDegreeEdit, "TANDegree"); }
 
 void TotAreaExchangerLogic::OnCountStep(int edit, const char* key, int delta) {
+    // A text that is no count is left for the commit to refuse.
+    if (!m_form.ReadCount(edit))
+        return;
     const framework::CLimitedIntegerVariable& count = LimitedInteger(m_entry.Exchanger(), key);
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     const int stepped = StepTotAreaCount(ReadCount(edit, key), units.IntToDisplay(count.hardMin, count.unitKind),
                                          units.IntToDisplay(count.hardMax, count.unitKind), delta);
-    m_form.SetText(edit, platform::formatInteger(stepped));
+    m_form.ShowNumber(edit,
+                      {platform::formatInteger(stepped), double(units.IntFromDisplay(stepped, count.unitKind))});
 }
 
 void TotAreaExchangerLogic::OnPointsStep(int delta) { OnCountStep(kTotAreaPointsEdit, "TANPoints", delta); }
@@ -396,10 +399,10 @@ void TotAreaExchangerLogic::OnDegreeStep(int delta) { OnCountStep(kTotAreaDegree
 void TotAreaExchangerLogic::OnFactorStep(int delta) {
     const framework::CLimitedRealVariable& factor = LimitedReal(m_entry.Exchanger(), "TAEnhancementFactor");
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    const double stepped = StepTotAreaFactor(platform::parseDouble(m_form.Text(kTotAreaFactorEdit)),
-                                             units.ToDisplay(factor.hardMin, factor.unitKind),
-                                             units.ToDisplay(factor.hardMax, factor.unitKind), delta);
-    m_form.SetText(kTotAreaFactorEdit, platform::formatFixed(stepped, 2));
+    const double lower = units.ToDisplay(factor.hardMin, factor.unitKind);
+    const double upper = units.ToDisplay(factor.hardMax, factor.unitKind);
+    StepFactorEdit(m_form, kTotAreaFactorEdit,
+                   [=](double value) { return StepTotAreaFactor(value, lower, upper, delta); });
 }
 
 bool TotAreaExchangerLogic::CheckGridCells(const std::string& option) {
@@ -501,11 +504,13 @@ void TotAreaExchangerLogic::OnPlotGraph() {
     charts::GraphPlot plot{.title = "U.vs.Q", .xLabel = AxisLabel(xList, units), .yLabel = AxisLabel(uList, units)};
     std::vector<double> U;
     if (option != kConstantU && ByPoints()) {
-        std::vector<double> x, y;
-        for (std::size_t k = 0; k < m_texts.x.size() && k < m_texts.u.size(); ++k) {
-            x.push_back(platform::parseDouble(m_texts.x[k]));
-            y.push_back(platform::parseDouble(m_texts.u[k]));
-        }
+        // The numbers the cells stand for, as OK stores them.
+        const forms::ShownCases none;
+        const bool shown = option == m_pointCellsOption;
+        std::vector<double> x = (shown ? m_xCells : none).ShownValues(m_texts.x, xList.unitKind, units);
+        std::vector<double> y = (shown ? m_uCells : none).ShownValues(m_texts.u, uList.unitKind, units);
+        x.resize(std::min(x.size(), y.size()));
+        y.resize(x.size());
         // Points beyond the plot's ranges draw nothing, without a message.
         const numcore::CurveEnds ends = numcore::FindCurveEnds(x, y);
         if (ends.minX < lowX || ends.maxX > highX || ends.yAtMinX < lowU || ends.yAtMaxX > highU)
@@ -519,12 +524,11 @@ void TotAreaExchangerLogic::OnPlotGraph() {
     } else {
         const bool ownRange =
             m_form.IsChecked(kTotAreaByPolynomialOption) && m_form.IsEnabled(kTotAreaByPolynomialOption);
-        const double start = ownRange ? platform::parseDouble(m_form.Text(kTotAreaXMinEdit)) : lowX;
-        const double end = ownRange ? platform::parseDouble(m_form.Text(kTotAreaXMaxEdit)) : highX;
+        const auto shownNumber = [&](int edit) { return m_form.ReadDisplayReal(edit).value_or(0.0); };
+        const double start = ownRange ? shownNumber(kTotAreaXMinEdit) : lowX;
+        const double end = ownRange ? shownNumber(kTotAreaXMaxEdit) : highX;
         plot.x = numcore::EvenlySpaced(start, end, kPlotPoints);
-        std::vector<double> coefficients;
-        for (const std::string& coefficient : m_texts.coefficients)
-            coefficients.push_back(platform::parseDouble(coefficient));
+        const std::vector<double> coefficients = m_coefficientCells.ShownValues(m_texts.coefficients);
         U = dialogs::PolynomialCurve(coefficients, plot.x, lowU, highU);
     }
     plot.y = {U};

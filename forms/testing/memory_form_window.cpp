@@ -59,6 +59,16 @@ void MemoryFormWindow::SetText(int id, const std::string& text) {
     At(id).program = {text, std::nullopt};
 }
 
+void MemoryFormWindow::WriteText(int id, const std::string& text) {
+    // As the program's form asserts: a number the logic worked out is shown
+    // with its value, so that the store never reads a rounded text instead.
+    const Control& control = At(id);
+    if (IsBareNumber(control.variable, control.binding, text))
+        ADD_FAILURE() << "SetText of the number \"" << text << "\" into the bound number edit " << id
+                      << ": show it with ShowNumber and its value";
+    SetText(id, text);
+}
+
 void MemoryFormWindow::Type(int id, const std::string& text) {
     Control& control = At(id);
     control.text = text;

@@ -10,7 +10,9 @@
 // Tests type into an edit (or an edit list) with SetText or Type and choose a
 // list entry with Select, then call the logic's handler as the widget would.
 // A bound edit remembers the value it was shown from (FormWindow::Shown) as
-// the program's edit does.
+// the program's edit does. The logic's SetText of a number into a bound
+// number edit fails the test, as it fails an assertion in the program; the
+// tests' own SetText is typing.
 
 #include <map>
 #include <set>
@@ -28,7 +30,11 @@ public:
     explicit MemoryFormWindow(const Form& form);
 
     std::string Text(int id) const override;
-    void SetText(int id, const std::string& text) override;
+    // For the tests: types `text` as the user would and commits it, what
+    // the program showed there forgotten (unlike Type). The logic's SetText
+    // goes through FormWindow::SetText, which fails the test when it writes
+    // a number into an edit bound to a number.
+    void SetText(int id, const std::string& text);
     bool IsChecked(int id) const override;
     void SetChecked(int id, bool checked) override;
     bool IsEnabled(int id) const override;
@@ -88,6 +94,9 @@ public:
     // text was selected with it.
     int focused = 0;
     bool focusSelectedText = false;
+
+protected:
+    void WriteText(int id, const std::string& text) override;
 
 private:
     struct Control {
