@@ -42,6 +42,15 @@ namespace {
 using forms::Kind;
 using ui::testing::ScriptedPresenter;
 
+// Types into an edit as the user would: the logic's SetText of a number into
+// an edit bound to a number is a programming error the test build catches.
+void Type(forms::FormWindow& form, int id, const std::string& text) {
+    if (auto* memory = dynamic_cast<forms::testing::MemoryFormWindow*>(&form))
+        memory->Type(id, text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(dynamic_cast<QtFormWindow&>(form).Widget(id)))
+        edit->setText(QString::fromLatin1(text.c_str()));
+}
+
 constexpr int kSwitch = 101;
 constexpr int kLengthEdit = 103;
 constexpr int kLengthUnit = 104;
@@ -207,12 +216,12 @@ TEST_P(FormWindowContractTest, ValueEditsShowAndStoreTheirVariables) {
     // 2.5 mm with the one decimal of the test system's length.
     EXPECT_EQ(form.Text(kLengthEdit), "2.5");
     EXPECT_EQ(form.Text(kLengthUnit), "mm");
-    form.SetText(kLengthEdit, "4.25");
+    Type(form, kLengthEdit, "4.25");
     EXPECT_DOUBLE_EQ(m_data.Length().value, 0.0025) << "nothing stored before Store";
     form.Store(kLengthEdit);
     EXPECT_DOUBLE_EQ(m_data.Length().value, 0.00425);
     // A text that is no number whole stores nothing, never its leading number.
-    form.SetText(kLengthEdit, "3x");
+    Type(form, kLengthEdit, "3x");
     form.Store(kLengthEdit);
     EXPECT_DOUBLE_EQ(m_data.Length().value, 0.00425);
 }
@@ -221,13 +230,13 @@ TEST_P(FormWindowContractTest, LimitCheckStopsAtAHardLimitAndAsksSoftOnes) {
     forms::FormWindow& form = *m_form;
     forms::BindValues(form, kSampleForm, m_data);
     std::string message;
-    form.SetText(kLengthEdit, "4");
+    Type(form, kLengthEdit, "4");
     EXPECT_EQ(form.TestLimits(kLengthEdit, false, message), framework::kInRange);
     EXPECT_TRUE(form.CheckLimits({kLengthEdit}, false));
     EXPECT_TRUE(m_presenter.boxes.empty());
 
     // Above the hard limit: one error box, nothing asked.
-    form.SetText(kLengthEdit, "20");
+    Type(form, kLengthEdit, "20");
     EXPECT_EQ(form.TestLimits(kLengthEdit, false, message), framework::kAboveHardMaximum);
     EXPECT_FALSE(message.empty());
     EXPECT_FALSE(form.CheckLimits({kLengthEdit}, false));
@@ -236,7 +245,7 @@ TEST_P(FormWindowContractTest, LimitCheckStopsAtAHardLimitAndAsksSoftOnes) {
     EXPECT_EQ(m_presenter.boxes[0].text, message);
 
     // Above the soft limit: asked; No stops, Yes lets it pass.
-    form.SetText(kLengthEdit, "7");
+    Type(form, kLengthEdit, "7");
     EXPECT_EQ(form.TestLimits(kLengthEdit, false, message), framework::kAboveSoftMaximum);
     m_presenter.answers = {framework::kIdNo, framework::kIdYes};
     EXPECT_FALSE(form.CheckLimits({kLengthEdit}, false));
@@ -246,7 +255,7 @@ TEST_P(FormWindowContractTest, LimitCheckStopsAtAHardLimitAndAsksSoftOnes) {
     EXPECT_EQ(m_presenter.boxes[1].text, message);
 
     // A varied variable is not checked while parametric studies are on.
-    form.SetText(kLengthEdit, "20");
+    Type(form, kLengthEdit, "20");
     m_data.Length().varied = true;
     EXPECT_EQ(form.TestLimits(kLengthEdit, true, message), framework::kInRange);
     EXPECT_TRUE(form.CheckLimits({kLengthEdit}, true));
@@ -351,7 +360,7 @@ TEST_P(BindingKindTest, EachRowBindsShowsAndStoresTheVariableOfItsKind) {
         SCOPED_TRACE(row.edit);
         EXPECT_EQ(form.BoundVariable(row.edit), row.bound);
         EXPECT_EQ(form.Text(row.edit), row.shown);
-        form.SetText(row.edit, row.typed);
+        Type(form, row.edit, row.typed);
     }
     EXPECT_EQ(forms::BoundValues(kBindingForm),
               (std::vector<int>{kRealEdit, kCountEdit, kLabelEdit, kTitleEdit, kMistypedEdit}));
@@ -366,9 +375,9 @@ TEST_P(BindingKindTest, AWholeNumberIsCheckedAndLockedAsOne) {
     forms::FormWindow& form = *m_form;
     forms::BindValues(form, kBindingForm, m_data);
     std::string message;
-    form.SetText(kCountEdit, "51");
+    Type(form, kCountEdit, "51");
     EXPECT_EQ(form.TestLimits(kCountEdit, false, message), framework::kAboveHardMaximum);
-    form.SetText(kCountEdit, "50");
+    Type(form, kCountEdit, "50");
     EXPECT_EQ(form.TestLimits(kCountEdit, false, message), framework::kInRange);
 
     m_data.FindIntegerVariable("Count")->varied = true;
@@ -617,7 +626,7 @@ TEST(QtFormWindowTest, FailedLimitCheckFocusesTheEditWithItsTextSelected) {
     owner.show();
     owner.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
-    form.SetText(kLengthEdit, "20");
+    Type(form, kLengthEdit, "20");
     EXPECT_FALSE(form.CheckLimits({kLengthEdit}, false));
     auto* edit = owner.findChild<QLineEdit*>(QStringLiteral("c103"));
     EXPECT_TRUE(edit->hasFocus());
@@ -834,7 +843,7 @@ TEST(QtFormWindowTest, FocusLossRunsItsHandlerOnlyWhenTheFocusLeaves) {
     owner.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
     form->Focus(kLengthEdit);
-    form->SetText(kLengthEdit, "12");
+    Type(*form, kLengthEdit, "12");
     EXPECT_EQ(losses, 0);
     form->Focus(kGoButton);
     EXPECT_EQ(losses, 1);

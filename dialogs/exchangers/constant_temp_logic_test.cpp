@@ -251,6 +251,40 @@ TEST(ConstantTempLogicTest, CheckInputsAgainstTheSecondaryFluid) {
     }
 }
 
+// The comparisons take the temperature the store takes: a value left as
+// shown is its exact value (30.004 °C shows as 30.00 and still lies above an
+// outlet of 30 °C), a typed one is read whole.
+TEST(ConstantTempLogicTest, TheComparisonsReadTheNumberThatIsStored) {
+    struct Row {
+        double stored;       // °C
+        const char* typed;   // nullptr: left as shown
+        const std::string* message;
+        double kept;  // °C after Ok
+    };
+    const Row rows[] = {
+        {30.004, nullptr, nullptr, 30.004},
+        {29.996, nullptr, &kConstantTemp5304, 29.996},
+        {45, "3.001E1", nullptr, 30.01},
+        {45, "3E1", &kConstantTemp5304, 45},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.stored << " " << (row.typed ? row.typed : "as shown"));
+        TestDialog dialog;
+        dialog.exchanger.FindRealVariable("SecFluidInletTemperature")->value = kZeroCelsius + 20;
+        dialog.exchanger.FindRealVariable("SecFluidOutletTemperature")->value = kZeroCelsius + 30;
+        dialog.Temperature().value = kZeroCelsius + row.stored;
+        dialog.Open(0);
+        if (row.typed != nullptr)
+            dialog.form.SetText(kTemperatureEdit, row.typed);
+        EXPECT_EQ(dialog.logic.OnOk(), row.message == nullptr);
+        if (row.message != nullptr) {
+            ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
+            EXPECT_EQ(dialog.presenter.boxes[0].text, *row.message);
+        }
+        EXPECT_DOUBLE_EQ(dialog.Temperature().value, kZeroCelsius + row.kept);
+    }
+}
+
 // After the comparisons, the limits: a hard limit stops Ok on its edit; a
 // varied variable is not tested under the parametric flag, and its edit is
 // disabled from the start.

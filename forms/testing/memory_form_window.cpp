@@ -64,8 +64,8 @@ void MemoryFormWindow::WriteText(int id, const std::string& text) {
     // with its value, so that the store never reads a rounded text instead.
     const Control& control = At(id);
     if (IsBareNumber(control.variable, control.binding, text))
-        ADD_FAILURE() << "SetText of the number \"" << text << "\" into the bound number edit " << id
-                      << ": show it with ShowNumber and its value";
+        ADD_FAILURE() << "SetText of the number \"" << text << "\" into the edit " << id << " bound to "
+                      << control.variable->key << ": show it with ShowNumber and its value";
     SetText(id, text);
 }
 
