@@ -19,7 +19,6 @@
 #include "framework/results_set.h"
 #include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
-#include "platform/c_numbers.h"
 #include "studies/dropped_parameters.h"
 #include "studies/parametric_study.h"
 #include "studies/stand_alone_corvex.h"
@@ -67,7 +66,7 @@ constexpr Texts kModeTexts[] = {{kFirstOption, "Inlet Temperature:", "Outlet Sat
                                 {kLastFirstOption, "Outlet Temperature:", "Outlet Cond. Sat. Temp:"},
                                 {kLastSecondOption, "Mass Flow Rate:", "Outlet Cond. Sat. Press:"}};
 constexpr int kCondenserOnly[] = {kInletSatTemperatureOption, kInletSatPressureOption, kCondenserBlockFrame,
-                                  kSubcoolingOption, kSubcoolingEdit, kSubcoolingUnit};
+                                  kSubcoolingOption,          kSubcoolingEdit,         kSubcoolingUnit};
 constexpr int kEvaporatorOnly[] = {kOutletSuperheatText, kMassFlowText, kSystemFrame, kSolveSubcoolingBox};
 
 }  // namespace
@@ -407,9 +406,9 @@ void CStandAloneCorvexFVLogic::ApplyParametricLocks() {
 }
 
 void CStandAloneCorvexFVLogic::RestoreEnabling() {
-    for (int id : {kWetBulbOption, kHumidityOption, kFlowRateOption, kFaceVelocityOption, kCondenserModeOption,
-                   kEvaporatorModeOption, kSecondOption, kFirstOption, kInletSatPressureOption,
-                   kInletSatTemperatureOption})
+    for (int id :
+         {kWetBulbOption, kHumidityOption, kFlowRateOption, kFaceVelocityOption, kCondenserModeOption,
+          kEvaporatorModeOption, kSecondOption, kFirstOption, kInletSatPressureOption, kInletSatTemperatureOption})
         m_form.SetEnabled(id, true);
     const bool evaporator = m_form.IsShown(kSolveSubcoolingBox);
     if (evaporator) {
@@ -552,7 +551,8 @@ void CStandAloneCorvexFVLogic::StoreOptions() {
     const bool condenser = Checked(kCondenserModeOption);
     exchanger.FindIntegerVariable("Type")->SetValue(condenser ? 0 : 1);
     exchanger.FindIntegerVariable("InletAir")->SetValue(Checked(kWetBulbOption) ? 1 : 0);
-    exchanger.FindStringVariable("SecFluidFlowInlet")->SetValue(Checked(kFlowRateOption) ? "FlowRate" : "InletVeloc");
+    exchanger.FindStringVariable("SecFluidFlowInlet")
+        ->SetValue(Checked(kFlowRateOption) ? "FlowRate" : "InletVeloc");
     SetChoice(condenser ? "CondInlet" : "EvapOutletSat", Checked(kFirstOption) ? 0 : 1);
     if (condenser) {
         SetChoice("CondInletSat", Checked(kInletSatTemperatureOption) ? 0 : 1);
@@ -605,7 +605,14 @@ bool CStandAloneCorvexFVLogic::CheckInputs() {
 bool CStandAloneCorvexFVLogic::CheckCondenserTemperatures() {
     if (!Condenser())
         return true;
-    const auto number = [&](int edit) { return platform::parseDouble(m_form.Text(edit)); };
+    // The numbers the store takes (their limits passed), in display units.
+    const auto number = [&](int edit) {
+        const framework::CVariable* variable = m_form.BoundVariable(edit);
+        if (variable == nullptr)
+            return 0.0;
+        const double si = m_form.ReadNumber(edit, *variable).value.value_or(0.0);
+        return framework::CurrentUnitSystems().ToDisplay(si, variable->unitKind);
+    };
     const double inlet = number(kFirstEdit);
     const double saturation = number(kThirdEdit);
     const double superheat = number(kSecondEdit);
@@ -663,8 +670,9 @@ void CStandAloneCorvexFVLogic::OnLoadExchanger() {
     // entry, which is the one to drop).
     std::vector<framework::VariableEntry> dropped;
     const auto listed = [&dropped](const framework::CVariable& variable) {
-        return std::any_of(dropped.begin(), dropped.end(),
-                           [&](const framework::VariableEntry& entry) { return entry.variable->key == variable.key; });
+        return std::any_of(dropped.begin(), dropped.end(), [&](const framework::VariableEntry& entry) {
+            return entry.variable->key == variable.key;
+        });
     };
     for (const components::CHeatExchanger* owner : {&loaded, &exchanger})
         for (const framework::VariableEntry& entry : owner->GetIndex())
