@@ -1,10 +1,11 @@
 #include "desktop/controls/edit_grid.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
 #include "desktop/ui/qt_text.h"
+#include "desktop/ui/typed_field.h"
 #include "forms/variable_text.h"
 #include "framework/context.h"
 #include "framework/messages.h"
@@ -33,12 +34,14 @@ void CGridInPlaceEdit::keyPressEvent(QKeyEvent* event) {
     CVariableEdit::keyPressEvent(event);
 }
 
+bool CGridInPlaceEdit::CommitTyped() { return !m_commit || m_commit(); }
+
 void CGridInPlaceEdit::focusOutEvent(QFocusEvent* event) {
     CVariableEdit::focusOutEvent(event);
     // A box (a refusal of the editor's text) or another window taking the
     // focus leaves the editor open.
     if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
-        emit focusLost();
+        emit focusLost(isVisible() && !ui::FocusGoesToCancel());
 }
 
 CEditGridwithVar::CEditGridwithVar(QWidget* parent)
@@ -52,9 +55,18 @@ CEditGridwithVar::CEditGridwithVar(QWidget* parent)
     connect(this, &CMsflexgrid1::KeyPress, this, &CEditGridwithVar::BeginEdit);
     connect(this, &CMsflexgrid1::DblClick, this, &CEditGridwithVar::EditAtEnd);
     connect(this, &CMsflexgrid1::KeyDown, this, &CEditGridwithVar::onKeyDown);
-    connect(this, &CMsflexgrid1::LeaveCell, this, &CEditGridwithVar::commit);
-    connect(m_editor, &CGridInPlaceEdit::focusLost, this, &CEditGridwithVar::commit);
-    connect(m_editor, &CGridInPlaceEdit::enterPressed, this, &CEditGridwithVar::onEditorEnter);
+    connect(this, &CMsflexgrid1::LeaveCell, this, [this] { commit(); });
+    connect(m_editor, &CGridInPlaceEdit::focusLost, this, [this](bool judged) {
+        if (!judged) {
+            m_editor->clear();
+            m_editor->hide();
+            return;
+        }
+        // A click on the grid moves its current cell: the editor closes.
+        commit(QApplication::focusWidget() != this);
+    });
+    connect(m_editor, &CGridInPlaceEdit::enterPressed, this, [this] { commit(true); });
+    m_editor->SetCommit([this] { return commit(true); });
     connect(m_editor, &CGridInPlaceEdit::escapePressed, this, &CEditGridwithVar::onEditorEscape);
 }
 
@@ -115,19 +127,30 @@ void CEditGridwithVar::SimulateEnterKey() { BeginEdit(kVkEnter); }
 
 void CEditGridwithVar::EditAtEnd() { BeginEdit(kEditAtEnd); }
 
-void CEditGridwithVar::commit() {
-    if (m_editor->isHidden())
-        return;
+bool CEditGridwithVar::commit(bool keepOpen) {
+    // Hiding the editor, or the focus it gives the grid, comes back here.
+    if (m_editor->isHidden() || m_committing)
+        return true;
     const std::string refusal = m_editor->TextRefusal();
+    if (!refusal.empty() && keepOpen) {
+        ui::RefuseTyped(*m_editor, refusal);
+        return false;
+    }
+    m_committing = true;
     const QString taken = m_editor->text();
+    // The grid keeps the focus that the editor had.
+    if (m_editor->hasFocus())
+        setFocus();
     m_editor->clear();
     m_editor->hide();
+    m_committing = false;
     if (!refusal.empty()) {
         framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, refusal);
-        return;
+        return false;
     }
     SetText(ui::toCp1252(taken));
     emit CellEdited(GetRow(), GetCol());
+    return true;
 }
 
 bool CEditGridwithVar::HoldsPastedNumber(int row, double shown) const {
@@ -137,20 +160,6 @@ bool CEditGridwithVar::HoldsPastedNumber(int row, double shown) const {
     const RowBinding& binding = m_bindings[std::size_t(index)];
     return forms::HoldsShownNumber(*binding.variable, static_cast<forms::Binding>(binding.kind), shown,
                                    framework::CurrentUnitSystems());
-}
-
-void CEditGridwithVar::onEditorEnter() {
-    // A text that is no number stays in the editor to be mended.
-    if (const std::string refusal = m_editor->TextRefusal(); !refusal.empty()) {
-        framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, refusal);
-        return;
-    }
-    const QString taken = m_editor->text();
-    setFocus();
-    SetText(ui::toCp1252(taken));
-    m_editor->clear();
-    m_editor->hide();
-    emit CellEdited(GetRow(), GetCol());
 }
 
 void CEditGridwithVar::onEditorEscape() {

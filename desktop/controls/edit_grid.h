@@ -4,12 +4,17 @@
 // named variable; typing on a cell opens an editor over it that takes the
 // number mode of the row's variable and filters keystrokes accordingly. The
 // editor's text goes back into the cell on Enter, when the current cell
-// changes, when the grid gets the focus and when the editor loses it, but
-// only a text that is empty or one number the row holds: any other is
-// refused with a message (Enter keeps the editor open; otherwise the editor
-// closes and the cell keeps its text). Owners read the cells' texts back
-// themselves when they store their data.
+// changes, when the grid gets the focus, when the editor loses it and when
+// anything acts on the window while the editor has the focus (a button by
+// any of its ways, a command: ui::CommitFocusedField), but only a text that
+// is empty or one number the row holds: any other is refused with a
+// message. Enter, leaving the editor and an action keep it open with the
+// text selected and the focus (the action does not run); a change of the
+// current cell closes it and the cell keeps its text; leaving for Cancel
+// closes it unjudged. Owners read the cells' texts back themselves when
+// they store their data.
 
+#include <functional>
 #include <vector>
 
 #include "desktop/controls/flex_grid.h"
@@ -28,14 +33,24 @@ class CGridInPlaceEdit : public CVariableEdit {
 public:
     explicit CGridInPlaceEdit(QWidget* parent = nullptr);
 
+    // What the grid does to put the text into its cell (true: taken).
+    void SetCommit(std::function<bool()> commit) { m_commit = std::move(commit); }
+    // The grid's commit of the text into the cell.
+    bool CommitTyped() override;
+
 signals:
     void enterPressed();
     void escapePressed();
-    void focusLost();
+    // The editor lost the focus; `judged` is false when the focus went to
+    // Cancel or the window is going.
+    void focusLost(bool judged);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    std::function<bool()> m_commit;
 };
 
 class CEditGridwithVar : public CMsflexgrid1 {
@@ -93,13 +108,17 @@ private:
         int kind;
     };
 
-    void commit();
+    // The editor's text into the current cell (true), or refused: with
+    // `keepOpen` the editor stays open with the text selected and the
+    // focus (ui::RefuseTyped); else it closes and the cell keeps its text.
+    // Closed editors take nothing and refuse nothing.
+    bool commit(bool keepOpen = false);
     void onKeyDown(int key, int shift);
-    void onEditorEnter();
     void onEditorEscape();
 
     CGridInPlaceEdit* m_editor;
     std::vector<RowBinding> m_bindings;
+    bool m_committing = false;
     int m_originLeft = 0;  // twips
     int m_originTop = 0;
 };

@@ -197,9 +197,21 @@ TEST(NumericFilterTest, LeaveRules) {
         const char* expected;
     };
     const Row rows[] = {
-        {"", 0, true, "42"},     {"", 0, false, ""},      {"-", 0, true, "0"},
-        {".", 0, true, "0.0"},   {".5", 2, true, "0.5"},  {"5.", 2, true, "5.0"},
-        {"-.5", 0, true, "-.5"}, {".x.", 4, true, ".x."}, {"12", 3, true, "12"},
+        {"", 0, true, "42"},
+        {"", 0, false, ""},
+        {".5", 2, true, "0.5"},
+        {"5.", 2, true, "5.0"},
+        {"-.5", 0, true, "-.5"},
+        {".x.", 4, true, ".x."},
+        {"12", 3, true, "12"},
+        {"5.E2", 0, true, "5.E2"},
+        // A text that is no number stays, for the leaving to refuse: a "0"
+        // nobody typed would pass for a number.
+        {"-", 0, true, "-"},
+        {".", 0, true, "."},
+        {"-.", 0, true, "-."},
+        {".E5", 0, true, ".E5"},
+        {"1E", 0, true, "1E"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
@@ -243,7 +255,7 @@ TEST(NumericEditTest, LeavingTidiesTheText) {
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    for (const auto& [typed, left] : {std::pair{"", "0"}, std::pair{".5", "0.5"}, std::pair{"-", "0"}}) {
+    for (const auto& [typed, left] : {std::pair{"", "0"}, std::pair{".5", "0.5"}, std::pair{"5.", "5.0"}}) {
         SCOPED_TRACE(typed);
         edit->setFocus();
         edit->setText(QString::fromUtf8(typed));

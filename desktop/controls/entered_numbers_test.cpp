@@ -68,9 +68,12 @@ public:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
-    // Every entry showing 2 again (an edit holding a refused text first),
-    // the focus elsewhere.
+    // Every entry showing 2 again (an edit holding a refused text first, a
+    // cell's editor kept open on one closed by Escape), the focus elsewhere.
     void Reset() {
+        for (CEditGridwithVar* grid : {cells, kpaCells})
+            if (!grid->editor()->isHidden())
+                QTest::keyClick(grid->editor(), Qt::Key_Escape);
         real.value = kInitial;
         count.value = int(kInitial);
         edit8->Bind(&real, &units, kBindReal);
@@ -207,8 +210,9 @@ TEST_F(EnteredNumbersTest, TypedOrPastedTheNumberMeantIsStoredOrABoxNamesTheText
         {"1E2.5", true, {B, B, B, B, B}},
         {"1E", false, {B, B, B, B, B}},
         {"1E", true, {B, B, B, B, B}},
-        // A lone "-" is left as "0", in every edit: no key is refused.
-        {"-", false, {0, 0, 0, 0, 0}},
+        // A lone "-" is no number: no key is refused, leaving refuses it,
+        // never a "0" nobody typed.
+        {"-", false, {B, B, B, B, B}},
         // Pasted, it is read whole: no number.
         {"-", true, {B, B, B, B, B}},
         // Typed letters that no number holds go silently.

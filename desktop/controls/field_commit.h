@@ -1,22 +1,24 @@
 #pragma once
 
-// The commit of a number field at a command. A command that reads a
+// The commit of the focused field at a command. A command that reads a
 // window's values (Save, Save As, the close question's Save, Calculate,
 // Parametric Studies, Load Heat Exchanger) may come by a key or a menu while
-// the focus is still in an edit: the edit never left, so its leaving check
-// never ran. The command judges that edit first, as leaving it would.
+// the focus is still in a field: the field never left, so its leaving check
+// never ran. The command judges that field first, as the window's buttons
+// do (ui::CommitFocusedField).
 
 class QWidget;
 
 namespace controls {
 
-// The edit of `view` that holds the focus (the one that had it last, while
-// a box is up), judged as leaving it judges (CNumericEdit::TextRefusal),
-// and an emptied number edit is no number either: a refused text is shown
-// in one error box quoting it, the focus goes back to the edit, and the
-// result is false: the command must not run, nothing is stored. True when
-// no number edit of `view` has the focus, or when its text is taken. An
-// empty text the program itself showed is not judged.
+// The field of `view` that holds the focus (the one that had it last, while
+// a box is up), committed: a number edit judged as leaving it judges
+// (CNumericEdit::CommitRefusal: an edit the engineer emptied holds no
+// number either), a grid's cell editor put into its cell, an edit list's
+// number field read whole. A refused text stays as typed and selected, is
+// quoted in one error box, the focus goes back to it, and the result is
+// false: the command must not run, nothing is stored. True when no such
+// field of `view` has the focus, or when its text is taken.
 bool CommitFocusedField(QWidget& view);
 
 }  // namespace controls

@@ -1,6 +1,7 @@
 #include "desktop/controls/form_list.h"
 
 #include <QAbstractItemView>
+#include <QFocusEvent>
 #include <QHelpEvent>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
@@ -71,6 +72,28 @@ bool FormList::event(QEvent* event) {
         return true;
     }
     return QComboBox::event(event);
+}
+
+bool FormList::CommitTyped() {
+    if (!m_refusal || !isEnabled())
+        return true;
+    const std::string refusal = m_refusal();
+    if (refusal.empty())
+        return true;
+    ui::RefuseTyped(*this, refusal);
+    return false;
+}
+
+void FormList::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    // The list dropping down, a box or another window taking the focus, the
+    // window going and Cancel are no leaving.
+    const Qt::FocusReason reason = event->reason();
+    if (!m_refusal || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason || !isVisible() ||
+        ui::FocusGoesToCancel())
+        return;
+    if (const std::string refusal = m_refusal(); !refusal.empty())
+        ui::RefuseTyped(*this, refusal);
 }
 
 }  // namespace controls

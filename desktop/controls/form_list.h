@@ -7,10 +7,14 @@
 // text. Nothing the list holds ever makes it cover another control.
 
 #include <QComboBox>
+#include <functional>
+#include <string>
+
+#include "desktop/ui/typed_field.h"
 
 namespace controls {
 
-class FormList : public QComboBox {
+class FormList : public QComboBox, public ui::TypedField {
     Q_OBJECT
 public:
     explicit FormList(QWidget* parent = nullptr);
@@ -27,12 +31,22 @@ public:
 
     void showPopup() override;
 
+    // An edit list whose field holds a number: `refusal` says why the
+    // field's text cannot be taken, quoting it (empty when it can). Leaving
+    // the field, and anything that acts on the window while it has the
+    // focus (CommitTyped), refuse such a text as a number edit does
+    // (ui::RefuseTyped). None: nothing is judged.
+    void JudgeTextBy(std::function<std::string()> refusal) { m_refusal = std::move(refusal); }
+    bool CommitTyped() override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int m_indexBeforeUserAction = -1;
+    std::function<std::string()> m_refusal;
 };
 
 }  // namespace controls

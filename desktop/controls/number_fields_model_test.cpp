@@ -1,9 +1,10 @@
 // Random sequences of what an engineer does to a number field (keys,
-// selections, caret moves, pastes, leaving it, OK) on the kit's real
-// widgets, offscreen: a value edit in °C, a whole-number edit and an edit
-// list's number field, each held after every step against the small model
-// of the rule in testing/number_rule_model.h. The seed is printed; set
-// CALYX_MODEL_SEED to replay one.
+// selections, caret moves, pastes, undo and redo, leaving it, OK, the
+// default button pressed by Enter and a command with the focus still in the
+// field) on the kit's real widgets, offscreen: a value edit in °C, a
+// whole-number edit and an edit list's number field, each held after every
+// step against the small model of the rule in testing/number_rule_model.h.
+// The seed is printed; set CALYX_MODEL_SEED to replay one.
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,12 +18,15 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "desktop/controls/field_commit.h"
 #include "desktop/controls/qt_form_window.h"
 #include "desktop/controls/testing/number_rule_model.h"
+#include "desktop/ui/calyx_dialog.h"
 #include "desktop/ui/qt_text.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "forms/form.h"
@@ -42,6 +46,7 @@ constexpr int kList = 1;
 constexpr int kRealEdit = 2;
 constexpr int kWholeEdit = 3;
 constexpr int kOther = 4;
+constexpr int kGo = 5;
 constexpr int kEditLength = 8;  // an edit's typing limit
 
 const forms::Form kForm = {
@@ -50,7 +55,8 @@ const forms::Form kForm = {
     .controls = {{.id = kList, .kind = forms::Kind::EditList, .place = {10, 10, 60, 60}, .numberField = true},
                  {.id = kRealEdit, .kind = forms::Kind::Value, .place = {80, 10, 50, 12}},
                  {.id = kWholeEdit, .kind = forms::Kind::Value, .place = {150, 10, 50, 12}},
-                 {.id = kOther, .kind = forms::Kind::Value, .place = {220, 10, 50, 12}}}};
+                 {.id = kOther, .kind = forms::Kind::Value, .place = {220, 10, 50, 12}},
+                 {.id = kGo, .kind = forms::Kind::DefaultButton, .caption = "&Go", .place = {220, 40, 50, 14}}}};
 
 // Keys and pasted pieces as an engineer's hands and clipboards give them.
 const QString kKeys = QStringLiteral("0123456789.,-eEx a\u2212");
@@ -65,6 +71,7 @@ const std::vector<QString> kPieces = {
 class NumberFieldsModelTest : public ::testing::Test {
 protected:
     NumberFieldsModelTest() {
+        form.OnClicked(kGo, [this] { ++presses; });
         window.resize(form.Size());
         window.show();
         window.activateWindow();
@@ -133,10 +140,12 @@ protected:
         const bool edit = id != kList;
         std::ostringstream story;
         const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+        // Every text the field held: all that an undo or a redo brings back.
+        std::set<QString> held = {line->text()};
         for (int step = 0; step < steps; ++step) {
             presenter.boxes.clear();
             const QString before = line->text();
-            const int action = pick(10);
+            const int action = pick(13);
             if (action <= 3) {
                 const QChar key = kKeys[pick(int(kKeys.size()))];
                 int start = line->cursorPosition();
@@ -222,6 +231,39 @@ protected:
                     ASSERT_FALSE(testing::ModelTakes(shown, Rule(id)).has_value())
                         << story.str() << ": " << presenter.boxes[0].text;
                 }
+            } else if (action == 10) {
+                story << " undo or redo";
+                QTest::keyClick(line, pick(2) == 0 ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+                ASSERT_TRUE(presenter.boxes.empty()) << story.str() << ": " << presenter.boxes[0].text;
+                ASSERT_TRUE(held.contains(line->text()))
+                    << story.str() << " brought " << line->text().toStdString();
+                model.text = line->text();
+            } else if (action == 11 || action == 12) {
+                // The field committed first: a text it takes lets the press
+                // or the command act; one it refuses stops it, stays as
+                // typed, all selected, with the focus and one box.
+                const bool refused = edit ? model.text != model.shownText &&
+                                                (model.text.isEmpty() || !testing::ModelTakes(model.text, Rule(id)))
+                                          : !model.text.isEmpty() && model.text != model.shownText &&
+                                                !testing::ModelReadWhole(model.text);
+                const int pressesBefore = presses;
+                bool acted = false;
+                line->setFocus();
+                if (action == 12) {
+                    story << " command on \"" << before.toStdString() << "\"";
+                    acted = controls::CommitFocusedField(window);
+                } else {
+                    story << " Enter on \"" << before.toStdString() << "\"";
+                    QTest::keyClick(line, Qt::Key_Return);
+                    acted = presses != pressesBefore;
+                }
+                ASSERT_EQ(acted, !refused) << story.str();
+                ASSERT_EQ(presenter.boxes.size(), refused ? 1u : 0u) << story.str();
+                ASSERT_EQ(line->text(), before) << story.str();
+                if (refused) {
+                    ASSERT_EQ(line->selectedText(), before) << story.str();
+                    ASSERT_TRUE(line->hasFocus()) << story.str();
+                }
             } else {
                 story << " OK on \"" << before.toStdString() << "\"";
                 const double expected =
@@ -233,6 +275,7 @@ protected:
                 model.stored = expected;
             }
             ASSERT_EQ(line->text(), model.text) << story.str();
+            held.insert(line->text());
         }
         // A number shown again, so that leaving the field for the next
         // sequence brings no box.
@@ -253,8 +296,9 @@ protected:
     framework::CIntegerVariable count{framework::IntegerDefinition{.key = "N", .label = "Rows", .init = 4}};
     framework::CRealVariable diameter{framework::RealDefinition{
         .key = "D", .label = "Outer Diameter", .init = 0.0127, .flags = {.decimals = true}}};
-    QWidget window;
+    ui::CalyxDialog window;
     QtFormWindow form{window, kForm};
+    int presses = 0;
 };
 
 TEST_F(NumberFieldsModelTest, EveryStepFollowsTheRule) {

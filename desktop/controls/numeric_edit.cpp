@@ -1,6 +1,5 @@
 #include "desktop/controls/numeric_edit.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
@@ -13,7 +12,6 @@
 
 #include "desktop/controls/numeric_filter.h"
 #include "desktop/ui/qt_text.h"
-#include "forms/dialog_results.h"
 #include "forms/typed_numbers.h"
 #include "framework/context.h"
 #include "framework/messages.h"
@@ -26,20 +24,30 @@ void showRefusal(const std::string& message) {
     framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, message);
 }
 
-// Cancel drops what was typed: leaving for it judges nothing.
-bool isCancelButton(const QWidget* widget) {
-    return qobject_cast<const QAbstractButton*>(widget) != nullptr &&
-           widget->objectName() == QStringLiteral("c%1").arg(forms::kIdCancel);
-}
-
 }  // namespace
 
 CNumericEdit::CNumericEdit(QWidget* parent) : QLineEdit(parent) {
     // The filter limits typing itself; Qt's own limit would cut programmatic texts.
-    connect(this, &QLineEdit::textEdited, this, [this] { OnTextChanged(); });
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        m_userChanging = true;
+        OnTextChanged();
+        m_userChanging = false;
+        m_userChangeToCome = true;
+    });
+    connect(this, &QLineEdit::textChanged, this, [this] { onTextChanged(); });
+}
+
+void CNumericEdit::onTextChanged() {
     // A user's change comes as textEdited before its textChanged: the text
     // kept here is still the one before the change when the filter runs.
-    connect(this, &QLineEdit::textChanged, this, [this] { m_before = text(); });
+    m_before = text();
+    if (m_userChangeToCome) {
+        m_userChangeToCome = false;
+        return;
+    }
+    // The filter's own texts are the user's change.
+    if (!m_userChanging)
+        m_shownText = text();
 }
 
 void CNumericEdit::SetMode(int mode) {
@@ -59,13 +67,22 @@ void CNumericEdit::OnTextChanged() { judgeChange(m_before); }
 
 void CNumericEdit::TypeAtEnd(QChar c) {
     const QString before = text();
+    m_userChanging = true;
     setText(before + c);
     setCursorPosition(int(text().size()));
     judgeChange(before);
+    m_userChanging = false;
 }
 
 void CNumericEdit::judgeChange(const QString& before) {
     const QString current = text();
+    // An undo or a redo brings back a text the edit held: typing, judged
+    // at the commit.
+    if (m_restoring) {
+        if (current != before)
+            emit userChanged();
+        return;
+    }
     int start = cursorPosition();
     int end = start;
     if (hasSelectedText()) {
@@ -85,6 +102,25 @@ void CNumericEdit::judgeChange(const QString& before) {
         showRefusal(judged.refusal);
     if (judged.text != before)
         emit userChanged();
+}
+
+std::string CNumericEdit::CommitRefusal() const {
+    if (std::string refusal = TextRefusal(); !refusal.empty())
+        return refusal;
+    const QString current = text();
+    if (m_mode != kModeFreeText && m_restoreDefault && current.trimmed().isEmpty() && current != m_shownText)
+        return forms::NotTakenMessage(ui::toCp1252(current));
+    return {};
+}
+
+bool CNumericEdit::CommitTyped() {
+    if (!isEnabled() || isReadOnly())
+        return true;
+    const std::string refusal = CommitRefusal();
+    if (refusal.empty())
+        return true;
+    ui::RefuseTyped(*this, refusal);
+    return false;
 }
 
 void CNumericEdit::OnKillFocusText() {
@@ -111,9 +147,19 @@ void CNumericEdit::pasteFrom(const QString& pasted, const std::function<void()>&
     m_pasted.clear();
 }
 
+void CNumericEdit::restoreBy(const std::function<void()>& restore) {
+    m_restoring = true;
+    restore();
+    m_restoring = false;
+}
+
 void CNumericEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste)) {
         pasteFrom(QGuiApplication::clipboard()->text(), [&] { QLineEdit::keyPressEvent(event); });
+        return;
+    }
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        restoreBy([&] { QLineEdit::keyPressEvent(event); });
         return;
     }
     QLineEdit::keyPressEvent(event);
@@ -131,13 +177,20 @@ void CNumericEdit::mouseReleaseEvent(QMouseEvent* event) {
 
 void CNumericEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
-    // The menu's Paste pastes as the keys do.
+    // The menu's Paste, Undo and Redo do as the keys do.
     for (QAction* action : menu->actions()) {
-        if (action->objectName() != QStringLiteral("edit-paste"))
+        const QString name = action->objectName();
+        if (name != QStringLiteral("edit-paste") && name != QStringLiteral("edit-undo") &&
+            name != QStringLiteral("edit-redo"))
             continue;
         QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-        connect(action, &QAction::triggered, this,
-                [this] { pasteFrom(QGuiApplication::clipboard()->text(), [this] { paste(); }); });
+        if (name == QStringLiteral("edit-paste"))
+            connect(action, &QAction::triggered, this,
+                    [this] { pasteFrom(QGuiApplication::clipboard()->text(), [this] { paste(); }); });
+        else if (name == QStringLiteral("edit-undo"))
+            connect(action, &QAction::triggered, this, [this] { restoreBy([this] { undo(); }); });
+        else
+            connect(action, &QAction::triggered, this, [this] { restoreBy([this] { redo(); }); });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
@@ -145,28 +198,19 @@ void CNumericEdit::contextMenuEvent(QContextMenuEvent* event) {
 
 void CNumericEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    // A context menu of the edit takes the focus only for a moment.
+    // A context menu of the edit takes the focus only for a moment, and a
+    // box (a refusal's among them) or another window taking it is no
+    // leaving: the text stays as the engineer left it.
     const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::PopupFocusReason)
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
         return;
     OnKillFocusText();
-    // A box or another window taking the focus is no leaving; nor is Cancel.
-    if (!m_judgeOnLeaving || reason == Qt::ActiveWindowFocusReason || !isVisible() ||
-        isCancelButton(QApplication::focusWidget()))
+    // Nor is Cancel, which drops what was typed.
+    if (!m_judgeOnLeaving || !isVisible() || ui::FocusGoesToCancel())
         return;
-    const std::string refusal = TextRefusal();
-    if (refusal.empty())
-        return;
-    // The focus comes back first, so that the box gives it back here; the
-    // edit it leaves is not judged for that moment (two edits holding
-    // refused texts would hand the focus back and forth).
-    static bool refusing = false;
-    if (refusing)
-        return;
-    refusing = true;
-    setFocus();
-    refusing = false;
-    showRefusal(refusal);
+    // The focus comes back first, so that the box gives it back here.
+    if (const std::string refusal = TextRefusal(); !refusal.empty())
+        ui::RefuseTyped(*this, refusal);
 }
 
 void CNumericEdit::dropEvent(QDropEvent* event) {

@@ -2,18 +2,23 @@
 
 // A single-line edit for numbers: filters what the user types, pastes or
 // drops by its number mode (numeric_filter.h), limits the typed length and
-// tidies the text when it loses the focus. Texts the program sets are shown
-// whole and unfiltered; dialogs that react to changes listen to textChanged,
-// which programmatic texts raise too.
+// tidies the text when the engineer leaves it. Texts the program sets are
+// shown whole and unfiltered; dialogs that react to changes listen to
+// textChanged, which programmatic texts raise too. Undo and redo are typing:
+// they bring back a text the edit held, judged at the commit like any other.
+// Anything that acts on the window while the edit has the focus commits it
+// first (ui::TypedField).
 
 #include <QLineEdit>
 #include <QString>
 #include <functional>
 #include <string>
 
+#include "desktop/ui/typed_field.h"
+
 namespace controls {
 
-class CNumericEdit : public QLineEdit {
+class CNumericEdit : public QLineEdit, public ui::TypedField {
     Q_OBJECT
 public:
     // Mode 3, default text "0", maximum length 8, restore default on.
@@ -47,6 +52,16 @@ public:
     // not empty must be one number whole (forms::ReadTypedNumber) that the
     // edit holds. Empty when it can.
     virtual std::string TextRefusal() const;
+    // Why the text cannot be committed while the focus stays in the edit:
+    // TextRefusal, and in modes 0-3 an edit the engineer emptied that would
+    // show its default only when left (restore default on) holds no number
+    // either. An empty text the program itself showed is not judged.
+    std::string CommitRefusal() const;
+    // The text the program last showed (set, not typed, pasted or undone).
+    const QString& ShownText() const { return m_shownText; }
+    // CommitRefusal; a refused text stays as typed, selected, with the focus
+    // and one box (ui::RefuseTyped). A disabled or read-only edit takes all.
+    bool CommitTyped() override;
 
 signals:
     // The user's typing, pasting or dropping changed the text (a refused
@@ -79,8 +94,18 @@ private:
     // Runs `paste` with `pasted` known as what it inserts.
     void pasteFrom(const QString& pasted, const std::function<void()>& paste);
 
-    QString m_before;  // the text before the user's change
-    QString m_pasted;  // what the paste under way inserts
+    // Runs `restore` (an undo or a redo) as typing.
+    void restoreBy(const std::function<void()>& restore);
+    void onTextChanged();
+
+    QString m_before;          // the text before the user's change
+    QString m_pasted;          // what the paste under way inserts
+    QString m_shownText;       // what the program last showed
+    bool m_restoring = false;  // an undo or a redo under way
+    // The user's change is being judged, and its own textChanged, which
+    // follows its textEdited, is still to come.
+    bool m_userChanging = false;
+    bool m_userChangeToCome = false;
 };
 
 }  // namespace controls

@@ -161,8 +161,10 @@ JudgedText JudgeNumericChange(const QString& before, const QString& after, int c
     // A paste or a drop: the text with it must read whole as a number this
     // box holds, its message quoting what was pasted. No character is
     // dropped before reading: one that no number has refuses the paste.
+    // Quoted as the engineer sees it: the minus sign U+2212, which the code
+    // page lacks, as the sign "-" rather than dropped.
     const QString piece = pasted.isEmpty() ? insertion.text : pasted;
-    const std::string quoted = ui::toCp1252(piece);
+    const std::string quoted = ui::toCp1252(QString(piece).replace(QChar(u'\u2212'), QChar(u'-')));
     const auto refused = [&](const std::string& message) { return refusal(before, insertion, message); };
     QString readable = after;
     readable.replace(QChar(u'\u2212'), QChar(u'-'));
@@ -190,15 +192,16 @@ JudgedText JudgeNumericChange(const QString& before, const QString& after, int c
 QString TidyNumericText(const QString& text, int mode, bool restoreDefault, const QString& defaultText) {
     if (text.isEmpty())
         return restoreDefault ? defaultText : text;
-    if (text == QStringLiteral("-"))
-        return QStringLiteral("0");
+    // Only a text that reads as a number is tidied, to show the same
+    // number: "-" or "." stays, for the leaving to refuse, never a "0"
+    // nobody typed.
+    if (mode == kModeFreeText || !forms::ReadTypedNumber(ui::toCp1252(text)).value)
+        return text;
     QString tidy = text;
-    if (mode != kModeFreeText) {
-        if (tidy.startsWith(u'.'))
-            tidy.prepend(u'0');
-        if (tidy.endsWith(u'.'))
-            tidy.append(u'0');
-    }
+    if (tidy.startsWith(u'.'))
+        tidy.prepend(u'0');
+    if (tidy.endsWith(u'.'))
+        tidy.append(u'0');
     return tidy;
 }
 

@@ -57,7 +57,7 @@ FilteredText FilterNumericText(const QString& text, int caretStart, int caretEnd
 //   it) that the edit holds; it then shows without the blanks around it, in
 //   a shorter form that shows the same number when it passes the length
 //   limit (FittingNumberText), or is refused when none fits. Its messages
-//   quote the text pasted.
+//   quote the text pasted (U+2212 as "-").
 // A refused change shows `before` again with the caret where the change
 // began, and carries its message.
 struct JudgedText {
@@ -77,9 +77,10 @@ JudgedText JudgeNumericChange(const QString& before, const QString& after, int c
 std::optional<QString> FittingNumberText(double value, int mode, int maxLength);
 
 // The text shown when the edit loses the focus: an empty text becomes
-// `defaultText` when `restoreDefault` is set (and stays empty otherwise); "-"
-// becomes "0"; in modes 0-3 a leading "." gets a "0" before it and a trailing
-// "." a "0" after it ("." -> "0.0", ".5" -> "0.5", "5." -> "5.0").
+// `defaultText` when `restoreDefault` is set (and stays empty otherwise); in
+// modes 0-3 a text that reads as a number (forms::ReadTypedNumber) gets a
+// "0" before a leading "." and after a trailing "." (".5" -> "0.5", "5." ->
+// "5.0"); any other text stays as it is ("-" and "." are no number).
 QString TidyNumericText(const QString& text, int mode, bool restoreDefault, const QString& defaultText);
 
 }  // namespace controls

@@ -26,6 +26,7 @@
 #include "desktop/ui/place_window.h"
 #include "desktop/ui/push_button.h"
 #include "desktop/ui/qt_text.h"
+#include "forms/typed_numbers.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/settings_files.h"
@@ -115,7 +116,7 @@ QWidget* MakeControl(const forms::FormControl& row, QWidget* parent) {
             list->setCompleter(nullptr);
             // What the user types is no entry: the selection goes, the text
             // and the cursor stay, and no selection handler runs. A number
-            // field is judged at OK, never while typing; its minus sign
+            // field is judged when left, never while typing; its minus sign
             // U+2212 is the sign "-", which the code page can hold.
             QObject::connect(list->lineEdit(), &QLineEdit::textEdited, list,
                              [list, number = row.numberField](const QString& text) {
@@ -179,7 +180,20 @@ QtFormWindow::~QtFormWindow() {
         for (QObject* part : control->findChildren<QObject*>())
             QObject::disconnect(part, nullptr, &m_owner, nullptr);
         UnbindEdits(*control);
+        if (auto* list = qobject_cast<FormList*>(control))
+            list->JudgeTextBy({});
     }
+}
+
+void QtFormWindow::JudgeNumberField(int id) {
+    // An entry chosen, or the text the program showed, is the list's own;
+    // an emptied field is its dialog's to fill or refuse.
+    qobject_cast<FormList*>(Widget(id))->JudgeTextBy([this, id]() -> std::string {
+        const std::string text = Text(id);
+        if (text.empty() || ListIndex(id) >= 0 || text == Shown(id).text)
+            return {};
+        return forms::ReadTypedNumber(text).refusal;
+    });
 }
 
 void QtFormWindow::Build() {
@@ -204,6 +218,8 @@ void QtFormWindow::Build() {
                 control->setObjectName(ControlName(row.id));
                 m_controls[row.id] = control;
             }
+            if (row.kind == forms::Kind::EditList && row.numberField)
+                JudgeNumberField(row.id);
             if (row.hidden)
                 control->hide();
             if (row.kind == forms::Kind::Picture)

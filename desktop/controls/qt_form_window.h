@@ -149,6 +149,9 @@ private:
     // moving along), until its longest entry fits; what still does not fit
     // is cut in the closed box (FormList).
     void FitListToRoom(int id);
+    // An edit list's number field refuses, when left or committed, a text
+    // that is no number read whole (forms::ReadTypedNumber).
+    void JudgeNumberField(int id);
     CVariableEdit* Edit(int id) const;
     CEditGridwithVar* Grid(int id) const;
     // The picture's position in the list, -1 for an id that is no picture.

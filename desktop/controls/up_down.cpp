@@ -3,6 +3,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "desktop/ui/typed_field.h"
+
 namespace controls {
 namespace {
 
@@ -29,8 +31,15 @@ UpDown::UpDown(QWidget* parent)
     layout->addWidget(m_up);
     layout->addWidget(m_down);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    connect(m_up, &QToolButton::clicked, this, [this] { emit deltaPos(-1); });
-    connect(m_down, &QToolButton::clicked, this, [this] { emit deltaPos(1); });
+    // The arrows take no focus: the field that has it is judged first.
+    connect(m_up, &QToolButton::clicked, this, [this] {
+        if (ui::CommitFocusedField(*window()))
+            emit deltaPos(-1);
+    });
+    connect(m_down, &QToolButton::clicked, this, [this] {
+        if (ui::CommitFocusedField(*window()))
+            emit deltaPos(1);
+    });
 }
 
 }  // namespace controls

@@ -4,7 +4,9 @@
 // step instead of holding a value: the up arrow reports -1, the down arrow +1
 // for every press and every repeat. Dialogs compute the new value of the edit
 // beside it themselves (the sign matches the notifications their formulas
-// were written for). Not a spin box: it has no value, range or text.
+// were written for). Not a spin box: it has no value, range or text. The
+// arrows take no focus; a press commits the focused field first
+// (ui::CommitFocusedField) and reports nothing when it is refused.
 
 #include <QWidget>
 

@@ -5,6 +5,7 @@
 
 #include "desktop/ui/push_button.h"
 #include "desktop/ui/seams.h"
+#include "desktop/ui/typed_field.h"
 #include "framework/help_topic.h"
 
 namespace ui {
@@ -27,7 +28,8 @@ void CalyxDialog::pressDefaultButton() {
     for (QPushButton* button : findChildren<QPushButton*>()) {
         if (button->window() != this || !button->isDefault())
             continue;
-        if (button->isVisibleTo(this) && button->isEnabled())
+        // The field that has the focus is judged first, as leaving it would.
+        if (button->isVisibleTo(this) && button->isEnabled() && CommitFocusedField(*this))
             button->click();
         return;
     }

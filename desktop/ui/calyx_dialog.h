@@ -12,7 +12,9 @@
 // Enter as on every desktop: a push button with the keyboard focus takes it
 // itself (makeButton's, and every button of a form); elsewhere Enter presses
 // the dialog's default button while that is shown and enabled, and does
-// nothing in a dialog without one. The keypad's Enter acts as Return.
+// nothing in a dialog without one. The keypad's Enter acts as Return. The
+// field that has the focus is committed before any button acts
+// (ui::CommitFocusedField): a refusal there presses nothing.
 
 #include <QDialog>
 #include <string>

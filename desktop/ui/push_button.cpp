@@ -2,14 +2,29 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShortcutEvent>
+
+#include "desktop/ui/typed_field.h"
 
 namespace ui {
 
 PushButton::PushButton(const QString& text, QWidget* parent) : QPushButton(text, parent) { setAutoDefault(false); }
 
+bool PushButton::event(QEvent* event) {
+    // An ambiguous letter only gives the button the focus: leaving the
+    // field judges it then.
+    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous() && isEnabled() &&
+        !CommitFocusedField(*window())) {
+        event->accept();
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
 void PushButton::keyPressEvent(QKeyEvent* event) {
     if (IsEnterKey(*event)) {
-        click();
+        if (CommitFocusedField(*window()))
+            click();
         event->accept();
         return;
     }

@@ -7,6 +7,9 @@
 // default button. The keypad's Enter acts as Return. A press that was to
 // give it the focus and did not (the number field being left refused its
 // text, said so once and took the focus back) is no press: no click follows.
+// Its Alt-letter, which presses it while the focus stays where it is,
+// commits the focused field first (ui::CommitFocusedField), and a refusal
+// there is no press either.
 
 #include <QPushButton>
 
@@ -20,6 +23,7 @@ public:
     explicit PushButton(const QString& text, QWidget* parent = nullptr);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 };

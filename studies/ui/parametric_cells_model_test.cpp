@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -251,11 +252,16 @@ private:
         EXPECT_EQ(ui::toCp1252(Editor()->text()), before);
     }
 
-    // Enter, Escape or a move to another cell; a refused text stays in the
-    // editor (Enter) or in no cell, with one box.
+    // Enter, Escape, a move to another cell or Ok by its letter with the
+    // editor still open; a refused text stays in the editor (Enter, Ok) or
+    // in no cell, with one box.
     void CloseEditor() {
         if (!EditorOpen())
             return;
+        if (Pick(4) == 0) {
+            OkWithTheEditorOpen();
+            return;
+        }
         const int col = m_grid->GetCol();
         const std::string before = Cell(col);
         const QString typed = Editor()->text();
@@ -343,18 +349,61 @@ private:
         }
     }
 
+    // Alt+O while the editor is open: a text the cell takes goes into it
+    // and Ok's checks and write-back follow (the dialog, once accepted, is
+    // shown again for the next steps); a refused one stops Ok with one box,
+    // the editor open on the text, selected, nothing stored.
+    void OkWithTheEditorOpen() {
+        const int col = m_grid->GetCol();
+        const std::string before = Cell(col);
+        const QString typed = Editor()->text();
+        const bool taken = typed.trimmed().isEmpty() || ReferenceNumber(typed).has_value();
+        if (!taken) {
+            const std::vector<double> values = m_condensation->caseValues;
+            ScriptedPresenter presenter;
+            QTest::keyClick(Editor(), Qt::Key_O, Qt::AltModifier);
+            QTest::qWait(150);
+            EXPECT_EQ(presenter.boxes.size(), 1u) << "Ok on \"" << typed.toStdString() << "\"";
+            EXPECT_TRUE(m_dialog.isVisible());
+            EXPECT_TRUE(EditorOpen());
+            EXPECT_EQ(Editor()->selectedText(), typed);
+            EXPECT_EQ(Cell(col), before);
+            EXPECT_EQ(m_condensation->caseValues, values);
+            QTest::keyClick(Editor(), Qt::Key_Escape);
+            return;
+        }
+        Commit([&] {
+            QTest::keyClick(Editor(), Qt::Key_O, Qt::AltModifier);
+            QTest::qWait(150);
+            EXPECT_FALSE(EditorOpen());
+            EXPECT_EQ(Cell(col), ui::toCp1252(typed)) << "Ok on \"" << typed.toStdString() << "\"";
+            const bool accepted = m_dialog.result() == QDialog::Accepted;
+            EXPECT_EQ(accepted, !m_dialog.isVisible());
+            if (accepted) {
+                m_dialog.setResult(0);
+                m_dialog.show();
+                QApplication::setActiveWindow(&m_dialog);
+            }
+            return accepted;
+        });
+    }
+
     // OK's checks and write-back: taken whole with the rule's values, or
-    // refused with everything as it was.
-    void Commit() {
-        if (EditorOpen())
+    // refused with everything as it was. `ok` runs them (the editor's
+    // Accept when none).
+    void Commit(const std::function<bool()>& ok = {}) {
+        if (EditorOpen() && !ok)
             return;
         const std::vector<double> before = m_condensation->caseValues;
         std::vector<std::string> texts;
         for (int k = 0; k < kCases; ++k)
             texts.push_back(Cell(kFirstCase + k));
+        // What the open editor holds is the cell's text at Ok.
+        if (EditorOpen() && m_grid->GetCol() >= kFirstCase)
+            texts[std::size_t(m_grid->GetCol() - kFirstCase)] = ui::toCp1252(Editor()->text());
         ScriptedPresenter presenter;
         presenter.answers.assign(8, framework::kIdYes);
-        const bool accepted = m_dialog.Editor()->Accept();
+        const bool accepted = ok ? ok() : m_dialog.Editor()->Accept();
         ++commits;
         taken += accepted ? 1 : 0;
         const auto& stored = m_condensation->caseValues;

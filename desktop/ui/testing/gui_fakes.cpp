@@ -1,5 +1,6 @@
 #include "desktop/ui/testing/gui_fakes.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <gtest/gtest.h>
 
@@ -83,16 +84,34 @@ ScriptedPresenter::ScriptedPresenter() : m_previous(&framework::GetMessagePresen
 
 ScriptedPresenter::~ScriptedPresenter() { framework::SetMessagePresenter(m_previous); }
 
+void ScriptedPresenter::record(Box box) {
+    boxes.push_back(std::move(box));
+    if (!takesFocus)
+        return;
+    QWidget* before = QApplication::activeWindow();
+    {
+        QWidget shown;
+        shown.setWindowTitle(QString::fromStdString(boxes.back().caption));
+        shown.show();
+        QApplication::setActiveWindow(&shown);
+        QCoreApplication::processEvents();
+    }
+    // The platform's own word on the windows comes after the box has gone.
+    QApplication::setActiveWindow(before);
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(before);
+}
+
 void ScriptedPresenter::ShowError(const std::string& caption, const std::string& text) {
-    boxes.push_back({Kind::error, caption, text});
+    record({Kind::error, caption, text});
 }
 
 void ScriptedPresenter::ShowPlain(const std::string& caption, const std::string& text) {
-    boxes.push_back({Kind::plain, caption, text});
+    record({Kind::plain, caption, text});
 }
 
 int ScriptedPresenter::AskYesNo(const std::string& caption, const std::string& text) {
-    boxes.push_back({Kind::question, caption, text});
+    record({Kind::question, caption, text});
     if (answers.empty()) {
         ADD_FAILURE() << "no scripted answer for the question: " << text;
         return framework::kIdYes;
@@ -115,11 +134,11 @@ int ScriptedPresenter::AskYesNoCancel(const std::string& caption, const std::str
 }
 
 void ScriptedPresenter::ShowPlainUtf8(const std::string& caption, const std::string& text) {
-    boxes.push_back({Kind::plain, caption, text, true});
+    record({Kind::plain, caption, text, true});
 }
 
 void ScriptedPresenter::ShowErrorUtf8(const std::string& caption, const std::string& text) {
-    boxes.push_back({Kind::error, caption, text, true});
+    record({Kind::error, caption, text, true});
 }
 
 int ScriptedPresenter::AskYesNoUtf8(const std::string& caption, const std::string& text) {

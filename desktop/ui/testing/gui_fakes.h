@@ -89,8 +89,15 @@ public:
 
     std::vector<Box> boxes;
     std::deque<int> answers;
+    // Each box takes the focus as the program's does: a window of its own
+    // is the active one while it is up (the focused field loses the focus
+    // with Qt::ActiveWindowFocusReason), then the window before is active
+    // again and its field gets the focus back.
+    bool takesFocus = false;
 
 private:
+    void record(Box box);
+
     framework::MessagePresenter* m_previous;
 };
 

@@ -1,0 +1,347 @@
+// Every way to act on a dialog judges the focused field first, and a
+// refusal never changes what was typed. A form dialog of the kit's real
+// widgets, offscreen, keys sent as a user types them: a value edit in °C,
+// an edit list's number field, a grid whose cell editor is open, "&Apply",
+// the default "&Ok" (its checks read the window as it stands) and Cancel.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "desktop/controls/edit_grid.h"
+#include "desktop/controls/field_commit.h"
+#include "desktop/controls/form_dialog.h"
+#include "desktop/controls/variable_edit.h"
+#include "desktop/ui/testing/gui_fakes.h"
+#include "forms/dialog_results.h"
+#include "forms/form.h"
+#include "framework/context.h"
+#include "framework/named_variable.h"
+#include "framework/unit_systems_fixture.h"
+
+namespace controls {
+namespace {
+
+using forms::Kind;
+using ui::testing::ScriptedPresenter;
+
+constexpr int kEdit = 10;
+constexpr int kList = 11;
+constexpr int kGrid = 12;
+constexpr int kApply = 13;
+constexpr int kOther = 14;
+
+const forms::Form kForm = {
+    .width = 260,
+    .height = 120,
+    .controls = {{.id = kEdit, .kind = Kind::Value, .place = {10, 10, 50, 12}},
+                 {.id = kList, .kind = Kind::EditList, .place = {70, 10, 60, 60}, .numberField = true},
+                 {.id = kOther, .kind = Kind::Value, .place = {140, 10, 50, 12}},
+                 {.id = kGrid, .kind = Kind::Grid, .place = {10, 30, 240, 50}},
+                 {.id = kApply, .kind = Kind::Button, .caption = "&Apply", .place = {10, 100, 50, 14}},
+                 {.id = forms::kIdOk, .kind = Kind::DefaultButton, .caption = "&Ok", .place = {140, 100, 50, 14}},
+                 {.id = forms::kIdCancel, .kind = Kind::Button, .caption = "Cancel", .place = {200, 100, 50, 14}}}};
+
+// What a press of "&Apply" or "&Ok" found in the window; Ok's checks refuse,
+// so that the dialog stays for the next step.
+class ActingDialog : public FormDialog {
+public:
+    ActingDialog() : FormDialog(kForm, QStringLiteral("Acting")) {
+        Form().OnClicked(kApply, [this] { presses.push_back("Apply " + Seen()); });
+    }
+    std::vector<std::string> presses;
+
+protected:
+    bool OnOk() override {
+        presses.push_back("Ok " + Seen());
+        return false;
+    }
+
+private:
+    std::string Seen() {
+        return Form().Text(kEdit) + "|" + Form().Text(kList) + "|" + Form().GridText(kGrid, 1, 1);
+    }
+};
+
+// Keys as a keyboard layout types them: one event per character, those
+// without a key of their own ("°", "ä") by their text alone.
+void TypeKeys(QWidget* widget, const QString& keys) {
+    for (const QChar c : keys) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClicks(widget, QString(c));
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+class EveryWayToActTest : public ::testing::Test {
+public:
+    EveryWayToActTest() {
+        temperature.value = 300.0;
+        form().Bind(kEdit, &temperature);
+        form().Bind(kOther, &temperature);
+        form().FillList(kList, {"6.35", "9.53", "12.7"}, 2);
+        form().SetGridShape(kGrid, {2, 3, 1, 1});
+        form().BindGridRows(kGrid, {&temperature});
+        form().SetGridText(kGrid, 1, 1, "5");
+        form().SetGridText(kGrid, 1, 2, "7");
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    }
+
+    QtFormWindow& form() { return dialog.Form(); }
+    QLineEdit* Edit() { return qobject_cast<QLineEdit*>(form().Widget(kEdit)); }
+    QComboBox* List() { return qobject_cast<QComboBox*>(form().Widget(kList)); }
+    CEditGridwithVar* Grid() { return qobject_cast<CEditGridwithVar*>(form().Widget(kGrid)); }
+
+    // The edit with its text replaced by keys.
+    void TypeInEdit(const char* keys) {
+        Edit()->setFocus();
+        Edit()->selectAll();
+        QTest::keyClick(Edit(), Qt::Key_Delete);
+        TypeKeys(Edit(), QString::fromUtf8(keys));
+    }
+    void TypeInList(const char* keys) {
+        List()->setFocus();
+        List()->lineEdit()->selectAll();
+        TypeKeys(List()->lineEdit(), QString::fromUtf8(keys));
+    }
+    // Case 1's cell chosen and a key typed on it: the editor opens with it.
+    void TypeInCell(const char* keys) {
+        Grid()->setFocus();
+        Grid()->SetRow(1);
+        Grid()->SetCol(1);
+        QTest::keyClicks(Grid(), QString::fromUtf8(keys).left(1));
+        QTest::keyClicks(Grid()->editor(), QString::fromUtf8(keys).mid(1));
+    }
+
+    // A button's Alt-letter presses it a moment later, as it shows the press.
+    void AltLetter(Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        QTest::qWait(250);
+    }
+
+    framework::CUnitSystems units = framework::testing::MakeTestUnits(0);
+    framework::ScopedContext context{{.unitSystems = &units}};
+    framework::CRealVariable temperature{framework::RealDefinition{.key = "T",
+                                                                   .label = "Temperature",
+                                                                   .unit = framework::testing::kTemperature,
+                                                                   .init = 320.65,
+                                                                   .flags = {.decimals = true, .negative = true}}};
+    ActingDialog dialog;
+};
+
+// Whatever presses a button, the focused field is committed first: a text
+// taken is what the button's handler reads; a refused one presses nothing,
+// stays as typed, all selected, with the focus, said once.
+TEST_F(EveryWayToActTest, EveryPressCommitsTheFocusedFieldFirst) {
+    struct Row {
+        const char* name;
+        std::function<void(EveryWayToActTest&)> type;
+        std::function<void(EveryWayToActTest&)> press;
+        const char* pressed;  // what the handler saw; none: refused
+        const char* refusal;
+    };
+    const auto altO = [](EveryWayToActTest& t) { t.AltLetter(Qt::Key_O); };
+    const auto altA = [](EveryWayToActTest& t) { t.AltLetter(Qt::Key_A); };
+    const auto enter = [](EveryWayToActTest& t) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); };
+    const auto command = [](EveryWayToActTest& t) {
+        if (controls::CommitFocusedField(t.dialog))
+            t.dialog.presses.push_back("command");
+    };
+    const Row rows[] = {
+        {"a cell's editor, Alt+O", [](EveryWayToActTest& t) { t.TypeInCell("9"); }, altO, "Ok 26.85|12.7|9",
+         nullptr},
+        {"a cell's editor, Alt+A", [](EveryWayToActTest& t) { t.TypeInCell("-3.5"); }, altA,
+         "Apply 26.85|12.7|-3.5", nullptr},
+        {"a cell's editor holding no number, Alt+O", [](EveryWayToActTest& t) { t.TypeInCell("9E"); }, altO,
+         nullptr, "\"9E\" is not a number this box takes."},
+        {"an edit, Alt+A", [](EveryWayToActTest& t) { t.TypeInEdit("1-2"); }, altA, nullptr,
+         "\"1-2\" is not a number this box takes."},
+        {"an edit, Alt+O", [](EveryWayToActTest& t) { t.TypeInEdit("25"); }, altO, "Ok 25|12.7|5", nullptr},
+        {"an edit emptied, Enter", [](EveryWayToActTest& t) { t.TypeInEdit(""); }, enter, nullptr,
+         "\"\" is not a number this box takes."},
+        {"an edit emptied by a dropped key, a command",
+         [](EveryWayToActTest& t) {
+             t.Edit()->setFocus();
+             QTest::keyClick(t.Edit(), Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(t.Edit(), Qt::Key_X);
+         },
+         command, nullptr, "\"\" is not a number this box takes."},
+        {"an edit emptied by a dropped blank, Alt+O",
+         [](EveryWayToActTest& t) {
+             t.Edit()->setFocus();
+             QTest::keyClick(t.Edit(), Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(t.Edit(), Qt::Key_Space);
+         },
+         altO, nullptr, "\"\" is not a number this box takes."},
+        {"a diameter list, Alt+O", [](EveryWayToActTest& t) { t.TypeInList("12\u00B0"); }, altO, nullptr,
+         "\"12\xB0\" is not a number this box takes."},
+        {"a diameter list, a command", [](EveryWayToActTest& t) { t.TypeInList("9.5"); }, command, "command",
+         nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        dialog.presses.clear();
+        form().Bind(kEdit, &temperature);
+        form().FillList(kList, {"6.35", "9.53", "12.7"}, 2);
+        form().SetGridText(kGrid, 1, 1, "5");
+        {
+            ScriptedPresenter typing;
+            row.type(*this);
+        }
+        QWidget* field = QApplication::focusWidget();
+        const QString typed =
+            qobject_cast<QLineEdit*>(field) ? qobject_cast<QLineEdit*>(field)->text() : List()->lineEdit()->text();
+        ScriptedPresenter presenter;
+        presenter.takesFocus = true;
+        row.press(*this);
+        if (row.pressed) {
+            EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes[0].text;
+            ASSERT_EQ(dialog.presses.size(), 1u);
+            EXPECT_EQ(dialog.presses[0], row.pressed);
+            EXPECT_TRUE(Grid()->editor()->isHidden());
+            continue;
+        }
+        EXPECT_TRUE(dialog.presses.empty()) << dialog.presses[0];
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_EQ(presenter.boxes[0].text, row.refusal);
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        auto* line = qobject_cast<QLineEdit*>(field);
+        if (line == nullptr)
+            line = List()->lineEdit();
+        EXPECT_EQ(line->text(), typed);
+        EXPECT_EQ(line->selectedText(), typed);
+        EXPECT_EQ(form().GridText(kGrid, 1, 1), "5");
+        // Escape closes a cell's editor that still holds the refused text.
+        if (field == Grid()->editor())
+            QTest::keyClick(field, Qt::Key_Escape);
+    }
+}
+
+// An edit emptied stays empty through a refusal whose box takes the focus;
+// the default comes back only when the engineer leaves it.
+TEST_F(EveryWayToActTest, TheDefaultComesBackOnlyWhenTheEngineerLeaves) {
+    {
+        ScriptedPresenter typing;
+        TypeInEdit("");
+    }
+    ScriptedPresenter presenter;
+    presenter.takesFocus = true;
+    QTest::keyClick(Edit(), Qt::Key_Return);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(Edit()->text(), QString());
+    QTest::keyClick(Edit(), Qt::Key_Return);
+    EXPECT_EQ(presenter.boxes.size(), 2u);
+    EXPECT_EQ(Edit()->text(), QString());
+    EXPECT_TRUE(dialog.presses.empty());
+    form().Widget(kOther)->setFocus();
+    EXPECT_EQ(Edit()->text(), QStringLiteral("47.50"));  // the variable's default, 320.65 K
+    EXPECT_EQ(presenter.boxes.size(), 2u);
+}
+
+// Leaving judges a text that is no number: nothing tidies it into one
+// nobody typed, and an edit list's number field is judged as an edit is.
+TEST_F(EveryWayToActTest, LeavingJudgesEveryTextThatIsNoNumber) {
+    struct Row {
+        int id;
+        const char* typed;
+        const char* refusal;  // none: taken, shown as `left`
+        const char* left;
+    };
+    const Row rows[] = {
+        {kEdit, "-", "\"-\" is not a number this box takes.", "-"},
+        {kEdit, ".", "\".\" is not a number this box takes.", "."},
+        {kEdit, "-.", "\"-.\" is not a number this box takes.", "-."},
+        {kEdit, "5.", nullptr, "5.0"},
+        {kEdit, "-.5", nullptr, "-.5"},
+        {kList, "12\u00B0", "\"12\xB0\" is not a number this box takes.", "12\u00B0"},
+        {kList, "1 2", "\"1 2\" is not a number this box takes.", "1 2"},
+        {kList, "\u00E4", "\"\xE4\" is not a number this box takes.", "\u00E4"},
+        {kList, "9.5", nullptr, "9.5"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        {
+            ScriptedPresenter typing;
+            if (row.id == kEdit)
+                TypeInEdit(row.typed);
+            else
+                TypeInList(row.typed);
+        }
+        QWidget* field = QApplication::focusWidget();
+        QLineEdit* line = row.id == kEdit ? Edit() : List()->lineEdit();
+        ScriptedPresenter presenter;
+        presenter.takesFocus = true;
+        QTest::keyClick(field, Qt::Key_Tab);
+        EXPECT_EQ(line->text(), QString::fromUtf8(row.left));
+        if (!row.refusal) {
+            EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes[0].text;
+            EXPECT_NE(QApplication::focusWidget(), field);
+            continue;
+        }
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_EQ(presenter.boxes[0].text, row.refusal);
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        // Mended, so that the next row can leave it.
+        form().Bind(kEdit, &temperature);
+        form().FillList(kList, {"6.35", "9.53", "12.7"}, 2);
+    }
+}
+
+// Undo and redo are typing: they bring back what the edit held, with no
+// box at the key; the commit judges it.
+TEST_F(EveryWayToActTest, UndoAndRedoAreTyping) {
+    ScriptedPresenter presenter;
+    TypeInEdit("1E2.5");
+    Edit()->selectAll();
+    QTest::keyClicks(Edit(), QStringLiteral("5"));
+    ASSERT_EQ(Edit()->text(), QStringLiteral("5"));
+    QTest::keyClick(Edit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Edit()->text(), QStringLiteral("1E2.5"));
+    QTest::keyClick(Edit(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(Edit(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Edit()->text(), QStringLiteral("1E2.5"));
+    Edit()->end(false);
+    QTest::keyClicks(Edit(), QStringLiteral("7"));
+    EXPECT_EQ(Edit()->text(), QStringLiteral("1E2.57"));
+    EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes[0].text;
+    AltLetter(Qt::Key_O);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "\"1E2.57\" is not a number this box takes.");
+    EXPECT_TRUE(dialog.presses.empty());
+}
+
+// A refused paste is quoted as the engineer sees it: the minus sign U+2212
+// as "-", never dropped.
+TEST_F(EveryWayToActTest, ARefusedPasteIsQuotedAsSeen) {
+    for (const auto& [pasted, refusal] : {std::pair{"\u22121", "\"-1\" is not a number this box takes."},
+                                          std::pair{"\u2212", "\"-\" is not a number this box takes."},
+                                          std::pair{"-1", "\"-1\" is not a number this box takes."}}) {
+        SCOPED_TRACE(pasted);
+        form().ShowNumber(kEdit, {"4.2571E1", 315.7});
+        Edit()->setFocus();
+        Edit()->deselect();
+        Edit()->setCursorPosition(int(Edit()->text().size()));
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(pasted));
+        ScriptedPresenter presenter;
+        QTest::keyClick(Edit(), Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_EQ(presenter.boxes[0].text, refusal);
+        EXPECT_EQ(Edit()->text(), QStringLiteral("4.2571E1"));
+    }
+}
+
+}  // namespace
+}  // namespace controls
