@@ -183,14 +183,16 @@ TEST_F(DataFolderNamesTest, ATheoreticalCycleIsSavedOpenedAgainAndSolvedThere) {
     fs::create_directories(folder);
     framework::thePreferences.THEODEFAULTPATH = folder.string();
 
-    auto* first = Open<studies::CTheoreticalCycleDlg>("Theoretical");
+    shell::CChildFrame* frame = nullptr;
+    auto* first = Open<studies::CTheoreticalCycleDlg>("Theoretical", &frame);
     ASSERT_NE(first, nullptr);
     m_chooser.answers = {QtPath(folder / "Zyklus Ä")};
     first->execute(appcore::cmd::kSaveAs);
     EXPECT_EQ(m_chooser.folders.back().toStdString(), folder.string()) << "the default folder";
     ASSERT_EQ(FilesIn(folder), Names{"Zyklus Ä.tcf"});
+    // A file has one window: the one that saved it closes first.
+    frame->close();
 
-    shell::CChildFrame* frame = nullptr;
     auto* second = Open<studies::CTheoreticalCycleDlg>("Theoretical", &frame);
     ASSERT_NE(second, nullptr);
     m_chooser.answers = {QDir(QtPath(folder)).absoluteFilePath(QString::fromUtf8(FilesIn(folder).front()))};

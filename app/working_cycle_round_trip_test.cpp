@@ -185,9 +185,13 @@ TEST(WorkingCycleRoundTripTest, EveryDialogShowsTheSameValuesAfterSaveOpenAndImp
     first->execute(appcore::cmd::kSaveAs);
     ASSERT_TRUE(fs::exists(saved));
 
+    // A copy of the file: the first window shows the file itself, which has
+    // one window.
+    const std::string copy = (fs::current_path() / "copy.rcf").string();
+    fs::copy_file(saved, copy);
     studies::CWorkingCycleDlg* second = openWindow();
     ASSERT_NE(second, nullptr);
-    chooser.answers = {QString::fromStdString(saved)};
+    chooser.answers = {QString::fromStdString(copy)};
     second->execute(appcore::cmd::kOpen);
     ASSERT_TRUE(presenter.boxes.empty());
 

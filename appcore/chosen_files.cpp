@@ -1,5 +1,6 @@
 #include "appcore/chosen_files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -29,24 +30,22 @@ bool Exists(const std::string& path) {
     return std::filesystem::exists(path, error);
 }
 
-// The file of the folder named `stem` followed by `extension` in any letter
-// case ("x.TCF" for "x" and ".tcf"), the first in byte order when there are
-// several; empty when there is none.
-std::string WithExtensionInAnyCase(const std::string& stem, const std::string& extension) {
+// The files of the folder named `stem` followed by `extension` in any letter
+// case ("x.TCF" for "x" and ".tcf"), in byte order.
+std::vector<std::string> WithExtensionInAnyCase(const std::string& stem, const std::string& extension) {
     std::string folder, name;
     SplitDocumentPath(stem, folder, name);
     std::error_code error;
-    std::string found;
+    std::vector<std::string> found;
     for (std::filesystem::directory_iterator entry(folder.empty() ? std::string(".") : folder, error), end;
          !error && entry != end; entry.increment(error)) {
         const std::string entryName = entry->path().filename().string();
         if (entryName.size() == name.size() + extension.size() && entryName.compare(0, name.size(), name) == 0 &&
-            EndsWithNoCase(entryName, extension) && (found.empty() || entryName < found))
-            found = entryName;
+            EndsWithNoCase(entryName, extension))
+            found.push_back(stem.substr(0, stem.size() - name.size()) + entryName);
     }
-    if (found.empty())
-        return {};
-    return stem.substr(0, stem.size() - name.size()) + found;
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 }  // namespace
@@ -65,15 +64,34 @@ std::string WithKindExtension(const std::string& path, const std::string& extens
     return EndsWithNoCase(path, extension) ? path : path + extension;
 }
 
+std::vector<std::string> FilesMatchingInAnyCase(const std::string& path, const std::string& extension) {
+    if (Exists(path) || extension.empty())
+        return {};
+    const std::string extended = WithKindExtension(path, extension);
+    if (Exists(extended))
+        return {};
+    return WithExtensionInAnyCase(extended.substr(0, extended.size() - extension.size()), extension);
+}
+
 std::string FileToOpen(const std::string& path, const std::string& extension) {
     if (Exists(path))
         return path;
-    const std::string extended = WithKindExtension(path, extension);
-    if (extension.empty() || Exists(extended))
-        return extended;
-    const std::string inAnyCase =
-        WithExtensionInAnyCase(extended.substr(0, extended.size() - extension.size()), extension);
-    return inAnyCase.empty() ? extended : inAnyCase;
+    const std::vector<std::string> inAnyCase = FilesMatchingInAnyCase(path, extension);
+    return inAnyCase.empty() ? WithKindExtension(path, extension) : inAnyCase.front();
+}
+
+std::string UniqueFileToOpen(const std::string& path, const std::string& extension) {
+    const std::vector<std::string> inAnyCase = FilesMatchingInAnyCase(path, extension);
+    if (inAnyCase.size() < 2)
+        return FileToOpen(path, extension);
+    std::string names;
+    for (std::size_t i = 0; i < inAnyCase.size(); ++i) {
+        std::string folder, name;
+        SplitDocumentPath(inAnyCase[i], folder, name);
+        names += (i == 0 ? "" : i + 1 == inAnyCase.size() ? " and " : ", ") + name;
+    }
+    framework::ShowPlainMessageUtf8("Several files match \"" + path + "\": " + names + ".\nChoose one of them.");
+    return {};
 }
 
 std::string FileToSave(const std::string& path, const std::string& extension) {

@@ -5,6 +5,7 @@
 // the file system's names (UTF-8); titles are texts of the code page.
 
 #include <string>
+#include <vector>
 
 namespace appcore {
 
@@ -30,6 +31,18 @@ std::string WithKindExtension(const std::string& path, const std::string& extens
 // "x.tcf" name "x.TCF" when no "x.tcf" exists (the first in byte order of
 // "x.TCF" and "x.Tcf").
 std::string FileToOpen(const std::string& path, const std::string& extension);
+
+// The files FileToOpen chooses among when neither the path nor the path
+// with `extension` names a file: the names with the extension in any letter
+// case, in byte order ("x.TCF", "x.Tcf" for "x"); empty when the path or
+// the extended path names a file, or none matches.
+std::vector<std::string> FilesMatchingInAnyCase(const std::string& path, const std::string& extension);
+
+// FileToOpen for an answer the program then opens, when the names differ
+// only in the extension's letter case and several match: none is taken for
+// the engineer, who is told so ("Several files match \"<path>\": x.TCF and
+// x.Tcf.\nChoose one of them.", a text in UTF-8); empty then.
+std::string UniqueFileToOpen(const std::string& path, const std::string& extension);
 
 // The file that a save chooser's answer names: the path with `extension`
 // added as WithKindExtension does. The chooser asked before replacing the

@@ -82,6 +82,42 @@ TEST(ChosenFilesTest, AnOpenAnswerTakesAnExistingFileAsChosen) {
     }
 }
 
+// Names that differ only in the extension's letter case: the program opens
+// none of them for the engineer and names them all.
+TEST(ChosenFilesTest, AnOpenAnswerThatSeveralFilesMatchOpensNoneAndSaysSo) {
+    calyx::testing::TempFolder folder("chosen-open-\xD0\x9F\xD1\x80\xD0\xBE");
+    for (const char* name :
+         {"both.Tcf", "both.tCF", "three.TCF", "three.tcF", "three.Tcf", "one.TCF", "exact.tcf", "exact.TCF"})
+        std::ofstream(folder.file(name)) << name;
+    const struct {
+        const char* chosen;
+        const char* opened;  // empty: none
+        const char* said;    // the names said to match
+    } rows[] = {
+        {"both", "", "both.Tcf and both.tCF"},
+        {"both.tcf", "", "both.Tcf and both.tCF"},
+        {"three", "", "three.TCF, three.Tcf and three.tcF"},
+        {"both.Tcf", "both.Tcf", ""},
+        {"one", "one.TCF", ""},
+        {"exact", "exact.tcf", ""},
+        {"none", "none.tcf", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.chosen);
+        framework::testing::RecordingPresenter presenter;
+        const std::string opened = UniqueFileToOpen(folder.file(row.chosen), ".tcf");
+        EXPECT_EQ(opened, *row.opened ? folder.file(row.opened) : std::string());
+        if (*row.said == '\0') {
+            EXPECT_TRUE(presenter.boxes.empty());
+            continue;
+        }
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_EQ(presenter.boxes[0].text, "Several files match \"" + folder.file(row.chosen) + "\": " + row.said +
+                                               ".\nChoose one of them.");
+        EXPECT_TRUE(presenter.boxes[0].utf8);
+    }
+}
+
 TEST(ChosenFilesTest, ASaveAnswerAsksBeforeItsExtensionReplacesAFile) {
     // In a folder whose name the code page cannot hold: the question names
     // the file as the file system does.

@@ -13,9 +13,13 @@
 
 #include "appcore/document_files.h"
 #include "appcore/last_file_folder.h"
+#include "components/catalogue_save.h"
+#include "components/catalogues_startup.h"
 #include "components/compressor.h"
 #include "components/heat_exchanger.h"
+#include "framework/file_changes.h"
 #include "framework/recording_presenter.h"
+#include "platform/atomic_file.h"
 #include "testing/temp_folder.h"
 
 namespace appcore {
@@ -72,6 +76,104 @@ TEST(ComponentFileSaveTest, StartsInTheLastFilesFolderOfferingTheComponentsName)
     }
     EXPECT_TRUE(presenter.boxes.empty()) << "no failed write, no question";
     LastFileFolder().clear();
+}
+
+// A component file or a catalogue that another program (another copy of
+// this one) wrote after the program read or wrote it: the save asks, naming
+// the file; No keeps the other's file byte for byte, Yes writes. A file
+// unchanged since, or one the program never read, is written without this
+// question (the save chooser asks before any file is replaced).
+TEST(ComponentFileSaveTest, AFileChangedSinceTheProgramReadOrWroteItIsReplacedOnlyAfterAYes) {
+    enum class Kind { Exchanger, Compressor, Catalogue };
+    enum class Before { Read, Written, Neither };
+    const struct {
+        const char* name;
+        Kind kind;
+        Before before;
+        bool replaced;  // by another program after the program read or wrote it
+        int answer;
+        bool asked;
+    } rows[] = {
+        {"exchanger read, replaced, No", Kind::Exchanger, Before::Read, true, framework::kIdNo, true},
+        {"exchanger read, replaced, Yes", Kind::Exchanger, Before::Read, true, framework::kIdYes, true},
+        {"exchanger written, replaced, No", Kind::Exchanger, Before::Written, true, framework::kIdNo, true},
+        {"exchanger read, unchanged", Kind::Exchanger, Before::Read, false, framework::kIdNo, false},
+        {"exchanger never read", Kind::Exchanger, Before::Neither, true, framework::kIdNo, false},
+        {"compressor read, replaced, No", Kind::Compressor, Before::Read, true, framework::kIdNo, true},
+        {"compressor written, replaced, Yes", Kind::Compressor, Before::Written, true, framework::kIdYes, true},
+        {"catalogue read at start-up, replaced, No", Kind::Catalogue, Before::Read, true, framework::kIdNo, true},
+        {"catalogue read at start-up, replaced, Yes", Kind::Catalogue, Before::Read, true, framework::kIdYes, true},
+        {"catalogue written, replaced, No", Kind::Catalogue, Before::Written, true, framework::kIdNo, true},
+        {"catalogue read at start-up, unchanged", Kind::Catalogue, Before::Read, false, framework::kIdNo, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        calyx::testing::TempFolder folder("component-changed");
+        folder.Enter();
+        framework::ForgetProgramFiles();
+        LastFileFolder().clear();
+        components::CHeatExchanger exchanger("Cond 1");
+        components::CCompressor compressor("Scroll");
+        const ComponentFileType type = row.kind == Kind::Exchanger ? ExchangerFileType() : CompressorFileType();
+        framework::CComponent& component =
+            row.kind == Kind::Exchanger ? static_cast<framework::CComponent&>(exchanger) : compressor;
+        const std::string file = row.kind == Kind::Catalogue
+                                     ? folder.file(components::kMaterialsFileName)
+                                     : folder.file(row.kind == Kind::Exchanger ? "Cond 1.exc" : "Scroll.cmp");
+        // Saves as the program does: a component under its offered name, a
+        // catalogue into the current folder.
+        const auto save = [&] {
+            if (row.kind == Kind::Catalogue) {
+                components::SaveCatalogue(*components::theMaterialList, components::kMaterialsFileName);
+                return;
+            }
+            TakeOffered files;
+            SaveComponentFile(
+                component, [] { return true; }, files, type);
+        };
+
+        framework::testing::RecordingPresenter presenter;
+        if (row.kind == Kind::Catalogue) {
+            components::CMaterialList("Materials List").WriteToFile(file);
+            components::LoadMaterialCatalogues(folder.path());
+        } else {
+            component.WriteToFile(file);
+        }
+        if (row.before == Before::Read && row.kind != Kind::Catalogue)
+            ASSERT_TRUE(LoadComponentFile(component, file));
+        if (row.before == Before::Written)
+            save();
+        ASSERT_TRUE(presenter.boxes.empty());
+
+        const std::string others = "another program's work";
+        if (row.replaced)
+            platform::writeFileAtomically(file, others);
+        presenter.answer = row.answer;
+        save();
+        if (row.asked) {
+            ASSERT_EQ(presenter.boxes.size(), 1u);
+            EXPECT_TRUE(presenter.boxes[0].question);
+            EXPECT_TRUE(presenter.boxes[0].utf8);
+            EXPECT_EQ(presenter.boxes[0].text,
+                      file + " has changed since the program read or wrote it.\nDo you want to replace it?");
+        } else {
+            EXPECT_TRUE(presenter.boxes.empty());
+        }
+        const bool kept = row.asked && row.answer != framework::kIdYes;
+        if (kept)
+            EXPECT_EQ(*platform::readWholeFile(file), others) << "the other's file byte for byte";
+        else
+            EXPECT_NE(*platform::readWholeFile(file), others);
+        if (!kept && row.replaced) {
+            // Written now: a second save asks nothing.
+            presenter.boxes.clear();
+            save();
+            EXPECT_TRUE(presenter.boxes.empty());
+        }
+        components::ReleaseCatalogues();
+        LastFileFolder().clear();
+    }
+    framework::ForgetProgramFiles();
 }
 
 }  // namespace

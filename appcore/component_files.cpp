@@ -8,6 +8,7 @@
 #include "appcore/last_file_folder.h"
 #include "framework/calyx_exception.h"
 #include "framework/component.h"
+#include "framework/file_changes.h"
 #include "framework/messages.h"
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
@@ -38,12 +39,16 @@ std::string ChooseComponentFileToOpen(DocumentFiles& files, const ComponentFileT
     const std::string chosen = files.ChooseFileToOpen("Open file ...", ComponentFileFolder(), type.filter);
     if (chosen.empty())
         return {};
-    const std::string path = FileToOpen(chosen, type.extension);
+    const std::string path = UniqueFileToOpen(chosen, type.extension);
+    if (path.empty())
+        return {};
     LastFileFolder() = path;
     return path;
 }
 
 bool LoadComponentFile(framework::CComponent& component, const std::string& path) {
+    // Taken before the read: a change while it is read counts as a change.
+    const platform::FileStamp stamp = platform::stampFile(path);
     try {
         // A file that cannot be opened is reported as one that cannot be
         // read.
@@ -56,8 +61,10 @@ bool LoadComponentFile(framework::CComponent& component, const std::string& path
         return false;
     } catch (const framework::CCalyxException& failure) {
         framework::ShowPlainMessage(failure.GetMessage());
-        return failure.GetCode() == framework::kCodeWarning;
+        if (failure.GetCode() != framework::kCodeWarning)
+            return false;
     }
+    framework::RememberProgramFile(path, stamp);
     return true;
 }
 
@@ -73,12 +80,18 @@ void SaveComponentFile(framework::CComponent& component, const std::function<boo
     if (path.empty())
         return;
     LastFileFolder() = path;
+    // Another program, or another window of this one, may have written the
+    // file since the program read or wrote it.
+    if (!framework::MayReplaceProgramFile(path))
+        return;
     // A link chosen by the user stays; the file behind it is written.
     try {
         component.WriteToFile(path);
     } catch (const platform::FileError& failure) {
         framework::ShowSaveFailedMessage(kComponentSaveFailed, path, failure);
+        return;
     }
+    framework::RememberProgramFile(path);
 }
 
 }  // namespace appcore

@@ -38,8 +38,10 @@ ComponentFileType CompressorFileType();
 // a Yes). The chosen path becomes LastFileFolder() and the component is
 // written with CComponent::WriteToFile (behind the links there); a failed
 // write shows 5025 with the file and the system's reason
-// (framework::ShowSaveFailedMessage) and keeps any earlier file. A cancelled chooser saves nothing; the stores stay either
-// way.
+// (framework::ShowSaveFailedMessage) and keeps any earlier file. A file the
+// program read (LoadComponentFile) or wrote that changed since is replaced
+// only after a Yes (framework::MayReplaceProgramFile). A cancelled chooser
+// saves nothing; the stores stay either way.
 void SaveComponentFile(framework::CComponent& component, const std::function<bool()>& checkAndStore,
                        DocumentFiles& files, const ComponentFileType& type);
 
@@ -49,8 +51,9 @@ std::string ComponentFileFolder();
 
 // The open chooser of a component's "Load": "Open file ..." in
 // ComponentFileFolder() with the type's filter. The answer names the file as
-// FileToOpen says (the type's extension added to a name typed without one
-// that names no file) and becomes LastFileFolder(). Empty when cancelled.
+// UniqueFileToOpen says (the type's extension added to a name typed without
+// one that names no file) and becomes LastFileFolder(). Empty when cancelled
+// or when several files match.
 std::string ChooseComponentFileToOpen(DocumentFiles& files, const ComponentFileType& type);
 
 // Reads the file into the component (CComponent::LoadFromFile, older
@@ -58,7 +61,8 @@ std::string ChooseComponentFileToOpen(DocumentFiles& files, const ComponentFileT
 // (CCalyxException of code kCodeWarning) shows the warning in a plain box
 // and counts as read. A file that cannot be opened or read shows 5102, a
 // refused one its text in a plain box; both give false, and what the
-// component then holds is not to be used.
+// component then holds is not to be used. A file read is remembered as it
+// was before the read (framework::RememberProgramFile).
 bool LoadComponentFile(framework::CComponent& component, const std::string& path);
 
 }  // namespace appcore

@@ -1,7 +1,8 @@
 #pragma once
 
-// The file questions and the wait of a study's document commands, as code
-// without widgets reaches them. The program's implementation asks the file
+// The file questions and the wait of a study's document commands, and the
+// program's other windows that may show the same file, as code without
+// widgets reaches them. The program's implementation asks the file
 // chooser of desktop/ui/seams.h (desktop/ui/chooser_document_files.h); tests
 // script it through that chooser or fake this interface.
 
@@ -27,6 +28,20 @@ public:
     // The wait cursor while a file loads; calls nest.
     virtual void BeginWait() = 0;
     virtual void EndWait() = 0;
+
+    // Whether another window of the program shows the file at `path` (the
+    // same file under any of its names), so that one file has one window.
+    // A study window's implementation looks among the program's windows;
+    // these know of no other window.
+    virtual bool OtherWindowShows(const std::string& path) const {
+        (void)path;
+        return false;
+    }
+    // Brings that window forward; false when there is none.
+    virtual bool BringOtherWindowForward(const std::string& path) {
+        (void)path;
+        return false;
+    }
 };
 
 }  // namespace appcore

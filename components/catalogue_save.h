@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "framework/file_changes.h"
 #include "framework/messages.h"
 #include "platform/atomic_file.h"
 
@@ -14,19 +15,25 @@ namespace components {
 
 // Writes `list` (a ComponentList) to `fileName`, behind the links there; a
 // failure shows "Error Saving File." (5025) with the file's full path and
-// the system's reason, and keeps the previous file. False when it failed.
+// the system's reason, and keeps the previous file. A catalogue that
+// another program (another copy of this one) wrote since the program read
+// or wrote it is replaced only after a Yes
+// (framework::MayReplaceProgramFile). False when nothing was written.
 template <typename List>
 bool SaveCatalogue(const List& list, const char* fileName) {
     constexpr int kSaveFailed = 5025;
     std::error_code error;
     const std::filesystem::path full = std::filesystem::absolute(fileName, error);
     const std::string path = error ? std::string(fileName) : full.string();
+    if (!framework::MayReplaceProgramFile(path))
+        return false;
     try {
         list.WriteToFile(path);
     } catch (const platform::FileError& failure) {
         framework::ShowSaveFailedMessage(kSaveFailed, path, failure);
         return false;
     }
+    framework::RememberProgramFile(path);
     return true;
 }
 

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "framework/file_changes.h"
 #include "platform/archive.h"
+#include "platform/file_stamp.h"
 
 namespace components {
 namespace {
@@ -41,11 +43,15 @@ void addOrReplace(List& list, const Element& record) {
 
 template <typename List>
 void loadCatalogue(List& list, const std::filesystem::path& file, int messageCode) {
+    // As it was before the read (absent too): a save asks before it replaces
+    // what another program wrote there since.
+    const platform::FileStamp stamp = platform::stampFile(file);
     try {
         list.LoadFromFile(file.string());
     } catch (const platform::ArchiveError& e) {
         throw CatalogueLoadError(messageCode, file.string() + ": " + e.what());
     }
+    framework::RememberProgramFile(file.string(), stamp);
 }
 
 }  // namespace

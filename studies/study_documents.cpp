@@ -5,12 +5,14 @@
 #include "appcore/last_file_folder.h"
 #include "cycle/real_cycle.h"
 #include "framework/calyx_exception.h"
+#include "framework/file_changes.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
 #include "platform/file_name_text.h"
+#include "platform/file_stamp.h"
 #include "studies/stand_alone_corvex.h"
 #include "studies/theoretical_cycle.h"
 
@@ -21,6 +23,7 @@ namespace {
 constexpr int kOpenFailed = 5024;
 constexpr int kSaveFailed = 5025;
 constexpr int kReplaceValues = 5000;
+constexpr const char* kSinceThisWindow = "this window opened or saved it";
 template <typename Study>
 std::string& text(Study& study, const char* key) {
     return study.FindStringVariable(key)->value;
@@ -86,8 +89,16 @@ bool CStudyDocuments<Study>::OnFileOpen() {
     const std::string chosen = m_files.ChooseFileToOpen("Open file...", InitialLocation(), m_type.filter);
     if (chosen.empty())
         return false;
-    const std::string path = appcore::FileToOpen(chosen, m_type.extension);
+    const std::string path = appcore::UniqueFileToOpen(chosen, m_type.extension);
+    if (path.empty())
+        return false;
     appcore::LastFileFolder() = path;
+    // One file, one window: a file open in another window is not loaded a
+    // second time, where two saves would overwrite each other's work.
+    if (m_files.BringOtherWindowForward(path))
+        return false;
+    // Taken before the read: a change while it is read counts as a change.
+    const platform::FileStamp stamp = platform::stampFile(path);
     Study loaded(m_study->GetName());
     {
         const Wait wait(m_files);
@@ -108,6 +119,7 @@ bool CStudyDocuments<Study>::OnFileOpen() {
         }
     }
     ShowLoadedStudy(loaded, path);
+    m_known.Remember(path, stamp);
     if (m_steps.afterOpen)
         m_steps.afterOpen();
     return true;
@@ -152,6 +164,10 @@ bool CStudyDocuments<Study>::OnFileSaveAs() {
     if (path.empty())
         return false;
     appcore::LastFileFolder() = path;
+    if (m_files.OtherWindowShows(path)) {
+        framework::ShowSaveFailedMessage(kSaveFailed, path, "it is open in another window");
+        return false;
+    }
     // The names travel inside the file; a failed write takes them back.
     const std::string oldName = text(*m_study, "LoadFileName");
     const std::string oldFolder = text(*m_study, "LoadFilePath");
@@ -168,6 +184,9 @@ bool CStudyDocuments<Study>::OnFileSaveAs() {
 
 template <typename Study>
 bool CStudyDocuments<Study>::Write(const std::string& path) {
+    // Another program may have written the file since this window read it.
+    if (!m_known.MayReplace(path, kSinceThisWindow))
+        return false;
     // A link the document was opened through or saved as stays; the file
     // behind it is written.
     try {
@@ -176,6 +195,7 @@ bool CStudyDocuments<Study>::Write(const std::string& path) {
         framework::ShowSaveFailedMessage(kSaveFailed, path, failure);
         return false;
     }
+    m_known.Remember(path);
     return true;
 }
 
@@ -185,6 +205,7 @@ bool CStudyDocuments<Study>::OnDefaultValues() {
         return false;
     m_study = std::make_unique<Study>(Study::kDefaultName);
     m_path.clear();
+    m_known.Forget();
     m_steps.showStudy();
     return true;
 }

@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 
+#include "framework/file_changes.h"
+
 namespace appcore {
 class DocumentFiles;
 }  // namespace appcore
@@ -70,6 +72,11 @@ public:
 
     // Each is true when it changed the study from or to a file: Open took a
     // file, Save or Save As wrote one, Default Values replaced the study.
+    // One file has one window: Open of a file that another window of the
+    // program shows brings that window forward and loads nothing here, and
+    // Save As refuses such a file with 5025 ("it is open in another
+    // window"). A save over the file this window opened or saved asks first
+    // when the file changed since (Write).
     bool OnFileOpen();
     bool OnFileSave();
     bool OnFileSaveAs();
@@ -92,6 +99,9 @@ private:
     void NameFile(const std::string& path);
     // Writes the study to path (behind the links there); false, and 5025
     // with the file and the system's reason, when it cannot be written.
+    // When the file this window last opened or saved at that path changed
+    // since, asks first (framework::CKnownFile::MayReplace); No writes
+    // nothing and is false.
     bool Write(const std::string& path);
 
     StudyFileType m_type;
@@ -101,6 +111,8 @@ private:
     // The file the study was opened from or last saved to; empty for a
     // study never saved (and after Default Values).
     std::string m_path;
+    // That file as this window last read or wrote it.
+    framework::CKnownFile m_known;
 };
 
 class CTheoreticalCycle;

@@ -87,6 +87,10 @@ int CCalyxApp::OpenDocumentCount() const {
     return m_mainFrame == nullptr ? 0 : static_cast<int>(m_mainFrame->ChildFrames().size());
 }
 
+std::vector<CChildFrame*> CCalyxApp::OpenFrames() const {
+    return m_mainFrame == nullptr ? std::vector<CChildFrame*>() : m_mainFrame->ChildFrames();
+}
+
 bool CCalyxApp::handles(int id) const {
     switch (id) {
         case appcore::cmd::kAbout:

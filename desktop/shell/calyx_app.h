@@ -53,6 +53,7 @@ public:
     // name; null when there is none.
     CChildFrame* OpenDocument(const std::string& docName) override;
     int OpenDocumentCount() const override;
+    std::vector<CChildFrame*> OpenFrames() const override;
 
     bool handles(int id) const override;
     bool isEnabled(int id) const override;

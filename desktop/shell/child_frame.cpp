@@ -1,6 +1,7 @@
 #include "desktop/shell/child_frame.h"
 
 #include <QCloseEvent>
+#include <QMdiArea>
 
 #include "appcore/command_ids.h"
 #include "desktop/shell/document.h"
@@ -32,6 +33,13 @@ void CChildFrame::SetDocumentTitle(const std::string& title, const std::string& 
 void CChildFrame::SetDocumentPath(const std::string& path) {
     m_document->SetPathName(path);
     setWindowTitle(QString::fromUtf8(m_document->ShownTitle()));
+}
+
+void CChildFrame::BringForward() {
+    if (isMinimized())
+        showNormal();
+    if (QMdiArea* area = mdiArea())
+        area->setActiveSubWindow(this);
 }
 
 void CChildFrame::CloseDocument() {

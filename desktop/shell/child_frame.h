@@ -35,6 +35,9 @@ public:
     // window's title is the file's own name, whatever the code page holds.
     void SetDocumentPath(const std::string& path);
 
+    // Makes the window the active one, restored first when minimised.
+    void BringForward();
+
     // The framework's close of the document: the window goes without its
     // close handler, once the document lets it.
     void CloseDocument();

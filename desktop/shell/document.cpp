@@ -6,6 +6,11 @@
 
 namespace shell {
 
+CDocument::CDocument() {
+    static std::uint64_t lastId = 0;
+    m_id = ++lastId;
+}
+
 void CDocument::SetPathName(const std::string& path) {
     m_title = platform::textOfFileName(path);
     m_shownTitle.clear();

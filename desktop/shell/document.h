@@ -4,6 +4,7 @@
 // study views, results in the result views (results/ui/results_doc.h). A document knows its template
 // and its title; the child frame around its view owns it.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -15,7 +16,12 @@ class CDocTemplate;
 
 class CDocument : public appcore::CommandTarget {
 public:
+    CDocument();
     virtual ~CDocument() = default;
+
+    // A number no other document of the program has had: a window that
+    // shows another document's data (a study's results) knows it by it.
+    std::uint64_t Id() const { return m_id; }
 
     // The title as a text of the code page ("Theo1", "MX\xB2 Component1");
     // for a document that shows its file, made from the file's path (what
@@ -61,6 +67,7 @@ public:
     void execute(int) override {}
 
 private:
+    std::uint64_t m_id;
     std::string m_title;
     std::string m_shownTitle;
     std::string m_pathName;

@@ -6,10 +6,12 @@
 // an application) there is none.
 
 #include <string>
+#include <vector>
 
 namespace shell {
 
 class CChildFrame;
+class CDocument;
 
 class DocumentOpener {
 public:
@@ -18,6 +20,9 @@ public:
     // null when there is none.
     virtual CChildFrame* OpenDocument(const std::string& docName) = 0;
     virtual int OpenDocumentCount() const = 0;
+    // The open windows, in the order they were opened; an opener that keeps
+    // no windows has none.
+    virtual std::vector<CChildFrame*> OpenFrames() const { return {}; }
 };
 
 // Installs the opener (not owned); null removes it.
@@ -43,5 +48,10 @@ public:
 
 // Updates the view of the window when it is an updatable one.
 void UpdateAllViews(CChildFrame& frame);
+
+// The open window, other than that of `except`, whose document shows the
+// file at `path`: the same file under any of its names (links, "..",
+// another hard link). Null when there is none.
+CChildFrame* FrameShowingFile(const std::string& path, const CDocument* except);
 
 }  // namespace shell

@@ -348,6 +348,53 @@ TEST(PreferencesDialogTest, HiddenTheoreticalRowIsWrittenBackUnchanged) {
     }
 }
 
+// A default folder is refused at OK when it cannot be one, with the reason,
+// never later when a chooser would start there.
+TEST(PreferencesDialogTest, AFileOrARelativeNameIsRefusedAsADefaultFolder) {
+    fs::create_directories("projects");
+    writeFile("notes.txt", "a file");
+    const std::string here = fs::current_path().string();
+    struct Row {
+        const char* field;
+        std::string typed;
+        const char* why;  // null: taken
+    };
+    const Row rows[] = {
+        {"c1928", here + "/notes.txt", "it is no folder"}, {"c1926", here + "/notes.txt", "it is no folder"},
+        {"c1928", "projects", "it is no full path"},       {"c1928", here + "/projects", nullptr},
+        {"c1928", here + "/not made yet", nullptr},        {"c1928", "", nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        PreferencesFixture f(0, 1);
+        ScriptedPresenter presenter;
+        QLineEdit* field = child<QLineEdit>(*f.dialog, row.field);
+        field->setText(QString::fromStdString(row.typed));
+        f.click("c1");
+        const std::string& stored =
+            std::string(row.field) == "c1928" ? f.preferences.REALDEFAULTPATH : f.preferences.THEODEFAULTPATH;
+        if (row.why == nullptr) {
+            EXPECT_TRUE(presenter.boxes.empty());
+            EXPECT_EQ(f.dialog->result(), QDialog::Accepted);
+            EXPECT_EQ(stored, row.typed);
+            continue;
+        }
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_EQ(presenter.boxes[0].text,
+                  "The default folder \"" + row.typed + "\" cannot be taken: " + row.why + ".");
+        EXPECT_TRUE(f.dialog->isVisible()) << "the dialog stays";
+        EXPECT_NE(f.dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(stored, std::string(row.field) == "c1928" ? "/data/real" : "/data/theo");
+        EXPECT_FALSE(fs::exists("conf/Preferences.bin"));
+    }
+    // A folder stored earlier is kept as it was, whatever it is now.
+    PreferencesFixture f(0, 1);
+    f.preferences.REALDEFAULTPATH = here + "/notes.txt";
+    f.dialog->OnInitDialog();
+    f.click("c1");
+    EXPECT_EQ(f.dialog->result(), QDialog::Accepted);
+}
+
 TEST(PreferencesDialogTest, AFileThatCannotBeWrittenKeepsTheValuesInMemory) {
     PreferencesFixture f(0, 1);
     fs::remove_all("conf");

@@ -8,10 +8,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <filesystem>
+#include <system_error>
 
 #include "desktop/ui/qt_text.h"
 #include "desktop/ui/seams.h"
 #include "framework/context.h"
+#include "framework/messages.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
 
@@ -23,6 +26,20 @@ namespace {
 // stand-ins for some bytes, which would name another folder.
 std::string EditedFolder(const QLineEdit& field, const std::string& folder) {
     return field.text() == ui::pathToQString(folder) ? folder : ui::pathFromQString(field.text());
+}
+
+// Why `folder`, typed as a default folder, cannot be one; empty when it
+// can. A folder that does not exist is taken: it may be made later, or lie
+// on a disk not mounted now.
+std::string WhyNoFolder(const std::string& folder) {
+    if (folder.empty())
+        return {};
+    if (folder.front() != '/')
+        return "it is no full path";
+    std::error_code error;
+    if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error))
+        return "it is no folder";
+    return {};
 }
 
 }  // namespace
@@ -131,7 +148,22 @@ void CPreferencesDlg::browse(QLineEdit* edit, const QString& title) {
         edit->setText(chosen);
 }
 
+bool CPreferencesDlg::AcceptsFolder(QLineEdit* edit, const std::string& stored) {
+    const std::string folder = EditedFolder(*edit, stored);
+    // A folder stored earlier and left as it was stays, whatever it is now.
+    const std::string why = folder == stored ? std::string() : WhyNoFolder(folder);
+    if (why.empty())
+        return true;
+    framework::ShowPlainMessageUtf8("The default folder \"" + folder + "\" cannot be taken: " + why + ".");
+    edit->setFocus();
+    edit->selectAll();
+    return false;
+}
+
 void CPreferencesDlg::OnOK() {
+    if (!AcceptsFolder(m_theoretical, m_preferences.THEODEFAULTPATH) ||
+        !AcceptsFolder(m_working, m_preferences.REALDEFAULTPATH))
+        return;
     if (m_international->isChecked()) {
         m_preferences.UNITSYSTEM = 0;
         m_units.SetCurrentSystem(0);

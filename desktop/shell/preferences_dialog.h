@@ -36,9 +36,15 @@ public:
     void OnBrowseTheoretical();
     void OnBrowseWorking();
     // Stores, writes the file (message 1003 when it cannot), closes with OK.
+    // A folder typed that cannot be a default folder (a file, a name that is
+    // no full path) is refused first, with the reason: the dialog stays,
+    // the field has the focus, nothing is stored.
     void OnOK();
 
 private:
+    // Whether the field's folder may be stored in place of `stored`; says
+    // why not.
+    bool AcceptsFolder(QLineEdit* edit, const std::string& stored);
     void browse(QLineEdit* edit, const QString& title);
 
     framework::CPreferences& m_preferences;

@@ -127,6 +127,12 @@ public:
             return;
         }
         const QString chosen = selectedFiles().value(0);
+        // Names that differ only in the extension's letter case: the
+        // engineer chooses one, the dialog stays open.
+        if (acceptMode() == AcceptOpen && !m_extension.isEmpty() && !chosen.isEmpty() &&
+            !QFileInfo(chosen).isDir() &&
+            appcore::UniqueFileToOpen(pathFromQString(chosen), pathFromQString(m_extension)).empty())
+            return;
         const QString named = namedFile(chosen);
         if (field != nullptr && named != chosen) {
             // A row chosen in the list would still answer for the field.

@@ -12,7 +12,29 @@ namespace results {
 
 std::string ResultsOwner::ShownName() const { return path.empty() ? platform::cp1252ToUtf8(title) : path; }
 
-ResultsOwner OwnerOf(const shell::CDocument& document) { return {document.GetTitle(), document.GetPathName()}; }
+ResultsOwner OwnerOf(const shell::CDocument& document) {
+    return {document.GetTitle(), document.GetPathName(), document.Id()};
+}
+
+namespace {
+
+void TitleAfterOwner(shell::CChildFrame& frame, const ResultsOwner& owner) {
+    frame.SetDocumentTitle("Results - " + owner.title, "Results - " + owner.ShownName());
+}
+
+}  // namespace
+
+void RetitleResultsWindowsOf(const shell::CDocument& document) {
+    const shell::DocumentOpener* opener = shell::GetDocumentOpener();
+    if (opener == nullptr)
+        return;
+    const ResultsOwner owner = OwnerOf(document);
+    for (shell::CChildFrame* frame : opener->OpenFrames()) {
+        const auto* results = dynamic_cast<const CResultsDoc*>(&frame->GetDocument());
+        if (results != nullptr && results->m_ownerDocument == owner.document)
+            TitleAfterOwner(*frame, owner);
+    }
+}
 
 shell::CChildFrame* OpenResultsWindow(const std::function<void(framework::CResultsSet&)>& fill,
                                       const ResultsOwner& owner) {
@@ -35,7 +57,8 @@ shell::CChildFrame* OpenResultsWindow(const std::function<void(framework::CResul
         set.release();
     else
         document->m_pResultsSet = nullptr;
-    frame->SetDocumentTitle("Results - " + owner.title, "Results - " + owner.ShownName());
+    document->m_ownerDocument = owner.document;
+    TitleAfterOwner(*frame, owner);
     return frame;
 }
 

@@ -4,6 +4,7 @@
 // Results" window through OpenResultsWindow; the results window opens its
 // "Detailed" and "Summary" windows through OpenDetailWindow.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,12 +27,21 @@ namespace results {
 struct ResultsOwner {
     std::string title;
     std::string path;
+    // The study's document (shell::CDocument::Id()): its results windows
+    // follow it when it is saved under another name. 0: none.
+    std::uint64_t document = 0;
 
     // What a window shows of the study, in UTF-8: the file's own name, else
     // the title.
     std::string ShownName() const;
 };
 ResultsOwner OwnerOf(const shell::CDocument& document);
+
+// Retitles every open "Working Results" window of the study's document
+// after the document's present title and file, as OpenResultsWindow titles
+// a new one: a study saved under another name keeps its results windows
+// named after it.
+void RetitleResultsWindowsOf(const shell::CDocument& document);
 
 // A new "Working Results" window over a new result set that `fill` fills
 // (copy a study's set into it, or read a results file into it). The set goes

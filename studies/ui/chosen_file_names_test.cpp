@@ -41,6 +41,7 @@
 #include "framework/component.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
+#include "platform/atomic_file.h"
 #include "studies/stand_alone_corvex.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/ui/stand_alone_corvex_fv.h"
@@ -191,11 +192,12 @@ ChooserKind StudyWindowKind(const char* what, const char* extension, std::functi
         chooser.answers = {answer};
         Run(*window, appcore::cmd::kOpen);
         Opened opened{RecordOf(StudyOf(*window)), document.ShownTitle()};
-        // Save writes the file it opened again, without a chooser; a link it
-        // was opened through stays, the file behind it is written.
+        // Save writes the file it opened again, without a chooser, even
+        // after the file went; a link it was opened through stays, the file
+        // behind it is written.
         const fs::path file(answer.toUtf8().toStdString());
         const bool link = fs::is_symlink(file);
-        std::ofstream(file, std::ios::binary) << "stale";
+        fs::remove(platform::fileBehindLinks(file));
         Run(*window, appcore::cmd::kSave);
         EXPECT_EQ(BytesOf(file), opened.record) << "Save wrote another file";
         EXPECT_EQ(fs::is_symlink(file), link);

@@ -2,6 +2,7 @@
 
 #include "appcore/command_ids.h"
 #include "desktop/controls/field_commit.h"
+#include "desktop/shell/child_frame.h"
 #include "desktop/shell/document.h"
 #include "desktop/shell/document_opener.h"
 #include "desktop/shell/main_frame.h"
@@ -13,9 +14,21 @@
 
 namespace studies {
 
+bool CStudyWindowFiles::OtherWindowShows(const std::string& path) const {
+    return shell::FrameShowingFile(path, &m_document) != nullptr;
+}
+
+bool CStudyWindowFiles::BringOtherWindowForward(const std::string& path) {
+    shell::CChildFrame* frame = shell::FrameShowingFile(path, &m_document);
+    if (frame == nullptr)
+        return false;
+    frame->BringForward();
+    return true;
+}
+
 CStudyWindow::CStudyWindow(shell::CDocument& document, const fluids::CRefrigerantDatabase& database,
                            const forms::Form& form, const char* objectName, QWidget* parent)
-    : QWidget(parent), m_document(document), m_database(database), m_form(*this, form) {
+    : QWidget(parent), m_document(document), m_database(database), m_form(*this, form), m_files(document) {
     setObjectName(QString::fromLatin1(objectName));
     setMinimumSize(m_form.Size());
     resize(m_form.Size());
@@ -52,7 +65,13 @@ std::string CStudyWindow::TitleOfDocument() const { return m_document.GetTitle()
 
 std::string CStudyWindow::PathOfDocument() const { return m_document.GetPathName(); }
 
-void CStudyWindow::RetitleDocument(const std::string& path) { shell::SetViewDocumentPath(this, m_document, path); }
+void CStudyWindow::RetitleDocument(const std::string& path) {
+    shell::SetViewDocumentPath(this, m_document, path);
+    // Saved under another name: its results windows name it so.
+    results::RetitleResultsWindowsOf(m_document);
+}
+
+results::ResultsOwner CStudyWindow::ResultsOwnerOfDocument() const { return results::OwnerOf(m_document); }
 
 void CStudyWindow::MarkModified(bool modified) { m_document.SetModifiedFlag(modified); }
 

@@ -17,6 +17,7 @@
 #include "appcore/command_target.h"
 #include "desktop/controls/qt_form_window.h"
 #include "desktop/ui/chooser_document_files.h"
+#include "results/ui/results_opener.h"
 #include "studies/study_window_host.h"
 
 namespace framework {
@@ -34,6 +35,19 @@ class CDocument;
 namespace studies {
 
 class CParametricStudy;
+
+// The file choosers of a study window's documents, which also know the
+// program's other windows: one file has one window.
+class CStudyWindowFiles : public ui::ChooserDocumentFiles {
+public:
+    // The window's document, which must outlive the object.
+    explicit CStudyWindowFiles(const shell::CDocument& document) : m_document(document) {}
+    bool OtherWindowShows(const std::string& path) const override;
+    bool BringOtherWindowForward(const std::string& path) override;
+
+private:
+    const shell::CDocument& m_document;
+};
 
 class CStudyWindow : public QWidget, public appcore::CommandTarget {
     Q_OBJECT
@@ -69,8 +83,11 @@ protected:
     std::string TitleOfDocument() const;
     // The file the document shows (the file system's name); empty for none.
     std::string PathOfDocument() const;
-    // The document shows the file at `path` (the file system's name).
+    // The document shows the file at `path` (the file system's name); the
+    // results windows of the study follow.
     void RetitleDocument(const std::string& path);
+    // The study as its results windows name it.
+    results::ResultsOwner ResultsOwnerOfDocument() const;
     void MarkModified(bool modified);
     // The document's question on unsaved changes: false when the study must
     // stay.
@@ -87,7 +104,7 @@ private:
     shell::CDocument& m_document;
     const fluids::CRefrigerantDatabase& m_database;
     controls::QtFormWindow m_form;
-    ui::ChooserDocumentFiles m_files;
+    CStudyWindowFiles m_files;
     appcore::CommandTarget* m_commands = nullptr;
 };
 

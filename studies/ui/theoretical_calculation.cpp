@@ -61,8 +61,9 @@ int CTheoreticalCalculation::RunInDialog(const std::string& shownName, int cases
 }
 
 results::ResultsOwner CTheoreticalCalculation::Owner() const {
-    return {m_steps.documentTitle ? m_steps.documentTitle() : std::string(),
-            m_documentPath ? m_documentPath() : std::string()};
+    if (m_owner)
+        return m_owner();
+    return {m_steps.documentTitle ? m_steps.documentTitle() : std::string(), {}};
 }
 
 void CTheoreticalCalculation::OnCalculate() {

@@ -43,11 +43,12 @@ public:
 
     // Replaces the execution dialog (a benchmark runs the solver directly).
     void SetSolverRun(SolverRun run) { m_run = std::move(run); }
-    // The file the window's document shows, as the file system names it
-    // (empty when none): the execution dialog and the results windows name
-    // the study by it, since its title may have lost letters to the code
-    // page. Without it they name the title.
-    void SetDocumentPath(std::function<std::string()> path) { m_documentPath = std::move(path); }
+    // The window's document as its results windows name it (its title, its
+    // file as the file system names it, and the document they follow): the
+    // execution dialog and the results windows name the study by its file,
+    // since its title may have lost letters to the code page. Without it
+    // they name the title.
+    void SetOwner(std::function<results::ResultsOwner()> owner) { m_owner = std::move(owner); }
 
     void OnCalculate();
     void OnLastResults() { ShowResults(); }
@@ -68,7 +69,7 @@ private:
     ViewSteps m_steps;
     QWidget* m_dialogParent;
     SolverRun m_run;
-    std::function<std::string()> m_documentPath;
+    std::function<results::ResultsOwner()> m_owner;
 };
 
 }  // namespace studies

@@ -37,7 +37,7 @@ CTheoreticalCycleDlg::~CTheoreticalCycleDlg() = default;
 std::unique_ptr<appcore::CommandTarget> CTheoreticalCycleDlg::Calculation(CTheoreticalCycle& study,
                                                                           TheoreticalCalculationSteps steps) {
     auto calculation = std::make_unique<CTheoreticalCalculation>(study, std::move(steps), this);
-    calculation->SetDocumentPath([this] { return PathOfDocument(); });
+    calculation->SetOwner([this] { return ResultsOwnerOfDocument(); });
     return calculation;
 }
 

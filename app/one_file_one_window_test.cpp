@@ -1,0 +1,338 @@
+// One study file, one window, and no save over another's work: a file open
+// in one window opened again (under any of its names) brings that window
+// forward; a save over a file that another program wrote since the window
+// read it asks first, and No keeps the other's file byte for byte; Save As
+// never makes a second window of a file; results windows follow their
+// study's new name.
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "app/program_windows.h"
+#include "app/views.h"
+#include "appcore/command_ids.h"
+#include "appcore/last_file_folder.h"
+#include "desktop/shell/calyx_app.h"
+#include "desktop/shell/child_frame.h"
+#include "desktop/shell/document.h"
+#include "desktop/shell/main_frame.h"
+#include "desktop/shell/testing/shell_fixture.h"
+#include "desktop/ui/desktop_seams.h"
+#include "desktop/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/type_into_file_dialog.h"
+#include "fluids/staged_refrigerants_test_support.h"
+#include "framework/messages.h"
+#include "framework/named_variable.h"
+#include "framework/settings_files.h"
+#include "platform/atomic_file.h"
+#include "studies/theoretical_cycle.h"
+#include "studies/ui/execution_dlg.h"
+#include "studies/ui/execution_runner.h"
+#include "studies/ui/stand_alone_corvex_fv.h"
+#include "studies/ui/theoretical_cycle_dlg.h"
+#include "studies/ui/working_cycle_dlg.h"
+
+namespace calyx {
+namespace {
+
+namespace fs = std::filesystem;
+namespace cmd = appcore::cmd;
+using Kind = ui::testing::ScriptedPresenter::Kind;
+
+QString QtPath(const fs::path& path) { return QString::fromUtf8(path.string()); }
+
+std::string Bytes(const fs::path& file) { return platform::readWholeFile(file).value_or("<none>"); }
+
+// A theoretical cycle at the given condensing temperature, as bytes of its
+// file.
+std::string StudyBytes(const fs::path& scratch, double condensation) {
+    studies::CTheoreticalCycle study;
+    study.FindRealVariable("TheoCycCondTemp")->SetValue(condensation);
+    EXPECT_EQ(study.SaveToFile(scratch.string()), 0);
+    std::string bytes = Bytes(scratch);
+    fs::remove(scratch);
+    return bytes;
+}
+
+class OneFileOneWindowTest : public ::testing::Test {
+protected:
+    OneFileOneWindowTest() {
+        appcore::LastFileFolder().clear();
+        fs::create_directories(m_folder);
+        m_started = shell::testing::StartApp(calyx::ProgramWindowTable(), [](framework::CConfiguration& c) {
+            c.SHOWTHEOCYCLE = 1;
+            c.SHOWSTANDALONECORVEX = 1;
+        });
+        RegisterViews(m_started->app->Templates(), fluids::testing::StagedRefrigerants());
+    }
+    ~OneFileOneWindowTest() override { appcore::LastFileFolder().clear(); }
+
+    shell::CMainFrame& Frame() { return *m_started->app->MainFrame(); }
+
+    // A new window of the document, which opens `file` when one is given;
+    // its frame in `frame`.
+    template <typename View>
+    View* OpenIn(const std::string& docName, const fs::path& file, shell::CChildFrame** frame = nullptr) {
+        shell::CChildFrame* opened = m_started->app->OpenDocument(docName);
+        EXPECT_NE(opened, nullptr) << docName;
+        if (opened == nullptr)
+            return nullptr;
+        if (frame != nullptr)
+            *frame = opened;
+        auto* view = dynamic_cast<View*>(opened->GetView());
+        if (view != nullptr && !file.empty()) {
+            m_chooser.answers = {QtPath(file)};
+            view->execute(cmd::kOpen);
+        }
+        return view;
+    }
+
+    const fs::path m_folder = fs::current_path() / "Kälte Projekt";
+    ui::testing::ScriptedPresenter m_presenter;
+    ui::testing::ScriptedFileChooser m_chooser;
+    ui::testing::ScriptedDialogRunner m_runner;
+    std::unique_ptr<shell::testing::StartedApp> m_started;
+};
+
+// F6, Open a.tcf; F6, Open a.tcf again, under each of its names: the first
+// window, with its unsaved changes, comes forward, the second loads nothing,
+// and no file is written.
+TEST_F(OneFileOneWindowTest, AFileOpenInOneWindowOpenedAgainBringsThatWindowForward) {
+    const fs::path file = m_folder / "a.tcf";
+    ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(file.string()), 0);
+    fs::create_directories(m_folder / "sub");
+    fs::create_symlink(file, m_folder / "link.tcf");
+    fs::create_hard_link(file, m_folder / "hard.tcf");
+    const std::string saved = Bytes(file);
+
+    shell::CChildFrame* first = nullptr;
+    auto* study = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", file, &first);
+    ASSERT_NE(study, nullptr);
+    ASSERT_EQ(first->GetDocument().GetPathName(), file.string());
+    study->Study().FindRealVariable("TheoCycCondTemp")->SetValue(42.5);
+    first->GetDocument().SetModifiedFlag();
+
+    const struct {
+        const char* name;
+        fs::path chosen;
+        const char* docName;
+    } rows[] = {
+        {"the same path", file, "Theoretical"},
+        {"typed without its extension", m_folder / "a", "Theoretical"},
+        {"through a folder and ..", m_folder / "sub" / ".." / "a.tcf", "Theoretical"},
+        {"through a link", m_folder / "link.tcf", "Theoretical"},
+        {"another hard link", m_folder / "hard.tcf", "Theoretical"},
+        {"from a window of another kind", file, "Working"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        shell::CChildFrame* second = nullptr;
+        QWidget* view =
+            row.docName == std::string("Working")
+                ? static_cast<QWidget*>(OpenIn<studies::CWorkingCycleDlg>(row.docName, row.chosen, &second))
+                : OpenIn<studies::CTheoreticalCycleDlg>(row.docName, row.chosen, &second);
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(m_chooser.answers.empty());
+        EXPECT_EQ(Frame().ActiveChildFrame(), first) << "the window of the file comes forward";
+        EXPECT_TRUE(second->GetDocument().GetPathName().empty()) << "the new window loaded nothing";
+        EXPECT_EQ(study->Study().FindRealVariable("TheoCycCondTemp")->value, 42.5);
+        EXPECT_TRUE(first->GetDocument().IsModified());
+        EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
+        second->close();
+    }
+    EXPECT_EQ(m_started->app->OpenDocumentCount(), 1);
+    EXPECT_EQ(Bytes(file), saved);
+
+    // A minimised window is restored as it comes forward.
+    first->showMinimized();
+    OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", file);
+    EXPECT_FALSE(first->isMinimized());
+    EXPECT_EQ(Frame().ActiveChildFrame(), first);
+
+    // The window that shows the file opens it again: it reads it anew.
+    study->Study().FindRealVariable("TheoCycCondTemp")->SetValue(30.0);
+    first->GetDocument().SetModifiedFlag(false);
+    m_chooser.answers = {QtPath(file)};
+    study->execute(cmd::kOpen);
+    EXPECT_NE(study->Study().FindRealVariable("TheoCycCondTemp")->value, 30.0);
+    EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
+}
+
+// Another program writes the study's file after the window opened (or
+// saved) it; Ctrl+S asks, naming the file. No keeps the other's file byte for
+// byte and the window's changes unsaved; Yes writes them, and the next save
+// asks nothing.
+TEST_F(OneFileOneWindowTest, ASaveOverAFileChangedSinceTheWindowReadItAsksFirst) {
+    const fs::path file = m_folder / "Цикл.tcf";
+    const std::string others = StudyBytes(m_folder / "scratch.tcf", 50.0);
+    const struct {
+        const char* name;
+        bool savedFirst;  // the window saved the file before the other program wrote it
+        std::function<void()> meanwhile;
+        bool asked;
+    } rows[] = {
+        {"replaced by a rename", false, [&] { platform::writeFileAtomically(file, others); }, true},
+        {"replaced after the window's own save", true, [&] { platform::writeFileAtomically(file, others); }, true},
+        {"written in place", false, [&] { std::ofstream(file, std::ios::binary | std::ios::trunc) << others; },
+         true},
+        {"touched only", false,
+         [&] {
+             const timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+             ::utimensat(AT_FDCWD, file.c_str(), times, 0);
+         },
+         false},
+        {"left alone", false, [] {}, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(file.string()), 0);
+        shell::CChildFrame* frame = nullptr;
+        auto* study = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", file, &frame);
+        ASSERT_NE(study, nullptr);
+        if (row.savedFirst)
+            study->execute(cmd::kSave);
+        ASSERT_TRUE(m_presenter.boxes.empty());
+        auto* evaporation = study->findChild<QLineEdit*>(QStringLiteral("c1028"));
+        ASSERT_NE(evaporation, nullptr);
+        evaporation->setText(QStringLiteral("-5"));
+        frame->GetDocument().SetModifiedFlag();
+        row.meanwhile();
+        const std::string before = Bytes(file);
+
+        m_presenter.answers = {framework::kIdNo};
+        study->execute(cmd::kSave);
+        if (!row.asked) {
+            EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
+            EXPECT_NE(Bytes(file), before) << "saved";
+            m_presenter.answers.clear();
+        } else {
+            ASSERT_EQ(m_presenter.boxes.size(), 1u);
+            EXPECT_EQ(m_presenter.boxes[0].kind, Kind::question);
+            EXPECT_TRUE(m_presenter.boxes[0].utf8);
+            EXPECT_EQ(
+                m_presenter.boxes[0].text,
+                file.string() + " has changed since this window opened or saved it.\nDo you want to replace it?");
+            EXPECT_EQ(Bytes(file), before) << "No writes nothing";
+            EXPECT_TRUE(frame->GetDocument().IsModified());
+
+            m_presenter.boxes.clear();
+            m_presenter.answers = {framework::kIdYes};
+            study->execute(cmd::kSave);
+            EXPECT_EQ(m_presenter.boxes.size(), 1u);
+            EXPECT_NE(Bytes(file), before) << "Yes writes";
+            EXPECT_FALSE(frame->GetDocument().IsModified());
+        }
+        studies::CTheoreticalCycle reread;
+        ASSERT_EQ(reread.LoadFromFile(file.string()), 0);
+        const double stored = study->Study().FindRealVariable("TheoCycEvapTemp")->value;
+        EXPECT_EQ(reread.FindRealVariable("TheoCycEvapTemp")->value, stored);
+        EXPECT_NE(studies::CTheoreticalCycle().FindRealVariable("TheoCycEvapTemp")->value, stored);
+
+        m_presenter.boxes.clear();
+        study->execute(cmd::kSave);
+        EXPECT_TRUE(m_presenter.boxes.empty()) << "the window's own file: no question";
+        frame->close();
+    }
+}
+
+// The issue's two windows on one file cannot arise by Save As either: a file
+// another window shows is refused with the reason, and nothing is written.
+TEST_F(OneFileOneWindowTest, SaveAsRefusesAFileThatAnotherWindowShows) {
+    const fs::path file = m_folder / "a.tcf";
+    ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(file.string()), 0);
+    const std::string saved = Bytes(file);
+    ASSERT_NE(OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", file), nullptr);
+    shell::CChildFrame* frame = nullptr;
+    auto* other = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", {}, &frame);
+    ASSERT_NE(other, nullptr);
+    m_chooser.answers = {QtPath(file)};
+    other->execute(cmd::kSaveAs);
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].kind, Kind::error);
+    EXPECT_EQ(m_presenter.boxes[0].text, "Error Saving File.\n" + file.string() + ": it is open in another window");
+    EXPECT_EQ(Bytes(file), saved);
+    EXPECT_TRUE(frame->GetDocument().GetPathName().empty());
+}
+
+// A solved study saved under another name: its results window, and its
+// entry in the Window menu, name the new file.
+TEST_F(OneFileOneWindowTest, AResultsWindowFollowsItsStudyToANewName) {
+    const fs::path bin = m_started->app->Startup().BinFolder();
+    const fs::path staged = fs::path(CALYX_DATA_DIR) / "bin";
+    for (const char* name : {"kestrel", "libfluidcore.so"})
+        fs::create_symlink(staged / name, bin / name);
+    fs::create_directory_symlink(staged / "Fluids_int", bin / "Fluids_int");
+    const fs::path first = m_folder / "Цикл.tcf";
+    const fs::path renamed = m_folder / "Схема.tcf";
+    ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(first.string()), 0);
+    auto* study = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", first);
+    ASSERT_NE(study, nullptr);
+    m_runner.steps.push_back([](QDialog& shown) {
+        auto& dialog = static_cast<studies::CExecutionDlg&>(shown);
+        dialog.Runner().SetPollPeriod(20);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return dialog.Runner().State() != studies::ExecutionState::Running &&
+                       !dialog.Runner().ProcessRunning();
+            },
+            30000));
+        QTest::qWait(1);
+        shown.findChild<QPushButton*>(QStringLiteral("c1"))->click();
+        return dialog.result();
+    });
+    study->execute(cmd::kCalculate);
+    ASSERT_TRUE(m_runner.steps.empty());
+    shell::CChildFrame* results = Frame().ActiveChildFrame();
+    ASSERT_NE(results, nullptr);
+    ASSERT_EQ(results->windowTitle().toStdString(), "Results - " + first.string());
+    m_chooser.answers = {QtPath(renamed)};
+    study->execute(cmd::kSaveAs);
+    EXPECT_EQ(results->windowTitle().toStdString(), "Results - " + renamed.string());
+    QMenu* windows = Frame().WindowMenu();
+    emit windows->aboutToShow();
+    const auto* entry = windows->findChild<QAction*>(QStringLiteral("windowList2"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text().toStdString(), "&2 Results - " + renamed.string());
+    EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
+}
+
+// Two files whose names differ only in the extension's letter case: "both"
+// typed in the program's own open dialog opens neither and says that both
+// match; the dialog stays for the engineer to choose one.
+TEST_F(OneFileOneWindowTest, TypingANameThatTwoFilesMatchOpensNeitherAndSaysSo) {
+    for (const char* name : {"both.Tcf", "both.tCF"})
+        ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile((m_folder / name).string()), 0);
+    ui::DesktopFileChooser desktop;
+    const ui::testing::ScopedFileChooser installed(desktop);
+    framework::thePreferences.THEODEFAULTPATH = m_folder.string();
+    shell::CChildFrame* frame = nullptr;
+    auto* study = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", {}, &frame);
+    ASSERT_NE(study, nullptr);
+    {
+        const ui::testing::TypeIntoNextFileDialog typing(QStringLiteral("both"));
+        study->execute(cmd::kOpen);
+    }
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text, "Several files match \"" + (m_folder / "both").string() +
+                                             "\": both.Tcf and both.tCF.\nChoose one of them.");
+    EXPECT_TRUE(frame->GetDocument().GetPathName().empty()) << "neither is opened";
+    {
+        const ui::testing::TypeIntoNextFileDialog typing(QStringLiteral("both.tCF"));
+        study->execute(cmd::kOpen);
+    }
+    EXPECT_EQ(frame->GetDocument().GetPathName(), (m_folder / "both.tCF").string());
+    EXPECT_EQ(m_presenter.boxes.size(), 1u);
+}
+
+}  // namespace
+}  // namespace calyx
