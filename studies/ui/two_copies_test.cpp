@@ -112,8 +112,15 @@ TEST(TwoCopiesTest, EachCopyShowsItsOwnStudysResults) {
     const fs::path bin = folder.Bin();
     folder.LinkStagedSolver();
     fs::rename(bin / "kestrel", bin / "kestrel-staged");
-    folder.WriteStandIn(std::string(": > ") + kStartedFile + "\nwhile [ ! -e " + kGoFile +
-                        " ]; do sleep 0.05; done\nexec ./kestrel-staged");
+    // It waits a minute at most: a test that fails early leaves no solver
+    // behind.
+    folder.WriteStandIn(std::string(": > ") + kStartedFile + "\nn=0\nwhile [ ! -e " + kGoFile +
+                        " ] && [ $n -lt 1200 ]; do sleep 0.05; n=$((n + 1)); done\nexec ./kestrel-staged");
+    // Whatever the test's end, every solver waiting goes on and ends.
+    struct Go {
+        fs::path file;
+        ~Go() { std::ofstream(file).flush(); }
+    } const go{bin / kGoFile};
 
     QProcess other;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
