@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <system_error>
 
 #include "fluids/refrigerant_database.h"
 #include "framework/calyx_exception.h"
@@ -11,6 +12,8 @@
 #include "framework/results_set.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
+#include "platform/c_numbers.h"
+#include "platform/working_files_lock.h"
 
 namespace fluids {
 namespace {
@@ -62,6 +65,15 @@ bool PropertyStudyLogic::OnCalculate() {
     if (!CheckLimits() || !Validate())
         return false;
     StoreInputs();
+    // "ResProps.bin" is shared by every copy of the program on this data
+    // folder: it is ours from the library's call until it has been read.
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    const platform::WorkingFilesLock lock(folder / platform::kPropertyTablesLock, false);
+    if (lock.busy()) {
+        framework::ShowWorkingFilesBusyMessage(folder.string());
+        return false;
+    }
     return Run();
 }
 

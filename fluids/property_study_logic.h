@@ -72,7 +72,10 @@ public:
     // The refrigerant list's selection changed: its limits are applied.
     void OnRefrigerantChanged() { ApplyRefrigerantLimits(); }
     // Calculate: CheckLimits, Validate, StoreInputs and the library call; a
-    // failed check stops it. True when a results window was opened.
+    // failed check stops it. While another copy of the program on this data
+    // folder makes its tables ("ResProps.bin" is one file for all), a plain
+    // box says so and nothing is called. True when a results window was
+    // opened.
     bool OnCalculate();
 
     // The refrigerant names in the list's order.

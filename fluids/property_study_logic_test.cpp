@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <optional>
 
 #include "fluids/property_study_test_support.h"
+#include "framework/messages.h"
 #include "platform/atomic_file.h"
 #include "platform/c_numbers.h"
+#include "platform/cp1252.h"
+#include "platform/working_files_lock.h"
 
 namespace fluids {
 namespace {
@@ -515,6 +519,28 @@ TEST(SaturationStudyTest, AValueLeftAsShownIsStoredExactlyAndATextIsReadWhole) {
         EXPECT_EQ(window.focus, std::vector<int>{1003});
         EXPECT_TRUE(tables.calls.empty());
     }
+// Another copy of the program making its tables in this data folder holds
+// "ResProps.bin": Calculate says so and calls nothing until it is done.
+TEST(SaturationStudyTest, AnotherCopysTablesInTheFolderComeFirst) {
+    StudyContext context;
+    RecordingWindow window;
+    RecordingTables tables;
+    SaturationLogic study(TestDatabase(), window, tables);
+    study.OnInitialUpdate();
+    window.texts = {{1003, "-20"}, {1005, "30"}, {1007, "5"}};
+    const std::filesystem::path folder = std::filesystem::current_path();
+    platform::WorkingFilesLock other(folder / platform::kPropertyTablesLock, false);
+    ASSERT_EQ(other.state(), platform::WorkingFilesLock::State::Held);
+    EXPECT_FALSE(study.OnCalculate());
+    ASSERT_EQ(context.presenter.boxes.size(), 1u);
+    EXPECT_EQ(context.presenter.boxes[0].text,
+              platform::utf8ToCp1252(framework::WorkingFilesBusyText(folder.string())));
+    EXPECT_TRUE(tables.calls.empty());
+
+    other.release();
+    context.presenter.boxes.clear();
+    study.OnCalculate();
+    EXPECT_EQ(tables.calls.size(), 1u);
 }
 
 TEST(SaturationStudyTest, ARefrigerantOutsideTheInitialTemperatureMakesItAHardLimit) {

@@ -17,6 +17,7 @@
 #include "platform/atomic_file.h"
 #include "platform/c_numbers.h"
 #include "platform/path_case.h"
+#include "platform/working_files_lock.h"
 
 namespace fluids {
 
@@ -279,6 +280,10 @@ int CRefrigerantDatabase::LoadFluids() {
     if (names.empty())
         return -1;
 
+    // Another copy of the program starting on this data folder writes the
+    // same fluid list and limits: it goes first, this one waits (Limites
+    // takes moments), then has the files to itself until it has read them.
+    const platform::WorkingFilesLock lock(cwd / platform::kFluidListLock, true);
     {
         std::string list = platform::formatInteger(static_cast<long long>(names.size())) + "\r\n";
         for (const std::string& file : names)

@@ -58,7 +58,8 @@ public:
     // line break and its own message (LimitesRun::Failure). A fluid whose
     // limits line is not six numbers, or that the library cannot make
     // current, is left out. Installs the database as the refrigerant names
-    // of older files.
+    // of older files. Another copy of the program building the same files
+    // in this folder is waited for (their lock, platform/working_files_lock.h).
     int LoadFluids();
 
     // Exact name, case included; null when absent.

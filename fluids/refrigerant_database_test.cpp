@@ -4,18 +4,23 @@
 
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/calyx_exception.h"
 #include "framework/record_bytes.h"
 #include "platform/atomic_file.h"
 #include "platform/c_numbers.h"
+#include "platform/working_files_lock.h"
 #include "testing/temp_folder.h"
 
 namespace fluids {
@@ -140,6 +145,31 @@ TEST(RefrigerantDatabaseTest, LoadsPureFluidsAndABlendInByteOrder) {
     EXPECT_EQ(r22.GetNameVariable()->GetLabel(), "Refrigerant");
     EXPECT_EQ(r22.realVariables.size(), 11u);
     EXPECT_TRUE(r22.integerVariables.empty());
+}
+
+// Another copy of the program starting on the same data folder is building
+// its fluid list and limits: this start-up waits for it, touching neither
+// file, then builds and reads its own.
+TEST(RefrigerantDatabaseTest, AnotherCopysStartUpIsWaitedFor) {
+    BinFolder folder;
+    folder.LinkProgramAndLibrary();
+    folder.CopyFluid("R22.idx", "R22.idx");
+    auto other = std::make_unique<platform::WorkingFilesLock>(folder.dir() / platform::kFluidListLock, false);
+    ASSERT_EQ(other->state(), platform::WorkingFilesLock::State::Held);
+    const std::string othersList = "1\r\nOther.idx\r\n";
+    folder.Write("Refrigerantes.txt", othersList);
+
+    CRefrigerantDatabase db;
+    std::atomic<int> loaded{-2};
+    std::thread startUp([&] { loaded = db.LoadFluids(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(loaded, -2);
+    EXPECT_EQ(folder.Read("Refrigerantes.txt"), othersList);
+    other.reset();
+    startUp.join();
+    EXPECT_EQ(loaded, 0);
+    EXPECT_EQ(folder.Read("Refrigerantes.txt"), "1\r\nR22.idx\r\n");
+    EXPECT_NE(db.Find("R22"), nullptr);
 }
 
 TEST(RefrigerantDatabaseTest, CompositionTexts) {

@@ -11,7 +11,8 @@ namespace framework {
 // Removes binFolder/Limites.txt and binFolder/Refrigerantes.txt; a missing
 // file is no error. binFolder is absolute; an empty (the start-up never got
 // there) or relative one removes nothing, so the files are never looked for
-// in whatever the current folder happens to be.
+// in whatever the current folder happens to be. While another copy of the
+// program on the folder is building them (it holds their lock) they stay.
 void DeleteFluidListFiles(const std::filesystem::path& binFolder);
 
 }  // namespace framework

@@ -12,6 +12,7 @@
 #include "framework/refrigerant_names.h"
 #include "framework/results_test_support.h"
 #include "framework/settings_files.h"
+#include "platform/working_files_lock.h"
 #include "testing/scoped_value.h"
 #include "testing/temp_folder.h"
 
@@ -136,6 +137,13 @@ TEST_F(InDataFolder, FluidListFilesGoFromBinOnly) {
     // Called from another current folder: the bin folder's files go, the
     // same-named files of the current folder stay.
     fs::current_path(m_data / "elsewhere");
+    // Another copy of the program starting on the folder is building them.
+    {
+        const platform::WorkingFilesLock other(m_data / "bin" / platform::kFluidListLock, false);
+        DeleteFluidListFiles(m_data / "bin");
+        EXPECT_TRUE(fs::exists(m_data / "bin" / "Limites.txt"));
+        EXPECT_TRUE(fs::exists(m_data / "bin" / "Refrigerantes.txt"));
+    }
     DeleteFluidListFiles(m_data / "bin");
     EXPECT_FALSE(fs::exists(m_data / "bin" / "Limites.txt"));
     EXPECT_FALSE(fs::exists(m_data / "bin" / "Refrigerantes.txt"));

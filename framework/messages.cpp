@@ -361,6 +361,17 @@ void ShowPlainMessageUtf8(const std::string& text) {
     CurrentPresenter().ShowPlainUtf8(CurrentConfiguration().PROGRAMTITLE, text);
 }
 
+void ShowOpenFailedMessage(int code, const std::string& path, const std::string& reason) {
+    ShowSaveFailedMessage(code, path, reason);
+}
+
+std::string WorkingFilesBusyText(const std::string& folder) {
+    return "Another copy of " + platform::cp1252ToUtf8(CurrentConfiguration().PROGRAMTITLE) +
+           " is calculating in the data folder\n" + folder + "\nCalculate again when it has finished.";
+}
+
+void ShowWorkingFilesBusyMessage(const std::string& folder) { ShowPlainMessageUtf8(WorkingFilesBusyText(folder)); }
+
 void ShowLimitMessage(int code, double siValue, int unitKind) {
     CurrentPresenter().ShowError(CurrentConfiguration().PROGRAMTITLE,
                                  LimitMessageText(code, siValue, unitKind, CurrentUnitSystems()));

@@ -92,6 +92,16 @@ void ShowSaveFailedMessage(int code, const std::string& path, const std::string&
 // a file behind links that could not be written is named after the link
 // ("/a/current.tcf (a link to /b/plant.tcf): Permission denied").
 void ShowSaveFailedMessage(int code, const std::string& path, const platform::FileError& failure);
+// Another copy of the program is calculating with the working files of the
+// data folder whose bin/ is `folder` (as the file system names it): a plain
+// box in UTF-8 says so, "Another copy of Calyx is calculating in the data
+// folder\n/data/bin\nCalculate again when it has finished.".
+std::string WorkingFilesBusyText(const std::string& folder);
+void ShowWorkingFilesBusyMessage(const std::string& folder);
+// A file that could not be opened or read, as a failed save is shown: the
+// code's text ("Error Opening File. ..."), then the file and the reason (the
+// system's, or what was wrong with the content), in UTF-8.
+void ShowOpenFailedMessage(int code, const std::string& path, const std::string& reason);
 // Code 5102 only: the outlet must differ from the inlet by at least the
 // difference (SI) because the exchanger has that role ("Condenser" or
 // "Evaporator") in the cycle.

@@ -170,6 +170,23 @@ void writeFileBehindLinks(const std::filesystem::path& path, std::string_view by
 
 void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
+int readErrorNumber(const std::filesystem::path& path) {
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0)
+        return errno;
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0)
+        return errno;
+    if (S_ISDIR(info.st_mode))
+        return EISDIR;
+    char byte = 0;
+    ssize_t got = 0;
+    do
+        got = ::read(file.get(), &byte, 1);
+    while (got < 0 && errno == EINTR);
+    return got < 0 ? errno : 0;
+}
+
 std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0)

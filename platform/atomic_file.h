@@ -70,4 +70,9 @@ void ignoreFileSizeSignal();
 // read, or is a folder.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 
+// Why a file cannot be read: the errno of its failed open or first read
+// (EISDIR for a folder), 0 when it can be. For the message that names a file
+// that could not be opened and the system's reason.
+int readErrorNumber(const std::filesystem::path& path);
+
 }  // namespace platform

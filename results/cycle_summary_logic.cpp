@@ -100,8 +100,10 @@ std::string CycleSummaryLogic::PrintTitle() const {
     return "PH Diagram " + (hasCase ? m_cases[static_cast<std::size_t>(m_selectedCase)] : std::string());
 }
 
-std::string CycleSummaryLogic::PrintSubtitle() const {
-    return m_title.size() > kSubtitleStart ? m_title.substr(kSubtitleStart) : std::string();
+std::string CycleSummaryLogic::PrintSubtitle() const { return PrintSubtitleOf(m_title); }
+
+std::string CycleSummaryLogic::PrintSubtitleOf(const std::string& title) {
+    return title.size() > kSubtitleStart ? title.substr(kSubtitleStart) : std::string();
 }
 
 }  // namespace results

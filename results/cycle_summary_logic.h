@@ -46,6 +46,9 @@ public:
     // after its 15th character.
     std::string PrintTitle() const;
     std::string PrintSubtitle() const;
+    // The same of a window title (the shown one, in UTF-8, after the same
+    // fixed "Detailed Output" head).
+    static std::string PrintSubtitleOf(const std::string& title);
 
 private:
     void showStatePoint();

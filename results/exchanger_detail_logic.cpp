@@ -427,8 +427,10 @@ std::string ExchangerDetailLogic::PrintResultsTitle() const {
 
 std::string ExchangerDetailLogic::PrintGraphTitle() const { return m_title.substr(0, kPrintTitleLength); }
 
-std::string ExchangerDetailLogic::PrintSubtitle() const {
-    return m_title.size() > kPrintTitleLength ? m_title.substr(kPrintTitleLength) : std::string();
+std::string ExchangerDetailLogic::PrintSubtitle() const { return PrintSubtitleOf(m_title); }
+
+std::string ExchangerDetailLogic::PrintSubtitleOf(const std::string& title) {
+    return title.size() > kPrintTitleLength ? title.substr(kPrintTitleLength) : std::string();
 }
 
 }  // namespace results

@@ -130,6 +130,9 @@ public:
     std::string PrintResultsTitle() const;
     std::string PrintGraphTitle() const;
     std::string PrintSubtitle() const;
+    // The same of a window title (the shown one, in UTF-8, after the same
+    // fixed "Detailed Output - " head).
+    static std::string PrintSubtitleOf(const std::string& title);
 
 private:
     static std::size_t index(ScaleEdit edit) { return static_cast<std::size_t>(edit); }

@@ -5,7 +5,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "framework/calyx_exception.h"
@@ -20,6 +22,9 @@ using framework::VariableEntry;
 
 constexpr const char* kCannotWrite =
     "Couldn't generate temporary output file.\nMaybe you don't have enough space in your hard disk.";
+// kCannotWrite, followed by the file and the system's reason when the
+// file could not be written.
+constexpr int kCannotWriteCode = 1001;
 // "You have to introduce values for all cases of selected variables."
 constexpr int kMissingCaseValues = 5300;
 
@@ -175,8 +180,16 @@ void CTheoreticalCycle::WriteKestrelInput() const {
     const std::string bytes = BuildKestrelInput();
     try {
         platform::writeFileAtomically(kInputFileName, bytes);
-    } catch (const platform::FileError&) {
-        throw framework::CCalyxException(kCannotWrite, framework::kCodeLoadFailed);
+    } catch (const platform::FileError& failure) {
+        // The file named as the engineer finds it: in the data folder's bin/
+        // (a folder that is gone has no path left to name).
+        std::error_code error;
+        const std::filesystem::path folder = std::filesystem::current_path(error);
+        const std::filesystem::path file = error ? failure.file() : folder / failure.file();
+        throw framework::CCalyxException(
+            framework::SaveFailedMessageText(kCannotWriteCode, file.string(),
+                                             std::generic_category().message(failure.errorNumber())),
+            framework::kCodeLoadFailed);
     }
 }
 

@@ -4,8 +4,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -274,7 +276,8 @@ TEST_F(KestrelInputFile, CaseListsOfAnotherLengthAreRefusedBeforeWriting) {
 TEST_F(KestrelInputFile, FolderThatIsGoneGivesTheFileMessage) {
     const CTheoreticalCycle study;
     fs::remove(m_dir);
-    expectRefused(study, kCannotWrite);
+    // No folder left to name: the file as written.
+    expectRefused(study, std::string(kCannotWrite) + "\nCuatro_elementos.txt: " + std::strerror(ENOENT));
 }
 
 TEST_F(KestrelInputFile, FailedWriteLeavesNoPartialFile) {
@@ -287,7 +290,8 @@ TEST_F(KestrelInputFile, FailedWriteLeavesNoPartialFile) {
     rlimit limited = previous;
     limited.rlim_cur = 100;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    expectRefused(study, kCannotWrite);
+    expectRefused(study, std::string(kCannotWrite) + "\n" + (m_dir / "Cuatro_elementos.txt").string() + ": " +
+                             std::strerror(EFBIG));
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(read(), "earlier run");

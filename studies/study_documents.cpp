@@ -1,5 +1,8 @@
 #include "studies/study_documents.h"
 
+#include <cerrno>
+#include <system_error>
+
 #include "appcore/chosen_files.h"
 #include "appcore/document_files.h"
 #include "appcore/last_file_folder.h"
@@ -106,15 +109,19 @@ bool CStudyDocuments<Study>::OnFileOpen() {
             // A file that cannot be opened is reported like one that cannot
             // be read: the window keeps its study either way.
             if (loaded.LoadFromFile(path) != 0) {
-                framework::ShowErrorMessage(kOpenFailed);
+                // Readable all the same: only a size beyond any study's.
+                const int error = platform::readErrorNumber(path);
+                framework::ShowOpenFailedMessage(kOpenFailed, path,
+                                                 std::generic_category().message(error != 0 ? error : EFBIG));
                 return false;
             }
         } catch (const framework::CCalyxException& failure) {
             framework::ShowPlainMessage(failure.GetMessage());
             if (failure.GetCode() == 1)
                 return false;
-        } catch (const platform::ArchiveError&) {
-            framework::ShowErrorMessage(kOpenFailed);
+        } catch (const platform::ArchiveError& failure) {
+            // Where the content stopped being a study of this kind.
+            framework::ShowOpenFailedMessage(kOpenFailed, path, failure.what());
             return false;
         }
     }

@@ -1,6 +1,8 @@
 #include "desktop/controls/print_job.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -18,6 +20,7 @@
 #include "framework/messages.h"
 #include "framework/result_grid.h"
 #include "framework/settings_files.h"
+#include "platform/cp1252.h"
 
 namespace controls {
 
@@ -62,6 +65,21 @@ private:
     int m_copies;
 };
 
+// The print dialog offers a file for printing to a file: the document's name
+// with ".pdf" for its extension (Qt's dialog makes it from the printer's
+// document name), or, after a job printed to a file, that file's folder with
+// the new name (the dialog offers the printer's file as it is).
+void offerFileName(QPrinter& printer, const QString& name) {
+    printer.setDocName(name);
+    if (printer.outputFileName().isEmpty())
+        return;
+    QString stem = name;
+    const qsizetype dot = stem.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0)
+        stem.truncate(dot);
+    printer.setOutputFileName(QFileInfo(printer.outputFileName()).dir().filePath(stem + QStringLiteral(".pdf")));
+}
+
 PageMetrics metricsOf(const PageSink& sink) {
     return ComputePageMetrics(sink.pageWidth(), sink.pageHeight(), sink.dotsPerInchY());
 }
@@ -69,7 +87,8 @@ PageMetrics metricsOf(const PageSink& sink) {
 }  // namespace
 
 CPrintJob::CPrintJob(const std::string& title, const std::string& subtitle, const LocalClock& clock)
-    : m_titleLine(framework::CurrentConfiguration().PROGRAMTITLE + ": " + title), m_subtitle(subtitle) {
+    : m_titleLine(framework::CurrentConfiguration().PROGRAMTITLE + ": " + title),
+      m_subtitle(platform::cp1252ToUtf8(subtitle)) {
     const std::tm local = clock ? clock() : systemLocalTime();
     char text[64];
     const std::size_t length = std::strftime(text, sizeof text, "- %d/%m/%y %H:%M -", &local);
@@ -78,8 +97,16 @@ CPrintJob::CPrintJob(const std::string& title, const std::string& subtitle, cons
 
 CPrintJob::~CPrintJob() = default;
 
+void CPrintJob::NameStudy(const std::string& shownSubtitle) {
+    m_subtitle = shownSubtitle;
+    const std::size_t slash = shownSubtitle.rfind('/');
+    m_offeredName = slash == std::string::npos ? shownSubtitle : shownSubtitle.substr(slash + 1);
+}
+
 int CPrintJob::print(QWidget* dialogParent, const Prepare& prepare, const DrawPage& draw) {
     QPrinter& printer = ui::sharedPrinter();
+    if (!m_offeredName.empty())
+        offerFileName(printer, QString::fromUtf8(m_offeredName));
     {
         QPrintDialog dialog(&printer, dialogParent);
         dialog.setObjectName(QStringLiteral("printDialog"));
@@ -129,7 +156,7 @@ int CPrintJob::PrintWindow(QWidget* window) {
         window->window(), [](PageSink&) { return 1; },
         [&](PageSink& sink, int) {
             const PageMetrics page = metricsOf(sink);
-            DrawPageHeader(sink, page, ui::toQString(m_titleLine), ui::toQString(GetSubtitleLine()));
+            DrawPageHeader(sink, page, ui::toQString(m_titleLine), QString::fromUtf8(GetSubtitleLine()));
             DrawWindowImages(sink, page, reference, image);
         });
 }
@@ -142,7 +169,7 @@ int CPrintJob::PrintWindowWithLegend(QWidget* chart, QWidget* legend) {
         chart->window(), [](PageSink&) { return 1; },
         [&](PageSink& sink, int) {
             const PageMetrics page = metricsOf(sink);
-            DrawPageHeader(sink, page, ui::toQString(m_titleLine), ui::toQString(GetSubtitleLine()));
+            DrawPageHeader(sink, page, ui::toQString(m_titleLine), QString::fromUtf8(GetSubtitleLine()));
             DrawWindowImages(sink, page, reference, chartImage, legendImage);
         });
 }
@@ -161,7 +188,7 @@ int CPrintJob::PrintGridReport(const framework::ResultGrid& grid, int headerRows
         return layout.pageCount();
     };
     const auto draw = [&](PageSink& sink, int index) {
-        DrawPageHeader(sink, page, ui::toQString(m_titleLine), ui::toQString(GetSubtitleLine()));
+        DrawPageHeader(sink, page, ui::toQString(m_titleLine), QString::fromUtf8(GetSubtitleLine()));
         DrawGridReportPage(sink, page, grid, layout, index);
     };
     return print(QApplication::activeWindow(), prepare, draw);

@@ -43,6 +43,14 @@ public:
     CPrintJob(const CPrintJob&) = delete;
     CPrintJob& operator=(const CPrintJob&) = delete;
 
+    // The pages are about a study: the subtitle becomes the window's own
+    // text of it, in UTF-8, which names the study's file as the file system
+    // does ("Results - /home/a/Цикл.tcf", where the code page would drop the
+    // letters), and the print dialog offers that file's name for printing to
+    // a file ("Цикл.pdf"): the text after the subtitle's last '/', the
+    // whole subtitle when it has none.
+    void NameStudy(const std::string& shownSubtitle);
+
     // The window's picture, scaled to its parent's size on the page.
     int PrintWindow(QWidget* window);
     // The chart's picture and, below it, the legend's.
@@ -60,7 +68,8 @@ public:
     // The configured program title, ": " and the title: the first header
     // line and the document's name.
     const std::string& GetTitleLine() const { return m_titleLine; }
-    // The second header line: the subtitle, a blank and the date text.
+    // The second header line, in UTF-8: the subtitle, a blank and the date
+    // text.
     std::string GetSubtitleLine() const { return m_subtitle + " " + m_dateText; }
 
 private:
@@ -72,7 +81,8 @@ private:
 
     std::string m_dateText;
     std::string m_titleLine;
-    std::string m_subtitle;
+    std::string m_subtitle;     // UTF-8
+    std::string m_offeredName;  // UTF-8; empty: the dialog's own offer
 };
 
 }  // namespace controls

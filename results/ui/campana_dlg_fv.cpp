@@ -161,6 +161,7 @@ void CCampanaDlgFV::OnPrint() {
     if (m_node == nullptr)
         return;
     controls::CPrintJob job(m_logic.PrintTitle(), m_logic.PrintSubtitle());
+    job.NameStudy(CycleSummaryLogic::PrintSubtitleOf(m_document.ShownTitle()));
     job.PrintGridReport(*m_grid, 1, 2);
 }
 

@@ -251,6 +251,47 @@ TEST_F(DetailViewsTest, PrintsCarryTheCutTitles) {
     EXPECT_EQ(sizeof(rows) / sizeof(rows[0]), m_runner.ran.size());
 }
 
+// The detail windows of a study whose name the code page cannot hold print
+// it as their windows show it, and the print dialog offers its name.
+TEST_F(DetailViewsTest, PrintsNameTheStudysFileAsTheWindowShowsIt) {
+    const std::string title = "Detailed Output - /home/u/.tcf";
+    const std::string shown = "Detailed Output - /home/u/Цикл.tcf";
+    QString docName;
+    const auto acceptNoting = [&] {
+        m_runner.steps.push_back([&](QDialog& dialog) {
+            docName = static_cast<QPrintDialog&>(dialog).printer()->docName();
+            return int(QDialog::Accepted);
+        });
+    };
+
+    shell::CChildFrame* frame = OpenDetailWindow("Detailed", testing::MakeDetailedExchangerNode(), title, shown);
+    ASSERT_NE(frame, nullptr);
+    frame->show();
+    auto* exchanger = dynamic_cast<CExchDetOutDlg*>(frame->GetView());
+    child<QComboBox>(exchanger, 1596)->setCurrentIndex(1);
+    child<CMsflexgrid1>(exchanger, 1599)->SetRow(1);
+    child<QPushButton>(exchanger, 1598)->click();
+    for (const int button : {1853, 1857}) {
+        SCOPED_TRACE(button);
+        RecordingPageSink sink;
+        acceptNoting();
+        child<QPushButton>(exchanger, button)->click();
+        const auto lines = header(sink);
+        EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8("/home/u/Цикл.tcf - "))) << lines[1].toStdString();
+        EXPECT_EQ(docName, QString::fromUtf8("Цикл.tcf"));
+    }
+
+    frame = OpenDetailWindow("Summary", testing::MakeStatePointsNode(), title, shown);
+    ASSERT_NE(frame, nullptr);
+    frame->show();
+    RecordingPageSink sink;
+    acceptNoting();
+    child<QPushButton>(frame->GetView(), 1840)->click();
+    const auto lines = header(sink);
+    EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8(" - /home/u/Цикл.tcf - "))) << lines[1].toStdString();
+    EXPECT_EQ(docName, QString::fromUtf8("Цикл.tcf"));
+}
+
 TEST_F(DetailViewsTest, ASummaryWindowFollowsItsRadiosCasesAndShowAll) {
     auto* view = open<CCampanaDlgFV>("Summary", testing::MakeStatePointsNode());
     ASSERT_NE(view, nullptr);

@@ -281,6 +281,7 @@ void CExchDetOutDlg::OnPrintResults() {
     if (m_node == nullptr)
         return;
     controls::CPrintJob job(m_logic.PrintResultsTitle(), m_logic.PrintSubtitle());
+    job.NameStudy(ExchangerDetailLogic::PrintSubtitleOf(m_document.ShownTitle()));
     job.PrintGridReport(*m_values, 1, 1);
 }
 
@@ -294,6 +295,7 @@ void CExchDetOutDlg::OnPrintGraph() {
     picture.setPixmap(grab(m_printArea->geometry()));
     picture.setGeometry(m_printArea->geometry());
     controls::CPrintJob job(m_logic.PrintGraphTitle(), m_logic.PrintSubtitle());
+    job.NameStudy(ExchangerDetailLogic::PrintSubtitleOf(m_document.ShownTitle()));
     job.PrintWindow(&picture);
 }
 

@@ -190,6 +190,7 @@ int CResultsRealCycleDlg::OnPrint() {
         return -1;
     controls::CPrintJob job(m_set != nullptr ? PrintTitle(*m_set, OuterTab(), InnerTab()) : std::string(),
                             m_document.GetTitle());
+    job.NameStudy(m_document.ShownTitle());
     return job.PrintGridReport(*grid, 1, 2);
 }
 

@@ -208,6 +208,8 @@ void CExecutionRunner::finishMonitor() {
         // the solver failed in are not counted as solved.
         m_timer.stop();
         m_solved = ShowRunOutcome(m_solved, m_total);
+        if (m_runEnded)
+            m_runEnded();
         m_state = ExecutionState::Finished;
     } else {
         m_state = ExecutionState::Failed;

@@ -25,6 +25,7 @@
 #include <QString>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace studies {
@@ -65,6 +66,11 @@ public:
     explicit CExecutionRunner(QObject* parent = nullptr);
     // A solver still running is killed and waited for.
     ~CExecutionRunner() override;
+
+    // Called once when the solver has ended and its log has been shown,
+    // before the buttons of the end are offered: the caller reads the run's
+    // files then, while they are still this run's.
+    void SetRunEnded(std::function<void()> runEnded) { m_runEnded = std::move(runEnded); }
 
     // The poll period in milliseconds (500 unless a test asks otherwise).
     void SetPollPeriod(int ms) { m_pollPeriod = ms; }
@@ -120,6 +126,7 @@ private:
     std::filesystem::path m_folder;
     std::string m_title;
     std::string m_shownName;
+    std::function<void()> m_runEnded;
     ExecutionState m_state = ExecutionState::Running;
     Launcher m_launcher = Launcher::Done;
     int m_pollPeriod = kExecutionPollPeriodMs;

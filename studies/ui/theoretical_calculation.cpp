@@ -13,6 +13,7 @@
 #include "framework/named_variable.h"
 #include "framework/result_table.h"
 #include "framework/results_set.h"
+#include "platform/working_files_lock.h"
 #include "results/ui/results_opener.h"
 #include "studies/failed_cases.h"
 #include "studies/theoretical_cycle.h"
@@ -55,6 +56,7 @@ CTheoreticalCalculation::CTheoreticalCalculation(CTheoreticalCycle& study, ViewS
 
 int CTheoreticalCalculation::RunInDialog(const std::string& shownName, int cases) {
     CExecutionDlg dialog(m_dialogParent);
+    dialog.Runner().SetRunEnded(m_runEnded);
     // From the current folder: its name may hold bytes that a QString cannot.
     const QString program = QStringLiteral("./") + QString::fromLatin1(kKestrelProgram);
     return dialog.Run(shownName, cases, program, kKestrelShownName);
@@ -71,26 +73,58 @@ void CTheoreticalCalculation::OnCalculate() {
         return;
     if (m_steps.storeControls)
         m_steps.storeControls();
+    // Another copy of the program on this data folder shares the solver's
+    // files: while it runs, its input, progress and results are not ours to
+    // touch. The lock is held from the input written until the results and
+    // the log are read.
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    platform::WorkingFilesLock lock(folder / platform::kSolverFilesLock, false);
+    if (lock.busy()) {
+        framework::ShowWorkingFilesBusyMessage(folder.string());
+        return;
+    }
     try {
         m_study.WriteKestrelInput();
     } catch (const framework::CCalyxException& e) {
-        framework::ShowPlainMessage(e.GetMessage());
+        framework::ShowPlainMessageUtf8(e.GetMessage());
         return;
     }
     // Stale files of an earlier run must not pass for this run's.
-    std::error_code error;
-    const std::string folder = std::filesystem::current_path(error).string();
-    RemoveFileAnyCase(folder, framework::kExecutionLogName);
-    RemoveFileAnyCase(folder, kSummaryFileName);
+    RemoveFileAnyCase(folder.string(), framework::kExecutionLogName);
+    RemoveFileAnyCase(folder.string(), kSummaryFileName);
 
+    // The run's files are read as soon as the solver has ended, and the lock
+    // goes then: the dialog may stay open long after.
+    std::unique_ptr<framework::CResultsSet> results;
+    bool read = false;
+    const auto readRun = [&] {
+        if (!read)
+            results = ReadRunResults();
+        read = true;
+        lock.release();
+    };
+    m_runEnded = readRun;
     const int solved = m_run(Owner().ShownName(), m_study.GetParametricCaseCount());
+    m_runEnded = nullptr;
     if (solved == 0 || solved == -2)
         return;
     if (solved == -1) {
         framework::ShowErrorMessage(kExecutionAborted);
         return;
     }
+    // A run without the dialog (a benchmark's) has not read them yet.
+    readRun();
+    // The stored results are replaced only by a set read whole.
+    if (!results) {
+        framework::ShowErrorMessage(kTemporaryFileErrorCode);
+        return;
+    }
+    m_study.SetResults(std::move(results));
+    ShowResults();
+}
 
+std::unique_ptr<framework::CResultsSet> CTheoreticalCalculation::ReadRunResults() const {
     auto results = std::make_unique<framework::CResultsSet>();
     results->SetName(kTheoreticalResultsName);
     const framework::CIntegerVariable* parametrics = m_study.FindIntegerVariable("TheoCycParametrics");
@@ -99,17 +133,14 @@ void CTheoreticalCalculation::OnCalculate() {
         m_study.FillParametricCases(inputs.GetColumns());
         results->SetInputsTable(&inputs);
     }
-    // The stored results are replaced only by a set read whole.
     try {
         results->ReadTemporaryFile(kSummaryFileName);
     } catch (const framework::CCalyxException&) {
-        framework::ShowErrorMessage(kTemporaryFileErrorCode);
-        return;
+        return nullptr;
     }
     // The solver stores a failed case like any other; its values go.
     MarkFailedCases(*results, framework::ReadExecutionLog(framework::kExecutionLogName).failedCases);
-    m_study.SetResults(std::move(results));
-    ShowResults();
+    return results;
 }
 
 void CTheoreticalCalculation::ShowResults() {

@@ -8,6 +8,7 @@
 // a copy of the stored results each time.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "appcore/command_target.h"
@@ -15,6 +16,10 @@
 #include "studies/theoretical_cycle_logic.h"
 
 class QWidget;
+
+namespace framework {
+class CResultsSet;
+}
 
 namespace studies {
 
@@ -63,6 +68,9 @@ public:
 
 private:
     int RunInDialog(const std::string& shownName, int cases);
+    // The set of the run's "summary.bin" with its failed cases dropped;
+    // null when the file cannot be read whole.
+    std::unique_ptr<framework::CResultsSet> ReadRunResults() const;
     results::ResultsOwner Owner() const;
 
     CTheoreticalCycle& m_study;
@@ -70,6 +78,9 @@ private:
     QWidget* m_dialogParent;
     SolverRun m_run;
     std::function<results::ResultsOwner()> m_owner;
+    // While a run is under way: reads its files once the solver has ended.
+    std::function<void()> m_runEnded;
+    std::function<std::string()> m_documentPath;
 };
 
 }  // namespace studies

@@ -7,11 +7,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <system_error>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +40,8 @@ using ui::testing::ScriptedDialogRunner;
 using ui::testing::ScriptedPresenter;
 
 constexpr int kCalculationPollMs = 20;
+const std::string kCannotWrite =
+    "Couldn't generate temporary output file.\nMaybe you don't have enough space in your hard disk.\n";
 constexpr int kCalculationWaitMs = 30000;
 
 std::unique_ptr<framework::CResultsSet> PreviousResults() {
@@ -217,8 +221,9 @@ TEST_F(CalculationTest, ACaseTheSolverFailedInIsNeitherCountedNorShown) {
     ASSERT_EQ(m_presenter.boxes.size(), 1u);
     EXPECT_EQ(m_presenter.boxes[0].kind, ScriptedPresenter::Kind::plain);
     const std::string& text = m_presenter.boxes[0].text;
-    EXPECT_TRUE(text.starts_with("3 of 4 cases solved. This case failed and shows no results:\n\n"
-                                 "Case 2 (R744(CO2)): Condenser saturated liquid at "))
+    EXPECT_TRUE(
+        text.starts_with("3 of 4 cases solved. This case failed and shows no results:\n\n"
+                         "Case 2 (R744(CO2)): Condenser saturated liquid at "))
         << text;
     EXPECT_NE(text.find(" lies above the critical point.\nSATT_INT: "), std::string::npos) << text;
 
@@ -298,6 +303,7 @@ TEST_F(CalculationTest, FailuresOpenNoWindowAndKeepThePreviousResults) {
         bool view = false, cancel = false;
     };
     const std::string launch = "Error while launching Kestrel.exe process.";
+    const std::string input = (m_folder.Bin() / CTheoreticalCycle::kInputFileName).string();
     const std::string temporary = "Error opening temporary file.";
     const Row rows[] = {
         {"missing program", nullptr, "c1132", {launch}, false, true},
@@ -309,11 +315,9 @@ TEST_F(CalculationTest, FailuresOpenNoWindowAndKeepThePreviousResults) {
          true,
          false},
         {"no case", "printf '\\000\\000\\000\\000' > Execution.log", "c1132", {}, false, true},
-        // The input cannot be written: its text, nothing run.
-        {"input not written",
-         "",
-         nullptr,
-         {"Couldn't generate temporary output file.\nMaybe you don't have enough space in your hard disk."}},
+        // The input cannot be written: its text, the file and the reason,
+        // nothing run.
+        {"input not written", "", nullptr, {kCannotWrite + input + ": " + std::generic_category().message(EISDIR)}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -192,20 +192,22 @@ TEST_F(TheoreticalCycleDocumentsTest, DamagedFiles) {
     ASSERT_GT(withResults.size(), plain.size() + 8);
     struct Row {
         const char* what;
-        std::string bytes;  // empty: no file
-        const char* message;
-        bool shown;  // the loaded inputs replace the window's
+        std::string bytes;    // empty: no file
+        std::string message;  // ends with ": " when what was wrong follows
+        bool shown;           // the loaded inputs replace the window's
     };
+    const std::string path = folder + "/damaged.tcf";
+    // The file and the system's reason follow, or where its content ended.
+    const std::string openFailed = kOpenFailed + path + ": ";
     const Row rows[] = {
-        {"missing file", "", kOpenFailed, false},
-        {"not a study", "garbage", kOpenFailed, false},
-        {"truncated inputs", plain.substr(0, plain.size() / 2), kOpenFailed, false},
+        {"missing file", "", openFailed + std::generic_category().message(ENOENT), false},
+        {"not a study", "garbage", openFailed, false},
+        {"truncated inputs", plain.substr(0, plain.size() / 2), openFailed, false},
         {"one byte appended", plain + "x", kCorrupted, false},
         {"damaged results", withResults.substr(0, withResults.size() - 4), kResultsDiscarded, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        const std::string path = folder + "/damaged.tcf";
         fs::remove(path);
         if (!row.bytes.empty())
             WriteBytes(path, row.bytes);
@@ -216,7 +218,12 @@ TEST_F(TheoreticalCycleDocumentsTest, DamagedFiles) {
         presenter.boxes.clear();
         documents.OnFileOpen();
         ASSERT_EQ(presenter.boxes.size(), 1u);
-        EXPECT_EQ(presenter.boxes[0].text, row.message);
+        if (row.message.ends_with(": ")) {
+            EXPECT_TRUE(presenter.boxes[0].text.starts_with(row.message)) << presenter.boxes[0].text;
+            EXPECT_GT(presenter.boxes[0].text.size(), row.message.size()) << presenter.boxes[0].text;
+        } else {
+            EXPECT_EQ(presenter.boxes[0].text, row.message);
+        }
         EXPECT_EQ(view.shown, row.shown ? 1 : 0);
         EXPECT_EQ(CondensingTemperature(documents.study()), row.shown ? 313.15 : 323.15);
         EXPECT_EQ(documents.study().GetResults() == nullptr, row.shown);

@@ -211,7 +211,9 @@ TEST(WorkingCycleViewTest, FailedOpenAndSaveChangeNothing) {
     view.execute(appcore::cmd::kOpen);
     view.execute(appcore::cmd::kSaveAs);
     ASSERT_EQ(presenter.boxes.size(), 2u);
-    EXPECT_EQ(presenter.boxes[0].text, "Error Opening File. Maybe the selected file is not in a valid format.\n");
+    EXPECT_EQ(presenter.boxes[0].text, "Error Opening File. Maybe the selected file is not in a valid format.\n" +
+                                           (missing / "gone.rcf").string() + ": " +
+                                           std::generic_category().message(ENOENT));
     EXPECT_EQ(presenter.boxes[1].text, "Error Saving File.\n" + (missing / "x.rcf").string() + ": " +
                                            std::generic_category().message(ENOENT));
     EXPECT_EQ(document.GetTitle(), "Working1");
@@ -244,8 +246,8 @@ TEST(WorkingCycleViewTest, OpenOfDocuments) {
     // The same study as "3.01" wrote it: the accessories came with "3.03".
     {
         std::string bytes = ReadDocumentBytes(folder / "bare.rcf");
-        const std::string accessories =
-            components::testing::Saved(*bare.GetLiquidSuction()) + components::testing::Saved(*bare.GetFourWayValve());
+        const std::string accessories = components::testing::Saved(*bare.GetLiquidSuction()) +
+                                        components::testing::Saved(*bare.GetFourWayValve());
         const std::size_t at = bytes.find(accessories);
         ASSERT_NE(at, std::string::npos);
         bytes.erase(at, accessories.size());
