@@ -3,13 +3,14 @@ JOBS        ?= $(shell nproc)
 TEST_BUILD  ?= build/test
 RUN_BUILD   ?= build/release
 
+DEV_BUILD   ?= build/dev
 FUZZ_BUILD  ?= build/fuzz
 FUZZ_SECONDS ?= 300
 FUZZ_JOBS   ?= $(JOBS)
 FUZZ_TARGETS ?=
 
 .PHONY: all run test deps build-test build-release format clean fuzz \
-        configure-test configure-release configure-fuzz
+        configure-test configure-release configure-fuzz configure-dev build-dev check-standalone
 
 all: build-release
 
@@ -40,6 +41,24 @@ build-release: configure-release
 
 run: build-release
 	@scripts/run-calyx $(RUN_BUILD)/data
+
+# The developer's build (DEVELOPING.md): every file compiled on its own, no
+# unity files, no precompiled header and no sanitizers, so that
+# $(DEV_BUILD)/compile_commands.json names every source and test file as
+# written, for an editor, and a file that compiles only beside its
+# neighbours fails here.
+configure-dev: deps
+	@cmake -S . -B $(DEV_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+	  -DCMAKE_UNITY_BUILD=OFF -DCALYX_PRECOMPILE_HEADERS=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+
+build-dev: configure-dev
+	@cmake --build $(DEV_BUILD) -j $(JOBS)
+
+# Every source and test file of the tree parsed on its own (-fsyntax-only,
+# from the developer build's compile database; scripts/check-standalone):
+# what CI affords of build-dev. FILES limits it to the files given.
+check-standalone: configure-dev
+	@scripts/check-standalone $(DEV_BUILD) $(JOBS) $(FILES)
 
 # Every fuzz target of fuzz/ built with clang and libFuzzer, then run
 # FUZZ_JOBS targets at a time (only FUZZ_TARGETS when given), from its seed

@@ -314,7 +314,9 @@ constexpr PragmaStack kPragmaStacks[] = {
     {"pack(push", "pack(pop", false, "#pragma pack(push)", "#pragma pack(pop)"},
     {"GCC diagnostic push", "GCC diagnostic pop", true, "#pragma GCC diagnostic push",
      "#pragma GCC diagnostic pop"},
-    {"GCC push_options", "GCC pop_options", true, "#pragma GCC push_options", "#pragma GCC pop_options"},
+    // Only GCC has optimisation options; clang would warn of an unknown pragma.
+    {"GCC push_options", "GCC pop_options", true, "#ifndef __clang__\n#pragma GCC push_options\n#endif",
+     "#ifndef __clang__\n#pragma GCC pop_options\n#endif"},
     {"GCC visibility push", "GCC visibility pop", true, nullptr, nullptr},
     {"push_macro", "pop_macro", true, nullptr, nullptr},
 };

@@ -13,6 +13,7 @@
 #include "framework/list_entry_lookup.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
+#include "framework/settings_files.h"
 #include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
