@@ -55,10 +55,11 @@ build-dev: configure-dev
 	@cmake --build $(DEV_BUILD) -j $(JOBS)
 
 # Every source and test file of the tree parsed on its own (-fsyntax-only,
-# from the developer build's compile database; scripts/check-standalone):
-# what CI affords of build-dev. FILES limits it to the files given.
+# from the developer build's compile database; scripts/check-standalone).
+# SINCE=<commit> limits it to what changed since the merge base with that
+# commit can break (what CI runs), FILES to the files given.
 check-standalone: configure-dev
-	@scripts/check-standalone $(DEV_BUILD) $(JOBS) $(FILES)
+	@scripts/check-standalone $(DEV_BUILD) $(JOBS) $(if $(SINCE),--since $(SINCE)) $(FILES)
 
 # Every fuzz target of fuzz/ built with clang and libFuzzer, then run
 # FUZZ_JOBS targets at a time (only FUZZ_TARGETS when given), from its seed

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -164,8 +165,12 @@ void OpenAndPressOk(const Row& row, components::CHeatExchanger& exchanger,
     ASSERT_TRUE(closed) << ::testing::PrintToString(boxes);
 }
 
-TEST(UntouchedExchangerFilesTest, OpenAndOkWithNothingTypedKeepsEveryByte) {
-    const Row rows[] = {
+// Every exchanger type has its rows here but the generic coil, whose file has
+// its own test beside its dialog's (coil_logic_test.cpp).
+constexpr int kGenericCoil = 1;
+
+const std::vector<Row>& Rows() {
+    static const std::vector<Row> rows = {
         {"constant temperature", 6, ConstantTemperature, {}},
         {"total area, U by heat-flux points",
          2,
@@ -199,6 +204,29 @@ TEST(UntouchedExchangerFilesTest, OpenAndOkWithNothingTypedKeepsEveryByte) {
          {},
          false},
     };
+    return rows;
+}
+
+// The type a row's kind makes of an exchanger.
+std::string TypeOfKind(int kind) {
+    components::CHeatExchanger exchanger{"HE1"};
+    exchanger.ChangeExchangerType(kind);
+    return exchanger.FindStringVariable("ExchangerType")->value;
+}
+
+TEST(UntouchedExchangerFilesTest, EveryExchangerTypeHasItsRows) {
+    framework::CUnitSystems units = testing::StagedUnitSystem(0);
+    framework::ScopedContext context{{.unitSystems = &units}};
+    std::set<std::string> covered = {TypeOfKind(kGenericCoil)};
+    for (const Row& row : Rows())
+        covered.insert(TypeOfKind(row.kind));
+    std::set<std::string> types;
+    for (const components::ExchangerTypeRow& type : components::ExchangerTypeTable())
+        types.insert(type.key);
+    EXPECT_EQ(covered, types);
+}
+
+TEST(UntouchedExchangerFilesTest, OpenAndOkWithNothingTypedKeepsEveryByte) {
     calyx::testing::TempFolder folder{"exchanger_files"};
     fs::create_symlink(fs::path(CALYX_DATA_DIR) / "bin" / numcore::kSplineLibraryFile,
                        folder.path() / numcore::kSplineLibraryFile);
@@ -206,7 +234,7 @@ TEST(UntouchedExchangerFilesTest, OpenAndOkWithNothingTypedKeepsEveryByte) {
     calyx::testing::ScopedValue<std::unique_ptr<components::CCorrelationsDatabase>> correlations{
         components::theCorrelationsDatabase,
         std::make_unique<components::CCorrelationsDatabase>(fs::path(CALYX_DATA_DIR) / "bin" / "correlations.cor")};
-    for (const Row& row : rows) {
+    for (const Row& row : Rows()) {
         for (const int writtenIn : {0, 1}) {
             SCOPED_TRACE(std::string(row.name) + (writtenIn == 0 ? ", written in SI" : ", written in Imperial"));
             // The file as the dialog writes it, its values with more digits
