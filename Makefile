@@ -1,4 +1,4 @@
-# The two commands of the README. Everything else is CMake.
+# The two commands of the README and the builds of DEVELOPING.md. Everything else is CMake.
 JOBS        ?= $(shell nproc)
 TEST_BUILD  ?= build/test
 RUN_BUILD   ?= build/release
@@ -32,7 +32,7 @@ test: build-test
 	cd $(TEST_BUILD) && LC_ALL=C LANG=C ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 # The configure steps stand alone so that CI configures every build of the
-# README with these very lines (.ci/run).
+# README and DEVELOPING.md with these very lines (.ci/run).
 configure-release: deps
 	@cmake -S . -B $(RUN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCALYX_BUILD_TESTS=OFF >/dev/null
 
