@@ -140,11 +140,11 @@ TEST(TestFileIsolationTest, SavesAndRestoresTheMacrosAndPragmasTheFileChanges) {
             after.insert(0, "#pragma pop_macro(\"" + std::string(macro) + "\")\n");
         }
         before +=
-            "#pragma pack(push)\n#pragma GCC diagnostic push\n"
+            "#pragma pack(push, calyx_test_file)\n#pragma GCC diagnostic push\n"
             "#ifndef __clang__\n#pragma GCC push_options\n#endif\n";
         after.insert(0,
                      "#ifndef __clang__\n#pragma GCC pop_options\n#endif\n"
-                     "#pragma GCC diagnostic pop\n#pragma pack(pop)\n");
+                     "#pragma GCC diagnostic pop\n#pragma pack(pop, calyx_test_file)\n");
         EXPECT_EQ(isolated.before, before);
         EXPECT_EQ(isolated.after, after);
     }
