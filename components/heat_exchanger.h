@@ -23,10 +23,6 @@
 #include "framework/component.h"
 #include "framework/list_variable.h"
 
-namespace framework {
-class CConfiguration;
-}
-
 namespace components {
 
 class CSecondaryFluid;
@@ -40,15 +36,6 @@ inline constexpr const char* kCorvex = "Corvex";
 inline constexpr const char* kCoil = "Coil";
 inline constexpr const char* kCoilDrv = "CoilDrv";
 inline constexpr const char* kPlates = "Plates";
-
-// Every exchanger type, in the order the definition dialog lists them: its
-// key, its label and the configuration's switch that offers it (1: offered).
-struct ExchangerTypeRow {
-    const char* key;
-    const char* label;
-    int framework::CConfiguration::*offeredBy;
-};
-const std::vector<ExchangerTypeRow>& ExchangerTypeTable();
 
 // Part codes of the micro-channel tubes, by core and tube port design.
 inline constexpr const char* kTubePartCore22Triangular = "MC2201";

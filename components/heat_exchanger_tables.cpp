@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "components/coil_pattern.h"
+#include "components/exchanger_types.h"
 #include "components/heat_exchanger.h"
 #include "components/secondary_fluid.h"
 #include "framework/context.h"

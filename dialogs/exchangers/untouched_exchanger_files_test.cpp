@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "components/correlations_database.h"
+#include "components/exchanger_types.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/coil_dravel_form.h"
 #include "dialogs/exchangers/coil_dravel_logic.h"
