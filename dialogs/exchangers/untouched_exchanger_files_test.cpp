@@ -113,7 +113,7 @@ struct Row {
     // length): the dialog writes its own.
     std::vector<std::string> derived;
     // What the file holds besides the type's defaults.
-    std::function<void(components::CHeatExchanger&)> setUp;
+    std::function<void(components::CHeatExchanger&)> setUp = {};
     // Whether the file may be opened in the other system. Not yet for the
     // kinds whose core sizes the dialog computes from the rounded texts of
     // spacings and lengths and stores as shown: there the other system's
