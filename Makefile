@@ -1,15 +1,16 @@
-# The two commands of the README. Everything else is CMake.
+# The two commands of the README and the builds of DEVELOPING.md. Everything else is CMake.
 JOBS        ?= $(shell nproc)
 TEST_BUILD  ?= build/test
 RUN_BUILD   ?= build/release
 
+DEV_BUILD   ?= build/dev
 FUZZ_BUILD  ?= build/fuzz
 FUZZ_SECONDS ?= 300
 FUZZ_JOBS   ?= $(JOBS)
 FUZZ_TARGETS ?=
 
 .PHONY: all run test deps build-test build-release format clean fuzz \
-        configure-test configure-release configure-fuzz
+        configure-test configure-release configure-fuzz configure-dev build-dev check-standalone
 
 all: build-release
 
@@ -31,7 +32,7 @@ test: build-test
 	cd $(TEST_BUILD) && LC_ALL=C LANG=C ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 # The configure steps stand alone so that CI configures every build of the
-# README with these very lines (.ci/run).
+# README and DEVELOPING.md with these very lines (.ci/run).
 configure-release: deps
 	@cmake -S . -B $(RUN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCALYX_BUILD_TESTS=OFF >/dev/null
 
@@ -40,6 +41,25 @@ build-release: configure-release
 
 run: build-release
 	@scripts/run-calyx $(RUN_BUILD)/data
+
+# The developer's build (DEVELOPING.md): every file compiled on its own, no
+# unity files, no precompiled header and no sanitizers, so that
+# $(DEV_BUILD)/compile_commands.json names every source and test file as
+# written, for an editor, and a file that compiles only beside its
+# neighbours fails here.
+configure-dev: deps
+	@cmake -S . -B $(DEV_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+	  -DCMAKE_UNITY_BUILD=OFF -DCALYX_PRECOMPILE_HEADERS=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+
+build-dev: configure-dev
+	@cmake --build $(DEV_BUILD) -j $(JOBS)
+
+# Every source and test file of the tree parsed on its own (-fsyntax-only,
+# from the developer build's compile database; scripts/check-standalone).
+# SINCE=<commit> limits it to what changed since the merge base with that
+# commit can break (what CI runs), FILES to the files given.
+check-standalone: configure-dev
+	@scripts/check-standalone $(DEV_BUILD) $(JOBS) $(if $(SINCE),--since $(SINCE)) $(FILES)
 
 # Every fuzz target of fuzz/ built with clang and libFuzzer, then run
 # FUZZ_JOBS targets at a time (only FUZZ_TARGETS when given), from its seed

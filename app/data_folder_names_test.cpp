@@ -9,7 +9,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,7 +31,8 @@
 #include "studies/theoretical_cycle.h"
 #include "studies/ui/execution_dlg.h"
 #include "studies/ui/execution_runner.h"
-#include "studies/ui/stand_alone_corvex_fv.h"
+#include "studies/ui/study_window.h"
+#include "studies/ui/testing/study_windows.h"
 #include "studies/ui/theoretical_cycle_dlg.h"
 
 namespace calyx {
@@ -63,10 +66,11 @@ protected:
         appcore::LastFileFolder().clear();
         fs::create_directories(m_projects);
         fs::current_path(m_projects);
-        m_started = shell::testing::StartApp(calyx::ProgramWindowTable(), [](framework::CConfiguration& configuration) {
-            configuration.SHOWTHEOCYCLE = 1;
-            configuration.SHOWSTANDALONECORVEX = 1;
-        });
+        m_started =
+            shell::testing::StartApp(calyx::ProgramWindowTable(), [](framework::CConfiguration& configuration) {
+                configuration.SHOWTHEOCYCLE = 1;
+                configuration.SHOWSTANDALONECORVEX = 1;
+            });
         RegisterViews(m_started->app->Templates(), fluids::testing::StagedRefrigerants());
     }
     ~DataFolderNamesTest() override { appcore::LastFileFolder().clear(); }
@@ -296,23 +300,51 @@ TEST_F(DataFolderNamesTest, ResultsOfStudiesNamedOutsideTheCodePageNameTheirStud
     EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
 }
 
-// Save of a new stand-alone study, and Enter on the name its chooser offers.
-TEST_F(DataFolderNamesTest, ANewStandAloneStudyIsSavedUnderTheOfferedName) {
+// Save of a new study in each study window of the program's table, in its
+// default folder, and Enter on the name its chooser offers; then Open of that
+// file in a second window. Every study window has its row in
+// studies/ui/testing/study_windows.h, which the tests over every study
+// window take.
+TEST_F(DataFolderNamesTest, ANewStudyOfEveryStudyWindowIsSavedUnderTheOfferedName) {
+    framework::thePreferences.THEODEFAULTPATH = m_projects.string();
     framework::thePreferences.REALDEFAULTPATH = m_projects.string();
-    auto* view = Open<studies::CStandAloneCorvexFV>("MX\xB2 Component");
-    ASSERT_NE(view, nullptr);
-    m_chooser.answers = {QtPath(m_projects / "MX² Component1.shf")};
-    view->execute(appcore::cmd::kSave);
-    ASSERT_EQ(m_chooser.names.size(), 1u);
-    EXPECT_EQ(m_chooser.names[0].toStdString(), "MX² Component1.shf");
-    EXPECT_EQ(m_chooser.folders[0].toStdString(), m_projects.string());
-    EXPECT_EQ(FilesIn(m_projects), (Names{"Configuration.bin", "MX² Component1.shf"}));
+    std::set<std::string> opened;
+    Names files = {"Configuration.bin"};
+    for (const shell::MenuOfWindows& menu : ProgramWindowTable().menus) {
+        for (const shell::WindowCommand& command : menu.windows) {
+            auto* view = Open<studies::CStudyWindow>(command.docName);
+            if (view == nullptr)
+                continue;
+            SCOPED_TRACE(command.docName);
+            opened.insert(command.docName);
+            const auto& windows = studies::testing::StudyWindows();
+            const auto kind = std::find_if(windows.begin(), windows.end(),
+                                           [&](const auto& window) { return window.docName == command.docName; });
+            ASSERT_NE(kind, windows.end())
+                << "a study window without its row in studies/ui/testing/study_windows.h";
+            const QString name = QString::fromUtf8(kind->firstName);
+            m_chooser.answers = {QDir(QtPath(m_projects)).absoluteFilePath(name)};
+            m_chooser.names.clear();
+            m_chooser.folders.clear();
+            view->execute(appcore::cmd::kSave);
+            ASSERT_EQ(m_chooser.names.size(), 1u);
+            EXPECT_EQ(m_chooser.names[0], name);
+            EXPECT_EQ(m_chooser.folders[0].toStdString(), m_projects.string());
+            files.push_back(kind->firstName);
+            std::sort(files.begin(), files.end());
+            EXPECT_EQ(FilesIn(m_projects), files);
 
-    auto* again = Open<studies::CStandAloneCorvexFV>("MX\xB2 Component");
-    ASSERT_NE(again, nullptr);
-    m_chooser.answers = {QDir(QtPath(m_projects)).absoluteFilePath(QStringLiteral("MX² Component1.shf"))};
-    again->execute(appcore::cmd::kOpen);
-    EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
+            auto* again = Open<studies::CStudyWindow>(command.docName);
+            ASSERT_NE(again, nullptr);
+            m_chooser.answers = {QDir(QtPath(m_projects)).absoluteFilePath(name)};
+            again->execute(appcore::cmd::kOpen);
+            EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
+        }
+    }
+    std::set<std::string> rows;
+    for (const studies::testing::StudyWindowKind& window : studies::testing::StudyWindows())
+        rows.insert(window.docName);
+    EXPECT_EQ(opened, rows);
 }
 
 }  // namespace

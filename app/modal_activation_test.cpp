@@ -24,6 +24,7 @@
 #include "appcore/command_ids.h"
 #include "desktop/shell/calyx_app.h"
 #include "desktop/shell/child_frame.h"
+#include "desktop/shell/document.h"
 #include "desktop/shell/main_frame.h"
 #include "desktop/shell/testing/shell_fixture.h"
 #include "desktop/ui/desktop_seams.h"

@@ -152,13 +152,13 @@ shell::ProgramWindows makeTable() {
         {cmd::kPlotGraph, "Plot &Graph\tCtrl+Alt+G"},
     };
     windows.toolButtons = {
-        {cmd::kToolDefaultValues, "Default Values", drawDefaultValues},
-        {cmd::kToolParametricStudies, "Parametric Studies", drawParametricStudies, true},
-        {cmd::kToolCalculate, "Calculate", drawCalculate, true},
+        {cmd::kToolDefaultValues, "Default Values", drawDefaultValues, cmd::kDefaultValues},
+        {cmd::kToolParametricStudies, "Parametric Studies", drawParametricStudies, cmd::kParametricStudies},
+        {cmd::kToolCalculate, "Calculate", drawCalculate, cmd::kCalculate},
         {cmd::kToolCalculateSpacer, ""},
-        {cmd::kToolLastResults, "Last Results", drawLastResults},
-        {cmd::kToolPlotGraph, "Plot Graph", drawPlotGraph},
-        {cmd::kToolDetailedOutput, "Detailed Output", drawDetailedOutput},
+        {cmd::kToolLastResults, "Last Results", drawLastResults, cmd::kLastResults},
+        {cmd::kToolPlotGraph, "Plot Graph", drawPlotGraph, cmd::kPlotGraph},
+        {cmd::kToolDetailedOutput, "Detailed Output", drawDetailedOutput, cmd::kDetailedOutput},
     };
     return windows;
 }

@@ -83,6 +83,26 @@ TEST(ProgramWindowsTest, EveryWindowOfTheMenusOpensATemplateOfTheTable) {
         }
 }
 
+// A button gives the command of a Tools entry, and reads the window as that
+// entry says: the two cannot disagree.
+TEST(ProgramWindowsTest, EveryToolsButtonGivesTheCommandOfAToolsEntry) {
+    const shell::ProgramWindows& table = ProgramWindowTable();
+    std::set<int> entries;
+    for (const shell::ToolsEntry& entry : table.tools)
+        if (entry.menuId != 0)
+            entries.insert(entry.menuId);
+    std::set<int> given;
+    for (const shell::ToolsButton& button : table.toolButtons) {
+        SCOPED_TRACE(button.toolText);
+        if (button.toolText.empty()) {
+            EXPECT_EQ(button.entryId, 0) << "a spacer gives no command";
+            continue;
+        }
+        EXPECT_EQ(entries.count(button.entryId), 1u) << "the button names no Tools entry";
+        EXPECT_TRUE(given.insert(button.entryId).second) << "two buttons give one entry's command";
+    }
+}
+
 TEST(ProgramWindowsTest, NoFileOfTheDesktopKitNamesAWindowOfTheProgram) {
     const shell::ProgramWindows& table = ProgramWindowTable();
     std::vector<std::string> quotedNames;

@@ -95,20 +95,18 @@ function(calyx_folder_test_name out)
   set(${out} ${folder}_test PARENT_SCOPE)
 endfunction()
 
-# calyx_isolate_file_namespaces(<target>): the target's test files
-# (*_test.cpp) compile from copies in which the file's anonymous namespace
-# sits in a namespace named after the file, and the macros and pragmas the
-# file changes are restored after it (testing/test_file_isolation.h). In one
-# unity file the anonymous namespaces of all files are one, and a helper of
-# one test file would silently take the calls meant for a same-named helper
-# of another; named apart, a file's calls reach its own helpers first, as in
-# a compile of its own, and two files may give one name to two helpers. A
-# test file keeps its helpers, tests and `using` lines in its anonymous
-# namespace; anything else outside it, and a pragma whose state cannot be
-# restored, stops the build, naming the file and line. Every folder test
-# executable is compiled so: compiling each test file on its own instead
-# makes `make test` about 40 % slower.
+# calyx_isolate_file_namespaces(<target>): when the target is unity-built,
+# its test files (*_test.cpp) compile from copies in which the file's
+# anonymous namespace sits in a namespace named after the file, and the
+# macros and pragmas the file changes are restored after it
+# (testing/test_file_isolation.h; its limits are on DEVELOPING.md). A target
+# compiled file by file (CMAKE_UNITY_BUILD=OFF, calyx_compile_file_by_file)
+# compiles its test files as written: each is apart already.
 function(calyx_isolate_file_namespaces target)
+  get_target_property(unity ${target} UNITY_BUILD)
+  if(NOT unity)
+    return()
+  endif()
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
   set(compiled)
@@ -545,12 +543,16 @@ endfunction()
 # listed folders is compiled by a target of the build, the tests (which each
 # folder takes by their *_test.cpp name) set aside. The folders list their
 # sources by name; a file added to a folder and left out of its list stops
-# the next build's configure step, naming the file, in every folder alike.
-# Checked in the configuration with the tests, where every target is
-# defined.
+# the next configure step, naming the file, in every folder and every
+# configuration alike. A configuration that leaves targets out (the release
+# and fuzz builds have no test helpers, gallery entries or seed writers)
+# counts a file that no target of its own compiles as listed when a list
+# file of its folder, or of a folder above it, names it, or when its folder
+# says so (calyx_sources_left_out).
 function(calyx_check_sources_built)
+  set(complete TRUE)
   if(NOT CALYX_BUILD_TESTS OR CALYX_FUZZ)
-    return()
+    set(complete FALSE)
   endif()
   set(built)
   set(directories ${CMAKE_SOURCE_DIR})
@@ -576,14 +578,52 @@ function(calyx_check_sources_built)
       endforeach()
     endforeach()
   endwhile()
+  get_property(left_out GLOBAL PROPERTY CALYX_SOURCES_LEFT_OUT)
+  list(APPEND built ${left_out})
   foreach(folder IN LISTS ARGN)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
     foreach(file IN LISTS files)
       if(file MATCHES "_test\\.cpp$" OR file IN_LIST built)
         continue()
       endif()
+      if(NOT complete)
+        _calyx_named_by_list_file(${file} named)
+        if(named)
+          continue()
+        endif()
+      endif()
       file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${file})
       message(FATAL_ERROR "${relative} is compiled by no target: add it to its folder's CMakeLists.txt.")
     endforeach()
   endforeach()
+endfunction()
+
+# calyx_sources_left_out(<files...>): sources of the calling folder that it
+# lists by a name made in its list file (fuzz/: <target>_fuzz.cpp) for
+# targets this configuration does not define.
+function(calyx_sources_left_out)
+  foreach(source IN LISTS ARGN)
+    set_property(GLOBAL APPEND PROPERTY CALYX_SOURCES_LEFT_OUT ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+  endforeach()
+endfunction()
+
+# Whether a list file (CMakeLists.txt or *.cmake) of the folder of <file>, or
+# of a folder above it, names the file by its name as a word, into <out>.
+function(_calyx_named_by_list_file file out)
+  get_filename_component(name ${file} NAME)
+  string(REPLACE "." "\\." pattern "${name}")
+  get_filename_component(directory ${file} DIRECTORY)
+  file(RELATIVE_PATH directory ${CMAKE_SOURCE_DIR} ${directory})
+  while(directory)
+    file(GLOB lists ${CMAKE_SOURCE_DIR}/${directory}/CMakeLists.txt ${CMAKE_SOURCE_DIR}/${directory}/*.cmake)
+    foreach(list_file IN LISTS lists)
+      file(READ ${list_file} text)
+      if(text MATCHES "(^|[ \t\n/(\"])${pattern}([ \t\n)\"]|$)")
+        set(${out} TRUE PARENT_SCOPE)
+        return()
+      endif()
+    endforeach()
+    get_filename_component(directory ${directory} DIRECTORY)
+  endwhile()
+  set(${out} FALSE PARENT_SCOPE)
 endfunction()

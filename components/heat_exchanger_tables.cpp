@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "components/coil_pattern.h"
+#include "components/exchanger_types.h"
 #include "components/heat_exchanger.h"
 #include "components/secondary_fluid.h"
 #include "framework/context.h"
@@ -71,20 +72,25 @@ void AppendCopy(std::vector<std::unique_ptr<Component>>& list, const std::string
 
 }  // namespace
 
+const std::vector<ExchangerTypeRow>& ExchangerTypeTable() {
+    using framework::CConfiguration;
+    static const std::vector<ExchangerTypeRow> types = {
+        {kConstTemp, "Constant Evap/Cond Temperature", &CConfiguration::SHOWCONSTANTTEMP},
+        {kTotArea, "Total Area", &CConfiguration::SHOWTOTALAREA},
+        {kCorvex, "MX\xB2 Micro-channel", &CConfiguration::CORVEXDRAVEL},
+        {kCoil, "Coil", &CConfiguration::COILNORMAL},
+        {kCoilDrv, "Round tube plate fin", &CConfiguration::COILDRAVEL},
+        {kPlates, "Plates", &CConfiguration::SHOWPLATES},
+    };
+    return types;
+}
+
 void CHeatExchanger::DefineTables() {
     const framework::CConfiguration& config = framework::CurrentConfiguration();
-    const std::pair<KeyLabelPair, int> types[] = {
-        {{kConstTemp, "Constant Evap/Cond Temperature"}, config.SHOWCONSTANTTEMP},
-        {{kTotArea, "Total Area"}, config.SHOWTOTALAREA},
-        {{kCorvex, "MX\xB2 Micro-channel"}, config.CORVEXDRAVEL},
-        {{kCoil, "Coil"}, config.COILNORMAL},
-        {{kCoilDrv, "Round tube plate fin"}, config.COILDRAVEL},
-        {{kPlates, "Plates"}, config.SHOWPLATES},
-    };
     exchangerTypes.clear();
-    for (const auto& [type, switchValue] : types) {
-        if (switchValue == 1)
-            exchangerTypes.push_back(type);
+    for (const ExchangerTypeRow& type : ExchangerTypeTable()) {
+        if (config.*type.offeredBy == 1)
+            exchangerTypes.push_back({type.key, type.label});
     }
 
     flowInputOptions = {{"FlowRate", "Flow Rate"}, {"InletVeloc", "Face Velocity"}};

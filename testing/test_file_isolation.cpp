@@ -300,8 +300,8 @@ size_t skipAttributes(const std::vector<Token>& tokens, size_t i) {
 // The pragmas whose state the copy saves before the file and restores after
 // it. The file may not pop what it did not push (that would undo an earlier
 // file's state), and must pop what it pushes where the restore would
-// otherwise take its push; a packing pop returns to the value before the
-// file's last push, so the copy's one pop undoes any pushes of the file's.
+// otherwise take its push; the copy's packing push is labelled, and its pop
+// of that label unwinds any pushes of the file's with it.
 struct PragmaStack {
     const char* push;
     const char* pop;
@@ -311,10 +311,12 @@ struct PragmaStack {
 };
 
 constexpr PragmaStack kPragmaStacks[] = {
-    {"pack(push", "pack(pop", false, "#pragma pack(push)", "#pragma pack(pop)"},
+    {"pack(push", "pack(pop", false, "#pragma pack(push, calyx_test_file)", "#pragma pack(pop, calyx_test_file)"},
     {"GCC diagnostic push", "GCC diagnostic pop", true, "#pragma GCC diagnostic push",
      "#pragma GCC diagnostic pop"},
-    {"GCC push_options", "GCC pop_options", true, "#pragma GCC push_options", "#pragma GCC pop_options"},
+    // Only GCC has optimisation options; clang would warn of an unknown pragma.
+    {"GCC push_options", "GCC pop_options", true, "#ifndef __clang__\n#pragma GCC push_options\n#endif",
+     "#ifndef __clang__\n#pragma GCC pop_options\n#endif"},
     {"GCC visibility push", "GCC visibility pop", true, nullptr, nullptr},
     {"push_macro", "pop_macro", true, nullptr, nullptr},
 };

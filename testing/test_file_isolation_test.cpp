@@ -139,8 +139,12 @@ TEST(TestFileIsolationTest, SavesAndRestoresTheMacrosAndPragmasTheFileChanges) {
             before += "#pragma push_macro(\"" + std::string(macro) + "\")\n";
             after.insert(0, "#pragma pop_macro(\"" + std::string(macro) + "\")\n");
         }
-        before += "#pragma pack(push)\n#pragma GCC diagnostic push\n#pragma GCC push_options\n";
-        after.insert(0, "#pragma GCC pop_options\n#pragma GCC diagnostic pop\n#pragma pack(pop)\n");
+        before +=
+            "#pragma pack(push, calyx_test_file)\n#pragma GCC diagnostic push\n"
+            "#ifndef __clang__\n#pragma GCC push_options\n#endif\n";
+        after.insert(0,
+                     "#ifndef __clang__\n#pragma GCC pop_options\n#endif\n"
+                     "#pragma GCC diagnostic pop\n#pragma pack(pop, calyx_test_file)\n");
         EXPECT_EQ(isolated.before, before);
         EXPECT_EQ(isolated.after, after);
     }

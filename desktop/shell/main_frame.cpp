@@ -24,18 +24,14 @@
 namespace shell {
 namespace {
 
-// The frame's commands that read the active window's values (the windows'
-// own say so in the program's table): the number field with the focus is
-// committed before them.
-bool SavesTheWindow(int id) {
-    return id == appcore::cmd::kSave || id == appcore::cmd::kToolSave || id == appcore::cmd::kSaveAs;
-}
-
 // One entry of a menu: an id with its text (a tab separates the key shown on
-// the right), or a separator (id 0).
+// the right), or a separator (id 0). An entry that reads the active window's
+// values has the number field with the focus committed before it runs (the
+// windows' own commands say so in the program's table).
 struct MenuItem {
     int id;
     const char* text;
+    bool readsTheWindow = false;
 };
 
 struct Menu {
@@ -50,8 +46,8 @@ const std::vector<Menu>& menusBeforeWindows() {
         {"&File",
          {{appcore::cmd::kOpen, "&Open...\tCtrl+O"},
           {appcore::cmd::kClose, "&Close\tEsc"},
-          {appcore::cmd::kSave, "&Save\tCtrl+S"},
-          {appcore::cmd::kSaveAs, "Save &as...\tCtrl+A"},
+          {appcore::cmd::kSave, "&Save\tCtrl+S", true},
+          {appcore::cmd::kSaveAs, "Save &as...\tCtrl+A", true},
           {0, nullptr},
           {appcore::cmd::kPrint, "&Print...\tCtrl+P"},
           {appcore::cmd::kPrintSetup, "&Print setup"},
@@ -112,12 +108,13 @@ std::vector<Accelerator> acceleratorTable() {
 struct ToolButton {
     int id;
     const char* text;
+    bool readsTheWindow = false;  // as for a menu entry
 };
 
 const std::vector<ToolButton>& buttonsBeforeWindows() {
     static const std::vector<ToolButton> buttons = {
         {appcore::cmd::kToolOpen, "Open"},
-        {appcore::cmd::kToolSave, "Save"},
+        {appcore::cmd::kToolSave, "Save", true},
         {appcore::cmd::kToolPrint, "Print"},
         {32793, ""},
     };
@@ -162,6 +159,24 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// Whether the frame's own entry or button `id` reads the active window's
+// values, as its table says.
+bool FrameCommandReadsTheWindow(int id) {
+    for (const auto* menus : {&menusBeforeWindows(), &menusAfterTools()})
+        for (const Menu& menu : *menus)
+            for (const MenuItem& item : menu.items)
+                if (item.id == id && id != 0)
+                    return item.readsTheWindow;
+    for (const MenuItem& item : ownTools())
+        if (item.id == id && id != 0)
+            return item.readsTheWindow;
+    for (const auto* buttons : {&buttonsBeforeWindows(), &buttonsAfterWindows(), &buttonsAfterTools()})
+        for (const ToolButton& button : *buttons)
+            if (button.id == id && id != 0)
+                return button.readsTheWindow;
+    return false;
+}
 
 QLabel* makeIndicator(const QString& text) {
     auto* label = new QLabel(text);
@@ -436,9 +451,10 @@ void CMainFrame::RefreshCommands() {
 void CMainFrame::Execute(int id) {
     // A key or a menu leaves no edit: a text that is no number stops the
     // command here, with the focus back in its field.
-    if (const CChildFrame* active = ActiveChildFrame(); active != nullptr && active->GetView() != nullptr &&
-                                                        (SavesTheWindow(id) || m_windows.ToolReadsTheWindow(id)) &&
-                                                        !controls::CommitFocusedField(*active->GetView())) {
+    if (const CChildFrame* active = ActiveChildFrame();
+        active != nullptr && active->GetView() != nullptr &&
+        (FrameCommandReadsTheWindow(id) || m_windows.ToolReadsTheWindow(id)) &&
+        !controls::CommitFocusedField(*active->GetView())) {
         RefreshCommands();
         return;
     }

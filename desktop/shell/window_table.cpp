@@ -17,13 +17,16 @@ const WindowCommand* ProgramWindows::Opening(int id) const {
 bool ProgramWindows::ToolReadsTheWindow(int id) const {
     if (id == 0)
         return false;
-    for (const ToolsEntry& entry : tools)
-        if (entry.menuId == id)
-            return entry.readsTheWindow;
+    const auto entryReads = [this](int menuId) {
+        for (const ToolsEntry& entry : tools)
+            if (menuId != 0 && entry.menuId == menuId)
+                return entry.readsTheWindow;
+        return false;
+    };
     for (const ToolsButton& button : toolButtons)
         if (button.toolId == id)
-            return button.readsTheWindow;
-    return false;
+            return entryReads(button.entryId);
+    return entryReads(id);
 }
 
 bool IsShown(const WindowCommand& window, const framework::CConfiguration& configuration) {

@@ -73,7 +73,9 @@ struct ToolsButton {
     std::string toolText;  // UTF-8: tooltip and status prompt
     // The button's 19 x 15 picture, on a transparent ground.
     std::function<void(QPainter&)> drawTool = {};
-    bool readsTheWindow = false;  // as for the menu entry
+    // The Tools entry (its menuId) whose command the button gives: it reads
+    // the window when that entry does.
+    int entryId = 0;
 };
 
 struct ProgramWindows {

@@ -13,6 +13,7 @@
 #include "dialogs/compressor/comp_def_cons_eff_logic.h"
 #include "dialogs/compressor/comp_def_sing_point_form.h"
 #include "dialogs/compressor/comp_def_sing_point_logic.h"
+#include "dialogs/compressor/compressor_def_logic.h"
 #include "dialogs/compressor/dialog_test_support.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "forms/testing/memory_form_window.h"
@@ -33,6 +34,7 @@ struct CatalogueDialogKind {
     const char* condition;
     // The six catalogue variables, in the order of the area's edits.
     const char* values[6];
+    int model;  // the compressor's model the dialog defines (CETipoCompresor)
 };
 
 inline const CatalogueDialogKind kConstantEfficiencies = {
@@ -44,7 +46,8 @@ inline const CatalogueDialogKind kConstantEfficiencies = {
     "CERefrigerant",
     "CECondition",
     {"CECatEvapTemp", "CECatCondenTemp", "CECatSubcooling", "CECatCompSuperheat", "CECatCompRefCapacity",
-     "CECatPowerInput"}};
+     "CECatPowerInput"},
+    kConstantModel};
 inline const CatalogueDialogKind kSinglePoint = {"single point",
                                                  &comp_def_sing_point_form::kSingPointForm,
                                                  comp_def_sing_point_form::kSpCatalogue,
@@ -53,7 +56,8 @@ inline const CatalogueDialogKind kSinglePoint = {"single point",
                                                  "SPRefrigerant",
                                                  "SPCondition",
                                                  {"SPCatEvapTemp", "SPCatCondTemp", "SPCatSubCooling",
-                                                  "SPCatDataSuperHeat", "SPCatRefCapacity", "SPCatPowerInput"}};
+                                                  "SPCatDataSuperHeat", "SPCatRefCapacity", "SPCatPowerInput"},
+                                                 kSinglePointModel};
 inline const CatalogueDialogKind* const kCatalogueDialogs[] = {&kConstantEfficiencies, &kSinglePoint};
 
 // One of the two dialogs over a new compressor, in the system; its form is
@@ -62,7 +66,8 @@ class CatalogueDialog {
 public:
     CatalogueDialog(const CatalogueDialogKind& kind, int system)
         : kind(kind),
-          context({.unitSystems = const_cast<framework::CUnitSystems*>(&StagedUnits(system)), .presenter = &presenter}),
+          context(
+              {.unitSystems = const_cast<framework::CUnitSystems*>(&StagedUnits(system)), .presenter = &presenter}),
           form(*kind.form) {
         if (kind.form == &comp_def_cons_eff_form::kConsEffForm)
             m_constant = std::make_unique<CompDefConsEffLogic>(form, fluids::testing::StagedRefrigerants());

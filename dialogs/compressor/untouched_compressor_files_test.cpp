@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,19 @@ using testing::kInternational;
 std::string FileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Every model of the compressor's dialog (one box each) is opened by a test
+// of this file but the default efficiencies', whose dialog shows no number:
+// it stores a type's key from its list (comp_def_def_effic_logic_test.cpp).
+TEST(UntouchedCompressorFilesTest, EveryModelOfTheCompressorsDialogIsHere) {
+    std::set<int> covered = {kDefaultModel, kDetailedModel};
+    for (const testing::CatalogueDialogKind* kind : testing::kCatalogueDialogs)
+        covered.insert(kind->model);
+    std::set<int> models;
+    for (std::size_t model = 0; model < compressor_def_form::kModelBoxes.size(); ++model)
+        models.insert(static_cast<int>(model));
+    EXPECT_EQ(covered, models);
 }
 
 TEST(UntouchedCompressorFilesTest, OpenAndOkWithNothingTypedKeepsEveryByte) {

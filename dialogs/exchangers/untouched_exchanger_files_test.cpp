@@ -12,11 +12,13 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "components/correlations_database.h"
+#include "components/exchanger_types.h"
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/coil_dravel_form.h"
 #include "dialogs/exchangers/coil_dravel_logic.h"
@@ -111,7 +113,7 @@ struct Row {
     // length): the dialog writes its own.
     std::vector<std::string> derived;
     // What the file holds besides the type's defaults.
-    std::function<void(components::CHeatExchanger&)> setUp;
+    std::function<void(components::CHeatExchanger&)> setUp = {};
     // Whether the file may be opened in the other system. Not yet for the
     // kinds whose core sizes the dialog computes from the rounded texts of
     // spacings and lengths and stores as shown: there the other system's
@@ -164,8 +166,12 @@ void OpenAndPressOk(const Row& row, components::CHeatExchanger& exchanger,
     ASSERT_TRUE(closed) << ::testing::PrintToString(boxes);
 }
 
-TEST(UntouchedExchangerFilesTest, OpenAndOkWithNothingTypedKeepsEveryByte) {
-    const Row rows[] = {
+// Every exchanger type has its rows here but the generic coil, whose file has
+// its own test beside its dialog's (coil_logic_test.cpp).
+constexpr int kGenericCoil = 1;
+
+const std::vector<Row>& Rows() {
+    static const std::vector<Row> rows = {
         {"constant temperature", 6, ConstantTemperature, {}},
         {"total area, U by heat-flux points",
          2,
@@ -199,6 +205,29 @@ TEST(UntouchedExchangerFilesTest, OpenAndOkWithNothingTypedKeepsEveryByte) {
          {},
          false},
     };
+    return rows;
+}
+
+// The type a row's kind makes of an exchanger.
+std::string TypeOfKind(int kind) {
+    components::CHeatExchanger exchanger{"HE1"};
+    exchanger.ChangeExchangerType(kind);
+    return exchanger.FindStringVariable("ExchangerType")->value;
+}
+
+TEST(UntouchedExchangerFilesTest, EveryExchangerTypeHasItsRows) {
+    framework::CUnitSystems units = testing::StagedUnitSystem(0);
+    framework::ScopedContext context{{.unitSystems = &units}};
+    std::set<std::string> covered = {TypeOfKind(kGenericCoil)};
+    for (const Row& row : Rows())
+        covered.insert(TypeOfKind(row.kind));
+    std::set<std::string> types;
+    for (const components::ExchangerTypeRow& type : components::ExchangerTypeTable())
+        types.insert(type.key);
+    EXPECT_EQ(covered, types);
+}
+
+TEST(UntouchedExchangerFilesTest, OpenAndOkWithNothingTypedKeepsEveryByte) {
     calyx::testing::TempFolder folder{"exchanger_files"};
     fs::create_symlink(fs::path(CALYX_DATA_DIR) / "bin" / numcore::kSplineLibraryFile,
                        folder.path() / numcore::kSplineLibraryFile);
@@ -206,7 +235,7 @@ TEST(UntouchedExchangerFilesTest, OpenAndOkWithNothingTypedKeepsEveryByte) {
     calyx::testing::ScopedValue<std::unique_ptr<components::CCorrelationsDatabase>> correlations{
         components::theCorrelationsDatabase,
         std::make_unique<components::CCorrelationsDatabase>(fs::path(CALYX_DATA_DIR) / "bin" / "correlations.cor")};
-    for (const Row& row : rows) {
+    for (const Row& row : Rows()) {
         for (const int writtenIn : {0, 1}) {
             SCOPED_TRACE(std::string(row.name) + (writtenIn == 0 ? ", written in SI" : ", written in Imperial"));
             // The file as the dialog writes it, its values with more digits

@@ -46,6 +46,7 @@
 #include "studies/theoretical_cycle.h"
 #include "studies/ui/stand_alone_corvex_fv.h"
 #include "studies/ui/testing/corvex_define_fake.h"
+#include "studies/ui/testing/study_windows.h"
 #include "studies/ui/theoretical_cycle_dlg.h"
 #include "studies/ui/working_cycle_dlg.h"
 #include "studies/working_cycle_dialogs_test_support.h"
@@ -464,6 +465,18 @@ TEST(ChosenFileNamesOfEveryKindTest, ADotTypedReplacesNoFileOfAnotherKind) {
     }
     EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes.front().text;
     appcore::LastFileFolder().clear();
+}
+
+// Every study window of the program has its kind here.
+TEST(ChosenFileNamesKindsTest, EveryStudyWindowHasItsKind) {
+    std::set<std::string> windows;
+    for (const testing::StudyWindowKind& window : testing::StudyWindows())
+        windows.insert(window.extension);
+    std::set<std::string> kinds;
+    for (const ChooserKind& kind : kChooserKinds)
+        if (kind.titled)
+            kinds.insert(kind.extension);
+    EXPECT_EQ(kinds, windows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Choosers, ChosenFileNamesTest, ::testing::ValuesIn(kChooserKinds),

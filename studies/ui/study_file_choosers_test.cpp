@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "appcore/command_ids.h"
@@ -28,6 +29,7 @@
 #include "studies/stand_alone_corvex_logic.h"
 #include "studies/ui/stand_alone_corvex_fv.h"
 #include "studies/ui/testing/corvex_define_fake.h"
+#include "studies/ui/testing/study_windows.h"
 #include "studies/ui/theoretical_cycle_dlg.h"
 #include "studies/ui/working_cycle_dlg.h"
 #include "studies/working_cycle_dialogs_test_support.h"
@@ -169,6 +171,17 @@ TEST_P(StudyFileChoosersTest, TheCloseQuestionsSaveAsOffersTheNewWindowsTitle) {
               window.offered)
         << "the offered name, and nothing written over the last file";
     EXPECT_EQ(appcore::LastFileFolder(), (m_other / window.offered).string());
+}
+
+// Every study window of the program has its row here.
+TEST(StudyFileChoosersWindowsTest, EveryStudyWindowHasItsRow) {
+    std::set<std::string> windows;
+    for (const testing::StudyWindowKind& window : testing::StudyWindows())
+        windows.insert(window.extension);
+    std::set<std::string> rows;
+    for (const WindowKind& window : kWindows)
+        rows.insert(window.extension);
+    EXPECT_EQ(rows, windows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, StudyFileChoosersTest, ::testing::ValuesIn(kWindows),

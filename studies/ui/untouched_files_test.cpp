@@ -8,14 +8,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
 
 #include "appcore/command_ids.h"
+#include "appcore/command_target.h"
 #include "appcore/last_file_folder.h"
-#include "cycle/real_cycle.h"
 #include "desktop/shell/document.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "fluids/staged_refrigerants_test_support.h"
@@ -23,13 +22,7 @@
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/unit_systems.h"
-#include "studies/stand_alone_corvex.h"
-#include "studies/theoretical_cycle.h"
-#include "studies/ui/stand_alone_corvex_fv.h"
-#include "studies/ui/testing/corvex_define_fake.h"
-#include "studies/ui/theoretical_cycle_dlg.h"
-#include "studies/ui/working_cycle_dlg.h"
-#include "studies/working_cycle_dialogs_test_support.h"
+#include "studies/ui/testing/study_windows.h"
 
 namespace studies {
 namespace {
@@ -51,70 +44,35 @@ void GiveMoreDigits(framework::CComponent& data) {
         variable->value -= variable->value * 1.234567e-7;
 }
 
-struct Window {
-    std::unique_ptr<QWidget> view;
-    appcore::CommandTarget* commands;
-    framework::CComponent* data;
-};
-
-struct Row {
-    const char* name;
-    const char* extension;
-    std::function<Window(shell::CCalyxDoc&)> open;
-};
-
 TEST(UntouchedFilesTest, OpenAndSaveWithNothingTypedKeepsEveryByte) {
-    testing::RecordingDialogs dialogs;
-    const Row rows[] = {
-        {"theoretical cycle", ".tcf",
-         [](shell::CCalyxDoc& document) {
-             auto view = std::make_unique<CTheoreticalCycleDlg>(document, fluids::testing::StagedRefrigerants());
-             auto* target = view.get();
-             return Window{std::move(view), target, &target->Study()};
-         }},
-        {"MX\xB2 study", ".shf",
-         [](shell::CCalyxDoc& document) {
-             auto view = std::make_unique<CStandAloneCorvexFV>(document, fluids::testing::StagedRefrigerants(),
-                                                               testing::CancelledCorvexDefine);
-             auto* target = view.get();
-             return Window{std::move(view), target, &target->Study()};
-         }},
-        {"working cycle", ".rcf",
-         [&dialogs](shell::CCalyxDoc& document) {
-             auto view =
-                 std::make_unique<CWorkingCycleDlg>(document, fluids::testing::StagedRefrigerants(), dialogs);
-             auto* target = view.get();
-             return Window{std::move(view), target, &target->Cycle()};
-         }},
-    };
     for (const int system : {0, 1}) {
         framework::CUnitSystems units = fluids::testing::StagedSiUnits();
         units.SetCurrentSystem(system);
         framework::ScopedContext context{{.unitSystems = &units}};
-        for (const Row& row : rows) {
-            SCOPED_TRACE(std::string(row.name) + (system == 0 ? " in SI units" : " in Imperial units"));
+        for (const testing::StudyWindowKind& kind : testing::StudyWindows()) {
+            SCOPED_TRACE(std::string(kind.extension) + (system == 0 ? " in SI units" : " in Imperial units"));
             ScriptedPresenter presenter;
             ScriptedFileChooser chooser;
             appcore::LastFileFolder().clear();
-            const std::string path = (fs::current_path() / (std::string("untouched") + row.extension)).string();
+            const std::string path = (fs::current_path() / (std::string("untouched") + kind.extension)).string();
             // The file as a window saves it, with more digits than it shows.
             {
                 shell::CCalyxDoc document;
-                Window window = row.open(document);
+                const std::unique_ptr<QWidget> window = kind.make(document);
                 chooser.answers = {QString::fromStdString(path)};
-                window.commands->execute(appcore::cmd::kSaveAs);
-                GiveMoreDigits(*window.data);
-                ASSERT_EQ(window.data->SaveToFile(path), 0);
+                dynamic_cast<appcore::CommandTarget&>(*window).execute(appcore::cmd::kSaveAs);
+                GiveMoreDigits(kind.study(*window));
+                ASSERT_EQ(kind.study(*window).SaveToFile(path), 0);
             }
             const std::string written = ReadBytes(path);
             {
                 shell::CCalyxDoc document;
-                Window window = row.open(document);
+                const std::unique_ptr<QWidget> window = kind.make(document);
                 chooser.answers = {QString::fromStdString(path)};
-                window.commands->execute(appcore::cmd::kOpen);
+                dynamic_cast<appcore::CommandTarget&>(*window).execute(appcore::cmd::kOpen);
                 // Read into the window: what Save writes now comes from it.
                 fs::remove(path);
-                window.commands->execute(appcore::cmd::kSave);
+                dynamic_cast<appcore::CommandTarget&>(*window).execute(appcore::cmd::kSave);
             }
             EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes.front().text;
             EXPECT_TRUE(ReadBytes(path) == written) << "the saved file differs";

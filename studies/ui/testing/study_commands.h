@@ -15,7 +15,7 @@ inline shell::ProgramWindows StudyCommandsTable() {
                      {appcore::cmd::kParametricStudies, "&Parametric Studies", {}, true},
                      {appcore::cmd::kCalculate, "&Calculate", {}, true},
                      {appcore::cmd::kLastResults, "&Last Results"}};
-    windows.toolButtons = {{appcore::cmd::kToolCalculate, "Calculate", {}, true}};
+    windows.toolButtons = {{appcore::cmd::kToolCalculate, "Calculate", {}, appcore::cmd::kCalculate}};
     return windows;
 }
 
