@@ -80,7 +80,6 @@ private:
     std::function<results::ResultsOwner()> m_owner;
     // While a run is under way: reads its files once the solver has ended.
     std::function<void()> m_runEnded;
-    std::function<std::string()> m_documentPath;
 };
 
 }  // namespace studies
