@@ -519,6 +519,8 @@ TEST(SaturationStudyTest, AValueLeftAsShownIsStoredExactlyAndATextIsReadWhole) {
         EXPECT_EQ(window.focus, std::vector<int>{1003});
         EXPECT_TRUE(tables.calls.empty());
     }
+}
+
 // Another copy of the program making its tables in this data folder holds
 // "ResProps.bin": Calculate says so and calls nothing until it is done.
 TEST(SaturationStudyTest, AnotherCopysTablesInTheFolderComeFirst) {
