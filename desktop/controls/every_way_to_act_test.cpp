@@ -4,12 +4,14 @@
 // an edit list's number field, a grid whose cell editor is open, "&Apply",
 // the default "&Ok" (its checks read the window as it stands) and Cancel.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -126,10 +128,14 @@ public:
         QTest::keyClicks(Grid()->editor(), QString::fromUtf8(keys).mid(1));
     }
 
-    // A button's Alt-letter presses it a moment later, as it shows the press.
+    // A button's Alt-letter shows the button down and presses it a moment
+    // later.
     void AltLetter(Qt::Key key) {
         QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
-        QTest::qWait(250);
+        const QList<QAbstractButton*> buttons = dialog.findChildren<QAbstractButton*>();
+        QTest::qWaitFor(
+            [&] { return std::none_of(buttons.begin(), buttons.end(), [](auto* b) { return b->isDown(); }); },
+            5000);
     }
 
     framework::CUnitSystems units = framework::testing::MakeTestUnits(0);

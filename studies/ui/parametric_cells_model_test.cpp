@@ -6,11 +6,13 @@
 // a stored case is the value before, or exactly the number the reference
 // reads from the text the cell showed, or, for a text still the one it was
 // shown with, exactly the value it was shown from; never anything else.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -349,6 +351,15 @@ private:
         }
     }
 
+    // The letter shows Ok down and presses it a moment later.
+    void AltO() {
+        QTest::keyClick(Editor(), Qt::Key_O, Qt::AltModifier);
+        const QList<QAbstractButton*> buttons = m_dialog.findChildren<QAbstractButton*>();
+        QTest::qWaitFor(
+            [&] { return std::none_of(buttons.begin(), buttons.end(), [](auto* b) { return b->isDown(); }); },
+            5000);
+    }
+
     // Alt+O while the editor is open: a text the cell takes goes into it
     // and Ok's checks and write-back follow (the dialog, once accepted, is
     // shown again for the next steps); a refused one stops Ok with one box,
@@ -361,8 +372,7 @@ private:
         if (!taken) {
             const std::vector<double> values = m_condensation->caseValues;
             ScriptedPresenter presenter;
-            QTest::keyClick(Editor(), Qt::Key_O, Qt::AltModifier);
-            QTest::qWait(150);
+            AltO();
             EXPECT_EQ(presenter.boxes.size(), 1u) << "Ok on \"" << typed.toStdString() << "\"";
             EXPECT_TRUE(m_dialog.isVisible());
             EXPECT_TRUE(EditorOpen());
@@ -373,8 +383,7 @@ private:
             return;
         }
         Commit([&] {
-            QTest::keyClick(Editor(), Qt::Key_O, Qt::AltModifier);
-            QTest::qWait(150);
+            AltO();
             EXPECT_FALSE(EditorOpen());
             EXPECT_EQ(Cell(col), ui::toCp1252(typed)) << "Ok on \"" << typed.toStdString() << "\"";
             const bool accepted = m_dialog.result() == QDialog::Accepted;

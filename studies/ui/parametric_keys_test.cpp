@@ -8,6 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,10 +58,14 @@ protected:
         ASSERT_EQ(grid.editor()->text(), typed);
     }
 
-    // The button's letter presses it a moment later, as it shows the press.
-    static void AltLetter(Qt::Key key) {
+    // The button's letter shows the button down and presses it a moment
+    // later.
+    void AltLetter(Qt::Key key) {
         QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
-        QTest::qWait(250);
+        const QList<QAbstractButton*> buttons = dialog.findChildren<QAbstractButton*>();
+        QTest::qWaitFor(
+            [&] { return std::none_of(buttons.begin(), buttons.end(), [](auto* b) { return b->isDown(); }); },
+            5000);
     }
 
     framework::ScopedContext context;

@@ -2,6 +2,7 @@
 // the map is still open: the editor's text goes into its cell first and is
 // stored; a text that is no number keeps the page open. Keys sent as a user
 // types them.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -60,8 +61,10 @@ TEST(DetailedEfficiencyKeysTest, AltOStoresWhatTheMapCellsEditorHolds) {
             const QString typed = QString::fromLatin1(row.typed);
             QTest::keyClicks(grid, typed.left(1));
             QTest::keyClicks(grid->editor(), typed.mid(1));
+            // The letter shows Ok down and presses it a moment later.
             QTest::keyClick(grid->editor(), Qt::Key_O, Qt::AltModifier);
-            QTest::qWait(250);
+            auto* ok = Child<QAbstractButton>(dialog, forms::kIdOk);
+            QTest::qWaitFor([&] { return !ok->isDown(); }, 5000);
             if (row.refusal) {
                 EXPECT_TRUE(dialog.isVisible());
                 EXPECT_EQ(QApplication::focusWidget(), grid->editor());
