@@ -11,7 +11,6 @@
 #include "framework/results_set.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
-#include "platform/c_numbers.h"
 
 namespace fluids {
 namespace {
@@ -50,7 +49,7 @@ std::vector<std::string> DatabaseNames(const CRefrigerantDatabase& database) {
 }  // namespace
 
 PropertyStudyLogic::PropertyStudyLogic(const CRefrigerantDatabase& database, PropertyStudyWindow& window,
-                             PropertyTables& tables)
+                                       PropertyTables& tables)
     : m_database(database), m_window(window), m_tables(tables) {}
 
 PropertyStudyLogic::~PropertyStudyLogic() = default;
@@ -78,7 +77,8 @@ bool PropertyStudyLogic::CheckLimits() {
         if (variable == nullptr)
             continue;
         std::string message;
-        const int code = variable->CheckValue(units.FromDisplay(EditValue(id), variable->unitKind), units, message);
+        const int code = forms::TestVariableText(*variable, forms::Binding::Real, m_window.EditText(id), units,
+                                                 false, message, m_window.EditShown(id));
         if (code == framework::kBelowHardMinimum || code == framework::kAboveHardMaximum) {
             framework::CurrentPresenter().ShowPlain(framework::CurrentConfiguration().PROGRAMTITLE, message);
             m_window.FocusControl(id);
@@ -123,7 +123,28 @@ void PropertyStudyLogic::ShowUnit(int id, const framework::CLimitedRealVariable&
     m_window.SetStaticText(id, variable.GetUnitName(framework::CurrentUnitSystems()));
 }
 
-double PropertyStudyLogic::EditValue(int id) const { return platform::parseDouble(m_window.EditText(id)); }
+forms::EditNumber PropertyStudyLogic::EditNumber(int id) const {
+    const framework::CLimitedRealVariable* variable = BoundVariable(id);
+    if (variable == nullptr)
+        return {};
+    return forms::ReadEditNumber(*variable, forms::Binding::Real, m_window.EditText(id), m_window.EditShown(id),
+                                 framework::CurrentUnitSystems());
+}
+
+double PropertyStudyLogic::EditValue(int id) const {
+    const framework::CLimitedRealVariable* variable = BoundVariable(id);
+    const forms::EditNumber number = EditNumber(id);
+    if (variable == nullptr || !number.value)
+        return 0.0;
+    return framework::CurrentUnitSystems().ToDisplay(*number.value, variable->unitKind);
+}
+
+void PropertyStudyLogic::StoreEdit(int id) {
+    framework::CLimitedRealVariable* variable = BoundVariable(id);
+    const forms::EditNumber number = EditNumber(id);
+    if (variable != nullptr && number.value)
+        variable->SetValue(*number.value);
+}
 
 bool PropertyStudyLogic::TooManySteps(double initial, double final, double step) {
     return (final - initial) / step > kMaxSteps + 1e-9;
@@ -227,13 +248,10 @@ bool SaturationLogic::Validate() {
 }
 
 void SaturationLogic::StoreInputs() {
-    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     m_data.FindIntegerVariable("TempPres")->SetValue(m_temperatureSeries ? 0 : 1);
     m_data.FindStringVariable("Refrigerant")->SetValue(m_window.RefrigerantText());
-    for (int id : {kInitialEdit, kFinalEdit, kStepEdit}) {
-        framework::CLimitedRealVariable* variable = BoundVariable(id);
-        variable->SetValue(units.FromDisplay(EditValue(id), variable->unitKind));
-    }
+    for (int id : {kInitialEdit, kFinalEdit, kStepEdit})
+        StoreEdit(id);
 }
 
 bool SaturationLogic::Run() {
@@ -254,9 +272,8 @@ SuperheatLogic::SuperheatLogic(const CRefrigerantDatabase& database, PropertyStu
 
 std::vector<std::string> SuperheatLogic::RefrigerantNames() const {
     std::vector<std::string> names = DatabaseNames(m_database);
-    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return framework::CompareNoCase(a, b) < 0;
-    });
+    std::stable_sort(names.begin(), names.end(),
+                     [](const std::string& a, const std::string& b) { return framework::CompareNoCase(a, b) < 0; });
     return names;
 }
 
@@ -303,12 +320,9 @@ bool SuperheatLogic::Validate() {
 }
 
 void SuperheatLogic::StoreInputs() {
-    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     m_data.FindStringVariable("Refrigerant")->SetValue(m_window.RefrigerantText());
-    for (int id : CheckOrder()) {
-        framework::CLimitedRealVariable* variable = BoundVariable(id);
-        variable->SetValue(units.FromDisplay(EditValue(id), variable->unitKind));
-    }
+    for (int id : CheckOrder())
+        StoreEdit(id);
 }
 
 bool SuperheatLogic::Run() {

@@ -15,6 +15,7 @@
 
 #include "fluids/property_study_data.h"
 #include "fluids/property_tables.h"
+#include "forms/variable_text.h"
 
 namespace framework {
 class CLimitedRealVariable;
@@ -45,6 +46,9 @@ public:
     // current unit system.
     virtual void BindEdit(int id, framework::CLimitedRealVariable* variable) = 0;
     virtual std::string EditText(int id) const = 0;
+    // What the edit last showed (its variable's value when bound): while its
+    // text is that one, it stands for that value exactly.
+    virtual forms::ShownText EditShown(int id) const = 0;
     virtual void SetStaticText(int id, const std::string& text) = 0;
     virtual void FocusControl(int id) = 0;
     // Opens a "Working Results" window over a new set that `fill` fills
@@ -80,8 +84,10 @@ public:
     // Looks the list's text up in the database and, when it is there, moves
     // the limits of the variables that follow the refrigerant.
     virtual void ApplyRefrigerantLimits() = 0;
-    // The edits' texts against their variables' limits in the study's order:
-    // a hard limit is shown and ends the check with the focus on its edit;
+    // The edits' numbers against their variables' limits in the study's
+    // order (forms::TestVariableText: a text that is no number is refused
+    // with the message quoting it, as a hard limit): a hard limit is shown
+    // and ends the check with the focus on its edit;
     // soft limits are then asked Yes/No in order, and No puts the focus on
     // that edit. True when the values may be stored.
     bool CheckLimits();
@@ -100,8 +106,15 @@ protected:
     void Bind(int id, framework::CLimitedRealVariable* variable);
     // Shows the variable's unit name in the static text.
     void ShowUnit(int id, const framework::CLimitedRealVariable& variable);
-    // The edit's text as a number in display units.
+    // The number (SI) the edit stands for as a value of its variable, by the
+    // rule of the forms' value edits (forms::ReadEditNumber): the exact
+    // value shown while its text is untouched, else the text read whole.
+    forms::EditNumber EditNumber(int id) const;
+    // EditNumber in display units (0 for an edit that takes none).
     double EditValue(int id) const;
+    // EditNumber into the edit's variable (nothing for an edit that takes
+    // none, which CheckLimits refused).
+    void StoreEdit(int id);
     // More than 50 steps from initial to final. A quotient up to 1e-9 above
     // 50 counts as 50, so 50 whole steps pass however the subtraction rounds.
     static bool TooManySteps(double initial, double final, double step);

@@ -481,6 +481,42 @@ TEST(SaturationStudyTest, StoresTheInputsInSiAndCallsWithThem) {
     EXPECT_NEAR(tables.calls[1].c, 14.5 * 6894.757293168361, 1e-6);
 }
 
+// The edits follow the forms' one rule: a value left as shown is checked
+// and stored exactly (not as its two decimals), a typed text is read whole
+// and one that is no number is refused quoting it, before any library call.
+TEST(SaturationStudyTest, AValueLeftAsShownIsStoredExactlyAndATextIsReadWhole) {
+    StudyContext context;
+    {
+        RecordingWindow window;
+        RecordingTables tables;
+        SaturationLogic study(TestDatabase(), window, tables);
+        study.Data().FindRealVariable("InitTemp")->value = 253.15432;
+        study.OnInitialUpdate();
+        ASSERT_EQ(window.shown[1003].text, "-20.00");
+        window.texts = {{1003, "-20.00"}, {1005, "2.685E1"}, {1007, "1"}};
+        study.OnCalculate();
+        ASSERT_EQ(tables.calls.size(), 1u);
+        EXPECT_EQ(tables.calls[0].a, 253.15432);
+        EXPECT_NEAR(tables.calls[0].b, 300.0, 1e-9);
+        EXPECT_EQ(study.Data().FindRealVariable("InitTemp")->value, 253.15432);
+    }
+    for (const char* initial : {"-20x", "-2-0", ""}) {
+        SCOPED_TRACE(initial);
+        context.presenter.boxes.clear();
+        RecordingWindow window;
+        RecordingTables tables;
+        SaturationLogic study(TestDatabase(), window, tables);
+        study.OnInitialUpdate();
+        window.texts = {{1003, initial}, {1005, "26.85"}, {1007, "1"}};
+        EXPECT_FALSE(study.OnCalculate());
+        ASSERT_EQ(context.presenter.boxes.size(), 1u);
+        EXPECT_NE(context.presenter.boxes[0].text.find("\"" + std::string(initial) + "\""), std::string::npos)
+            << context.presenter.boxes[0].text;
+        EXPECT_EQ(window.focus, std::vector<int>{1003});
+        EXPECT_TRUE(tables.calls.empty());
+    }
+}
+
 TEST(SaturationStudyTest, ARefrigerantOutsideTheInitialTemperatureMakesItAHardLimit) {
     StudyContext context;
     RecordingWindow window;

@@ -17,6 +17,7 @@
 
 #include "fluids/property_study_logic.h"
 #include "fluids/refrigerant_database.h"
+#include "forms/variable_text.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
@@ -156,10 +157,20 @@ public:
         checked[on] = true;
         checked[off] = false;
     }
-    void BindEdit(int id, framework::CLimitedRealVariable* variable) override { bound[id] = variable; }
+    // Remembers what a bound edit shows; its text stays the test's.
+    void BindEdit(int id, framework::CLimitedRealVariable* variable) override {
+        bound[id] = variable;
+        shown[id] = variable == nullptr
+                        ? forms::ShownText{}
+                        : forms::ShowVariable(*variable, forms::Binding::Real, framework::CurrentUnitSystems());
+    }
     std::string EditText(int id) const override {
         const auto it = texts.find(id);
         return it != texts.end() ? it->second : std::string();
+    }
+    forms::ShownText EditShown(int id) const override {
+        const auto it = shown.find(id);
+        return it != shown.end() ? it->second : forms::ShownText{};
     }
     void SetStaticText(int id, const std::string& text) override { statics[id] = text; }
     void FocusControl(int id) override { focus.push_back(id); }
@@ -187,6 +198,7 @@ public:
     std::map<int, bool> checked;
     std::map<int, framework::CLimitedRealVariable*> bound;
     std::map<int, std::string> texts;
+    std::map<int, forms::ShownText> shown;
     std::map<int, std::string> statics;
     std::vector<int> focus;
     std::vector<std::unique_ptr<framework::CResultsSet>> opened;

@@ -307,6 +307,34 @@ TEST_F(DetailLogicTest, ApplyRefusesScalesOutOfTheirBoundsAndNamesTheEdit) {
     }
 }
 
+// A scale that is no number whole is refused quoting it, before the range
+// checks and with the chart as it was; a spin leaves it for Apply to refuse.
+TEST_F(DetailLogicTest, AScaleThatIsNoNumberIsRefusedAsItStands) {
+    const auto node = linearNode(20);
+    struct Row {
+        ScaleEdit edit;
+        const char* text;
+    };
+    for (const Row& row : {Row{ScaleEdit::xMin, "1-2"}, Row{ScaleEdit::xMax, "20x"}, Row{ScaleEdit::yMin, ""},
+                           Row{ScaleEdit::yMax, "4O"}}) {
+        SCOPED_TRACE(row.text);
+        ExchangerDetailLogic logic;
+        logic.LoadResults(node.get(), kTitle);
+        logic.SelectVariable(1);
+        ASSERT_TRUE(logic.AddGraphic(1));
+        const auto applied = logic.AppliedXRange();
+        m_presenter.boxes.clear();
+        logic.SetScaleText(ScaleEdit::xMin, "3.0");
+        logic.SetScaleText(row.edit, row.text);
+        logic.ScaleSpin(row.edit, -1);
+        EXPECT_EQ(logic.ScaleText(row.edit), row.text);
+        EXPECT_EQ(logic.ApplyScales(), row.edit);
+        EXPECT_EQ(texts(),
+                  (std::vector<std::string>{"\"" + std::string(row.text) + "\" is not a number this box takes."}));
+        EXPECT_EQ(logic.AppliedXRange(), applied);
+    }
+}
+
 TEST_F(DetailLogicTest, ARangeWithoutPositionsBringsTheDefaultsBack) {
     // Positions 1, 2, 10: the range 3 .. 9 holds none of them.
     auto node = std::make_unique<framework::CResultsNode>();

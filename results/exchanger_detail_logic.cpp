@@ -4,11 +4,13 @@
 #include <cmath>
 #include <set>
 
+#include "forms/typed_numbers.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/result_grid.h"
 #include "framework/result_table.h"
 #include "framework/result_variable.h"
+#include "framework/settings_files.h"
 #include "platform/c_numbers.h"
 
 namespace results {
@@ -300,7 +302,17 @@ std::string ExchangerDetailLogic::yText(double value) const {
     return platform::formatShownFixed(value, m_yDecimals);
 }
 
-double ExchangerDetailLogic::number(ScaleEdit edit) const { return platform::parseDouble(ScaleText(edit)); }
+std::optional<double> ExchangerDetailLogic::number(ScaleEdit edit) const {
+    return forms::ReadTypedNumber(ScaleText(edit)).value;
+}
+
+bool ExchangerDetailLogic::refuseText(ScaleEdit edit) const {
+    const forms::TypedNumber typed = forms::ReadTypedNumber(ScaleText(edit));
+    if (typed.value)
+        return false;
+    framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, typed.refusal);
+    return true;
+}
 
 std::optional<ScaleEdit> ExchangerDetailLogic::ApplyScales() { return apply(false); }
 
@@ -319,8 +331,13 @@ std::optional<ScaleEdit> ExchangerDetailLogic::defaults(bool afterDefaults) {
 std::optional<ScaleEdit> ExchangerDetailLogic::apply(bool afterDefaults) {
     if (m_graph == nullptr)
         return std::nullopt;
-    const double xMin = number(ScaleEdit::xMin);
-    const double xMax = number(ScaleEdit::xMax);
+    // A text that is no number is refused as it stands, never read by its
+    // leading part ("1-2" is not 1).
+    for (const ScaleEdit edit : {ScaleEdit::xMin, ScaleEdit::xMax, ScaleEdit::yMin, ScaleEdit::yMax})
+        if (refuseText(edit))
+            return edit;
+    const double xMin = *number(ScaleEdit::xMin);
+    const double xMax = *number(ScaleEdit::xMax);
     if (xMin > std::min(xMax - 0.5, m_bounds[index(ScaleEdit::xMin)].second)) {
         framework::ShowErrorMessage(1107);
         return ScaleEdit::xMin;
@@ -329,8 +346,8 @@ std::optional<ScaleEdit> ExchangerDetailLogic::apply(bool afterDefaults) {
         framework::ShowErrorMessage(1108);
         return ScaleEdit::xMax;
     }
-    const double yMin = number(ScaleEdit::yMin);
-    const double yMax = number(ScaleEdit::yMax);
+    const double yMin = *number(ScaleEdit::yMin);
+    const double yMax = *number(ScaleEdit::yMax);
     if (yMin > std::min(yMax - m_scaleFactor, m_bounds[index(ScaleEdit::yMin)].second)) {
         framework::ShowErrorMessage(1109);
         return ScaleEdit::yMin;
@@ -370,28 +387,32 @@ std::optional<ScaleEdit> ExchangerDetailLogic::apply(bool afterDefaults) {
 }
 
 void ExchangerDetailLogic::ScaleSpin(ScaleEdit edit, int delta) {
-    if (m_graph == nullptr || delta == 0)
+    // A text that is no number stays for Apply to refuse.
+    const std::optional<double> shown = number(edit);
+    if (m_graph == nullptr || delta == 0 || !shown)
         return;
     const bool isX = edit == ScaleEdit::xMin || edit == ScaleEdit::xMax;
     const double step = isX ? 0.5 : m_scaleFactor;
     const Bounds own = m_bounds[index(edit)];
     double lower = own.first;
     double upper = own.second;
+    // The other end of the range bounds the step while it is a number.
+    const auto other = [this](ScaleEdit end, double otherwise) { return number(end).value_or(otherwise); };
     switch (edit) {
         case ScaleEdit::xMin:
-            upper = std::min(number(ScaleEdit::xMax) - step, own.second);
+            upper = std::min(other(ScaleEdit::xMax, own.second + step) - step, own.second);
             break;
         case ScaleEdit::xMax:
-            lower = std::max(number(ScaleEdit::xMin) + step, own.first);
+            lower = std::max(other(ScaleEdit::xMin, own.first - step) + step, own.first);
             break;
         case ScaleEdit::yMin:
-            upper = std::min(number(ScaleEdit::yMax) - step, own.second);
+            upper = std::min(other(ScaleEdit::yMax, own.second + step) - step, own.second);
             break;
         case ScaleEdit::yMax:
-            lower = std::max(number(ScaleEdit::yMin) + step, own.first);
+            lower = std::max(other(ScaleEdit::yMin, own.first - step) + step, own.first);
             break;
     }
-    double value = number(edit);
+    double value = *shown;
     const double change = std::abs(static_cast<double>(delta)) * step;
     if (delta > 0)
         value = std::max(lower, std::min(upper, value) - change);

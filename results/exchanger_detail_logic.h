@@ -113,14 +113,16 @@ public:
     double ScaleFactor() const { return m_scaleFactor; }
     std::pair<double, double> AppliedXRange() const { return {m_appliedXMin, m_appliedXMax}; }
 
-    // "Apply Scales": the edit that is refused (its message shown), or none
+    // "Apply Scales": the edit that is refused (its message shown: first a
+    // text that is no number, read whole, then the range), or none
     // when the chart took the range (or the default scales came back after
     // 1106). Nothing happens without a graph.
     std::optional<ScaleEdit> ApplyScales();
     // "Default Scales": the scales of the last build, applied.
     std::optional<ScaleEdit> DefaultScales();
     // One step of an up-down beside the edit; a negative delta raises the
-    // value. The chart changes only when the scales are applied.
+    // value; a text that is no number stays as it is. The chart changes
+    // only when the scales are applied.
     void ScaleSpin(ScaleEdit edit, int delta);
 
     // Print titles: the window title's first 18 characters with the zone
@@ -135,7 +137,10 @@ private:
     void clearGraph();
     void setYDecimals(double factor);
     std::string yText(double value) const;
-    double number(ScaleEdit edit) const;
+    // The edit's text read whole; none when it is no number.
+    std::optional<double> number(ScaleEdit edit) const;
+    // Shows why the edit's text is no number; false when it is one.
+    bool refuseText(ScaleEdit edit) const;
     std::optional<ScaleEdit> apply(bool afterDefaults);
     std::optional<ScaleEdit> defaults(bool afterDefaults);
 

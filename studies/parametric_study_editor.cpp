@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "forms/shown_cases.h"
+#include "forms/typed_numbers.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/refrigerant_names.h"
@@ -341,6 +342,16 @@ void ParametricStudyEditor::Apply() {
     UpdateApply();
     if (!m_applyEnabled)
         return;
+    // Both ends read whole: an end that is no number is refused as it
+    // stands, before anything changes ("1-2" is not 1).
+    const forms::TypedNumber initial = forms::ReadTypedNumber(m_initialText);
+    const forms::TypedNumber final = forms::ReadTypedNumber(m_finalText);
+    for (const forms::TypedNumber* end : {&initial, &final}) {
+        if (!end->value) {
+            framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, end->refusal);
+            return;
+        }
+    }
     const int row = m_grid.GetRowSel();
     const VariableEntry entry = *CurrentBinding();
     if (m_caseCount == 1) {
@@ -350,8 +361,8 @@ void ParametricStudyEditor::Apply() {
         m_grid.SetTextMatrix(row, kFirstCaseColumn, m_initialText);
         m_grid.SetTextMatrix(row, kFirstCaseColumn + 1, m_finalText);
     } else {
-        const double x0 = platform::parseDouble(m_initialText);
-        const double x1 = platform::parseDouble(m_finalText);
+        const double x0 = *initial.value;
+        const double x1 = *final.value;
         const double step = (x1 - x0) / (m_caseCount - 1);
         m_grid.SetTextMatrix(row, kFirstCaseColumn, m_initialText);
         double value = x0;

@@ -82,7 +82,9 @@ public:
     // Texts typed into the two value edits; only "&Apply"'s state follows.
     void SetInitialText(const std::string& text);
     void SetFinalText(const std::string& text);
-    // "&Apply": the linear fill of the current row.
+    // "&Apply": the linear fill of the current row from both ends read
+    // whole; an end that is no number is refused in an error box quoting
+    // it, and nothing changes.
     void Apply();
     // "Add &Case" and "&Remove Case".
     void AddCase();

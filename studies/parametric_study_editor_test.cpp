@@ -305,6 +305,38 @@ const std::vector<EditorScene>& EditorScenes() {
              s.editor.Apply();
              EXPECT_EQ(s.Cases(1), (Cells{"1", "1", "2", "2", "2"}));
          }},
+        {"Apply reads both ends whole: one that is no number is refused quoting it and nothing changes",
+         [] {
+             for (const int cases : {1, 4}) {
+                 for (const auto& [initial, final] : {std::pair{"1-2", "20"}, std::pair{"10", "2O"}}) {
+                     SCOPED_TRACE(::testing::Message() << cases << ": " << initial << " to " << final);
+                     ParametricScene s(Theoretical(cases));
+                     s.Select({kEvaporationTemperature});
+                     s.grid.Click(1, 2);
+                     s.editor.GridClicked();
+                     s.editor.SetAutomaticFill(true);
+                     const Cells before = s.Cases(1);
+                     s.editor.SetInitialText(initial);
+                     s.editor.SetFinalText(final);
+                     s.editor.Apply();
+                     EXPECT_EQ(s.editor.CaseCount(), cases);
+                     EXPECT_EQ(s.Cases(1), before);
+                     const std::string refused = std::string(initial) == "10" ? final : initial;
+                     ASSERT_EQ(s.presenter.boxes.size(), 1u);
+                     EXPECT_EQ(s.presenter.boxes[0].text, "\"" + refused + "\" is not a number this box takes.");
+                 }
+             }
+             // "1,5" reads as 1.5, "3E1" as 30.
+             ParametricScene s(Theoretical(3));
+             s.Select({kEvaporationTemperature});
+             s.grid.Click(1, 2);
+             s.editor.GridClicked();
+             s.editor.SetAutomaticFill(true);
+             s.editor.SetInitialText("1,5");
+             s.editor.SetFinalText("3E1");
+             s.editor.Apply();
+             EXPECT_EQ(s.Cases(1), (Cells{"1,5", "15.75", "3E1"}));
+         }},
         {"Apply over one case adds a second case for the final value",
          [] {
              ParametricScene s(Theoretical(1));

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "forms/form.h"
+#include "forms/variable_text.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/unit_systems.h"
-#include "platform/c_numbers.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/theoretical_cycle_form.h"
 
@@ -33,11 +33,21 @@ public:
         const framework::CRealVariable* v = variable(id);
         return v != nullptr ? v->unitKind : 0;
     }
-    // The edit's value in SI.
-    double si(int id) const {
+    std::string text(int id) const {
         const auto text = m_form.texts.find(id);
-        const double shown = text == m_form.texts.end() ? 0.0 : platform::parseDouble(text->second);
-        return m_units.FromDisplay(shown, unitKind(id));
+        return text == m_form.texts.end() ? std::string() : text->second;
+    }
+    forms::ShownText shown(int id) const {
+        const auto shown = m_form.shown.find(id);
+        return shown == m_form.shown.end() ? forms::ShownText{} : shown->second;
+    }
+    // The edit's number in SI as the store takes it; 0 when it takes none
+    // (its range check refuses it first).
+    double si(int id) const {
+        const framework::CRealVariable* v = variable(id);
+        if (v == nullptr)
+            return 0.0;
+        return forms::ReadEditNumber(*v, forms::Binding::Real, text(id), shown(id), m_units).value.value_or(0.0);
     }
     bool enabled(std::initializer_list<int> ids) const {
         for (int id : ids)
@@ -51,10 +61,11 @@ public:
         if (!enabled({id}))
             return true;
         const framework::CRealVariable* v = variable(id);
-        if (v == nullptr || (v->varied && m_form.parametric))
+        if (v == nullptr)
             return true;
         std::string message;
-        const int code = v->CheckValue(si(id), m_units, message);
+        const int code = forms::TestVariableText(*v, forms::Binding::Real, text(id), m_units, m_form.parametric,
+                                                 message, shown(id));
         if (code == framework::kBelowSoftMinimum || code == framework::kAboveSoftMaximum)
             result.warnings.push_back({id, message});
         if (code != framework::kBelowHardMinimum && code != framework::kAboveHardMaximum)

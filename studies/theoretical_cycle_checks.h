@@ -32,8 +32,11 @@ struct RefrigerantLimits {
 // What the form shows when Calculate is chosen.
 struct TheoreticalCycleShown {
     std::map<int, std::string> texts;  // value edit id -> its text
-    std::set<int> enabled;             // ids of the enabled edits and lists
-    bool parametric = false;           // the parametric box checked
+    // Value edit id -> what the program last showed in it (FormWindow::Shown):
+    // a text still the one shown stands for the value it was shown from.
+    std::map<int, forms::ShownText> shown;
+    std::set<int> enabled;    // ids of the enabled edits and lists
+    bool parametric = false;  // the parametric box checked
     // The limits of the refrigerant the refrigerant list names; none when the database
     // holds no refrigerant of that name.
     std::optional<RefrigerantLimits> refrigerant;
@@ -62,9 +65,12 @@ struct TheoreticalCycleCheck {
     bool passed() const { return check == 0; }
 };
 
-// Runs the checks in order; the first failure ends them. The texts are read
-// by their leading numeric part (none gives 0) and converted from display to
-// SI units with the unit kind of the edit's variable in the study.
+// Runs the checks in order; the first failure ends them. Each edit's number
+// is the one the store takes (forms::ReadEditNumber of its text and what was
+// shown: the exact value shown while the text is untouched, else the text
+// read whole), in SI by the unit kind of the edit's variable in the study; a
+// text that is no number the variable takes fails its range check with the
+// message that refuses it.
 TheoreticalCycleCheck ValidateTheoreticalCycle(const CTheoreticalCycle& study, const TheoreticalCycleShown& form,
                                                const framework::CUnitSystems& units);
 

@@ -244,23 +244,56 @@ TEST(TheoreticalCycleChecksTest, LimitMessageInTheCurrentUnit) {
     }
 }
 
-// The range check reads the text's leading number (per cent for the
-// compressor efficiency, whose limits are 0 and 1); a text without one is 0.
-TEST(TheoreticalCycleChecksTest, RangeChecksReadTheLeadingNumber) {
+// The range check reads the text typed over the one shown whole (per cent
+// for the compressor efficiency, whose limits are 0 and 1): a text that is
+// no number, an emptied field included, is refused with the message quoting
+// it.
+TEST(TheoreticalCycleChecksTest, RangeChecksReadTheTextWhole) {
     CTheoreticalCycle study;
     const framework::CUnitSystems si = Units(0);
     struct Row {
         const char* text;
         int check;
+        const char* message;  // a part of it
     };
-    const Row rows[] = {{"95 x", 0}, {"abc", 30}, {"100.5", 30}, {"50", 0}};
+    const Row rows[] = {{"95 x", 30, "\"95 x\""}, {"abc", 30, "\"abc\""}, {"100.5", 30, "100"}, {"50", 0, ""},
+                        {"9.5E1", 0, ""},         {"", 30, "\"\""}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
         TheoreticalCycleShown form = DefaultForm();
+        form.shown[1297] = {"80.0", 0.8};  // as the window opened
         form.texts[1297] = row.text;
         const TheoreticalCycleCheck result = ValidateTheoreticalCycle(study, form, si);
         EXPECT_EQ(result.check, row.check) << result.text;
         EXPECT_EQ(result.focus, row.check != 0 ? 1297 : 0);
+        EXPECT_NE(result.text.find(row.message), std::string::npos) << result.text;
+    }
+}
+
+// A value left as shown is checked as the value it was shown from, the one
+// the store keeps, not as its rounded text: an efficiency of 1.0000004
+// shown "100.0" lies above its limit of 1; a condensation of 20.004 °C and
+// an evaporation of 20.001 °C, both shown "20.00", are in order.
+TEST(TheoreticalCycleChecksTest, ValuesLeftAsShownAreCheckedAsStored) {
+    CTheoreticalCycle study;
+    const framework::CUnitSystems si = Units(0);
+    struct Row {
+        const char* what;
+        std::map<int, forms::ShownText> shown;
+        int check;
+    };
+    const Row rows[] = {
+        {"efficiency above 1", {{1297, {"100.0", 1.0000004}}}, 30},
+        {"condensation above evaporation", {{1035, {"20.00", 293.154}}, {1028, {"20.00", 293.151}}}, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        TheoreticalCycleShown form = DefaultForm();
+        for (const auto& [id, shown] : row.shown) {
+            form.texts[id] = shown.text;
+            form.shown[id] = shown;
+        }
+        EXPECT_EQ(ValidateTheoreticalCycle(study, form, si).check, row.check);
     }
 }
 

@@ -205,8 +205,10 @@ void TheoreticalCycleLogic::OnRefrigerantInfo() { m_host.ShowRefrigerantInfo(m_f
 TheoreticalCycleShown TheoreticalCycleLogic::ReadForm() const {
     TheoreticalCycleShown form;
     for (const forms::FormControl& control : kTheoreticalCycleForm.controls) {
-        if (control.kind == forms::Kind::Value)
+        if (control.kind == forms::Kind::Value) {
             form.texts[control.id] = m_form.Text(control.id);
+            form.shown[control.id] = m_form.Shown(control.id);
+        }
         if ((control.kind == forms::Kind::Value || control.kind == forms::Kind::List) &&
             m_form.IsEnabled(control.id))
             form.enabled.insert(control.id);

@@ -304,8 +304,8 @@ private:
 // a new window (with changes made by typing first where it says so). The
 // window's document hears each change of the state.
 TEST(TheoreticalCycleLogicTest, UnsavedChangesFollowInputsResultsAndFiles) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("calyx_theoretical_modified_" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("calyx_theoretical_modified_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string saved = (folder / "saved.tcf").string();
     {
@@ -387,6 +387,42 @@ TEST(TheoreticalCycleLogicTest, UnsavedChangesFollowInputsResultsAndFiles) {
     }
     std::filesystem::remove_all(folder);
     appcore::LastFileFolder().clear();
+}
+
+// Calculate checks the numbers the store keeps: a compressor efficiency of
+// 1.0000004 (its limit is 1) shown "100.0" and left alone is refused, not
+// passed as its rounded text; "9.95E1" typed is 99.5 % for the check and
+// the store alike.
+TEST(TheoreticalCycleLogicTest, CalculateChecksTheNumbersTheStoreKeeps) {
+    struct StepsHost : DocumentHost {
+        std::unique_ptr<appcore::CommandTarget> Calculation(CTheoreticalCycle& study,
+                                                            TheoreticalCalculationSteps given) override {
+            steps = given;
+            return DocumentHost::Calculation(study, given);
+        }
+        TheoreticalCalculationSteps steps;
+    };
+    framework::testing::RecordingPresenter presenter;
+    framework::ScopedContext context{
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
+    forms::testing::MemoryFormWindow form{kTheoreticalCycleForm};
+    StepsHost host;
+    TheoreticalCycleLogic logic{form, host, host, fluids::testing::StagedRefrigerants()};
+    logic.Study().FindRealVariable("TheoCycCompEff")->value = 1.0000004;
+    logic.OnInitialUpdate();
+    ASSERT_EQ(form.Text(kCompressorEfficiencyEdit), "100.0");
+    ASSERT_TRUE(form.IsEnabled(kCompressorEfficiencyEdit));
+    logic.execute(cmd::kCalculate);
+    ASSERT_TRUE(host.steps.validate);
+    EXPECT_FALSE(host.steps.validate());
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_NE(presenter.boxes[0].text.find("100.0"), std::string::npos) << presenter.boxes[0].text;
+    EXPECT_EQ(form.focused, kCompressorEfficiencyEdit);
+
+    form.SetText(kCompressorEfficiencyEdit, "9.95E1");
+    EXPECT_TRUE(host.steps.validate());
+    host.steps.storeControls();
+    EXPECT_DOUBLE_EQ(logic.Study().FindRealVariable("TheoCycCompEff")->value, 0.995);
 }
 
 // The close question comes exactly when the box or Parametric Studies left

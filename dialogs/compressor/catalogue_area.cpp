@@ -8,7 +8,6 @@
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/unit_systems.h"
-#include "platform/c_numbers.h"
 
 namespace compressor {
 namespace {
@@ -18,12 +17,12 @@ void SelectPrefix(forms::FormWindow& form, int list, const std::vector<std::stri
     form.FillList(list, entries, framework::FindPrefixIgnoringCase(entries, text));
 }
 
-// The edit's text read as the user typed it (its leading number, 0 without
-// one), in SI by its variable's unit kind.
+// The number (SI) the edit stands for, as Ok stores it: the value shown
+// while its text is untouched, else the text read whole (0 for one that is
+// no number, which the limits refused before).
 double ShownValue(const forms::FormWindow& form, int edit) {
     const framework::CVariable* variable = form.BoundVariable(edit);
-    const double shown = platform::parseDouble(form.Text(edit));
-    return variable == nullptr ? shown : framework::CurrentUnitSystems().FromDisplay(shown, variable->unitKind);
+    return variable == nullptr ? 0.0 : form.ReadNumber(edit, *variable).value.value_or(0.0);
 }
 
 }  // namespace

@@ -79,10 +79,7 @@ TEST(CatalogueAreaTest, ANamedConditionIsShownChangesNothingAndOkStoresTheCondit
         // K, whatever the edits show in °F.
         {kInternational, "ARI HT", {"7.22", "54.44", "8.33", "11.11"}, {280.37, 327.5944, 8.333333, 11.11111}},
         {kInternational, "ASERCOM MT", {"-10.00", "45.00", "0.00", "10.00"}, {263.15, 318.15, 0.0, 10.0}},
-        {kImperial,
-         "ARI HT",
-         {"45.00", "130.00", "15.00", "20.00"},
-         {280.37, 327.5944, 8.333333, 11.11111}},
+        {kImperial, "ARI HT", {"45.00", "130.00", "15.00", "20.00"}, {280.37, 327.5944, 8.333333, 11.11111}},
     };
     for (const auto* kind : kCatalogueDialogs) {
         for (const Row& row : rows) {
@@ -202,6 +199,35 @@ TEST(CatalogueAreaTest, OkChecksTheTemperaturesThenThePowerAgainstTwiceTheCapaci
             EXPECT_EQ(dialog.form.focused,
                       row.condensationFocused ? kind->area.condensationEdit : kind->area.powerEdit);
             EXPECT_TRUE(testing::Record(dialog.compressor) == before) << "nothing stored";
+        }
+    }
+}
+
+// Values opened and left as shown are checked as Ok stores them, not as
+// their rounded texts: 20.004 °C above 20.001 °C (both shown "20.00"), a
+// power of 5000.04 W over twice 2.5 kW (shown "5000.0").
+TEST(CatalogueAreaTest, UntouchedValuesAreCheckedAsStoredNotAsShown) {
+    struct Row {
+        std::array<double, 4> stored;  // evaporation, condensation (K), capacity, power (W)
+        const char* message;
+    };
+    const Row rows[] = {
+        {{293.154, 293.151, 2500, 800}, "Condensation Temperature should be great than Evaporation Temperature."},
+        {{263.15, 318.15, 2500, 5000.04}, "Power Input should be less than 5000.0 W."},
+    };
+    for (const auto* kind : kCatalogueDialogs) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(::testing::Message() << kind->name << ": " << row.message);
+            CatalogueDialog dialog(*kind, kInternational);
+            dialog.Text(kind->condition) = "User Defined";
+            const std::array<const char*, 4> keys = {kind->values[0], kind->values[1], kind->values[4],
+                                                     kind->values[5]};
+            for (std::size_t i = 0; i < 4; ++i)
+                dialog.Real(keys[i]) = row.stored[i];
+            dialog.Open(true);
+            EXPECT_FALSE(dialog.Ok());
+            ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
+            EXPECT_EQ(dialog.presenter.boxes[0].text, row.message);
         }
     }
 }

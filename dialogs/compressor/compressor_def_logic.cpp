@@ -9,6 +9,7 @@
 #include "components/compressor.h"
 #include "cycle/real_cycle_lists.h"
 #include "dialogs/compressor/compressor_def_form.h"
+#include "dialogs/compressor/field_numbers.h"
 #include "forms/arrow_steps.h"
 #include "forms/form.h"
 #include "forms/form_window.h"
@@ -34,8 +35,8 @@ constexpr const char* kLastCompressorQuestion =
     "Do you want to continue?";
 
 // The limit checks' order, and the stores' (after the title).
-const std::vector<int> kCheckOrder = {kDisplacementEdit,   kOilVolumeEdit,      kNominalSpeedEdit,
-                                      kHeatLossesEdit,     kOilCirculationEdit, kScaleFactorEdit};
+const std::vector<int> kCheckOrder = {kDisplacementEdit, kOilVolumeEdit,      kNominalSpeedEdit,
+                                      kHeatLossesEdit,   kOilCirculationEdit, kScaleFactorEdit};
 const std::vector<int> kStoreOrder = {kDisplacementEdit,   kHeatLossesEdit, kNominalSpeedEdit,
                                       kOilCirculationEdit, kOilVolumeEdit,  kScaleFactorEdit};
 
@@ -73,8 +74,8 @@ void CompressorDefLogic::OnInitDialog(components::CCompressor& compressor, cycle
             m_form.DisableIfVaried(edit);
         m_form.SetEnabled(kScaleFactorArrows, m_form.IsEnabled(kScaleFactorEdit));
         m_form.SetEnabled(kConstantButton, true);
-        const bool efficienciesVaried = compressor.FindRealVariable("CECompEff")->varied ||
-                                        compressor.FindRealVariable("CEVolumetEff")->varied;
+        const bool efficienciesVaried =
+            compressor.FindRealVariable("CECompEff")->varied || compressor.FindRealVariable("CEVolumetEff")->varied;
         for (const int button : {kSinglePointButton, kDefaultButton, kDetailedButton})
             m_form.SetEnabled(button, !efficienciesVaried);
     }
@@ -155,9 +156,10 @@ bool CompressorDefLogic::OnModel(int model) {
             result = m_models.DefaultEfficiencies(*m_compressor);
             break;
         default:
-            result = m_models.DetailedEfficiencies(*m_compressor, platform::parseDouble(m_form.Text(kDisplacementEdit)),
-                                                   platform::parseDouble(m_form.Text(kNominalSpeedEdit)),
-                                                   m_refrigerant, m_modify == 1 ? 1 : 0);
+            // The numbers just checked and stored, as shown.
+            result = m_models.DetailedEfficiencies(
+                *m_compressor, ShownFieldNumber(m_form, kDisplacementEdit).value_or(0.0),
+                ShownFieldNumber(m_form, kNominalSpeedEdit).value_or(0.0), m_refrigerant, m_modify == 1 ? 1 : 0);
             break;
     }
     if (result == 1)
@@ -208,11 +210,14 @@ bool CompressorDefLogic::OnDelete() {
 }
 
 void CompressorDefLogic::OnScaleFactorStep(int delta) {
-    const auto& limits = dynamic_cast<const framework::CLimitedRealVariable&>(
-        *m_compressor->FindRealVariable("CompScaleFactor"));
-    const double value = platform::parseDouble(m_form.Text(kScaleFactorEdit));
-    m_form.SetText(kScaleFactorEdit,
-                   platform::formatFixed(StepScaleFactor(value, limits.hardMin, limits.hardMax, delta), 2));
+    const auto& limits =
+        dynamic_cast<const framework::CLimitedRealVariable&>(*m_compressor->FindRealVariable("CompScaleFactor"));
+    // A text that is no number steps from 0.
+    const double value = ShownFieldNumber(m_form, kScaleFactorEdit).value_or(0.0);
+    m_form.ShowNumber(
+        kScaleFactorEdit,
+        WrittenNumber(platform::formatFixed(StepScaleFactor(value, limits.hardMin, limits.hardMax, delta), 2),
+                      limits.unitKind));
 }
 
 }  // namespace compressor

@@ -285,6 +285,85 @@ TEST(DetCompEffDefLogicTest, ChecksStopAtTheFirstFailureWithItsMessageAndFocus) 
     EXPECT_EQ(page.form.focused, kDetMapGrid);
 }
 
+// Answers every save question with one path.
+struct OneFile : appcore::DocumentFiles {
+    std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override { return {}; }
+    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&,
+                                 const std::string&) override {
+        ++asked;
+        return path;
+    }
+    void BeginWait() override {}
+    void EndWait() override {}
+    std::string path;
+    int asked = 0;
+};
+
+// An emptied cell is refused by its own message with the cell made current,
+// at Ok, "->>" and Save Compressor alike, and nothing is written: a
+// polynomial coefficient deleted, one added by raising the degree, a point
+// deleted (with the default limits, which an empty cell read as 0 would
+// meet first).
+TEST(DetCompEffDefLogicTest, AnEmptyCellIsRefusedByNameWhereverThePageEnds) {
+    const std::string coefficients = "You have to set values for all polynomial coefficients.";
+    const std::string points = "You have to set values for all points.";
+    struct Row {
+        const char* name;
+        bool polynomial;
+        const char* count;  // typed into the count in use
+        int row, col;       // the cell emptied
+        const std::string& message;
+    };
+    const Row rows[] = {
+        {"a0 deleted", true, "1", 1, 1, coefficients},
+        {"the degree raised", true, "2", 1, 3, coefficients},
+        {"a ratio deleted", false, "3", 0, 2, points},
+        {"an efficiency deleted", false, "3", 1, 3, points},
+    };
+    enum End { ok, next, save };
+    for (const Row& row : rows) {
+        for (const End end : {ok, next, save}) {
+            SCOPED_TRACE(std::string(row.name) + " at end " + std::to_string(end));
+            calyx::testing::TempFolder folder("detailed-empty");
+            Page page(end == next ? DetailedPage::isentropic : DetailedPage::volumetric, kInternational);
+            const char* suffix = end == next ? "1" : "2";
+            page.Integer((std::string("DEPointsCorr") + suffix).c_str()) = row.polynomial ? 1 : 0;
+            page.Integer((std::string("DEPolyDegree") + suffix).c_str()) = 1;
+            (end == next ? page.compressor.CompressorPoly : page.compressor.VolumetricPoly)->values = {0.5, 0.01};
+            (end == next ? page.compressor.CompPressureRatio1 : page.compressor.VolPressureRatio1)->values = {2, 3,
+                                                                                                              4};
+            (end == next ? page.compressor.CompPressureRatio2 : page.compressor.VolPressureRatio2)->values = {
+                0.6, 0.7, 0.65};
+            page.Open();
+            const int grid = row.polynomial ? kDetPolynomialGrid : kDetPointsGrid;
+            page.form.SetText(row.polynomial ? kDetDegreeEdit : kDetPointsEdit, row.count);
+            if (row.polynomial)
+                page.Engine().OnDegreeChanged();
+            else
+                page.Engine().OnPointsChanged();
+            page.form.SetGridText(grid, row.row, row.col, "");
+            const std::string before = testing::Record(page.compressor);
+            OneFile files;
+            files.path = folder.file("saved.cmp");
+            bool passed = false;
+            if (end == ok)
+                passed = page.page2.OnOk();
+            else if (end == next)
+                passed = page.page1.OnNext();
+            else
+                page.page2.OnSave(files);
+            EXPECT_FALSE(passed);
+            EXPECT_EQ(files.asked, 0);
+            ASSERT_EQ(page.presenter.boxes.size(), 1u);
+            EXPECT_EQ(page.LastBox(), row.message);
+            EXPECT_EQ(page.form.GridCurrentCell(grid), (forms::GridCell{row.row, row.col}));
+            EXPECT_EQ(page.form.focused, grid);
+            EXPECT_TRUE(page.host.pageRuns.empty());
+            EXPECT_EQ(testing::Record(page.compressor), before) << "nothing written";
+        }
+    }
+}
+
 // What Ok writes in each representation, and what it leaves.
 TEST(DetCompEffDefLogicTest, OkStoresTheShownRepresentation) {
     const std::vector<double> storedPoints = {2, 3, 4};
@@ -411,20 +490,6 @@ TEST(DetCompEffDefLogicTest, UneditedPointsKeepTheirValues) {
     }
 }
 
-// Answers every save question with one path.
-struct OneFile : appcore::DocumentFiles {
-    std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override { return {}; }
-    std::string ChooseFileToSave(const std::string&, const std::string&, const std::string&,
-                                 const std::string&) override {
-        ++asked;
-        return path;
-    }
-    void BeginWait() override {}
-    void EndWait() override {}
-    std::string path;
-    int asked = 0;
-};
-
 // "Save Compressor" checks and writes as Ok does before the file is asked for.
 TEST(DetCompEffDefLogicTest, SaveCompressorWritesThePageFirst) {
     calyx::testing::TempFolder folder("detailed-save");
@@ -538,7 +603,8 @@ TEST(DetCompEffDefLogicTest, PlotByPointsFitsTheStagedLibrary) {
     LibraryFolder library(true);
     Page page(DetailedPage::volumetric, kInternational);
     page.Open();
-    page.form.SetText(kDetPointsEdit, "4");
+    // Four points, however the count is written.
+    page.form.SetText(kDetPointsEdit, "0.4E1");
     page.Engine().OnPointsChanged();
     // A straight line 40 + 5 (x - 3): the spline and its end lines are it.
     page.Type(kDetPointsGrid, 0, {"5", "3", "8", "4"});
@@ -555,8 +621,8 @@ TEST(DetCompEffDefLogicTest, PlotByPointsFitsTheStagedLibrary) {
     EXPECT_TRUE(page.presenter.boxes.empty());
 }
 
-// An empty cell reads 0, which the default limits of both point lists
-// refuse first: the compressor here accepts efficiencies from 0.
+// An empty cell is refused before the library is loaded, also where the
+// limits would take a 0 (efficiencies from 0 here).
 TEST(DetCompEffDefLogicTest, PlotStopsAtAnEmptyPointBeforeLoadingAndEndsWithoutTheLibrary) {
     LibraryFolder noLibrary(false);
     for (const DetailedPage which : {DetailedPage::volumetric, DetailedPage::isentropic}) {
@@ -590,13 +656,14 @@ TEST(DetCompEffDefLogicTest, PlotByPolynomialAndByMap) {
     Page page(DetailedPage::volumetric, kImperial);
     page.Open();
     page.Choose(kDetPolynomialOption);
-    page.form.SetText(kDetDegreeEdit, "1");
+    // Degree 2, however it is written.
+    page.form.SetText(kDetDegreeEdit, "0.2E1");
     page.Engine().OnDegreeChanged();
-    page.Type(kDetPolynomialGrid, 1, {"20", "10"});
+    page.Type(kDetPolynomialGrid, 1, {"50", "10", "-1"});
     ASSERT_TRUE(page.page2.OnPlot());
     ASSERT_EQ(page.host.shown.size(), 1u);
-    EXPECT_DOUBLE_EQ(page.host.shown[0].y[0].front(), 30.0) << "20 + 10 held at 30";
-    EXPECT_DOUBLE_EQ(page.host.shown[0].y[0].back(), 100.0);
+    EXPECT_DOUBLE_EQ(page.host.shown[0].y[0].front(), 59.0) << "50 + 10 - 1 at a ratio of 1";
+    EXPECT_DOUBLE_EQ(page.host.shown[0].y[0].back(), 30.0) << "50 + 200 - 400 held at 30";
 
     Page map(DetailedPage::volumetric, kImperial);
     map.Integer("DECoeff2") = 1;

@@ -1,6 +1,5 @@
 #include "dialogs/compressor/detailed_efficiency_page.h"
 
-#include <cstdlib>
 #include <optional>
 
 #include "components/compressor.h"
@@ -14,6 +13,7 @@
 #include "forms/form.h"
 #include "forms/form_window.h"
 #include "forms/list_items.h"
+#include "forms/typed_numbers.h"
 #include "framework/comparison_predicates.h"
 #include "framework/context.h"
 #include "framework/messages.h"
@@ -21,7 +21,6 @@
 #include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
 #include "numcore/spline_curve.h"
-#include "platform/c_numbers.h"
 
 namespace compressor {
 using namespace compressor::detailed_efficiency_form;
@@ -69,13 +68,6 @@ void SetColumns(forms::FormWindow& form, int grid, int columns) {
 dialogs::PolynomialUnits PolynomialKinds(const framework::CRealArrayVariable& polynomial,
                                          const framework::CRealArrayVariable& ratios) {
     return {polynomial.unitKind, ratios.unitKind};
-}
-
-std::vector<double> Numbers(const std::vector<std::string>& texts) {
-    std::vector<double> numbers;
-    for (const std::string& text : texts)
-        numbers.push_back(platform::parseDouble(text));
-    return numbers;
 }
 
 }  // namespace
@@ -290,7 +282,7 @@ void DetailedEfficiencyPage::StepCount(int edit, int delta) {
     const int value = compressor::StepCount(units.IntToDisplay(count.value, count.unitKind),
                                             units.IntToDisplay(count.hardMin, count.unitKind),
                                             units.IntToDisplay(count.hardMax, count.unitKind), delta);
-    m_form.SetText(edit, std::to_string(value));
+    m_form.ShowNumber(edit, {std::to_string(value), double(units.IntFromDisplay(value, count.unitKind))});
 }
 
 void DetailedEfficiencyPage::OnPointsStep(int delta) {
@@ -325,6 +317,32 @@ bool DetailedEfficiencyPage::CheckList(const framework::CRealArrayVariable& list
     std::vector<int> codes;
     std::vector<std::string> messages;
     list.CheckCaseValues(texts, framework::CurrentUnitSystems(), codes, messages);
+    return ShowFirstRefusal(codes, messages, grid);
+}
+
+bool DetailedEfficiencyPage::CheckPoints(const forms::ShownCases& cells, const framework::CRealArrayVariable& list,
+                                         int row) {
+    std::vector<int> codes;
+    std::vector<std::string> messages;
+    cells.Check(list, m_form.GridRowTexts(kDetPointsGrid, row, 1), framework::CurrentUnitSystems(), codes,
+                messages);
+    return ShowFirstRefusal(codes, messages, kDetPointsGrid);
+}
+
+bool DetailedEfficiencyPage::CheckMap() {
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    std::vector<int> codes;
+    std::vector<std::string> messages;
+    for (const double shown : m_mapCells.ShownValues(m_form.GridRowTexts(kDetMapGrid, 1, 1))) {
+        std::string message;
+        codes.push_back(m_lists->map->CheckValue(shown, units, &message));
+        messages.push_back(message);
+    }
+    return ShowFirstRefusal(codes, messages, kDetMapGrid);
+}
+
+bool DetailedEfficiencyPage::ShowFirstRefusal(const std::vector<int>& codes,
+                                              const std::vector<std::string>& messages, int grid) {
     for (std::size_t i = 0; i < codes.size(); ++i) {
         if (codes[i] != 0) {
             framework::ShowPlainMessage(messages[i]);
@@ -335,9 +353,27 @@ bool DetailedEfficiencyPage::CheckList(const framework::CRealArrayVariable& list
     return true;
 }
 
+bool DetailedEfficiencyPage::RefuseEmptyCell(int grid, const std::vector<int>& rows, int message) {
+    for (int column = 1; column < m_form.GridShapeOf(grid).cols; ++column) {
+        for (const int row : rows) {
+            if (m_form.GridText(grid, row, column).empty()) {
+                framework::ShowErrorMessage(message);
+                m_form.SetGridCurrentCell(grid, row, column);
+                m_form.Focus(grid);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool DetailedEfficiencyPage::CheckInputs(bool questions) {
     const Lists& lists = *m_lists;
     if (PointsChosen()) {
+        // An emptied cell is no point: never a 0 that a limit refuses, or
+        // one that no limit refuses.
+        if (RefuseEmptyCell(kDetPointsGrid, {0, 1}, kEmptyPointCell))
+            return false;
         const std::vector<std::string> ratios = m_form.GridRowTexts(kDetPointsGrid, 0, 1);
         for (std::size_t i = 0; i < ratios.size(); ++i) {
             for (std::size_t j = i + 1; j < ratios.size(); ++j) {
@@ -348,22 +384,20 @@ bool DetailedEfficiencyPage::CheckInputs(bool questions) {
                 }
             }
         }
-        if (!CheckList(*lists.ratios, ratios, kDetPointsGrid) ||
-            !CheckList(*lists.efficiencies, m_form.GridRowTexts(kDetPointsGrid, 1, 1), kDetPointsGrid))
+        // The numbers that Ok stores: a point still showing its text is its
+        // exact value.
+        if (!CheckPoints(m_ratioCells, *lists.ratios, 0) || !CheckPoints(m_efficiencyCells, *lists.efficiencies, 1))
             return false;
     }
+    if (PolynomialChosen() && RefuseEmptyCell(kDetPolynomialGrid, {1}, kEmptyCoefficient))
+        return false;
     if (PolynomialChosen() &&
         !CheckList(*lists.polynomial, m_form.GridRowTexts(kDetPolynomialGrid, 1, 1), kDetPolynomialGrid))
         return false;
-    const std::vector<std::string> map = m_form.GridRowTexts(kDetMapGrid, 1, 1);
-    for (const std::string& text : map) {
-        if (text.empty()) {
-            framework::ShowErrorMessage(kEmptyMapCoefficient);
-            m_form.Focus(kDetMapGrid);
-            return false;
-        }
-    }
-    if (!CorrelationChosen() && !CheckList(*lists.map, map, kDetMapGrid))
+    // A hidden map grid has no cells.
+    if (RefuseEmptyCell(kDetMapGrid, {1}, kEmptyCoefficient))
+        return false;
+    if (!CorrelationChosen() && !CheckMap())
         return false;
     if (questions) {
         const int stored = m_compressor->FindIntegerVariable(lists.representation)->value;
@@ -419,19 +453,19 @@ MapUnitChange DetailedEfficiencyPage::MapChange(numcore::MapScaleDirection direc
 }
 
 bool DetailedEfficiencyPage::PlotPoints(charts::GraphPlot& plot) {
-    const int count = std::atoi(m_form.Text(kDetPointsEdit).c_str());
+    // The checks refused an empty cell; the grid's editor takes numbers only.
     std::vector<double> x, y;
-    for (int column = 1; column <= count; ++column) {
-        const std::string ratio = m_form.GridText(kDetPointsGrid, 0, column);
-        const std::string efficiency = m_form.GridText(kDetPointsGrid, 1, column);
-        if (ratio.empty() || efficiency.empty()) {
+    for (int column = 1; column < m_form.GridShapeOf(kDetPointsGrid).cols; ++column) {
+        const forms::TypedNumber ratio = forms::ReadTypedNumber(m_form.GridText(kDetPointsGrid, 0, column));
+        const forms::TypedNumber efficiency = forms::ReadTypedNumber(m_form.GridText(kDetPointsGrid, 1, column));
+        if (!ratio.value || !efficiency.value) {
             framework::ShowErrorMessage(kEmptyPointCell);
-            m_form.SetGridCurrentCell(kDetPointsGrid, efficiency.empty() ? 1 : 0, column);
+            m_form.SetGridCurrentCell(kDetPointsGrid, ratio.value ? 1 : 0, column);
             m_form.Focus(kDetPointsGrid);
             return true;
         }
-        x.push_back(platform::parseDouble(ratio));
-        y.push_back(platform::parseDouble(efficiency));
+        x.push_back(*ratio.value);
+        y.push_back(*efficiency.value);
     }
     numcore::SplineLibrary library;
     if (!dialogs::SplineLibraryReady(library))
@@ -452,13 +486,11 @@ bool DetailedEfficiencyPage::OnPlot() {
     if (PointsChosen())
         return PlotPoints(plot);
     if (PolynomialChosen()) {
-        const int terms = std::atoi(m_form.Text(kDetDegreeEdit).c_str()) + 1;
-        std::vector<double> coefficients;
-        for (int column = 1; column <= terms; ++column)
-            coefficients.push_back(platform::parseDouble(m_form.GridText(kDetPolynomialGrid, 1, column)));
-        plot = PolynomialEfficiencyPlot(coefficients);
+        // The coefficients that Ok stores, in the units shown.
+        plot =
+            PolynomialEfficiencyPlot(m_polynomialCells.ShownValues(m_form.GridRowTexts(kDetPolynomialGrid, 1, 1)));
     } else {
-        plot = MapPlot(Numbers(m_form.GridRowTexts(kDetMapGrid, 1, 1)),
+        plot = MapPlot(m_mapCells.ShownValues(m_form.GridRowTexts(kDetMapGrid, 1, 1)),
                        m_page == DetailedPage::isentropic ? MapQuantity::powerInput : MapQuantity::massFlowRate,
                        framework::CurrentUnitSystems());
     }

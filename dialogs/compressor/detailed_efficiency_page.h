@@ -44,7 +44,7 @@ enum class DetailedPage { isentropic, volumetric };
 
 // Messages of the pages.
 inline constexpr int kRepeatedPressureRatio = 5104;
-inline constexpr int kEmptyMapCoefficient = 5105;
+inline constexpr int kEmptyCoefficient = 5105;
 inline constexpr int kEmptyPointCell = 5048;
 
 // What the pages' window does for them: the chart and, for the isentropic
@@ -101,9 +101,12 @@ public:
     void OnPaste();
 
     // The checks of Ok, "->>" and Plot, in order, the first failure shown
-    // with the focus on its control: repeated pressure-ratio texts (5104),
-    // the point lists' limits (a plain box), 5105 for an empty map cell,
-    // the map's limits, then (isentropic page, `questions`) 5100 or 5101
+    // with the focus on its control: an empty point cell (5048, the cell
+    // made current), repeated pressure-ratio texts (5104), the point lists'
+    // limits over the numbers Ok stores (a plain box), an empty polynomial
+    // coefficient (5105, the cell made current), the polynomial's limits,
+    // 5105 for an empty map cell, the map's limits over the numbers Ok
+    // stores, then (isentropic page, `questions`) 5100 or 5101
     // when the stored representation changes, then the hard limits of the
     // count in use. Only the representation in use is checked.
     bool CheckInputs(bool questions);
@@ -115,9 +118,9 @@ public:
     // the shown label is none of the list's).
     void StoreInputs();
     // Plot: the chart's texts, the checks, then the curve of the
-    // representation in use through the host. By points, an empty cell
-    // among the counted columns gives 5048 and becomes the current cell; the
-    // spline library is loaded for this press only. False when it cannot be
+    // representation in use through the host, from the numbers Ok stores
+    // (the points read whole). The spline library is loaded for this press
+    // only. False when it cannot be
     // loaded (1008): the page then ends with 0.
     bool OnPlot();
 
@@ -135,7 +138,17 @@ private:
     void SaveGrid(int grid);
     framework::CLimitedIntegerVariable& Count(int edit) const;
     void StepCount(int edit, int delta);
+    // An empty cell of the grid's rows, column by column: the message,
+    // the cell current and the grid focused. True when one was refused.
+    bool RefuseEmptyCell(int grid, const std::vector<int>& rows, int message);
     bool CheckList(const framework::CRealArrayVariable& list, const std::vector<std::string>& texts, int grid);
+    // The limits of a points row, over the numbers that Ok stores.
+    bool CheckPoints(const forms::ShownCases& cells, const framework::CRealArrayVariable& list, int row);
+    // The map's limits over the numbers that Ok stores (a cell still showing
+    // its text is the value it was shown from).
+    bool CheckMap();
+    // The first code that is not 0 shown in a plain box, the grid focused.
+    bool ShowFirstRefusal(const std::vector<int>& codes, const std::vector<std::string>& messages, int grid);
     MapUnitChange MapChange(numcore::MapScaleDirection direction) const;
     bool PlotPoints(charts::GraphPlot& plot);
 

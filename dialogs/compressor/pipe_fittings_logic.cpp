@@ -1,9 +1,11 @@
 #include "dialogs/compressor/pipe_fittings_logic.h"
 
 #include "components/pipe.h"
+#include "dialogs/compressor/field_numbers.h"
 #include "dialogs/compressor/pipe_fittings_form.h"
 #include "forms/arrow_steps.h"
 #include "forms/form.h"
+#include "forms/form_window.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/unit_systems.h"
@@ -50,8 +52,10 @@ void AccesoriesPDLogic::OnCountSpin(int arrows, int delta) {
     for (const FittingRow& row : kFittingRows) {
         if (row.arrows != arrows || !m_form.IsEnabled(row.count))
             continue;
-        const int count = StepFittingCount(platform::parseInt(m_form.Text(row.count)), delta);
-        m_form.SetText(row.count, platform::formatInteger(count));
+        // A text that is no whole number steps from 0.
+        const int count = StepFittingCount(int(ShownFieldNumber(m_form, row.count).value_or(0.0)), delta);
+        m_form.ShowNumber(row.count,
+                          WrittenNumber(platform::formatInteger(count), m_form.BoundVariable(row.count)->unitKind));
     }
 }
 

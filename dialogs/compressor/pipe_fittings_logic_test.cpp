@@ -89,10 +89,15 @@ TEST(PipeFittingsLogicTest, TheArrowsStepOnlyACountWhoseFittingIsTicked) {
     dialog.logic.OnCountSpin(ticked.arrows, kUp);
     dialog.logic.OnCountSpin(ticked.arrows, kUp);
     EXPECT_EQ(dialog.form.Text(ticked.count), "2");
-    // A text that is no number counts as 0.
+    // A text that is no number counts as 0; a number is read whole.
     dialog.form.SetText(ticked.count, "x");
     dialog.logic.OnCountSpin(ticked.arrows, kUp);
     EXPECT_EQ(dialog.form.Text(ticked.count), "1");
+    dialog.form.SetText(ticked.count, "0.5E1");
+    dialog.logic.OnCountSpin(ticked.arrows, kUp);
+    EXPECT_EQ(dialog.form.Text(ticked.count), "6");
+    ASSERT_TRUE(dialog.logic.OnOk());
+    EXPECT_EQ(dialog.Count(0), 6) << "the count shown is the count stored";
 
     // Ticking frees the count with its text; unticking locks it again.
     dialog.form.SetChecked(unticked.check, true);
@@ -103,7 +108,7 @@ TEST(PipeFittingsLogicTest, TheArrowsStepOnlyACountWhoseFittingIsTicked) {
     dialog.form.SetChecked(ticked.check, false);
     dialog.logic.OnFittingCheck(ticked.check);
     EXPECT_FALSE(dialog.form.IsEnabled(ticked.count));
-    EXPECT_EQ(dialog.form.Text(ticked.count), "1");
+    EXPECT_EQ(dialog.form.Text(ticked.count), "6");
 }
 
 // One fitting's loss at 12.7 mm, the pipe's default diameter: the fittings

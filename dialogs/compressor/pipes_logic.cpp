@@ -4,6 +4,7 @@
 #include "components/catalogues_startup.h"
 #include "components/material.h"
 #include "components/pipe.h"
+#include "dialogs/compressor/field_numbers.h"
 #include "forms/arrow_steps.h"
 #include "forms/form.h"
 #include "forms/form_window.h"
@@ -13,6 +14,7 @@
 #include "framework/list_entry_lookup.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
+#include "framework/settings_files.h"
 #include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
@@ -61,11 +63,11 @@ void CopyProperty(const framework::CComponent& record, const char* key, componen
 
 }  // namespace
 
-std::string StepPipeFactor(const std::string& text, int delta, const components::CPipe& pipe, const char* factor) {
+std::string StepPipeFactor(double shown, int delta, const components::CPipe& pipe, const char* factor) {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     const auto& variable = dynamic_cast<const framework::CLimitedRealVariable&>(*pipe.FindRealVariable(factor));
     // The factors' soft limits are their hard ones.
-    const double stepped = forms::StepValue(forms::kFactorStepsWithinLimits, platform::parseDouble(text),
+    const double stepped = forms::StepValue(forms::kFactorStepsWithinLimits, shown,
                                             units.ToDisplay(variable.hardMin, variable.unitKind),
                                             units.ToDisplay(variable.hardMax, variable.unitKind), delta);
     return variable.FormatValue(stepped, units);
@@ -198,9 +200,10 @@ void PipesLogic::ShowStandardThickness(int line) {
     if (index < 0 || index >= int(m_sizes->size()))
         return;
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    const double shown = units.ToDisplay((*m_sizes)[std::size_t(index)].wallThickness, framework::kUnitLength);
-    m_form.SetText(PipeControl(line, kThicknessRow),
-                   Pipe(line).FindRealVariable("PipeThick")->FormatValue(shown, units));
+    const double wall = (*m_sizes)[std::size_t(index)].wallThickness;
+    const framework::CRealVariable& thickness = *Pipe(line).FindRealVariable("PipeThick");
+    m_form.ShowNumber(PipeControl(line, kThicknessRow),
+                      {thickness.FormatValue(units.ToDisplay(wall, thickness.unitKind), units), wall});
 }
 
 void PipesLogic::NormaliseDiameterText(int line) {
@@ -223,7 +226,10 @@ void PipesLogic::StepFactor(int arrows, int delta) {
             const int edit = PipeControl(line, editRow);
             if (PipeControl(line, arrowsRow) != arrows || !m_form.IsEnabled(edit))
                 continue;
-            m_form.SetText(edit, StepPipeFactor(m_form.Text(edit), delta, Pipe(line), PipeRowKey(editRow)));
+            const char* key = PipeRowKey(editRow);
+            const std::string stepped =
+                StepPipeFactor(ShownFieldNumber(m_form, edit).value_or(0.0), delta, Pipe(line), key);
+            m_form.ShowNumber(edit, WrittenNumber(stepped, Pipe(line).FindRealVariable(key)->unitKind));
         }
     }
 }

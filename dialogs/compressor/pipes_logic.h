@@ -45,11 +45,12 @@ public:
     virtual int Insulations(int mode, const std::vector<std::string>& namesInUse) = 0;
 };
 
-// A factor's text after one step of its arrows (`delta`: -1 the up arrow,
-// +1 the down arrow): 0.01 up or down; a result outside the variable's
-// limits becomes the hard bound it passed; written with the variable's
-// decimals. `factor` is the friction-loss or heat-transfer factor of a pipe.
-std::string StepPipeFactor(const std::string& text, int delta, const components::CPipe& pipe, const char* factor);
+// A factor's text after one step of its arrows from the number shown
+// (`delta`: -1 the up arrow, +1 the down arrow): 0.01 up or down; a result
+// outside the variable's limits becomes the hard bound it passed; written
+// with the variable's decimals. `factor` is the friction-loss or
+// heat-transfer factor of a pipe.
+std::string StepPipeFactor(double shown, int delta, const components::CPipe& pipe, const char* factor);
 
 // The diameter text as it is left: empty stays empty (the caller chooses
 // the first size), a trailing point gets "0" after it, a leading one "0"
@@ -91,13 +92,16 @@ public:
     void OnHeatTransferModeChanged(int line);
     // The insulation thickness counts unless the insulation is "none".
     void OnInsulationChanged(int line);
-    // A standard size chosen: its wall thickness into the thickness edit.
+    // A standard size chosen: its wall thickness into the thickness edit,
+    // standing for the catalogue's value exactly.
     void ShowStandardThickness(int line);
     // The diameter field left: an empty field takes the first size, a
     // number is completed (CompleteDiameterText).
     void NormaliseDiameterText(int line);
     // A step of one of the six factor arrows (PipeControl of kFrictionArrows
-    // or kHeatFactorArrows); nothing while its edit is disabled.
+    // or kHeatFactorArrows) from the number the edit stands for (0 for a
+    // text that is none), the text written standing for its value;
+    // nothing while its edit is disabled.
     void StepFactor(int arrows, int delta);
     // "Add Material", "Modify Material", "Add Insulation", "Modify
     // Insulation": the catalogue dialog, then its three lists refilled

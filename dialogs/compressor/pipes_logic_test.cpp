@@ -155,6 +155,7 @@ TEST(PipesLogicTest, AChosenSizeShowsItsWallAndOkStoresItsDiameterExactly) {
         pipes.form.SetText(pipes.Id(kLiquidLine, kDiameterRow), "2");
         ASSERT_TRUE(pipes.logic.OnOk());
         EXPECT_EQ(pipes.Real(kSuctionLine, "ExtDiameter").value, 0.0191);
+        EXPECT_EQ(pipes.Real(kSuctionLine, "PipeThick").value, 0.00107) << "the catalogue's wall, not its text";
         EXPECT_NEAR(pipes.Real(kLiquidLine, "ExtDiameter").value, row.system == kInternational ? 0.002 : 0.0508,
                     1e-15);
     }
@@ -220,15 +221,26 @@ TEST(PipesLogicTest, TheFactorArrowsStepByAHundredthAndStopAtTheHardBound) {
         const char* text;
         int delta;
         const char* stepped;
-    } rows[] = {{"1", kPipesUp, "1.010"},     {"1", kPipesDown, "0.990"},    {"3", kPipesUp, "3.000"},
-                {"0.3", kPipesDown, "0.300"}, {"2.995", kPipesUp, "3.000"},  {"5", kPipesDown, "3.000"},
-                {"abc", kPipesUp, "0.300"},   {"0.305", kPipesDown, "0.300"}};
+    } rows[] = {{"1", kPipesUp, "1.010"},     {"1", kPipesDown, "0.990"},     {"3", kPipesUp, "3.000"},
+                {"0.3", kPipesDown, "0.300"}, {"2.995", kPipesUp, "3.000"},   {"5", kPipesDown, "3.000"},
+                {"abc", kPipesUp, "0.300"},   {"0.305", kPipesDown, "0.300"}, {"1,5", kPipesUp, "1.510"},
+                {"1.5x", kPipesUp, "0.300"}};
     Pipes pipes;
+    pipes.Open();
+    const int friction = pipes.Id(kSuctionLine, kFrictionRow);
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.text << " by " << row.delta);
-        EXPECT_EQ(StepPipeFactor(row.text, row.delta, pipes.Pipe(kSuctionLine), "FricPressLoss"), row.stepped);
+        pipes.form.SetText(friction, row.text);
+        pipes.logic.StepFactor(pipes.Id(kSuctionLine, kFrictionArrows), row.delta);
+        EXPECT_EQ(pipes.form.Text(friction), row.stepped);
     }
-    pipes.Open();
+    // The text written is the number stored.
+    pipes.form.SetText(friction, "1");
+    for (int i = 0; i < 7; ++i)
+        pipes.logic.StepFactor(pipes.Id(kSuctionLine, kFrictionArrows), kPipesUp);
+    ASSERT_EQ(pipes.form.Text(friction), "1.070");
+    ASSERT_TRUE(pipes.logic.OnOk());
+    EXPECT_EQ(pipes.Real(kSuctionLine, "FricPressLoss").value, 1.07);
     const int edit = pipes.Id(kDischargeLine, kHeatFactorRow);
     pipes.logic.StepFactor(pipes.Id(kDischargeLine, kHeatFactorArrows), kPipesUp);
     EXPECT_EQ(pipes.form.Text(edit), "1.010");

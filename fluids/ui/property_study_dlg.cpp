@@ -101,6 +101,8 @@ void CPropertyStudyDlg::BindEdit(int id, framework::CLimitedRealVariable* variab
 
 std::string CPropertyStudyDlg::EditText(int id) const { return ui::toCp1252(m_edits.at(id)->text()); }
 
+forms::ShownText CPropertyStudyDlg::EditShown(int id) const { return m_edits.at(id)->Shown(); }
+
 void CPropertyStudyDlg::SetStaticText(int id, const std::string& text) {
     m_statics.at(id)->setText(ui::toQString(text));
 }

@@ -52,6 +52,7 @@ public:
     void CheckRadios(int checked, int unchecked) override;
     void BindEdit(int id, framework::CLimitedRealVariable* variable) override;
     std::string EditText(int id) const override;
+    forms::ShownText EditShown(int id) const override;
     void SetStaticText(int id, const std::string& text) override;
     void FocusControl(int id) override;
     void OpenResults(const std::function<void(framework::CResultsSet&)>& fill) override;

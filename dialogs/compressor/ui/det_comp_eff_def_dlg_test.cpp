@@ -137,6 +137,37 @@ TEST_F(DetCompEffDefDlgTest, MapCellsShowTwelveDigitsAndCopyTakesThem) {
     EXPECT_EQ(page.Define(&m_compressor, 1e-4, 50, "R22"), forms::kIdCancel);
 }
 
+// A polynomial coefficient emptied in the grid is refused by name at Save
+// Compressor and Ok, the page stays open with the cell current, and nothing
+// is stored (never a 0 for it).
+TEST_F(DetCompEffDefDlgTest, AnEmptiedCoefficientIsRefusedAtSaveAndOk) {
+    ScriptedPresenter presenter;
+    m_compressor.FindIntegerVariable("DEPointsCorr2")->value = 1;
+    m_compressor.FindIntegerVariable("DEPolyDegree2")->value = 1;
+    m_compressor.VolumetricPoly->values = {0.9, -0.01};
+    const std::string before = Record(m_compressor);
+    CDetCompEffDefDlg2 page(nullptr, fluids::testing::StagedRefrigerants());
+    ScriptedDialogRunner runner;
+    runner.steps.push_back([](QDialog& dialog) {
+        dialog.show();
+        auto* grid = Child<controls::CEditGridwithVar>(dialog, kDetPolynomialGrid);
+        EXPECT_EQ(grid->GetTextMatrix(1, 1), "90");
+        grid->SetTextMatrix(1, 1, "");
+        grid->SetRow(1);
+        grid->SetCol(2);
+        QTest::mouseClick(Child<QPushButton>(dialog, kDetSaveButton), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(dialog, forms::kIdOk), Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), 0) << "still open";
+        EXPECT_EQ(grid->GetCol(), 1) << "the empty cell made current";
+        return forms::kIdCancel;
+    });
+    EXPECT_EQ(page.Define(&m_compressor, 1e-4, 50, "R22"), forms::kIdCancel);
+    ASSERT_EQ(presenter.boxes.size(), 2u);
+    for (const auto& box : presenter.boxes)
+        EXPECT_EQ(box.text, "You have to set values for all polynomial coefficients.");
+    EXPECT_EQ(Record(m_compressor), before);
+}
+
 // Plot by points without a spline library in the current folder: 1008, the
 // page ends with 0 and the compressor is as it was.
 TEST_F(DetCompEffDefDlgTest, PlotWithoutTheLibraryEndsThePageWithZero) {

@@ -126,8 +126,8 @@ TEST_P(PipesDialogTest, ASizeChosenShowsItsWallAndOkStoresIt) {
     });
     ASSERT_EQ(result, forms::kIdOk);
     EXPECT_EQ(Real(m_cycle->GetDischargePipe(), "ExtDiameter").value, 0.0191);
-    EXPECT_NEAR(Real(m_cycle->GetDischargePipe(), "PipeThick").value, 0.00107,
-                GetParam() == kInternational ? 1e-15 : 2e-6);
+    // The catalogue's wall exactly, not its text in the system shown.
+    EXPECT_EQ(Real(m_cycle->GetDischargePipe(), "PipeThick").value, 0.00107);
 }
 
 // The field keeps every key a number can have, and a paste as pasted, for
