@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "forms/typed_numbers.h"
 #include "platform/c_numbers.h"
 
 namespace forms {
@@ -26,7 +27,7 @@ bool CoefficientCells::StillShown(const std::vector<std::string>& texts, std::si
 std::vector<double> CoefficientCells::ShownValues(const std::vector<std::string>& texts) const {
     std::vector<double> values;
     for (std::size_t i = 0; i < texts.size(); ++i)
-        values.push_back(StillShown(texts, i) ? m_shown[i] : platform::parseDouble(texts[i]));
+        values.push_back(StillShown(texts, i) ? m_shown[i] : ReadTypedNumber(texts[i]).value.value_or(0.0));
     return values;
 }
 

@@ -33,8 +33,9 @@ public:
     const std::vector<std::string>& Texts() const { return m_texts; }
 
     // Per text, in display units: the value it was shown from while it is
-    // still the text shown at its place, else the text read as a number (0
-    // without one).
+    // still the text shown at its place, else the text read whole as a
+    // number (ReadTypedNumber: "1,5" is 1.5); 0 for a text that reads as
+    // none ("", "1-2"), which the caller's check refuses before it stores.
     std::vector<double> ShownValues(const std::vector<std::string>& texts) const;
     // A list converted value by value (`toStored` gets the index and the
     // value shown): a cell still showing its text keeps its stored value.

@@ -72,6 +72,11 @@ TEST(CoefficientCellsTest, CellsStillShownGiveTheValueTheyWereShownFrom) {
          {1.0 / 3.0, 2.0 / 3.0, 1.0, 7.0}},
         {"fewer cells", {"0.333333333333"}, {1.0 / 3.0}},
         {"no number", {"x", "0.666666666667", "1"}, {0.0, 2.0 / 3.0, 1.0}},
+        // Read whole as the edits read: never by the leading part ("1-2"
+        // as 1, "1,5" as 1); a text that is no number is its caller's to
+        // refuse.
+        {"a comma as the point", {"1,5", "0.666666666667", "1"}, {1.5, 2.0 / 3.0, 1.0}},
+        {"1-2, no number whole", {"1-2", "0.666666666667", "1"}, {0.0, 2.0 / 3.0, 1.0}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -6,6 +6,7 @@
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
+#include "platform/c_numbers.h"
 
 namespace forms {
 
@@ -43,6 +44,22 @@ bool FormWindow::ConfirmWarnings(const std::vector<LimitWarning>& warnings) {
 
 void FormWindow::ShowReal(int id, const framework::CVariable& variable, bool defaultValue) {
     ShowNumber(id, ShowVariable(variable, Binding::Real, framework::CurrentUnitSystems(), defaultValue));
+}
+
+void FormWindow::ShowCount(int id, int count) {
+    const framework::CVariable* variable = BoundVariable(id);
+    const int value = variable ? framework::CurrentUnitSystems().IntFromDisplay(count, variable->unitKind) : count;
+    ShowNumber(id, {platform::formatInteger(count), double(value)});
+}
+
+void FormWindow::ShowDisplayReal(int id, const std::string& text) {
+    const framework::CVariable* variable = BoundVariable(id);
+    const std::optional<double> shown = ReadTypedNumber(text).value;
+    if (variable == nullptr || !shown) {
+        ShowNumber(id, {text, shown});
+        return;
+    }
+    ShowNumber(id, {text, framework::CurrentUnitSystems().FromDisplay(*shown, variable->unitKind)});
 }
 
 EditNumber FormWindow::ReadNumber(int id, const framework::CVariable& variable, Binding binding) const {

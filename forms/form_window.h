@@ -112,6 +112,15 @@ public:
     // ShowNumber of a real variable's value (or its default) in the current
     // unit system.
     void ShowReal(int id, const framework::CVariable& variable, bool defaultValue = false);
+    // ShowNumber of a whole number the logic worked out, as shown (display
+    // units), in an edit bound to an integer: it stands for the value the
+    // store takes from it (SI).
+    void ShowCount(int id, int count);
+    // ShowNumber of a number the logic wrote as `text` in the display units
+    // of the edit's variable (a step of its arrows at the decimals shown):
+    // the text stands for the number it reads as, so that it is stored as it
+    // reads, not as the unrounded number it was written from.
+    void ShowDisplayReal(int id, const std::string& text);
     // The number (SI) the field stands for as a value of `variable`
     // (ReadEditNumber over Text and Shown): the exact value shown while its
     // text is untouched, else the text read whole, or why it is refused.

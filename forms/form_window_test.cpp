@@ -123,5 +123,28 @@ TEST(FormWindowTest, TheLogicShowsAComputedNumberOnlyWithItsValue) {
     logicForm.SetText(kLengthEdit, "12");
 }
 
+// A number the logic writes in display units stands for what its text
+// reads, in SI: a step's "2.000" in is 0.0508 m for the check and the store,
+// a count shown is the count stored.
+TEST(FormWindowTest, ANumberTheLogicWritesStandsForWhatItsTextReads) {
+    Scene scene(1);
+    FormWindow& logicForm = scene.form;
+    logicForm.ShowDisplayReal(kLengthEdit, "2.000");
+    EXPECT_EQ(scene.form.Text(kLengthEdit), "2.000");
+    ASSERT_TRUE(scene.form.ReadReal(kLengthEdit).has_value());
+    EXPECT_DOUBLE_EQ(*scene.form.ReadReal(kLengthEdit), 0.0508);
+    EXPECT_DOUBLE_EQ(*scene.form.ReadDisplayReal(kLengthEdit), 2.0);
+    scene.form.Store(kLengthEdit);
+    EXPECT_DOUBLE_EQ(scene.length.value, 0.0508);
+    logicForm.ShowCount(kCountEdit, 30);
+    EXPECT_EQ(scene.form.Text(kCountEdit), "30");
+    EXPECT_EQ(scene.form.Shown(kCountEdit).value, 30.0);
+    scene.form.Store(kCountEdit);
+    EXPECT_EQ(scene.count.value, 30);
+    // A text that reads as no number stands for none.
+    logicForm.ShowDisplayReal(kLengthEdit, "n/a");
+    EXPECT_EQ(scene.form.Shown(kLengthEdit).value, std::nullopt);
+}
+
 }  // namespace
 }  // namespace forms

@@ -13,19 +13,19 @@ namespace {
 using RealCases = framework::CScalarVariable<double>;
 using IntegerCases = framework::CScalarVariable<int>;
 
-std::vector<std::string> numberTexts(const std::vector<std::string>& texts) {
-    std::vector<std::string> read;
-    read.reserve(texts.size());
-    for (const std::string& text : texts)
-        read.push_back(CellNumberText(text));
-    return read;
-}
-
 }  // namespace
 
 std::string CellNumberText(const std::string& text) {
     std::string read = text;
     std::replace(read.begin(), read.end(), ',', '.');
+    return read;
+}
+
+std::vector<std::string> CellNumberTexts(const std::vector<std::string>& texts) {
+    std::vector<std::string> read;
+    read.reserve(texts.size());
+    for (const std::string& text : texts)
+        read.push_back(CellNumberText(text));
     return read;
 }
 
@@ -87,7 +87,7 @@ void ShownCases::Store(framework::CVariable& variable, const std::vector<std::st
         variable.SetCaseValuesFromText(texts, units);
         return;
     }
-    variable.SetCaseValuesFromText(numberTexts(texts), units);
+    variable.SetCaseValuesFromText(CellNumberTexts(texts), units);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (!StillShown(texts, i))
             continue;
@@ -118,7 +118,7 @@ void ShownCases::Check(const framework::CVariable& variable, const std::vector<s
         variable.CheckCaseValues(texts, units, codes, messages);
         return;
     }
-    variable.CheckCaseValues(numberTexts(texts), units, codes, messages);
+    variable.CheckCaseValues(CellNumberTexts(texts), units, codes, messages);
     for (std::size_t i = 0; i < texts.size() && i < codes.size(); ++i) {
         if (!StillShown(texts, i))
             continue;

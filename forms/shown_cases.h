@@ -75,5 +75,7 @@ private:
 // the decimal point, so that the number read is the one ReadTypedNumber
 // took.
 std::string CellNumberText(const std::string& text);
+// CellNumberText of each text, for CheckCaseValues and SetCaseValuesFromText.
+std::vector<std::string> CellNumberTexts(const std::vector<std::string>& texts);
 
 }  // namespace forms

@@ -1,8 +1,6 @@
 #include "forms/variable_text.h"
 
-#include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <limits>
 
 #include "forms/typed_numbers.h"
@@ -102,24 +100,8 @@ EditNumber ReadEditNumber(const framework::CVariable& variable, Binding binding,
     return {units.FromDisplay(number, variable.unitKind), refusal, true, number < 0};
 }
 
-namespace {
-
-// TEMPORARY: the variables whose dialogs (the compressor's and the pipes')
-// still write a number they work out as a text; mended on another branch,
-// whose merge empties this list.
-bool PendingBareNumber(const std::string& key) {
-    static const char* const pending[] = {
-        "Angle",         "CompScaleFactor", "DENumbPoint1", "DENumbPoint2", "DEPolyDegree1",
-        "DEPolyDegree2", "FricPressLoss",   "Glove",        "HeatTransfer", "Long",
-        "PipeThick",     "Short",           "TeeBranch",    "TeeLine"};
-    return std::find(std::begin(pending), std::end(pending), key) != std::end(pending);
-}
-
-}  // namespace
-
 bool IsBareNumber(const framework::CVariable* variable, Binding binding, const std::string& text) {
-    return variable != nullptr && isNumberBinding(*variable, binding) && ReadTypedNumber(text).value.has_value() &&
-           !PendingBareNumber(variable->key);
+    return variable != nullptr && isNumberBinding(*variable, binding) && ReadTypedNumber(text).value.has_value();
 }
 
 int TestVariableText(const framework::CVariable& variable, Binding binding, const std::string& text,

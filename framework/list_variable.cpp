@@ -1,5 +1,7 @@
 #include "framework/list_variable.h"
 
+#include <cmath>
+#include <optional>
 #include <utility>
 
 #include "framework/list_entry_lookup.h"
@@ -46,8 +48,14 @@ void CRealArrayVariable::SetCaseValuesFromText(const std::vector<std::string>& t
 
 void CRealArrayVariable::CheckCaseValues(const std::vector<std::string>& texts, const CUnitSystems& /*units*/,
                                          std::vector<int>& codes, std::vector<std::string>& messages) const {
-    codes.assign(texts.size(), 0);
-    messages.assign(texts.size(), std::string());
+    codes.clear();
+    messages.clear();
+    for (const std::string& text : texts) {
+        const std::optional<double> shown = platform::parseDoubleStrict(text);
+        const bool read = shown && std::isfinite(*shown);
+        codes.push_back(read ? kInRange : kAboveHardMaximum);
+        messages.push_back(read ? std::string() : NotANumberMessage(text));
+    }
 }
 
 void CRealArrayVariable::GetCaseValuesText(std::vector<std::string>& texts, const CUnitSystems& units) const {
@@ -126,8 +134,14 @@ void CLimitedRealArrayVariable::CheckCaseValues(const std::vector<std::string>& 
     codes.clear();
     messages.clear();
     for (const std::string& text : texts) {
+        const std::optional<double> shown = platform::parseDoubleStrict(text);
+        if (!shown || !std::isfinite(*shown)) {
+            codes.push_back(kAboveHardMaximum);
+            messages.push_back(NotANumberMessage(text));
+            continue;
+        }
         std::string message;
-        codes.push_back(CheckValue(platform::parseDouble(text), units, &message));
+        codes.push_back(CheckValue(*shown, units, &message));
         messages.push_back(std::move(message));
     }
 }

@@ -27,7 +27,8 @@ public:
     // values = the texts read as numbers in display units, converted to SI;
     // an empty list of texts changes nothing.
     void SetCaseValuesFromText(const std::vector<std::string>& texts, const CUnitSystems& units) override;
-    // 0 and an empty message per text.
+    // Per text: 0 and an empty message when it reads whole as a number,
+    // else a hard code and NotANumberMessage.
     void CheckCaseValues(const std::vector<std::string>& texts, const CUnitSystems& units, std::vector<int>& codes,
                          std::vector<std::string>& messages) const override;
     // One text per entry: in display units with the unit kind's decimals.
@@ -60,8 +61,9 @@ class CLimitedRealArrayVariable : public CRealArrayVariable {
 public:
     explicit CLimitedRealArrayVariable(const RealListDefinition& definition);
 
-    // Per text: the code and message of CheckValue of the text read as a
-    // number in display units (an empty message for 0).
+    // Per text: the code and message of CheckValue of the text read whole
+    // as a number in display units (an empty message for 0); a hard code and
+    // NotANumberMessage when it reads as none.
     void CheckCaseValues(const std::vector<std::string>& texts, const CUnitSystems& units, std::vector<int>& codes,
                          std::vector<std::string>& messages) const override;
     // Range check of one entry given in display units against the limits

@@ -119,6 +119,15 @@ TEST(ListVariableTest, RangeCheckInDisplayUnits) {
     v.CheckCaseValues({"0.2", "0.05"}, units, codes, messages);
     EXPECT_EQ(codes, (std::vector<int>{0, -2}));
     EXPECT_EQ(messages[0], "");
+    // A text is read whole: "0.2-5" is no number (not 0.2), refused with or
+    // without limits.
+    v.CheckCaseValues({"0.2-5", "", " 0.2 "}, units, codes, messages);
+    EXPECT_EQ(codes, (std::vector<int>{2, 2, 0}));
+    EXPECT_EQ(messages[0], "\"0.2-5\" is not a number this box takes.");
+    CRealArrayVariable plain(RealListDefinition{.key = "P", .label = "P", .unit = 0});
+    plain.CheckCaseValues({"1-2", "1E3"}, units, codes, messages);
+    EXPECT_EQ(codes, (std::vector<int>{2, 0}));
+    EXPECT_EQ(messages, (std::vector<std::string>{"\"1-2\" is not a number this box takes.", ""}));
 }
 
 TEST(ListVariableTest, ArchiveRecordAndRoundTrip) {

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "framework/unit_systems.h"
@@ -26,6 +27,15 @@ int parseTypedInteger(const std::string& text) {
     return static_cast<int>(rounded);
 }
 
+// A case's text read whole as a number in display units ("," already read
+// as the point by the form), or none.
+std::optional<double> readWholeNumber(const std::string& text) {
+    const std::optional<double> value = platform::parseDoubleStrict(text);
+    if (!value || !std::isfinite(*value))
+        return std::nullopt;
+    return value;
+}
+
 // How each value type meets texts: display texts (through the unit
 // systems), archive texts and the engine's input text.
 template <typename T>
@@ -35,6 +45,12 @@ template <>
 struct Traits<double> {
     static double FromDisplayText(const std::string& text, const CUnitSystems& units, int kind) {
         return units.FromDisplay(platform::parseDouble(text), kind);
+    }
+    static std::optional<double> ReadDisplayText(const std::string& text, const CUnitSystems& units, int kind) {
+        const std::optional<double> shown = readWholeNumber(text);
+        if (!shown)
+            return std::nullopt;
+        return units.FromDisplay(*shown, kind);
     }
     static std::string ToDisplayText(double v, const CUnitSystems& units, int kind) {
         return platform::formatShownNumber(units.ToDisplay(v, kind), units.GetDecimals(kind));
@@ -49,6 +65,13 @@ struct Traits<int> {
     static int FromDisplayText(const std::string& text, const CUnitSystems& units, int kind) {
         return units.IntFromDisplay(parseTypedInteger(text), kind);
     }
+    // "3E1" is 30; a fraction or a number beyond int is none.
+    static std::optional<int> ReadDisplayText(const std::string& text, const CUnitSystems& units, int kind) {
+        const std::optional<double> shown = readWholeNumber(text);
+        if (!shown || *shown != std::floor(*shown) || *shown < double(INT_MIN) || *shown > double(INT_MAX))
+            return std::nullopt;
+        return units.IntFromDisplay(int(*shown), kind);
+    }
     static std::string ToDisplayText(int v, const CUnitSystems& units, int kind) {
         return platform::formatInteger(units.IntToDisplay(v, kind));
     }
@@ -61,6 +84,10 @@ template <>
 struct Traits<std::string> {
     static std::string FromDisplayText(const std::string& text, const CUnitSystems& units, int kind) {
         return units.TextToDisplay(text, kind);
+    }
+    static std::optional<std::string> ReadDisplayText(const std::string& text, const CUnitSystems& units,
+                                                      int kind) {
+        return FromDisplayText(text, units, kind);
     }
     static std::string ToDisplayText(const std::string& v, const CUnitSystems& units, int kind) {
         return units.TextToDisplay(v, kind);
@@ -183,9 +210,10 @@ void CScalarVariable<T>::CheckCaseValues(const std::vector<std::string>& texts, 
     codes.clear();
     messages.clear();
     for (const std::string& text : texts) {
+        const std::optional<T> read = Traits<T>::ReadDisplayText(text, units, unitKind);
         std::string message;
-        codes.push_back(CheckValue(Traits<T>::FromDisplayText(text, units, unitKind), units, message));
-        messages.push_back(std::move(message));
+        codes.push_back(read ? CheckValue(*read, units, message) : kAboveHardMaximum);
+        messages.push_back(read ? std::move(message) : NotANumberMessage(text));
     }
 }
 
@@ -335,6 +363,10 @@ namespace {
 constexpr double kLargestReadableLimit = 1e15;
 
 }  // namespace
+
+std::string NotANumberMessage(const std::string& text) {
+    return "\"" + text + "\" is not a number this box takes.";
+}
 
 std::string FormatLimit(double shown, int decimals) {
     const std::string fixed = platform::formatShownFixed(shown, decimals);

@@ -100,7 +100,9 @@ public:
     // Replaces the case values by the texts (display units) converted to SI;
     // an empty list changes nothing. No limit check; varied is unchanged.
     virtual void SetCaseValuesFromText(const std::vector<std::string>& texts, const CUnitSystems& units) = 0;
-    // One code and one message per text (range check of the converted value).
+    // One code and one message per text: the range check of the text read
+    // whole as a number (never by its leading part), or a hard code and
+    // NotANumberMessage when it reads as none.
     virtual void CheckCaseValues(const std::vector<std::string>& texts, const CUnitSystems& units,
                                  std::vector<int>& codes, std::vector<std::string>& messages) const = 0;
     // One display text per case value.
@@ -299,6 +301,10 @@ public:
 // where those cannot show it readably: a magnitude of 1e15 or more, or one
 // with no digit that counts at those decimals.
 std::string FormatLimit(double shown, int decimals);
+
+// A case's text that reads as no number whole ("1-2", "2.5" for a whole
+// number, a word): refused as beyond a hard limit, quoting the text.
+std::string NotANumberMessage(const std::string& text);
 
 namespace detail {
 

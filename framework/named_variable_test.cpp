@@ -391,6 +391,18 @@ TEST(NamedVariableTest, CaseValuesFromAndToDisplayText) {
               "Evaporation Temperature must be greater than -40.00 \xB0"
               "C.");
     EXPECT_EQ(messages[1], "");
+    // Each text read whole: "0-50" is no number (its leading 0 is in
+    // range), "-5E1" is -50.
+    e.CheckCaseValues({"0-50", "-5E1"}, units, codes, messages);
+    EXPECT_EQ(codes, (std::vector<int>{2, -2}));
+    EXPECT_EQ(messages[0], "\"0-50\" is not a number this box takes.");
+    // A whole number: "3E1" is 30, a fraction is none.
+    CLimitedIntegerVariable passes(IntegerDefinition{
+        .key = "P", .label = "Passes", .unit = kNone, .init = 1, .limits = {.hardMin = 1, .hardMax = 40}});
+    passes.CheckCaseValues({"3E1", "2.5", "5E1"}, units, codes, messages);
+    EXPECT_EQ(codes, (std::vector<int>{0, 2, 2}));
+    EXPECT_EQ(messages[1], "\"2.5\" is not a number this box takes.");
+    EXPECT_EQ(messages[2].find("Passes must be lower than"), 0u) << messages[2];
 }
 
 TEST(NamedVariableTest, DisplayTextsAndTextToValue) {

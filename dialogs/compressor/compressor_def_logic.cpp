@@ -9,7 +9,6 @@
 #include "components/compressor.h"
 #include "cycle/real_cycle_lists.h"
 #include "dialogs/compressor/compressor_def_form.h"
-#include "dialogs/compressor/field_numbers.h"
 #include "forms/arrow_steps.h"
 #include "forms/form.h"
 #include "forms/form_window.h"
@@ -158,8 +157,8 @@ bool CompressorDefLogic::OnModel(int model) {
         default:
             // The numbers just checked and stored, as shown.
             result = m_models.DetailedEfficiencies(
-                *m_compressor, ShownFieldNumber(m_form, kDisplacementEdit).value_or(0.0),
-                ShownFieldNumber(m_form, kNominalSpeedEdit).value_or(0.0), m_refrigerant, m_modify == 1 ? 1 : 0);
+                *m_compressor, m_form.ReadDisplayReal(kDisplacementEdit).value_or(0.0),
+                m_form.ReadDisplayReal(kNominalSpeedEdit).value_or(0.0), m_refrigerant, m_modify == 1 ? 1 : 0);
             break;
     }
     if (result == 1)
@@ -213,11 +212,9 @@ void CompressorDefLogic::OnScaleFactorStep(int delta) {
     const auto& limits =
         dynamic_cast<const framework::CLimitedRealVariable&>(*m_compressor->FindRealVariable("CompScaleFactor"));
     // A text that is no number steps from 0.
-    const double value = ShownFieldNumber(m_form, kScaleFactorEdit).value_or(0.0);
-    m_form.ShowNumber(
-        kScaleFactorEdit,
-        WrittenNumber(platform::formatFixed(StepScaleFactor(value, limits.hardMin, limits.hardMax, delta), 2),
-                      limits.unitKind));
+    const double value = m_form.ReadDisplayReal(kScaleFactorEdit).value_or(0.0);
+    m_form.ShowDisplayReal(kScaleFactorEdit,
+                           platform::formatFixed(StepScaleFactor(value, limits.hardMin, limits.hardMax, delta), 2));
 }
 
 }  // namespace compressor

@@ -283,6 +283,11 @@ TEST(DetCompEffDefLogicTest, ChecksStopAtTheFirstFailureWithItsMessageAndFocus) 
     EXPECT_FALSE(page.page2.OnOk());
     EXPECT_EQ(page.LastBox(), "You have to set values for all polynomial coefficients.");
     EXPECT_EQ(page.form.focused, kDetMapGrid);
+    // A map cell read by its leading part would check and store 1.
+    page.form.SetGridText(kDetMapGrid, 1, 7, "1-2");
+    EXPECT_FALSE(page.page2.OnOk());
+    EXPECT_EQ(page.LastBox(), "\"1-2\" is not a number this box takes.");
+    EXPECT_EQ(page.form.GridCurrentCell(kDetMapGrid), (forms::GridCell{1, 7}));
 }
 
 // Answers every save question with one path.
@@ -303,22 +308,27 @@ struct OneFile : appcore::DocumentFiles {
 // at Ok, "->>" and Save Compressor alike, and nothing is written: a
 // polynomial coefficient deleted, one added by raising the degree, a point
 // deleted (with the default limits, which an empty cell read as 0 would
-// meet first).
+// meet first). A cell that reads as no number whole is refused quoting it,
+// never read by its leading part ("1-2" as 1).
 TEST(DetCompEffDefLogicTest, AnEmptyCellIsRefusedByNameWhereverThePageEnds) {
     const std::string coefficients = "You have to set values for all polynomial coefficients.";
     const std::string points = "You have to set values for all points.";
+    const std::string notANumber = "\"1-2\" is not a number this box takes.";
     struct Row {
         const char* name;
         bool polynomial;
         const char* count;  // typed into the count in use
-        int row, col;       // the cell emptied
+        int row, col;       // the cell emptied or typed into
+        const char* text;
         const std::string& message;
     };
     const Row rows[] = {
-        {"a0 deleted", true, "1", 1, 1, coefficients},
-        {"the degree raised", true, "2", 1, 3, coefficients},
-        {"a ratio deleted", false, "3", 0, 2, points},
-        {"an efficiency deleted", false, "3", 1, 3, points},
+        {"a0 deleted", true, "1", 1, 1, "", coefficients},
+        {"the degree raised", true, "2", 1, 3, "", coefficients},
+        {"a ratio deleted", false, "3", 0, 2, "", points},
+        {"an efficiency deleted", false, "3", 1, 3, "", points},
+        {"a0 typed 1-2", true, "1", 1, 1, "1-2", notANumber},
+        {"an efficiency typed 1-2", false, "3", 1, 3, "1-2", notANumber},
     };
     enum End { ok, next, save };
     for (const Row& row : rows) {
@@ -341,7 +351,7 @@ TEST(DetCompEffDefLogicTest, AnEmptyCellIsRefusedByNameWhereverThePageEnds) {
                 page.Engine().OnDegreeChanged();
             else
                 page.Engine().OnPointsChanged();
-            page.form.SetGridText(grid, row.row, row.col, "");
+            page.form.SetGridText(grid, row.row, row.col, row.text);
             const std::string before = testing::Record(page.compressor);
             OneFile files;
             files.path = folder.file("saved.cmp");
@@ -471,6 +481,22 @@ TEST(DetCompEffDefLogicTest, AnUneditedPolynomialKeepsItsValues) {
     EXPECT_EQ(page.Row(kDetPolynomialGrid, 1), (std::vector<std::string>{"98", "-0.14", "0.07"}));
     ASSERT_TRUE(page.page2.OnOk());
     EXPECT_EQ(page.compressor.VolumetricPoly->values, stored);
+}
+
+// An edited coefficient is read whole, "," as the point: "98,5" per cent is
+// 0.985, not 0.98 (its leading part); "-1.4E-1" per cent is -0.0014.
+TEST(DetCompEffDefLogicTest, AnEditedCoefficientIsReadWhole) {
+    Page page(DetailedPage::volumetric, kImperial);
+    page.Integer("DEPointsCorr2") = 1;
+    page.Integer("DEPolyDegree2") = 1;
+    page.compressor.VolumetricPoly->values = {0.5, 0.01};
+    page.Open();
+    page.form.SetGridText(kDetPolynomialGrid, 1, 1, "98,5");
+    page.form.SetGridText(kDetPolynomialGrid, 1, 2, "-1.4E-1");
+    ASSERT_TRUE(page.page2.OnOk());
+    ASSERT_EQ(page.compressor.VolumetricPoly->values.size(), 2u);
+    EXPECT_NEAR(page.compressor.VolumetricPoly->values[0], 0.985, 1e-15);
+    EXPECT_NEAR(page.compressor.VolumetricPoly->values[1], -0.0014, 1e-15);
 }
 
 // Points show the unit kind's decimals; opened and accepted with nothing

@@ -282,7 +282,7 @@ void DetailedEfficiencyPage::StepCount(int edit, int delta) {
     const int value = compressor::StepCount(units.IntToDisplay(count.value, count.unitKind),
                                             units.IntToDisplay(count.hardMin, count.unitKind),
                                             units.IntToDisplay(count.hardMax, count.unitKind), delta);
-    m_form.ShowNumber(edit, {std::to_string(value), double(units.IntFromDisplay(value, count.unitKind))});
+    m_form.ShowCount(edit, value);
 }
 
 void DetailedEfficiencyPage::OnPointsStep(int delta) {
@@ -316,7 +316,7 @@ bool DetailedEfficiencyPage::CheckList(const framework::CRealArrayVariable& list
                                        const std::vector<std::string>& texts, int grid) {
     std::vector<int> codes;
     std::vector<std::string> messages;
-    list.CheckCaseValues(texts, framework::CurrentUnitSystems(), codes, messages);
+    list.CheckCaseValues(forms::CellNumberTexts(texts), framework::CurrentUnitSystems(), codes, messages);
     return ShowFirstRefusal(codes, messages, grid);
 }
 
@@ -353,11 +353,16 @@ bool DetailedEfficiencyPage::ShowFirstRefusal(const std::vector<int>& codes,
     return true;
 }
 
-bool DetailedEfficiencyPage::RefuseEmptyCell(int grid, const std::vector<int>& rows, int message) {
+bool DetailedEfficiencyPage::RefuseCellWithoutNumber(int grid, const std::vector<int>& rows, int emptyMessage) {
     for (int column = 1; column < m_form.GridShapeOf(grid).cols; ++column) {
         for (const int row : rows) {
-            if (m_form.GridText(grid, row, column).empty()) {
-                framework::ShowErrorMessage(message);
+            const std::string text = m_form.GridText(grid, row, column);
+            const forms::TypedNumber number = forms::ReadTypedNumber(text);
+            if (text.empty() || !number.value) {
+                if (text.empty())
+                    framework::ShowErrorMessage(emptyMessage);
+                else
+                    framework::ShowPlainMessage(number.refusal);
                 m_form.SetGridCurrentCell(grid, row, column);
                 m_form.Focus(grid);
                 return true;
@@ -372,7 +377,7 @@ bool DetailedEfficiencyPage::CheckInputs(bool questions) {
     if (PointsChosen()) {
         // An emptied cell is no point: never a 0 that a limit refuses, or
         // one that no limit refuses.
-        if (RefuseEmptyCell(kDetPointsGrid, {0, 1}, kEmptyPointCell))
+        if (RefuseCellWithoutNumber(kDetPointsGrid, {0, 1}, kEmptyPointCell))
             return false;
         const std::vector<std::string> ratios = m_form.GridRowTexts(kDetPointsGrid, 0, 1);
         for (std::size_t i = 0; i < ratios.size(); ++i) {
@@ -389,13 +394,13 @@ bool DetailedEfficiencyPage::CheckInputs(bool questions) {
         if (!CheckPoints(m_ratioCells, *lists.ratios, 0) || !CheckPoints(m_efficiencyCells, *lists.efficiencies, 1))
             return false;
     }
-    if (PolynomialChosen() && RefuseEmptyCell(kDetPolynomialGrid, {1}, kEmptyCoefficient))
+    if (PolynomialChosen() && RefuseCellWithoutNumber(kDetPolynomialGrid, {1}, kEmptyCoefficient))
         return false;
     if (PolynomialChosen() &&
         !CheckList(*lists.polynomial, m_form.GridRowTexts(kDetPolynomialGrid, 1, 1), kDetPolynomialGrid))
         return false;
     // A hidden map grid has no cells.
-    if (RefuseEmptyCell(kDetMapGrid, {1}, kEmptyCoefficient))
+    if (RefuseCellWithoutNumber(kDetMapGrid, {1}, kEmptyCoefficient))
         return false;
     if (!CorrelationChosen() && !CheckMap())
         return false;

@@ -138,9 +138,11 @@ private:
     void SaveGrid(int grid);
     framework::CLimitedIntegerVariable& Count(int edit) const;
     void StepCount(int edit, int delta);
-    // An empty cell of the grid's rows, column by column: the message,
-    // the cell current and the grid focused. True when one was refused.
-    bool RefuseEmptyCell(int grid, const std::vector<int>& rows, int message);
+    // A cell of the grid's rows that holds no number, column by column: an
+    // empty one with `emptyMessage`, another that does not read whole as
+    // one number ("1-2") with the message that quotes it; the cell made
+    // current and the grid focused. True when one was refused.
+    bool RefuseCellWithoutNumber(int grid, const std::vector<int>& rows, int emptyMessage);
     bool CheckList(const framework::CRealArrayVariable& list, const std::vector<std::string>& texts, int grid);
     // The limits of a points row, over the numbers that Ok stores.
     bool CheckPoints(const forms::ShownCases& cells, const framework::CRealArrayVariable& list, int row);

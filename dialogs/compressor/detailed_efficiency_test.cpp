@@ -126,8 +126,11 @@ TEST(DetailedEfficiencyTest, SimpleMapsAreShownWithTheirExactFactors) {
             EXPECT_NEAR(back[0], row.stored[0], 1e-9);
         }
     }
-    // A cell that is no number reads as 0.
-    EXPECT_EQ(StoredMapValues({}, {"abc", "", "12x"}, {}), (std::vector<double>{0, 0, 12, 0, 0, 0, 0, 0, 0, 0}));
+    // A cell is read whole ("1,5" is 1.5); one that is no number whole
+    // ("12x", never its leading 12) reads as 0, which the page's checks
+    // refuse before anything is stored.
+    EXPECT_EQ(StoredMapValues({}, {"abc", "", "12x", "1,5"}, {}),
+              (std::vector<double>{0, 0, 0, 1.5, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST(DetailedEfficiencyTest, TheArrowsClampThenStepWithinTheLimits) {

@@ -1,7 +1,6 @@
 #include "dialogs/compressor/pipe_fittings_logic.h"
 
 #include "components/pipe.h"
-#include "dialogs/compressor/field_numbers.h"
 #include "dialogs/compressor/pipe_fittings_form.h"
 #include "forms/arrow_steps.h"
 #include "forms/form.h"
@@ -9,7 +8,6 @@
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/unit_systems.h"
-#include "platform/c_numbers.h"
 
 namespace compressor {
 using namespace compressor::pipe_fittings_form;
@@ -53,9 +51,7 @@ void AccesoriesPDLogic::OnCountSpin(int arrows, int delta) {
         if (row.arrows != arrows || !m_form.IsEnabled(row.count))
             continue;
         // A text that is no whole number steps from 0.
-        const int count = StepFittingCount(int(ShownFieldNumber(m_form, row.count).value_or(0.0)), delta);
-        m_form.ShowNumber(row.count,
-                          WrittenNumber(platform::formatInteger(count), m_form.BoundVariable(row.count)->unitKind));
+        m_form.ShowCount(row.count, StepFittingCount(m_form.ReadCount(row.count).value_or(0), delta));
     }
 }
 

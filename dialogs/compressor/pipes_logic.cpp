@@ -4,7 +4,6 @@
 #include "components/catalogues_startup.h"
 #include "components/material.h"
 #include "components/pipe.h"
-#include "dialogs/compressor/field_numbers.h"
 #include "forms/arrow_steps.h"
 #include "forms/form.h"
 #include "forms/form_window.h"
@@ -227,9 +226,8 @@ void PipesLogic::StepFactor(int arrows, int delta) {
             if (PipeControl(line, arrowsRow) != arrows || !m_form.IsEnabled(edit))
                 continue;
             const char* key = PipeRowKey(editRow);
-            const std::string stepped =
-                StepPipeFactor(ShownFieldNumber(m_form, edit).value_or(0.0), delta, Pipe(line), key);
-            m_form.ShowNumber(edit, WrittenNumber(stepped, Pipe(line).FindRealVariable(key)->unitKind));
+            m_form.ShowDisplayReal(
+                edit, StepPipeFactor(m_form.ReadDisplayReal(edit).value_or(0.0), delta, Pipe(line), key));
         }
     }
 }

@@ -269,7 +269,7 @@ void CoilDravelLogic::UpdateInactiveTubes() {
     components::CHeatExchanger::ComputeTubesPerCircuit(&inactive, m_form.ReadCount(kDravelRowsEdit).value_or(0),
                                                        m_form.ReadCount(kDravelCircuitsEdit).value_or(0),
                                                        m_form.ReadCount(kDravelTubesPerRowEdit).value_or(0));
-    m_form.ShowNumber(kInactiveTubesEdit, {std::to_string(inactive), double(inactive)});
+    m_form.ShowCount(kInactiveTubesEdit, inactive);
 }
 
 void CoilDravelLogic::UpdateCoreSize() {

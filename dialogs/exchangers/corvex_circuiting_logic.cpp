@@ -53,7 +53,7 @@ void CorvexCircuitingLogic::ShowPassProposal() {
     m_form.SetShown(kFirstRowPassEdits[1], false);
     m_form.SetShown(kFirstRowPassEdits[2], false);
     for (const int edit : kFirstRowPassEdits)
-        ShowCount(m_form, edit, 0);
+        m_form.ShowCount(edit, 0);
     if (m_passes < 1 || m_passes > 3)
         return;
     // The variable, not the shown text: the row's tubes as stored.
@@ -61,7 +61,7 @@ void CorvexCircuitingLogic::ShowPassProposal() {
     const std::vector<int> shares = ProposeTubesPerPass(tubes, m_passes);
     for (int k = 0; k < m_passes; ++k) {
         m_form.SetShown(kFirstRowPassEdits[k], true);
-        ShowCount(m_form, kFirstRowPassEdits[k], shares[k]);
+        m_form.ShowCount(kFirstRowPassEdits[k], shares[k]);
     }
 }
 

@@ -98,20 +98,23 @@ void CorvexLogic::FillLists() {
     std::vector<std::string> counts;
     for (int n = count->hardMin; n <= count->hardMax; ++n)
         counts.push_back(Whole(n));
-    m_form.FillList(kConnectionsCountList, counts,
-                    framework::FindPrefixIgnoringCase(counts, Whole(units.IntToDisplay(count->value, count->unitKind))));
+    m_form.FillList(
+        kConnectionsCountList, counts,
+        framework::FindPrefixIgnoringCase(counts, Whole(units.IntToDisplay(count->value, count->unitKind))));
 
     const framework::CIntegerVariable& rows = *exchanger.FindIntegerVariable("CorvexRowsDeep");
     const std::vector<std::string> rowChoices = {"1", "2"};
-    m_form.FillList(kRowsDeepList, rowChoices,
-                    framework::FindPrefixIgnoringCase(rowChoices, Whole(units.IntToDisplay(rows.value, rows.unitKind))));
+    m_form.FillList(
+        kRowsDeepList, rowChoices,
+        framework::FindPrefixIgnoringCase(rowChoices, Whole(units.IntToDisplay(rows.value, rows.unitKind))));
     OnRowsDeepChanged();
 }
 
 void CorvexLogic::ShowRole(bool condenser) {
-    exchangers::ShowRole(m_form, {kCorvexCondenserOption, kCorvexEvaporatorOption, kCorvexCondenserPicture,
-                                  kCorvexEvaporatorPicture},
-                         condenser);
+    exchangers::ShowRole(
+        m_form,
+        {kCorvexCondenserOption, kCorvexEvaporatorOption, kCorvexCondenserPicture, kCorvexEvaporatorPicture},
+        condenser);
 }
 
 void CorvexLogic::ShowChoices() {
@@ -261,8 +264,8 @@ void CorvexLogic::OnPassCount(int passes) {
 
 void CorvexLogic::OnRowsDeepChanged() {
     const bool oneRow = m_form.ListIndex(kRowsDeepList) == 0;
-    for (const int id : {kPassOptions[3], kPassOptions[4], kPassEdits[3], kPassEdits[4], kPass4TubesText,
-                         kPass5TubesText})
+    for (const int id :
+         {kPassOptions[3], kPassOptions[4], kPassEdits[3], kPassEdits[4], kPass4TubesText, kPass5TubesText})
         m_form.SetShown(id, oneRow);
     m_form.SetShown(kFirstRowButton, !oneRow);
     if (m_passes > 3)
@@ -279,7 +282,7 @@ void CorvexLogic::ShowPassProposal() {
         const bool used = k <= m_passes;
         m_form.SetChecked(kPassOptions[k - 1], k == m_passes);
         m_form.SetShown(kPassEdits[k - 1], used);
-        ShowCount(m_form, kPassEdits[k - 1], used ? shares[k - 1] : 0);
+        m_form.ShowCount(kPassEdits[k - 1], used ? shares[k - 1] : 0);
     }
 }
 
@@ -308,8 +311,8 @@ void CorvexLogic::OnStep(int arrows, int delta) {
             dynamic_cast<const framework::CLimitedIntegerVariable&>(*m_form.BoundVariable(kCorvexFinSpacingEdit));
         // A text that is no count is left for the commit to refuse.
         if (const std::optional<int> value = m_form.ReadCount(kCorvexFinSpacingEdit))
-            ShowCount(m_form, kCorvexFinSpacingEdit,
-                      StepFinSpacing(*value, delta, spacing.hardMin, spacing.hardMax));
+            m_form.ShowCount(kCorvexFinSpacingEdit,
+                             StepFinSpacing(*value, delta, spacing.hardMin, spacing.hardMax));
         return;
     }
     for (const Factor& factor : kFactors) {
@@ -423,7 +426,8 @@ bool CorvexLogic::OnOk() {
 void CorvexLogic::OnCancel() { m_entry.RestoreSnapshot(); }
 
 void CorvexLogic::OnSaveHeatExchanger(appcore::DocumentFiles& files) {
-    SaveHeatExchanger(Exchanger(), [this] { return OnOk(); }, files);
+    SaveHeatExchanger(
+        Exchanger(), [this] { return OnOk(); }, files);
 }
 
 }  // namespace exchangers

@@ -27,11 +27,6 @@ framework::CRealVariable& Real(components::CHeatExchanger& exchanger, const char
     return *exchanger.FindRealVariable(key);
 }
 
-void ShowReal(forms::FormWindow& form, int edit, const framework::CRealVariable& variable,
-              const framework::CUnitSystems& units) {
-    form.ShowNumber(edit, forms::ShowVariable(variable, forms::Binding::Real, units));
-}
-
 }  // namespace
 
 std::vector<int> ProposeTubesPerPass(int total, int passes) {
@@ -70,12 +65,6 @@ double StepEnhancementFactor(double value, int delta, double hardMin, double har
     return forms::StepValue(forms::kFactorStepsAboveLowerLimit, value, hardMin, hardMax, delta);
 }
 
-void ShowCount(forms::FormWindow& form, int edit, int count) {
-    const framework::CVariable& variable = *form.BoundVariable(edit);
-    form.ShowNumber(edit, {std::to_string(count),
-                           double(framework::CurrentUnitSystems().IntFromDisplay(count, variable.unitKind))});
-}
-
 bool CountsTaken(forms::FormWindow& form, const std::vector<int>& edits) {
     for (const int edit : edits) {
         const forms::EditNumber count = form.ReadNumber(edit, *form.BoundVariable(edit), forms::Binding::Integer);
@@ -97,7 +86,7 @@ void UpdateCoreGeometry(components::CHeatExchanger& exchanger, forms::FormWindow
         double width = 0;
         components::CHeatExchanger::ComputeCorvexCoreWidth(*choices.tubes, &width);
         coreWidth.SetValue(width);
-        ShowReal(form, kCoreWidthEdit, coreWidth, units);
+        form.ShowReal(kCoreWidthEdit, coreWidth);
     } else {
         form.SetText(kCoreWidthEdit, "");
     }
@@ -112,11 +101,11 @@ void UpdateCoreGeometry(components::CHeatExchanger& exchanger, forms::FormWindow
     Real(exchanger, "CorvexHeaderID").SetValue(headerID);
     Real(exchanger, "CorvexTubeMajor").SetValue(tubeMajor);
     Real(exchanger, "CorvexFinDepth").SetValue(finDepth);
-    ShowReal(form, kCorvexCoreDepthEdit, Real(exchanger, "CorvexCoreDepthValue"), units);
-    ShowReal(form, kHeaderODEdit, Real(exchanger, "CorvexHeaderOD"), units);
-    ShowReal(form, kHeaderIDEdit, Real(exchanger, "CorvexHeaderID"), units);
-    ShowReal(form, kTubeMajorEdit, Real(exchanger, "CorvexTubeMajor"), units);
-    ShowReal(form, kFinDepthEdit, Real(exchanger, "CorvexFinDepth"), units);
+    form.ShowReal(kCorvexCoreDepthEdit, Real(exchanger, "CorvexCoreDepthValue"));
+    form.ShowReal(kHeaderODEdit, Real(exchanger, "CorvexHeaderOD"));
+    form.ShowReal(kHeaderIDEdit, Real(exchanger, "CorvexHeaderID"));
+    form.ShowReal(kTubeMajorEdit, Real(exchanger, "CorvexTubeMajor"));
+    form.ShowReal(kFinDepthEdit, Real(exchanger, "CorvexFinDepth"));
 
     // The lengths in metres, as the fields stand for them: the core length
     // shown is the one stored.

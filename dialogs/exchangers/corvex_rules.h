@@ -49,9 +49,6 @@ struct CoreChoices {
     std::optional<double> finnedLength;  // SI; none as for the tubes
 };
 
-// Shows a count the dialog works out (a pass's tubes, the fin spacing) in
-// an edit bound to an integer, with its value.
-void ShowCount(forms::FormWindow& form, int edit, int count);
 // Whether every edit's text stands for a whole number as the store reads it
 // (FormWindow::ReadNumber): the first that does not is refused with its
 // message and takes the focus, its text selected.

@@ -388,8 +388,7 @@ void TotAreaExchangerLogic::OnCountStep(int edit, const char* key, int delta) {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     const int stepped = StepTotAreaCount(ReadCount(edit, key), units.IntToDisplay(count.hardMin, count.unitKind),
                                          units.IntToDisplay(count.hardMax, count.unitKind), delta);
-    m_form.ShowNumber(edit,
-                      {platform::formatInteger(stepped), double(units.IntFromDisplay(stepped, count.unitKind))});
+    m_form.ShowCount(edit, stepped);
 }
 
 void TotAreaExchangerLogic::OnPointsStep(int delta) { OnCountStep(kTotAreaPointsEdit, "TANPoints", delta); }
@@ -442,7 +441,8 @@ bool TotAreaExchangerLogic::CheckGridCells(const std::string& option) {
 bool TotAreaExchangerLogic::CheckTexts(const std::vector<std::string>& texts, const char* listKey, int grid) {
     std::vector<int> codes;
     std::vector<std::string> messages;
-    List(m_entry.Exchanger(), listKey).CheckCaseValues(texts, framework::CurrentUnitSystems(), codes, messages);
+    List(m_entry.Exchanger(), listKey)
+        .CheckCaseValues(forms::CellNumberTexts(texts), framework::CurrentUnitSystems(), codes, messages);
     for (std::size_t i = 0; i < codes.size(); ++i) {
         if (codes[i] != framework::kInRange) {
             framework::ShowPlainMessage(i < messages.size() ? messages[i] : std::string());
