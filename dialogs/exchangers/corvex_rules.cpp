@@ -8,6 +8,7 @@
 #include "forms/form_window.h"
 #include "forms/variable_text.h"
 #include "framework/context.h"
+#include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
