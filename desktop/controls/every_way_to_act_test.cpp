@@ -329,6 +329,27 @@ TEST_F(EveryWayToActTest, UndoAndRedoAreTyping) {
     EXPECT_TRUE(dialog.presses.empty());
 }
 
+// A key after a redo is a key where the caret stands: the redo that brings
+// back a key typed before a paste leaves no caret past the end of the text.
+TEST_F(EveryWayToActTest, AKeyAfterARedoIsAKey) {
+    ScriptedPresenter presenter;
+    form().ShowNumber(kEdit, {"18.35", 291.5});
+    Edit()->setFocus();
+    Edit()->end(false);
+    QTest::keyClicks(Edit(), QStringLiteral("e5"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("4"));
+    QTest::keyClick(Edit(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(Edit()->text(), QStringLiteral("18.35E54"));
+    QTest::keyClick(Edit(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(Edit(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(Edit()->text(), QStringLiteral("18.35E"));
+    QTest::keyClick(Edit(), Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_EQ(Edit()->text(), QStringLiteral("18.35E5"));
+    QTest::keyClicks(Edit(), QStringLiteral("2"));
+    EXPECT_EQ(Edit()->text(), QStringLiteral("18.35E52"));
+    EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes[0].text;
+}
+
 // A refused paste is quoted as the engineer sees it: the minus sign U+2212
 // as "-", never dropped.
 TEST_F(EveryWayToActTest, ARefusedPasteIsQuotedAsSeen) {

@@ -151,6 +151,11 @@ void CNumericEdit::restoreBy(const std::function<void()>& restore) {
     m_restoring = true;
     restore();
     m_restoring = false;
+    // Qt's redo can leave the caret where a later change left it, past the
+    // end of the text it brings back; a key typed there would come with
+    // blanks before it, and be judged as a paste.
+    if (const int end = int(text().size()); cursorPosition() > end || selectionEnd() > end)
+        setCursorPosition(end);
 }
 
 void CNumericEdit::keyPressEvent(QKeyEvent* event) {
