@@ -5,10 +5,12 @@
 
 #include <QSettings>
 #include <QString>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <signal.h>
 #include <sstream>
 
@@ -19,6 +21,7 @@
 #include "framework/fluid_list_files.h"
 #include "framework/recording_presenter.h"
 #include "framework/settings_files.h"
+#include "platform/working_files_lock.h"
 #include "testing/temp_folder.h"
 
 namespace shell {
@@ -125,8 +128,9 @@ TEST_F(StartupTest, EachFailureShowsItsTextAndEnds) {
         std::string caption;
         std::function<std::string(const Folders&)> text;
         std::string shellSteps;
-        bool namesFolders = false;  // the text is UTF-8, the folders as the file system names them
+        bool namesFolders = false;        // the text is UTF-8, the folders as the file system names them
         bool childSignalIgnored = false;  // as inherited from whatever started the program
+        bool otherCopyStarting = false;   // holds the fluid list past the limit of the wait
     };
     auto fixed = [](std::string text) { return [text](const Folders&) { return text; }; };
     // A `limites` that writes the first of the two fluids' lines and stops.
@@ -183,6 +187,13 @@ TEST_F(StartupTest, EachFailureShowsItsTextAndEnds) {
         {"the same limites while SIGCHLD is ignored (its end cannot be learnt)", cutLimites, Box::error, "Frigus",
          fixed("An error ocurred creating the limits file.\nLimites.txt: writing: No space left on device"),
          "frame ", false, true},
+        {"another copy starting on the data folder holds its fluid list", [](Folders&, FakeEnvironment&) {},
+         Box::plain, "Frigus",
+         [](const Folders& f) {
+             return "Another copy of Frigus is starting in the data folder\n" + f.bin.string() +
+                    "\nand has held its list of fluids for 1 s. Start again once it has started, or end it first.";
+         },
+         "frame ", true, false, true},
         {"property library missing", [](Folders& f, FakeEnvironment&) { fs::remove(f.bin / "libthermolink.so"); },
          Box::plain, "Frigus", fixed("Can't find dynamic link library Thermolink.dll."), "frame "},
         {"damaged materials catalogue",
@@ -206,9 +217,14 @@ TEST_F(StartupTest, EachFailureShowsItsTextAndEnds) {
         row.arrange(folders, environment);
         fs::current_path(folders.start);
 
+        std::unique_ptr<platform::WorkingFilesLock> otherCopy;
+        if (row.otherCopyStarting)
+            otherCopy = std::make_unique<platform::WorkingFilesLock>(folders.bin / platform::kFluidListLock, false);
+
         framework::testing::RecordingPresenter presenter;
         RecordingShell shell;
-        fluids::DatabaseFluidLoader fluids;
+        fluids::DatabaseFluidLoader fluids(row.otherCopyStarting ? std::chrono::milliseconds(1000)
+                                                                 : fluids::kFluidListWaitLimit);
         CalyxStartup startup(environment, shell, fluids, catalogues);
         struct sigaction ignore = {}, inherited = {};
         ignore.sa_handler = SIG_IGN;

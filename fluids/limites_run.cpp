@@ -1,12 +1,15 @@
 #include "fluids/limites_run.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <thread>
 
 extern char** environ;
 
@@ -31,19 +34,32 @@ private:
     int m_fd;
 };
 
-// Reads to the end, keeping at most `limit` bytes: a program that writes on
-// must not block on a full pipe while it is waited for.
-std::string ReadAll(int fd, std::size_t limit) {
-    std::string text;
+// Reads what the pipe holds now, keeping at most `limit` bytes of the text;
+// false at its end (or on an error): nothing more will come. A program that
+// writes on must not block on a full pipe while it is waited for.
+bool ReadSome(int fd, std::string& text, std::size_t limit) {
     char buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return text;
-        if (text.size() < limit)
-            text.append(buffer, std::min(static_cast<std::size_t>(got), limit - text.size()));
+    ssize_t got = 0;
+    do
+        got = ::read(fd, buffer, sizeof buffer);
+    while (got < 0 && errno == EINTR);
+    if (got <= 0)
+        return false;
+    if (text.size() < limit)
+        text.append(buffer, std::min(static_cast<std::size_t>(got), limit - text.size()));
+    return true;
+}
+
+// Whether the pipe has something to read (or its end) within `ms`.
+bool Readable(int fd, int ms) {
+    pollfd watched{fd, POLLIN, 0};
+    return ::poll(&watched, 1, ms) > 0;
+}
+
+// What the ended program left in the pipe, without waiting: a child it
+// started may hold the pipe open.
+void ReadRest(int fd, std::string& text, std::size_t limit) {
+    while (Readable(fd, 0) && ReadSome(fd, text, limit)) {
     }
 }
 
@@ -56,6 +72,11 @@ std::string TrimEnd(std::string text) {
 }  // namespace
 
 std::string LimitesRun::Failure() const {
+    if (timedOut) {
+        const long long seconds = (limit.count() + 999) / 1000;
+        std::string text = "limites did not end within " + std::to_string(seconds) + " s and was stopped.";
+        return message.empty() ? text : text + "\n" + message;
+    }
     if (!message.empty())
         return message;
     if (exitCode)
@@ -65,7 +86,8 @@ std::string LimitesRun::Failure() const {
     return "How limites ended could not be learnt.";
 }
 
-LimitesRun RunLimites(const std::filesystem::path& program) {
+LimitesRun RunLimites(const std::filesystem::path& program, std::chrono::milliseconds limit,
+                      const LimitesWaiting& waiting) {
     LimitesRun run;
     int ends[2] = {-1, -1};
     if (::pipe2(ends, O_CLOEXEC) != 0)
@@ -86,20 +108,52 @@ LimitesRun RunLimites(const std::filesystem::path& program) {
     if (!spawned)
         return run;
     run.started = true;
+    run.limit = limit;
     // Only the child holds the write end now: the read ends when it does.
     writeEnd.Close();
-    run.message = TrimEnd(ReadAll(readEnd.get(), LimitesRun::kMaxMessageBytes));
 
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR)
+    using Clock = std::chrono::steady_clock;
+    using std::chrono::milliseconds;
+    const Clock::time_point start = Clock::now();
+    Clock::time_point lastTurn = start;
+    bool reading = true;
+    for (;;) {
+        int status = 0;
+        const pid_t ended = ::waitpid(pid, &status, WNOHANG);
+        if (ended != 0 && !(ended < 0 && errno == EINTR)) {
+            ReadRest(readEnd.get(), run.message, LimitesRun::kMaxMessageBytes);
+            run.message = TrimEnd(run.message);
+            // Not ended by this call: its end could not be learnt (a
+            // SIGCHLD ignored lets the system reap it unseen).
+            if (ended == pid && WIFEXITED(status))
+                run.exitCode = WEXITSTATUS(status);
+            else if (ended == pid && WIFSIGNALED(status))
+                run.signal = WTERMSIG(status);
             return run;
+        }
+        const Clock::time_point now = Clock::now();
+        const milliseconds running = std::chrono::duration_cast<milliseconds>(now - start);
+        if (running >= limit) {
+            ::kill(pid, SIGKILL);
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            ReadRest(readEnd.get(), run.message, LimitesRun::kMaxMessageBytes);
+            run.message = TrimEnd(run.message);
+            run.timedOut = true;
+            return run;
+        }
+        if (waiting && now - lastTurn >= kLimitesWaitingPeriod) {
+            waiting(running);
+            lastTurn = now;
+        }
+        // While its stderr is open the pipe wakes this loop when it ends;
+        // after that, a few milliseconds until the system reports its end.
+        const milliseconds slice = std::min(reading ? kLimitesWaitingPeriod : milliseconds(2), limit - running);
+        if (!reading)
+            std::this_thread::sleep_for(slice);
+        else if (Readable(readEnd.get(), static_cast<int>(slice.count())))
+            reading = ReadSome(readEnd.get(), run.message, LimitesRun::kMaxMessageBytes);
     }
-    if (WIFEXITED(status))
-        run.exitCode = WEXITSTATUS(status);
-    else if (WIFSIGNALED(status))
-        run.signal = WTERMSIG(status);
-    return run;
 }
 
 }  // namespace fluids

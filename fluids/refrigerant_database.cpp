@@ -14,8 +14,11 @@
 
 #include "fluids/limites_run.h"
 #include "framework/calyx_exception.h"
+#include "framework/context.h"
+#include "framework/settings_files.h"
 #include "platform/atomic_file.h"
 #include "platform/c_numbers.h"
+#include "platform/cp1252.h"
 #include "platform/path_case.h"
 #include "platform/working_files_lock.h"
 
@@ -272,7 +275,13 @@ int CRefrigerantDatabase::ReadFluidConstants(const std::string& name, const std:
     return 0;
 }
 
-int CRefrigerantDatabase::LoadFluids() {
+std::string FluidListBusyText(const std::string& folder, std::chrono::milliseconds limit) {
+    return "Another copy of " + platform::cp1252ToUtf8(framework::CurrentConfiguration().PROGRAMTITLE) +
+           " is starting in the data folder\n" + folder + "\nand has held its list of fluids for " +
+           std::to_string((limit.count() + 999) / 1000) + " s. Start again once it has started, or end it first.";
+}
+
+int CRefrigerantDatabase::LoadFluids(const FluidLoadWaits& waits) {
     std::error_code error;
     const fs::path cwd = fs::current_path(error);
     const FluidFolder fluidFolder(cwd);
@@ -280,10 +289,19 @@ int CRefrigerantDatabase::LoadFluids() {
     if (names.empty())
         return -1;
 
+    const auto waiting = [&waits](FluidLoadWaits::For what, std::chrono::milliseconds limit) {
+        return [&waits, what, limit](std::chrono::milliseconds waited) {
+            if (waits.waiting)
+                waits.waiting(what, waited, limit);
+        };
+    };
     // Another copy of the program starting on this data folder writes the
     // same fluid list and limits: it goes first, this one waits (Limites
     // takes moments), then has the files to itself until it has read them.
-    const platform::WorkingFilesLock lock(cwd / platform::kFluidListLock, true);
+    const platform::WorkingFilesLock lock(cwd / platform::kFluidListLock, waits.otherCopyLimit,
+                                          waiting(FluidLoadWaits::For::OtherCopy, waits.otherCopyLimit));
+    if (lock.busy())
+        throw framework::CCalyxUtf8Exception(FluidListBusyText(cwd.string(), waits.otherCopyLimit), 2);
     {
         std::string list = platform::formatInteger(static_cast<long long>(names.size())) + "\r\n";
         for (const std::string& file : names)
@@ -300,7 +318,8 @@ int CRefrigerantDatabase::LoadFluids() {
 
     // An older limits file must not pass for this run's.
     fs::remove(cwd / "Limites.txt", error);
-    const LimitesRun run = RunLimites(cwd / "limites");
+    const LimitesRun run =
+        RunLimites(cwd / "limites", waits.limitesLimit, waiting(FluidLoadWaits::For::Limites, waits.limitesLimit));
     if (!run.started)
         FailAsError(kLimitesStartFailed);
     // A failed run leaves the lines written before the failure: a cut list

@@ -5,10 +5,13 @@
 // bin/, which holds Fluids_int/, the limits program `limites` and the
 // property library `libthermolink.so`.
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "fluids/limites_run.h"
 #include "fluids/refrigerant.h"
 #include "framework/refrigerant_names.h"
 #include "framework/result_grid.h"
@@ -20,6 +23,31 @@ inline constexpr const char* kRefrigerantsFileFailed = "An error occurred creati
 inline constexpr const char* kLimitesStartFailed = "Failed to create Limites.exe process.";
 inline constexpr const char* kLimitsFileFailed = "An error ocurred creating the limits file.";
 inline constexpr const char* kLibraryFailed = "Can't find dynamic link library Thermolink.dll.";
+
+// How long a start-up waits for another copy of the program starting on the
+// same data folder to be done with the fluid list. That copy holds it while
+// its limites runs (at most kLimitesTimeLimit) and while it reads the
+// fluids, a second or two: a sound start of the other copy, even a slow
+// one, is waited for; one that holds the list for a minute has hung, or
+// something else holds its lock, and the engineer is told rather than left
+// waiting.
+inline constexpr std::chrono::milliseconds kFluidListWaitLimit{60000};
+
+// What LoadFluids waits for, how long at most, and the step that shows it.
+struct FluidLoadWaits {
+    enum class For { OtherCopy, Limites };
+    std::chrono::milliseconds otherCopyLimit = kFluidListWaitLimit;
+    std::chrono::milliseconds limitesLimit = kLimitesTimeLimit;
+    // Called about every 100 ms while the load waits, with what it waits
+    // for, how long so far and the limit; it returns promptly (the desktop
+    // shows the wait and keeps its windows painting there). May be empty.
+    std::function<void(For what, std::chrono::milliseconds waited, std::chrono::milliseconds limit)> waiting;
+};
+
+// "Another copy of Calyx is starting in the data folder\n/data/bin\nand has
+// held its list of fluids for 60 s. ...": the folder as the file system
+// names it, the text in UTF-8; the limit in whole seconds, rounded up.
+std::string FluidListBusyText(const std::string& folder, std::chrono::milliseconds limit);
 
 // The value the load gives every refrigerant's acentric factor; nothing shows
 // or uses it.
@@ -55,12 +83,15 @@ public:
     // fluid file (nothing shown). Failures throw CCalyxException (code 2)
     // with the texts above before any refrigerant is added; a limites that
     // fails (an exit code other than 0, a signal) gives kLimitsFileFailed, a
-    // line break and its own message (LimitesRun::Failure). A fluid whose
-    // limits line is not six numbers, or that the library cannot make
-    // current, is left out. Installs the database as the refrigerant names
-    // of older files. Another copy of the program building the same files
-    // in this folder is waited for (their lock, platform/working_files_lock.h).
-    int LoadFluids();
+    // line break and its own message (LimitesRun::Failure); one still
+    // running at waits.limitesLimit is stopped and fails the same way. A
+    // fluid whose limits line is not six numbers, or that the library
+    // cannot make current, is left out. Installs the database as the
+    // refrigerant names of older files. Another copy of the program building
+    // the same files in this folder is waited for (their lock,
+    // platform/working_files_lock.h), at most waits.otherCopyLimit: then
+    // CCalyxUtf8Exception (code 2) with FluidListBusyText, nothing written.
+    int LoadFluids(const FluidLoadWaits& waits = {});
 
     // Exact name, case included; null when absent.
     CRefrigerant* Find(const std::string& name) const;

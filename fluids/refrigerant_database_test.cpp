@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -13,11 +14,12 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "framework/calyx_exception.h"
+#include "framework/context.h"
 #include "framework/record_bytes.h"
+#include "framework/settings_files.h"
 #include "platform/atomic_file.h"
 #include "platform/c_numbers.h"
 #include "platform/working_files_lock.h"
@@ -149,8 +151,10 @@ TEST(RefrigerantDatabaseTest, LoadsPureFluidsAndABlendInByteOrder) {
 
 // Another copy of the program starting on the same data folder is building
 // its fluid list and limits: this start-up waits for it, touching neither
-// file, then builds and reads its own.
+// file, then builds and reads its own; or, when the other copy holds them
+// past the limit, gives up saying so, still touching nothing.
 TEST(RefrigerantDatabaseTest, AnotherCopysStartUpIsWaitedFor) {
+    using std::chrono::milliseconds;
     BinFolder folder;
     folder.LinkProgramAndLibrary();
     folder.CopyFluid("R22.idx", "R22.idx");
@@ -159,17 +163,79 @@ TEST(RefrigerantDatabaseTest, AnotherCopysStartUpIsWaitedFor) {
     const std::string othersList = "1\r\nOther.idx\r\n";
     folder.Write("Refrigerantes.txt", othersList);
 
+    framework::CConfiguration configuration;
+    configuration.PROGRAMTITLE = "Frigus";
+    const framework::ScopedContext context({.configuration = &configuration});
     CRefrigerantDatabase db;
-    std::atomic<int> loaded{-2};
-    std::thread startUp([&] { loaded = db.LoadFluids(); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(loaded, -2);
+    FluidLoadWaits waits;
+    waits.otherCopyLimit = milliseconds(1000);
+    int turns = 0;
+    waits.waiting = [&](FluidLoadWaits::For what, milliseconds waited, milliseconds limit) {
+        ++turns;
+        EXPECT_EQ(what, FluidLoadWaits::For::OtherCopy);
+        EXPECT_LT(waited, limit);
+        EXPECT_EQ(limit, milliseconds(1000));
+    };
+    try {
+        db.LoadFluids(waits);
+        ADD_FAILURE() << "loaded";
+    } catch (const framework::CCalyxUtf8Exception& e) {
+        EXPECT_EQ(e.GetMessage(), "Another copy of Frigus is starting in the data folder\n" +
+                                      folder.dir().string() +
+                                      "\nand has held its list of fluids for 1 s. Start again once it has "
+                                      "started, or end it first.");
+        EXPECT_EQ(e.GetCode(), 2);
+    }
+    EXPECT_GT(turns, 1);
     EXPECT_EQ(folder.Read("Refrigerantes.txt"), othersList);
-    other.reset();
-    startUp.join();
-    EXPECT_EQ(loaded, 0);
+    EXPECT_EQ(db.Find("R22"), nullptr);
+
+    // The other copy lets go at this one's third turn of waiting.
+    turns = 0;
+    waits.otherCopyLimit = kFluidListWaitLimit;
+    waits.waiting = [&](FluidLoadWaits::For what, milliseconds, milliseconds) {
+        if (what != FluidLoadWaits::For::OtherCopy)
+            return;
+        EXPECT_EQ(folder.Read("Refrigerantes.txt"), othersList);
+        if (++turns == 3)
+            other.reset();
+    };
+    EXPECT_EQ(db.LoadFluids(waits), 0);
+    EXPECT_EQ(turns, 3);
     EXPECT_EQ(folder.Read("Refrigerantes.txt"), "1\r\nR22.idx\r\n");
     EXPECT_NE(db.Find("R22"), nullptr);
+}
+
+// A limites that hangs is stopped at its limit, its words kept, and the load
+// fails; the process is gone, so nothing waits for it later.
+TEST(RefrigerantDatabaseTest, AHungLimitesIsStoppedAtItsLimit) {
+    using std::chrono::milliseconds;
+    BinFolder folder;
+    folder.CopyFluid("R22.idx", "R22.idx");
+    folder.Write("limites", "#!/bin/sh\necho $$ > limites.pid\necho 'reading R22.idx' >&2\nexec sleep 30\n");
+    fs::permissions(folder.dir() / "limites", fs::perms::owner_all);
+
+    CRefrigerantDatabase db;
+    FluidLoadWaits waits;
+    waits.limitesLimit = milliseconds(1000);
+    int turns = 0;
+    waits.waiting = [&](FluidLoadWaits::For what, milliseconds waited, milliseconds limit) {
+        ++turns;
+        EXPECT_EQ(what, FluidLoadWaits::For::Limites);
+        EXPECT_LT(waited, limit);
+    };
+    try {
+        db.LoadFluids(waits);
+        ADD_FAILURE() << "loaded";
+    } catch (const framework::CCalyxErrorException& e) {
+        EXPECT_EQ(e.GetMessage(), std::string(kLimitsFileFailed) +
+                                      "\nlimites did not end within 1 s and was stopped.\nreading R22.idx");
+    }
+    EXPECT_GT(turns, 1);
+    EXPECT_TRUE(db.GetRefrigerants().empty());
+    const pid_t pid = std::stoi(folder.Read("limites.pid"));
+    EXPECT_EQ(::kill(pid, 0), -1) << "limites still runs";
+    EXPECT_EQ(errno, ESRCH);
 }
 
 TEST(RefrigerantDatabaseTest, CompositionTexts) {

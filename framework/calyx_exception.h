@@ -38,6 +38,14 @@ public:
     using CCalyxException::CCalyxException;
 };
 
+// A failure whose text names files or folders as the file system does: the
+// text is UTF-8, where a CCalyxException's is of the code page, and is
+// shown as such.
+class CCalyxUtf8Exception : public CCalyxException {
+public:
+    using CCalyxException::CCalyxException;
+};
+
 // The failure of a reader of a binary file. It takes over the stream that was
 // being read (which may be null) and closes it in Close() or, at the latest,
 // when the last copy of the exception is destroyed; the stream is closed once,

@@ -6,10 +6,15 @@
 // copies of the program started on one folder would read each other's files.
 // Each set of files has its lock file beside it; a copy holds the lock from
 // the first write of the set until it has read what it needs. The lock is an
-// flock on that file: the system drops it when the holder ends, however it
-// ends, so a copy that died never blocks the others. The lock file stays.
+// flock on that file: the system drops it when the last descriptor of the
+// locked open file ends, however its holders end, so a copy that died never
+// blocks the others. A child process given the descriptor (the solver) holds
+// the lock with this object, and alone once this object has let go or its
+// program has died. The lock file stays.
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 
 namespace platform {
 
@@ -21,31 +26,58 @@ inline constexpr const char* kSolverFilesLock = ".calyx-solver.lock";
 inline constexpr const char* kPropertyTablesLock = ".calyx-properties.lock";
 inline constexpr const char* kFluidListLock = ".calyx-fluids.lock";
 
+// How often a lock that waits with a limit tries again.
+inline constexpr std::chrono::milliseconds kLockRetryPeriod{100};
+
 class WorkingFilesLock {
 public:
     enum class State {
         Held,         // this object holds the lock
-        Busy,         // another holder has it (only without waiting)
+        Busy,         // another holder has it (only without waiting, or
+                      // when the wait's limit has passed)
         Unavailable,  // the lock file cannot be opened or locked (a folder
                       // that cannot be written): nothing to guard against,
                       // the files themselves will fail with their reasons
         Released,
     };
+    // Called while a lock waits, every kLockRetryPeriod or so, with the time
+    // waited so far; it returns promptly (a desktop program shows the wait
+    // and runs its pending events there, so that its windows keep painting).
+    using Waiting = std::function<void(std::chrono::milliseconds waited)>;
 
-    // Locks `lockFile` (created when missing), waiting for another holder
-    // to let go when `wait`, else Busy at once. Within one process a second
-    // lock on the same file is Busy too.
+    // Locks `lockFile` (created when missing, readable by every user so that
+    // each user who can write bin/ can lock it; flock needs no write access),
+    // waiting for another holder to let go when `wait`, else Busy at once.
+    // Within one process a second lock on the same file is Busy too.
     WorkingFilesLock(const std::filesystem::path& lockFile, bool wait);
+    // Waits at most `limit` for another holder, trying again every
+    // kLockRetryPeriod; Busy when the limit has passed. The thread sleeps
+    // between tries, after `waiting` (which may be empty) has had its turn.
+    WorkingFilesLock(const std::filesystem::path& lockFile, std::chrono::milliseconds limit,
+                     const Waiting& waiting);
     ~WorkingFilesLock();
     WorkingFilesLock(const WorkingFilesLock&) = delete;
     WorkingFilesLock& operator=(const WorkingFilesLock&) = delete;
 
     State state() const { return m_state; }
     bool busy() const { return m_state == State::Busy; }
-    // Lets go at once (the destructor does it otherwise); again is no-op.
+    // The locked descriptor while Held, else -1. It is closed on exec: a
+    // child meant to hold the lock clears that flag in itself between fork
+    // and exec (fcntl(descriptor, F_SETFD, 0)), and then holds the lock
+    // until it ends, whatever becomes of this program.
+    int descriptor() const { return m_state == State::Held ? m_descriptor : -1; }
+    // Lets go at once (the destructor does it otherwise); again is no-op. A
+    // child that holds the descriptor keeps the lock until it ends.
     void release();
 
 private:
+    // Opens the lock file into m_descriptor; false when it cannot be.
+    bool openFile(const std::filesystem::path& lockFile);
+    // One try; false when another holder has the lock (Busy, the
+    // descriptor still open for another try).
+    bool tryLock(bool wait);
+    void closeDescriptor();
+
     int m_descriptor = -1;
     State m_state = State::Unavailable;
 };

@@ -1,8 +1,18 @@
 #include "platform/working_files_lock.h"
 
+#include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +64,143 @@ TEST(WorkingFilesLockTest, AHolderThatDiesLetsGo) {
     EXPECT_EQ(WorkingFilesLock(file, true).state(), State::Held);
     ::close(ready[0]);
     ::close(ready[1]);
+}
+
+// A process that locks `file` without waiting, as user `uid` when it is not
+// -1 (the test then runs as root), and holds it until the write end of
+// `release` is closed. Reports 'h' on `ready` when it holds the lock, 'x'
+// when not.
+pid_t LockInChild(const std::filesystem::path& file, uid_t uid, const int (&ready)[2], const int (&release)[2]) {
+    const pid_t child = ::fork();
+    if (child != 0) {
+        ::close(ready[1]);
+        ::close(release[0]);
+        return child;
+    }
+    ::close(ready[0]);
+    ::close(release[1]);
+    if (uid != static_cast<uid_t>(-1) && (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0))
+        ::_exit(2);
+    const WorkingFilesLock held(file, false);
+    const char state = held.state() == State::Held ? 'h' : 'x';
+    (void)!::write(ready[1], &state, 1);
+    char ignored;
+    (void)!::read(release[0], &ignored, 1);
+    ::_exit(0);
+}
+
+// Every user who can reach bin/ can take the lock, whoever made its file and
+// with what mode: flock needs no write access. While that user holds it,
+// this one waits.
+TEST(WorkingFilesLockTest, EveryUserCanLock) {
+    const bool root = ::geteuid() == 0;
+    constexpr uid_t kNobody = 65534;
+    struct Row {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        bool otherUser;  // locked by another user than the file's owner
+    };
+    const Row rows[] = {
+        {"read-only, its owner's", [](const auto& file) { ::close(::creat(file.c_str(), 0444)); }, false},
+        {"another user's, mode 0644", [](const auto& file) { ::close(::creat(file.c_str(), 0644)); }, true},
+        {"another user's, read-only", [](const auto& file) { ::close(::creat(file.c_str(), 0444)); }, true},
+        {"made by the program under a strict umask",
+         [](const auto& file) {
+             const mode_t previous = ::umask(077);
+             { const WorkingFilesLock made(file, false); }
+             ::umask(previous);
+         },
+         true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.otherUser && !root) {
+            std::printf("skipped (needs root to act as another user): %s\n", row.name);
+            continue;
+        }
+        calyx::testing::TempFolder folder("lock");
+        // The other user reaches the folder but cannot write it.
+        using std::filesystem::perms;
+        std::filesystem::permissions(folder.path(), perms::owner_all | perms::group_read | perms::group_exec |
+                                                        perms::others_read | perms::others_exec);
+        const std::filesystem::path file = folder.path() / ".solver.lock";
+        row.make(file);
+        int ready[2], release[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        ASSERT_EQ(::pipe(release), 0);
+        const pid_t child = LockInChild(file, row.otherUser ? kNobody : static_cast<uid_t>(-1), ready, release);
+        ASSERT_GE(child, 0);
+        char state = 0;
+        EXPECT_EQ(::read(ready[0], &state, 1), 1);
+        EXPECT_EQ(state, 'h');
+        if (state == 'h') {
+            EXPECT_TRUE(WorkingFilesLock(file, false).busy());
+        }
+        ::close(release[1]);
+        ::waitpid(child, nullptr, 0);
+        ::close(ready[0]);
+    }
+}
+
+// A wait with a limit gives up once the limit has passed, and takes the lock
+// when the holder lets go before; the waiting step has its turns meanwhile.
+TEST(WorkingFilesLockTest, AWaitWithALimit) {
+    using std::chrono::milliseconds;
+    calyx::testing::TempFolder folder("lock");
+    const std::filesystem::path file = folder.path() / ".fluids.lock";
+    auto other = std::make_unique<WorkingFilesLock>(file, false);
+    ASSERT_EQ(other->state(), State::Held);
+
+    std::vector<milliseconds> turns;
+    const auto start = std::chrono::steady_clock::now();
+    const WorkingFilesLock gaveUp(file, milliseconds(400), [&](milliseconds waited) { turns.push_back(waited); });
+    EXPECT_TRUE(gaveUp.busy());
+    EXPECT_GE(std::chrono::steady_clock::now() - start, milliseconds(400));
+    ASSERT_GE(turns.size(), 2u);
+    EXPECT_LT(turns.back(), milliseconds(400));
+    EXPECT_TRUE(std::is_sorted(turns.begin(), turns.end()));
+
+    int calls = 0;
+    const WorkingFilesLock waited(file, milliseconds(60000), [&](milliseconds) {
+        if (++calls == 2)
+            other.reset();
+    });
+    EXPECT_EQ(waited.state(), State::Held);
+    EXPECT_EQ(calls, 2);
+}
+
+// A child process given the descriptor holds the lock on after this holder
+// has let go, until it ends; any other child does not hold it.
+TEST(WorkingFilesLockTest, AChildGivenTheDescriptorHoldsTheLock) {
+    for (const bool given : {true, false}) {
+        SCOPED_TRACE(given ? "given" : "not given");
+        calyx::testing::TempFolder folder("lock");
+        const std::filesystem::path file = folder.path() / ".solver.lock";
+        WorkingFilesLock lock(file, false);
+        ASSERT_EQ(lock.state(), State::Held);
+        ASSERT_GE(lock.descriptor(), 0);
+        // Ends (closing its write end) when the child has run its program.
+        int execed[2];
+        ASSERT_EQ(::pipe2(execed, O_CLOEXEC), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (given)
+                ::fcntl(lock.descriptor(), F_SETFD, 0);
+            ::execl("/bin/sleep", "sleep", "30", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(execed[1]);
+        char ignored;
+        EXPECT_EQ(::read(execed[0], &ignored, 1), 0);
+        ::close(execed[0]);
+        lock.release();
+        EXPECT_EQ(lock.descriptor(), -1);
+        EXPECT_EQ(WorkingFilesLock(file, false).busy(), given);
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        EXPECT_EQ(WorkingFilesLock(file, false).state(), State::Held);
+    }
 }
 
 TEST(WorkingFilesLockTest, AFolderThatCannotHoldTheLockFileGuardsNothing) {

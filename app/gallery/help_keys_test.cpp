@@ -66,6 +66,7 @@ const std::map<std::string, std::string> kF1Topics = {
     {"stand_alone_corvex_locked", "::/4.htm"},
     {"saturation_study", "::/4.htm"},
     {"superheated_study", "::/4.htm"},
+    {"fluid_load_wait", ""},
     {"refrigerant_info_blend_imperial", "::/7.htm"},
     {"refrigerant_info_r22_si", "::/7.htm"},
     // Calculation and parametric studies.

@@ -158,6 +158,8 @@ bool CalyxStartup::Run() {
         return true;
     } catch (const CatalogueFileError& error) {
         framework::ShowErrorMessage(error.messageCode);
+    } catch (const framework::CCalyxUtf8Exception& exception) {
+        ShowTextNamingFolders(exception.GetMessage());
     } catch (const framework::CCalyxErrorException& exception) {
         framework::GetMessagePresenter().ShowError(m_caption, exception.GetMessage());
     } catch (const CCalyxException& exception) {

@@ -57,7 +57,8 @@ public:
 
 // The refrigerant database's load (in the data folder's bin/, the current
 // folder): 0, or -1 when there is no fluid file; failures throw
-// framework::CCalyxException with their text.
+// framework::CCalyxException with their text (CCalyxUtf8Exception for a text
+// that names folders, CCalyxErrorException for one shown as an error).
 class FluidDatabaseLoader {
 public:
     virtual ~FluidDatabaseLoader() = default;

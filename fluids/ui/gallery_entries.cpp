@@ -1,11 +1,16 @@
 // The gallery's entries of the fluid properties: the refrigerant information
-// dialog in both unit systems, and the saturation and superheated windows.
+// dialog in both unit systems, the saturation and superheated windows, and
+// the start-up's wait for another copy of the program.
+
+#include <chrono>
+#include <memory>
 
 #include "desktop/gallery/gallery.h"
 #include "desktop/shell/document.h"
 #include "fluids/refrigerant.h"
 #include "fluids/refrigerant_database.h"
 #include "fluids/staged_refrigerants_test_support.h"
+#include "fluids/ui/fluid_load_wait_window.h"
 #include "fluids/ui/property_study_dlg.h"
 #include "fluids/ui/refrigerant_info_dlg.h"
 #include "framework/unit_systems.h"
@@ -60,6 +65,14 @@ Shown propertyStudy(bool saturation) {
     return {held, held->view.get()};
 }
 
+// Twelve seconds into the wait for another copy starting on a data folder
+// whose name the code page cannot hold.
+Shown fluidLoadWait() {
+    auto window = std::make_shared<FluidLoadWaitWindow>("/home/engineer/K\u00E4lte \u041F/bin");
+    window->ShowWait(FluidLoadWaits::For::OtherCopy, std::chrono::milliseconds(12000), kFluidListWaitLimit);
+    return {window, window.get()};
+}
+
 const gallery::Registration kEntries({
     {"refrigerant_info_r22_si", {405, 345}, [] { return refrigerantInfo(0, "R22", "R22 (100%)"); }},
     {"refrigerant_info_blend_imperial",
@@ -67,6 +80,7 @@ const gallery::Registration kEntries({
      [] { return refrigerantInfo(1, "R407C", "R32 (23.00%) - R125 (25.00%) - R134a (52.00%)"); }},
     {"saturation_study", {420, 260}, [] { return propertyStudy(true); }},
     {"superheated_study", {420, 240}, [] { return propertyStudy(false); }},
+    {"fluid_load_wait", {420, 120}, [] { return fluidLoadWait(); }},
 });
 
 }  // namespace

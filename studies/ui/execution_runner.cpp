@@ -1,5 +1,7 @@
 #include "studies/ui/execution_runner.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -99,6 +101,13 @@ void CExecutionRunner::Start(const std::string& title, int cases, const QString&
     m_process.setStandardInputFile(QProcess::nullDevice());
     m_process.setProgram(program);
     m_process.setArguments({});
+    // In the child between fork and exec, where only async-signal-safe
+    // calls belong: the lock's descriptor is kept across the exec.
+    const int inherited = m_inheritedDescriptor;
+    m_process.setChildProcessModifier([inherited] {
+        if (inherited >= 0)
+            ::fcntl(inherited, F_SETFD, 0);
+    });
     m_process.start();
     emit changed();
 }

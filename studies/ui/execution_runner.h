@@ -72,6 +72,11 @@ public:
     // files then, while they are still this run's.
     void SetRunEnded(std::function<void()> runEnded) { m_runEnded = std::move(runEnded); }
 
+    // A descriptor the solver of the next Start inherits (-1: none): the
+    // working-files lock of its run, so that the solver holds it for as
+    // long as it runs, even when this program has died meanwhile.
+    void SetInheritedDescriptor(int descriptor) { m_inheritedDescriptor = descriptor; }
+
     // The poll period in milliseconds (500 unless a test asks otherwise).
     void SetPollPeriod(int ms) { m_pollPeriod = ms; }
     int PollPeriod() const { return m_pollPeriod; }
@@ -129,6 +134,7 @@ private:
     std::function<void()> m_runEnded;
     ExecutionState m_state = ExecutionState::Running;
     Launcher m_launcher = Launcher::Done;
+    int m_inheritedDescriptor = -1;
     int m_pollPeriod = kExecutionPollPeriodMs;
     int m_total = 1;
     int m_solved = 0;

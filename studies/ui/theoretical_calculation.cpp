@@ -57,6 +57,7 @@ CTheoreticalCalculation::CTheoreticalCalculation(CTheoreticalCycle& study, ViewS
 int CTheoreticalCalculation::RunInDialog(const std::string& shownName, int cases) {
     CExecutionDlg dialog(m_dialogParent);
     dialog.Runner().SetRunEnded(m_runEnded);
+    dialog.Runner().SetInheritedDescriptor(m_solverLock);
     // From the current folder: its name may hold bytes that a QString cannot.
     const QString program = QStringLiteral("./") + QString::fromLatin1(kKestrelProgram);
     return dialog.Run(shownName, cases, program, kKestrelShownName);
@@ -76,7 +77,8 @@ void CTheoreticalCalculation::OnCalculate() {
     // Another copy of the program on this data folder shares the solver's
     // files: while it runs, its input, progress and results are not ours to
     // touch. The lock is held from the input written until the results and
-    // the log are read.
+    // the log are read, and by the solver itself for as long as it runs: a
+    // copy that dies leaves its solver writing those files.
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::current_path(error);
     platform::WorkingFilesLock lock(folder / platform::kSolverFilesLock, false);
@@ -105,7 +107,9 @@ void CTheoreticalCalculation::OnCalculate() {
         lock.release();
     };
     m_runEnded = readRun;
+    m_solverLock = lock.descriptor();
     const int solved = m_run(Owner().ShownName(), m_study.GetParametricCaseCount());
+    m_solverLock = -1;
     m_runEnded = nullptr;
     if (solved == 0 || solved == -2)
         return;

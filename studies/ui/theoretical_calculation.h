@@ -80,6 +80,9 @@ private:
     std::function<results::ResultsOwner()> m_owner;
     // While a run is under way: reads its files once the solver has ended.
     std::function<void()> m_runEnded;
+    // While a run is under way: the descriptor of its working-files lock,
+    // which the solver inherits.
+    int m_solverLock = -1;
 };
 
 }  // namespace studies

@@ -1,6 +1,7 @@
 // Two copies of the program on one data folder: while one copy's solver
-// runs, the other's Calculate says so and touches none of the solver's
-// files, and each copy's results window shows its own study's numbers. The
+// runs, even after that copy has died, the other's Calculate says so and
+// touches none of the solver's files, and each copy's results window shows
+// its own study's numbers. The
 // other copy is this test program again, as a process of its own, on the
 // same bin/ folder; the solver there is a stand-in that waits for a signal
 // file before it runs the staged solver, so the first run is still going
@@ -17,10 +18,12 @@
 
 #include "desktop/shell/document.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "framework/execution_log_reader.h"
 #include "framework/messages.h"
 #include "framework/result_table.h"
 #include "framework/result_variable.h"
 #include "framework/results_set.h"
+#include "platform/working_files_lock.h"
 #include "results/ui/results_doc.h"
 #include "results/ui/testing/fake_opener.h"
 #include "studies/theoretical_cycle.h"
@@ -107,67 +110,87 @@ TEST(TwoCopiesTest, DISABLED_OtherCopyCalculates) {
     std::ofstream(bin / kReportFile) << copy.ShownCondensing() << "\n" << copy.m_presenter.boxes.size() << "\n";
 }
 
+// Whether the other copy runs on or is killed during its run, its solver
+// holds the solver's files until it ends.
 TEST(TwoCopiesTest, EachCopyShowsItsOwnStudysResults) {
-    testing::SolverFolder folder;
-    const fs::path bin = folder.Bin();
-    folder.LinkStagedSolver();
-    fs::rename(bin / "kestrel", bin / "kestrel-staged");
-    // It waits a minute at most: a test that fails early leaves no solver
-    // behind.
-    folder.WriteStandIn(std::string(": > ") + kStartedFile + "\nn=0\nwhile [ ! -e " + kGoFile +
-                        " ] && [ $n -lt 1200 ]; do sleep 0.05; n=$((n + 1)); done\nexec ./kestrel-staged");
-    // Whatever the test's end, every solver waiting goes on and ends.
-    struct Go {
-        fs::path file;
-        ~Go() { std::ofstream(file).flush(); }
-    } const go{bin / kGoFile};
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "the other copy killed during its run" : "the other copy runs on");
+        testing::SolverFolder folder;
+        const fs::path bin = folder.Bin();
+        folder.LinkStagedSolver();
+        fs::rename(bin / "kestrel", bin / "kestrel-staged");
+        // It waits a minute at most: a test that fails early leaves no solver
+        // behind.
+        folder.WriteStandIn(std::string(": > ") + kStartedFile + "\nn=0\nwhile [ ! -e " + kGoFile +
+                            " ] && [ $n -lt 1200 ]; do sleep 0.05; n=$((n + 1)); done\nexec ./kestrel-staged");
+        // Whatever the test's end, every solver waiting goes on and ends.
+        struct Go {
+            fs::path file;
+            ~Go() { std::ofstream(file).flush(); }
+        } const go{bin / kGoFile};
 
-    QProcess other;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(kOtherBin, QString::fromStdString(bin.string()));
-    environment.insert(kOtherCondensing, QStringLiteral("323.15"));
-    // The other copy runs its one test whole, and reports nowhere but here.
-    for (const char* name : {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_STATUS_FILE", "GTEST_OUTPUT"})
-        environment.remove(QString::fromLatin1(name));
-    other.setProcessEnvironment(environment);
-    other.setProcessChannelMode(QProcess::ForwardedChannels);
-    other.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=TwoCopiesTest.DISABLED_OtherCopyCalculates")});
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return fs::exists(bin / kStartedFile) || other.state() == QProcess::NotRunning; }, kWaitMs));
-    ASSERT_TRUE(fs::exists(bin / kStartedFile)) << "the other copy ended before its solver started";
+        QProcess other;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(kOtherBin, QString::fromStdString(bin.string()));
+        environment.insert(kOtherCondensing, QStringLiteral("323.15"));
+        // The other copy runs its one test whole, and reports nowhere but here.
+        for (const char* name :
+             {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_STATUS_FILE", "GTEST_OUTPUT"})
+            environment.remove(QString::fromLatin1(name));
+        other.setProcessEnvironment(environment);
+        other.setProcessChannelMode(QProcess::ForwardedChannels);
+        other.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_also_run_disabled_tests"),
+                     QStringLiteral("--gtest_filter=TwoCopiesTest.DISABLED_OtherCopyCalculates")});
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return fs::exists(bin / kStartedFile) || other.state() == QProcess::NotRunning; }, kWaitMs));
+        ASSERT_TRUE(fs::exists(bin / kStartedFile)) << "the other copy ended before its solver started";
+        if (killed) {
+            other.kill();
+            ASSERT_TRUE(other.waitForFinished(kWaitMs));
+        }
 
-    // This copy, while the other's solver runs: said plainly, nothing run,
-    // no window. (Its dialog, were it to come, would let both solvers go.)
-    Copy copy;
-    copy.m_dialogs.steps.push_back([&](QDialog&) {
+        // This copy, while the other's solver runs: said plainly, nothing
+        // run, no window. (Its dialog, were it to come, would let both
+        // solvers go.)
+        Copy copy;
+        copy.m_dialogs.steps.push_back([&](QDialog&) {
+            std::ofstream(bin / kGoFile).flush();
+            return 0;
+        });
+        copy.Calculate(303.15);
+        ASSERT_EQ(copy.m_presenter.boxes.size(), 1u);
+        EXPECT_EQ(copy.m_presenter.boxes[0].text, framework::WorkingFilesBusyText(bin.string()));
+        EXPECT_EQ(copy.ShownCondensing(), "none");
+        ASSERT_EQ(copy.m_dialogs.steps.size(), 2u);
+        copy.m_dialogs.steps.clear();
+
         std::ofstream(bin / kGoFile).flush();
-        return 0;
-    });
-    copy.Calculate(303.15);
-    ASSERT_EQ(copy.m_presenter.boxes.size(), 1u);
-    EXPECT_EQ(copy.m_presenter.boxes[0].text, framework::WorkingFilesBusyText(bin.string()));
-    EXPECT_EQ(copy.ShownCondensing(), "none");
-    ASSERT_EQ(copy.m_dialogs.steps.size(), 2u);
-    copy.m_dialogs.steps.clear();
+        if (killed) {
+            // The orphaned solver lets go of its files only once it has
+            // written the last of them.
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return !platform::WorkingFilesLock(bin / platform::kSolverFilesLock, false).busy(); },
+                kWaitMs));
+            EXPECT_TRUE(fs::exists(bin / framework::kExecutionLogName));
+        } else {
+            // The other copy's run goes on and shows its own study.
+            ASSERT_TRUE(other.waitForFinished(kWaitMs));
+            EXPECT_EQ(other.exitCode(), 0);
+            std::ifstream report(bin / kReportFile);
+            std::string shown, boxes;
+            std::getline(report, shown);
+            std::getline(report, boxes);
+            EXPECT_EQ(shown, "323.15");
+            EXPECT_EQ(boxes, "0");
+        }
 
-    // The other copy's run goes on and shows its own study.
-    std::ofstream(bin / kGoFile).flush();
-    ASSERT_TRUE(other.waitForFinished(kWaitMs));
-    EXPECT_EQ(other.exitCode(), 0);
-    std::ifstream report(bin / kReportFile);
-    std::string shown, boxes;
-    std::getline(report, shown);
-    std::getline(report, boxes);
-    EXPECT_EQ(shown, "323.15");
-    EXPECT_EQ(boxes, "0");
-
-    // Once it has ended, this copy calculates its own.
-    copy.m_presenter.boxes.clear();
-    copy.Calculate(303.15);
-    EXPECT_TRUE(copy.m_presenter.boxes.empty());
-    EXPECT_EQ(copy.ShownCondensing(), "303.15");
+        // Once it has ended, this copy calculates its own.
+        copy.m_presenter.boxes.clear();
+        copy.Calculate(303.15);
+        EXPECT_TRUE(copy.m_presenter.boxes.empty());
+        EXPECT_EQ(copy.ShownCondensing(), "303.15");
+    }
 }
 
 }  // namespace
