@@ -1,12 +1,13 @@
-// A command that reads a window's values, given by its key while the focus
-// is still in an edit whose text is no number (or is empty), judges that
+// A command given by its key, menu entry or toolbar button while the focus
+// is still in an edit whose text is no number (or is empty) judges that
 // text first, as leaving the edit would: one message quoting it, the focus
-// back in the edit, nothing saved or computed. Real windows of the started
-// program, keys sent as a user types them.
+// back in the edit, nothing saved, computed or opened. Real windows of the
+// started program, keys sent as a user types them.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -51,6 +52,19 @@ TEST(CommandsCommitTheFocusedFieldTest, ATextThatIsNoNumberStopsTheCommand) {
     const auto parametric = [](shell::CMainFrame& frame, QWidget&) {
         frame.Action(appcore::cmd::kToolParametricStudies)->trigger();
     };
+    const auto button = [](int id) {
+        return [id](shell::CMainFrame& frame, QWidget&) { frame.Action(id)->trigger(); };
+    };
+    const auto key = [](QKeyCombination combination) {
+        return [combination](shell::CMainFrame&, QWidget& edit) {
+            QTest::keyClick(&edit, combination.key(), combination.keyboardModifiers());
+        };
+    };
+    const auto windowList = [](shell::CMainFrame& frame, QWidget&) {
+        frame.UpdateWindowList();
+        frame.WindowMenu()->findChild<QAction*>(QStringLiteral("windowList1"))->trigger();
+    };
+    constexpr const char* k1E = "\"1E\" is not a number this box takes.";
     const Row rows[] = {
         {"theoretical, Ctrl+S", "Theoretical", studies::theoretical_cycle_form::kCondensationTemperatureEdit, "1E",
          ctrlS, "\"1E\" is not a number this box takes."},
@@ -67,6 +81,22 @@ TEST(CommandsCommitTheFocusedFieldTest, ATextThatIsNoNumberStopsTheCommand) {
          "\"1E\" is not a number this box takes."},
         {"saturation, F10", "Saturation", kSaturationInitialEdit, "-30E", f10,
          "\"-30E\" is not a number this box takes."},
+        // Every command, those that open another window included: the new
+        // window would take the focus from a text never judged.
+        {"working cycle, the toolbar's Theoretical Cycle", "Working",
+         studies::working_cycle_form::kCondenserOutletEdit, "1E", button(appcore::cmd::kToolTheoreticalCycle), k1E},
+        {"working cycle, the toolbar's Working Cycle", "Working", studies::working_cycle_form::kCondenserOutletEdit,
+         "1E", button(appcore::cmd::kToolWorkingCycle), k1E},
+        {"working cycle, the toolbar's Saturation", "Working", studies::working_cycle_form::kCondenserOutletEdit,
+         "1E", button(appcore::cmd::kToolSaturation), k1E},
+        {"working cycle, F9", "Working", studies::working_cycle_form::kCondenserOutletEdit, "1E", key(Qt::Key_F9),
+         k1E},
+        {"working cycle, the toolbar's Default Values", "Working",
+         studies::working_cycle_form::kCondenserOutletEdit, "1E", button(appcore::cmd::kToolDefaultValues), k1E},
+        {"theoretical, Ctrl+F6", "Theoretical", studies::theoretical_cycle_form::kCondensationTemperatureEdit, "1E",
+         key(Qt::ControlModifier | Qt::Key_F6), k1E},
+        {"theoretical, the Window menu's list", "Theoretical",
+         studies::theoretical_cycle_form::kCondensationTemperatureEdit, "1E", windowList, k1E},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

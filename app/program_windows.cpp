@@ -143,9 +143,8 @@ shell::ProgramWindows makeTable() {
     // shown but have no key.
     windows.tools = {
         {cmd::kDefaultValues, "&Default Values\tCtrl+Alt+D"},
-        {cmd::kParametricStudies, "&Parametric Studies\tCtrl+Alt+P", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P),
-         true},
-        {cmd::kCalculate, "&Calculate\tF10", QKeySequence(Qt::Key_F10), true},
+        {cmd::kParametricStudies, "&Parametric Studies\tCtrl+Alt+P", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P)},
+        {cmd::kCalculate, "&Calculate\tF10", QKeySequence(Qt::Key_F10)},
         {cmd::kLastResults, "&Last Results\tF11", QKeySequence(Qt::Key_F11)},
         {0, ""},
         {cmd::kDetailedOutput, "Detailed Output\tCtrl+Alt+O"},

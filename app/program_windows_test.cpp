@@ -83,8 +83,7 @@ TEST(ProgramWindowsTest, EveryWindowOfTheMenusOpensATemplateOfTheTable) {
         }
 }
 
-// A button gives the command of a Tools entry, and reads the window as that
-// entry says: the two cannot disagree.
+// A button gives the command of a Tools entry: the two cannot disagree.
 TEST(ProgramWindowsTest, EveryToolsButtonGivesTheCommandOfAToolsEntry) {
     const shell::ProgramWindows& table = ProgramWindowTable();
     std::set<int> entries;

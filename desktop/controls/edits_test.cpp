@@ -51,6 +51,11 @@ TEST(NumericFilterTest, TypingKeepsWhatTheModeAllows) {
         {0, "1+x2", "12"},      // what no number has goes
         {0, "1 000", "1000"},
         {0, "\u22125", "-5"},  // the minus sign is the sign
+        // Full-width forms, as East Asian input methods type them, are the
+        // characters they show.
+        {3, "\uFF10\uFF17", "07"},
+        {0, "\uFF0D\uFF11\uFF0C\uFF15\uFF45\uFF13", "-1.5E3"},
+        {0, "\uFF11\uFF58\u3000\uFF12", "12"},  // a full-width letter and blank go
         {1, "-1.5e3", "-1.5E3"},
         {2, "-2e-3", "-2E-3"},
         {3, "E5e5e", "E5E5E"},
@@ -116,6 +121,9 @@ TEST(NumericFilterTest, AChangeNeverTurnsANumberIntoAnother) {
         {"blanks around a pasted number go", "", 0, " 12.5\r\n", 0, "12.5", false},
         {"the minus sign is the sign", "", 0, "\u22125", 0, "-5", false},
         {"also in the exponent", "", 0, "1.5E\u22123", 0, "1.5E-3", false},
+        {"full-width digits are the digits", "", 0, "\uFF10\uFF17", 3, "07", false},
+        {"and a full-width number whole", "", 0, "\uFF0D\uFF11\uFF0E\uFF15\uFF25\uFF0B\uFF13", 0, "-1.5E3", false},
+        {"a full-width digit typed", "7", 1, "\uFF15", 0, "75", false},
         {"a unit after the number refuses it", "", 0, "5 kPa", 2, "", true},
         {"so does a dangling exponent", "", 0, "1E", 0, "", true},
         {"or a point after the exponent", "", 0, "1E2.5", 0, "", true},
@@ -174,16 +182,19 @@ TEST(NumericFilterTest, RefusalsQuoteTheWholeText) {
         {"1.2345E-", "1.23456789012", "1.23456789012", 0, 8,
          "The number \"1.23456789012\" does not fit in this box."},
         {"", "x1", "x1", 0, 8, "\"x1\" is not a number this box takes."},
+        // Quoted as seen: full-width forms as their ASCII characters, never
+        // dropped into an empty quote.
+        {"", "\uFF17\uFF4B\uFF47", "\uFF17\uFF4B\uFF47", 0, 8, "\"7kg\" is not a number this box takes."},
         // A number the edit holds only below 1E305 (its unit).
         {"", "1E306", "1E306", 2, 20, "The number \"1E306\" is out of range."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.after);
-        const QString after = QString::fromLatin1(row.after);
+        const QString after = QString::fromUtf8(row.after);
         const int caret = int(after.size());
         EXPECT_EQ(JudgeNumericChange(
-                      QString::fromLatin1(row.before), after, caret, caret, row.mode, row.maxLength,
-                      [](double v) { return v < 1e305; }, QString::fromLatin1(row.pasted))
+                      QString::fromUtf8(row.before), after, caret, caret, row.mode, row.maxLength,
+                      [](double v) { return v < 1e305; }, QString::fromUtf8(row.pasted))
                       .refusal,
                   row.refusal);
     }

@@ -3,22 +3,28 @@
 // widgets, offscreen, keys sent as a user types them: a value edit in °C,
 // an edit list's number field, a grid whose cell editor is open, "&Apply",
 // the default "&Ok" (its checks read the window as it stands) and Cancel.
+// What was typed is taken only at the commit, full-width digits are digits,
+// and undo and redo are typing.
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "desktop/controls/edit_grid.h"
 #include "desktop/controls/field_commit.h"
 #include "desktop/controls/form_dialog.h"
+#include "desktop/controls/numeric_edit.h"
 #include "desktop/controls/variable_edit.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "forms/dialog_results.h"
@@ -124,8 +130,23 @@ public:
         Grid()->setFocus();
         Grid()->SetRow(1);
         Grid()->SetCol(1);
-        QTest::keyClicks(Grid(), QString::fromUtf8(keys).left(1));
-        QTest::keyClicks(Grid()->editor(), QString::fromUtf8(keys).mid(1));
+        TypeKeys(Grid(), QString::fromUtf8(keys).left(1));
+        TypeKeys(Grid()->editor(), QString::fromUtf8(keys).mid(1));
+    }
+    // Ctrl+V with `text` on the clipboard, over the field's whole text.
+    void PasteInto(QLineEdit* field, const char* text) {
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    }
+    // The cell's editor opened on case 1, its text selected.
+    QLineEdit* OpenCellEditor() {
+        Grid()->setFocus();
+        Grid()->SetRow(1);
+        Grid()->SetCol(1);
+        Grid()->SimulateEnterKey();
+        return Grid()->editor();
     }
 
     // A button's Alt-letter shows the button down and presses it a moment
@@ -368,6 +389,177 @@ TEST_F(EveryWayToActTest, ARefusedPasteIsQuotedAsSeen) {
         EXPECT_EQ(presenter.boxes[0].text, refusal);
         EXPECT_EQ(Edit()->text(), QStringLiteral("4.2571E1"));
     }
+}
+
+// A count that lays out a grid follows its edit once the text is taken:
+// never at a key ("35" typed over "5" is never 3), once at the commit
+// (leaving, or whatever acts on the window, before it acts), and at once
+// for a text the program shows. A refused text, or one back to the text
+// taken last, is taken by nothing.
+TEST_F(EveryWayToActTest, AnEditsTextIsTakenOnlyAtItsCommit) {
+    struct Row {
+        const char* name;
+        std::function<void(EveryWayToActTest&)> act;
+        std::vector<std::string> log;  // each text taken, and each press
+    };
+    const auto tab = [](EveryWayToActTest& t) { QTest::keyClick(t.Edit(), Qt::Key_Tab); };
+    const Row rows[] = {
+        {"keys, then leaving",
+         [&](EveryWayToActTest& t) {
+             t.TypeInEdit("35");
+             tab(t);
+         },
+         {"taken 35"}},
+        {"keys back to the text taken, then leaving",
+         [&](EveryWayToActTest& t) {
+             t.TypeInEdit("9");
+             t.TypeInEdit("5");
+             tab(t);
+         },
+         {}},
+        {"a text refused on leaving",
+         [&](EveryWayToActTest& t) {
+             t.TypeInEdit("1E");
+             tab(t);
+         },
+         {}},
+        {"a button's Alt-letter: taken before its handler runs",
+         [](EveryWayToActTest& t) {
+             t.TypeInEdit("12");
+             t.AltLetter(Qt::Key_A);
+         },
+         {"taken 12", "Apply 12|12.7|5"}},
+        {"a command twice: taken once",
+         [](EveryWayToActTest& t) {
+             t.TypeInEdit("7");
+             EXPECT_TRUE(controls::CommitFocusedField(t.dialog));
+             EXPECT_TRUE(controls::CommitFocusedField(t.dialog));
+         },
+         {"taken 7"}},
+        {"undone keys are keys",
+         [&](EveryWayToActTest& t) {
+             t.TypeInEdit("8");
+             QTest::keyClick(t.Edit(), Qt::Key_Z, Qt::ControlModifier);
+             QTest::keyClick(t.Edit(), Qt::Key_Z, Qt::ControlModifier);
+             EXPECT_TRUE(t.dialog.presses.empty());
+             t.TypeInEdit("3");
+             tab(t);
+         },
+         {"taken 3"}},
+        {"a text the program shows",
+         [](EveryWayToActTest& t) {
+             t.form().ShowNumber(kEdit, {"40", 313.15});
+         },
+         {"taken 40"}},
+    };
+    form().OnCommitted(kEdit, [this] { dialog.presses.push_back("taken " + form().Text(kEdit)); });
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        form().ShowNumber(kEdit, {"5", 278.15});
+        form().FillList(kList, {"6.35", "9.53", "12.7"}, 2);
+        dialog.presses.clear();
+        ScriptedPresenter presenter;
+        presenter.takesFocus = true;
+        row.act(*this);
+        EXPECT_EQ(dialog.presses, row.log);
+        // A refused text taken back, so that the next row can leave the edit.
+        form().ShowNumber(kEdit, {"5", 278.15});
+        form().Widget(kOther)->setFocus();
+    }
+}
+
+// Full-width digits, as East Asian input methods type them, read as the
+// digits they are, typed or pasted, in an edit, a cell's editor and a
+// list's number field: never dropped into an empty text that leaving fills
+// with the default.
+TEST_F(EveryWayToActTest, FullWidthDigitsAreTheDigitsTheyShow) {
+    struct Row {
+        const char* name;
+        std::function<void(EveryWayToActTest&)> enter;
+        const char* pressed;  // what Ok's handler saw
+    };
+    const char* const kSeven = "\uFF10\uFF17";  // "０７"
+    const Row rows[] = {
+        {"typed into an edit, then left",
+         [&](EveryWayToActTest& t) {
+             t.TypeInEdit(kSeven);
+             QTest::keyClick(t.Edit(), Qt::Key_Tab);
+         },
+         "Ok 07|12.7|5"},
+        {"pasted into an edit", [&](EveryWayToActTest& t) { t.PasteInto(t.Edit(), kSeven); }, "Ok 07|12.7|5"},
+        {"a signed number typed", [](EveryWayToActTest& t) { t.TypeInEdit("\uFF0D\uFF11\uFF0C\uFF15"); },
+         "Ok -1.5|12.7|5"},
+        {"typed on a cell", [&](EveryWayToActTest& t) { t.TypeInCell(kSeven); }, "Ok 26.85|12.7|07"},
+        {"pasted into a cell's editor", [&](EveryWayToActTest& t) { t.PasteInto(t.OpenCellEditor(), kSeven); },
+         "Ok 26.85|12.7|07"},
+        {"typed into a list's number field", [&](EveryWayToActTest& t) { t.TypeInList(kSeven); }, "Ok 26.85|07|5"},
+        {"pasted into a list's number field",
+         [&](EveryWayToActTest& t) { t.PasteInto(t.List()->lineEdit(), kSeven); }, "Ok 26.85|07|5"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        dialog.presses.clear();
+        form().Bind(kEdit, &temperature);
+        form().FillList(kList, {"6.35", "9.53", "12.7"}, 2);
+        form().SetGridText(kGrid, 1, 1, "5");
+        ScriptedPresenter presenter;
+        row.enter(*this);
+        AltLetter(Qt::Key_O);
+        EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes[0].text;
+        ASSERT_EQ(dialog.presses.size(), 1u);
+        EXPECT_EQ(dialog.presses[0], row.pressed);
+    }
+}
+
+// Ctrl+Y redoes in a number edit and a cell's editor as Ctrl+Shift+Z does,
+// whatever the platform's own redo keys (on X11 Ctrl+Shift+Z alone): the
+// keys are the kit's own.
+TEST_F(EveryWayToActTest, CtrlYRedoesAsCtrlShiftZDoes) {
+    struct KeyRow {
+        QKeyCombination key;
+        bool redo;
+    };
+    const KeyRow keys[] = {
+        {Qt::ControlModifier | Qt::Key_Y, true},
+        {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z, true},
+        {Qt::ControlModifier | Qt::Key_Z, false},
+        {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Y, false},
+        {Qt::ControlModifier | Qt::AltModifier | Qt::Key_Y, false},
+        {QKeyCombination(Qt::Key_Y), false},
+    };
+    for (const KeyRow& row : keys)
+        EXPECT_EQ(IsRedoKey(row.key), row.redo) << QKeySequence(row.key).toString().toStdString();
+
+    const std::pair<const char*, std::function<QLineEdit*(EveryWayToActTest&)>> fields[] = {
+        {"an edit",
+         [](EveryWayToActTest& t) {
+             t.Edit()->setFocus();
+             t.Edit()->selectAll();
+             return t.Edit();
+         }},
+        {"a cell's editor", [](EveryWayToActTest& t) { return t.OpenCellEditor(); }},
+    };
+    ScriptedPresenter presenter;
+    for (const auto& [name, open] : fields) {
+        for (const KeyRow& row : keys) {
+            if (!row.redo)
+                continue;
+            SCOPED_TRACE(std::string(name) + ", " + QKeySequence(row.key).toString().toStdString());
+            form().Bind(kEdit, &temperature);
+            form().SetGridText(kGrid, 1, 1, "5");
+            QLineEdit* field = open(*this);
+            QTest::keyClicks(field, QStringLiteral("12"));
+            field->selectAll();
+            QTest::keyClicks(field, QStringLiteral("7"));
+            QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+            ASSERT_EQ(field->text(), QStringLiteral("12"));
+            QTest::keyClick(field, row.key.key(), row.key.keyboardModifiers());
+            EXPECT_EQ(field->text(), QStringLiteral("7"));
+            if (field == Grid()->editor())
+                QTest::keyClick(field, Qt::Key_Escape);
+        }
+    }
+    EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes[0].text;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <limits>
 #include <optional>
 
+#include "desktop/controls/numeric_filter.h"
 #include "desktop/ui/qt_text.h"
 #include "forms/coefficient_cells.h"
 #include "forms/grid_cells.h"
@@ -74,15 +75,15 @@ Qt::Alignment alignmentFor(short code, const QString& text) {
 
 // The clipboard's plain text in the code page of the cells, read as pasted:
 // a minus sign (U+2212, what word processors and web pages write) is a
-// minus; any other character the code page lacks becomes "?", which no
-// number has, so that its piece is refused rather than read without it.
-// Nothing when the clipboard holds no text.
+// minus and a full-width form its ASCII character (AsciiForms); any other
+// character the code page lacks becomes "?", which no number has, so that
+// its piece is refused rather than read without it. Nothing when the
+// clipboard holds no text.
 std::optional<std::string> clipboardText() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (data == nullptr || !data->hasText())
         return std::nullopt;
-    QString text = data->text();
-    text.replace(QChar(0x2212), QLatin1Char('-'));
+    const QString text = AsciiForms(data->text());
     std::string cells;
     for (const char32_t codePoint : text.toUcs4()) {
         const std::string one = ui::toCp1252(QString::fromUcs4(&codePoint, 1));

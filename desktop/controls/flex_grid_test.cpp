@@ -75,6 +75,7 @@ TEST(FlexGridTest, PasteWalksFromTheSelectionWithinTheGrid) {
         // Read from the text as pasted: U+2212 is a minus, and a character
         // the cells' code page lacks is not dropped to leave a number.
         {"a minus sign", 1, 1, "\u22125\t1.5E\u22123", "h|h|h/h|-5|0.0015/h|x|x"},
+        {"full-width digits", 1, 1, "\uFF10\uFF17\t\uFF0D\uFF11\uFF0E\uFF15", "h|h|h/h|7|-1.5/h|x|x"},
         {"a thin space", 1, 1, "5\u2009000", "h|h|h/h|x|x/h|x|x", "\"5?000\" is not a number this box takes."},
         {"a degree sign", 1, 1, "5\t45\u00B0", "h|h|h/h|x|x/h|x|x", "\"45\xB0\" is not a number this box takes."},
     };

@@ -26,6 +26,11 @@ void showRefusal(const std::string& message) {
 
 }  // namespace
 
+bool IsRedoKey(QKeyCombination key) {
+    return key == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+           key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+}
+
 CNumericEdit::CNumericEdit(QWidget* parent) : QLineEdit(parent) {
     // The filter limits typing itself; Qt's own limit would cut programmatic texts.
     connect(this, &QLineEdit::textEdited, this, [this] {
@@ -46,8 +51,18 @@ void CNumericEdit::onTextChanged() {
         return;
     }
     // The filter's own texts are the user's change.
-    if (!m_userChanging)
-        m_shownText = text();
+    if (m_userChanging)
+        return;
+    m_shownText = text();
+    m_takenText = text();
+    emit committed();
+}
+
+void CNumericEdit::take() {
+    if (text() == m_takenText)
+        return;
+    m_takenText = text();
+    emit committed();
 }
 
 void CNumericEdit::SetMode(int mode) {
@@ -117,8 +132,10 @@ bool CNumericEdit::CommitTyped() {
     if (!isEnabled() || isReadOnly())
         return true;
     const std::string refusal = CommitRefusal();
-    if (refusal.empty())
+    if (refusal.empty()) {
+        take();
         return true;
+    }
     ui::RefuseTyped(*this, refusal);
     return false;
 }
@@ -158,7 +175,21 @@ void CNumericEdit::restoreBy(const std::function<void()>& restore) {
         setCursorPosition(end);
 }
 
+bool CNumericEdit::event(QEvent* event) {
+    // A redo key is the edit's, before any shortcut of the window.
+    if (event->type() == QEvent::ShortcutOverride && IsRedoKey(static_cast<QKeyEvent*>(event)->keyCombination())) {
+        event->accept();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
 void CNumericEdit::keyPressEvent(QKeyEvent* event) {
+    if (IsRedoKey(event->keyCombination())) {
+        if (!isReadOnly())
+            restoreBy([this] { redo(); });
+        return;
+    }
     if (event->matches(QKeySequence::Paste)) {
         pasteFrom(QGuiApplication::clipboard()->text(), [&] { QLineEdit::keyPressEvent(event); });
         return;
@@ -210,12 +241,20 @@ void CNumericEdit::focusOutEvent(QFocusEvent* event) {
     if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
         return;
     OnKillFocusText();
-    // Nor is Cancel, which drops what was typed.
-    if (!m_judgeOnLeaving || !isVisible() || ui::FocusGoesToCancel())
+    // A window going away takes nothing: Cancel may have put its snapshot
+    // back already.
+    if (!isVisible())
+        return;
+    const std::string refusal = TextRefusal();
+    if (refusal.empty()) {
+        take();
+        return;
+    }
+    // Leaving for Cancel, which drops what was typed, refuses nothing.
+    if (!m_judgeOnLeaving || ui::FocusGoesToCancel())
         return;
     // The focus comes back first, so that the box gives it back here.
-    if (const std::string refusal = TextRefusal(); !refusal.empty())
-        ui::RefuseTyped(*this, refusal);
+    ui::RefuseTyped(*this, refusal);
 }
 
 void CNumericEdit::dropEvent(QDropEvent* event) {

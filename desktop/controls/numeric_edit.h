@@ -4,11 +4,13 @@
 // drops by its number mode (numeric_filter.h), limits the typed length and
 // tidies the text when the engineer leaves it. Texts the program sets are
 // shown whole and unfiltered; dialogs that react to changes listen to
-// textChanged, which programmatic texts raise too. Undo and redo are typing:
-// they bring back a text the edit held, judged at the commit like any other.
-// Anything that acts on the window while the edit has the focus commits it
-// first (ui::TypedField).
+// textChanged, which programmatic texts raise too, or to committed, which
+// keys do not. Undo and redo are typing: they bring back a text the edit
+// held, judged at the commit like any other; Ctrl+Y redoes as Ctrl+Shift+Z
+// does, whatever the desktop's own keys. Anything that acts on the window
+// while the edit has the focus commits it first (ui::TypedField).
 
+#include <QKeyCombination>
 #include <QLineEdit>
 #include <QString>
 #include <functional>
@@ -17,6 +19,11 @@
 #include "desktop/ui/typed_field.h"
 
 namespace controls {
+
+// The keys that redo in a number field: Ctrl+Y and Ctrl+Shift+Z, as on
+// every desktop, whether or not the platform's own redo keys have them (on
+// X11 they are Ctrl+Shift+Z alone).
+bool IsRedoKey(QKeyCombination key);
 
 class CNumericEdit : public QLineEdit, public ui::TypedField {
     Q_OBJECT
@@ -67,8 +74,15 @@ signals:
     // The user's typing, pasting or dropping changed the text (a refused
     // or filtered change does not).
     void userChanged();
+    // The text is taken: each text the program shows, and the engineer's at
+    // its commit (leaving the edit, or CommitTyped) when it differs from the
+    // text taken last. Keys in between raise nothing, so that a count that
+    // lays out a grid never passes through the numbers typed on the way
+    // ("35" over "5" is never 3).
+    void committed();
 
 protected:
+    bool event(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     // Ctrl+V, Shift+Insert, the context menu's Paste and a middle click
@@ -97,10 +111,13 @@ private:
     // Runs `restore` (an undo or a redo) as typing.
     void restoreBy(const std::function<void()>& restore);
     void onTextChanged();
+    // The text taken (committed), when it is another than the last one.
+    void take();
 
     QString m_before;          // the text before the user's change
     QString m_pasted;          // what the paste under way inserts
     QString m_shownText;       // what the program last showed
+    QString m_takenText;       // what committed last announced
     bool m_restoring = false;  // an undo or a redo under way
     // The user's change is being judged, and its own textChanged, which
     // follows its textEdited, is still to come.

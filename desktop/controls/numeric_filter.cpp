@@ -13,19 +13,31 @@
 namespace controls {
 namespace {
 
+// The full-width forms of the printable ASCII characters.
+constexpr char16_t kFirstFullWidth = u'\uFF01';
+constexpr char16_t kLastFullWidth = u'\uFF5E';
+constexpr char16_t kFullWidthOffset = kFirstFullWidth - u'!';
+
+char16_t asciiForm(char16_t u) {
+    if (u == u'\u2212')
+        return u'-';
+    if (u >= kFirstFullWidth && u <= kLastFullWidth)
+        return char16_t(u - kFullWidthOffset);
+    return u;
+}
+
 // A character that can belong to a number, in the form the edit keeps it:
-// "," is the decimal point ".", "e" the exponent "E", U+2212 the sign "-".
-// None for a character no number has (a letter, a blank).
+// "," is the decimal point ".", "e" the exponent "E", U+2212 the sign "-",
+// a full-width form its ASCII character. None for a character no number has
+// (a letter, a blank).
 std::optional<QChar> numberChar(QChar c) {
-    const char16_t u = c.unicode();
+    const char16_t u = asciiForm(c.unicode());
     if ((u >= u'0' && u <= u'9') || u == u'.' || u == u'-' || u == u'E')
-        return c;
+        return QChar(u);
     if (u == u',')
         return QChar(u'.');
     if (u == u'e')
         return QChar(u'E');
-    if (u == u'\u2212')
-        return QChar(u'-');
     return std::nullopt;
 }
 
@@ -64,6 +76,13 @@ FilteredText filterFreeText(const QString& text, int caret) {
 }
 
 }  // namespace
+
+QString AsciiForms(const QString& text) {
+    QString ascii = text;
+    for (QChar& c : ascii)
+        c = QChar(asciiForm(c.unicode()));
+    return ascii;
+}
 
 FilteredText FilterNumericText(const QString& text, int caretStart, int caretEnd, int mode, int maxLength) {
     if (mode == kModeFreeText)
@@ -161,13 +180,12 @@ JudgedText JudgeNumericChange(const QString& before, const QString& after, int c
     // A paste or a drop: the text with it must read whole as a number this
     // box holds, its message quoting what was pasted. No character is
     // dropped before reading: one that no number has refuses the paste.
-    // Quoted as the engineer sees it: the minus sign U+2212, which the code
-    // page lacks, as the sign "-" rather than dropped.
-    const QString piece = pasted.isEmpty() ? insertion.text : pasted;
-    const std::string quoted = ui::toCp1252(QString(piece).replace(QChar(u'\u2212'), QChar(u'-')));
+    // Read and quoted as the engineer sees it: the minus sign U+2212 and the
+    // full-width forms, which the code page lacks, in their ASCII forms
+    // rather than dropped.
+    const std::string quoted = ui::toCp1252(AsciiForms(pasted.isEmpty() ? insertion.text : pasted));
     const auto refused = [&](const std::string& message) { return refusal(before, insertion, message); };
-    QString readable = after;
-    readable.replace(QChar(u'\u2212'), QChar(u'-'));
+    const QString readable = AsciiForms(after);
     const std::string bytes = ui::toCp1252(readable);
     if (ui::toQString(bytes) != readable)
         return refused(forms::NotTakenMessage(quoted));

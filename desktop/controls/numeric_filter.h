@@ -12,7 +12,9 @@
 // In modes 0-3 typing keeps every character that can belong to a number, in
 // any order: the mode is judged with the number, when the edit is left and
 // at OK, never at the key. A "," becomes the decimal point ".", an "e" the
-// exponent "E", the minus sign U+2212 the sign "-".
+// exponent "E", the minus sign U+2212 the sign "-", and a full-width form
+// ("０７", "１．５Ｅ３", as East Asian input methods type them) the ASCII
+// character it stands for (AsciiForms).
 
 #include <QString>
 #include <functional>
@@ -26,6 +28,14 @@ inline constexpr int kModeSignedInteger = 1;
 inline constexpr int kModeUnsignedReal = 2;
 inline constexpr int kModeUnsignedInteger = 3;
 inline constexpr int kModeFreeText = 4;
+
+// The text with the characters a number may be written with that the code
+// page of the program's texts lacks in their ASCII form: the minus sign
+// U+2212 as "-", and the full-width forms U+FF01 to U+FF5E as the ASCII
+// characters U+0021 to U+007E they stand for ("０７" is "07"). Typed or
+// pasted, such a number reads as the number it shows, and a refusal quotes
+// what the engineer sees rather than dropping it.
+QString AsciiForms(const QString& text);
 
 struct FilteredText {
     QString text;

@@ -117,12 +117,13 @@ QWidget* MakeControl(const forms::FormControl& row, QWidget* parent) {
             // What the user types is no entry: the selection goes, the text
             // and the cursor stay, and no selection handler runs. A number
             // field is judged when left, never while typing; its minus sign
-            // U+2212 is the sign "-", which the code page can hold.
+            // U+2212 is the sign "-" and a full-width form its ASCII
+            // character (AsciiForms), which the code page can hold.
             QObject::connect(list->lineEdit(), &QLineEdit::textEdited, list,
                              [list, number = row.numberField](const QString& text) {
-                                 if (number && text.contains(QChar(u'\u2212'))) {
+                                 if (const QString ascii = AsciiForms(text); number && ascii != text) {
                                      const int cursor = list->lineEdit()->cursorPosition();
-                                     list->lineEdit()->setText(QString(text).replace(QChar(u'\u2212'), u'-'));
+                                     list->lineEdit()->setText(ascii);
                                      list->lineEdit()->setCursorPosition(cursor);
                                  }
                                  if (list->currentIndex() < 0)
@@ -323,6 +324,12 @@ void QtFormWindow::OnTextChanged(int id, std::function<void()> handler) {
     QObject::connect(edit, &QLineEdit::textChanged, &m_owner, [handler = std::move(handler)] { handler(); });
 }
 
+void QtFormWindow::OnCommitted(int id, std::function<void()> handler) {
+    auto* edit = qobject_cast<CNumericEdit*>(Widget(id));
+    assert(edit != nullptr && "OnCommitted of a control that is not a number edit");
+    QObject::connect(edit, &CNumericEdit::committed, &m_owner, [handler = std::move(handler)] { handler(); });
+}
+
 void QtFormWindow::OnUserChange(int id, std::function<void()> handler) {
     QWidget* control = Widget(id);
     // A numeric edit's change counts once judged: a refused one is none.
@@ -403,8 +410,9 @@ void QtFormWindow::FilterTyping(int id, std::function<void(std::string& text, in
     QObject::connect(field, &QLineEdit::textChanged, &m_owner, [field, before] { *before = field->text(); });
     QObject::connect(field, &QLineEdit::textEdited, &m_owner,
                      [field, before, filter = std::move(filter)](const QString& edited) {
-                         // The minus sign U+2212 is read as the sign "-", not dropped.
-                         const QString typed = QString(edited).replace(QChar(u'\u2212'), u'-');
+                         // The minus sign U+2212 is read as the sign "-", a
+                         // full-width form as its ASCII character, not dropped.
+                         const QString typed = AsciiForms(edited);
                          // A paste (more than one character put in) is kept
                          // as pasted, for the logic to read whole or refuse.
                          qsizetype same = 0;

@@ -71,6 +71,13 @@ public:
     // The handler runs with every change of an edit's text, typed by the
     // user or set by the program (SetText, Bind).
     void OnTextChanged(int id, std::function<void()> handler);
+    // The handler runs when a number edit's text is taken: each text the
+    // program sets, and the user's once committed (leaving the edit, or
+    // anything that acts on the window while it has the focus), when it
+    // differs from the text taken last. The keys on the way run nothing: a
+    // count that lays out a grid follows its edit here, so that "35" typed
+    // over "5" never cuts the grid to 3 columns.
+    void OnCommitted(int id, std::function<void()> handler);
     // The handler runs when the user changes the control: types into an
     // edit, chooses a list entry, clicks a button, box or option. Texts and
     // selections the program sets never run it.

@@ -25,13 +25,10 @@ namespace shell {
 namespace {
 
 // One entry of a menu: an id with its text (a tab separates the key shown on
-// the right), or a separator (id 0). An entry that reads the active window's
-// values has the number field with the focus committed before it runs (the
-// windows' own commands say so in the program's table).
+// the right), or a separator (id 0).
 struct MenuItem {
     int id;
     const char* text;
-    bool readsTheWindow = false;
 };
 
 struct Menu {
@@ -46,8 +43,8 @@ const std::vector<Menu>& menusBeforeWindows() {
         {"&File",
          {{appcore::cmd::kOpen, "&Open...\tCtrl+O"},
           {appcore::cmd::kClose, "&Close\tEsc"},
-          {appcore::cmd::kSave, "&Save\tCtrl+S", true},
-          {appcore::cmd::kSaveAs, "Save &as...\tCtrl+A", true},
+          {appcore::cmd::kSave, "&Save\tCtrl+S"},
+          {appcore::cmd::kSaveAs, "Save &as...\tCtrl+A"},
           {0, nullptr},
           {appcore::cmd::kPrint, "&Print...\tCtrl+P"},
           {appcore::cmd::kPrintSetup, "&Print setup"},
@@ -108,13 +105,12 @@ std::vector<Accelerator> acceleratorTable() {
 struct ToolButton {
     int id;
     const char* text;
-    bool readsTheWindow = false;  // as for a menu entry
 };
 
 const std::vector<ToolButton>& buttonsBeforeWindows() {
     static const std::vector<ToolButton> buttons = {
         {appcore::cmd::kToolOpen, "Open"},
-        {appcore::cmd::kToolSave, "Save", true},
+        {appcore::cmd::kToolSave, "Save"},
         {appcore::cmd::kToolPrint, "Print"},
         {32793, ""},
     };
@@ -160,22 +156,11 @@ protected:
     }
 };
 
-// Whether the frame's own entry or button `id` reads the active window's
-// values, as its table says.
-bool FrameCommandReadsTheWindow(int id) {
-    for (const auto* menus : {&menusBeforeWindows(), &menusAfterTools()})
-        for (const Menu& menu : *menus)
-            for (const MenuItem& item : menu.items)
-                if (item.id == id && id != 0)
-                    return item.readsTheWindow;
-    for (const MenuItem& item : ownTools())
-        if (item.id == id && id != 0)
-            return item.readsTheWindow;
-    for (const auto* buttons : {&buttonsBeforeWindows(), &buttonsAfterWindows(), &buttonsAfterTools()})
-        for (const ToolButton& button : *buttons)
-            if (button.id == id && id != 0)
-                return button.readsTheWindow;
-    return false;
+// The commands that close windows: each window asks its own question, whose
+// Save judges the field with the focus, and No drops what was typed.
+bool ClosesWindows(int id) {
+    return id == appcore::cmd::kClose || id == appcore::cmd::kToolClose || id == appcore::cmd::kToolCloseAll ||
+           id == appcore::cmd::kExit;
 }
 
 QLabel* makeIndicator(const QString& text) {
@@ -448,13 +433,16 @@ void CMainFrame::RefreshCommands() {
     Action(appcore::cmd::kStatusBar)->setChecked(!statusBar()->isHidden());
 }
 
+bool CMainFrame::CommitActiveField() {
+    const CChildFrame* active = ActiveChildFrame();
+    return active == nullptr || active->GetView() == nullptr || controls::CommitFocusedField(*active->GetView());
+}
+
 void CMainFrame::Execute(int id) {
-    // A key or a menu leaves no edit: a text that is no number stops the
-    // command here, with the focus back in its field.
-    if (const CChildFrame* active = ActiveChildFrame();
-        active != nullptr && active->GetView() != nullptr &&
-        (FrameCommandReadsTheWindow(id) || m_windows.ToolReadsTheWindow(id)) &&
-        !controls::CommitFocusedField(*active->GetView())) {
+    // A key, a menu or a toolbar button leaves no edit, and a window it
+    // opens would take the focus from a text never judged: a text that is
+    // no number stops the command here, with the focus back in its field.
+    if (!ClosesWindows(id) && !CommitActiveField()) {
         RefreshCommands();
         return;
     }
@@ -538,7 +526,7 @@ void CMainFrame::UpdateWindowList() {
         entry->setCheckable(true);
         entry->setChecked(frame == active);
         connect(entry, &QAction::triggered, this, [this, frame] {
-            if (std::find(m_children.begin(), m_children.end(), frame) != m_children.end())
+            if (std::find(m_children.begin(), m_children.end(), frame) != m_children.end() && CommitActiveField())
                 m_mdiArea->setActiveSubWindow(frame);
         });
         m_windowList.push_back(entry);
@@ -552,6 +540,8 @@ void CMainFrame::UpdateWindowList() {
 }
 
 void CMainFrame::OnMoreWindows() {
+    if (!CommitActiveField())
+        return;
     QStringList titles;
     int active = 0;
     for (std::size_t i = 0; i < m_children.size(); ++i) {

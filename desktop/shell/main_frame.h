@@ -78,10 +78,11 @@ public:
     // Enables each command by its first handler; called on activation,
     // opening and closing and after every command.
     void RefreshCommands();
-    // Runs the command through its first handler, when that enables it; a
-    // command that reads the window's values commits the number field with
-    // the focus first (controls::CommitFocusedField) and does not run when
-    // that refuses its text.
+    // Runs the command through its first handler, when that enables it.
+    // Every command but those that close windows (Close, Close All, Exit:
+    // their question's Save judges, and No drops what was typed, as a
+    // dialog's Cancel does) commits the number field with the focus first
+    // (CommitActiveField) and does not run when that refuses its text.
     void Execute(int id);
 
     bool handles(int id) const override;
@@ -101,6 +102,9 @@ private:
     void BuildToolBar(const framework::CConfiguration& configuration);
     void BuildStatusBar();
     std::vector<appcore::CommandTarget*> Route() const;
+    // The number field with the focus in the active window committed
+    // (controls::CommitFocusedField); true without one.
+    bool CommitActiveField();
     void ArrangeIcons();
     void UpdateTitle();
     void ChildClosed(CChildFrame* frame);

@@ -14,21 +14,6 @@ const WindowCommand* ProgramWindows::Opening(int id) const {
     return nullptr;
 }
 
-bool ProgramWindows::ToolReadsTheWindow(int id) const {
-    if (id == 0)
-        return false;
-    const auto entryReads = [this](int menuId) {
-        for (const ToolsEntry& entry : tools)
-            if (menuId != 0 && entry.menuId == menuId)
-                return entry.readsTheWindow;
-        return false;
-    };
-    for (const ToolsButton& button : toolButtons)
-        if (button.toolId == id)
-            return entryReads(button.entryId);
-    return entryReads(id);
-}
-
 bool IsShown(const WindowCommand& window, const framework::CConfiguration& configuration) {
     return window.shownBy == nullptr || configuration.*window.shownBy != 0;
 }

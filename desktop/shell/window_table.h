@@ -61,9 +61,6 @@ struct ToolsEntry {
     int menuId = 0;
     std::string menuText;   // UTF-8; a tab parts the key shown on the right
     QKeySequence key = {};  // none for a key that is only shown
-    // The command reads the active window's values: the number field with
-    // the focus is judged before it runs.
-    bool readsTheWindow = false;
 };
 
 // A toolbar button of those commands. One without text carries no command: it
@@ -73,8 +70,7 @@ struct ToolsButton {
     std::string toolText;  // UTF-8: tooltip and status prompt
     // The button's 19 x 15 picture, on a transparent ground.
     std::function<void(QPainter&)> drawTool = {};
-    // The Tools entry (its menuId) whose command the button gives: it reads
-    // the window when that entry does.
+    // The Tools entry (its menuId) whose command the button gives.
     int entryId = 0;
 };
 
@@ -89,8 +85,6 @@ struct ProgramWindows {
     // The window that command id opens, from its menu entry or its button;
     // null for any other id.
     const WindowCommand* Opening(int id) const;
-    // Whether the Tools entry or button `id` reads the active window's values.
-    bool ToolReadsTheWindow(int id) const;
 };
 
 bool IsShown(const WindowCommand& window, const framework::CConfiguration& configuration);

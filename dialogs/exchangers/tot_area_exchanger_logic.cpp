@@ -310,12 +310,13 @@ void TotAreaExchangerLogic::FillGrids() {
         std::vector<std::string> u = m_texts.u;
         u.resize(m_texts.x.size());
         dialogs::ApplyGridLayout(m_form, kTotAreaCoefficientGrid, coefficientsAside, dialogs::GridRefill::written);
+        // The points typed since the last capture stay, as the coefficients do.
         dialogs::ApplyGridLayout(
             m_form, kTotAreaPointsGrid,
             dialogs::PointsGridLayout(points, Header(List(exchanger, ListsOf(option).x), units),
                                       Header(List(exchanger, ListsOf(option).u), units), m_texts.x, u,
                                       kTotAreaGridStyle),
-            dialogs::GridRefill::written);
+            dialogs::GridRefill::typedKept);
         return;
     }
     const int terms = std::clamp(ReadCount(kTotAreaDegreeEdit, "TANDegree") + 1, 0,

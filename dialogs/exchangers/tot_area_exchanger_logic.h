@@ -8,8 +8,9 @@
 // are the dialog's working copy of the correlation: loaded once when the
 // dialog opens, captured from the grids before each change of option or
 // mode, written into the exchanger's lists only by Ok. The enhancement
-// factor, the number of points and the degree reach the exchanger while they
-// are typed; Cancel copies the snapshot back, undoing those too. U's
+// factor reaches the exchanger while it is typed, the number of points and
+// the degree once committed (their window calls their handlers then); Cancel
+// copies the snapshot back, undoing those too. U's
 // polynomial is shown and stored per degree (dialogs/common/polynomial_units.h) in
 // coefficient cells (forms/coefficient_cells.h). The controls are those of
 // tot_area_exchanger_form.h, reached through forms::FormWindow.
@@ -108,7 +109,7 @@ public:
     // leaves its buffers).
     void CaptureGridTexts();
     // Lays out both grids for the option and mode and fills them from the
-    // buffers; a coefficient cell that holds a text keeps it.
+    // buffers; a point or coefficient cell that holds a text keeps it.
     void FillGrids();
     // Ok's checks: an option chosen (5703), the grids' cells, the edits'
     // hard limits, the buffers against the option's lists.

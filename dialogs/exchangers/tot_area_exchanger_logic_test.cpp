@@ -305,7 +305,8 @@ TEST(TotAreaLogicTest, TheXRangeEditsFollowTheOptionAndLoseUnacceptedText) {
 }
 
 // The buffers are loaded once; the points edit lays the grid out again from
-// them without a capture, so points typed since are replaced.
+// them without a capture: a point typed since stays, and only an empty cell
+// takes the buffer's text.
 TEST(TotAreaLogicTest, TheNumberOfPointsShowsTheBuffersAgain) {
     TestDialog d;
     d.Store("UHeatFlux", 0, 5);
@@ -318,10 +319,10 @@ TEST(TotAreaLogicTest, TheNumberOfPointsShowsTheBuffersAgain) {
 
     d.TypeRow(kTotAreaPointsGrid, 0, {"1111"});
     d.TypePoints("3");
-    EXPECT_EQ(d.Row(kTotAreaPointsGrid, 0), (Texts{"1000.00", "2000.00", "3000.00"}));
+    EXPECT_EQ(d.Row(kTotAreaPointsGrid, 0), (Texts{"1111", "2000.00", "3000.00"}));
     EXPECT_EQ(d.exchanger.FindIntegerVariable("TANPoints")->value, 3);
     d.TypePoints("7");
-    EXPECT_EQ(d.Row(kTotAreaPointsGrid, 0), (Texts{"1000.00", "2000.00", "3000.00", "4000.00", "5000.00", "", ""}));
+    EXPECT_EQ(d.Row(kTotAreaPointsGrid, 0), (Texts{"1111", "2000.00", "3000.00", "4000.00", "5000.00", "", ""}));
     EXPECT_EQ(d.Row(kTotAreaPointsGrid, 1), (Texts{"100.00", "200.00", "300.00", "400.00", "500.00", "", ""}));
     // Outside the limits: no new layout, nothing stored.
     for (const char* text : {"2", "11", ""}) {

@@ -13,8 +13,8 @@ namespace {
 void ConnectPage(controls::QtFormWindow& form, DetailedEfficiencyPage& page) {
     for (const int option : {kDetCorrelationOption, kDetMapOption, kDetPointsOption, kDetPolynomialOption})
         form.OnClicked(option, [&page, option] { page.OnOption(option); });
-    form.OnTextChanged(kDetPointsEdit, [&page] { page.OnPointsChanged(); });
-    form.OnTextChanged(kDetDegreeEdit, [&page] { page.OnDegreeChanged(); });
+    form.OnCommitted(kDetPointsEdit, [&page] { page.OnPointsChanged(); });
+    form.OnCommitted(kDetDegreeEdit, [&page] { page.OnDegreeChanged(); });
     // Writing the stepped count runs its change handler.
     form.OnStep(kDetPointsArrows, [&page](int delta) { page.OnPointsStep(delta); });
     form.OnStep(kDetDegreeArrows, [&page](int delta) { page.OnDegreeStep(delta); });

@@ -2,7 +2,9 @@
 // staged refrigerants: the compressor definition's model dialogs reaching
 // the isentropic page, "->>" running the volumetric page, whose Ok ends
 // both; the map's chart through the graph data; a page ending with 0 when
-// Plot finds no spline library; the arrows; help.
+// Plot finds no spline library; the arrows; counts typed over others;
+// help.
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,6 +13,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "charts/graph_data.h"
@@ -194,6 +197,94 @@ TEST_F(DetCompEffDefDlgTest, PlotWithoutTheLibraryEndsThePageWithZero) {
     ASSERT_EQ(presenter.boxes.size(), 1u);
     EXPECT_EQ(presenter.boxes[0].text, "Error Opening DLL.");
     EXPECT_EQ(Record(m_compressor), before);
+}
+
+// A count typed over another lays out its grid only once committed: "35"
+// over 5 points never cuts the grid to 3, "12" over degree 2 never drops a2;
+// the cells typed stay and Ok stores them.
+TEST_F(DetCompEffDefDlgTest, ACountTypedOverAnotherKeepsEveryCell) {
+    using Texts = std::vector<std::string>;
+    struct Row {
+        const char* name;
+        int pointsOrPolynomial;  // 0 points, 1 polynomial
+        int edit, grid;
+        const char* count;                         // the count stored and shown
+        const char* over;                          // typed over it, beyond its limits
+        std::vector<std::pair<int, Texts>> cells;  // grid rows typed in full
+        std::vector<double> stored;                // by Ok: the ratios, or the coefficients
+    };
+    const Row rows[] = {
+        {"points",
+         0,
+         kDetPointsEdit,
+         kDetPointsGrid,
+         "5",
+         "35",
+         {{0, {"2", "3", "4", "5", "6"}}, {1, {"50", "60", "70", "80", "90"}}},
+         {2, 3, 4, 5, 6}},
+        // The coefficients of an efficiency in %: 80 % is 0.8.
+        {"degree",
+         1,
+         kDetDegreeEdit,
+         kDetPolynomialGrid,
+         "2",
+         "12",
+         {{1, {"80", "-2", "0.5"}}},
+         {0.8, -0.02, 0.005}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        components::CCompressor compressor{"C1"};
+        compressor.FindIntegerVariable("DEPointsCorr2")->value = row.pointsOrPolynomial;
+        compressor.FindIntegerVariable("DENumbPoint2")->value = 5;
+        compressor.FindIntegerVariable("DEPolyDegree2")->value = 2;
+        compressor.VolPressureRatio1->values = {1.5, 2.5, 3.5, 4.5, 5.5};
+        compressor.VolPressureRatio2->values = {0.4, 0.5, 0.6, 0.7, 0.8};
+        compressor.VolumetricPoly->values = {0.9, -0.01, 0.001};
+        CDetCompEffDefDlg2 page(nullptr, fluids::testing::StagedRefrigerants());
+        ScriptedPresenter presenter;
+        ScriptedDialogRunner runner;
+        runner.steps.push_back([&](QDialog& dialog) {
+            dialog.show();
+            // Active, so that Tab leaves the edit.
+            QApplication::setActiveWindow(&dialog);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            auto* grid = Child<controls::CEditGridwithVar>(dialog, row.grid);
+            for (const auto& [gridRow, texts] : row.cells)
+                for (std::size_t k = 0; k < texts.size(); ++k)
+                    grid->SetTextMatrix(gridRow, int(k) + 1, texts[k]);
+            const int columns = grid->GetCols();
+            const auto cellsKept = [&](const std::string& when) {
+                EXPECT_EQ(grid->GetCols(), columns) << when;
+                for (const auto& [gridRow, texts] : row.cells)
+                    for (std::size_t k = 0; k < texts.size(); ++k)
+                        EXPECT_EQ(grid->GetTextMatrix(gridRow, int(k) + 1), texts[k]) << when;
+            };
+            auto* edit = Child<QLineEdit>(dialog, row.edit);
+            EXPECT_EQ(edit->text(), QString::fromLatin1(row.count));
+            edit->setFocus();
+            for (const char* typed : {row.over, row.count}) {
+                edit->selectAll();
+                for (const char key : std::string(typed)) {
+                    QTest::keyClicks(edit, QString(QChar(key)));
+                    cellsKept(std::string("after the key ") + key + " of " + typed);
+                }
+                QTest::keyClick(edit, Qt::Key_Tab);
+                EXPECT_NE(QApplication::focusWidget(), edit);
+                cellsKept(std::string("after leaving ") + typed);
+                edit->setFocus();
+            }
+            QTest::mouseClick(Child<QPushButton>(dialog, forms::kIdOk), Qt::LeftButton);
+            return dialog.result();
+        });
+        EXPECT_EQ(page.Define(&compressor, 1e-4, 50, "R22"), forms::kIdOk);
+        EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes[0].text;
+        const std::vector<double>& stored =
+            row.pointsOrPolynomial == 0 ? compressor.VolPressureRatio1->values : compressor.VolumetricPoly->values;
+        ASSERT_EQ(stored.size(), row.stored.size());
+        for (std::size_t k = 0; k < stored.size(); ++k)
+            EXPECT_NEAR(stored[k], row.stored[k], 1e-12) << k;
+    }
 }
 
 TEST_F(DetCompEffDefDlgTest, HelpTopic) {

@@ -29,8 +29,8 @@ CTotAreaExchangerDlg::CTotAreaExchangerDlg(QWidget* parent)
     form.OnClicked(kTotAreaByPolynomialOption, [this] { m_logic.OnByPolynomial(); });
     form.OnSelectionChanged(kTotAreaOptionList, [this] { m_logic.OnOptionChanged(); });
     form.OnTextChanged(kTotAreaFactorEdit, [this] { m_logic.OnFactorChanged(); });
-    form.OnTextChanged(kTotAreaPointsEdit, [this] { m_logic.OnPointsChanged(); });
-    form.OnTextChanged(kTotAreaDegreeEdit, [this] { m_logic.OnDegreeChanged(); });
+    form.OnCommitted(kTotAreaPointsEdit, [this] { m_logic.OnPointsChanged(); });
+    form.OnCommitted(kTotAreaDegreeEdit, [this] { m_logic.OnDegreeChanged(); });
     form.OnStep(kTotAreaFactorArrows, [this](int delta) { m_logic.OnFactorStep(delta); });
     form.OnStep(kTotAreaPointsArrows, [this](int delta) { m_logic.OnPointsStep(delta); });
     form.OnStep(kTotAreaDegreeArrows, [this](int delta) { m_logic.OnDegreeStep(delta); });

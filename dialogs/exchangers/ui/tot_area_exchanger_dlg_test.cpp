@@ -2,9 +2,11 @@
 // over a real exchanger in both systems of the staged unit systems: Define
 // and its results (0 without a complete spline library), the hint table,
 // live stores and their undo, the checks' messages, "Plot Graph" through the
-// graph dialog, "Save Exchanger" and the program's factory.
+// graph dialog, "Save Exchanger", counts typed over others and the
+// program's factory.
 #include "dialogs/exchangers/ui/tot_area_exchanger_dlg.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,12 +18,16 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "appcore/last_file_folder.h"
 #include "charts/graph_data.h"
 #include "components/heat_exchanger.h"
+#include "desktop/controls/up_down.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/heat_exchanger_test_support.h"
@@ -266,6 +272,100 @@ TEST_F(TotAreaExchangerDlgTest, SaveExchangerReportsAnUnwritableTarget) {
     ASSERT_EQ(presenter.boxes.size(), 1u);
     EXPECT_EQ(presenter.boxes[0].text,
               "Error Saving File.\n/no such folder/he.exc: " + std::generic_category().message(ENOENT));
+}
+
+// A count typed over another lays out its grid only once committed, and the
+// cells typed stay: "35" over 5 points never cuts the grid to 3, "12" over
+// degree 2 never drops a2, and Ok stores what the cells hold.
+TEST_F(TotAreaExchangerDlgTest, ACountTypedOverAnotherKeepsEveryCell) {
+    StageLibrary();
+    using Texts = std::vector<std::string>;
+    struct Row {
+        const char* name;
+        int correlation;  // 0 by points, 1 by polynomial
+        int edit, arrows, grid;
+        int ups;                                   // arrow steps up from the stored count (3 points, degree 2)
+        const char* count;                         // the count then shown
+        const char* over;                          // typed over it, beyond its limits
+        std::vector<std::pair<int, Texts>> cells;  // grid rows typed in full
+        std::vector<std::pair<const char*, std::vector<double>>> stored;  // by Ok
+    };
+    const Row rows[] = {
+        {"points",
+         0,
+         kTotAreaPointsEdit,
+         kTotAreaPointsArrows,
+         kTotAreaPointsGrid,
+         2,
+         "5",
+         "35",
+         {{0, {"1000", "2000", "3000", "4000", "5000"}}, {1, {"100", "200", "300", "400", "500"}}},
+         {{"TAHeatFluxPoints", {1000, 2000, 3000, 4000, 5000}}, {"TUAHeatFluxPoints", {100, 200, 300, 400, 500}}}},
+        {"degree",
+         1,
+         kTotAreaDegreeEdit,
+         kTotAreaDegreeArrows,
+         kTotAreaCoefficientGrid,
+         0,
+         "2",
+         "12",
+         {{1, {"1", "2", "3"}}},
+         {{"TAHeatFluxDegree", {1, 2, 3}}}},
+    };
+    const auto list = [this](const char* key) -> framework::CRealArrayVariable& {
+        for (framework::CRealArrayVariable* one : m_exchanger.ListsInArchiveOrder())
+            if (one->GetKey() == key)
+                return *one;
+        throw std::logic_error(key);
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_exchanger.FindStringVariable("TAOptionCorrelation")->value = "UHeatFlux";
+        m_exchanger.FindIntegerVariable("TACorrelation")->value = row.correlation;
+        m_exchanger.FindIntegerVariable("TANPoints")->value = 3;
+        m_exchanger.FindIntegerVariable("TANDegree")->value = 2;
+        list("TAHeatFluxPoints").values = {1100, 1200, 1300};
+        list("TUAHeatFluxPoints").values = {11, 12, 13};
+        list("TAHeatFluxDegree").values = {10, 20, 30};
+        ScriptedPresenter presenter;
+        const int result = Define(2, [&](CTotAreaExchangerDlg& dialog) {
+            // Active, so that Tab leaves the edit.
+            QApplication::setActiveWindow(&dialog);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            controls::QtFormWindow& form = dialog.Form();
+            for (int i = 0; i < row.ups; ++i)
+                emit Child<controls::UpDown>(dialog, row.arrows)->deltaPos(-1);
+            auto* edit = Child<QLineEdit>(dialog, row.edit);
+            EXPECT_EQ(edit->text(), QString::fromLatin1(row.count));
+            for (const auto& [gridRow, texts] : row.cells)
+                for (std::size_t k = 0; k < texts.size(); ++k)
+                    form.SetGridText(row.grid, gridRow, int(k) + 1, texts[k]);
+            const forms::GridShape shape = form.GridShapeOf(row.grid);
+            const auto cellsKept = [&](const std::string& when) {
+                EXPECT_EQ(form.GridShapeOf(row.grid), shape) << when;
+                for (const auto& [gridRow, texts] : row.cells)
+                    EXPECT_EQ(form.GridRowTexts(row.grid, gridRow, 1), texts) << when;
+            };
+            edit->setFocus();
+            for (const char* typed : {row.over, row.count}) {
+                edit->selectAll();
+                for (const char key : std::string(typed)) {
+                    QTest::keyClicks(edit, QString(QChar(key)));
+                    cellsKept(std::string("after the key ") + key + " of " + typed);
+                }
+                QTest::keyClick(edit, Qt::Key_Tab);
+                EXPECT_NE(QApplication::focusWidget(), edit);
+                cellsKept(std::string("after leaving ") + typed);
+                edit->setFocus();
+            }
+            Click(dialog, forms::kIdOk);
+            return dialog.result();
+        });
+        EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes[0].text;
+        EXPECT_EQ(result, forms::kIdOk);
+        for (const auto& [key, values] : row.stored)
+            EXPECT_EQ(list(key).values, values) << key;
+    }
 }
 
 TEST_F(TotAreaExchangerDlgTest, TheProgramsFactoryOpensItAndHelpIsItsTopic) {

@@ -12,8 +12,8 @@ namespace studies::testing {
 inline shell::ProgramWindows StudyCommandsTable() {
     shell::ProgramWindows windows;
     windows.tools = {{appcore::cmd::kDefaultValues, "&Default Values"},
-                     {appcore::cmd::kParametricStudies, "&Parametric Studies", {}, true},
-                     {appcore::cmd::kCalculate, "&Calculate", {}, true},
+                     {appcore::cmd::kParametricStudies, "&Parametric Studies"},
+                     {appcore::cmd::kCalculate, "&Calculate"},
                      {appcore::cmd::kLastResults, "&Last Results"}};
     windows.toolButtons = {{appcore::cmd::kToolCalculate, "Calculate", {}, appcore::cmd::kCalculate}};
     return windows;
