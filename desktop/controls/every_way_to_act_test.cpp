@@ -4,14 +4,12 @@
 // an edit list's number field, a grid whose cell editor is open, "&Apply",
 // the default "&Ok" (its checks read the window as it stands) and Cancel.
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
-#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -21,6 +19,7 @@
 #include "desktop/controls/form_dialog.h"
 #include "desktop/controls/variable_edit.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/waits.h"
 #include "forms/dialog_results.h"
 #include "forms/form.h"
 #include "framework/context.h"
@@ -99,7 +98,7 @@ public:
         form().SetGridText(kGrid, 1, 2, "7");
         dialog.show();
         QApplication::setActiveWindow(&dialog);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
     }
 
     QtFormWindow& form() { return dialog.Form(); }
@@ -130,13 +129,7 @@ public:
 
     // A button's Alt-letter shows the button down and presses it a moment
     // later.
-    void AltLetter(Qt::Key key) {
-        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
-        const QList<QAbstractButton*> buttons = dialog.findChildren<QAbstractButton*>();
-        QTest::qWaitFor(
-            [&] { return std::none_of(buttons.begin(), buttons.end(), [](auto* b) { return b->isDown(); }); },
-            5000);
-    }
+    void AltLetter(Qt::Key key) { EXPECT_TRUE(ui::testing::PressAltLetter(dialog, key)); }
 
     framework::CUnitSystems units = framework::testing::MakeTestUnits(0);
     framework::ScopedContext context{{.unitSystems = &units}};
