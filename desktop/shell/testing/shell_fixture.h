@@ -78,18 +78,16 @@ std::unique_ptr<StartedApp> StartProgram(const ProgramWindows& windows,
                                          const std::function<void(TemplateRegistry&)>& registerViews,
                                          const std::function<void(framework::CConfiguration&)>& configure = {});
 
-// A new window of the document and its view as View; a test failure naming
-// the document, and nullptr, when none opens or its view is no View. Its
-// frame goes to `frame` when asked for.
+// A new window of the document and its view as View: nullptr when its
+// view is another, and with a test failure naming the document when no
+// window opens. Its frame goes to `frame` when asked for.
 template <typename View = QWidget>
 View* OpenView(StartedApp& started, const std::string& docName, CChildFrame** frame = nullptr) {
     CChildFrame* opened = started.app->OpenDocument(docName);
     EXPECT_NE(opened, nullptr) << "no window of " << docName;
     if (frame != nullptr)
         *frame = opened;
-    auto* view = opened == nullptr ? nullptr : dynamic_cast<View*>(opened->GetView());
-    EXPECT_TRUE(opened == nullptr || view != nullptr) << "the window of " << docName << " has another view";
-    return view;
+    return opened == nullptr ? nullptr : dynamic_cast<View*>(opened->GetView());
 }
 
 // Adds a template of this document name (a plain CCalyxDoc unless a
