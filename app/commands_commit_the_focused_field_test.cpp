@@ -14,14 +14,14 @@
 #include <functional>
 #include <string>
 
-#include "app/program_windows.h"
-#include "app/views.h"
+#include "app/testing/started_program.h"
 #include "appcore/command_ids.h"
 #include "desktop/shell/calyx_app.h"
 #include "desktop/shell/child_frame.h"
 #include "desktop/shell/document.h"
 #include "desktop/shell/main_frame.h"
 #include "desktop/shell/testing/shell_fixture.h"
+#include "desktop/ui/testing/child_by_id.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "framework/messages.h"
@@ -31,6 +31,8 @@
 
 namespace calyx {
 namespace {
+
+using ui::testing::Child;
 
 constexpr int kSaturationInitialEdit = 1003;
 
@@ -100,16 +102,15 @@ TEST(CommandsCommitTheFocusedFieldTest, ATextThatIsNoNumberStopsTheCommand) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        auto started = shell::testing::StartApp(ProgramWindowTable());
-        RegisterViews(started->app->Templates(), fluids::testing::StagedRefrigerants());
+        auto started = testing::StartProgram();
         shell::CMainFrame& frame = *started->app->MainFrame();
         QApplication::setActiveWindow(&frame);
-        shell::CChildFrame* child = started->app->OpenDocument(row.window);
-        ASSERT_NE(child, nullptr);
-        auto* edit = child->GetView()->findChild<QLineEdit*>(QStringLiteral("c%1").arg(row.edit));
+        QWidget* view = shell::testing::OpenView(*started, row.window);
+        ASSERT_NE(view, nullptr);
+        auto* edit = Child<QLineEdit>(*view, row.edit);
         ASSERT_NE(edit, nullptr);
         if (row.checkFirst != 0)
-            child->GetView()->findChild<QAbstractButton*>(QStringLiteral("c%1").arg(row.checkFirst))->click();
+            Child<QAbstractButton>(*view, row.checkFirst)->click();
         frame.RefreshCommands();
         ASSERT_TRUE(edit->isEnabled());
         {
@@ -145,14 +146,13 @@ TEST(CommandsCommitTheFocusedFieldTest, ATextThatIsNoNumberStopsTheCommand) {
 TEST(CommandsCommitTheFocusedFieldTest, TheCloseQuestionsSaveJudgesTheFocusedText) {
     for (const int answer : {framework::kIdYes, framework::kIdNo}) {
         SCOPED_TRACE(answer == framework::kIdYes ? "Yes" : "No");
-        auto started = shell::testing::StartApp(ProgramWindowTable());
-        RegisterViews(started->app->Templates(), fluids::testing::StagedRefrigerants());
+        auto started = testing::StartProgram();
         shell::CMainFrame& frame = *started->app->MainFrame();
         QApplication::setActiveWindow(&frame);
-        shell::CChildFrame* child = started->app->OpenDocument("Theoretical");
-        ASSERT_NE(child, nullptr);
-        auto* edit = child->GetView()->findChild<QLineEdit*>(
-            QStringLiteral("c%1").arg(studies::theoretical_cycle_form::kCondensationTemperatureEdit));
+        shell::CChildFrame* child = nullptr;
+        QWidget* view = shell::testing::OpenView(*started, "Theoretical", &child);
+        ASSERT_NE(view, nullptr);
+        auto* edit = Child<QLineEdit>(*view, studies::theoretical_cycle_form::kCondensationTemperatureEdit);
         ASSERT_NE(edit, nullptr);
         {
             ui::testing::ScriptedPresenter typing;
@@ -201,17 +201,13 @@ TEST(CommandsCommitTheFocusedFieldTest, LoadHeatExchangerJudgesTheFocusedText) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        auto started = shell::testing::StartApp(ProgramWindowTable());
-        RegisterViews(started->app->Templates(), fluids::testing::StagedRefrigerants());
+        auto started = testing::StartProgram();
         shell::CMainFrame& frame = *started->app->MainFrame();
         QApplication::setActiveWindow(&frame);
-        shell::CChildFrame* child = started->app->OpenDocument("MX\xB2 Component");
-        ASSERT_NE(child, nullptr);
-        QWidget& view = *child->GetView();
-        auto* edit = view.findChild<QLineEdit*>(
-            QStringLiteral("c%1").arg(studies::stand_alone_corvex_form::kAirInletTemperatureEdit));
-        auto* load = view.findChild<QAbstractButton*>(
-            QStringLiteral("c%1").arg(studies::stand_alone_corvex_form::kLoadExchangerButton));
+        QWidget* view = shell::testing::OpenView(*started, "MX\xB2 Component");
+        ASSERT_NE(view, nullptr);
+        auto* edit = Child<QLineEdit>(*view, studies::stand_alone_corvex_form::kAirInletTemperatureEdit);
+        auto* load = Child<QAbstractButton>(*view, studies::stand_alone_corvex_form::kLoadExchangerButton);
         ASSERT_NE(edit, nullptr);
         ASSERT_NE(load, nullptr);
         {

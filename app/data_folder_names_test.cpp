@@ -15,8 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_windows.h"
-#include "app/views.h"
+#include "app/testing/started_program.h"
 #include "appcore/command_ids.h"
 #include "appcore/last_file_folder.h"
 #include "desktop/shell/calyx_app.h"
@@ -60,20 +59,9 @@ T* Named(const QWidget& parent, const char* name) {
     return child;
 }
 
-class DataFolderNamesTest : public ::testing::Test {
+class DataFolderNamesTest : public testing::ProjectFolderTest {
 protected:
-    DataFolderNamesTest() {
-        appcore::LastFileFolder().clear();
-        fs::create_directories(m_projects);
-        fs::current_path(m_projects);
-        m_started =
-            shell::testing::StartApp(calyx::ProgramWindowTable(), [](framework::CConfiguration& configuration) {
-                configuration.SHOWTHEOCYCLE = 1;
-                configuration.SHOWSTANDALONECORVEX = 1;
-            });
-        RegisterViews(m_started->app->Templates(), fluids::testing::StagedRefrigerants());
-    }
-    ~DataFolderNamesTest() override { appcore::LastFileFolder().clear(); }
+    DataFolderNamesTest() : ProjectFolderTest(DataFolder::inProjects) {}
 
     // The staged solver and its fluid files in the program's folder.
     void LinkStagedSolver() {
@@ -109,18 +97,8 @@ protected:
     // A new window of the document; its frame in `frame`.
     template <typename View>
     View* Open(const std::string& docName, shell::CChildFrame** frame = nullptr) {
-        shell::CChildFrame* opened = m_started->app->OpenDocument(docName);
-        EXPECT_NE(opened, nullptr) << docName;
-        if (frame != nullptr)
-            *frame = opened;
-        return opened == nullptr ? nullptr : dynamic_cast<View*>(opened->GetView());
+        return shell::testing::OpenView<View>(*m_started, docName, frame);
     }
-
-    const fs::path m_projects = fs::current_path() / "Kälte Projekt";
-    ui::testing::ScriptedPresenter m_presenter;
-    ui::testing::ScriptedFileChooser m_chooser;
-    ui::testing::ScriptedDialogRunner m_runner;
-    std::unique_ptr<shell::testing::StartedApp> m_started;
 };
 
 TEST_F(DataFolderNamesTest, DefaultFoldersChosenInPreferencesSurviveARestart) {

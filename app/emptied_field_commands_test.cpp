@@ -16,13 +16,13 @@
 #include <iterator>
 #include <string>
 
-#include "app/program_windows.h"
-#include "app/views.h"
+#include "app/testing/started_program.h"
 #include "appcore/command_ids.h"
 #include "desktop/shell/calyx_app.h"
 #include "desktop/shell/child_frame.h"
 #include "desktop/shell/main_frame.h"
 #include "desktop/shell/testing/shell_fixture.h"
+#include "desktop/ui/testing/child_by_id.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "studies/theoretical_cycle_form.h"
@@ -79,16 +79,13 @@ TEST(EmptiedFieldCommandsTest, AnEmptiedEditStopsSaveAndCalculateAndStaysEmpty) 
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        auto started = shell::testing::StartApp(ProgramWindowTable());
-        RegisterViews(started->app->Templates(), fluids::testing::StagedRefrigerants());
+        auto started = testing::StartProgram();
         shell::CMainFrame& frame = *started->app->MainFrame();
         QApplication::setActiveWindow(&frame);
-        shell::CChildFrame* child = started->app->OpenDocument("Theoretical");
-        ASSERT_NE(child, nullptr);
-        auto* view = dynamic_cast<studies::CTheoreticalCycleDlg*>(child->GetView());
+        auto* view = shell::testing::OpenView<studies::CTheoreticalCycleDlg>(*started, "Theoretical");
         ASSERT_NE(view, nullptr);
-        auto* edit = view->findChild<QLineEdit*>(
-            QStringLiteral("c%1").arg(studies::theoretical_cycle_form::kCondensationTemperatureEdit));
+        auto* edit =
+            ui::testing::Child<QLineEdit>(*view, studies::theoretical_cycle_form::kCondensationTemperatureEdit);
         ASSERT_NE(edit, nullptr);
         const fs::path file = fs::current_path() / "cycle.tcf";
         fs::remove(file);

@@ -19,8 +19,7 @@
 #include <memory>
 #include <string>
 
-#include "app/program_windows.h"
-#include "app/views.h"
+#include "app/testing/started_program.h"
 #include "appcore/command_ids.h"
 #include "desktop/shell/calyx_app.h"
 #include "desktop/shell/child_frame.h"
@@ -56,9 +55,7 @@ void EscapeNextModal() {
 class ModalActivationTest : public ::testing::Test {
 public:
     ModalActivationTest() {
-        m_started = shell::testing::StartApp(calyx::ProgramWindowTable(),
-                                             [](framework::CConfiguration& c) { c.SHOWTHEOCYCLE = 1; });
-        RegisterViews(m_started->app->Templates(), fluids::testing::StagedRefrigerants());
+        m_started = testing::StartProgram([](framework::CConfiguration& c) { c.SHOWTHEOCYCLE = 1; });
         Frame()->show();
         Frame()->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(Frame()));

@@ -18,8 +18,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include "app/program_windows.h"
-#include "app/views.h"
+#include "app/testing/started_program.h"
 #include "appcore/command_ids.h"
 #include "appcore/last_file_folder.h"
 #include "desktop/shell/calyx_app.h"
@@ -64,55 +63,30 @@ std::string StudyBytes(const fs::path& scratch, double condensation) {
     return bytes;
 }
 
-class OneFileOneWindowTest : public ::testing::Test {
+class OneFileOneWindowTest : public testing::ProjectFolderTest {
 protected:
-    OneFileOneWindowTest() {
-        appcore::LastFileFolder().clear();
-        fs::create_directories(m_folder);
-        m_started = shell::testing::StartApp(calyx::ProgramWindowTable(), [](framework::CConfiguration& c) {
-            c.SHOWTHEOCYCLE = 1;
-            c.SHOWSTANDALONECORVEX = 1;
-        });
-        RegisterViews(m_started->app->Templates(), fluids::testing::StagedRefrigerants());
-    }
-    ~OneFileOneWindowTest() override { appcore::LastFileFolder().clear(); }
-
-    shell::CMainFrame& Frame() { return *m_started->app->MainFrame(); }
-
     // A new window of the document, which opens `file` when one is given;
     // its frame in `frame`.
     template <typename View>
     View* OpenIn(const std::string& docName, const fs::path& file, shell::CChildFrame** frame = nullptr) {
-        shell::CChildFrame* opened = m_started->app->OpenDocument(docName);
-        EXPECT_NE(opened, nullptr) << docName;
-        if (opened == nullptr)
-            return nullptr;
-        if (frame != nullptr)
-            *frame = opened;
-        auto* view = dynamic_cast<View*>(opened->GetView());
+        auto* view = shell::testing::OpenView<View>(*m_started, docName, frame);
         if (view != nullptr && !file.empty()) {
             m_chooser.answers = {QtPath(file)};
             view->execute(cmd::kOpen);
         }
         return view;
     }
-
-    const fs::path m_folder = fs::current_path() / "Kälte Projekt";
-    ui::testing::ScriptedPresenter m_presenter;
-    ui::testing::ScriptedFileChooser m_chooser;
-    ui::testing::ScriptedDialogRunner m_runner;
-    std::unique_ptr<shell::testing::StartedApp> m_started;
 };
 
 // F6, Open a.tcf; F6, Open a.tcf again, under each of its names: the first
 // window, with its unsaved changes, comes forward, the second loads nothing,
 // and no file is written.
 TEST_F(OneFileOneWindowTest, AFileOpenInOneWindowOpenedAgainBringsThatWindowForward) {
-    const fs::path file = m_folder / "a.tcf";
+    const fs::path file = m_projects / "a.tcf";
     ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(file.string()), 0);
-    fs::create_directories(m_folder / "sub");
-    fs::create_symlink(file, m_folder / "link.tcf");
-    fs::create_hard_link(file, m_folder / "hard.tcf");
+    fs::create_directories(m_projects / "sub");
+    fs::create_symlink(file, m_projects / "link.tcf");
+    fs::create_hard_link(file, m_projects / "hard.tcf");
     const std::string saved = Bytes(file);
 
     shell::CChildFrame* first = nullptr;
@@ -128,10 +102,10 @@ TEST_F(OneFileOneWindowTest, AFileOpenInOneWindowOpenedAgainBringsThatWindowForw
         const char* docName;
     } rows[] = {
         {"the same path", file, "Theoretical"},
-        {"typed without its extension", m_folder / "a", "Theoretical"},
-        {"through a folder and ..", m_folder / "sub" / ".." / "a.tcf", "Theoretical"},
-        {"through a link", m_folder / "link.tcf", "Theoretical"},
-        {"another hard link", m_folder / "hard.tcf", "Theoretical"},
+        {"typed without its extension", m_projects / "a", "Theoretical"},
+        {"through a folder and ..", m_projects / "sub" / ".." / "a.tcf", "Theoretical"},
+        {"through a link", m_projects / "link.tcf", "Theoretical"},
+        {"another hard link", m_projects / "hard.tcf", "Theoretical"},
         {"from a window of another kind", file, "Working"},
     };
     for (const auto& row : rows) {
@@ -173,8 +147,8 @@ TEST_F(OneFileOneWindowTest, AFileOpenInOneWindowOpenedAgainBringsThatWindowForw
 // byte and the window's changes unsaved; Yes writes them, and the next save
 // asks nothing.
 TEST_F(OneFileOneWindowTest, ASaveOverAFileChangedSinceTheWindowReadItAsksFirst) {
-    const fs::path file = m_folder / "Цикл.tcf";
-    const std::string others = StudyBytes(m_folder / "scratch.tcf", 50.0);
+    const fs::path file = m_projects / "Цикл.tcf";
+    const std::string others = StudyBytes(m_projects / "scratch.tcf", 50.0);
     const struct {
         const char* name;
         bool savedFirst;  // the window saved the file before the other program wrote it
@@ -248,7 +222,7 @@ TEST_F(OneFileOneWindowTest, ASaveOverAFileChangedSinceTheWindowReadItAsksFirst)
 // The issue's two windows on one file cannot arise by Save As either: a file
 // another window shows is refused with the reason, and nothing is written.
 TEST_F(OneFileOneWindowTest, SaveAsRefusesAFileThatAnotherWindowShows) {
-    const fs::path file = m_folder / "a.tcf";
+    const fs::path file = m_projects / "a.tcf";
     ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(file.string()), 0);
     const std::string saved = Bytes(file);
     ASSERT_NE(OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", file), nullptr);
@@ -272,8 +246,8 @@ TEST_F(OneFileOneWindowTest, AResultsWindowFollowsItsStudyToANewName) {
     for (const char* name : {"kestrel", "libfluidcore.so"})
         fs::create_symlink(staged / name, bin / name);
     fs::create_directory_symlink(staged / "Fluids_int", bin / "Fluids_int");
-    const fs::path first = m_folder / "Цикл.tcf";
-    const fs::path renamed = m_folder / "Схема.tcf";
+    const fs::path first = m_projects / "Цикл.tcf";
+    const fs::path renamed = m_projects / "Схема.tcf";
     ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(first.string()), 0);
     auto* study = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", first);
     ASSERT_NE(study, nullptr);
@@ -311,10 +285,10 @@ TEST_F(OneFileOneWindowTest, AResultsWindowFollowsItsStudyToANewName) {
 // match; the dialog stays for the engineer to choose one.
 TEST_F(OneFileOneWindowTest, TypingANameThatTwoFilesMatchOpensNeitherAndSaysSo) {
     for (const char* name : {"both.Tcf", "both.tCF"})
-        ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile((m_folder / name).string()), 0);
+        ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile((m_projects / name).string()), 0);
     ui::DesktopFileChooser desktop;
     const ui::testing::ScopedFileChooser installed(desktop);
-    framework::thePreferences.THEODEFAULTPATH = m_folder.string();
+    framework::thePreferences.THEODEFAULTPATH = m_projects.string();
     shell::CChildFrame* frame = nullptr;
     auto* study = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", {}, &frame);
     ASSERT_NE(study, nullptr);
@@ -323,14 +297,14 @@ TEST_F(OneFileOneWindowTest, TypingANameThatTwoFilesMatchOpensNeitherAndSaysSo) 
         study->execute(cmd::kOpen);
     }
     ASSERT_EQ(m_presenter.boxes.size(), 1u);
-    EXPECT_EQ(m_presenter.boxes[0].text, "Several files match \"" + (m_folder / "both").string() +
+    EXPECT_EQ(m_presenter.boxes[0].text, "Several files match \"" + (m_projects / "both").string() +
                                              "\": both.Tcf and both.tCF.\nChoose one of them.");
     EXPECT_TRUE(frame->GetDocument().GetPathName().empty()) << "neither is opened";
     {
         const ui::testing::TypeIntoNextFileDialog typing(QStringLiteral("both.tCF"));
         study->execute(cmd::kOpen);
     }
-    EXPECT_EQ(frame->GetDocument().GetPathName(), (m_folder / "both.tCF").string());
+    EXPECT_EQ(frame->GetDocument().GetPathName(), (m_projects / "both.tCF").string());
     EXPECT_EQ(m_presenter.boxes.size(), 1u);
 }
 

@@ -11,11 +11,11 @@
 
 #include <vector>
 
-#include "app/program_windows.h"
-#include "app/views.h"
+#include "app/testing/started_program.h"
 #include "desktop/shell/calyx_app.h"
 #include "desktop/shell/child_frame.h"
 #include "desktop/shell/testing/shell_fixture.h"
+#include "desktop/ui/testing/child_by_id.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "dialogs/exchangers/heat_exchanger_form.h"
 #include "dialogs/exchangers/view_modify_exch_form.h"
@@ -34,28 +34,20 @@ using namespace exchangers::view_modify_exch_form;
 using namespace studies::stand_alone_corvex_form;
 using namespace studies::working_cycle_form;
 
-// A new working-cycle window of the started program.
-studies::CWorkingCycleDlg* OpenWorkingCycle(shell::testing::StartedApp& started,
-                                            const fluids::CRefrigerantDatabase& database) {
-    RegisterViews(started.app->Templates(), database);
-    shell::CChildFrame* frame = started.app->OpenDocument("Working");
-    return frame == nullptr ? nullptr : dynamic_cast<studies::CWorkingCycleDlg*>(frame->GetView());
-}
+using ui::testing::Child;
 
-template <typename T>
-T* Control(QWidget& view, int id) {
-    return view.findChild<T*>(QStringLiteral("c%1").arg(id));
+// A new working-cycle window of the started program.
+studies::CWorkingCycleDlg* OpenWorkingCycle(shell::testing::StartedApp& started) {
+    return shell::testing::OpenView<studies::CWorkingCycleDlg>(started, "Working");
 }
 
 TEST(ProgramWorkingCycleDialogsTest, TheExpansionDevicesOpenTheirOwnDialogs) {
-    auto started = shell::testing::StartApp(calyx::ProgramWindowTable());
     const fluids::CRefrigerantDatabase database;
-    studies::CWorkingCycleDlg* view = OpenWorkingCycle(*started, database);
+    auto started = testing::StartProgram({}, database);
+    studies::CWorkingCycleDlg* view = OpenWorkingCycle(*started);
     ASSERT_NE(view, nullptr);
-    auto* devices =
-        view->findChild<QComboBox*>(QStringLiteral("c%1").arg(studies::working_cycle_form::kExpansionDeviceList));
-    auto* modify = view->findChild<QAbstractButton*>(
-        QStringLiteral("c%1").arg(studies::working_cycle_form::kModifyExpansionDeviceButton));
+    auto* devices = Child<QComboBox>(*view, studies::working_cycle_form::kExpansionDeviceList);
+    auto* modify = Child<QAbstractButton>(*view, studies::working_cycle_form::kModifyExpansionDeviceButton);
     ASSERT_NE(devices, nullptr);
     ASSERT_NE(modify, nullptr);
 
@@ -75,27 +67,27 @@ TEST(ProgramWorkingCycleDialogsTest, TheExpansionDevicesOpenTheirOwnDialogs) {
 // of constant temperature, accepted in its type dialog.
 void AddConstantTemperatureCondenser(ui::testing::ScriptedDialogRunner& runner, QAbstractButton& add) {
     runner.steps.push_back([](QDialog& dialog) {
-        Control<QLineEdit>(dialog, exchangers::heat_exchanger_form::kExchangerTitleEdit)
+        Child<QLineEdit>(dialog, exchangers::heat_exchanger_form::kExchangerTitleEdit)
             ->setText(QStringLiteral("Condenser 1"));
-        QTest::mouseClick(Control<QAbstractButton>(dialog, exchangers::heat_exchanger_form::kHeDataButton),
+        QTest::mouseClick(Child<QAbstractButton>(dialog, exchangers::heat_exchanger_form::kHeDataButton),
                           Qt::LeftButton);
         return dialog.result();
     });
     runner.steps.push_back([](QDialog& dialog) {
-        QTest::mouseClick(Control<QAbstractButton>(dialog, forms::kIdOk), Qt::LeftButton);
+        QTest::mouseClick(Child<QAbstractButton>(dialog, forms::kIdOk), Qt::LeftButton);
         return dialog.result();
     });
     QTest::mouseClick(&add, Qt::LeftButton);
 }
 
 TEST(ProgramWorkingCycleDialogsTest, AddAndModifyOpenTheDefinitionDialog) {
-    auto started = shell::testing::StartApp(calyx::ProgramWindowTable());
     const fluids::CRefrigerantDatabase database;
-    studies::CWorkingCycleDlg* view = OpenWorkingCycle(*started, database);
+    auto started = testing::StartProgram({}, database);
+    studies::CWorkingCycleDlg* view = OpenWorkingCycle(*started);
     ASSERT_NE(view, nullptr);
-    auto* add = Control<QAbstractButton>(*view, studies::working_cycle_form::kAddExchangerButton);
-    auto* modify = Control<QAbstractButton>(*view, studies::working_cycle_form::kModifyCondenserButton);
-    auto* condensers = Control<QComboBox>(*view, studies::working_cycle_form::kCondenserList);
+    auto* add = Child<QAbstractButton>(*view, studies::working_cycle_form::kAddExchangerButton);
+    auto* modify = Child<QAbstractButton>(*view, studies::working_cycle_form::kModifyCondenserButton);
+    auto* condensers = Child<QComboBox>(*view, studies::working_cycle_form::kCondenserList);
     ASSERT_NE(add, nullptr);
     ASSERT_NE(modify, nullptr);
     ASSERT_NE(condensers, nullptr);
@@ -106,8 +98,8 @@ TEST(ProgramWorkingCycleDialogsTest, AddAndModifyOpenTheDefinitionDialog) {
     // Modify: the new condenser in the same dialog, cancelled.
     runner.steps.push_back([](QDialog& dialog) {
         EXPECT_FALSE(
-            Control<QAbstractButton>(dialog, exchangers::heat_exchanger_form::kDeleteExchangerButton)->isHidden());
-        EXPECT_EQ(Control<QLineEdit>(dialog, exchangers::heat_exchanger_form::kExchangerTitleEdit)->text(),
+            Child<QAbstractButton>(dialog, exchangers::heat_exchanger_form::kDeleteExchangerButton)->isHidden());
+        EXPECT_EQ(Child<QLineEdit>(dialog, exchangers::heat_exchanger_form::kExchangerTitleEdit)->text(),
                   QStringLiteral("Condenser 1"));
         return forms::kIdCancel;
     });
@@ -121,28 +113,27 @@ TEST(ProgramWorkingCycleDialogsTest, AddAndModifyOpenTheDefinitionDialog) {
 // "View/Modify Heat Exchanger" opens the chooser, whose "Modify" opens the
 // definition dialog on a copy of the exchanger chosen.
 TEST(ProgramWorkingCycleDialogsTest, ViewModifyOpensTheExchangerChooser) {
-    auto started = shell::testing::StartApp(calyx::ProgramWindowTable());
     const fluids::CRefrigerantDatabase database;
-    studies::CWorkingCycleDlg* view = OpenWorkingCycle(*started, database);
+    auto started = testing::StartProgram({}, database);
+    studies::CWorkingCycleDlg* view = OpenWorkingCycle(*started);
     ASSERT_NE(view, nullptr);
-    auto* add = Control<QAbstractButton>(*view, studies::working_cycle_form::kAddExchangerButton);
-    auto* viewModify = Control<QAbstractButton>(*view, studies::working_cycle_form::kViewModifyExchangerButton);
+    auto* add = Child<QAbstractButton>(*view, studies::working_cycle_form::kAddExchangerButton);
+    auto* viewModify = Child<QAbstractButton>(*view, studies::working_cycle_form::kViewModifyExchangerButton);
     ASSERT_NE(add, nullptr);
     ASSERT_NE(viewModify, nullptr);
 
     ui::testing::ScriptedDialogRunner runner;
     AddConstantTemperatureCondenser(runner, *add);
     runner.steps.push_back([](QDialog& chooser) {
-        auto* names = Control<QComboBox>(chooser, exchangers::view_modify_exch_form::kChooserExchangerList);
+        auto* names = Child<QComboBox>(chooser, exchangers::view_modify_exch_form::kChooserExchangerList);
         names->setCurrentIndex(names->findText(QStringLiteral("Condenser 1")));
-        QTest::mouseClick(
-            Control<QAbstractButton>(chooser, exchangers::view_modify_exch_form::kChooserModifyButton),
-            Qt::LeftButton);
-        QTest::mouseClick(Control<QAbstractButton>(chooser, forms::kIdCancel), Qt::LeftButton);
+        QTest::mouseClick(Child<QAbstractButton>(chooser, exchangers::view_modify_exch_form::kChooserModifyButton),
+                          Qt::LeftButton);
+        QTest::mouseClick(Child<QAbstractButton>(chooser, forms::kIdCancel), Qt::LeftButton);
         return chooser.result();
     });
     runner.steps.push_back([](QDialog& definition) {
-        EXPECT_EQ(Control<QLineEdit>(definition, exchangers::heat_exchanger_form::kExchangerTitleEdit)->text(),
+        EXPECT_EQ(Child<QLineEdit>(definition, exchangers::heat_exchanger_form::kExchangerTitleEdit)->text(),
                   QStringLiteral("Condenser 1"));
         return forms::kIdCancel;
     });
@@ -154,15 +145,11 @@ TEST(ProgramWorkingCycleDialogsTest, ViewModifyOpensTheExchangerChooser) {
 }
 
 TEST(ProgramWorkingCycleDialogsTest, TheAccessoriesButtonOpensTheAccessoriesDialog) {
-    auto started = shell::testing::StartApp(calyx::ProgramWindowTable());
     const fluids::CRefrigerantDatabase database;
-    RegisterViews(started->app->Templates(), database);
-    shell::CChildFrame* frame = started->app->OpenDocument("Working");
-    ASSERT_NE(frame, nullptr);
-    auto* view = dynamic_cast<studies::CWorkingCycleDlg*>(frame->GetView());
+    auto started = testing::StartProgram({}, database);
+    studies::CWorkingCycleDlg* view = OpenWorkingCycle(*started);
     ASSERT_NE(view, nullptr);
-    auto* define = view->findChild<QAbstractButton*>(
-        QStringLiteral("c%1").arg(studies::working_cycle_form::kDefineAccessoriesButton));
+    auto* define = Child<QAbstractButton>(*view, studies::working_cycle_form::kDefineAccessoriesButton);
     ASSERT_NE(define, nullptr);
     ui::testing::ScriptedDialogRunner runner;
     runner.steps.push_back([](QDialog& dialog) {
@@ -174,17 +161,14 @@ TEST(ProgramWorkingCycleDialogsTest, TheAccessoriesButtonOpensTheAccessoriesDial
 }
 
 TEST(ProgramWorkingCycleDialogsTest, AddCompressorOpensTheCompressorDefinition) {
-    auto started = shell::testing::StartApp(calyx::ProgramWindowTable());
     // Adding needs a refrigerant chosen in the window.
-    RegisterViews(started->app->Templates(), fluids::testing::StagedRefrigerants());
-    shell::CChildFrame* frame = started->app->OpenDocument("Working");
-    ASSERT_NE(frame, nullptr);
-    auto* refrigerants = frame->GetView()->findChild<QComboBox*>(
-        QStringLiteral("c%1").arg(studies::working_cycle_form::kWorkingRefrigerantList));
+    auto started = testing::StartProgram();
+    studies::CWorkingCycleDlg* view = OpenWorkingCycle(*started);
+    ASSERT_NE(view, nullptr);
+    auto* refrigerants = Child<QComboBox>(*view, studies::working_cycle_form::kWorkingRefrigerantList);
     ASSERT_NE(refrigerants, nullptr);
     refrigerants->setCurrentIndex(refrigerants->findText(QStringLiteral("R22")));
-    auto* add = frame->GetView()->findChild<QAbstractButton*>(
-        QStringLiteral("c%1").arg(studies::working_cycle_form::kAddCompressorButton));
+    auto* add = Child<QAbstractButton>(*view, studies::working_cycle_form::kAddCompressorButton);
     ASSERT_NE(add, nullptr);
     ASSERT_TRUE(add->isEnabled());
     ui::testing::ScriptedDialogRunner runner;
@@ -196,12 +180,10 @@ TEST(ProgramWorkingCycleDialogsTest, AddCompressorOpensTheCompressorDefinition) 
 // The stand-alone micro-channel window defines its exchanger in the
 // micro-channel dialog, which it opens with the mode fixed (hint Type + 4).
 TEST(ProgramWorkingCycleDialogsTest, TheStandAloneExchangerOpensTheMicroChannelDialog) {
-    auto started = shell::testing::StartApp(calyx::ProgramWindowTable());
-    RegisterViews(started->app->Templates(), fluids::testing::StagedRefrigerants());
-    shell::CChildFrame* frame = started->app->OpenDocument("MX\xB2 Component");
-    ASSERT_NE(frame, nullptr);
-    auto* define = frame->GetView()->findChild<QAbstractButton*>(
-        QStringLiteral("c%1").arg(studies::stand_alone_corvex_form::kDefineExchangerButton));
+    auto started = testing::StartProgram();
+    QWidget* view = shell::testing::OpenView(*started, "MX\xB2 Component");
+    ASSERT_NE(view, nullptr);
+    auto* define = Child<QAbstractButton>(*view, studies::stand_alone_corvex_form::kDefineExchangerButton);
     ASSERT_NE(define, nullptr);
 
     ui::testing::ScriptedDialogRunner runner;

@@ -21,8 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/program_windows.h"
-#include "app/views.h"
+#include "app/testing/started_program.h"
 #include "appcore/command_ids.h"
 #include "components/compressor.h"
 #include "components/heat_exchanger.h"
@@ -30,6 +29,7 @@
 #include "desktop/shell/calyx_app.h"
 #include "desktop/shell/child_frame.h"
 #include "desktop/shell/testing/shell_fixture.h"
+#include "desktop/ui/testing/child_by_id.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "dialogs/compressor/accessories_form.h"
 #include "dialogs/compressor/compressor_def_form.h"
@@ -92,22 +92,17 @@ ui::testing::ScriptedDialogRunner::Step Keep(std::vector<Snapshot>& kept) {
     };
 }
 
-template <typename T>
-T* Control(const QWidget& parent, int id) {
-    T* control = parent.findChild<T*>(QStringLiteral("c%1").arg(id));
-    EXPECT_NE(control, nullptr) << id;
-    return control;
-}
+using ui::testing::Child;
 
 void Click(const QWidget& parent, int id) {
-    if (auto* button = Control<QAbstractButton>(parent, id))
+    if (auto* button = Child<QAbstractButton>(parent, id))
         QTest::mouseClick(button, Qt::LeftButton);
     else
         ADD_FAILURE() << parent.objectName().toStdString();
 }
 
 void Select(const QWidget& view, int id, const char* entry) {
-    auto* combo = Control<QComboBox>(view, id);
+    auto* combo = Child<QComboBox>(view, id);
     combo->setCurrentIndex(combo->findText(QString::fromLatin1(entry)));
 }
 
@@ -148,7 +143,7 @@ void WriteDefinedCycle(const std::string& path) {
 }
 
 TEST(WorkingCycleRoundTripTest, EveryDialogShowsTheSameValuesAfterSaveOpenAndImperialUnits) {
-    auto started = shell::testing::StartApp(calyx::ProgramWindowTable(), [](framework::CConfiguration& configuration) {
+    auto started = testing::StartProgram([](framework::CConfiguration& configuration) {
         configuration.SHOWPIPES = 1;
         configuration.SHOWRECUPERATOR = 1;
         configuration.SHOWCAPILLARYTUBE = 1;
@@ -156,7 +151,6 @@ TEST(WorkingCycleRoundTripTest, EveryDialogShowsTheSameValuesAfterSaveOpenAndImp
         configuration.COILNORMAL = 1;
         configuration.SHOWPLATES = 1;
     });
-    RegisterViews(started->app->Templates(), fluids::testing::StagedRefrigerants());
     ui::testing::ScriptedPresenter presenter;
     ui::testing::ScriptedFileChooser chooser;
     ui::testing::ScriptedDialogRunner runner;
@@ -165,9 +159,7 @@ TEST(WorkingCycleRoundTripTest, EveryDialogShowsTheSameValuesAfterSaveOpenAndImp
     WriteDefinedCycle(defined);
 
     const auto openWindow = [&] {
-        shell::CChildFrame* frame = started->app->OpenDocument("Working");
-        EXPECT_NE(frame, nullptr);
-        return frame == nullptr ? nullptr : dynamic_cast<studies::CWorkingCycleDlg*>(frame->GetView());
+        return shell::testing::OpenView<studies::CWorkingCycleDlg>(*started, "Working");
     };
     studies::CWorkingCycleDlg* first = openWindow();
     ASSERT_NE(first, nullptr);
@@ -179,7 +171,7 @@ TEST(WorkingCycleRoundTripTest, EveryDialogShowsTheSameValuesAfterSaveOpenAndImp
     Select(*first, studies::working_cycle_form::kWorkingRefrigerantList, "R410A");
     Select(*first, studies::working_cycle_form::kExpansionDeviceList, "Capillary Tube");
     Click(*first, studies::working_cycle_form::kWorkingParametricBox);
-    auto* outlet = Control<QLineEdit>(*first, studies::working_cycle_form::kCondenserOutletEdit);
+    auto* outlet = Child<QLineEdit>(*first, studies::working_cycle_form::kCondenserOutletEdit);
     ASSERT_FALSE(outlet->isEnabled()) << "the varied subcooling is locked";
     chooser.answers = {QString::fromStdString(saved)};
     first->execute(appcore::cmd::kSaveAs);

@@ -118,10 +118,10 @@ public:
     // engine record.
     void GetActiveVariables(std::vector<framework::VariableEntry>& out) const override;
 
-    // Switches to the exchanger type of kind 1 Coil, 2 TotArea, 3 Corvex,
-    // 4 Plates, 5 CoilDrv, 6 ConstTemp (any other kind changes nothing) and
-    // resets that type's variables to their defaults, deriving the dependent
-    // geometry again. The generic coil sets the defaults of HTCSecLiquid and
+    // Switches to the exchanger type of this kind in ExchangerTypeTable()
+    // (exchanger_types.h: 1 Coil, 2 TotArea, 3 Corvex, 4 Plates, 5 CoilDrv,
+    // 6 ConstTemp; any other kind changes nothing) and resets that type's
+    // variables to their defaults, deriving the dependent geometry again. The generic coil sets the defaults of HTCSecLiquid and
     // HTCSecVapor to 70 W/(m² K), the plate exchanger to 7000; the new
     // defaults stay. The round-tube plate-fin coil takes its spacings, tube
     // and fin surface from pattern "A"; a wall or fin surface the pattern

@@ -72,19 +72,6 @@ void AppendCopy(std::vector<std::unique_ptr<Component>>& list, const std::string
 
 }  // namespace
 
-const std::vector<ExchangerTypeRow>& ExchangerTypeTable() {
-    using framework::CConfiguration;
-    static const std::vector<ExchangerTypeRow> types = {
-        {kConstTemp, "Constant Evap/Cond Temperature", &CConfiguration::SHOWCONSTANTTEMP},
-        {kTotArea, "Total Area", &CConfiguration::SHOWTOTALAREA},
-        {kCorvex, "MX\xB2 Micro-channel", &CConfiguration::CORVEXDRAVEL},
-        {kCoil, "Coil", &CConfiguration::COILNORMAL},
-        {kCoilDrv, "Round tube plate fin", &CConfiguration::COILDRAVEL},
-        {kPlates, "Plates", &CConfiguration::SHOWPLATES},
-    };
-    return types;
-}
-
 void CHeatExchanger::DefineTables() {
     const framework::CConfiguration& config = framework::CurrentConfiguration();
     exchangerTypes.clear();

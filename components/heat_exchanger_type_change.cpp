@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "components/coil_pattern.h"
-
+#include "components/exchanger_types.h"
 #include "components/heat_exchanger.h"
 #include "components/heat_exchanger_lookup.h"
+#include "framework/settings_files.h"
 
 namespace components {
 namespace {
@@ -47,7 +48,6 @@ public:
         variable.defaultValue = defaultValue;
         variable.ResetToDefault();
     }
-    void SetType(const char* type) const { detail::Text(m_hx, "ExchangerType").SetValue(type); }
     void SetFlowInput(const char* option) const { detail::Text(m_hx, "SecFluidFlowInlet").SetValue(option); }
 
 private:
@@ -63,7 +63,6 @@ void ResetCorrelationSelections(const TypeReset& reset) {
 void ResetToCoil(CHeatExchanger& hx) {
     const TypeReset reset(hx);
     // The flow input stays as the user left it; the fin thickness is kept too.
-    reset.SetType(kCoil);
     reset.Reals({"CoilOuterDiameter", "CoilExchangerWidth", "CoilLongitSpacing", "CoilTransSpacing",
                  "CoilThickness", "CoilFinPitch", "CoilHeatTransfRef", "CoilHeatTransfSec", "CoilPressDropRef",
                  "CoilPressDropSec", "CoilIOPressLosses", "CoilTubeMatThermCond", "CoilTubeMatSupRugosity",
@@ -79,7 +78,6 @@ void ResetToCoil(CHeatExchanger& hx) {
 
 void ResetToCorvex(CHeatExchanger& hx) {
     const TypeReset reset(hx);
-    reset.SetType(kCorvex);
     // The first-row circuiting, the rows deep and the header orientation stay.
     reset.Reals({"CorvexFinnedLength", "CorvexHeatTransferRef", "CorvexHeatTransferAir", "CorvexPressureDropRef",
                  "CorvexPressureDropAir", "CorvexFinPitch"});
@@ -121,7 +119,6 @@ void ResetToCorvex(CHeatExchanger& hx) {
 
 void ResetToDravelCoil(CHeatExchanger& hx) {
     const TypeReset reset(hx);
-    reset.SetType(kCoilDrv);
     reset.Reals({"CoilDravelFinnedLength", "CoilDravelVertSpacing", "CoilDravelHorzSpacing", "CoilDravelCoreHeight",
                  "CoilDravelCoreDepth", "CoilDravelHeatTransferRef", "CoilDravelHeatTransferAir",
                  "CoilDravelPresureDropRef", "CoilDravelPressureDropAir", "CoilDravelThicknessTube",
@@ -166,55 +163,76 @@ void ResetToDravelCoil(CHeatExchanger& hx) {
         detail::Text(hx, "CoilDravelSurface").SetValue(finTypes.front().first);
 }
 
+void ResetToTotalArea(CHeatExchanger& hx) {
+    const TypeReset reset(hx);
+    reset.SetFlowInput("FlowRate");
+    // The U curves' points and coefficients are user data and stay.
+    reset.Reals({"TAHeatTransferArea", "TAPressureDrop", "TAEnhancementFactor", "TAHeatFluxXmin", "TAHeatFluxXmax",
+                 "TAMassFlowXmax", "TAMassFlowXmin"});
+    reset.Integers({"TANPoints", "TANDegree", "TACorrelation"});
+    reset.Texts({"TAOptionCorrelation"});
+}
+
+void ResetToPlates(CHeatExchanger& hx) {
+    const TypeReset reset(hx);
+    reset.SetFlowInput("FlowRate");
+    reset.Reals({"PlateHPCD", "PlateVPCD", "PlatePD", "PlatePP", "PlatePressureLoss", "PlateHeatTransfRef",
+                 "PlateHeatTransfSecFluid", "PlatePressDropRef", "PlatePressDropSec", "PlateRefInPortDiameter",
+                 "PlateRefInPortEnh", "PlateRefDistDiameter", "PlateRefDistEnh", "PlateRefOutPortDiameter",
+                 "PlateRefOutPortEnh", "PlateSecInDiameter", "PlateSecInEnhFac", "PlateSecOutDiameter",
+                 "PlateSecOutEnh"});
+    reset.Integers({"PlateChannelTypeID", "PlateNumberPlates", "CoilDravelFlow", "PlateRefInPort", "PlateRefDist",
+                    "PlateRefOutPort", "PlateSecInPort", "PlateSecOutPort"});
+    ResetCorrelationSelections(reset);
+    reset.RealWithDefault("HTCSecLiquid", kPlateSecondaryHtc);
+    reset.RealWithDefault("HTCSecVapor", kPlateSecondaryHtc);
+}
+
+void ResetToConstTemp(CHeatExchanger& hx) {
+    const TypeReset reset(hx);
+    reset.SetFlowInput("FlowRate");
+    if (detail::Integer(hx, "Type").value == 0)
+        reset.Reals({"CTTemperature"});
+    else
+        detail::Real(hx, "CTTemperature").SetValue(kConstTempEvaporation);
+    reset.Reals({"CTPressureDrop"});
+}
+
 }  // namespace
 
+const std::vector<ExchangerTypeRow>& ExchangerTypeTable() {
+    using framework::CConfiguration;
+    static const std::vector<ExchangerTypeRow> types = {
+        {kConstTemp, "Constant Evap/Cond Temperature", &CConfiguration::SHOWCONSTANTTEMP, 6, ResetToConstTemp},
+        {kTotArea, "Total Area", &CConfiguration::SHOWTOTALAREA, 2, ResetToTotalArea},
+        {kCorvex, "MX\xB2 Micro-channel", &CConfiguration::CORVEXDRAVEL, 3, ResetToCorvex},
+        {kCoil, "Coil", &CConfiguration::COILNORMAL, 1, ResetToCoil},
+        {kCoilDrv, "Round tube plate fin", &CConfiguration::COILDRAVEL, 5, ResetToDravelCoil},
+        {kPlates, "Plates", &CConfiguration::SHOWPLATES, 4, ResetToPlates},
+    };
+    return types;
+}
+
+const ExchangerTypeRow* FindExchangerType(std::string_view key) {
+    for (const ExchangerTypeRow& type : ExchangerTypeTable())
+        if (key == type.key)
+            return &type;
+    return nullptr;
+}
+
+const ExchangerTypeRow* ExchangerTypeOfKind(int kind) {
+    for (const ExchangerTypeRow& type : ExchangerTypeTable())
+        if (kind == type.kind)
+            return &type;
+    return nullptr;
+}
+
 void CHeatExchanger::ChangeExchangerType(int kind) {
-    const TypeReset reset(*this);
-    switch (kind) {
-        case 1:
-            ResetToCoil(*this);
-            break;
-        case 2:
-            reset.SetType(kTotArea);
-            reset.SetFlowInput("FlowRate");
-            // The U curves' points and coefficients are user data and stay.
-            reset.Reals({"TAHeatTransferArea", "TAPressureDrop", "TAEnhancementFactor", "TAHeatFluxXmin",
-                         "TAHeatFluxXmax", "TAMassFlowXmax", "TAMassFlowXmin"});
-            reset.Integers({"TANPoints", "TANDegree", "TACorrelation"});
-            reset.Texts({"TAOptionCorrelation"});
-            break;
-        case 3:
-            ResetToCorvex(*this);
-            break;
-        case 4:
-            reset.SetType(kPlates);
-            reset.SetFlowInput("FlowRate");
-            reset.Reals({"PlateHPCD", "PlateVPCD", "PlatePD", "PlatePP", "PlatePressureLoss", "PlateHeatTransfRef",
-                         "PlateHeatTransfSecFluid", "PlatePressDropRef", "PlatePressDropSec",
-                         "PlateRefInPortDiameter", "PlateRefInPortEnh", "PlateRefDistDiameter", "PlateRefDistEnh",
-                         "PlateRefOutPortDiameter", "PlateRefOutPortEnh", "PlateSecInDiameter", "PlateSecInEnhFac",
-                         "PlateSecOutDiameter", "PlateSecOutEnh"});
-            reset.Integers({"PlateChannelTypeID", "PlateNumberPlates", "CoilDravelFlow", "PlateRefInPort",
-                            "PlateRefDist", "PlateRefOutPort", "PlateSecInPort", "PlateSecOutPort"});
-            ResetCorrelationSelections(reset);
-            reset.RealWithDefault("HTCSecLiquid", kPlateSecondaryHtc);
-            reset.RealWithDefault("HTCSecVapor", kPlateSecondaryHtc);
-            break;
-        case 5:
-            ResetToDravelCoil(*this);
-            break;
-        case 6:
-            reset.SetType(kConstTemp);
-            reset.SetFlowInput("FlowRate");
-            if (detail::Integer(*this, "Type").value == 0)
-                reset.Reals({"CTTemperature"});
-            else
-                detail::Real(*this, "CTTemperature").SetValue(kConstTempEvaporation);
-            reset.Reals({"CTPressureDrop"});
-            break;
-        default:
-            break;
-    }
+    const ExchangerTypeRow* type = ExchangerTypeOfKind(kind);
+    if (type == nullptr)
+        return;
+    detail::Text(*this, "ExchangerType").SetValue(type->key);
+    type->resetVariables(*this);
 }
 
 }  // namespace components

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "components/exchanger_types.h"
 #include "components/heat_exchanger.h"
 #include "components/heat_exchanger_test_data.h"
 
@@ -269,6 +270,32 @@ TEST(HeatExchangerTypeChangeTest, EachKindResetsItsTypeAndDerivesItsGeometry) {
         for (const framework::CRealArrayVariable* list : hx.ListsInArchiveOrder())
             EXPECT_EQ(list->values, kDirtyList) << list->key;
     }
+}
+
+// The table drives the change: each row is found by its key and its kind,
+// no kind is taken twice, and the change of its kind makes its type. A type
+// added to the table fails here until Changes() says what it resets.
+TEST(HeatExchangerTypeChangeTest, EveryTypeOfTheTableIsTheChangeOfItsKind) {
+    std::set<int> kinds;
+    std::set<std::string> types;
+    for (const ExchangerTypeRow& row : ExchangerTypeTable()) {
+        SCOPED_TRACE(row.key);
+        EXPECT_GT(row.kind, 0);
+        EXPECT_TRUE(kinds.insert(row.kind).second) << "kind " << row.kind << " twice";
+        EXPECT_EQ(FindExchangerType(row.key), &row);
+        EXPECT_EQ(ExchangerTypeOfKind(row.kind), &row);
+        CHeatExchanger hx("HE1");
+        hx.ChangeExchangerType(row.kind);
+        EXPECT_EQ(hx.FindStringVariable("ExchangerType")->value, row.key);
+        types.insert(row.key);
+    }
+    std::set<std::string> changed;
+    for (const Change& change : Changes())
+        if (change.type != std::string("dirty"))
+            changed.insert(change.type);
+    EXPECT_EQ(types, changed);
+    EXPECT_EQ(FindExchangerType("coil"), nullptr) << "keys compare exactly";
+    EXPECT_EQ(FindExchangerType(""), nullptr);
 }
 
 TEST(HeatExchangerTypeChangeTest, SecondaryCoefficientDefaultsFollowCoilAndPlates) {

@@ -1,5 +1,7 @@
 #include "fuzz/dialog_seeds.h"
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <vector>
 
@@ -41,7 +43,71 @@ void fillTotalAreaCurves(components::CHeatExchanger& hx) {
     setReal(hx, "TAHeatTransferArea", 12.5);
 }
 
+// What each type's dialog stores besides the type's defaults, and the name
+// its seeds have had; a type not listed keeps its defaults, its seeds named
+// by its key.
+struct TypeSeed {
+    const char* key;
+    const char* name;
+    void (*choose)(components::CHeatExchanger& hx, bool condenser);
+};
+
+const TypeSeed kTypeSeeds[] = {
+    {components::kCoil, "coil",
+     [](components::CHeatExchanger& hx, bool) {
+         setInteger(hx, "CoilNumberRows", 3);
+         setInteger(hx, "CoilNumberTubes", 16);
+         setInteger(hx, "CoilNumberCirc", 4);
+         setInteger(hx, "CoilCapTubeCheck", 1);
+     }},
+    {components::kTotArea, "total_area", [](components::CHeatExchanger& hx, bool) { fillTotalAreaCurves(hx); }},
+    {components::kCorvex, "corvex",
+     [](components::CHeatExchanger& hx, bool) {
+         setText(hx, "CorvexInletConnDiamID", "3/8");
+         setInteger(hx, "CorvexNumberofPasses", 2);
+     }},
+    {components::kPlates, "plates",
+     [](components::CHeatExchanger& hx, bool) {
+         setText(hx, "SecondaryFluid", "Water");
+         setInteger(hx, "PlateNumberPlates", 24);
+         setInteger(hx, "PlateChannelTypeID", 1);
+     }},
+    {components::kCoilDrv, "coil_dravel",
+     [](components::CHeatExchanger& hx, bool) {
+         setInteger(hx, "CoilDravelNumberRows", 2);
+         setInteger(hx, "CoilDravelNumberCirc", 3);
+     }},
+    {components::kConstTemp, "constant_temperature",
+     [](components::CHeatExchanger& hx, bool condenser) {
+         setReal(hx, "CTTemperature", condenser ? 318.15 : 268.15);
+     }},
+};
+
+const TypeSeed* typeSeed(const std::string& key) {
+    for (const TypeSeed& seed : kTypeSeeds)
+        if (key == seed.key)
+            return &seed;
+    return nullptr;
+}
+
 }  // namespace
+
+std::vector<const components::ExchangerTypeRow*> ExchangerTypesByKind() {
+    std::vector<const components::ExchangerTypeRow*> types;
+    for (const components::ExchangerTypeRow& type : components::ExchangerTypeTable())
+        types.push_back(&type);
+    std::sort(types.begin(), types.end(), [](const auto* a, const auto* b) { return a->kind < b->kind; });
+    return types;
+}
+
+std::string SeedName(const components::ExchangerTypeRow& type) {
+    if (const TypeSeed* seed = typeSeed(type.key))
+        return seed->name;
+    std::string name = type.key;
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
+}
 
 std::unique_ptr<components::CHeatExchanger> DialogExchanger(const std::string& name, int kind, bool condenser) {
     auto hx = std::make_unique<components::CHeatExchanger>(name);
@@ -49,33 +115,8 @@ std::unique_ptr<components::CHeatExchanger> DialogExchanger(const std::string& n
     // temperature from it.
     setInteger(*hx, "Type", condenser ? 0 : 1);
     hx->ChangeExchangerType(kind);
-    switch (kind) {
-        case 1:
-            setInteger(*hx, "CoilNumberRows", 3);
-            setInteger(*hx, "CoilNumberTubes", 16);
-            setInteger(*hx, "CoilNumberCirc", 4);
-            setInteger(*hx, "CoilCapTubeCheck", 1);
-            break;
-        case 2:
-            fillTotalAreaCurves(*hx);
-            break;
-        case 3:
-            setText(*hx, "CorvexInletConnDiamID", "3/8");
-            setInteger(*hx, "CorvexNumberofPasses", 2);
-            break;
-        case 4:
-            setText(*hx, "SecondaryFluid", "Water");
-            setInteger(*hx, "PlateNumberPlates", 24);
-            setInteger(*hx, "PlateChannelTypeID", 1);
-            break;
-        case 5:
-            setInteger(*hx, "CoilDravelNumberRows", 2);
-            setInteger(*hx, "CoilDravelNumberCirc", 3);
-            break;
-        default:
-            setReal(*hx, "CTTemperature", condenser ? 318.15 : 268.15);
-            break;
-    }
+    if (const TypeSeed* seed = typeSeed(found(hx->FindStringVariable("ExchangerType"), "ExchangerType").value))
+        seed->choose(*hx, condenser);
     return hx;
 }
 
@@ -125,7 +166,8 @@ std::unique_ptr<components::CCompressor> DialogCompressor(const std::string& nam
 
 void MakeDialogCycle(cycle::CRealCycle& cycle) {
     std::vector<std::string> condensers, evaporators;
-    for (const int kind : kExchangerKinds) {
+    for (const components::ExchangerTypeRow* type : ExchangerTypesByKind()) {
+        const int kind = type->kind;
         const bool condenser = kind % 2 == 1;
         const std::string name = (condenser ? "Cond " : "Evap ") + std::to_string(kind);
         cycle.GetExchangers()->AddCopy(*DialogExchanger(name, kind, condenser));

@@ -6,15 +6,22 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "components/compressor.h"
+#include "components/exchanger_types.h"
 #include "components/heat_exchanger.h"
 #include "cycle/real_cycle.h"
 
 namespace fuzz::seeds {
 
-// The kinds of CHeatExchanger::ChangeExchangerType, in its order.
-inline constexpr int kExchangerKinds[] = {1, 2, 3, 4, 5, 6};
+// Every exchanger type of ExchangerTypeTable() in the order of its kind,
+// the order the seeds have always been written in.
+std::vector<const components::ExchangerTypeRow*> ExchangerTypesByKind();
+
+// The name of a type's seeds ("coil" for dialog_coil): the one its seeds
+// have had, or its key in lower case.
+std::string SeedName(const components::ExchangerTypeRow& type);
 
 // An exchanger switched to the type of `kind` (its defaults and derived
 // geometry), working as a condenser or an evaporator, with the choices its

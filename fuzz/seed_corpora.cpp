@@ -243,11 +243,10 @@ void standAloneFiles() {
 // Exchangers of every type, compressors of every model and a cycle holding
 // them with every accessory in use, as the dialogs make them.
 void dialogFiles() {
-    const char* typeNames[] = {"coil", "total_area", "corvex", "plates", "coil_dravel", "constant_temperature"};
-    for (std::size_t i = 0; i < std::size(seeds::kExchangerKinds); ++i) {
-        const int kind = seeds::kExchangerKinds[i];
-        write("exchanger_file", (std::string("dialog_") + typeNames[i]).c_str(),
-              saved(*seeds::DialogExchanger(typeNames[i], kind, kind % 2 == 1)));
+    for (const components::ExchangerTypeRow* type : seeds::ExchangerTypesByKind()) {
+        const std::string name = seeds::SeedName(*type);
+        write("exchanger_file", ("dialog_" + name).c_str(),
+              saved(*seeds::DialogExchanger(name, type->kind, type->kind % 2 == 1)));
     }
     for (int model = components::kConstantEfficiencies; model <= components::kDetailedEfficiencies; ++model)
         write("compressor_file", ("dialog_model_" + std::to_string(model)).c_str(),

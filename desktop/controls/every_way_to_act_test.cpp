@@ -6,7 +6,6 @@
 // What was typed is taken only at the commit, full-width digits are digits,
 // and undo and redo are typing.
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -15,7 +14,6 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QTest>
-#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -27,6 +25,7 @@
 #include "desktop/controls/numeric_edit.h"
 #include "desktop/controls/variable_edit.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/waits.h"
 #include "forms/dialog_results.h"
 #include "forms/form.h"
 #include "framework/context.h"
@@ -105,7 +104,7 @@ public:
         form().SetGridText(kGrid, 1, 2, "7");
         dialog.show();
         QApplication::setActiveWindow(&dialog);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
     }
 
     QtFormWindow& form() { return dialog.Form(); }
@@ -151,13 +150,7 @@ public:
 
     // A button's Alt-letter shows the button down and presses it a moment
     // later.
-    void AltLetter(Qt::Key key) {
-        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
-        const QList<QAbstractButton*> buttons = dialog.findChildren<QAbstractButton*>();
-        QTest::qWaitFor(
-            [&] { return std::none_of(buttons.begin(), buttons.end(), [](auto* b) { return b->isDown(); }); },
-            5000);
-    }
+    void AltLetter(Qt::Key key) { EXPECT_TRUE(ui::testing::PressAltLetter(dialog, key)); }
 
     framework::CUnitSystems units = framework::testing::MakeTestUnits(0);
     framework::ScopedContext context{{.unitSystems = &units}};

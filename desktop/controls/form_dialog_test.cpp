@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/ui/testing/child_by_id.h"
 #include "desktop/ui/testing/gui_fakes.h"
 
 namespace controls {
@@ -56,9 +57,7 @@ int RunDialog(SampleDialog& dialog, const std::function<void(SampleDialog&)>& st
     return dialog.runModal();
 }
 
-QPushButton* Button(const QWidget& dialog, int id) {
-    return dialog.findChild<QPushButton*>(QStringLiteral("c%1").arg(id));
-}
+QPushButton* Button(const QWidget& dialog, int id) { return ui::testing::Child<QPushButton>(dialog, id); }
 
 TEST(FormDialogTest, OkEndsWithOneCancelEscapeAndTheCloseBoxWithTwo) {
     const forms::Form form = SampleForm(Kind::Button);

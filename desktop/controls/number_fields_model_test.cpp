@@ -29,6 +29,7 @@
 #include "desktop/ui/calyx_dialog.h"
 #include "desktop/ui/qt_text.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/waits.h"
 #include "forms/form.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
@@ -75,7 +76,7 @@ protected:
         window.resize(form.Size());
         window.show();
         window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(ui::testing::WaitUntilActive(window));
     }
 
     QLineEdit* Line(int id) const {

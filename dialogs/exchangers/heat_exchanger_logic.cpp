@@ -5,6 +5,7 @@
 #include "appcore/component_files.h"
 #include "appcore/document_files.h"
 #include "components/correlations_database.h"
+#include "components/exchanger_types.h"
 #include "components/material.h"
 #include "components/materials_check.h"
 #include "components/secondary_fluid.h"
@@ -52,17 +53,6 @@ constexpr const char* kLastCondenserQuestion =
 constexpr const char* kLastEvaporatorQuestion =
     "If you delete the last Evaporator, any parametric study concerning Evaporators will be lost.\n"
     "Do you want to continue?";
-
-// The code that ChangeExchangerType takes for a type key; 0 for none.
-int TypeCode(const std::string& key) {
-    static const std::pair<const char*, int> codes[] = {{components::kCoil, 1},   {components::kTotArea, 2},
-                                                        {components::kCorvex, 3}, {components::kPlates, 4},
-                                                        {components::kCoilDrv, 5}, {components::kConstTemp, 6}};
-    for (const auto& [key0, code] : codes)
-        if (key == key0)
-            return code;
-    return 0;
-}
 
 bool IsCoilType(const std::string& key) {
     return key == components::kCoil || key == components::kCoilDrv || key == components::kCorvex;
@@ -534,8 +524,10 @@ std::string HeatExchangerLogic::SelectedTypeKey() const {
 bool HeatExchangerLogic::IsTypeChanged() const { return SelectedTypeKey() != TextOf(*m_exchanger, "ExchangerType"); }
 
 void HeatExchangerLogic::ApplyTypeChange() {
-    if (IsTypeChanged())
-        m_exchanger->ChangeExchangerType(TypeCode(SelectedTypeKey()));
+    if (!IsTypeChanged())
+        return;
+    if (const components::ExchangerTypeRow* type = components::FindExchangerType(SelectedTypeKey()))
+        m_exchanger->ChangeExchangerType(type->kind);
 }
 
 void HeatExchangerLogic::StoreGeneralData() {

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "appcore/document_files.h"
+#include "components/exchanger_types.h"
 #include "cycle/real_cycle_lists.h"
 #include "dialogs/exchangers/heat_exchanger_form.h"
 #include "dialogs/exchangers/heat_exchanger_test_support.h"
@@ -591,6 +593,42 @@ TEST(HeatExchangerLogicTest, EachTypeOpensItsDialogAfterTheTypeChange) {
         EXPECT_EQ(d.exchanger.FindStringVariable("ExchangerType")->value, "ConstTemp");  // restored
         d.Choose(kExchangerTypeList, "Constant Evap/Cond Temperature");
         EXPECT_TRUE(d.form.IsShown(kDefinitionOkButton));
+    }
+}
+
+// A type chosen is the change to that type: the type dialog gets the
+// values the change of the table row's kind makes, every type's values
+// moved away from their defaults before (those the definition's edits show
+// are its own).
+TEST(HeatExchangerLogicTest, AChosenTypeIsTheChangeOfItsKind) {
+    for (const components::ExchangerTypeRow& type : components::ExchangerTypeTable()) {
+        if (std::string(type.key) == components::kConstTemp)
+            continue;  // the type the exchanger has
+        SCOPED_TRACE(type.label);
+        Dialog d;
+        d.Modify("Condenser 1");
+        std::set<const framework::CVariable*> shown;
+        for (const forms::FormControl& control : kHeatExchangerForm.controls)
+            if (control.id != 0)
+                shown.insert(d.form.BoundVariable(control.id));
+        for (framework::CRealVariable* variable : d.exchanger.realVariables)
+            if (shown.count(variable) == 0)
+                variable->value = variable->value * 1.5 + 0.25;
+        CHeatExchanger expected("Condenser 1");
+        expected.CopyFrom(d.exchanger);
+        expected.ChangeExchangerType(type.kind);
+        d.Choose(kExchangerTypeList, type.label);
+        d.Temperatures("30", "40");
+        std::vector<std::string> differing;
+        d.dialogs.edit = [&](CHeatExchanger& seen) {
+            for (const framework::CRealVariable* variable : seen.realVariables)
+                if (shown.count(d.exchanger.FindRealVariable(variable->key)) == 0 &&
+                    variable->value != expected.FindRealVariable(variable->key)->value)
+                    differing.push_back(variable->key);
+        };
+        d.logic.OnHeData();
+        ASSERT_EQ(d.dialogs.calls.size(), 1u);
+        EXPECT_EQ(differing, std::vector<std::string>{});
     }
 }
 

@@ -21,6 +21,7 @@
 #include "desktop/shell/document_opener.h"
 #include "desktop/shell/testing/shell_fixture.h"
 #include "desktop/ui/qt_text.h"
+#include "desktop/ui/testing/child_by_id.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "fluids/property_study_test_support.h"
 #include "results/ui/results_doc.h"
@@ -54,21 +55,16 @@ struct ViewGround {
     shell::CCalyxDoc document;
 };
 
-template <typename T>
-T* Control(QWidget& view, int id) {
-    T* control = view.findChild<T*>(QStringLiteral("c%1").arg(id));
-    EXPECT_NE(control, nullptr) << id;
-    return control;
-}
+using ui::testing::Child;
 
 QString Text(QWidget& view, int id) {
     if (auto* label = view.findChild<QLabel*>(QStringLiteral("c%1").arg(id)))
         return label->text();
-    return Control<QLineEdit>(view, id)->text();
+    return Child<QLineEdit>(view, id)->text();
 }
 
 void Type(QWidget& view, int id, const QString& text) {
-    QLineEdit* edit = Control<QLineEdit>(view, id);
+    QLineEdit* edit = Child<QLineEdit>(view, id);
     edit->clear();
     QTest::keyClicks(edit, text);
 }
@@ -85,12 +81,12 @@ TEST(SaturationViewTest, OpensOnR22AndTheRadiosRebindTheEdits) {
     ViewGround ground;
     CSaturationFV view(ground.document, TestDatabase());
 
-    QComboBox* list = Control<QComboBox>(view, 1023);
+    QComboBox* list = Child<QComboBox>(view, 1023);
     EXPECT_EQ(Items(list), (QStringList{"R113", "R134a", "R14", "R22", "b"}));
     EXPECT_EQ(list->currentText(), "R22");
-    EXPECT_EQ(Control<QPushButton>(view, 1263)->text(), "&Info");
-    QRadioButton* byTemperature = Control<QRadioButton>(view, 1110);
-    QRadioButton* byPressure = Control<QRadioButton>(view, 1116);
+    EXPECT_EQ(Child<QPushButton>(view, 1263)->text(), "&Info");
+    QRadioButton* byTemperature = Child<QRadioButton>(view, 1110);
+    QRadioButton* byPressure = Child<QRadioButton>(view, 1116);
     EXPECT_EQ(byTemperature->text(), "Saturation Properties vs Temperature");
     EXPECT_EQ(byPressure->text(), "Saturation Properties vs Pressure");
     EXPECT_TRUE(byTemperature->isChecked());
@@ -198,8 +194,8 @@ TEST(SaturationViewTest, ALibraryErrorShowsItsTextAndOpensNothing) {
     CSaturationFV view(ground.document, TestDatabase());
     // R14 then R113: R14's lower limit stays (see the logic's tests), so the
     // library judges the temperature.
-    Control<QComboBox>(view, 1023)->setCurrentText("R14");
-    Control<QComboBox>(view, 1023)->setCurrentText("R113");
+    Child<QComboBox>(view, 1023)->setCurrentText("R14");
+    Child<QComboBox>(view, 1023)->setCurrentText("R113");
     Type(view, 1003, "-50");
     Type(view, 1005, "-40");
     view.execute(appcore::cmd::kToolCalculate);
@@ -214,7 +210,7 @@ TEST(SuperheatViewTest, ListsNamesAlphabeticallyAndShowsInfoForTheSelection) {
     StudyBin bin;
     ViewGround ground;
     CSuperheatFV view(ground.document, TestDatabase());
-    QComboBox* list = Control<QComboBox>(view, 1170);
+    QComboBox* list = Child<QComboBox>(view, 1170);
     EXPECT_EQ(Items(list), (QStringList{"b", "R113", "R134a", "R14", "R22"}));
     EXPECT_EQ(list->currentText(), "R22");
     QStringList shown;
@@ -229,7 +225,7 @@ TEST(SuperheatViewTest, ListsNamesAlphabeticallyAndShowsInfoForTheSelection) {
         return 0;
     });
     list->setCurrentText("R134a");
-    QTest::mouseClick(Control<QPushButton>(view, 1263), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(view, 1263), Qt::LeftButton);
     EXPECT_EQ(runner.ran, std::vector<QString>{"CRefrigerantInfoDlg"});
     EXPECT_EQ(shownName, "R134a");
 }

@@ -24,6 +24,7 @@
 #include "desktop/controls/up_down.h"
 #include "desktop/shell/child_frame.h"
 #include "desktop/ui/shared_printer.h"
+#include "desktop/ui/testing/child_by_id.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "framework/context.h"
 #include "framework/settings_files.h"
@@ -44,6 +45,7 @@ using controls::CMsflexgrid1;
 using controls::CNumericEdit;
 using controls::testing::PageOp;
 using controls::testing::RecordingPageSink;
+using ui::testing::Child;
 
 const char* const kViewsTitle = "Detailed Output - Working1";
 const std::string kViews5600 =
@@ -67,11 +69,6 @@ protected:
             return nullptr;
         frame->show();
         return dynamic_cast<View*>(frame->GetView());
-    }
-
-    template <typename Widget>
-    static Widget* child(QWidget* view, int id) {
-        return view->findChild<Widget*>(QStringLiteral("c%1").arg(id));
     }
 
     // The print dialog's answer: accepted, one copy.
@@ -108,29 +105,29 @@ TEST_F(DetailViewsTest, ADetailWindowTakesTheNodeAndStartsWithoutAGraph) {
     EXPECT_EQ(document.ReleaseNode(), nullptr) << "the view owns the node";
     EXPECT_EQ(document.GetTitle(), kViewsTitle);
 
-    EXPECT_TRUE(child<QRadioButton>(view, 1468)->isChecked());
-    EXPECT_FALSE(child<QRadioButton>(view, 1933)->isChecked());
-    EXPECT_FALSE(child<QRadioButton>(view, 1939)->isChecked());
-    EXPECT_EQ(child<QComboBox>(view, 1596)->currentText(), "Position");
-    EXPECT_EQ(child<QComboBox>(view, 1596)->count(), 5);
-    auto* values = child<CMsflexgrid1>(view, 1599);
+    EXPECT_TRUE(Child<QRadioButton>(*view, 1468)->isChecked());
+    EXPECT_FALSE(Child<QRadioButton>(*view, 1933)->isChecked());
+    EXPECT_FALSE(Child<QRadioButton>(*view, 1939)->isChecked());
+    EXPECT_EQ(Child<QComboBox>(*view, 1596)->currentText(), "Position");
+    EXPECT_EQ(Child<QComboBox>(*view, 1596)->count(), 5);
+    auto* values = Child<CMsflexgrid1>(*view, 1599);
     EXPECT_EQ(values->GetTextMatrix(1, 0), "Case 1");
-    auto* curves = child<CMsflexgrid1>(view, 1616);
+    auto* curves = Child<CMsflexgrid1>(*view, 1616);
     EXPECT_EQ(curves->GetRows(), 6);
     EXPECT_EQ(curves->GetCols(), 1);
     EXPECT_EQ(curves->GetFixedRows(), 0);
     EXPECT_NEAR(curves->GetColWidth(0), 3400, 15);  // whole pixels
     for (const int id : kScaleControls) {
         SCOPED_TRACE(id);
-        EXPECT_FALSE(child<QWidget>(view, id)->isEnabled());
+        EXPECT_FALSE(Child<QWidget>(*view, id)->isEnabled());
     }
 
     // The Wall radio alone stays set; its table has no Temperature label.
-    child<QComboBox>(view, 1596)->setCurrentIndex(1);
-    child<QRadioButton>(view, 1939)->click();
-    EXPECT_FALSE(child<QRadioButton>(view, 1468)->isChecked());
-    EXPECT_TRUE(child<QRadioButton>(view, 1939)->isChecked());
-    EXPECT_EQ(child<QComboBox>(view, 1596)->currentText(), "Position");
+    Child<QComboBox>(*view, 1596)->setCurrentIndex(1);
+    Child<QRadioButton>(*view, 1939)->click();
+    EXPECT_FALSE(Child<QRadioButton>(*view, 1468)->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(*view, 1939)->isChecked());
+    EXPECT_EQ(Child<QComboBox>(*view, 1596)->currentText(), "Position");
 
     EXPECT_TRUE(view->handles(appcore::cmd::kSave));
     EXPECT_FALSE(view->isEnabled(appcore::cmd::kSave));
@@ -141,9 +138,9 @@ TEST_F(DetailViewsTest, ADetailWindowTakesTheNodeAndStartsWithoutAGraph) {
 TEST_F(DetailViewsTest, CurvesFillTheListInSeriesColoursAndEnableTheScales) {
     auto* view = open<CExchDetOutDlg>("Detailed", testing::MakeDetailedExchangerNode());
     ASSERT_NE(view, nullptr);
-    child<QComboBox>(view, 1596)->setCurrentIndex(1);  // Temperature
-    auto* values = child<CMsflexgrid1>(view, 1599);
-    auto* add = child<QPushButton>(view, 1598);
+    Child<QComboBox>(*view, 1596)->setCurrentIndex(1);  // Temperature
+    auto* values = Child<CMsflexgrid1>(*view, 1599);
+    auto* add = Child<QPushButton>(*view, 1598);
     // The header row adds nothing.
     values->SetRow(0);
     add->click();
@@ -155,7 +152,7 @@ TEST_F(DetailViewsTest, CurvesFillTheListInSeriesColoursAndEnableTheScales) {
     add->click();
     EXPECT_EQ(boxTexts(), std::vector<std::string>{kViews5600});
 
-    auto* curves = child<CMsflexgrid1>(view, 1616);
+    auto* curves = Child<CMsflexgrid1>(*view, 1616);
     const std::uint32_t red = 0x0000FF, green = 0x00FF00;
     const std::pair<std::string, std::uint32_t> expected[] = {{"Refrigerant Temperature Case 1", red},
                                                               {"Refrigerant Temperature Case 2", green}};
@@ -171,27 +168,27 @@ TEST_F(DetailViewsTest, CurvesFillTheListInSeriesColoursAndEnableTheScales) {
     }
     for (const int id : kScaleControls) {
         SCOPED_TRACE(id);
-        EXPECT_TRUE(child<QWidget>(view, id)->isEnabled());
+        EXPECT_TRUE(Child<QWidget>(*view, id)->isEnabled());
     }
-    EXPECT_EQ(child<CNumericEdit>(view, 1600)->text(), "1.0");
-    EXPECT_EQ(child<CNumericEdit>(view, 1601)->text(), "5.0");
+    EXPECT_EQ(Child<CNumericEdit>(*view, 1600)->text(), "1.0");
+    EXPECT_EQ(Child<CNumericEdit>(*view, 1601)->text(), "5.0");
 
     // The empty sixth row removes nothing; the second row removes its curve.
     curves->SetRow(5);
-    child<QPushButton>(view, 1532)->click();
+    Child<QPushButton>(*view, 1532)->click();
     EXPECT_EQ(view->Logic().Curves().size(), 2u);
     curves->SetRow(1);
-    child<QPushButton>(view, 1532)->click();
+    Child<QPushButton>(*view, 1532)->click();
     ASSERT_EQ(view->Logic().Curves().size(), 1u);
     EXPECT_EQ(curves->GetTextMatrix(0, 0), expected[0].first);
     EXPECT_EQ(curves->GetTextMatrix(1, 0), "");
 
-    child<QPushButton>(view, 1844)->click();
+    Child<QPushButton>(*view, 1844)->click();
     EXPECT_TRUE(view->Logic().Curves().empty());
     EXPECT_EQ(curves->GetTextMatrix(0, 0), "");
     for (const int id : kScaleControls) {
         SCOPED_TRACE(id);
-        EXPECT_FALSE(child<QWidget>(view, id)->isEnabled());
+        EXPECT_FALSE(Child<QWidget>(*view, id)->isEnabled());
     }
 }
 
@@ -199,43 +196,43 @@ TEST_F(DetailViewsTest, ApplyFocusesTheRefusedEditAndSpinsShowTheStep) {
     auto* view = open<CExchDetOutDlg>("Detailed", testing::MakeDetailedExchangerNode());
     ASSERT_NE(view, nullptr);
     QApplication::setActiveWindow(view->window());
-    child<QComboBox>(view, 1596)->setCurrentIndex(1);
-    child<CMsflexgrid1>(view, 1599)->SetRow(1);
-    child<QPushButton>(view, 1598)->click();
+    Child<QComboBox>(*view, 1596)->setCurrentIndex(1);
+    Child<CMsflexgrid1>(*view, 1599)->SetRow(1);
+    Child<QPushButton>(*view, 1598)->click();
 
-    auto* xMin = child<CNumericEdit>(view, 1600);
+    auto* xMin = Child<CNumericEdit>(*view, 1600);
     xMin->setText(QStringLiteral("4.5"));
-    child<QPushButton>(view, 1)->click();
+    Child<QPushButton>(*view, 1)->click();
     EXPECT_EQ(boxTexts(), std::vector<std::string>{kViews1107});
     EXPECT_TRUE(xMin->hasFocus());
 
     // Default Scales puts 1.0 back; the up arrow (negative delta) raises it.
-    child<QPushButton>(view, 1861)->click();
+    Child<QPushButton>(*view, 1861)->click();
     EXPECT_EQ(xMin->text(), "1.0");
-    child<controls::UpDown>(view, 1602)->upButton()->click();
+    Child<controls::UpDown>(*view, 1602)->upButton()->click();
     EXPECT_EQ(xMin->text(), "1.5");
-    child<controls::UpDown>(view, 1603)->downButton()->click();
-    child<controls::UpDown>(view, 1603)->downButton()->click();
-    EXPECT_EQ(child<CNumericEdit>(view, 1601)->text(), "4.0");
+    Child<controls::UpDown>(*view, 1603)->downButton()->click();
+    Child<controls::UpDown>(*view, 1603)->downButton()->click();
+    EXPECT_EQ(Child<CNumericEdit>(*view, 1601)->text(), "4.0");
 }
 
 TEST_F(DetailViewsTest, PrintsCarryTheCutTitles) {
     auto* view = open<CExchDetOutDlg>("Detailed", testing::MakeDetailedExchangerNode());
     ASSERT_NE(view, nullptr);
-    child<QComboBox>(view, 1596)->setCurrentIndex(1);
-    child<CMsflexgrid1>(view, 1599)->SetRow(1);
-    child<QPushButton>(view, 1598)->click();
+    Child<QComboBox>(*view, 1596)->setCurrentIndex(1);
+    Child<CMsflexgrid1>(*view, 1599)->SetRow(1);
+    Child<QPushButton>(*view, 1598)->click();
     struct Row {
         const char* what;
         std::function<void()> print;
         QString title;
     };
     const Row rows[] = {
-        {"results", [&] { child<QPushButton>(view, 1853)->click(); },
+        {"results", [&] { Child<QPushButton>(*view, 1853)->click(); },
          QStringLiteral("Calyx: Detailed Output -  - Refrigerant: Temperature")},
         {"menu print", [&] { view->execute(appcore::cmd::kPrint); },
          QStringLiteral("Calyx: Detailed Output -  - Refrigerant: Temperature")},
-        {"graph", [&] { child<QPushButton>(view, 1857)->click(); }, QStringLiteral("Calyx: Detailed Output - ")},
+        {"graph", [&] { Child<QPushButton>(*view, 1857)->click(); }, QStringLiteral("Calyx: Detailed Output - ")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -268,14 +265,14 @@ TEST_F(DetailViewsTest, PrintsNameTheStudysFileAsTheWindowShowsIt) {
     ASSERT_NE(frame, nullptr);
     frame->show();
     auto* exchanger = dynamic_cast<CExchDetOutDlg*>(frame->GetView());
-    child<QComboBox>(exchanger, 1596)->setCurrentIndex(1);
-    child<CMsflexgrid1>(exchanger, 1599)->SetRow(1);
-    child<QPushButton>(exchanger, 1598)->click();
+    Child<QComboBox>(*exchanger, 1596)->setCurrentIndex(1);
+    Child<CMsflexgrid1>(*exchanger, 1599)->SetRow(1);
+    Child<QPushButton>(*exchanger, 1598)->click();
     for (const int button : {1853, 1857}) {
         SCOPED_TRACE(button);
         RecordingPageSink sink;
         acceptNoting();
-        child<QPushButton>(exchanger, button)->click();
+        Child<QPushButton>(*exchanger, button)->click();
         const auto lines = header(sink);
         EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8("/home/u/Цикл.tcf - "))) << lines[1].toStdString();
         EXPECT_EQ(docName, QString::fromUtf8("Цикл.tcf"));
@@ -286,7 +283,7 @@ TEST_F(DetailViewsTest, PrintsNameTheStudysFileAsTheWindowShowsIt) {
     frame->show();
     RecordingPageSink sink;
     acceptNoting();
-    child<QPushButton>(frame->GetView(), 1840)->click();
+    Child<QPushButton>(*frame->GetView(), 1840)->click();
     const auto lines = header(sink);
     EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8(" - /home/u/Цикл.tcf - "))) << lines[1].toStdString();
     EXPECT_EQ(docName, QString::fromUtf8("Цикл.tcf"));
@@ -295,12 +292,12 @@ TEST_F(DetailViewsTest, PrintsNameTheStudysFileAsTheWindowShowsIt) {
 TEST_F(DetailViewsTest, ASummaryWindowFollowsItsRadiosCasesAndShowAll) {
     auto* view = open<CCampanaDlgFV>("Summary", testing::MakeStatePointsNode());
     ASSERT_NE(view, nullptr);
-    auto* grid = child<CMsflexgrid1>(view, 1171);
-    auto* cases = child<QComboBox>(view, 1593);
+    auto* grid = Child<CMsflexgrid1>(*view, 1171);
+    auto* cases = Child<QComboBox>(*view, 1593);
     const auto checked = [&] {
         std::vector<int> out;
         for (std::size_t i = 0; i < kStatePointRadioIds.size(); ++i)
-            if (child<QRadioButton>(view, kStatePointRadioIds[i])->isChecked())
+            if (Child<QRadioButton>(*view, kStatePointRadioIds[i])->isChecked())
                 out.push_back(int(i));
         return out;
     };
@@ -310,26 +307,26 @@ TEST_F(DetailViewsTest, ASummaryWindowFollowsItsRadiosCasesAndShowAll) {
     EXPECT_EQ(grid->GetCols(), 3);
     EXPECT_EQ(grid->GetTextMatrix(0, 2), "Point 1");
 
-    child<QRadioButton>(view, 1467)->click();  // point 5
+    Child<QRadioButton>(*view, 1467)->click();  // point 5
     cases->setCurrentIndex(1);
     EXPECT_EQ(checked(), std::vector<int>{5});
     EXPECT_EQ(grid->GetTextMatrix(0, 2), "Point 6");
     EXPECT_EQ(grid->GetTextMatrix(1, 2).substr(0, 3), "660");
 
-    child<QPushButton>(view, 1607)->click();
+    Child<QPushButton>(*view, 1607)->click();
     EXPECT_TRUE(checked().empty());
     EXPECT_EQ(grid->GetCols(), 13);
     cases->setCurrentIndex(2);
     EXPECT_EQ(grid->GetCols(), 13);
     EXPECT_EQ(grid->GetTextMatrix(1, 12).substr(0, 4), "1320");
 
-    child<QRadioButton>(view, 1502)->click();  // point 10
+    Child<QRadioButton>(*view, 1502)->click();  // point 10
     EXPECT_EQ(checked(), std::vector<int>{10});
     EXPECT_EQ(grid->GetCols(), 3);
 
     RecordingPageSink sink;
     acceptPrint();
-    child<QPushButton>(view, 1840)->click();
+    Child<QPushButton>(*view, 1840)->click();
     const auto lines = header(sink);
     EXPECT_EQ(lines[0], QStringLiteral("Calyx: PH Diagram Case 3"));
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral(" - Working1 - "))) << lines[1].toStdString();
@@ -385,10 +382,10 @@ TEST_F(DetailViewsTest, ASummaryOfFewerPointsDisablesTheOthers) {
     ASSERT_NE(view, nullptr);
     for (std::size_t i = 0; i < kStatePointRadioIds.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(child<QRadioButton>(view, kStatePointRadioIds[i])->isEnabled(), i < 3);
+        EXPECT_EQ(Child<QRadioButton>(*view, kStatePointRadioIds[i])->isEnabled(), i < 3);
     }
-    child<QPushButton>(view, 1607)->click();
-    EXPECT_EQ(child<CMsflexgrid1>(view, 1171)->GetCols(), 5);
+    Child<QPushButton>(*view, 1607)->click();
+    EXPECT_EQ(Child<CMsflexgrid1>(*view, 1171)->GetCols(), 5);
 }
 
 }  // namespace

@@ -6,13 +6,11 @@
 // a stored case is the value before, or exactly the number the reference
 // reads from the text the cell showed, or, for a text still the one it was
 // shown with, exactly the value it was shown from; never anything else.
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -27,6 +25,7 @@
 #include "desktop/controls/edit_grid.h"
 #include "desktop/ui/qt_text.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/waits.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "framework/context.h"
 #include "framework/unit_systems.h"
@@ -147,7 +146,7 @@ public:
         m_dialog.Open(m_record);
         m_dialog.show();
         m_dialog.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
+        EXPECT_TRUE(ui::testing::WaitUntilActive(m_dialog));
         m_grid = m_dialog.Grid();
         for (int k = 0; k < kCases; ++k)
             m_shownTexts.push_back(Cell(kFirstCase + k));
@@ -352,13 +351,7 @@ private:
     }
 
     // The letter shows Ok down and presses it a moment later.
-    void AltO() {
-        QTest::keyClick(Editor(), Qt::Key_O, Qt::AltModifier);
-        const QList<QAbstractButton*> buttons = m_dialog.findChildren<QAbstractButton*>();
-        QTest::qWaitFor(
-            [&] { return std::none_of(buttons.begin(), buttons.end(), [](auto* b) { return b->isDown(); }); },
-            5000);
-    }
+    void AltO() { ASSERT_TRUE(ui::testing::PressAltLetter(m_dialog, Qt::Key_O, Editor())); }
 
     // Alt+O while the editor is open: a text the cell takes goes into it
     // and Ok's checks and write-back follow (the dialog, once accepted, is
@@ -373,6 +366,8 @@ private:
             const std::vector<double> values = m_condensation->caseValues;
             ScriptedPresenter presenter;
             AltO();
+            if (::testing::Test::HasFatalFailure())
+                return;
             EXPECT_EQ(presenter.boxes.size(), 1u) << "Ok on \"" << typed.toStdString() << "\"";
             EXPECT_TRUE(m_dialog.isVisible());
             EXPECT_TRUE(EditorOpen());
@@ -384,6 +379,8 @@ private:
         }
         Commit([&] {
             AltO();
+            if (::testing::Test::HasFatalFailure())
+                return false;
             EXPECT_FALSE(EditorOpen());
             EXPECT_EQ(Cell(col), ui::toCp1252(typed)) << "Ok on \"" << typed.toStdString() << "\"";
             const bool accepted = m_dialog.result() == QDialog::Accepted;
@@ -413,6 +410,8 @@ private:
         ScriptedPresenter presenter;
         presenter.answers.assign(8, framework::kIdYes);
         const bool accepted = ok ? ok() : m_dialog.Editor()->Accept();
+        if (::testing::Test::HasFatalFailure())
+            return;
         ++commits;
         taken += accepted ? 1 : 0;
         const auto& stored = m_condensation->caseValues;

@@ -8,7 +8,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +15,7 @@
 
 #include "desktop/controls/edit_grid.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/waits.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "framework/context.h"
 #include "studies/parametric_study.h"
@@ -45,7 +45,7 @@ protected:
         dialog.Open(record);
         dialog.show();
         QApplication::setActiveWindow(&dialog);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
     }
 
     void TypeInCaseOne(const QString& typed) {
@@ -60,13 +60,7 @@ protected:
 
     // The button's letter shows the button down and presses it a moment
     // later.
-    void AltLetter(Qt::Key key) {
-        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
-        const QList<QAbstractButton*> buttons = dialog.findChildren<QAbstractButton*>();
-        QTest::qWaitFor(
-            [&] { return std::none_of(buttons.begin(), buttons.end(), [](auto* b) { return b->isDown(); }); },
-            5000);
-    }
+    void AltLetter(Qt::Key key) { EXPECT_TRUE(ui::testing::PressAltLetter(dialog, key)); }
 
     framework::ScopedContext context;
     CGenericParametricsDlg dialog;

@@ -24,6 +24,7 @@
 #include "desktop/shell/document.h"
 #include "desktop/shell/main_frame.h"
 #include "desktop/shell/testing/shell_fixture.h"
+#include "desktop/ui/testing/child_by_id.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "framework/context.h"
@@ -43,21 +44,16 @@ using ui::testing::ScriptedDialogRunner;
 using ui::testing::ScriptedFileChooser;
 using ui::testing::ScriptedPresenter;
 
-template <typename T>
-T* Control(const QWidget& parent, int id) {
-    T* control = parent.findChild<T*>(QStringLiteral("c%1").arg(id));
-    EXPECT_NE(control, nullptr) << id;
-    return control;
-}
+using ui::testing::Child;
 
 // Selects the variable of that label in the dialog's list and types its two
 // case values into its grid row.
 void Vary(QDialog& dialog, const std::string& label, const char* first, const char* second) {
-    auto* list = Control<QListWidget>(dialog, 2081);
+    auto* list = Child<QListWidget>(dialog, 2081);
     const QList<QListWidgetItem*> items = list->findItems(QString::fromStdString(label), Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1) << label;
     items[0]->setSelected(true);
-    auto* grid = Control<controls::CEditGridwithVar>(dialog, 1171);
+    auto* grid = Child<controls::CEditGridwithVar>(dialog, 1171);
     for (int row = 1; row < grid->GetRows(); ++row)
         if (grid->GetTextMatrix(row, 0) == label) {
             grid->SetTextMatrix(row, 2, first);
@@ -68,23 +64,15 @@ void Vary(QDialog& dialog, const std::string& label, const char* first, const ch
 }
 
 TEST(StandAloneCorvexViewTest, NoCalculateWhileTheWindowIsActive) {
-    auto started = shell::testing::StartApp(testing::StudyCommandsTable());
-    shell::CCalyxApp& app = *started->app;
-    shell::testing::AddTemplate(app.Templates(), 106, "MX\xB2 Component", "StandCorvex Document");
-    RegisterStandAloneCorvexView(app.Templates(), fluids::testing::StagedRefrigerants(),
-                                 testing::CancelledCorvexDefine);
-    shell::CChildFrame* frame = app.OpenDocument("MX\xB2 Component");
-    ASSERT_NE(frame, nullptr);
-    auto* view = dynamic_cast<CStandAloneCorvexFV*>(frame->GetView());
+    auto started =
+        shell::testing::StartProgram(testing::StudyCommandsTable(), [](shell::TemplateRegistry& templates) {
+            shell::testing::AddTemplate(templates, 106, "MX\xB2 Component", "StandCorvex Document");
+            RegisterStandAloneCorvexView(templates, fluids::testing::StagedRefrigerants(),
+                                         testing::CancelledCorvexDefine);
+        });
+    auto* view = shell::testing::OpenView<CStandAloneCorvexFV>(*started, "MX\xB2 Component");
     ASSERT_NE(view, nullptr);
-    shell::CMainFrame& main = *app.MainFrame();
-    main.RefreshCommands();
-    for (int id : {appcore::cmd::kCalculate, appcore::cmd::kToolCalculate, appcore::cmd::kParametricStudies,
-                   appcore::cmd::kLastResults})
-        EXPECT_FALSE(main.Action(id)->isEnabled()) << id;
-    for (int id : {appcore::cmd::kOpen, appcore::cmd::kToolOpen, appcore::cmd::kSave, appcore::cmd::kSaveAs,
-                   appcore::cmd::kDefaultValues, appcore::cmd::kToolClose})
-        EXPECT_TRUE(main.Action(id)->isEnabled()) << id;
+    testing::ExpectNoCalculateCommands(*started->app->MainFrame());
     EXPECT_EQ(view->sizeHint(), dynamic_cast<controls::QtFormWindow&>(view->Form()).Size());
 }
 
@@ -108,7 +96,7 @@ TEST(StandAloneCorvexViewTest, OnlyAnOptionThatWasClearMarksTheStudy) {
         CStandAloneCorvexFV view(document, fluids::testing::StagedRefrigerants(), testing::CancelledCorvexDefine);
         view.show();
         ASSERT_TRUE(view.Form().IsChecked(kCondenserModeOption));
-        QTest::mouseClick(Control<QAbstractButton>(view, row.clicked), Qt::LeftButton);
+        QTest::mouseClick(Child<QAbstractButton>(view, row.clicked), Qt::LeftButton);
         EXPECT_TRUE(view.Form().IsChecked(row.clicked));
         EXPECT_EQ(view.IsModified(), row.marked);
     }
@@ -124,7 +112,7 @@ TEST(StandAloneCorvexViewTest, ParametersVariedThroughTheDialogOpenWithTheirValu
     shell::CCalyxDoc first;
     first.SetTitle("MX\xB2 Component1");
     CStandAloneCorvexFV view(first, fluids::testing::StagedRefrigerants(), testing::CancelledCorvexDefine);
-    Control<QAbstractButton>(view, kStandAloneParametricBox)->click();
+    Child<QAbstractButton>(view, kStandAloneParametricBox)->click();
     ASSERT_TRUE(view.Form().IsChecked(kStandAloneParametricBox));
     ASSERT_TRUE(view.isEnabled(appcore::cmd::kParametricStudies));
 
@@ -132,12 +120,12 @@ TEST(StandAloneCorvexViewTest, ParametersVariedThroughTheDialogOpenWithTheirValu
     const std::string inletLabel = view.Study().FindRealVariable("CondInletTemp")->GetLabel();
     runner.steps.push_back([&](QDialog& shown) {
         shown.show();
-        Control<QAbstractButton>(shown, 1151)->click();  // a second case
-        Control<QAbstractButton>(shown, 2075)->click();  // the exchanger's parameters
+        Child<QAbstractButton>(shown, 1151)->click();  // a second case
+        Child<QAbstractButton>(shown, 2075)->click();  // the exchanger's parameters
         Vary(shown, airLabel, "30", "35");
-        Control<QAbstractButton>(shown, 2079)->click();  // the internal fluid's
+        Child<QAbstractButton>(shown, 2079)->click();  // the internal fluid's
         Vary(shown, inletLabel, "70", "75");
-        Control<QAbstractButton>(shown, 1)->click();
+        Child<QAbstractButton>(shown, 1)->click();
         return shown.result();
     });
     view.execute(appcore::cmd::kParametricStudies);

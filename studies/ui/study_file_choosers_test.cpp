@@ -20,6 +20,7 @@
 #include "appcore/command_target.h"
 #include "appcore/last_file_folder.h"
 #include "desktop/shell/document.h"
+#include "desktop/ui/testing/child_by_id.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "framework/context.h"
@@ -202,7 +203,7 @@ TEST(StandAloneLoadExchangerChooserTest, StartsInTheLastFilesFolder) {
     CStandAloneCorvexFV view(document, fluids::testing::StagedRefrigerants(), testing::CancelledCorvexDefine);
     appcore::LastFileFolder() = (fs::current_path() / "studies" / "cycleA.rcf").string();
     chooser.answers = {QString()};
-    auto* button = view.findChild<QAbstractButton*>(QStringLiteral("c%1").arg(kLoadExchangerButton));
+    auto* button = ui::testing::Child<QAbstractButton>(view, kLoadExchangerButton);
     ASSERT_NE(button, nullptr);
     button->click();
     ASSERT_EQ(chooser.titles.size(), 1u);

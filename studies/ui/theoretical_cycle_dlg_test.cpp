@@ -40,6 +40,7 @@
 #include "desktop/shell/main_frame.h"
 #include "desktop/shell/testing/shell_fixture.h"
 #include "desktop/ui/qt_text.h"
+#include "desktop/ui/testing/child_by_id.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "framework/context.h"
@@ -73,12 +74,7 @@ const std::string kCelsius =
     "\xB0"
     "C";
 
-template <typename T>
-T* Child(const QWidget& parent, int id) {
-    T* widget = parent.findChild<T*>(QStringLiteral("c%1").arg(id));
-    EXPECT_NE(widget, nullptr) << id;
-    return widget;
-}
+using ui::testing::Child;
 
 template <typename T>
 T* Child(const QWidget& parent, const char* name) {
@@ -763,10 +759,11 @@ void PressEscape() {
 TEST(TheoreticalWindowKeysTest, EscClosesAnOpenListOrMenuBeforeTheWindow) {
     framework::ScopedContext context{
         {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
-    auto started = shell::testing::StartApp();
+    auto started = shell::testing::StartProgram({}, [](shell::TemplateRegistry& templates) {
+        shell::testing::AddTemplate(templates, 105, "Theoretical", "Theoretical Document");
+        RegisterTheoreticalCycleView(templates, fluids::testing::StagedRefrigerants());
+    });
     shell::CCalyxApp& app = *started->app;
-    shell::testing::AddTemplate(app.Templates(), 105, "Theoretical", "Theoretical Document");
-    RegisterTheoreticalCycleView(app.Templates(), fluids::testing::StagedRefrigerants());
     shell::CMainFrame& main = *app.MainFrame();
     main.show();
     QApplication::setActiveWindow(&main);

@@ -42,15 +42,16 @@ class TheoreticalHelpTest : public ::testing::Test {
 protected:
     TheoreticalHelpTest()
         : m_context({.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}),
-          m_started(shell::testing::StartApp()) {
+          m_started(shell::testing::StartProgram({}, [](shell::TemplateRegistry& templates) {
+              shell::testing::AddTemplate(templates, 105, "Theoretical", "Theoretical Document")
+                  .SetViewFactory([](shell::CDocument& document) {
+                      return new CTheoreticalCycleDlg(document, fluids::testing::StagedRefrigerants());
+                  });
+          })) {
         m_help = m_started->app->Startup().DataFolder() / "help";
         fs::copy(CALYX_DATA_DIR "/help", m_help, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        shell::testing::AddTemplate(m_started->app->Templates(), 105, "Theoretical", "Theoretical Document")
-            .SetViewFactory([](shell::CDocument& document) {
-                return new CTheoreticalCycleDlg(document, fluids::testing::StagedRefrigerants());
-            });
         shell::CMainFrame& frame = *m_started->app->MainFrame();
-        m_view = m_started->app->OpenDocument("Theoretical")->GetView();
+        m_view = shell::testing::OpenView(*m_started, "Theoretical");
         frame.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&frame));
     }

@@ -34,6 +34,7 @@
 #include "desktop/shell/document.h"
 #include "desktop/shell/main_frame.h"
 #include "desktop/shell/testing/shell_fixture.h"
+#include "desktop/ui/testing/child_by_id.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "framework/context.h"
@@ -57,14 +58,14 @@ using ui::testing::ScriptedFileChooser;
 using ui::testing::ScriptedPresenter;
 
 void Click(QWidget& view, int id) {
-    auto* button = view.findChild<QAbstractButton*>(QStringLiteral("c%1").arg(id));
-    ASSERT_NE(button, nullptr) << id;
+    auto* button = ui::testing::Child<QAbstractButton>(view, id);
+    ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
 void Select(QWidget& view, int id, const char* entry) {
-    auto* combo = view.findChild<QComboBox*>(QStringLiteral("c%1").arg(id));
-    ASSERT_NE(combo, nullptr) << id;
+    auto* combo = ui::testing::Child<QComboBox>(view, id);
+    ASSERT_NE(combo, nullptr);
     combo->setCurrentIndex(combo->findText(QString::fromLatin1(entry)));
 }
 
@@ -88,23 +89,15 @@ void AddThroughButtons(QWidget& view, RecordingDialogs& dialogs,
 }
 
 TEST(WorkingCycleViewTest, NoCalculateWhileTheWindowIsActive) {
-    auto started = shell::testing::StartApp(testing::StudyCommandsTable());
-    shell::CCalyxApp& app = *started->app;
-    shell::testing::AddTemplate(app.Templates(), 108, "Working", "Working Document");
     RecordingDialogs dialogs;
-    RegisterWorkingCycleView(app.Templates(), fluids::testing::StagedRefrigerants(), dialogs);
-    shell::CChildFrame* frame = app.OpenDocument("Working");
-    ASSERT_NE(frame, nullptr);
-    auto* view = dynamic_cast<CWorkingCycleDlg*>(frame->GetView());
+    auto started =
+        shell::testing::StartProgram(testing::StudyCommandsTable(), [&](shell::TemplateRegistry& templates) {
+            shell::testing::AddTemplate(templates, 108, "Working", "Working Document");
+            RegisterWorkingCycleView(templates, fluids::testing::StagedRefrigerants(), dialogs);
+        });
+    auto* view = shell::testing::OpenView<CWorkingCycleDlg>(*started, "Working");
     ASSERT_NE(view, nullptr);
-    shell::CMainFrame& main = *app.MainFrame();
-    main.RefreshCommands();
-    for (int id : {appcore::cmd::kCalculate, appcore::cmd::kToolCalculate, appcore::cmd::kParametricStudies,
-                   appcore::cmd::kLastResults})
-        EXPECT_FALSE(main.Action(id)->isEnabled()) << id;
-    for (int id : {appcore::cmd::kOpen, appcore::cmd::kToolOpen, appcore::cmd::kSave, appcore::cmd::kSaveAs,
-                   appcore::cmd::kDefaultValues, appcore::cmd::kToolClose})
-        EXPECT_TRUE(main.Action(id)->isEnabled()) << id;
+    testing::ExpectNoCalculateCommands(*started->app->MainFrame());
     EXPECT_EQ(view->sizeHint(), view->Controls().Size());
 }
 

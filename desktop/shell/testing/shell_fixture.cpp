@@ -55,6 +55,14 @@ std::unique_ptr<StartedApp> StartApp(const std::function<void(framework::CConfig
     return StartApp(ProgramWindows{}, configure);
 }
 
+std::unique_ptr<StartedApp> StartProgram(const ProgramWindows& windows,
+                                         const std::function<void(TemplateRegistry&)>& registerViews,
+                                         const std::function<void(framework::CConfiguration&)>& configure) {
+    auto started = StartApp(windows, configure);
+    registerViews(started->app->Templates());
+    return started;
+}
+
 CDocTemplate& AddTemplate(TemplateRegistry& registry, int resourceId, const std::string& docName,
                           const std::string& typeName, CDocTemplate::DocumentFactory makeDocument) {
     if (!makeDocument)

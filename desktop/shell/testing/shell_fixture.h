@@ -3,15 +3,18 @@
 // A started application for offscreen tests: a small data folder in the
 // test's temporary folder (the staged settings and unit files, a
 // configuration the test may change), the stand-in catalogues, no fluid
-// scan, and CCalyxApp::InitInstance run over it.
+// scan, and CCalyxApp::InitInstance run over it; the windows it opens.
 
+#include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "desktop/shell/calyx_app.h"
+#include "desktop/shell/child_frame.h"
 #include "framework/settings_files.h"
 
 namespace shell::testing {
@@ -67,6 +70,25 @@ std::unique_ptr<StartedApp> StartApp(const ProgramWindows& windows,
 // The same without windows: the test adds the templates it opens
 // (AddTemplate).
 std::unique_ptr<StartedApp> StartApp(const std::function<void(framework::CConfiguration&)>& configure = {});
+
+// The started program for tests of its real windows: StartApp with the
+// views that `registerViews` puts over the templates (the program's own
+// registration, or a test's templates and views).
+std::unique_ptr<StartedApp> StartProgram(const ProgramWindows& windows,
+                                         const std::function<void(TemplateRegistry&)>& registerViews,
+                                         const std::function<void(framework::CConfiguration&)>& configure = {});
+
+// A new window of the document and its view as View: nullptr when its
+// view is another, and with a test failure naming the document when no
+// window opens. Its frame goes to `frame` when asked for.
+template <typename View = QWidget>
+View* OpenView(StartedApp& started, const std::string& docName, CChildFrame** frame = nullptr) {
+    CChildFrame* opened = started.app->OpenDocument(docName);
+    EXPECT_NE(opened, nullptr) << "no window of " << docName;
+    if (frame != nullptr)
+        *frame = opened;
+    return opened == nullptr ? nullptr : dynamic_cast<View*>(opened->GetView());
+}
 
 // Adds a template of this document name (a plain CCalyxDoc unless a
 // factory is given) with a placeholder view.

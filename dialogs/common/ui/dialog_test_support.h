@@ -10,6 +10,7 @@
 #include <string>
 
 #include "components/heat_exchanger.h"
+#include "desktop/ui/testing/child_by_id.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "framework/context.h"
 #include "platform/archive.h"
@@ -17,12 +18,7 @@
 namespace dialogs::testing {
 
 // The child "c<id>" of the dialog; a test failure when there is none.
-template <typename T>
-T* Child(const QWidget& parent, int id) {
-    T* widget = parent.findChild<T*>(QStringLiteral("c%1").arg(id));
-    EXPECT_NE(widget, nullptr) << id;
-    return widget;
-}
+using ui::testing::Child;
 
 // The bytes of the exchanger's record: equal records, equal exchangers.
 inline std::string Record(const components::CHeatExchanger& exchanger) {

@@ -2,7 +2,6 @@
 // the map is still open: the editor's text goes into its cell first and is
 // stored; a text that is no number keeps the page open. Keys sent as a user
 // types them.
-#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 #include "components/compressor.h"
 #include "desktop/controls/edit_grid.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/waits.h"
 #include "dialogs/compressor/detailed_efficiency_form.h"
 #include "dialogs/compressor/dialog_test_support.h"
 #include "dialogs/compressor/ui/det_comp_eff_def_dlg.h"
@@ -53,7 +53,7 @@ TEST(DetailedEfficiencyKeysTest, AltOStoresWhatTheMapCellsEditorHolds) {
         runner.steps.push_back([&](QDialog& dialog) {
             dialog.show();
             QApplication::setActiveWindow(&dialog);
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
             auto* grid = Child<controls::CEditGridwithVar>(dialog, kDetMapGrid);
             grid->setFocus();
             grid->SetRow(1);
@@ -62,9 +62,7 @@ TEST(DetailedEfficiencyKeysTest, AltOStoresWhatTheMapCellsEditorHolds) {
             QTest::keyClicks(grid, typed.left(1));
             QTest::keyClicks(grid->editor(), typed.mid(1));
             // The letter shows Ok down and presses it a moment later.
-            QTest::keyClick(grid->editor(), Qt::Key_O, Qt::AltModifier);
-            auto* ok = Child<QAbstractButton>(dialog, forms::kIdOk);
-            QTest::qWaitFor([&] { return !ok->isDown(); }, 5000);
+            EXPECT_TRUE(ui::testing::PressAltLetter(dialog, Qt::Key_O, grid->editor()));
             if (row.refusal) {
                 EXPECT_TRUE(dialog.isVisible());
                 EXPECT_EQ(QApplication::focusWidget(), grid->editor());

@@ -193,10 +193,9 @@ TEST_P(PipesDialogTest, TheArrowsStepTheFactorsAndTheFittingsButtonOpensItsLine)
 TEST_P(PipesDialogTest, AMaterialAddedInItsDialogIsListedAndCancelWritesTheCatalogues) {
     const int result = Define([&](CPipesDlg& dialog) {
         m_runner.steps.push_back([](QDialog& materials) {
-            materials.findChild<QLineEdit*>(QStringLiteral("c%1").arg(dialogs::catalogue_form::kMaterialNameEdit))
+            Child<QLineEdit>(materials, dialogs::catalogue_form::kMaterialNameEdit)
                 ->setText(QStringLiteral("Brass"));
-            QTest::mouseClick(materials.findChild<QPushButton*>(QStringLiteral("c%1").arg(forms::kIdOk)),
-                              Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(materials, forms::kIdOk), Qt::LeftButton);
             return materials.result();
         });
         QTest::mouseClick(Child<QPushButton>(dialog, kAddMaterialButton), Qt::LeftButton);

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "desktop/ui/testing/child_by_id.h"
 #include "framework/context.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
@@ -14,12 +15,7 @@
 namespace compressor::testing {
 
 // The child "c<id>" of the dialog; a test failure when there is none.
-template <typename T>
-T* Child(const QWidget& parent, int id) {
-    T* widget = parent.findChild<T*>(QStringLiteral("c%1").arg(id));
-    EXPECT_NE(widget, nullptr) << id;
-    return widget;
-}
+using ui::testing::Child;
 
 // The SI value as typed in display units with a decimal comma.
 inline QString WithComma(double si, int unitKind) {
