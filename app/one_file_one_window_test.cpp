@@ -37,6 +37,7 @@
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
 #include "platform/atomic_file.h"
+#include "platform/file_steps.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/ui/execution_dlg.h"
 #include "studies/ui/execution_runner.h"
@@ -262,6 +263,52 @@ TEST_F(OneFileOneWindowTest, ASaveOverAFileChangedSinceTheWindowReadItAsksFirst)
         m_presenter.boxes.clear();
         study->execute(cmd::kSave);
         EXPECT_TRUE(m_presenter.boxes.empty()) << "the window's own file: no question";
+        frame->close();
+    }
+}
+
+// Another program writes the study's file while Ctrl+S saves it: before
+// the rename, the save asks and No leaves the other's file; just after the
+// rename, the save is done and the next one asks.
+TEST_F(OneFileOneWindowTest, AChangeDuringOrJustAfterASaveAsks) {
+    const fs::path file = m_folder / "a.tcf";
+    const std::string others = StudyBytes(m_folder / "scratch.tcf", 50.0);
+    const struct {
+        platform::FileStep step;
+        std::string question;  // of this save, else of the next one
+        bool now;
+    } rows[] = {
+        {platform::FileStep::temporaryFlushed, " has changed since the save began.", true},
+        {platform::FileStep::renamed, " has changed since this window opened or saved it.", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.question);
+        ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(file.string()), 0);
+        shell::CChildFrame* frame = nullptr;
+        auto* study = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", file, &frame);
+        ASSERT_NE(study, nullptr);
+        study->findChild<QLineEdit*>(QStringLiteral("c1028"))->setText(QStringLiteral("-5"));
+        bool written = false;
+        const platform::FileStepObserver previous =
+            platform::setFileStepObserver([&](platform::FileStep step, const fs::path&) {
+                if (step == row.step && !written) {
+                    written = true;
+                    std::ofstream(file, std::ios::binary | std::ios::trunc) << others;
+                }
+            });
+        m_presenter.answers = {framework::kIdNo};
+        study->execute(cmd::kSave);
+        platform::setFileStepObserver(previous);
+        ASSERT_TRUE(written);
+        if (!row.now) {
+            EXPECT_TRUE(m_presenter.boxes.empty());
+            study->execute(cmd::kSave);
+        }
+        ASSERT_EQ(m_presenter.boxes.size(), 1u);
+        EXPECT_EQ(m_presenter.boxes[0].text, file.string() + row.question + "\nDo you want to replace it?");
+        EXPECT_TRUE(m_presenter.boxes[0].defaultNo);
+        EXPECT_EQ(Bytes(file), others) << "No keeps the other's file";
+        m_presenter.boxes.clear();
         frame->close();
     }
 }

@@ -6,9 +6,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -101,33 +103,52 @@ TEST(FileChangesTest, AChangeAtEachStepOfASaveIsFoundBeforeTheRenameOrByTheNextS
     ForgetProgramFiles();
 }
 
+// Records every box, and makes a change as the first question is up.
+class ChangingWhileAsked : public testing::RecordingPresenter {
+public:
+    std::function<void()> change;
+    int AskYesNoDefaultNoUtf8(const std::string& caption, const std::string& text) override {
+        if (change)
+            std::exchange(change, {})();
+        return RecordingPresenter::AskYesNoDefaultNoUtf8(caption, text);
+    }
+};
+
 // The window's own memory: a Yes to the first question lets the save
-// replace what was there then; a change after that answer asks again.
-TEST(FileChangesTest, AChangeAfterTheAnswerAsksAgain) {
-    calyx::testing::TempFolder folder("file-changes");
-    const std::string file = folder.file("Цикл.tcf");
-    platform::writeFileAtomically(file, "opened");
-    CKnownFile known;
-    known.Remember(file, platform::stampFile(file));
-    platform::writeFileAtomically(file, "another program's");
-    testing::RecordingPresenter presenter;
-    presenter.answer = kIdYes;
-    bool changed = false;
-    const platform::FileStepObserver previous = platform::setFileStepObserver([&](FileStep step, const fs::path&) {
-        if (step == FileStep::temporaryWritten && !changed) {
-            changed = true;
-            platform::writeFileAtomically(file, "another program's, again");
-        }
-    });
-    const std::optional<platform::FileStamp> written = SaveUnlessKept(
-        file, "mine", [&] { return known.ChangedAt(file); }, "this window opened or saved it");
-    platform::setFileStepObserver(previous);
-    ASSERT_EQ(presenter.boxes.size(), 2u);
-    EXPECT_EQ(presenter.boxes[0].text,
-              file + " has changed since this window opened or saved it.\nDo you want to replace it?");
-    EXPECT_EQ(presenter.boxes[1].text, file + " has changed since the save began.\nDo you want to replace it?");
-    EXPECT_TRUE(written.has_value());
-    EXPECT_EQ(*platform::readWholeFile(file), "mine");
+// replace what was there when it was asked; a change while the question is
+// up, or after the answer, asks again.
+TEST(FileChangesTest, AChangeWhileAskedOrAfterTheAnswerAsksAgain) {
+    for (const bool whileAsked : {true, false}) {
+        SCOPED_TRACE(whileAsked ? "while the question is up" : "while the temporary file is written");
+        calyx::testing::TempFolder folder("file-changes");
+        const std::string file = folder.file("Цикл.tcf");
+        platform::writeFileAtomically(file, "opened");
+        CKnownFile known;
+        known.Remember(file, platform::stampFile(file));
+        platform::writeFileAtomically(file, "another program's");
+        ChangingWhileAsked presenter;
+        presenter.answer = kIdYes;
+        const auto again = [&] { platform::writeFileAtomically(file, "another program's, again"); };
+        if (whileAsked)
+            presenter.change = again;
+        bool changed = false;
+        const platform::FileStepObserver previous =
+            platform::setFileStepObserver([&](FileStep step, const fs::path&) {
+                if (!whileAsked && step == FileStep::temporaryWritten && !changed) {
+                    changed = true;
+                    again();
+                }
+            });
+        const std::optional<platform::FileStamp> written = SaveUnlessKept(
+            file, "mine", [&] { return known.ChangedAt(file); }, "this window opened or saved it");
+        platform::setFileStepObserver(previous);
+        ASSERT_EQ(presenter.boxes.size(), 2u);
+        EXPECT_EQ(presenter.boxes[0].text,
+                  file + " has changed since this window opened or saved it.\nDo you want to replace it?");
+        EXPECT_EQ(presenter.boxes[1].text, file + " has changed since the save began.\nDo you want to replace it?");
+        EXPECT_TRUE(written.has_value());
+        EXPECT_EQ(*platform::readWholeFile(file), "mine");
+    }
 }
 
 }  // namespace

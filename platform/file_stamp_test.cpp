@@ -165,14 +165,25 @@ TEST(FileStamp, ReadsNoFileLargerThanTheLoadersTakeNorAnythingButAFile) {
         {"big.tcf", true, false},   {"over.tcf", true, false},  {"limit.tcf", true, true},
         {"pipe.tcf", false, false}, {"zero.tcf", false, false},
     };
+    std::uintmax_t piecesRead = 0;
+    const StepObserver count([&](FileStep step, const fs::path&) { piecesRead += step == FileStep::pieceRead; });
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
+        piecesRead = 0;
         const FileStamp stamp = stampFile(dir / row.name);
         EXPECT_TRUE(stamp.present);
         EXPECT_EQ(stamp.regular, row.regular);
         EXPECT_EQ(stamp.hashed, row.hashed);
+        EXPECT_EQ(piecesRead > 0, row.hashed) << "a file too large, or no file, is not read";
         EXPECT_FALSE(changedSince(stamp, dir / row.name));
     }
+    // A file grown beyond any the loaders take is changed by its size alone.
+    put(dir / "small.tcf", "study");
+    const FileStamp small = stampFile(dir / "small.tcf");
+    fs::resize_file(dir / "small.tcf", k64GiB);
+    piecesRead = 0;
+    EXPECT_TRUE(changedSince(small, dir / "small.tcf"));
+    EXPECT_EQ(piecesRead, 0u);
     // Unchanged times stand for a file too large to read, new ones do not.
     const FileStamp big = stampFile(dir / "big.tcf");
     setTimes(dir / "big.tcf", 1000000000);
