@@ -1,5 +1,6 @@
 #include "platform/file_stamp.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <functional>
@@ -65,12 +66,12 @@ private:
     int m_fd;
 };
 
-// Fills `buffer` as far as the file goes; the bytes read, or nullopt on a
-// failed read.
-std::optional<std::size_t> readPiece(int fd, std::vector<char>& buffer) {
+// Reads `wanted` bytes into `buffer`, fewer where the file ends; the bytes
+// read, or nullopt on a failed read.
+std::optional<std::size_t> readPiece(int fd, std::vector<char>& buffer, std::size_t wanted) {
     std::size_t filled = 0;
-    while (filled < buffer.size()) {
-        const ssize_t got = ::read(fd, buffer.data() + filled, buffer.size() - filled);
+    while (filled < wanted) {
+        const ssize_t got = ::read(fd, buffer.data() + filled, wanted - filled);
         if (got == 0)
             break;
         if (got < 0) {
@@ -89,23 +90,26 @@ struct ReadHash {
 };
 
 // The hash and size of the rest of the file, read in pieces; nullopt when it
-// cannot be read or holds more than `most` bytes.
+// cannot be read or holds more than `most` bytes, of which it reads one
+// more at the most.
 std::optional<ReadHash> hashRead(int fd, std::uint64_t most, const std::filesystem::path& path) {
     std::vector<char> buffer(kPiece);
     ContentHash hash;
     std::uint64_t total = 0;
     for (;;) {
-        const std::optional<std::size_t> got = readPiece(fd, buffer);
+        const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, most + 1 - total));
+        const std::optional<std::size_t> got = readPiece(fd, buffer, wanted);
         if (!got)
             return std::nullopt;
+        if (*got > 0)
+            reachFileStep(FileStep::pieceRead, path);
         total += *got;
         if (total > most)
             return std::nullopt;
         if (*got == 0)
             return ReadHash{hash.value(), total};
         hash.add(std::string_view(buffer.data(), *got));
-        reachFileStep(FileStep::pieceRead, path);
-        if (*got < buffer.size())
+        if (*got < wanted)
             return ReadHash{hash.value(), total};
     }
 }
