@@ -204,10 +204,8 @@ std::optional<FileStamp> writeFileBehindLinks(const std::filesystem::path& path,
                                               const RenameCheck& mayRename) {
     const std::filesystem::path file = fileBehindLinks(path);
     std::optional<FileStamp> stamp = writeFileAtomically(file, bytes, mayRename);
-    if (stamp && file != path) {
-        stamp->link = true;
-        stamp->behind = file;
-    }
+    if (stamp)
+        stamp->link = file != path;
     return stamp;
 }
 

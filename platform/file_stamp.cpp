@@ -133,11 +133,7 @@ FileStamp statOf(const std::filesystem::path& path) {
     stamp.present = true;
     if (S_ISLNK(status.st_mode)) {
         stamp.link = true;
-        try {
-            stamp.behind = fileBehindLinks(path);
-        } catch (const FileError&) {
-            return stamp;  // a loop of links: no file behind it
-        }
+        // A link that leads nowhere, or a loop of links: no file behind it.
         if (::stat(path.c_str(), &status) != 0)
             return stamp;
     }
@@ -186,7 +182,7 @@ bool changedSince(const FileStamp& earlier, const std::filesystem::path& path) {
     const FileStamp now = statOf(path);
     if (!now.present)
         return false;
-    if (!earlier.present || now.link != earlier.link || now.behind != earlier.behind)
+    if (!earlier.present || now.link != earlier.link)
         return true;
     // No file there: a save refuses a folder, a pipe or a device with its
     // own reason, and makes the file where a link leads nowhere.

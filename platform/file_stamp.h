@@ -18,10 +18,8 @@ struct FileStamp {
     // Something was at the path: a file, a folder, a link (even one that
     // leads nowhere).
     bool present = false;
-    // The path was a symbolic link, leading to `behind` (fileBehindLinks;
-    // empty for a loop of links).
+    // The path was a symbolic link.
     bool link = false;
-    std::filesystem::path behind;
     // What the path led to was a regular file.
     bool regular = false;
     // Of what the path led to: identity, size, times (in nanoseconds).
@@ -53,9 +51,8 @@ FileStamp stampFile(const std::filesystem::path& path);
 // Whether a save to `path` would replace something other than what was
 // stamped in `earlier` at that same path: true when a file is there now and
 // nothing was then, when the path is now a link and was none (or the
-// reverse) or a link that leads elsewhere, or when the file there is
-// another file (another identity) or of another size, or holds other
-// bytes. The bytes are read only when the times cannot tell (timesVouch),
+// reverse), or when the file there (behind the links) is another file
+// (another identity) or of another size, or holds other bytes. The bytes are read only when the times cannot tell (timesVouch),
 // never more than earlier.size + 1 of them, so a file only touched, or
 // written again in place with the same bytes, counts as unchanged. A stamp
 // without a hash (a file too large for the loaders, or unreadable) is

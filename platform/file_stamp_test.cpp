@@ -80,6 +80,13 @@ TEST(FileStamp, TellsAChangedFileFromOneMerelyTouchedOrWrittenAgainAlike) {
              fs::create_symlink("other.tcf", f);
          },
          true},
+        {"replaced by a link to another name of it", true,
+         [](const fs::path& f) {
+             fs::create_hard_link(f, f.parent_path() / "other.tcf");
+             fs::remove(f);
+             fs::create_symlink("other.tcf", f);
+         },
+         true},
         {"removed", true, [](const fs::path& f) { fs::remove(f); }, false},
         {"a folder in its place, which a save refuses", true,
          [](const fs::path& f) {
@@ -126,6 +133,13 @@ TEST(FileStamp, AStampThroughALinkHoldsWhileTheLinkLeadsToTheSameBytes) {
              fs::create_symlink("copy.tcf", d / "current.tcf");
          },
          true},
+        {"the link led to another name of the same file",
+         [](const fs::path& d) {
+             fs::create_hard_link(d / "plant.tcf", d / "hard.tcf");
+             fs::remove(d / "current.tcf");
+             fs::create_symlink("hard.tcf", d / "current.tcf");
+         },
+         false},
         {"the link replaced by the file itself",
          [](const fs::path& d) {
              fs::remove(d / "current.tcf");
