@@ -52,13 +52,13 @@ FileStamp stampFile(const std::filesystem::path& path);
 // stamped in `earlier` at that same path: true when a file is there now and
 // nothing was then, when the path is now a link and was none (or the
 // reverse), or when the file there (behind the links) is another file
-// (another identity) or of another size, or holds other bytes. The bytes are read only when the times cannot tell (timesVouch),
-// never more than earlier.size + 1 of them, so a file only touched, or
-// written again in place with the same bytes, counts as unchanged. A stamp
-// without a hash (a file too large for the loaders, or unreadable) is
-// compared by its times alone. Nothing there now is no change (a save
-// replaces nothing), nor is a folder, pipe or device, which a save refuses
-// with its own reason.
+// (another identity) or of another size, or holds other bytes. The bytes
+// are read only when the times cannot tell (timesVouch), never more than
+// earlier.size + 1 of them, so a file only touched, or written again in
+// place with the same bytes, counts as unchanged. A stamp without a hash (a
+// file too large for the loaders, or unreadable) is compared by its times
+// alone. Nothing there now is no change (a save replaces nothing), nor is a
+// folder, pipe or device, which a save refuses with its own reason.
 bool changedSince(const FileStamp& earlier, const std::filesystem::path& path);
 
 // Whether `a` and `b` name the same file: the same device and inode when
