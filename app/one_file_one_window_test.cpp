@@ -14,9 +14,11 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/testing/started_program.h"
 #include "appcore/command_ids.h"
@@ -34,6 +36,7 @@
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
 #include "platform/atomic_file.h"
+#include "platform/file_steps.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/ui/execution_dlg.h"
 #include "studies/ui/execution_runner.h"
@@ -51,6 +54,15 @@ using Kind = ui::testing::ScriptedPresenter::Kind;
 QString QtPath(const fs::path& path) { return QString::fromUtf8(path.string()); }
 
 std::string Bytes(const fs::path& file) { return platform::readWholeFile(file).value_or("<none>"); }
+
+constexpr std::uintmax_t k64GiB = std::uintmax_t{64} << 30;
+
+// A file of 64 GiB that takes no room on the disk, as `truncate -s 64G`
+// makes it.
+void MakeSparse(const fs::path& file) {
+    { std::ofstream create(file); }
+    fs::resize_file(file, k64GiB);
+}
 
 // A theoretical cycle at the given condensing temperature, as bytes of its
 // file.
@@ -159,6 +171,13 @@ TEST_F(OneFileOneWindowTest, ASaveOverAFileChangedSinceTheWindowReadItAsksFirst)
         {"replaced after the window's own save", true, [&] { platform::writeFileAtomically(file, others); }, true},
         {"written in place", false, [&] { std::ofstream(file, std::ios::binary | std::ios::trunc) << others; },
          true},
+        {"replaced by a link to another file", false,
+         [&] {
+             platform::writeFileAtomically(m_folder / "other.tcf", others);
+             fs::remove(file);
+             fs::create_symlink("other.tcf", file);
+         },
+         true},
         {"touched only", false,
          [&] {
              const timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
@@ -169,6 +188,7 @@ TEST_F(OneFileOneWindowTest, ASaveOverAFileChangedSinceTheWindowReadItAsksFirst)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
+        fs::remove(file);
         ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(file.string()), 0);
         shell::CChildFrame* frame = nullptr;
         auto* study = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", file, &frame);
@@ -193,11 +213,13 @@ TEST_F(OneFileOneWindowTest, ASaveOverAFileChangedSinceTheWindowReadItAsksFirst)
             ASSERT_EQ(m_presenter.boxes.size(), 1u);
             EXPECT_EQ(m_presenter.boxes[0].kind, Kind::question);
             EXPECT_TRUE(m_presenter.boxes[0].utf8);
+            EXPECT_TRUE(m_presenter.boxes[0].defaultNo) << "Return keeps the other's file";
             EXPECT_EQ(
                 m_presenter.boxes[0].text,
                 file.string() + " has changed since this window opened or saved it.\nDo you want to replace it?");
             EXPECT_EQ(Bytes(file), before) << "No writes nothing";
             EXPECT_TRUE(frame->GetDocument().IsModified());
+            EXPECT_EQ(evaporation->text(), QStringLiteral("-5"));
 
             m_presenter.boxes.clear();
             m_presenter.answers = {framework::kIdYes};
@@ -217,6 +239,140 @@ TEST_F(OneFileOneWindowTest, ASaveOverAFileChangedSinceTheWindowReadItAsksFirst)
         EXPECT_TRUE(m_presenter.boxes.empty()) << "the window's own file: no question";
         frame->close();
     }
+}
+
+// Another program writes the study's file while Ctrl+S saves it: before
+// the rename, the save asks and No leaves the other's file; just after the
+// rename, the save is done and the next one asks.
+TEST_F(OneFileOneWindowTest, AChangeDuringOrJustAfterASaveAsks) {
+    const fs::path file = m_folder / "a.tcf";
+    const std::string others = StudyBytes(m_folder / "scratch.tcf", 50.0);
+    const struct {
+        platform::FileStep step;
+        std::string question;  // of this save, else of the next one
+        bool now;
+    } rows[] = {
+        {platform::FileStep::temporaryFlushed, " has changed since the save began.", true},
+        {platform::FileStep::renamed, " has changed since this window opened or saved it.", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.question);
+        ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(file.string()), 0);
+        shell::CChildFrame* frame = nullptr;
+        auto* study = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", file, &frame);
+        ASSERT_NE(study, nullptr);
+        study->findChild<QLineEdit*>(QStringLiteral("c1028"))->setText(QStringLiteral("-5"));
+        bool written = false;
+        const platform::FileStepObserver previous =
+            platform::setFileStepObserver([&](platform::FileStep step, const fs::path&) {
+                if (step == row.step && !written) {
+                    written = true;
+                    std::ofstream(file, std::ios::binary | std::ios::trunc) << others;
+                }
+            });
+        m_presenter.answers = {framework::kIdNo};
+        study->execute(cmd::kSave);
+        platform::setFileStepObserver(previous);
+        ASSERT_TRUE(written);
+        if (!row.now) {
+            EXPECT_TRUE(m_presenter.boxes.empty());
+            study->execute(cmd::kSave);
+        }
+        ASSERT_EQ(m_presenter.boxes.size(), 1u);
+        EXPECT_EQ(m_presenter.boxes[0].text, file.string() + row.question + "\nDo you want to replace it?");
+        EXPECT_TRUE(m_presenter.boxes[0].defaultNo);
+        EXPECT_EQ(Bytes(file), others) << "No keeps the other's file";
+        m_presenter.boxes.clear();
+        frame->close();
+    }
+}
+
+// Open of a file of any size or kind ends in a message naming the file and
+// the system's reason (what was wrong, for content that is no study); the
+// window keeps its study and what was typed, and a file larger than any
+// study is not read.
+TEST_F(OneFileOneWindowTest, OpenOfAFileOfAnySizeOrKindEndsInAMessage) {
+    MakeSparse(m_folder / "big.tcf");
+    fs::create_directory(m_folder / "folder.tcf");
+    ASSERT_EQ(::mkfifo((m_folder / "pipe.tcf").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", m_folder / "zero.tcf");
+    ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile((m_folder / "unreadable.tcf").string()), 0);
+    fs::permissions(m_folder / "unreadable.tcf", fs::perms::none);
+    const auto reason = [](int error) { return std::generic_category().message(error); };
+    const struct {
+        const char* name;
+        std::string message;  // ends with ": " when what was wrong with the content follows
+    } rows[] = {
+        {"big.tcf", "Error Opening File.\n" + (m_folder / "big.tcf").string() + ": " + reason(EFBIG)},
+        {"folder.tcf", "Error Opening File.\n" + (m_folder / "folder.tcf").string() + ": " + reason(EISDIR)},
+        {"zero.tcf", "Error Opening File.\n" + (m_folder / "zero.tcf").string() + ": " + reason(EFBIG)},
+        {"pipe.tcf", "Error Opening File. Maybe the selected file is not in a valid format.\n" +
+                         (m_folder / "pipe.tcf").string() + ": "},
+        {"unreadable.tcf",
+         "Error Opening File.\n" + (m_folder / "unreadable.tcf").string() + ": " + reason(EACCES)},
+    };
+    shell::CChildFrame* frame = nullptr;
+    auto* study = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", {}, &frame);
+    ASSERT_NE(study, nullptr);
+    auto* condensation = study->findChild<QLineEdit*>(QStringLiteral("c1035"));
+    ASSERT_NE(condensation, nullptr);
+    condensation->setText(QStringLiteral("48"));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.name == std::string("unreadable.tcf") && ::geteuid() == 0)
+            continue;  // permissions do not bind the superuser
+        m_presenter.boxes.clear();
+        m_chooser.answers = {QtPath(m_folder / row.name)};
+        study->execute(cmd::kOpen);
+        ASSERT_EQ(m_presenter.boxes.size(), 1u);
+        EXPECT_EQ(m_presenter.boxes[0].kind, Kind::error);
+        if (row.message.ends_with(": ")) {
+            EXPECT_TRUE(m_presenter.boxes[0].text.starts_with(row.message)) << m_presenter.boxes[0].text;
+            EXPECT_GT(m_presenter.boxes[0].text.size(), row.message.size());
+        } else {
+            EXPECT_EQ(m_presenter.boxes[0].text, row.message);
+        }
+        EXPECT_EQ(condensation->text(), QStringLiteral("48"));
+        EXPECT_TRUE(frame->GetDocument().GetPathName().empty());
+    }
+    EXPECT_EQ(fs::file_size(m_folder / "big.tcf"), k64GiB);
+}
+
+// Another program grows the study's file to 64 GiB after the window saved
+// it: Ctrl+S asks before it replaces that file, No keeps it and what was
+// typed, and Save As writes the study elsewhere.
+TEST_F(OneFileOneWindowTest, ASaveOverAFileGrownBeyondAnyStudyAsksAndKeepsWhatWasTyped) {
+    const fs::path file = m_folder / "h.tcf";
+    const fs::path elsewhere = m_folder / "h2.tcf";
+    shell::CChildFrame* frame = nullptr;
+    auto* study = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", {}, &frame);
+    ASSERT_NE(study, nullptr);
+    m_chooser.answers = {QtPath(file)};
+    study->execute(cmd::kSaveAs);
+    ASSERT_EQ(frame->GetDocument().GetPathName(), file.string());
+    auto* condensation = study->findChild<QLineEdit*>(QStringLiteral("c1035"));
+    ASSERT_NE(condensation, nullptr);
+    condensation->setText(QStringLiteral("48"));
+    frame->GetDocument().SetModifiedFlag();
+    fs::resize_file(file, k64GiB);
+
+    m_presenter.answers = {framework::kIdNo};
+    study->execute(cmd::kSave);
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text,
+              file.string() + " has changed since this window opened or saved it.\nDo you want to replace it?");
+    EXPECT_TRUE(m_presenter.boxes[0].defaultNo);
+    EXPECT_EQ(fs::file_size(file), k64GiB);
+    EXPECT_EQ(condensation->text(), QStringLiteral("48"));
+    EXPECT_TRUE(frame->GetDocument().IsModified());
+
+    m_chooser.answers = {QtPath(elsewhere)};
+    study->execute(cmd::kSaveAs);
+    EXPECT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(frame->GetDocument().GetPathName(), elsewhere.string());
+    studies::CTheoreticalCycle reread;
+    ASSERT_EQ(reread.LoadFromFile(elsewhere.string()), 0);
+    EXPECT_NEAR(reread.FindRealVariable("TheoCycCondTemp")->value, 273.15 + 48, 1e-9) << "48 °C";
 }
 
 // The two windows on one file cannot arise by Save As either: a file

@@ -6,10 +6,13 @@
 #include "appcore/component_files.h"
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "appcore/document_files.h"
 #include "appcore/last_file_folder.h"
@@ -78,33 +81,82 @@ TEST(ComponentFileSaveTest, StartsInTheLastFilesFolderOfferingTheComponentsName)
     LastFileFolder().clear();
 }
 
+constexpr std::uintmax_t k64GiB = std::uintmax_t{64} << 30;
+
+// A file of 64 GiB that takes no room on the disk, as `truncate -s 64G`
+// makes it.
+void MakeSparse(const fs::path& file) {
+    { std::ofstream create(file); }
+    fs::resize_file(file, k64GiB);
+}
+
+// The bytes of a file, or its size when it is too large to read here.
+std::string Content(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (!error && size > (std::uintmax_t{1} << 20))
+        return "<" + std::to_string(size) + " bytes>";
+    return platform::readWholeFile(file).value_or("<none>");
+}
+
 // A component file or a catalogue that another program (another copy of
-// this one) wrote after the program read or wrote it: the save asks, naming
-// the file; No keeps the other's file byte for byte, Yes writes. A file
-// unchanged since, or one the program never read, is written without this
-// question (the save chooser asks before any file is replaced).
+// this one) wrote after the program read or wrote it, replaced by a link to
+// another file, or grew to a size that no loader reads: the save asks,
+// naming the file, with No the default; No keeps the other's file as it is,
+// Yes writes. A file unchanged since, one read through a link that still
+// leads to the same bytes, or one the program never read, is written
+// without this question (the save chooser asks before any file is
+// replaced).
 TEST(ComponentFileSaveTest, AFileChangedSinceTheProgramReadOrWroteItIsReplacedOnlyAfterAYes) {
     enum class Kind { Exchanger, Compressor, Catalogue };
-    enum class Before { Read, Written, Neither };
+    enum class Before { Read, ReadThroughALink, Written, Neither };
+    enum class Meanwhile { Nothing, Replaced, ReplacedByALink, GrownTo64GiB };
     const struct {
         const char* name;
         Kind kind;
         Before before;
-        bool replaced;  // by another program after the program read or wrote it
+        Meanwhile meanwhile;  // what another program did after the program read or wrote it
         int answer;
         bool asked;
     } rows[] = {
-        {"exchanger read, replaced, No", Kind::Exchanger, Before::Read, true, framework::kIdNo, true},
-        {"exchanger read, replaced, Yes", Kind::Exchanger, Before::Read, true, framework::kIdYes, true},
-        {"exchanger written, replaced, No", Kind::Exchanger, Before::Written, true, framework::kIdNo, true},
-        {"exchanger read, unchanged", Kind::Exchanger, Before::Read, false, framework::kIdNo, false},
-        {"exchanger never read", Kind::Exchanger, Before::Neither, true, framework::kIdNo, false},
-        {"compressor read, replaced, No", Kind::Compressor, Before::Read, true, framework::kIdNo, true},
-        {"compressor written, replaced, Yes", Kind::Compressor, Before::Written, true, framework::kIdYes, true},
-        {"catalogue read at start-up, replaced, No", Kind::Catalogue, Before::Read, true, framework::kIdNo, true},
-        {"catalogue read at start-up, replaced, Yes", Kind::Catalogue, Before::Read, true, framework::kIdYes, true},
-        {"catalogue written, replaced, No", Kind::Catalogue, Before::Written, true, framework::kIdNo, true},
-        {"catalogue read at start-up, unchanged", Kind::Catalogue, Before::Read, false, framework::kIdNo, false},
+        {"exchanger read, replaced, No", Kind::Exchanger, Before::Read, Meanwhile::Replaced, framework::kIdNo,
+         true},
+        {"exchanger read, replaced, Yes", Kind::Exchanger, Before::Read, Meanwhile::Replaced, framework::kIdYes,
+         true},
+        {"exchanger written, replaced, No", Kind::Exchanger, Before::Written, Meanwhile::Replaced, framework::kIdNo,
+         true},
+        {"exchanger read, unchanged", Kind::Exchanger, Before::Read, Meanwhile::Nothing, framework::kIdNo, false},
+        {"exchanger never read", Kind::Exchanger, Before::Neither, Meanwhile::Replaced, framework::kIdNo, false},
+        {"exchanger read, replaced by a link, No", Kind::Exchanger, Before::Read, Meanwhile::ReplacedByALink,
+         framework::kIdNo, true},
+        {"exchanger read through a link, unchanged", Kind::Exchanger, Before::ReadThroughALink, Meanwhile::Nothing,
+         framework::kIdNo, false},
+        {"exchanger read through a link, now led elsewhere, No", Kind::Exchanger, Before::ReadThroughALink,
+         Meanwhile::ReplacedByALink, framework::kIdNo, true},
+        {"exchanger written, grown to 64 GiB, Yes", Kind::Exchanger, Before::Written, Meanwhile::GrownTo64GiB,
+         framework::kIdYes, true},
+        {"compressor read, replaced, No", Kind::Compressor, Before::Read, Meanwhile::Replaced, framework::kIdNo,
+         true},
+        {"compressor written, replaced, Yes", Kind::Compressor, Before::Written, Meanwhile::Replaced,
+         framework::kIdYes, true},
+        {"compressor read, grown to 64 GiB, No", Kind::Compressor, Before::Read, Meanwhile::GrownTo64GiB,
+         framework::kIdNo, true},
+        {"catalogue read at start-up, replaced, No", Kind::Catalogue, Before::Read, Meanwhile::Replaced,
+         framework::kIdNo, true},
+        {"catalogue read at start-up, replaced, Yes", Kind::Catalogue, Before::Read, Meanwhile::Replaced,
+         framework::kIdYes, true},
+        {"catalogue written, replaced, No", Kind::Catalogue, Before::Written, Meanwhile::Replaced, framework::kIdNo,
+         true},
+        {"catalogue read at start-up, unchanged", Kind::Catalogue, Before::Read, Meanwhile::Nothing,
+         framework::kIdNo, false},
+        {"catalogue read at start-up, replaced by a link, No", Kind::Catalogue, Before::Read,
+         Meanwhile::ReplacedByALink, framework::kIdNo, true},
+        {"catalogue written, replaced by a link, Yes", Kind::Catalogue, Before::Written, Meanwhile::ReplacedByALink,
+         framework::kIdYes, true},
+        {"catalogue read through a link at start-up, unchanged", Kind::Catalogue, Before::ReadThroughALink,
+         Meanwhile::Nothing, framework::kIdNo, false},
+        {"catalogue read at start-up, grown to 64 GiB, No", Kind::Catalogue, Before::Read, Meanwhile::GrownTo64GiB,
+         framework::kIdNo, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -133,38 +185,61 @@ TEST(ComponentFileSaveTest, AFileChangedSinceTheProgramReadOrWroteItIsReplacedOn
         };
 
         framework::testing::RecordingPresenter presenter;
+        // Where the program's file is: at the path itself, or behind a link
+        // the engineer made there.
+        const std::string stored = row.before == Before::ReadThroughALink ? folder.file("shared.bin") : file;
+        if (row.before == Before::ReadThroughALink)
+            fs::create_symlink("shared.bin", file);
         if (row.kind == Kind::Catalogue) {
-            components::CMaterialList("Materials List").WriteToFile(file);
+            components::CMaterialList("Materials List").WriteToFile(stored);
             components::LoadMaterialCatalogues(folder.path());
         } else {
-            component.WriteToFile(file);
+            component.WriteToFile(stored);
         }
-        if (row.before == Before::Read && row.kind != Kind::Catalogue)
+        if ((row.before == Before::Read || row.before == Before::ReadThroughALink) && row.kind != Kind::Catalogue) {
             ASSERT_TRUE(LoadComponentFile(component, file));
+        }
         if (row.before == Before::Written)
             save();
         ASSERT_TRUE(presenter.boxes.empty());
 
         const std::string others = "another program's work";
-        if (row.replaced)
-            platform::writeFileAtomically(file, others);
+        switch (row.meanwhile) {
+            case Meanwhile::Nothing:
+                break;
+            case Meanwhile::Replaced:
+                platform::writeFileAtomically(file, others);
+                break;
+            case Meanwhile::ReplacedByALink:
+                platform::writeFileAtomically(folder.file("other.bin"), others);
+                fs::remove(file);
+                fs::create_symlink("other.bin", file);
+                break;
+            case Meanwhile::GrownTo64GiB:
+                fs::resize_file(file, k64GiB);
+                break;
+        }
+        const std::string before = Content(file);
         presenter.answer = row.answer;
         save();
         if (row.asked) {
             ASSERT_EQ(presenter.boxes.size(), 1u);
             EXPECT_TRUE(presenter.boxes[0].question);
             EXPECT_TRUE(presenter.boxes[0].utf8);
+            EXPECT_TRUE(presenter.boxes[0].defaultNo) << "Return keeps the other's file";
             EXPECT_EQ(presenter.boxes[0].text,
                       file + " has changed since the program read or wrote it.\nDo you want to replace it?");
         } else {
             EXPECT_TRUE(presenter.boxes.empty());
         }
         const bool kept = row.asked && row.answer != framework::kIdYes;
-        if (kept)
-            EXPECT_EQ(*platform::readWholeFile(file), others) << "the other's file byte for byte";
-        else
-            EXPECT_NE(*platform::readWholeFile(file), others);
-        if (!kept && row.replaced) {
+        const std::string mine =
+            row.kind == Kind::Catalogue ? components::theMaterialList->FileBytes() : component.FileBytes();
+        EXPECT_EQ(Content(file), kept ? before : mine) << (kept ? "the other's file as it was" : "written");
+        EXPECT_EQ(fs::is_symlink(file),
+                  row.before == Before::ReadThroughALink || row.meanwhile == Meanwhile::ReplacedByALink)
+            << "a link stays, the file behind it is written";
+        if (!kept && row.meanwhile != Meanwhile::Nothing) {
             // Written now: a second save asks nothing.
             presenter.boxes.clear();
             save();
@@ -173,6 +248,36 @@ TEST(ComponentFileSaveTest, AFileChangedSinceTheProgramReadOrWroteItIsReplacedOn
         components::ReleaseCatalogues();
         LastFileFolder().clear();
     }
+    framework::ForgetProgramFiles();
+}
+
+// A component file or a catalogue of any size or kind ends in the load's
+// message, never in the end of the program; a larger file than any loader
+// takes is not read.
+TEST(ComponentFileSaveTest, ALoadOfAFileOfAnySizeOrKindEndsInItsMessage) {
+    calyx::testing::TempFolder folder("component-load");
+    const fs::path dir = folder.path();
+    MakeSparse(dir / "big.exc");
+    fs::create_directory(dir / "folder.exc");
+    ASSERT_EQ(::mkfifo((dir / "pipe.exc").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir / "zero.exc");
+    for (const char* name : {"big.exc", "folder.exc", "pipe.exc", "zero.exc"}) {
+        SCOPED_TRACE(name);
+        framework::testing::RecordingPresenter presenter;
+        components::CHeatExchanger exchanger("Cond 1");
+        EXPECT_FALSE(LoadComponentFile(exchanger, (dir / name).string()));
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_EQ(presenter.boxes[0].text, "Error Loading File.");
+    }
+
+    MakeSparse(dir / components::kMaterialsFileName);
+    try {
+        components::LoadMaterialCatalogues(dir);
+        ADD_FAILURE() << "loaded";
+    } catch (const components::CatalogueLoadError& error) {
+        EXPECT_EQ(error.GetMessageCode(), components::kMaterialsFileMessage);
+    }
+    components::ReleaseCatalogues();
     framework::ForgetProgramFiles();
 }
 

@@ -81,17 +81,13 @@ void SaveComponentFile(framework::CComponent& component, const std::function<boo
         return;
     LastFileFolder() = path;
     // Another program, or another window of this one, may have written the
-    // file since the program read or wrote it.
-    if (!framework::MayReplaceProgramFile(path))
-        return;
-    // A link chosen by the user stays; the file behind it is written.
+    // file since the program read or wrote it. A link chosen by the user
+    // stays; the file behind it is written.
     try {
-        component.WriteToFile(path);
+        framework::SaveProgramFile(path, component.FileBytes());
     } catch (const platform::FileError& failure) {
         framework::ShowSaveFailedMessage(kComponentSaveFailed, path, failure);
-        return;
     }
-    framework::RememberProgramFile(path);
 }
 
 }  // namespace appcore

@@ -36,12 +36,13 @@ ComponentFileType CompressorFileType();
 // (OfferedFileName with the type's extension); the answer names the file as
 // FileToSave says (extension added, a file of that name replaced only after
 // a Yes). The chosen path becomes LastFileFolder() and the component is
-// written with CComponent::WriteToFile (behind the links there); a failed
-// write shows 5025 with the file and the system's reason
+// written as CComponent::WriteToFile writes it (behind the links there); a
+// failed write shows 5025 with the file and the system's reason
 // (framework::ShowSaveFailedMessage) and keeps any earlier file. A file the
-// program read (LoadComponentFile) or wrote that changed since is replaced
-// only after a Yes (framework::MayReplaceProgramFile). A cancelled chooser
-// saves nothing; the stores stay either way.
+// program read (LoadComponentFile) or wrote that changed since, or one that
+// changes while it is saved, is replaced only after a Yes
+// (framework::SaveProgramFile). A cancelled chooser saves nothing; the
+// stores stay either way.
 void SaveComponentFile(framework::CComponent& component, const std::function<bool()>& checkAndStore,
                        DocumentFiles& files, const ComponentFileType& type);
 

@@ -17,24 +17,20 @@ namespace components {
 // failure shows "Error Saving File." (5025) with the file's full path and
 // the system's reason, and keeps the previous file. A catalogue that
 // another program (another copy of this one) wrote since the program read
-// or wrote it is replaced only after a Yes
-// (framework::MayReplaceProgramFile). False when nothing was written.
+// or wrote it, or writes while it is saved, is replaced only after a Yes
+// (framework::SaveProgramFile). False when nothing was written.
 template <typename List>
 bool SaveCatalogue(const List& list, const char* fileName) {
     constexpr int kSaveFailed = 5025;
     std::error_code error;
     const std::filesystem::path full = std::filesystem::absolute(fileName, error);
     const std::string path = error ? std::string(fileName) : full.string();
-    if (!framework::MayReplaceProgramFile(path))
-        return false;
     try {
-        list.WriteToFile(path);
+        return framework::SaveProgramFile(path, list.FileBytes());
     } catch (const platform::FileError& failure) {
         framework::ShowSaveFailedMessage(kSaveFailed, path, failure);
         return false;
     }
-    framework::RememberProgramFile(path);
-    return true;
 }
 
 }  // namespace components

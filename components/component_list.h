@@ -28,8 +28,6 @@ namespace components {
 
 namespace detail {
 
-// Catalogues stay far below this; a larger file is refused before it is read.
-inline constexpr std::size_t kMaxCatalogueFileSize = std::size_t{64} << 20;
 // The smallest component record: a name and a version of one length byte
 // each and three empty variable sets.
 inline constexpr std::size_t kMinComponentRecordSize = 1 + 1 + 3 * 4;
@@ -159,7 +157,7 @@ public:
     // to be a catalogue, as platform::ArchiveError.
     int LoadFromFile(const std::string& path) {
         std::string bytes;
-        switch (framework::detail::ReadFileBounded(path, detail::kMaxCatalogueFileSize, bytes)) {
+        switch (framework::detail::ReadFileBounded(path, platform::kLargestUserDataFile, bytes)) {
             case framework::detail::ReadStatus::CannotOpen:
                 return -1;
             case framework::detail::ReadStatus::TooLong:
@@ -175,10 +173,13 @@ public:
     // Writes the list to the file at `path`, or to the file behind the
     // symbolic links there, replaced atomically: a failed save keeps the
     // previous file. Throws platform::FileError when it cannot be written.
-    void WriteToFile(const std::string& path) const {
+    void WriteToFile(const std::string& path) const { platform::writeFileBehindLinks(path, FileBytes()); }
+
+    // The bytes WriteToFile writes.
+    std::string FileBytes() const {
         platform::ArchiveWriter writer;
         Serialize(writer);
-        platform::writeFileBehindLinks(path, writer.bytes());
+        return writer.take();
     }
 
     // WriteToFile: 0 saved; -1 when the file cannot be written.

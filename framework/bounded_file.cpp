@@ -1,23 +1,45 @@
 #include "framework/bounded_file.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstdint>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace framework::detail {
 
 ReadStatus ReadFileBounded(const std::string& path, std::size_t maxBytes, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // Never waits for the writer of a pipe: one without a writer reads as
+    // empty.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
         return ReadStatus::CannotOpen;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode))
+        return ReadStatus::CannotOpen;
+    // Known too large before a byte is read.
+    if (S_ISREG(status.st_mode) && static_cast<std::uint64_t>(status.st_size) > maxBytes)
+        return ReadStatus::TooLong;
     out.clear();
-    char buffer[8192];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        out.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (out.size() > maxBytes)
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0)
+            return ReadStatus::Ok;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return ReadStatus::CannotOpen;
+        }
+        if (out.size() + static_cast<std::size_t>(got) > maxBytes)
             return ReadStatus::TooLong;
+        out.append(buffer, static_cast<std::size_t>(got));
     }
-    if (in.bad())
-        return ReadStatus::CannotOpen;
-    return ReadStatus::Ok;
 }
 
 }  // namespace framework::detail

@@ -11,10 +11,6 @@
 namespace framework {
 namespace {
 
-// Component files and the documents that nest component records stay far
-// below this.
-constexpr std::size_t kMaxComponentFileSize = std::size_t{64} << 20;
-
 template <typename Set>
 typename Set::value_type find(const Set& set, std::string_view key) {
     auto it = set.find(key);
@@ -388,11 +384,13 @@ void CComponent::LoadLegacyArchive(platform::ArchiveReader& /*ar*/) {
     throw CCalyxException("The old version of this component cannot be loaded.", kCodeLoadFailed);
 }
 
-void CComponent::WriteToFile(const std::string& path) const {
+std::string CComponent::FileBytes() const {
     platform::ArchiveWriter writer;
     SaveToArchive(writer);
-    platform::writeFileBehindLinks(path, writer.bytes());
+    return writer.take();
 }
+
+void CComponent::WriteToFile(const std::string& path) const { platform::writeFileBehindLinks(path, FileBytes()); }
 
 int CComponent::SaveToFile(const std::string& path) const {
     try {
@@ -405,7 +403,7 @@ int CComponent::SaveToFile(const std::string& path) const {
 
 int CComponent::LoadFromFile(const std::string& path) {
     std::string bytes;
-    if (detail::ReadFileBounded(path, kMaxComponentFileSize, bytes) != detail::ReadStatus::Ok)
+    if (detail::ReadFileBounded(path, platform::kLargestUserDataFile, bytes) != detail::ReadStatus::Ok)
         return -1;
     platform::ArchiveReader reader(bytes);
     reader.setSourcePath(path);

@@ -136,6 +136,8 @@ public:
     // written (a loop of links, a read-only file or folder, a name too long,
     // a full disk).
     void WriteToFile(const std::string& path) const;
+    // The bytes WriteToFile writes.
+    std::string FileBytes() const;
     // WriteToFile: 0 saved; -1 when the file cannot be written.
     int SaveToFile(const std::string& path) const;
     // 0 loaded; -1 when the file cannot be opened (nothing changes). A file

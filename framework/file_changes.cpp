@@ -5,25 +5,29 @@
 #include <system_error>
 
 #include "framework/messages.h"
+#include "platform/atomic_file.h"
 
 namespace framework {
 namespace {
 
-// The key of a file in the program's memory: its path resolved as far as it
-// exists, so that a name relative to the current folder and the full one
-// meet.
+// The key of a file in the program's memory: its path made absolute, so
+// that a name relative to the current folder and the full one meet; links
+// are not followed, since a link put at the path is a change.
 std::string KeyOf(const std::string& path) {
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    if (error)
-        return path;
-    const std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, error);
-    return error ? absolute.string() : resolved.string();
+    return error ? path : absolute.lexically_normal().string();
 }
 
 std::map<std::string, CKnownFile>& ProgramFiles() {
     static std::map<std::string, CKnownFile> files;
     return files;
+}
+
+// Another's version at `path` is replaced only after a Yes; Return answers
+// No.
+bool MayReplace(const std::string& path, const std::string& since) {
+    return AskYesNoDefaultNoUtf8(path + " has changed since " + since + ".\nDo you want to replace it?") == kIdYes;
 }
 
 }  // namespace
@@ -38,21 +42,41 @@ void CKnownFile::Forget() {
     m_stamp = {};
 }
 
-bool CKnownFile::MayReplace(const std::string& path, const std::string& since) const {
-    if (m_path.empty() || !platform::sameFile(m_path, path) || !platform::changedSince(m_stamp, path))
-        return true;
-    return AskYesNoUtf8(path + " has changed since " + since + ".\nDo you want to replace it?") == kIdYes;
+bool CKnownFile::ChangedAt(const std::string& path) const {
+    return !m_path.empty() && platform::sameFile(m_path, path) && platform::changedSince(m_stamp, m_path);
 }
 
-void RememberProgramFile(const std::string& path) { RememberProgramFile(path, platform::stampFile(path)); }
+std::optional<platform::FileStamp> SaveUnlessKept(const std::string& path, std::string_view bytes,
+                                                  const std::function<bool()>& changedSinceKnown,
+                                                  const std::string& since) {
+    // Taken first: a change after it, the question's time included, is
+    // found before the rename.
+    const platform::FileStamp atStart = platform::stampFile(path);
+    if (changedSinceKnown() && !MayReplace(path, since))
+        return std::nullopt;
+    return platform::writeFileBehindLinks(
+        path, bytes, [&] { return !platform::changedSince(atStart, path) || MayReplace(path, "the save began"); });
+}
 
 void RememberProgramFile(const std::string& path, const platform::FileStamp& stamp) {
     ProgramFiles()[KeyOf(path)].Remember(path, stamp);
 }
 
-bool MayReplaceProgramFile(const std::string& path) {
-    const auto known = ProgramFiles().find(KeyOf(path));
-    return known == ProgramFiles().end() || known->second.MayReplace(path, "the program read or wrote it");
+bool SaveProgramFile(const std::string& path, std::string_view bytes) {
+    const auto changed = [&] {
+        for (const auto& [key, known] : ProgramFiles()) {
+            if (known.ChangedAt(path))
+                return true;
+        }
+        return false;
+    };
+    const std::optional<platform::FileStamp> written =
+        SaveUnlessKept(path, bytes, changed, "the program read or wrote it");
+    if (!written)
+        return false;
+    std::erase_if(ProgramFiles(), [&](const auto& entry) { return platform::sameFile(entry.second.Path(), path); });
+    RememberProgramFile(path, *written);
+    return true;
 }
 
 void ForgetProgramFiles() { ProgramFiles().clear(); }

@@ -4,9 +4,15 @@
 // read or written here, and the question that lets the engineer replace it
 // or keep the other work. A study window remembers its own file; component
 // files and catalogues, which several windows read and write, the program
-// remembers once for all of them.
+// remembers once for all of them. A file is remembered by the path the
+// program read or wrote, links included: a path that has become a link, a
+// link that leads elsewhere now, another file at the path or other bytes in
+// it count as a change.
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/file_stamp.h"
 
@@ -15,34 +21,48 @@ namespace framework {
 // One file as it was last read or written.
 class CKnownFile {
 public:
-    // The file at `path` as it is now: after a write, or before a read (a
-    // change while it is read then counts as a change).
-    void Remember(const std::string& path) { Remember(path, platform::stampFile(path)); }
+    // The file at `path` as stamped: before a read (a change while it is
+    // read then counts as a change), or by the save that wrote it.
     void Remember(const std::string& path, const platform::FileStamp& stamp);
     void Forget();
     const std::string& Path() const { return m_path; }
 
-    // Before a save to `path`: true when the save may write. Another file
-    // than the one remembered, and the one remembered unchanged since
-    // (platform::changedSince), may be written; when it changed, asks
-    // "<path> has changed since <since>.\nDo you want to replace it?"
-    // (Yes/No, a text in UTF-8), and only Yes lets the save write.
-    bool MayReplace(const std::string& path, const std::string& since) const;
+    // Whether `path` names the file remembered (by its own path or another
+    // name of the same file) and that file changed since
+    // (platform::changedSince at the remembered path).
+    bool ChangedAt(const std::string& path) const;
 
 private:
     std::string m_path;
     platform::FileStamp m_stamp;
 };
 
-// The program's memory of component files and catalogues, one per file
-// (its path resolved through links and ".."): after a write, or with a
-// stamp taken before a read.
-void RememberProgramFile(const std::string& path);
+// Writes `bytes` to the file behind the links at `path`
+// (platform::writeFileBehindLinks) unless the engineer keeps another's
+// version there. `changedSinceKnown` tells whether the file changed since
+// the program read or wrote it; when it did, asks
+// "<path> has changed since <since>.\nDo you want to replace it?" (Yes/No,
+// No the default, a text in UTF-8), and No writes nothing. The file is
+// checked once more when the temporary file is written and flushed, just
+// before the rename, against the file as it was when the save began: a
+// change meanwhile asks "<path> has changed since the save began.\nDo you
+// want to replace it?", and No removes the temporary file and leaves the
+// file as the other program wrote it. The stamp of what was written;
+// nullopt after a No. Throws platform::FileError when the file cannot be
+// written.
+std::optional<platform::FileStamp> SaveUnlessKept(const std::string& path, std::string_view bytes,
+                                                  const std::function<bool()>& changedSinceKnown,
+                                                  const std::string& since);
+
+// The program's memory of component files and catalogues, one per path
+// (made absolute, not resolved through links): a stamp taken before a read.
 void RememberProgramFile(const std::string& path, const platform::FileStamp& stamp);
-// CKnownFile::MayReplace with the program's memory of that file: a file the
-// program never read or wrote may be written; "since the program read or
-// wrote it".
-bool MayReplaceProgramFile(const std::string& path);
+// SaveUnlessKept with the program's memory of every path that names the
+// file at `path` ("since the program read or wrote it"): a file the program
+// never read or wrote asks only when it changes during the save. After a
+// write the program remembers what it wrote at `path`, and its memory of
+// the file's other names is dropped. True when written.
+bool SaveProgramFile(const std::string& path, std::string_view bytes);
 // Forgets every file (a test's fresh start).
 void ForgetProgramFiles();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <string_view>
 #include <system_error>
 
 #include "framework/context.h"
@@ -299,11 +300,34 @@ std::string ErrorMessageText(int code) {
     return text;
 }
 
-std::string SaveFailedMessageText(int code, const std::string& path, const std::string& reason) {
-    std::string text = platform::cp1252ToUtf8(ErrorMessageText(code));
+namespace {
+
+// The guesses of the texts at a failure's cause, which a known reason
+// replaces.
+constexpr CodeText kGuesses[] = {
+    {1001, "\nMaybe you don't have enough space in your hard disk."},
+    {1006, " Maybe the selected file is not in a valid format."},
+    {5024, " Maybe the selected file is not in a valid format."},
+};
+
+std::string FailureText(int code, const std::string& path, const std::string& reason, bool keepGuess) {
+    std::string head = ErrorMessageText(code);
+    const char* guess = keepGuess ? nullptr : find(kGuesses, code);
+    if (guess != nullptr) {
+        const std::size_t at = head.find(guess);
+        if (at != std::string::npos)
+            head.erase(at, std::string_view(guess).size());
+    }
+    std::string text = platform::cp1252ToUtf8(head);
     if (!text.empty() && text.back() != '\n')
         text += '\n';
     return text + path + ": " + reason;
+}
+
+}  // namespace
+
+std::string SaveFailedMessageText(int code, const std::string& path, const std::string& reason) {
+    return FailureText(code, path, reason, false);
 }
 
 std::string LimitMessageText(int code, double siValue, int unitKind, const CUnitSystems& units) {
@@ -365,6 +389,10 @@ void ShowOpenFailedMessage(int code, const std::string& path, const std::string&
     ShowSaveFailedMessage(code, path, reason);
 }
 
+void ShowInvalidContentMessage(int code, const std::string& path, const std::string& what) {
+    CurrentPresenter().ShowErrorUtf8(CurrentConfiguration().PROGRAMTITLE, FailureText(code, path, what, true));
+}
+
 std::string WorkingFilesBusyText(const std::string& folder) {
     return "Another copy of " + platform::cp1252ToUtf8(CurrentConfiguration().PROGRAMTITLE) +
            " is calculating in the data folder\n" + folder + "\nCalculate again when it has finished.";
@@ -391,6 +419,10 @@ int AskYesNoUtf8(const std::string& text) {
 
 int AskYesNoCancelUtf8(const std::string& text) {
     return CurrentPresenter().AskYesNoCancelUtf8(CurrentConfiguration().PROGRAMTITLE, text);
+}
+
+int AskYesNoDefaultNoUtf8(const std::string& text) {
+    return CurrentPresenter().AskYesNoDefaultNoUtf8(CurrentConfiguration().PROGRAMTITLE, text);
 }
 
 void ShowSecondaryFluidOutletMessage(int code, double siDifference, const std::string& role, int unitKind) {

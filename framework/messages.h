@@ -54,6 +54,12 @@ public:
     virtual void ShowErrorUtf8(const std::string& caption, const std::string& text);
     virtual int AskYesNoUtf8(const std::string& caption, const std::string& text);
     virtual int AskYesNoCancelUtf8(const std::string& caption, const std::string& text);
+    // AskYesNoUtf8 with No as the default button, the one Return presses:
+    // a question whose Yes replaces another's work. A presenter that does
+    // not override it asks as AskYesNoUtf8 does.
+    virtual int AskYesNoDefaultNoUtf8(const std::string& caption, const std::string& text) {
+        return AskYesNoUtf8(caption, text);
+    }
 };
 
 // Installs the presenter (not owned; it must outlive its use). Null restores
@@ -82,10 +88,16 @@ int AskYesNoCancel(const std::string& text);
 int AskYesNoUtf8(const std::string& text);
 // AskYesNoCancel for a text in UTF-8 ("Save changes to .../Цикл.tcf?").
 int AskYesNoCancelUtf8(const std::string& text);
+// AskYesNoUtf8 with No as the default button (MessagePresenter::
+// AskYesNoDefaultNoUtf8).
+int AskYesNoDefaultNoUtf8(const std::string& text);
 // A save that failed: the code's text ("Error Saving File."), then on the
 // next line the file as the file system names it and the reason, in an
 // error box whose text is in UTF-8:
-// "Error Saving File.\n/home/a/Цикл.tcf: Permission denied".
+// "Error Saving File.\n/home/a/Цикл.tcf: Permission denied". Where the
+// code's text guesses at a cause (1001's "Maybe you don't have enough space
+// in your hard disk.", 1006's and 5024's "Maybe the selected file is not in
+// a valid format."), the reason takes the guess's place.
 void ShowSaveFailedMessage(int code, const std::string& path, const std::string& reason);
 // The same for a failed write of the file chosen at `path`: the reason is
 // the system's (strerror's text, in the language of the process locale);
@@ -99,9 +111,14 @@ void ShowSaveFailedMessage(int code, const std::string& path, const platform::Fi
 std::string WorkingFilesBusyText(const std::string& folder);
 void ShowWorkingFilesBusyMessage(const std::string& folder);
 // A file that could not be opened or read, as a failed save is shown: the
-// code's text ("Error Opening File. ..."), then the file and the reason (the
-// system's, or what was wrong with the content), in UTF-8.
+// code's text ("Error Opening File."), then the file and the system's
+// reason, in UTF-8; the reason takes the place of the text's guess.
 void ShowOpenFailedMessage(int code, const std::string& path, const std::string& reason);
+// A file read whose content is not what it should be: the code's whole
+// text, its guess included ("Error Opening File. Maybe the selected file is
+// not in a valid format."), then the file and what was wrong with the
+// content, in UTF-8.
+void ShowInvalidContentMessage(int code, const std::string& path, const std::string& what);
 // Code 5102 only: the outlet must differ from the inlet by at least the
 // difference (SI) because the exchanger has that role ("Condenser" or
 // "Evaporator") in the cycle.

@@ -1,5 +1,8 @@
 #include "framework/messages.h"
 
+#include <functional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "framework/context.h"
@@ -69,6 +72,42 @@ TEST_F(MessagesTest, ErrorTextsByteForByte) {
         ASSERT_EQ(m_presenter.boxes.size(), 1u);
         EXPECT_FALSE(m_presenter.boxes[0].question);
         EXPECT_EQ(m_presenter.boxes[0].caption, "Calyx");
+        EXPECT_EQ(m_presenter.boxes[0].text, row.text);
+    }
+}
+
+// A failed open or save names the file and the reason. The system's reason
+// takes the place of a text's guess at the cause; what was wrong with a
+// file's content follows the whole text, its guess included.
+TEST_F(MessagesTest, AFailedFileNamesTheReasonInPlaceOfTheGuess) {
+    const std::string file = "/data/Цикл.tcf";
+    const struct {
+        const char* name;
+        std::function<void()> show;
+        std::string text;
+    } rows[] = {
+        {"1001, the system's reason", [&] { ShowSaveFailedMessage(1001, file, "No space left on device"); },
+         "Couldn't generate temporary output file.\n" + file + ": No space left on device"},
+        {"5024, the system's reason", [&] { ShowOpenFailedMessage(5024, file, "File too large"); },
+         "Error Opening File.\n" + file + ": File too large"},
+        {"1006, the system's reason", [&] { ShowOpenFailedMessage(1006, file, "Permission denied"); },
+         "Error Opening File.\n" + file + ": Permission denied"},
+        {"5024, content that is no study",
+         [&] { ShowInvalidContentMessage(5024, file, "inputs: ended at byte 4"); },
+         "Error Opening File. Maybe the selected file is not in a valid format.\n" + file +
+             ": inputs: ended at byte 4"},
+        {"1006, content that is no study", [&] { ShowInvalidContentMessage(1006, file, "no study"); },
+         "Error Opening File. Maybe the selected file is not in a valid format.\n" + file + ": no study"},
+        {"5025, which guesses nothing", [&] { ShowSaveFailedMessage(5025, file, "Permission denied"); },
+         "Error Saving File.\n" + file + ": Permission denied"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_presenter.boxes.clear();
+        row.show();
+        ASSERT_EQ(m_presenter.boxes.size(), 1u);
+        EXPECT_FALSE(m_presenter.boxes[0].question);
+        EXPECT_TRUE(m_presenter.boxes[0].utf8);
         EXPECT_EQ(m_presenter.boxes[0].text, row.text);
     }
 }

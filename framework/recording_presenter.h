@@ -17,9 +17,10 @@ public:
         bool question = false;
         std::string caption;
         std::string text;
-        bool plain = false;  // OK without icon (not an error box)
-        bool utf8 = false;   // the text is in UTF-8 (it names a file)
+        bool plain = false;         // OK without icon (not an error box)
+        bool utf8 = false;          // the text is in UTF-8 (it names a file)
         bool questionIcon = false;  // a question with the question icon
+        bool defaultNo = false;     // a question whose default button is No
     };
 
     explicit RecordingPresenter(bool install = true) : m_installed(install) {
@@ -55,6 +56,10 @@ public:
     }
     int AskYesNoUtf8(const std::string& caption, const std::string& text) override {
         boxes.push_back({true, caption, text, false, true});
+        return answer;
+    }
+    int AskYesNoDefaultNoUtf8(const std::string& caption, const std::string& text) override {
+        boxes.push_back({true, caption, text, false, true, false, true});
         return answer;
     }
 

@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/file_steps.h"
+
 namespace platform {
 
 namespace {
@@ -90,7 +92,8 @@ FileError::FileError(const std::filesystem::path& file, std::string_view step, i
       m_file(file),
       m_errorNumber(errorNumber) {}
 
-void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+std::optional<FileStamp> writeFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                                             const RenameCheck& mayRename) {
     if (!target.has_filename())
         throw FileError(target, "naming the file", EISDIR);
     // The temporary name would fit where the target's cannot: the rename
@@ -100,12 +103,16 @@ void writeFileAtomically(const std::filesystem::path& target, std::string_view b
     const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
 
     struct stat old {};
-    const bool replacing = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const bool present = ::lstat(target.c_str(), &old) == 0;
+    const bool replacing = present && S_ISREG(old.st_mode);
     if (replacing) {
         if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
             throw FileError(target, "checking that the file may be written", EACCES);
         if (::access(target.c_str(), W_OK) != 0)
             throw FileError(target, "checking that the file may be written", errno);
+    } else if (present && !S_ISLNK(old.st_mode) && !S_ISDIR(old.st_mode)) {
+        // A pipe or a device (/dev/zero through a link) is no file to replace.
+        throw FileError(target, "checking what is there", ENOTSUP);
     }
 
     std::filesystem::path temporary;
@@ -133,19 +140,48 @@ void writeFileAtomically(const std::filesystem::path& target, std::string_view b
     }
     if (!writeAll(file.get(), bytes))
         fail("writing the temporary file", errno);
+    reachFileStep(FileStep::temporaryWritten, target);
     if (::fsync(file.get()) != 0)
         fail("flushing the temporary file", errno);
+    reachFileStep(FileStep::temporaryFlushed, target);
+    struct stat written {};
+    if (::fstat(file.get(), &written) != 0)
+        fail("reading the temporary file's status", errno);
     if (::close(file.release()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
         throw FileError(target, "closing the temporary file", error);
+    }
+    reachFileStep(FileStep::temporaryClosed, target);
+    try {
+        if (mayRename && !mayRename()) {
+            ::unlink(temporary.c_str());
+            return std::nullopt;
+        }
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
     }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
         throw FileError(target, "renaming the temporary file over it", error);
     }
+    reachFileStep(FileStep::renamed, target);
     syncFolder(folder);
+    reachFileStep(FileStep::folderFlushed, target);
+
+    FileStamp stamp;
+    stamp.present = true;
+    stamp.regular = true;
+    stamp.device = written.st_dev;
+    stamp.inode = written.st_ino;
+    stamp.size = bytes.size();
+    stamp.modified_ns = static_cast<std::int64_t>(written.st_mtim.tv_sec) * 1000000000 + written.st_mtim.tv_nsec;
+    stamp.changed_ns = static_cast<std::int64_t>(written.st_ctim.tv_sec) * 1000000000 + written.st_ctim.tv_nsec;
+    stamp.hashed = true;
+    stamp.contentHash = contentHashOf(bytes);
+    return stamp;
 }
 
 std::filesystem::path fileBehindLinks(const std::filesystem::path& path) {
@@ -164,14 +200,20 @@ std::filesystem::path fileBehindLinks(const std::filesystem::path& path) {
     return file;
 }
 
-void writeFileBehindLinks(const std::filesystem::path& path, std::string_view bytes) {
-    writeFileAtomically(fileBehindLinks(path), bytes);
+std::optional<FileStamp> writeFileBehindLinks(const std::filesystem::path& path, std::string_view bytes,
+                                              const RenameCheck& mayRename) {
+    const std::filesystem::path file = fileBehindLinks(path);
+    std::optional<FileStamp> stamp = writeFileAtomically(file, bytes, mayRename);
+    if (stamp)
+        stamp->link = file != path;
+    return stamp;
 }
 
 void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 int readErrorNumber(const std::filesystem::path& path) {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Never waits for a writer of a pipe.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (file.get() < 0)
         return errno;
     struct stat info {};

@@ -4,13 +4,21 @@
 // (documents, component files, catalogues, preferences): a failed save must
 // leave the previous file as it was.
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "platform/file_stamp.h"
+
 namespace platform {
+
+// The largest document, component file or catalogue the program reads: the
+// loaders refuse a larger one, and a file's stamp never reads more.
+inline constexpr std::size_t kLargestUserDataFile = std::size_t{64} << 20;
 
 // A failed file operation. The message names the operation, the file and the
 // system's reason (strerror's text, in the language of the process locale),
@@ -28,23 +36,35 @@ private:
     int m_errorNumber = 0;
 };
 
+// The last word before a save's rename, once the temporary file is written,
+// flushed and closed: false abandons the save.
+using RenameCheck = std::function<bool()>;
+
 // Replaces `target` with `bytes` so that readers see either the old or the
 // new content, never a mix: the bytes go to a new temporary file in the same
 // folder, which is written, flushed to the disk, closed and then renamed over
 // the target; every step is checked. An existing regular target's permission
 // bits are kept; a new file gets 0666 less the umask. A symbolic link at the
-// target is replaced by the file, not followed (see writeFileBehindLinks).
-// A target name as long as the folder takes (255 bytes) is written too; a
-// longer one is refused with ENAMETOOLONG before anything is written. An
-// existing file that may not be written is refused with EACCES (EROFS on a
-// read-only file system), as a write in place would be: the rename would
+// target is replaced by the file, not followed (see writeFileBehindLinks);
+// a folder there fails the rename (EISDIR), and a pipe, device or socket is
+// refused with ENOTSUP. A target name as long as the folder takes (255 bytes) is written
+// too; a longer one is refused with ENAMETOOLONG before anything is written.
+// An existing file that may not be written is refused with EACCES (EROFS on
+// a read-only file system), as a write in place would be: the rename would
 // replace it all the same, and the superuser passes every permission check,
 // so a file without any write permission bit is refused for every user.
 // A rename gives the target a new inode: another hard link to the old file
 // keeps the old content.
 // Throws FileError when any step fails; the temporary file is then removed and
-// the target is left untouched (absent if it was absent).
-void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+// the target is left untouched (absent if it was absent). When `mayRename`
+// answers false the same holds, and nothing is returned.
+// What was put in place is stamped from the descriptor that wrote it and
+// from `bytes`, never by reading the target again, where another program's
+// write that followed the rename would pass for this one: hashed, with the
+// identity the rename gave the target, its times vouching for nothing (the
+// rename changes them).
+std::optional<FileStamp> writeFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                                             const RenameCheck& mayRename = {});
 
 // The file that a symbolic link at `path` leads to, through links to links
 // (a relative link read from its own folder); `path` itself when it is no
@@ -57,8 +77,10 @@ std::filesystem::path fileBehindLinks(const std::filesystem::path& path);
 // writeFileAtomically on the file behind the links at `path`
 // (fileBehindLinks): how documents, component files, catalogues and the
 // settings are saved. The FileError names the file written, which is `path`
-// unless links lead elsewhere.
-void writeFileBehindLinks(const std::filesystem::path& path, std::string_view bytes);
+// unless links lead elsewhere; the stamp is that of `path`, the links there
+// included.
+std::optional<FileStamp> writeFileBehindLinks(const std::filesystem::path& path, std::string_view bytes,
+                                              const RenameCheck& mayRename = {});
 
 // Makes a write beyond the process's file-size limit fail with EFBIG, which
 // writeFileAtomically reports like any failed write (temporary file removed,

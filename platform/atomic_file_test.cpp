@@ -22,7 +22,6 @@ namespace fs = std::filesystem;
 
 class AtomicFile : public ::testing::Test {
 protected:
-
     std::set<std::string> entries() const {
         std::set<std::string> names;
         for (const auto& entry : fs::directory_iterator(m_folder))
@@ -154,6 +153,19 @@ TEST_F(AtomicFile, RefusedTargetsChangeNothing) {
              return std::pair{folder / "self.tcf", folder / "self.tcf"};
          },
          ELOOP},
+        {"a pipe",
+         [](const fs::path& folder) {
+             EXPECT_EQ(::mkfifo((folder / "plant.tcf").c_str(), 0600), 0);
+             return std::pair{folder / "plant.tcf", folder / "plant.tcf"};
+         },
+         ENOTSUP},
+        {"a pipe behind a link",
+         [](const fs::path& folder) {
+             EXPECT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+             fs::create_symlink("pipe", folder / "current.tcf");
+             return std::pair{folder / "current.tcf", folder / "pipe"};
+         },
+         ENOTSUP},
         {"a name of 256 bytes",
          [](const fs::path& folder) {
              const fs::path path = folder / (std::string(252, 'a') + ".tcf");
@@ -190,8 +202,32 @@ TEST_F(AtomicFile, RefusedTargetsChangeNothing) {
         for (const auto& entry : fs::directory_iterator(folder))
             after.insert(entry.path().filename().string() + (entry.is_symlink() ? " (link)" : ""));
         EXPECT_EQ(after, before);
-        if (fs::exists(folder / "plant.tcf"))
+        if (fs::is_regular_file(folder / "plant.tcf")) {
             EXPECT_EQ(readWholeFile(folder / "plant.tcf"), "old");
+        }
+        EXPECT_FALSE(fs::is_regular_file(folder / "pipe"));
+    }
+}
+
+// The last check before the rename refuses: the temporary file, written
+// and flushed, goes, and the target stays as it was (absent too).
+TEST_F(AtomicFile, ARefusedRenameLeavesTheTargetAndNoTemporary) {
+    for (const bool present : {true, false}) {
+        SCOPED_TRACE(present ? "a file there" : "none there");
+        const fs::path target = m_folder / "plant.tcf";
+        fs::remove(target);
+        if (present)
+            put(target, "old");
+        int asked = 0;
+        const std::optional<FileStamp> written = writeFileBehindLinks(target, "new", [&] {
+            ++asked;
+            EXPECT_EQ(entries().size(), present ? 2u : 1u) << "the temporary file beside the target";
+            return false;
+        });
+        EXPECT_EQ(asked, 1);
+        EXPECT_FALSE(written.has_value());
+        EXPECT_EQ(readWholeFile(target), present ? std::optional<std::string>("old") : std::nullopt);
+        EXPECT_EQ(entries(), present ? std::set<std::string>{"plant.tcf"} : std::set<std::string>{});
     }
 }
 

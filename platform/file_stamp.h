@@ -2,39 +2,63 @@
 
 // What a program knows of a file it read or wrote, to tell later whether the
 // file changed since: another program (or another copy of this one) may
-// have written it in place or replaced it by a rename, as an atomic save
-// does. And whether two paths name the same file.
+// have written it in place, replaced it by a rename, as an atomic save does,
+// or put a link in its place. And whether two paths name the same file.
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 namespace platform {
 
-// The file at a path when the stamp was taken: absent, or present with its
-// identity (device and inode), size, modification and change times (with
-// their nanoseconds) and a hash of its whole content. The path is followed
-// through symbolic links.
+// The file at a path when the stamp was taken. A stamp reads at most
+// kLargestUserDataFile bytes (atomic_file.h), never the whole of a larger
+// file, and never opens anything but a regular file.
 struct FileStamp {
+    // Something was at the path: a file, a folder, a link (even one that
+    // leads nowhere).
     bool present = false;
+    // The path was a symbolic link.
+    bool link = false;
+    // What the path led to was a regular file.
+    bool regular = false;
+    // Of what the path led to: identity, size, times (in nanoseconds).
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     std::uint64_t size = 0;
     std::int64_t modified_ns = 0;
     std::int64_t changed_ns = 0;
+    // contentHashOf the whole content: for a regular file no larger than
+    // kLargestUserDataFile that could be read.
+    bool hashed = false;
     std::uint64_t contentHash = 0;
+    // The times stand for that content: the same identity, size and times
+    // later mean the same bytes. Not so when the file was changed while it
+    // was read, or so shortly before that a later change could leave the
+    // same times (a file system's clock moves in steps).
+    bool timesVouch = false;
 };
 
-// The file at `path` as it is now; an absent file (or one that cannot be
-// read) gives a stamp that is not present.
+// The hash a stamp keeps of a file's bytes, taken in fixed-size pieces, so
+// that a file is hashed as it is read and the bytes a save writes as they
+// are in memory, alike.
+std::uint64_t contentHashOf(std::string_view bytes);
+
+// The file at `path` as it is now, through any links there; a stamp that is
+// not present when nothing is there.
 FileStamp stampFile(const std::filesystem::path& path);
 
-// Whether a save to `path` would replace content other than the one stamped
-// in `earlier`: true when a file is there now and either none was then or
-// its content differs. The same inode, size and times (the change time
-// cannot be set back by any program) mean the same content; otherwise the
-// content is hashed again, so that a file only touched, or written again
-// with the same bytes, counts as unchanged. A file that is gone is no
-// change: a save replaces nothing.
+// Whether a save to `path` would replace something other than what was
+// stamped in `earlier` at that same path: true when a file is there now and
+// nothing was then, when the path is now a link and was none (or the
+// reverse), or when the file there (behind the links) is another file
+// (another identity) or of another size, or holds other bytes. The bytes
+// are read only when the times cannot tell (timesVouch), never more than
+// earlier.size + 1 of them, so a file only touched, or written again in
+// place with the same bytes, counts as unchanged. A stamp without a hash (a
+// file too large for the loaders, or unreadable) is compared by its times
+// alone. Nothing there now is no change (a save replaces nothing), nor is a
+// folder, pipe or device, which a save refuses with its own reason.
 bool changedSince(const FileStamp& earlier, const std::filesystem::path& path);
 
 // Whether `a` and `b` name the same file: the same device and inode when

@@ -7,8 +7,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/atomic_file.h"
+#include "platform/file_steps.h"
 #include "testing/temp_folder.h"
 
 namespace platform {
@@ -25,6 +27,27 @@ void setTimes(const fs::path& path, long seconds) {
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
 }
 
+// A file of `size` bytes that takes no room on the disk (its bytes read as
+// zeros), as `truncate -s` makes it.
+void makeSparse(const fs::path& path, std::uintmax_t size) {
+    put(path, "");
+    fs::resize_file(path, size);
+}
+
+constexpr std::uintmax_t k64GiB = std::uintmax_t{64} << 30;
+
+// Installs an observer of the file steps for the lifetime of the object.
+class StepObserver {
+public:
+    explicit StepObserver(FileStepObserver observer) : m_previous(setFileStepObserver(std::move(observer))) {}
+    ~StepObserver() { setFileStepObserver(std::move(m_previous)); }
+    StepObserver(const StepObserver&) = delete;
+    StepObserver& operator=(const StepObserver&) = delete;
+
+private:
+    FileStepObserver m_previous;
+};
+
 TEST(FileStamp, TellsAChangedFileFromOneMerelyTouchedOrWrittenAgainAlike) {
     struct Row {
         const char* name;
@@ -36,8 +59,8 @@ TEST(FileStamp, TellsAChangedFileFromOneMerelyTouchedOrWrittenAgainAlike) {
         {"left alone", true, [](const fs::path&) {}, false},
         {"touched", true, [](const fs::path& f) { setTimes(f, 1000000000); }, false},
         {"written again with the same bytes", true, [](const fs::path& f) { put(f, "study v1"); }, false},
-        {"replaced by a rename with the same bytes", true,
-         [](const fs::path& f) { writeFileAtomically(f, "study v1"); }, false},
+        {"replaced by a rename with the same bytes: another file", true,
+         [](const fs::path& f) { writeFileAtomically(f, "study v1"); }, true},
         {"replaced by a rename", true, [](const fs::path& f) { writeFileAtomically(f, "study v2"); }, true},
         {"written in place, same size, old times set back", true,
          [](const fs::path& f) {
@@ -49,8 +72,31 @@ TEST(FileStamp, TellsAChangedFileFromOneMerelyTouchedOrWrittenAgainAlike) {
          },
          true},
         {"grown", true, [](const fs::path& f) { std::ofstream(f, std::ios::app) << "+"; }, true},
+        {"grown to 64 GiB", true, [](const fs::path& f) { fs::resize_file(f, k64GiB); }, true},
+        {"replaced by a link to a file with the same bytes", true,
+         [](const fs::path& f) {
+             put(f.parent_path() / "other.tcf", "study v1");
+             fs::remove(f);
+             fs::create_symlink("other.tcf", f);
+         },
+         true},
+        {"replaced by a link to another name of it", true,
+         [](const fs::path& f) {
+             fs::create_hard_link(f, f.parent_path() / "other.tcf");
+             fs::remove(f);
+             fs::create_symlink("other.tcf", f);
+         },
+         true},
         {"removed", true, [](const fs::path& f) { fs::remove(f); }, false},
+        {"a folder in its place, which a save refuses", true,
+         [](const fs::path& f) {
+             fs::remove(f);
+             fs::create_directory(f);
+         },
+         false},
         {"made where there was none", false, [](const fs::path& f) { put(f, "other"); }, true},
+        {"a link made where there was none", false,
+         [](const fs::path& f) { fs::create_symlink(f.parent_path() / "elsewhere.tcf", f); }, true},
         {"still none", false, [](const fs::path&) {}, false},
     };
     for (const Row& row : rows) {
@@ -66,15 +112,140 @@ TEST(FileStamp, TellsAChangedFileFromOneMerelyTouchedOrWrittenAgainAlike) {
     }
 }
 
-TEST(FileStamp, AStampFollowsLinksToTheFileBehind) {
+// A file opened through a link stays unchanged while the link leads to the
+// same file with the same bytes.
+TEST(FileStamp, AStampThroughALinkHoldsWhileTheLinkLeadsToTheSameBytes) {
+    struct Row {
+        const char* name;
+        std::function<void(const fs::path& dir)> meanwhile;
+        bool changed;
+    };
+    const Row rows[] = {
+        {"left alone", [](const fs::path&) {}, false},
+        {"the file behind written again alike", [](const fs::path& d) { put(d / "plant.tcf", "one"); }, false},
+        {"the file behind written in place", [](const fs::path& d) { put(d / "plant.tcf", "two"); }, true},
+        {"the file behind replaced by a rename",
+         [](const fs::path& d) { writeFileAtomically(d / "plant.tcf", "two"); }, true},
+        {"the link led to another file with the same bytes",
+         [](const fs::path& d) {
+             put(d / "copy.tcf", "one");
+             fs::remove(d / "current.tcf");
+             fs::create_symlink("copy.tcf", d / "current.tcf");
+         },
+         true},
+        {"the link led to another name of the same file",
+         [](const fs::path& d) {
+             fs::create_hard_link(d / "plant.tcf", d / "hard.tcf");
+             fs::remove(d / "current.tcf");
+             fs::create_symlink("hard.tcf", d / "current.tcf");
+         },
+         false},
+        {"the link replaced by the file itself",
+         [](const fs::path& d) {
+             fs::remove(d / "current.tcf");
+             fs::copy_file(d / "plant.tcf", d / "current.tcf");
+         },
+         true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        calyx::testing::TempFolder folder("file-stamp");
+        put(folder.path() / "plant.tcf", "one");
+        fs::create_symlink("plant.tcf", folder.path() / "current.tcf");
+        const FileStamp stamp = stampFile(folder.path() / "current.tcf");
+        ASSERT_TRUE(stamp.present);
+        EXPECT_TRUE(stamp.link);
+        row.meanwhile(folder.path());
+        EXPECT_EQ(changedSince(stamp, folder.path() / "current.tcf"), row.changed);
+    }
+}
+
+// A file larger than any the loaders take is stamped without reading it;
+// one at the limit is read whole. Nothing but a regular file is opened: a
+// pipe without a writer would stop the program.
+TEST(FileStamp, ReadsNoFileLargerThanTheLoadersTakeNorAnythingButAFile) {
     calyx::testing::TempFolder folder("file-stamp");
-    put(folder.path() / "plant.tcf", "one");
-    fs::create_symlink("plant.tcf", folder.path() / "current.tcf");
-    const FileStamp stamp = stampFile(folder.path() / "current.tcf");
-    ASSERT_TRUE(stamp.present);
-    EXPECT_FALSE(changedSince(stamp, folder.path() / "current.tcf"));
-    writeFileAtomically(folder.path() / "plant.tcf", "two");
-    EXPECT_TRUE(changedSince(stamp, folder.path() / "current.tcf"));
+    const fs::path dir = folder.path();
+    makeSparse(dir / "big.tcf", k64GiB);
+    makeSparse(dir / "over.tcf", kLargestUserDataFile + 1);
+    makeSparse(dir / "limit.tcf", kLargestUserDataFile);
+    ASSERT_EQ(::mkfifo((dir / "pipe.tcf").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir / "zero.tcf");
+    const struct {
+        const char* name;
+        bool regular;
+        bool hashed;
+    } rows[] = {
+        {"big.tcf", true, false},   {"over.tcf", true, false},  {"limit.tcf", true, true},
+        {"pipe.tcf", false, false}, {"zero.tcf", false, false},
+    };
+    std::uintmax_t piecesRead = 0;
+    const StepObserver count([&](FileStep step, const fs::path&) { piecesRead += step == FileStep::pieceRead; });
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        piecesRead = 0;
+        const FileStamp stamp = stampFile(dir / row.name);
+        EXPECT_TRUE(stamp.present);
+        EXPECT_EQ(stamp.regular, row.regular);
+        EXPECT_EQ(stamp.hashed, row.hashed);
+        EXPECT_EQ(piecesRead > 0, row.hashed) << "a file too large, or no file, is not read";
+        EXPECT_FALSE(changedSince(stamp, dir / row.name));
+    }
+    // A file grown beyond any the loaders take is changed by its size alone.
+    put(dir / "small.tcf", "study");
+    const FileStamp small = stampFile(dir / "small.tcf");
+    fs::resize_file(dir / "small.tcf", k64GiB);
+    piecesRead = 0;
+    EXPECT_TRUE(changedSince(small, dir / "small.tcf"));
+    EXPECT_EQ(piecesRead, 0u);
+    // Unchanged times stand for a file too large to read, new ones do not.
+    const FileStamp big = stampFile(dir / "big.tcf");
+    setTimes(dir / "big.tcf", 1000000000);
+    EXPECT_TRUE(changedSince(big, dir / "big.tcf"));
+}
+
+// The bytes read for a stamp are what the file held only if nothing wrote
+// it meanwhile: a write while it is read, with the size kept and the times
+// it leaves, must not let those times pass for the bytes read.
+TEST(FileStamp, AFileWrittenWhileItIsStampedCountsAsChanged) {
+    calyx::testing::TempFolder folder("file-stamp");
+    const fs::path file = folder.path() / "a.tcf";
+    put(file, "study v1");
+    bool written = false;
+    const StepObserver writeOnce([&](FileStep step, const fs::path& at) {
+        if (step != FileStep::pieceRead || written || at != file)
+            return;
+        written = true;
+        put(file, "study v2");
+    });
+    const FileStamp stamp = stampFile(file);
+    ASSERT_TRUE(written);
+    EXPECT_TRUE(changedSince(stamp, file));
+}
+
+// What a save put in place is known from the save itself: a write that
+// lands after the rename, before or after the folder is flushed, is
+// another's, even with the same size.
+TEST(FileStamp, ASavesStampIsWhatItWroteNotWhatFollowedIt) {
+    for (const FileStep step : {FileStep::renamed, FileStep::folderFlushed}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        calyx::testing::TempFolder folder("file-stamp");
+        const fs::path file = folder.path() / "a.tcf";
+        put(file, "study v0");
+        const StepObserver other([&](FileStep reached, const fs::path&) {
+            if (reached == step)
+                put(file, "study v2");
+        });
+        const std::optional<FileStamp> stamp = writeFileAtomically(file, "study v1");
+        ASSERT_TRUE(stamp.has_value());
+        EXPECT_TRUE(changedSince(*stamp, file));
+    }
+    calyx::testing::TempFolder folder("file-stamp");
+    const fs::path file = folder.path() / "a.tcf";
+    const std::optional<FileStamp> stamp = writeFileAtomically(file, "study v1");
+    ASSERT_TRUE(stamp.has_value());
+    EXPECT_FALSE(changedSince(*stamp, file)) << "the save's own bytes";
+    EXPECT_EQ(stamp->contentHash, stampFile(file).contentHash);
 }
 
 TEST(FileStamp, SameFileUnderEveryNameOfIt) {

@@ -235,8 +235,8 @@ protected:
     const fs::path m_dir = m_temp.path();
 };
 
-constexpr const char* kCannotWrite =
-    "Couldn't generate temporary output file.\nMaybe you don't have enough space in your hard disk.";
+// The system's reason takes the place of the text's guess at the cause.
+constexpr const char* kCannotWrite = "Couldn't generate temporary output file.";
 
 void expectRefused(const CTheoreticalCycle& study, const std::string& text) {
     try {

@@ -1,6 +1,7 @@
 #include "studies/study_documents.h"
 
 #include <cerrno>
+#include <optional>
 #include <system_error>
 
 #include "appcore/chosen_files.h"
@@ -121,7 +122,7 @@ bool CStudyDocuments<Study>::OnFileOpen() {
                 return false;
         } catch (const platform::ArchiveError& failure) {
             // Where the content stopped being a study of this kind.
-            framework::ShowOpenFailedMessage(kOpenFailed, path, failure.what());
+            framework::ShowInvalidContentMessage(kOpenFailed, path, failure.what());
             return false;
         }
     }
@@ -192,17 +193,19 @@ bool CStudyDocuments<Study>::OnFileSaveAs() {
 template <typename Study>
 bool CStudyDocuments<Study>::Write(const std::string& path) {
     // Another program may have written the file since this window read it.
-    if (!m_known.MayReplace(path, kSinceThisWindow))
-        return false;
     // A link the document was opened through or saved as stays; the file
     // behind it is written.
+    std::optional<platform::FileStamp> written;
     try {
-        m_study->WriteToFile(path);
+        written = framework::SaveUnlessKept(
+            path, m_study->FileBytes(), [&] { return m_known.ChangedAt(path); }, kSinceThisWindow);
     } catch (const platform::FileError& failure) {
         framework::ShowSaveFailedMessage(kSaveFailed, path, failure);
         return false;
     }
-    m_known.Remember(path);
+    if (!written)
+        return false;
+    m_known.Remember(path, *written);
     return true;
 }
 

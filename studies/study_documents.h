@@ -100,8 +100,8 @@ private:
     // Writes the study to path (behind the links there); false, and 5025
     // with the file and the system's reason, when it cannot be written.
     // When the file this window last opened or saved at that path changed
-    // since, asks first (framework::CKnownFile::MayReplace); No writes
-    // nothing and is false.
+    // since, or changes while it is saved, asks first
+    // (framework::SaveUnlessKept); No writes nothing and is false.
     bool Write(const std::string& path);
 
     StudyFileType m_type;

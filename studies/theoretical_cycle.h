@@ -70,9 +70,9 @@ public:
     // Throws CCalyxException code 1, leaving no input file behind, when the
     // file cannot be written whole or when a varied input's case list does
     // not match the case count. Its text is UTF-8: a failed write is message
-    // 1001, then the file as the file system names it and the system's
-    // reason ("...hard disk.\n/data/bin/Cuatro_elementos.txt: Permission
-    // denied").
+    // 1001, its guess at the cause replaced by the file as the file system
+    // names it and the system's reason ("Couldn't generate temporary output
+    // file.\n/data/bin/Cuatro_elementos.txt: Permission denied").
     void WriteKestrelInput() const;
     // The bytes WriteKestrelInput writes (the same checks, no file).
     std::string BuildKestrelInput() const;

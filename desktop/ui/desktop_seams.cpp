@@ -30,8 +30,9 @@ int showBox(QMessageBox::Icon icon, const std::string& caption, const QString& t
     return box.exec();
 }
 
-int askYesNo(const std::string& caption, const QString& text, QMessageBox::Icon icon = QMessageBox::NoIcon) {
-    const int button = showBox(icon, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+int askYesNo(const std::string& caption, const QString& text, QMessageBox::Icon icon = QMessageBox::NoIcon,
+             QMessageBox::StandardButton defaultButton = QMessageBox::Yes) {
+    const int button = showBox(icon, caption, text, QMessageBox::Yes | QMessageBox::No, defaultButton);
     return button == QMessageBox::Yes ? framework::kIdYes : framework::kIdNo;
 }
 
@@ -72,6 +73,10 @@ void DesktopMessagePresenter::ShowErrorUtf8(const std::string& caption, const st
 
 int DesktopMessagePresenter::AskYesNoUtf8(const std::string& caption, const std::string& text) {
     return askYesNo(caption, QString::fromUtf8(text));
+}
+
+int DesktopMessagePresenter::AskYesNoDefaultNoUtf8(const std::string& caption, const std::string& text) {
+    return askYesNo(caption, QString::fromUtf8(text), QMessageBox::NoIcon, QMessageBox::No);
 }
 
 int DesktopMessagePresenter::AskYesNoCancel(const std::string& caption, const std::string& text) {

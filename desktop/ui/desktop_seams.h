@@ -25,6 +25,7 @@ public:
     void ShowErrorUtf8(const std::string& caption, const std::string& text) override;
     int AskYesNoUtf8(const std::string& caption, const std::string& text) override;
     int AskYesNoCancelUtf8(const std::string& caption, const std::string& text) override;
+    int AskYesNoDefaultNoUtf8(const std::string& caption, const std::string& text) override;
 };
 
 class DesktopDialogRunner : public DialogRunner {

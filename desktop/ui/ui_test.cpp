@@ -22,6 +22,7 @@
 #include "desktop/ui/qt_text.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "desktop/ui/testing/type_into_file_dialog.h"
+#include "framework/messages.h"
 #include "framework/settings_files.h"
 #include "testing/scoped_value.h"
 
@@ -176,6 +177,38 @@ TEST(CalyxDialogTest, EnterPressesTheFocusedButtonElseTheShownEnabledDefault) {
             QTest::keyClick(focus, key, modifiers);
             EXPECT_EQ(clicked, row.clicked);
         }
+    }
+}
+
+// Return in a question presses its default button: Yes in a plain
+// question, No in one whose Yes would replace another's work.
+TEST(DesktopMessagePresenterTest, ReturnPressesTheQuestionsDefaultButton) {
+    DesktopMessagePresenter presenter;
+    const struct {
+        const char* name;
+        std::function<int()> ask;
+        int answer;
+    } rows[] = {
+        {"a plain question", [&] { return presenter.AskYesNoUtf8("Calyx", "Go on?"); }, framework::kIdYes},
+        {"a question before a file is replaced",
+         [&] { return presenter.AskYesNoDefaultNoUtf8("Calyx", "/a/Цикл.tcf has changed.\nReplace it?"); },
+         framework::kIdNo},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        bool pressed = false;
+        auto* timer = new QTimer(qApp);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, &pressed] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box == nullptr)
+                return;
+            QTest::keyClick(box, Qt::Key_Return);
+            pressed = true;
+            timer->deleteLater();
+        });
+        timer->start(5);
+        EXPECT_EQ(row.ask(), row.answer);
+        EXPECT_TRUE(pressed);
     }
 }
 

@@ -40,8 +40,8 @@ using ui::testing::ScriptedDialogRunner;
 using ui::testing::ScriptedPresenter;
 
 constexpr int kCalculationPollMs = 20;
-const std::string kCannotWrite =
-    "Couldn't generate temporary output file.\nMaybe you don't have enough space in your hard disk.\n";
+// The system's reason takes the place of the text's guess at the cause.
+const std::string kCannotWrite = "Couldn't generate temporary output file.\n";
 constexpr int kCalculationWaitMs = 30000;
 
 std::unique_ptr<framework::CResultsSet> PreviousResults() {

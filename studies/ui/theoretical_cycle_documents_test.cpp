@@ -197,10 +197,12 @@ TEST_F(TheoreticalCycleDocumentsTest, DamagedFiles) {
         bool shown;           // the loaded inputs replace the window's
     };
     const std::string path = folder + "/damaged.tcf";
-    // The file and the system's reason follow, or where its content ended.
+    // The file and the system's reason follow, in place of the text's
+    // guess, or where its content ended.
     const std::string openFailed = kOpenFailed + path + ": ";
     const Row rows[] = {
-        {"missing file", "", openFailed + std::generic_category().message(ENOENT), false},
+        {"missing file", "", "Error Opening File.\n" + path + ": " + std::generic_category().message(ENOENT),
+         false},
         {"not a study", "garbage", openFailed, false},
         {"truncated inputs", plain.substr(0, plain.size() / 2), openFailed, false},
         {"one byte appended", plain + "x", kCorrupted, false},

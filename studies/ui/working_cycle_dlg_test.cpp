@@ -82,8 +82,9 @@ void AddThroughButtons(QWidget& view, RecordingDialogs& dialogs,
         Click(view, kAddExchangerButton);
     }
     for (const char* name : compressors) {
-        dialogs.defineCompressor = [name = std::string(name)](components::CCompressor& c,
-                                                              cycle::CCompressorList&) { c.SetName(name); };
+        dialogs.defineCompressor = [name = std::string(name)](components::CCompressor& c, cycle::CCompressorList&) {
+            c.SetName(name);
+        };
         Click(view, kAddCompressorButton);
     }
 }
@@ -204,8 +205,7 @@ TEST(WorkingCycleViewTest, FailedOpenAndSaveChangeNothing) {
     view.execute(appcore::cmd::kOpen);
     view.execute(appcore::cmd::kSaveAs);
     ASSERT_EQ(presenter.boxes.size(), 2u);
-    EXPECT_EQ(presenter.boxes[0].text, "Error Opening File. Maybe the selected file is not in a valid format.\n" +
-                                           (missing / "gone.rcf").string() + ": " +
+    EXPECT_EQ(presenter.boxes[0].text, "Error Opening File.\n" + (missing / "gone.rcf").string() + ": " +
                                            std::generic_category().message(ENOENT));
     EXPECT_EQ(presenter.boxes[1].text, "Error Saving File.\n" + (missing / "x.rcf").string() + ": " +
                                            std::generic_category().message(ENOENT));

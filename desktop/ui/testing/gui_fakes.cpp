@@ -153,6 +153,12 @@ int ScriptedPresenter::AskYesNoCancelUtf8(const std::string& caption, const std:
     return answer;
 }
 
+int ScriptedPresenter::AskYesNoDefaultNoUtf8(const std::string& caption, const std::string& text) {
+    const int answer = AskYesNoUtf8(caption, text);
+    boxes.back().defaultNo = true;
+    return answer;
+}
+
 ScriptedDialogRunner::ScriptedDialogRunner() : m_previous(g_runner) { setDialogRunner(g_runner = this); }
 
 ScriptedDialogRunner::~ScriptedDialogRunner() { setDialogRunner(g_runner = m_previous); }

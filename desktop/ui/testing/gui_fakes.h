@@ -67,7 +67,8 @@ public:
         Kind kind;
         std::string caption;
         std::string text;
-        bool utf8 = false;  // the text is in UTF-8 (it names a file)
+        bool utf8 = false;       // the text is in UTF-8 (it names a file)
+        bool defaultNo = false;  // a question whose default button is No
     };
 
     ScriptedPresenter();
@@ -86,6 +87,7 @@ public:
     void ShowErrorUtf8(const std::string& caption, const std::string& text) override;
     int AskYesNoUtf8(const std::string& caption, const std::string& text) override;
     int AskYesNoCancelUtf8(const std::string& caption, const std::string& text) override;
+    int AskYesNoDefaultNoUtf8(const std::string& caption, const std::string& text) override;
 
     std::vector<Box> boxes;
     std::deque<int> answers;
