@@ -85,6 +85,7 @@ void CPropertyStudyDlg::FillRefrigerants(const std::vector<std::string>& names, 
     for (const std::string& name : names)
         m_refrigerants->addItem(ui::toQString(name));
     m_refrigerants->setCurrentIndex(selected);
+    m_refrigerants->FitPopupToEntries();
 }
 
 std::string CPropertyStudyDlg::RefrigerantText() const {
