@@ -339,7 +339,7 @@ TEST_F(PrintJobTest, ALongStudyNameIsCutToThePageKeepingTheNamesEndsAndTheDate) 
         name += QStringLiteral("Verdampfer %1 ").arg(i);
     name = name.left(196) + QStringLiteral(".tcf");
     ASSERT_EQ(name.size(), 200);
-    const auto made = job("Summary");
+    const auto made = job("Cycle Report");
     made->NameStudy(("Results - /home/u/Projekte/Kunden/" + name).toStdString());
     RecordingPageSink sink(4800, 6600, 600);
     acceptWith(1);
