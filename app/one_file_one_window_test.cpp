@@ -3,7 +3,8 @@
 // forward; a save over a file that another program wrote since the window
 // read it asks first, and No keeps the other's file byte for byte; Save As
 // never makes a second window of a file; results windows follow their
-// study's new name.
+// study's new name, and keep it when another study takes their study's
+// window.
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include "app/testing/started_program.h"
 #include "appcore/command_ids.h"
 #include "appcore/last_file_folder.h"
+#include "desktop/controls/testing/recording_page_sink.h"
 #include "desktop/shell/calyx_app.h"
 #include "desktop/shell/child_frame.h"
 #include "desktop/shell/document.h"
@@ -34,9 +36,12 @@
 #include "fluids/staged_refrigerants_test_support.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
+#include "framework/results_set.h"
 #include "framework/settings_files.h"
 #include "platform/atomic_file.h"
 #include "platform/file_steps.h"
+#include "results/ui/results_opener.h"
+#include "results/ui/results_view.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/ui/execution_dlg.h"
 #include "studies/ui/execution_runner.h"
@@ -395,8 +400,11 @@ TEST_F(OneFileOneWindowTest, SaveAsRefusesAFileThatAnotherWindowShows) {
 }
 
 // A solved study saved under another name: its results window, and its
-// entry in the Window menu, name the new file.
-TEST_F(OneFileOneWindowTest, AResultsWindowFollowsItsStudyToANewName) {
+// entry in the Window menu, name the new file. Another file opened in the
+// study's window leaves the results named after the study they were
+// calculated for, on screen and printed, and a Save As of that other study
+// does not take them along.
+TEST_F(OneFileOneWindowTest, AResultsWindowFollowsItsStudyToANewNameButNotToAnotherFile) {
     const fs::path bin = m_started->app->Startup().BinFolder();
     const fs::path staged = fs::path(CALYX_DATA_DIR) / "bin";
     for (const char* name : {"kestrel", "libfluidcore.so"})
@@ -405,7 +413,8 @@ TEST_F(OneFileOneWindowTest, AResultsWindowFollowsItsStudyToANewName) {
     const fs::path first = m_projects / "Цикл.tcf";
     const fs::path renamed = m_projects / "Схема.tcf";
     ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(first.string()), 0);
-    auto* study = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", first);
+    shell::CChildFrame* studyFrame = nullptr;
+    auto* study = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", first, &studyFrame);
     ASSERT_NE(study, nullptr);
     m_runner.steps.push_back([](QDialog& shown) {
         auto& dialog = static_cast<studies::CExecutionDlg&>(shown);
@@ -427,13 +436,89 @@ TEST_F(OneFileOneWindowTest, AResultsWindowFollowsItsStudyToANewName) {
     ASSERT_EQ(results->windowTitle().toStdString(), "Results - " + first.string());
     m_chooser.answers = {QtPath(renamed)};
     study->execute(cmd::kSaveAs);
-    EXPECT_EQ(results->windowTitle().toStdString(), "Results - " + renamed.string());
+    const std::string title = "Results - " + renamed.string();
+    EXPECT_EQ(results->windowTitle().toStdString(), title);
     QMenu* windows = Frame().WindowMenu();
-    emit windows->aboutToShow();
-    const auto* entry = windows->findChild<QAction*>(QStringLiteral("windowList2"));
-    ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->text().toStdString(), "&2 Results - " + renamed.string());
+    const auto windowEntry = [&] {
+        emit windows->aboutToShow();
+        const auto* entry = windows->findChild<QAction*>(QStringLiteral("windowList2"));
+        return entry == nullptr ? std::string("<none>") : entry->text().toStdString();
+    };
+    EXPECT_EQ(windowEntry(), "&2 " + title);
+
+    const fs::path other = m_folder / "a.tcf";
+    ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(other.string()), 0);
+    for (const auto& [step, file] : {std::pair{cmd::kOpen, other}, std::pair{cmd::kSaveAs, m_folder / "b.tcf"}}) {
+        SCOPED_TRACE(step == cmd::kOpen ? "another file opened" : "the other study saved under a new name");
+        m_chooser.answers = {QtPath(file)};
+        study->execute(step);
+        ASSERT_EQ(studyFrame->GetDocument().GetPathName(), file.string());
+        EXPECT_EQ(results->windowTitle().toStdString(), title);
+        EXPECT_EQ(windowEntry(), "&2 " + title);
+        controls::testing::RecordingPageSink sink;
+        m_runner.steps.push_back([](QDialog&) { return int(QDialog::Accepted); });
+        auto* view = dynamic_cast<results::CResultsRealCycleDlg*>(results->GetView());
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->OnPrint(), 1);
+        const std::vector<QString> texts = sink.texts(0);
+        ASSERT_GT(texts.size(), 1u);
+        EXPECT_TRUE(texts[1].startsWith(QString::fromStdString(title + " - "))) << texts[1].toStdString();
+    }
     EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
+}
+
+// In every study window: results follow a Save As, and stay with their
+// study when another takes the window's place (Open of another file,
+// Default Values), through every later Save As.
+TEST_F(OneFileOneWindowTest, ResultsWindowsStayWithTheStudyTheyWereMadeFor) {
+    const struct {
+        const char* docName;
+        const char* extension;
+    } rows[] = {{"Theoretical", ".tcf"}, {"Working", ".rcf"}, {"MX\xB2 Component", ".shf"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.docName);
+        const auto file = [&](const char* stem) { return m_folder / (std::string(stem) + row.extension); };
+        shell::CChildFrame* frame = m_started->app->OpenDocument(row.docName);
+        ASSERT_NE(frame, nullptr);
+        auto* study = dynamic_cast<appcore::CommandTarget*>(frame->GetView());
+        ASSERT_NE(study, nullptr);
+        const auto run = [&](int id, const fs::path& chosen = {}) {
+            if (!chosen.empty())
+                m_chooser.answers = {QtPath(chosen)};
+            study->execute(id);
+            EXPECT_TRUE(m_chooser.answers.empty());
+        };
+        const auto openResults = [&] {
+            shell::CChildFrame* results =
+                results::OpenResultsWindow(framework::CResultsSet(), results::OwnerOf(frame->GetDocument()));
+            EXPECT_NE(results, nullptr);
+            return results;
+        };
+        const auto titleOf = [](const shell::CChildFrame* results) {
+            return results == nullptr ? std::string() : results->windowTitle().toStdString();
+        };
+
+        run(cmd::kSaveAs, file("a"));
+        shell::CChildFrame* first = openResults();
+        run(cmd::kSaveAs, file("b"));
+        EXPECT_EQ(titleOf(first), "Results - " + file("b").string()) << "Save As: they follow";
+        run(cmd::kOpen, file("a"));
+        ASSERT_EQ(frame->GetDocument().GetPathName(), file("a").string());
+        run(cmd::kSaveAs, file("c"));
+        EXPECT_EQ(titleOf(first), "Results - " + file("b").string()) << "after Open";
+
+        shell::CChildFrame* second = openResults();
+        m_presenter.answers = {framework::kIdYes};
+        run(cmd::kDefaultValues);
+        m_presenter.answers.clear();
+        run(cmd::kSaveAs, file("d"));
+        ASSERT_EQ(frame->GetDocument().GetPathName(), file("d").string());
+        EXPECT_EQ(titleOf(second), "Results - " + file("c").string()) << "after Default Values";
+        EXPECT_EQ(titleOf(first), "Results - " + file("b").string());
+        for (shell::CChildFrame* closing : {first, second, frame})
+            if (closing != nullptr)
+                closing->close();
+    }
 }
 
 // Two files whose names differ only in the extension's letter case: "both"

@@ -46,6 +46,7 @@ class BenchHost : public studies::WorkingCycleHost, public appcore::DocumentFile
 public:
     std::string DocumentTitle() const override { return "Working1"; }
     void SetDocumentTitle(const std::string&) override {}
+    void ReleaseResultsWindows() override {}
     void SetModified(bool value) override { modified = value; }
     bool SaveModified() override { return true; }
     void CloseWindow() override {}

@@ -89,7 +89,8 @@ CStandAloneCorvexFVLogic::CStandAloneCorvexFVLogic(forms::FormWindow& form, Stan
                    .setTitle = [this](const std::string& title) { m_host.SetDocumentTitle(title); },
                    .title = [this] { return m_host.DocumentTitle(); },
                    .afterOpen = {},
-                   .showLoaded = [this] { ShowLoadedStudy(); }},
+                   .showLoaded = [this] { ShowLoadedStudy(); },
+                   .replacing = [this] { m_host.ReleaseResultsWindows(); }},
                   files),
       // Calculate (1036, 32785) is not routed: nothing solves this study
       // here, so the command stays disabled.

@@ -45,6 +45,7 @@ class StandAloneHost : public StandAloneCorvexHost, public appcore::DocumentFile
 public:
     std::string DocumentTitle() const override { return "MX\xB2 Component1"; }
     void SetDocumentTitle(const std::string& title) override { titles.push_back(title); }
+    void ReleaseResultsWindows() override {}
     void SetModified(bool value) override { modified = value; }
     void EditParametricStudy(CParametricStudy& record) override {
         ++parametricRuns;

@@ -143,6 +143,8 @@ void CStudyDocuments<Study>::NameFile(const std::string& path) {
 
 template <typename Study>
 void CStudyDocuments<Study>::ShowLoadedStudy(const Study& loaded, const std::string& path) {
+    if (m_steps.replacing)
+        m_steps.replacing();
     m_study->CopyAll(loaded);
     NameFile(path);
     m_path = path;
@@ -213,6 +215,8 @@ template <typename Study>
 bool CStudyDocuments<Study>::OnDefaultValues() {
     if (m_type.askBeforeDefaults && framework::AskQuestion(kReplaceValues) != framework::kIdYes)
         return false;
+    if (m_steps.replacing)
+        m_steps.replacing();
     m_study = std::make_unique<Study>(Study::kDefaultName);
     m_path.clear();
     m_known.Forget();

@@ -61,6 +61,10 @@ public:
         // Shows a loaded study where that differs from showStudy (may be
         // empty).
         std::function<void()> showLoaded = {};
+        // Before another study takes the window's place (Open, Default
+        // Values): what showed the former study stops following the
+        // document (may be empty).
+        std::function<void()> replacing = {};
     };
 
     // `files` must outlive the object.

@@ -19,6 +19,10 @@ public:
     // system's name, which the window's title and its questions show as it
     // is.
     virtual void SetDocumentTitle(const std::string& path) = 0;
+    // Another study takes the window's place (Open, Default Values): the
+    // results windows opened so far keep the name of the study whose numbers
+    // they show, and a later Save As renames only the new study.
+    virtual void ReleaseResultsWindows() = 0;
     // The study has (or no longer has) changes that are not saved; the
     // window's document keeps the flag for the question before it closes.
     virtual void SetModified(bool modified) = 0;

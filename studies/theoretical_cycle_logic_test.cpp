@@ -40,6 +40,7 @@ class UnusedHost : public TheoreticalCycleHost, public appcore::DocumentFiles {
 public:
     std::string DocumentTitle() const override { return "Theo1"; }
     void SetDocumentTitle(const std::string&) override { ADD_FAILURE(); }
+    void ReleaseResultsWindows() override { ADD_FAILURE(); }
     void EditParametricStudy(CParametricStudy&) override { ADD_FAILURE(); }
     void ShowRefrigerantInfo(const std::string&) override { ADD_FAILURE(); }
     void CloseWindow() override { ADD_FAILURE(); }
@@ -284,6 +285,7 @@ public:
         return next();
     }
     void SetDocumentTitle(const std::string&) override {}
+    void ReleaseResultsWindows() override {}
 
     std::vector<std::string> answers;
     bool newResults = true;

@@ -146,7 +146,8 @@ WorkingCycleLogic::WorkingCycleLogic(forms::FormWindow& form, WorkingCycleHost& 
                            CheckMaterials();
                            m_activationGuard = false;
                        },
-                   .showLoaded = [this] { ApplyLoadedCycle(); }},
+                   .showLoaded = [this] { ApplyLoadedCycle(); },
+                   .replacing = [this] { m_host.ReleaseResultsWindows(); }},
                   files),
       // Calculate (1036, 32785) is not routed: nothing solves a working
       // cycle here, so the command stays disabled.

@@ -51,6 +51,7 @@ class FakeHost : public WorkingCycleHost, public appcore::DocumentFiles {
 public:
     std::string DocumentTitle() const override { return "Working1"; }
     void SetDocumentTitle(const std::string& title) override { titles.push_back(title); }
+    void ReleaseResultsWindows() override {}
     void SetModified(bool value) override {
         modified = value;
         marks.push_back(value);

@@ -67,6 +67,7 @@ const Registration kEntries({
     {"tab_pages", {420, 240}, [] { return sample(MakeTabPagesSample()); }},
     {"printed_report_page", {500, 660}, [] { return sample(MakePrintedReportPage()); }},
     {"printed_window_page", {500, 660}, [] { return sample(MakePrintedWindowPage()); }},
+    {"printed_long_name_page", {500, 660}, [] { return sample(MakePrintedLongNamePage()); }},
 });
 
 }  // namespace

@@ -51,6 +51,7 @@ const std::map<std::string, std::string> kF1Topics = {
     {"controls_sample", ""},
     {"tab_pages", ""},
     {"printed_report_page", ""},
+    {"printed_long_name_page", ""},
     {"printed_window_page", ""},
     // Study windows: only the working cycle has a topic of its own; the
     // others leave F1 to the main window's Help, the contents.

@@ -20,7 +20,8 @@ constexpr int kPageHeight = 6360;
 constexpr int kDotsPerInch = 600;
 
 const QString kTitle = QStringLiteral("Calyx: Results - Working1");
-const QString kSubtitle = QStringLiteral("Outputs - 03/02/07 09:05 -");
+const QString kSubtitle = QStringLiteral("Outputs");
+const QString kDate = QStringLiteral("- 03/02/07 09:05 -");
 
 // The page shrunk to fit the gallery's picture, on a grey desk.
 std::shared_ptr<QWidget> showPage(const QImage& page) {
@@ -31,9 +32,8 @@ std::shared_ptr<QWidget> showPage(const QImage& page) {
     return label;
 }
 
-}  // namespace
-
-std::shared_ptr<QWidget> MakePrintedReportPage() {
+// A report page whose subtitle names a study of the given file.
+std::shared_ptr<QWidget> reportPage(const QString& title, const QString& subtitle) {
     controls::CMsflexgrid1 grid;
     const std::vector<std::vector<std::string>> cells = {
         {"Variable", "Unit", "Case 1", "Case 2", "Case 3", "Case 4"},
@@ -64,13 +64,28 @@ std::shared_ptr<QWidget> MakePrintedReportPage() {
     const controls::PageMetrics page = controls::ComputePageMetrics(kPageWidth, kPageHeight, kDotsPerInch);
     const controls::GridReportLayout layout = controls::LayoutGridReport(
         controls::ReportColumnWidths(grid), grid.GetRows(), 1, 2, kPageWidth, kPageHeight);
-    sink.beginDocument(kTitle);
+    sink.beginDocument(title);
     sink.beginPage();
-    controls::DrawPageHeader(sink, page, kTitle, kSubtitle);
+    controls::DrawPageHeader(sink, page, title, subtitle, kDate);
     controls::DrawGridReportPage(sink, page, grid, layout, 0);
     sink.endPage();
     sink.endDocument();
     return showPage(sink.pages().front());
+}
+
+}  // namespace
+
+std::shared_ptr<QWidget> MakePrintedReportPage() { return reportPage(kTitle, kSubtitle); }
+
+std::shared_ptr<QWidget> MakePrintedLongNamePage() {
+    // A name of 200 characters in a deep folder: the folder is cut first,
+    // then the middle of the name; its start, its end and the date stay.
+    QString name = QStringLiteral("Kälteanlage Halle 3 Verdichter ");
+    while (name.size() < 196)
+        name += QStringLiteral("Variante %1 ").arg(name.size());
+    name = name.left(196) + QStringLiteral(".tcf");
+    return reportPage(QStringLiteral("Calyx: Summary"),
+                      QStringLiteral("Results - /home/engineer/Projekte/Kunden/2024/") + name);
 }
 
 std::shared_ptr<QWidget> MakePrintedWindowPage() {
@@ -103,7 +118,7 @@ std::shared_ptr<QWidget> MakePrintedWindowPage() {
     const controls::PageMetrics page = controls::ComputePageMetrics(kPageWidth, kPageHeight, kDotsPerInch);
     sink.beginDocument(kTitle);
     sink.beginPage();
-    controls::DrawPageHeader(sink, page, QStringLiteral("Calyx: Graphics"), kSubtitle);
+    controls::DrawPageHeader(sink, page, QStringLiteral("Calyx: Graphics"), kSubtitle, kDate);
     controls::DrawWindowImages(sink, page, QSize(640, 520), chart, legend);
     sink.endPage();
     sink.endDocument();

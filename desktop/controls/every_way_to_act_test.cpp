@@ -2,9 +2,9 @@
 // refusal never changes what was typed. A form dialog of the kit's real
 // widgets, offscreen, keys sent as a user types them: a value edit in °C,
 // an edit list's number field, a grid whose cell editor is open, "&Apply",
-// the default "&Ok" (its checks read the window as it stands) and Cancel.
-// What was typed is taken only at the commit, full-width digits are digits,
-// and undo and redo are typing.
+// the default "&Ok" (its checks read the window as it stands), Cancel, and
+// a drop-down list that the wheel turns. What was typed is taken only at
+// the commit, full-width digits are digits, and undo and redo are typing.
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,6 +26,7 @@
 #include "desktop/controls/variable_edit.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "desktop/ui/testing/waits.h"
+#include "desktop/ui/testing/wheel_step.h"
 #include "forms/dialog_results.h"
 #include "forms/form.h"
 #include "framework/context.h"
@@ -43,6 +44,7 @@ constexpr int kList = 11;
 constexpr int kGrid = 12;
 constexpr int kApply = 13;
 constexpr int kOther = 14;
+constexpr int kChoice = 15;
 
 const forms::Form kForm = {
     .width = 260,
@@ -53,7 +55,8 @@ const forms::Form kForm = {
                  {.id = kGrid, .kind = Kind::Grid, .place = {10, 30, 240, 50}},
                  {.id = kApply, .kind = Kind::Button, .caption = "&Apply", .place = {10, 100, 50, 14}},
                  {.id = forms::kIdOk, .kind = Kind::DefaultButton, .caption = "&Ok", .place = {140, 100, 50, 14}},
-                 {.id = forms::kIdCancel, .kind = Kind::Button, .caption = "Cancel", .place = {200, 100, 50, 14}}}};
+                 {.id = forms::kIdCancel, .kind = Kind::Button, .caption = "Cancel", .place = {200, 100, 50, 14}},
+                 {.id = kChoice, .kind = Kind::List, .place = {200, 10, 50, 60}}}};
 
 // What a press of "&Apply" or "&Ok" found in the window; Ok's checks refuse,
 // so that the dialog stays for the next step.
@@ -110,6 +113,7 @@ public:
     QtFormWindow& form() { return dialog.Form(); }
     QLineEdit* Edit() { return qobject_cast<QLineEdit*>(form().Widget(kEdit)); }
     QComboBox* List() { return qobject_cast<QComboBox*>(form().Widget(kList)); }
+    QComboBox* Choice() { return qobject_cast<QComboBox*>(form().Widget(kChoice)); }
     CEditGridwithVar* Grid() { return qobject_cast<CEditGridwithVar*>(form().Widget(kGrid)); }
 
     // The edit with its text replaced by keys.
@@ -245,6 +249,59 @@ TEST_F(EveryWayToActTest, EveryPressCommitsTheFocusedFieldFirst) {
         EXPECT_EQ(line->selectedText(), typed);
         EXPECT_EQ(form().GridText(kGrid, 1, 1), "5");
         // Escape closes a cell's editor that still holds the refused text.
+        if (field == Grid()->editor())
+            QTest::keyClick(field, Qt::Key_Escape);
+    }
+}
+
+// The wheel over a list chooses an entry as a click would: the field being
+// typed in is committed first; a refused one leaves the list on its entry,
+// the text as typed, all selected, with the focus, said once.
+TEST_F(EveryWayToActTest, TheWheelOverAListCommitsTheFieldBeingTypedInFirst) {
+    struct Row {
+        const char* name;
+        std::function<void(EveryWayToActTest&)> type;
+        const char* refusal;  // none: taken
+        const char* entry;    // the list's entry after the wheel
+    };
+    const Row rows[] = {
+        {"an edit holding no number", [](EveryWayToActTest& t) { t.TypeInEdit("1E"); },
+         "\"1E\" is not a number this box takes.", "R22"},
+        {"a cell's editor holding no number", [](EveryWayToActTest& t) { t.TypeInCell("9E"); },
+         "\"9E\" is not a number this box takes.", "R22"},
+        {"a diameter list's field holding no number", [](EveryWayToActTest& t) { t.TypeInList("1 2"); },
+         "\"1 2\" is not a number this box takes.", "R22"},
+        {"an edit holding a number", [](EveryWayToActTest& t) { t.TypeInEdit("25"); }, nullptr, "R227ea"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        form().Bind(kEdit, &temperature);
+        form().FillList(kList, {"6.35", "9.53", "12.7"}, 2);
+        form().FillList(kChoice, {"R22", "R227ea", "R134a"}, 0);
+        form().SetGridText(kGrid, 1, 1, "5");
+        {
+            ScriptedPresenter typing;
+            row.type(*this);
+        }
+        QWidget* field = QApplication::focusWidget();
+        auto* line = qobject_cast<QLineEdit*>(field);
+        if (line == nullptr)
+            line = List()->lineEdit();
+        const QString typed = line->text();
+        ScriptedPresenter presenter;
+        presenter.takesFocus = true;
+        ui::testing::WheelStepOver(*Choice());
+        EXPECT_EQ(Choice()->currentText().toStdString(), row.entry);
+        if (!row.refusal) {
+            EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes[0].text;
+            EXPECT_EQ(line->text(), typed);
+            continue;
+        }
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_EQ(presenter.boxes[0].text, row.refusal);
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        EXPECT_EQ(line->text(), typed);
+        EXPECT_EQ(line->selectedText(), typed);
         if (field == Grid()->editor())
             QTest::keyClick(field, Qt::Key_Escape);
     }

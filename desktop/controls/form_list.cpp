@@ -8,13 +8,18 @@
 #include <QStyleOptionMenuItem>
 #include <QStylePainter>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "desktop/ui/caption_fit.h"
 
 namespace controls {
 
-FormList::FormList(QWidget* parent) : QComboBox(parent) {}
+FormList::FormList(QWidget* parent) : QComboBox(parent) {
+    // Qt's lists take the focus by the wheel: leaving the field for it would
+    // judge that field, and its refusal would not stop the wheel.
+    setFocusPolicy(Qt::StrongFocus);
+}
 
 bool FormList::ElidesCurrentEntry() const {
     return !isEditable() && fontMetrics().horizontalAdvance(currentText()) > ui::ListEntryRoom(*this);
@@ -72,6 +77,18 @@ bool FormList::event(QEvent* event) {
         return true;
     }
     return QComboBox::event(event);
+}
+
+void FormList::wheelEvent(QWheelEvent* event) {
+    // The list's own field is replaced by the entry chosen, as from the
+    // drop-down; any other field must be taken first.
+    const QWidget* focused = window()->focusWidget();
+    const bool ownFocus = focused == this || isAncestorOf(focused);
+    if (!ownFocus && !ui::CommitFocusedField(*window())) {
+        event->accept();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 bool FormList::CommitTyped() {

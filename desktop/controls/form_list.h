@@ -5,6 +5,11 @@
 // whole in the tooltip of the box and in the dropped-down list, which is as
 // wide as its longest entry. An edit list's field shows the start of a long
 // text. Nothing the list holds ever makes it cover another control.
+//
+// The wheel over the list chooses the next entry as a click would choose
+// one: the field being typed in elsewhere in the window is judged first
+// (ui::CommitFocusedField), and a refused one leaves the list as it was.
+// The wheel takes no focus, so that it judges that field once.
 
 #include <QComboBox>
 #include <functional>
@@ -42,6 +47,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPen>
 #include <QPrinter>
+#include <QtMath>
 #include <algorithm>
 #include <utility>
 
@@ -31,6 +32,18 @@ QFont PageFontOn(const PageFont& font, QPaintDevice* device) {
     if (cell > 0)
         result.setPixelSize(std::max(1, qRound(height * height / cell)));
     return result;
+}
+
+int PageTextWidth(const QString& text, const PageFont& font, QPaintDevice* device) {
+    return qCeil(QFontMetricsF(PageFontOn(font, device), device).horizontalAdvance(text));
+}
+
+int PageTextWidth(const QString& text, const PageFont& font, int dotsPerInch) {
+    QImage page(1, 1, QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(dotsPerInch / 0.0254);
+    page.setDotsPerMeterX(dotsPerMeter);
+    page.setDotsPerMeterY(dotsPerMeter);
+    return PageTextWidth(text, font, &page);
 }
 
 void PainterPageSink::drawText(const QRect& box, int alignment, const QString& text, const PageFont& font) {
@@ -61,6 +74,9 @@ PrinterPageSink::PrinterPageSink(QPrinter& printer) : m_printer(printer) { m_pri
 int PrinterPageSink::pageWidth() const { return m_printer.width(); }
 int PrinterPageSink::pageHeight() const { return m_printer.height(); }
 int PrinterPageSink::dotsPerInchY() const { return m_printer.logicalDpiY(); }
+int PrinterPageSink::textWidth(const QString& text, const PageFont& font) {
+    return PageTextWidth(text, font, &m_printer);
+}
 
 bool PrinterPageSink::beginDocument(const QString& name) {
     m_printer.setDocName(name);

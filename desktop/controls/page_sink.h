@@ -30,6 +30,10 @@ struct PageFont {
 // The Qt font of a page font on a device: "Arial", its em scaled so that
 // ascent plus descent make the height.
 QFont PageFontOn(const PageFont& font, QPaintDevice* device);
+// The width of `text` on one line in the font on a device, in its pixels;
+// on a page of `dotsPerInch` when no device is given.
+int PageTextWidth(const QString& text, const PageFont& font, QPaintDevice* device);
+int PageTextWidth(const QString& text, const PageFont& font, int dotsPerInch);
 
 class PageSink {
 public:
@@ -53,6 +57,8 @@ public:
     // Black text in the box, aligned by Qt alignment flags, transparent
     // background, on one line; it may run beyond the box.
     virtual void drawText(const QRect& box, int alignment, const QString& text, const PageFont& font) = 0;
+    // The width drawText gives the text, in device pixels.
+    virtual int textWidth(const QString& text, const PageFont& font) = 0;
     // The outline of a rectangle (its pixels from left to left + width - 1),
     // one pixel wide, nothing filled.
     virtual void drawFrame(const QRect& rect, const QColor& color) = 0;
@@ -84,6 +90,7 @@ public:
     int pageWidth() const override;
     int pageHeight() const override;
     int dotsPerInchY() const override;
+    int textWidth(const QString& text, const PageFont& font) override;
     bool beginDocument(const QString& name) override;
     bool beginPage() override;
     bool endPage() override;
@@ -103,6 +110,9 @@ public:
     int pageWidth() const override { return m_width; }
     int pageHeight() const override { return m_height; }
     int dotsPerInchY() const override { return m_dotsPerInch; }
+    int textWidth(const QString& text, const PageFont& font) override {
+        return PageTextWidth(text, font, m_dotsPerInch);
+    }
     bool beginDocument(const QString&) override { return true; }
     bool beginPage() override;
     bool endPage() override;

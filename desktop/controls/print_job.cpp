@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QWidget>
 #include <algorithm>
 
+#include "appcore/last_file_folder.h"
 #include "desktop/controls/page_sink.h"
 #include "desktop/controls/print_layout.h"
 #include "desktop/controls/print_pages.h"
@@ -80,6 +82,33 @@ void offerFileName(QPrinter& printer, const QString& name) {
     printer.setOutputFileName(QFileInfo(printer.outputFileName()).dir().filePath(stem + QStringLiteral(".pdf")));
 }
 
+// A dialog's first offer to print to a file is made in the working folder,
+// which is the program's own (bin/): it is made in `folder` instead, the
+// study's (else that of the file last chosen in the program, else the home
+// folder). The printer keeps a file printed to, and the dialog offers that
+// file's folder; its choice of printer stays as it was.
+void offerFolder(QPrintDialog& dialog, const QString& folder, const QString& name) {
+    if (!dialog.printer()->outputFileName().isEmpty())
+        return;
+    auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (field == nullptr)
+        return;
+    QString start = folder;
+    if (start.isEmpty())
+        start = QString::fromStdString(appcore::LastChosenFolder());
+    if (start.isEmpty())
+        start = QDir::homePath();
+    QString file = name;
+    if (file.isEmpty())
+        file = QFileInfo(field->text()).fileName();
+    if (file.isEmpty())
+        file = QStringLiteral("print");
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0)
+        file.truncate(dot);
+    field->setText(QDir(start).filePath(file + QStringLiteral(".pdf")));
+}
+
 PageMetrics metricsOf(const PageSink& sink) {
     return ComputePageMetrics(sink.pageWidth(), sink.pageHeight(), sink.dotsPerInchY());
 }
@@ -101,6 +130,10 @@ void CPrintJob::NameStudy(const std::string& shownSubtitle) {
     m_subtitle = shownSubtitle;
     const std::size_t slash = shownSubtitle.rfind('/');
     m_offeredName = slash == std::string::npos ? shownSubtitle : shownSubtitle.substr(slash + 1);
+    const std::size_t first = shownSubtitle.find('/');
+    m_studyFolder = slash == std::string::npos ? std::string()
+                    : slash == first           ? std::string("/")
+                                               : shownSubtitle.substr(first, slash - first);
 }
 
 int CPrintJob::print(QWidget* dialogParent, const Prepare& prepare, const DrawPage& draw) {
@@ -114,6 +147,7 @@ int CPrintJob::print(QWidget* dialogParent, const Prepare& prepare, const DrawPa
         // without a printer it is the only way to print.
         dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
         dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+        offerFolder(dialog, QString::fromUtf8(m_studyFolder), QString::fromUtf8(m_offeredName));
         if (ui::runDialog(dialog) != QDialog::Accepted)
             return -1;
     }
@@ -156,7 +190,8 @@ int CPrintJob::PrintWindow(QWidget* window) {
         window->window(), [](PageSink&) { return 1; },
         [&](PageSink& sink, int) {
             const PageMetrics page = metricsOf(sink);
-            DrawPageHeader(sink, page, ui::toQString(m_titleLine), QString::fromUtf8(GetSubtitleLine()));
+            DrawPageHeader(sink, page, ui::toQString(m_titleLine), QString::fromUtf8(m_subtitle),
+                           QString::fromUtf8(m_dateText));
             DrawWindowImages(sink, page, reference, image);
         });
 }
@@ -169,7 +204,8 @@ int CPrintJob::PrintWindowWithLegend(QWidget* chart, QWidget* legend) {
         chart->window(), [](PageSink&) { return 1; },
         [&](PageSink& sink, int) {
             const PageMetrics page = metricsOf(sink);
-            DrawPageHeader(sink, page, ui::toQString(m_titleLine), QString::fromUtf8(GetSubtitleLine()));
+            DrawPageHeader(sink, page, ui::toQString(m_titleLine), QString::fromUtf8(m_subtitle),
+                           QString::fromUtf8(m_dateText));
             DrawWindowImages(sink, page, reference, chartImage, legendImage);
         });
 }
@@ -188,7 +224,8 @@ int CPrintJob::PrintGridReport(const framework::ResultGrid& grid, int headerRows
         return layout.pageCount();
     };
     const auto draw = [&](PageSink& sink, int index) {
-        DrawPageHeader(sink, page, ui::toQString(m_titleLine), QString::fromUtf8(GetSubtitleLine()));
+        DrawPageHeader(sink, page, ui::toQString(m_titleLine), QString::fromUtf8(m_subtitle),
+                       QString::fromUtf8(m_dateText));
         DrawGridReportPage(sink, page, grid, layout, index);
     };
     return print(QApplication::activeWindow(), prepare, draw);

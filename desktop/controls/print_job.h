@@ -2,8 +2,10 @@
 
 // One print job: what a result window's Print command prints. Every page
 // carries the same two-line header: the program title with the job's title,
-// then the subtitle with the date and time at which the job was made. The
-// owner makes one job per command, calls one print operation and drops it.
+// then the subtitle with the date and time at which the job was made (a
+// subtitle too wide for the page cut in the middle of its folder first,
+// FitSubtitleLine). The owner makes one job per command, calls one print
+// operation and drops it.
 //
 // Each operation first captures what it prints (a window as shown), then
 // asks for the printer with the print dialog through the dialog runner, on
@@ -48,7 +50,9 @@ public:
     // does ("Results - /home/a/Цикл.tcf", where the code page would drop the
     // letters), and the print dialog offers that file's name for printing to
     // a file ("Цикл.pdf"): the text after the subtitle's last '/', the
-    // whole subtitle when it has none.
+    // whole subtitle when it has none. A first print to a file is offered
+    // in the study's folder, the text from the subtitle's first '/' to its
+    // last ("/home/a"); later ones in the folder of the last file printed.
     void NameStudy(const std::string& shownSubtitle);
 
     // The window's picture, scaled to its parent's size on the page.
@@ -68,8 +72,8 @@ public:
     // The configured program title, ": " and the title: the first header
     // line and the document's name.
     const std::string& GetTitleLine() const { return m_titleLine; }
-    // The second header line, in UTF-8: the subtitle, a blank and the date
-    // text.
+    // The second header line, in UTF-8, before it is fitted to the page:
+    // the subtitle, a blank and the date text.
     std::string GetSubtitleLine() const { return m_subtitle + " " + m_dateText; }
 
 private:
@@ -83,6 +87,7 @@ private:
     std::string m_titleLine;
     std::string m_subtitle;     // UTF-8
     std::string m_offeredName;  // UTF-8; empty: the dialog's own offer
+    std::string m_studyFolder;  // UTF-8; empty: none named
 };
 
 }  // namespace controls

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -12,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "appcore/last_file_folder.h"
 #include "desktop/controls/flex_grid.h"
 #include "desktop/controls/print_job.h"
+#include "desktop/controls/print_pages.h"
 #include "desktop/controls/testing/recording_page_sink.h"
 #include "desktop/ui/shared_printer.h"
 #include "desktop/ui/testing/gui_fakes.h"
@@ -294,6 +297,108 @@ TEST_F(PrintJobTest, TheDialogOffersAllPagesAndPrintingToAFileOnTheSharedPrinter
     window.resize(200, 100);
     EXPECT_EQ(job()->PrintWindow(&window), -1);
     EXPECT_TRUE(sink.ops.empty());
+}
+
+// A subtitle too wide for the page is cut in the middle of its folder
+// first, then in the middle of the file's name; the date stays. Widths
+// here count characters.
+TEST(FitSubtitleLineTest, CutsTheFolderFirstThenTheNameAndKeepsTheDate) {
+    const QString date = QStringLiteral("- 03/02/07 09:05 -");
+    const QString study = QStringLiteral("Results - /home/u/Projekte/K\u00e4lteanlage Halle 3.tcf");  // 50
+    struct Row {
+        QString subtitle;
+        int room;
+        QString line;
+    };
+    const Row rows[] = {
+        {study, 69, study + QStringLiteral(" - 03/02/07 09:05 -")},
+        {study, 68,
+         QStringLiteral("Results - /home/u/\u2026ojekte/K\u00e4lteanlage Halle 3.tcf - 03/02/07 09:05 -")},
+        {study, 60, QStringLiteral("Results - /hom\u2026te/K\u00e4lteanlage Halle 3.tcf - 03/02/07 09:05 -")},
+        {study, 50, QStringLiteral("Results - /\u2026/K\u00e4lteanla\u2026le 3.tcf - 03/02/07 09:05 -")},
+        {study, 20, date},
+        {QStringLiteral("Results - Theoretical1"), 30, QStringLiteral("Resul\u2026ical1 - 03/02/07 09:05 -")},
+        {QStringLiteral("/K\u00e4lteanlage Halle 3.tcf"), 35,
+         QStringLiteral("/K\u00e4ltean\u2026e 3.tcf - 03/02/07 09:05 -")},
+        // A character of two UTF-16 units is kept or cut whole.
+        {QStringLiteral("ab\U0001F9CAcde"), 25, QStringLiteral("ab\u2026cde - 03/02/07 09:05 -")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.subtitle.toStdString() + " in " + std::to_string(row.room));
+        const QString line =
+            FitSubtitleLine(row.subtitle, date, row.room, [](const QString& text) { return int(text.size()); });
+        EXPECT_EQ(line.toStdString(), row.line.toStdString());
+    }
+}
+
+// A study with a name of 200 characters: its printed subtitle stays on the
+// page with the start and the end of the name and the date.
+TEST_F(PrintJobTest, ALongStudyNameIsCutToThePageKeepingTheNamesEndsAndTheDate) {
+    QString name;
+    for (int i = 0; name.size() < 196; ++i)
+        name += QStringLiteral("Verdampfer %1 ").arg(i);
+    name = name.left(196) + QStringLiteral(".tcf");
+    ASSERT_EQ(name.size(), 200);
+    const auto made = job("Cycle Report");
+    made->NameStudy(("Results - /home/u/Projekte/Kunden/" + name).toStdString());
+    RecordingPageSink sink(4800, 6600, 600);
+    acceptWith(1);
+    const auto grid = reportGrid(2, 3);
+    EXPECT_EQ(made->PrintGridReport(*grid, 1, 1), 1);
+    const auto pages = sink.pages();
+    ASSERT_EQ(pages.size(), 1u);
+    const PageOp& subtitle = pages[0][1];
+    EXPECT_LE(sink.textWidth(subtitle.text, subtitle.font), 4800) << subtitle.text.toStdString();
+    EXPECT_TRUE(subtitle.text.startsWith(QStringLiteral("Results - /\u2026/") + name.left(20)))
+        << subtitle.text.toStdString();
+    EXPECT_TRUE(subtitle.text.endsWith(name.right(20) + QStringLiteral(" - 03/02/07 09:05 -")))
+        << subtitle.text.toStdString();
+}
+
+// The first print to a file is offered in the study's folder (else in the
+// folder of the file last chosen, else at home), never in the working
+// folder, which is the program's own; after a print to a file, in that
+// file's folder.
+TEST_F(PrintJobTest, AFirstPrintToAFileIsOfferedInTheStudysFolder) {
+    const QString home = QDir::homePath();
+    struct Row {
+        const char* name;
+        const char* study;  // none: the job names no study
+        const char* lastChosen;
+        const char* previousFile;
+        QString offered;
+    };
+    const Row rows[] = {
+        {"a saved study", "Results - /home/u/\u041f\u0440\u043e\u0435\u043a\u0442/\u0426\u0438\u043a\u043b.tcf",
+         "/data/x.rcf", "",
+         QStringLiteral("/home/u/\u041f\u0440\u043e\u0435\u043a\u0442/\u0426\u0438\u043a\u043b.pdf")},
+        {"a study in the root folder", "Results - /a.tcf", "", "", QStringLiteral("/a.pdf")},
+        {"a study never saved", "Results - Theo1", "/data/studies/x.rcf", "",
+         QStringLiteral("/data/studies/Results - Theo1.pdf")},
+        {"nothing chosen yet", "Results - Theo1", "", "", home + QStringLiteral("/Results - Theo1.pdf")},
+        {"no study", nullptr, "", "", home + QStringLiteral("/print.pdf")},
+        {"after a print to a file", "Results - /home/u/a.tcf", "", "/tmp/out/print.pdf",
+         QStringLiteral("/tmp/out/a.pdf")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        appcore::LastFileFolder() = row.lastChosen;
+        ui::sharedPrinter().setOutputFileName(QString::fromUtf8(row.previousFile));
+        QString offered;
+        m_runner.steps.push_back([&](QDialog& dialog) {
+            const auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+            offered = field == nullptr ? QStringLiteral("<no field>") : field->text();
+            return int(QDialog::Rejected);
+        });
+        const auto made = job();
+        if (row.study != nullptr)
+            made->NameStudy(row.study);
+        QLabel window(QStringLiteral("chart"));
+        window.resize(200, 100);
+        EXPECT_EQ(made->PrintWindow(&window), -1);
+        EXPECT_EQ(offered.toStdString(), row.offered.toStdString());
+    }
+    appcore::LastFileFolder().clear();
 }
 
 int pdfPageCount(const QString& path) {

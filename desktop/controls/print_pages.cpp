@@ -1,6 +1,7 @@
 #include "desktop/controls/print_pages.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "desktop/controls/page_sink.h"
 #include "desktop/ui/qt_text.h"
@@ -8,13 +9,70 @@
 
 namespace controls {
 
-void DrawPageHeader(PageSink& sink, const PageMetrics& page, const QString& titleLine,
-                    const QString& subtitleLine) {
+namespace {
+
+const QChar kEllipsis(0x2026);
+
+// `text` with `cut` characters of its middle replaced by the ellipsis (one
+// more where the cut would split a character outside the basic plane).
+QString cutMiddle(const QString& text, qsizetype cut) {
+    const qsizetype kept = text.size() - cut;
+    qsizetype left = (kept + 1) / 2;
+    qsizetype right = kept - left;
+    if (left > 0 && text.at(left - 1).isHighSurrogate())
+        --left;
+    if (right > 0 && text.at(text.size() - right).isLowSurrogate())
+        --right;
+    return text.left(left) + kEllipsis + text.right(right);
+}
+
+// `before`, `piece` and `after`, with the fewest characters cut from the
+// middle of `piece` that make the line fit; none when even the ellipsis
+// alone leaves it too wide.
+std::optional<QString> cutToFit(const QString& before, const QString& piece, const QString& after,
+                                const std::function<bool(const QString&)>& fits) {
+    for (qsizetype cut = 1; cut <= piece.size(); ++cut) {
+        QString line = before + cutMiddle(piece, cut) + after;
+        if (fits(line))
+            return line;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QString FitSubtitleLine(const QString& subtitle, const QString& date, int room,
+                        const std::function<int(const QString&)>& widthOf) {
+    const QString tail = QLatin1Char(' ') + date;
+    const auto fits = [&](const QString& line) { return widthOf(line) <= room; };
+    if (fits(subtitle + tail))
+        return subtitle + tail;
+    const qsizetype first = subtitle.indexOf(QLatin1Char('/'));
+    const qsizetype last = subtitle.lastIndexOf(QLatin1Char('/'));
+    // What stands before the file's name once its folder is cut.
+    QString beforeName = subtitle.left(last + 1);
+    if (last > first + 1) {
+        const QString beforeFolder = subtitle.left(first + 1);
+        const QString folder = subtitle.mid(first + 1, last - first - 1);
+        if (auto line = cutToFit(beforeFolder, folder, subtitle.mid(last) + tail, fits))
+            return *line;
+        beforeName = beforeFolder + kEllipsis + QLatin1Char('/');
+    }
+    if (auto line = cutToFit(beforeName, subtitle.mid(last + 1), tail, fits))
+        return *line;
+    return date;
+}
+
+void DrawPageHeader(PageSink& sink, const PageMetrics& page, const QString& titleLine, const QString& subtitle,
+                    const QString& date) {
     const int centred = Qt::AlignHCenter | Qt::AlignTop;
     sink.drawText(QRect(0, page.topMargin, page.width, page.titleHeight), centred, titleLine,
                   PageFont{page.titleHeight, false});
+    const PageFont subtitleFont{page.subtitleHeight, false};
+    const QString subtitleLine = FitSubtitleLine(
+        subtitle, date, page.width, [&](const QString& line) { return sink.textWidth(line, subtitleFont); });
     sink.drawText(QRect(0, page.topMargin + page.titleHeight, page.width, page.subtitleHeight), centred,
-                  subtitleLine, PageFont{page.subtitleHeight, false});
+                  subtitleLine, subtitleFont);
 }
 
 void DrawWindowImages(PageSink& sink, const PageMetrics& page, QSize parentClient, const QImage& chart,

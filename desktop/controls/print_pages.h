@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <functional>
 
 #include "desktop/controls/print_layout.h"
 
@@ -21,8 +22,19 @@ class PageSink;
 // The frame colour of ordinary report cells.
 inline const QColor kReportGridGrey(128, 128, 128);
 
-// The title line centred at the top margin, the subtitle line below it.
-void DrawPageHeader(PageSink& sink, const PageMetrics& page, const QString& titleLine, const QString& subtitleLine);
+// The subtitle line, the subtitle, a blank and the date, made to fit `room`
+// as `widthOf` measures it. A line too wide loses characters from the middle
+// of the subtitle's folder (the text between its first and its last '/')
+// first, then from the middle of what follows that folder (the file's
+// name), each cut marked by an ellipsis; the date stays whole, alone when
+// nothing else fits.
+QString FitSubtitleLine(const QString& subtitle, const QString& date, int room,
+                        const std::function<int(const QString&)>& widthOf);
+
+// The title line centred at the top margin, the subtitle line below it,
+// fitted to the page's width.
+void DrawPageHeader(PageSink& sink, const PageMetrics& page, const QString& titleLine, const QString& subtitle,
+                    const QString& date);
 
 // The pictures as PlaceWindowImages puts them (a null legend is left out).
 void DrawWindowImages(PageSink& sink, const PageMetrics& page, QSize parentClient, const QImage& chart,

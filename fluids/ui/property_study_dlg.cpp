@@ -10,6 +10,7 @@
 
 #include "appcore/command_ids.h"
 #include "desktop/controls/edit_grid.h"
+#include "desktop/controls/form_list.h"
 #include "desktop/controls/variable_edit.h"
 #include "desktop/shell/doc_template.h"
 #include "desktop/shell/document.h"
@@ -84,6 +85,7 @@ void CPropertyStudyDlg::FillRefrigerants(const std::vector<std::string>& names, 
     for (const std::string& name : names)
         m_refrigerants->addItem(ui::toQString(name));
     m_refrigerants->setCurrentIndex(selected);
+    m_refrigerants->FitPopupToEntries();
 }
 
 std::string CPropertyStudyDlg::RefrigerantText() const {
@@ -114,7 +116,8 @@ void CPropertyStudyDlg::OpenResults(const std::function<void(framework::CResults
 }
 
 QComboBox* CPropertyStudyDlg::MakeRefrigerantList(int id) {
-    m_refrigerants = new QComboBox(this);
+    // A form's list: the wheel over it judges the edit being typed in first.
+    m_refrigerants = new controls::FormList(this);
     m_refrigerants->setObjectName(ControlName(id));
     m_refrigerants->setEditable(false);
     m_refrigerants->setMinimumWidth(160);

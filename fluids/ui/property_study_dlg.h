@@ -19,7 +19,8 @@ class QRadioButton;
 
 namespace controls {
 class CVariableEdit;
-}
+class FormList;
+}  // namespace controls
 
 namespace shell {
 class CDocument;
@@ -78,7 +79,7 @@ private:
     const CRefrigerantDatabase& m_database;
     std::unique_ptr<PropertyTables> m_ownTables;
     PropertyTables* m_tables;
-    QComboBox* m_refrigerants = nullptr;
+    controls::FormList* m_refrigerants = nullptr;
     std::map<int, controls::CVariableEdit*> m_edits;
     std::map<int, QLabel*> m_statics;
     std::map<int, QRadioButton*> m_radios;

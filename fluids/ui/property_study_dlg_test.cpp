@@ -4,9 +4,11 @@
 
 #include <functional>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -23,6 +25,7 @@
 #include "desktop/ui/qt_text.h"
 #include "desktop/ui/testing/child_by_id.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/wheel_step.h"
 #include "fluids/property_study_test_support.h"
 #include "results/ui/results_doc.h"
 #include "results/ui/results_view.h"
@@ -83,7 +86,7 @@ TEST(SaturationViewTest, OpensOnR22AndTheRadiosRebindTheEdits) {
 
     QComboBox* list = Child<QComboBox>(view, 1023);
     EXPECT_EQ(Items(list), (QStringList{"R113", "R134a", "R14", "R22", "b"}));
-    EXPECT_EQ(list->currentText(), "R22");
+    EXPECT_EQ(list->currentText().toStdString(), "R22");
     EXPECT_EQ(Child<QPushButton>(view, 1263)->text(), "&Info");
     QRadioButton* byTemperature = Child<QRadioButton>(view, 1110);
     QRadioButton* byPressure = Child<QRadioButton>(view, 1116);
@@ -123,6 +126,28 @@ TEST(SaturationViewTest, OpensOnR22AndTheRadiosRebindTheEdits) {
     Type(view, 1007, "-5");
     EXPECT_EQ(Text(view, 1007), "-5");
     EXPECT_TRUE(presenter.boxes.empty());
+}
+
+// The wheel over the refrigerant list takes the edit being typed in first:
+// a text that is no number keeps the refrigerant, said once.
+TEST(SaturationViewTest, TheWheelOverTheRefrigerantListJudgesTheEditFirst) {
+    StudyBin bin;
+    ViewGround ground;
+    CSaturationFV view(ground.document, TestDatabase());
+    view.show();
+    QApplication::setActiveWindow(&view);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    QLineEdit* edit = Child<QLineEdit>(view, 1003);
+    edit->setFocus();
+    Type(view, 1003, "1E");
+    QComboBox* list = Child<QComboBox>(view, 1023);
+    ui::testing::ScriptedPresenter presenter;
+    ui::testing::WheelStepOver(*list);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "\"1E\" is not a number this box takes.");
+    EXPECT_EQ(list->currentText().toStdString(), "R22");
+    EXPECT_EQ(edit->text(), "1E");
+    EXPECT_EQ(QApplication::focusWidget(), edit);
 }
 
 TEST(SaturationViewTest, CalculateOpensTheLibrarysTableInAResultsWindow) {
@@ -212,7 +237,7 @@ TEST(SuperheatViewTest, ListsNamesAlphabeticallyAndShowsInfoForTheSelection) {
     CSuperheatFV view(ground.document, TestDatabase());
     QComboBox* list = Child<QComboBox>(view, 1170);
     EXPECT_EQ(Items(list), (QStringList{"b", "R113", "R134a", "R14", "R22"}));
-    EXPECT_EQ(list->currentText(), "R22");
+    EXPECT_EQ(list->currentText().toStdString(), "R22");
     QStringList shown;
     for (int id : {1123, 1814, 1126, 1050, 1128, 1053, 1120, 1056})
         shown << Text(view, id);

@@ -22,18 +22,30 @@ void TitleAfterOwner(shell::CChildFrame& frame, const ResultsOwner& owner) {
     frame.SetDocumentTitle("Results - " + owner.title, "Results - " + owner.ShownName());
 }
 
-}  // namespace
-
-void RetitleResultsWindowsOf(const shell::CDocument& document) {
+// Each open "Working Results" window of the document, with its document.
+template <typename Visit>
+void ForEachResultsWindowOf(const shell::CDocument& document, Visit visit) {
     const shell::DocumentOpener* opener = shell::GetDocumentOpener();
     if (opener == nullptr)
         return;
-    const ResultsOwner owner = OwnerOf(document);
     for (shell::CChildFrame* frame : opener->OpenFrames()) {
-        const auto* results = dynamic_cast<const CResultsDoc*>(&frame->GetDocument());
-        if (results != nullptr && results->m_ownerDocument == owner.document)
-            TitleAfterOwner(*frame, owner);
+        auto* results = dynamic_cast<CResultsDoc*>(&frame->GetDocument());
+        if (results != nullptr && results->m_ownerDocument == document.Id())
+            visit(*frame, *results);
     }
+}
+
+}  // namespace
+
+void RetitleResultsWindowsOf(const shell::CDocument& document) {
+    const ResultsOwner owner = OwnerOf(document);
+    ForEachResultsWindowOf(document,
+                           [&](shell::CChildFrame& frame, CResultsDoc&) { TitleAfterOwner(frame, owner); });
+}
+
+void ReleaseResultsWindowsOf(const shell::CDocument& document) {
+    ForEachResultsWindowOf(document,
+                           [](shell::CChildFrame&, CResultsDoc& results) { results.m_ownerDocument = 0; });
 }
 
 shell::CChildFrame* OpenResultsWindow(const std::function<void(framework::CResultsSet&)>& fill,

@@ -42,6 +42,10 @@ ResultsOwner OwnerOf(const shell::CDocument& document);
 // a new one: a study saved under another name keeps its results windows
 // named after it.
 void RetitleResultsWindowsOf(const shell::CDocument& document);
+// The open "Working Results" windows of the study's document no longer
+// follow it: another study took its place, and they keep the name of the
+// one whose numbers they show.
+void ReleaseResultsWindowsOf(const shell::CDocument& document);
 
 // A new "Working Results" window over a new result set that `fill` fills
 // (copy a study's set into it, or read a results file into it). The set goes

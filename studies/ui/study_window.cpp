@@ -67,9 +67,12 @@ std::string CStudyWindow::PathOfDocument() const { return m_document.GetPathName
 
 void CStudyWindow::RetitleDocument(const std::string& path) {
     shell::SetViewDocumentPath(this, m_document, path);
-    // Saved under another name: its results windows name it so.
+    // Saved under another name: its results windows name it so. After an
+    // Open they have been released: they name the study they were made from.
     results::RetitleResultsWindowsOf(m_document);
 }
+
+void CStudyWindow::ReleaseResultsWindowsOfDocument() { results::ReleaseResultsWindowsOf(m_document); }
 
 results::ResultsOwner CStudyWindow::ResultsOwnerOfDocument() const { return results::OwnerOf(m_document); }
 

@@ -86,6 +86,8 @@ protected:
     // The document shows the file at `path` (the file system's name); the
     // results windows of the study follow.
     void RetitleDocument(const std::string& path);
+    // The results windows opened so far no longer follow the document.
+    void ReleaseResultsWindowsOfDocument();
     // The study as its results windows name it.
     results::ResultsOwner ResultsOwnerOfDocument() const;
     void MarkModified(bool modified);
@@ -117,6 +119,7 @@ class CStudyWindowFor : public CStudyWindow, public Host {
 public:
     std::string DocumentTitle() const override { return TitleOfDocument(); }
     void SetDocumentTitle(const std::string& path) override { RetitleDocument(path); }
+    void ReleaseResultsWindows() override { ReleaseResultsWindowsOfDocument(); }
     void SetModified(bool modified) override { MarkModified(modified); }
     void CloseWindow() override { CloseFrame(); }
     bool SaveModified() override { return SaveChangesFirst(); }

@@ -22,6 +22,7 @@ public:
     void drawText(const QRect& box, int alignment, const QString& text, const PageFont& font) override {
         m_target.drawText(box, alignment, text, font);
     }
+    int textWidth(const QString& text, const PageFont& font) override { return m_target.textWidth(text, font); }
     void drawFrame(const QRect& rect, const QColor& color) override { m_target.drawFrame(rect, color); }
     void drawImage(const QRect& target, const QImage& image) override { m_target.drawImage(target, image); }
 
@@ -59,6 +60,10 @@ void RecordingPageSink::abortDocument() { ops.push_back({.kind = PageOp::Kind::a
 
 void RecordingPageSink::drawText(const QRect& box, int alignment, const QString& text, const PageFont& font) {
     ops.push_back({.kind = PageOp::Kind::text, .rect = box, .alignment = alignment, .text = text, .font = font});
+}
+
+int RecordingPageSink::textWidth(const QString& text, const PageFont& font) {
+    return PageTextWidth(text, font, dotsPerInch);
 }
 
 void RecordingPageSink::drawFrame(const QRect& rect, const QColor& color) {

@@ -43,6 +43,8 @@ public:
     void endDocument() override;
     void abortDocument() override;
     void drawText(const QRect& box, int alignment, const QString& text, const PageFont& font) override;
+    // As a page of its resolution measures it.
+    int textWidth(const QString& text, const PageFont& font) override;
     void drawFrame(const QRect& rect, const QColor& color) override;
     void drawImage(const QRect& target, const QImage& image) override;
 
