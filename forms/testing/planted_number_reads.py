@@ -103,6 +103,7 @@ double Field(const QLineEdit& edit) { return platform::parseDouble(toCp1252(edit
     # Not production: tests, their helpers, fuzz targets, benchmarks.
     "dialogs/exchangers/planted_logic_test.cpp": "int n = std::stoi(text);\n",
     "fluidcore/csv_test_support.h": "double v = std::stod(text);\n",
+    "fluidcore/test_support.h": "double v = std::stod(text);\n",
     "dialogs/exchangers/testing/planted_fake.cpp": "int n = std::atoi(text);\n",
     "auxiliary/kestrel/testdata/planted_reader.h": "int n = std::stoi(text);\n",
     "fuzz/planted_fuzz.cpp": "int n = std::stoi(text);\n",
