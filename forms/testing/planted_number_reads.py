@@ -133,7 +133,7 @@ int code = forms::TestVariableText(variable, binding, text, units);         // <
 STALE = "cycle/real_cycle_lists.cpp"
 PLANTED[STALE] = "bool Same(int a, int b) { return a == b; }\n"
 INNER_READERS = ["ReadEditNumber", "TestVariableText"]
-REPORTED = re.compile(r"^([^:\s]+):(\d+): ", re.M)
+REPORTED = re.compile(r"^([^:\s]+):(\d+):", re.M)
 
 
 def marked(markers):
