@@ -54,10 +54,12 @@ configure-dev: deps
 build-dev: configure-dev
 	@cmake --build $(DEV_BUILD) -j $(JOBS)
 
-# Every source and test file of the tree parsed on its own (-fsyntax-only,
-# from the developer build's compile database; scripts/check-standalone).
-# SINCE=<commit> limits it to what changed since the merge base with that
-# commit can break (what CI runs), FILES to the files given.
+# Every source, test file and header of the tree parsed on its own
+# (-fsyntax-only, with the flags of the developer build's compile database;
+# scripts/check-standalone), its stamps in $(DEV_BUILD)/standalone so that a
+# second run parses only what changed. SINCE=<commit> limits it to what
+# changed since the merge base with that commit can break (what CI runs),
+# FILES to the files given.
 check-standalone: configure-dev
 	@scripts/check-standalone $(DEV_BUILD) $(JOBS) $(if $(SINCE),--since $(SINCE)) $(FILES)
 

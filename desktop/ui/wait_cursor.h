@@ -2,6 +2,7 @@
 
 // The wait cursor for the lifetime of the object.
 
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace ui {

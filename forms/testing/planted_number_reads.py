@@ -1,0 +1,186 @@
+#!/usr/bin/env python3
+"""planted_number_reads.py <scripts/check-form-number-reads> <empty folder>
+
+Plants conversions of a text to a number into a small tree and passes when
+the source check names each of them and nothing else: every line marked
+`// <-` must be named, no other line of a planted file may be; lines marked
+`// <-inner` only when the check is given the inner readers' names.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+PLANTED = {
+    # Every family, in a dialog's logic.
+    "dialogs/exchangers/planted_logic.cpp": r"""
+int a = std::stoi(text);                            // <-
+long long b = std::stoll(text);                     // <-
+unsigned long c = std::stoul(text);                 // <-
+double d = std::stod(text);                         // <-
+long long e = std::strtoll(t, nullptr, 10);         // <-
+double f = strtod(t, nullptr);                      // <-
+long long g = atoll(t);                             // <-
+int h = atoi(t);                                    // <-
+double i = std::atof(t);                            // <-
+qlonglong j = m_edit->text().toLongLong();          // <-
+uint k = text.toUInt();                             // <-
+double l = QLocale().toDouble(text);                // <-
+float m = text.toFloat();                           // <-
+ushort n = text.toUShort();                         // <-
+qulonglong o = text.toULongLong();                  // <-
+double p = variant.value<double>();                 // <-
+int q = qvariant_cast<int>(variant);                // <-
+long r = boost::lexical_cast<long>(text);           // <-
+std::from_chars(t, t + size, s);                    // <-
+sscanf(t, "%lf", &u);                               // <-
+fscanf(file, "%d", &v);                             // <-
+double w = platform::parseDouble(t);                // <-
+int x = platform::parseInt(t);                      // <-
+auto y = platform::parseDoubleStrict(t);            // <-
+auto z = platform::scanReal(t);                     // <-
+auto all = std::vector<double>(std::istream_iterator<double>(in), {});  // <-
+variable.SetValueFromText(m_form.Text(kTubesEdit)); // <-
+""",
+    # Stream extraction into a number, not into a text, nor a shift.
+    "studies/planted_streams.cpp": r"""
+double Read(const std::string& text) {
+    std::istringstream in(text);
+    double value = 0;
+    in >> value;                                    // <-
+    return value;
+}
+int Count(QTextStream& stream) { int n = 0; stream >> n; return n; }                    // <-
+double Direct(const std::string& t) { double v = 0; std::istringstream(t) >> v; return v; } // <-
+std::string Word(std::istream& words) { std::string word; words >> word >> std::ws; return word; }
+unsigned High(unsigned bits) { return bits >> 8; }
+""",
+    # A call split over lines is judged where the name stands.
+    "results/planted_split.cpp": r"""
+double Width() {
+    return platform::parseDouble                    // <-
+        (m_form.Text(kWidth));
+}
+int Tubes() {
+    return QString::fromStdString(m_form.Text(kTubes))
+        .toInt                                      // <-
+        ();
+}
+""",
+    # Every source extension.
+    "components/planted_geometry.cc": "double Width(const char* t) { return std::atof(t); } // <-\n",
+    "cycle/planted_cycle.inl": "inline int Count(const std::string& t) { return std::stoi(t); } // <-\n",
+    "fluids/planted_fluid.hpp": "inline double Mass(const QString& t) { return t.toDouble(); } // <-\n",
+    "studies/planted_study.cxx": "double Load(const char* t) { return strtod(t, nullptr); } // <-\n",
+    "appcore/planted_core.ipp": "long Rows(const char* t) { return std::strtol(t, nullptr, 10); } // <-\n",
+    "app/planted_app.h": "inline float Scale(const std::string& t) { return std::stof(t); } // <-\n",
+    # Helpers below and beside the logic that convert a form's text.
+    "forms/planted_helper.cpp": "double FieldNumber(const FormWindow& form, int id) { return std::stod(form.Text(id)); } // <-\n",
+    "framework/planted_helper.cpp": "double Number(const std::string& text) { return std::strtod(text.c_str(), nullptr); } // <-\n",
+    "desktop/ui/planted_helper.cpp": "double EditNumber(const QLineEdit* edit) { return edit->text().toDouble(); } // <-\n",
+    "desktop/controls/planted_control.cpp": "int Digits(const QLineEdit* edit) { return edit->text().toInt(); } // <-\n",
+    "dialogs/compressor/ui/planted_dialog.cpp": "int Degree(const QString& text) { return text.toShort(); } // <-\n",
+    "platform/planted_numbers.cpp": "double Read(std::string_view t) { double v; std::from_chars(t.data(), t.data() + t.size(), v); return v; } // <-\n",
+    # Listed readers of files that name a form: a field's text can reach
+    # their conversions through any variable.
+    "results/theoretical_results.cpp": r"""
+double a = platform::parseDouble(line);
+std::string scale = m_form.Text(kScale);           // <-
+double b = platform::parseDouble(scale);
+""",
+    "framework/settings_files.cpp": r"""
+int Count(const forms::FormWindow& window, int id) { return platform::parseInt(window.Text(id)); } // <-
+""",
+    "fluids/refrigerant_database.cpp": r"""
+#include "forms/form_window.h"                      // <-
+#include "fluids/refrigerant_info_form.h"           // <-
+double Limit(const std::string& line) { return platform::parseDouble(line); }
+double Field(const QLineEdit& edit) { return platform::parseDouble(toCp1252(edit.text())); } // <-
+""",
+    # The form's own readers name forms and convert.
+    "forms/typed_numbers.cpp": "TypedNumber ReadTypedNumber(const FormWindow& form) { return platform::parseDoubleStrict(form.Text(1)); }\n",
+    # Not production: tests, their helpers, fuzz targets, benchmarks.
+    "dialogs/exchangers/planted_logic_test.cpp": "int n = std::stoi(text);\n",
+    "fluidcore/csv_test_support.h": "double v = std::stod(text);\n",
+    "fluidcore/test_support.h": "double v = std::stod(text);\n",
+    "dialogs/exchangers/testing/planted_fake.cpp": "int n = std::atoi(text);\n",
+    "auxiliary/kestrel/testdata/planted_reader.h": "int n = std::stoi(text);\n",
+    "fuzz/planted_fuzz.cpp": "int n = std::stoi(text);\n",
+    "bench/planted_bench.cpp": "double v = std::stod(text);\n",
+    # What only looks like a conversion.
+    "studies/planted_clean.cpp": r"""
+// std::stod(text) would read "3E1" as 3: the form reads the whole number.
+/* atoi(t),
+   toDouble() */
+const char* kHelp = "toDouble() and atoi( are named here";
+const char* kRaw = R"x(say "atoi(t)" )x";
+char quote = '"'; const char* kWord = "atoi(";
+bool Within(int value, int limit) { return value < int(limit) && value > 0; }
+std::vector<std::vector<int>> nested;
+int Stock(int stoi_count, int parsed) { return stoi_count + parsed + 1'000; }
+std::string label = variant.value<QString>();
+""",
+    # The form's inner readers, named outside and inside their homes.
+    "studies/planted_inner.cpp": r"""
+forms::EditNumber n = forms::ReadEditNumber(variable, binding, text, shown); // <-inner
+int code = forms::TestVariableText(variable, binding, text, units);         // <-inner
+""",
+    "forms/planted_door.cpp": "EditNumber FormWindow::Read(int id) const { return ReadEditNumber(v, b, Text(id), Shown(id)); }\n",
+    "desktop/controls/planted_editor.cpp": "int Test() { return forms::TestVariableText(v, b, text(), units); }\n",
+}
+# A listed reader that converts nothing is listed by mistake.
+STALE = "cycle/real_cycle_lists.cpp"
+PLANTED[STALE] = "bool Same(int a, int b) { return a == b; }\n"
+INNER_READERS = ["ReadEditNumber", "TestVariableText"]
+REPORTED = re.compile(r"^([^:\s]+):(\d+):", re.M)
+
+
+def marked(markers):
+    """path:line of each planted line that carries one of the markers."""
+    lines = set()
+    for path, text in PLANTED.items():
+        for number, line in enumerate(text.split("\n"), start=1):
+            comment = line.rpartition("//")[2].strip()
+            if comment in markers:
+                lines.add(f"{path}:{number}")
+    return lines
+
+
+def run(script, work, options, markers):
+    """Failures of one run of the check, as texts."""
+    result = subprocess.run([script, *options, work], capture_output=True, text=True)
+    output = result.stdout + result.stderr
+    named = {f"{m.group(1)}:{m.group(2)}" for m in REPORTED.finditer(output) if m.group(1) in PLANTED}
+    expected = marked(markers)
+    failures = [f"not named: {line}" for line in sorted(expected - named)]
+    failures += [f"named, though it reads no form's text as a number: {line}" for line in sorted(named - expected)]
+    if result.returncode == 0:
+        failures.append("the check passed")
+    if f"{STALE}: listed as a reader but converts no text" not in output:
+        failures.append(f"not named as a stale entry: {STALE}")
+    if failures:
+        failures.append(f"with {' '.join(options) or 'no options'}, the check said:\n{output}")
+    return failures
+
+
+def main(script, work):
+    shutil.rmtree(work, ignore_errors=True)
+    for path, text in PLANTED.items():
+        os.makedirs(os.path.join(work, os.path.dirname(path)), exist_ok=True)
+        with open(os.path.join(work, path), "w") as f:
+            f.write(text.lstrip("\n"))
+    # The texts start at their second line; the files at their first.
+    for path in PLANTED:
+        PLANTED[path] = PLANTED[path].lstrip("\n")
+    inner = [option for name in INNER_READERS for option in ("--inner-reader", name)]
+    failures = run(script, work, [], {"<-"}) + run(script, work, inner, {"<-", "<-inner"})
+    for failure in failures:
+        print(failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    sys.exit(main(sys.argv[1], sys.argv[2]))
