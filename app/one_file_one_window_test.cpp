@@ -178,7 +178,7 @@ TEST_F(OneFileOneWindowTest, ASaveOverAFileChangedSinceTheWindowReadItAsksFirst)
          true},
         {"replaced by a link to another file", false,
          [&] {
-             platform::writeFileAtomically(m_folder / "other.tcf", others);
+             platform::writeFileAtomically(m_projects / "other.tcf", others);
              fs::remove(file);
              fs::create_symlink("other.tcf", file);
          },
@@ -250,8 +250,8 @@ TEST_F(OneFileOneWindowTest, ASaveOverAFileChangedSinceTheWindowReadItAsksFirst)
 // the rename, the save asks and No leaves the other's file; just after the
 // rename, the save is done and the next one asks.
 TEST_F(OneFileOneWindowTest, AChangeDuringOrJustAfterASaveAsks) {
-    const fs::path file = m_folder / "a.tcf";
-    const std::string others = StudyBytes(m_folder / "scratch.tcf", 50.0);
+    const fs::path file = m_projects / "a.tcf";
+    const std::string others = StudyBytes(m_projects / "scratch.tcf", 50.0);
     const struct {
         platform::FileStep step;
         std::string question;  // of this save, else of the next one
@@ -297,24 +297,24 @@ TEST_F(OneFileOneWindowTest, AChangeDuringOrJustAfterASaveAsks) {
 // window keeps its study and what was typed, and a file larger than any
 // study is not read.
 TEST_F(OneFileOneWindowTest, OpenOfAFileOfAnySizeOrKindEndsInAMessage) {
-    MakeSparse(m_folder / "big.tcf");
-    fs::create_directory(m_folder / "folder.tcf");
-    ASSERT_EQ(::mkfifo((m_folder / "pipe.tcf").c_str(), 0600), 0);
-    fs::create_symlink("/dev/zero", m_folder / "zero.tcf");
-    ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile((m_folder / "unreadable.tcf").string()), 0);
-    fs::permissions(m_folder / "unreadable.tcf", fs::perms::none);
+    MakeSparse(m_projects / "big.tcf");
+    fs::create_directory(m_projects / "folder.tcf");
+    ASSERT_EQ(::mkfifo((m_projects / "pipe.tcf").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", m_projects / "zero.tcf");
+    ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile((m_projects / "unreadable.tcf").string()), 0);
+    fs::permissions(m_projects / "unreadable.tcf", fs::perms::none);
     const auto reason = [](int error) { return std::generic_category().message(error); };
     const struct {
         const char* name;
         std::string message;  // ends with ": " when what was wrong with the content follows
     } rows[] = {
-        {"big.tcf", "Error Opening File.\n" + (m_folder / "big.tcf").string() + ": " + reason(EFBIG)},
-        {"folder.tcf", "Error Opening File.\n" + (m_folder / "folder.tcf").string() + ": " + reason(EISDIR)},
-        {"zero.tcf", "Error Opening File.\n" + (m_folder / "zero.tcf").string() + ": " + reason(EFBIG)},
+        {"big.tcf", "Error Opening File.\n" + (m_projects / "big.tcf").string() + ": " + reason(EFBIG)},
+        {"folder.tcf", "Error Opening File.\n" + (m_projects / "folder.tcf").string() + ": " + reason(EISDIR)},
+        {"zero.tcf", "Error Opening File.\n" + (m_projects / "zero.tcf").string() + ": " + reason(EFBIG)},
         {"pipe.tcf", "Error Opening File. Maybe the selected file is not in a valid format.\n" +
-                         (m_folder / "pipe.tcf").string() + ": "},
+                         (m_projects / "pipe.tcf").string() + ": "},
         {"unreadable.tcf",
-         "Error Opening File.\n" + (m_folder / "unreadable.tcf").string() + ": " + reason(EACCES)},
+         "Error Opening File.\n" + (m_projects / "unreadable.tcf").string() + ": " + reason(EACCES)},
     };
     shell::CChildFrame* frame = nullptr;
     auto* study = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", {}, &frame);
@@ -327,7 +327,7 @@ TEST_F(OneFileOneWindowTest, OpenOfAFileOfAnySizeOrKindEndsInAMessage) {
         if (row.name == std::string("unreadable.tcf") && ::geteuid() == 0)
             continue;  // permissions do not bind the superuser
         m_presenter.boxes.clear();
-        m_chooser.answers = {QtPath(m_folder / row.name)};
+        m_chooser.answers = {QtPath(m_projects / row.name)};
         study->execute(cmd::kOpen);
         ASSERT_EQ(m_presenter.boxes.size(), 1u);
         EXPECT_EQ(m_presenter.boxes[0].kind, Kind::error);
@@ -340,15 +340,15 @@ TEST_F(OneFileOneWindowTest, OpenOfAFileOfAnySizeOrKindEndsInAMessage) {
         EXPECT_EQ(condensation->text(), QStringLiteral("48"));
         EXPECT_TRUE(frame->GetDocument().GetPathName().empty());
     }
-    EXPECT_EQ(fs::file_size(m_folder / "big.tcf"), k64GiB);
+    EXPECT_EQ(fs::file_size(m_projects / "big.tcf"), k64GiB);
 }
 
 // Another program grows the study's file to 64 GiB after the window saved
 // it: Ctrl+S asks before it replaces that file, No keeps it and what was
 // typed, and Save As writes the study elsewhere.
 TEST_F(OneFileOneWindowTest, ASaveOverAFileGrownBeyondAnyStudyAsksAndKeepsWhatWasTyped) {
-    const fs::path file = m_folder / "h.tcf";
-    const fs::path elsewhere = m_folder / "h2.tcf";
+    const fs::path file = m_projects / "h.tcf";
+    const fs::path elsewhere = m_projects / "h2.tcf";
     shell::CChildFrame* frame = nullptr;
     auto* study = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", {}, &frame);
     ASSERT_NE(study, nullptr);
@@ -446,9 +446,9 @@ TEST_F(OneFileOneWindowTest, AResultsWindowFollowsItsStudyToANewNameButNotToAnot
     };
     EXPECT_EQ(windowEntry(), "&2 " + title);
 
-    const fs::path other = m_folder / "a.tcf";
+    const fs::path other = m_projects / "a.tcf";
     ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(other.string()), 0);
-    for (const auto& [step, file] : {std::pair{cmd::kOpen, other}, std::pair{cmd::kSaveAs, m_folder / "b.tcf"}}) {
+    for (const auto& [step, file] : {std::pair{cmd::kOpen, other}, std::pair{cmd::kSaveAs, m_projects / "b.tcf"}}) {
         SCOPED_TRACE(step == cmd::kOpen ? "another file opened" : "the other study saved under a new name");
         m_chooser.answers = {QtPath(file)};
         study->execute(step);
@@ -477,7 +477,7 @@ TEST_F(OneFileOneWindowTest, ResultsWindowsStayWithTheStudyTheyWereMadeFor) {
     } rows[] = {{"Theoretical", ".tcf"}, {"Working", ".rcf"}, {"MX\xB2 Component", ".shf"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.docName);
-        const auto file = [&](const char* stem) { return m_folder / (std::string(stem) + row.extension); };
+        const auto file = [&](const char* stem) { return m_projects / (std::string(stem) + row.extension); };
         shell::CChildFrame* frame = m_started->app->OpenDocument(row.docName);
         ASSERT_NE(frame, nullptr);
         auto* study = dynamic_cast<appcore::CommandTarget*>(frame->GetView());
