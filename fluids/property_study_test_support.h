@@ -164,13 +164,26 @@ public:
                         ? forms::ShownText{}
                         : forms::ShowVariable(*variable, forms::Binding::Real, framework::CurrentUnitSystems());
     }
-    std::string EditText(int id) const override {
-        const auto it = texts.find(id);
-        return it != texts.end() ? it->second : std::string();
+    // The edit reads and checks its text as the program's variable edit
+    // does (forms/variable_text.h).
+    forms::FieldNumber ReadNumber(int id) const override {
+        const framework::CLimitedRealVariable* variable = Bound(id);
+        if (variable == nullptr)
+            return {};
+        return forms::ReadEditNumber(*variable, forms::Binding::Real, EditText(id), EditShown(id),
+                                     framework::CurrentUnitSystems());
     }
-    forms::ShownText EditShown(int id) const override {
-        const auto it = shown.find(id);
-        return it != shown.end() ? it->second : forms::ShownText{};
+    int TestLimits(int id, bool parametric, std::string& message) const override {
+        message.clear();
+        const framework::CLimitedRealVariable* variable = Bound(id);
+        if (variable == nullptr)
+            return framework::kInRange;
+        return forms::TestVariableText(*variable, forms::Binding::Real, EditText(id),
+                                       framework::CurrentUnitSystems(), parametric, message, EditShown(id));
+    }
+    void FocusAndSelect(int id) override {
+        focus.push_back(id);
+        selectedText.push_back(id);
     }
     void SetStaticText(int id, const std::string& text) override { statics[id] = text; }
     void FocusControl(int id) override { focus.push_back(id); }
@@ -188,6 +201,18 @@ public:
             }
         return false;
     }
+    const framework::CLimitedRealVariable* Bound(int id) const {
+        const auto it = bound.find(id);
+        return it != bound.end() ? it->second : nullptr;
+    }
+    std::string EditText(int id) const {
+        const auto it = texts.find(id);
+        return it != texts.end() ? it->second : std::string();
+    }
+    forms::ShownText EditShown(int id) const {
+        const auto it = shown.find(id);
+        return it != shown.end() ? it->second : forms::ShownText{};
+    }
     std::string BoundKey(int id) const {
         const auto it = bound.find(id);
         return it != bound.end() && it->second != nullptr ? it->second->key : std::string();
@@ -201,6 +226,8 @@ public:
     std::map<int, forms::ShownText> shown;
     std::map<int, std::string> statics;
     std::vector<int> focus;
+    // The edits that took the focus with their text selected.
+    std::vector<int> selectedText;
     std::vector<std::unique_ptr<framework::CResultsSet>> opened;
 };
 

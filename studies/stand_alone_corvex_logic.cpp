@@ -1,6 +1,7 @@
 #include "studies/stand_alone_corvex_logic.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "appcore/command_ids.h"
@@ -67,7 +68,7 @@ constexpr Texts kModeTexts[] = {{kFirstOption, "Inlet Temperature:", "Outlet Sat
                                 {kLastFirstOption, "Outlet Temperature:", "Outlet Cond. Sat. Temp:"},
                                 {kLastSecondOption, "Mass Flow Rate:", "Outlet Cond. Sat. Press:"}};
 constexpr int kCondenserOnly[] = {kInletSatTemperatureOption, kInletSatPressureOption, kCondenserBlockFrame,
-                                  kSubcoolingOption, kSubcoolingEdit, kSubcoolingUnit};
+                                  kSubcoolingOption,          kSubcoolingEdit,         kSubcoolingUnit};
 constexpr int kEvaporatorOnly[] = {kOutletSuperheatText, kMassFlowText, kSystemFrame, kSolveSubcoolingBox};
 
 }  // namespace
@@ -407,9 +408,9 @@ void CStandAloneCorvexFVLogic::ApplyParametricLocks() {
 }
 
 void CStandAloneCorvexFVLogic::RestoreEnabling() {
-    for (int id : {kWetBulbOption, kHumidityOption, kFlowRateOption, kFaceVelocityOption, kCondenserModeOption,
-                   kEvaporatorModeOption, kSecondOption, kFirstOption, kInletSatPressureOption,
-                   kInletSatTemperatureOption})
+    for (int id :
+         {kWetBulbOption, kHumidityOption, kFlowRateOption, kFaceVelocityOption, kCondenserModeOption,
+          kEvaporatorModeOption, kSecondOption, kFirstOption, kInletSatPressureOption, kInletSatTemperatureOption})
         m_form.SetEnabled(id, true);
     const bool evaporator = m_form.IsShown(kSolveSubcoolingBox);
     if (evaporator) {
@@ -552,7 +553,8 @@ void CStandAloneCorvexFVLogic::StoreOptions() {
     const bool condenser = Checked(kCondenserModeOption);
     exchanger.FindIntegerVariable("Type")->SetValue(condenser ? 0 : 1);
     exchanger.FindIntegerVariable("InletAir")->SetValue(Checked(kWetBulbOption) ? 1 : 0);
-    exchanger.FindStringVariable("SecFluidFlowInlet")->SetValue(Checked(kFlowRateOption) ? "FlowRate" : "InletVeloc");
+    exchanger.FindStringVariable("SecFluidFlowInlet")
+        ->SetValue(Checked(kFlowRateOption) ? "FlowRate" : "InletVeloc");
     SetChoice(condenser ? "CondInlet" : "EvapOutletSat", Checked(kFirstOption) ? 0 : 1);
     if (condenser) {
         SetChoice("CondInletSat", Checked(kInletSatTemperatureOption) ? 0 : 1);
@@ -606,11 +608,11 @@ bool CStandAloneCorvexFVLogic::CheckCondenserTemperatures() {
     if (!Condenser())
         return true;
     // The numbers the edits stand for, in display units, after their limits
-    // passed.
-    const auto number = [&](int edit) { return m_form.ReadDisplayReal(edit).value_or(0.0); };
-    const double inlet = number(kFirstEdit);
-    const double saturation = number(kThirdEdit);
-    const double superheat = number(kSecondEdit);
+    // passed; a check whose numbers an edit left empty by the program does
+    // not hold lets the other checks decide.
+    const std::optional<double> inlet = m_form.ReadNumber(kFirstEdit).Display();
+    const std::optional<double> saturation = m_form.ReadNumber(kThirdEdit).Display();
+    const std::optional<double> superheat = m_form.ReadNumber(kSecondEdit).Display();
     const fluids::CRefrigerant* refrigerant = m_database.Find(m_form.Text(kStandAloneRefrigerantList));
     if (refrigerant == nullptr) {
         framework::ShowErrorMessage(kStandAloneRefrigerantMissing);
@@ -620,12 +622,13 @@ bool CStandAloneCorvexFVLogic::CheckCondenserTemperatures() {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     const double minimum = units.ToDisplay(refrigerant->GetReal("TempSubEnfriado"), framework::kUnitTemperature);
     const double maximum = units.ToDisplay(refrigerant->GetReal("TempSobreCalentado"), framework::kUnitTemperature);
-    if (Checked(kFirstOption) && Checked(kInletSatTemperatureOption) && !(inlet > saturation)) {
+    if (Checked(kFirstOption) && Checked(kInletSatTemperatureOption) && inlet && saturation &&
+        !(*inlet > *saturation)) {
         framework::ShowErrorMessage(kInletNotAboveSaturation);
         return false;
     }
-    if (Checked(kInletSatTemperatureOption) && Checked(kSecondOption)) {
-        const double inletTemperature = saturation + superheat;
+    if (Checked(kInletSatTemperatureOption) && Checked(kSecondOption) && saturation && superheat) {
+        const double inletTemperature = *saturation + *superheat;
         if (!(inletTemperature > minimum && inletTemperature < maximum)) {
             framework::ShowErrorMessage(kInletOutsideRange);
             return false;
@@ -665,8 +668,9 @@ void CStandAloneCorvexFVLogic::OnLoadExchanger() {
     // entry, which is the one to drop).
     std::vector<framework::VariableEntry> dropped;
     const auto listed = [&dropped](const framework::CVariable& variable) {
-        return std::any_of(dropped.begin(), dropped.end(),
-                           [&](const framework::VariableEntry& entry) { return entry.variable->key == variable.key; });
+        return std::any_of(dropped.begin(), dropped.end(), [&](const framework::VariableEntry& entry) {
+            return entry.variable->key == variable.key;
+        });
     };
     for (const components::CHeatExchanger* owner : {&loaded, &exchanger})
         for (const framework::VariableEntry& entry : owner->GetIndex())

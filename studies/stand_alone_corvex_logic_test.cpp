@@ -85,7 +85,8 @@ public:
 struct StandAloneWindow {
     StandAloneWindow() { logic.OnInitialUpdate(); }
     void Click(int id) {
-        form.SetChecked(id, id == kSolveSubcoolingBox || id == kStandAloneParametricBox ? !form.IsChecked(id) : true);
+        form.SetChecked(id,
+                        id == kSolveSubcoolingBox || id == kStandAloneParametricBox ? !form.IsChecked(id) : true);
         if (id == kSolveSubcoolingBox)
             logic.OnSolveSubcooling();
         else if (id == kStandAloneParametricBox)
@@ -119,9 +120,19 @@ void SaveRoofUnit(const fs::path& path) {
     ASSERT_EQ(corvex.SaveToFile(path.string()), 0);
 }
 
-const std::vector<int> kEdits = {kAirInletTemperatureEdit, kWetBulbEdit, kHumidityEdit, kAtmosphericPressureEdit,
-                                 kFlowRateEdit, kFaceVelocityEdit, kFirstEdit, kSecondEdit, kThirdEdit,
-                                 kFourthEdit, kSubcoolingEdit, kLastFirstEdit, kLastSecondEdit};
+const std::vector<int> kEdits = {kAirInletTemperatureEdit,
+                                 kWetBulbEdit,
+                                 kHumidityEdit,
+                                 kAtmosphericPressureEdit,
+                                 kFlowRateEdit,
+                                 kFaceVelocityEdit,
+                                 kFirstEdit,
+                                 kSecondEdit,
+                                 kThirdEdit,
+                                 kFourthEdit,
+                                 kSubcoolingEdit,
+                                 kLastFirstEdit,
+                                 kLastSecondEdit};
 
 TEST(StandAloneCorvexLogicTest, NewWindowShowsTheCondenserLayout) {
     StandAloneWindow w;
@@ -133,9 +144,8 @@ TEST(StandAloneCorvexLogicTest, NewWindowShowsTheCondenserLayout) {
     for (int id : {kSecondOption, kInletSatPressureOption, kLastFirstOption, kLastSecondOption, kWetBulbOption,
                    kFaceVelocityOption, kStandardDensityBox, kStandAloneParametricBox})
         EXPECT_FALSE(w.form.IsChecked(id)) << id;
-    EXPECT_EQ(w.Disabled(kEdits),
-              (std::vector<int>{kWetBulbEdit, kFaceVelocityEdit, kSecondEdit, kFourthEdit, kLastFirstEdit,
-                                kLastSecondEdit}));
+    EXPECT_EQ(w.Disabled(kEdits), (std::vector<int>{kWetBulbEdit, kFaceVelocityEdit, kSecondEdit, kFourthEdit,
+                                                    kLastFirstEdit, kLastSecondEdit}));
     EXPECT_FALSE(w.form.IsEnabled(kSecondaryFluidList));
     EXPECT_EQ(w.form.Text(kSecondaryFluidList), "Air");
     EXPECT_EQ(w.form.Text(kStandAloneRefrigerantList), "R22");
@@ -181,20 +191,28 @@ TEST(StandAloneCorvexLogicTest, ParametricLocks) {
         bool exchanger;
         std::vector<int> disabled;
     };
-    const std::vector<int> watched = {kAirInletTemperatureEdit, kFirstEdit,       kThirdEdit,
-                                      kStandAloneRefrigerantList, kCondenserModeOption, kEvaporatorModeOption,
-                                      kFirstOption,             kSecondOption,    kHumidityOption};
+    const std::vector<int> watched = {kAirInletTemperatureEdit,
+                                      kFirstEdit,
+                                      kThirdEdit,
+                                      kStandAloneRefrigerantList,
+                                      kCondenserModeOption,
+                                      kEvaporatorModeOption,
+                                      kFirstOption,
+                                      kSecondOption,
+                                      kHumidityOption};
     const Row rows[] = {
         {"SecFluidInletTemperature", true, {kAirInletTemperatureEdit}},
         {"Refrigerant", false, {kStandAloneRefrigerantList, kCondenserModeOption, kEvaporatorModeOption}},
-        {"CondInletTemp", false, {kFirstEdit, kCondenserModeOption, kEvaporatorModeOption, kFirstOption, kSecondOption}},
+        {"CondInletTemp",
+         false,
+         {kFirstEdit, kCondenserModeOption, kEvaporatorModeOption, kFirstOption, kSecondOption}},
         {"CondInletSuperheat", false, {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.varied);
         StandAloneWindow w;
-        framework::CComponent& owner = row.exchanger ? static_cast<framework::CComponent&>(*w.study().GetExchanger())
-                                                     : w.study();
+        framework::CComponent& owner =
+            row.exchanger ? static_cast<framework::CComponent&>(*w.study().GetExchanger()) : w.study();
         framework::CVariable* variable = forms::FindVariable(owner, row.varied);
         ASSERT_NE(variable, nullptr);
         variable->varied = true;
@@ -222,7 +240,9 @@ TEST(StandAloneCorvexLogicTest, CondenserTemperatureChecks) {
     const Row rows[] = {
         {kFirstOption, "60", "50", "R22", nullptr},
         {kFirstOption, "50", "50", "R22", "Inlet Temperature must be higher than Inlet Saturation Temperature."},
-        {kFirstOption, "x", "10", "R22", "Inlet Temperature must be higher than Inlet Saturation Temperature."},
+        // A text that is no number is its limit check's to refuse, never
+        // compared as 0.
+        {kFirstOption, "x", "10", "R22", nullptr},
         {kSecondOption, "10", "40", "R22", nullptr},
         {kSecondOption, "1", aboveRange.c_str(), "R22", "."},
         {kFirstOption, "60", "50", "", "Selected Refrigerant is not available. Select another one, please."},
@@ -231,8 +251,8 @@ TEST(StandAloneCorvexLogicTest, CondenserTemperatureChecks) {
         SCOPED_TRACE(std::string(row.inletText) + " " + row.saturationText + " " + row.refrigerant);
         StandAloneWindow w;
         w.Click(row.inlet);
-        w.form.SetText(row.inlet == kFirstOption ? kFirstEdit : kSecondEdit, row.inletText);
-        w.form.SetText(kThirdEdit, row.saturationText);
+        w.form.Enter(row.inlet == kFirstOption ? kFirstEdit : kSecondEdit, row.inletText);
+        w.form.Enter(kThirdEdit, row.saturationText);
         if (*row.refrigerant == '\0')
             w.form.Select(kStandAloneRefrigerantList, -1);
         EXPECT_EQ(w.logic.CheckCondenserTemperatures(), row.message == nullptr);
@@ -246,7 +266,7 @@ TEST(StandAloneCorvexLogicTest, CondenserTemperatureChecks) {
 TEST(StandAloneCorvexLogicTest, DefineAndDropQuestion) {
     StandAloneWindow w;
     w.Click(kEvaporatorModeOption);
-    w.form.SetText(kThirdEdit, "7");
+    w.form.Enter(kThirdEdit, "7");
     w.logic.OnDefineExchanger();
     EXPECT_EQ(w.host.hints, std::vector<int>{5});
     EXPECT_EQ(w.study().GetExchanger()->FindIntegerVariable("Type")->value, 1);
@@ -421,7 +441,9 @@ TEST(StandAloneCorvexLogicTest, MarkedExactlyWhenTheStoredStudyChanged) {
         {"Define cancelled", {}, define(2, 0.0), false},
         {"Define accepted without a change", {}, define(1, 0.0), false},
         {"Define accepted with the air inlet changed", {}, define(1, 1.0), true},
-        {"the box checked without a question", {}, [](StandAloneWindow& w) { w.Click(kStandAloneParametricBox); },
+        {"the box checked without a question",
+         {},
+         [](StandAloneWindow& w) { w.Click(kStandAloneParametricBox); },
          true},
         {"No to the drop question", inactiveVaried, dropQuestion(framework::kIdNo), false},
         {"Yes to the drop question", inactiveVaried, dropQuestion(framework::kIdYes), true},
@@ -565,8 +587,8 @@ TEST(StandAloneCorvexLogicTest, ExchangerOfAParametricWorkingCycleTakesTheStudys
 TEST(StandAloneCorvexLogicTest, ParametricStudiesStartFromTheWindowsValues) {
     StandAloneWindow w;
     w.Click(kStandAloneParametricBox);
-    w.form.SetText(kAirInletTemperatureEdit, "31");
-    w.form.SetText(kFirstEdit, "72");
+    w.form.Enter(kAirInletTemperatureEdit, "31");
+    w.form.Enter(kFirstEdit, "72");
     w.form.Select(kStandAloneRefrigerantList, 2);
     ASSERT_EQ(w.form.Text(kStandAloneRefrigerantList), "R410A");
     double air = 0.0, inlet = 0.0;

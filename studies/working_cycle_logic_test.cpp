@@ -172,10 +172,10 @@ struct WorkingWindow {
     std::unique_ptr<WorkingCycleLogic> logic;
 };
 
-const std::vector<int> kPictures = {kBackgroundPicture,     kCompressorPicture,      kExpansionPicture,
-                                    kEvaporatorLiquidPicture, kEvaporatorAirPicture, kCondenserLiquidPicture,
-                                    kCondenserAirPicture,   kCircuitPicture,         kLiquidPipePicture,
-                                    kDischargePipePicture,  kLiquidLinePipePicture,  kSuctionPipePicture};
+const std::vector<int> kPictures = {kBackgroundPicture,       kCompressorPicture,     kExpansionPicture,
+                                    kEvaporatorLiquidPicture, kEvaporatorAirPicture,  kCondenserLiquidPicture,
+                                    kCondenserAirPicture,     kCircuitPicture,        kLiquidPipePicture,
+                                    kDischargePipePicture,    kLiquidLinePipePicture, kSuctionPipePicture};
 
 std::vector<int> ShownPictures(const forms::testing::MemoryFormWindow& form) {
     std::vector<int> shown;
@@ -247,16 +247,26 @@ TEST(WorkingCycleLogicTest, SchematicShowsWhatIsChosen) {
                                     kSuctionPipePicture};
     const Row rows[] = {
         {"", "", "", 0, {kBackgroundPicture}},
-        {"", "", "", 1, {kBackgroundPicture, kLiquidPipePicture, kDischargePipePicture, kLiquidLinePipePicture,
-                         kSuctionPipePicture}},
+        {"",
+         "",
+         "",
+         1,
+         {kBackgroundPicture, kLiquidPipePicture, kDischargePipePicture, kLiquidLinePipePicture,
+          kSuctionPipePicture}},
         {"C1", "", "", 0, {kBackgroundPicture, kCondenserAirPicture}},
         {"C2", "", "", 0, {kBackgroundPicture, kCondenserLiquidPicture}},
         {"", "E1", "", 0, {kBackgroundPicture, kExpansionPicture, kEvaporatorAirPicture}},
         {"", "E2", "K1", 0, {kBackgroundPicture, kCompressorPicture, kExpansionPicture, kEvaporatorLiquidPicture}},
-        {"C1", "E2", "K2", 0,
+        {"C1",
+         "E2",
+         "K2",
+         0,
          {kBackgroundPicture, kCompressorPicture, kExpansionPicture, kEvaporatorLiquidPicture, kCondenserAirPicture,
           kCircuitPicture}},
-        {"C2", "E1", "K1", 1,
+        {"C2",
+         "E1",
+         "K1",
+         1,
          {kBackgroundPicture, kCompressorPicture, kExpansionPicture, kEvaporatorAirPicture, kCondenserLiquidPicture,
           kCircuitPicture, kLiquidPipePicture, kDischargePipePicture, kLiquidLinePipePicture, kSuctionPipePicture}},
     };
@@ -313,8 +323,8 @@ TEST(WorkingCycleLogicTest, StoreControlsWritesTheFormInSi) {
     window.Choose(kCompressorList, "K2");
     window.Choose(kCondenserOutletList, "Refrigerant Charge");
     form.Select(kWorkingRefrigerantList, 0);
-    form.SetText(kCondenserOutletEdit, "2.5");
-    form.SetText(kSuperheatEdit, "7");
+    form.Enter(kCondenserOutletEdit, "2.5");
+    form.Enter(kSuperheatEdit, "7");
     window.logic->StoreControlsInCycle();
     cycle::CRealCycle& cycle = window.cycle();
     EXPECT_EQ(cycle.FindStringVariable("RealCycleRefrigerant")->value, "R134a");
@@ -349,8 +359,8 @@ TEST(WorkingCycleLogicTest, StoreControlsConvertsToSiAndResetsRefusedCorrelation
     window.cycle().GetExchangers()->Find("E2")->FindStringVariable("ExchangerType")->value = "Coil";
     window.Choose(kCondenserList, "C2");
     window.Choose(kEvaporatorList, "E1");
-    window.form.SetText(kSuperheatEdit, "9");      // °F of difference
-    window.form.SetText(kCondenserOutletEdit, "18");
+    window.form.Enter(kSuperheatEdit, "9");  // °F of difference
+    window.form.Enter(kCondenserOutletEdit, "18");
     window.logic->StoreControlsInCycle();
     EXPECT_NEAR(window.cycle().FindRealVariable("RealCycSuperheat")->value, 5.0, 1e-9);
     EXPECT_NEAR(window.cycle().FindRealVariable("RealCycSubcooling")->value, 10.0, 1e-9);
@@ -424,8 +434,8 @@ TEST(WorkingCycleLogicTest, ParametricLocks) {
         {"CapTubeLength", "Short Tube", {}},
         {"NumberTubes", "Capillary Tube", {kExpansionDeviceList, kSuperheatEdit}},
     };
-    const std::vector<int> locked = {kCondenserOutletList, kCondenserOutletEdit, kExpansionDeviceList, kSuperheatEdit,
-                                     kWorkingRefrigerantList};
+    const std::vector<int> locked = {kCondenserOutletList, kCondenserOutletEdit, kExpansionDeviceList,
+                                     kSuperheatEdit, kWorkingRefrigerantList};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.varied == nullptr ? "none" : row.varied);
         WorkingWindow window(true);
@@ -433,9 +443,9 @@ TEST(WorkingCycleLogicTest, ParametricLocks) {
         window.Choose(kExpansionDeviceList, row.device);
         if (row.varied != nullptr) {
             framework::CVariable* variable = nullptr;
-            for (framework::CComponent* part :
-                 {static_cast<framework::CComponent*>(&cycle), static_cast<framework::CComponent*>(cycle.GetShortTube()),
-                  static_cast<framework::CComponent*>(cycle.GetCapillaryTube())})
+            for (framework::CComponent* part : {static_cast<framework::CComponent*>(&cycle),
+                                                static_cast<framework::CComponent*>(cycle.GetShortTube()),
+                                                static_cast<framework::CComponent*>(cycle.GetCapillaryTube())})
                 if (variable == nullptr)
                     variable = forms::FindVariable(*part, row.varied);
             ASSERT_NE(variable, nullptr);
@@ -876,8 +886,8 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
         window.host.modified = false;
         window.presenter.boxes.clear();
         row.act(window);
-        const bool marked = std::find(window.host.marks.begin(), window.host.marks.end(), true) !=
-                            window.host.marks.end();
+        const bool marked =
+            std::find(window.host.marks.begin(), window.host.marks.end(), true) != window.host.marks.end();
         EXPECT_EQ(marked, row.marked);
         EXPECT_EQ(window.host.modified, row.marked) << "the mark the row leaves";
     }
@@ -988,7 +998,7 @@ TEST(WorkingCycleLogicTest, ParametricStudiesStartFromTheWindowsValues) {
     window.Choose(kCompressorList, "K1");
     window.form.Select(kWorkingRefrigerantList, 2);
     ASSERT_EQ(window.form.Text(kWorkingRefrigerantList), "R410A");
-    window.form.SetText(kSuperheatEdit, "6.5");
+    window.form.Enter(kSuperheatEdit, "6.5");
     std::string refrigerant;
     double superheat = 0.0;
     window.host.editParametric = [&](cycle::CRealCycle& cycle) {
@@ -1017,9 +1027,10 @@ public:
 TEST(WorkingCycleLogicTest, MaterialsCheckAsksOncePerActivation) {
     using components::theInsulationList;
     using components::theMaterialList;
-    const calyx::testing::ScopedValue materials{theMaterialList, std::make_unique<components::CMaterialList>("Materials List")};
-    const calyx::testing::ScopedValue insulations{theInsulationList,
-                                                  std::make_unique<components::CInsulationList>("Insulations List")};
+    const calyx::testing::ScopedValue materials{theMaterialList,
+                                                std::make_unique<components::CMaterialList>("Materials List")};
+    const calyx::testing::ScopedValue insulations{
+        theInsulationList, std::make_unique<components::CInsulationList>("Insulations List")};
     components::AddDefaultMaterials(*theMaterialList);
     components::AddDefaultInsulations(*theInsulationList);
     WorkingWindow window;

@@ -1,6 +1,7 @@
 #include "dialogs/exchangers/heat_exchanger_logic.h"
 
 #include <cmath>
+#include <optional>
 
 #include "appcore/component_files.h"
 #include "appcore/document_files.h"
@@ -23,10 +24,6 @@ namespace exchangers {
 using namespace exchangers::heat_exchanger_form;
 
 namespace {
-
-// The number a bound edit stands for, in display units; 0 for a text the
-// edit refuses, which its limit check refuses first.
-double ShownNumber(const forms::FormWindow& form, int edit) { return form.ReadDisplayReal(edit).value_or(0.0); }
 
 constexpr int kNoTitle = 5200;
 constexpr int kTitleTaken = 5201;
@@ -55,8 +52,8 @@ constexpr const char* kLastEvaporatorQuestion =
 
 // The code that ChangeExchangerType takes for a type key; 0 for none.
 int TypeCode(const std::string& key) {
-    static const std::pair<const char*, int> codes[] = {{components::kCoil, 1},   {components::kTotArea, 2},
-                                                        {components::kCorvex, 3}, {components::kPlates, 4},
+    static const std::pair<const char*, int> codes[] = {{components::kCoil, 1},    {components::kTotArea, 2},
+                                                        {components::kCorvex, 3},  {components::kPlates, 4},
                                                         {components::kCoilDrv, 5}, {components::kConstTemp, 6}};
     for (const auto& [key0, code] : codes)
         if (key == key0)
@@ -102,7 +99,8 @@ int Position(const std::vector<std::string>& entries, const std::string& text) {
 std::string Trimmed(const std::string& text) {
     const char* blanks = " \t\r\n\v\f";
     const std::size_t first = text.find_first_not_of(blanks);
-    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(blanks) - first + 1);
+    return first == std::string::npos ? std::string()
+                                      : text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
 int& IntegerOf(const components::CHeatExchanger& exchanger, const char* key) {
@@ -155,9 +153,11 @@ void HeatExchangerLogic::OnInitDialog() {
 int HeatExchangerLogic::GetWorkingModeHint() const {
     if (m_form.IsChecked(kFlowOption))
         return kFlowGiven;
-    const double inlet = ShownNumber(m_form, kSecInletTemperatureEdit);
-    const double outlet = ShownNumber(m_form, kSecOutletTemperatureEdit);
-    return inlet > outlet ? 1 : 0;
+    // Read after the limit check, as the engineer reads them; a fluid that
+    // is not cooled down is heated.
+    const std::optional<double> inlet = m_form.ReadNumber(kSecInletTemperatureEdit).Display();
+    const std::optional<double> outlet = m_form.ReadNumber(kSecOutletTemperatureEdit).Display();
+    return inlet && outlet && *inlet > *outlet ? 1 : 0;
 }
 
 void HeatExchangerLogic::FillCombos() {
@@ -166,7 +166,8 @@ void HeatExchangerLogic::FillCombos() {
                     PositionOf(types, TextOf(*m_exchanger, "ExchangerType"), false));
     // The flow kinds first: the fluid choices of a coil type select one.
     const auto& kinds = m_exchanger->flowInputOptions;
-    m_form.FillList(kFlowKindList, Labels(kinds), PositionOf(kinds, TextOf(*m_exchanger, "SecFluidFlowInlet"), false));
+    m_form.FillList(kFlowKindList, Labels(kinds),
+                    PositionOf(kinds, TextOf(*m_exchanger, "SecFluidFlowInlet"), false));
     UpdateFluidChoices();
 }
 
@@ -318,8 +319,8 @@ bool HeatExchangerLogic::IsAir() const {
 
 void HeatExchangerLogic::ShowAirControls() {
     const bool air = IsAir();
-    for (int id : {kRelativeHumidityOption, kHumidityEdit, kHumidityUnit, kWetBulbOption, kWetBulbEdit, kWetBulbUnit,
-                   kInletAirFrame})
+    for (int id : {kRelativeHumidityOption, kHumidityEdit, kHumidityUnit, kWetBulbOption, kWetBulbEdit,
+                   kWetBulbUnit, kInletAirFrame})
         m_form.SetShown(id, air);
     m_form.SetShown(kStandardAirDensityCheck, air && !m_form.IsChecked(kOutletTemperatureOption));
 }
@@ -466,18 +467,20 @@ bool HeatExchangerLogic::CheckEditLimits(bool constantTemperatureTest) {
         return true;
     const framework::CRealVariable& ct = *m_exchanger->FindRealVariable("CTTemperature");
     const double temperature = framework::CurrentUnitSystems().ToDisplay(ct.value, ct.unitKind);
-    const double inlet = ShownNumber(m_form, kSecInletTemperatureEdit);
-    const double outlet = ShownNumber(m_form, kSecOutletTemperatureEdit);
+    // The numbers the limits passed, as the engineer reads them.
+    const std::optional<double> inlet = m_form.ReadNumber(kSecInletTemperatureEdit).Display();
+    const std::optional<double> outlet = m_form.ReadNumber(kSecOutletTemperatureEdit).Display();
+    const bool outletCounts = !flow && outlet;
     int message = 0;
     if (IntegerOf(*m_exchanger, "Type") != 0) {
-        if (temperature >= inlet)
+        if (inlet && temperature >= *inlet)
             message = kEvaporatorBelowInlet;
-        else if (!flow && temperature >= outlet)
+        else if (outletCounts && temperature >= *outlet)
             message = kEvaporatorBelowOutlet;
     } else {
-        if (temperature <= inlet)
+        if (inlet && temperature <= *inlet)
             message = kCondenserAboveInlet;
-        else if (!flow && temperature <= outlet)
+        else if (outletCounts && temperature <= *outlet)
             message = kCondenserAboveOutlet;
     }
     if (message == 0)
@@ -499,11 +502,15 @@ bool HeatExchangerLogic::CheckSecondaryFluidTemperatures() {
         return false;
     }
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    const double inlet = ShownNumber(m_form, kSecInletTemperatureEdit);
-    const double outlet = ShownNumber(m_form, kSecOutletTemperatureEdit);
-    if (std::fabs(inlet - outlet) < units.ToDisplay(kMinimumDifference_K, framework::kUnitTemperatureDifference)) {
+    // Both passed their limits: they are numbers.
+    const std::optional<double> inlet = m_form.ReadNumber(kSecInletTemperatureEdit).Display();
+    const std::optional<double> outlet = m_form.ReadNumber(kSecOutletTemperatureEdit).Display();
+    if (!inlet || !outlet)
+        return true;
+    if (std::fabs(*inlet - *outlet) <
+        units.ToDisplay(kMinimumDifference_K, framework::kUnitTemperatureDifference)) {
         // The message converts to display units itself.
-        const double difference_K = units.FromDisplay(outlet - inlet, framework::kUnitTemperatureDifference);
+        const double difference_K = units.FromDisplay(*outlet - *inlet, framework::kUnitTemperatureDifference);
         framework::ShowSecondaryFluidDifferenceMessage(kDifferenceTooSmall, {difference_K},
                                                        {kMinimumDifference_K, -kMinimumDifference_K},
                                                        framework::kUnitTemperatureDifference);
@@ -511,7 +518,7 @@ bool HeatExchangerLogic::CheckSecondaryFluidTemperatures() {
         return false;
     }
     if (m_form.IsChecked(kWetBulbOption) && m_form.IsShown(kWetBulbOption) &&
-        ShownNumber(m_form, kWetBulbEdit) > inlet) {
+        m_form.ReadNumber(kWetBulbEdit).Display() > inlet) {
         framework::ShowErrorMessage(kWetBulbAboveInlet);
         return false;
     }
@@ -531,7 +538,9 @@ std::string HeatExchangerLogic::SelectedTypeKey() const {
     return {};
 }
 
-bool HeatExchangerLogic::IsTypeChanged() const { return SelectedTypeKey() != TextOf(*m_exchanger, "ExchangerType"); }
+bool HeatExchangerLogic::IsTypeChanged() const {
+    return SelectedTypeKey() != TextOf(*m_exchanger, "ExchangerType");
+}
 
 void HeatExchangerLogic::ApplyTypeChange() {
     if (IsTypeChanged())
@@ -553,8 +562,8 @@ void HeatExchangerLogic::StoreGeneralData() {
     IntegerOf(*m_exchanger, "StandardConditions") = m_form.IsChecked(kStandardAirDensityCheck) ? 1 : 0;
     IntegerOf(*m_exchanger, "OutletFlow") = m_form.IsChecked(kFlowOption) ? 1 : 0;
     IntegerOf(*m_exchanger, "InletAir") = m_form.IsChecked(kRelativeHumidityOption) ? 0 : 1;
-    for (int id : {kSecInletTemperatureEdit, kSecPressureEdit, kSecOutletTemperatureEdit, kHumidityEdit, kWetBulbEdit,
-                   kSecFlowEdit, kExchangerTitleEdit})
+    for (int id : {kSecInletTemperatureEdit, kSecPressureEdit, kSecOutletTemperatureEdit, kHumidityEdit,
+                   kWetBulbEdit, kSecFlowEdit, kExchangerTitleEdit})
         m_form.Store(id);
     const int hint = GetWorkingModeHint();
     if (hint != kFlowGiven) {
@@ -565,7 +574,8 @@ void HeatExchangerLogic::StoreGeneralData() {
 
 void HeatExchangerLogic::ValidateCorrelations(bool validate) {
     const std::string& type = TextOf(*m_exchanger, "ExchangerType");
-    if ((type != components::kCoil && type != components::kPlates) || components::theCorrelationsDatabase == nullptr)
+    if ((type != components::kCoil && type != components::kPlates) ||
+        components::theCorrelationsDatabase == nullptr)
         return;
     components::theCorrelationsDatabase->InitSelectionsIfUnset(*m_exchanger);
     if (validate)

@@ -124,8 +124,8 @@ struct Dialog {
             logic.OnFlowKindSelected();
     }
     void Temperatures(const std::string& inlet, const std::string& outlet) {
-        form.SetText(kSecInletTemperatureEdit, inlet);
-        form.SetText(kSecOutletTemperatureEdit, outlet);
+        form.Enter(kSecInletTemperatureEdit, inlet);
+        form.Enter(kSecOutletTemperatureEdit, outlet);
     }
     std::vector<std::string> Texts() const {
         std::vector<std::string> texts;
@@ -164,7 +164,9 @@ TEST(HeatExchangerLogicTest, NewAndExistingExchangersOpenWithTheirButtons) {
         EXPECT_EQ(d.form.Text(kExchangerTypeList), "Constant Evap/Cond Temperature");
         EXPECT_EQ(d.form.Text(kSecondaryFluidList), "Air");
         EXPECT_EQ(d.form.Text(kSecInletTemperatureEdit), "26.67");
-        EXPECT_EQ(d.form.Text(kSecInletTemperatureUnit), "\xB0" "C");
+        EXPECT_EQ(d.form.Text(kSecInletTemperatureUnit),
+                  "\xB0"
+                  "C");
         EXPECT_TRUE(d.form.IsChecked(kOutletTemperatureOption));
         EXPECT_FALSE(d.form.IsEnabled(kSecFlowEdit));
         EXPECT_TRUE(d.form.IsShown(kInletFlowRateLabel));
@@ -193,7 +195,7 @@ TEST(HeatExchangerLogicTest, TheTemperaturesGiveTheHintAndTheRole) {
         Dialog d;
         d.exchanger.FindIntegerVariable("Type")->value = row.type;
         d.Define();
-        d.form.SetText(kExchangerTitleEdit, "New");
+        d.form.Enter(kExchangerTitleEdit, "New");
         d.Temperatures(row.inlet, row.outlet);
         if (row.flow)
             d.logic.OnFlowOption();
@@ -227,14 +229,18 @@ TEST(HeatExchangerLogicTest, TooSmallADifferenceGives5101InDisplayUnits) {
         {0, "20", "20.5", ""},
         // 0.5 K is 0.9 °F: the difference is shown as typed, not converted
         // again.
-        {1, "80", "80.5", "0.50 \xB0" "F \n It must be great than 0.90 \xB0" "F or less than -0.90 \xB0" "F."},
+        {1, "80", "80.5",
+         "0.50 \xB0"
+         "F \n It must be great than 0.90 \xB0"
+         "F or less than -0.90 \xB0"
+         "F."},
         {1, "80", "80.9", ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.inlet) + " -> " + row.outlet + " system " + std::to_string(row.system));
         Dialog d(row.system);
         d.Define();
-        d.form.SetText(kExchangerTitleEdit, "New");
+        d.form.Enter(kExchangerTitleEdit, "New");
         d.Temperatures(row.inlet, row.outlet);
         const bool passed = d.logic.OnHeData();
         if (*row.message == '\0') {
@@ -253,7 +259,7 @@ TEST(HeatExchangerLogicTest, TooSmallADifferenceGives5101InDisplayUnits) {
     // With the flow given the outlet temperature is not compared.
     Dialog d;
     d.Define();
-    d.form.SetText(kExchangerTitleEdit, "New");
+    d.form.Enter(kExchangerTitleEdit, "New");
     d.Temperatures("20", "20");
     d.logic.OnFlowOption();
     EXPECT_FALSE(d.logic.OnHeData());  // the recorded type dialog cancels
@@ -280,7 +286,7 @@ TEST(HeatExchangerLogicTest, TheTitleMustBeGivenAndFree) {
         SCOPED_TRACE(std::string(row.modified ? row.modified : "new") + " titled '" + row.title + "'");
         Dialog d;
         row.modified ? d.Modify(row.modified) : d.Define();
-        d.form.SetText(kExchangerTitleEdit, row.title);
+        d.form.Enter(kExchangerTitleEdit, row.title);
         d.Temperatures("30", "40");
         d.logic.OnHeData();
         if (row.message.empty()) {
@@ -296,11 +302,19 @@ TEST(HeatExchangerLogicTest, TheTitleMustBeGivenAndFree) {
 }
 
 TEST(HeatExchangerLogicTest, EachTypeOffersItsFluids) {
-    const std::vector<std::string> allFluids = {
-        "Air",           "Ammonia/Water",         "Calcium Chloride/Water",    "Ethyl Alcohol/Water",
-        "Ethylen Glycol/Water", "Glycerol/Water", "Magnesium Chloride/Water", "Methyl Alcohol/Water",
-        "Potasium Acetate/Water", "Potasium Carbonate/Water", "Propylen Glycol/Water", "Sodium Chloride/Water",
-        "Water"};
+    const std::vector<std::string> allFluids = {"Air",
+                                                "Ammonia/Water",
+                                                "Calcium Chloride/Water",
+                                                "Ethyl Alcohol/Water",
+                                                "Ethylen Glycol/Water",
+                                                "Glycerol/Water",
+                                                "Magnesium Chloride/Water",
+                                                "Methyl Alcohol/Water",
+                                                "Potasium Acetate/Water",
+                                                "Potasium Carbonate/Water",
+                                                "Propylen Glycol/Water",
+                                                "Sodium Chloride/Water",
+                                                "Water"};
     const std::vector<std::string> withoutAir(allFluids.begin() + 1, allFluids.end());
     struct Row {
         const char* fluid;  // chosen before the type
@@ -379,15 +393,15 @@ TEST(HeatExchangerLogicTest, TheFlowKindChoosesTheFlowVariable) {
     d.Choose(kFlowKindList, "Face Velocity");
     EXPECT_EQ(d.form.BoundVariable(kSecFlowEdit), d.exchanger.FindRealVariable("SecFluidInletVelocity"));
     EXPECT_EQ(d.form.Text(kSecFlowUnit), "m/s");
-    d.form.SetText(kSecFlowEdit, "2.5");
+    d.form.Enter(kSecFlowEdit, "2.5");
     // A type without flow kinds takes the flow rate.
     d.Choose(kExchangerTypeList, "Total Area");
     EXPECT_EQ(d.form.BoundVariable(kSecFlowEdit), d.exchanger.FindRealVariable("SecFluidInletFlow"));
     d.Choose(kExchangerTypeList, "Coil");
     EXPECT_EQ(d.form.BoundVariable(kSecFlowEdit), d.exchanger.FindRealVariable("SecFluidInletFlow"));
     d.Choose(kFlowKindList, "Face Velocity");
-    d.form.SetText(kSecFlowEdit, "2.5");
-    d.form.SetText(kExchangerTitleEdit, "New");
+    d.form.Enter(kSecFlowEdit, "2.5");
+    d.form.Enter(kExchangerTitleEdit, "New");
     d.dialogs.result = 1;
     ASSERT_TRUE(d.logic.OnHeData());
     EXPECT_EQ(d.exchanger.FindStringVariable("ExchangerType")->value, "Coil");
@@ -404,10 +418,10 @@ TEST(HeatExchangerLogicTest, AWetBulbAboveTheInletGives5308) {
         SCOPED_TRACE(row.wetBulb);
         Dialog d;
         d.Define();
-        d.form.SetText(kExchangerTitleEdit, "New");
+        d.form.Enter(kExchangerTitleEdit, "New");
         d.Temperatures("25", "35");
         d.logic.OnWetBulbOption();
-        d.form.SetText(kWetBulbEdit, row.wetBulb);
+        d.form.Enter(kWetBulbEdit, row.wetBulb);
         EXPECT_FALSE(d.logic.OnHeData());
         EXPECT_EQ(d.Texts(), row.fails ? std::vector<std::string>{k5308} : std::vector<std::string>{});
         EXPECT_EQ(d.dialogs.calls.size(), row.fails ? 0u : 1u);
@@ -425,13 +439,10 @@ TEST(HeatExchangerLogicTest, TheConstantTemperatureIsCheckedOnOkOnly) {
     };
     const Row rows[] = {
         {1, 20, "20", "10", false, k5307},  // equal to the inlet
-        {1, 15, "20", "10", false, k5306},
-        {1, 10, "20", "10", false, k5306},
+        {1, 15, "20", "10", false, k5306}, {1, 10, "20", "10", false, k5306},
         {1, 15, "20", "10", true, ""},  // no outlet to compare with
-        {1, 5, "20", "10", false, ""},
-        {0, 30, "30", "40", false, k5305},
-        {0, 35, "30", "40", false, k5304},
-        {0, 35, "30", "40", true, ""},
+        {1, 5, "20", "10", false, ""},     {0, 30, "30", "40", false, k5305},
+        {0, 35, "30", "40", false, k5304}, {0, 35, "30", "40", true, ""},
         {0, 45, "30", "40", false, ""},
     };
     for (const Row& row : rows) {
@@ -444,7 +455,8 @@ TEST(HeatExchangerLogicTest, TheConstantTemperatureIsCheckedOnOkOnly) {
         d.Temperatures(row.inlet, row.outlet);
         const bool ended = d.logic.OnOk();
         EXPECT_EQ(ended, row.message.empty());
-        EXPECT_EQ(d.Texts(), row.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.message});
+        EXPECT_EQ(d.Texts(),
+                  row.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.message});
         // "&HE data" leaves the test to the type dialog.
         d.presenter.boxes.clear();
         d.logic.OnHeData();
@@ -465,9 +477,8 @@ TEST(HeatExchangerLogicTest, TheCurrentExchangerKeepsItsRole) {
     };
     const Row rows[] = {
         {"EVAPORATOR 1", true, "25", k5102},  // names compared without case
-        {"EVAPORATOR 1", true, "20", k5102},
-        {"EVAPORATOR 1", true, "15", ""},
-        {"Evaporator 2", true, "25", ""},  // not current: it may become a condenser
+        {"EVAPORATOR 1", true, "20", k5102}, {"EVAPORATOR 1", true, "15", ""},
+        {"Evaporator 2", true, "25", ""},   // not current: it may become a condenser
         {"EVAPORATOR 1", false, "25", ""},  // a new exchanger is not checked so
     };
     for (const Row& row : rows) {
@@ -476,11 +487,11 @@ TEST(HeatExchangerLogicTest, TheCurrentExchangerKeepsItsRole) {
         d.evaporator = row.evaporator;
         if (row.existing) {
             d.Modify("Evaporator 1");
-            d.form.SetText(kExchangerTitleEdit, "Evaporator 1");
+            d.form.Enter(kExchangerTitleEdit, "Evaporator 1");
         } else {
             d.exchanger.CopyFrom(*d.list.Find("Evaporator 1"));
             d.Define();
-            d.form.SetText(kExchangerTitleEdit, "Evaporator 2");
+            d.form.Enter(kExchangerTitleEdit, "Evaporator 2");
         }
         d.Temperatures("20", row.outlet);
         d.logic.OnHeData();
@@ -498,7 +509,7 @@ TEST(HeatExchangerLogicTest, ACancelledTypeDialogRestoresTheExchangerButKeepsThe
     Dialog d;
     d.Modify("Condenser 1");
     const std::string before = Record(d.exchanger);
-    d.form.SetText(kExchangerTitleEdit, "Condenser 2");
+    d.form.Enter(kExchangerTitleEdit, "Condenser 2");
     d.Temperatures("21", "31");
     d.Choose(kSecondaryFluidList, "Water");
     std::vector<std::string> seen;
@@ -539,7 +550,7 @@ TEST(HeatExchangerLogicTest, TheCurrentNameFollowsTheTitleOnlyWhileTheTypeDialog
         SCOPED_TRACE(std::string(row.modified) + " result " + std::to_string(row.result));
         Dialog d;
         d.Modify(row.modified);
-        d.form.SetText(kExchangerTitleEdit, "Renamed");
+        d.form.Enter(kExchangerTitleEdit, "Renamed");
         d.Temperatures("30", std::string(row.modified) == "Condenser 1" ? "40" : "20");
         d.dialogs.result = row.result;
         d.logic.OnHeData();
@@ -552,7 +563,7 @@ TEST(HeatExchangerLogicTest, TheCurrentNameFollowsTheTitleOnlyWhileTheTypeDialog
     // A new exchanger passes no names.
     Dialog d;
     d.Define();
-    d.form.SetText(kExchangerTitleEdit, "New");
+    d.form.Enter(kExchangerTitleEdit, "New");
     d.logic.OnHeData();
     ASSERT_EQ(d.dialogs.calls.size(), 1u);
     EXPECT_EQ(d.dialogs.calls[0].evaporator, "(null)");
@@ -604,7 +615,7 @@ TEST(HeatExchangerLogicTest, AFailedCheckAfterATypeChangeKeepsTheTypesData) {
     d.Choose(kExchangerTypeList, "Constant Evap/Cond Temperature");
     d.Choose(kExchangerTypeList, "Coil");
     const std::string before = Record(d.exchanger);
-    d.form.SetText(kExchangerTitleEdit, "");
+    d.form.Enter(kExchangerTitleEdit, "");
     EXPECT_FALSE(d.logic.OnHeData());
     EXPECT_EQ(d.Texts(), std::vector<std::string>{k5200});
     EXPECT_EQ(Record(d.exchanger), before);
@@ -618,20 +629,37 @@ TEST(HeatExchangerLogicTest, ParametricStudiesLockTheVariedInputsOfTheCurrentExc
         bool flow;
         std::vector<int> disabled;
     };
-    const std::vector<int> inputs = {kExchangerTypeList,       kSecInletTemperatureEdit, kSecPressureEdit,
-                                     kOutletTemperatureOption, kSecOutletTemperatureEdit, kFlowOption,
-                                     kFlowKindList,            kSecFlowEdit,              kRelativeHumidityOption,
-                                     kHumidityEdit,            kWetBulbOption,            kWetBulbEdit};
+    const std::vector<int> inputs = {kExchangerTypeList,
+                                     kSecInletTemperatureEdit,
+                                     kSecPressureEdit,
+                                     kOutletTemperatureOption,
+                                     kSecOutletTemperatureEdit,
+                                     kFlowOption,
+                                     kFlowKindList,
+                                     kSecFlowEdit,
+                                     kRelativeHumidityOption,
+                                     kHumidityEdit,
+                                     kWetBulbOption,
+                                     kWetBulbEdit};
     const Row rows[] = {
-        {"SecFluidInletTemperature", true, false, {kSecFlowEdit, kFlowKindList, kWetBulbEdit, kSecInletTemperatureEdit}},
+        {"SecFluidInletTemperature",
+         true,
+         false,
+         {kSecFlowEdit, kFlowKindList, kWetBulbEdit, kSecInletTemperatureEdit}},
         {"SecFluidPressure", true, false, {kSecFlowEdit, kFlowKindList, kWetBulbEdit, kSecPressureEdit}},
-        {"SecFluidOutletTemperature", true, false,
+        {"SecFluidOutletTemperature",
+         true,
+         false,
          {kSecFlowEdit, kFlowKindList, kWetBulbEdit, kOutletTemperatureOption, kSecOutletTemperatureEdit,
           kFlowOption}},
-        {"SecFluidInletFlow", true, true,
+        {"SecFluidInletFlow",
+         true,
+         true,
          {kSecOutletTemperatureEdit, kWetBulbEdit, kOutletTemperatureOption, kFlowOption, kFlowKindList,
           kSecFlowEdit, kExchangerTypeList}},
-        {"SecFluidHumidity", true, false,
+        {"SecFluidHumidity",
+         true,
+         false,
          {kSecFlowEdit, kFlowKindList, kWetBulbEdit, kExchangerTypeList, kRelativeHumidityOption, kHumidityEdit,
           kWetBulbOption}},
         {"CTTemperature", true, false, {kSecFlowEdit, kFlowKindList, kWetBulbEdit, kExchangerTypeList}},
@@ -733,7 +761,7 @@ TEST(HeatExchangerLogicTest, DeleteAsksWhatProtectsTheCycle) {
             d.list.AddCopy(second);
         d.list.Find(row.name)->FindRealVariable("SecFluidInletTemperature")->varied = row.varied;
         d.Modify(row.name, row.parametric);
-        d.form.SetText(kExchangerTitleEdit, row.title);
+        d.form.Enter(kExchangerTitleEdit, row.title);
         d.presenter.answers.assign(row.answers.begin(), row.answers.end());
         EXPECT_EQ(d.logic.OnDelete(), row.deleted);
         EXPECT_EQ(d.Texts(), row.boxes);

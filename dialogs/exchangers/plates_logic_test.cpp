@@ -204,8 +204,10 @@ TEST(PlatesLogicTest, VariedEditsAreLockedUnderParametricStudies) {
     const Row rows[] = {
         {"parametric", true, 1, {kPlateCountEdit, kPlateHpcdEdit, kPlateLossFactorEdit, kPlateLossFactorArrows}},
         {"no parametric study", false, 1, {}},
-        {"parametric, no loss selected", true, 0, {kPlateCountEdit, kPlateHpcdEdit, kPlateLossFactorEdit,
-                                                     kPlateLossFactorArrows}},
+        {"parametric, no loss selected",
+         true,
+         0,
+         {kPlateCountEdit, kPlateHpcdEdit, kPlateLossFactorEdit, kPlateLossFactorArrows}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -230,9 +232,13 @@ TEST(PlatesLogicTest, ChannelTypes) {
         int after;     // stored by Ok
     };
     const Row rows[] = {
-        {2, 2, -1, 2}, {0, 0, -1, 0}, {1, 1, 2, 2},
+        {2, 2, -1, 2},
+        {0, 0, -1, 0},
+        {1, 1, 2, 2},
         // An index no type has selects nothing; Ok keeps it unless one is chosen.
-        {3, -1, -1, 3}, {-1, -1, -1, -1}, {7, -1, 0, 0},
+        {3, -1, -1, 3},
+        {-1, -1, -1, -1},
+        {7, -1, 0, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.stored);
@@ -269,12 +275,12 @@ TEST(PlatesLogicTest, ArrowsStepTheFactors) {
         SCOPED_TRACE(factor.arrows);
         for (const Row& row : rows) {
             SCOPED_TRACE(::testing::Message() << row.text << " by " << row.delta << " x" << row.steps);
-            plates.form.SetText(factor.edit, row.text);
+            plates.form.Enter(factor.edit, row.text);
             for (int i = 0; i < row.steps; ++i)
                 plates.logic.StepFactor(factor.arrows, row.delta);
             EXPECT_EQ(plates.form.Text(factor.edit), row.after);
         }
-        plates.form.SetText(factor.edit, "1.000");
+        plates.form.Enter(factor.edit, "1.000");
         for (const FactorArrows& other : kPlateFactorArrows) {
             EXPECT_EQ(plates.form.Text(other.edit), "1.000") << "each arrow steps its own edit";
         }
@@ -309,7 +315,7 @@ TEST(PlatesLogicTest, OkChecksTheTenEditsInOrder) {
         plates.Open(0);
         ASSERT_FALSE(plates.form.IsEnabled(kPlateLossFactorEdit));
         for (const auto& [id, text] : row.typed)
-            plates.form.SetText(id, text);
+            plates.form.Enter(id, text);
         const std::string before = PlatesRecord(plates.exchanger);
         EXPECT_EQ(plates.logic.OnOkButton(), row.refused == 0);
         if (row.refused == 0) {
@@ -327,13 +333,13 @@ TEST(PlatesLogicTest, OkStoresEveryEditInSi) {
     Plates plates;
     components::theCorrelationsDatabase->InitSelectionsIfUnset(plates.exchanger);
     plates.Open(1);
-    const std::pair<int, const char*> typed[] = {
-        {kPlateCountEdit, "60"},       {kPlateHpcdEdit, "0.2"},     {kPlateVpcdEdit, "0.5"},
-        {kPlatePortDiameterEdit, "40"}, {kPlatePitchEdit, "2.5"},    {kPlateLossFactorEdit, "1.5"},
-        {kPlateRefHeatEdit, "1.1"},    {kPlateSecHeatEdit, "1.2"},  {kPlateRefDropEdit, "1.3"},
-        {kPlateSecDropEdit, "1.4"}};
+    const std::pair<int, const char*> typed[] = {{kPlateCountEdit, "60"},    {kPlateHpcdEdit, "0.2"},
+                                                 {kPlateVpcdEdit, "0.5"},    {kPlatePortDiameterEdit, "40"},
+                                                 {kPlatePitchEdit, "2.5"},   {kPlateLossFactorEdit, "1.5"},
+                                                 {kPlateRefHeatEdit, "1.1"}, {kPlateSecHeatEdit, "1.2"},
+                                                 {kPlateRefDropEdit, "1.3"}, {kPlateSecDropEdit, "1.4"}};
     for (const auto& [id, text] : typed)
-        plates.form.SetText(id, text);
+        plates.form.Enter(id, text);
     ASSERT_TRUE(plates.logic.OnOkButton());
     EXPECT_EQ(plates.Int("PlateNumberPlates"), 60);
     EXPECT_EQ(plates.Int("Type"), 1);
@@ -360,14 +366,15 @@ TEST(PlatesLogicTest, CorrelationsTheWorkingModeDoesNotAllow) {
         plates.Int("HTCBifCorr") = 21304;  // flow boiling
         const std::string entry = PlatesRecord(plates.exchanger);
         plates.Open(0);
-        plates.form.SetText(kPlateCountEdit, "50");
+        plates.form.Enter(kPlateCountEdit, "50");
         plates.presenter.answer = answer;
         EXPECT_EQ(plates.logic.OnOkButton(), answer == framework::kIdYes);
         ASSERT_EQ(plates.presenter.boxes.size(), 1u);
         EXPECT_TRUE(plates.presenter.boxes[0].question);
-        EXPECT_EQ(plates.presenter.boxes[0].text,
-                  "Some correlations are not valid with this working mode. Do you want them to be replaced with the "
-                  "default ones?");
+        EXPECT_EQ(
+            plates.presenter.boxes[0].text,
+            "Some correlations are not valid with this working mode. Do you want them to be replaced with the "
+            "default ones?");
         EXPECT_EQ(plates.Int("Type"), 0);
         EXPECT_EQ(plates.Int("PlateNumberPlates"), 50);
         std::vector<int> kinds;
@@ -407,8 +414,8 @@ TEST(PlatesLogicTest, DefineCorrelationsWritesTypeFirst) {
         plates.Int("Type") = type;
         plates.Open(2);
         plates.logic.OnDefineCorrelations();
-        EXPECT_EQ(plates.dialogs.runs, std::vector<std::string>{type == 0 ? "correlations Type 0"
-                                                                          : "correlations Type 1"});
+        EXPECT_EQ(plates.dialogs.runs,
+                  std::vector<std::string>{type == 0 ? "correlations Type 0" : "correlations Type 1"});
     }
 }
 

@@ -65,7 +65,12 @@ TEST(SecondaryFluidLogicTest, AFirstOpeningTakesTheMiddles) {
         const char* freezingText;
         const char* temperatureUnit;
     };
-    const Row rows[] = {{0, -30.0, "-30.00", "\xB0" "C"}, {1, -22.0, "-22.00", "\xB0" "F"}};
+    const Row rows[] = {{0, -30.0, "-30.00",
+                         "\xB0"
+                         "C"},
+                        {1, -22.0, "-22.00",
+                         "\xB0"
+                         "F"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.system);
         TestDialog dialog(row.system, 99, 99, -1);
@@ -164,15 +169,15 @@ TEST(SecondaryFluidLogicTest, OkChecksAndWritesTheSelectedQuantityOnly) {
             EXPECT_FALSE(dialog.form.IsEnabled(kFreezingEdit));
             EXPECT_EQ(dialog.form.Text(kFreezingEdit), "-35.00") << "a switch changes no text";
         }
-        dialog.form.SetText(kFreezingEdit, row.freezingText);
-        dialog.form.SetText(kConcentrationEdit, row.concentrationText);
+        dialog.form.Enter(kFreezingEdit, row.freezingText);
+        dialog.form.Enter(kConcentrationEdit, row.concentrationText);
         const bool refused = std::string(row.refusal).size() > 0;
         EXPECT_EQ(dialog.logic.OnOkButton(), !refused);
         if (refused) {
             ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
             EXPECT_EQ(dialog.presenter.boxes[0].text, row.refusal);
-            EXPECT_EQ(dialog.form.focused, dialog.form.IsChecked(kFixFreezingOption) ? kFreezingEdit
-                                                                                      : kConcentrationEdit);
+            EXPECT_EQ(dialog.form.focused,
+                      dialog.form.IsChecked(kFixFreezingOption) ? kFreezingEdit : kConcentrationEdit);
         } else {
             EXPECT_TRUE(dialog.presenter.boxes.empty());
         }
