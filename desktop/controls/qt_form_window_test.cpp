@@ -729,6 +729,11 @@ TEST(QtFormWindowTest, ANumberFieldKeepsWhatIsTypedForOkToJudge) {
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClicks(field, QStringLiteral("3"));
     EXPECT_EQ(window.ReadNumber(1, diameter).Si(), 0.013);
+    // A size chosen and shown with its value stays chosen.
+    window.FillList(2, {"9.52", "12.7"}, 0);
+    window.ShowNumber(2, {"9.52", 0.009525});
+    EXPECT_EQ(window.ListIndex(2), 0);
+    EXPECT_EQ(window.ReadNumber(2, diameter).Si(), 0.009525);
 }
 
 // A list keeps its place; an entry longer than the place widens it to the
