@@ -329,6 +329,11 @@ TEST(TotAreaLogicTest, TheNumberOfPointsShowsTheBuffersAgain) {
         EXPECT_EQ(d.Columns(kTotAreaPointsGrid), 8) << text;
         EXPECT_EQ(d.exchanger.FindIntegerVariable("TANPoints")->value, 7) << text;
     }
+    // While the count is no number, another option lays out the count last
+    // taken, never none.
+    d.TypePoints("2.5");
+    d.Choose("U. vs. Sec. Fluid Mass Flow");
+    EXPECT_EQ(d.Columns(kTotAreaPointsGrid), 8);
 }
 
 // Points typed for one option carry over to the other, and Ok stores them
