@@ -141,8 +141,8 @@ public:
     // The one way a number the program worked out reaches a field (an edit,
     // an edit list's field): its text, and the value (SI) it was shown from,
     // remembered, so that while the text stays the one shown it stands for
-    // that value exactly. A field that already shows the text keeps it (an
-    // edit list its chosen entry) and takes the value.
+    // that value exactly. A list whose chosen entry shows the text keeps it
+    // chosen and takes the value.
     void ShowNumber(int id, const ShownText& shown) { WriteNumber(id, shown); }
     // ShowNumber of a real or whole-number variable's value (or its default)
     // in the current unit system, as an edit bound to it shows it.

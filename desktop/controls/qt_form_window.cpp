@@ -669,7 +669,10 @@ void QtFormWindow::WriteNumber(int id, const forms::ShownText& shown) {
         edit->ShowNumber(shown);
         return;
     }
-    if (Text(id) != shown.text)
+    // An entry chosen that shows the text stays chosen; any other field is
+    // written anew.
+    const auto* list = qobject_cast<QComboBox*>(Widget(id));
+    if (list == nullptr || list->currentIndex() < 0 || Text(id) != shown.text)
         SetText(id, shown.text);
     m_fieldsShown[id] = shown;
 }

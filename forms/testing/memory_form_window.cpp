@@ -77,7 +77,9 @@ void MemoryFormWindow::Type(int id, const std::string& text) {
 }
 
 void MemoryFormWindow::WriteNumber(int id, const ShownText& shown) {
-    if (Text(id) != shown.text)
+    const Control& control = At(id);
+    const bool chosen = (control.kind == Kind::List || control.kind == Kind::EditList) && control.selected >= 0;
+    if (!chosen || Text(id) != shown.text)
         Type(id, shown.text);
     At(id).program = shown;
 }
