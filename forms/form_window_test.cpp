@@ -92,8 +92,9 @@ TEST(FormWindowTest, ARealIsTheExactValueShownOrTheTextReadWhole) {
             scene.form.Type(kLengthEdit, row.typed);
         const std::optional<double> read = scene.form.ReadNumber(kLengthEdit).Si();
         ASSERT_EQ(read.has_value(), row.value.has_value());
-        if (read)
+        if (read) {
             EXPECT_DOUBLE_EQ(*read, *row.value);
+        }
         // A real edit stands for no whole number, even a whole one.
         EXPECT_EQ(scene.form.ReadNumber(kLengthEdit).Count(), std::nullopt);
     }
