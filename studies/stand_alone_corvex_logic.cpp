@@ -68,7 +68,7 @@ constexpr Texts kModeTexts[] = {{kFirstOption, "Inlet Temperature:", "Outlet Sat
                                 {kLastFirstOption, "Outlet Temperature:", "Outlet Cond. Sat. Temp:"},
                                 {kLastSecondOption, "Mass Flow Rate:", "Outlet Cond. Sat. Press:"}};
 constexpr int kCondenserOnly[] = {kInletSatTemperatureOption, kInletSatPressureOption, kCondenserBlockFrame,
-                                  kSubcoolingOption,          kSubcoolingEdit,         kSubcoolingUnit};
+                                  kSubcoolingOption, kSubcoolingEdit, kSubcoolingUnit};
 constexpr int kEvaporatorOnly[] = {kOutletSuperheatText, kMassFlowText, kSystemFrame, kSolveSubcoolingBox};
 
 }  // namespace
@@ -408,9 +408,9 @@ void CStandAloneCorvexFVLogic::ApplyParametricLocks() {
 }
 
 void CStandAloneCorvexFVLogic::RestoreEnabling() {
-    for (int id :
-         {kWetBulbOption, kHumidityOption, kFlowRateOption, kFaceVelocityOption, kCondenserModeOption,
-          kEvaporatorModeOption, kSecondOption, kFirstOption, kInletSatPressureOption, kInletSatTemperatureOption})
+    for (int id : {kWetBulbOption, kHumidityOption, kFlowRateOption, kFaceVelocityOption, kCondenserModeOption,
+                   kEvaporatorModeOption, kSecondOption, kFirstOption, kInletSatPressureOption,
+                   kInletSatTemperatureOption})
         m_form.SetEnabled(id, true);
     const bool evaporator = m_form.IsShown(kSolveSubcoolingBox);
     if (evaporator) {
@@ -553,8 +553,7 @@ void CStandAloneCorvexFVLogic::StoreOptions() {
     const bool condenser = Checked(kCondenserModeOption);
     exchanger.FindIntegerVariable("Type")->SetValue(condenser ? 0 : 1);
     exchanger.FindIntegerVariable("InletAir")->SetValue(Checked(kWetBulbOption) ? 1 : 0);
-    exchanger.FindStringVariable("SecFluidFlowInlet")
-        ->SetValue(Checked(kFlowRateOption) ? "FlowRate" : "InletVeloc");
+    exchanger.FindStringVariable("SecFluidFlowInlet")->SetValue(Checked(kFlowRateOption) ? "FlowRate" : "InletVeloc");
     SetChoice(condenser ? "CondInlet" : "EvapOutletSat", Checked(kFirstOption) ? 0 : 1);
     if (condenser) {
         SetChoice("CondInletSat", Checked(kInletSatTemperatureOption) ? 0 : 1);
@@ -668,9 +667,8 @@ void CStandAloneCorvexFVLogic::OnLoadExchanger() {
     // entry, which is the one to drop).
     std::vector<framework::VariableEntry> dropped;
     const auto listed = [&dropped](const framework::CVariable& variable) {
-        return std::any_of(dropped.begin(), dropped.end(), [&](const framework::VariableEntry& entry) {
-            return entry.variable->key == variable.key;
-        });
+        return std::any_of(dropped.begin(), dropped.end(),
+                           [&](const framework::VariableEntry& entry) { return entry.variable->key == variable.key; });
     };
     for (const components::CHeatExchanger* owner : {&loaded, &exchanger})
         for (const framework::VariableEntry& entry : owner->GetIndex())

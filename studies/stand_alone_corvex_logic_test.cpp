@@ -85,8 +85,7 @@ public:
 struct StandAloneWindow {
     StandAloneWindow() { logic.OnInitialUpdate(); }
     void Click(int id) {
-        form.SetChecked(id,
-                        id == kSolveSubcoolingBox || id == kStandAloneParametricBox ? !form.IsChecked(id) : true);
+        form.SetChecked(id, id == kSolveSubcoolingBox || id == kStandAloneParametricBox ? !form.IsChecked(id) : true);
         if (id == kSolveSubcoolingBox)
             logic.OnSolveSubcooling();
         else if (id == kStandAloneParametricBox)
@@ -120,19 +119,9 @@ void SaveRoofUnit(const fs::path& path) {
     ASSERT_EQ(corvex.SaveToFile(path.string()), 0);
 }
 
-const std::vector<int> kEdits = {kAirInletTemperatureEdit,
-                                 kWetBulbEdit,
-                                 kHumidityEdit,
-                                 kAtmosphericPressureEdit,
-                                 kFlowRateEdit,
-                                 kFaceVelocityEdit,
-                                 kFirstEdit,
-                                 kSecondEdit,
-                                 kThirdEdit,
-                                 kFourthEdit,
-                                 kSubcoolingEdit,
-                                 kLastFirstEdit,
-                                 kLastSecondEdit};
+const std::vector<int> kEdits = {kAirInletTemperatureEdit, kWetBulbEdit, kHumidityEdit, kAtmosphericPressureEdit,
+                                 kFlowRateEdit, kFaceVelocityEdit, kFirstEdit, kSecondEdit, kThirdEdit,
+                                 kFourthEdit, kSubcoolingEdit, kLastFirstEdit, kLastSecondEdit};
 
 TEST(StandAloneCorvexLogicTest, NewWindowShowsTheCondenserLayout) {
     StandAloneWindow w;
@@ -144,8 +133,9 @@ TEST(StandAloneCorvexLogicTest, NewWindowShowsTheCondenserLayout) {
     for (int id : {kSecondOption, kInletSatPressureOption, kLastFirstOption, kLastSecondOption, kWetBulbOption,
                    kFaceVelocityOption, kStandardDensityBox, kStandAloneParametricBox})
         EXPECT_FALSE(w.form.IsChecked(id)) << id;
-    EXPECT_EQ(w.Disabled(kEdits), (std::vector<int>{kWetBulbEdit, kFaceVelocityEdit, kSecondEdit, kFourthEdit,
-                                                    kLastFirstEdit, kLastSecondEdit}));
+    EXPECT_EQ(w.Disabled(kEdits),
+              (std::vector<int>{kWetBulbEdit, kFaceVelocityEdit, kSecondEdit, kFourthEdit, kLastFirstEdit,
+                                kLastSecondEdit}));
     EXPECT_FALSE(w.form.IsEnabled(kSecondaryFluidList));
     EXPECT_EQ(w.form.Text(kSecondaryFluidList), "Air");
     EXPECT_EQ(w.form.Text(kStandAloneRefrigerantList), "R22");
@@ -191,28 +181,20 @@ TEST(StandAloneCorvexLogicTest, ParametricLocks) {
         bool exchanger;
         std::vector<int> disabled;
     };
-    const std::vector<int> watched = {kAirInletTemperatureEdit,
-                                      kFirstEdit,
-                                      kThirdEdit,
-                                      kStandAloneRefrigerantList,
-                                      kCondenserModeOption,
-                                      kEvaporatorModeOption,
-                                      kFirstOption,
-                                      kSecondOption,
-                                      kHumidityOption};
+    const std::vector<int> watched = {kAirInletTemperatureEdit, kFirstEdit,       kThirdEdit,
+                                      kStandAloneRefrigerantList, kCondenserModeOption, kEvaporatorModeOption,
+                                      kFirstOption,             kSecondOption,    kHumidityOption};
     const Row rows[] = {
         {"SecFluidInletTemperature", true, {kAirInletTemperatureEdit}},
         {"Refrigerant", false, {kStandAloneRefrigerantList, kCondenserModeOption, kEvaporatorModeOption}},
-        {"CondInletTemp",
-         false,
-         {kFirstEdit, kCondenserModeOption, kEvaporatorModeOption, kFirstOption, kSecondOption}},
+        {"CondInletTemp", false, {kFirstEdit, kCondenserModeOption, kEvaporatorModeOption, kFirstOption, kSecondOption}},
         {"CondInletSuperheat", false, {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.varied);
         StandAloneWindow w;
-        framework::CComponent& owner =
-            row.exchanger ? static_cast<framework::CComponent&>(*w.study().GetExchanger()) : w.study();
+        framework::CComponent& owner = row.exchanger ? static_cast<framework::CComponent&>(*w.study().GetExchanger())
+                                                     : w.study();
         framework::CVariable* variable = forms::FindVariable(owner, row.varied);
         ASSERT_NE(variable, nullptr);
         variable->varied = true;
@@ -441,9 +423,7 @@ TEST(StandAloneCorvexLogicTest, MarkedExactlyWhenTheStoredStudyChanged) {
         {"Define cancelled", {}, define(2, 0.0), false},
         {"Define accepted without a change", {}, define(1, 0.0), false},
         {"Define accepted with the air inlet changed", {}, define(1, 1.0), true},
-        {"the box checked without a question",
-         {},
-         [](StandAloneWindow& w) { w.Click(kStandAloneParametricBox); },
+        {"the box checked without a question", {}, [](StandAloneWindow& w) { w.Click(kStandAloneParametricBox); },
          true},
         {"No to the drop question", inactiveVaried, dropQuestion(framework::kIdNo), false},
         {"Yes to the drop question", inactiveVaried, dropQuestion(framework::kIdYes), true},

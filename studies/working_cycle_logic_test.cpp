@@ -172,10 +172,10 @@ struct WorkingWindow {
     std::unique_ptr<WorkingCycleLogic> logic;
 };
 
-const std::vector<int> kPictures = {kBackgroundPicture,       kCompressorPicture,     kExpansionPicture,
-                                    kEvaporatorLiquidPicture, kEvaporatorAirPicture,  kCondenserLiquidPicture,
-                                    kCondenserAirPicture,     kCircuitPicture,        kLiquidPipePicture,
-                                    kDischargePipePicture,    kLiquidLinePipePicture, kSuctionPipePicture};
+const std::vector<int> kPictures = {kBackgroundPicture,     kCompressorPicture,      kExpansionPicture,
+                                    kEvaporatorLiquidPicture, kEvaporatorAirPicture, kCondenserLiquidPicture,
+                                    kCondenserAirPicture,   kCircuitPicture,         kLiquidPipePicture,
+                                    kDischargePipePicture,  kLiquidLinePipePicture,  kSuctionPipePicture};
 
 std::vector<int> ShownPictures(const forms::testing::MemoryFormWindow& form) {
     std::vector<int> shown;
@@ -247,26 +247,16 @@ TEST(WorkingCycleLogicTest, SchematicShowsWhatIsChosen) {
                                     kSuctionPipePicture};
     const Row rows[] = {
         {"", "", "", 0, {kBackgroundPicture}},
-        {"",
-         "",
-         "",
-         1,
-         {kBackgroundPicture, kLiquidPipePicture, kDischargePipePicture, kLiquidLinePipePicture,
-          kSuctionPipePicture}},
+        {"", "", "", 1, {kBackgroundPicture, kLiquidPipePicture, kDischargePipePicture, kLiquidLinePipePicture,
+                         kSuctionPipePicture}},
         {"C1", "", "", 0, {kBackgroundPicture, kCondenserAirPicture}},
         {"C2", "", "", 0, {kBackgroundPicture, kCondenserLiquidPicture}},
         {"", "E1", "", 0, {kBackgroundPicture, kExpansionPicture, kEvaporatorAirPicture}},
         {"", "E2", "K1", 0, {kBackgroundPicture, kCompressorPicture, kExpansionPicture, kEvaporatorLiquidPicture}},
-        {"C1",
-         "E2",
-         "K2",
-         0,
+        {"C1", "E2", "K2", 0,
          {kBackgroundPicture, kCompressorPicture, kExpansionPicture, kEvaporatorLiquidPicture, kCondenserAirPicture,
           kCircuitPicture}},
-        {"C2",
-         "E1",
-         "K1",
-         1,
+        {"C2", "E1", "K1", 1,
          {kBackgroundPicture, kCompressorPicture, kExpansionPicture, kEvaporatorAirPicture, kCondenserLiquidPicture,
           kCircuitPicture, kLiquidPipePicture, kDischargePipePicture, kLiquidLinePipePicture, kSuctionPipePicture}},
     };
@@ -434,8 +424,8 @@ TEST(WorkingCycleLogicTest, ParametricLocks) {
         {"CapTubeLength", "Short Tube", {}},
         {"NumberTubes", "Capillary Tube", {kExpansionDeviceList, kSuperheatEdit}},
     };
-    const std::vector<int> locked = {kCondenserOutletList, kCondenserOutletEdit, kExpansionDeviceList,
-                                     kSuperheatEdit, kWorkingRefrigerantList};
+    const std::vector<int> locked = {kCondenserOutletList, kCondenserOutletEdit, kExpansionDeviceList, kSuperheatEdit,
+                                     kWorkingRefrigerantList};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.varied == nullptr ? "none" : row.varied);
         WorkingWindow window(true);
@@ -443,9 +433,9 @@ TEST(WorkingCycleLogicTest, ParametricLocks) {
         window.Choose(kExpansionDeviceList, row.device);
         if (row.varied != nullptr) {
             framework::CVariable* variable = nullptr;
-            for (framework::CComponent* part : {static_cast<framework::CComponent*>(&cycle),
-                                                static_cast<framework::CComponent*>(cycle.GetShortTube()),
-                                                static_cast<framework::CComponent*>(cycle.GetCapillaryTube())})
+            for (framework::CComponent* part :
+                 {static_cast<framework::CComponent*>(&cycle), static_cast<framework::CComponent*>(cycle.GetShortTube()),
+                  static_cast<framework::CComponent*>(cycle.GetCapillaryTube())})
                 if (variable == nullptr)
                     variable = forms::FindVariable(*part, row.varied);
             ASSERT_NE(variable, nullptr);
@@ -886,8 +876,8 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
         window.host.modified = false;
         window.presenter.boxes.clear();
         row.act(window);
-        const bool marked =
-            std::find(window.host.marks.begin(), window.host.marks.end(), true) != window.host.marks.end();
+        const bool marked = std::find(window.host.marks.begin(), window.host.marks.end(), true) !=
+                            window.host.marks.end();
         EXPECT_EQ(marked, row.marked);
         EXPECT_EQ(window.host.modified, row.marked) << "the mark the row leaves";
     }
@@ -1027,10 +1017,9 @@ public:
 TEST(WorkingCycleLogicTest, MaterialsCheckAsksOncePerActivation) {
     using components::theInsulationList;
     using components::theMaterialList;
-    const calyx::testing::ScopedValue materials{theMaterialList,
-                                                std::make_unique<components::CMaterialList>("Materials List")};
-    const calyx::testing::ScopedValue insulations{
-        theInsulationList, std::make_unique<components::CInsulationList>("Insulations List")};
+    const calyx::testing::ScopedValue materials{theMaterialList, std::make_unique<components::CMaterialList>("Materials List")};
+    const calyx::testing::ScopedValue insulations{theInsulationList,
+                                                  std::make_unique<components::CInsulationList>("Insulations List")};
     components::AddDefaultMaterials(*theMaterialList);
     components::AddDefaultInsulations(*theInsulationList);
     WorkingWindow window;

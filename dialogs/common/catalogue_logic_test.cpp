@@ -127,9 +127,9 @@ TEST(CatalogueLogicTest, ProtectedEntriesKeepTheirValuesAndStay) {
         bool locked;
     };
     const Row rows[] = {
-        {true, "Copper", true},          {true, "Steel", true},    {true, "Aluminium", true},
-        {true, "Stainless Steel", true}, {true, "Brass", false},   {false, "none", true},
-        {false, "Armaflex", true},       {false, "Default", true}, {false, "Foam", false},
+        {true, "Copper", true},   {true, "Steel", true},    {true, "Aluminium", true},
+        {true, "Stainless Steel", true}, {true, "Brass", false}, {false, "none", true},
+        {false, "Armaflex", true}, {false, "Default", true}, {false, "Foam", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -37,9 +37,7 @@ struct ScriptedModels : CompressorModelDialogs {
     int ConstantEfficiencies(components::CCompressor& c, bool parametric) override {
         return Called("constant", c, parametric);
     }
-    int SinglePoint(components::CCompressor& c, bool parametric) override {
-        return Called("single", c, parametric);
-    }
+    int SinglePoint(components::CCompressor& c, bool parametric) override { return Called("single", c, parametric); }
     int DefaultEfficiencies(components::CCompressor& c) override { return Called("default", c, false); }
     int DetailedEfficiencies(components::CCompressor& c, double displacement, double speed,
                              const std::string& refrigerant, int modify) override {
@@ -78,8 +76,7 @@ struct QueuedPresenter : framework::testing::RecordingPresenter {
 };
 
 struct ScriptedFiles : appcore::DocumentFiles {
-    std::string ChooseFileToOpen(const std::string&, const std::string& folder,
-                                 const std::string& filter) override {
+    std::string ChooseFileToOpen(const std::string&, const std::string& folder, const std::string& filter) override {
         folders.push_back(folder);
         filters.push_back(filter);
         return answer;
@@ -252,8 +249,7 @@ TEST(CompressorDefLogicTest, ParametricStudiesLockVariedDataAndTheModelsBeyondCo
         bool scaleEnabled;
         bool othersEnabled;
     };
-    const Row rows[] = {
-        {"CompScaleFactor", false, true}, {"CECompEff", true, false}, {"CEVolumetEff", true, false}};
+    const Row rows[] = {{"CompScaleFactor", false, true}, {"CECompEff", true, false}, {"CEVolumetEff", true, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.varied);
         TestDialog dialog(1);
@@ -315,8 +311,7 @@ TEST(CompressorDefLogicTest, LoadReplacesTheCompressorOrReportsTheFileUntouched)
         dialog.logic.OnLoadCompressor();
         EXPECT_EQ(dialog.files.filters, std::vector<std::string>{"Compressor Definition (*.cmp);;All files (*)"});
         EXPECT_EQ(dialog.files.folders, std::vector<std::string>{fs::current_path().string()});
-        EXPECT_EQ(dialog.Texts(),
-                  *row.message ? std::vector<std::string>{row.message} : std::vector<std::string>{});
+        EXPECT_EQ(dialog.Texts(), *row.message ? std::vector<std::string>{row.message} : std::vector<std::string>{});
         if (row.name != nullptr) {
             EXPECT_EQ(appcore::LastFileFolder(),
                       (folder.path() / (std::string(row.name) == "Scroll 7" ? "scroll.cmp" : row.answer)).string());
@@ -387,7 +382,7 @@ TEST(CompressorDefLogicTest, TheScaleFactorArrowsStepWithinTheLimits) {
     };
     // Limits of the scale factor: 0 (exclusive) to 100; delta -1 is up.
     const Row rows[] = {
-        {1.0, -1, 1.01}, {1.0, 1, 0.99},   {0.01, 1, 0.01}, {100.0, -1, 100.0}, {150.0, 1, 99.99},
+        {1.0, -1, 1.01}, {1.0, 1, 0.99}, {0.01, 1, 0.01}, {100.0, -1, 100.0}, {150.0, 1, 99.99},
         {0.0, -1, 0.01}, {-5.0, -1, 0.01}, {0.02, 1, 0.01}, {1.0, -3, 1.03},
     };
     for (const Row& row : rows) {

@@ -476,9 +476,8 @@ TEST(CoilLogicTest, AFailedMaterialsSaveIsReported) {
     EXPECT_TRUE(coil.logic.OnOk());
     coil.logic.OnCancel();
     // The file by its full path and the system's reason under the text.
-    const std::string failed = "Error Saving File.\n" +
-                               (std::filesystem::current_path() / kMaterialsFile).string() + ": " +
-                               std::generic_category().message(EISDIR);
+    const std::string failed = "Error Saving File.\n" + (std::filesystem::current_path() / kMaterialsFile).string() +
+                               ": " + std::generic_category().message(EISDIR);
     EXPECT_EQ(coil.Texts(), std::vector<std::string>(2, failed));
 }
 

@@ -256,8 +256,8 @@ TEST(ConstantTempLogicTest, CheckInputsAgainstTheSecondaryFluid) {
 // outlet of 30 °C), a typed one is read whole.
 TEST(ConstantTempLogicTest, TheComparisonsReadTheNumberThatIsStored) {
     struct Row {
-        double stored;      // °C
-        const char* typed;  // nullptr: left as shown
+        double stored;       // °C
+        const char* typed;   // nullptr: left as shown
         const std::string* message;
         double kept;  // °C after Ok
     };

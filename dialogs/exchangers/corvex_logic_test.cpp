@@ -221,8 +221,8 @@ TEST(CorvexLogic, ParametricLocksOnlyWhereTheStudyVariesTheValue) {
         int hint;
         bool locked;
     };
-    const Row rows[] = {
-        {"Condenser 1", 4, true}, {"Condenser 1", 5, true}, {"Condenser 2", 2, true}, {"Condenser 1", 2, false}};
+    const Row rows[] = {{"Condenser 1", 4, true}, {"Condenser 1", 5, true}, {"Condenser 2", 2, true},
+                        {"Condenser 1", 2, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.name) + " hint " + std::to_string(row.hint));
         TestDialog dialog;

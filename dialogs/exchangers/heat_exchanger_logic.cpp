@@ -52,8 +52,8 @@ constexpr const char* kLastEvaporatorQuestion =
 
 // The code that ChangeExchangerType takes for a type key; 0 for none.
 int TypeCode(const std::string& key) {
-    static const std::pair<const char*, int> codes[] = {{components::kCoil, 1},    {components::kTotArea, 2},
-                                                        {components::kCorvex, 3},  {components::kPlates, 4},
+    static const std::pair<const char*, int> codes[] = {{components::kCoil, 1},   {components::kTotArea, 2},
+                                                        {components::kCorvex, 3}, {components::kPlates, 4},
                                                         {components::kCoilDrv, 5}, {components::kConstTemp, 6}};
     for (const auto& [key0, code] : codes)
         if (key == key0)
@@ -99,8 +99,7 @@ int Position(const std::vector<std::string>& entries, const std::string& text) {
 std::string Trimmed(const std::string& text) {
     const char* blanks = " \t\r\n\v\f";
     const std::size_t first = text.find_first_not_of(blanks);
-    return first == std::string::npos ? std::string()
-                                      : text.substr(first, text.find_last_not_of(blanks) - first + 1);
+    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
 int& IntegerOf(const components::CHeatExchanger& exchanger, const char* key) {
@@ -166,8 +165,7 @@ void HeatExchangerLogic::FillCombos() {
                     PositionOf(types, TextOf(*m_exchanger, "ExchangerType"), false));
     // The flow kinds first: the fluid choices of a coil type select one.
     const auto& kinds = m_exchanger->flowInputOptions;
-    m_form.FillList(kFlowKindList, Labels(kinds),
-                    PositionOf(kinds, TextOf(*m_exchanger, "SecFluidFlowInlet"), false));
+    m_form.FillList(kFlowKindList, Labels(kinds), PositionOf(kinds, TextOf(*m_exchanger, "SecFluidFlowInlet"), false));
     UpdateFluidChoices();
 }
 
@@ -319,8 +317,8 @@ bool HeatExchangerLogic::IsAir() const {
 
 void HeatExchangerLogic::ShowAirControls() {
     const bool air = IsAir();
-    for (int id : {kRelativeHumidityOption, kHumidityEdit, kHumidityUnit, kWetBulbOption, kWetBulbEdit,
-                   kWetBulbUnit, kInletAirFrame})
+    for (int id : {kRelativeHumidityOption, kHumidityEdit, kHumidityUnit, kWetBulbOption, kWetBulbEdit, kWetBulbUnit,
+                   kInletAirFrame})
         m_form.SetShown(id, air);
     m_form.SetShown(kStandardAirDensityCheck, air && !m_form.IsChecked(kOutletTemperatureOption));
 }
@@ -538,9 +536,7 @@ std::string HeatExchangerLogic::SelectedTypeKey() const {
     return {};
 }
 
-bool HeatExchangerLogic::IsTypeChanged() const {
-    return SelectedTypeKey() != TextOf(*m_exchanger, "ExchangerType");
-}
+bool HeatExchangerLogic::IsTypeChanged() const { return SelectedTypeKey() != TextOf(*m_exchanger, "ExchangerType"); }
 
 void HeatExchangerLogic::ApplyTypeChange() {
     if (IsTypeChanged())
@@ -562,8 +558,8 @@ void HeatExchangerLogic::StoreGeneralData() {
     IntegerOf(*m_exchanger, "StandardConditions") = m_form.IsChecked(kStandardAirDensityCheck) ? 1 : 0;
     IntegerOf(*m_exchanger, "OutletFlow") = m_form.IsChecked(kFlowOption) ? 1 : 0;
     IntegerOf(*m_exchanger, "InletAir") = m_form.IsChecked(kRelativeHumidityOption) ? 0 : 1;
-    for (int id : {kSecInletTemperatureEdit, kSecPressureEdit, kSecOutletTemperatureEdit, kHumidityEdit,
-                   kWetBulbEdit, kSecFlowEdit, kExchangerTitleEdit})
+    for (int id : {kSecInletTemperatureEdit, kSecPressureEdit, kSecOutletTemperatureEdit, kHumidityEdit, kWetBulbEdit,
+                   kSecFlowEdit, kExchangerTitleEdit})
         m_form.Store(id);
     const int hint = GetWorkingModeHint();
     if (hint != kFlowGiven) {
@@ -574,8 +570,7 @@ void HeatExchangerLogic::StoreGeneralData() {
 
 void HeatExchangerLogic::ValidateCorrelations(bool validate) {
     const std::string& type = TextOf(*m_exchanger, "ExchangerType");
-    if ((type != components::kCoil && type != components::kPlates) ||
-        components::theCorrelationsDatabase == nullptr)
+    if ((type != components::kCoil && type != components::kPlates) || components::theCorrelationsDatabase == nullptr)
         return;
     components::theCorrelationsDatabase->InitSelectionsIfUnset(*m_exchanger);
     if (validate)

@@ -164,9 +164,7 @@ TEST(HeatExchangerLogicTest, NewAndExistingExchangersOpenWithTheirButtons) {
         EXPECT_EQ(d.form.Text(kExchangerTypeList), "Constant Evap/Cond Temperature");
         EXPECT_EQ(d.form.Text(kSecondaryFluidList), "Air");
         EXPECT_EQ(d.form.Text(kSecInletTemperatureEdit), "26.67");
-        EXPECT_EQ(d.form.Text(kSecInletTemperatureUnit),
-                  "\xB0"
-                  "C");
+        EXPECT_EQ(d.form.Text(kSecInletTemperatureUnit), "\xB0" "C");
         EXPECT_TRUE(d.form.IsChecked(kOutletTemperatureOption));
         EXPECT_FALSE(d.form.IsEnabled(kSecFlowEdit));
         EXPECT_TRUE(d.form.IsShown(kInletFlowRateLabel));
@@ -229,11 +227,7 @@ TEST(HeatExchangerLogicTest, TooSmallADifferenceGives5101InDisplayUnits) {
         {0, "20", "20.5", ""},
         // 0.5 K is 0.9 °F: the difference is shown as typed, not converted
         // again.
-        {1, "80", "80.5",
-         "0.50 \xB0"
-         "F \n It must be great than 0.90 \xB0"
-         "F or less than -0.90 \xB0"
-         "F."},
+        {1, "80", "80.5", "0.50 \xB0" "F \n It must be great than 0.90 \xB0" "F or less than -0.90 \xB0" "F."},
         {1, "80", "80.9", ""},
     };
     for (const Row& row : rows) {
@@ -302,19 +296,11 @@ TEST(HeatExchangerLogicTest, TheTitleMustBeGivenAndFree) {
 }
 
 TEST(HeatExchangerLogicTest, EachTypeOffersItsFluids) {
-    const std::vector<std::string> allFluids = {"Air",
-                                                "Ammonia/Water",
-                                                "Calcium Chloride/Water",
-                                                "Ethyl Alcohol/Water",
-                                                "Ethylen Glycol/Water",
-                                                "Glycerol/Water",
-                                                "Magnesium Chloride/Water",
-                                                "Methyl Alcohol/Water",
-                                                "Potasium Acetate/Water",
-                                                "Potasium Carbonate/Water",
-                                                "Propylen Glycol/Water",
-                                                "Sodium Chloride/Water",
-                                                "Water"};
+    const std::vector<std::string> allFluids = {
+        "Air",           "Ammonia/Water",         "Calcium Chloride/Water",    "Ethyl Alcohol/Water",
+        "Ethylen Glycol/Water", "Glycerol/Water", "Magnesium Chloride/Water", "Methyl Alcohol/Water",
+        "Potasium Acetate/Water", "Potasium Carbonate/Water", "Propylen Glycol/Water", "Sodium Chloride/Water",
+        "Water"};
     const std::vector<std::string> withoutAir(allFluids.begin() + 1, allFluids.end());
     struct Row {
         const char* fluid;  // chosen before the type
@@ -439,10 +425,13 @@ TEST(HeatExchangerLogicTest, TheConstantTemperatureIsCheckedOnOkOnly) {
     };
     const Row rows[] = {
         {1, 20, "20", "10", false, k5307},  // equal to the inlet
-        {1, 15, "20", "10", false, k5306}, {1, 10, "20", "10", false, k5306},
+        {1, 15, "20", "10", false, k5306},
+        {1, 10, "20", "10", false, k5306},
         {1, 15, "20", "10", true, ""},  // no outlet to compare with
-        {1, 5, "20", "10", false, ""},     {0, 30, "30", "40", false, k5305},
-        {0, 35, "30", "40", false, k5304}, {0, 35, "30", "40", true, ""},
+        {1, 5, "20", "10", false, ""},
+        {0, 30, "30", "40", false, k5305},
+        {0, 35, "30", "40", false, k5304},
+        {0, 35, "30", "40", true, ""},
         {0, 45, "30", "40", false, ""},
     };
     for (const Row& row : rows) {
@@ -455,8 +444,7 @@ TEST(HeatExchangerLogicTest, TheConstantTemperatureIsCheckedOnOkOnly) {
         d.Temperatures(row.inlet, row.outlet);
         const bool ended = d.logic.OnOk();
         EXPECT_EQ(ended, row.message.empty());
-        EXPECT_EQ(d.Texts(),
-                  row.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.message});
+        EXPECT_EQ(d.Texts(), row.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.message});
         // "&HE data" leaves the test to the type dialog.
         d.presenter.boxes.clear();
         d.logic.OnHeData();
@@ -477,8 +465,9 @@ TEST(HeatExchangerLogicTest, TheCurrentExchangerKeepsItsRole) {
     };
     const Row rows[] = {
         {"EVAPORATOR 1", true, "25", k5102},  // names compared without case
-        {"EVAPORATOR 1", true, "20", k5102}, {"EVAPORATOR 1", true, "15", ""},
-        {"Evaporator 2", true, "25", ""},   // not current: it may become a condenser
+        {"EVAPORATOR 1", true, "20", k5102},
+        {"EVAPORATOR 1", true, "15", ""},
+        {"Evaporator 2", true, "25", ""},  // not current: it may become a condenser
         {"EVAPORATOR 1", false, "25", ""},  // a new exchanger is not checked so
     };
     for (const Row& row : rows) {
@@ -629,37 +618,20 @@ TEST(HeatExchangerLogicTest, ParametricStudiesLockTheVariedInputsOfTheCurrentExc
         bool flow;
         std::vector<int> disabled;
     };
-    const std::vector<int> inputs = {kExchangerTypeList,
-                                     kSecInletTemperatureEdit,
-                                     kSecPressureEdit,
-                                     kOutletTemperatureOption,
-                                     kSecOutletTemperatureEdit,
-                                     kFlowOption,
-                                     kFlowKindList,
-                                     kSecFlowEdit,
-                                     kRelativeHumidityOption,
-                                     kHumidityEdit,
-                                     kWetBulbOption,
-                                     kWetBulbEdit};
+    const std::vector<int> inputs = {kExchangerTypeList,       kSecInletTemperatureEdit, kSecPressureEdit,
+                                     kOutletTemperatureOption, kSecOutletTemperatureEdit, kFlowOption,
+                                     kFlowKindList,            kSecFlowEdit,              kRelativeHumidityOption,
+                                     kHumidityEdit,            kWetBulbOption,            kWetBulbEdit};
     const Row rows[] = {
-        {"SecFluidInletTemperature",
-         true,
-         false,
-         {kSecFlowEdit, kFlowKindList, kWetBulbEdit, kSecInletTemperatureEdit}},
+        {"SecFluidInletTemperature", true, false, {kSecFlowEdit, kFlowKindList, kWetBulbEdit, kSecInletTemperatureEdit}},
         {"SecFluidPressure", true, false, {kSecFlowEdit, kFlowKindList, kWetBulbEdit, kSecPressureEdit}},
-        {"SecFluidOutletTemperature",
-         true,
-         false,
+        {"SecFluidOutletTemperature", true, false,
          {kSecFlowEdit, kFlowKindList, kWetBulbEdit, kOutletTemperatureOption, kSecOutletTemperatureEdit,
           kFlowOption}},
-        {"SecFluidInletFlow",
-         true,
-         true,
+        {"SecFluidInletFlow", true, true,
          {kSecOutletTemperatureEdit, kWetBulbEdit, kOutletTemperatureOption, kFlowOption, kFlowKindList,
           kSecFlowEdit, kExchangerTypeList}},
-        {"SecFluidHumidity",
-         true,
-         false,
+        {"SecFluidHumidity", true, false,
          {kSecFlowEdit, kFlowKindList, kWetBulbEdit, kExchangerTypeList, kRelativeHumidityOption, kHumidityEdit,
           kWetBulbOption}},
         {"CTTemperature", true, false, {kSecFlowEdit, kFlowKindList, kWetBulbEdit, kExchangerTypeList}},

@@ -204,10 +204,8 @@ TEST(PlatesLogicTest, VariedEditsAreLockedUnderParametricStudies) {
     const Row rows[] = {
         {"parametric", true, 1, {kPlateCountEdit, kPlateHpcdEdit, kPlateLossFactorEdit, kPlateLossFactorArrows}},
         {"no parametric study", false, 1, {}},
-        {"parametric, no loss selected",
-         true,
-         0,
-         {kPlateCountEdit, kPlateHpcdEdit, kPlateLossFactorEdit, kPlateLossFactorArrows}},
+        {"parametric, no loss selected", true, 0, {kPlateCountEdit, kPlateHpcdEdit, kPlateLossFactorEdit,
+                                                     kPlateLossFactorArrows}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -232,13 +230,9 @@ TEST(PlatesLogicTest, ChannelTypes) {
         int after;     // stored by Ok
     };
     const Row rows[] = {
-        {2, 2, -1, 2},
-        {0, 0, -1, 0},
-        {1, 1, 2, 2},
+        {2, 2, -1, 2}, {0, 0, -1, 0}, {1, 1, 2, 2},
         // An index no type has selects nothing; Ok keeps it unless one is chosen.
-        {3, -1, -1, 3},
-        {-1, -1, -1, -1},
-        {7, -1, 0, 0},
+        {3, -1, -1, 3}, {-1, -1, -1, -1}, {7, -1, 0, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.stored);
@@ -333,11 +327,11 @@ TEST(PlatesLogicTest, OkStoresEveryEditInSi) {
     Plates plates;
     components::theCorrelationsDatabase->InitSelectionsIfUnset(plates.exchanger);
     plates.Open(1);
-    const std::pair<int, const char*> typed[] = {{kPlateCountEdit, "60"},    {kPlateHpcdEdit, "0.2"},
-                                                 {kPlateVpcdEdit, "0.5"},    {kPlatePortDiameterEdit, "40"},
-                                                 {kPlatePitchEdit, "2.5"},   {kPlateLossFactorEdit, "1.5"},
-                                                 {kPlateRefHeatEdit, "1.1"}, {kPlateSecHeatEdit, "1.2"},
-                                                 {kPlateRefDropEdit, "1.3"}, {kPlateSecDropEdit, "1.4"}};
+    const std::pair<int, const char*> typed[] = {
+        {kPlateCountEdit, "60"},       {kPlateHpcdEdit, "0.2"},     {kPlateVpcdEdit, "0.5"},
+        {kPlatePortDiameterEdit, "40"}, {kPlatePitchEdit, "2.5"},    {kPlateLossFactorEdit, "1.5"},
+        {kPlateRefHeatEdit, "1.1"},    {kPlateSecHeatEdit, "1.2"},  {kPlateRefDropEdit, "1.3"},
+        {kPlateSecDropEdit, "1.4"}};
     for (const auto& [id, text] : typed)
         plates.form.Enter(id, text);
     ASSERT_TRUE(plates.logic.OnOkButton());
@@ -371,10 +365,9 @@ TEST(PlatesLogicTest, CorrelationsTheWorkingModeDoesNotAllow) {
         EXPECT_EQ(plates.logic.OnOkButton(), answer == framework::kIdYes);
         ASSERT_EQ(plates.presenter.boxes.size(), 1u);
         EXPECT_TRUE(plates.presenter.boxes[0].question);
-        EXPECT_EQ(
-            plates.presenter.boxes[0].text,
-            "Some correlations are not valid with this working mode. Do you want them to be replaced with the "
-            "default ones?");
+        EXPECT_EQ(plates.presenter.boxes[0].text,
+                  "Some correlations are not valid with this working mode. Do you want them to be replaced with the "
+                  "default ones?");
         EXPECT_EQ(plates.Int("Type"), 0);
         EXPECT_EQ(plates.Int("PlateNumberPlates"), 50);
         std::vector<int> kinds;
@@ -414,8 +407,8 @@ TEST(PlatesLogicTest, DefineCorrelationsWritesTypeFirst) {
         plates.Int("Type") = type;
         plates.Open(2);
         plates.logic.OnDefineCorrelations();
-        EXPECT_EQ(plates.dialogs.runs,
-                  std::vector<std::string>{type == 0 ? "correlations Type 0" : "correlations Type 1"});
+        EXPECT_EQ(plates.dialogs.runs, std::vector<std::string>{type == 0 ? "correlations Type 0"
+                                                                          : "correlations Type 1"});
     }
 }
 

@@ -25,8 +25,7 @@ const framework::CLimitedRealVariable& Quantity(const framework::CComponent& flu
 
 // The middle of the quantity's range in display units.
 double Middle(const framework::CLimitedRealVariable& quantity, const framework::CUnitSystems& units) {
-    return (units.ToDisplay(quantity.hardMin, quantity.unitKind) +
-            units.ToDisplay(quantity.hardMax, quantity.unitKind)) *
+    return (units.ToDisplay(quantity.hardMin, quantity.unitKind) + units.ToDisplay(quantity.hardMax, quantity.unitKind)) *
            0.5;
 }
 

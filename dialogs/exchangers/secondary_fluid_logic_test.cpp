@@ -65,12 +65,7 @@ TEST(SecondaryFluidLogicTest, AFirstOpeningTakesTheMiddles) {
         const char* freezingText;
         const char* temperatureUnit;
     };
-    const Row rows[] = {{0, -30.0, "-30.00",
-                         "\xB0"
-                         "C"},
-                        {1, -22.0, "-22.00",
-                         "\xB0"
-                         "F"}};
+    const Row rows[] = {{0, -30.0, "-30.00", "\xB0" "C"}, {1, -22.0, "-22.00", "\xB0" "F"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.system);
         TestDialog dialog(row.system, 99, 99, -1);
@@ -176,8 +171,8 @@ TEST(SecondaryFluidLogicTest, OkChecksAndWritesTheSelectedQuantityOnly) {
         if (refused) {
             ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
             EXPECT_EQ(dialog.presenter.boxes[0].text, row.refusal);
-            EXPECT_EQ(dialog.form.focused,
-                      dialog.form.IsChecked(kFixFreezingOption) ? kFreezingEdit : kConcentrationEdit);
+            EXPECT_EQ(dialog.form.focused, dialog.form.IsChecked(kFixFreezingOption) ? kFreezingEdit
+                                                                                      : kConcentrationEdit);
         } else {
             EXPECT_TRUE(dialog.presenter.boxes.empty());
         }
