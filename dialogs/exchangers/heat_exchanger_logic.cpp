@@ -153,7 +153,7 @@ int HeatExchangerLogic::GetWorkingModeHint() const {
     if (m_form.IsChecked(kFlowOption))
         return kFlowGiven;
     // Read after the limit check, as the engineer reads them; a fluid that
-    // is not cooled down is heated.
+    // is not cooled (or without both numbers) makes a condenser.
     const std::optional<double> inlet = m_form.ReadNumber(kSecInletTemperatureEdit).Display();
     const std::optional<double> outlet = m_form.ReadNumber(kSecOutletTemperatureEdit).Display();
     return inlet && outlet && *inlet > *outlet ? 1 : 0;
