@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "fluids/refrigerant_database.h"
@@ -78,35 +79,11 @@ bool PropertyStudyLogic::OnCalculate() {
 }
 
 bool PropertyStudyLogic::CheckLimits() {
-    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    struct Warning {
-        int id;
-        std::string text;
-    };
-    std::vector<Warning> warnings;
-    for (int id : CheckOrder()) {
-        const framework::CLimitedRealVariable* variable = BoundVariable(id);
-        if (variable == nullptr)
-            continue;
-        std::string message;
-        const int code = forms::TestVariableText(*variable, forms::Binding::Real, m_window.EditText(id), units,
-                                                 false, message, m_window.EditShown(id));
-        if (code == framework::kBelowHardMinimum || code == framework::kAboveHardMaximum) {
-            framework::CurrentPresenter().ShowPlain(framework::CurrentConfiguration().PROGRAMTITLE, message);
-            m_window.FocusControl(id);
-            return false;
-        }
-        if (code == framework::kBelowSoftMinimum || code == framework::kAboveSoftMaximum)
-            warnings.push_back({id, message});
-    }
-    for (const Warning& warning : warnings) {
-        if (framework::CurrentPresenter().AskYesNo(framework::CurrentConfiguration().PROGRAMTITLE, warning.text) ==
-            framework::kIdNo) {
-            m_window.FocusControl(warning.id);
-            return false;
-        }
-    }
-    return true;
+    std::vector<int> bound;
+    for (int id : CheckOrder())
+        if (BoundVariable(id) != nullptr)
+            bound.push_back(id);
+    return m_window.CheckLimits(bound, false);
 }
 
 bool PropertyStudyLogic::ShowResults() {
@@ -135,27 +112,11 @@ void PropertyStudyLogic::ShowUnit(int id, const framework::CLimitedRealVariable&
     m_window.SetStaticText(id, variable.GetUnitName(framework::CurrentUnitSystems()));
 }
 
-forms::EditNumber PropertyStudyLogic::EditNumber(int id) const {
-    const framework::CLimitedRealVariable* variable = BoundVariable(id);
-    if (variable == nullptr)
-        return {};
-    return forms::ReadEditNumber(*variable, forms::Binding::Real, m_window.EditText(id), m_window.EditShown(id),
-                                 framework::CurrentUnitSystems());
-}
-
-double PropertyStudyLogic::EditValue(int id) const {
-    const framework::CLimitedRealVariable* variable = BoundVariable(id);
-    const forms::EditNumber number = EditNumber(id);
-    if (variable == nullptr || !number.value)
-        return 0.0;
-    return framework::CurrentUnitSystems().ToDisplay(*number.value, variable->unitKind);
-}
-
 void PropertyStudyLogic::StoreEdit(int id) {
     framework::CLimitedRealVariable* variable = BoundVariable(id);
-    const forms::EditNumber number = EditNumber(id);
-    if (variable != nullptr && number.value)
-        variable->SetValue(*number.value);
+    const std::optional<double> number = m_window.ReadNumber(id).Si();
+    if (variable != nullptr && number)
+        variable->SetValue(*number);
 }
 
 bool PropertyStudyLogic::TooManySteps(double initial, double final, double step) {
@@ -239,10 +200,13 @@ void SaturationLogic::ApplyRefrigerantLimits() {
 }
 
 bool SaturationLogic::Validate() {
-    const double initial = EditValue(kInitialEdit);
-    const double final = EditValue(kFinalEdit);
-    const double step = EditValue(kStepEdit);
-    if (initial > final) {
+    // The numbers the limits passed, as the engineer reads them.
+    const std::optional<double> initial = m_window.ReadNumber(kInitialEdit).Display();
+    const std::optional<double> final = m_window.ReadNumber(kFinalEdit).Display();
+    const std::optional<double> step = m_window.ReadNumber(kStepEdit).Display();
+    if (!initial || !final || !step)
+        return false;
+    if (*initial > *final) {
         if (m_temperatureSeries) {
             framework::ShowErrorMessage(kSaturationTemperatureOrder);
             m_window.FocusControl(kInitialEdit);
@@ -251,7 +215,7 @@ bool SaturationLogic::Validate() {
         }
         return false;
     }
-    if (TooManySteps(initial, final, step)) {
+    if (TooManySteps(*initial, *final, *step)) {
         m_window.FocusControl(kStepEdit);
         framework::ShowErrorMessage(kSaturationTooManySteps);
         return false;
@@ -315,15 +279,18 @@ void SuperheatLogic::ApplyRefrigerantLimits() {
 }
 
 bool SuperheatLogic::Validate() {
-    const double initial = EditValue(kInitialEdit);
-    const double final = EditValue(kFinalEdit);
-    const double step = EditValue(kStepEdit);
-    if (initial > final) {
+    // The numbers the limits passed, as the engineer reads them.
+    const std::optional<double> initial = m_window.ReadNumber(kInitialEdit).Display();
+    const std::optional<double> final = m_window.ReadNumber(kFinalEdit).Display();
+    const std::optional<double> step = m_window.ReadNumber(kStepEdit).Display();
+    if (!initial || !final || !step)
+        return false;
+    if (*initial > *final) {
         framework::ShowErrorMessage(kSuperheatTemperatureOrder);
         m_window.FocusControl(kInitialEdit);
         return false;
     }
-    if (TooManySteps(initial, final, step)) {
+    if (TooManySteps(*initial, *final, *step)) {
         framework::ShowErrorMessage(kSuperheatTooManySteps);
         m_window.FocusControl(kStepEdit);
         return false;

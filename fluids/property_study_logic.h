@@ -15,7 +15,7 @@
 
 #include "fluids/property_study_data.h"
 #include "fluids/property_tables.h"
-#include "forms/variable_text.h"
+#include "forms/form_window.h"
 
 namespace framework {
 class CLimitedRealVariable;
@@ -31,10 +31,11 @@ class CRefrigerantDatabase;
 // name is matched without regard to case).
 inline constexpr const char* kPropertyResultsFile = "RESPROPS.BIN";
 
-// The controls that the logic reads and writes.
-class PropertyStudyWindow {
+// The controls that the logic reads and writes. The value edits' limit
+// check is the forms' own (forms::FieldChecks: TestLimits of each edit,
+// FocusAndSelect of one that is refused).
+class PropertyStudyWindow : public forms::FieldChecks {
 public:
-    virtual ~PropertyStudyWindow() = default;
     // Fills the refrigerant list in the given order and selects `selected`
     // (-1: nothing).
     virtual void FillRefrigerants(const std::vector<std::string>& names, int selected) = 0;
@@ -45,10 +46,11 @@ public:
     // Binds the unit-aware edit `id` to the variable, which it shows in the
     // current unit system.
     virtual void BindEdit(int id, framework::CLimitedRealVariable* variable) = 0;
-    virtual std::string EditText(int id) const = 0;
-    // What the edit last showed (its variable's value when bound): while its
-    // text is that one, it stands for that value exactly.
-    virtual forms::ShownText EditShown(int id) const = 0;
+    // The number the edit stands for as a value of its variable, by the rule
+    // of every value edit (forms::FormWindow::ReadNumber): the value shown
+    // while its text is untouched, else the text read whole, or why it is
+    // refused.
+    virtual forms::FieldNumber ReadNumber(int id) const = 0;
     virtual void SetStaticText(int id, const std::string& text) = 0;
     virtual void FocusControl(int id) = 0;
     // Opens a "Working Results" window over a new set that `fill` fills
@@ -88,11 +90,11 @@ public:
     // the limits of the variables that follow the refrigerant.
     virtual void ApplyRefrigerantLimits() = 0;
     // The edits' numbers against their variables' limits in the study's
-    // order (forms::TestVariableText: a text that is no number is refused
-    // with the message quoting it, as a hard limit): a hard limit is shown
-    // and ends the check with the focus on its edit;
-    // soft limits are then asked Yes/No in order, and No puts the focus on
-    // that edit. True when the values may be stored.
+    // order, by the forms' limit check (forms::FieldChecks::CheckLimits): a
+    // text that is no number is refused with the message quoting it, as a
+    // hard limit; a hard limit is shown in an error box and ends the check
+    // with the focus on its edit, its text selected; soft limits are then
+    // asked Yes/No in order. True when the values may be stored.
     bool CheckLimits();
     virtual bool Validate() = 0;
     virtual void StoreInputs() = 0;
@@ -109,14 +111,8 @@ protected:
     void Bind(int id, framework::CLimitedRealVariable* variable);
     // Shows the variable's unit name in the static text.
     void ShowUnit(int id, const framework::CLimitedRealVariable& variable);
-    // The number (SI) the edit stands for as a value of its variable, by the
-    // rule of the forms' value edits (forms::ReadEditNumber): the exact
-    // value shown while its text is untouched, else the text read whole.
-    forms::EditNumber EditNumber(int id) const;
-    // EditNumber in display units (0 for an edit that takes none).
-    double EditValue(int id) const;
-    // EditNumber into the edit's variable (nothing for an edit that takes
-    // none, which CheckLimits refused).
+    // The number the edit stands for into its variable (nothing for an edit
+    // that takes none, which CheckLimits refused).
     void StoreEdit(int id);
     // More than 50 steps from initial to final. A quotient up to 1e-9 above
     // 50 counts as 50, so 50 whole steps pass however the subtraction rounds.

@@ -355,7 +355,7 @@ TEST(SaturationStudyTest, CalculateChecksLimitsThenOrderThenSteps) {
          "1",
          {},
          {},
-         {{BoxRecorder::kPlain, "Initial Temperature must be greater than " + tMin + " " + kCelsiusText + "."}},
+         {{BoxRecorder::kError, "Initial Temperature must be greater than " + tMin + " " + kCelsiusText + "."}},
          {1003},
          false},
         {"final above R22's highest",
@@ -365,7 +365,7 @@ TEST(SaturationStudyTest, CalculateChecksLimitsThenOrderThenSteps) {
          "1",
          {},
          {},
-         {{BoxRecorder::kPlain, "Final Temperature must be lower than " + tMax + " " + kCelsiusText + "."}},
+         {{BoxRecorder::kError, "Final Temperature must be lower than " + tMax + " " + kCelsiusText + "."}},
          {1005},
          false},
         {"step 0",
@@ -375,7 +375,7 @@ TEST(SaturationStudyTest, CalculateChecksLimitsThenOrderThenSteps) {
          "0",
          {},
          {},
-         {{BoxRecorder::kPlain, "Step Size must be greater than 0.00 K."}},
+         {{BoxRecorder::kError, "Step Size must be greater than 0.00 K."}},
          {1007},
          false},
         {"pressure above R22's highest",
@@ -385,7 +385,7 @@ TEST(SaturationStudyTest, CalculateChecksLimitsThenOrderThenSteps) {
          "10000",
          {},
          {},
-         {{BoxRecorder::kPlain, "Final Pressure must be lower than " + pMax + " kPa."}},
+         {{BoxRecorder::kError, "Final Pressure must be lower than " + pMax + " kPa."}},
          {1005},
          false},
         {"soft limits confirmed in order",
@@ -427,7 +427,7 @@ TEST(SaturationStudyTest, CalculateChecksLimitsThenOrderThenSteps) {
          "-1",
          softRange,
          {},
-         {{BoxRecorder::kPlain, "Step Size must be greater than 0.00 K."}},
+         {{BoxRecorder::kError, "Step Size must be greater than 0.00 K."}},
          {1007},
          false},
     };
@@ -516,7 +516,11 @@ TEST(SaturationStudyTest, AValueLeftAsShownIsStoredExactlyAndATextIsReadWhole) {
         ASSERT_EQ(context.presenter.boxes.size(), 1u);
         EXPECT_NE(context.presenter.boxes[0].text.find("\"" + std::string(initial) + "\""), std::string::npos)
             << context.presenter.boxes[0].text;
+        // As every form refuses a field: an error box, the text selected for
+        // a new one.
+        EXPECT_EQ(context.presenter.boxes[0].kind, BoxRecorder::kError);
         EXPECT_EQ(window.focus, std::vector<int>{1003});
+        EXPECT_EQ(window.selectedText, std::vector<int>{1003});
         EXPECT_TRUE(tables.calls.empty());
     }
 }
@@ -622,7 +626,7 @@ TEST(SuperheatStudyTest, CalculateChecksInItsOrder) {
          "0",
          "300",
          "10",
-         {{BoxRecorder::kPlain, "Final Temperature must be lower than " + top + " " + kCelsiusText + "."}},
+         {{BoxRecorder::kError, "Final Temperature must be lower than " + top + " " + kCelsiusText + "."}},
          {1128},
          false},
         {"the pressure is checked first",
@@ -630,7 +634,7 @@ TEST(SuperheatStudyTest, CalculateChecksInItsOrder) {
          "0",
          "300",
          "10",
-         {{BoxRecorder::kPlain, "Pressure must be lower than " + pMax + " kPa."}},
+         {{BoxRecorder::kError, "Pressure must be lower than " + pMax + " kPa."}},
          {1123},
          false},
         {"the step before the final temperature",
@@ -638,7 +642,7 @@ TEST(SuperheatStudyTest, CalculateChecksInItsOrder) {
          "0",
          "300",
          "0",
-         {{BoxRecorder::kPlain, "Step Size must be greater than 0.00 K."}},
+         {{BoxRecorder::kError, "Step Size must be greater than 0.00 K."}},
          {1120},
          false},
         {"initial above final",

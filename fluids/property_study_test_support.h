@@ -17,7 +17,8 @@
 
 #include "fluids/property_study_logic.h"
 #include "fluids/refrigerant_database.h"
-#include "forms/variable_text.h"
+#include "forms/form.h"
+#include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
@@ -142,6 +143,18 @@ private:
     int m_previousSystem;
 };
 
+// The value edits of both studies' windows, for the in-memory form that
+// reads and checks them as the program's edits do.
+inline const forms::Form kPropertyEditsForm{200,
+                                            100,
+                                            {{.id = SaturationLogic::kInitialEdit, .kind = forms::Kind::Value},
+                                             {.id = SaturationLogic::kFinalEdit, .kind = forms::Kind::Value},
+                                             {.id = SaturationLogic::kStepEdit, .kind = forms::Kind::Value},
+                                             {.id = SuperheatLogic::kPressureEdit, .kind = forms::Kind::Value},
+                                             {.id = SuperheatLogic::kInitialEdit, .kind = forms::Kind::Value},
+                                             {.id = SuperheatLogic::kFinalEdit, .kind = forms::Kind::Value},
+                                             {.id = SuperheatLogic::kStepEdit, .kind = forms::Kind::Value}}};
+
 // The window side as the logic sees it: what it was told, and the texts the
 // test types into the edits.
 class RecordingWindow : public PropertyStudyWindow {
@@ -160,17 +173,18 @@ public:
     // Remembers what a bound edit shows; its text stays the test's.
     void BindEdit(int id, framework::CLimitedRealVariable* variable) override {
         bound[id] = variable;
-        shown[id] = variable == nullptr
-                        ? forms::ShownText{}
-                        : forms::ShowVariable(*variable, forms::Binding::Real, framework::CurrentUnitSystems());
+        m_edits.Bind(id, variable);
+        shown[id] = m_edits.Shown(id);
     }
-    std::string EditText(int id) const override {
-        const auto it = texts.find(id);
-        return it != texts.end() ? it->second : std::string();
+    // The edit reads and checks the test's text as the program's variable
+    // edit does, through the in-memory form.
+    forms::FieldNumber ReadNumber(int id) const override { return Typed(id).ReadNumber(id); }
+    int TestLimits(int id, bool parametric, std::string& message) const override {
+        return Typed(id).TestLimits(id, parametric, message);
     }
-    forms::ShownText EditShown(int id) const override {
-        const auto it = shown.find(id);
-        return it != shown.end() ? it->second : forms::ShownText{};
+    void FocusAndSelect(int id) override {
+        focus.push_back(id);
+        selectedText.push_back(id);
     }
     void SetStaticText(int id, const std::string& text) override { statics[id] = text; }
     void FocusControl(int id) override { focus.push_back(id); }
@@ -201,7 +215,19 @@ public:
     std::map<int, forms::ShownText> shown;
     std::map<int, std::string> statics;
     std::vector<int> focus;
+    // The edits that took the focus with their text selected.
+    std::vector<int> selectedText;
     std::vector<std::unique_ptr<framework::CResultsSet>> opened;
+
+private:
+    // The form with the test's text typed into the edit.
+    forms::testing::MemoryFormWindow& Typed(int id) const {
+        const auto text = texts.find(id);
+        m_edits.Type(id, text != texts.end() ? text->second : std::string());
+        return m_edits;
+    }
+
+    mutable forms::testing::MemoryFormWindow m_edits{kPropertyEditsForm};
 };
 
 // The values of one column of the first table of a property-table set, one

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "forms/typed_numbers.h"
+#include "forms/field_number.h"
 #include "platform/c_numbers.h"
 
 namespace forms {
@@ -27,7 +27,7 @@ bool CoefficientCells::StillShown(const std::vector<std::string>& texts, std::si
 std::vector<double> CoefficientCells::ShownValues(const std::vector<std::string>& texts) const {
     std::vector<double> values;
     for (std::size_t i = 0; i < texts.size(); ++i)
-        values.push_back(StillShown(texts, i) ? m_shown[i] : ReadTypedNumber(texts[i]).value.value_or(0.0));
+        values.push_back(StillShown(texts, i) ? m_shown[i] : ReadTypedText(texts[i]).OrZeroForPreview());
     return values;
 }
 

@@ -34,8 +34,9 @@ public:
 
     // Per text, in display units: the value it was shown from while it is
     // still the text shown at its place, else the text read whole as a
-    // number (ReadTypedNumber: "1,5" is 1.5); 0 for a text that reads as
-    // none ("", "1-2"), which the caller's check refuses before it stores.
+    // number (ReadTypedText: "1,5" is 1.5); 0 for a text that reads as
+    // none ("", "1-2"), which the caller's check refuses before it stores
+    // or plots (FieldNumber::OrZeroForPreview).
     std::vector<double> ShownValues(const std::vector<std::string>& texts) const;
     // A list converted value by value (`toStored` gets the index and the
     // value shown): a cell still showing its text keeps its stored value.

@@ -1,5 +1,7 @@
 #include "forms/form_window.h"
 
+#include <cmath>
+
 #include "forms/typed_numbers.h"
 #include "framework/context.h"
 #include "framework/messages.h"
@@ -10,13 +12,13 @@
 
 namespace forms {
 
-bool FormWindow::CheckLimits(const std::vector<int>& ids, bool parametric) {
+bool FieldChecks::CheckLimits(const std::vector<int>& ids, bool parametric) {
     std::vector<LimitWarning> warnings;
     return CheckHardLimits(ids, parametric, warnings) && ConfirmWarnings(warnings);
 }
 
-bool FormWindow::CheckHardLimits(const std::vector<int>& ids, bool parametric,
-                                 std::vector<LimitWarning>& warnings) {
+bool FieldChecks::CheckHardLimits(const std::vector<int>& ids, bool parametric,
+                                  std::vector<LimitWarning>& warnings) {
     for (int id : ids) {
         std::string message;
         const int code = TestLimits(id, parametric, message);
@@ -31,7 +33,7 @@ bool FormWindow::CheckHardLimits(const std::vector<int>& ids, bool parametric,
     return true;
 }
 
-bool FormWindow::ConfirmWarnings(const std::vector<LimitWarning>& warnings) {
+bool FieldChecks::ConfirmWarnings(const std::vector<LimitWarning>& warnings) {
     for (const LimitWarning& warning : warnings) {
         if (framework::CurrentPresenter().AskYesNo(framework::CurrentConfiguration().PROGRAMTITLE, warning.text) !=
             framework::kIdYes) {
@@ -42,58 +44,45 @@ bool FormWindow::ConfirmWarnings(const std::vector<LimitWarning>& warnings) {
     return true;
 }
 
-void FormWindow::ShowReal(int id, const framework::CVariable& variable, bool defaultValue) {
-    ShowNumber(id, ShowVariable(variable, Binding::Real, framework::CurrentUnitSystems(), defaultValue));
+WrittenNumber WrittenNumber::Count(int count) { return {platform::formatInteger(count)}; }
+
+void FormWindow::ShowNumber(int id, const framework::CVariable& variable, bool defaultValue) {
+    const Binding binding = Binds(variable, Binding::Integer) ? Binding::Integer : Binding::Real;
+    ShowNumber(id, ShowVariable(variable, binding, framework::CurrentUnitSystems(), defaultValue));
 }
 
-void FormWindow::ShowCount(int id, int count) {
+void FormWindow::ShowNumber(int id, const WrittenNumber& written) {
     const framework::CVariable* variable = BoundVariable(id);
-    const int value = variable ? framework::CurrentUnitSystems().IntFromDisplay(count, variable->unitKind) : count;
-    ShowNumber(id, {platform::formatInteger(count), double(value)});
-}
-
-void FormWindow::ShowDisplayReal(int id, const std::string& text) {
-    const framework::CVariable* variable = BoundVariable(id);
-    const std::optional<double> shown = ReadTypedNumber(text).value;
+    const std::optional<double> shown = ReadTypedNumber(written.text).value;
     if (variable == nullptr || !shown) {
-        ShowNumber(id, {text, shown});
+        ShowNumber(id, {written.text, shown});
         return;
     }
-    ShowNumber(id, {text, framework::CurrentUnitSystems().FromDisplay(*shown, variable->unitKind)});
+    const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    if (Binds(*variable, Binding::Integer))
+        ShowNumber(id, {written.text, double(units.IntFromDisplay(int(std::round(*shown)), variable->unitKind))});
+    else
+        ShowNumber(id, {written.text, units.FromDisplay(*shown, variable->unitKind)});
 }
 
-EditNumber FormWindow::ReadNumber(int id, const framework::CVariable& variable, Binding binding) const {
-    return ReadEditNumber(variable, binding, Text(id), Shown(id), framework::CurrentUnitSystems());
+FieldNumber FormWindow::ReadNumber(int id) const {
+    if (const framework::CVariable* variable = BoundVariable(id))
+        return ReadNumber(id, *variable);
+    return ReadFieldText(Text(id), Shown(id));
 }
 
-std::optional<int> FormWindow::ReadCount(int id) const {
-    const framework::CVariable* variable = BoundVariable(id);
-    if (variable == nullptr || !Binds(*variable, Binding::Integer))
-        return std::nullopt;
-    const EditNumber number = ReadNumber(id, *variable, Binding::Integer);
-    if (!number.Taken())
-        return std::nullopt;
-    return int(*number.value);
+FieldNumber FormWindow::ReadNumber(int id, const framework::CVariable& variable) const {
+    for (const Binding binding : {Binding::Real, Binding::Integer})
+        if (Binds(variable, binding))
+            return ReadEditNumber(variable, binding, Text(id), Shown(id), framework::CurrentUnitSystems());
+    return ReadFieldText(Text(id), Shown(id));
 }
 
-std::optional<double> FormWindow::ReadReal(int id) const {
-    const framework::CVariable* variable = BoundVariable(id);
-    if (variable == nullptr || !Binds(*variable, Binding::Real))
-        return std::nullopt;
-    const EditNumber number = ReadNumber(id, *variable);
-    return number.Taken() ? number.value : std::nullopt;
+FieldNumber FormWindow::ReadNumber(int grid, int row, int col) const {
+    return ReadFieldText(GridText(grid, row, col));
 }
 
-std::optional<double> FormWindow::ReadDisplayReal(int id) const {
-    const std::optional<double> value = ReadReal(id);
-    if (!value)
-        return std::nullopt;
-    if (const ShownText shown = Shown(id); shown.value && shown.text == Text(id))
-        return framework::CurrentUnitSystems().ToDisplay(*value, BoundVariable(id)->unitKind);
-    return ReadTypedNumber(Text(id)).value;
-}
-
-std::optional<double> FormWindow::ReadShownNumber(int id) const { return ReadTypedNumber(Text(id)).value; }
+FieldNumber FormWindow::ReadText(const std::string& text) { return ReadTypedText(text); }
 
 std::vector<std::string> FormWindow::GridRowTexts(int id, int row, int firstCol) const {
     std::vector<std::string> texts;

@@ -47,23 +47,64 @@ enum class GridAlign { General, Left, Center, Right };
 // the coefficients of a map or a polynomial.
 enum class PasteAs { Numbers, Coefficients };
 
+// A number the logic writes as text in the display units of the field it
+// goes to (FormWindow::ShowNumber): it stands for what the text reads as.
+struct WrittenNumber {
+    std::string text;
+    // A whole number, "%d".
+    static WrittenNumber Count(int count);
+};
+
 // A soft-limit warning of a value edit, asked Yes/No before storing.
 struct LimitWarning {
     int id = 0;
     std::string text;
 };
 
-class FormWindow {
+// Value edits as a limit check walks them before values are stored (OK,
+// Calculate): every form, and a window that keeps edits of its own (the
+// property studies). The check, its boxes and where the focus goes are one
+// for all of them.
+class FieldChecks {
 public:
-    virtual ~FormWindow() = default;
+    virtual ~FieldChecks() = default;
 
+    // The range check of the edit's text: 0, a soft or a hard limit code of
+    // framework/named_variable.h, with the message. A text that is no number
+    // the edit takes is beyond a hard limit, with the message that refuses
+    // it, quoting it. A varied variable is in range while `parametric` is
+    // set.
+    virtual int TestLimits(int id, bool parametric, std::string& message) const = 0;
+    // The focus, and an edit's whole text selected.
+    virtual void FocusAndSelect(int id) = 0;
+
+    // The limit check over the edits in the order given: the first hard
+    // limit is shown in an error box, its edit takes the focus with its text
+    // selected, so that a new value can be typed at once, and the check ends
+    // false; soft limits are then asked one by one (ConfirmWarnings).
+    // Disabled edits are checked too: a form that skips them leaves them out
+    // of `ids`.
+    bool CheckLimits(const std::vector<int>& ids, bool parametric);
+    // CheckLimits without the questions, for a form with checks of its own
+    // between the limits and the questions: the soft limits are appended to
+    // `warnings` for ConfirmWarnings.
+    bool CheckHardLimits(const std::vector<int>& ids, bool parametric, std::vector<LimitWarning>& warnings);
+    // Each warning in order in a Yes/No box; the first No gives its control
+    // the focus with its text selected and ends false. True when all were
+    // answered Yes (or there are none).
+    bool ConfirmWarnings(const std::vector<LimitWarning>& warnings);
+};
+
+class FormWindow : public FieldChecks {
+public:
     // The text of an edit, a label or a button; of a list, its selected
     // entry (empty without selection); of an edit list, its field.
     virtual std::string Text(int id) const = 0;
-    // The text of an edit, a label or a button; of an edit list, its field,
-    // as if typed (no entry is selected then). No handler runs. A number
-    // into an edit bound to a number is a programming error (IsBareNumber),
-    // caught by the test build: ShowNumber shows it with its value.
+    // Writes the text of an edit, a label or a button; of an edit list, its
+    // field, as if typed (no entry is selected then). No handler runs. A
+    // number into an edit bound to a number is a programming error
+    // (IsBareNumber), caught by the test build: ShowNumber shows it with its
+    // value.
     void SetText(int id, const std::string& text) { WriteText(id, text); }
 
     // Check boxes and option buttons. SetChecked runs no handler and
@@ -90,67 +131,59 @@ public:
     virtual void SetListIndex(int id, int index) = 0;
 
     virtual void Focus(int id) = 0;
-    // The focus, and an edit's whole text selected.
-    virtual void FocusAndSelect(int id) = 0;
 
     // Binds a value edit to the variable (not owned; null unbinds) and shows
     // its value in the current unit system (VariableText).
     virtual void Bind(int id, framework::CVariable* variable, Binding binding = Binding::Real) = 0;
-    // The variable an edit is bound to, or null.
+    // The variable an edit is bound to; null for an unbound edit or a
+    // control that is no value edit.
     virtual framework::CVariable* BoundVariable(int id) const = 0;
-    // Shows a number the program worked out in an edit or an edit list's
-    // field, as SetText does, remembering the value (SI) it was shown from:
-    // while the text stays the one shown, it stands for that value exactly.
-    virtual void ShowNumber(int id, const ShownText& shown) = 0;
-    // The text the program shows now in an edit list's field (a standard
-    // size it chose) stands for `value` (SI) while it stays the same.
-    virtual void KeepShownValue(int id, double value) = 0;
+    // The one way a number the program worked out reaches a field (an edit,
+    // an edit list's field): its text, and the value (SI) it was shown from,
+    // remembered, so that while the text stays the one shown it stands for
+    // that value exactly. A list whose chosen entry shows the text keeps it
+    // chosen and takes the value.
+    void ShowNumber(int id, const ShownText& shown) { WriteNumber(id, shown); }
+    // ShowNumber of a real or whole-number variable's value (or its default)
+    // in the current unit system, as an edit bound to it shows it.
+    void ShowNumber(int id, const framework::CVariable& variable, bool defaultValue = false);
+    // ShowNumber of a number the logic wrote in the display units of the
+    // edit's variable (a count, an arrow's step at the decimals shown): the
+    // text stands for the number it reads as, so that it is stored as it
+    // reads, not as the unrounded number it was written from.
+    void ShowNumber(int id, const WrittenNumber& written);
     // What the program last put in an edit or an edit list's field (Bind,
     // ShowNumber, SetText, FillList): the text, and the value it was shown
     // from (none for a text set as such).
     virtual ShownText Shown(int id) const = 0;
-    // ShowNumber of a real variable's value (or its default) in the current
-    // unit system.
-    void ShowReal(int id, const framework::CVariable& variable, bool defaultValue = false);
-    // ShowNumber of a whole number the logic worked out, as shown (display
-    // units), in an edit bound to an integer: it stands for the value the
-    // store takes from it (SI).
-    void ShowCount(int id, int count);
-    // ShowNumber of a number the logic wrote as `text` in the display units
-    // of the edit's variable (a step of its arrows at the decimals shown):
-    // the text stands for the number it reads as, so that it is stored as it
-    // reads, not as the unrounded number it was written from.
-    void ShowDisplayReal(int id, const std::string& text);
-    // The number (SI) the field stands for as a value of `variable`
-    // (ReadEditNumber over Text and Shown): the exact value shown while its
-    // text is untouched, else the text read whole, or why it is refused.
-    EditNumber ReadNumber(int id, const framework::CVariable& variable, Binding binding = Binding::Real) const;
-    // The whole number an edit bound to an integer stands for (ReadNumber,
-    // the store's rule: "3E1" is 30), as the store would store it; none when
-    // the edit refuses its text ("2.5", "", a word) or is bound to no integer.
-    std::optional<int> ReadCount(int id) const;
-    // ReadNumber of the real variable an edit is bound to (SI); none as for
-    // ReadCount.
-    std::optional<double> ReadReal(int id) const;
-    // ReadReal in the display units the edit shows, for checks that compare
-    // as the engineer reads: a value left as shown converted from its exact
-    // value, a typed number as typed (no trip through the unit).
-    std::optional<double> ReadDisplayReal(int id) const;
-    // The number the text of a field bound to nothing reads as whole (a
-    // list's entry, a label), in the units it is shown in; none when it
-    // reads as no number (forms/typed_numbers.h).
-    std::optional<double> ReadShownNumber(int id) const;
+
+    // The one way the logic gets a field's number, for its checks, derived
+    // values and store alike (forms/field_number.h): the value shown while
+    // the text is untouched, else the text read whole, or why it is refused.
+    // A value edit reads by the rules of the variable it is bound to
+    // (ReadEditNumber: its units, sign, fraction and range); any other field
+    // (a list's entry, a label) by ReadFieldText.
+    FieldNumber ReadNumber(int id) const;
+    // A field bound to no variable (an edit list of sizes) read by the rules
+    // and units of `variable`.
+    FieldNumber ReadNumber(int id, const framework::CVariable& variable) const;
+    // A grid cell's text read whole (ReadFieldText); an empty cell is not
+    // judged.
+    FieldNumber ReadNumber(int grid, int row, int col) const;
+    // A field whose text a logic keeps itself, for a window that is no form
+    // (a chart's scale edits, the ends of a parametric series): read whole,
+    // or refused quoting it (an empty text too).
+    static FieldNumber ReadText(const std::string& text);
 
     // The edit's text into its variable, display units to SI, without a
     // limit check (StoreVariableText): a text still the one shown stores the
     // value it was shown from. An unbound edit stores nothing, nor does one
     // whose text is refused or not judged.
     virtual void Store(int id) = 0;
-    // The range check of the edit's text (TestVariableText): 0, a soft or a
-    // hard limit code of framework/named_variable.h, with the message. An
-    // unbound edit is in range, as is an empty one that is disabled or that
-    // the program showed empty; one the user emptied is refused.
-    virtual int TestLimits(int id, bool parametric, std::string& message) const = 0;
+    // TestLimits (FieldChecks) of a value edit: the range check of its text
+    // (TestVariableText). An unbound edit is in range, as is an empty one
+    // that is disabled or that the program showed empty; one the user
+    // emptied is refused.
 
     // Grids (Kind::Grid). Rows and columns count from 0, the fixed ones
     // included. Resizing keeps the texts of the cells that stay and leaves
@@ -187,28 +220,15 @@ public:
     // The texts of a row from firstCol to the last column.
     std::vector<std::string> GridRowTexts(int id, int row, int firstCol) const;
 
-    // The limit check before values are stored (OK, Calculate), over the
-    // edits in the order given: the first hard limit is shown in an error
-    // box, its edit takes the focus with its text selected, so that a new
-    // value can be typed at once, and the check ends false; soft limits
-    // are then asked one by one (ConfirmWarnings). Disabled edits are checked
-    // too: a form that skips them leaves them out of `ids`. A varied
-    // variable is not checked while `parametric` is set.
-    bool CheckLimits(const std::vector<int>& ids, bool parametric);
-    // CheckLimits without the questions, for a form with checks of its own
-    // between the limits and the questions: the soft limits are appended to
-    // `warnings` for ConfirmWarnings.
-    bool CheckHardLimits(const std::vector<int>& ids, bool parametric, std::vector<LimitWarning>& warnings);
-    // Each warning in order in a Yes/No box; the first No gives its control
-    // the focus with its text selected and ends false. True when all were
-    // answered Yes (or there are none).
-    bool ConfirmWarnings(const std::vector<LimitWarning>& warnings);
     // Disables the edit while its variable is varied; never enables it.
     void DisableIfVaried(int id);
 
 protected:
     // SetText's work, with its check of a bare number.
     virtual void WriteText(int id, const std::string& text) = 0;
+    // ShowNumber's work: the text into the field unless it shows it already,
+    // and the value remembered.
+    virtual void WriteNumber(int id, const ShownText& shown) = 0;
 };
 
 }  // namespace forms

@@ -1,7 +1,8 @@
-// The readers through which a form's logic gets a field's number, and the
-// check that the logic shows a computed number with its value, over the
+// The one reader through which a form's logic gets a field's number, and
+// the check that the logic shows a computed number with its value, over the
 // in-memory form: a count edit, a length edit (mm with one decimal, in with
-// three) and a list, in the unit systems of the test fixture.
+// three), a list, an edit list and a grid, in the unit systems of the test
+// fixture.
 #include "forms/form_window.h"
 
 #include <gtest/gtest-spi.h>
@@ -23,6 +24,8 @@ constexpr int kCountEdit = 10;
 constexpr int kLengthEdit = 11;
 constexpr int kSizeList = 12;
 constexpr int kNote = 13;
+constexpr int kSizeField = 14;
+constexpr int kGrid = 15;
 
 const Form kForm{200,
                  100,
@@ -31,6 +34,8 @@ const Form kForm{200,
                      {.id = kLengthEdit, .kind = Kind::Value, .key = "Length"},
                      {.id = kSizeList, .kind = Kind::List},
                      {.id = kNote, .kind = Kind::Text},
+                     {.id = kSizeField, .kind = Kind::EditList},
+                     {.id = kGrid, .kind = Kind::Grid},
                  }};
 
 struct Scene {
@@ -63,7 +68,7 @@ TEST(FormWindowTest, ACountIsReadAsTheStoreReadsIt) {
         Scene scene;
         if (row.typed != nullptr)
             scene.form.Type(kCountEdit, row.typed);
-        EXPECT_EQ(scene.form.ReadCount(kCountEdit), row.count);
+        EXPECT_EQ(scene.form.ReadNumber(kCountEdit).Count(), row.count);
         scene.form.Store(kCountEdit);
         if (row.count)
             EXPECT_EQ(scene.count.value, *row.count) << "the store reads another number";
@@ -85,24 +90,90 @@ TEST(FormWindowTest, ARealIsTheExactValueShownOrTheTextReadWhole) {
         Scene scene(row.system);
         if (row.typed != nullptr)
             scene.form.Type(kLengthEdit, row.typed);
-        const std::optional<double> read = scene.form.ReadReal(kLengthEdit);
+        const std::optional<double> read = scene.form.ReadNumber(kLengthEdit).Si();
         ASSERT_EQ(read.has_value(), row.value.has_value());
-        if (read)
+        if (read) {
             EXPECT_DOUBLE_EQ(*read, *row.value);
-        // An integer reader of a real edit, a real reader of a count: none.
-        EXPECT_EQ(scene.form.ReadCount(kLengthEdit), std::nullopt);
-        EXPECT_EQ(scene.form.ReadReal(kCountEdit), std::nullopt);
+        }
+        // A real edit stands for no whole number, even a whole one.
+        EXPECT_EQ(scene.form.ReadNumber(kLengthEdit).Count(), std::nullopt);
     }
 }
 
-TEST(FormWindowTest, AnUnboundFieldReadsItsWholeText) {
+// One value knows the field's number in SI, as shown, as a whole number,
+// or why the field refuses its text: in inches, "2" is 0.0508 m shown as 2,
+// the count "3E1" is 30, "2.5" no count, "" typed over a number a refusal,
+// and a field the program left empty is not judged at all.
+TEST(FormWindowTest, OneValueKnowsTheNumberInEveryUnitAndWhyItIsRefused) {
+    Scene scene(1);
+    scene.form.Type(kLengthEdit, "2");
+    const FieldNumber length = scene.form.ReadNumber(kLengthEdit);
+    EXPECT_TRUE(length.Judged());
+    EXPECT_TRUE(length.Taken());
+    EXPECT_FALSE(length.AsShown());
+    EXPECT_DOUBLE_EQ(*length.Si(), 0.0508);
+    EXPECT_DOUBLE_EQ(*length.Display(), 2.0);
+
+    scene.form.Type(kCountEdit, "3E1");
+    EXPECT_EQ(scene.form.ReadNumber(kCountEdit).Count(), 30);
+    EXPECT_EQ(scene.form.ReadNumber(kCountEdit).Display(), 30.0);
+
+    scene.form.Type(kCountEdit, "2.5");
+    const FieldNumber fraction = scene.form.ReadNumber(kCountEdit);
+    EXPECT_FALSE(fraction.Taken());
+    EXPECT_EQ(fraction.Refusal(), "\"2.5\" is not a number this box takes.");
+    EXPECT_EQ(fraction.Si(), std::nullopt);
+    EXPECT_EQ(fraction.Count(), std::nullopt);
+    EXPECT_EQ(fraction.OrZeroForPreview(), 0.0);
+
+    scene.form.Type(kLengthEdit, "");
+    EXPECT_TRUE(scene.form.ReadNumber(kLengthEdit).Judged()) << "emptied by the engineer";
+    EXPECT_EQ(scene.form.ReadNumber(kLengthEdit).Refusal(), "\"\" is not a number this box takes.");
+    FormWindow& logicForm = scene.form;
+    logicForm.SetText(kLengthEdit, "");
+    EXPECT_FALSE(scene.form.ReadNumber(kLengthEdit).Judged()) << "left empty by the program";
+    EXPECT_EQ(scene.form.ReadNumber(kLengthEdit).Refusal(), "");
+}
+
+// A value left as shown is that value exactly, in display units too: 0.12345
+// m shown as "4.860" in is 4.86023... in, not the text's 4.86.
+TEST(FormWindowTest, AValueLeftAsShownIsExactInEveryUnit) {
+    Scene scene(1);
+    const FieldNumber shown = scene.form.ReadNumber(kLengthEdit);
+    EXPECT_EQ(scene.form.Text(kLengthEdit), "4.860");
+    EXPECT_TRUE(shown.AsShown());
+    EXPECT_EQ(*shown.Si(), 0.12345);
+    EXPECT_DOUBLE_EQ(*shown.Display(), 0.12345 / 0.0254);
+    EXPECT_NE(*shown.Display(), 4.86);
+}
+
+// A field bound to no variable (a list's entry, an edit list's field, a grid
+// cell) reads its text whole, or the value the program showed it with while
+// the text stays.
+TEST(FormWindowTest, AnUnboundFieldReadsItsWholeTextOrTheValueShown) {
     Scene scene;
     scene.form.FillList(kSizeList, {"0.140", "0.19a", "1,5"}, 0);
-    EXPECT_EQ(scene.form.ReadShownNumber(kSizeList), 0.14);
+    EXPECT_EQ(scene.form.ReadNumber(kSizeList).Display(), 0.14);
     scene.form.Select(kSizeList, 1);
-    EXPECT_EQ(scene.form.ReadShownNumber(kSizeList), std::nullopt);
+    EXPECT_EQ(scene.form.ReadNumber(kSizeList).Display(), std::nullopt);
+    EXPECT_EQ(scene.form.ReadNumber(kSizeList).Refusal(), "\"0.19a\" is not a number this box takes.");
     scene.form.Select(kSizeList, 2);
-    EXPECT_EQ(scene.form.ReadShownNumber(kSizeList), 1.5);
+    EXPECT_EQ(scene.form.ReadNumber(kSizeList).Display(), 1.5);
+
+    FormWindow& logicForm = scene.form;
+    scene.form.FillList(kSizeField, {"9.52", "12.7"}, 0);
+    logicForm.ShowNumber(kSizeField, {"9.52", 0.009525});
+    EXPECT_EQ(scene.form.ListIndex(kSizeField), 0) << "the chosen entry stays chosen";
+    EXPECT_EQ(scene.form.ReadNumber(kSizeField).Display(), 0.009525);
+    scene.form.Select(kSizeField, 1);
+    EXPECT_EQ(scene.form.ReadNumber(kSizeField).Display(), 12.7);
+
+    scene.form.SetGridShape(kGrid, {2, 3, 1, 1});
+    scene.form.SetGridText(kGrid, 1, 1, "2,5E1");
+    scene.form.SetGridText(kGrid, 1, 2, "1-2");
+    EXPECT_EQ(scene.form.ReadNumber(kGrid, 1, 1).Display(), 25.0);
+    EXPECT_EQ(scene.form.ReadNumber(kGrid, 1, 2).Refusal(), "\"1-2\" is not a number this box takes.");
+    EXPECT_FALSE(scene.form.ReadNumber(kGrid, 0, 2).Judged()) << "an empty cell";
 }
 
 // The logic's SetText of a number into an edit bound to a number fails the
@@ -116,9 +187,9 @@ TEST(FormWindowTest, TheLogicShowsAComputedNumberOnlyWithItsValue) {
     logicForm.SetText(kLengthEdit, "");
     logicForm.SetText(kNote, "30");
     logicForm.ShowNumber(kLengthEdit, {"0.8", 0.0008128});
-    EXPECT_EQ(scene.form.ReadReal(kLengthEdit), 0.0008128);
-    scene.form.SetText(kCountEdit, "30");
-    EXPECT_EQ(scene.form.ReadCount(kCountEdit), 30);
+    EXPECT_EQ(scene.form.ReadNumber(kLengthEdit).Si(), 0.0008128);
+    scene.form.Enter(kCountEdit, "30");
+    EXPECT_EQ(scene.form.ReadNumber(kCountEdit).Count(), 30);
     logicForm.Bind(kLengthEdit, nullptr);
     logicForm.SetText(kLengthEdit, "12");
 }
@@ -129,21 +200,26 @@ TEST(FormWindowTest, TheLogicShowsAComputedNumberOnlyWithItsValue) {
 TEST(FormWindowTest, ANumberTheLogicWritesStandsForWhatItsTextReads) {
     Scene scene(1);
     FormWindow& logicForm = scene.form;
-    logicForm.ShowDisplayReal(kLengthEdit, "2.000");
+    logicForm.ShowNumber(kLengthEdit, WrittenNumber{"2.000"});
     EXPECT_EQ(scene.form.Text(kLengthEdit), "2.000");
-    ASSERT_TRUE(scene.form.ReadReal(kLengthEdit).has_value());
-    EXPECT_DOUBLE_EQ(*scene.form.ReadReal(kLengthEdit), 0.0508);
-    EXPECT_DOUBLE_EQ(*scene.form.ReadDisplayReal(kLengthEdit), 2.0);
+    ASSERT_TRUE(scene.form.ReadNumber(kLengthEdit).Si().has_value());
+    EXPECT_DOUBLE_EQ(*scene.form.ReadNumber(kLengthEdit).Si(), 0.0508);
+    EXPECT_DOUBLE_EQ(*scene.form.ReadNumber(kLengthEdit).Display(), 2.0);
     scene.form.Store(kLengthEdit);
     EXPECT_DOUBLE_EQ(scene.length.value, 0.0508);
-    logicForm.ShowCount(kCountEdit, 30);
+    logicForm.ShowNumber(kCountEdit, WrittenNumber::Count(30));
     EXPECT_EQ(scene.form.Text(kCountEdit), "30");
     EXPECT_EQ(scene.form.Shown(kCountEdit).value, 30.0);
     scene.form.Store(kCountEdit);
     EXPECT_EQ(scene.count.value, 30);
     // A text that reads as no number stands for none.
-    logicForm.ShowDisplayReal(kLengthEdit, "n/a");
+    logicForm.ShowNumber(kLengthEdit, WrittenNumber{"n/a"});
     EXPECT_EQ(scene.form.Shown(kLengthEdit).value, std::nullopt);
+    // A variable's value, shown as its edit shows it.
+    scene.length.value = 0.0254;
+    logicForm.ShowNumber(kLengthEdit, scene.length);
+    EXPECT_EQ(scene.form.Text(kLengthEdit), "1.000");
+    EXPECT_EQ(scene.form.ReadNumber(kLengthEdit).Si(), 0.0254);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "forms/typed_numbers.h"
+#include "forms/field_number.h"
 #include "framework/list_variable.h"
 #include "framework/named_variable.h"
 #include "framework/unit_systems.h"
@@ -107,7 +107,7 @@ std::vector<double> ShownCases::ShownValues(const std::vector<std::string>& text
     values.reserve(texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i)
         values.push_back(StillShown(texts, i) ? units.ToDisplay(m_cells[i].real, unitKind)
-                                              : ReadTypedNumber(texts[i]).value.value_or(0.0));
+                                              : ReadTypedText(texts[i]).OrZeroForPreview());
     return values;
 }
 

@@ -6,7 +6,7 @@
 // display units; storing that text back would round the engineer's value
 // (0.12345 °C shown as "0.12") or send it through the unit twice. So a cell
 // whose text is still the one it was shown with gives back the exact value
-// it was shown from; any other text is read whole (ReadTypedNumber: ","
+// it was shown from; any other text is read whole (ReadTypedText: ","
 // as the decimal point) and converted to SI.
 //
 // The cells move with the grid: a case inserted or removed moves the values
@@ -50,8 +50,9 @@ public:
                const framework::CUnitSystems& units) const;
     // Per text, in display units of `unitKind`: the value its cell was
     // shown from while the text is still the one shown, else the text read
-    // whole (ReadTypedNumber; 0 for none), so that a preview draws the
-    // numbers Store stores.
+    // whole (ReadTypedText), so that a preview draws the numbers Store
+    // stores; 0 for a text that reads as none, which the caller's check
+    // refuses first (FieldNumber::OrZeroForPreview).
     std::vector<double> ShownValues(const std::vector<std::string>& texts, int unitKind,
                                     const framework::CUnitSystems& units) const;
     // CheckCaseValues of the same numbers that Store stores.

@@ -1,7 +1,5 @@
 #include "forms/typed_numbers.h"
 
-#include <algorithm>
-
 #include "platform/c_numbers.h"
 
 namespace forms {
@@ -33,14 +31,12 @@ std::string DoesNotFitMessage(std::string_view pasted) {
 std::string NotTakenMessage(std::string_view pasted) { return quoted(pasted) + " is not a number this box takes."; }
 
 TypedNumber ReadTypedNumber(std::string_view text) {
-    std::string read(text);
-    std::replace(read.begin(), read.end(), ',', '.');
-    const std::optional<double> value = platform::parseDoubleStrict(read);
-    if (!value)
-        return {std::nullopt, NotTakenMessage(text), false};
-    if (platform::readsOutOfRange(read))
+    const platform::TypedValue typed = platform::readTypedValue(text);
+    if (typed.value)
+        return {typed.value, {}, false};
+    if (typed.outOfRange)
         return {std::nullopt, OutOfRangeMessage(text), true};
-    return {value, {}, false};
+    return {std::nullopt, NotTakenMessage(text), false};
 }
 
 }  // namespace forms

@@ -24,9 +24,9 @@ std::string DoesNotFitMessage(std::string_view pasted);
 // ""1E2.5" is not a number this box takes."
 std::string NotTakenMessage(std::string_view pasted);
 
-// The number a typed or pasted text reads as whole, blanks around it
-// allowed and "," read as the decimal point ("1,5" is 1.5), or why it is
-// refused: NotTakenMessage when the text is not one number whole ("1E",
+// The number a typed or pasted text reads as whole
+// (platform::readTypedValue: blanks around it allowed, "," read as the
+// decimal point, "1,5" is 1.5), or why it is refused: NotTakenMessage when the text is not one number whole ("1E",
 // "1E2.5", "45 °C", "" included), OutOfRangeMessage when the number lies
 // beyond a double ("1e400", "1e-400", "inf").
 struct TypedNumber {

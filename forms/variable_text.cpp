@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "forms/typed_numbers.h"
 #include "framework/named_variable.h"
@@ -74,30 +75,34 @@ bool HoldsShownNumber(const framework::CVariable& variable, Binding binding, dou
     return true;
 }
 
-EditNumber ReadEditNumber(const framework::CVariable& variable, Binding binding, const std::string& text,
-                          const ShownText& shown, const framework::CUnitSystems& units) {
+FieldNumber ReadEditNumber(const framework::CVariable& variable, Binding binding, const std::string& text,
+                           const ShownText& shown, const framework::CUnitSystems& units) {
+    const bool whole = binding == Binding::Integer;
     if (text == shown.text) {
-        if (shown.value)
-            return {shown.value, {}};
+        if (shown.value) {
+            const double display = whole ? double(units.IntToDisplay(int(*shown.value), variable.unitKind))
+                                         : units.ToDisplay(*shown.value, variable.unitKind);
+            return FieldNumber::AsShownValue(*shown.value, display, whole);
+        }
         if (text.find_first_not_of(" \t\r\n") == std::string::npos)
-            return {std::nullopt, {}, false};
+            return {};
     }
     const TypedNumber typed = ReadTypedNumber(text);
     if (!typed.value)
-        return {std::nullopt, typed.refusal, true, text.find('-') < text.find_first_of("0123456789")};
+        return FieldNumber::Refused(typed.refusal, text.find('-') < text.find_first_of("0123456789"));
     double number = *typed.value;
     if (!HoldsShownNumber(variable, binding, number, units))
-        return {std::nullopt, OutOfRangeMessage(text), true, number < 0};
+        return FieldNumber::Refused(OutOfRangeMessage(text), number < 0);
     // A sign where the variable takes none, a fraction where it takes whole
     // numbers: the box's own rules, judged on the number as typed.
-    const bool whole = binding == Binding::Integer || !variable.allowDecimals;
-    const bool notTaken =
-        !variable.freeText && ((number < 0 && !variable.allowNegative) || (whole && number != std::floor(number)));
-    const std::string refusal = notTaken ? NotTakenMessage(text) : std::string();
-    if (binding == Binding::Integer)
-        return {double(units.IntFromDisplay(int(std::round(number)), variable.unitKind)), refusal, true,
-                number < 0};
-    return {units.FromDisplay(number, variable.unitKind), refusal, true, number < 0};
+    const bool wholeOnly = whole || !variable.allowDecimals;
+    const bool notTaken = !variable.freeText &&
+                          ((number < 0 && !variable.allowNegative) || (wholeOnly && number != std::floor(number)));
+    std::string refusal = notTaken ? NotTakenMessage(text) : std::string();
+    if (whole)
+        return FieldNumber::Read(double(units.IntFromDisplay(int(std::round(number)), variable.unitKind)), number,
+                                 true, std::move(refusal));
+    return FieldNumber::Read(units.FromDisplay(number, variable.unitKind), number, false, std::move(refusal));
 }
 
 bool IsBareNumber(const framework::CVariable* variable, Binding binding, const std::string& text) {
@@ -111,25 +116,26 @@ int TestVariableText(const framework::CVariable& variable, Binding binding, cons
     if (variable.varied && parametric)
         return framework::kInRange;
     if (isNumberBinding(variable, binding)) {
-        const EditNumber number = ReadEditNumber(variable, binding, text, shown, units);
-        if (!number.judged)
+        const FieldNumber number = ReadEditNumber(variable, binding, text, shown, units);
+        if (!number.Judged())
             return framework::kInRange;
-        const int refused = number.negative ? framework::kBelowHardMinimum : framework::kAboveHardMaximum;
-        if (!number.value) {
-            message = number.refusal;
+        const int refused = number.Negative() ? framework::kBelowHardMinimum : framework::kAboveHardMaximum;
+        const std::optional<double> read = number.SiAsRead();
+        if (!read) {
+            message = number.Refusal();
             return refused;
         }
         int code = framework::kInRange;
         if (auto* real = dynamic_cast<const framework::CRealVariable*>(&variable); real && binding == Binding::Real)
-            code = real->CheckValue(*number.value, units, message);
+            code = real->CheckValue(*read, units, message);
         else
-            code = dynamic_cast<const framework::CIntegerVariable*>(&variable)->CheckValue(int(*number.value),
-                                                                                           units, message);
+            code =
+                dynamic_cast<const framework::CIntegerVariable*>(&variable)->CheckValue(int(*read), units, message);
         // A limit names what the engineer typed against; a number within
         // the limits that the box takes no sign or fraction of is refused.
-        if (code != framework::kInRange || number.refusal.empty())
+        if (code != framework::kInRange || number.Refusal().empty())
             return code;
-        message = number.refusal;
+        message = number.Refusal();
         return refused;
     }
     if (auto* string = dynamic_cast<const framework::CStringVariable*>(&variable);
@@ -141,12 +147,12 @@ int TestVariableText(const framework::CVariable& variable, Binding binding, cons
 int StoreVariableText(framework::CVariable& variable, Binding binding, const std::string& text,
                       const framework::CUnitSystems& units, const ShownText& shown) {
     if (isNumberBinding(variable, binding)) {
-        const EditNumber number = ReadEditNumber(variable, binding, text, shown, units);
-        if (!number.value)
+        const std::optional<double> read = ReadEditNumber(variable, binding, text, shown, units).SiAsRead();
+        if (!read)
             return 0;
         if (auto* real = dynamic_cast<framework::CRealVariable*>(&variable); real && binding == Binding::Real)
-            return real->SetValue(*number.value);
-        return dynamic_cast<framework::CIntegerVariable*>(&variable)->SetValue(int(*number.value));
+            return real->SetValue(*read);
+        return dynamic_cast<framework::CIntegerVariable*>(&variable)->SetValue(int(*read));
     }
     if (auto* string = dynamic_cast<framework::CStringVariable*>(&variable); string && binding == Binding::Text) {
         std::string value;

@@ -4,8 +4,9 @@
 // the one definition that the program's variable edit and the in-memory form
 // of the tests share. Texts are Windows-1252, values in the variable SI.
 
-#include <optional>
 #include <string>
+
+#include "forms/field_number.h"
 
 namespace framework {
 class CUnitSystems;
@@ -33,42 +34,25 @@ std::string VariableText(const framework::CVariable& variable, Binding binding,
 bool HoldsShownNumber(const framework::CVariable& variable, Binding binding, double shown,
                       const framework::CUnitSystems& units);
 
-// What the program put into a value edit: the text and, when it showed a
-// variable's value, that value in SI (an integer's as a double). A text the
-// program writes itself carries no value.
-struct ShownText {
-    std::string text;
-    std::optional<double> value;
-};
-
 // VariableText with the value it was shown from (none for a text binding,
 // whose text is its value).
 ShownText ShowVariable(const framework::CVariable& variable, Binding binding, const framework::CUnitSystems& units,
                        bool defaultValue = false);
 
-// The number a number binding takes from the edit's text, in SI, or why it
-// takes none. A text that is still the one shown (`shown.text`) is the exact
-// value it was shown from, without rounding to the shown decimals or a trip
-// through the display unit; one the program wrote without a value and the
-// user left alone (an empty field of an unused option) is no number and is
-// not judged (`judged` false). Any other text is read whole
-// (ReadTypedNumber, "," as the point, U+2212 as a minus sign): an empty text
-// is refused, as is a number the variable cannot hold (HoldsShownNumber),
-// a negative one where the variable takes no sign and a fraction where it
-// takes whole numbers only (an integer, or a real without decimals): "1E2"
-// is 100 for the check and the store alike, "1.5" no whole number.
-struct EditNumber {
-    std::optional<double> value;  // SI: the text reads as a number the variable can hold
-    // Why the field does not take the text: with no value, or with one that
-    // has a sign or a fraction the field takes none of. Empty when taken or
-    // not judged.
-    std::string refusal;
-    bool judged = true;
-    bool negative = false;  // the text reads as a number below zero
-    bool Taken() const { return value.has_value() && refusal.empty(); }
-};
-EditNumber ReadEditNumber(const framework::CVariable& variable, Binding binding, const std::string& text,
-                          const ShownText& shown, const framework::CUnitSystems& units);
+// The number a number binding takes from the edit's text (the rule of
+// FormWindow::ReadNumber). A text that is still the one shown
+// (`shown.text`) is the exact value it was shown from, without rounding to
+// the shown decimals or a trip through the display unit; one the program
+// wrote without a value and the user left alone (an empty field of an
+// unused option) is no number and is not judged. Any other text is read
+// whole (ReadTypedNumber, "," as the point, U+2212 as a minus sign): an
+// empty text is refused, as is a number the variable cannot hold
+// (HoldsShownNumber), a negative one where the variable takes no sign and a
+// fraction where it takes whole numbers only (an integer, or a real without
+// decimals): "1E2" is 100 for the check and the store alike, "1.5" no whole
+// number.
+FieldNumber ReadEditNumber(const framework::CVariable& variable, Binding binding, const std::string& text,
+                           const ShownText& shown, const framework::CUnitSystems& units);
 
 // Whether `text`, put into an edit bound to `variable` as a plain text
 // (FormWindow::SetText), would show a number without the value it stands

@@ -41,8 +41,12 @@ void CRealArrayVariable::SetCaseValuesFromText(const std::vector<std::string>& t
         return;
     std::vector<double> converted;
     converted.reserve(texts.size());
-    for (const std::string& text : texts)
-        converted.push_back(units.FromDisplay(platform::parseDouble(text), unitKind));
+    for (const std::string& text : texts) {
+        const std::optional<double> shown = platform::readTypedValue(text).value;
+        if (!shown)
+            return;
+        converted.push_back(units.FromDisplay(*shown, unitKind));
+    }
     values = std::move(converted);
 }
 
@@ -51,8 +55,7 @@ void CRealArrayVariable::CheckCaseValues(const std::vector<std::string>& texts, 
     codes.clear();
     messages.clear();
     for (const std::string& text : texts) {
-        const std::optional<double> shown = platform::parseDoubleStrict(text);
-        const bool read = shown && std::isfinite(*shown);
+        const bool read = platform::readTypedValue(text).value.has_value();
         codes.push_back(read ? kInRange : kAboveHardMaximum);
         messages.push_back(read ? std::string() : NotANumberMessage(text));
     }
@@ -134,8 +137,8 @@ void CLimitedRealArrayVariable::CheckCaseValues(const std::vector<std::string>& 
     codes.clear();
     messages.clear();
     for (const std::string& text : texts) {
-        const std::optional<double> shown = platform::parseDoubleStrict(text);
-        if (!shown || !std::isfinite(*shown)) {
+        const std::optional<double> shown = platform::readTypedValue(text).value;
+        if (!shown) {
             codes.push_back(kAboveHardMaximum);
             messages.push_back(NotANumberMessage(text));
             continue;

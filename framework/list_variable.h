@@ -24,8 +24,9 @@ public:
     // and separated by commas (an empty list gives an empty line); withCases
     // is not looked at.
     void WriteToInput(std::FILE* out, bool withCases) const override;
-    // values = the texts read as numbers in display units, converted to SI;
-    // an empty list of texts changes nothing.
+    // values = the texts read whole as numbers in display units, as
+    // CheckCaseValues reads them, converted to SI; an empty list of texts, or
+    // one with a text that reads as no number ("1-2"), changes nothing.
     void SetCaseValuesFromText(const std::vector<std::string>& texts, const CUnitSystems& units) override;
     // Per text: 0 and an empty message when it reads whole as a number,
     // else a hard code and NotANumberMessage.

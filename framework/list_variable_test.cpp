@@ -58,8 +58,10 @@ TEST(ListVariableTest, ConstructionAndValueLists) {
     const CUnitSystems units = testing::MakeTestUnits(0);
     list.SetCaseValuesFromText({}, units);
     EXPECT_EQ(list.values, points) << "an empty list of texts changes nothing";
-    list.SetCaseValuesFromText({"3", "4.5x"}, units);
+    list.SetCaseValuesFromText({"3", "4,5"}, units);
     EXPECT_EQ(list.values, (std::vector<double>{0.003, 0.0045}));
+    list.SetCaseValuesFromText({"5", "4.5x"}, units);
+    EXPECT_EQ(list.values, (std::vector<double>{0.003, 0.0045})) << "a text that is no number stores nothing";
     std::vector<std::string> texts{"stale"};
     list.GetCaseValuesText(texts, units);
     EXPECT_EQ(texts, (std::vector<std::string>{"3.0", "4.5"}));

@@ -12,29 +12,9 @@
 namespace framework {
 namespace {
 
-// An integer as the user typed it: the leading digits, except that a number
-// written with an exponent ("1E3") is read as a real and rounded.
-int parseTypedInteger(const std::string& text) {
-    const platform::RealPrefix prefix = platform::scanReal(text);
-    const std::string_view number = std::string_view(text).substr(0, prefix.length);
-    if (number.find_first_of("eE") == std::string_view::npos || !std::isfinite(prefix.value))
-        return platform::parseInt(text);
-    const double rounded = std::round(prefix.value);
-    if (rounded >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (rounded <= static_cast<double>(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(rounded);
-}
-
-// A case's text read whole as a number in display units ("," already read
-// as the point by the form), or none.
-std::optional<double> readWholeNumber(const std::string& text) {
-    const std::optional<double> value = platform::parseDoubleStrict(text);
-    if (!value || !std::isfinite(*value))
-        return std::nullopt;
-    return value;
-}
+// A case's text read whole as a number in display units, by the rule of
+// every typed number (platform::readTypedValue), or none.
+std::optional<double> readWholeNumber(const std::string& text) { return platform::readTypedValue(text).value; }
 
 // How each value type meets texts: display texts (through the unit
 // systems), archive texts and the engine's input text.
@@ -43,9 +23,6 @@ struct Traits;
 
 template <>
 struct Traits<double> {
-    static double FromDisplayText(const std::string& text, const CUnitSystems& units, int kind) {
-        return units.FromDisplay(platform::parseDouble(text), kind);
-    }
     static std::optional<double> ReadDisplayText(const std::string& text, const CUnitSystems& units, int kind) {
         const std::optional<double> shown = readWholeNumber(text);
         if (!shown)
@@ -62,9 +39,6 @@ struct Traits<double> {
 
 template <>
 struct Traits<int> {
-    static int FromDisplayText(const std::string& text, const CUnitSystems& units, int kind) {
-        return units.IntFromDisplay(parseTypedInteger(text), kind);
-    }
     // "3E1" is 30; a fraction or a number beyond int is none.
     static std::optional<int> ReadDisplayText(const std::string& text, const CUnitSystems& units, int kind) {
         const std::optional<double> shown = readWholeNumber(text);
@@ -82,12 +56,9 @@ struct Traits<int> {
 
 template <>
 struct Traits<std::string> {
-    static std::string FromDisplayText(const std::string& text, const CUnitSystems& units, int kind) {
-        return units.TextToDisplay(text, kind);
-    }
     static std::optional<std::string> ReadDisplayText(const std::string& text, const CUnitSystems& units,
                                                       int kind) {
-        return FromDisplayText(text, units, kind);
+        return units.TextToDisplay(text, kind);
     }
     static std::string ToDisplayText(const std::string& v, const CUnitSystems& units, int kind) {
         return units.TextToDisplay(v, kind);
@@ -199,8 +170,12 @@ void CScalarVariable<T>::SetCaseValuesFromText(const std::vector<std::string>& t
         return;
     std::vector<T> values;
     values.reserve(texts.size());
-    for (const std::string& text : texts)
-        values.push_back(Traits<T>::FromDisplayText(text, units, unitKind));
+    for (const std::string& text : texts) {
+        std::optional<T> read = Traits<T>::ReadDisplayText(text, units, unitKind);
+        if (!read)
+            return;
+        values.push_back(std::move(*read));
+    }
     caseValues = std::move(values);
 }
 
@@ -316,8 +291,6 @@ std::string CRealVariable::FormatValue(double shown, const CUnitSystems& units) 
     return platform::formatShownNumber(shown, units.GetDecimals(unitKind));
 }
 
-void CRealVariable::TextToValue(const std::string& text, double* out) const { *out = platform::parseDouble(text); }
-
 int CRealVariable::CheckDisplayValue(double shown, const CUnitSystems& units, std::string& message) const {
     return CheckValue(units.FromDisplay(shown, unitKind), units, message);
 }
@@ -325,8 +298,6 @@ int CRealVariable::CheckDisplayValue(double shown, const CUnitSystems& units, st
 std::string CIntegerVariable::FormatValue(int shown, const CUnitSystems& /*units*/) const {
     return platform::formatInteger(shown);
 }
-
-void CIntegerVariable::TextToValue(const std::string& text, int* out) const { *out = parseTypedInteger(text); }
 
 int CIntegerVariable::CheckDisplayValue(int shown, const CUnitSystems& units, std::string& message) const {
     return CheckValue(units.IntFromDisplay(shown, unitKind), units, message);

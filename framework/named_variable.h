@@ -97,8 +97,10 @@ public:
     // and the per-case values when withCases is set, the variable is varied
     // and has case values, otherwise "0" and the value; SI values.
     virtual void WriteToInput(std::FILE* out, bool withCases) const = 0;
-    // Replaces the case values by the texts (display units) converted to SI;
-    // an empty list changes nothing. No limit check; varied is unchanged.
+    // Replaces the case values by the texts (display units) read whole as
+    // CheckCaseValues reads them, converted to SI; an empty list, or one with
+    // a text that reads as no value the variable holds ("1-2", "2.5" for a
+    // whole number), changes nothing. No limit check; varied is unchanged.
     virtual void SetCaseValuesFromText(const std::vector<std::string>& texts, const CUnitSystems& units) = 0;
     // One code and one message per text: the range check of the text read
     // whole as a number (never by its leading part), or a hard code and
@@ -194,8 +196,6 @@ public:
     double GetDisplayValue(const CUnitSystems& units) const;
     // The shown value in fixed point with the unit kind's decimals.
     std::string FormatValue(double shown, const CUnitSystems& units) const;
-    // *out = the text as a decimal number (longest numeric prefix, else 0).
-    void TextToValue(const std::string& text, double* out) const;
     // CheckValue of the shown value converted to SI.
     int CheckDisplayValue(double shown, const CUnitSystems& units, std::string& message) const;
 };
@@ -206,10 +206,6 @@ public:
 
     // "%d" of the shown value.
     std::string FormatValue(int shown, const CUnitSystems& units) const;
-    // *out = the leading integer of the text (0 when there is none); a number
-    // typed with an exponent ("1E3") is read as a real and rounded. The case
-    // values typed for an integer variable are read the same way.
-    void TextToValue(const std::string& text, int* out) const;
     int CheckDisplayValue(int shown, const CUnitSystems& units, std::string& message) const;
 };
 

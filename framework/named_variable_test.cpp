@@ -353,7 +353,7 @@ TEST(NamedVariableTest, CaseValuesFromAndToDisplayText) {
                        .unit = kTemperature,
                        .init = 0.0,
                        .flags = {.parametric = true, .varied = true, .decimals = true, .negative = true}});
-    t.SetCaseValuesFromText({"25", "12abc", "abc", " -5.5e1"}, units);
+    t.SetCaseValuesFromText({"25", "12", "0", " -5.5e1"}, units);
     ASSERT_EQ(t.caseValues.size(), 4u);
     EXPECT_DOUBLE_EQ(t.caseValues[0], 298.15);
     EXPECT_DOUBLE_EQ(t.caseValues[1], 285.15);
@@ -370,7 +370,7 @@ TEST(NamedVariableTest, CaseValuesFromAndToDisplayText) {
 
     CIntegerVariable n(IntegerDefinition{
         .key = "N", .label = "N", .unit = kScaled, .init = 0, .flags = {.parametric = true, .varied = true}});
-    n.SetCaseValuesFromText({"9", "4x", "-9"}, units);
+    n.SetCaseValuesFromText({"9", "4", "-9"}, units);
     EXPECT_EQ(n.caseValues, (std::vector<int>{5, 2, -5}));
     n.GetCaseValuesText(texts, units);
     EXPECT_EQ(texts, (std::vector<std::string>{"9", "3", "-9"}));
@@ -405,6 +405,45 @@ TEST(NamedVariableTest, CaseValuesFromAndToDisplayText) {
     EXPECT_EQ(messages[2].find("Passes must be lower than"), 0u) << messages[2];
 }
 
+// Case values are read whole by the rule of every typed number, as their
+// check reads them: a list with one text that is no value the variable
+// holds stores nothing, never the number its leading part spells.
+TEST(NamedVariableTest, CaseValuesAreReadWholeOrNotAtAll) {
+    const CUnitSystems units = testing::MakeTestUnits(0);
+    struct Row {
+        std::vector<std::string> texts;
+        std::vector<int> whole;      // the whole-number variable's cases; {7}: unchanged
+        std::vector<double> length;  // the length's cases in m; {0.007}: unchanged
+    };
+    const Row rows[] = {
+        {{"3E1", " 2 ", "1,5E1"}, {30, 2, 15}, {0.03, 0.002, 0.015}},
+        {{"4", "1-2"}, {7}, {0.007}},
+        {{"12abc"}, {7}, {0.007}},
+        {{"2.5", "3"}, {7}, {0.0025, 0.003}},
+        {{"1E", "3"}, {7}, {0.007}},
+        {{""}, {7}, {0.007}},
+        {{"1e400"}, {7}, {0.007}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.texts.front());
+        CIntegerVariable count(IntegerDefinition{
+            .key = "N", .label = "N", .unit = kNone, .init = 0, .flags = {.parametric = true, .varied = true}});
+        CRealVariable length(RealDefinition{.key = "L",
+                                            .label = "L",
+                                            .unit = kLength,
+                                            .init = 0.0,
+                                            .flags = {.parametric = true, .varied = true, .decimals = true}});
+        count.caseValues = {7};
+        length.caseValues = {0.007};
+        count.SetCaseValuesFromText(row.texts, units);
+        length.SetCaseValuesFromText(row.texts, units);
+        EXPECT_EQ(count.caseValues, row.whole);
+        ASSERT_EQ(length.caseValues.size(), row.length.size());
+        for (std::size_t i = 0; i < row.length.size(); ++i)
+            EXPECT_DOUBLE_EQ(length.caseValues[i], row.length[i]);
+    }
+}
+
 TEST(NamedVariableTest, DisplayTextsAndTextToValue) {
     const CUnitSystems units = testing::MakeTestUnits(0);
     CRealVariable len(RealDefinition{
@@ -414,28 +453,10 @@ TEST(NamedVariableTest, DisplayTextsAndTextToValue) {
     EXPECT_EQ(out, "12.5");
     EXPECT_DOUBLE_EQ(len.GetDisplayValue(units), 12.5);
     EXPECT_EQ(len.FormatValue(2.25, units), "2.2") << "round half to even on the binary value";
-    double real = -1;
-    len.TextToValue("  3.5mm", &real);
-    EXPECT_EQ(real, 3.5);
-    len.TextToValue("mm", &real);
-    EXPECT_EQ(real, 0.0);
 
     CIntegerVariable n(IntegerDefinition{.key = "N", .label = "N", .unit = kScaled, .init = 10});
     EXPECT_EQ(n.GetValueText(out, units), "18");
     EXPECT_EQ(n.FormatValue(-4, units), "-4");
-    struct IntegerRow {
-        std::string text;
-        int value;
-    };
-    const IntegerRow integerRows[] = {{"42abc", 42},   {"  -7", -7},         {"x", 0},
-                                      {"2.7", 2},      {"1E3", 1000},        {"2.5e0", 3},
-                                      {"-1.4E1", -14}, {"1e99", 2147483647}, {"3e", 3}};
-    for (const IntegerRow& row : integerRows) {
-        SCOPED_TRACE(row.text);
-        int integer = -1;
-        n.TextToValue(row.text, &integer);
-        EXPECT_EQ(integer, row.value);
-    }
 
     CStringVariable s(
         TextDefinition{.key = "S", .label = "S", .unit = kNone, .init = "R410A", .flags = {.freeText = true}});

@@ -239,6 +239,17 @@ bool readsOutOfRange(std::string_view text) {
            (magnitude != 0.0 && magnitude < std::numeric_limits<double>::min());
 }
 
+TypedValue readTypedValue(std::string_view text) {
+    std::string read(text);
+    std::replace(read.begin(), read.end(), ',', '.');
+    const std::optional<double> value = parseDoubleStrict(read);
+    if (!value)
+        return {};
+    if (readsOutOfRange(read))
+        return {std::nullopt, true};
+    return {value, false};
+}
+
 IntegerPrefix scanInteger(std::string_view text) {
     std::size_t i = skipBlanks(text, 0);
     bool negative = false;

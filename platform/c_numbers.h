@@ -106,6 +106,18 @@ std::optional<double> parseDoubleStrict(std::string_view text);
 // "1e-300" and a text that does not start with a number are not.
 bool readsOutOfRange(std::string_view text);
 
+// A number as a person types it, read whole: blanks around it allowed and
+// "," read as the decimal point ("1,5" is 1.5). No value when the text is
+// not one number whole ("1-2", "1E", "1E2.5", "45 C", "" included), or when
+// it lies beyond a double (readsOutOfRange: "1e400", "1e-400", "inf"; then
+// `outOfRange` is set). Every reader of a typed number, an edit's, a grid
+// cell's or a case's, reads by this rule.
+struct TypedValue {
+    std::optional<double> value;
+    bool outOfRange = false;
+};
+TypedValue readTypedValue(std::string_view text);
+
 // Like strtoll in base 10: leading blanks, optional sign, digits; a value
 // beyond the range of long long is clamped to its bounds.
 IntegerPrefix scanInteger(std::string_view text);

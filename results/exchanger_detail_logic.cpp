@@ -4,7 +4,7 @@
 #include <cmath>
 #include <set>
 
-#include "forms/typed_numbers.h"
+#include "forms/form_window.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/result_grid.h"
@@ -303,14 +303,14 @@ std::string ExchangerDetailLogic::yText(double value) const {
 }
 
 std::optional<double> ExchangerDetailLogic::number(ScaleEdit edit) const {
-    return forms::ReadTypedNumber(ScaleText(edit)).value;
+    return forms::FormWindow::ReadText(ScaleText(edit)).Display();
 }
 
 bool ExchangerDetailLogic::refuseText(ScaleEdit edit) const {
-    const forms::TypedNumber typed = forms::ReadTypedNumber(ScaleText(edit));
-    if (typed.value)
+    const forms::FieldNumber number = forms::FormWindow::ReadText(ScaleText(edit));
+    if (number.Taken())
         return false;
-    framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, typed.refusal);
+    framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, number.Refusal());
     return true;
 }
 

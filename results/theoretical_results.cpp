@@ -186,22 +186,49 @@ void CTheoreticalResults::SizeColumns(framework::ResultGrid& grid) const {
     }
 }
 
+namespace {
+
+// The first value of each case in display units, none for a case without
+// one; none at all for a variable that holds texts.
+std::optional<std::vector<std::optional<double>>> caseValues(const framework::CResultVariable& variable,
+                                                             const framework::CUnitSystems& units) {
+    const auto collect = [&units](const auto& typed) {
+        std::vector<std::optional<double>> values;
+        for (const auto& one : typed.GetCases())
+            values.push_back(one.empty() ? std::nullopt
+                                         : std::optional<double>(typed.ToDisplay(one.front(), units)));
+        return values;
+    };
+    if (const auto* real = dynamic_cast<const framework::CRealResultVariable*>(&variable))
+        return collect(*real);
+    if (const auto* integer = dynamic_cast<const framework::CIntegerResultVariable*>(&variable))
+        return collect(*integer);
+    return std::nullopt;
+}
+
+}  // namespace
+
 TheoreticalRowPlotRequest BuildTheoreticalRowPlot(const CTheoreticalResults& results,
-                                                  const framework::ResultGrid& grid,
-                                                  const GridSelection& selection) {
+                                                  const framework::ResultGrid& grid, const GridSelection& selection,
+                                                  const framework::CUnitSystems& units) {
     if (selection.col != 0 || selection.colSel != 0 || selection.row != selection.rowSel)
         return {};
     const int row = selection.row;
     const framework::CResultVariable* variable = results.GetVariable(row - 1);
     if (variable == nullptr || row >= grid.GetRows())
         return {};
-    if (!variable->IsPlottable())
+    const auto values = caseValues(*variable, units);
+    if (!variable->IsPlottable() || !values)
         return {.refused = true, .plot = std::nullopt};
+    // The values themselves, not the grid's rounding of them; a case
+    // without a value draws no point.
     TheoreticalRowPlot plot;
     const int cases = grid.GetCols() - 2;
     for (int i = 1; i <= cases; ++i) {
+        if (std::size_t(i) > values->size() || !(*values)[std::size_t(i - 1)])
+            continue;
         plot.x.push_back(i);
-        plot.y.push_back(platform::parseDouble(grid.GetTextMatrix(row, i + 1)));
+        plot.y.push_back(*(*values)[std::size_t(i - 1)]);
     }
     plot.title = grid.GetTextMatrix(row, 0);
     plot.yLabel = plot.title;

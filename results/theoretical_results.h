@@ -75,24 +75,28 @@ private:
     mutable int m_layout = 0;
 };
 
-// The plot of one grid row over the cases, from the texts the grid shows.
+// The plot of one grid row over the cases, from the values the row shows.
 struct TheoreticalRowPlot {
-    std::vector<double> x;  // 1, 2, ... C
-    std::vector<double> y;  // the numbers written in the row's value cells
+    std::vector<double> x;  // the cases with a value, from 1
+    std::vector<double> y;  // their first values in display units, unrounded
     std::string title;      // the row's label
     std::string yLabel;     // the label, and " (unit)" when the row has one
 };
 
 struct TheoreticalRowPlotRequest {
-    bool refused = false;  // the row's variable cannot be plotted: message 1105
+    // The row's variable cannot be plotted (not plottable, or it holds
+    // texts): message 1105.
+    bool refused = false;
     std::optional<TheoreticalRowPlot> plot;
 };
 
 // A double click counts only on a single cell of column 0 that shows a
 // variable (not the header, not the separator or the linked rows); nothing
-// happens otherwise.
+// happens otherwise. The points are the variable's values in the current
+// unit system (`units`), as the working cycle's plots take them: a case
+// without a value is left out, never drawn as 0.
 TheoreticalRowPlotRequest BuildTheoreticalRowPlot(const CTheoreticalResults& results,
-                                                  const framework::ResultGrid& grid,
-                                                  const GridSelection& selection);
+                                                  const framework::ResultGrid& grid, const GridSelection& selection,
+                                                  const framework::CUnitSystems& units);
 
 }  // namespace results

@@ -94,7 +94,7 @@ TEST(TheoreticalResultsTest, BlocksBecomeVariablesOfTheirKind) {
         EXPECT_EQ(one.GetVariable(0)->IsPlottable(), plottable);
     }
 }
-TEST(TheoreticalResultsTest, RowPlotTakesTheNumbersTheGridShows) {
+TEST(TheoreticalResultsTest, RowPlotTakesTheRowsVariable) {
     const framework::CUnitSystems units = framework::testing::MakeTestUnits(1);
     CTheoreticalResults results;
     std::istringstream file(sampleFile());
@@ -102,12 +102,15 @@ TEST(TheoreticalResultsTest, RowPlotTakesTheNumbersTheGridShows) {
     framework::testing::RecordingGrid grid;
     results.FillGrid(1, grid, units);
 
-    const TheoreticalRowPlotRequest plotted = BuildTheoreticalRowPlot(results, grid, {1, 0, 1, 0});
+    const TheoreticalRowPlotRequest plotted = BuildTheoreticalRowPlot(results, grid, {1, 0, 1, 0}, units);
     EXPECT_FALSE(plotted.refused);
     ASSERT_TRUE(plotted.plot.has_value());
     EXPECT_EQ(plotted.plot->x, (std::vector<double>{1, 2, 3}));
-    // 263.15 K = 14 °F, 268.15 K = 23 °F, 273.15 K = 32 °F, shown with one decimal.
-    EXPECT_EQ(plotted.plot->y, (std::vector<double>{14.0, 23.0, 32.0}));
+    // 263.15 K = 14 °F, 268.15 K = 23 °F, 273.15 K = 32 °F.
+    const std::vector<double> fahrenheit = {14.0, 23.0, 32.0};
+    ASSERT_EQ(plotted.plot->y.size(), fahrenheit.size());
+    for (std::size_t i = 0; i < fahrenheit.size(); ++i)
+        EXPECT_NEAR(plotted.plot->y[i], fahrenheit[i], 1e-9);
     EXPECT_EQ(plotted.plot->title, "Evaporating temperature");
     EXPECT_EQ(plotted.plot->yLabel,
               "Evaporating temperature (\xB0"
@@ -120,7 +123,7 @@ TEST(TheoreticalResultsTest, RowPlotTakesTheNumbersTheGridShows) {
         bool plot;
     };
     const Row rows[] = {
-        {"texts plot as numbers", {3, 0, 3, 0}, false, true},
+        {"texts are no numbers", {3, 0, 3, 0}, true, false},
         {"not plottable", {2, 0, 2, 0}, true, false},
         {"unknown kind", {4, 0, 4, 0}, true, false},
         {"header row", {0, 0, 0, 0}, false, false},
@@ -132,13 +135,46 @@ TEST(TheoreticalResultsTest, RowPlotTakesTheNumbersTheGridShows) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const TheoreticalRowPlotRequest request = BuildTheoreticalRowPlot(results, grid, row.selection);
+        const TheoreticalRowPlotRequest request = BuildTheoreticalRowPlot(results, grid, row.selection, units);
         EXPECT_EQ(request.refused, row.refused);
         EXPECT_EQ(request.plot.has_value(), row.plot);
     }
-    const auto texts = BuildTheoreticalRowPlot(results, grid, {3, 0, 3, 0});
-    EXPECT_EQ(texts.plot->y, (std::vector<double>{0, 0, 0})) << "R134a reads as 0";
-    EXPECT_EQ(texts.plot->yLabel, "Refrigerant") << "no unit, no brackets";
+}
+
+// The points are the values, not the grid's rounding of them, and a case
+// without a value draws no point (never a 0): 263.2 K is 14.09 °F, shown as
+// "14.1"; the capacity has values for cases 1 and 3 of 4 only.
+TEST(TheoreticalResultsTest, RowPlotDrawsTheValuesAndLeavesOutCasesWithout) {
+    const framework::CUnitSystems units = framework::testing::MakeTestUnits(1);
+    CTheoreticalResults results;
+    std::istringstream file(
+        header("2", "4") +
+        block("Evaporating temperature", kTemperature, "0", ".true.", "263.2,268.15,273.15,274") +
+        block("Capacity", kNone, "0", ".true.", "1.26,2.5,3.75"));
+    ASSERT_EQ(results.Parse(file), 0);
+    // The second case's value went missing, as a failed case leaves it.
+    auto* capacity = const_cast<framework::CRealResultVariable*>(
+        dynamic_cast<const framework::CRealResultVariable*>(results.GetVariable(1)));
+    ASSERT_NE(capacity, nullptr);
+    capacity->ClearCase(1);
+    framework::testing::RecordingGrid grid;
+    results.FillGrid(1, grid, units);
+    ASSERT_EQ(grid.GetTextMatrix(1, 2), "14.1");
+    ASSERT_EQ(grid.GetTextMatrix(2, 3), "-");
+    ASSERT_EQ(grid.GetTextMatrix(2, 5), "");
+
+    const TheoreticalRowPlotRequest temperature = BuildTheoreticalRowPlot(results, grid, {1, 0, 1, 0}, units);
+    ASSERT_TRUE(temperature.plot.has_value());
+    EXPECT_EQ(temperature.plot->x, (std::vector<double>{1, 2, 3, 4}));
+    ASSERT_EQ(temperature.plot->y.size(), 4u);
+    EXPECT_NEAR(temperature.plot->y[0], 14.09, 1e-9);
+    EXPECT_NEAR(temperature.plot->y[3], 33.53, 1e-9);
+
+    const TheoreticalRowPlotRequest cases = BuildTheoreticalRowPlot(results, grid, {2, 0, 2, 0}, units);
+    ASSERT_TRUE(cases.plot.has_value());
+    EXPECT_EQ(cases.plot->x, (std::vector<double>{1, 3}));
+    EXPECT_EQ(cases.plot->y, (std::vector<double>{1.26, 3.75}));
+    EXPECT_EQ(cases.plot->yLabel, "Capacity") << "no unit, no brackets";
 }
 
 }  // namespace

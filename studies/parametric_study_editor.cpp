@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <limits>
 
+#include "forms/form_window.h"
 #include "forms/shown_cases.h"
-#include "forms/typed_numbers.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/refrigerant_names.h"
@@ -344,11 +344,11 @@ void ParametricStudyEditor::Apply() {
         return;
     // Both ends read whole: an end that is no number is refused as it
     // stands, before anything changes ("1-2" is not 1).
-    const forms::TypedNumber initial = forms::ReadTypedNumber(m_initialText);
-    const forms::TypedNumber final = forms::ReadTypedNumber(m_finalText);
-    for (const forms::TypedNumber* end : {&initial, &final}) {
-        if (!end->value) {
-            framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, end->refusal);
+    const forms::FieldNumber initial = forms::FormWindow::ReadText(m_initialText);
+    const forms::FieldNumber final = forms::FormWindow::ReadText(m_finalText);
+    for (const forms::FieldNumber* end : {&initial, &final}) {
+        if (!end->Taken()) {
+            framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, end->Refusal());
             return;
         }
     }
@@ -361,8 +361,8 @@ void ParametricStudyEditor::Apply() {
         m_grid.SetTextMatrix(row, kFirstCaseColumn, m_initialText);
         m_grid.SetTextMatrix(row, kFirstCaseColumn + 1, m_finalText);
     } else {
-        const double x0 = *initial.value;
-        const double x1 = *final.value;
+        const double x0 = *initial.Display();
+        const double x1 = *final.Display();
         const double step = (x1 - x0) / (m_caseCount - 1);
         m_grid.SetTextMatrix(row, kFirstCaseColumn, m_initialText);
         double value = x0;

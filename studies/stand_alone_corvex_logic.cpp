@@ -1,6 +1,7 @@
 #include "studies/stand_alone_corvex_logic.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "appcore/command_ids.h"
@@ -607,11 +608,11 @@ bool CStandAloneCorvexFVLogic::CheckCondenserTemperatures() {
     if (!Condenser())
         return true;
     // The numbers the edits stand for, in display units, after their limits
-    // passed.
-    const auto number = [&](int edit) { return m_form.ReadDisplayReal(edit).value_or(0.0); };
-    const double inlet = number(kFirstEdit);
-    const double saturation = number(kThirdEdit);
-    const double superheat = number(kSecondEdit);
+    // passed; a check whose numbers an edit left empty by the program does
+    // not hold lets the other checks decide.
+    const std::optional<double> inlet = m_form.ReadNumber(kFirstEdit).Display();
+    const std::optional<double> saturation = m_form.ReadNumber(kThirdEdit).Display();
+    const std::optional<double> superheat = m_form.ReadNumber(kSecondEdit).Display();
     const fluids::CRefrigerant* refrigerant = m_database.Find(m_form.Text(kStandAloneRefrigerantList));
     if (refrigerant == nullptr) {
         framework::ShowErrorMessage(kStandAloneRefrigerantMissing);
@@ -621,12 +622,13 @@ bool CStandAloneCorvexFVLogic::CheckCondenserTemperatures() {
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     const double minimum = units.ToDisplay(refrigerant->GetReal("TempSubEnfriado"), framework::kUnitTemperature);
     const double maximum = units.ToDisplay(refrigerant->GetReal("TempSobreCalentado"), framework::kUnitTemperature);
-    if (Checked(kFirstOption) && Checked(kInletSatTemperatureOption) && !(inlet > saturation)) {
+    if (Checked(kFirstOption) && Checked(kInletSatTemperatureOption) && inlet && saturation &&
+        !(*inlet > *saturation)) {
         framework::ShowErrorMessage(kInletNotAboveSaturation);
         return false;
     }
-    if (Checked(kInletSatTemperatureOption) && Checked(kSecondOption)) {
-        const double inletTemperature = saturation + superheat;
+    if (Checked(kInletSatTemperatureOption) && Checked(kSecondOption) && saturation && superheat) {
+        const double inletTemperature = *saturation + *superheat;
         if (!(inletTemperature > minimum && inletTemperature < maximum)) {
             framework::ShowErrorMessage(kInletOutsideRange);
             return false;

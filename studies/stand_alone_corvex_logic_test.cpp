@@ -223,7 +223,9 @@ TEST(StandAloneCorvexLogicTest, CondenserTemperatureChecks) {
     const Row rows[] = {
         {kFirstOption, "60", "50", "R22", nullptr},
         {kFirstOption, "50", "50", "R22", "Inlet Temperature must be higher than Inlet Saturation Temperature."},
-        {kFirstOption, "x", "10", "R22", "Inlet Temperature must be higher than Inlet Saturation Temperature."},
+        // A text that is no number is its limit check's to refuse, never
+        // compared as 0.
+        {kFirstOption, "x", "10", "R22", nullptr},
         {kSecondOption, "10", "40", "R22", nullptr},
         {kSecondOption, "1", aboveRange.c_str(), "R22", "."},
         {kFirstOption, "60", "50", "", "Selected Refrigerant is not available. Select another one, please."},
@@ -232,8 +234,8 @@ TEST(StandAloneCorvexLogicTest, CondenserTemperatureChecks) {
         SCOPED_TRACE(std::string(row.inletText) + " " + row.saturationText + " " + row.refrigerant);
         StandAloneWindow w;
         w.Click(row.inlet);
-        w.form.SetText(row.inlet == kFirstOption ? kFirstEdit : kSecondEdit, row.inletText);
-        w.form.SetText(kThirdEdit, row.saturationText);
+        w.form.Enter(row.inlet == kFirstOption ? kFirstEdit : kSecondEdit, row.inletText);
+        w.form.Enter(kThirdEdit, row.saturationText);
         if (*row.refrigerant == '\0')
             w.form.Select(kStandAloneRefrigerantList, -1);
         EXPECT_EQ(w.logic.CheckCondenserTemperatures(), row.message == nullptr);
@@ -247,7 +249,7 @@ TEST(StandAloneCorvexLogicTest, CondenserTemperatureChecks) {
 TEST(StandAloneCorvexLogicTest, DefineAndDropQuestion) {
     StandAloneWindow w;
     w.Click(kEvaporatorModeOption);
-    w.form.SetText(kThirdEdit, "7");
+    w.form.Enter(kThirdEdit, "7");
     w.logic.OnDefineExchanger();
     EXPECT_EQ(w.host.hints, std::vector<int>{5});
     EXPECT_EQ(w.study().GetExchanger()->FindIntegerVariable("Type")->value, 1);
@@ -566,8 +568,8 @@ TEST(StandAloneCorvexLogicTest, ExchangerOfAParametricWorkingCycleTakesTheStudys
 TEST(StandAloneCorvexLogicTest, ParametricStudiesStartFromTheWindowsValues) {
     StandAloneWindow w;
     w.Click(kStandAloneParametricBox);
-    w.form.SetText(kAirInletTemperatureEdit, "31");
-    w.form.SetText(kFirstEdit, "72");
+    w.form.Enter(kAirInletTemperatureEdit, "31");
+    w.form.Enter(kFirstEdit, "72");
     w.form.Select(kStandAloneRefrigerantList, 2);
     ASSERT_EQ(w.form.Text(kStandAloneRefrigerantList), "R410A");
     double air = 0.0, inlet = 0.0;

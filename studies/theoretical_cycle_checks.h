@@ -2,20 +2,14 @@
 
 // The checks that decide whether the theoretical-cycle form may be
 // calculated: each value edit against its variable's range, then the cycle's
-// consistency against the working limits of the chosen refrigerant. A pure
-// function of what the form shows, so the view only presents the outcome.
+// consistency against the working limits of the chosen refrigerant. They
+// read the form and show nothing, so the view only presents the outcome.
 
-#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "forms/form_window.h"
-
-namespace framework {
-class CUnitSystems;
-}
 
 namespace studies {
 
@@ -27,19 +21,6 @@ struct RefrigerantLimits {
     double minSaturation = 0;   // TempMinSaturacion
     double maxSuperheated = 0;  // TempSobreCalentado
     double minSubcooled = 0;    // TempSubEnfriado
-};
-
-// What the form shows when Calculate is chosen.
-struct TheoreticalCycleShown {
-    std::map<int, std::string> texts;  // value edit id -> its text
-    // Value edit id -> what the program last showed in it (FormWindow::Shown):
-    // a text still the one shown stands for the value it was shown from.
-    std::map<int, forms::ShownText> shown;
-    std::set<int> enabled;    // ids of the enabled edits and lists
-    bool parametric = false;  // the parametric box checked
-    // The limits of the refrigerant the refrigerant list names; none when the database
-    // holds no refrigerant of that name.
-    std::optional<RefrigerantLimits> refrigerant;
 };
 
 // How the view shows a failure.
@@ -65,13 +46,17 @@ struct TheoreticalCycleCheck {
     bool passed() const { return check == 0; }
 };
 
-// Runs the checks in order; the first failure ends them. Each edit's number
-// is the one the store takes (forms::ReadEditNumber of its text and what was
-// shown: the exact value shown while the text is untouched, else the text
-// read whole), in SI by the unit kind of the edit's variable in the study; a
-// text that is no number the variable takes fails its range check with the
-// message that refuses it.
-TheoreticalCycleCheck ValidateTheoreticalCycle(const CTheoreticalCycle& study, const TheoreticalCycleShown& form,
-                                               const framework::CUnitSystems& units);
+// Runs the checks in order over the form (theoretical_cycle_form.h, its
+// edits bound to the study's variables); the first failure ends them. Each
+// edit's number is the one the store takes (FormWindow::ReadNumber: the
+// exact value shown while the text is untouched, else the text read whole);
+// a text that is no number the variable takes fails its range check with
+// the message that refuses it. Disabled controls are not checked; the
+// parametric box checked skips the range check of varied variables.
+// `refrigerant`: the limits of the refrigerant the list names, none when the
+// database holds no refrigerant of that name. Messages are in the current
+// unit system.
+TheoreticalCycleCheck ValidateTheoreticalCycle(const CTheoreticalCycle& study, const forms::FormWindow& form,
+                                               const std::optional<RefrigerantLimits>& refrigerant);
 
 }  // namespace studies

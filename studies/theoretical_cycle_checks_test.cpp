@@ -7,17 +7,25 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "fluids/refrigerant.h"
 #include "fluids/staged_refrigerants_test_support.h"
+#include "forms/form.h"
+#include "forms/testing/memory_form_window.h"
+#include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
 #include "studies/theoretical_cycle.h"
+#include "studies/theoretical_cycle_form.h"
 
 namespace studies {
 namespace {
+
+using namespace studies::theoretical_cycle_form;
 
 constexpr int kTemperatureKind = 1;
 
@@ -44,6 +52,39 @@ std::string ExactText(double si, int kind, const framework::CUnitSystems& units)
         shown = std::nextafter(shown, units.FromDisplay(shown, kind) < si ? INFINITY : -INFINITY);
     EXPECT_EQ(units.FromDisplay(shown, kind), si);
     return platform::formatRoundTrip(shown);
+}
+
+// What the window shows when Calculate is chosen, as a test describes it.
+struct TheoreticalCycleShown {
+    std::map<int, std::string> texts;  // edit id -> its text, typed
+    // Edit id -> what the program showed in it before its text was typed;
+    // an edit without one stands for its text alone.
+    std::map<int, forms::ShownText> shown;
+    std::set<int> enabled;  // the enabled edits and lists; all others are disabled
+    bool parametric = false;
+    std::optional<RefrigerantLimits> refrigerant;
+};
+
+// The checks over the in-memory form showing `form`, its edits bound to the
+// study's variables, in `units`.
+TheoreticalCycleCheck Validate(CTheoreticalCycle& study, const TheoreticalCycleShown& form,
+                               const framework::CUnitSystems& units) {
+    framework::ScopedContext context{{.unitSystems = const_cast<framework::CUnitSystems*>(&units)}};
+    forms::testing::MemoryFormWindow window(kTheoreticalCycleForm);
+    forms::BindValues(window, kTheoreticalCycleForm, study);
+    for (const forms::FormControl& control : kTheoreticalCycleForm.controls)
+        if (control.kind == forms::Kind::Value || control.kind == forms::Kind::List)
+            window.SetEnabled(control.id, form.enabled.contains(control.id));
+    for (const auto& [id, text] : form.texts) {
+        if (const auto shown = form.shown.find(id); shown != form.shown.end()) {
+            window.ShowNumber(id, shown->second);
+            window.Type(id, text);
+        } else {
+            window.Enter(id, text);
+        }
+    }
+    window.SetChecked(kParametricBox, form.parametric);
+    return ValidateTheoreticalCycle(study, window, form.refrigerant);
 }
 
 // The form of a new window in the International system: the default texts,
@@ -198,7 +239,7 @@ TEST(TheoreticalCycleChecksTest, FirstFailingCheckOfTheForm) {
         form.parametric = row.parametric;
         if (row.noRefrigerant)
             form.refrigerant.reset();
-        const TheoreticalCycleCheck result = ValidateTheoreticalCycle(study, form, si);
+        const TheoreticalCycleCheck result = Validate(study, form, si);
         EXPECT_EQ(result.check, row.check) << result.text;
         EXPECT_EQ(result.code, row.code);
         EXPECT_EQ(result.focus, row.focus);
@@ -236,7 +277,7 @@ TEST(TheoreticalCycleChecksTest, LimitMessageInTheCurrentUnit) {
         form.enabled.insert({1069, 1829});
         form.enabled.erase(1047);
         form.enabled.erase(1160);
-        const TheoreticalCycleCheck result = ValidateTheoreticalCycle(study, form, units);
+        const TheoreticalCycleCheck result = Validate(study, form, units);
         EXPECT_EQ(result.check, 20);
         EXPECT_NEAR(result.value, 279.15, 1e-9);
         EXPECT_EQ(result.unitKind, kTemperatureKind);
@@ -263,7 +304,7 @@ TEST(TheoreticalCycleChecksTest, RangeChecksReadTheTextWhole) {
         TheoreticalCycleShown form = DefaultForm();
         form.shown[1297] = {"80.0", 0.8};  // as the window opened
         form.texts[1297] = row.text;
-        const TheoreticalCycleCheck result = ValidateTheoreticalCycle(study, form, si);
+        const TheoreticalCycleCheck result = Validate(study, form, si);
         EXPECT_EQ(result.check, row.check) << result.text;
         EXPECT_EQ(result.focus, row.check != 0 ? 1297 : 0);
         EXPECT_NE(result.text.find(row.message), std::string::npos) << result.text;
@@ -293,7 +334,7 @@ TEST(TheoreticalCycleChecksTest, ValuesLeftAsShownAreCheckedAsStored) {
             form.texts[id] = shown.text;
             form.shown[id] = shown;
         }
-        EXPECT_EQ(ValidateTheoreticalCycle(study, form, si).check, row.check);
+        EXPECT_EQ(Validate(study, form, si).check, row.check);
     }
 }
 

@@ -204,29 +204,18 @@ void TheoreticalCycleLogic::SetModified(bool modified) {
 
 void TheoreticalCycleLogic::OnRefrigerantInfo() { m_host.ShowRefrigerantInfo(m_form.Text(kRefrigerantList)); }
 
-TheoreticalCycleShown TheoreticalCycleLogic::ReadForm() const {
-    TheoreticalCycleShown form;
-    for (const forms::FormControl& control : kTheoreticalCycleForm.controls) {
-        if (control.kind == forms::Kind::Value) {
-            form.texts[control.id] = m_form.Text(control.id);
-            form.shown[control.id] = m_form.Shown(control.id);
-        }
-        if ((control.kind == forms::Kind::Value || control.kind == forms::Kind::List) &&
-            m_form.IsEnabled(control.id))
-            form.enabled.insert(control.id);
-    }
-    form.parametric = m_form.IsChecked(kParametricBox);
-    if (m_form.ListIndex(kRefrigerantList) >= 0)
-        if (const fluids::CRefrigerant* refrigerant = m_database.Find(m_form.Text(kRefrigerantList)))
-            form.refrigerant = RefrigerantLimits{
-                refrigerant->GetReal("TempCritica"), refrigerant->GetReal("TempMinSaturacion"),
-                refrigerant->GetReal("TempSobreCalentado"), refrigerant->GetReal("TempSubEnfriado")};
-    return form;
+std::optional<RefrigerantLimits> TheoreticalCycleLogic::ChosenRefrigerantLimits() const {
+    if (m_form.ListIndex(kRefrigerantList) < 0)
+        return std::nullopt;
+    const fluids::CRefrigerant* refrigerant = m_database.Find(m_form.Text(kRefrigerantList));
+    if (refrigerant == nullptr)
+        return std::nullopt;
+    return RefrigerantLimits{refrigerant->GetReal("TempCritica"), refrigerant->GetReal("TempMinSaturacion"),
+                             refrigerant->GetReal("TempSobreCalentado"), refrigerant->GetReal("TempSubEnfriado")};
 }
 
 bool TheoreticalCycleLogic::Validate() {
-    const TheoreticalCycleCheck check =
-        ValidateTheoreticalCycle(Study(), ReadForm(), framework::CurrentUnitSystems());
+    const TheoreticalCycleCheck check = ValidateTheoreticalCycle(Study(), m_form, ChosenRefrigerantLimits());
     switch (check.kind) {
         case CheckMessage::None:
             break;

@@ -102,8 +102,9 @@ public:
     // The checks of the form; a failure is shown and its edit focused, then
     // the soft-limit warnings are asked one by one. True when it may run.
     bool Validate();
-    // The form as the checks read it.
-    TheoreticalCycleShown ReadForm() const;
+    // The limits of the refrigerant the list names; none when the database
+    // holds none of that name.
+    std::optional<RefrigerantLimits> ChosenRefrigerantLimits() const;
     // Puts the whole study on the form again (after Open and Default Values).
     void ShowCycle();
 

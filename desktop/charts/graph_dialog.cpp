@@ -6,16 +6,17 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "desktop/charts/chart_view.h"
 #include "desktop/controls/numeric_edit.h"
 #include "desktop/controls/print_job.h"
 #include "desktop/controls/up_down.h"
 #include "desktop/ui/qt_text.h"
+#include "forms/typed_numbers.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/settings_files.h"
-#include "platform/c_numbers.h"
 
 namespace charts {
 namespace {
@@ -122,8 +123,9 @@ controls::CNumericEdit* CDialogGraph::edit(ScaleEdit which) const { return m_edi
 
 controls::UpDown* CDialogGraph::upDown(ScaleEdit which) const { return m_upDowns[Index(which)]; }
 
-double CDialogGraph::EditValue(ScaleEdit which) const {
-    return platform::parseDouble(ui::toCp1252(edit(which)->text()));
+std::optional<double> CDialogGraph::EditValue(ScaleEdit which) const {
+    // Read whole as the edit judges it, never by its leading digits.
+    return edit(which)->Number();
 }
 
 void CDialogGraph::SetEditValue(ScaleEdit which, double value) {
@@ -158,7 +160,13 @@ void CDialogGraph::OnDeltaPos(ScaleEdit which, int delta) {
                             : which == ScaleEdit::xMax ? ScaleEdit::xMin
                             : which == ScaleEdit::yMin ? ScaleEdit::yMax
                                                        : ScaleEdit::yMin;
-    SetEditValue(which, m_logic->Spin(which, EditValue(which), EditValue(other), delta));
+    // A step needs both ends of its scale; a text that is no number stays
+    // as it is, for Apply or the commit to refuse.
+    const std::optional<double> value = EditValue(which);
+    const std::optional<double> otherValue = EditValue(other);
+    if (!value || !otherValue)
+        return;
+    SetEditValue(which, m_logic->Spin(which, *value, *otherValue, delta));
 }
 
 void CDialogGraph::OnApply() {
@@ -173,9 +181,19 @@ void CDialogGraph::OnApply() {
         edit(which)->setFocus();
         return;
     }
-    const CDialogGraphLogic::ApplyResult result =
-        m_logic->Apply(EditValue(ScaleEdit::xMin), EditValue(ScaleEdit::xMax), EditValue(ScaleEdit::yMin),
-                       EditValue(ScaleEdit::yMax));
+    const std::optional<double> xMin = EditValue(ScaleEdit::xMin), xMax = EditValue(ScaleEdit::xMax),
+                                yMin = EditValue(ScaleEdit::yMin), yMax = EditValue(ScaleEdit::yMax);
+    // An emptied edit holds no number either.
+    for (const ScaleEdit which : {ScaleEdit::xMin, ScaleEdit::xMax, ScaleEdit::yMin, ScaleEdit::yMax}) {
+        if (EditValue(which))
+            continue;
+        framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE,
+                                                forms::NotTakenMessage(ui::toCp1252(edit(which)->text())));
+        edit(which)->selectAll();
+        edit(which)->setFocus();
+        return;
+    }
+    const CDialogGraphLogic::ApplyResult result = m_logic->Apply(*xMin, *xMax, *yMin, *yMax);
     switch (result.status) {
         case CDialogGraphLogic::ApplyStatus::invalid:
             edit(result.edit)->selectAll();

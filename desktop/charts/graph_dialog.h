@@ -6,6 +6,7 @@
 // dialog and run it with DoModal.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "charts/graph_dialog_logic.h"
@@ -45,7 +46,9 @@ public:
     void OnDeltaPos(ScaleEdit which, int delta);
 
 private:
-    double EditValue(ScaleEdit which) const;
+    // The number the edit's text reads as whole; none when it is refused
+    // or empty.
+    std::optional<double> EditValue(ScaleEdit which) const;
     void SetEditValue(ScaleEdit which, double value);
 
     std::unique_ptr<CDialogGraphLogic> m_logic;

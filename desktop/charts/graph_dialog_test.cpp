@@ -116,6 +116,36 @@ TEST_F(GraphDialogTest, SpinButtonsStepAndStopAtTheirLimits) {
     EXPECT_EQ(press(ScaleEdit::yMax, true, 2), "8");
 }
 
+// An arrow steps from the number its edit and the other end of its scale
+// read as whole; while either is no number, nothing moves and nothing is
+// said (Apply and the commit refuse it), never a step from its leading
+// digits.
+TEST_F(GraphDialogTest, SpinButtonsLeaveATextThatIsNoNumber) {
+    Plot({0, 0.5}, {{1, 2}});
+    CDialogGraph dialog;
+    ASSERT_TRUE(dialog.OnInitDialog());
+    ScriptedPresenter presenter;
+    struct Row {
+        const char* xMin;
+        const char* xMax;
+        const char* xMinAfter;
+    };
+    const Row rows[] = {{"0.000", "0.500", "0.010"},
+                        {"1-2", "0.500", "1-2"},
+                        {"1E", "0.500", "1E"},
+                        {"0.000", "1-2", "0.000"},
+                        {"0.000", "", "0.000"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.xMin) + " .. " + row.xMax);
+        SetText(dialog, ScaleEdit::xMin, row.xMin);
+        SetText(dialog, ScaleEdit::xMax, row.xMax);
+        dialog.OnDeltaPos(ScaleEdit::xMin, -1);
+        EXPECT_EQ(Text(dialog, ScaleEdit::xMin), row.xMinAfter);
+        EXPECT_EQ(Text(dialog, ScaleEdit::xMax), row.xMax);
+    }
+    EXPECT_TRUE(presenter.boxes.empty());
+}
+
 TEST_F(GraphDialogTest, ApplyNamesTheEditToCorrect) {
     struct Row {
         const char* name;
@@ -154,6 +184,14 @@ TEST_F(GraphDialogTest, ApplyNamesTheEditToCorrect) {
         {"a part of a case", {1, 2, 3, 4, 5}, "0.12345", "5", "0", "6", casesXMinOutside, "c1451", cases, whole},
         // Never read by their leading digits.
         {"X max that is no number", {1, 2}, "0", "1E", "0", "3", "\"1E\" is not a number this box takes.", "c1452"},
+        {"X min of two numbers",
+         {1, 2},
+         "1-2",
+         "0.5",
+         "0",
+         "3",
+         "\"1-2\" is not a number this box takes.",
+         "c1451"},
         {"Y max out of range", {1, 2}, "0", "0.5", "0", "1E400", "The number \"1E400\" is out of range.", "c1749"},
     };
     for (const Row& row : rows) {

@@ -121,11 +121,11 @@ protected:
     // reads its field.
     void Commit(int id) {
         if (id == kList) {
-            const forms::EditNumber number = form.ReadNumber(kList, diameter);
+            const forms::FieldNumber number = form.ReadNumber(kList, diameter);
             if (number.Taken())
-                diameter.SetValue(*number.value);
+                diameter.SetValue(*number.Si());
             else
-                framework::CurrentPresenter().ShowError("Calyx", number.refusal);
+                framework::CurrentPresenter().ShowError("Calyx", number.Refusal());
             return;
         }
         if (form.CheckLimits({id}, false))

@@ -158,6 +158,12 @@ std::string CNumericEdit::TextRefusal() const {
     return HoldsNumber(*typed.value) ? std::string() : forms::OutOfRangeMessage(bytes);
 }
 
+std::optional<double> CNumericEdit::Number() const {
+    if (m_mode == kModeFreeText || !TextRefusal().empty())
+        return std::nullopt;
+    return forms::ReadTypedNumber(ui::toCp1252(text())).value;
+}
+
 void CNumericEdit::pasteFrom(const QString& pasted, const std::function<void()>& paste) {
     m_pasted = pasted;
     paste();

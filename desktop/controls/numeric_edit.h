@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "desktop/ui/typed_field.h"
@@ -59,6 +60,9 @@ public:
     // not empty must be one number whole (forms::ReadTypedNumber) that the
     // edit holds. Empty when it can.
     virtual std::string TextRefusal() const;
+    // The number the text reads as whole (forms::ReadTypedNumber), as the
+    // edit judges it; none for an empty, refused or free text.
+    std::optional<double> Number() const;
     // Why the text cannot be committed while the focus stays in the edit:
     // TextRefusal, and in modes 0-3 an edit the engineer emptied that would
     // show its default only when left (restore default on) holds no number

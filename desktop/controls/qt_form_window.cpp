@@ -667,17 +667,21 @@ void QtFormWindow::Bind(int id, framework::CVariable* variable, forms::Binding b
 }
 
 framework::CVariable* QtFormWindow::BoundVariable(int id) const {
+    assert(Widget(id) != nullptr && "not a control of the form");
     CVariableEdit* edit = Edit(id);
-    assert(edit != nullptr && "not a value edit of the form");
     return edit != nullptr ? edit->variable() : nullptr;
 }
 
-void QtFormWindow::ShowNumber(int id, const forms::ShownText& shown) {
+void QtFormWindow::WriteNumber(int id, const forms::ShownText& shown) {
     if (CVariableEdit* edit = Edit(id)) {
         edit->ShowNumber(shown);
         return;
     }
-    SetText(id, shown.text);
+    // An entry chosen that shows the text stays chosen; any other field is
+    // written anew.
+    const auto* list = qobject_cast<QComboBox*>(Widget(id));
+    if (list == nullptr || list->currentIndex() < 0 || Text(id) != shown.text)
+        SetText(id, shown.text);
     m_fieldsShown[id] = shown;
 }
 
@@ -686,13 +690,6 @@ forms::ShownText QtFormWindow::Shown(int id) const {
         return edit->Shown();
     const auto found = m_fieldsShown.find(id);
     return found == m_fieldsShown.end() ? forms::ShownText{} : found->second;
-}
-
-void QtFormWindow::KeepShownValue(int id, double value) {
-    if (CVariableEdit* edit = Edit(id))
-        edit->ShowNumber({Text(id), value});
-    else
-        m_fieldsShown[id] = {Text(id), value};
 }
 
 void QtFormWindow::Store(int id) {

@@ -118,9 +118,7 @@ public:
     void FocusAndSelect(int id) override;
     void Bind(int id, framework::CVariable* variable, forms::Binding binding = forms::Binding::Real) override;
     framework::CVariable* BoundVariable(int id) const override;
-    void ShowNumber(int id, const forms::ShownText& shown) override;
     forms::ShownText Shown(int id) const override;
-    void KeepShownValue(int id, double value) override;
     void Store(int id) override;
     int TestLimits(int id, bool parametric, std::string& message) const override;
     forms::GridShape GridShapeOf(int id) const override;
@@ -135,6 +133,9 @@ public:
                       forms::Binding binding = forms::Binding::Real) override;
     void CopyGridSelection(int id) override;
     void PasteIntoGrid(int id, int unitKind = -1, forms::PasteAs as = forms::PasteAs::Numbers) override;
+
+protected:
+    void WriteNumber(int id, const forms::ShownText& shown) override;
 
 private:
     struct Picture {

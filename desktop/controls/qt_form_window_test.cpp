@@ -634,7 +634,7 @@ TEST(QtFormWindowTest, FailedLimitCheckFocusesTheEditWithItsTextSelected) {
 
     forms::testing::MemoryFormWindow memory(kSampleForm);
     forms::BindValues(memory, kSampleForm, data);
-    memory.SetText(kLengthEdit, "20");
+    memory.Enter(kLengthEdit, "20");
     EXPECT_FALSE(memory.CheckLimits({kLengthEdit}, false));
     EXPECT_EQ(memory.focused, kLengthEdit);
     EXPECT_TRUE(memory.focusSelectedText);
@@ -713,7 +713,7 @@ TEST(QtFormWindowTest, ANumberFieldKeepsWhatIsTypedForOkToJudge) {
         ScriptedPresenter presenter;
         QTest::keyClicks(field, QStringLiteral("1E400"));
         EXPECT_EQ(field->text(), QStringLiteral("1E400"));
-        EXPECT_EQ(window.ReadNumber(id, diameter).refusal, "The number \"1E400\" is out of range.");
+        EXPECT_EQ(window.ReadNumber(id, diameter).Refusal(), "The number \"1E400\" is out of range.");
         field->clear();
         // The minus sign as a keyboard layout types it (no key of its own).
         QKeyEvent minus(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("\u2212"));
@@ -723,12 +723,17 @@ TEST(QtFormWindowTest, ANumberFieldKeepsWhatIsTypedForOkToJudge) {
         EXPECT_TRUE(presenter.boxes.empty());
     }
     window.ShowNumber(1, {"0.012", 0.0123456});
-    EXPECT_EQ(window.ReadNumber(1, diameter).value, 0.0123456);
+    EXPECT_EQ(window.ReadNumber(1, diameter).Si(), 0.0123456);
     QLineEdit* field = owner.findChild<QComboBox*>(QStringLiteral("c1"))->lineEdit();
     field->setCursorPosition(5);
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClicks(field, QStringLiteral("3"));
-    EXPECT_EQ(window.ReadNumber(1, diameter).value, 0.013);
+    EXPECT_EQ(window.ReadNumber(1, diameter).Si(), 0.013);
+    // A size chosen and shown with its value stays chosen.
+    window.FillList(2, {"9.52", "12.7"}, 0);
+    window.ShowNumber(2, {"9.52", 0.009525});
+    EXPECT_EQ(window.ListIndex(2), 0);
+    EXPECT_EQ(window.ReadNumber(2, diameter).Si(), 0.009525);
 }
 
 // A list keeps its place; an entry longer than the place widens it to the

@@ -75,6 +75,14 @@ bool CVariableEdit::HoldsNumber(double shown) const {
     return forms::HoldsShownNumber(*m_variable, binding(), shown, *m_units);
 }
 
+forms::FieldNumber CVariableEdit::ReadNumber() const {
+    const std::string typed = ui::toCp1252(text());
+    if (m_variable == nullptr || m_units == nullptr || binding() == forms::Binding::Text ||
+        !forms::Binds(*m_variable, binding()))
+        return forms::ReadFieldText(typed, m_shown);
+    return forms::ReadEditNumber(*m_variable, binding(), typed, m_shown, *m_units);
+}
+
 void CVariableEdit::DisableIfParameter() {
     if (m_variable != nullptr && m_variable->varied)
         setEnabled(false);
@@ -123,7 +131,7 @@ std::string CVariableEdit::TextRefusal() const {
     if (!refusal.empty() || m_variable == nullptr || m_units == nullptr || text().isEmpty() ||
         binding() == forms::Binding::Text || !forms::Binds(*m_variable, binding()))
         return refusal;
-    return forms::ReadEditNumber(*m_variable, binding(), ui::toCp1252(text()), m_shown, *m_units).refusal;
+    return ReadNumber().Refusal();
 }
 
 bool CheckEditLimits(const std::vector<CVariableEdit*>& edits, bool parametric) {

@@ -57,6 +57,11 @@ public:
     const forms::ShownText& Shown() const { return m_shown; }
     // Disables the edit when its variable is varied; never enables it.
     void DisableIfParameter();
+    // The number the edit stands for as a value of its variable, by the rule
+    // of forms::FormWindow::ReadNumber (forms::ReadEditNumber): the value
+    // shown while the text is untouched, else the text read whole, or why
+    // it is refused. An edit bound to no number reads its text whole.
+    forms::FieldNumber ReadNumber() const;
 
     // The range check of the shown text (forms::TestVariableText: a text
     // that is no number the variable can hold is beyond a hard limit, an

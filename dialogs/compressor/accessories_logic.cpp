@@ -1,5 +1,7 @@
 #include "dialogs/compressor/accessories_logic.h"
 
+#include <optional>
+
 #include "components/four_way_valve.h"
 #include "components/liquid_suction_exchanger.h"
 #include "components/pipe.h"
@@ -354,7 +356,7 @@ std::vector<int> AccesoriesDefLogic::CheckedEdits() const {
     return ids;
 }
 
-forms::EditNumber AccesoriesDefLogic::ShownSuctionInletDiameter() const {
+forms::FieldNumber AccesoriesDefLogic::ShownSuctionInletDiameter() const {
     return ShownStandardSize(m_form, kSuctionInletDiameterList, m_cycle->GetTubeSizes(),
                              *m_cycle->GetFourWayValve()->FindRealVariable("SucInDiameter"));
 }
@@ -362,7 +364,7 @@ forms::EditNumber AccesoriesDefLogic::ShownSuctionInletDiameter() const {
 bool AccesoriesDefLogic::CheckSuctionInletDiameter() {
     if (!ShowsRecuperator() || !m_form.IsEnabled(kSuctionInletDiameterList))
         return true;
-    const forms::EditNumber shown = ShownSuctionInletDiameter();
+    const forms::FieldNumber shown = ShownSuctionInletDiameter();
     if (!AcceptShownSize(m_form, kSuctionInletDiameterList, shown))
         return false;
     // Its own limits let 0 pass; a valve needs an inlet.
@@ -374,7 +376,7 @@ bool AccesoriesDefLogic::CheckSuctionInletDiameter() {
                                   .unit = stored.unitKind,
                                   .limits = {.hardMin = 0.0, .hardMax = stored.hardMax, .minExclusive = true}});
     std::string message;
-    const int code = inlet.CheckValue(*shown.value, framework::CurrentUnitSystems(), message);
+    const int code = inlet.CheckValue(*shown.Si(), framework::CurrentUnitSystems(), message);
     if (code != framework::kBelowHardMinimum && code != framework::kAboveHardMaximum)
         return true;
     framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, message);
@@ -407,8 +409,8 @@ void AccesoriesDefLogic::StoreAccessories() {
     storeList(kLsRefrigerantList, exchanger, "Refrigerant");
     storeList(kValveConditionsList, valve, "Condition");
     storeList(kValveRefrigerantList, valve, "Refrigerant");
-    if (const forms::EditNumber shown = ShownSuctionInletDiameter(); shown.value)
-        valve.FindRealVariable("SucInDiameter")->SetValue(*shown.value);
+    if (const std::optional<double> shown = ShownSuctionInletDiameter().Si())
+        valve.FindRealVariable("SucInDiameter")->SetValue(*shown);
 }
 
 void AccesoriesDefLogic::StorePipeOptions() {

@@ -100,7 +100,7 @@ private:
     void ShowConditionPresets(int list, const std::vector<int>& edits);
     bool ShowsRecuperator() const;
     std::vector<int> CheckedEdits() const;
-    forms::EditNumber ShownSuctionInletDiameter() const;
+    forms::FieldNumber ShownSuctionInletDiameter() const;
     bool CheckSuctionInletDiameter();
     void StoreAccessories();
     void StorePipeOptions();

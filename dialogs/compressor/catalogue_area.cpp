@@ -1,5 +1,7 @@
 #include "dialogs/compressor/catalogue_area.h"
 
+#include <optional>
+
 #include "components/rating_conditions.h"
 #include "dialogs/compressor/catalogue_point.h"
 #include "fluids/refrigerant_database.h"
@@ -15,14 +17,6 @@ namespace {
 void SelectPrefix(forms::FormWindow& form, int list, const std::vector<std::string>& entries,
                   const std::string& text) {
     form.FillList(list, entries, framework::FindPrefixIgnoringCase(entries, text));
-}
-
-// The number (SI) the edit stands for, as Ok stores it: the value shown
-// while its text is untouched, else the text read whole (0 for one that is
-// no number, which the limits refused before).
-double ShownValue(const forms::FormWindow& form, int edit) {
-    const framework::CVariable* variable = form.BoundVariable(edit);
-    return variable == nullptr ? 0.0 : form.ReadNumber(edit, *variable).value.value_or(0.0);
 }
 
 }  // namespace
@@ -66,11 +60,17 @@ bool CheckCatalogue(forms::FormWindow& form, const CatalogueArea& area, bool par
     if (!form.CheckHardLimits(checked, parametric, warnings))
         return false;
 
+    // The numbers (SI) Ok stores, the limits passed; a point the program
+    // left without a number has nothing to compare.
+    const std::optional<double> evaporation = form.ReadNumber(area.evaporationEdit).Si();
+    const std::optional<double> condensation = form.ReadNumber(area.condensationEdit).Si();
+    const std::optional<double> capacity = form.ReadNumber(area.capacityEdit).Si();
+    const std::optional<double> powerInput = form.ReadNumber(area.powerEdit).Si();
+    if (!evaporation || !condensation || !capacity || !powerInput)
+        return true;
     const framework::CVariable* power = form.BoundVariable(area.powerEdit);
-    const int result =
-        CheckCataloguePoint(ShownValue(form, area.evaporationEdit), ShownValue(form, area.condensationEdit),
-                            ShownValue(form, area.capacityEdit), ShownValue(form, area.powerEdit),
-                            power == nullptr ? 0 : power->unitKind);
+    const int result = CheckCataloguePoint(*evaporation, *condensation, *capacity, *powerInput,
+                                           power == nullptr ? 0 : power->unitKind);
     if (result == kCondensationBelowEvaporation)
         form.FocusAndSelect(area.condensationEdit);
     else if (result == kPowerAboveTwiceCapacity)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "appcore/component_files.h"
@@ -154,12 +155,17 @@ bool CompressorDefLogic::OnModel(int model) {
         case kDefaultModel:
             result = m_models.DefaultEfficiencies(*m_compressor);
             break;
-        default:
-            // The numbers just checked and stored, as shown.
-            result = m_models.DetailedEfficiencies(
-                *m_compressor, m_form.ReadDisplayReal(kDisplacementEdit).value_or(0.0),
-                m_form.ReadDisplayReal(kNominalSpeedEdit).value_or(0.0), m_refrigerant, m_modify == 1 ? 1 : 0);
+        default: {
+            // The numbers just checked and stored, as the engineer reads them;
+            // without them (an edit the program left empty) the model's
+            // dialog has nothing to work from and does not open.
+            const std::optional<double> displacement = m_form.ReadNumber(kDisplacementEdit).Display();
+            const std::optional<double> speed = m_form.ReadNumber(kNominalSpeedEdit).Display();
+            if (displacement && speed)
+                result = m_models.DetailedEfficiencies(*m_compressor, *displacement, *speed, m_refrigerant,
+                                                       m_modify == 1 ? 1 : 0);
             break;
+        }
     }
     if (result == 1)
         return true;
@@ -212,9 +218,9 @@ void CompressorDefLogic::OnScaleFactorStep(int delta) {
     const auto& limits =
         dynamic_cast<const framework::CLimitedRealVariable&>(*m_compressor->FindRealVariable("CompScaleFactor"));
     // A text that is no number steps from 0.
-    const double value = m_form.ReadDisplayReal(kScaleFactorEdit).value_or(0.0);
-    m_form.ShowDisplayReal(kScaleFactorEdit,
-                           platform::formatFixed(StepScaleFactor(value, limits.hardMin, limits.hardMax, delta), 2));
+    const double value = m_form.ReadNumber(kScaleFactorEdit).OrZeroForPreview();
+    m_form.ShowNumber(kScaleFactorEdit, forms::WrittenNumber{platform::formatFixed(
+                                            StepScaleFactor(value, limits.hardMin, limits.hardMax, delta), 2)});
 }
 
 }  // namespace compressor

@@ -13,7 +13,6 @@
 #include "forms/form.h"
 #include "forms/form_window.h"
 #include "forms/list_items.h"
-#include "forms/typed_numbers.h"
 #include "framework/comparison_predicates.h"
 #include "framework/context.h"
 #include "framework/messages.h"
@@ -282,7 +281,7 @@ void DetailedEfficiencyPage::StepCount(int edit, int delta) {
     const int value = compressor::StepCount(units.IntToDisplay(count.value, count.unitKind),
                                             units.IntToDisplay(count.hardMin, count.unitKind),
                                             units.IntToDisplay(count.hardMax, count.unitKind), delta);
-    m_form.ShowCount(edit, value);
+    m_form.ShowNumber(edit, forms::WrittenNumber::Count(value));
 }
 
 void DetailedEfficiencyPage::OnPointsStep(int delta) {
@@ -356,13 +355,12 @@ bool DetailedEfficiencyPage::ShowFirstRefusal(const std::vector<int>& codes,
 bool DetailedEfficiencyPage::RefuseCellWithoutNumber(int grid, const std::vector<int>& rows, int emptyMessage) {
     for (int column = 1; column < m_form.GridShapeOf(grid).cols; ++column) {
         for (const int row : rows) {
-            const std::string text = m_form.GridText(grid, row, column);
-            const forms::TypedNumber number = forms::ReadTypedNumber(text);
-            if (text.empty() || !number.value) {
-                if (text.empty())
+            const forms::FieldNumber number = m_form.ReadNumber(grid, row, column);
+            if (!number.Taken()) {
+                if (m_form.GridText(grid, row, column).empty())
                     framework::ShowErrorMessage(emptyMessage);
                 else
-                    framework::ShowPlainMessage(number.refusal);
+                    framework::ShowPlainMessage(number.Refusal());
                 m_form.SetGridCurrentCell(grid, row, column);
                 m_form.Focus(grid);
                 return true;
@@ -461,16 +459,16 @@ bool DetailedEfficiencyPage::PlotPoints(charts::GraphPlot& plot) {
     // The checks refused an empty cell; the grid's editor takes numbers only.
     std::vector<double> x, y;
     for (int column = 1; column < m_form.GridShapeOf(kDetPointsGrid).cols; ++column) {
-        const forms::TypedNumber ratio = forms::ReadTypedNumber(m_form.GridText(kDetPointsGrid, 0, column));
-        const forms::TypedNumber efficiency = forms::ReadTypedNumber(m_form.GridText(kDetPointsGrid, 1, column));
-        if (!ratio.value || !efficiency.value) {
+        const std::optional<double> ratio = m_form.ReadNumber(kDetPointsGrid, 0, column).Display();
+        const std::optional<double> efficiency = m_form.ReadNumber(kDetPointsGrid, 1, column).Display();
+        if (!ratio || !efficiency) {
             framework::ShowErrorMessage(kEmptyPointCell);
-            m_form.SetGridCurrentCell(kDetPointsGrid, ratio.value ? 1 : 0, column);
+            m_form.SetGridCurrentCell(kDetPointsGrid, ratio ? 1 : 0, column);
             m_form.Focus(kDetPointsGrid);
             return true;
         }
-        x.push_back(*ratio.value);
-        y.push_back(*efficiency.value);
+        x.push_back(*ratio);
+        y.push_back(*efficiency);
     }
     numcore::SplineLibrary library;
     if (!dialogs::SplineLibraryReady(library))

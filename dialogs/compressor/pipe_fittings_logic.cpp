@@ -51,7 +51,8 @@ void AccesoriesPDLogic::OnCountSpin(int arrows, int delta) {
         if (row.arrows != arrows || !m_form.IsEnabled(row.count))
             continue;
         // A text that is no whole number steps from 0.
-        m_form.ShowCount(row.count, StepFittingCount(m_form.ReadCount(row.count).value_or(0), delta));
+        const int count = int(m_form.ReadNumber(row.count).OrZeroForPreview());
+        m_form.ShowNumber(row.count, forms::WrittenNumber::Count(StepFittingCount(count, delta)));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "dialogs/compressor/pipes_logic.h"
 
+#include <optional>
+
 #include "components/catalogue_save.h"
 #include "components/catalogues_startup.h"
 #include "components/material.h"
@@ -92,30 +94,35 @@ void ShowStandardSizes(forms::FormWindow& form, int list, const std::vector<fram
     form.FillList(list, names, matched);
     // The size shown stands for the stored diameter while it stays chosen.
     if (matched >= 0)
-        form.KeepShownValue(list, diameter.value);
+        form.ShowNumber(list, {form.Text(list), diameter.value});
     else
         form.ShowNumber(list, {platform::formatFixed(units.ToDisplay(diameter.value, diameter.unitKind),
                                                      kDiameterNumberDecimals),
                                diameter.value});
 }
 
-forms::EditNumber ShownStandardSize(const forms::FormWindow& form, int list,
-                                    const std::vector<framework::DiameterEntry>& sizes,
-                                    const framework::CRealVariable& diameter) {
-    if (const forms::ShownText shown = form.Shown(list); shown.value && shown.text == form.Text(list))
-        return {shown.value, {}};
+forms::FieldNumber ShownStandardSize(const forms::FormWindow& form, int list,
+                                     const std::vector<framework::DiameterEntry>& sizes,
+                                     const framework::CRealVariable& diameter) {
+    const forms::FieldNumber number = form.ReadNumber(list, diameter);
+    if (number.AsShown())
+        return number;
+    // A size chosen stands for its diameter.
     const int index = form.ListIndex(list);
-    if (index >= 0 && index < int(sizes.size()))
-        return {sizes[std::size_t(index)].outerDiameter, {}};
-    return form.ReadNumber(list, diameter);
+    if (index >= 0 && index < int(sizes.size())) {
+        const double outer = sizes[std::size_t(index)].outerDiameter;
+        return forms::FieldNumber::AsShownValue(
+            outer, framework::CurrentUnitSystems().ToDisplay(outer, diameter.unitKind), false);
+    }
+    return number;
 }
 
-bool AcceptShownSize(forms::FormWindow& form, int list, const forms::EditNumber& number) {
+bool AcceptShownSize(forms::FormWindow& form, int list, const forms::FieldNumber& number) {
     if (number.Taken())
         return true;
     framework::CurrentPresenter().ShowError(
         framework::CurrentConfiguration().PROGRAMTITLE,
-        number.refusal.empty() ? forms::NotTakenMessage(form.Text(list)) : number.refusal);
+        number.Refusal().empty() ? forms::NotTakenMessage(form.Text(list)) : number.Refusal());
     form.FocusAndSelect(list);
     return false;
 }
@@ -226,8 +233,9 @@ void PipesLogic::StepFactor(int arrows, int delta) {
             if (PipeControl(line, arrowsRow) != arrows || !m_form.IsEnabled(edit))
                 continue;
             const char* key = PipeRowKey(editRow);
-            m_form.ShowDisplayReal(
-                edit, StepPipeFactor(m_form.ReadDisplayReal(edit).value_or(0.0), delta, Pipe(line), key));
+            // A text that is no number steps from 0.
+            m_form.ShowNumber(edit, forms::WrittenNumber{StepPipeFactor(m_form.ReadNumber(edit).OrZeroForPreview(),
+                                                                        delta, Pipe(line), key)});
         }
     }
 }
@@ -256,7 +264,7 @@ void PipesLogic::OnCatalogue(int button) {
     }
 }
 
-forms::EditNumber PipesLogic::ShownDiameter(int line) const {
+forms::FieldNumber PipesLogic::ShownDiameter(int line) const {
     return ShownStandardSize(m_form, PipeControl(line, kDiameterRow), *m_sizes,
                              *Pipe(line).FindRealVariable("ExtDiameter"));
 }
@@ -289,14 +297,14 @@ bool PipesLogic::CheckAllLimits() {
 }
 
 bool PipesLogic::CheckThickness(int line) {
-    const forms::EditNumber shown = ShownDiameter(line);
+    const forms::FieldNumber shown = ShownDiameter(line);
     if (!AcceptShownSize(m_form, PipeControl(line, kDiameterRow), shown))
         return false;
-    const double diameter = *shown.value;
+    const double diameter = *shown.Si();
     const int edit = PipeControl(line, kThicknessRow);
-    // The thickness as it will be stored; one that is no number was refused.
-    const double thickness = m_form.ReadNumber(edit, *Pipe(line).FindRealVariable("PipeThick")).value.value_or(0.0);
-    if (thickness < 0.5 * diameter)
+    // The thickness as it will be stored; its limits refused any other text.
+    const std::optional<double> thickness = m_form.ReadNumber(edit).Si();
+    if (!thickness || *thickness < 0.5 * diameter)
         return true;
     framework::ShowLimitMessage(kThicknessTooLarge, 0.5 * diameter, framework::kUnitLength);
     m_form.Focus(edit);
@@ -327,10 +335,9 @@ void PipesLogic::StoreLine(int line) {
         ->SetDisplayValue(m_form.Text(PipeControl(line, kHeatTransferModeRow)), units);
 
     framework::CRealVariable& diameter = *pipe.FindRealVariable("ExtDiameter");
-    if (const forms::EditNumber shown =
-            ShownStandardSize(m_form, PipeControl(line, kDiameterRow), *m_sizes, diameter);
-        shown.value)
-        diameter.SetValue(*shown.value);
+    if (const std::optional<double> shown =
+            ShownStandardSize(m_form, PipeControl(line, kDiameterRow), *m_sizes, diameter).Si())
+        diameter.SetValue(*shown);
 }
 
 void PipesLogic::SaveCatalogues() {

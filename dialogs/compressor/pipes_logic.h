@@ -67,12 +67,12 @@ void ShowStandardSizes(forms::FormWindow& form, int list, const std::vector<fram
 // or else the number its field stands for as a value of `diameter` (the
 // value shown while its text is untouched, else the text read whole, or why
 // it is refused). Typing leaves no size chosen.
-forms::EditNumber ShownStandardSize(const forms::FormWindow& form, int list,
-                                    const std::vector<framework::DiameterEntry>& sizes,
-                                    const framework::CRealVariable& diameter);
+forms::FieldNumber ShownStandardSize(const forms::FormWindow& form, int list,
+                                     const std::vector<framework::DiameterEntry>& sizes,
+                                     const framework::CRealVariable& diameter);
 // Shows why the field's number is refused, and gives it the focus with its
 // text selected; false then.
-bool AcceptShownSize(forms::FormWindow& form, int list, const forms::EditNumber& number);
+bool AcceptShownSize(forms::FormWindow& form, int list, const forms::FieldNumber& number);
 
 class PipesLogic {
 public:
@@ -117,7 +117,7 @@ public:
 private:
     components::CPipe& Pipe(int line) const { return *m_pipes[line]; }
     void FillCatalogueLists(pipes_form::PipeRow row, const std::vector<std::string>& names);
-    forms::EditNumber ShownDiameter(int line) const;
+    forms::FieldNumber ShownDiameter(int line) const;
     bool CheckAllLimits();
     bool CheckThickness(int line);
     void StoreLine(int line);

@@ -258,37 +258,54 @@ void CoilDravelLogic::ShowPatternSpacings() {
     const framework::CRealVariable* vertical = nullptr;
     const framework::CRealVariable* horizontal = nullptr;
     Exchanger().GetPatternSpacings(SelectedPattern().GetName(), vertical, horizontal);
-    m_form.ShowNumber(kVertSpacingEdit, forms::ShowVariable(*vertical, forms::Binding::Real, units));
-    m_form.ShowNumber(kHorizSpacingEdit, forms::ShowVariable(*horizontal, forms::Binding::Real, units));
+    m_form.ShowNumber(kVertSpacingEdit, *vertical);
+    m_form.ShowNumber(kHorizSpacingEdit, *horizontal);
 }
 
 void CoilDravelLogic::UpdateInactiveTubes() {
-    // The counts as the store reads them ("1E1" is 10); a text that is no
-    // count counts 0 until Ok refuses it.
+    // The counts as the store reads them ("1E1" is 10). While one of them
+    // is refused there is nothing to work out: the field shows nothing
+    // until Ok refuses the count.
+    const std::optional<int> rows = m_form.ReadNumber(kDravelRowsEdit).Count();
+    const std::optional<int> circuits = m_form.ReadNumber(kDravelCircuitsEdit).Count();
+    const std::optional<int> tubes = m_form.ReadNumber(kDravelTubesPerRowEdit).Count();
+    if (!rows || !circuits || !tubes) {
+        m_form.SetText(kInactiveTubesEdit, "");
+        return;
+    }
     int inactive = 0;
-    components::CHeatExchanger::ComputeTubesPerCircuit(&inactive, m_form.ReadCount(kDravelRowsEdit).value_or(0),
-                                                       m_form.ReadCount(kDravelCircuitsEdit).value_or(0),
-                                                       m_form.ReadCount(kDravelTubesPerRowEdit).value_or(0));
-    m_form.ShowCount(kInactiveTubesEdit, inactive);
+    components::CHeatExchanger::ComputeTubesPerCircuit(&inactive, *rows, *circuits, *tubes);
+    m_form.ShowNumber(kInactiveTubesEdit, forms::WrittenNumber::Count(inactive));
 }
 
 void CoilDravelLogic::UpdateCoreSize() {
     // In metres from the values the edits stand for (the pattern's spacings
-    // exactly): the sizes shown are the sizes stored.
+    // exactly): the sizes shown are the sizes stored. The height comes of
+    // the tubes per row and the vertical spacing, the depth of the rows and
+    // the horizontal spacing; a size shows nothing while one of its two is
+    // refused.
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
+    const std::optional<int> tubes = m_form.ReadNumber(kDravelTubesPerRowEdit).Count();
+    const std::optional<int> rows = m_form.ReadNumber(kDravelRowsEdit).Count();
+    const std::optional<double> vertical = m_form.ReadNumber(kVertSpacingEdit).Si();
+    const std::optional<double> horizontal = m_form.ReadNumber(kHorizSpacingEdit).Si();
+    const components::CHeatExchanger& exchanger = Exchanger();
+    const auto show = [&](int edit, const char* key, std::optional<double> value) {
+        if (!value) {
+            m_form.SetText(edit, "");
+            return;
+        }
+        const framework::CRealVariable& variable = *exchanger.FindRealVariable(key);
+        m_form.ShowNumber(edit, {variable.FormatValue(units.ToDisplay(*value, variable.unitKind), units), *value});
+    };
     double height = 0.0;
     double depth = 0.0;
-    components::CHeatExchanger::ComputeCoilCoreSize(
-        &height, &depth, m_form.ReadCount(kDravelTubesPerRowEdit).value_or(0),
-        m_form.ReadCount(kDravelRowsEdit).value_or(0), m_form.ReadReal(kVertSpacingEdit).value_or(0.0),
-        m_form.ReadReal(kHorizSpacingEdit).value_or(0.0));
-    const components::CHeatExchanger& exchanger = Exchanger();
-    const auto show = [&](int edit, const char* key, double value) {
-        const framework::CRealVariable& variable = *exchanger.FindRealVariable(key);
-        m_form.ShowNumber(edit, {variable.FormatValue(units.ToDisplay(value, variable.unitKind), units), value});
-    };
-    show(kCoreHeightEdit, "CoilDravelCoreHeight", height);
-    show(kCoreDepthEdit, "CoilDravelCoreDepth", depth);
+    if (tubes && vertical)
+        components::CHeatExchanger::ComputeCoilCoreSize(&height, &depth, *tubes, 0, *vertical, 0.0);
+    show(kCoreHeightEdit, "CoilDravelCoreHeight", tubes && vertical ? std::optional<double>(height) : std::nullopt);
+    if (rows && horizontal)
+        components::CHeatExchanger::ComputeCoilCoreSize(&height, &depth, 0, *rows, 0.0, *horizontal);
+    show(kCoreDepthEdit, "CoilDravelCoreDepth", rows && horizontal ? std::optional<double>(depth) : std::nullopt);
 }
 
 void CoilDravelLogic::DisableParametricEdits() {
@@ -331,7 +348,9 @@ bool CoilDravelLogic::CheckInputs() {
     if (!m_form.CheckLimits(TypedEdits(), false))
         return false;
     // Both counts are taken once their limits passed.
-    if (m_form.ReadCount(kDravelCircuitsEdit).value_or(0) > m_form.ReadCount(kDravelTubesPerRowEdit).value_or(0)) {
+    const std::optional<int> circuits = m_form.ReadNumber(kDravelCircuitsEdit).Count();
+    const std::optional<int> tubes = m_form.ReadNumber(kDravelTubesPerRowEdit).Count();
+    if (circuits && tubes && *circuits > *tubes) {
         framework::ShowErrorMessage(kMoreCircuitsThanTubes);
         m_form.Focus(kDravelCircuitsEdit);
         return false;
@@ -392,7 +411,7 @@ void CoilDravelLogic::StoreCatalogueChoices() {
     // A thickness chosen anew as the list shows it, to its decimals.
     framework::CRealVariable& finThickness = *exchanger.FindRealVariable("CoilDravelFinThickness");
     if (m_form.ListIndex(kDravelFinThicknessList) != m_shownFinThickness)
-        if (const std::optional<double> shown = m_form.ReadShownNumber(kDravelFinThicknessList))
+        if (const std::optional<double> shown = m_form.ReadNumber(kDravelFinThicknessList).Display())
             finThickness.SetValue(units.FromDisplay(*shown, finThickness.unitKind));
 }
 

@@ -278,8 +278,8 @@ TEST(CoilDravelLogicTest, AnotherPatternRefreshesEverythingAtOnceFromTheStoredCh
     coil.form.Select(kTubeWallList, 2);
     coil.form.Select(kSurfaceList, 1);
     // Typed, the focus still in the edit.
-    coil.form.SetText(kDravelRowsEdit, "4");
-    coil.form.SetText(kDravelTubesPerRowEdit, "10");
+    coil.form.Enter(kDravelRowsEdit, "4");
+    coil.form.Enter(kDravelTubesPerRowEdit, "10");
 
     coil.ChoosePattern('F');
     EXPECT_EQ(coil.form.Text(kTubeWallList), "0.432(rifled)");
@@ -314,26 +314,27 @@ TEST(CoilDravelLogicTest, InactiveTubesAndCoreSizeFollowTheTypedTexts) {
         {kInternational, "4", "10", "0", "25.4", "0", "254.000", "101.600"},  // no circuits: none inactive
         {kInternational, "3", "38", "5", "25.4999", "4", "968.996", "76.200"},
         {kImperial, "4", "10", "6", "1.0000", "4", "10.0000", "4.0000"},
-        {kInternational, "x", "", "6", "25.400", "0", "0.000", "0.000"},
+        // A count refused: what is worked out of it shows nothing.
+        {kInternational, "x", "", "6", "25.400", "", "", ""},
         // Counts as the store reads them: "1E1" is 10 tubes.
         {kInternational, "4", "1E1", "6", "25.400", "4", "254.000", "101.600"},
         {kInternational, "4E0", "1E1", "0.6E1", "25.400", "4", "254.000", "101.600"},
-        {kInternational, "4", "1.5", "6", "25.400", "0", "0.000", "101.600"},  // no count
+        {kInternational, "4", "1.5", "6", "25.400", "", "", "101.600"},  // no count
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.rows) + " x " + row.tubes + " / " + row.circuits);
         Coil coil(row.system);
         coil.Open();
-        coil.form.SetText(kDravelRowsEdit, row.rows);
-        coil.form.SetText(kDravelTubesPerRowEdit, row.tubes);
-        coil.form.SetText(kDravelCircuitsEdit, row.circuits);
-        coil.form.SetText(kVertSpacingEdit, row.vertical);
+        coil.form.Enter(kDravelRowsEdit, row.rows);
+        coil.form.Enter(kDravelTubesPerRowEdit, row.tubes);
+        coil.form.Enter(kDravelCircuitsEdit, row.circuits);
+        coil.form.Enter(kVertSpacingEdit, row.vertical);
         // The circuits' edit updates only the inactive tubes.
         const std::string heightBefore = coil.form.Text(kCoreHeightEdit);
         coil.logic.OnCircuitsKillFocus();
         EXPECT_EQ(coil.form.Text(kInactiveTubesEdit), row.inactive);
         EXPECT_EQ(coil.form.Text(kCoreHeightEdit), heightBefore);
-        coil.form.SetText(kInactiveTubesEdit, "");
+        coil.form.Enter(kInactiveTubesEdit, "");
         coil.logic.OnRowsOrTubesKillFocus();
         EXPECT_EQ(coil.form.Text(kInactiveTubesEdit), row.inactive);
         EXPECT_EQ(coil.form.Text(kCoreHeightEdit), row.height);
@@ -345,7 +346,7 @@ TEST(CoilDravelLogicTest, InactiveTubesAndCoreSizeFollowTheTypedTexts) {
 TEST(CoilDravelLogicTest, ATubeCountWithAnExponentGivesTheCoreHeightOfThatCount) {
     Coil coil;
     coil.Open();
-    coil.form.SetText(kDravelTubesPerRowEdit, "1E1");
+    coil.form.Enter(kDravelTubesPerRowEdit, "1E1");
     coil.logic.OnRowsOrTubesKillFocus();
     EXPECT_EQ(coil.form.Text(kCoreHeightEdit), "254.000");
     ASSERT_TRUE(coil.logic.OnOkCommand());
@@ -407,8 +408,8 @@ TEST(CoilDravelLogicTest, MoreCircuitsThanTubesPerRowAreRefused) {
         Coil coil;
         coil.Open();
         const std::string entered = DravelRecord(coil.exchanger);
-        coil.form.SetText(kDravelTubesPerRowEdit, row.tubes);
-        coil.form.SetText(kDravelCircuitsEdit, row.circuits);
+        coil.form.Enter(kDravelTubesPerRowEdit, row.tubes);
+        coil.form.Enter(kDravelCircuitsEdit, row.circuits);
         EXPECT_EQ(coil.logic.OnOkCommand(), row.ends);
         if (row.ends) {
             EXPECT_TRUE(coil.presenter.boxes.empty());
@@ -462,7 +463,7 @@ TEST(CoilDravelLogicTest, SpinsStepByAHundredthBetweenTheirBounds) {
         for (const Row& row : rows) {
             SCOPED_TRACE(std::string(row.typed) + " " + std::to_string(row.delta) + " at " +
                          std::to_string(spin.edit));
-            coil.form.SetText(spin.edit, row.typed);
+            coil.form.Enter(spin.edit, row.typed);
             coil.logic.OnFactorSpin(spin.arrows, row.delta);
             EXPECT_EQ(coil.form.Text(spin.edit), row.shown);
         }
@@ -597,7 +598,7 @@ TEST(CoilDravelLogicTest, VariedVariablesAreLockedOnlyForTheCurrentExchangerAndS
         EXPECT_TRUE(coil.form.EnabledOf(kFixedEdits).empty()) << "what the pattern and counts fix is never typed";
 
         // Ok checks the locked rows all the same.
-        coil.form.SetText(kDravelRowsEdit, "7");
+        coil.form.Enter(kDravelRowsEdit, "7");
         EXPECT_FALSE(coil.logic.OnOkCommand());
         ASSERT_EQ(coil.presenter.boxes.size(), 1u);
         EXPECT_EQ(coil.form.focused, kDravelRowsEdit);
@@ -614,15 +615,15 @@ TEST(CoilDravelLogicTest, OkStoresEveryValueShownInItsOrder) {
     coil.Select(kTubeWallList, "0.559(rifled)");
     coil.Select(kSurfaceList, "Sinewave");
     coil.Select(kDravelFinThicknessList, "0.140");
-    coil.form.SetText(kDravelRowsEdit, "4");
-    coil.form.SetText(kDravelTubesPerRowEdit, "12");
-    coil.form.SetText(kFinnedLengthEdit, "1200");
-    coil.form.SetText(kDravelCircuitsEdit, "5");
-    coil.form.SetText(kDravelFinSpacingEdit, "14");
-    coil.form.SetText(kDravelRefrigerantHeatEdit, "1.10");
-    coil.form.SetText(kDravelAirHeatEdit, "1.20");
-    coil.form.SetText(kDravelRefrigerantDropEdit, "0.90");
-    coil.form.SetText(kDravelAirDropEdit, "0.80");
+    coil.form.Enter(kDravelRowsEdit, "4");
+    coil.form.Enter(kDravelTubesPerRowEdit, "12");
+    coil.form.Enter(kFinnedLengthEdit, "1200");
+    coil.form.Enter(kDravelCircuitsEdit, "5");
+    coil.form.Enter(kDravelFinSpacingEdit, "14");
+    coil.form.Enter(kDravelRefrigerantHeatEdit, "1.10");
+    coil.form.Enter(kDravelAirHeatEdit, "1.20");
+    coil.form.Enter(kDravelRefrigerantDropEdit, "0.90");
+    coil.form.Enter(kDravelAirDropEdit, "0.80");
     coil.logic.OnRowsOrTubesKillFocus();
     ASSERT_TRUE(coil.logic.OnOkCommand());
 
@@ -674,7 +675,7 @@ TEST(CoilDravelLogicTest, CancelPutsTheExchangerBackAsItWasOnEntry) {
     coil.Open();
     const std::string entered = DravelRecord(coil.exchanger);
     coil.ChoosePattern('K');
-    coil.form.SetText(kDravelRowsEdit, "5");
+    coil.form.Enter(kDravelRowsEdit, "5");
     coil.logic.OnEvaporator();
     ASSERT_TRUE(coil.logic.OnOkCommand());
     ASSERT_NE(DravelRecord(coil.exchanger), entered);

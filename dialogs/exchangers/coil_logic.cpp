@@ -1,5 +1,7 @@
 #include "dialogs/exchangers/coil_logic.h"
 
+#include <optional>
+
 #include "components/catalogue_save.h"
 #include "components/correlations_database.h"
 #include "components/heat_exchanger.h"
@@ -94,9 +96,9 @@ void CoilLogic::OnInitDialog() {
     m_form.FillList(kOuterDiameterList, sizes, matched);
     // The size shown stands for the stored diameter while it stays chosen.
     if (matched < 0)
-        m_form.ShowNumber(kOuterDiameterList, forms::ShowVariable(diameter, forms::Binding::Real, units));
+        m_form.ShowNumber(kOuterDiameterList, diameter);
     else
-        m_form.KeepShownValue(kOuterDiameterList, diameter.value);
+        m_form.ShowNumber(kOuterDiameterList, {m_form.Text(kOuterDiameterList), diameter.value});
 
     FillMaterials(kTubeMaterialList, exchanger.FindStringVariable("CoilTubeMaterial")->value);
     FillMaterials(kFinMaterialList, exchanger.FindStringVariable("CoilFinMaterial")->value);
@@ -230,15 +232,19 @@ void CoilLogic::OnDefineCorrelations() {
     m_dialogs.Correlations(exchanger);
 }
 
-forms::EditNumber CoilLogic::TypedDiameter() {
+forms::FieldNumber CoilLogic::TypedDiameter() {
     const framework::CRealVariable& diameter = *Exchanger().FindRealVariable("CoilOuterDiameter");
+    const forms::FieldNumber number = m_form.ReadNumber(kOuterDiameterList, diameter);
+    if (number.AsShown())
+        return number;
+    // A size's name, chosen or typed, stands for its diameter.
     const std::string text = m_form.Text(kOuterDiameterList);
-    if (const forms::ShownText shown = m_form.Shown(kOuterDiameterList); shown.value && shown.text == text)
-        return {shown.value, {}};
     for (const framework::DiameterEntry& size : m_sizes)
         if (size.text == text)
-            return {size.outerDiameter, {}};
-    return m_form.ReadNumber(kOuterDiameterList, diameter);
+            return forms::FieldNumber::AsShownValue(
+                size.outerDiameter,
+                framework::CurrentUnitSystems().ToDisplay(size.outerDiameter, diameter.unitKind), false);
+    return number;
 }
 
 bool CoilLogic::CheckInputs() {
@@ -261,18 +267,16 @@ bool CoilLogic::CheckInputs() {
     };
     if (!test(kGeometryEdits))
         return false;
-    const forms::EditNumber typed = TypedDiameter();
+    const forms::FieldNumber typed = TypedDiameter();
     if (!typed.Taken()) {
-        framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, typed.refusal);
+        framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, typed.Refusal());
         m_form.FocusAndSelect(kOuterDiameterList);
         return false;
     }
-    const double diameter = *typed.value;
-    // The thickness as it will be stored.
-    const forms::EditNumber thicknessTyped =
-        m_form.ReadNumber(kTubeThicknessEdit, *Exchanger().FindRealVariable("CoilThickness"));
-    const double thickness = thicknessTyped.value.value_or(0.0);
-    if (thickness >= diameter / 2) {
+    const double diameter = *typed.Si();
+    // The thickness as it will be stored; its limits refused any other text.
+    const std::optional<double> thickness = m_form.ReadNumber(kTubeThicknessEdit).Si();
+    if (thickness && *thickness >= diameter / 2) {
         framework::ShowLimitMessage(kThicknessTooLarge, diameter / 2, framework::kUnitTubeDimension);
         m_form.Focus(kTubeThicknessEdit);
         return false;
@@ -304,8 +308,8 @@ void CoilLogic::StoreValues() {
         m_form.Store(edit);
     StoreMaterial(kTubeMaterialList, "CoilTubeMaterial", "CoilTubeMatThermCond", "CoilTubeMatSupRugosity");
     framework::CRealVariable& diameter = *exchanger.FindRealVariable("CoilOuterDiameter");
-    if (const forms::EditNumber typed = TypedDiameter(); typed.value)
-        diameter.SetValue(*typed.value);
+    if (const std::optional<double> typed = TypedDiameter().Si())
+        diameter.SetValue(*typed);
     m_form.Store(kTubeThicknessEdit);
     exchanger.FindIntegerVariable("CoilInnerSurface")->SetValue(m_form.ListIndex(kInnerSurfaceList));
     m_form.Store(kFinThicknessEdit);

@@ -109,7 +109,7 @@ private:
     void FillMaterials(int list, const std::string& text);
     void StoreMaterial(int list, const char* nameKey, const char* conductivityKey, const char* roughnessKey);
     void SaveMaterials();
-    forms::EditNumber TypedDiameter();
+    forms::FieldNumber TypedDiameter();
 
     forms::FormWindow& m_form;
     const ExchangerTypeEntry& m_entry;

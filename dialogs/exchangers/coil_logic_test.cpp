@@ -215,7 +215,7 @@ TEST(CoilLogicTest, VariedVariablesAreDisabledAndUntested) {
         coil.Open(0, parametric);
         EXPECT_EQ(coil.form.EnabledOf(locked), parametric ? std::vector<int>{} : locked);
         EXPECT_TRUE(coil.form.IsEnabled(kTubesPerRowEdit));
-        coil.form.SetText(kRowsEdit, "-1");
+        coil.form.Enter(kRowsEdit, "-1");
         EXPECT_EQ(coil.logic.CheckInputs(), parametric);
     }
 }
@@ -259,8 +259,8 @@ TEST(CoilLogicTest, AThicknessOfHalfTheDiameterIsRefused) {
         if (std::string(row.diameter) == "1/2\"")
             coil.Select(kOuterDiameterList, row.diameter);
         else
-            coil.form.SetText(kOuterDiameterList, row.diameter);
-        coil.form.SetText(kTubeThicknessEdit, row.thickness);
+            coil.form.Enter(kOuterDiameterList, row.diameter);
+        coil.form.Enter(kTubeThicknessEdit, row.thickness);
         EXPECT_EQ(coil.logic.CheckInputs(), row.message.empty());
         if (!row.message.empty()) {
             EXPECT_EQ(coil.Texts(), std::vector<std::string>{row.message});
@@ -280,7 +280,7 @@ TEST(CoilLogicTest, FinDensityIsShownAndStoredWithThePitchUnchanged) {
     coil.logic.OnFinSpacingSelected();
     EXPECT_EQ(coil.form.Text(kFinSpacingEdit), "10");  // the stored density, not a conversion
     EXPECT_EQ(coil.form.Text(kFinSpacingUnit), "fins/in");
-    coil.form.SetText(kFinSpacingEdit, "12");
+    coil.form.Enter(kFinSpacingEdit, "12");
     ASSERT_TRUE(coil.logic.OnOk());
     EXPECT_EQ(coil.Int("CoilFinP/D"), 1);
     EXPECT_EQ(coil.Int("CoilFinDensity"), 12);
@@ -293,12 +293,12 @@ TEST(CoilLogicTest, UpDownsHoldTheirBounds) {
     coil.Open();
     for (const FactorArrows& factor : kCoilFactorArrows) {
         SCOPED_TRACE(factor.arrows);
-        coil.form.SetText(factor.edit, "2.99");
+        coil.form.Enter(factor.edit, "2.99");
         coil.logic.OnStep(factor.arrows, -1);
         EXPECT_EQ(coil.form.Text(factor.edit), "3.00");
         coil.logic.OnStep(factor.arrows, -1);
         EXPECT_EQ(coil.form.Text(factor.edit), "3.00");
-        coil.form.SetText(factor.edit, "0.31");
+        coil.form.Enter(factor.edit, "0.31");
         coil.logic.OnStep(factor.arrows, 1);
         EXPECT_EQ(coil.form.Text(factor.edit), "0.30");
         coil.logic.OnStep(factor.arrows, 1);
@@ -311,17 +311,17 @@ TEST(CoilLogicTest, OkStoresEveryValue) {
     coil.Open(2);
     coil.logic.OnEvaporator();
     coil.logic.OnCoCurrent();
-    coil.form.SetText(kRowsEdit, "4");
-    coil.form.SetText(kTubesPerRowEdit, "20");
-    coil.form.SetText(kCircuitsEdit, "5");
-    coil.form.SetText(kLongitudinalSpacingEdit, "21.65");
+    coil.form.Enter(kRowsEdit, "4");
+    coil.form.Enter(kTubesPerRowEdit, "20");
+    coil.form.Enter(kCircuitsEdit, "5");
+    coil.form.Enter(kLongitudinalSpacingEdit, "21.65");
     coil.Select(kOuterDiameterList, "3/8\"");
-    coil.form.SetText(kTubeThicknessEdit, "0.35");
+    coil.form.Enter(kTubeThicknessEdit, "0.35");
     coil.Select(kTubeMaterialList, "Steel");
     coil.Select(kFinMaterialList, "Copper");
     coil.form.Select(kInnerSurfaceList, 1);
     coil.form.Select(kFinTypeList, 3);
-    coil.form.SetText(kAirDropFactorEdit, "1.25");
+    coil.form.Enter(kAirDropFactorEdit, "1.25");
     ASSERT_TRUE(coil.logic.OnOk()) << ::testing::PrintToString(coil.Texts());
     EXPECT_EQ(coil.Int("Type"), 1);
     EXPECT_EQ(coil.Int("CoilDravelFlow"), 0);

@@ -102,7 +102,7 @@ void ConstantTempLogic::OnRole(int option) {
     // Only a default the user left alone follows the role; a typed
     // temperature stays as typed.
     if (shown == oldDefault)
-        m_form.ShowReal(kTemperatureEdit, Temperature(), true);
+        m_form.ShowNumber(kTemperatureEdit, Temperature(), true);
     ShowLabels();
 }
 
@@ -112,7 +112,7 @@ bool ConstantTempLogic::CheckInputs() {
     const double outlet = Shown(exchanger, "SecFluidOutletTemperature");
     // The temperature as the store will take it; a text the edit refuses
     // goes straight to the limit check, which refuses it quoting it.
-    const std::optional<double> typed = m_form.ReadDisplayReal(kTemperatureEdit);
+    const std::optional<double> typed = m_form.ReadNumber(kTemperatureEdit).Display();
     if (!typed)
         return m_form.CheckLimits({kTemperatureEdit, kPressureDropEdit}, m_entry.Parametric());
     const double temperature = *typed;

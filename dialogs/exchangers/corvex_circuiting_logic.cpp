@@ -1,6 +1,7 @@
 #include "dialogs/exchangers/corvex_circuiting_logic.h"
 
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,7 @@ void CorvexCircuitingLogic::ShowPassProposal() {
     m_form.SetShown(kFirstRowPassEdits[1], false);
     m_form.SetShown(kFirstRowPassEdits[2], false);
     for (const int edit : kFirstRowPassEdits)
-        m_form.ShowCount(edit, 0);
+        m_form.ShowNumber(edit, forms::WrittenNumber::Count(0));
     if (m_passes < 1 || m_passes > 3)
         return;
     // The variable, not the shown text: the row's tubes as stored.
@@ -61,7 +62,7 @@ void CorvexCircuitingLogic::ShowPassProposal() {
     const std::vector<int> shares = ProposeTubesPerPass(tubes, m_passes);
     for (int k = 0; k < m_passes; ++k) {
         m_form.SetShown(kFirstRowPassEdits[k], true);
-        m_form.ShowCount(kFirstRowPassEdits[k], shares[k]);
+        m_form.ShowNumber(kFirstRowPassEdits[k], forms::WrittenNumber::Count(shares[k]));
     }
 }
 
@@ -73,8 +74,9 @@ bool CorvexCircuitingLogic::OnOk() {
     // Hidden edits count too: they hold "0" after any proposal.
     int sum = 0;
     for (const int edit : kFirstRowPassEdits)
-        sum += m_form.ReadCount(edit).value_or(0);
-    if (m_form.ReadCount(kRowTubesEdit) != sum) {
+        if (const std::optional<int> count = m_form.ReadNumber(edit).Count())
+            sum += *count;
+    if (m_form.ReadNumber(kRowTubesEdit).Count() != sum) {
         framework::ShowErrorMessage(kTubesMismatch);
         m_form.Focus(kFirstRowPassEdits[0]);
         return false;

@@ -276,13 +276,20 @@ void CorvexLogic::OnRowsDeepChanged() {
 void CorvexLogic::ShowPassProposal() {
     if (m_passes < 1 || m_passes > 5)
         return;
-    // No count (an empty or refused text) proposes passes of no tubes.
-    const std::vector<int> shares = ProposeTubesPerPass(m_form.ReadCount(kTubesEdit).value_or(0), m_passes);
+    // No count (an empty or refused text) proposes nothing: the passes in
+    // use show nothing until the tubes are a count again.
+    const std::optional<int> tubes = m_form.ReadNumber(kTubesEdit).Count();
+    const std::vector<int> shares = tubes ? ProposeTubesPerPass(*tubes, m_passes) : std::vector<int>();
     for (int k = 1; k <= 5; ++k) {
         const bool used = k <= m_passes;
         m_form.SetChecked(kPassOptions[k - 1], k == m_passes);
         m_form.SetShown(kPassEdits[k - 1], used);
-        m_form.ShowCount(kPassEdits[k - 1], used ? shares[k - 1] : 0);
+        if (!used)
+            m_form.ShowNumber(kPassEdits[k - 1], forms::WrittenNumber::Count(0));
+        else if (!tubes)
+            m_form.SetText(kPassEdits[k - 1], "");
+        else
+            m_form.ShowNumber(kPassEdits[k - 1], forms::WrittenNumber::Count(shares[k - 1]));
     }
 }
 
@@ -290,12 +297,9 @@ void CorvexLogic::UpdateGeometry() {
     if (!m_initialised)
         return;
     components::CHeatExchanger& exchanger = Exchanger();
-    const forms::EditNumber finned =
-        m_form.ReadNumber(kCorvexFinnedLengthEdit, *exchanger.FindRealVariable("CorvexFinnedLength"));
-    UpdateCoreGeometry(
-        exchanger, m_form,
-        {m_form.ReadCount(kTubesEdit), m_form.IsChecked(kCore22Option), m_form.IsChecked(kTriangularOption),
-         finned.Taken() ? finned.value : std::optional<double>()});
+    UpdateCoreGeometry(exchanger, m_form,
+                       {m_form.ReadNumber(kTubesEdit).Count(), m_form.IsChecked(kCore22Option),
+                        m_form.IsChecked(kTriangularOption), m_form.ReadNumber(kCorvexFinnedLengthEdit).Si()});
 }
 
 void CorvexLogic::OnTubesChanged() {
@@ -310,9 +314,9 @@ void CorvexLogic::OnStep(int arrows, int delta) {
         const auto& spacing =
             dynamic_cast<const framework::CLimitedIntegerVariable&>(*m_form.BoundVariable(kCorvexFinSpacingEdit));
         // A text that is no count is left for the commit to refuse.
-        if (const std::optional<int> value = m_form.ReadCount(kCorvexFinSpacingEdit))
-            m_form.ShowCount(kCorvexFinSpacingEdit,
-                             StepFinSpacing(*value, delta, spacing.hardMin, spacing.hardMax));
+        if (const std::optional<int> value = m_form.ReadNumber(kCorvexFinSpacingEdit).Count())
+            m_form.ShowNumber(kCorvexFinSpacingEdit, forms::WrittenNumber::Count(StepFinSpacing(
+                                                         *value, delta, spacing.hardMin, spacing.hardMax)));
         return;
     }
     for (const Factor& factor : kFactors) {
@@ -333,10 +337,12 @@ bool CorvexLogic::CheckTubesPerPass() {
     edits.insert(edits.end(), std::begin(kPassEdits), std::end(kPassEdits));
     if (!CountsTaken(m_form, edits))
         return false;
+    // A pass the program left empty holds no tubes.
     int sum = 0;
     for (const int edit : kPassEdits)
-        sum += m_form.ReadCount(edit).value_or(0);
-    if (m_form.ReadCount(kTubesEdit) == sum)
+        if (const std::optional<int> count = m_form.ReadNumber(edit).Count())
+            sum += *count;
+    if (m_form.ReadNumber(kTubesEdit).Count() == sum)
         return true;
     framework::ShowErrorMessage(kCorvexTubesMismatch);
     m_form.Focus(kPassEdits[0]);

@@ -71,7 +71,7 @@ struct TestDialog {
     // Types into an edit as the user would, with the change handler the
     // widget runs.
     void Type(int edit, const std::string& text) {
-        form.SetText(edit, text);
+        form.Enter(edit, text);
         if (edit == kTubesEdit)
             logic.OnTubesChanged();
         if (edit == kCorvexFinnedLengthEdit)
@@ -323,7 +323,8 @@ TEST(CorvexLogic, ATypedTubeCountRefreshesPassesAndWidthAndCancelUndoesTheWidth)
 }
 
 // The count the store takes is the count the passes, the core width and the
-// check work with: "3E1" is 30 tubes everywhere, a fraction no count at all.
+// check work with: "3E1" is 30 tubes everywhere, a fraction no count at all,
+// and the passes and the width worked out from it show nothing meanwhile.
 TEST(CorvexLogic, ATubeCountWithAnExponentIsOneCountForPassesWidthCheckAndStore) {
     struct Row {
         const char* typed;
@@ -338,7 +339,7 @@ TEST(CorvexLogic, ATubeCountWithAnExponentIsOneCountForPassesWidthCheckAndStore)
     const Row rows[] = {
         {"3E1", {"20", "10"}, "308.50", "", 30, 20, 10, 0.3085},
         {"2.5E1", {"17", "8"}, "258.50", "", 25, 17, 8, 0.2585},
-        {"2.5", {"0", "0"}, "", "\"2.5\" is not a number this box takes.", 19, 13, 6, 0.1985},
+        {"2.5", {"", ""}, "", "\"2.5\" is not a number this box takes.", 19, 13, 6, 0.1985},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed);
@@ -504,15 +505,15 @@ TEST(CorvexLogic, TheFirstRowButtonStoresTheRowThenOpensTheCircuiting) {
 TEST(CorvexLogic, ArrowsStepTheEditsWithinTheVariablesLimits) {
     TestDialog dialog;
     dialog.Open();
-    dialog.form.SetText(kCorvexFinSpacingEdit, "22");
+    dialog.form.Enter(kCorvexFinSpacingEdit, "22");
     dialog.logic.OnStep(kFinSpacingArrows, -1);
     EXPECT_EQ(dialog.form.Text(kCorvexFinSpacingEdit), "22");
     dialog.logic.OnStep(kFinSpacingArrows, 5);
     EXPECT_EQ(dialog.form.Text(kCorvexFinSpacingEdit), "21");
-    dialog.form.SetText(kAirHeatEdit, "5");
+    dialog.form.Enter(kAirHeatEdit, "5");
     dialog.logic.OnStep(kAirHeatArrows, 1);
     EXPECT_EQ(dialog.form.Text(kAirHeatEdit), "2.99");
-    dialog.form.SetText(kRefrigerantDropEdit, "0.30");
+    dialog.form.Enter(kRefrigerantDropEdit, "0.30");
     dialog.logic.OnStep(kRefrigerantDropArrows, 1);
     EXPECT_EQ(dialog.form.Text(kRefrigerantDropEdit), "0.31");
     // Written into the edits only.

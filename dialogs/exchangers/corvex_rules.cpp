@@ -68,9 +68,10 @@ double StepEnhancementFactor(double value, int delta, double hardMin, double har
 
 bool CountsTaken(forms::FormWindow& form, const std::vector<int>& edits) {
     for (const int edit : edits) {
-        const forms::EditNumber count = form.ReadNumber(edit, *form.BoundVariable(edit), forms::Binding::Integer);
-        if (count.judged && !count.Taken()) {
-            framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, count.refusal);
+        const forms::FieldNumber count = form.ReadNumber(edit);
+        if (count.Judged() && !count.Count()) {
+            framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE,
+                                                    count.Refusal());
             form.FocusAndSelect(edit);
             return false;
         }
@@ -87,7 +88,7 @@ void UpdateCoreGeometry(components::CHeatExchanger& exchanger, forms::FormWindow
         double width = 0;
         components::CHeatExchanger::ComputeCorvexCoreWidth(*choices.tubes, &width);
         coreWidth.SetValue(width);
-        form.ShowReal(kCoreWidthEdit, coreWidth);
+        form.ShowNumber(kCoreWidthEdit, coreWidth);
     } else {
         form.SetText(kCoreWidthEdit, "");
     }
@@ -102,18 +103,18 @@ void UpdateCoreGeometry(components::CHeatExchanger& exchanger, forms::FormWindow
     Real(exchanger, "CorvexHeaderID").SetValue(headerID);
     Real(exchanger, "CorvexTubeMajor").SetValue(tubeMajor);
     Real(exchanger, "CorvexFinDepth").SetValue(finDepth);
-    form.ShowReal(kCorvexCoreDepthEdit, Real(exchanger, "CorvexCoreDepthValue"));
-    form.ShowReal(kHeaderODEdit, Real(exchanger, "CorvexHeaderOD"));
-    form.ShowReal(kHeaderIDEdit, Real(exchanger, "CorvexHeaderID"));
-    form.ShowReal(kTubeMajorEdit, Real(exchanger, "CorvexTubeMajor"));
-    form.ShowReal(kFinDepthEdit, Real(exchanger, "CorvexFinDepth"));
+    form.ShowNumber(kCorvexCoreDepthEdit, Real(exchanger, "CorvexCoreDepthValue"));
+    form.ShowNumber(kHeaderODEdit, Real(exchanger, "CorvexHeaderOD"));
+    form.ShowNumber(kHeaderIDEdit, Real(exchanger, "CorvexHeaderID"));
+    form.ShowNumber(kTubeMajorEdit, Real(exchanger, "CorvexTubeMajor"));
+    form.ShowNumber(kFinDepthEdit, Real(exchanger, "CorvexFinDepth"));
 
     // The lengths in metres, as the fields stand for them: the core length
     // shown is the one stored.
-    const forms::EditNumber header = form.ReadNumber(kHeaderODEdit, Real(exchanger, "CorvexHeaderOD"));
-    if (choices.finnedLength && header.Taken()) {
+    const std::optional<double> header = form.ReadNumber(kHeaderODEdit).Si();
+    if (choices.finnedLength && header) {
         double length = 0;
-        components::CHeatExchanger::ComputeCorvexCoreLength(*choices.finnedLength, *header.value, &length);
+        components::CHeatExchanger::ComputeCorvexCoreLength(*choices.finnedLength, *header, &length);
         const framework::CRealVariable& coreLength = Real(exchanger, "CorvexCoreLength");
         form.ShowNumber(kCoreLengthEdit,
                         {coreLength.FormatValue(units.ToDisplay(length, coreLength.unitKind), units), length});

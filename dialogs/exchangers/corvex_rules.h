@@ -41,7 +41,7 @@ int StepFinSpacing(int value, int delta, int hardMin, int hardMax);
 double StepEnhancementFactor(double value, int delta, double hardMin, double hardMax);
 
 // What the dialog's fields stand for of the core's choices (the numbers as
-// the form reads them: FormWindow::ReadCount, ReadNumber).
+// the form reads them: FormWindow::ReadNumber).
 struct CoreChoices {
     std::optional<int> tubes;            // none: the tube-count edit is empty or refuses its text
     bool core22 = true;                  // "22 mm" chosen, else the 30 mm core

@@ -20,8 +20,8 @@ double StepEnhancementFactor(double value, int delta) {
 }
 
 void StepFactorEdit(forms::FormWindow& form, int edit, const std::function<double(double)>& step) {
-    if (const std::optional<double> value = form.ReadDisplayReal(edit))
-        form.ShowDisplayReal(edit, platform::formatFixed(step(*value), kDecimals));
+    if (const std::optional<double> value = form.ReadNumber(edit).Display())
+        form.ShowNumber(edit, forms::WrittenNumber{platform::formatFixed(step(*value), kDecimals)});
 }
 
 void StepFactorEdit(forms::FormWindow& form, int edit, int delta) {

@@ -24,7 +24,7 @@ struct FactorArrows {
 double StepEnhancementFactor(double value, int delta);
 
 // One step of a factor edit's arrows: the number the edit stands for
-// (FormWindow::ReadDisplayReal) goes through `step` and is shown
+// (FormWindow::ReadNumber, as shown) goes through `step` and is shown
 // with two decimals, standing for the value those show. A text that is no
 // number the edit takes is left as it is, for its commit to refuse.
 void StepFactorEdit(forms::FormWindow& form, int edit, const std::function<double(double)>& step);

@@ -1,6 +1,7 @@
 #include "dialogs/exchangers/heat_exchanger_logic.h"
 
 #include <cmath>
+#include <optional>
 
 #include "appcore/component_files.h"
 #include "appcore/document_files.h"
@@ -24,10 +25,6 @@ namespace exchangers {
 using namespace exchangers::heat_exchanger_form;
 
 namespace {
-
-// The number a bound edit stands for, in display units; 0 for a text the
-// edit refuses, which its limit check refuses first.
-double ShownNumber(const forms::FormWindow& form, int edit) { return form.ReadDisplayReal(edit).value_or(0.0); }
 
 constexpr int kNoTitle = 5200;
 constexpr int kTitleTaken = 5201;
@@ -145,9 +142,11 @@ void HeatExchangerLogic::OnInitDialog() {
 int HeatExchangerLogic::GetWorkingModeHint() const {
     if (m_form.IsChecked(kFlowOption))
         return kFlowGiven;
-    const double inlet = ShownNumber(m_form, kSecInletTemperatureEdit);
-    const double outlet = ShownNumber(m_form, kSecOutletTemperatureEdit);
-    return inlet > outlet ? 1 : 0;
+    // Read after the limit check, as the engineer reads them; a fluid that
+    // is not cooled (or without both numbers) makes a condenser.
+    const std::optional<double> inlet = m_form.ReadNumber(kSecInletTemperatureEdit).Display();
+    const std::optional<double> outlet = m_form.ReadNumber(kSecOutletTemperatureEdit).Display();
+    return inlet && outlet && *inlet > *outlet ? 1 : 0;
 }
 
 void HeatExchangerLogic::FillCombos() {
@@ -456,18 +455,20 @@ bool HeatExchangerLogic::CheckEditLimits(bool constantTemperatureTest) {
         return true;
     const framework::CRealVariable& ct = *m_exchanger->FindRealVariable("CTTemperature");
     const double temperature = framework::CurrentUnitSystems().ToDisplay(ct.value, ct.unitKind);
-    const double inlet = ShownNumber(m_form, kSecInletTemperatureEdit);
-    const double outlet = ShownNumber(m_form, kSecOutletTemperatureEdit);
+    // The numbers the limits passed, as the engineer reads them.
+    const std::optional<double> inlet = m_form.ReadNumber(kSecInletTemperatureEdit).Display();
+    const std::optional<double> outlet = m_form.ReadNumber(kSecOutletTemperatureEdit).Display();
+    const bool outletCounts = !flow && outlet;
     int message = 0;
     if (IntegerOf(*m_exchanger, "Type") != 0) {
-        if (temperature >= inlet)
+        if (inlet && temperature >= *inlet)
             message = kEvaporatorBelowInlet;
-        else if (!flow && temperature >= outlet)
+        else if (outletCounts && temperature >= *outlet)
             message = kEvaporatorBelowOutlet;
     } else {
-        if (temperature <= inlet)
+        if (inlet && temperature <= *inlet)
             message = kCondenserAboveInlet;
-        else if (!flow && temperature <= outlet)
+        else if (outletCounts && temperature <= *outlet)
             message = kCondenserAboveOutlet;
     }
     if (message == 0)
@@ -489,11 +490,15 @@ bool HeatExchangerLogic::CheckSecondaryFluidTemperatures() {
         return false;
     }
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    const double inlet = ShownNumber(m_form, kSecInletTemperatureEdit);
-    const double outlet = ShownNumber(m_form, kSecOutletTemperatureEdit);
-    if (std::fabs(inlet - outlet) < units.ToDisplay(kMinimumDifference_K, framework::kUnitTemperatureDifference)) {
+    // Both passed their limits: they are numbers.
+    const std::optional<double> inlet = m_form.ReadNumber(kSecInletTemperatureEdit).Display();
+    const std::optional<double> outlet = m_form.ReadNumber(kSecOutletTemperatureEdit).Display();
+    if (!inlet || !outlet)
+        return true;
+    if (std::fabs(*inlet - *outlet) <
+        units.ToDisplay(kMinimumDifference_K, framework::kUnitTemperatureDifference)) {
         // The message converts to display units itself.
-        const double difference_K = units.FromDisplay(outlet - inlet, framework::kUnitTemperatureDifference);
+        const double difference_K = units.FromDisplay(*outlet - *inlet, framework::kUnitTemperatureDifference);
         framework::ShowSecondaryFluidDifferenceMessage(kDifferenceTooSmall, {difference_K},
                                                        {kMinimumDifference_K, -kMinimumDifference_K},
                                                        framework::kUnitTemperatureDifference);
@@ -501,7 +506,7 @@ bool HeatExchangerLogic::CheckSecondaryFluidTemperatures() {
         return false;
     }
     if (m_form.IsChecked(kWetBulbOption) && m_form.IsShown(kWetBulbOption) &&
-        ShownNumber(m_form, kWetBulbEdit) > inlet) {
+        m_form.ReadNumber(kWetBulbEdit).Display() > inlet) {
         framework::ShowErrorMessage(kWetBulbAboveInlet);
         return false;
     }

@@ -92,11 +92,11 @@ bool SecondaryFluidLogic::OnOkButton() {
         Quantity(*m_fluid, freezing ? "FreezingTemp" : "FixConcentration");
     // The number the edit stands for, as every number field reads it: a
     // text that is no number is refused quoting it, before any limit.
-    const forms::EditNumber number = m_form.ReadNumber(edit, quantity);
-    std::string message = number.refusal;
+    const forms::FieldNumber number = m_form.ReadNumber(edit);
+    std::string message = number.Refusal();
     // Soft limits equal the hard ones for every brine; any other result is
     // refused too.
-    if (number.Taken() && quantity.CheckValue(*number.value, units, message) == framework::kInRange)
+    if (number.Taken() && quantity.CheckValue(*number.Si(), units, message) == framework::kInRange)
         message.clear();
     else if (message.empty())
         message = forms::NotTakenMessage(m_form.Text(edit));
@@ -109,8 +109,8 @@ bool SecondaryFluidLogic::OnOkButton() {
     // A value left as shown stays as it was, to the last digit; a typed one
     // is written as typed, in the display units the caller keeps.
     double& value = freezing ? *m_freezingTemperature : *m_concentration;
-    if (const forms::ShownText shown = m_form.Shown(edit); !shown.value || shown.text != m_form.Text(edit))
-        value = m_form.ReadDisplayReal(edit).value_or(value);
+    if (!number.AsShown())
+        value = *number.Display();
     return true;
 }
 

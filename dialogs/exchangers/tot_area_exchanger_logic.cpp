@@ -304,7 +304,8 @@ void TotAreaExchangerLogic::FillGrids() {
         return;
     }
     if (ByPoints()) {
-        const int points = std::clamp(ReadCount(kTotAreaPointsEdit, "TANPoints"), 0,
+        // While the count is refused the grid keeps the count last taken.
+        const int points = std::clamp(ShownCount(kTotAreaPointsEdit).value_or(StoredCount("TANPoints")), 0,
                                       LimitedInteger(exchanger, "TANPoints").hardMax);
         // A U for every X shown, empty where the list has none.
         std::vector<std::string> u = m_texts.u;
@@ -319,7 +320,7 @@ void TotAreaExchangerLogic::FillGrids() {
             dialogs::GridRefill::typedKept);
         return;
     }
-    const int terms = std::clamp(ReadCount(kTotAreaDegreeEdit, "TANDegree") + 1, 0,
+    const int terms = std::clamp(ShownCount(kTotAreaDegreeEdit).value_or(StoredCount("TANDegree")) + 1, 0,
                                  LimitedInteger(exchanger, "TANDegree").hardMax + 1);
     dialogs::ApplyGridLayout(m_form, kTotAreaPointsGrid, pointsAside, dialogs::GridRefill::written);
     // The coefficients typed since the last capture stay.
@@ -349,20 +350,25 @@ void TotAreaExchangerLogic::OnByPolynomial() {
 
 void TotAreaExchangerLogic::OnOptionChanged() { OnCorrelationChange(); }
 
-int TotAreaExchangerLogic::ReadCount(int edit, const char* key) const {
+int TotAreaExchangerLogic::StoredCount(const char* key) const {
     const framework::CIntegerVariable& count = *m_entry.Exchanger().FindIntegerVariable(key);
-    return framework::CurrentUnitSystems().IntToDisplay(m_form.ReadCount(edit).value_or(0), count.unitKind);
+    return framework::CurrentUnitSystems().IntToDisplay(count.value, count.unitKind);
 }
 
-bool TotAreaExchangerLogic::CountInLimits(int value, const char* key) const {
+std::optional<int> TotAreaExchangerLogic::ShownCount(int edit) const {
+    const std::optional<double> shown = m_form.ReadNumber(edit).Display();
+    return shown ? std::optional<int>(int(*shown)) : std::nullopt;
+}
+
+bool TotAreaExchangerLogic::CountInLimits(std::optional<int> value, const char* key) const {
     const framework::CLimitedIntegerVariable& count = LimitedInteger(m_entry.Exchanger(), key);
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    return value >= units.IntToDisplay(count.hardMin, count.unitKind) &&
-           value <= units.IntToDisplay(count.hardMax, count.unitKind);
+    return value && *value >= units.IntToDisplay(count.hardMin, count.unitKind) &&
+           *value <= units.IntToDisplay(count.hardMax, count.unitKind);
 }
 
 void TotAreaExchangerLogic::OnFactorChanged() {
-    const std::optional<double> value = m_form.ReadReal(kTotAreaFactorEdit);
+    const std::optional<double> value = m_form.ReadNumber(kTotAreaFactorEdit).Si();
     if (!value)
         return;
     const framework::CLimitedRealVariable& factor = LimitedReal(m_entry.Exchanger(), "TAEnhancementFactor");
@@ -371,7 +377,7 @@ void TotAreaExchangerLogic::OnFactorChanged() {
 }
 
 void TotAreaExchangerLogic::OnCountChanged(int edit, const char* key) {
-    if (m_form.Text(edit).empty() || !CountInLimits(ReadCount(edit, key), key))
+    if (!CountInLimits(ShownCount(edit), key))
         return;
     FillGrids();
     m_form.Store(edit);
@@ -383,13 +389,14 @@ void TotAreaExchangerLogic::OnDegreeChanged() { OnCountChanged(kTotAreaDegreeEdi
 
 void TotAreaExchangerLogic::OnCountStep(int edit, const char* key, int delta) {
     // A text that is no count is left for the commit to refuse.
-    if (!m_form.ReadCount(edit))
+    const std::optional<int> shown = ShownCount(edit);
+    if (!shown)
         return;
     const framework::CLimitedIntegerVariable& count = LimitedInteger(m_entry.Exchanger(), key);
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
-    const int stepped = StepTotAreaCount(ReadCount(edit, key), units.IntToDisplay(count.hardMin, count.unitKind),
+    const int stepped = StepTotAreaCount(*shown, units.IntToDisplay(count.hardMin, count.unitKind),
                                          units.IntToDisplay(count.hardMax, count.unitKind), delta);
-    m_form.ShowCount(edit, stepped);
+    m_form.ShowNumber(edit, forms::WrittenNumber::Count(stepped));
 }
 
 void TotAreaExchangerLogic::OnPointsStep(int delta) { OnCountStep(kTotAreaPointsEdit, "TANPoints", delta); }
@@ -525,9 +532,9 @@ void TotAreaExchangerLogic::OnPlotGraph() {
     } else {
         const bool ownRange =
             m_form.IsChecked(kTotAreaByPolynomialOption) && m_form.IsEnabled(kTotAreaByPolynomialOption);
-        const auto shownNumber = [&](int edit) { return m_form.ReadDisplayReal(edit).value_or(0.0); };
-        const double start = ownRange ? shownNumber(kTotAreaXMinEdit) : lowX;
-        const double end = ownRange ? shownNumber(kTotAreaXMaxEdit) : highX;
+        // Its own range passed its limits before the plot.
+        const double start = ownRange ? m_form.ReadNumber(kTotAreaXMinEdit).OrZeroForPreview() : lowX;
+        const double end = ownRange ? m_form.ReadNumber(kTotAreaXMaxEdit).OrZeroForPreview() : highX;
         plot.x = numcore::EvenlySpaced(start, end, kPlotPoints);
         const std::vector<double> coefficients = m_coefficientCells.ShownValues(m_texts.coefficients);
         U = dialogs::PolynomialCurve(coefficients, plot.x, lowU, highU);
@@ -547,9 +554,9 @@ bool TotAreaExchangerLogic::CheckAndStore() {
         if (m_form.IsEnabled(edit))
             m_form.Store(edit);
     // A count outside its limits is never stored, the other one included.
-    if (CountInLimits(ReadCount(kTotAreaPointsEdit, "TANPoints"), "TANPoints"))
+    if (CountInLimits(ShownCount(kTotAreaPointsEdit), "TANPoints"))
         m_form.Store(kTotAreaPointsEdit);
-    if (CountInLimits(ReadCount(kTotAreaDegreeEdit, "TANDegree"), "TANDegree"))
+    if (CountInLimits(ShownCount(kTotAreaDegreeEdit), "TANDegree"))
         m_form.Store(kTotAreaDegreeEdit);
     m_form.Store(kTotAreaXMaxEdit);
     m_form.Store(kTotAreaXMinEdit);

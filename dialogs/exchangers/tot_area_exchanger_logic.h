@@ -140,9 +140,12 @@ private:
     bool CheckGridCells(const std::string& option);
     bool CheckAndCollect(const std::string& option);
     bool CheckTexts(const std::vector<std::string>& texts, const char* listKey, int grid);
-    // The integer edit's text as its variable reads it.
-    int ReadCount(int edit, const char* key) const;
-    bool CountInLimits(int value, const char* key) const;
+    // The count an edit stands for, as shown (display units); none while
+    // its text is refused.
+    std::optional<int> ShownCount(int edit) const;
+    // The count the exchanger holds, as shown.
+    int StoredCount(const char* key) const;
+    bool CountInLimits(std::optional<int> value, const char* key) const;
     void OnCountChanged(int edit, const char* key);
     void OnCountStep(int edit, const char* key, int delta);
     // The coefficient texts into the option's list, per degree.

@@ -101,9 +101,17 @@ void CPropertyStudyDlg::BindEdit(int id, framework::CLimitedRealVariable* variab
     m_edits.at(id)->Bind(variable, &framework::CurrentUnitSystems(), controls::kBindReal);
 }
 
-std::string CPropertyStudyDlg::EditText(int id) const { return ui::toCp1252(m_edits.at(id)->text()); }
+forms::FieldNumber CPropertyStudyDlg::ReadNumber(int id) const { return m_edits.at(id)->ReadNumber(); }
 
-forms::ShownText CPropertyStudyDlg::EditShown(int id) const { return m_edits.at(id)->Shown(); }
+int CPropertyStudyDlg::TestLimits(int id, bool parametric, std::string& message) const {
+    return m_edits.at(id)->TestLimits(message, parametric);
+}
+
+void CPropertyStudyDlg::FocusAndSelect(int id) {
+    controls::CVariableEdit* edit = m_edits.at(id);
+    edit->setFocus();
+    edit->selectAll();
+}
 
 void CPropertyStudyDlg::SetStaticText(int id, const std::string& text) {
     m_statics.at(id)->setText(ui::toQString(text));

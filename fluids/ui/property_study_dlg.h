@@ -52,8 +52,9 @@ public:
     std::string RefrigerantText() const override;
     void CheckRadios(int checked, int unchecked) override;
     void BindEdit(int id, framework::CLimitedRealVariable* variable) override;
-    std::string EditText(int id) const override;
-    forms::ShownText EditShown(int id) const override;
+    forms::FieldNumber ReadNumber(int id) const override;
+    int TestLimits(int id, bool parametric, std::string& message) const override;
+    void FocusAndSelect(int id) override;
     void SetStaticText(int id, const std::string& text) override;
     void FocusControl(int id) override;
     void OpenResults(const std::function<void(framework::CResultsSet&)>& fill) override;

@@ -267,6 +267,12 @@ TEST(SuperheatViewTest, AFinalTemperatureAboveTheSuperheatedRangeIsRefusedOnItsE
     ASSERT_EQ(presenter.boxes.size(), 1u);
     EXPECT_EQ(presenter.boxes[0].text,
               "Final Temperature must be lower than 276.85 " + ui::toCp1252(kCelsius) + ".");  // R22: 550 K
+    // As every form refuses a value: an error box, and the edit's text
+    // selected for a new one.
+    EXPECT_EQ(presenter.boxes[0].kind, ui::testing::ScriptedPresenter::Kind::error);
+    QLineEdit* final = Child<QLineEdit>(view, 1128);
+    EXPECT_EQ(view.focusWidget(), final);
+    EXPECT_EQ(final->selectedText(), QStringLiteral("300"));
     EXPECT_TRUE(ground.opener.opened.empty());
 
     Type(view, 1128, "50");

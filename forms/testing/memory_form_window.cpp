@@ -54,7 +54,7 @@ std::string MemoryFormWindow::Text(int id) const {
     return control.text;
 }
 
-void MemoryFormWindow::SetText(int id, const std::string& text) {
+void MemoryFormWindow::Enter(int id, const std::string& text) {
     Type(id, text);
     At(id).program = {text, std::nullopt};
 }
@@ -66,7 +66,7 @@ void MemoryFormWindow::WriteText(int id, const std::string& text) {
     if (IsBareNumber(control.variable, control.binding, text))
         ADD_FAILURE() << "SetText of the number \"" << text << "\" into the edit " << id << " bound to "
                       << control.variable->key << ": show it with ShowNumber and its value";
-    SetText(id, text);
+    Enter(id, text);
 }
 
 void MemoryFormWindow::Type(int id, const std::string& text) {
@@ -76,14 +76,15 @@ void MemoryFormWindow::Type(int id, const std::string& text) {
         control.selected = -1;
 }
 
-void MemoryFormWindow::ShowNumber(int id, const ShownText& shown) {
-    Type(id, shown.text);
+void MemoryFormWindow::WriteNumber(int id, const ShownText& shown) {
+    const Control& control = At(id);
+    const bool chosen = (control.kind == Kind::List || control.kind == Kind::EditList) && control.selected >= 0;
+    if (!chosen || Text(id) != shown.text)
+        Type(id, shown.text);
     At(id).program = shown;
 }
 
 ShownText MemoryFormWindow::Shown(int id) const { return At(id).program; }
-
-void MemoryFormWindow::KeepShownValue(int id, double value) { At(id).program = {Text(id), value}; }
 
 bool MemoryFormWindow::IsChecked(int id) const { return At(id).checked; }
 

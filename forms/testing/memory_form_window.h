@@ -7,12 +7,11 @@
 // their variables as the program's edit does (forms/variable_text.h), in the
 // current unit system. An id the table does not have fails the test.
 //
-// Tests type into an edit (or an edit list) with SetText or Type and choose a
+// Tests type into an edit (or an edit list) with Enter or Type and choose a
 // list entry with Select, then call the logic's handler as the widget would.
 // A bound edit remembers the value it was shown from (FormWindow::Shown) as
 // the program's edit does. The logic's SetText of a number into a bound
-// number edit fails the test, as it fails an assertion in the program; the
-// tests' own SetText is typing.
+// number edit fails the test, as it fails an assertion in the program.
 
 #include <map>
 #include <set>
@@ -30,11 +29,10 @@ public:
     explicit MemoryFormWindow(const Form& form);
 
     std::string Text(int id) const override;
-    // For the tests: types `text` as the user would and commits it, what
-    // the program showed there forgotten (unlike Type). The logic's SetText
-    // goes through FormWindow::SetText, which fails the test when it writes
-    // a number into an edit bound to a number.
-    void SetText(int id, const std::string& text);
+    // For the tests: enters `text` as the user would and commits it, what
+    // the program showed there forgotten (unlike Type): the field stands for
+    // its text alone, and an emptied one holds no number to judge.
+    void Enter(int id, const std::string& text);
     bool IsChecked(int id) const override;
     void SetChecked(int id, bool checked) override;
     bool IsEnabled(int id) const override;
@@ -49,9 +47,7 @@ public:
     void FocusAndSelect(int id) override;
     void Bind(int id, framework::CVariable* variable, Binding binding = Binding::Real) override;
     framework::CVariable* BoundVariable(int id) const override;
-    void ShowNumber(int id, const ShownText& shown) override;
     ShownText Shown(int id) const override;
-    void KeepShownValue(int id, double value) override;
     void Store(int id) override;
     int TestLimits(int id, bool parametric, std::string& message) const override;
     GridShape GridShapeOf(int id) const override;
@@ -79,7 +75,7 @@ public:
     std::string clipboard;
 
     // Types `text` into an edit or an edit list's field as the user would:
-    // unlike SetText, what the program showed there stays known, so that an
+    // unlike Enter, what the program showed there stays known, so that an
     // emptied edit is judged as emptied (no entry is selected then).
     void Type(int id, const std::string& text);
 
@@ -97,6 +93,7 @@ public:
 
 protected:
     void WriteText(int id, const std::string& text) override;
+    void WriteNumber(int id, const ShownText& shown) override;
 
 private:
     struct Control {

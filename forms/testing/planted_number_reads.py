@@ -4,7 +4,7 @@
 Plants conversions of a text to a number into a small tree and passes when
 the source check names each of them and nothing else: every line marked
 `// <-` must be named, no other line of a planted file may be; lines marked
-`// <-inner` only when the check is given the inner readers' names.
+`// <-` only when the check is given the inner readers' names.
 """
 import os
 import re
@@ -99,7 +99,7 @@ double Limit(const std::string& line) { return platform::parseDouble(line); }
 double Field(const QLineEdit& edit) { return platform::parseDouble(toCp1252(edit.text())); } // <-
 """,
     # The form's own readers name forms and convert.
-    "forms/typed_numbers.cpp": "TypedNumber ReadTypedNumber(const FormWindow& form) { return platform::parseDoubleStrict(form.Text(1)); }\n",
+    "forms/variable_text.cpp": "TypedNumber ReadTypedNumber(const FormWindow& form) { return platform::parseDoubleStrict(form.Text(1)); }\n",
     # Not production: tests, their helpers, fuzz targets, benchmarks.
     "dialogs/exchangers/planted_logic_test.cpp": "int n = std::stoi(text);\n",
     "fluidcore/csv_test_support.h": "double v = std::stod(text);\n",
@@ -123,8 +123,8 @@ std::string label = variant.value<QString>();
 """,
     # The form's inner readers, named outside and inside their homes.
     "studies/planted_inner.cpp": r"""
-forms::EditNumber n = forms::ReadEditNumber(variable, binding, text, shown); // <-inner
-int code = forms::TestVariableText(variable, binding, text, units);         // <-inner
+forms::EditNumber n = forms::ReadEditNumber(variable, binding, text, shown); // <-
+int code = forms::TestVariableText(variable, binding, text, units);         // <-
 """,
     "forms/planted_door.cpp": "EditNumber FormWindow::Read(int id) const { return ReadEditNumber(v, b, Text(id), Shown(id)); }\n",
     "desktop/controls/planted_editor.cpp": "int Test() { return forms::TestVariableText(v, b, text(), units); }\n",
@@ -132,7 +132,6 @@ int code = forms::TestVariableText(variable, binding, text, units);         // <
 # A listed reader that converts nothing is listed by mistake.
 STALE = "cycle/real_cycle_lists.cpp"
 PLANTED[STALE] = "bool Same(int a, int b) { return a == b; }\n"
-INNER_READERS = ["ReadEditNumber", "TestVariableText"]
 REPORTED = re.compile(r"^([^:\s]+):(\d+):", re.M)
 
 
@@ -173,8 +172,7 @@ def main(script, work):
     # The texts start at their second line; the files at their first.
     for path in PLANTED:
         PLANTED[path] = PLANTED[path].lstrip("\n")
-    inner = [option for name in INNER_READERS for option in ("--inner-reader", name)]
-    failures = run(script, work, [], {"<-"}) + run(script, work, inner, {"<-", "<-inner"})
+    failures = run(script, work, [], {"<-"})
     for failure in failures:
         print(failure)
     return 1 if failures else 0

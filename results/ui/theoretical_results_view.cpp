@@ -51,7 +51,8 @@ void CTheoreticalResultsDlg::OnDblClickGrid() {
     if (m_results == nullptr)
         return;
     const GridSelection selection{m_grid->GetRow(), m_grid->GetCol(), m_grid->GetRowSel(), m_grid->GetColSel()};
-    ShowTheoreticalRowPlot(BuildTheoreticalRowPlot(*m_results, *m_grid, selection), this);
+    ShowTheoreticalRowPlot(BuildTheoreticalRowPlot(*m_results, *m_grid, selection, framework::CurrentUnitSystems()),
+                           this);
 }
 
 bool CTheoreticalResultsDlg::handles(int id) const { return id == appcore::cmd::kToolClose; }
