@@ -253,21 +253,8 @@ TEST_F(TheoreticalCycleDocumentsTest, FailedSaveKeepsTheOldFileAndNames) {
     EXPECT_EQ(view.title, title);
     EXPECT_FALSE(fs::exists(folder + "/missing"));
 
-    // A save over the same file that cannot be replaced keeps it as it was.
-    fs::remove(folder + "/plant.tcf");
-    fs::create_directory(folder + "/plant.tcf");
-    presenter.boxes.clear();
-    documents.OnFileSave();
-    ASSERT_EQ(presenter.boxes.size(), 1u);
-    EXPECT_EQ(presenter.boxes[0].text,
-              kSaveFailed + folder + "/plant.tcf: " + std::generic_category().message(EISDIR));
-    EXPECT_TRUE(fs::is_directory(folder + "/plant.tcf"));
-    EXPECT_FALSE(before.empty());
-
     // A file the engineer set read-only, in a folder that may be written,
     // is refused as a write in place would be, the superuser's save too.
-    fs::remove(folder + "/plant.tcf");
-    WriteBytes(folder + "/plant.tcf", before);
     fs::permissions(folder + "/plant.tcf", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     presenter.boxes.clear();
     documents.OnFileSave();
@@ -305,6 +292,16 @@ TEST_F(TheoreticalCycleDocumentsTest, FailedSaveKeepsTheOldFileAndNames) {
               kSaveFailed + folder + "/plant.tcf: " + std::generic_category().message(EFBIG));
     EXPECT_EQ(ReadBytes(folder + "/plant.tcf"), before);
     EXPECT_EQ(entries(), entriesBefore);
+
+    // A save over the same file that cannot be replaced keeps it as it was.
+    fs::remove(folder + "/plant.tcf");
+    fs::create_directory(folder + "/plant.tcf");
+    presenter.boxes.clear();
+    documents.OnFileSave();
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text,
+              kSaveFailed + folder + "/plant.tcf: " + std::generic_category().message(EISDIR));
+    EXPECT_TRUE(fs::is_directory(folder + "/plant.tcf"));
 }
 
 TEST_F(TheoreticalCycleDocumentsTest, DefaultValuesAfterTheQuestion) {
