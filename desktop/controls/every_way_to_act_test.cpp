@@ -401,23 +401,42 @@ TEST_F(EveryWayToActTest, UndoAndRedoAreTyping) {
 }
 
 // A key after a redo is a key where the caret stands: the redo that brings
-// back a key typed before a paste leaves no caret past the end of the text.
+// back a key typed before a paste leaves no caret past the end of the text,
+// in a number edit and in an edit list's number field alike.
 TEST_F(EveryWayToActTest, AKeyAfterARedoIsAKey) {
+    struct Row {
+        const char* name;
+        int id;
+        const char* pasted;  // "e5" typed at the end of "18.35", "4" pasted
+        const char* undone;  // the paste and the key before it undone
+        const char* redone;
+        const char* typed;  // "2" typed after the redo
+    };
+    // The edit's "E" for "e" is a text of its filter, which its undo does
+    // not go back past; the list's field keeps "e" as typed.
+    const Row rows[] = {
+        {"a number edit", kEdit, "18.35E54", "18.35E", "18.35E5", "18.35E52"},
+        {"an edit list's number field", kList, "18.35e54", "18.35", "18.35e5", "18.35e52"},
+    };
     ScriptedPresenter presenter;
-    form().ShowNumber(kEdit, {"18.35", 291.5});
-    Edit()->setFocus();
-    Edit()->end(false);
-    QTest::keyClicks(Edit(), QStringLiteral("e5"));
-    QGuiApplication::clipboard()->setText(QStringLiteral("4"));
-    QTest::keyClick(Edit(), Qt::Key_V, Qt::ControlModifier);
-    ASSERT_EQ(Edit()->text(), QStringLiteral("18.35E54"));
-    QTest::keyClick(Edit(), Qt::Key_Z, Qt::ControlModifier);
-    QTest::keyClick(Edit(), Qt::Key_Z, Qt::ControlModifier);
-    ASSERT_EQ(Edit()->text(), QStringLiteral("18.35E"));
-    QTest::keyClick(Edit(), Qt::Key_Y, Qt::ControlModifier);
-    ASSERT_EQ(Edit()->text(), QStringLiteral("18.35E5"));
-    QTest::keyClicks(Edit(), QStringLiteral("2"));
-    EXPECT_EQ(Edit()->text(), QStringLiteral("18.35E52"));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        form().ShowNumber(row.id, {"18.35", 291.5});
+        QLineEdit* field = row.id == kEdit ? Edit() : List()->lineEdit();
+        form().Widget(row.id)->setFocus();
+        field->end(false);
+        QTest::keyClicks(field, QStringLiteral("e5"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("4"));
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(field->text(), QString::fromUtf8(row.pasted));
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_EQ(field->text(), QString::fromUtf8(row.undone));
+        QTest::keyClick(field, Qt::Key_Y, Qt::ControlModifier);
+        ASSERT_EQ(field->text(), QString::fromUtf8(row.redone));
+        QTest::keyClicks(field, QStringLiteral("2"));
+        EXPECT_EQ(field->text(), QString::fromUtf8(row.typed));
+    }
     EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes[0].text;
 }
 
@@ -561,9 +580,9 @@ TEST_F(EveryWayToActTest, FullWidthDigitsAreTheDigitsTheyShow) {
     }
 }
 
-// Ctrl+Y redoes in a number edit and a cell's editor as Ctrl+Shift+Z does,
-// whatever the platform's own redo keys (on X11 Ctrl+Shift+Z alone): the
-// keys are the kit's own.
+// Ctrl+Y redoes in a number edit, a cell's editor and an edit list's number
+// field as Ctrl+Shift+Z does, whatever the platform's own redo keys (on X11
+// Ctrl+Shift+Z alone): the keys are the kit's own.
 TEST_F(EveryWayToActTest, CtrlYRedoesAsCtrlShiftZDoes) {
     struct KeyRow {
         QKeyCombination key;
@@ -588,6 +607,12 @@ TEST_F(EveryWayToActTest, CtrlYRedoesAsCtrlShiftZDoes) {
              return t.Edit();
          }},
         {"a cell's editor", [](EveryWayToActTest& t) { return t.OpenCellEditor(); }},
+        {"a diameter list's field",
+         [](EveryWayToActTest& t) {
+             t.List()->setFocus();
+             t.List()->lineEdit()->selectAll();
+             return t.List()->lineEdit();
+         }},
     };
     ScriptedPresenter presenter;
     for (const auto& [name, open] : fields) {
@@ -597,6 +622,7 @@ TEST_F(EveryWayToActTest, CtrlYRedoesAsCtrlShiftZDoes) {
             SCOPED_TRACE(std::string(name) + ", " + QKeySequence(row.key).toString().toStdString());
             form().Bind(kEdit, &temperature);
             form().SetGridText(kGrid, 1, 1, "5");
+            form().FillList(kList, {"6.35", "9.53", "12.7"}, 2);
             QLineEdit* field = open(*this);
             QTest::keyClicks(field, QStringLiteral("12"));
             field->selectAll();

@@ -26,12 +26,7 @@ void showRefusal(const std::string& message) {
 
 }  // namespace
 
-bool IsRedoKey(QKeyCombination key) {
-    return key == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
-           key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
-}
-
-CNumericEdit::CNumericEdit(QWidget* parent) : QLineEdit(parent) {
+CNumericEdit::CNumericEdit(QWidget* parent) : UndoRedoEdit(parent) {
     // The filter limits typing itself; Qt's own limit would cut programmatic texts.
     connect(this, &QLineEdit::textEdited, this, [this] {
         m_userChanging = true;
@@ -93,7 +88,7 @@ void CNumericEdit::judgeChange(const QString& before) {
     const QString current = text();
     // An undo or a redo brings back a text the edit held: typing, judged
     // at the commit.
-    if (m_restoring) {
+    if (restoring()) {
         if (current != before)
             emit userChanged();
         return;
@@ -170,76 +165,38 @@ void CNumericEdit::pasteFrom(const QString& pasted, const std::function<void()>&
     m_pasted.clear();
 }
 
-void CNumericEdit::restoreBy(const std::function<void()>& restore) {
-    m_restoring = true;
-    restore();
-    m_restoring = false;
-    // Qt's redo can leave the caret where a later change left it, past the
-    // end of the text it brings back; a key typed there would come with
-    // blanks before it, and be judged as a paste.
-    if (const int end = int(text().size()); cursorPosition() > end || selectionEnd() > end)
-        setCursorPosition(end);
-}
-
-bool CNumericEdit::event(QEvent* event) {
-    // A redo key is the edit's, before any shortcut of the window.
-    if (event->type() == QEvent::ShortcutOverride && IsRedoKey(static_cast<QKeyEvent*>(event)->keyCombination())) {
-        event->accept();
-        return true;
-    }
-    return QLineEdit::event(event);
-}
-
 void CNumericEdit::keyPressEvent(QKeyEvent* event) {
-    if (IsRedoKey(event->keyCombination())) {
-        if (!isReadOnly())
-            restoreBy([this] { redo(); });
-        return;
-    }
     if (event->matches(QKeySequence::Paste)) {
-        pasteFrom(QGuiApplication::clipboard()->text(), [&] { QLineEdit::keyPressEvent(event); });
+        pasteFrom(QGuiApplication::clipboard()->text(), [&] { UndoRedoEdit::keyPressEvent(event); });
         return;
     }
-    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
-        restoreBy([&] { QLineEdit::keyPressEvent(event); });
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
+    UndoRedoEdit::keyPressEvent(event);
 }
 
 void CNumericEdit::mouseReleaseEvent(QMouseEvent* event) {
     // A middle click pastes the selection where the system has one.
     if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
         pasteFrom(QGuiApplication::clipboard()->text(QClipboard::Selection),
-                  [&] { QLineEdit::mouseReleaseEvent(event); });
+                  [&] { UndoRedoEdit::mouseReleaseEvent(event); });
         return;
     }
-    QLineEdit::mouseReleaseEvent(event);
+    UndoRedoEdit::mouseReleaseEvent(event);
 }
 
-void CNumericEdit::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu* menu = createStandardContextMenu();
-    // The menu's Paste, Undo and Redo do as the keys do.
-    for (QAction* action : menu->actions()) {
-        const QString name = action->objectName();
-        if (name != QStringLiteral("edit-paste") && name != QStringLiteral("edit-undo") &&
-            name != QStringLiteral("edit-redo"))
+void CNumericEdit::adaptContextMenu(QMenu& menu) {
+    UndoRedoEdit::adaptContextMenu(menu);
+    // The menu's Paste pastes as the keys do.
+    for (QAction* action : menu.actions()) {
+        if (action->objectName() != QStringLiteral("edit-paste"))
             continue;
         QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-        if (name == QStringLiteral("edit-paste"))
-            connect(action, &QAction::triggered, this,
-                    [this] { pasteFrom(QGuiApplication::clipboard()->text(), [this] { paste(); }); });
-        else if (name == QStringLiteral("edit-undo"))
-            connect(action, &QAction::triggered, this, [this] { restoreBy([this] { undo(); }); });
-        else
-            connect(action, &QAction::triggered, this, [this] { restoreBy([this] { redo(); }); });
+        connect(action, &QAction::triggered, this,
+                [this] { pasteFrom(QGuiApplication::clipboard()->text(), [this] { paste(); }); });
     }
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
 }
 
 void CNumericEdit::focusOutEvent(QFocusEvent* event) {
-    QLineEdit::focusOutEvent(event);
+    UndoRedoEdit::focusOutEvent(event);
     // A context menu of the edit takes the focus only for a moment, and a
     // box (a refusal's among them) or another window taking it is no
     // leaving: the text stays as the engineer left it.
@@ -265,7 +222,7 @@ void CNumericEdit::focusOutEvent(QFocusEvent* event) {
 
 void CNumericEdit::dropEvent(QDropEvent* event) {
     pasteFrom(event->mimeData() != nullptr ? event->mimeData()->text() : QString(),
-              [&] { QLineEdit::dropEvent(event); });
+              [&] { UndoRedoEdit::dropEvent(event); });
 }
 
 }  // namespace controls

@@ -6,27 +6,21 @@
 // shown whole and unfiltered; dialogs that react to changes listen to
 // textChanged, which programmatic texts raise too, or to committed, which
 // keys do not. Undo and redo are typing: they bring back a text the edit
-// held, judged at the commit like any other; Ctrl+Y redoes as Ctrl+Shift+Z
-// does, whatever the desktop's own keys. Anything that acts on the window
-// while the edit has the focus commits it first (ui::TypedField).
+// held, judged at the commit like any other; their keys are the kit's
+// (undo_redo_edit.h). Anything that acts on the window while the edit has
+// the focus commits it first (ui::TypedField).
 
-#include <QKeyCombination>
-#include <QLineEdit>
 #include <QString>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "desktop/controls/undo_redo_edit.h"
 #include "desktop/ui/typed_field.h"
 
 namespace controls {
 
-// The keys that redo in a number field: Ctrl+Y and Ctrl+Shift+Z, as on
-// every desktop, whether or not the platform's own redo keys have them (on
-// X11 they are Ctrl+Shift+Z alone).
-bool IsRedoKey(QKeyCombination key);
-
-class CNumericEdit : public QLineEdit, public ui::TypedField {
+class CNumericEdit : public UndoRedoEdit, public ui::TypedField {
     Q_OBJECT
 public:
     // Mode 3, default text "0", maximum length 8, restore default on.
@@ -86,14 +80,13 @@ signals:
     void committed();
 
 protected:
-    bool event(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     // Ctrl+V, Shift+Insert, the context menu's Paste and a middle click
     // paste as a paste is judged.
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
+    void adaptContextMenu(QMenu& menu) override;
 
     // Whether the number the text shows fits what the edit stands for; any
     // finite number for a plain edit.
@@ -112,17 +105,14 @@ private:
     // Runs `paste` with `pasted` known as what it inserts.
     void pasteFrom(const QString& pasted, const std::function<void()>& paste);
 
-    // Runs `restore` (an undo or a redo) as typing.
-    void restoreBy(const std::function<void()>& restore);
     void onTextChanged();
     // The text taken (committed), when it is another than the last one.
     void take();
 
-    QString m_before;          // the text before the user's change
-    QString m_pasted;          // what the paste under way inserts
-    QString m_shownText;       // what the program last showed
-    QString m_takenText;       // what committed last announced
-    bool m_restoring = false;  // an undo or a redo under way
+    QString m_before;     // the text before the user's change
+    QString m_pasted;     // what the paste under way inserts
+    QString m_shownText;  // what the program last showed
+    QString m_takenText;  // what committed last announced
     // The user's change is being judged, and its own textChanged, which
     // follows its textEdited, is still to come.
     bool m_userChanging = false;

@@ -20,6 +20,7 @@
 #include "desktop/controls/form_list.h"
 #include "desktop/controls/numeric_filter.h"
 #include "desktop/controls/picture_list.h"
+#include "desktop/controls/undo_redo_edit.h"
 #include "desktop/controls/up_down.h"
 #include "desktop/controls/variable_edit.h"
 #include "desktop/ui/dialog_units.h"
@@ -111,6 +112,8 @@ QWidget* MakeControl(const forms::FormControl& row, QWidget* parent) {
         case forms::Kind::EditList: {
             auto* list = new FormList(parent);
             list->setEditable(true);
+            // Undo and redo as in the kit's number edits (undo_redo_edit.h).
+            list->setLineEdit(new UndoRedoEdit(list));
             list->setInsertPolicy(QComboBox::NoInsert);
             // Typing completes nothing: the field keeps what was typed.
             list->setCompleter(nullptr);
