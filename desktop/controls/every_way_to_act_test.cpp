@@ -8,11 +8,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -434,6 +437,60 @@ TEST_F(EveryWayToActTest, AKeyAfterARedoIsAKey) {
         ASSERT_EQ(field->text(), QString::fromUtf8(row.undone));
         QTest::keyClick(field, Qt::Key_Y, Qt::ControlModifier);
         ASSERT_EQ(field->text(), QString::fromUtf8(row.redone));
+        QTest::keyClicks(field, QStringLiteral("2"));
+        EXPECT_EQ(field->text(), QString::fromUtf8(row.typed));
+    }
+    EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes[0].text;
+}
+
+// The context menu's Paste, Undo and Redo act as their keys do: a paste is
+// judged whole as pasted, and the caret comes back within the text.
+TEST_F(EveryWayToActTest, TheContextMenusEntriesActAsTheirKeys) {
+    // Right-click on the field, then the entry chosen by its text.
+    const auto choose = [](QLineEdit* field, const char* entry) {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), field->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(field, &click);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith(QString::fromUtf8(entry) + QLatin1Char('\t')))
+                chosen = action;
+        }
+        ASSERT_NE(chosen, nullptr);
+        menu->close();
+        chosen->trigger();
+    };
+    ScriptedPresenter presenter;
+    form().ShowNumber(kEdit, {"18.35", 291.5});
+    Edit()->setFocus();
+    Edit()->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("1x2"));
+    choose(Edit(), "&Paste");
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "\"1x2\" is not a number this box takes.");
+    EXPECT_EQ(Edit()->text(), QStringLiteral("18.35"));
+
+    // "e5" typed at the end of "18.35", "4" pasted, both undone, the key
+    // redone, "2" typed: the edit's filter writes "E" for "e".
+    struct Row {
+        const char* name;
+        int id;
+        const char* typed;
+    };
+    presenter.boxes.clear();
+    for (const Row& row : {Row{"a number edit", kEdit, "18.35E52"}, Row{"an edit list's number field", kList, "18.35e52"}}) {
+        SCOPED_TRACE(row.name);
+        form().ShowNumber(row.id, {"18.35", 291.5});
+        QLineEdit* field = row.id == kEdit ? Edit() : List()->lineEdit();
+        form().Widget(row.id)->setFocus();
+        field->end(false);
+        QTest::keyClicks(field, QStringLiteral("e5"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("4"));
+        choose(field, "&Paste");
+        choose(field, "&Undo");
+        choose(field, "&Undo");
+        choose(field, "&Redo");
         QTest::keyClicks(field, QStringLiteral("2"));
         EXPECT_EQ(field->text(), QString::fromUtf8(row.typed));
     }

@@ -187,7 +187,7 @@ void CNumericEdit::adaptContextMenu(QMenu& menu) {
     UndoRedoEdit::adaptContextMenu(menu);
     // The menu's Paste pastes as the keys do.
     for (QAction* action : menu.actions()) {
-        if (action->objectName() != QStringLiteral("edit-paste"))
+        if (!IsMenuEntry(*action, MenuEntry::Paste))
             continue;
         QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
         connect(action, &QAction::triggered, this,

@@ -12,6 +12,19 @@ bool IsRedoKey(QKeyCombination key) {
            key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
 }
 
+bool IsMenuEntry(const QAction& action, MenuEntry entry) {
+    struct Names {
+        const char* name;
+        const char* text;
+    };
+    static constexpr Names kNames[] = {{"edit-undo", "&Undo"}, {"edit-redo", "&Redo"}, {"edit-paste", "&Paste"}};
+    const Names& names = kNames[static_cast<int>(entry)];
+    if (!action.objectName().isEmpty())
+        return action.objectName() == QLatin1String(names.name);
+    // The text is the entry's name, a tab and its keys.
+    return action.text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr(names.text);
+}
+
 UndoRedoEdit::UndoRedoEdit(QWidget* parent) : QLineEdit(parent) {}
 
 bool UndoRedoEdit::event(QEvent* event) {
@@ -45,11 +58,11 @@ void UndoRedoEdit::contextMenuEvent(QContextMenuEvent* event) {
 
 void UndoRedoEdit::adaptContextMenu(QMenu& menu) {
     for (QAction* action : menu.actions()) {
-        const QString name = action->objectName();
-        if (name != QStringLiteral("edit-undo") && name != QStringLiteral("edit-redo"))
+        const bool undoes = IsMenuEntry(*action, MenuEntry::Undo);
+        if (!undoes && !IsMenuEntry(*action, MenuEntry::Redo))
             continue;
         QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-        if (name == QStringLiteral("edit-undo"))
+        if (undoes)
             connect(action, &QAction::triggered, this, [this] { restoreBy([this] { undo(); }); });
         else
             connect(action, &QAction::triggered, this, [this] { restoreBy([this] { redo(); }); });

@@ -10,9 +10,18 @@
 #include <QLineEdit>
 #include <functional>
 
+class QAction;
 class QMenu;
 
 namespace controls {
+
+// Entries of a line edit's standard context menu that the kit's fields take
+// over.
+enum class MenuEntry { Undo, Redo, Paste };
+// Whether `action` is that entry of a menu QLineEdit made: Qt names its
+// entries ("edit-undo", ...) only from 6.5 on; before, their text (Qt's own
+// translation of "&Undo", ...) tells them apart.
+bool IsMenuEntry(const QAction& action, MenuEntry entry);
 
 // The keys that redo in a field: Ctrl+Y and Ctrl+Shift+Z, as on every
 // desktop, whether or not the platform's own redo keys have them (on X11
@@ -31,8 +40,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
-    // Readies the context menu before it shows: its entries named
-    // "edit-undo" and "edit-redo" restore as the keys do. An edit that takes
+    // Readies the context menu before it shows: its Undo and Redo
+    // (IsMenuEntry) restore as the keys do. An edit that takes
     // over more of the menu's entries adds them after these.
     virtual void adaptContextMenu(QMenu& menu);
 
