@@ -3,22 +3,18 @@
 #include <cerrno>
 #include <cstdint>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/descriptor.h"
 
 namespace framework::detail {
 
 ReadStatus ReadFileBounded(const std::string& path, std::size_t maxBytes, std::string& out) {
-    // Never waits for the writer of a pipe: one without a writer reads as
-    // empty.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    const platform::Descriptor file = platform::openToRead(path);
+    const int fd = file.get();
     if (fd < 0)
         return ReadStatus::CannotOpen;
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
     struct stat status {};
     if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode))
         return ReadStatus::CannotOpen;

@@ -13,30 +13,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/descriptor.h"
 #include "platform/file_steps.h"
 
 namespace platform {
 
 namespace {
-
-// Closes on scope exit unless released; the descriptor's own close is checked
-// where it matters.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return m_fd; }
-    int release() { return std::exchange(m_fd, -1); }
-
-private:
-    int m_fd;
-};
 
 // The longest file name the file systems of Linux take. The temporary name
 // holds as much of the target's name as fits beside its suffix, so that any
@@ -212,8 +194,7 @@ std::optional<FileStamp> writeFileBehindLinks(const std::filesystem::path& path,
 void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 int readErrorNumber(const std::filesystem::path& path) {
-    // Never waits for a writer of a pipe.
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    const Descriptor file = openToRead(path);
     if (file.get() < 0)
         return errno;
     struct stat info {};

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/atomic_file.h"
+#include "platform/descriptor.h"
 #include "platform/file_steps.h"
 
 namespace platform {
@@ -46,24 +46,6 @@ public:
 
 private:
     std::uint64_t m_value = 0xcbf29ce484222325ull;
-};
-
-// Closes on scope exit.
-class ReadDescriptor {
-public:
-    explicit ReadDescriptor(const std::filesystem::path& path)
-        // Never waits: a FIFO put at the path has no writer.
-        : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)) {}
-    ~ReadDescriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    ReadDescriptor(const ReadDescriptor&) = delete;
-    ReadDescriptor& operator=(const ReadDescriptor&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
 };
 
 // Reads `wanted` bytes into `buffer`, fewer where the file ends; the bytes
@@ -161,7 +143,7 @@ FileStamp stampFile(const std::filesystem::path& path) {
     FileStamp stamp = statOf(path);
     if (!stamp.regular || stamp.size > kLargestUserDataFile)
         return stamp;
-    const ReadDescriptor file(path);
+    const Descriptor file = openToRead(path);
     struct stat status {};
     if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return stamp;
@@ -194,7 +176,7 @@ bool changedSince(const FileStamp& earlier, const std::filesystem::path& path) {
         return !sameTimes(earlier, now);
     if (earlier.timesVouch && sameTimes(earlier, now))
         return false;
-    const ReadDescriptor file(path);
+    const Descriptor file = openToRead(path);
     struct stat status {};
     if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || status.st_ino != earlier.inode ||
         status.st_dev != earlier.device)
