@@ -21,6 +21,7 @@
 #include "desktop/controls/edit_grid.h"
 #include "desktop/controls/up_down.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/type_over.h"
 #include "dialogs/compressor/detailed_efficiency_form.h"
 #include "dialogs/compressor/dialog_test_support.h"
 #include "dialogs/compressor/ui/compressor_def_dlg.h"
@@ -262,18 +263,7 @@ TEST_F(DetCompEffDefDlgTest, ACountTypedOverAnotherKeepsEveryCell) {
             };
             auto* edit = Child<QLineEdit>(dialog, row.edit);
             EXPECT_EQ(edit->text(), QString::fromLatin1(row.count));
-            edit->setFocus();
-            for (const char* typed : {row.over, row.count}) {
-                edit->selectAll();
-                for (const char key : std::string(typed)) {
-                    QTest::keyClicks(edit, QString(QChar(key)));
-                    cellsKept(std::string("after the key ") + key + " of " + typed);
-                }
-                QTest::keyClick(edit, Qt::Key_Tab);
-                EXPECT_NE(QApplication::focusWidget(), edit);
-                cellsKept(std::string("after leaving ") + typed);
-                edit->setFocus();
-            }
+            ui::testing::TypeOverKeyByKey(*edit, {row.over, row.count}, cellsKept);
             QTest::mouseClick(Child<QPushButton>(dialog, forms::kIdOk), Qt::LeftButton);
             return dialog.result();
         });

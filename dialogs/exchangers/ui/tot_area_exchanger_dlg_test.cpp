@@ -29,6 +29,7 @@
 #include "components/heat_exchanger.h"
 #include "desktop/controls/up_down.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/type_over.h"
 #include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/heat_exchanger_test_support.h"
 #include "dialogs/exchangers/tot_area_exchanger_form.h"
@@ -346,18 +347,7 @@ TEST_F(TotAreaExchangerDlgTest, ACountTypedOverAnotherKeepsEveryCell) {
                 for (const auto& [gridRow, texts] : row.cells)
                     EXPECT_EQ(form.GridRowTexts(row.grid, gridRow, 1), texts) << when;
             };
-            edit->setFocus();
-            for (const char* typed : {row.over, row.count}) {
-                edit->selectAll();
-                for (const char key : std::string(typed)) {
-                    QTest::keyClicks(edit, QString(QChar(key)));
-                    cellsKept(std::string("after the key ") + key + " of " + typed);
-                }
-                QTest::keyClick(edit, Qt::Key_Tab);
-                EXPECT_NE(QApplication::focusWidget(), edit);
-                cellsKept(std::string("after leaving ") + typed);
-                edit->setFocus();
-            }
+            ui::testing::TypeOverKeyByKey(*edit, {row.over, row.count}, cellsKept);
             Click(dialog, forms::kIdOk);
             return dialog.result();
         });
