@@ -380,30 +380,50 @@ TEST_F(OneFileOneWindowTest, ASaveOverAFileGrownBeyondAnyStudyAsksAndKeepsWhatWa
     EXPECT_NEAR(reread.FindRealVariable("TheoCycCondTemp")->value, 273.15 + 48, 1e-9) << "48 °C";
 }
 
-// The two windows on one file cannot arise by Save As either: a file
-// another window shows is refused with the reason, and nothing is written.
-TEST_F(OneFileOneWindowTest, SaveAsRefusesAFileThatAnotherWindowShows) {
-    const fs::path file = m_projects / "a.tcf";
-    ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(file.string()), 0);
-    const std::string saved = Bytes(file);
-    ASSERT_NE(OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", file), nullptr);
-    shell::CChildFrame* frame = nullptr;
-    auto* other = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", {}, &frame);
-    ASSERT_NE(other, nullptr);
-    m_chooser.answers = {QtPath(file)};
-    other->execute(cmd::kSaveAs);
-    ASSERT_EQ(m_presenter.boxes.size(), 1u);
-    EXPECT_EQ(m_presenter.boxes[0].kind, Kind::error);
-    EXPECT_EQ(m_presenter.boxes[0].text, "Error Saving File.\n" + file.string() + ": it is open in another window");
-    EXPECT_EQ(Bytes(file), saved);
-    EXPECT_TRUE(frame->GetDocument().GetPathName().empty());
+// Nor can two windows come to show one file by a save: Save As onto a file
+// another window shows, and Save of a file that another program replaced by
+// a link to such a file, are refused with the reason before any question,
+// and nothing is written.
+TEST_F(OneFileOneWindowTest, ASaveRefusesAFileThatAnotherWindowShows) {
+    const struct {
+        const char* name;
+        bool saveAs;
+    } rows[] = {{"Save As onto it", true}, {"Save through a link put in place of the window's file", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path file = m_projects / (std::string(row.saveAs ? "as" : "link") + "-a.tcf");
+        ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(file.string()), 0);
+        const std::string saved = Bytes(file);
+        ASSERT_NE(OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", file), nullptr);
+        const fs::path own = m_projects / (std::string(row.saveAs ? "as" : "link") + "-b.tcf");
+        shell::CChildFrame* frame = nullptr;
+        studies::CTheoreticalCycleDlg* other = nullptr;
+        if (row.saveAs) {
+            other = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", {}, &frame);
+        } else {
+            ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(own.string()), 0);
+            other = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", own, &frame);
+            fs::remove(own);
+            fs::create_symlink(file.filename(), own);
+        }
+        ASSERT_NE(other, nullptr);
+        m_presenter.boxes.clear();
+        if (row.saveAs) {
+            m_chooser.answers = {QtPath(file)};
+            other->execute(cmd::kSaveAs);
+        } else {
+            other->execute(cmd::kSave);
+        }
+        const fs::path named = row.saveAs ? file : own;
+        ASSERT_EQ(m_presenter.boxes.size(), 1u);
+        EXPECT_EQ(m_presenter.boxes[0].kind, Kind::error);
+        EXPECT_EQ(m_presenter.boxes[0].text,
+                  "Error Saving File.\n" + named.string() + ": it is open in another window");
+        EXPECT_EQ(Bytes(file), saved);
+        EXPECT_EQ(frame->GetDocument().GetPathName(), row.saveAs ? std::string() : own.string());
+    }
 }
 
-// A solved study saved under another name: its results window, and its
-// entry in the Window menu, name the new file. Another file opened in the
-// study's window leaves the results named after the study they were
-// calculated for, on screen and printed, and a Save As of that other study
-// does not take them along.
 TEST_F(OneFileOneWindowTest, AResultsWindowFollowsItsStudyToANewNameButNotToAnotherFile) {
     const fs::path bin = m_started->app->Startup().BinFolder();
     const fs::path staged = fs::path(CALYX_DATA_DIR) / "bin";

@@ -174,10 +174,6 @@ bool CStudyDocuments<Study>::OnFileSaveAs() {
     if (path.empty())
         return false;
     appcore::LastFileFolder() = path;
-    if (m_files.OtherWindowShows(path)) {
-        framework::ShowSaveFailedMessage(kSaveFailed, path, "it is open in another window");
-        return false;
-    }
     // The names travel inside the file; a failed write takes them back.
     const std::string oldName = text(*m_study, "LoadFileName");
     const std::string oldFolder = text(*m_study, "LoadFilePath");
@@ -196,7 +192,12 @@ template <typename Study>
 bool CStudyDocuments<Study>::Write(const std::string& path) {
     // Another program may have written the file since this window read it.
     // A link the document was opened through or saved as stays; the file
-    // behind it is written.
+    // behind it is written, unless another window shows that file (a name
+    // chosen for Save As, or a link put in place of this window's file).
+    if (m_files.OtherWindowShows(path)) {
+        framework::ShowSaveFailedMessage(kSaveFailed, path, "it is open in another window");
+        return false;
+    }
     std::optional<platform::FileStamp> written;
     try {
         written = framework::SaveUnlessKept(

@@ -78,8 +78,9 @@ public:
     // file, Save or Save As wrote one, Default Values replaced the study.
     // One file has one window: Open of a file that another window of the
     // program shows brings that window forward and loads nothing here, and
-    // Save As refuses such a file with 5025 ("it is open in another
-    // window"). A save over the file this window opened or saved asks first
+    // Save and Save As refuse such a file with 5025 ("it is open in another
+    // window"), Save when a link put in place of this window's file leads
+    // to it. A save over the file this window opened or saved asks first
     // when the file changed since (Write).
     bool OnFileOpen();
     bool OnFileSave();
@@ -102,8 +103,9 @@ private:
     // Puts the name and folder of `path` into the study as texts.
     void NameFile(const std::string& path);
     // Writes the study to path (behind the links there); false, and 5025
-    // with the file and the system's reason, when it cannot be written.
-    // When the file this window last opened or saved at that path changed
+    // with the file and the system's reason, when it cannot be written, or
+    // with "it is open in another window" when the file behind the links is
+    // one that another window shows (one file, one window). When the file this window last opened or saved at that path changed
     // since, or changes while it is saved, asks first
     // (framework::SaveUnlessKept); No writes nothing and is false.
     bool Write(const std::string& path);
