@@ -127,6 +127,15 @@ bool sameTimes(const FileStamp& a, const FileStamp& b) {
     return a.modified_ns == b.modified_ns && a.changed_ns == b.changed_ns;
 }
 
+// Whether the path shows what it showed at `before`: a link or none as
+// then, and behind it the same file, of the same size, not changed since
+// (any write, rename into place or new link changes one of these).
+bool sameStatus(const FileStamp& before, const FileStamp& after) {
+    return after.present == before.present && after.link == before.link && after.regular == before.regular &&
+           after.device == before.device && after.inode == before.inode && after.size == before.size &&
+           after.changed_ns == before.changed_ns;
+}
+
 }  // namespace
 
 std::uint64_t contentHashOf(std::string_view bytes) {
@@ -182,7 +191,12 @@ bool changedSince(const FileStamp& earlier, const std::filesystem::path& path) {
         status.st_dev != earlier.device)
         return true;
     const std::optional<ReadHash> read = hashRead(file.get(), earlier.size, path);
-    return !read || read->size != earlier.size || read->hash != earlier.contentHash;
+    if (!read || read->size != earlier.size || read->hash != earlier.contentHash)
+        return true;
+    // The bytes read were the ones at the path only if nothing moved there
+    // while they were read: another program's rename or write that landed
+    // after the open would otherwise pass for no change.
+    return !sameStatus(now, statOf(path));
 }
 
 bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {

@@ -55,10 +55,14 @@ FileStamp stampFile(const std::filesystem::path& path);
 // (another identity) or of another size, or holds other bytes. The bytes
 // are read only when the times cannot tell (timesVouch), never more than
 // earlier.size + 1 of them, so a file only touched, or written again in
-// place with the same bytes, counts as unchanged. A stamp without a hash (a
-// file too large for the loaders, or unreadable) is compared by its times
-// alone. Nothing there now is no change (a save replaces nothing), nor is a
-// folder, pipe or device, which a save refuses with its own reason.
+// place with the same bytes, counts as unchanged. A read ends with a second
+// look at the path: whatever moved there while the bytes were read (another
+// file or link, another size or change time) counts as a change, so that
+// the answer holds for the path as the call leaves it. A stamp without a
+// hash (a file too large for the loaders, or unreadable) is compared by its
+// times alone. Nothing there now is no change (a save replaces nothing),
+// nor is a folder, pipe or device, which a save refuses with its own
+// reason.
 bool changedSince(const FileStamp& earlier, const std::filesystem::path& path);
 
 // Whether `a` and `b` name the same file: the same device and inode when

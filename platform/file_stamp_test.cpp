@@ -223,6 +223,49 @@ TEST(FileStamp, AFileWrittenWhileItIsStampedCountsAsChanged) {
     EXPECT_TRUE(changedSince(stamp, file));
 }
 
+// A change that lands while the file is read for the comparison, after
+// the bytes were read, is after the open too: the bytes read are the old
+// ones, and only a second look at the path shows what is there now.
+TEST(FileStamp, AChangeWhileTheFileIsComparedCountsAsChanged) {
+    struct Row {
+        const char* name;
+        std::function<void(const fs::path&)> meanwhile;
+        bool changed;
+    };
+    const Row rows[] = {
+        {"left alone", [](const fs::path&) {}, false},
+        {"replaced by a rename with the same bytes", [](const fs::path& f) { writeFileAtomically(f, "study v1"); },
+         true},
+        {"replaced by a rename", [](const fs::path& f) { writeFileAtomically(f, "study v2"); }, true},
+        {"grown", [](const fs::path& f) { std::ofstream(f, std::ios::app) << "+"; }, true},
+        {"replaced by a link to a file with the same bytes",
+         [](const fs::path& f) {
+             put(f.parent_path() / "other.tcf", "study v1");
+             fs::remove(f);
+             fs::create_symlink("other.tcf", f);
+         },
+         true},
+        {"removed", [](const fs::path& f) { fs::remove(f); }, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        calyx::testing::TempFolder folder("file-stamp");
+        const fs::path file = folder.path() / "a.tcf";
+        put(file, "study v1");
+        const FileStamp stamp = stampFile(file);
+        ASSERT_FALSE(stamp.timesVouch) << "written just now: the comparison reads the file";
+        bool reached = false;
+        const StepObserver other([&](FileStep step, const fs::path& at) {
+            if (step != FileStep::pieceRead || reached || at != file)
+                return;
+            reached = true;
+            row.meanwhile(file);
+        });
+        EXPECT_EQ(changedSince(stamp, file), row.changed);
+        EXPECT_TRUE(reached);
+    }
+}
+
 // What a save put in place is known from the save itself: a write that
 // lands after the rename, before or after the folder is flushed, is
 // another's, even with the same size.
