@@ -1,8 +1,10 @@
 #include "platform/file_stamp.h"
 
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -263,6 +265,64 @@ TEST(FileStamp, AChangeWhileTheFileIsComparedCountsAsChanged) {
         });
         EXPECT_EQ(changedSince(stamp, file), row.changed);
         EXPECT_TRUE(reached);
+    }
+}
+
+// A file that grows while it is compared is read no further than one byte
+// past the size it was stamped with, which already tells it changed: the
+// comparison reads as many pieces as the stamp did, and one more at most.
+TEST(FileStamp, AFileGrowingWhileItIsComparedIsReadNoFurtherThanOneBytePastItsStamp) {
+    calyx::testing::TempFolder folder("file-stamp");
+    const fs::path file = folder.path() / "a.tcf";
+    put(file, std::string(std::size_t{1} << 20, 'x'));
+    std::uintmax_t piecesRead = 0;
+    bool growAtNextPiece = false;
+    const StepObserver count([&](FileStep step, const fs::path&) {
+        if (step != FileStep::pieceRead)
+            return;
+        ++piecesRead;
+        if (std::exchange(growAtNextPiece, false))
+            fs::resize_file(file, k64GiB);
+    });
+    const FileStamp stamp = stampFile(file);
+    ASSERT_TRUE(stamp.hashed);
+    ASSERT_FALSE(stamp.timesVouch) << "written just now: the comparison reads the file";
+    const std::uintmax_t piecesStamped = piecesRead;
+    piecesRead = 0;
+    growAtNextPiece = true;
+    EXPECT_TRUE(changedSince(stamp, file));
+    EXPECT_FALSE(growAtNextPiece) << "grown at the comparison's first piece";
+    EXPECT_LE(piecesRead, piecesStamped + 1);
+}
+
+// A file system's clock moves in steps (two seconds on FAT): a file written
+// again within the step keeps the times of the first write, whatever its
+// bytes. Times taken so shortly after a write vouch for nothing, and the
+// comparison reads the bytes. The file's times are put into the stamp as
+// such a clock would have left them.
+TEST(FileStamp, TimesTakenWithinAClockStepOfAWriteDoNotVouchForTheBytes) {
+    struct Row {
+        const char* name;
+        const char* writtenAgain;
+        bool changed;
+    };
+    const Row rows[] = {
+        {"other bytes of the same size", "study v2", true},
+        {"the same bytes", "study v1", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        calyx::testing::TempFolder folder("file-stamp");
+        const fs::path file = folder.path() / "a.tcf";
+        put(file, "study v1");
+        FileStamp stamp = stampFile(file);
+        put(file, row.writtenAgain);
+        struct stat now {};
+        ASSERT_EQ(::stat(file.c_str(), &now), 0);
+        ASSERT_EQ(now.st_ino, stamp.inode);
+        stamp.modified_ns = std::int64_t{now.st_mtim.tv_sec} * 1000000000 + now.st_mtim.tv_nsec;
+        stamp.changed_ns = std::int64_t{now.st_ctim.tv_sec} * 1000000000 + now.st_ctim.tv_nsec;
+        EXPECT_EQ(changedSince(stamp, file), row.changed);
     }
 }
 
