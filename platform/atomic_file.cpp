@@ -185,7 +185,19 @@ std::filesystem::path fileBehindLinks(const std::filesystem::path& path) {
 std::optional<FileStamp> writeFileBehindLinks(const std::filesystem::path& path, std::string_view bytes,
                                               const RenameCheck& mayRename) {
     const std::filesystem::path file = fileBehindLinks(path);
-    std::optional<FileStamp> stamp = writeFileAtomically(file, bytes, mayRename);
+    // The last check looks at `path`; the rename replaces `file`. Links
+    // there that changed since the save began (one put at `path` while a
+    // question was up and taken away again) would have the check vouch for
+    // one file and the rename replace another. Where `path` led nowhere else
+    // the rename replaces what is at `path` itself, a link put there too.
+    const RenameCheck checkThenLinks = [&] {
+        if (mayRename && !mayRename())
+            return false;
+        if (file != path && fileBehindLinks(path) != file)
+            throw FileError(path, "following the links, which changed during the save", EAGAIN);
+        return true;
+    };
+    std::optional<FileStamp> stamp = writeFileAtomically(file, bytes, checkThenLinks);
     if (stamp)
         stamp->link = file != path;
     return stamp;

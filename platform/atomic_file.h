@@ -78,7 +78,11 @@ std::filesystem::path fileBehindLinks(const std::filesystem::path& path);
 // (fileBehindLinks): how documents, component files, catalogues and the
 // settings are saved. The FileError names the file written, which is `path`
 // unless links lead elsewhere; the stamp is that of `path`, the links there
-// included.
+// included. When links at `path` led elsewhere as the save began, they are
+// followed once more after `mayRename`: if they no longer lead to the file
+// being replaced, nothing is written and FileError names `path` with
+// EAGAIN (a save started again follows them anew). A link put at a `path`
+// that was none is replaced, as writeFileAtomically does.
 std::optional<FileStamp> writeFileBehindLinks(const std::filesystem::path& path, std::string_view bytes,
                                               const RenameCheck& mayRename = {});
 

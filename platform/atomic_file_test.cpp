@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <system_error>
@@ -228,6 +229,77 @@ TEST_F(AtomicFile, ARefusedRenameLeavesTheTargetAndNoTemporary) {
         EXPECT_FALSE(written.has_value());
         EXPECT_EQ(readWholeFile(target), present ? std::optional<std::string>("old") : std::nullopt);
         EXPECT_EQ(entries(), present ? std::set<std::string>{"plant.tcf"} : std::set<std::string>{});
+    }
+}
+
+// The last check looks at the path; the rename replaces the file its links
+// led to when the save began. Links changed in between (while the check
+// asked, say) would have the check vouch for one file and the rename
+// replace another: nothing is written, and the error names the path. A
+// link put where there was none is replaced, as any file there would be.
+TEST_F(AtomicFile, LinksChangedBeforeTheRenameWriteNothing) {
+    const struct {
+        const char* what;
+        bool linkAtFirst;
+        std::function<void(const fs::path& folder)> meanwhile;
+        bool written;  // else refused
+        const char* plant;
+    } rows[] = {
+        {"left alone", true, [](const fs::path&) {}, true, "new"},
+        {"the link led to another file", true,
+         [](const fs::path& folder) {
+             fs::remove(folder / "current.tcf");
+             fs::create_symlink("other.tcf", folder / "current.tcf");
+         },
+         false, "old"},
+        {"the link replaced by a file", true,
+         [this](const fs::path& folder) {
+             fs::remove(folder / "current.tcf");
+             put(folder / "current.tcf", "another's");
+         },
+         false, "old"},
+        {"a link put where there was a file, which the rename replaces", false,
+         [](const fs::path& folder) {
+             fs::remove(folder / "current.tcf");
+             fs::create_symlink("other.tcf", folder / "current.tcf");
+         },
+         true, "old"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const fs::path folder = m_folder / row.what;
+        fs::create_directory(folder);
+        put(folder / "plant.tcf", "old");
+        put(folder / "other.tcf", "other");
+        if (row.linkAtFirst)
+            fs::create_symlink("plant.tcf", folder / "current.tcf");
+        else
+            put(folder / "current.tcf", "old");
+        const auto listing = [&] {
+            std::set<std::string> names;
+            for (const auto& entry : fs::directory_iterator(folder))
+                names.insert(entry.path().filename().string());
+            return names;
+        };
+        const std::set<std::string> before = listing();
+        std::string failure;
+        try {
+            const std::optional<FileStamp> written = writeFileBehindLinks(folder / "current.tcf", "new", [&] {
+                row.meanwhile(folder);
+                return true;
+            });
+            EXPECT_TRUE(written.has_value());
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.errorNumber(), EAGAIN);
+            EXPECT_EQ(e.file(), folder / "current.tcf");
+            failure = e.what();
+        }
+        EXPECT_EQ(failure.empty(), row.written) << failure;
+        EXPECT_EQ(readWholeFile(folder / "plant.tcf"), row.plant);
+        EXPECT_EQ(readWholeFile(folder / "other.tcf"), "other");
+        if (row.written)
+            EXPECT_EQ(readWholeFile(folder / "current.tcf"), "new");
+        EXPECT_EQ(listing(), before) << "no temporary file";
     }
 }
 
