@@ -11,11 +11,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -421,6 +424,105 @@ TEST_F(OneFileOneWindowTest, ASaveRefusesAFileThatAnotherWindowShows) {
                   "Error Saving File.\n" + named.string() + ": it is open in another window");
         EXPECT_EQ(Bytes(file), saved);
         EXPECT_EQ(frame->GetDocument().GetPathName(), row.saveAs ? std::string() : own.string());
+    }
+}
+
+// Answers as scripted, and runs `change` while the first question whose
+// text holds `during` is up.
+class ChangingWhileAsked : public ui::testing::ScriptedPresenter {
+public:
+    std::string during;
+    std::function<void()> change;
+    int AskYesNoDefaultNoUtf8(const std::string& caption, const std::string& text) override {
+        if (change && text.find(during) != std::string::npos)
+            std::exchange(change, {})();
+        return ScriptedPresenter::AskYesNoDefaultNoUtf8(caption, text);
+    }
+};
+
+// Another program puts a link to the file that window A shows in place of
+// window B's file while B's save asks (either question), and may take it
+// away again before the rename: Yes never writes A's file. The save is
+// refused with its reason, and the other program's files stay as it left
+// them.
+TEST_F(OneFileOneWindowTest, ALinkPutInPlaceWhileASaveAsksNeverWritesAnotherWindowsFile) {
+    const std::string others = StudyBytes(m_projects / "scratch.tcf", 50.0);
+    const std::string firstQuestion = " has changed since this window opened or saved it.";
+    const std::string lastQuestion = " has changed since the save began.";
+    const struct {
+        const char* name;
+        bool changedBefore;      // another program writes B's file before the save: the first question
+        bool changedDuringSave;  // ... once the temporary file is closed: the last check's question
+        std::string during;      // the question up while the link is put in place
+        bool takenAway;          // the link taken away and B's file put back before the rename
+        std::string reason;
+    } rows[] = {
+        {"while the first question is up", true, false, firstQuestion, false, "it is open in another window"},
+        {"while the last check's question is up", false, true, lastQuestion, false, "it is open in another window"},
+        {"while the first question is up, taken away before the rename", true, false, firstQuestion, true,
+         std::generic_category().message(EAGAIN)},
+    };
+    int rowNumber = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path folder = m_projects / ("row" + std::to_string(++rowNumber));
+        fs::create_directory(folder);
+        const fs::path a = folder / "a.tcf";
+        const fs::path b = folder / "b.tcf";
+        const fs::path aside = folder / "b-aside.tcf";
+        ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(a.string()), 0);
+        ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(b.string()), 0);
+        const std::string savedA = Bytes(a);
+        shell::CChildFrame* frameA = nullptr;
+        shell::CChildFrame* frameB = nullptr;
+        ASSERT_NE(OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", a, &frameA), nullptr);
+        auto* studyB = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", b, &frameB);
+        ASSERT_NE(studyB, nullptr);
+        if (row.changedBefore)
+            platform::writeFileAtomically(b, others);
+
+        ChangingWhileAsked asking;
+        asking.answers = {framework::kIdYes};
+        asking.during = row.during;
+        asking.change = [&] {
+            fs::rename(b, aside);
+            fs::create_symlink(a.filename(), b);
+        };
+        bool changed = false;
+        bool putBack = false;
+        const platform::FileStepObserver previous =
+            platform::setFileStepObserver([&](platform::FileStep step, const fs::path&) {
+                if (step == platform::FileStep::temporaryClosed && row.changedDuringSave && !changed) {
+                    changed = true;
+                    platform::writeFileAtomically(b, others);
+                }
+                if (step == platform::FileStep::temporaryWritten && row.takenAway && !putBack) {
+                    putBack = true;
+                    fs::remove(b);
+                    fs::rename(aside, b);
+                }
+            });
+        studyB->execute(cmd::kSave);
+        platform::setFileStepObserver(previous);
+
+        EXPECT_EQ(Bytes(a), savedA) << "window A's file";
+        ASSERT_EQ(asking.boxes.size(), 2u);
+        EXPECT_EQ(asking.boxes[0].kind, Kind::question);
+        EXPECT_EQ(asking.boxes[0].text, b.string() + row.during + "\nDo you want to replace it?");
+        EXPECT_EQ(asking.boxes[1].kind, Kind::error);
+        EXPECT_EQ(asking.boxes[1].text, "Error Saving File.\n" + b.string() + ": " + row.reason);
+        EXPECT_EQ(fs::is_symlink(b), !row.takenAway);
+        EXPECT_EQ(Bytes(row.takenAway ? b : aside), others) << "the other program's study";
+        std::set<std::string> entries;
+        for (const auto& entry : fs::directory_iterator(folder))
+            entries.insert(entry.path().filename().string());
+        const std::set<std::string> expected = row.takenAway
+                                                   ? std::set<std::string>{"a.tcf", "b.tcf"}
+                                                   : std::set<std::string>{"a.tcf", "b.tcf", "b-aside.tcf"};
+        EXPECT_EQ(entries, expected) << "no temporary file";
+        EXPECT_EQ(frameB->GetDocument().GetPathName(), b.string());
+        frameA->close();
+        frameB->close();
     }
 }
 

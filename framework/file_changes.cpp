@@ -48,14 +48,32 @@ bool CKnownFile::ChangedAt(const std::string& path) const {
 
 std::optional<platform::FileStamp> SaveUnlessKept(const std::string& path, std::string_view bytes,
                                                   const std::function<bool()>& changedSinceKnown,
-                                                  const std::string& since) {
+                                                  const std::string& since, const SaveRefusal& refusal) {
+    const auto refuseIfSo = [&] {
+        if (!refusal)
+            return;
+        if (const std::optional<std::string> reason = refusal())
+            throw CSaveRefused(*reason);
+    };
     // Taken first: a change after it, the question's time included, is
     // found before the rename.
-    const platform::FileStamp atStart = platform::stampFile(path);
+    platform::FileStamp accepted = platform::stampFile(path);
+    refuseIfSo();
     if (changedSinceKnown() && !MayReplace(path, since))
         return std::nullopt;
-    return platform::writeFileBehindLinks(
-        path, bytes, [&] { return !platform::changedSince(atStart, path) || MayReplace(path, "the save began"); });
+    return platform::writeFileBehindLinks(path, bytes, [&] {
+        // Each pass ends with no change since what was last accepted, a
+        // question, or a refusal; a Yes accepts what was there when asked,
+        // and the next pass looks again at what the question's time left.
+        for (;;) {
+            refuseIfSo();
+            if (!platform::changedSince(accepted, path))
+                return true;
+            accepted = platform::stampFile(path);
+            if (!MayReplace(path, "the save began"))
+                return false;
+        }
+    });
 }
 
 void RememberProgramFile(const std::string& path, const platform::FileStamp& stamp) {

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -37,22 +38,39 @@ private:
     platform::FileStamp m_stamp;
 };
 
+// A save refused for a reason of the program's own before anything was
+// written; what() is the reason ("it is open in another window").
+class CSaveRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Why the file at a save's path may not be written as things are now (it
+// leads to a file another window shows), or nullopt when it may.
+using SaveRefusal = std::function<std::optional<std::string>()>;
+
 // Writes `bytes` to the file behind the links at `path`
 // (platform::writeFileBehindLinks) unless the engineer keeps another's
-// version there. `changedSinceKnown` tells whether the file changed since
-// the program read or wrote it; when it did, asks
+// version there. `refusal`, when given, is asked first; a reason throws
+// CSaveRefused before any question. `changedSinceKnown` tells whether the
+// file changed since the program read or wrote it; when it did, asks
 // "<path> has changed since <since>.\nDo you want to replace it?" (Yes/No,
-// No the default, a text in UTF-8), and No writes nothing. The file is
-// checked once more when the temporary file is written and flushed, just
-// before the rename, against the file as it was when the save began: a
-// change meanwhile asks "<path> has changed since the save began.\nDo you
-// want to replace it?", and No removes the temporary file and leaves the
-// file as the other program wrote it. The stamp of what was written;
-// nullopt after a No. Throws platform::FileError when the file cannot be
-// written.
+// No the default, a text in UTF-8), and No writes nothing.
+// The last check comes once the temporary file is written, flushed and
+// closed, just before the rename: `refusal` again (a reason removes the
+// temporary file and throws CSaveRefused), then the file against the file
+// as it was when the save began (platform::changedSince, which ends with a
+// look at the path after any read). A change asks "<path> has changed since
+// the save began.\nDo you want to replace it?"; No removes the temporary
+// file and leaves the file as the other program wrote it. After a Yes the
+// last check runs again against what was there when it asked, so that a
+// change while the question is up (a link put at `path` included) is
+// refused or asked about too: the rename replaces only what the last check
+// passed. The stamp of what was written; nullopt after a No. Throws
+// platform::FileError when the file cannot be written.
 std::optional<platform::FileStamp> SaveUnlessKept(const std::string& path, std::string_view bytes,
                                                   const std::function<bool()>& changedSinceKnown,
-                                                  const std::string& since);
+                                                  const std::string& since, const SaveRefusal& refusal = {});
 
 // The program's memory of component files and catalogues, one per path
 // (made absolute, not resolved through links): a stamp taken before a read.

@@ -4,6 +4,7 @@
 // other's, and the next save asks.
 #include "framework/file_changes.h"
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -103,14 +104,21 @@ TEST(FileChangesTest, AChangeAtEachStepOfASaveIsFoundBeforeTheRenameOrByTheNextS
     ForgetProgramFiles();
 }
 
-// Records every box, and makes a change as the first question is up.
+// Records every box, and makes a change as the first question is up. The
+// questions take their answers from `answers` in turn, then `answer`.
 class ChangingWhileAsked : public testing::RecordingPresenter {
 public:
     std::function<void()> change;
+    std::deque<int> answers;
     int AskYesNoDefaultNoUtf8(const std::string& caption, const std::string& text) override {
         if (change)
             std::exchange(change, {})();
-        return RecordingPresenter::AskYesNoDefaultNoUtf8(caption, text);
+        const int recorded = RecordingPresenter::AskYesNoDefaultNoUtf8(caption, text);
+        if (answers.empty())
+            return recorded;
+        const int next = answers.front();
+        answers.pop_front();
+        return next;
     }
 };
 
@@ -148,6 +156,164 @@ TEST(FileChangesTest, AChangeWhileAskedOrAfterTheAnswerAsksAgain) {
         EXPECT_EQ(presenter.boxes[1].text, file + " has changed since the save began.\nDo you want to replace it?");
         EXPECT_TRUE(written.has_value());
         EXPECT_EQ(*platform::readWholeFile(file), "mine");
+    }
+}
+
+// Another program's change that lands while the last check reads the file,
+// after the bytes were read, is asked about before the rename; No leaves
+// the other's file. The last check reads the file because it was written
+// just before the save, too recently for its times to vouch.
+TEST(FileChangesTest, AChangeAtTheLastChecksReadIsAskedAbout) {
+    const std::string others = "the other copy's catalogue";
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& file)> change;
+        int answer;
+    } rows[] = {
+        {"replaced by a rename, No", [&](const fs::path& f) { platform::writeFileAtomically(f, others); }, kIdNo},
+        {"replaced by a rename, Yes", [&](const fs::path& f) { platform::writeFileAtomically(f, others); }, kIdYes},
+        {"written in place",
+         [&](const fs::path& f) { std::ofstream(f, std::ios::binary | std::ios::trunc) << others; }, kIdNo},
+        {"a link to another file put in its place",
+         [&](const fs::path& f) {
+             platform::writeFileAtomically(f.parent_path() / "other.bin", others);
+             fs::remove(f);
+             fs::create_symlink("other.bin", f);
+         },
+         kIdNo},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        calyx::testing::TempFolder folder("file-changes");
+        const std::string file = folder.file("ListaMateriales.bin");
+        ForgetProgramFiles();
+        platform::writeFileAtomically(file, "read at start-up");
+        RememberProgramFile(file, platform::stampFile(file));
+        testing::RecordingPresenter presenter;
+        presenter.answer = row.answer;
+        bool closed = false;
+        bool changed = false;
+        const platform::FileStepObserver previous =
+            platform::setFileStepObserver([&](FileStep step, const fs::path& at) {
+                if (at != fs::path(file))
+                    return;
+                closed = closed || step == FileStep::temporaryClosed;
+                if (closed && step == FileStep::pieceRead && !changed) {
+                    changed = true;
+                    row.change(file);
+                }
+            });
+        const bool written = SaveProgramFile(file, "this copy's catalogue");
+        platform::setFileStepObserver(previous);
+        ASSERT_TRUE(changed) << "the last check read the file";
+
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_EQ(presenter.boxes[0].text, file + " has changed since the save began.\nDo you want to replace it?");
+        EXPECT_TRUE(presenter.boxes[0].defaultNo);
+        EXPECT_EQ(written, row.answer == kIdYes);
+        EXPECT_EQ(*platform::readWholeFile(file), written ? "this copy's catalogue" : others);
+        std::set<std::string> entries = Entries(folder.path());
+        entries.erase("other.bin");
+        EXPECT_EQ(entries, std::set<std::string>{"ListaMateriales.bin"}) << "no temporary file";
+    }
+    ForgetProgramFiles();
+}
+
+// A Yes replaces what was there when the last check asked: another change
+// while that question is up asks again, and a No then leaves it.
+TEST(FileChangesTest, AChangeWhileTheLastCheckAsksAsksAgain) {
+    const struct {
+        int second;
+        const char* left;
+    } rows[] = {{kIdNo, "another program's, again"}, {kIdYes, "this copy's catalogue"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.left);
+        calyx::testing::TempFolder folder("file-changes");
+        const std::string file = folder.file("ListaMateriales.bin");
+        ForgetProgramFiles();
+        platform::writeFileAtomically(file, "read at start-up");
+        ChangingWhileAsked presenter;
+        presenter.answers = {kIdYes, row.second};
+        presenter.change = [&] { platform::writeFileAtomically(file, "another program's, again"); };
+        bool changed = false;
+        const platform::FileStepObserver previous =
+            platform::setFileStepObserver([&](FileStep step, const fs::path&) {
+                if (step == FileStep::temporaryClosed && !changed) {
+                    changed = true;
+                    platform::writeFileAtomically(file, "another program's");
+                }
+            });
+        const bool written = SaveProgramFile(file, "this copy's catalogue");
+        platform::setFileStepObserver(previous);
+        ASSERT_TRUE(changed);
+        ASSERT_EQ(presenter.boxes.size(), 2u);
+        for (const auto& box : presenter.boxes)
+            EXPECT_EQ(box.text, file + " has changed since the save began.\nDo you want to replace it?");
+        EXPECT_EQ(written, row.second == kIdYes);
+        EXPECT_EQ(*platform::readWholeFile(file), row.left);
+        EXPECT_EQ(Entries(folder.path()), std::set<std::string>{"ListaMateriales.bin"}) << "no temporary file";
+    }
+    ForgetProgramFiles();
+}
+
+// The caller's refusal (another window shows the file) is asked before the
+// first question and again by the last check, whatever happened in
+// between: a refusal that comes while the temporary file is written, or
+// while either question is up, still writes nothing.
+TEST(FileChangesTest, ARefusalAtAnyStepOfTheSaveWritesNothing) {
+    enum class Refused { fromTheStart, whileWritten, whileAsked };
+    const struct {
+        const char* name;
+        bool changedBefore;      // asks the first question
+        bool changedDuringSave;  // asks the last check's question
+        Refused when;
+        std::size_t questions;
+    } rows[] = {
+        {"before the save", false, false, Refused::fromTheStart, 0},
+        {"while the temporary file is written", false, false, Refused::whileWritten, 0},
+        {"while the first question is up", true, false, Refused::whileAsked, 1},
+        {"while the last check's question is up", false, true, Refused::whileAsked, 1},
+    };
+    const std::string reason = "it is open in another window";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        calyx::testing::TempFolder folder("file-changes");
+        const std::string file = folder.file("Цикл.tcf");
+        platform::writeFileAtomically(file, "opened");
+        CKnownFile known;
+        known.Remember(file, platform::stampFile(file));
+        if (row.changedBefore)
+            platform::writeFileAtomically(file, "another program's");
+        bool refusing = row.when == Refused::fromTheStart;
+        ChangingWhileAsked presenter;
+        presenter.answer = kIdYes;
+        if (row.when == Refused::whileAsked)
+            presenter.change = [&] { refusing = true; };
+        const platform::FileStepObserver previous =
+            platform::setFileStepObserver([&](FileStep step, const fs::path&) {
+                if (step == FileStep::temporaryWritten && row.when == Refused::whileWritten)
+                    refusing = true;
+                if (step == FileStep::temporaryClosed && row.changedDuringSave)
+                    platform::writeFileAtomically(file, "another program's");
+            });
+        std::string refused;
+        try {
+            SaveUnlessKept(
+                file, "mine", [&] { return known.ChangedAt(file); }, "this window opened or saved it",
+                [&]() -> std::optional<std::string> {
+                    if (refusing)
+                        return reason;
+                    return std::nullopt;
+                });
+        } catch (const CSaveRefused& failure) {
+            refused = failure.what();
+        }
+        platform::setFileStepObserver(previous);
+        EXPECT_EQ(refused, reason);
+        EXPECT_EQ(presenter.boxes.size(), row.questions);
+        EXPECT_EQ(*platform::readWholeFile(file),
+                  row.changedBefore || row.changedDuringSave ? "another program's" : "opened");
+        EXPECT_EQ(Entries(folder.path()), std::set<std::string>{"Цикл.tcf"}) << "no temporary file";
     }
 }
 

@@ -193,15 +193,20 @@ bool CStudyDocuments<Study>::Write(const std::string& path) {
     // Another program may have written the file since this window read it.
     // A link the document was opened through or saved as stays; the file
     // behind it is written, unless another window shows that file (a name
-    // chosen for Save As, or a link put in place of this window's file).
-    if (m_files.OtherWindowShows(path)) {
-        framework::ShowSaveFailedMessage(kSaveFailed, path, "it is open in another window");
-        return false;
-    }
+    // chosen for Save As, or a link put in place of this window's file,
+    // before the save or while it asks).
+    const framework::SaveRefusal shownElsewhere = [&]() -> std::optional<std::string> {
+        if (m_files.OtherWindowShows(path))
+            return "it is open in another window";
+        return std::nullopt;
+    };
     std::optional<platform::FileStamp> written;
     try {
         written = framework::SaveUnlessKept(
-            path, m_study->FileBytes(), [&] { return m_known.ChangedAt(path); }, kSinceThisWindow);
+            path, m_study->FileBytes(), [&] { return m_known.ChangedAt(path); }, kSinceThisWindow, shownElsewhere);
+    } catch (const framework::CSaveRefused& refused) {
+        framework::ShowSaveFailedMessage(kSaveFailed, path, refused.what());
+        return false;
     } catch (const platform::FileError& failure) {
         framework::ShowSaveFailedMessage(kSaveFailed, path, failure);
         return false;

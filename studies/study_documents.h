@@ -105,9 +105,11 @@ private:
     // Writes the study to path (behind the links there); false, and 5025
     // with the file and the system's reason, when it cannot be written, or
     // with "it is open in another window" when the file behind the links is
-    // one that another window shows (one file, one window). When the file this window last opened or saved at that path changed
-    // since, or changes while it is saved, asks first
-    // (framework::SaveUnlessKept); No writes nothing and is false.
+    // one that another window shows (one file, one window), before the save
+    // or by its last check before the rename. When the file this window
+    // last opened or saved at that path changed since, or changes while it
+    // is saved, asks first (framework::SaveUnlessKept); No writes nothing
+    // and is false.
     bool Write(const std::string& path);
 
     StudyFileType m_type;
