@@ -84,7 +84,7 @@ int Tubes() {
     "platform/planted_numbers.cpp": "double Read(std::string_view t) { double v; std::from_chars(t.data(), t.data() + t.size(), v); return v; } // <-\n",
     # Listed readers of files that name a form: a field's text can reach
     # their conversions through any variable.
-    "results/theoretical_results.cpp": r"""
+    "results/theoretical_results_reader.cpp": r"""
 double a = platform::parseDouble(line);
 std::string scale = m_form.Text(kScale);           // <-
 double b = platform::parseDouble(scale);
@@ -92,7 +92,7 @@ double b = platform::parseDouble(scale);
     "framework/settings_files.cpp": r"""
 int Count(const forms::FormWindow& window, int id) { return platform::parseInt(window.Text(id)); } // <-
 """,
-    "fluids/refrigerant_database.cpp": r"""
+    "fluids/fluid_folder_numbers.cpp": r"""
 #include "forms/form_window.h"                      // <-
 #include "fluids/refrigerant_info_form.h"           // <-
 double Limit(const std::string& line) { return platform::parseDouble(line); }
