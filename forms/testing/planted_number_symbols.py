@@ -93,6 +93,7 @@ int W(QChar c) { return c.digitValue(); }                                       
     "studies/planted_streams.cpp": r"""
 #include <istream>
 #include <iterator>
+#include <locale>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -110,6 +111,12 @@ float Temporary(const std::string& t) { float v = 0; std::istringstream(t) >> v;
 short Hexadecimal(std::istream& in) { short v = 0; in >> std::hex >> v; return v; } // <-
 std::vector<double> All(std::istream& in) { return {std::istream_iterator<double>(in), {}}; } // <-
 int Qt(QTextStream& stream) { int n = 0; stream >> n; return n; }                   // <-
+long Facet(std::istream& in) {
+    long v = 0;
+    std::ios_base::iostate state{};
+    std::use_facet<std::num_get<char>>(in.getloc()).get(std::istreambuf_iterator<char>(in), {}, in, state, v); // <-
+    return v;
+}
 }  // namespace planted_streams
 """,
     # platform's readers and the form's raw-text readers, on a form's text.
