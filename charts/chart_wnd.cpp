@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "charts/x_label_reader.h"
 #include "platform/c_numbers.h"
 
 namespace charts {
@@ -103,7 +104,7 @@ std::string CChartWnd::GetXLabel(int index) const {
     return m_xLabels[std::size_t(index)];
 }
 
-double CChartWnd::GetXLabelValue(int index) const { return platform::parseDouble(GetXLabel(index)); }
+double CChartWnd::GetXLabelValue(int index) const { return detail::XLabelValue(GetXLabel(index)); }
 
 void CChartWnd::SetXTitle(const std::string& title) {
     m_xTitle = title;
@@ -376,7 +377,7 @@ std::vector<ChartPoint> CChartWnd::SeriesPoints(int series) const {
     for (std::size_t j = 0; j < values.size(); ++j) {
         if (values[j] == kGapValue || j >= m_xLabels.size())
             continue;
-        points.push_back({platform::parseDouble(m_xLabels[j]), values[j]});
+        points.push_back({detail::XLabelValue(m_xLabels[j]), values[j]});
     }
     return points;
 }

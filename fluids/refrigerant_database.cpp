@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "fluids/fluid_folder_numbers.h"
 #include "fluids/limites_run.h"
 #include "framework/calyx_exception.h"
 #include "framework/context.h"
@@ -140,25 +141,6 @@ private:
 // none or it cannot be read as a blend's).
 int ReadMixFile(const std::optional<fs::path>& path, const std::string& name, std::string& composition);
 
-// The six limits of a "Limites.txt" line (fields split at blanks; a CR counts
-// as a blank); nullopt when one of them is not a number.
-std::optional<std::array<double, 6>> ParseLimitsLine(const std::string& line) {
-    std::array<double, 6> values{};
-    std::size_t position = 0;
-    for (double& value : values) {
-        position = line.find_first_not_of(" \t\r", position);
-        if (position == std::string::npos)
-            return std::nullopt;
-        const std::size_t end = std::min(line.find_first_of(" \t\r", position), line.size());
-        const std::optional<double> number = platform::parseDoubleStrict(line.substr(position, end - position));
-        if (!number)
-            return std::nullopt;
-        value = *number;
-        position = end;
-    }
-    return values;
-}
-
 // "R134A.idx" is listed as "R134A"; the file names of these fluids are upper
 // case where their display names are not.
 constexpr std::array<std::pair<const char*, const char*>, 10> kDisplayNames = {{
@@ -240,7 +222,7 @@ int ReadMixFile(const std::optional<fs::path>& path, const std::string& name, st
             // The shown percentages add up to exactly 100: the last one is
             // what the rounded others leave.
             const std::string percent = platform::formatFixed(fraction * 100.0, 2);
-            sum += platform::parseDouble(percent);
+            sum += detail::ShownPercent(fraction * 100.0);
             text += component + " (" + percent + "%) - ";
         } else {
             text += component + " (" + platform::formatFixed(100.0 - sum, 2) + "%)";
@@ -340,7 +322,7 @@ int CRefrigerantDatabase::LoadFluids(const FluidLoadWaits& waits) {
             break;
         if (line.size() > kMaxLimitsLine)
             line.resize(kMaxLimitsLine);
-        const std::optional<std::array<double, 6>> columns = ParseLimitsLine(line);
+        const std::optional<std::array<double, 6>> columns = detail::ParseLimitsLine(line);
         if (!columns)
             continue;
         RefrigerantData data{.maxSuperheatedTemperature = (*columns)[0],

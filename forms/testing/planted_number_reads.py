@@ -56,6 +56,55 @@ double Direct(const std::string& t) { double v = 0; std::istringstream(t) >> v; 
 std::string Word(std::istream& words) { std::string word; words >> word >> std::ws; return word; }
 unsigned High(unsigned bits) { return bits >> 8; }
 """,
+    # A stream however it is held: by reference or pointer, by an auto, through
+    # an alias, returned by a function, a member declared in a header.
+    "studies/planted_held_streams.cpp": r"""
+#include "studies/planted_held_streams.h"
+double ByReference(std::istream& input) { double v = 0; input >> v; return v; }     // <-
+int ByPointer(std::istream* from) { int v = 0; *from >> v; return v; }              // <-
+int HeldByAuto(std::istream& origin) { auto& held = origin; int v = 0; held >> v; return v; }  // <-
+long HeldTwice(std::istream& start) { auto& a = start; const auto& b = a; long v = 0; b >> v; return v; } // <-
+long ThroughAlias(const std::string& t) { Input line(t); long v = 0; line >> v; return v; }   // <-
+short ThroughTypedef(const char* path) { File file(path); short v = 0; file >> v; return v; } // <-
+unsigned Returned() { unsigned v = 0; Source() >> v; return v; }                    // <-
+unsigned ReturnedByMember(Reader& r) { unsigned v = 0; r.Next() >> v; return v; }   // <-
+float Reader::Member() { float v = 0; m_held >> v; return v; }                      // <-
+unsigned Shift(unsigned bits, int count) { return bits >> count; }
+unsigned Bits(unsigned bits, int count) { auto& copy = bits; return copy >> count; }
+""",
+    "studies/planted_held_streams.h": r"""
+using Input = std::istringstream;
+typedef std::ifstream File;
+std::istream& Source();
+class Reader {
+    std::istream& Next();
+    float Member();
+    std::istringstream m_held;
+};
+""",
+    # The readers that pass for no conversion by their names: platform's rule
+    # of a typed number, the form's raw-text readers on a field's text, Qt's
+    # less common number types and conversions.
+    "dialogs/compressor/planted_names.cpp": r"""
+double a = platform::readTypedValue(form.Text(k)).value.value_or(0);   // <-
+bool b = platform::readsOutOfRange(m_form.Text(kMass));                // <-
+forms::FieldNumber c = forms::FormWindow::ReadText(form.Text(k));      // <-
+forms::FieldNumber d = forms::FormWindow::ReadText(                    // <-
+    m_edit->text().toStdString());
+forms::FieldNumber e = forms::ReadFieldText(text);                     // <-
+forms::FieldNumber f = forms::ReadTypedText(text);                     // <-
+forms::FieldNumber g = forms::FormWindow::ReadText(m_initialText);
+uint h = variant.value<uint>();                                        // <-
+qsizetype i = qvariant_cast<qsizetype>(variant);                       // <-
+qint64 j = json.toInteger();                                           // <-
+int k = text.at(0).digitValue();                                       // <-
+""",
+    # Where a conversion hides by the file's name or folder: an .inc file, a
+    # production source named like a test, bench/ and fuzz/ below the top.
+    "studies/planted_numbers.inc": "int Count(const std::string& t) { return std::stoi(t); } // <-\n",
+    "studies/test_numbers.cpp": "double Read(const std::string& t) { return std::stod(t); } // <-\n",
+    "studies/bench/planted_bench.cpp": "double Read(const char* t) { return std::atof(t); } // <-\n",
+    "studies/fuzz/planted_fuzz.cpp": "int Read(const char* t) { return std::atoi(t); } // <-\n",
     # A call split over lines is judged where the name stands.
     "results/planted_split.cpp": r"""
 double Width() {
@@ -84,7 +133,7 @@ int Tubes() {
     "platform/planted_numbers.cpp": "double Read(std::string_view t) { double v; std::from_chars(t.data(), t.data() + t.size(), v); return v; } // <-\n",
     # Listed readers of files that name a form: a field's text can reach
     # their conversions through any variable.
-    "results/theoretical_results.cpp": r"""
+    "results/theoretical_results_reader.cpp": r"""
 double a = platform::parseDouble(line);
 std::string scale = m_form.Text(kScale);           // <-
 double b = platform::parseDouble(scale);
@@ -92,7 +141,7 @@ double b = platform::parseDouble(scale);
     "framework/settings_files.cpp": r"""
 int Count(const forms::FormWindow& window, int id) { return platform::parseInt(window.Text(id)); } // <-
 """,
-    "fluids/refrigerant_database.cpp": r"""
+    "fluids/fluid_folder_numbers.cpp": r"""
 #include "forms/form_window.h"                      // <-
 #include "fluids/refrigerant_info_form.h"           // <-
 double Limit(const std::string& line) { return platform::parseDouble(line); }

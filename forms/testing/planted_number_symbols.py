@@ -1,0 +1,382 @@
+#!/usr/bin/env python3
+"""planted_number_symbols.py <scripts/check-number-symbols> <empty folder> <compile_commands.json>
+                             <logic library> <source root> <logic folders a,b,...> <other folders c,d,...>
+
+Compiles conversions of a text to a number, planted into the sources of a
+small logic library, with the project's compiler and flags (those the
+compile database gives a source of the logic library named, one that
+reaches Qt), its files as one unity file, the way the build compiles a
+library; and a reader library beside it. Passes when
+the symbol check names each planted conversion and nothing else: every line
+marked `// <-` must be named once, no other line of a planted file may be,
+and the stale entry of the planted list of allowed calls and a reader
+library that reads no number must be named.
+"""
+import collections
+import json
+import os
+import re
+import shlex
+import shutil
+import subprocess
+import sys
+
+PLANTED = {
+    # The C and C++ libraries' readers, each in a function of its own.
+    "dialogs/exchangers/planted_library.cpp": r"""
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+#include <string>
+#include <string_view>
+
+namespace planted_library {
+int A(const std::string& text) { return std::stoi(text); }                          // <-
+long long B(const std::string& text) { return std::stoll(text); }                   // <-
+unsigned long C(const std::string& text) { return std::stoul(text); }               // <-
+double D(const std::string& text) { return std::stod(text); }                       // <-
+float E(const std::string& text) { return std::stof(text); }                        // <-
+long double F(const std::string& text) { return std::stold(text); }                 // <-
+long long G(const char* t) { return std::strtoll(t, nullptr, 10); }                 // <-
+double H(const char* t) { return strtod(t, nullptr); }                              // <-
+float I(const char* t) { return std::strtof(t, nullptr); }                          // <-
+double J(const wchar_t* t) { return std::wcstod(t, nullptr); }                      // <-
+long long K(const char* t) { return atoll(t); }                                     // <-
+int L(const char* t) { return atoi(t); }                                            // <-
+double M(const char* t) { return std::atof(t); }                                    // <-
+double N(const char* t) { double v = 0; std::sscanf(t, "%lf", &v); return v; }      // <-
+int O(std::FILE* file) { int v = 0; std::fscanf(file, "%d", &v); return v; }        // <-
+int P(std::string_view t) { int v = 0; std::from_chars(t.data(), t.data() + t.size(), v); return v; }    // <-
+double Q(std::string_view t) { double v = 0; std::from_chars(t.data(), t.data() + t.size(), v); return v; } // <-
+double (*R())(const char*, char**) { return &std::strtod; }                         // <-
+double S(const std::string& t) { auto read = [](const std::string& s) { return std::stod(s); }; return read(t); } // <-
+}  // namespace planted_library
+""",
+    # Qt's conversions of texts, variants, JSON values and characters.
+    "dialogs/compressor/ui/planted_qt.cpp": r"""
+#include <QByteArray>
+#include <QChar>
+#include <QJsonValue>
+#include <QLocale>
+#include <QString>
+#include <QStringView>
+#include <QVariant>
+
+namespace planted_qt {
+qlonglong A(const QString& t) { return t.toLongLong(); }                            // <-
+uint B(const QString& t) { return t.toUInt(); }                                     // <-
+int C(const QString& t) { return t.toInt(); }                                       // <-
+float D(const QString& t) { return t.toFloat(); }                                   // <-
+ushort E(const QString& t) { return t.toUShort(); }                                 // <-
+qulonglong F(const QString& t) { return t.toULongLong(); }                          // <-
+short G(const QString& t) { return t.toShort(); }                                   // <-
+double H(const QString& t) { return t.toDouble(); }                                 // <-
+int I(QStringView t) { return t.toInt(); }                                          // <-
+double J(QStringView t) { return t.toDouble(); }                                    // <-
+int K(const QByteArray& t) { return t.toInt(); }                                    // <-
+double L(const QByteArray& t) { return t.toDouble(); }                              // <-
+double M(const QString& t) { return QLocale().toDouble(t); }                        // <-
+int N(const QString& t) { return QLocale::c().toInt(t); }                           // <-
+double O(const QVariant& v) { return v.value<double>(); }                           // <-
+uint P(const QVariant& v) { return v.value<uint>(); }                               // <-
+int Q(const QVariant& v) { return qvariant_cast<int>(v); }                          // <-
+qsizetype R(const QVariant& v) { return qvariant_cast<qsizetype>(v); }              // <-
+int S(const QVariant& v) { return v.toInt(); }                                      // <-
+double T(const QString& t) { return QVariant(t).toDouble(); }                       // <-
+qint64 U(const QJsonValue& v) { return v.toInteger(); }                             // <-
+int V(const QJsonValue& v) { return v.toInt(); }                                    // <-
+int W(QChar c) { return c.digitValue(); }                                           // <-
+}  // namespace planted_qt
+""",
+    # A stream's text read as a number, however the stream is held.
+    "studies/planted_streams.cpp": r"""
+#include <istream>
+#include <iterator>
+#include <locale>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <QTextStream>
+
+namespace planted_streams {
+using Input = std::istringstream;
+std::istream& Source();
+double ByReference(std::istream& in) { double v = 0; in >> v; return v; }           // <-
+int HeldByAuto(std::istream& source) { auto& in = source; int v = 0; in >> v; return v; } // <-
+long ThroughAlias(const std::string& t) { Input in(t); long v = 0; in >> v; return v; }   // <-
+unsigned Returned() { unsigned v = 0; Source() >> v; return v; }                    // <-
+float Temporary(const std::string& t) { float v = 0; std::istringstream(t) >> v; return v; } // <-
+short Hexadecimal(std::istream& in) { short v = 0; in >> std::hex >> v; return v; } // <-
+std::vector<double> All(std::istream& in) { return {std::istream_iterator<double>(in), {}}; } // <-
+int Qt(QTextStream& stream) { int n = 0; stream >> n; return n; }                   // <-
+long Facet(std::istream& in) {
+    long v = 0;
+    std::ios_base::iostate state{};
+    std::use_facet<std::num_get<char>>(in.getloc()).get(std::istreambuf_iterator<char>(in), {}, in, state, v); // <-
+    return v;
+}
+}  // namespace planted_streams
+""",
+    # platform's readers and the form's raw-text readers, on a form's text.
+    "results/planted_forms.cpp": r"""
+#include <optional>
+#include <string>
+
+#include "forms/field_number.h"
+#include "forms/form_window.h"
+#include "forms/typed_numbers.h"
+#include "forms/variable_text.h"
+#include "platform/c_numbers.h"
+
+namespace planted_forms {
+double A(const forms::FormWindow& form, int id) { return platform::readTypedValue(form.Text(id)).value.value_or(0); } // <-
+forms::FieldNumber B(const forms::FormWindow& form, int id) { return forms::FormWindow::ReadText(form.Text(id)); } // <-
+forms::FieldNumber C(const forms::FormWindow& form, int id) { return forms::ReadFieldText(form.Text(id)); } // <-
+forms::FieldNumber D(const forms::FormWindow& form, int id) { return forms::ReadTypedText(form.Text(id)); } // <-
+forms::TypedNumber E(const forms::FormWindow& form, int id) { return forms::ReadTypedNumber(form.Text(id)); } // <-
+forms::FieldNumber F(const framework::CVariable& v, const std::string& t, const framework::CUnitSystems& u) {
+    return forms::ReadEditNumber(v, forms::Binding::Real, t, {}, u);              // <-
+}
+int G(const framework::CVariable& v, const std::string& t, const framework::CUnitSystems& u, std::string& m) {
+    return forms::TestVariableText(v, forms::Binding::Real, t, u, false, m);      // <-
+}
+double H(const std::string& t) { return platform::parseDouble(t); }                 // <-
+int I(const std::string& t) { return platform::parseInt(t); }                       // <-
+std::optional<double> J(const std::string& t) { return platform::parseDoubleStrict(t); } // <-
+double K(const std::string& t) { return platform::scanReal(t).value; }              // <-
+long long L(const std::string& t) { return platform::scanInteger(t).value; }        // <-
+bool M(const std::string& t) { return platform::readsOutOfRange(t); }               // <-
+}  // namespace planted_forms
+""",
+    # Where the source check reads no spelling: a .inc file, a production
+    # file named like a test, a nested bench/ folder; and a header's inline
+    # function and template, named at their own lines.
+    "studies/planted_numbers.inc": r"""
+int IncludedCount(const std::string& t) { return std::stoi(t); }                    // <-
+""",
+    "studies/planted_study.h": r"""
+#pragma once
+#include <sstream>
+#include <string>
+inline float Scale(const std::string& t) { return std::stof(t); }                   // <-
+template <typename T>
+T FromText(const std::string& t) {
+    T value{};
+    std::istringstream(t) >> value;                                                 // <-
+    return value;
+}
+""",
+    "studies/planted_study.cpp": r"""
+#include "studies/planted_study.h"
+
+namespace planted_study {
+#include "studies/planted_numbers.inc"
+float Scaled(const std::string& t) { return Scale(t) * 2; }
+int Count(const std::string& t) { return FromText<int>(t); }
+}  // namespace planted_study
+""",
+    "studies/test_numbers.cpp": r"""
+#include <string>
+namespace planted_test_named {
+double Read(const std::string& t) { return std::stod(t); }                          // <-
+}
+""",
+    "studies/bench/planted_bench.cpp": r"""
+#include <cstdlib>
+namespace planted_bench {
+double Read(const char* t) { return std::atof(t); }                                 // <-
+}
+""",
+    # A reader's helper, called with a form's text; a call the list allows.
+    "results/planted_results_window.cpp": r"""
+#include <string>
+
+#include "forms/form_window.h"
+
+namespace results::planted {
+int CaseCount(const std::string& line);
+double CaseValue(const std::string& text);
+}  // namespace results::planted
+
+namespace planted_results_window {
+int Cases(const std::string& header) { return results::planted::CaseCount(header); }
+double Value(const forms::FormWindow& form, int id) { return results::planted::CaseValue(form.Text(id)); } // <-
+}  // namespace planted_results_window
+""",
+    # The kept text's reader where the list allows it.
+    "studies/planted_series.cpp": r"""
+#include <string>
+
+#include "forms/form_window.h"
+
+namespace planted_series {
+forms::FieldNumber Initial(const std::string& kept) { return forms::FormWindow::ReadText(kept); }
+}  // namespace planted_series
+""",
+    # A reader of another folder, inlined into logic: that folder's own.
+    "forms/planted_cells.h": r"""
+#pragma once
+#include <string>
+inline double PlantedCellValue(const std::string& t) { return std::stod(t); }
+""",
+    # What only looks like a conversion.
+    "studies/planted_clean.cpp": r"""
+#include <charconv>
+#include <istream>
+#include <string>
+
+#include <QDataStream>
+#include <QString>
+#include <QVariant>
+
+#include "forms/form_window.h"
+#include "forms/planted_cells.h"
+#include "platform/c_numbers.h"
+
+namespace planted_clean {
+double Cell(const std::string& t) { return PlantedCellValue(t); }
+forms::FieldNumber Door(const forms::FormWindow& form, int id) { return form.ReadNumber(id); }
+std::string Word(std::istream& words) { std::string word; words >> word >> std::ws; return word; }
+char First(std::istream& in) { char c = 0; in >> c; return c; }
+unsigned High(unsigned bits) { return bits >> 8; }
+QString Shown(double v) { return QString::number(v); }
+QString Label(const QVariant& v) { return v.value<QString>(); }
+int Flags() { return (Qt::AlignLeft | Qt::AlignTop).toInt(); }
+int Binary(QDataStream& stream) { int v = 0; stream >> v; return v; }
+std::string Written(double v) { return std::to_string(v) + platform::formatFixed(v, 2); }
+int Digits(char* out, int v) { return int(std::to_chars(out, out + 16, v).ptr - out); }
+}  // namespace planted_clean
+""",
+}
+# The reader library, compiled on its own.
+READER = ("results/planted_results_reader.cpp", r"""
+#include <string>
+
+#include "platform/c_numbers.h"
+
+namespace results::planted {
+int CaseCount(const std::string& line) { return platform::parseInt(line); }
+double CaseValue(const std::string& text) { return std::stod(text); }
+}  // namespace results::planted
+""")
+# A reader library that reads no number.
+IDLE_READER = ("results/planted_idle_reader.cpp", r"""
+#include <string>
+
+namespace results::planted {
+std::string CaseLabel(int index) { return "Case " + std::to_string(index); }
+}  // namespace results::planted
+""")
+# The planted list of allowed calls: two in use, one stale.
+STALE = ("studies/planted_gone.cpp", "results::planted::CaseCount")
+ALLOWED = [
+    ("results/planted_results_window.cpp", "results::planted::CaseCount", "the planted results file's header"),
+    ("studies/planted_series.cpp", "forms::FormWindow::ReadText", "a text the planted series keeps itself"),
+    (*STALE, "a call no longer made"),
+]
+REPORTED = re.compile(r"^([^:\s]+):(\d+): ", re.M)
+
+
+def marked():
+    """path:line of each planted line marked `// <-`."""
+    lines = set()
+    for path, text in PLANTED.items():
+        for number, line in enumerate(text.split("\n"), start=1):
+            if line.rpartition("//")[2].strip() == "<-":
+                lines.add(f"{path}:{number}")
+    return lines
+
+
+def compile_command(database, like):
+    """The compiler and flags of the library's sources, without a source
+    and output."""
+    with open(database) as f:
+        entries = json.load(f)
+    for entry in entries:
+        words = shlex.split(entry["command"]) if "command" in entry else list(entry["arguments"])
+        output = words[words.index("-o") + 1] if "-o" in words else ""
+        if f"/{like}.dir/" in "/" + output and "_autogen" not in entry["file"]:
+            flags = []
+            skip = False
+            for word in words:
+                if skip:
+                    skip = False
+                elif word in ("-o", "-c"):
+                    skip = True
+                elif word != entry["file"]:
+                    flags.append(word)
+            return flags, entry["directory"]
+    sys.exit(f"{database}: no source of {like}: build the tests first")
+
+
+def main(script, work, database, like, root, logic_folders, other_folders):
+    shutil.rmtree(work, ignore_errors=True)
+    for path, text in [*PLANTED.items(), READER, IDLE_READER]:
+        os.makedirs(os.path.join(work, os.path.dirname(path)), exist_ok=True)
+        with open(os.path.join(work, path), "w") as f:
+            f.write(text.lstrip("\n"))
+    # The texts start at their second line; the files at their first.
+    for path in PLANTED:
+        PLANTED[path] = PLANTED[path].lstrip("\n")
+    unity = os.path.join(work, "unity_0_cxx.cxx")
+    with open(unity, "w") as f:
+        for path in sorted(PLANTED):
+            if path.endswith((".cpp", ".cc", ".cxx")):
+                f.write(f'#include "{os.path.join(work, path)}"\n')
+    with open(os.path.join(work, "allowed.json"), "w") as f:
+        json.dump(ALLOWED, f)
+
+    flags, directory = compile_command(database, like)
+    flags = flags[:1] + [f"-I{work}"] + flags[1:]
+    logic = os.path.join(work, "planted_logic.o")
+    reader = os.path.join(work, "planted_reader.o")
+    idle = os.path.join(work, "planted_idle_reader.o")
+    compiles = [subprocess.Popen([*flags, "-o", output, "-c", source], cwd=directory, stdout=subprocess.PIPE,
+                                 stderr=subprocess.STDOUT, text=True)
+                for output, source in ((logic, unity), (reader, os.path.join(work, READER[0])),
+                                       (idle, os.path.join(work, IDLE_READER[0])))]
+    for compile_ in compiles:
+        output = compile_.communicate()[0]
+        if compile_.returncode != 0:
+            print(output)
+            print("the planted sources do not compile")
+            return 1
+
+    result = subprocess.run([script, "--tree", work, "--tree", root, "--logic-folders", logic_folders,
+                             "--other-folders", other_folders,
+                             "--allowed", os.path.join(work, "allowed.json"),
+                             "--logic", "calyx_planted", logic, "--readers", "calyx_planted_readers", reader,
+                             "--readers", "calyx_planted_idle_readers", idle],
+                            capture_output=True, text=True)
+    output = result.stdout + result.stderr
+    counted = collections.Counter(f"{m.group(1)}:{m.group(2)}" for m in REPORTED.finditer(output))
+    named = set(counted)
+    expected = marked()
+    failures = [f"not named: {line}" for line in sorted(expected - named)]
+    failures += [f"named, though it reads no text as a number: {line}" for line in sorted(named - expected)]
+    # One conversion, one message: not another for what it calls in turn.
+    failures += [f"named {count} times: {line}" for line, count in sorted(counted.items()) if count > 1]
+    stale = f"{STALE[0]}: {STALE[1]}: allowed but not called there"
+    if stale not in output:
+        failures.append(f"not named as a stale entry: {STALE[0]}: {STALE[1]}")
+    idle_reader = "calyx_planted_idle_readers: marked as a reader of numbers (calyx_reads_numbers) but reads none"
+    if idle_reader not in output:
+        failures.append("not named as a reader that reads no number: calyx_planted_idle_readers")
+    others = [line for line in output.splitlines()
+              if line and not REPORTED.match(line) and stale not in line and idle_reader not in line]
+    failures += [f"said, though no planted line: {line}" for line in others]
+    if result.returncode == 0:
+        failures.append("the check passed")
+    if failures:
+        failures.append(f"the check said:\n{output}")
+    for failure in failures:
+        print(failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 8:
+        sys.exit(__doc__)
+    sys.exit(main(*sys.argv[1:]))
