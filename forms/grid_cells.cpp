@@ -58,7 +58,8 @@ void WalkPastedText(const std::string& text, int startRow, int startCol,
 }
 
 PastedNumbers ReadPastedNumbers(const std::string& text, int startRow, int startCol, int rows, int cols,
-                                const std::function<bool(int row, double value)>& holds) {
+                                const std::function<bool(int row, double value)>& holds, TextCoding coding,
+                                const std::function<TypedNumber(std::string_view piece)>& read) {
     PastedNumbers pasted;
     WalkPastedText(text, startRow, startCol, [&](int row, int col, std::string_view piece) {
         if (!pasted.refusal.empty())
@@ -71,11 +72,11 @@ PastedNumbers ReadPastedNumbers(const std::string& text, int startRow, int start
             pasted.refusal = kEmptyPastedPiece;
             return;
         }
-        const TypedNumber typed = ReadTypedNumber(piece);
+        const TypedNumber typed = read(piece);
         if (!typed.value)
             pasted.refusal = typed.refusal;
         else if (holds && !holds(row, *typed.value))
-            pasted.refusal = OutOfRangeMessage(piece);
+            pasted.refusal = OutOfRangeMessage(piece, coding);
         else
             pasted.cells.push_back({row, col, *typed.value});
     });

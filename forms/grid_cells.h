@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/typed_numbers.h"
+
 namespace forms {
 
 // x with the fewest decimals (0 to 9) for which x * 10^k is a whole number in
@@ -39,11 +41,18 @@ struct PastedNumber {
 // (a sheet's empty cell: no number, and no 0 the engineer never saw), or a
 // piece beyond the last row or column refuses the whole paste: no cells,
 // and the message that says so, quoting the piece.
+//
+// `text` is in `coding`, and `read` reads a piece: ReadTypedNumber a piece
+// of the model's code page; a widget gives the clipboard's text in UTF-8,
+// as pasted, with a reading of its own that quotes a refused piece in UTF-8
+// (every character kept).
 struct PastedNumbers {
     std::vector<PastedNumber> cells;
-    std::string refusal;  // Windows-1252; empty when the paste is taken
+    std::string refusal;  // in the text's coding; empty when the paste is taken
 };
 PastedNumbers ReadPastedNumbers(const std::string& text, int startRow, int startCol, int rows, int cols,
-                                const std::function<bool(int row, double value)>& holds = {});
+                                const std::function<bool(int row, double value)>& holds = {},
+                                TextCoding coding = TextCoding::cp1252,
+                                const std::function<TypedNumber(std::string_view piece)>& read = ReadTypedNumber);
 
 }  // namespace forms

@@ -13,16 +13,23 @@
 
 namespace forms {
 
+// The code of a quoted text and of the message that quotes it: the model's
+// Windows-1252, or UTF-8 for a text quoted as the engineer typed it into a
+// widget, every character kept (Arabic-Indic digits "٧", full-width ones
+// "１２", a thin space), which the widget shows as UTF-8. A UTF-8 text is cut
+// after its 40th character, never inside one.
+enum class TextCoding { cp1252, utf8 };
+
 // A number a double cannot hold (platform::readsOutOfRange), or one that
 // its unit takes beyond that range: "The number "1e400" is out of range."
-std::string OutOfRangeMessage(std::string_view pasted);
+std::string OutOfRangeMessage(std::string_view pasted, TextCoding coding = TextCoding::cp1252);
 // A number longer than the edit takes, with no shorter form of the same
 // value that fits: "The number "1.23456789e-5" does not fit in this box."
-std::string DoesNotFitMessage(std::string_view pasted);
+std::string DoesNotFitMessage(std::string_view pasted, TextCoding coding = TextCoding::cp1252);
 // A text that is no number this box takes: a word, a dangling "E", a
 // point after the exponent, a sign where the box takes none:
 // ""1E2.5" is not a number this box takes."
-std::string NotTakenMessage(std::string_view pasted);
+std::string NotTakenMessage(std::string_view pasted, TextCoding coding = TextCoding::cp1252);
 
 // The number a typed or pasted text reads as whole
 // (platform::readTypedValue: blanks around it allowed, "," read as the

@@ -176,7 +176,7 @@ void CDialogGraph::OnApply() {
         const std::string refusal = edit(which)->TextRefusal();
         if (refusal.empty())
             continue;
-        framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, refusal);
+        framework::CurrentPresenter().ShowErrorUtf8(framework::CurrentConfiguration().PROGRAMTITLE, refusal);
         edit(which)->selectAll();
         edit(which)->setFocus();
         return;
@@ -187,8 +187,9 @@ void CDialogGraph::OnApply() {
     for (const ScaleEdit which : {ScaleEdit::xMin, ScaleEdit::xMax, ScaleEdit::yMin, ScaleEdit::yMax}) {
         if (EditValue(which))
             continue;
-        framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE,
-                                                forms::NotTakenMessage(ui::toCp1252(edit(which)->text())));
+        framework::CurrentPresenter().ShowErrorUtf8(
+            framework::CurrentConfiguration().PROGRAMTITLE,
+            forms::NotTakenMessage(edit(which)->text().toStdString(), forms::TextCoding::utf8));
         edit(which)->selectAll();
         edit(which)->setFocus();
         return;

@@ -145,7 +145,7 @@ bool CEditGridwithVar::commit(bool keepOpen) {
     m_editor->hide();
     m_committing = false;
     if (!refusal.empty()) {
-        framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, refusal);
+        framework::CurrentPresenter().ShowErrorUtf8(framework::CurrentConfiguration().PROGRAMTITLE, refusal);
         return false;
     }
     SetText(ui::toCp1252(taken));

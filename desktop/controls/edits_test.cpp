@@ -182,9 +182,10 @@ TEST(NumericFilterTest, RefusalsQuoteTheWholeText) {
         {"1.2345E-", "1.23456789012", "1.23456789012", 0, 8,
          "The number \"1.23456789012\" does not fit in this box."},
         {"", "x1", "x1", 0, 8, "\"x1\" is not a number this box takes."},
-        // Quoted as seen: full-width forms as their ASCII characters, never
+        // Quoted as typed: full-width forms as they were typed, never
         // dropped into an empty quote.
-        {"", "\uFF17\uFF4B\uFF47", "\uFF17\uFF4B\uFF47", 0, 8, "\"7kg\" is not a number this box takes."},
+        {"", "\uFF17\uFF4B\uFF47", "\uFF17\uFF4B\uFF47", 0, 8,
+         "\"\uFF17\uFF4B\uFF47\" is not a number this box takes."},
         // A number the edit holds only below 1E305 (its unit).
         {"", "1E306", "1E306", 2, 20, "The number \"1E306\" is out of range."},
     };
@@ -197,6 +198,50 @@ TEST(NumericFilterTest, RefusalsQuoteTheWholeText) {
                       [](double v) { return v < 1e305; }, QString::fromUtf8(row.pasted))
                       .refusal,
                   row.refusal);
+    }
+}
+
+// A refused paste quotes the text the edit would hold with it: the text
+// around the paste too, and every character as typed, none the code page
+// lacks dropped (Arabic-Indic digits, the Arabic decimal separator, a thin
+// space), none changed (full-width forms, the minus sign). A long text is cut
+// after its 40th character, never inside one.
+TEST(NumericFilterTest, APasteIsQuotedWithTheTextItJoins) {
+    struct Row {
+        const char* before;
+        int at;
+        const char* pasted;
+        int mode;
+        const char* refusal;
+    };
+    const std::string seven41 = [] {
+        std::string text;
+        for (int i = 0; i < 41; ++i)
+            text += "\u0667";
+        return text;
+    }();
+    const std::string seven40 = seven41.substr(0, 40 * std::string("\u0667").size());
+    const std::string cut = "\"" + seven40 + "...\" is not a number this box takes.";
+    const Row rows[] = {
+        {"2.5", 3, ".5", 0, "\"2.5.5\" is not a number this box takes."},
+        {"1E", 1, "\uFF11\uFF12", 0, "\"1\uFF11\uFF12E\" is not a number this box takes."},
+        {"", 0, "\u0667", 0, "\"\u0667\" is not a number this box takes."},
+        {"", 0, "\u0663\u066B\u0665", 0, "\"\u0663\u066B\u0665\" is not a number this box takes."},
+        {"5", 1, "\u2009000", 0, "\"5\u2009000\" is not a number this box takes."},
+        {"4.2571E1", 8, "\u22121", 0, "\"4.2571E1\u22121\" is not a number this box takes."},
+        {"1E", 2, "400", 0, "The number \"1E400\" is out of range."},
+        {"12", 2, "3456789", 3, "The number \"123456789\" does not fit in this box."},
+        {"", 0, seven41.c_str(), 0, cut.c_str()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.pasted);
+        const QString pasted = QString::fromUtf8(row.pasted);
+        const QString before = QString::fromUtf8(row.before);
+        const QString after = QString(before).insert(row.at, pasted);
+        const int caret = row.at + int(pasted.size());
+        const JudgedText judged = JudgeNumericChange(before, after, caret, caret, row.mode, 8, {}, pasted);
+        EXPECT_EQ(judged.text, before);
+        EXPECT_EQ(judged.refusal, row.refusal);
     }
 }
 

@@ -24,6 +24,7 @@
 #include "framework/named_variable.h"
 #include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
+#include "platform/cp1252.h"
 
 namespace controls {
 namespace {
@@ -257,12 +258,14 @@ TEST_F(EnteredNumbersTest, TypedOrPastedTheNumberMeantIsStoredOrABoxNamesTheText
             }
             ASSERT_FALSE(presenter.boxes.empty());
             EXPECT_EQ(presenter.boxes[0].kind, ScriptedPresenter::Kind::error);
-            // The box quotes what was typed or pasted (typed: up to the key).
+            // The box quotes what was typed or pasted (typed: up to the key),
+            // as typed: in UTF-8, here compared in the rows' code page.
+            EXPECT_TRUE(presenter.boxes[0].utf8);
             const std::string& message = presenter.boxes[0].text;
             const std::size_t open = message.find('"');
             const std::size_t close = message.rfind('"');
             ASSERT_LT(open, close) << message;
-            const std::string quoted = message.substr(open + 1, close - open - 1);
+            const std::string quoted = platform::utf8ToCp1252(message.substr(open + 1, close - open - 1));
             EXPECT_FALSE(quoted.empty()) << message;
             // (Typed, it is what the entry shows: the keys a number can hold.)
             EXPECT_TRUE(Upper(row.text).find(Upper(quoted)) != std::string::npos ||

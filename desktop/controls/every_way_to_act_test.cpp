@@ -146,6 +146,21 @@ public:
         field->selectAll();
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     }
+    // Right-click on the field, then the entry chosen by its text.
+    void ChooseFromMenu(QLineEdit* field, const char* entry) {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), field->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(field, &click);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith(QString::fromUtf8(entry) + QLatin1Char('\t')))
+                chosen = action;
+        }
+        ASSERT_NE(chosen, nullptr);
+        menu->close();
+        chosen->trigger();
+    }
     // The cell's editor opened on case 1, its text selected.
     QLineEdit* OpenCellEditor() {
         Grid()->setFocus();
@@ -214,7 +229,7 @@ TEST_F(EveryWayToActTest, EveryPressCommitsTheFocusedFieldFirst) {
          },
          altO, nullptr, "\"\" is not a number this box takes."},
         {"a diameter list, Alt+O", [](EveryWayToActTest& t) { t.TypeInList("12\u00B0"); }, altO, nullptr,
-         "\"12\xB0\" is not a number this box takes."},
+         "\"12\u00B0\" is not a number this box takes."},
         {"a diameter list, a command", [](EveryWayToActTest& t) { t.TypeInList("9.5"); }, command, "command",
          nullptr},
     };
@@ -346,9 +361,9 @@ TEST_F(EveryWayToActTest, LeavingJudgesEveryTextThatIsNoNumber) {
         {kEdit, "-.", "\"-.\" is not a number this box takes.", "-."},
         {kEdit, "5.", nullptr, "5.0"},
         {kEdit, "-.5", nullptr, "-.5"},
-        {kList, "12\u00B0", "\"12\xB0\" is not a number this box takes.", "12\u00B0"},
+        {kList, "12\u00B0", "\"12\u00B0\" is not a number this box takes.", "12\u00B0"},
         {kList, "1 2", "\"1 2\" is not a number this box takes.", "1 2"},
-        {kList, "\u00E4", "\"\xE4\" is not a number this box takes.", "\u00E4"},
+        {kList, "\u00E4", "\"\u00E4\" is not a number this box takes.", "\u00E4"},
         {kList, "9.5", nullptr, "9.5"},
     };
     for (const Row& row : rows) {
@@ -446,21 +461,7 @@ TEST_F(EveryWayToActTest, AKeyAfterARedoIsAKey) {
 // The context menu's Paste, Undo and Redo act as their keys do: a paste is
 // judged whole as pasted, and the caret comes back within the text.
 TEST_F(EveryWayToActTest, TheContextMenusEntriesActAsTheirKeys) {
-    // Right-click on the field, then the entry chosen by its text.
-    const auto choose = [](QLineEdit* field, const char* entry) {
-        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), field->mapToGlobal(QPoint(2, 2)));
-        QApplication::sendEvent(field, &click);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        QAction* chosen = nullptr;
-        for (QAction* action : menu->actions()) {
-            if (action->text().startsWith(QString::fromUtf8(entry) + QLatin1Char('\t')))
-                chosen = action;
-        }
-        ASSERT_NE(chosen, nullptr);
-        menu->close();
-        chosen->trigger();
-    };
+    const auto choose = [this](QLineEdit* field, const char* entry) { ChooseFromMenu(field, entry); };
     ScriptedPresenter presenter;
     form().ShowNumber(kEdit, {"18.35", 291.5});
     Edit()->setFocus();
@@ -497,23 +498,48 @@ TEST_F(EveryWayToActTest, TheContextMenusEntriesActAsTheirKeys) {
     EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes[0].text;
 }
 
-// A refused paste is quoted as the engineer sees it: the minus sign U+2212
-// as "-", never dropped.
-TEST_F(EveryWayToActTest, ARefusedPasteIsQuotedAsSeen) {
-    for (const auto& [pasted, refusal] : {std::pair{"\u22121", "\"-1\" is not a number this box takes."},
-                                          std::pair{"\u2212", "\"-\" is not a number this box takes."},
-                                          std::pair{"-1", "\"-1\" is not a number this box takes."}}) {
-        SCOPED_TRACE(pasted);
-        form().ShowNumber(kEdit, {"4.2571E1", 315.7});
+// A refused paste, by its key or the context menu's Paste, is quoted as the
+// text the field would hold with it: the text around the paste too, every
+// character as typed (the minus sign U+2212, full-width digits,
+// Arabic-Indic digits), none dropped, in a box of UTF-8 text. The field
+// keeps its text.
+TEST_F(EveryWayToActTest, ARefusedPasteIsQuotedAsTheTextTheFieldWouldHold) {
+    struct Row {
+        const char* held;
+        int caret;  // where the paste goes; -1: over the whole text
+        const char* pasted;
+        bool menu;  // the context menu's Paste, else Ctrl+V
+        const char* refusal;
+    };
+    const Row rows[] = {
+        {"4.2571E1", 8, "\u22121", false, "\"4.2571E1\u22121\" is not a number this box takes."},
+        {"4.2571E1", 8, "\u2212", false, "\"4.2571E1\u2212\" is not a number this box takes."},
+        {"4.2571E1", 8, "-1", false, "\"4.2571E1-1\" is not a number this box takes."},
+        {"2.5", 3, ".5", false, "\"2.5.5\" is not a number this box takes."},
+        {"1E", 1, "\uFF11\uFF12", true, "\"1\uFF11\uFF12E\" is not a number this box takes."},
+        {"2.5", -1, "\u0667", false, "\"\u0667\" is not a number this box takes."},
+        {"2.5", -1, "\u0663\u066B\u0665", true, "\"\u0663\u066B\u0665\" is not a number this box takes."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.pasted);
+        Edit()->setText(QString::fromUtf8(row.held));
         Edit()->setFocus();
-        Edit()->deselect();
-        Edit()->setCursorPosition(int(Edit()->text().size()));
-        QGuiApplication::clipboard()->setText(QString::fromUtf8(pasted));
+        if (row.caret < 0) {
+            Edit()->selectAll();
+        } else {
+            Edit()->deselect();
+            Edit()->setCursorPosition(row.caret);
+        }
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(row.pasted));
         ScriptedPresenter presenter;
-        QTest::keyClick(Edit(), Qt::Key_V, Qt::ControlModifier);
+        if (row.menu)
+            ChooseFromMenu(Edit(), "&Paste");
+        else
+            QTest::keyClick(Edit(), Qt::Key_V, Qt::ControlModifier);
         ASSERT_EQ(presenter.boxes.size(), 1u);
-        EXPECT_EQ(presenter.boxes[0].text, refusal);
-        EXPECT_EQ(Edit()->text(), QStringLiteral("4.2571E1"));
+        EXPECT_EQ(presenter.boxes[0].text, row.refusal);
+        EXPECT_TRUE(presenter.boxes[0].utf8);
+        EXPECT_EQ(Edit()->text(), QString::fromUtf8(row.held));
     }
 }
 
@@ -634,6 +660,49 @@ TEST_F(EveryWayToActTest, FullWidthDigitsAreTheDigitsTheyShow) {
         EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes[0].text;
         ASSERT_EQ(dialog.presses.size(), 1u);
         EXPECT_EQ(dialog.presses[0], row.pressed);
+    }
+}
+
+// Digits that the code page lacks (Arabic-Indic ones) are no number in any
+// field, and the refusal quotes them as pasted, never an empty text: a
+// number edit and a cell's editor refuse the paste at once, an edit list's
+// field, which keeps a paste as pasted, when it is left.
+TEST_F(EveryWayToActTest, PastedDigitsTheCodePageLacksAreRefusedQuotingThem) {
+    struct Row {
+        const char* name;
+        std::function<QLineEdit*(EveryWayToActTest&)> field;
+        bool judgedOnLeaving;
+        const char* pasted;
+    };
+    const Row rows[] = {
+        {"a number edit", [](EveryWayToActTest& t) { return t.Edit(); }, false, "\u0667"},
+        {"a cell's editor", [](EveryWayToActTest& t) { return t.OpenCellEditor(); }, false, "\u0663\u066B\u0665"},
+        {"an edit list's number field", [](EveryWayToActTest& t) { return t.List()->lineEdit(); }, true, "\u0667"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        form().Bind(kEdit, &temperature);
+        form().FillList(kList, {"6.35", "9.53", "12.7"}, 2);
+        form().SetGridText(kGrid, 1, 1, "5");
+        QLineEdit* field = row.field(*this);
+        const QString held = field->text();
+        ScriptedPresenter presenter;
+        presenter.takesFocus = true;
+        PasteInto(field, row.pasted);
+        QWidget* focused = QApplication::focusWidget();
+        if (row.judgedOnLeaving) {
+            EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes[0].text;
+            EXPECT_EQ(field->text(), QString::fromUtf8(row.pasted));
+            QTest::keyClick(field, Qt::Key_Tab);
+        } else {
+            EXPECT_EQ(field->text(), held);
+        }
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_EQ(presenter.boxes[0].text, "\"" + std::string(row.pasted) + "\" is not a number this box takes.");
+        EXPECT_TRUE(presenter.boxes[0].utf8);
+        EXPECT_EQ(QApplication::focusWidget(), focused);
+        if (field == Grid()->editor())
+            QTest::keyClick(field, Qt::Key_Escape);
     }
 }
 

@@ -73,23 +73,21 @@ Qt::Alignment alignmentFor(short code, const QString& text) {
     return horizontal[std::size_t(code / 3)] | vertical[std::size_t(code % 3)];
 }
 
-// The clipboard's plain text in the code page of the cells, read as pasted:
-// a minus sign (U+2212, what word processors and web pages write) is a
-// minus and a full-width form its ASCII character (AsciiForms); any other
-// character the code page lacks becomes "?", which no number has, so that
-// its piece is refused rather than read without it. Nothing when the
-// clipboard holds no text.
+// The clipboard's plain text as pasted, in UTF-8; each piece is read as a
+// number field reads a paste (ReadNumberAsTyped): a minus sign (U+2212, what
+// word processors and web pages write) is a minus and a full-width form its
+// ASCII character; any other character the code page lacks refuses its
+// piece rather than being dropped, and the refusal quotes the piece as
+// pasted. Nothing when the clipboard holds no text.
 std::optional<std::string> clipboardText() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (data == nullptr || !data->hasText())
         return std::nullopt;
-    const QString text = AsciiForms(data->text());
-    std::string cells;
-    for (const char32_t codePoint : text.toUcs4()) {
-        const std::string one = ui::toCp1252(QString::fromUcs4(&codePoint, 1));
-        cells += one.empty() ? std::string("?") : one;
-    }
-    return cells;
+    return data->text().toStdString();
+}
+
+forms::TypedNumber readPastedPiece(std::string_view piece) {
+    return ReadNumberAsTyped(QString::fromUtf8(piece.data(), qsizetype(piece.size())));
 }
 
 }  // namespace
@@ -604,10 +602,11 @@ bool CMsflexgrid1::pasteWith(Convert convert, Holds holds) {
     const std::optional<std::string> text = clipboardText();
     if (!text)
         return false;
-    const forms::PastedNumbers pasted = forms::ReadPastedNumbers(
-        *text, std::max(m_rowSel, m_fixedRows), std::max(m_colSel, m_fixedCols), rowCount(), columnCount(), holds);
+    const forms::PastedNumbers pasted =
+        forms::ReadPastedNumbers(*text, std::max(m_rowSel, m_fixedRows), std::max(m_colSel, m_fixedCols),
+                                 rowCount(), columnCount(), holds, forms::TextCoding::utf8, readPastedPiece);
     if (!pasted.refusal.empty()) {
-        framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, pasted.refusal);
+        framework::CurrentPresenter().ShowErrorUtf8(framework::CurrentConfiguration().PROGRAMTITLE, pasted.refusal);
         return false;
     }
     for (const forms::PastedNumber& cell : pasted.cells)

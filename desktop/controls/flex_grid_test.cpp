@@ -76,8 +76,12 @@ TEST(FlexGridTest, PasteWalksFromTheSelectionWithinTheGrid) {
         // the cells' code page lacks is not dropped to leave a number.
         {"a minus sign", 1, 1, "\u22125\t1.5E\u22123", "h|h|h/h|-5|0.0015/h|x|x"},
         {"full-width digits", 1, 1, "\uFF10\uFF17\t\uFF0D\uFF11\uFF0E\uFF15", "h|h|h/h|7|-1.5/h|x|x"},
-        {"a thin space", 1, 1, "5\u2009000", "h|h|h/h|x|x/h|x|x", "\"5?000\" is not a number this box takes."},
-        {"a degree sign", 1, 1, "5\t45\u00B0", "h|h|h/h|x|x/h|x|x", "\"45\xB0\" is not a number this box takes."},
+        // The refused piece is quoted as pasted, none of its characters
+        // dropped or replaced.
+        {"a thin space", 1, 1, "5\u2009000", "h|h|h/h|x|x/h|x|x", "\"5\u2009000\" is not a number this box takes."},
+        {"a degree sign", 1, 1, "5\t45\u00B0", "h|h|h/h|x|x/h|x|x", "\"45\u00B0\" is not a number this box takes."},
+        {"Arabic-Indic digits", 1, 1, "5\t\u0663\u066B\u0665", "h|h|h/h|x|x/h|x|x",
+         "\"\u0663\u066B\u0665\" is not a number this box takes."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -96,6 +100,7 @@ TEST(FlexGridTest, PasteWalksFromTheSelectionWithinTheGrid) {
         ASSERT_EQ(presenter.boxes.size(), row.refusal == nullptr ? 0u : 1u);
         if (row.refusal != nullptr) {
             EXPECT_EQ(presenter.boxes[0].text, row.refusal);
+            EXPECT_TRUE(presenter.boxes[0].utf8);
         }
         EXPECT_EQ(grid.GetRows(), 3);
         EXPECT_EQ(grid.GetCols(), 3);

@@ -37,7 +37,7 @@ public:
     void showPopup() override;
 
     // An edit list whose field holds a number: `refusal` says why the
-    // field's text cannot be taken, quoting it (empty when it can). Leaving
+    // field's text cannot be taken, quoting it in UTF-8 (empty when it can). Leaving
     // the field, and anything that acts on the window while it has the
     // focus (CommitTyped), refuse such a text as a number edit does
     // (ui::RefuseTyped). None: nothing is judged.

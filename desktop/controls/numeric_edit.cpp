@@ -21,7 +21,7 @@ namespace controls {
 namespace {
 
 void showRefusal(const std::string& message) {
-    framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, message);
+    framework::CurrentPresenter().ShowErrorUtf8(framework::CurrentConfiguration().PROGRAMTITLE, message);
 }
 
 }  // namespace
@@ -119,7 +119,7 @@ std::string CNumericEdit::CommitRefusal() const {
         return refusal;
     const QString current = text();
     if (m_mode != kModeFreeText && m_restoreDefault && current.trimmed().isEmpty() && current != m_shownText)
-        return forms::NotTakenMessage(ui::toCp1252(current));
+        return forms::NotTakenMessage(current.toStdString(), forms::TextCoding::utf8);
     return {};
 }
 
@@ -146,17 +146,16 @@ std::string CNumericEdit::TextRefusal() const {
     const QString current = text();
     if (m_mode == kModeFreeText || current.isEmpty())
         return {};
-    const std::string bytes = ui::toCp1252(current);
-    const forms::TypedNumber typed = forms::ReadTypedNumber(bytes);
+    const forms::TypedNumber typed = ReadNumberAsTyped(current);
     if (!typed.value)
         return typed.refusal;
-    return HoldsNumber(*typed.value) ? std::string() : forms::OutOfRangeMessage(bytes);
+    return HoldsNumber(*typed.value) ? std::string() : OutOfRangeAsTyped(current);
 }
 
 std::optional<double> CNumericEdit::Number() const {
     if (m_mode == kModeFreeText || !TextRefusal().empty())
         return std::nullopt;
-    return forms::ReadTypedNumber(ui::toCp1252(text())).value;
+    return ReadNumberAsTyped(text()).value;
 }
 
 void CNumericEdit::pasteFrom(const QString& pasted, const std::function<void()>& paste) {

@@ -42,25 +42,27 @@ public:
     // The filter of a user edit (connected to textEdited): the change judged
     // whole (JudgeNumericChange: a key is kept or changes nothing, silently;
     // a paste or a drop, known from the paste itself, is taken whole or
-    // refused with a message in an error box, the text left as it was). A
-    // change kept raises userChanged.
+    // refused with a message in an error box that quotes the text the edit
+    // would hold, the text left as it was). A change kept raises
+    // userChanged.
     virtual void OnTextChanged();
     // The leave rules (run when the edit loses the focus).
     virtual void OnKillFocusText();
     // Types `c` at the end of the text as a key would: filtered and judged.
     void TypeAtEnd(QChar c);
 
-    // Why the text cannot be left, quoting it: in modes 0-3 a text that is
-    // not empty must be one number whole (forms::ReadTypedNumber) that the
-    // edit holds. Empty when it can.
+    // Why the text cannot be left, quoting it as typed, in UTF-8: in modes
+    // 0-3 a text that is not empty must be one number whole
+    // (ReadNumberAsTyped) that the edit holds. Empty when it can.
     virtual std::string TextRefusal() const;
-    // The number the text reads as whole (forms::ReadTypedNumber), as the
+    // The number the text reads as whole (ReadNumberAsTyped), as the
     // edit judges it; none for an empty, refused or free text.
     std::optional<double> Number() const;
-    // Why the text cannot be committed while the focus stays in the edit:
-    // TextRefusal, and in modes 0-3 an edit the engineer emptied that would
-    // show its default only when left (restore default on) holds no number
-    // either. An empty text the program itself showed is not judged.
+    // Why the text cannot be committed while the focus stays in the edit
+    // (UTF-8): TextRefusal, and in modes 0-3 an edit the engineer emptied
+    // that would show its default only when left (restore default on) holds
+    // no number either. An empty text the program itself showed is not
+    // judged.
     std::string CommitRefusal() const;
     // The text the program last showed (set, not typed, pasted or undone).
     const QString& ShownText() const { return m_shownText; }

@@ -84,6 +84,25 @@ QString AsciiForms(const QString& text) {
     return ascii;
 }
 
+forms::TypedNumber ReadNumberAsTyped(const QString& text) {
+    const std::string typed = text.toStdString();
+    const QString readable = AsciiForms(text);
+    const std::string bytes = ui::toCp1252(readable);
+    if (ui::toQString(bytes) != readable)
+        return {std::nullopt, forms::NotTakenMessage(typed, forms::TextCoding::utf8), false};
+    const forms::TypedNumber read = forms::ReadTypedNumber(bytes);
+    if (read.value)
+        return read;
+    return {std::nullopt,
+            read.outOfRange ? forms::OutOfRangeMessage(typed, forms::TextCoding::utf8)
+                            : forms::NotTakenMessage(typed, forms::TextCoding::utf8),
+            read.outOfRange};
+}
+
+std::string OutOfRangeAsTyped(const QString& text) {
+    return forms::OutOfRangeMessage(text.toStdString(), forms::TextCoding::utf8);
+}
+
 FilteredText FilterNumericText(const QString& text, int caretStart, int caretEnd, int mode, int maxLength) {
     if (mode == kModeFreeText)
         return filterFreeText(text, caretStart);
@@ -178,23 +197,18 @@ JudgedText JudgeNumericChange(const QString& before, const QString& after, int c
         return {kept, caretStart, {}};
     }
     // A paste or a drop: the text with it must read whole as a number this
-    // box holds, its message quoting what was pasted. No character is
-    // dropped before reading: one that no number has refuses the paste.
-    // Read and quoted as the engineer sees it: the minus sign U+2212 and the
-    // full-width forms, which the code page lacks, in their ASCII forms
-    // rather than dropped.
-    const std::string quoted = ui::toCp1252(AsciiForms(pasted.isEmpty() ? insertion.text : pasted));
+    // box holds, its message quoting the text the edit would hold, as typed.
+    // No character is dropped before reading: one that no number has
+    // refuses the paste; the minus sign U+2212 and the full-width forms,
+    // which the code page lacks, read as their ASCII forms.
     const auto refused = [&](const std::string& message) { return refusal(before, insertion, message); };
-    const QString readable = AsciiForms(after);
-    const std::string bytes = ui::toCp1252(readable);
-    if (ui::toQString(bytes) != readable)
-        return refused(forms::NotTakenMessage(quoted));
-    const forms::TypedNumber typed = forms::ReadTypedNumber(bytes);
+    const forms::TypedNumber typed = ReadNumberAsTyped(after);
     if (!typed.value)
-        return refused(typed.outOfRange ? forms::OutOfRangeMessage(quoted) : forms::NotTakenMessage(quoted));
+        return refused(typed.refusal);
     const double value = *typed.value;
     if (holds && !holds(value))
-        return refused(forms::OutOfRangeMessage(quoted));
+        return refused(OutOfRangeAsTyped(after));
+    const QString readable = AsciiForms(after);
     // Shown in the edit's form, without the blanks around it.
     const FilteredText whole = FilterNumericText(readable.trimmed(), 0, 0, mode, INT_MAX);
     if (whole.text.size() <= maxLength) {
@@ -204,7 +218,7 @@ JudgedText JudgeNumericChange(const QString& before, const QString& after, int c
     }
     if (const std::optional<QString> fitting = FittingNumberText(value, mode, maxLength))
         return {*fitting, int(fitting->size()), {}};
-    return refused(forms::DoesNotFitMessage(quoted));
+    return refused(forms::DoesNotFitMessage(after.toStdString(), forms::TextCoding::utf8));
 }
 
 QString TidyNumericText(const QString& text, int mode, bool restoreDefault, const QString& defaultText) {

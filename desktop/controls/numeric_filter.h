@@ -21,6 +21,8 @@
 #include <optional>
 #include <string>
 
+#include "forms/typed_numbers.h"
+
 namespace controls {
 
 inline constexpr int kModeSignedReal = 0;
@@ -33,9 +35,20 @@ inline constexpr int kModeFreeText = 4;
 // page of the program's texts lacks in their ASCII form: the minus sign
 // U+2212 as "-", and the full-width forms U+FF01 to U+FF5E as the ASCII
 // characters U+0021 to U+007E they stand for ("０７" is "07"). Typed or
-// pasted, such a number reads as the number it shows, and a refusal quotes
-// what the engineer sees rather than dropping it.
+// pasted, such a number reads as the number it shows; a refusal quotes it
+// as typed (ReadNumberAsTyped), never dropping it.
 QString AsciiForms(const QString& text);
+
+// A text typed, pasted or dropped into a number field, read whole as the
+// field reads it: forms::ReadTypedNumber of its ASCII forms (AsciiForms),
+// no character dropped first, so that one the code page lacks ("٧", a thin
+// space) makes it no number. A refusal quotes the text as typed, in UTF-8
+// (forms::TextCoding::utf8): the full-width forms and the minus sign as
+// they were typed, no character dropped.
+forms::TypedNumber ReadNumberAsTyped(const QString& text);
+// The message of a number the field cannot hold, quoting `text` as
+// ReadNumberAsTyped quotes it.
+std::string OutOfRangeAsTyped(const QString& text);
 
 struct FilteredText {
     QString text;
@@ -62,18 +75,19 @@ FilteredText FilterNumericText(const QString& text, int caretStart, int caretEnd
 //   too). What is shown is what the edit's commit will judge.
 // - A paste or a drop (`pasted` the text pasted or dropped, or a change of
 //   more than one character) is taken only when the text with it reads whole
-//   as one number (forms::ReadTypedNumber, no character dropped first: the
+//   as one number (ReadNumberAsTyped, no character dropped first: the
 //   minus sign U+2212 is a sign, a character the code page lacks refuses
 //   it) that the edit holds; it then shows without the blanks around it, in
 //   a shorter form that shows the same number when it passes the length
 //   limit (FittingNumberText), or is refused when none fits. Its messages
-//   quote the text pasted (U+2212 as "-").
+//   quote the text the edit would hold with it, whole and as typed ("2.5.5"
+//   for ".5" pasted after "2.5", "1１２E" for "１２" pasted inside "1E").
 // A refused change shows `before` again with the caret where the change
 // began, and carries its message.
 struct JudgedText {
     QString text;
     int caret = 0;
-    std::string refusal;  // Windows-1252; empty unless refused
+    std::string refusal;  // UTF-8; empty unless refused
 };
 JudgedText JudgeNumericChange(const QString& before, const QString& after, int caretStart, int caretEnd, int mode,
                               int maxLength, const std::function<bool(double)>& holds = {},

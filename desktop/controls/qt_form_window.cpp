@@ -27,7 +27,6 @@
 #include "desktop/ui/place_window.h"
 #include "desktop/ui/push_button.h"
 #include "desktop/ui/qt_text.h"
-#include "forms/typed_numbers.h"
 #include "framework/context.h"
 #include "framework/messages.h"
 #include "framework/settings_files.h"
@@ -192,11 +191,14 @@ QtFormWindow::~QtFormWindow() {
 void QtFormWindow::JudgeNumberField(int id) {
     // An entry chosen, or the text the program showed, is the list's own;
     // an emptied field is its dialog's to fill or refuse.
-    qobject_cast<FormList*>(Widget(id))->JudgeTextBy([this, id]() -> std::string {
-        const std::string text = Text(id);
-        if (text.empty() || ListIndex(id) >= 0 || text == Shown(id).text)
+    // The field is judged as typed: a character the code page lacks makes
+    // it no number, never an empty field the dialog would fill.
+    auto* list = qobject_cast<FormList*>(Widget(id));
+    list->JudgeTextBy([this, id, list]() -> std::string {
+        const QString typed = list->currentText();
+        if (typed.isEmpty() || ListIndex(id) >= 0 || typed == ui::toQString(Shown(id).text))
             return {};
-        return forms::ReadTypedNumber(text).refusal;
+        return ReadNumberAsTyped(typed).refusal;
     });
 }
 

@@ -9,6 +9,7 @@
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
+#include "platform/cp1252.h"
 
 namespace controls {
 namespace {
@@ -131,7 +132,9 @@ std::string CVariableEdit::TextRefusal() const {
     if (!refusal.empty() || m_variable == nullptr || m_units == nullptr || text().isEmpty() ||
         binding() == forms::Binding::Text || !forms::Binds(*m_variable, binding()))
         return refusal;
-    return ReadNumber().Refusal();
+    // A text the edit takes as a number is in the code page: its quote in
+    // the variable's refusal is the text as typed.
+    return platform::cp1252ToUtf8(ReadNumber().Refusal());
 }
 
 bool CheckEditLimits(const std::vector<CVariableEdit*>& edits, bool parametric) {

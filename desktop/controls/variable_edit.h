@@ -87,7 +87,7 @@ public:
     // for it exactly).
     void OnKillFocusText() override;
     // CNumericEdit's refusal, then a sign or a fraction the variable takes
-    // none of (forms::ReadEditNumber).
+    // none of (forms::ReadEditNumber); in UTF-8.
     std::string TextRefusal() const override;
 
 protected:

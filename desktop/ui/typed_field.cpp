@@ -41,7 +41,7 @@ void RefuseTyped(QWidget& field, const std::string& message) {
         line->selectAll();
     else if (auto* list = qobject_cast<QComboBox*>(&field); list != nullptr && list->lineEdit() != nullptr)
         list->lineEdit()->selectAll();
-    framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, message);
+    framework::CurrentPresenter().ShowErrorUtf8(framework::CurrentConfiguration().PROGRAMTITLE, message);
 }
 
 bool FocusGoesToCancel() {

@@ -31,7 +31,7 @@ bool CommitFocusedField(QWidget& within);
 
 // A refusal of what `field` holds: the focus back in the field, its text
 // kept as typed (or empty) and all selected, and one error box with
-// `message`. While one refusal takes the focus back, the field that the
+// `message`, in UTF-8, so that it quotes the text as typed. While one refusal takes the focus back, the field that the
 // focus leaves for it is not judged: two fields holding refused texts would
 // hand the focus back and forth.
 void RefuseTyped(QWidget& field, const std::string& message);

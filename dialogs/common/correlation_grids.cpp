@@ -74,4 +74,10 @@ void ApplyGridLayout(forms::FormWindow& form, int grid, const GridLayout& layout
         form.SetGridColAlignment(grid, column, forms::GridAlign::Center);
 }
 
+void KeepShownTexts(std::vector<std::string>& kept, const std::vector<std::string>& shown) {
+    if (kept.size() < shown.size())
+        kept.resize(shown.size());
+    std::copy(shown.begin(), shown.end(), kept.begin());
+}
+
 }  // namespace dialogs

@@ -68,4 +68,10 @@ enum class GridRefill {
 
 void ApplyGridLayout(forms::FormWindow& form, int grid, const GridLayout& layout, GridRefill refill);
 
+// The texts of a grid row as the engineer left them, kept by its dialog
+// until it closes: `shown`, the texts of the cells the grid shows now, take
+// the place of the first of `kept`; those beyond, in cells that a smaller
+// count hides, stay for a count that grows again to show.
+void KeepShownTexts(std::vector<std::string>& kept, const std::vector<std::string>& shown);
+
 }  // namespace dialogs

@@ -62,4 +62,29 @@ TEST(CorrelationGridsTest, TheStyleGivesTheCaptionWidthsAndTheCentring) {
     EXPECT_TRUE(aside.cells.empty());
 }
 
+// The cells a grid shows replace the first texts kept; a cell hidden by a
+// smaller count keeps its text, an emptied one that shows is empty.
+TEST(CorrelationGridsTest, ShownTextsReplaceTheFirstKeptOnesAndTheHiddenStay) {
+    using Texts = std::vector<std::string>;
+    struct Row {
+        const char* name;
+        Texts kept;
+        Texts shown;
+        Texts expected;
+    };
+    const Row rows[] = {
+        {"fewer shown: the hidden stay", {"1", "2", "3", "4", "5"}, {"7", "8", "9"}, {"7", "8", "9", "4", "5"}},
+        {"more shown than kept", {"1"}, {"7", "8", "9"}, {"7", "8", "9"}},
+        {"none kept yet", {}, {"7", ""}, {"7", ""}},
+        {"an emptied cell shown is empty", {"1", "2", "3"}, {"", "8"}, {"", "8", "3"}},
+        {"none shown: all stay", {"1", "2"}, {}, {"1", "2"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Texts kept = row.kept;
+        dialogs::KeepShownTexts(kept, row.shown);
+        EXPECT_EQ(kept, row.expected);
+    }
+}
+
 }  // namespace

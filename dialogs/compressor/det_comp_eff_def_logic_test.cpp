@@ -221,6 +221,76 @@ TEST(DetCompEffDefLogicTest, CountsResizeTheirGridsOnlyInsideTheLimitsAndStepWit
     EXPECT_EQ(page.Row(kDetPolynomialGrid, 0), (std::vector<std::string>{"a0", "a1", "a2"}));
 }
 
+// A smaller count hides cells without losing them, also across a switch to
+// the other correlation and back: the count typed again shows every cell
+// typed, and Ok stores them (efficiencies and coefficients in %).
+TEST(DetCompEffDefLogicTest, CellsHiddenByASmallerCountComeBackUntilThePageEnds) {
+    using Texts = std::vector<std::string>;
+    struct Row {
+        const char* name;
+        int pointsOrPolynomial;
+        int edit, grid;
+        const char* smaller;
+        const char* count;
+        int shown;
+        std::vector<std::pair<int, Texts>> typed;  // grid rows
+        std::vector<double> stored;                // the ratios, or the coefficients
+    };
+    const Row rows[] = {
+        {"points",
+         0,
+         kDetPointsEdit,
+         kDetPointsGrid,
+         "3",
+         "5",
+         3,
+         {{0, {"2", "3", "4", "5", "6"}}, {1, {"50", "60", "70", "80", "90"}}},
+         {2, 3, 4, 5, 6}},
+        {"degree",
+         1,
+         kDetDegreeEdit,
+         kDetPolynomialGrid,
+         "1",
+         "3",
+         2,
+         {{1, {"80", "-2", "0.5", "0.25"}}},
+         {0.8, -0.02, 0.005, 0.0025}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Page page(DetailedPage::volumetric, kInternational);
+        page.Integer("DEPointsCorr2") = row.pointsOrPolynomial;
+        page.Integer("DENumbPoint2") = 5;
+        page.Integer("DEPolyDegree2") = 3;
+        page.compressor.VolumetricPoly->values = {0.9, -0.01, 0.001, 0.0001};
+        page.Open();
+        for (const auto& [gridRow, texts] : row.typed)
+            page.Type(row.grid, gridRow, texts);
+        const auto typeCount = [&](const char* count) {
+            page.form.Enter(row.edit, count);
+            if (row.edit == kDetPointsEdit)
+                page.Engine().OnPointsChanged();
+            else
+                page.Engine().OnDegreeChanged();
+        };
+        typeCount(row.smaller);
+        const int other = row.pointsOrPolynomial == 0 ? kDetPolynomialOption : kDetPointsOption;
+        page.Choose(other);
+        page.Choose(row.pointsOrPolynomial == 0 ? kDetPointsOption : kDetPolynomialOption);
+        for (const auto& [gridRow, texts] : row.typed)
+            EXPECT_EQ(page.Row(row.grid, gridRow), Texts(texts.begin(), texts.begin() + row.shown));
+        typeCount(row.count);
+        for (const auto& [gridRow, texts] : row.typed)
+            EXPECT_EQ(page.Row(row.grid, gridRow), texts);
+        ASSERT_TRUE(page.page2.OnOk());
+        const std::vector<double>& stored = row.pointsOrPolynomial == 0 ? page.compressor.VolPressureRatio1->values
+                                                                        : page.compressor.VolumetricPoly->values;
+        ASSERT_EQ(stored.size(), row.stored.size());
+        for (std::size_t k = 0; k < stored.size(); ++k)
+            EXPECT_NEAR(stored[k], row.stored[k], 1e-12) << k;
+    }
+}
+
 TEST(DetCompEffDefLogicTest, ChecksStopAtTheFirstFailureWithItsMessageAndFocus) {
     struct Row {
         const char* name;

@@ -203,16 +203,19 @@ void DetailedEfficiencyPage::SaveGrid(int grid) {
                                                : m_mapShown;
     // Only a grid laid out for editing holds the page's texts; an empty one
     // would wipe its buffer.
-    if (shown) {
-        if (grid == kDetPointsGrid) {
-            m_ratios = m_form.GridRowTexts(grid, 0, 1);
-            m_efficiencies = m_form.GridRowTexts(grid, 1, 1);
-        } else {
-            (grid == kDetPolynomialGrid ? m_polynomial : m_map) = m_form.GridRowTexts(grid, 1, 1);
-        }
-    }
+    if (shown)
+        KeepGridTexts(grid);
     shown = false;
     SetColumns(m_form, grid, 0);
+}
+
+void DetailedEfficiencyPage::KeepGridTexts(int grid) {
+    if (grid == kDetPointsGrid) {
+        dialogs::KeepShownTexts(m_ratios, m_form.GridRowTexts(grid, 0, 1));
+        dialogs::KeepShownTexts(m_efficiencies, m_form.GridRowTexts(grid, 1, 1));
+    } else {
+        dialogs::KeepShownTexts(grid == kDetPolynomialGrid ? m_polynomial : m_map, m_form.GridRowTexts(grid, 1, 1));
+    }
 }
 
 void DetailedEfficiencyPage::LayoutGrids() {
@@ -256,10 +259,21 @@ void DetailedEfficiencyPage::OnPointsChanged() {
         return;
     m_form.Store(kDetPointsEdit);
     const framework::CLimitedIntegerVariable& count = Count(kDetPointsEdit);
-    // Every cell typed so far stays.
-    if (count.value >= count.hardMin && count.value <= count.hardMax)
+    if (count.value < count.hardMin || count.value > count.hardMax)
+        return;
+    if (!m_pointsShown) {
         dialogs::ApplyGridLayout(m_form, kDetPointsGrid, PointsGridLayout(count.value, {}, {}, {}, {}),
                                  dialogs::GridRefill::resized);
+        return;
+    }
+    // Every cell typed so far stays: those a smaller count hides come back
+    // with a larger one.
+    KeepGridTexts(kDetPointsGrid);
+    const Lists& lists = *m_lists;
+    dialogs::ApplyGridLayout(m_form, kDetPointsGrid,
+                             PointsGridLayout(count.value, lists.ratios->GetLabel(), lists.efficiencies->GetLabel(),
+                                              m_ratios, m_efficiencies),
+                             dialogs::GridRefill::written);
 }
 
 void DetailedEfficiencyPage::OnDegreeChanged() {
@@ -269,9 +283,18 @@ void DetailedEfficiencyPage::OnDegreeChanged() {
     const framework::CLimitedIntegerVariable& degree = Count(kDetDegreeEdit);
     if (degree.value < degree.hardMin || degree.value > degree.hardMax)
         return;
-    // Every coefficient typed so far stays; the new columns get their headers.
-    dialogs::ApplyGridLayout(m_form, kDetPolynomialGrid, PolynomialGridLayout(degree.value, {}, {}),
-                             dialogs::GridRefill::resized);
+    if (!m_polynomialShown) {
+        // The new columns get their headers.
+        dialogs::ApplyGridLayout(m_form, kDetPolynomialGrid, PolynomialGridLayout(degree.value, {}, {}),
+                                 dialogs::GridRefill::resized);
+        return;
+    }
+    // Every coefficient typed so far stays: those a smaller degree hides
+    // come back with a larger one.
+    KeepGridTexts(kDetPolynomialGrid);
+    dialogs::ApplyGridLayout(m_form, kDetPolynomialGrid,
+                             PolynomialGridLayout(degree.value, m_lists->polynomial->GetLabel(), m_polynomial),
+                             dialogs::GridRefill::written);
 }
 
 void DetailedEfficiencyPage::StepCount(int edit, int delta) {

@@ -6,8 +6,9 @@
 // the controls of detailed_efficiency_form.h. Three representations: a
 // correlation in the pressure ratio by points or by polynomial coefficients,
 // or an EN12900 map. Each grid is laid out from a buffer of texts while its
-// representation is chosen and saved back into it when another is, so that
-// what was typed in a hidden grid comes back, until the page ends. The
+// representation is chosen and saved back into it when another is, or when
+// its count changes, so that what was typed in a hidden grid, or in cells a
+// smaller count hides, comes back until the page ends. The
 // options are paired by hand (they do not exclude each other by
 // themselves). Texts are in display units, as shown.
 
@@ -88,7 +89,9 @@ public:
     void OnOption(int option);
     // The number of points typed (only while "by points" is checked) or the
     // degree: stored; a value inside the hard limits resizes its grid (the
-    // degree's with the "a%d" headers), another changes nothing.
+    // degree's with the "a%d" headers), another changes nothing. A shown
+    // grid keeps the texts of the cells that a smaller count hides, and
+    // shows them again when the count grows.
     void OnPointsChanged();
     void OnDegreeChanged();
     // The arrows beside a count (-1 up, +1 down): stored, stepped inside the
@@ -136,6 +139,9 @@ private:
     void UpdateControls();
     void LayoutGrids();
     void SaveGrid(int grid);
+    // The grid's shown texts into its buffers, over their first texts: the
+    // texts of cells that a smaller count hides stay.
+    void KeepGridTexts(int grid);
     framework::CLimitedIntegerVariable& Count(int edit) const;
     void StepCount(int edit, int delta);
     // A cell of the grid's rows that holds no number, column by column: an

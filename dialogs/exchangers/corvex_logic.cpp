@@ -73,6 +73,7 @@ void CorvexLogic::OnInitDialog() {
 
     forms::BindValues(m_form, kCorvexForm, exchanger);
     ShowPasses();
+    m_passesTubes = m_form.ReadNumber(kTubesEdit).Count();
     for (const int edit : kCoreInformationEdits)
         m_form.SetEnabled(edit, false);
     ShowUnitLabels();
@@ -279,6 +280,7 @@ void CorvexLogic::ShowPassProposal() {
     // No count (an empty or refused text) proposes nothing: the passes in
     // use show nothing until the tubes are a count again.
     const std::optional<int> tubes = m_form.ReadNumber(kTubesEdit).Count();
+    m_passesTubes = tubes;
     const std::vector<int> shares = tubes ? ProposeTubesPerPass(*tubes, m_passes) : std::vector<int>();
     for (int k = 1; k <= 5; ++k) {
         const bool used = k <= m_passes;
@@ -302,9 +304,13 @@ void CorvexLogic::UpdateGeometry() {
                         m_form.IsChecked(kTriangularOption), m_form.ReadNumber(kCorvexFinnedLengthEdit).Si()});
 }
 
-void CorvexLogic::OnTubesChanged() {
+void CorvexLogic::OnTubesChanged() { UpdateGeometry(); }
+
+void CorvexLogic::OnTubesCommitted() {
+    const std::optional<int> tubes = m_form.ReadNumber(kTubesEdit).Count();
+    if (!m_initialised || !tubes || tubes == m_passesTubes)
+        return;
     ShowPassProposal();
-    UpdateGeometry();
 }
 
 void CorvexLogic::OnFinnedLengthChanged() { UpdateGeometry(); }

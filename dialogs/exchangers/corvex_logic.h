@@ -17,6 +17,8 @@
 // Working-mode hint: 0 to 2 from the definition dialog (not used otherwise);
 // 4 or 5 from the stand-alone study (`Type` + 4), which fixes the mode.
 
+#include <optional>
+
 #include "dialogs/exchangers/exchanger_type_entry.h"
 
 namespace components {
@@ -71,9 +73,15 @@ public:
     // Passes 4 and 5 only for one row deep, the first-row button only for
     // two; at most 3 passes then; the proposal.
     void OnRowsDeepChanged();
-    // Every change of the tube-count text, typed or set: the proposal, then
-    // the geometry once the opening is done.
+    // Every change of the tube-count text, typed or set: the geometry once
+    // the opening is done.
     void OnTubesChanged();
+    // The tube count taken (the edit left, a command, or a text the program
+    // set): the proposal, when it is another count than the one the passes
+    // were shown for, so that no key on the way and no count typed again
+    // replaces a split the engineer typed. A text that is no count, which
+    // its commit refuses, changes nothing.
+    void OnTubesCommitted();
     void OnFinnedLengthChanged();
     // An arrow of an up-down (kFinSpacingArrows or a factor's).
     void OnStep(int arrows, int delta);
@@ -116,6 +124,8 @@ private:
     ExchangerTypeEntry& m_entry;
     CorvexDialogs& m_dialogs;
     int m_passes = 0;
+    // The tube count the passes shown were stored or proposed for.
+    std::optional<int> m_passesTubes;
     bool m_initialised = false;
 };
 

@@ -68,12 +68,14 @@ struct TestDialog {
     std::vector<std::string> PassTexts() const {
         return Shown({kPassEdits[0], kPassEdits[1], kPassEdits[2], kPassEdits[3], kPassEdits[4]});
     }
-    // Types into an edit as the user would, with the change handler the
-    // widget runs.
+    // Types into an edit as the user would and leaves it, with the handlers
+    // the widget runs: the change, then the tube count's commit.
     void Type(int edit, const std::string& text) {
         form.Enter(edit, text);
-        if (edit == kTubesEdit)
+        if (edit == kTubesEdit) {
             logic.OnTubesChanged();
+            logic.OnTubesCommitted();
+        }
         if (edit == kCorvexFinnedLengthEdit)
             logic.OnFinnedLengthChanged();
     }
@@ -323,8 +325,9 @@ TEST(CorvexLogic, ATypedTubeCountRefreshesPassesAndWidthAndCancelUndoesTheWidth)
 }
 
 // The count the store takes is the count the passes, the core width and the
-// check work with: "3E1" is 30 tubes everywhere, a fraction no count at all,
-// and the passes and the width worked out from it show nothing meanwhile.
+// check work with: "3E1" is 30 tubes everywhere, a fraction no count at all:
+// the width worked out from it shows nothing meanwhile, and the passes keep
+// their split (the commit refuses such a text).
 TEST(CorvexLogic, ATubeCountWithAnExponentIsOneCountForPassesWidthCheckAndStore) {
     struct Row {
         const char* typed;
@@ -339,7 +342,7 @@ TEST(CorvexLogic, ATubeCountWithAnExponentIsOneCountForPassesWidthCheckAndStore)
     const Row rows[] = {
         {"3E1", {"20", "10"}, "308.50", "", 30, 20, 10, 0.3085},
         {"2.5E1", {"17", "8"}, "258.50", "", 25, 17, 8, 0.2585},
-        {"2.5", {"", ""}, "", "\"2.5\" is not a number this box takes.", 19, 13, 6, 0.1985},
+        {"2.5", {"13", "6"}, "", "\"2.5\" is not a number this box takes.", 19, 13, 6, 0.1985},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed);
@@ -363,6 +366,45 @@ TEST(CorvexLogic, ATubeCountWithAnExponentIsOneCountForPassesWidthCheckAndStore)
         EXPECT_EQ(dialog.Integer("CorvexCircuitPass1"), row.pass1);
         EXPECT_EQ(dialog.Integer("CorvexCircuitPass2"), row.pass2);
         EXPECT_DOUBLE_EQ(dialog.Real("CorvexCoreWidth"), row.coreWidth);
+    }
+}
+
+// The passes are proposed when the tube count taken is another count than
+// the one they were shown for: a split typed for 19 tubes stays through 19
+// typed again, in whatever form, and through a text that is no count; it
+// gives way to the proposal for 40 (27 + 13), and back at 19 the passes
+// are the proposal for 19 (13 + 6) again. Ok stores what the passes show.
+TEST(CorvexLogic, ATypedSplitStaysUntilTheTubeCountChanges) {
+    struct Row {
+        const char* name;
+        std::vector<const char*> tubes;  // typed in turn, each left
+        std::vector<std::string> passes;
+        bool ok;
+    };
+    const Row rows[] = {
+        {"the same count again", {"19"}, {"12", "7"}, true},
+        {"the same count written otherwise", {"1.9E1", "019"}, {"12", "7"}, true},
+        {"a text that is no count", {"2.5"}, {"12", "7"}, false},
+        {"emptied", {""}, {"12", "7"}, false},
+        {"another count", {"40"}, {"27", "13"}, true},
+        {"another count, then the first again", {"40", "19"}, {"13", "6"}, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestDialog dialog;
+        dialog.Integer("Type") = 1;
+        dialog.Passes({13, 6});
+        dialog.Open();
+        dialog.Type(kPassEdits[0], "12");
+        dialog.Type(kPassEdits[1], "7");
+        for (const char* tubes : row.tubes)
+            dialog.Type(kTubesEdit, tubes);
+        EXPECT_EQ(dialog.Shown({kPassEdits[0], kPassEdits[1]}), row.passes);
+        EXPECT_EQ(dialog.logic.OnOk(), row.ok);
+        if (row.ok) {
+            EXPECT_EQ(std::to_string(dialog.Integer("CorvexCircuitPass1")), row.passes[0]);
+            EXPECT_EQ(std::to_string(dialog.Integer("CorvexCircuitPass2")), row.passes[1]);
+        }
     }
 }
 

@@ -265,12 +265,18 @@ void TotAreaExchangerLogic::LoadCorrelationTexts() {
 }
 
 void TotAreaExchangerLogic::CaptureGridTexts() {
-    if (m_form.GridShapeOf(kTotAreaCoefficientGrid).cols > 1)
-        m_texts.coefficients = m_form.GridRowTexts(kTotAreaCoefficientGrid, 1, 1);
-    if (m_form.GridShapeOf(kTotAreaPointsGrid).cols > 1) {
-        m_texts.x = m_form.GridRowTexts(kTotAreaPointsGrid, 0, 1);
-        m_texts.u = m_form.GridRowTexts(kTotAreaPointsGrid, 1, 1);
-    }
+    const CorrelationTexts shown = ShownTexts();
+    dialogs::KeepShownTexts(m_texts.coefficients, shown.coefficients);
+    dialogs::KeepShownTexts(m_texts.x, shown.x);
+    dialogs::KeepShownTexts(m_texts.u, shown.u);
+}
+
+CorrelationTexts TotAreaExchangerLogic::ShownTexts() const {
+    CorrelationTexts shown;
+    shown.coefficients = m_form.GridRowTexts(kTotAreaCoefficientGrid, 1, 1);
+    shown.x = m_form.GridRowTexts(kTotAreaPointsGrid, 0, 1);
+    shown.u = m_form.GridRowTexts(kTotAreaPointsGrid, 1, 1);
+    return shown;
 }
 
 void TotAreaExchangerLogic::FillGrids() {
@@ -311,7 +317,6 @@ void TotAreaExchangerLogic::FillGrids() {
         std::vector<std::string> u = m_texts.u;
         u.resize(m_texts.x.size());
         dialogs::ApplyGridLayout(m_form, kTotAreaCoefficientGrid, coefficientsAside, dialogs::GridRefill::written);
-        // The points typed since the last capture stay, as the coefficients do.
         dialogs::ApplyGridLayout(
             m_form, kTotAreaPointsGrid,
             dialogs::PointsGridLayout(points, Header(List(exchanger, ListsOf(option).x), units),
@@ -323,7 +328,6 @@ void TotAreaExchangerLogic::FillGrids() {
     const int terms = std::clamp(ShownCount(kTotAreaDegreeEdit).value_or(StoredCount("TANDegree")) + 1, 0,
                                  LimitedInteger(exchanger, "TANDegree").hardMax + 1);
     dialogs::ApplyGridLayout(m_form, kTotAreaPointsGrid, pointsAside, dialogs::GridRefill::written);
-    // The coefficients typed since the last capture stay.
     dialogs::ApplyGridLayout(
         m_form, kTotAreaCoefficientGrid,
         dialogs::PolynomialGridLayout(terms - 1, coefficients.GetLabel(), m_texts.coefficients, kTotAreaGridStyle),
@@ -379,6 +383,8 @@ void TotAreaExchangerLogic::OnFactorChanged() {
 void TotAreaExchangerLogic::OnCountChanged(int edit, const char* key) {
     if (!CountInLimits(ShownCount(edit), key))
         return;
+    // The cells a smaller count hides are kept for a larger one to show.
+    CaptureGridTexts();
     FillGrids();
     m_form.Store(edit);
 }
@@ -476,14 +482,11 @@ bool TotAreaExchangerLogic::CheckAndCollect(const std::string& option) {
     if (polynomial &&
         !m_form.CheckHardLimits({kTotAreaDegreeEdit, kTotAreaXMinEdit, kTotAreaXMaxEdit}, parametric, unasked))
         return false;
-    if (points) {
-        m_texts.x = m_form.GridRowTexts(kTotAreaPointsGrid, 0, 1);
-        m_texts.u = m_form.GridRowTexts(kTotAreaPointsGrid, 1, 1);
-        return CheckTexts(m_texts.x, ListsOf(option).x, kTotAreaPointsGrid) &&
-               CheckTexts(m_texts.u, ListsOf(option).u, kTotAreaPointsGrid);
-    }
-    m_texts.coefficients = m_form.GridRowTexts(kTotAreaCoefficientGrid, 1, 1);
-    return CheckTexts(m_texts.coefficients, CoefficientListOf(option), kTotAreaCoefficientGrid);
+    const CorrelationTexts shown = ShownTexts();
+    if (points)
+        return CheckTexts(shown.x, ListsOf(option).x, kTotAreaPointsGrid) &&
+               CheckTexts(shown.u, ListsOf(option).u, kTotAreaPointsGrid);
+    return CheckTexts(shown.coefficients, CoefficientListOf(option), kTotAreaCoefficientGrid);
 }
 
 bool TotAreaExchangerLogic::CheckCorrelation(const std::string& option) {
@@ -510,13 +513,14 @@ void TotAreaExchangerLogic::OnPlotGraph() {
     const double highX = units.ToDisplay(xMax.hardMax, xMax.unitKind);
 
     charts::GraphPlot plot{.title = "U.vs.Q", .xLabel = AxisLabel(xList, units), .yLabel = AxisLabel(uList, units)};
+    const CorrelationTexts shown = ShownTexts();
     std::vector<double> U;
     if (option != kConstantU && ByPoints()) {
         // The numbers the cells stand for, as OK stores them.
         const forms::ShownCases none;
-        const bool shown = option == m_pointCellsOption;
-        std::vector<double> x = (shown ? m_xCells : none).ShownValues(m_texts.x, xList.unitKind, units);
-        std::vector<double> y = (shown ? m_uCells : none).ShownValues(m_texts.u, uList.unitKind, units);
+        const bool loaded = option == m_pointCellsOption;
+        std::vector<double> x = (loaded ? m_xCells : none).ShownValues(shown.x, xList.unitKind, units);
+        std::vector<double> y = (loaded ? m_uCells : none).ShownValues(shown.u, uList.unitKind, units);
         x.resize(std::min(x.size(), y.size()));
         y.resize(x.size());
         // Points beyond the plot's ranges draw nothing, without a message.
@@ -536,7 +540,7 @@ void TotAreaExchangerLogic::OnPlotGraph() {
         const double start = ownRange ? m_form.ReadNumber(kTotAreaXMinEdit).OrZeroForPreview() : lowX;
         const double end = ownRange ? m_form.ReadNumber(kTotAreaXMaxEdit).OrZeroForPreview() : highX;
         plot.x = numcore::EvenlySpaced(start, end, kPlotPoints);
-        const std::vector<double> coefficients = m_coefficientCells.ShownValues(m_texts.coefficients);
+        const std::vector<double> coefficients = m_coefficientCells.ShownValues(shown.coefficients);
         U = dialogs::PolynomialCurve(coefficients, plot.x, lowU, highU);
     }
     plot.y = {U};
@@ -563,20 +567,22 @@ bool TotAreaExchangerLogic::CheckAndStore() {
     exchanger.FindStringVariable("TAOptionCorrelation")->SetValue(option);
     if (option != kConstantU && ByPoints()) {
         exchanger.FindIntegerVariable("TACorrelation")->SetValue(0);
-        // A point still showing its text keeps its value exactly.
+        // A point still showing its text keeps its value exactly; points
+        // hidden by a smaller count are not stored.
         const forms::ShownCases none;
-        const bool shown = option == m_pointCellsOption;
-        (shown ? m_xCells : none).Store(List(exchanger, ListsOf(option).x), m_texts.x, units);
-        (shown ? m_uCells : none).Store(List(exchanger, ListsOf(option).u), m_texts.u, units);
+        const bool loaded = option == m_pointCellsOption;
+        const CorrelationTexts shown = ShownTexts();
+        (loaded ? m_xCells : none).Store(List(exchanger, ListsOf(option).x), shown.x, units);
+        (loaded ? m_uCells : none).Store(List(exchanger, ListsOf(option).u), shown.u, units);
     } else {
         exchanger.FindIntegerVariable("TACorrelation")->SetValue(1);
-        StoreCoefficients(option);
+        StoreCoefficients(option, ShownTexts().coefficients);
     }
     return true;
 }
 
-void TotAreaExchangerLogic::StoreCoefficients(const std::string& option) {
-    if (m_texts.coefficients.empty())
+void TotAreaExchangerLogic::StoreCoefficients(const std::string& option, const std::vector<std::string>& texts) {
+    if (texts.empty())
         return;
     components::CHeatExchanger& exchanger = m_entry.Exchanger();
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
@@ -586,11 +592,11 @@ void TotAreaExchangerLogic::StoreCoefficients(const std::string& option) {
     };
     std::vector<double> values;
     if (option == m_coefficientCellsOption) {
-        values = m_coefficientCells.StoredEach(m_texts.coefficients, toStored);
+        values = m_coefficientCells.StoredEach(texts, toStored);
     } else {
         // Texts carried over from another option mean what they show in
         // this option's units; that option's stored values are not these.
-        const std::vector<double> shown = m_coefficientCells.ShownValues(m_texts.coefficients);
+        const std::vector<double> shown = m_coefficientCells.ShownValues(texts);
         for (std::size_t degree = 0; degree < shown.size(); ++degree)
             values.push_back(toStored(degree, shown[degree]));
     }

@@ -6,8 +6,11 @@
 // flow) given by a mode (points fitted with the spline library, or polynomial
 // coefficients). Three text buffers in display units (coefficients, X, U)
 // are the dialog's working copy of the correlation: loaded once when the
-// dialog opens, captured from the grids before each change of option or
-// mode, written into the exchanger's lists only by Ok. The enhancement
+// dialog opens, captured from the grids before each change of option, mode,
+// number of points or degree, written into the exchanger's lists only by
+// Ok. A capture keeps the texts of the cells a smaller count hides (and of
+// the coefficients beyond a0 while "Constant" shows a0 alone), so that
+// nothing typed is lost until the dialog closes. The enhancement
 // factor reaches the exchanger while it is typed, the number of points and
 // the degree once committed (their window calls their handlers then); Cancel
 // copies the snapshot back, undoing those too. U's
@@ -105,7 +108,8 @@ public:
     // bound anew to the option's variables, and the note of the
     // coefficients' units. Nothing without a selection.
     void SetControlStates();
-    // The grids' texts into the buffers (a grid of its header column alone
+    // The grids' texts into the buffers, over their first texts: those of
+    // cells the grids do not show stay (a grid of its header column alone
     // leaves its buffers).
     void CaptureGridTexts();
     // Lays out both grids for the option and mode and fills them from the
@@ -148,8 +152,10 @@ private:
     bool CountInLimits(std::optional<int> value, const char* key) const;
     void OnCountChanged(int edit, const char* key);
     void OnCountStep(int edit, const char* key, int delta);
-    // The coefficient texts into the option's list, per degree.
-    void StoreCoefficients(const std::string& option);
+    // The texts the grids show now: what the checks, the plot and Ok read.
+    CorrelationTexts ShownTexts() const;
+    // The coefficient texts shown into the option's list, per degree.
+    void StoreCoefficients(const std::string& option, const std::vector<std::string>& texts);
 
     forms::FormWindow& m_form;
     ExchangerTypeEntry& m_entry;

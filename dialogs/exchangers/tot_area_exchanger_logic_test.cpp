@@ -421,6 +421,74 @@ TEST(TotAreaLogicTest, RaisingTheDegreeKeepsTheTypedCoefficients) {
     }
 }
 
+// A smaller count hides cells without losing them: the stores of Save in
+// between take the cells shown, and the count typed again shows every cell
+// typed, which Ok stores. "Constant" shows a0 alone and hides the other
+// coefficients likewise.
+TEST(TotAreaLogicTest, CellsHiddenByASmallerCountComeBackUntilTheDialogCloses) {
+    struct Row {
+        const char* name;
+        int correlation;
+        bool points;                     // the count is the number of points, else the degree
+        const char* smaller;             // typed, or "Constant" chosen
+        int shown;                       // cells shown then
+        std::vector<Texts> typed;        // per grid row
+        std::vector<const char*> lists;  // stored from those rows
+    };
+    const Row rows[] = {
+        {"points",
+         0,
+         true,
+         "3",
+         3,
+         {{"1", "2", "3", "4", "5"}, {"10", "20", "30", "40", "50"}},
+         {"TAHeatFluxPoints", "TUAHeatFluxPoints"}},
+        {"degree", 1, false, "1", 2, {{"1", "2", "3", "4"}}, {"TAHeatFluxDegree"}},
+        {"Constant", 1, false, "Constant", 1, {{"1", "2", "3", "4"}}, {"TAHeatFluxDegree"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestDialog d;
+        d.Store("UHeatFlux", row.correlation, 5, 3);
+        d.List("TAHeatFluxPoints").values = {1000, 2000, 3000, 4000, 5000};
+        d.List("TUAHeatFluxPoints").values = {100, 200, 300, 400, 500};
+        d.List("TAHeatFluxDegree").values = {9, 8, 7, 6};
+        d.Open();
+        const int grid = row.points ? kTotAreaPointsGrid : kTotAreaCoefficientGrid;
+        const int firstRow = row.points ? 0 : 1;
+        for (std::size_t r = 0; r < row.typed.size(); ++r)
+            d.TypeRow(grid, firstRow + int(r), row.typed[r]);
+        const auto typeCount = [&](const char* count) { row.points ? d.TypePoints(count) : d.TypeDegree(count); };
+
+        if (row.smaller == std::string("Constant"))
+            d.Choose("Constant");
+        else
+            typeCount(row.smaller);
+        for (std::size_t r = 0; r < row.typed.size(); ++r)
+            EXPECT_EQ(d.Row(grid, firstRow + int(r)),
+                      Texts(row.typed[r].begin(), row.typed[r].begin() + row.shown));
+        ASSERT_TRUE(d.logic.CheckAndStore());
+        if (row.smaller != std::string("Constant")) {
+            for (std::size_t r = 0; r < row.typed.size(); ++r)
+                EXPECT_EQ(d.List(row.lists[r]).values.size(), std::size_t(row.shown));
+        }
+
+        if (row.smaller == std::string("Constant"))
+            d.Choose("U. vs. Heat Flux");
+        else
+            typeCount(row.points ? "5" : "3");
+        for (std::size_t r = 0; r < row.typed.size(); ++r)
+            EXPECT_EQ(d.Row(grid, firstRow + int(r)), row.typed[r]);
+        ASSERT_TRUE(d.logic.OnOk());
+        for (std::size_t r = 0; r < row.typed.size(); ++r) {
+            std::vector<double> expected;
+            for (const std::string& text : row.typed[r])
+                expected.push_back(std::stod(text));
+            EXPECT_EQ(d.List(row.lists[r]).values, expected) << row.lists[r];
+        }
+    }
+}
+
 TEST(TotAreaLogicTest, ConstantShowsItsOneCoefficientAtFullPrecision) {
     TestDialog d;
     d.Store("Constant", 0, 3, 4);

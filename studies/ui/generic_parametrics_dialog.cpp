@@ -167,16 +167,19 @@ CGenericParametricsDlg::CGenericParametricsDlg(const fluids::CRefrigerantDatabas
         m_editor->SetAutomaticFill(checked);
         Refresh();
     });
-    connect(m_initial, &QLineEdit::textChanged, this, [this](const QString& text) {
+    // The edit's text as it holds it, once its filter has judged the change:
+    // the text a change notification carries may be the one before the
+    // filter's ("５" where the edit now holds "5").
+    connect(m_initial, &QLineEdit::textChanged, this, [this] {
         if (m_refreshing || !m_editor)
             return;
-        m_editor->SetInitialText(ui::toCp1252(text));
+        m_editor->SetInitialText(ui::toCp1252(m_initial->text()));
         Refresh();
     });
-    connect(m_final, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connect(m_final, &QLineEdit::textChanged, this, [this] {
         if (m_refreshing || !m_editor)
             return;
-        m_editor->SetFinalText(ui::toCp1252(text));
+        m_editor->SetFinalText(ui::toCp1252(m_final->text()));
         Refresh();
     });
     connect(m_apply, &QPushButton::clicked, this, [this] { Act(&ParametricStudyEditor::Apply); });

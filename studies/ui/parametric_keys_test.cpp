@@ -4,6 +4,8 @@
 // button with the dialog open. Keys sent as a user types them.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -137,6 +139,50 @@ TEST_F(ParametricKeysTest, ApplyByItsLetterJudgesTheValueEdit) {
     EXPECT_EQ(initial->selectedText(), QStringLiteral("1-2"));
     EXPECT_EQ(dialog.Grid()->GetTextMatrix(1, kCaseOne), before[0]);
     EXPECT_EQ(dialog.Grid()->GetTextMatrix(1, kCaseOne + 1), before[1]);
+}
+
+// The value edits keep what they were typed, full-width digits as the
+// digits they are: "５" typed over the Initial Value is 5, "１２" pasted over
+// the Final Value's "2" is 12; Apply fills the cases from them and Ok
+// stores 5 and 12 °C.
+TEST_F(ParametricKeysTest, TheValueEditsKeepFullWidthDigitsTypedOrPasted) {
+    controls::CEditGridwithVar& grid = *dialog.Grid();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(1, kCaseOne)).center());
+    auto* autoFill = dialog.findChild<QAbstractButton*>(QStringLiteral("c1872"));
+    ASSERT_NE(autoFill, nullptr);
+    autoFill->click();
+    auto* initial = dialog.findChild<QLineEdit*>(QStringLiteral("c1030"));
+    auto* final = dialog.findChild<QLineEdit*>(QStringLiteral("c1037"));
+    ASSERT_TRUE(initial != nullptr && final != nullptr);
+    ScriptedPresenter presenter;
+    initial->setFocus();
+    initial->selectAll();
+    const QString fullWidthFive(QChar(0xFF15));
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, fullWidthFive);
+    QApplication::sendEvent(initial, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, fullWidthFive);
+    QApplication::sendEvent(initial, &release);
+    EXPECT_EQ(initial->text(), QStringLiteral("5"));
+    EXPECT_EQ(dialog.Editor()->InitialText(), "5");
+
+    final->setFocus();
+    final->selectAll();
+    QTest::keyClicks(final, QStringLiteral("2"));
+    final->selectAll();
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("\uFF11\uFF12"));
+    QTest::keyClick(final, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(final->text(), QStringLiteral("12"));
+    EXPECT_EQ(dialog.Editor()->FinalText(), "12");
+
+    AltLetter(Qt::Key_A);
+    EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes[0].text;
+    EXPECT_EQ(grid.GetTextMatrix(1, kCaseOne), "5");
+    EXPECT_EQ(grid.GetTextMatrix(1, kCaseOne + 1), "12");
+    AltLetter(Qt::Key_O);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(condensation->caseValues.size(), 2u);
+    EXPECT_DOUBLE_EQ(condensation->caseValues[0], 278.15);  // 5 °C
+    EXPECT_DOUBLE_EQ(condensation->caseValues[1], 285.15);  // 12 °C
 }
 
 }  // namespace

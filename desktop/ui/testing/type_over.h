@@ -1,9 +1,10 @@
 #pragma once
 
 // Typing over an edit's text as an engineer does: key by key, then leaving
-// the edit with Tab.
+// the edit with Tab; emptying it, then leaving it.
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
@@ -32,6 +33,41 @@ inline void TypeOverKeyByKey(QLineEdit& edit, std::initializer_list<const char*>
         check(std::string("after leaving ") + typed);
         edit.setFocus();
     }
+}
+
+// What empties an edit in the engineer's hands: its text rubbed out from
+// the end by Backspace, or typed over with a key the edit drops (an
+// Arabic-Indic digit, sent by its text as a keyboard layout sends it).
+enum class Emptying { backspaces, droppedKey };
+
+// The edit emptied so, then left with Tab (its window active).
+inline void EmptyAndLeave(QLineEdit& edit, Emptying way) {
+    edit.setFocus();
+    if (way == Emptying::backspaces) {
+        QTest::keyClick(&edit, Qt::Key_End);
+        for (qsizetype left = edit.text().size(); left > 0; --left)
+            QTest::keyClick(&edit, Qt::Key_Backspace);
+    } else {
+        edit.selectAll();
+        const QString arabicSeven(QChar(0x0667));
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, arabicSeven);
+        QApplication::sendEvent(&edit, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, arabicSeven);
+        QApplication::sendEvent(&edit, &release);
+    }
+    EXPECT_TRUE(edit.text().isEmpty()) << edit.text().toStdString();
+    QTest::keyClick(&edit, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), &edit);
+}
+
+// `text` typed over the edit's whole text, then left with Tab (its window
+// active).
+inline void TypeOverAndLeave(QLineEdit& edit, const char* text) {
+    edit.setFocus();
+    edit.selectAll();
+    QTest::keyClicks(&edit, QString::fromUtf8(text));
+    QTest::keyClick(&edit, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), &edit);
 }
 
 }  // namespace ui::testing

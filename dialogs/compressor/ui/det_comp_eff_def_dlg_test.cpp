@@ -22,6 +22,7 @@
 #include "desktop/controls/up_down.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "desktop/ui/testing/type_over.h"
+#include "desktop/ui/testing/waits.h"
 #include "dialogs/compressor/detailed_efficiency_form.h"
 #include "dialogs/compressor/dialog_test_support.h"
 #include "dialogs/compressor/ui/compressor_def_dlg.h"
@@ -264,6 +265,118 @@ TEST_F(DetCompEffDefDlgTest, ACountTypedOverAnotherKeepsEveryCell) {
             auto* edit = Child<QLineEdit>(dialog, row.edit);
             EXPECT_EQ(edit->text(), QString::fromLatin1(row.count));
             ui::testing::TypeOverKeyByKey(*edit, {row.over, row.count}, cellsKept);
+            QTest::mouseClick(Child<QPushButton>(dialog, forms::kIdOk), Qt::LeftButton);
+            return dialog.result();
+        });
+        EXPECT_EQ(page.Define(&compressor, 1e-4, 50, "R22"), forms::kIdOk);
+        EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes[0].text;
+        const std::vector<double>& stored =
+            row.pointsOrPolynomial == 0 ? compressor.VolPressureRatio1->values : compressor.VolumetricPoly->values;
+        ASSERT_EQ(stored.size(), row.stored.size());
+        for (std::size_t k = 0; k < stored.size(); ++k)
+            EXPECT_NEAR(stored[k], row.stored[k], 1e-12) << k;
+    }
+}
+
+// A count emptied (End, Backspace) or typed over with a key the edit drops,
+// then left, shows its default (3 points, degree 0) and the grid follows
+// it; the cells it hides keep what was typed, the count typed again shows
+// them, and Ok stores them.
+TEST_F(DetCompEffDefDlgTest, AnEmptiedCountHidesTheTypedCellsWithoutLosingThem) {
+    using Texts = std::vector<std::string>;
+    using ui::testing::Emptying;
+    struct Row {
+        const char* name;
+        int pointsOrPolynomial;
+        int edit, grid;
+        Emptying way;
+        const char* count;  // stored and typed again
+        const char* shown;  // the default shown after leaving it empty
+        int columns;        // of the grid then, the caption column included
+        std::vector<std::pair<int, Texts>> cells;
+        std::vector<double> stored;  // by Ok: the ratios, or the coefficients
+    };
+    const std::vector<std::pair<int, Texts>> points = {{0, {"2", "3", "4", "5", "6"}},
+                                                       {1, {"50", "60", "70", "80", "90"}}};
+    // The coefficients of an efficiency in %: 80 % is 0.8.
+    const std::vector<std::pair<int, Texts>> coefficients = {{1, {"80", "-2", "0.5", "0.25"}}};
+    const Row rows[] = {
+        {"points, Backspace",
+         0,
+         kDetPointsEdit,
+         kDetPointsGrid,
+         Emptying::backspaces,
+         "5",
+         "3",
+         4,
+         points,
+         {2, 3, 4, 5, 6}},
+        {"points, a dropped key",
+         0,
+         kDetPointsEdit,
+         kDetPointsGrid,
+         Emptying::droppedKey,
+         "5",
+         "3",
+         4,
+         points,
+         {2, 3, 4, 5, 6}},
+        {"degree, Backspace",
+         1,
+         kDetDegreeEdit,
+         kDetPolynomialGrid,
+         Emptying::backspaces,
+         "3",
+         "0",
+         2,
+         coefficients,
+         {0.8, -0.02, 0.005, 0.0025}},
+        {"degree, a dropped key",
+         1,
+         kDetDegreeEdit,
+         kDetPolynomialGrid,
+         Emptying::droppedKey,
+         "3",
+         "0",
+         2,
+         coefficients,
+         {0.8, -0.02, 0.005, 0.0025}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        components::CCompressor compressor{"C1"};
+        compressor.FindIntegerVariable("DEPointsCorr2")->value = row.pointsOrPolynomial;
+        compressor.FindIntegerVariable("DENumbPoint2")->value = 5;
+        compressor.FindIntegerVariable("DEPolyDegree2")->value = 3;
+        compressor.VolPressureRatio1->values = {1.5, 2.5, 3.5, 4.5, 5.5};
+        compressor.VolPressureRatio2->values = {0.4, 0.5, 0.6, 0.7, 0.8};
+        compressor.VolumetricPoly->values = {0.9, -0.01, 0.001, 0.0001};
+        CDetCompEffDefDlg2 page(nullptr, fluids::testing::StagedRefrigerants());
+        ScriptedPresenter presenter;
+        ScriptedDialogRunner runner;
+        runner.steps.push_back([&](QDialog& dialog) {
+            dialog.show();
+            QApplication::setActiveWindow(&dialog);
+            EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
+            auto* grid = Child<controls::CEditGridwithVar>(dialog, row.grid);
+            for (const auto& [gridRow, texts] : row.cells)
+                for (std::size_t k = 0; k < texts.size(); ++k)
+                    grid->SetTextMatrix(gridRow, int(k) + 1, texts[k]);
+            const auto cells = [&](int gridRow) {
+                Texts texts;
+                for (int column = 1; column < grid->GetCols(); ++column)
+                    texts.push_back(grid->GetTextMatrix(gridRow, column));
+                return texts;
+            };
+            auto* edit = Child<QLineEdit>(dialog, row.edit);
+            ui::testing::EmptyAndLeave(*edit, row.way);
+            EXPECT_EQ(edit->text(), QString::fromLatin1(row.shown));
+            EXPECT_EQ(grid->GetCols(), row.columns);
+            for (const auto& [gridRow, texts] : row.cells)
+                EXPECT_EQ(cells(gridRow), Texts(texts.begin(), texts.begin() + (row.columns - 1)));
+            ui::testing::TypeOverAndLeave(*edit, row.count);
+            for (const auto& [gridRow, texts] : row.cells)
+                EXPECT_EQ(cells(gridRow), texts);
             QTest::mouseClick(Child<QPushButton>(dialog, forms::kIdOk), Qt::LeftButton);
             return dialog.result();
         });

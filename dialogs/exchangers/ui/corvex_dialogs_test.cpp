@@ -3,6 +3,7 @@
 // with the nested dialogs run by the scripted dialog runner.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,10 +14,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "desktop/controls/up_down.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/type_over.h"
+#include "desktop/ui/testing/waits.h"
 #include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/corvex_circuiting_form.h"
 #include "dialogs/exchangers/corvex_form.h"
@@ -154,8 +158,9 @@ TEST_F(CorvexDialogsTest, OpensAsCondenserOrEvaporator) {
     }
 }
 
-// Typing fires the same handlers as the dialog's own texts: the passes and
-// the width follow at once; Cancel puts the width back.
+// Typing fires the same handlers as the dialog's own texts: the width
+// follows at once, the passes once the count is taken (the edit left);
+// Cancel puts the width back.
 TEST_F(CorvexDialogsTest, ATypedTubeCountRefreshesAndCancelUndoes) {
     Integer("Type") = 1;
     Integer("CorvexNumberofPasses") = 2;
@@ -165,16 +170,63 @@ TEST_F(CorvexDialogsTest, ATypedTubeCountRefreshesAndCancelUndoes) {
     CCorvexExchangerDlg dialog;
     dialog.Open(&m_exchanger, 2, nullptr, nullptr, false);
     dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
     auto* tubes = Child<QLineEdit>(dialog, kTubesEdit);
+    tubes->setFocus();
     tubes->selectAll();
     QTest::keyClicks(tubes, QStringLiteral("40"));
-    EXPECT_EQ(PassTexts(dialog), (std::vector<QString>{"27", "13", "-", "-", "-"}));
+    EXPECT_EQ(PassTexts(dialog), (std::vector<QString>{"13", "6", "-", "-", "-"}));
     EXPECT_EQ(Text(dialog, kCoreWidthEdit), QStringLiteral("408.50"));
     EXPECT_DOUBLE_EQ(m_exchanger.FindRealVariable("CorvexCoreWidth")->value, 0.4085);
+    QTest::keyClick(tubes, Qt::Key_Tab);
+    EXPECT_EQ(PassTexts(dialog), (std::vector<QString>{"27", "13", "-", "-", "-"}));
 
     Click(dialog, forms::kIdCancel);
     EXPECT_EQ(dialog.result(), forms::kIdCancel);
     EXPECT_DOUBLE_EQ(m_exchanger.FindRealVariable("CorvexCoreWidth")->value, width);
+}
+
+// A split typed for the tube count stays while the count is typed again,
+// key by key ("1" and "19" are no new count while typing), and once the
+// same count is taken; another count taken brings its proposal (40 tubes:
+// 27 + 13), and Ok stores what the passes show.
+TEST_F(CorvexDialogsTest, ATypedSplitStaysWhileTheSameTubeCountIsTypedAgain) {
+    Integer("Type") = 1;
+    Integer("CorvexNumberofPasses") = 2;
+    Integer("CorvexCircuitPass1") = 13;
+    Integer("CorvexCircuitPass2") = 6;
+    m_runner.steps.push_back([this](QDialog& shown) {
+        shown.show();
+        QApplication::setActiveWindow(&shown);
+        EXPECT_TRUE(ui::testing::WaitUntilActive(shown));
+        for (const auto& [pass, text] : {std::pair{kPassEdits[0], "12"}, std::pair{kPassEdits[1], "7"}}) {
+            auto* edit = Child<QLineEdit>(shown, pass);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::fromLatin1(text));
+        }
+        const auto splitKept = [&](const std::string& when) {
+            EXPECT_EQ(PassTexts(shown), (std::vector<QString>{"12", "7", "-", "-", "-"})) << when;
+        };
+        auto* tubes = Child<QLineEdit>(shown, kTubesEdit);
+        ui::testing::TypeOverKeyByKey(*tubes, {"19", "1.9E1"}, splitKept);
+        tubes->setFocus();
+        tubes->selectAll();
+        QTest::keyClicks(tubes, QStringLiteral("40"));
+        splitKept("at the keys of 40");
+        QTest::keyClick(tubes, Qt::Key_Tab);
+        EXPECT_EQ(PassTexts(shown), (std::vector<QString>{"27", "13", "-", "-", "-"}));
+        Click(shown, forms::kIdOk);
+        return shown.result();
+    });
+    CCorvexExchangerDlg dialog;
+    ui::testing::ScriptedPresenter presenter;
+    EXPECT_EQ(dialog.Define(&m_exchanger, 2, nullptr, nullptr, false), forms::kIdOk);
+    EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes[0].text;
+    EXPECT_EQ(Integer("CorvexNumberTubes"), 40);
+    EXPECT_EQ(Integer("CorvexCircuitPass1"), 27);
+    EXPECT_EQ(Integer("CorvexCircuitPass2"), 13);
 }
 
 TEST_F(CorvexDialogsTest, OkShows5203ForPassesThatMissTheCount) {

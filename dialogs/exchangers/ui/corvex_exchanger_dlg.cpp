@@ -27,6 +27,7 @@ CCorvexExchangerDlg::CCorvexExchangerDlg(QWidget* parent)
     Form().OnSelectionChanged(kRowsDeepList, logic([](CorvexLogic& l) { l.OnRowsDeepChanged(); }));
     // Texts the dialog sets count as changes too.
     Form().OnTextChanged(kTubesEdit, logic([](CorvexLogic& l) { l.OnTubesChanged(); }));
+    Form().OnCommitted(kTubesEdit, logic([](CorvexLogic& l) { l.OnTubesCommitted(); }));
     Form().OnTextChanged(kCorvexFinnedLengthEdit, logic([](CorvexLogic& l) { l.OnFinnedLengthChanged(); }));
     for (const int arrows :
          {kFinSpacingArrows, kRefrigerantHeatArrows, kAirHeatArrows, kRefrigerantDropArrows, kAirDropArrows})

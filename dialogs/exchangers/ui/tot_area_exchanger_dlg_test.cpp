@@ -30,6 +30,7 @@
 #include "desktop/controls/up_down.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "desktop/ui/testing/type_over.h"
+#include "desktop/ui/testing/waits.h"
 #include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/heat_exchanger_test_support.h"
 #include "dialogs/exchangers/tot_area_exchanger_form.h"
@@ -348,6 +349,85 @@ TEST_F(TotAreaExchangerDlgTest, ACountTypedOverAnotherKeepsEveryCell) {
                     EXPECT_EQ(form.GridRowTexts(row.grid, gridRow, 1), texts) << when;
             };
             ui::testing::TypeOverKeyByKey(*edit, {row.over, row.count}, cellsKept);
+            Click(dialog, forms::kIdOk);
+            return dialog.result();
+        });
+        EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes[0].text;
+        EXPECT_EQ(result, forms::kIdOk);
+        for (const auto& [key, values] : row.stored)
+            EXPECT_EQ(list(key).values, values) << key;
+    }
+}
+
+// A count emptied (End, Backspace) or typed over with a key the edit drops,
+// then left, shows its default (3 points, degree 0) and the grid follows
+// it; the cells it hides keep what was typed, the count typed again shows
+// them, and Ok stores them.
+TEST_F(TotAreaExchangerDlgTest, AnEmptiedCountHidesTheTypedCellsWithoutLosingThem) {
+    StageLibrary();
+    using Texts = std::vector<std::string>;
+    using ui::testing::Emptying;
+    struct Row {
+        const char* name;
+        int correlation;  // 0 by points, 1 by polynomial
+        int edit, grid;
+        Emptying way;
+        const char* count;                         // stored and typed again
+        const char* shown;                         // the default shown after leaving it empty
+        int columns;                               // of the grid then, the caption column included
+        std::vector<std::pair<int, Texts>> cells;  // grid rows typed in full
+        std::vector<std::pair<const char*, std::vector<double>>> stored;  // by Ok
+    };
+    const std::vector<std::pair<int, Texts>> points = {{0, {"1000", "2000", "3000", "4000", "5000"}},
+                                                       {1, {"100", "200", "300", "400", "500"}}};
+    const std::vector<std::pair<const char*, std::vector<double>>> storedPoints = {
+        {"TAHeatFluxPoints", {1000, 2000, 3000, 4000, 5000}}, {"TUAHeatFluxPoints", {100, 200, 300, 400, 500}}};
+    const std::vector<std::pair<int, Texts>> coefficients = {{1, {"1", "2", "3", "4"}}};
+    const std::vector<std::pair<const char*, std::vector<double>>> storedCoefficients = {
+        {"TAHeatFluxDegree", {1, 2, 3, 4}}};
+    const Row rows[] = {
+        {"points, Backspace", 0, kTotAreaPointsEdit, kTotAreaPointsGrid, Emptying::backspaces, "5", "3", 4, points,
+         storedPoints},
+        {"points, a dropped key", 0, kTotAreaPointsEdit, kTotAreaPointsGrid, Emptying::droppedKey, "5", "3", 4,
+         points, storedPoints},
+        {"degree, Backspace", 1, kTotAreaDegreeEdit, kTotAreaCoefficientGrid, Emptying::backspaces, "3", "0", 2,
+         coefficients, storedCoefficients},
+        {"degree, a dropped key", 1, kTotAreaDegreeEdit, kTotAreaCoefficientGrid, Emptying::droppedKey, "3", "0", 2,
+         coefficients, storedCoefficients},
+    };
+    const auto list = [this](const char* key) -> framework::CRealArrayVariable& {
+        for (framework::CRealArrayVariable* one : m_exchanger.ListsInArchiveOrder())
+            if (one->GetKey() == key)
+                return *one;
+        throw std::logic_error(key);
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_exchanger.FindStringVariable("TAOptionCorrelation")->value = "UHeatFlux";
+        m_exchanger.FindIntegerVariable("TACorrelation")->value = row.correlation;
+        m_exchanger.FindIntegerVariable("TANPoints")->value = 5;
+        m_exchanger.FindIntegerVariable("TANDegree")->value = 3;
+        list("TAHeatFluxPoints").values = {1100, 1200, 1300, 1400, 1500};
+        list("TUAHeatFluxPoints").values = {11, 12, 13, 14, 15};
+        list("TAHeatFluxDegree").values = {10, 20, 30, 40};
+        ScriptedPresenter presenter;
+        const int result = Define(2, [&](CTotAreaExchangerDlg& dialog) {
+            QApplication::setActiveWindow(&dialog);
+            EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
+            controls::QtFormWindow& form = dialog.Form();
+            for (const auto& [gridRow, texts] : row.cells)
+                for (std::size_t k = 0; k < texts.size(); ++k)
+                    form.SetGridText(row.grid, gridRow, int(k) + 1, texts[k]);
+            auto* edit = Child<QLineEdit>(dialog, row.edit);
+            ui::testing::EmptyAndLeave(*edit, row.way);
+            EXPECT_EQ(edit->text(), QString::fromLatin1(row.shown));
+            EXPECT_EQ(form.GridShapeOf(row.grid).cols, row.columns);
+            for (const auto& [gridRow, texts] : row.cells)
+                EXPECT_EQ(form.GridRowTexts(row.grid, gridRow, 1),
+                          Texts(texts.begin(), texts.begin() + (row.columns - 1)));
+            ui::testing::TypeOverAndLeave(*edit, row.count);
+            for (const auto& [gridRow, texts] : row.cells)
+                EXPECT_EQ(form.GridRowTexts(row.grid, gridRow, 1), texts);
             Click(dialog, forms::kIdOk);
             return dialog.result();
         });
