@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "appcore/chosen_files.h"
 #include "appcore/document_files.h"
@@ -18,6 +19,7 @@
 #include "platform/file_name_text.h"
 #include "platform/file_stamp.h"
 #include "studies/stand_alone_corvex.h"
+#include "studies/stored_change_mark.h"
 #include "studies/theoretical_cycle.h"
 
 namespace studies {
@@ -153,6 +155,32 @@ void CStudyDocuments<Study>::ShowLoadedStudy(const Study& loaded, const std::str
         m_steps.showLoaded();
     else
         m_steps.showStudy();
+    // The results came with the file: they carry its name.
+    m_resultsInputs.reset();
+    if (m_study->GetResults() != nullptr)
+        m_resultsInputs = StoredInputs();
+    if (m_steps.nameResults)
+        m_steps.nameResults();
+}
+
+template <typename Study>
+std::string CStudyDocuments<Study>::StoredInputs() const {
+    // A copy without the results, which a results window renames as it
+    // shows them, and without the file's name and folder, which change with
+    // every Save As.
+    Study inputs(m_study->GetName());
+    inputs.CopyAll(*m_study);
+    inputs.SetResults(nullptr);
+    text(inputs, "LoadFileName").clear();
+    text(inputs, "LoadFilePath").clear();
+    return StoredBytes(inputs);
+}
+
+template <typename Study>
+void CStudyDocuments<Study>::ResultsCalculated() {
+    m_resultsInputs = StoredInputs();
+    if (m_steps.nameResults)
+        m_steps.nameResults();
 }
 
 template <typename Study>
@@ -185,6 +213,11 @@ bool CStudyDocuments<Study>::OnFileSaveAs() {
     }
     m_path = path;
     m_steps.setTitle(path);
+    // Results calculated from other inputs than the study now holds keep
+    // the name they were calculated under; a study without results has no
+    // results to name.
+    if (m_steps.nameResults && (!m_resultsInputs || *m_resultsInputs == StoredInputs()))
+        m_steps.nameResults();
     return true;
 }
 
@@ -221,6 +254,7 @@ bool CStudyDocuments<Study>::OnDefaultValues() {
     m_study = std::make_unique<Study>(Study::kDefaultName);
     m_path.clear();
     m_known.Forget();
+    m_resultsInputs.reset();
     m_steps.showStudy();
     return true;
 }

@@ -47,6 +47,10 @@ struct TheoreticalCalculationSteps {
     std::function<void()> storeControls;
     // The title of the window's document.
     std::function<std::string()> documentTitle;
+    // New results took the place of the study's, before their window
+    // opens: the windows of the former results keep their name, and the
+    // new results take the document's.
+    std::function<void()> newResults = {};
 };
 
 // What the logic asks of the program around its form beyond what every

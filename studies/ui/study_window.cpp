@@ -65,16 +65,20 @@ std::string CStudyWindow::TitleOfDocument() const { return m_document.GetTitle()
 
 std::string CStudyWindow::PathOfDocument() const { return m_document.GetPathName(); }
 
-void CStudyWindow::RetitleDocument(const std::string& path) {
-    shell::SetViewDocumentPath(this, m_document, path);
-    // Saved under another name: its results windows name it so. After an
-    // Open they have been released: they name the study they were made from.
-    results::RetitleResultsWindowsOf(m_document);
-}
+void CStudyWindow::RetitleDocument(const std::string& path) { shell::SetViewDocumentPath(this, m_document, path); }
 
 void CStudyWindow::ReleaseResultsWindowsOfDocument() { results::ReleaseResultsWindowsOf(m_document); }
 
+void CStudyWindow::NameResultsOfDocument() {
+    m_resultsOwner = results::OwnerOf(m_document);
+    results::RetitleResultsWindowsOf(m_document);
+}
+
 results::ResultsOwner CStudyWindow::ResultsOwnerOfDocument() const { return results::OwnerOf(m_document); }
+
+results::ResultsOwner CStudyWindow::ResultsOwnerOfStudy() const {
+    return m_resultsOwner.value_or(results::OwnerOf(m_document));
+}
 
 void CStudyWindow::MarkModified(bool modified) { m_document.SetModifiedFlag(modified); }
 
@@ -86,7 +90,7 @@ int CStudyWindow::CountOpenDocuments() const {
 }
 
 void CStudyWindow::ShowResultsWindow(const framework::CResultsSet& results) {
-    results::OpenResultsWindow(results, results::OwnerOf(m_document));
+    results::OpenResultsWindow(results, ResultsOwnerOfStudy());
 }
 
 void CStudyWindow::RunParametricStudiesDialog(CParametricStudy& record) {

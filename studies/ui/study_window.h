@@ -11,6 +11,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -84,12 +85,21 @@ protected:
     // The file the document shows (the file system's name); empty for none.
     std::string PathOfDocument() const;
     // The document shows the file at `path` (the file system's name); the
-    // results windows of the study follow.
+    // study's results keep their name.
     void RetitleDocument(const std::string& path);
     // The results windows opened so far no longer follow the document.
     void ReleaseResultsWindowsOfDocument();
-    // The study as its results windows name it.
+    // The study's results take the document's present name: the results
+    // windows that follow the document are retitled after it, and those
+    // opened later show it.
+    void NameResultsOfDocument();
+    // The document as it is now (its title, its file, itself).
     results::ResultsOwner ResultsOwnerOfDocument() const;
+    // The name the study's results carry, with the document they follow:
+    // the document's when they were calculated or read, or when the study
+    // was last saved under a new name with the inputs they were calculated
+    // from (NameResultsOfDocument); the document's present one before that.
+    results::ResultsOwner ResultsOwnerOfStudy() const;
     void MarkModified(bool modified);
     // The document's question on unsaved changes: false when the study must
     // stay.
@@ -97,7 +107,8 @@ protected:
     void CloseFrame();
     // The number of documents open in the program.
     int CountOpenDocuments() const;
-    // A results window over a copy of the results, titled after the document.
+    // A results window over a copy of the study's results, titled after the
+    // name they carry (ResultsOwnerOfStudy).
     void ShowResultsWindow(const framework::CResultsSet& results);
     void RunParametricStudiesDialog(CParametricStudy& record);
     void RunRefrigerantInfoDialog(const std::string& name);
@@ -108,6 +119,8 @@ private:
     controls::QtFormWindow m_form;
     CStudyWindowFiles m_files;
     appcore::CommandTarget* m_commands = nullptr;
+    // Set by NameResultsOfDocument.
+    std::optional<results::ResultsOwner> m_resultsOwner;
 };
 
 // The study window that is the host of its logic: StudyWindowHost over the
@@ -120,6 +133,7 @@ public:
     std::string DocumentTitle() const override { return TitleOfDocument(); }
     void SetDocumentTitle(const std::string& path) override { RetitleDocument(path); }
     void ReleaseResultsWindows() override { ReleaseResultsWindowsOfDocument(); }
+    void NameResultsAfterDocument() override { NameResultsOfDocument(); }
     void SetModified(bool modified) override { MarkModified(modified); }
     void CloseWindow() override { CloseFrame(); }
     bool SaveModified() override { return SaveChangesFirst(); }

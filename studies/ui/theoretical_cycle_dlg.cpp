@@ -38,6 +38,7 @@ std::unique_ptr<appcore::CommandTarget> CTheoreticalCycleDlg::Calculation(CTheor
                                                                           TheoreticalCalculationSteps steps) {
     auto calculation = std::make_unique<CTheoreticalCalculation>(study, std::move(steps), this);
     calculation->SetOwner([this] { return ResultsOwnerOfDocument(); });
+    calculation->SetResultsOwner([this] { return ResultsOwnerOfStudy(); });
     return calculation;
 }
 
