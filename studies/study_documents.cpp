@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <optional>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
 #include "appcore/chosen_files.h"
@@ -50,19 +51,62 @@ private:
 }  // namespace
 
 StudyFileType TheoreticalCycleFileType() {
-    return {"Theoretical Cycle file (*.tcf);;All files (*)", ".tcf",
-            [] { return framework::thePreferences.THEODEFAULTPATH; }, true};
+    return {.filter = "Theoretical Cycle file (*.tcf);;All files (*)",
+            .extension = ".tcf",
+            .defaultFolder = [] { return framework::thePreferences.THEODEFAULTPATH; },
+            .askBeforeDefaults = true,
+            .docName = "Theoretical",
+            .studyName = "a Theoretical Cycle study"};
 }
 
 StudyFileType StandAloneCorvexFileType() {
-    return {"Standalone Corvex file (*.shf);;All files (*)", ".shf",
-            [] { return framework::thePreferences.REALDEFAULTPATH; }, false};
+    return {.filter = "Standalone Corvex file (*.shf);;All files (*)",
+            .extension = ".shf",
+            .defaultFolder = [] { return framework::thePreferences.REALDEFAULTPATH; },
+            .askBeforeDefaults = false,
+            .docName = "MX\xB2 Component",
+            .studyName = "an MX\xC2\xB2 Heat Exchanger study"};
 }
 
 StudyFileType WorkingCycleFileType() {
-    return {"Working Cycle file (*.rcf);;All files (*)", ".rcf",
-            [] { return framework::thePreferences.REALDEFAULTPATH; }, true};
+    return {.filter = "Working Cycle file (*.rcf);;All files (*)",
+            .extension = ".rcf",
+            .defaultFolder = [] { return framework::thePreferences.REALDEFAULTPATH; },
+            .askBeforeDefaults = true,
+            .docName = "Working",
+            .studyName = "a Working Cycle study"};
 }
+
+namespace {
+
+// Whether the file loads whole as a study of the kind, as Open would take
+// it: its case data read (results that cannot be read are only dropped).
+template <typename Kind>
+bool LoadsAs(const std::string& path) {
+    Kind study(Kind::kDefaultName);
+    try {
+        return study.LoadFromFile(path) == 0;
+    } catch (const framework::CCalyxException& failure) {
+        return failure.GetCode() != 1;
+    } catch (const platform::ArchiveError&) {
+        return false;
+    }
+}
+
+// The kind of study, other than Own, that the file holds; none when it
+// loads as none of them.
+template <typename Own>
+std::optional<StudyFileType> OtherKindOf(const std::string& path) {
+    if (!std::is_same_v<Own, CTheoreticalCycle> && LoadsAs<CTheoreticalCycle>(path))
+        return TheoreticalCycleFileType();
+    if (!std::is_same_v<Own, cycle::CRealCycle> && LoadsAs<cycle::CRealCycle>(path))
+        return WorkingCycleFileType();
+    if (!std::is_same_v<Own, CStandAloneCorvex> && LoadsAs<CStandAloneCorvex>(path))
+        return StandAloneCorvexFileType();
+    return std::nullopt;
+}
+
+}  // namespace
 
 template <typename Study>
 CStudyDocuments<Study>::CStudyDocuments(StudyFileType type, ViewSteps steps, appcore::DocumentFiles& files)
@@ -93,8 +137,11 @@ std::string CStudyDocuments<Study>::OfferedName() const {
 template <typename Study>
 bool CStudyDocuments<Study>::OnFileOpen() {
     const std::string chosen = m_files.ChooseFileToOpen("Open file...", InitialLocation(), m_type.filter);
-    if (chosen.empty())
-        return false;
+    return !chosen.empty() && OpenFile(chosen);
+}
+
+template <typename Study>
+bool CStudyDocuments<Study>::OpenFile(const std::string& chosen) {
     const std::string path = appcore::UniqueFileToOpen(chosen, m_type.extension);
     if (path.empty())
         return false;
@@ -119,10 +166,14 @@ bool CStudyDocuments<Study>::OnFileOpen() {
                 return false;
             }
         } catch (const framework::CCalyxException& failure) {
+            if (failure.GetCode() == 1 && OpenedAsAnotherKind(path))
+                return false;
             framework::ShowPlainMessage(failure.GetMessage());
             if (failure.GetCode() == 1)
                 return false;
         } catch (const platform::ArchiveError& failure) {
+            if (OpenedAsAnotherKind(path))
+                return false;
             // Where the content stopped being a study of this kind.
             framework::ShowInvalidContentMessage(kOpenFailed, path, failure.what());
             return false;
@@ -132,6 +183,17 @@ bool CStudyDocuments<Study>::OnFileOpen() {
     m_known.Remember(path, stamp);
     if (m_steps.afterOpen)
         m_steps.afterOpen();
+    return true;
+}
+
+template <typename Study>
+bool CStudyDocuments<Study>::OpenedAsAnotherKind(const std::string& path) {
+    const std::optional<StudyFileType> kind = OtherKindOf<Study>(path);
+    if (!kind)
+        return false;
+    if (!m_files.OpenInWindowOfKind(kind->docName, path))
+        framework::ShowOpenFailedMessage(
+            kOpenFailed, path, std::string("it is ") + kind->studyName + ", which this window does not open");
     return true;
 }
 

@@ -37,6 +37,12 @@ struct StudyFileType {
     std::function<std::string()> defaultFolder;
     // Whether Default Values asks 5000 before it replaces the study.
     bool askBeforeDefaults = true;
+    // The document name of the windows of this kind ("Working"), a text of
+    // the code page.
+    const char* docName = "";
+    // How a message names a study of this kind, in UTF-8: "a Working Cycle
+    // study".
+    const char* studyName = "";
 };
 
 // Study: a framework::CComponent with a constructor from its name, a
@@ -87,14 +93,18 @@ public:
     // Save and Save As refuse such a file with 5025 ("it is open in another
     // window"), Save when a link put in place of this window's file leads
     // to it. A save over the file this window opened or saved asks first
-    // when the file changed since (Write). Save As gives the study's
-    // results the new name only while the study's inputs are those they
-    // were calculated from; after a change they keep the name they were
-    // calculated under.
+    // when the file changed since (Write). A file of another study kind,
+    // which this kind cannot load, opens in a window of its own kind and
+    // loads nothing here. Save As gives the study's results the new name
+    // only while the study's inputs are those they were calculated from;
+    // after a change they keep the name they were calculated under.
     bool OnFileOpen();
     bool OnFileSave();
     bool OnFileSaveAs();
     bool OnDefaultValues();
+    // Open of the file at `chosen` without asking for it: the file a window
+    // of another kind was asked to open.
+    bool OpenFile(const std::string& chosen);
     // The study holds new results, calculated from its present inputs under
     // the document's present name: they take that name, and a later Save As
     // gives them the new one only while the study's inputs stay those.
@@ -118,6 +128,11 @@ private:
     // What a file of the study would hold without its results and its own
     // name and folder: the inputs its results are calculated from.
     std::string StoredInputs() const;
+    // A file that does not load as this kind but whole as another study
+    // kind goes to a new window of that kind, or, where the program opens
+    // none, a message names its kind. False when it is no study of another
+    // kind.
+    bool OpenedAsAnotherKind(const std::string& path);
     // Writes the study to path (behind the links there); false, and 5025
     // with the file and the system's reason, when it cannot be written, or
     // with "it is open in another window" when the file behind the links is

@@ -122,6 +122,9 @@ public:
     // Save, or Save As when the study has no file yet: the document's save
     // before its window closes. True when the study was written.
     bool SaveDocument();
+    // The file, a theoretical cycle that a window of another kind was asked
+    // to open, in this new window: true when it was read.
+    bool OpenFile(const std::string& path) { return m_commands.OpenFile(path); }
 
     bool handles(int id) const override { return m_commands.handles(id); }
     bool isEnabled(int id) const override { return m_commands.isEnabled(id); }

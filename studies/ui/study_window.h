@@ -45,6 +45,9 @@ public:
     explicit CStudyWindowFiles(const shell::CDocument& document) : m_document(document) {}
     bool OtherWindowShows(const std::string& path) const override;
     bool BringOtherWindowForward(const std::string& path) override;
+    // A new window of the program's, when the program offers one of that
+    // name; a window that cannot read the file closes again.
+    bool OpenInWindowOfKind(const std::string& docName, const std::string& path) override;
 
 private:
     const shell::CDocument& m_document;
@@ -56,6 +59,10 @@ public:
     forms::FormWindow& Form() { return m_form; }
     controls::QtFormWindow& Controls() { return m_form; }
     bool IsModified() const;
+    // Opens the file at `path` (a study of this window's kind) without
+    // asking for it, as Open does: the new window of a file that a window
+    // of another kind was asked to open. True when the study was read.
+    bool OpenStudyFile(const std::string& path);
 
     QSize sizeHint() const override;
 
@@ -72,9 +79,11 @@ protected:
     // unbinds its edits before the controls go.
     ~CStudyWindow() override;
 
-    // The commands go to `commands` (the logic) from now on, and the
-    // document's save before the window closes runs `save`.
-    void Route(appcore::CommandTarget& commands, std::function<bool()> save);
+    // The commands go to `commands` (the logic) from now on, the document's
+    // save before the window closes runs `save`, and OpenStudyFile runs
+    // `open`.
+    void Route(appcore::CommandTarget& commands, std::function<bool()> save,
+               std::function<bool(const std::string&)> open);
     // The main frame's commands follow a change of the window's state.
     void RefreshCommands();
 
@@ -119,6 +128,7 @@ private:
     controls::QtFormWindow m_form;
     CStudyWindowFiles m_files;
     appcore::CommandTarget* m_commands = nullptr;
+    std::function<bool(const std::string&)> m_open;
     // Set by NameResultsOfDocument.
     std::optional<results::ResultsOwner> m_resultsOwner;
 };
