@@ -3,8 +3,9 @@
 // forward; a save over a file that another program wrote since the window
 // read it asks first, and No keeps the other's file byte for byte; Save As
 // never makes a second window of a file; results windows follow their
-// study's new name, and keep it when another study takes their study's
-// window.
+// study's new name while the study holds the inputs they were calculated
+// from, and keep their name when another study takes their study's window.
+#include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -15,10 +16,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,6 +30,7 @@
 #include "app/testing/started_program.h"
 #include "appcore/command_ids.h"
 #include "appcore/last_file_folder.h"
+#include "cycle/real_cycle.h"
 #include "desktop/controls/testing/recording_page_sink.h"
 #include "desktop/shell/calyx_app.h"
 #include "desktop/shell/child_frame.h"
@@ -34,6 +38,7 @@
 #include "desktop/shell/main_frame.h"
 #include "desktop/shell/testing/shell_fixture.h"
 #include "desktop/ui/desktop_seams.h"
+#include "desktop/ui/testing/child_by_id.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "desktop/ui/testing/type_into_file_dialog.h"
 #include "fluids/staged_refrigerants_test_support.h"
@@ -45,12 +50,16 @@
 #include "platform/file_steps.h"
 #include "results/ui/results_opener.h"
 #include "results/ui/results_view.h"
+#include "studies/stand_alone_corvex.h"
+#include "studies/stand_alone_corvex_form.h"
 #include "studies/theoretical_cycle.h"
+#include "studies/theoretical_cycle_form.h"
 #include "studies/ui/execution_dlg.h"
 #include "studies/ui/execution_runner.h"
 #include "studies/ui/stand_alone_corvex_fv.h"
 #include "studies/ui/theoretical_cycle_dlg.h"
 #include "studies/ui/working_cycle_dlg.h"
+#include "studies/working_cycle_form.h"
 
 namespace calyx {
 namespace {
@@ -95,6 +104,52 @@ protected:
             view->execute(cmd::kOpen);
         }
         return view;
+    }
+
+    // The staged solver and its fluids in the program's bin/.
+    void LinkStagedSolver() {
+        const fs::path bin = m_started->app->Startup().BinFolder();
+        const fs::path staged = fs::path(CALYX_DATA_DIR) / "bin";
+        for (const char* name : {"kestrel", "libfluidcore.so"})
+            fs::create_symlink(staged / name, bin / name);
+        fs::create_directory_symlink(staged / "Fluids_int", bin / "Fluids_int");
+    }
+
+    // The next execution dialog waits for the end of the run and presses
+    // View.
+    void ViewNextRun() {
+        m_runner.steps.push_back([](QDialog& shown) {
+            auto& dialog = static_cast<studies::CExecutionDlg&>(shown);
+            dialog.Runner().SetPollPeriod(20);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return dialog.Runner().State() != studies::ExecutionState::Running &&
+                           !dialog.Runner().ProcessRunning();
+                },
+                30000));
+            QTest::qWait(1);
+            shown.findChild<QPushButton*>(QStringLiteral("c1"))->click();
+            return dialog.result();
+        });
+    }
+
+    // The text of the Window menu's entry `number`.
+    std::string WindowEntry(int number) {
+        QMenu* windows = Frame().WindowMenu();
+        emit windows->aboutToShow();
+        const auto* entry = windows->findChild<QAction*>(QStringLiteral("windowList%1").arg(number));
+        return entry == nullptr ? std::string("<none>") : entry->text().toStdString();
+    }
+
+    // The title line a results window prints under its table's title.
+    std::string PrintedSubtitle(shell::CChildFrame& results) {
+        controls::testing::RecordingPageSink sink;
+        m_runner.steps.push_back([](QDialog&) { return int(QDialog::Accepted); });
+        auto* view = dynamic_cast<results::CResultsRealCycleDlg*>(results.GetView());
+        if (view == nullptr || view->OnPrint() != 1)
+            return "<not printed>";
+        const std::vector<QString> texts = sink.texts(0);
+        return texts.size() > 1 ? texts[1].toStdString() : "<none>";
     }
 };
 
@@ -527,30 +582,14 @@ TEST_F(OneFileOneWindowTest, ALinkPutInPlaceWhileASaveAsksNeverWritesAnotherWind
 }
 
 TEST_F(OneFileOneWindowTest, AResultsWindowFollowsItsStudyToANewNameButNotToAnotherFile) {
-    const fs::path bin = m_started->app->Startup().BinFolder();
-    const fs::path staged = fs::path(CALYX_DATA_DIR) / "bin";
-    for (const char* name : {"kestrel", "libfluidcore.so"})
-        fs::create_symlink(staged / name, bin / name);
-    fs::create_directory_symlink(staged / "Fluids_int", bin / "Fluids_int");
+    LinkStagedSolver();
     const fs::path first = m_projects / "Цикл.tcf";
     const fs::path renamed = m_projects / "Схема.tcf";
     ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(first.string()), 0);
     shell::CChildFrame* studyFrame = nullptr;
     auto* study = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", first, &studyFrame);
     ASSERT_NE(study, nullptr);
-    m_runner.steps.push_back([](QDialog& shown) {
-        auto& dialog = static_cast<studies::CExecutionDlg&>(shown);
-        dialog.Runner().SetPollPeriod(20);
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                return dialog.Runner().State() != studies::ExecutionState::Running &&
-                       !dialog.Runner().ProcessRunning();
-            },
-            30000));
-        QTest::qWait(1);
-        shown.findChild<QPushButton*>(QStringLiteral("c1"))->click();
-        return dialog.result();
-    });
+    ViewNextRun();
     study->execute(cmd::kCalculate);
     ASSERT_TRUE(m_runner.steps.empty());
     shell::CChildFrame* results = Frame().ActiveChildFrame();
@@ -640,6 +679,146 @@ TEST_F(OneFileOneWindowTest, ResultsWindowsStayWithTheStudyTheyWereMadeFor) {
         for (shell::CChildFrame* closing : {first, second, frame})
             if (closing != nullptr)
                 closing->close();
+    }
+}
+
+// F6, Condensation 30, Save As r30.tcf, Calculate, View; 45 typed without
+// Calculate, Save As a45.tcf: the results keep "r30.tcf" on screen, in the
+// Window menu and on paper, Last Results opens them under it too, and
+// a45.tcf holds 45 °C. With 30 typed back and saved as b30.tcf the study
+// holds the inputs they were calculated from again: they take that name,
+// until new results take their place.
+TEST_F(OneFileOneWindowTest, ResultsKeepTheNameTheyWereCalculatedUnderAfterAChangedStudyIsSavedAs) {
+    LinkStagedSolver();
+    shell::CChildFrame* studyFrame = nullptr;
+    auto* study = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", {}, &studyFrame);
+    ASSERT_NE(study, nullptr);
+    auto* condensation =
+        ui::testing::Child<QLineEdit>(*study, studies::theoretical_cycle_form::kCondensationTemperatureEdit);
+    ASSERT_NE(condensation, nullptr);
+    const auto type = [&](const char* text) {
+        condensation->clear();
+        QTest::keyClicks(condensation, QString::fromLatin1(text));
+    };
+    const auto saveAs = [&](const fs::path& file) {
+        m_chooser.answers = {QtPath(file)};
+        study->execute(cmd::kSaveAs);
+        EXPECT_EQ(studyFrame->GetDocument().GetPathName(), file.string());
+    };
+    const auto titleOf = [](const shell::CChildFrame* frame) { return frame->windowTitle().toStdString(); };
+
+    type("30");
+    saveAs(m_projects / "r30.tcf");
+    ViewNextRun();
+    study->execute(cmd::kCalculate);
+    ASSERT_TRUE(m_runner.steps.empty());
+    shell::CChildFrame* results = Frame().ActiveChildFrame();
+    ASSERT_NE(results, studyFrame);
+    const std::string calculated = "Results - " + (m_projects / "r30.tcf").string();
+    ASSERT_EQ(titleOf(results), calculated);
+
+    type("45");
+    saveAs(m_projects / "a45.tcf");
+    EXPECT_EQ(titleOf(results), calculated);
+    EXPECT_EQ(WindowEntry(2), "&2 " + calculated);
+    const std::string printed = PrintedSubtitle(*results);
+    EXPECT_TRUE(printed.starts_with(calculated + " - ")) << printed;
+    studies::CTheoreticalCycle saved;
+    ASSERT_EQ(saved.LoadFromFile((m_projects / "a45.tcf").string()), 0);
+    EXPECT_NEAR(saved.FindRealVariable("TheoCycCondTemp")->value, 273.15 + 45, 1e-9);
+    study->execute(cmd::kLastResults);
+    shell::CChildFrame* last = Frame().ActiveChildFrame();
+    ASSERT_NE(last, results);
+    ASSERT_NE(last, studyFrame);
+    EXPECT_EQ(titleOf(last), calculated) << "Last Results";
+
+    type("30");
+    saveAs(m_projects / "b30.tcf");
+    const std::string again = "Results - " + (m_projects / "b30.tcf").string();
+    EXPECT_EQ(titleOf(results), again);
+    EXPECT_EQ(titleOf(last), again);
+    EXPECT_EQ(WindowEntry(3), "&3 " + again);
+
+    // Calculated again at 45: the new results follow the next Save As, the
+    // former ones keep their name.
+    type("45");
+    ViewNextRun();
+    study->execute(cmd::kCalculate);
+    ASSERT_TRUE(m_runner.steps.empty());
+    shell::CChildFrame* recalculated = Frame().ActiveChildFrame();
+    ASSERT_NE(recalculated, last);
+    saveAs(m_projects / "c45.tcf");
+    EXPECT_EQ(titleOf(recalculated), "Results - " + (m_projects / "c45.tcf").string());
+    EXPECT_EQ(titleOf(results), again);
+    EXPECT_EQ(titleOf(last), again);
+    EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
+}
+
+// A study with its results, as its file holds them.
+template <typename Study>
+int SaveWithResults(const std::string& path) {
+    Study study;
+    study.SetResults(std::make_unique<framework::CResultsSet>());
+    return study.SaveToFile(path);
+}
+
+// In every study window: results read with the study's file take a new name
+// from Save As while the study is as it was read, and keep the file's name
+// (Last Results too) once an input was typed.
+TEST_F(OneFileOneWindowTest, ResultsReadWithTheStudyFollowSaveAsOnlyWhileItsInputsStay) {
+    const struct {
+        const char* docName;
+        const char* extension;
+        std::function<int(const std::string&)> save;
+        int edit;
+        const char* typed;
+    } rows[] = {
+        {"Theoretical", ".tcf", SaveWithResults<studies::CTheoreticalCycle>,
+         studies::theoretical_cycle_form::kCondensationTemperatureEdit, "45"},
+        {"Working", ".rcf", SaveWithResults<cycle::CRealCycle>, studies::working_cycle_form::kSuperheatEdit, "7"},
+        {"MX\xB2 Component", ".shf", SaveWithResults<studies::CStandAloneCorvex>,
+         studies::stand_alone_corvex_form::kAirInletTemperatureEdit, "31"},
+    };
+    for (const auto& row : rows) {
+        for (const bool changed : {false, true}) {
+            SCOPED_TRACE(std::string(row.docName) + (changed ? ", an input typed" : ", as it was read"));
+            const auto file = [&](const char* stem) {
+                return m_projects / (std::string(stem) + (changed ? "-changed" : "") + row.extension);
+            };
+            ASSERT_EQ(row.save(file("read").string()), 0);
+            shell::CChildFrame* frame = m_started->app->OpenDocument(row.docName);
+            ASSERT_NE(frame, nullptr);
+            auto* study = dynamic_cast<appcore::CommandTarget*>(frame->GetView());
+            ASSERT_NE(study, nullptr);
+            m_chooser.answers = {QtPath(file("read"))};
+            study->execute(cmd::kOpen);
+            ASSERT_EQ(frame->GetDocument().GetPathName(), file("read").string());
+            study->execute(cmd::kLastResults);
+            shell::CChildFrame* results = Frame().ActiveChildFrame();
+            ASSERT_NE(results, frame);
+            const std::string read = "Results - " + file("read").string();
+            EXPECT_EQ(results->windowTitle().toStdString(), read);
+            if (changed) {
+                auto* edit = ui::testing::Child<QLineEdit>(*frame->GetView(), row.edit);
+                ASSERT_NE(edit, nullptr);
+                ASSERT_TRUE(edit->isEnabled());
+                edit->clear();
+                QTest::keyClicks(edit, QString::fromLatin1(row.typed));
+            }
+            m_chooser.answers = {QtPath(file("saved"))};
+            study->execute(cmd::kSaveAs);
+            ASSERT_EQ(frame->GetDocument().GetPathName(), file("saved").string());
+            const std::string named = changed ? read : "Results - " + file("saved").string();
+            EXPECT_EQ(results->windowTitle().toStdString(), named);
+            study->execute(cmd::kLastResults);
+            shell::CChildFrame* last = Frame().ActiveChildFrame();
+            ASSERT_NE(last, results);
+            EXPECT_EQ(last->windowTitle().toStdString(), named) << "Last Results";
+            EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
+            for (shell::CChildFrame* closing : {last, results, frame})
+                closing->close();
+            m_presenter.boxes.clear();
+        }
     }
 }
 

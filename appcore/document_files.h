@@ -42,6 +42,16 @@ public:
         (void)path;
         return false;
     }
+    // Opens the file at `path`, a study of another kind, in a new window of
+    // the document name `docName` (a text of the code page), which reports
+    // its own failure. False when the program opens no such window (none of
+    // that name, one the configuration does not offer, too many windows
+    // open); these open none.
+    virtual bool OpenInWindowOfKind(const std::string& docName, const std::string& path) {
+        (void)docName;
+        (void)path;
+        return false;
+    }
 };
 
 }  // namespace appcore

@@ -91,7 +91,8 @@ CStandAloneCorvexFVLogic::CStandAloneCorvexFVLogic(forms::FormWindow& form, Stan
                    .title = [this] { return m_host.DocumentTitle(); },
                    .afterOpen = {},
                    .showLoaded = [this] { ShowLoadedStudy(); },
-                   .replacing = [this] { m_host.ReleaseResultsWindows(); }},
+                   .replacing = [this] { m_host.ReleaseResultsWindows(); },
+                   .nameResults = [this] { m_host.NameResultsAfterDocument(); }},
                   files),
       // Calculate (1036, 32785) is not routed: nothing solves this study
       // here, so the command stays disabled.

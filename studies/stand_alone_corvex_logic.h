@@ -120,6 +120,9 @@ public:
     void OnParametricStudies();
     // Save (Save As without a file): true when the file was written.
     bool Save();
+    // The file, a stand-alone exchanger study that a window of another kind
+    // was asked to open, in this new window: true when it was read.
+    bool OpenFile(const std::string& path) { return m_commands.OpenFile(path); }
     bool IsLastResultsEnabled() const;
     void OnLastResults();
 

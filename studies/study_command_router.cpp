@@ -31,6 +31,13 @@ bool StudyCommandRouter::Save() {
     return true;
 }
 
+bool StudyCommandRouter::OpenFile(const std::string& path) {
+    if (!m_documents.openFile(path))
+        return false;
+    m_markModified(false);
+    return true;
+}
+
 bool StudyCommandRouter::handles(int id) const {
     switch (id) {
         case appcore::cmd::kOpen:

@@ -8,6 +8,7 @@
 // beside its documents and forwards its command target to it.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "appcore/command_target.h"
@@ -34,16 +35,22 @@ public:
     template <typename Study>
     StudyCommandRouter(CStudyDocuments<Study>& documents, StudyWindowHost& host, std::vector<StudyCommand> commands,
                        std::function<void(bool modified)> markModified = {})
-        : StudyCommandRouter(DocumentSteps{[&documents] { return documents.OnFileOpen(); },
-                                           [&documents] { return documents.OnFileSave(); },
-                                           [&documents] { return documents.OnFileSaveAs(); },
-                                           [&documents] { return documents.OnDefaultValues(); }},
-                             host, std::move(commands), std::move(markModified)) {}
+        : StudyCommandRouter(
+              DocumentSteps{[&documents] { return documents.OnFileOpen(); },
+                            [&documents] { return documents.OnFileSave(); },
+                            [&documents] { return documents.OnFileSaveAs(); },
+                            [&documents] { return documents.OnDefaultValues(); },
+                            [&documents](const std::string& path) { return documents.OpenFile(path); }},
+              host, std::move(commands), std::move(markModified)) {}
 
     // Save, or Save As when the study has no file yet: true when the file
     // was written, which leaves no unsaved changes. The document's save
     // before its window closes.
     bool Save();
+    // Open of the file at `path` without asking for it (the study of a
+    // window of another kind, opened in this new window): true when the
+    // study was read, which leaves no unsaved changes.
+    bool OpenFile(const std::string& path);
 
     bool handles(int id) const override;
     bool isEnabled(int id) const override;
@@ -56,6 +63,7 @@ private:
         std::function<bool()> save;
         std::function<bool()> saveAs;
         std::function<bool()> defaultValues;
+        std::function<bool(const std::string&)> openFile;
     };
 
     StudyCommandRouter(DocumentSteps documents, StudyWindowHost& host, std::vector<StudyCommand> commands,

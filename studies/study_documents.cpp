@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <optional>
 #include <system_error>
+#include <type_traits>
+#include <utility>
 
 #include "appcore/chosen_files.h"
 #include "appcore/document_files.h"
@@ -18,6 +20,7 @@
 #include "platform/file_name_text.h"
 #include "platform/file_stamp.h"
 #include "studies/stand_alone_corvex.h"
+#include "studies/stored_change_mark.h"
 #include "studies/theoretical_cycle.h"
 
 namespace studies {
@@ -48,19 +51,62 @@ private:
 }  // namespace
 
 StudyFileType TheoreticalCycleFileType() {
-    return {"Theoretical Cycle file (*.tcf);;All files (*)", ".tcf",
-            [] { return framework::thePreferences.THEODEFAULTPATH; }, true};
+    return {.filter = "Theoretical Cycle file (*.tcf);;All files (*)",
+            .extension = ".tcf",
+            .defaultFolder = [] { return framework::thePreferences.THEODEFAULTPATH; },
+            .askBeforeDefaults = true,
+            .docName = "Theoretical",
+            .studyName = "a Theoretical Cycle study"};
 }
 
 StudyFileType StandAloneCorvexFileType() {
-    return {"Standalone Corvex file (*.shf);;All files (*)", ".shf",
-            [] { return framework::thePreferences.REALDEFAULTPATH; }, false};
+    return {.filter = "Standalone Corvex file (*.shf);;All files (*)",
+            .extension = ".shf",
+            .defaultFolder = [] { return framework::thePreferences.REALDEFAULTPATH; },
+            .askBeforeDefaults = false,
+            .docName = "MX\xB2 Component",
+            .studyName = "an MX\xC2\xB2 Heat Exchanger study"};
 }
 
 StudyFileType WorkingCycleFileType() {
-    return {"Working Cycle file (*.rcf);;All files (*)", ".rcf",
-            [] { return framework::thePreferences.REALDEFAULTPATH; }, true};
+    return {.filter = "Working Cycle file (*.rcf);;All files (*)",
+            .extension = ".rcf",
+            .defaultFolder = [] { return framework::thePreferences.REALDEFAULTPATH; },
+            .askBeforeDefaults = true,
+            .docName = "Working",
+            .studyName = "a Working Cycle study"};
 }
+
+namespace {
+
+// Whether the file loads whole as a study of the kind, as Open would take
+// it: its case data read (results that cannot be read are only dropped).
+template <typename Kind>
+bool LoadsAs(const std::string& path) {
+    Kind study(Kind::kDefaultName);
+    try {
+        return study.LoadFromFile(path) == 0;
+    } catch (const framework::CCalyxException& failure) {
+        return failure.GetCode() != 1;
+    } catch (const platform::ArchiveError&) {
+        return false;
+    }
+}
+
+// The kind of study, other than Own, that the file holds; none when it
+// loads as none of them.
+template <typename Own>
+std::optional<StudyFileType> OtherKindOf(const std::string& path) {
+    if (!std::is_same_v<Own, CTheoreticalCycle> && LoadsAs<CTheoreticalCycle>(path))
+        return TheoreticalCycleFileType();
+    if (!std::is_same_v<Own, cycle::CRealCycle> && LoadsAs<cycle::CRealCycle>(path))
+        return WorkingCycleFileType();
+    if (!std::is_same_v<Own, CStandAloneCorvex> && LoadsAs<CStandAloneCorvex>(path))
+        return StandAloneCorvexFileType();
+    return std::nullopt;
+}
+
+}  // namespace
 
 template <typename Study>
 CStudyDocuments<Study>::CStudyDocuments(StudyFileType type, ViewSteps steps, appcore::DocumentFiles& files)
@@ -91,8 +137,11 @@ std::string CStudyDocuments<Study>::OfferedName() const {
 template <typename Study>
 bool CStudyDocuments<Study>::OnFileOpen() {
     const std::string chosen = m_files.ChooseFileToOpen("Open file...", InitialLocation(), m_type.filter);
-    if (chosen.empty())
-        return false;
+    return !chosen.empty() && OpenFile(chosen);
+}
+
+template <typename Study>
+bool CStudyDocuments<Study>::OpenFile(const std::string& chosen) {
     const std::string path = appcore::UniqueFileToOpen(chosen, m_type.extension);
     if (path.empty())
         return false;
@@ -117,10 +166,14 @@ bool CStudyDocuments<Study>::OnFileOpen() {
                 return false;
             }
         } catch (const framework::CCalyxException& failure) {
+            if (failure.GetCode() == 1 && OpenedAsAnotherKind(path))
+                return false;
             framework::ShowPlainMessage(failure.GetMessage());
             if (failure.GetCode() == 1)
                 return false;
         } catch (const platform::ArchiveError& failure) {
+            if (OpenedAsAnotherKind(path))
+                return false;
             // Where the content stopped being a study of this kind.
             framework::ShowInvalidContentMessage(kOpenFailed, path, failure.what());
             return false;
@@ -130,6 +183,17 @@ bool CStudyDocuments<Study>::OnFileOpen() {
     m_known.Remember(path, stamp);
     if (m_steps.afterOpen)
         m_steps.afterOpen();
+    return true;
+}
+
+template <typename Study>
+bool CStudyDocuments<Study>::OpenedAsAnotherKind(const std::string& path) {
+    const std::optional<StudyFileType> kind = OtherKindOf<Study>(path);
+    if (!kind)
+        return false;
+    if (!m_files.OpenInWindowOfKind(kind->docName, path))
+        framework::ShowOpenFailedMessage(
+            kOpenFailed, path, std::string("it is ") + kind->studyName + ", which this window does not open");
     return true;
 }
 
@@ -153,6 +217,32 @@ void CStudyDocuments<Study>::ShowLoadedStudy(const Study& loaded, const std::str
         m_steps.showLoaded();
     else
         m_steps.showStudy();
+    // The results came with the file: they carry its name.
+    m_resultsInputs.reset();
+    if (m_study->GetResults() != nullptr)
+        m_resultsInputs = StoredInputs();
+    if (m_steps.nameResults)
+        m_steps.nameResults();
+}
+
+template <typename Study>
+std::string CStudyDocuments<Study>::StoredInputs() const {
+    // A copy without the results, which a results window renames as it
+    // shows them, and without the file's name and folder, which change with
+    // every Save As.
+    Study inputs(m_study->GetName());
+    inputs.CopyAll(*m_study);
+    inputs.SetResults(nullptr);
+    text(inputs, "LoadFileName").clear();
+    text(inputs, "LoadFilePath").clear();
+    return StoredBytes(inputs);
+}
+
+template <typename Study>
+void CStudyDocuments<Study>::ResultsCalculated() {
+    m_resultsInputs = StoredInputs();
+    if (m_steps.nameResults)
+        m_steps.nameResults();
 }
 
 template <typename Study>
@@ -185,6 +275,11 @@ bool CStudyDocuments<Study>::OnFileSaveAs() {
     }
     m_path = path;
     m_steps.setTitle(path);
+    // Results calculated from other inputs than the study now holds keep
+    // the name they were calculated under; a study without results has no
+    // results to name.
+    if (m_steps.nameResults && (!m_resultsInputs || *m_resultsInputs == StoredInputs()))
+        m_steps.nameResults();
     return true;
 }
 
@@ -226,6 +321,7 @@ bool CStudyDocuments<Study>::OnDefaultValues() {
     m_study = std::make_unique<Study>(Study::kDefaultName);
     m_path.clear();
     m_known.Forget();
+    m_resultsInputs.reset();
     m_steps.showStudy();
     return true;
 }

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/file_changes.h"
@@ -36,6 +37,12 @@ struct StudyFileType {
     std::function<std::string()> defaultFolder;
     // Whether Default Values asks 5000 before it replaces the study.
     bool askBeforeDefaults = true;
+    // The document name of the windows of this kind ("Working"), a text of
+    // the code page.
+    const char* docName = "";
+    // How a message names a study of this kind, in UTF-8: "a Working Cycle
+    // study".
+    const char* studyName = "";
 };
 
 // Study: a framework::CComponent with a constructor from its name, a
@@ -65,6 +72,11 @@ public:
         // Values): what showed the former study stops following the
         // document (may be empty).
         std::function<void()> replacing = {};
+        // The study's results take the document's present name (may be
+        // empty): after an Open, after new results, and after a Save As
+        // while the study's inputs are those its results were calculated
+        // from.
+        std::function<void()> nameResults = {};
     };
 
     // `files` must outlive the object.
@@ -81,11 +93,22 @@ public:
     // Save and Save As refuse such a file with 5025 ("it is open in another
     // window"), Save when a link put in place of this window's file leads
     // to it. A save over the file this window opened or saved asks first
-    // when the file changed since (Write).
+    // when the file changed since (Write). A file of another study kind,
+    // which this kind cannot load, opens in a window of its own kind and
+    // loads nothing here. Save As gives the study's results the new name
+    // only while the study's inputs are those they were calculated from;
+    // after a change they keep the name they were calculated under.
     bool OnFileOpen();
     bool OnFileSave();
     bool OnFileSaveAs();
     bool OnDefaultValues();
+    // Open of the file at `chosen` without asking for it: the file a window
+    // of another kind was asked to open.
+    bool OpenFile(const std::string& chosen);
+    // The study holds new results, calculated from its present inputs under
+    // the document's present name: they take that name, and a later Save As
+    // gives them the new one only while the study's inputs stay those.
+    void ResultsCalculated();
     // The study copies the loaded one, results included, remembers the file
     // (its path, and its name and folder as texts in `LoadFileName` and
     // `LoadFilePath`), is titled after the path and is shown.
@@ -102,6 +125,14 @@ public:
 private:
     // Puts the name and folder of `path` into the study as texts.
     void NameFile(const std::string& path);
+    // What a file of the study would hold without its results and its own
+    // name and folder: the inputs its results are calculated from.
+    std::string StoredInputs() const;
+    // A file that does not load as this kind but whole as another study
+    // kind goes to a new window of that kind, or, where the program opens
+    // none, a message names its kind. False when it is no study of another
+    // kind.
+    bool OpenedAsAnotherKind(const std::string& path);
     // Writes the study to path (behind the links there); false, and 5025
     // with the file and the system's reason, when it cannot be written, or
     // with "it is open in another window" when the file behind the links is
@@ -121,6 +152,9 @@ private:
     std::string m_path;
     // That file as this window last read or wrote it.
     framework::CKnownFile m_known;
+    // StoredInputs() when the study's results were calculated or read; none
+    // while the study holds no results.
+    std::optional<std::string> m_resultsInputs;
 };
 
 class CTheoreticalCycle;

@@ -17,12 +17,18 @@ public:
     virtual std::string DocumentTitle() const = 0;
     // Titles the document after the file it now shows: `path` is the file
     // system's name, which the window's title and its questions show as it
-    // is.
+    // is. The study's results keep their name (NameResultsAfterDocument).
     virtual void SetDocumentTitle(const std::string& path) = 0;
-    // Another study takes the window's place (Open, Default Values): the
-    // results windows opened so far keep the name of the study whose numbers
-    // they show, and a later Save As renames only the new study.
+    // The results windows opened so far keep the name they have: another
+    // study takes the window's place (Open, Default Values), or new results
+    // take the place of those they show. A later Save As renames only the
+    // windows of the study's own results.
     virtual void ReleaseResultsWindows() = 0;
+    // The study's results carry the document's present name: they were
+    // calculated or read under it, or the study was saved under it with the
+    // inputs they were calculated from. The results windows of the study's
+    // results take it, and those opened later show it.
+    virtual void NameResultsAfterDocument() = 0;
     // The study has (or no longer has) changes that are not saved; the
     // window's document keeps the flag for the question before it closes.
     virtual void SetModified(bool modified) = 0;

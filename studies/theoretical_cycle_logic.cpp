@@ -57,7 +57,8 @@ TheoreticalCycleLogic::TheoreticalCycleLogic(forms::FormWindow& form, Theoretica
                    .showStudy = [this] { ShowCycle(); },
                    .setTitle = [this](const std::string& title) { m_host.SetDocumentTitle(title); },
                    .title = [this] { return m_host.DocumentTitle(); },
-                   .replacing = [this] { m_host.ReleaseResultsWindows(); }},
+                   .replacing = [this] { m_host.ReleaseResultsWindows(); },
+                   .nameResults = [this] { m_host.NameResultsAfterDocument(); }},
                   files),
       m_commands(m_documents, host,
                  {{.ids = {appcore::cmd::kParametricStudies, appcore::cmd::kToolParametricStudies},
@@ -238,7 +239,11 @@ bool TheoreticalCycleLogic::Validate() {
 
 std::unique_ptr<appcore::CommandTarget> TheoreticalCycleLogic::Calculation() {
     return m_host.Calculation(Study(), {[this] { return Validate(); }, [this] { StoreControlsInCycle(); },
-                                        [this] { return m_host.DocumentTitle(); }});
+                                        [this] { return m_host.DocumentTitle(); },
+                                        [this] {
+                                            m_host.ReleaseResultsWindows();
+                                            m_documents.ResultsCalculated();
+                                        }});
 }
 
 void TheoreticalCycleLogic::RunCalculation(int id) {

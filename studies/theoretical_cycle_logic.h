@@ -47,6 +47,10 @@ struct TheoreticalCalculationSteps {
     std::function<void()> storeControls;
     // The title of the window's document.
     std::function<std::string()> documentTitle;
+    // New results took the place of the study's, before their window
+    // opens: the windows of the former results keep their name, and the
+    // new results take the document's.
+    std::function<void()> newResults = {};
 };
 
 // What the logic asks of the program around its form beyond what every
@@ -118,6 +122,9 @@ public:
     // Save, or Save As when the study has no file yet: the document's save
     // before its window closes. True when the study was written.
     bool SaveDocument();
+    // The file, a theoretical cycle that a window of another kind was asked
+    // to open, in this new window: true when it was read.
+    bool OpenFile(const std::string& path) { return m_commands.OpenFile(path); }
 
     bool handles(int id) const override { return m_commands.handles(id); }
     bool isEnabled(int id) const override { return m_commands.isEnabled(id); }

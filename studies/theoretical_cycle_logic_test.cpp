@@ -27,6 +27,7 @@
 #include "studies/parametric_study.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/theoretical_cycle_form.h"
+#include "testing/temp_folder.h"
 
 namespace studies {
 namespace {
@@ -41,6 +42,7 @@ public:
     std::string DocumentTitle() const override { return "Theo1"; }
     void SetDocumentTitle(const std::string&) override { ADD_FAILURE(); }
     void ReleaseResultsWindows() override { ADD_FAILURE(); }
+    void NameResultsAfterDocument() override { ADD_FAILURE(); }
     void EditParametricStudy(CParametricStudy&) override { ADD_FAILURE(); }
     void ShowRefrigerantInfo(const std::string&) override { ADD_FAILURE(); }
     void CloseWindow() override { ADD_FAILURE(); }
@@ -259,23 +261,29 @@ class DocumentHost : public UnusedHost {
 public:
     class FakeCalculation : public appcore::CommandTarget {
     public:
-        FakeCalculation(CTheoreticalCycle& study, bool newResults) : m_study(study), m_newResults(newResults) {}
+        FakeCalculation(CTheoreticalCycle& study, TheoreticalCalculationSteps steps, bool newResults)
+            : m_study(study), m_steps(std::move(steps)), m_newResults(newResults) {}
         bool handles(int) const override { return true; }
         bool isEnabled(int) const override { return true; }
+        // New results as the solver's run gives them: from the stored form.
         void execute(int) override {
-            if (m_newResults)
-                m_study.SetResults(std::make_unique<framework::CResultsSet>());
+            if (!m_newResults)
+                return;
+            m_steps.storeControls();
+            m_study.SetResults(std::make_unique<framework::CResultsSet>());
+            m_steps.newResults();
         }
 
     private:
         CTheoreticalCycle& m_study;
+        TheoreticalCalculationSteps m_steps;
         bool m_newResults;
     };
 
     void EditParametricStudy(CParametricStudy&) override {}
     std::unique_ptr<appcore::CommandTarget> Calculation(CTheoreticalCycle& study,
-                                                        TheoreticalCalculationSteps) override {
-        return std::make_unique<FakeCalculation>(study, newResults);
+                                                        TheoreticalCalculationSteps steps) override {
+        return std::make_unique<FakeCalculation>(study, std::move(steps), newResults);
     }
     std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
         return next();
@@ -284,11 +292,15 @@ public:
                                  const std::string&) override {
         return next();
     }
-    void SetDocumentTitle(const std::string&) override {}
-    void ReleaseResultsWindows() override {}
+    void SetDocumentTitle(const std::string& path) override { title = path; }
+    void ReleaseResultsWindows() override { results.push_back("released"); }
+    void NameResultsAfterDocument() override { results.push_back("named " + title); }
 
     std::vector<std::string> answers;
     bool newResults = true;
+    std::string title = "Theo1";
+    // What the results windows were told, in order.
+    std::vector<std::string> results;
 
 private:
     std::string next() {
@@ -388,6 +400,80 @@ TEST(TheoreticalCycleLogicTest, UnsavedChangesFollowInputsResultsAndFiles) {
         EXPECT_TRUE(host.answers.empty());
     }
     std::filesystem::remove_all(folder);
+    appcore::LastFileFolder().clear();
+}
+
+// Save As gives the study's results the new name only while the study holds
+// the inputs they were calculated or read from (an input typed and typed
+// back counts as none); new results leave the windows of the former ones
+// with the name they had.
+TEST(TheoreticalCycleLogicTest, SaveAsNamesTheResultsOnlyWhileTheirInputsStay) {
+    const calyx::testing::TempFolder folder("theoretical-results-name");
+    const std::string withResults = folder.file("with-results.tcf");
+    {
+        CTheoreticalCycle study;
+        study.SetResults(std::make_unique<framework::CResultsSet>());
+        ASSERT_EQ(study.SaveToFile(withResults), 0);
+    }
+    const std::string x = folder.file("x.tcf");
+    const std::string y = folder.file("y.tcf");
+    enum Step { kCalculate, kOpen, kType45, kTypeBack, kSaveAsX, kSaveAsY };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<std::string> results;
+    } rows[] = {
+        {"calculated, saved as", {kCalculate, kSaveAsX}, {"released", "named Theo1", "named " + x}},
+        {"calculated, an input typed, saved as", {kCalculate, kType45, kSaveAsX}, {"released", "named Theo1"}},
+        {"calculated, an input typed and typed back, saved as",
+         {kCalculate, kType45, kTypeBack, kSaveAsX},
+         {"released", "named Theo1", "named " + x}},
+        {"saved as after a change, then again with the input back",
+         {kCalculate, kType45, kSaveAsX, kTypeBack, kSaveAsY},
+         {"released", "named Theo1", "named " + y}},
+        {"calculated again after the change",
+         {kCalculate, kType45, kCalculate, kSaveAsX},
+         {"released", "named Theo1", "released", "named Theo1", "named " + x}},
+        {"opened with results, saved as", {kOpen, kSaveAsX}, {"released", "named " + withResults, "named " + x}},
+        {"opened with results, an input typed, saved as",
+         {kOpen, kType45, kSaveAsX},
+         {"released", "named " + withResults}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        framework::testing::RecordingPresenter presenter;
+        framework::ScopedContext context{
+            {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
+        forms::testing::MemoryFormWindow form{kTheoreticalCycleForm};
+        DocumentHost host;
+        TheoreticalCycleLogic logic{form, host, host, fluids::testing::StagedRefrigerants()};
+        logic.OnInitialUpdate();
+        const std::string shown = form.Text(kCondensationTemperatureEdit);
+        for (const Step step : row.steps) {
+            switch (step) {
+                case kCalculate:
+                    logic.execute(cmd::kCalculate);
+                    break;
+                case kOpen:
+                    host.answers = {withResults};
+                    logic.execute(cmd::kOpen);
+                    break;
+                case kType45:
+                case kTypeBack:
+                    form.Type(kCondensationTemperatureEdit, step == kType45 ? "45" : shown);
+                    logic.OnEdited();
+                    break;
+                case kSaveAsX:
+                case kSaveAsY:
+                    host.answers = {step == kSaveAsX ? x : y};
+                    logic.execute(cmd::kSaveAs);
+                    break;
+            }
+            EXPECT_TRUE(host.answers.empty());
+        }
+        EXPECT_EQ(host.results, row.results);
+        EXPECT_TRUE(presenter.boxes.empty());
+    }
     appcore::LastFileFolder().clear();
 }
 

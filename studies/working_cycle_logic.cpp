@@ -147,7 +147,8 @@ WorkingCycleLogic::WorkingCycleLogic(forms::FormWindow& form, WorkingCycleHost& 
                            m_activationGuard = false;
                        },
                    .showLoaded = [this] { ApplyLoadedCycle(); },
-                   .replacing = [this] { m_host.ReleaseResultsWindows(); }},
+                   .replacing = [this] { m_host.ReleaseResultsWindows(); },
+                   .nameResults = [this] { m_host.NameResultsAfterDocument(); }},
                   files),
       // Calculate (1036, 32785) is not routed: nothing solves a working
       // cycle here, so the command stays disabled.

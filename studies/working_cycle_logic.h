@@ -141,6 +141,9 @@ public:
     // Document commands. Save: true when the file was written.
     void ApplyLoadedCycle();
     bool Save();
+    // The file, a working cycle that a window of another kind was asked to
+    // open, in this new window: true when it was read.
+    bool OpenFile(const std::string& path) { return m_commands.OpenFile(path); }
     void OnParametricStudies();
     bool IsLastResultsEnabled() const;
     void OnLastResults();

@@ -87,6 +87,14 @@ int CCalyxApp::OpenDocumentCount() const {
     return m_mainFrame == nullptr ? 0 : static_cast<int>(m_mainFrame->ChildFrames().size());
 }
 
+bool CCalyxApp::Offers(const std::string& docName) const {
+    for (const MenuOfWindows& menu : m_windows.menus)
+        for (const WindowCommand& window : menu.windows)
+            if (window.docName == docName)
+                return isEnabled(window.menuId);
+    return false;
+}
+
 std::vector<CChildFrame*> CCalyxApp::OpenFrames() const {
     return m_mainFrame == nullptr ? std::vector<CChildFrame*>() : m_mainFrame->ChildFrames();
 }

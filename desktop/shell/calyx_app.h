@@ -53,6 +53,8 @@ public:
     // name; null when there is none.
     CChildFrame* OpenDocument(const std::string& docName) override;
     int OpenDocumentCount() const override;
+    // A window of the table's menus whose entry is enabled now.
+    bool Offers(const std::string& docName) const override;
     std::vector<CChildFrame*> OpenFrames() const override;
 
     bool handles(int id) const override;

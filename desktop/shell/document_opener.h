@@ -20,6 +20,14 @@ public:
     // null when there is none.
     virtual CChildFrame* OpenDocument(const std::string& docName) = 0;
     virtual int OpenDocumentCount() const = 0;
+    // Whether the program offers a new window of this document name now, as
+    // its menu entry would open one: the configuration shows the entry and
+    // fewer windows than the limit are open. An opener without a menu
+    // offers every window it can open.
+    virtual bool Offers(const std::string& docName) const {
+        (void)docName;
+        return true;
+    }
     // The open windows, in the order they were opened; an opener that keeps
     // no windows has none.
     virtual std::vector<CChildFrame*> OpenFrames() const { return {}; }

@@ -47,7 +47,9 @@ CStandAloneCorvexFV::CStandAloneCorvexFV(shell::CDocument& document, const fluid
     for (int id : forms::ControlsOf(kStandAloneCorvexForm, forms::Kind::Value))
         form.OnUserChange(id, [this] { SetModified(true); });
 
-    Route(*m_logic, [this] { return m_logic->Save(); });
+    Route(
+        *m_logic, [this] { return m_logic->Save(); },
+        [this](const std::string& path) { return m_logic->OpenFile(path); });
     m_logic->OnInitialUpdate();
 }
 

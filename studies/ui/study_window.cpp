@@ -26,6 +26,25 @@ bool CStudyWindowFiles::BringOtherWindowForward(const std::string& path) {
     return true;
 }
 
+bool CStudyWindowFiles::OpenInWindowOfKind(const std::string& docName, const std::string& path) {
+    shell::DocumentOpener* opener = shell::GetDocumentOpener();
+    if (opener == nullptr || !opener->Offers(docName))
+        return false;
+    shell::CChildFrame* frame = opener->OpenDocument(docName);
+    if (frame == nullptr)
+        return false;
+    auto* window = dynamic_cast<CStudyWindow*>(frame->GetView());
+    if (window == nullptr) {
+        shell::CloseViewFrame(frame->GetView());
+        return false;
+    }
+    // The new window said why it could not read the file; an empty window
+    // would only stand in the way.
+    if (!window->OpenStudyFile(path))
+        shell::CloseViewFrame(window);
+    return true;
+}
+
 CStudyWindow::CStudyWindow(shell::CDocument& document, const fluids::CRefrigerantDatabase& database,
                            const forms::Form& form, const char* objectName, QWidget* parent)
     : QWidget(parent), m_document(document), m_database(database), m_form(*this, form), m_files(document) {
@@ -36,8 +55,10 @@ CStudyWindow::CStudyWindow(shell::CDocument& document, const fluids::CRefrigeran
 
 CStudyWindow::~CStudyWindow() { m_document.SetSaveHandler({}); }
 
-void CStudyWindow::Route(appcore::CommandTarget& commands, std::function<bool()> save) {
+void CStudyWindow::Route(appcore::CommandTarget& commands, std::function<bool()> save,
+                         std::function<bool(const std::string&)> open) {
     m_commands = &commands;
+    m_open = std::move(open);
     // The close question's Save reads the window as Ctrl+S does.
     m_document.SetSaveHandler(
         [this, save = std::move(save)] { return controls::CommitFocusedField(*this) && save(); });
@@ -59,22 +80,32 @@ void CStudyWindow::RefreshCommands() {
 
 bool CStudyWindow::IsModified() const { return m_document.IsModified(); }
 
+bool CStudyWindow::OpenStudyFile(const std::string& path) {
+    const bool opened = m_open && m_open(path);
+    RefreshCommands();
+    return opened;
+}
+
 bool CStudyWindow::SaveChangesFirst() { return m_document.SaveModified(); }
 
 std::string CStudyWindow::TitleOfDocument() const { return m_document.GetTitle(); }
 
 std::string CStudyWindow::PathOfDocument() const { return m_document.GetPathName(); }
 
-void CStudyWindow::RetitleDocument(const std::string& path) {
-    shell::SetViewDocumentPath(this, m_document, path);
-    // Saved under another name: its results windows name it so. After an
-    // Open they have been released: they name the study they were made from.
-    results::RetitleResultsWindowsOf(m_document);
-}
+void CStudyWindow::RetitleDocument(const std::string& path) { shell::SetViewDocumentPath(this, m_document, path); }
 
 void CStudyWindow::ReleaseResultsWindowsOfDocument() { results::ReleaseResultsWindowsOf(m_document); }
 
+void CStudyWindow::NameResultsOfDocument() {
+    m_resultsOwner = results::OwnerOf(m_document);
+    results::RetitleResultsWindowsOf(m_document);
+}
+
 results::ResultsOwner CStudyWindow::ResultsOwnerOfDocument() const { return results::OwnerOf(m_document); }
+
+results::ResultsOwner CStudyWindow::ResultsOwnerOfStudy() const {
+    return m_resultsOwner.value_or(results::OwnerOf(m_document));
+}
 
 void CStudyWindow::MarkModified(bool modified) { m_document.SetModifiedFlag(modified); }
 
@@ -86,7 +117,7 @@ int CStudyWindow::CountOpenDocuments() const {
 }
 
 void CStudyWindow::ShowResultsWindow(const framework::CResultsSet& results) {
-    results::OpenResultsWindow(results, results::OwnerOf(m_document));
+    results::OpenResultsWindow(results, ResultsOwnerOfStudy());
 }
 
 void CStudyWindow::RunParametricStudiesDialog(CParametricStudy& record) {

@@ -11,6 +11,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -44,6 +45,9 @@ public:
     explicit CStudyWindowFiles(const shell::CDocument& document) : m_document(document) {}
     bool OtherWindowShows(const std::string& path) const override;
     bool BringOtherWindowForward(const std::string& path) override;
+    // A new window of the program's, when the program offers one of that
+    // name; a window that cannot read the file closes again.
+    bool OpenInWindowOfKind(const std::string& docName, const std::string& path) override;
 
 private:
     const shell::CDocument& m_document;
@@ -55,6 +59,10 @@ public:
     forms::FormWindow& Form() { return m_form; }
     controls::QtFormWindow& Controls() { return m_form; }
     bool IsModified() const;
+    // Opens the file at `path` (a study of this window's kind) without
+    // asking for it, as Open does: the new window of a file that a window
+    // of another kind was asked to open. True when the study was read.
+    bool OpenStudyFile(const std::string& path);
 
     QSize sizeHint() const override;
 
@@ -71,9 +79,11 @@ protected:
     // unbinds its edits before the controls go.
     ~CStudyWindow() override;
 
-    // The commands go to `commands` (the logic) from now on, and the
-    // document's save before the window closes runs `save`.
-    void Route(appcore::CommandTarget& commands, std::function<bool()> save);
+    // The commands go to `commands` (the logic) from now on, the document's
+    // save before the window closes runs `save`, and OpenStudyFile runs
+    // `open`.
+    void Route(appcore::CommandTarget& commands, std::function<bool()> save,
+               std::function<bool(const std::string&)> open);
     // The main frame's commands follow a change of the window's state.
     void RefreshCommands();
 
@@ -84,12 +94,21 @@ protected:
     // The file the document shows (the file system's name); empty for none.
     std::string PathOfDocument() const;
     // The document shows the file at `path` (the file system's name); the
-    // results windows of the study follow.
+    // study's results keep their name.
     void RetitleDocument(const std::string& path);
     // The results windows opened so far no longer follow the document.
     void ReleaseResultsWindowsOfDocument();
-    // The study as its results windows name it.
+    // The study's results take the document's present name: the results
+    // windows that follow the document are retitled after it, and those
+    // opened later show it.
+    void NameResultsOfDocument();
+    // The document as it is now (its title, its file, itself).
     results::ResultsOwner ResultsOwnerOfDocument() const;
+    // The name the study's results carry, with the document they follow:
+    // the document's when they were calculated or read, or when the study
+    // was last saved under a new name with the inputs they were calculated
+    // from (NameResultsOfDocument); the document's present one before that.
+    results::ResultsOwner ResultsOwnerOfStudy() const;
     void MarkModified(bool modified);
     // The document's question on unsaved changes: false when the study must
     // stay.
@@ -97,7 +116,8 @@ protected:
     void CloseFrame();
     // The number of documents open in the program.
     int CountOpenDocuments() const;
-    // A results window over a copy of the results, titled after the document.
+    // A results window over a copy of the study's results, titled after the
+    // name they carry (ResultsOwnerOfStudy).
     void ShowResultsWindow(const framework::CResultsSet& results);
     void RunParametricStudiesDialog(CParametricStudy& record);
     void RunRefrigerantInfoDialog(const std::string& name);
@@ -108,6 +128,9 @@ private:
     controls::QtFormWindow m_form;
     CStudyWindowFiles m_files;
     appcore::CommandTarget* m_commands = nullptr;
+    std::function<bool(const std::string&)> m_open;
+    // Set by NameResultsOfDocument.
+    std::optional<results::ResultsOwner> m_resultsOwner;
 };
 
 // The study window that is the host of its logic: StudyWindowHost over the
@@ -120,6 +143,7 @@ public:
     std::string DocumentTitle() const override { return TitleOfDocument(); }
     void SetDocumentTitle(const std::string& path) override { RetitleDocument(path); }
     void ReleaseResultsWindows() override { ReleaseResultsWindowsOfDocument(); }
+    void NameResultsAfterDocument() override { NameResultsOfDocument(); }
     void SetModified(bool modified) override { MarkModified(modified); }
     void CloseWindow() override { CloseFrame(); }
     bool SaveModified() override { return SaveChangesFirst(); }

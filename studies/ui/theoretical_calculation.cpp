@@ -125,6 +125,8 @@ void CTheoreticalCalculation::OnCalculate() {
         return;
     }
     m_study.SetResults(std::move(results));
+    if (m_steps.newResults)
+        m_steps.newResults();
     ShowResults();
 }
 
@@ -152,7 +154,7 @@ void CTheoreticalCalculation::ShowResults() {
     if (results == nullptr)
         return;
     results->SetName(kTheoreticalResultsName);
-    results::OpenResultsWindow(*results, Owner());
+    results::OpenResultsWindow(*results, m_resultsOwner ? m_resultsOwner() : Owner());
 }
 
 bool CTheoreticalCalculation::IsLastResultsEnabled() const {

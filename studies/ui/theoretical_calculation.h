@@ -54,6 +54,10 @@ public:
     // since its title may have lost letters to the code page. Without it
     // they name the title.
     void SetOwner(std::function<results::ResultsOwner()> owner) { m_owner = std::move(owner); }
+    // The name the study's results carry, which their windows show: the
+    // document's when they were calculated, which a later Save As changes
+    // only while the inputs stay those. Without it, the owner's.
+    void SetResultsOwner(std::function<results::ResultsOwner()> owner) { m_resultsOwner = std::move(owner); }
 
     void OnCalculate();
     void OnLastResults() { ShowResults(); }
@@ -78,6 +82,7 @@ private:
     QWidget* m_dialogParent;
     SolverRun m_run;
     std::function<results::ResultsOwner()> m_owner;
+    std::function<results::ResultsOwner()> m_resultsOwner;
     // While a run is under way: reads its files once the solver has ended.
     std::function<void()> m_runEnded;
     // While a run is under way: the descriptor of its working-files lock,

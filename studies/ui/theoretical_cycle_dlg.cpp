@@ -28,7 +28,9 @@ CTheoreticalCycleDlg::CTheoreticalCycleDlg(shell::CDocument& document, const flu
         for (int id : forms::ControlsOf(kTheoreticalCycleForm, kind))
             form.OnUserChangedValue(id, [this] { m_logic->OnEdited(); });
 
-    Route(*m_logic, [this] { return m_logic->SaveDocument(); });
+    Route(
+        *m_logic, [this] { return m_logic->SaveDocument(); },
+        [this](const std::string& path) { return m_logic->OpenFile(path); });
     m_logic->OnInitialUpdate();
 }
 
@@ -38,6 +40,7 @@ std::unique_ptr<appcore::CommandTarget> CTheoreticalCycleDlg::Calculation(CTheor
                                                                           TheoreticalCalculationSteps steps) {
     auto calculation = std::make_unique<CTheoreticalCalculation>(study, std::move(steps), this);
     calculation->SetOwner([this] { return ResultsOwnerOfDocument(); });
+    calculation->SetResultsOwner([this] { return ResultsOwnerOfStudy(); });
     return calculation;
 }
 

@@ -41,7 +41,9 @@ CWorkingCycleDlg::CWorkingCycleDlg(shell::CDocument& document, const fluids::CRe
     for (int id : {kCondenserOutletEdit, kSuperheatEdit})
         form.OnUserChange(id, [this] { SetModified(true); });
 
-    Route(*m_logic, [this] { return m_logic->Save(); });
+    Route(
+        *m_logic, [this] { return m_logic->Save(); },
+        [this](const std::string& path) { return m_logic->OpenFile(path); });
     m_logic->OnInitialUpdate();
 }
 

@@ -22,6 +22,7 @@
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "appcore/command_ids.h"
 #include "appcore/last_file_folder.h"
@@ -45,6 +46,7 @@
 #include "studies/ui/testing/study_commands.h"
 #include "studies/working_cycle_dialogs_test_support.h"
 #include "studies/working_cycle_form.h"
+#include "testing/temp_folder.h"
 
 namespace studies {
 namespace {
@@ -102,33 +104,34 @@ TEST(WorkingCycleViewTest, NoCalculateWhileTheWindowIsActive) {
     EXPECT_EQ(view->sizeHint(), view->Controls().Size());
 }
 
+// Help and F1's command open the window's own page under the program's
+// title and nothing under another; the test brings its own configuration and
+// help folder, whatever ran before it.
 TEST(WorkingCycleViewTest, HelpOpensItsTopic) {
     // The page lives at ../help/5.htm from the program's folder.
-    const fs::path root = fs::current_path();
-    fs::create_directories(root / "bin");
-    fs::create_directories(root / "help");
-    std::ofstream(root / "help" / "5.htm") << "<html></html>";
-    fs::current_path(root / "bin");
+    calyx::testing::TempFolder root("working-help");
+    fs::create_directories(root.path() / "bin");
+    fs::create_directories(root.path() / "help");
+    std::ofstream(root.path() / "help" / "5.htm") << "<html></html>";
+    root.Enter("bin");
+    framework::CConfiguration configuration;
+    configuration.PROGRAMTITLE = "Calyx";
     framework::ScopedContext context{
-        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
+        {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits()),
+         .configuration = &configuration}};
     ui::testing::RecordingHelpViewer viewer;
     RecordingDialogs dialogs;
     shell::CCalyxDoc document;
     CWorkingCycleDlg view(document, fluids::testing::StagedRefrigerants(), dialogs);
     view.execute(appcore::cmd::kToolHelp);
     view.execute(appcore::cmd::kHelp);
-    EXPECT_EQ(viewer.pages.size(), 2u);
+    const fs::path page = fs::current_path().parent_path() / "help" / "5.htm";
+    EXPECT_EQ(viewer.pages, (std::vector<fs::path>{page, page}));
+    EXPECT_TRUE(viewer.missingTopics.empty());
     // Under another program title neither command shows it.
-    framework::CConfiguration renamed = framework::CurrentConfiguration();
-    renamed.PROGRAMTITLE = "Calyx Lite";
-    {
-        framework::ScopedContext titled{
-            {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits()),
-             .configuration = &renamed}};
-        view.execute(appcore::cmd::kToolHelp);
-        view.execute(appcore::cmd::kHelp);
-    }
-    fs::current_path(root);
+    configuration.PROGRAMTITLE = "Calyx Lite";
+    view.execute(appcore::cmd::kToolHelp);
+    view.execute(appcore::cmd::kHelp);
     EXPECT_EQ(viewer.pages.size(), 2u);
 }
 
