@@ -149,31 +149,48 @@ TEST(FormWindowTest, AValueLeftAsShownIsExactInEveryUnit) {
 
 // A field bound to no variable (a list's entry, an edit list's field, a grid
 // cell) reads its text whole, or the value the program showed it with while
-// the text stays.
+// the text stays: a number without a unit.
 TEST(FormWindowTest, AnUnboundFieldReadsItsWholeTextOrTheValueShown) {
     Scene scene;
     scene.form.FillList(kSizeList, {"0.140", "0.19a", "1,5"}, 0);
-    EXPECT_EQ(scene.form.ReadNumber(kSizeList).Display(), 0.14);
+    EXPECT_EQ(scene.form.ReadNumber(kSizeList).Number(), 0.14);
     scene.form.Select(kSizeList, 1);
-    EXPECT_EQ(scene.form.ReadNumber(kSizeList).Display(), std::nullopt);
+    EXPECT_EQ(scene.form.ReadNumber(kSizeList).Number(), std::nullopt);
     EXPECT_EQ(scene.form.ReadNumber(kSizeList).Refusal(), "\"0.19a\" is not a number this box takes.");
     scene.form.Select(kSizeList, 2);
-    EXPECT_EQ(scene.form.ReadNumber(kSizeList).Display(), 1.5);
+    EXPECT_EQ(scene.form.ReadNumber(kSizeList).Number(), 1.5);
 
     FormWindow& logicForm = scene.form;
     scene.form.FillList(kSizeField, {"9.52", "12.7"}, 0);
     logicForm.ShowNumber(kSizeField, {"9.52", 0.009525});
     EXPECT_EQ(scene.form.ListIndex(kSizeField), 0) << "the chosen entry stays chosen";
-    EXPECT_EQ(scene.form.ReadNumber(kSizeField).Display(), 0.009525);
+    EXPECT_EQ(scene.form.ReadNumber(kSizeField).Number(), 0.009525);
     scene.form.Select(kSizeField, 1);
-    EXPECT_EQ(scene.form.ReadNumber(kSizeField).Display(), 12.7);
+    EXPECT_EQ(scene.form.ReadNumber(kSizeField).Number(), 12.7);
 
     scene.form.SetGridShape(kGrid, {2, 3, 1, 1});
     scene.form.SetGridText(kGrid, 1, 1, "2,5E1");
     scene.form.SetGridText(kGrid, 1, 2, "1-2");
-    EXPECT_EQ(scene.form.ReadNumber(kGrid, 1, 1).Display(), 25.0);
+    EXPECT_EQ(scene.form.ReadNumber(kGrid, 1, 1).Number(), 25.0);
     EXPECT_EQ(scene.form.ReadNumber(kGrid, 1, 2).Refusal(), "\"1-2\" is not a number this box takes.");
     EXPECT_FALSE(scene.form.ReadNumber(kGrid, 0, 2).Judged()) << "an empty cell";
+}
+
+// A number without a unit is never taken for one in SI or display units,
+// nor a variable's number for one without: the test build stops at the
+// question.
+TEST(FormWindowDeathTest, AFieldIsAskedForItsNumberInTheUnitsItHas) {
+    Scene scene;
+    scene.form.Type(kLengthEdit, "2");
+    const FieldNumber length = scene.form.ReadNumber(kLengthEdit);
+    scene.form.FillList(kSizeList, {"0.140"}, 0);
+    const FieldNumber entry = scene.form.ReadNumber(kSizeList);
+    const FieldNumber typed = FormWindow::ReadTextAsNumber("7");
+    EXPECT_EQ(entry.Number(), 0.14);
+    EXPECT_EQ(typed.Number(), 7.0);
+    EXPECT_DEBUG_DEATH(entry.Si(), "no SI");
+    EXPECT_DEBUG_DEATH(typed.Display(), "no display units");
+    EXPECT_DEBUG_DEATH(length.Number(), "has units");
 }
 
 // The logic's SetText of a number into an edit bound to a number fails the
