@@ -67,7 +67,7 @@ TEST(FormWindowTest, ACountIsReadAsTheStoreReadsIt) {
         SCOPED_TRACE(row.typed == nullptr ? "as shown" : row.typed);
         Scene scene;
         if (row.typed != nullptr)
-            scene.form.Type(kCountEdit, row.typed);
+            scene.form.TypeKeepingShown(kCountEdit, row.typed);
         EXPECT_EQ(scene.form.ReadNumber(kCountEdit).Count(), row.count);
         scene.form.Store(kCountEdit);
         if (row.count)
@@ -89,7 +89,7 @@ TEST(FormWindowTest, ARealIsTheExactValueShownOrTheTextReadWhole) {
         SCOPED_TRACE(row.typed == nullptr ? "as shown" : row.typed);
         Scene scene(row.system);
         if (row.typed != nullptr)
-            scene.form.Type(kLengthEdit, row.typed);
+            scene.form.TypeKeepingShown(kLengthEdit, row.typed);
         const std::optional<double> read = scene.form.ReadNumber(kLengthEdit).Si();
         ASSERT_EQ(read.has_value(), row.value.has_value());
         if (read) {
@@ -106,7 +106,7 @@ TEST(FormWindowTest, ARealIsTheExactValueShownOrTheTextReadWhole) {
 // and a field the program left empty is not judged at all.
 TEST(FormWindowTest, OneValueKnowsTheNumberInEveryUnitAndWhyItIsRefused) {
     Scene scene(1);
-    scene.form.Type(kLengthEdit, "2");
+    scene.form.TypeKeepingShown(kLengthEdit, "2");
     const FieldNumber length = scene.form.ReadNumber(kLengthEdit);
     EXPECT_TRUE(length.Judged());
     EXPECT_TRUE(length.Taken());
@@ -114,11 +114,11 @@ TEST(FormWindowTest, OneValueKnowsTheNumberInEveryUnitAndWhyItIsRefused) {
     EXPECT_DOUBLE_EQ(*length.Si(), 0.0508);
     EXPECT_DOUBLE_EQ(*length.Display(), 2.0);
 
-    scene.form.Type(kCountEdit, "3E1");
+    scene.form.TypeKeepingShown(kCountEdit, "3E1");
     EXPECT_EQ(scene.form.ReadNumber(kCountEdit).Count(), 30);
     EXPECT_EQ(scene.form.ReadNumber(kCountEdit).Display(), 30.0);
 
-    scene.form.Type(kCountEdit, "2.5");
+    scene.form.TypeKeepingShown(kCountEdit, "2.5");
     const FieldNumber fraction = scene.form.ReadNumber(kCountEdit);
     EXPECT_FALSE(fraction.Taken());
     EXPECT_EQ(fraction.Refusal(), "\"2.5\" is not a number this box takes.");
@@ -126,7 +126,7 @@ TEST(FormWindowTest, OneValueKnowsTheNumberInEveryUnitAndWhyItIsRefused) {
     EXPECT_EQ(fraction.Count(), std::nullopt);
     EXPECT_EQ(fraction.OrZeroForPreview(), 0.0);
 
-    scene.form.Type(kLengthEdit, "");
+    scene.form.TypeKeepingShown(kLengthEdit, "");
     EXPECT_TRUE(scene.form.ReadNumber(kLengthEdit).Judged()) << "emptied by the engineer";
     EXPECT_EQ(scene.form.ReadNumber(kLengthEdit).Refusal(), "\"\" is not a number this box takes.");
     FormWindow& logicForm = scene.form;
@@ -181,7 +181,7 @@ TEST(FormWindowTest, AnUnboundFieldReadsItsWholeTextOrTheValueShown) {
 // question.
 TEST(FormWindowDeathTest, AFieldIsAskedForItsNumberInTheUnitsItHas) {
     Scene scene;
-    scene.form.Type(kLengthEdit, "2");
+    scene.form.TypeKeepingShown(kLengthEdit, "2");
     const FieldNumber length = scene.form.ReadNumber(kLengthEdit);
     scene.form.FillList(kSizeList, {"0.140"}, 0);
     const FieldNumber entry = scene.form.ReadNumber(kSizeList);
@@ -205,7 +205,7 @@ TEST(FormWindowTest, TheLogicShowsAComputedNumberOnlyWithItsValue) {
     logicForm.SetText(kNote, "30");
     logicForm.ShowNumber(kLengthEdit, {"0.8", 0.0008128});
     EXPECT_EQ(scene.form.ReadNumber(kLengthEdit).Si(), 0.0008128);
-    scene.form.Enter(kCountEdit, "30");
+    scene.form.TypeForgettingShown(kCountEdit, "30");
     EXPECT_EQ(scene.form.ReadNumber(kCountEdit).Count(), 30);
     logicForm.Bind(kLengthEdit, nullptr);
     logicForm.SetText(kLengthEdit, "12");

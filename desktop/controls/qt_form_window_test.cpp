@@ -46,7 +46,7 @@ using ui::testing::ScriptedPresenter;
 // an edit bound to a number is a programming error the test build catches.
 void Type(forms::FormWindow& form, int id, const std::string& text) {
     if (auto* memory = dynamic_cast<forms::testing::MemoryFormWindow*>(&form))
-        memory->Type(id, text);
+        memory->TypeKeepingShown(id, text);
     else if (auto* edit = qobject_cast<QLineEdit*>(dynamic_cast<QtFormWindow&>(form).Widget(id)))
         edit->setText(QString::fromLatin1(text.c_str()));
 }
@@ -634,7 +634,7 @@ TEST(QtFormWindowTest, FailedLimitCheckFocusesTheEditWithItsTextSelected) {
 
     forms::testing::MemoryFormWindow memory(kSampleForm);
     forms::BindValues(memory, kSampleForm, data);
-    memory.Enter(kLengthEdit, "20");
+    memory.TypeForgettingShown(kLengthEdit, "20");
     EXPECT_FALSE(memory.CheckLimits({kLengthEdit}, false));
     EXPECT_EQ(memory.focused, kLengthEdit);
     EXPECT_TRUE(memory.focusSelectedText);
