@@ -9,6 +9,7 @@
 #include "desktop/controls/numeric_filter.h"
 #include "desktop/controls/variable_edit.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/waits.h"
 #include "framework/named_variable.h"
 #include "framework/unit_systems_fixture.h"
 
@@ -262,7 +263,7 @@ TEST(NumericEditTest, LeavingTidiesTheText) {
     edit->SetMode(0);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(ui::testing::WaitUntilActive(window));
     for (const auto& [typed, left] : {std::pair{"", "0"}, std::pair{".5", "0.5"}, std::pair{"5.", "5.0"}}) {
         SCOPED_TRACE(typed);
         edit->setFocus();
@@ -284,7 +285,7 @@ TEST(NumericEditTest, LeavingWithATextThatIsNoNumberTakesTheFocusBack) {
     edit->SetMode(0);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(ui::testing::WaitUntilActive(window));
     struct Row {
         const char* text;
         QWidget* leaveFor;

@@ -790,7 +790,7 @@ TEST(QtFormWindowTest, GoneFormLeavesNoEditBoundAndNoHandlerRunning) {
     form->OnUserChange(kLengthEdit, [&] { ++handled; });
     owner->show();
     owner->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(owner.get()));
+    ASSERT_TRUE(ui::testing::WaitUntilActive(*owner));
     form->Focus(kLengthEdit);
     form->SetText(kLengthEdit, "");
     handled = 0;
@@ -827,7 +827,7 @@ TEST(QtFormWindowTest, FailedLimitCheckFocusesTheEditWithItsTextSelected) {
     forms::BindValues(form, kSampleForm, data);
     owner.show();
     owner.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    ASSERT_TRUE(ui::testing::WaitUntilActive(owner));
     Type(form, kLengthEdit, "20");
     EXPECT_FALSE(form.CheckLimits({kLengthEdit}, false));
     auto* edit = owner.findChild<QLineEdit*>(QStringLiteral("c103"));
@@ -1048,7 +1048,7 @@ TEST(QtFormWindowTest, FocusLossRunsItsHandlerOnlyWhenTheFocusLeaves) {
     form->OnFocusLost(kLengthEdit, [&] { ++losses; });
     owner.show();
     owner.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    ASSERT_TRUE(ui::testing::WaitUntilActive(owner));
     form->Focus(kLengthEdit);
     Type(*form, kLengthEdit, "12");
     EXPECT_EQ(losses, 0);

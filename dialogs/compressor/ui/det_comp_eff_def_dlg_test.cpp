@@ -22,6 +22,7 @@
 #include "desktop/controls/up_down.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "desktop/ui/testing/type_over.h"
+#include "desktop/ui/testing/waits.h"
 #include "dialogs/compressor/detailed_efficiency_form.h"
 #include "dialogs/compressor/dialog_test_support.h"
 #include "dialogs/compressor/ui/compressor_def_dlg.h"
@@ -249,7 +250,7 @@ TEST_F(DetCompEffDefDlgTest, ACountTypedOverAnotherKeepsEveryCell) {
             dialog.show();
             // Active, so that Tab leaves the edit.
             QApplication::setActiveWindow(&dialog);
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
             auto* grid = Child<controls::CEditGridwithVar>(dialog, row.grid);
             for (const auto& [gridRow, texts] : row.cells)
                 for (std::size_t k = 0; k < texts.size(); ++k)

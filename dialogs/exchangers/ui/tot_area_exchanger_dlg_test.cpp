@@ -30,6 +30,7 @@
 #include "desktop/controls/up_down.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "desktop/ui/testing/type_over.h"
+#include "desktop/ui/testing/waits.h"
 #include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/heat_exchanger_test_support.h"
 #include "dialogs/exchangers/tot_area_exchanger_form.h"
@@ -332,7 +333,7 @@ TEST_F(TotAreaExchangerDlgTest, ACountTypedOverAnotherKeepsEveryCell) {
         const int result = Define(2, [&](CTotAreaExchangerDlg& dialog) {
             // Active, so that Tab leaves the edit.
             QApplication::setActiveWindow(&dialog);
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
             controls::QtFormWindow& form = dialog.Form();
             for (int i = 0; i < row.ups; ++i)
                 emit Child<controls::UpDown>(dialog, row.arrows)->deltaPos(-1);
