@@ -28,6 +28,7 @@
 #include "desktop/shell/testing/shell_fixture.h"
 #include "desktop/ui/desktop_seams.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/waits.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "framework/messages.h"
 #include "studies/ui/working_cycle_dlg.h"
@@ -58,7 +59,7 @@ public:
         m_started = testing::StartProgram([](framework::CConfiguration& c) { c.SHOWTHEOCYCLE = 1; });
         Frame()->show();
         Frame()->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(Frame()));
+        EXPECT_TRUE(ui::testing::WaitUntilActive(*Frame()));
     }
 
     shell::CMainFrame* Frame() const { return m_started->app->MainFrame(); }
@@ -148,7 +149,7 @@ TEST_F(ModalActivationTest, TheStudyThatOpenedAModalRunIsActiveWhenItCloses) {
             run.open(*this, *working);
             // The window manager gives the activation back to the main window.
             Frame()->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(Frame()));
+            EXPECT_TRUE(ui::testing::WaitUntilActive(*Frame()));
             EXPECT_EQ(Active(), working.data());
             Frame()->MdiArea()->closeAllSubWindows();
             QTest::qWait(1);

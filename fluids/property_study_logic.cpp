@@ -114,8 +114,9 @@ void PropertyStudyLogic::ShowUnit(int id, const framework::CLimitedRealVariable&
 
 void PropertyStudyLogic::StoreEdit(int id) {
     framework::CLimitedRealVariable* variable = BoundVariable(id);
-    const std::optional<double> number = m_window.ReadNumber(id).Si();
-    if (variable != nullptr && number)
+    if (variable == nullptr)
+        return;
+    if (const std::optional<double> number = m_window.ReadNumber(id).Si())
         variable->SetValue(*number);
 }
 

@@ -223,7 +223,7 @@ private:
     // The form with the test's text typed into the edit.
     forms::testing::MemoryFormWindow& Typed(int id) const {
         const auto text = texts.find(id);
-        m_edits.Type(id, text != texts.end() ? text->second : std::string());
+        m_edits.TypeKeepingShown(id, text != texts.end() ? text->second : std::string());
         return m_edits;
     }
 

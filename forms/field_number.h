@@ -31,14 +31,18 @@ public:
     // starts as a number below zero (the range check then names the lower
     // limit).
     static FieldNumber Refused(std::string refusal, bool negative);
-    // A number read whole from the text: `si` and `display` are the same
-    // number in SI and in the units the field shows. `refusal` is not empty
-    // when the field takes no sign or no fraction of it. `whole` for a field
-    // of whole numbers.
+    // A number read whole from the text of a variable's field: `si` and
+    // `display` are the same number in SI and in the units the field shows.
+    // `refusal` is not empty when the field takes no sign or no fraction of
+    // it. `whole` for a field of whole numbers.
     static FieldNumber Read(double si, double display, bool whole, std::string refusal = {});
-    // The field still shows the text the program showed with a value: that
-    // value exactly, never the text's rounding of it.
+    // The variable's field still shows the text the program showed with a
+    // value: that value exactly, never the text's rounding of it.
     static FieldNumber AsShownValue(double si, double display, bool whole);
+    // The same for a field of no variable, whose number has no unit: the
+    // number its text reads as whole, and the value it still shows.
+    static FieldNumber ReadWithoutUnit(double number);
+    static FieldNumber AsShownWithoutUnit(double number);
 
     // False only for a field the program left without a number (above).
     bool Judged() const { return m_judged; }
@@ -49,14 +53,22 @@ public:
     // The number is the value the program showed, the text untouched.
     bool AsShown() const { return m_asShown; }
 
-    // The number in SI, in the units shown and, for a field of whole
-    // numbers, as the whole number the store stores (SI); none unless taken.
+    // The number of a variable's field in SI, in the units shown and, for a
+    // field of whole numbers, as the whole number the store stores (SI);
+    // none unless taken. A field of no variable has no unit to give its
+    // number in: asking it for SI or display units is a programming error
+    // (asserted), its number is Number().
     std::optional<double> Si() const;
     std::optional<double> Display() const;
     std::optional<int> Count() const;
-    // Display(), or 0 while the field does not take its text: only for a
-    // preview that goes on from 0 (an arrow steps from 0), never for a
-    // check, a derived value or the store.
+    // The number of a field of no variable, as its text reads or as it was
+    // shown, without a unit; none unless taken. A variable's field is asked
+    // for Si() or Display() (asserted).
+    std::optional<double> Number() const;
+    // The number as the field shows it (Display(), or Number() for a field
+    // of no variable), or 0 while the field does not take its text: only
+    // for a preview that goes on from 0 (an arrow steps from 0), never for
+    // a check, a derived value or the store.
     double OrZeroForPreview() const;
 
     // For the form's own range check and store: the number the text reads
@@ -73,6 +85,8 @@ private:
     bool m_negative = false;
     bool m_whole = false;
     bool m_asShown = false;
+    // The number is a variable's, in its two units (Read, AsShownValue).
+    bool m_ofVariable = false;
 };
 
 // The number a field of no variable stands for (a list's entry, a label, a

@@ -82,7 +82,7 @@ FieldNumber FormWindow::ReadNumber(int grid, int row, int col) const {
     return ReadFieldText(GridText(grid, row, col));
 }
 
-FieldNumber FormWindow::ReadText(const std::string& text) { return ReadTypedText(text); }
+FieldNumber FormWindow::ReadTextAsNumber(const std::string& text) { return ReadTypedText(text); }
 
 std::vector<std::string> FormWindow::GridRowTexts(int id, int row, int firstCol) const {
     std::vector<std::string> texts;

@@ -67,7 +67,7 @@ TEST(FormWindowTest, ACountIsReadAsTheStoreReadsIt) {
         SCOPED_TRACE(row.typed == nullptr ? "as shown" : row.typed);
         Scene scene;
         if (row.typed != nullptr)
-            scene.form.Type(kCountEdit, row.typed);
+            scene.form.TypeKeepingShown(kCountEdit, row.typed);
         EXPECT_EQ(scene.form.ReadNumber(kCountEdit).Count(), row.count);
         scene.form.Store(kCountEdit);
         if (row.count)
@@ -89,7 +89,7 @@ TEST(FormWindowTest, ARealIsTheExactValueShownOrTheTextReadWhole) {
         SCOPED_TRACE(row.typed == nullptr ? "as shown" : row.typed);
         Scene scene(row.system);
         if (row.typed != nullptr)
-            scene.form.Type(kLengthEdit, row.typed);
+            scene.form.TypeKeepingShown(kLengthEdit, row.typed);
         const std::optional<double> read = scene.form.ReadNumber(kLengthEdit).Si();
         ASSERT_EQ(read.has_value(), row.value.has_value());
         if (read) {
@@ -106,7 +106,7 @@ TEST(FormWindowTest, ARealIsTheExactValueShownOrTheTextReadWhole) {
 // and a field the program left empty is not judged at all.
 TEST(FormWindowTest, OneValueKnowsTheNumberInEveryUnitAndWhyItIsRefused) {
     Scene scene(1);
-    scene.form.Type(kLengthEdit, "2");
+    scene.form.TypeKeepingShown(kLengthEdit, "2");
     const FieldNumber length = scene.form.ReadNumber(kLengthEdit);
     EXPECT_TRUE(length.Judged());
     EXPECT_TRUE(length.Taken());
@@ -114,11 +114,11 @@ TEST(FormWindowTest, OneValueKnowsTheNumberInEveryUnitAndWhyItIsRefused) {
     EXPECT_DOUBLE_EQ(*length.Si(), 0.0508);
     EXPECT_DOUBLE_EQ(*length.Display(), 2.0);
 
-    scene.form.Type(kCountEdit, "3E1");
+    scene.form.TypeKeepingShown(kCountEdit, "3E1");
     EXPECT_EQ(scene.form.ReadNumber(kCountEdit).Count(), 30);
     EXPECT_EQ(scene.form.ReadNumber(kCountEdit).Display(), 30.0);
 
-    scene.form.Type(kCountEdit, "2.5");
+    scene.form.TypeKeepingShown(kCountEdit, "2.5");
     const FieldNumber fraction = scene.form.ReadNumber(kCountEdit);
     EXPECT_FALSE(fraction.Taken());
     EXPECT_EQ(fraction.Refusal(), "\"2.5\" is not a number this box takes.");
@@ -126,7 +126,7 @@ TEST(FormWindowTest, OneValueKnowsTheNumberInEveryUnitAndWhyItIsRefused) {
     EXPECT_EQ(fraction.Count(), std::nullopt);
     EXPECT_EQ(fraction.OrZeroForPreview(), 0.0);
 
-    scene.form.Type(kLengthEdit, "");
+    scene.form.TypeKeepingShown(kLengthEdit, "");
     EXPECT_TRUE(scene.form.ReadNumber(kLengthEdit).Judged()) << "emptied by the engineer";
     EXPECT_EQ(scene.form.ReadNumber(kLengthEdit).Refusal(), "\"\" is not a number this box takes.");
     FormWindow& logicForm = scene.form;
@@ -149,31 +149,48 @@ TEST(FormWindowTest, AValueLeftAsShownIsExactInEveryUnit) {
 
 // A field bound to no variable (a list's entry, an edit list's field, a grid
 // cell) reads its text whole, or the value the program showed it with while
-// the text stays.
+// the text stays: a number without a unit.
 TEST(FormWindowTest, AnUnboundFieldReadsItsWholeTextOrTheValueShown) {
     Scene scene;
     scene.form.FillList(kSizeList, {"0.140", "0.19a", "1,5"}, 0);
-    EXPECT_EQ(scene.form.ReadNumber(kSizeList).Display(), 0.14);
+    EXPECT_EQ(scene.form.ReadNumber(kSizeList).Number(), 0.14);
     scene.form.Select(kSizeList, 1);
-    EXPECT_EQ(scene.form.ReadNumber(kSizeList).Display(), std::nullopt);
+    EXPECT_EQ(scene.form.ReadNumber(kSizeList).Number(), std::nullopt);
     EXPECT_EQ(scene.form.ReadNumber(kSizeList).Refusal(), "\"0.19a\" is not a number this box takes.");
     scene.form.Select(kSizeList, 2);
-    EXPECT_EQ(scene.form.ReadNumber(kSizeList).Display(), 1.5);
+    EXPECT_EQ(scene.form.ReadNumber(kSizeList).Number(), 1.5);
 
     FormWindow& logicForm = scene.form;
     scene.form.FillList(kSizeField, {"9.52", "12.7"}, 0);
     logicForm.ShowNumber(kSizeField, {"9.52", 0.009525});
     EXPECT_EQ(scene.form.ListIndex(kSizeField), 0) << "the chosen entry stays chosen";
-    EXPECT_EQ(scene.form.ReadNumber(kSizeField).Display(), 0.009525);
+    EXPECT_EQ(scene.form.ReadNumber(kSizeField).Number(), 0.009525);
     scene.form.Select(kSizeField, 1);
-    EXPECT_EQ(scene.form.ReadNumber(kSizeField).Display(), 12.7);
+    EXPECT_EQ(scene.form.ReadNumber(kSizeField).Number(), 12.7);
 
     scene.form.SetGridShape(kGrid, {2, 3, 1, 1});
     scene.form.SetGridText(kGrid, 1, 1, "2,5E1");
     scene.form.SetGridText(kGrid, 1, 2, "1-2");
-    EXPECT_EQ(scene.form.ReadNumber(kGrid, 1, 1).Display(), 25.0);
+    EXPECT_EQ(scene.form.ReadNumber(kGrid, 1, 1).Number(), 25.0);
     EXPECT_EQ(scene.form.ReadNumber(kGrid, 1, 2).Refusal(), "\"1-2\" is not a number this box takes.");
     EXPECT_FALSE(scene.form.ReadNumber(kGrid, 0, 2).Judged()) << "an empty cell";
+}
+
+// A number without a unit is never taken for one in SI or display units,
+// nor a variable's number for one without: the test build stops at the
+// question.
+TEST(FormWindowDeathTest, AFieldIsAskedForItsNumberInTheUnitsItHas) {
+    Scene scene;
+    scene.form.TypeKeepingShown(kLengthEdit, "2");
+    const FieldNumber length = scene.form.ReadNumber(kLengthEdit);
+    scene.form.FillList(kSizeList, {"0.140"}, 0);
+    const FieldNumber entry = scene.form.ReadNumber(kSizeList);
+    const FieldNumber typed = FormWindow::ReadTextAsNumber("7");
+    EXPECT_EQ(entry.Number(), 0.14);
+    EXPECT_EQ(typed.Number(), 7.0);
+    EXPECT_DEBUG_DEATH(entry.Si(), "no SI");
+    EXPECT_DEBUG_DEATH(typed.Display(), "no display units");
+    EXPECT_DEBUG_DEATH(length.Number(), "has units");
 }
 
 // The logic's SetText of a number into an edit bound to a number fails the
@@ -188,7 +205,7 @@ TEST(FormWindowTest, TheLogicShowsAComputedNumberOnlyWithItsValue) {
     logicForm.SetText(kNote, "30");
     logicForm.ShowNumber(kLengthEdit, {"0.8", 0.0008128});
     EXPECT_EQ(scene.form.ReadNumber(kLengthEdit).Si(), 0.0008128);
-    scene.form.Enter(kCountEdit, "30");
+    scene.form.TypeForgettingShown(kCountEdit, "30");
     EXPECT_EQ(scene.form.ReadNumber(kCountEdit).Count(), 30);
     logicForm.Bind(kLengthEdit, nullptr);
     logicForm.SetText(kLengthEdit, "12");

@@ -303,11 +303,11 @@ std::string ExchangerDetailLogic::yText(double value) const {
 }
 
 std::optional<double> ExchangerDetailLogic::number(ScaleEdit edit) const {
-    return forms::FormWindow::ReadText(ScaleText(edit)).Display();
+    return forms::FormWindow::ReadTextAsNumber(ScaleText(edit)).Number();
 }
 
 bool ExchangerDetailLogic::refuseText(ScaleEdit edit) const {
-    const forms::FieldNumber number = forms::FormWindow::ReadText(ScaleText(edit));
+    const forms::FieldNumber number = forms::FormWindow::ReadTextAsNumber(ScaleText(edit));
     if (number.Taken())
         return false;
     framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, number.Refusal());

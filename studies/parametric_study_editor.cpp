@@ -344,8 +344,8 @@ void ParametricStudyEditor::Apply() {
         return;
     // Both ends read whole: an end that is no number is refused as it
     // stands, before anything changes ("1-2" is not 1).
-    const forms::FieldNumber initial = forms::FormWindow::ReadText(m_initialText);
-    const forms::FieldNumber final = forms::FormWindow::ReadText(m_finalText);
+    const forms::FieldNumber initial = forms::FormWindow::ReadTextAsNumber(m_initialText);
+    const forms::FieldNumber final = forms::FormWindow::ReadTextAsNumber(m_finalText);
     for (const forms::FieldNumber* end : {&initial, &final}) {
         if (!end->Taken()) {
             framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, end->Refusal());
@@ -361,8 +361,8 @@ void ParametricStudyEditor::Apply() {
         m_grid.SetTextMatrix(row, kFirstCaseColumn, m_initialText);
         m_grid.SetTextMatrix(row, kFirstCaseColumn + 1, m_finalText);
     } else {
-        const double x0 = *initial.Display();
-        const double x1 = *final.Display();
+        const double x0 = *initial.Number();
+        const double x1 = *final.Number();
         const double step = (x1 - x0) / (m_caseCount - 1);
         m_grid.SetTextMatrix(row, kFirstCaseColumn, m_initialText);
         double value = x0;

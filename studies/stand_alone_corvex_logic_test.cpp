@@ -235,8 +235,8 @@ TEST(StandAloneCorvexLogicTest, CondenserTemperatureChecks) {
         SCOPED_TRACE(std::string(row.inletText) + " " + row.saturationText + " " + row.refrigerant);
         StandAloneWindow w;
         w.Click(row.inlet);
-        w.form.Enter(row.inlet == kFirstOption ? kFirstEdit : kSecondEdit, row.inletText);
-        w.form.Enter(kThirdEdit, row.saturationText);
+        w.form.TypeForgettingShown(row.inlet == kFirstOption ? kFirstEdit : kSecondEdit, row.inletText);
+        w.form.TypeForgettingShown(kThirdEdit, row.saturationText);
         if (*row.refrigerant == '\0')
             w.form.Select(kStandAloneRefrigerantList, -1);
         EXPECT_EQ(w.logic.CheckCondenserTemperatures(), row.message == nullptr);
@@ -250,7 +250,7 @@ TEST(StandAloneCorvexLogicTest, CondenserTemperatureChecks) {
 TEST(StandAloneCorvexLogicTest, DefineAndDropQuestion) {
     StandAloneWindow w;
     w.Click(kEvaporatorModeOption);
-    w.form.Enter(kThirdEdit, "7");
+    w.form.TypeForgettingShown(kThirdEdit, "7");
     w.logic.OnDefineExchanger();
     EXPECT_EQ(w.host.hints, std::vector<int>{5});
     EXPECT_EQ(w.study().GetExchanger()->FindIntegerVariable("Type")->value, 1);
@@ -569,8 +569,8 @@ TEST(StandAloneCorvexLogicTest, ExchangerOfAParametricWorkingCycleTakesTheStudys
 TEST(StandAloneCorvexLogicTest, ParametricStudiesStartFromTheWindowsValues) {
     StandAloneWindow w;
     w.Click(kStandAloneParametricBox);
-    w.form.Enter(kAirInletTemperatureEdit, "31");
-    w.form.Enter(kFirstEdit, "72");
+    w.form.TypeForgettingShown(kAirInletTemperatureEdit, "31");
+    w.form.TypeForgettingShown(kFirstEdit, "72");
     w.form.Select(kStandAloneRefrigerantList, 2);
     ASSERT_EQ(w.form.Text(kStandAloneRefrigerantList), "R410A");
     double air = 0.0, inlet = 0.0;

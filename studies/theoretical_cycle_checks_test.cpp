@@ -78,9 +78,9 @@ TheoreticalCycleCheck Validate(CTheoreticalCycle& study, const TheoreticalCycleS
     for (const auto& [id, text] : form.texts) {
         if (const auto shown = form.shown.find(id); shown != form.shown.end()) {
             window.ShowNumber(id, shown->second);
-            window.Type(id, text);
+            window.TypeKeepingShown(id, text);
         } else {
-            window.Enter(id, text);
+            window.TypeForgettingShown(id, text);
         }
     }
     window.SetChecked(kParametricBox, form.parametric);

@@ -246,7 +246,7 @@ TEST(TheoreticalCycleLogicTest, ParametricStudiesStartFromTheWindowsValues) {
     logic.OnInitialUpdate();
     form.Select(kRefrigerantList, 2);
     ASSERT_EQ(form.Text(kRefrigerantList), "R410A");
-    form.Enter(kEvaporationTemperatureEdit, "-5");
+    form.TypeForgettingShown(kEvaporationTemperatureEdit, "-5");
     form.SetChecked(kParametricBox, true);
     logic.OnEnableParametrics();
     logic.execute(appcore::cmd::kParametricStudies);
@@ -383,7 +383,7 @@ TEST(TheoreticalCycleLogicTest, UnsavedChangesFollowInputsResultsAndFiles) {
         EXPECT_FALSE(logic.IsModified());
         EXPECT_TRUE(host.documentModified.empty());
         if (row.typedFirst || row.command == 0) {
-            form.Enter(kEvaporationTemperatureEdit, "5");
+            form.TypeForgettingShown(kEvaporationTemperatureEdit, "5");
             logic.OnEdited();
             ASSERT_TRUE(logic.IsModified());
         }
@@ -507,7 +507,7 @@ TEST(TheoreticalCycleLogicTest, CalculateChecksTheNumbersTheStoreKeeps) {
     EXPECT_NE(presenter.boxes[0].text.find("100.0"), std::string::npos) << presenter.boxes[0].text;
     EXPECT_EQ(form.focused, kCompressorEfficiencyEdit);
 
-    form.Enter(kCompressorEfficiencyEdit, "9.95E1");
+    form.TypeForgettingShown(kCompressorEfficiencyEdit, "9.95E1");
     EXPECT_TRUE(host.steps.validate());
     host.steps.storeControls();
     EXPECT_DOUBLE_EQ(logic.Study().FindRealVariable("TheoCycCompEff")->value, 0.995);

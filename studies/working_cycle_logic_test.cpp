@@ -315,8 +315,8 @@ TEST(WorkingCycleLogicTest, StoreControlsWritesTheFormInSi) {
     window.Choose(kCompressorList, "K2");
     window.Choose(kCondenserOutletList, "Refrigerant Charge");
     form.Select(kWorkingRefrigerantList, 0);
-    form.Enter(kCondenserOutletEdit, "2.5");
-    form.Enter(kSuperheatEdit, "7");
+    form.TypeForgettingShown(kCondenserOutletEdit, "2.5");
+    form.TypeForgettingShown(kSuperheatEdit, "7");
     window.logic->StoreControlsInCycle();
     cycle::CRealCycle& cycle = window.cycle();
     EXPECT_EQ(cycle.FindStringVariable("RealCycleRefrigerant")->value, "R134a");
@@ -351,8 +351,8 @@ TEST(WorkingCycleLogicTest, StoreControlsConvertsToSiAndResetsRefusedCorrelation
     window.cycle().GetExchangers()->Find("E2")->FindStringVariable("ExchangerType")->value = "Coil";
     window.Choose(kCondenserList, "C2");
     window.Choose(kEvaporatorList, "E1");
-    window.form.Enter(kSuperheatEdit, "9");  // °F of difference
-    window.form.Enter(kCondenserOutletEdit, "18");
+    window.form.TypeForgettingShown(kSuperheatEdit, "9");  // °F of difference
+    window.form.TypeForgettingShown(kCondenserOutletEdit, "18");
     window.logic->StoreControlsInCycle();
     EXPECT_NEAR(window.cycle().FindRealVariable("RealCycSuperheat")->value, 5.0, 1e-9);
     EXPECT_NEAR(window.cycle().FindRealVariable("RealCycSubcooling")->value, 10.0, 1e-9);
@@ -990,7 +990,7 @@ TEST(WorkingCycleLogicTest, ParametricStudiesStartFromTheWindowsValues) {
     window.Choose(kCompressorList, "K1");
     window.form.Select(kWorkingRefrigerantList, 2);
     ASSERT_EQ(window.form.Text(kWorkingRefrigerantList), "R410A");
-    window.form.Enter(kSuperheatEdit, "6.5");
+    window.form.TypeForgettingShown(kSuperheatEdit, "6.5");
     std::string refrigerant;
     double superheat = 0.0;
     window.host.editParametric = [&](cycle::CRealCycle& cycle) {

@@ -18,6 +18,7 @@
 #include "app/gallery/layout_check.h"
 #include "desktop/controls/numeric_edit.h"
 #include "desktop/gallery/gallery.h"
+#include "desktop/ui/testing/waits.h"
 #include "framework/context.h"
 #include "framework/unit_systems.h"
 
@@ -139,7 +140,7 @@ TEST(GalleryTest, EveryWindowGoesWithTheFocusInAnEdit) {
         QWidget& top = *shown.widget->window();
         top.show();
         top.activateWindow();
-        if (!QTest::qWaitForWindowActive(&top))
+        if (!ui::testing::WaitUntilActive(top))
             continue;
         for (controls::CNumericEdit* edit : shown.widget->findChildren<controls::CNumericEdit*>()) {
             if (!edit->isVisibleTo(&top) || !edit->isEnabled())

@@ -25,6 +25,7 @@
 #include "desktop/shell/main_frame.h"
 #include "desktop/shell/testing/shell_fixture.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/waits.h"
 #include "framework/context.h"
 #include "framework/settings_files.h"
 
@@ -160,7 +161,7 @@ std::vector<std::string> pressF1(QWidget& window) {
     QWidget& top = *window.window();
     top.show();
     top.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&top));
+    EXPECT_TRUE(ui::testing::WaitUntilActive(top));
     if (top.focusWidget() == nullptr || !window.isAncestorOf(top.focusWidget()))
         window.setFocus();
     QWidget* focused = QApplication::focusWidget();

@@ -9,6 +9,7 @@
 
 #include "desktop/controls/edit_grid.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/waits.h"
 #include "framework/named_variable.h"
 
 namespace controls {
@@ -35,7 +36,7 @@ public:
         dialog.resize(400, 200);
         dialog.show();
         dialog.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
     }
 
     void select(int row, int col) {
@@ -218,7 +219,7 @@ TEST(EditGridDialogTest, EscapeOnTheGridCancelsTheDialogAtOnce) {
     grid->SetTextMatrix(1, 1, "2.5");
     dialog.show();
     dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(ui::testing::WaitUntilActive(dialog));
     grid->setFocus();
     grid->SetRow(1);
     grid->SetCol(1);

@@ -1,9 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
-#include <QDialog>
 #include <QPushButton>
 #include <QTest>
-#include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -11,13 +9,13 @@
 #include "desktop/controls/numeric_filter.h"
 #include "desktop/controls/variable_edit.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/waits.h"
 #include "framework/named_variable.h"
 #include "framework/unit_systems_fixture.h"
 
 namespace controls {
 namespace {
 
-using framework::testing::kNone;
 using framework::testing::kScaled;
 using framework::testing::kTemperature;
 
@@ -310,7 +308,7 @@ TEST(NumericEditTest, LeavingTidiesTheText) {
     edit->SetMode(0);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(ui::testing::WaitUntilActive(window));
     for (const auto& [typed, left] : {std::pair{"", "0"}, std::pair{".5", "0.5"}, std::pair{"5.", "5.0"}}) {
         SCOPED_TRACE(typed);
         edit->setFocus();
@@ -332,7 +330,7 @@ TEST(NumericEditTest, LeavingWithATextThatIsNoNumberTakesTheFocusBack) {
     edit->SetMode(0);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(ui::testing::WaitUntilActive(window));
     struct Row {
         const char* text;
         QWidget* leaveFor;
@@ -407,7 +405,8 @@ TEST(VariableEditTest, ShowsAndStoresInDisplayUnits) {
     realEdit.setText(QStringLiteral("-10.5"));
     intEdit.setText(QStringLiteral("1E3"));  // an exponent is read as a real and rounded
     textEdit.setText(QString::fromUtf8("Evap \u00B2"));
-    StoreEditValues({&realEdit, &intEdit, &textEdit});
+    for (CVariableEdit* edit : {&realEdit, &intEdit, &textEdit})
+        edit->StoreValue();
     EXPECT_NEAR(temperature.value, 262.65, 1e-9);
     EXPECT_EQ(count.value, 555);  // 1000 / 1.8 truncated
     EXPECT_EQ(name.value, "Evap \xB2");
@@ -438,7 +437,7 @@ TEST(VariableEditTest, FractionsShowInPerCentAndStoreFractions) {
         edit.Bind(&losses, &units, kBindReal);
         EXPECT_EQ(edit.text(), QStringLiteral("5.0"));
         edit.setText(QStringLiteral("85.5"));
-        StoreEditValues({&edit});
+        edit.StoreValue();
         EXPECT_DOUBLE_EQ(losses.value, 0.855);
         losses.value = -0.0001;
         edit.ShowValue();
@@ -448,94 +447,6 @@ TEST(VariableEditTest, FractionsShowInPerCentAndStoreFractions) {
         EXPECT_EQ(edit.TestLimits(message, false), 2);
         EXPECT_EQ(message, "Heat Losses must be lower than 100.0 %.");
     }
-}
-
-class OkProtocolTest : public ::testing::Test {
-protected:
-    OkProtocolTest() {
-        auto* layout = new QVBoxLayout(&dialog);
-        for (CVariableEdit* edit : {&first, &second, &third}) {
-            edit->setParent(&dialog);
-            layout->addWidget(edit);
-        }
-        first.Bind(&length, &units, kBindReal);
-        second.Bind(&speed, &units, kBindReal);
-        third.Bind(&varied, &units, kBindInteger);
-        third.DisableIfParameter();
-        dialog.show();
-        dialog.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    }
-
-    framework::CUnitSystems units = framework::testing::MakeTestUnits(0);
-    framework::CLimitedRealVariable length{framework::RealDefinition{
-        .key = "L",
-        .label = "Inlet Temperature",
-        .unit = kTemperature,
-        .init = 300.0,
-        .limits = {.hardMin = 273.15, .hardMax = 373.15, .softMin = 283.15, .softMax = 353.15},
-        .flags = {.decimals = true}}};
-    framework::CLimitedRealVariable speed{
-        framework::RealDefinition{.key = "S",
-                                  .label = "Fan Speed",
-                                  .unit = kNone,
-                                  .init = 5.0,
-                                  .limits = {.hardMin = 0.0, .hardMax = 10.0, .softMax = 8.0},
-                                  .flags = {.decimals = true}}};
-    framework::CLimitedIntegerVariable varied{
-        framework::IntegerDefinition{.key = "V",
-                                     .label = "Rows",
-                                     .init = 4,
-                                     .limits = {.hardMin = 1, .hardMax = 10},
-                                     .flags = {.parametric = true, .varied = true}}};
-    QDialog dialog;
-    CVariableEdit first, second, third;
-};
-
-TEST_F(OkProtocolTest, HardLimitBeforeWarningsAndNoKeepsTheDialogOpen) {
-    EXPECT_FALSE(third.isEnabled());
-    third.setText(QStringLiteral("99"));   // out of range, but varied: not tested with the parametric flag
-    first.setText(QStringLiteral("5"));    // below the soft minimum of 10 °C
-    second.setText(QStringLiteral("12"));  // above the hard maximum
-    {
-        ui::testing::ScriptedPresenter presenter;
-        EXPECT_FALSE(AcceptEdits({&first, &second, &third}, /*parametric=*/true));
-        ASSERT_EQ(presenter.boxes.size(), 1u);
-        EXPECT_EQ(presenter.boxes[0].kind, ui::testing::ScriptedPresenter::Kind::error);
-        EXPECT_EQ(presenter.boxes[0].text, "Fan Speed must be lower than 10.");
-        EXPECT_EQ(QApplication::focusWidget(), &second);
-    }
-    second.setText(QStringLiteral("9"));  // above the soft maximum of 8
-    {
-        ui::testing::ScriptedPresenter presenter;
-        presenter.answers = {framework::kIdYes, framework::kIdNo};
-        EXPECT_FALSE(AcceptEdits({&first, &second, &third}, true));
-        ASSERT_EQ(presenter.boxes.size(), 2u);
-        EXPECT_EQ(presenter.boxes[0].text,
-                  "Inlet Temperature should be greater than 10.00 \xB0"
-                  "C. Do you want to continue anyway?");
-        EXPECT_EQ(presenter.boxes[1].text, "Fan Speed should be lower than 8. Do you want to continue anyway?");
-        EXPECT_EQ(QApplication::focusWidget(), &second);
-    }
-    EXPECT_EQ(length.value, 300.0);  // nothing stored yet
-    EXPECT_EQ(speed.value, 5.0);
-    {
-        ui::testing::ScriptedPresenter presenter;
-        presenter.answers = {framework::kIdYes, framework::kIdYes};
-        EXPECT_TRUE(AcceptEdits({&first, &second, &third}, true));
-    }
-    EXPECT_NEAR(length.value, 278.15, 1e-9);  // stored in SI
-    EXPECT_EQ(speed.value, 9.0);
-    EXPECT_EQ(varied.value, 99);
-}
-
-TEST_F(OkProtocolTest, WithoutTheParametricFlagAVariedVariableIsTested) {
-    third.setText(QStringLiteral("99"));
-    ui::testing::ScriptedPresenter presenter;
-    EXPECT_FALSE(AcceptEdits({&first, &second, &third}, /*parametric=*/false));
-    ASSERT_EQ(presenter.boxes.size(), 1u);
-    EXPECT_EQ(presenter.boxes[0].text, "Rows must be lower than 10.");
-    EXPECT_EQ(varied.value, 4);
 }
 
 }  // namespace

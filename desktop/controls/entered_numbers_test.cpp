@@ -16,9 +16,12 @@
 #include <string_view>
 
 #include "desktop/controls/edit_grid.h"
+#include "desktop/controls/qt_form_window.h"
 #include "desktop/controls/variable_edit.h"
 #include "desktop/ui/qt_text.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/waits.h"
+#include "forms/form.h"
 #include "forms/typed_numbers.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
@@ -42,6 +45,19 @@ const double kEmpty = std::nan("");
 // A box names the text.
 constexpr std::optional<double> kBox = std::nullopt;
 
+// The edits as a dialog's form builds them, so that OK over them is the
+// dialogs' own (the form's limit check, then its store).
+constexpr int kEdit8Id = 1;
+constexpr int kEdit20Id = 2;
+constexpr int kIntegerEditId = 3;
+const forms::Form kEditsForm = {.width = 100,
+                                .height = 52,
+                                .controls = {
+                                    {.id = kEdit8Id, .kind = forms::Kind::Value, .place = {4, 4, 80, 12}},
+                                    {.id = kEdit20Id, .kind = forms::Kind::Value, .place = {4, 20, 80, 12}},
+                                    {.id = kIntegerEditId, .kind = forms::Kind::Value, .place = {4, 36, 80, 12}},
+                                }};
+
 // The entries side by side in one window, each holding 2, in the staged
 // unit systems (pressures in kPa).
 class EnteredNumbersTest : public ::testing::Test {
@@ -50,9 +66,9 @@ public:
         units.Load(std::string(CALYX_DATA_DIR) + "/bin/conf/UnitSystem.bin");
         units.SetCurrentSystem(0);
         auto* layout = new QVBoxLayout(&window);
+        fields->setMinimumSize(form.Size());
         for (QWidget* widget :
-             {static_cast<QWidget*>(edit8), static_cast<QWidget*>(edit20), static_cast<QWidget*>(integerEdit),
-              static_cast<QWidget*>(cells), static_cast<QWidget*>(kpaCells), static_cast<QWidget*>(other)})
+             {fields, static_cast<QWidget*>(cells), static_cast<QWidget*>(kpaCells), static_cast<QWidget*>(other)})
             layout->addWidget(widget);
         edit20->setMaximumTextLength(20);
         for (CEditGridwithVar* grid : {cells, kpaCells}) {
@@ -66,7 +82,7 @@ public:
         window.resize(300, 400);
         window.show();
         window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(ui::testing::WaitUntilActive(window));
     }
 
     // Every entry showing 2 again (an edit holding a refused text first, a
@@ -77,14 +93,15 @@ public:
                 QTest::keyClick(grid->editor(), Qt::Key_Escape);
         real.value = kInitial;
         count.value = int(kInitial);
-        edit8->Bind(&real, &units, kBindReal);
-        edit20->Bind(&real, &units, kBindReal);
-        integerEdit->Bind(&count, &units, kBindInteger);
+        form.Bind(kEdit8Id, &real);
+        form.Bind(kEdit20Id, &real);
+        form.Bind(kIntegerEditId, &count, forms::Binding::Integer);
         cells->SetTextMatrix(1, 1, "2");
         kpaCells->SetTextMatrix(1, 1, "2");
         other->setFocus();
     }
 
+    CVariableEdit* Edit(int id) const { return qobject_cast<CVariableEdit*>(form.Widget(id)); }
     CVariableEdit* EditOf(Entry entry) const {
         return entry == kEdit8 ? edit8 : entry == kEdit20 ? edit20 : entry == kIntegerEdit ? integerEdit : nullptr;
     }
@@ -132,8 +149,10 @@ public:
     // OK over an edit (its limits checked, then stored) and the value
     // stored, in display units; a cell's number as its owner reads it.
     double Stored(Entry entry) {
-        if (CVariableEdit* edit = EditOf(entry)) {
-            AcceptEdits({edit}, false);
+        if (EditOf(entry) != nullptr) {
+            const int id = entry == kEdit8 ? kEdit8Id : entry == kEdit20 ? kEdit20Id : kIntegerEditId;
+            if (form.CheckLimits({id}, false))
+                form.Store(id);
             return entry == kIntegerEdit ? double(count.value) : real.value;
         }
         const std::string text = GridOf(entry)->GetTextMatrix(1, 1);
@@ -164,9 +183,11 @@ public:
                                                                 .init = 2000,
                                                                 .flags = {.decimals = true}}};
     QWidget window;
-    CVariableEdit* edit8 = new CVariableEdit(&window);
-    CVariableEdit* edit20 = new CVariableEdit(&window);
-    CVariableEdit* integerEdit = new CVariableEdit(&window);
+    QWidget* fields = new QWidget(&window);
+    QtFormWindow form{*fields, kEditsForm};
+    CVariableEdit* edit8 = Edit(kEdit8Id);
+    CVariableEdit* edit20 = Edit(kEdit20Id);
+    CVariableEdit* integerEdit = Edit(kIntegerEditId);
     CEditGridwithVar* cells = new CEditGridwithVar(&window);
     CEditGridwithVar* kpaCells = new CEditGridwithVar(&window);
     QLineEdit* other = new QLineEdit(&window);

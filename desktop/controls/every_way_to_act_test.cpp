@@ -23,13 +23,13 @@
 #include <vector>
 
 #include "desktop/controls/edit_grid.h"
-#include "desktop/controls/field_commit.h"
 #include "desktop/controls/form_dialog.h"
 #include "desktop/controls/numeric_edit.h"
 #include "desktop/controls/variable_edit.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "desktop/ui/testing/waits.h"
 #include "desktop/ui/testing/wheel_step.h"
+#include "desktop/ui/typed_field.h"
 #include "forms/dialog_results.h"
 #include "forms/form.h"
 #include "framework/context.h"
@@ -199,7 +199,7 @@ TEST_F(EveryWayToActTest, EveryPressCommitsTheFocusedFieldFirst) {
     const auto altA = [](EveryWayToActTest& t) { t.AltLetter(Qt::Key_A); };
     const auto enter = [](EveryWayToActTest& t) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); };
     const auto command = [](EveryWayToActTest& t) {
-        if (controls::CommitFocusedField(t.dialog))
+        if (ui::CommitFocusedField(t.dialog))
             t.dialog.presses.push_back("command");
     };
     const Row rows[] = {
@@ -584,8 +584,8 @@ TEST_F(EveryWayToActTest, AnEditsTextIsTakenOnlyAtItsCommit) {
         {"a command twice: taken once",
          [](EveryWayToActTest& t) {
              t.TypeInEdit("7");
-             EXPECT_TRUE(controls::CommitFocusedField(t.dialog));
-             EXPECT_TRUE(controls::CommitFocusedField(t.dialog));
+             EXPECT_TRUE(ui::CommitFocusedField(t.dialog));
+             EXPECT_TRUE(ui::CommitFocusedField(t.dialog));
          },
          {"taken 7"}},
         {"undone keys are keys",

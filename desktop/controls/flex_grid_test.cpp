@@ -10,6 +10,7 @@
 
 #include "desktop/controls/flex_grid.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/waits.h"
 #include "framework/unit_systems_fixture.h"
 
 namespace controls {
@@ -146,7 +147,7 @@ TEST(FlexGridTest, ClipAndCtrlCCopyTheSelection) {
 
     grid.show();
     grid.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    ASSERT_TRUE(ui::testing::WaitUntilActive(grid));
     grid.setFocus();
     auto& clipboard = ui::testing::testClipboard();
     clipboard.texts.clear();

@@ -23,13 +23,13 @@
 #include <string>
 #include <vector>
 
-#include "desktop/controls/field_commit.h"
 #include "desktop/controls/qt_form_window.h"
 #include "desktop/controls/testing/number_rule_model.h"
 #include "desktop/ui/calyx_dialog.h"
 #include "desktop/ui/qt_text.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "desktop/ui/testing/waits.h"
+#include "desktop/ui/typed_field.h"
 #include "forms/form.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
@@ -252,7 +252,7 @@ protected:
                 line->setFocus();
                 if (action == 12) {
                     story << " command on \"" << before.toStdString() << "\"";
-                    acted = controls::CommitFocusedField(window);
+                    acted = ui::CommitFocusedField(window);
                 } else {
                     story << " Enter on \"" << before.toStdString() << "\"";
                     QTest::keyClick(line, Qt::Key_Return);

@@ -15,6 +15,7 @@
 
 #include "desktop/controls/color_frame.h"
 #include "desktop/controls/page_tab_ctrl.h"
+#include "desktop/ui/testing/waits.h"
 
 namespace controls {
 namespace {
@@ -46,7 +47,7 @@ struct TabWindow {
     void showActive() {
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(ui::testing::WaitUntilActive(window));
     }
     std::vector<bool> shown() const {
         std::vector<bool> result;

@@ -15,6 +15,7 @@
 #include "desktop/controls/edit_grid.h"
 #include "desktop/controls/variable_edit.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/waits.h"
 #include "framework/named_variable.h"
 #include "framework/unit_kinds.h"
 #include "framework/unit_systems.h"
@@ -40,7 +41,7 @@ public:
         grid->AddRowBinding(&variable, kBindReal);
         window.show();
         window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(ui::testing::WaitUntilActive(window));
     }
 
     // Each way in: pastes the clipboard, stores what the entry holds and

@@ -21,6 +21,11 @@
 
 #include <map>
 #include <memory>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "desktop/controls/edit_grid.h"
 #include "desktop/controls/form_list.h"
@@ -30,6 +35,7 @@
 #include "desktop/ui/caption_fit.h"
 #include "desktop/ui/dialog_units.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/waits.h"
 #include "forms/testing/memory_form_window.h"
 #include "framework/component.h"
 #include "framework/context.h"
@@ -46,7 +52,7 @@ using ui::testing::ScriptedPresenter;
 // an edit bound to a number is a programming error the test build catches.
 void Type(forms::FormWindow& form, int id, const std::string& text) {
     if (auto* memory = dynamic_cast<forms::testing::MemoryFormWindow*>(&form))
-        memory->Type(id, text);
+        memory->TypeKeepingShown(id, text);
     else if (auto* edit = qobject_cast<QLineEdit*>(dynamic_cast<QtFormWindow&>(form).Widget(id)))
         edit->setText(QString::fromLatin1(text.c_str()));
 }
@@ -405,6 +411,202 @@ INSTANTIATE_TEST_SUITE_P(
                                      }}),
     [](const ::testing::TestParamInfo<Implementation>& info) { return std::string(info.param.name); });
 
+// A dialog's OK over three value edits in their tab order: its limit check
+// (forms::FieldChecks::CheckLimits), then its store (forms::StoreForm), as
+// the dialogs' logic runs them. An inlet temperature with soft limits inside
+// its hard ones, a fan speed with a soft maximum below its hard one, and a
+// whole number that parametric studies vary, its edit locked while they are
+// on.
+constexpr int kInletEdit = 141;
+constexpr int kSpeedEdit = 142;
+constexpr int kRowsEdit = 143;
+const forms::Form kOkForm = {.width = 120,
+                             .height = 60,
+                             .controls = {
+                                 {.id = kInletEdit, .kind = Kind::Value, .place = {4, 4, 40, 12}, .key = "Inlet"},
+                                 {.id = kSpeedEdit, .kind = Kind::Value, .place = {4, 20, 40, 12}, .key = "Speed"},
+                                 {.id = kRowsEdit,
+                                  .kind = Kind::Value,
+                                  .place = {4, 36, 40, 12},
+                                  .key = "Rows",
+                                  .binding = forms::Binding::Integer},
+                             }};
+
+class OkData : public framework::CComponent {
+public:
+    OkData() : CComponent("Ok") {
+        DefineLimitedReal({.key = "Inlet",
+                           .label = "Inlet Temperature",
+                           .unit = framework::testing::kTemperature,
+                           .init = 300.0,
+                           .limits = {.hardMin = 273.15, .hardMax = 373.15, .softMin = 283.15, .softMax = 353.15},
+                           .flags = {.decimals = true}});
+        DefineLimitedReal({.key = "Speed",
+                           .label = "Fan Speed",
+                           .unit = framework::testing::kNone,
+                           .init = 5.0,
+                           .limits = {.hardMin = 0.0, .hardMax = 10.0, .softMax = 8.0},
+                           .flags = {.decimals = true}});
+        DefineLimitedInteger({.key = "Rows",
+                              .label = "Rows",
+                              .init = 4,
+                              .limits = {.hardMin = 1, .hardMax = 10},
+                              .flags = {.parametric = true, .varied = true}});
+    }
+};
+
+const char kInletQuestion[] =
+    "Inlet Temperature should be greater than 10.00 \xB0"
+    "C. Do you want to continue anyway?";
+const char kSpeedQuestion[] = "Fan Speed should be lower than 8. Do you want to continue anyway?";
+
+struct OkCase {
+    const char* name;
+    // Typed into the edits (nullptr: left as shown).
+    const char* inlet;
+    const char* speed;
+    const char* rows;
+    bool parametric;
+    std::vector<int> answers;
+    // The boxes in order: an error box's text, or a question's.
+    bool error;
+    std::vector<std::string> boxes;
+    // The edit that takes the focus, its typed text selected (0: OK passes
+    // and all is stored; else nothing is).
+    int refused;
+};
+
+void PrintTo(const OkCase& row, std::ostream* out) { *out << row.name; }
+
+const OkCase kOkCases[] = {
+    // The hard limit is shown before any soft limit is asked, whatever the
+    // order of the edits.
+    {"HardLimitFirst", "5", "12", "99", true, {}, true, {"Fan Speed must be lower than 10."}, kSpeedEdit},
+    {"NoKeepsTheDialogOpen",
+     "5",
+     "9",
+     "99",
+     true,
+     {framework::kIdYes, framework::kIdNo},
+     false,
+     {kInletQuestion, kSpeedQuestion},
+     kSpeedEdit},
+    // The first No ends the questions.
+    {"FirstNoEnds", "5", "9", "99", true, {framework::kIdNo}, false, {kInletQuestion}, kInletEdit},
+    // Only Yes lets a value past its soft limit: any other answer stops as
+    // No does.
+    {"OnlyYesGoesOn", "5", nullptr, nullptr, false, {framework::kIdCancel}, false, {kInletQuestion}, kInletEdit},
+    {"YesToAllStores",
+     "5",
+     "9",
+     "99",
+     true,
+     {framework::kIdYes, framework::kIdYes},
+     false,
+     {kInletQuestion, kSpeedQuestion},
+     0},
+    // Without the parametric flag a varied variable is checked too.
+    {"VariedIsCheckedWithoutTheFlag",
+     nullptr,
+     nullptr,
+     "99",
+     false,
+     {},
+     true,
+     {"Rows must be lower than 10."},
+     kRowsEdit},
+};
+
+class OkTest : public ::testing::TestWithParam<std::tuple<OkCase, Implementation>> {
+protected:
+    OkTest() : m_form(MakeForm()) {
+        forms::BindValues(*m_form, kOkForm, m_data);
+        if (std::get<0>(GetParam()).parametric)
+            forms::LockVariedInputs(*m_form, kOkForm, m_data);
+        m_owner.resize(200, 100);
+        m_owner.show();
+        m_owner.activateWindow();
+        EXPECT_TRUE(ui::testing::WaitUntilActive(m_owner));
+    }
+    std::unique_ptr<forms::FormWindow> MakeForm() {
+        if (std::string(std::get<1>(GetParam()).name) == "Qt")
+            return std::make_unique<QtFormWindow>(m_owner, kOkForm);
+        return std::make_unique<forms::testing::MemoryFormWindow>(kOkForm);
+    }
+
+    // The edit has the focus with `text` all selected.
+    ::testing::AssertionResult FocusedWithTextSelected(int id, const std::string& text) const {
+        if (auto* memory = dynamic_cast<forms::testing::MemoryFormWindow*>(m_form.get())) {
+            if (memory->focused != id || !memory->focusSelectedText)
+                return ::testing::AssertionFailure()
+                       << "focus on " << memory->focused << (memory->focusSelectedText ? " selected" : "");
+        } else {
+            auto* edit = qobject_cast<QLineEdit*>(dynamic_cast<QtFormWindow&>(*m_form).Widget(id));
+            if (QApplication::focusWidget() != edit)
+                return ::testing::AssertionFailure() << "the focus is elsewhere";
+            if (edit->selectedText().toStdString() != text)
+                return ::testing::AssertionFailure() << "selected: " << edit->selectedText().toStdString();
+        }
+        return m_form->Text(id) == text ? ::testing::AssertionSuccess()
+                                        : ::testing::AssertionFailure() << "shows " << m_form->Text(id);
+    }
+
+    framework::CUnitSystems m_units = framework::testing::MakeTestUnits(0);
+    framework::ScopedContext m_context{{.unitSystems = &m_units}};
+    ScriptedPresenter m_presenter;
+    OkData m_data;
+    QWidget m_owner;
+    std::unique_ptr<forms::FormWindow> m_form;
+};
+
+TEST_P(OkTest, ChecksEveryEditThenAsksThenStores) {
+    const OkCase& row = std::get<0>(GetParam());
+    forms::FormWindow& form = *m_form;
+    EXPECT_EQ(form.IsEnabled(kRowsEdit), !row.parametric);
+    const std::pair<int, const char*> typed[] = {
+        {kInletEdit, row.inlet}, {kSpeedEdit, row.speed}, {kRowsEdit, row.rows}};
+    for (const auto& [id, text] : typed)
+        if (text != nullptr)
+            Type(form, id, text);
+
+    ScriptedPresenter& presenter = m_presenter;
+    presenter.answers.assign(row.answers.begin(), row.answers.end());
+    const bool ok = form.CheckLimits(forms::BoundValues(kOkForm), row.parametric);
+    if (ok)
+        forms::StoreForm(form, kOkForm, m_data);
+
+    EXPECT_EQ(ok, row.refused == 0);
+    ASSERT_EQ(presenter.boxes.size(), row.boxes.size());
+    for (std::size_t i = 0; i < row.boxes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(presenter.boxes[i].kind,
+                  row.error ? ScriptedPresenter::Kind::error : ScriptedPresenter::Kind::question);
+        EXPECT_EQ(presenter.boxes[i].text, row.boxes[i]);
+    }
+    EXPECT_TRUE(presenter.answers.empty()) << "every answer taken";
+    if (row.refused != 0) {
+        EXPECT_TRUE(FocusedWithTextSelected(row.refused, row.refused == kInletEdit   ? row.inlet
+                                                         : row.refused == kSpeedEdit ? row.speed
+                                                                                     : row.rows));
+        EXPECT_EQ(m_data.FindRealVariable("Inlet")->value, 300.0) << "nothing stored";
+        EXPECT_EQ(m_data.FindRealVariable("Speed")->value, 5.0);
+        EXPECT_EQ(m_data.FindIntegerVariable("Rows")->value, 4);
+        return;
+    }
+    // Stored in SI; the locked edit too.
+    EXPECT_NEAR(m_data.FindRealVariable("Inlet")->value, 278.15, 1e-9);
+    EXPECT_EQ(m_data.FindRealVariable("Speed")->value, 9.0);
+    EXPECT_EQ(m_data.FindIntegerVariable("Rows")->value, 99);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothImplementations, OkTest,
+                         ::testing::Combine(::testing::ValuesIn(kOkCases),
+                                            ::testing::Values(Implementation{"Qt", {}},
+                                                              Implementation{"Memory", {}})),
+                         [](const ::testing::TestParamInfo<std::tuple<OkCase, Implementation>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
 // A grid beside a button, for the grid calls of both implementations.
 constexpr int kGrid = 121;
 constexpr int kGridButton = 122;
@@ -588,7 +790,7 @@ TEST(QtFormWindowTest, GoneFormLeavesNoEditBoundAndNoHandlerRunning) {
     form->OnUserChange(kLengthEdit, [&] { ++handled; });
     owner->show();
     owner->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(owner.get()));
+    ASSERT_TRUE(ui::testing::WaitUntilActive(*owner));
     form->Focus(kLengthEdit);
     form->SetText(kLengthEdit, "");
     handled = 0;
@@ -625,7 +827,7 @@ TEST(QtFormWindowTest, FailedLimitCheckFocusesTheEditWithItsTextSelected) {
     forms::BindValues(form, kSampleForm, data);
     owner.show();
     owner.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    ASSERT_TRUE(ui::testing::WaitUntilActive(owner));
     Type(form, kLengthEdit, "20");
     EXPECT_FALSE(form.CheckLimits({kLengthEdit}, false));
     auto* edit = owner.findChild<QLineEdit*>(QStringLiteral("c103"));
@@ -634,7 +836,7 @@ TEST(QtFormWindowTest, FailedLimitCheckFocusesTheEditWithItsTextSelected) {
 
     forms::testing::MemoryFormWindow memory(kSampleForm);
     forms::BindValues(memory, kSampleForm, data);
-    memory.Enter(kLengthEdit, "20");
+    memory.TypeForgettingShown(kLengthEdit, "20");
     EXPECT_FALSE(memory.CheckLimits({kLengthEdit}, false));
     EXPECT_EQ(memory.focused, kLengthEdit);
     EXPECT_TRUE(memory.focusSelectedText);
@@ -846,7 +1048,7 @@ TEST(QtFormWindowTest, FocusLossRunsItsHandlerOnlyWhenTheFocusLeaves) {
     form->OnFocusLost(kLengthEdit, [&] { ++losses; });
     owner.show();
     owner.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    ASSERT_TRUE(ui::testing::WaitUntilActive(owner));
     form->Focus(kLengthEdit);
     Type(*form, kLengthEdit, "12");
     EXPECT_EQ(losses, 0);

@@ -1,27 +1,13 @@
 #include "desktop/controls/variable_edit.h"
 
-#include <atomic>
-
 #include "desktop/controls/numeric_filter.h"
 #include "desktop/ui/qt_text.h"
 #include "forms/variable_text.h"
-#include "framework/context.h"
-#include "framework/messages.h"
 #include "framework/named_variable.h"
-#include "framework/settings_files.h"
-#include "platform/cp1252.h"
 
 namespace controls {
-namespace {
 
-std::int32_t nextControlId() {
-    static std::atomic<std::int32_t> counter{0};
-    return ++counter;
-}
-
-}  // namespace
-
-CVariableEdit::CVariableEdit(QWidget* parent) : CNumericEdit(parent), m_controlId(nextControlId()) {}
+CVariableEdit::CVariableEdit(QWidget* parent) : CNumericEdit(parent) {}
 
 CVariableEdit::~CVariableEdit() = default;
 
@@ -97,19 +83,6 @@ int CVariableEdit::TestLimits(std::string& message, bool parametric) {
                                    m_shown);
 }
 
-int CVariableEdit::CheckLimits(std::vector<components::LabelledValue>& warnings, bool parametric) {
-    std::string message;
-    const int code = TestLimits(message, parametric);
-    if (code == framework::kBelowHardMinimum || code == framework::kAboveHardMaximum) {
-        framework::CurrentPresenter().ShowError(framework::CurrentConfiguration().PROGRAMTITLE, message);
-        setFocus();
-        return -1;
-    }
-    if (code == framework::kBelowSoftMinimum || code == framework::kAboveSoftMaximum)
-        warnings.push_back({m_controlId, message});
-    return 0;
-}
-
 int CVariableEdit::StoreValue() {
     if (m_variable == nullptr || m_units == nullptr)
         return 0;
@@ -135,36 +108,6 @@ std::string CVariableEdit::TextRefusal() const {
     // A text the edit takes as a number is in the code page: its quote in
     // the variable's refusal is the text as typed.
     return platform::cp1252ToUtf8(ReadNumber().Refusal());
-}
-
-bool CheckEditLimits(const std::vector<CVariableEdit*>& edits, bool parametric) {
-    std::vector<components::LabelledValue> warnings;
-    for (CVariableEdit* edit : edits)
-        if (edit->CheckLimits(warnings, parametric) == -1)
-            return false;
-    for (const components::LabelledValue& warning : warnings) {
-        const int answer =
-            framework::CurrentPresenter().AskYesNo(framework::CurrentConfiguration().PROGRAMTITLE, warning.text);
-        if (answer != framework::kIdNo)
-            continue;
-        for (CVariableEdit* edit : edits)
-            if (edit->ControlId() == warning.code)
-                edit->setFocus();
-        return false;
-    }
-    return true;
-}
-
-void StoreEditValues(const std::vector<CVariableEdit*>& edits) {
-    for (CVariableEdit* edit : edits)
-        edit->StoreValue();
-}
-
-bool AcceptEdits(const std::vector<CVariableEdit*>& edits, bool parametric) {
-    if (!CheckEditLimits(edits, parametric))
-        return false;
-    StoreEditValues(edits);
-    return true;
 }
 
 }  // namespace controls

@@ -3,14 +3,12 @@
 // A numeric edit bound to one named variable: its number mode comes from the
 // variable's input flags, it shows the value in the current unit system,
 // checks the typed value against the variable's limits and stores it back in
-// SI. Dialogs bind their edits when they open and run the OK protocol
-// (CheckEditLimits, then StoreEditValues) when the user confirms.
+// SI. A dialog reaches it through its form (controls::QtFormWindow), whose
+// limit check and store (forms::FieldChecks) run the edit's TestLimits and
+// StoreValue.
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
-#include "components/labelled_value.h"
 #include "desktop/controls/numeric_edit.h"
 #include "forms/variable_text.h"
 
@@ -70,18 +68,10 @@ public:
     // below/above a hard limit, with the message. A varied variable is not
     // checked when `parametric` is set.
     int TestLimits(std::string& message, bool parametric);
-    // TestLimits; a hard limit is shown in an error box, the edit gets the
-    // focus and the result is -1; a soft one appends {ControlId(), message}
-    // to `warnings`. Otherwise 0.
-    int CheckLimits(std::vector<components::LabelledValue>& warnings, bool parametric);
     // Reads the text and stores it through the variable's setter in SI, without
     // any limit check (the value shown from while the text is untouched); a
     // text that is no number stores nothing. Returns the setter's result (0).
     int StoreValue();
-
-    // A number that identifies this edit among the program's edits, for the
-    // warnings of CheckLimits.
-    std::int32_t ControlId() const { return m_controlId; }
 
     // An emptied edit shows the variable's default value again (and stands
     // for it exactly).
@@ -100,18 +90,6 @@ protected:
     const framework::CUnitSystems* m_units = nullptr;
     int m_kind = kBindReal;
     forms::ShownText m_shown;
-    std::int32_t m_controlId;
 };
-
-// The OK protocol over a dialog's edits, in the dialog's order: every edit's
-// CheckLimits until the first hard limit, which ends it (false: the dialog
-// stays open with the focus on that edit); then each soft warning is asked
-// Yes/No in order, and No gives that warning's edit the focus and ends it
-// (false). True when the values may be stored.
-bool CheckEditLimits(const std::vector<CVariableEdit*>& edits, bool parametric);
-// StoreValue on each edit in order.
-void StoreEditValues(const std::vector<CVariableEdit*>& edits);
-// CheckEditLimits, then StoreEditValues when it passed; true when stored.
-bool AcceptEdits(const std::vector<CVariableEdit*>& edits, bool parametric);
 
 }  // namespace controls

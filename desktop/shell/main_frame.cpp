@@ -11,13 +11,13 @@
 #include <QToolBar>
 
 #include "appcore/command_ids.h"
-#include "desktop/controls/field_commit.h"
 #include "desktop/shell/child_frame.h"
 #include "desktop/shell/document.h"
 #include "desktop/shell/document_opener.h"
 #include "desktop/shell/select_window_dialog.h"
 #include "desktop/shell/shell_icons.h"
 #include "desktop/ui/qt_text.h"
+#include "desktop/ui/typed_field.h"
 #include "framework/messages.h"
 #include "framework/settings_files.h"
 
@@ -435,7 +435,7 @@ void CMainFrame::RefreshCommands() {
 
 bool CMainFrame::CommitActiveField() {
     const CChildFrame* active = ActiveChildFrame();
-    return active == nullptr || active->GetView() == nullptr || controls::CommitFocusedField(*active->GetView());
+    return active == nullptr || active->GetView() == nullptr || ui::CommitFocusedField(*active->GetView());
 }
 
 void CMainFrame::Execute(int id) {

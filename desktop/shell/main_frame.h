@@ -103,7 +103,7 @@ private:
     void BuildStatusBar();
     std::vector<appcore::CommandTarget*> Route() const;
     // The number field with the focus in the active window committed
-    // (controls::CommitFocusedField); true without one.
+    // (ui::CommitFocusedField); true without one.
     bool CommitActiveField();
     void ArrangeIcons();
     void UpdateTitle();

@@ -26,7 +26,9 @@ protected:
 
 // The field that holds the keyboard focus of `within`'s window (the one that
 // held it last, while a box is up), when it is `within` or lies inside it:
-// its CommitTyped. True when no such field has the focus.
+// its CommitTyped. True when no such field has the focus; false when it
+// refuses its text (RefuseTyped): what was about to act must not, and
+// nothing may be stored.
 bool CommitFocusedField(QWidget& within);
 
 // A refusal of what `field` holds: the focus back in the field, its text

@@ -178,8 +178,8 @@ TEST(CatalogueLogicTest, AddingRefusesNamesAndValuesAsEachDialogDoes) {
         SCOPED_TRACE(std::string(row.material ? "materials " : "insulations ") + row.name + " " + row.conductivity);
         TestDialog dialog(row.material, kAddEntry);
         const std::vector<std::string> before = dialog.Names();
-        dialog.form.Enter(dialog.rules.nameEdit, row.name);
-        dialog.form.Enter(dialog.rules.valueEdits[0], row.conductivity);
+        dialog.form.TypeForgettingShown(dialog.rules.nameEdit, row.name);
+        dialog.form.TypeForgettingShown(dialog.rules.valueEdits[0], row.conductivity);
         EXPECT_EQ(dialog.logic.OnOk(), row.ends);
         EXPECT_EQ(dialog.Names(), before);
         ASSERT_EQ(dialog.presenter.boxes.size(), row.texts.size());
@@ -194,9 +194,9 @@ TEST(CatalogueLogicTest, AddingRefusesNamesAndValuesAsEachDialogDoes) {
 
 TEST(CatalogueLogicTest, AddingStoresANewEntryUnderItsName) {
     TestDialog dialog(true, kAddEntry);
-    dialog.form.Enter(kMaterialNameEdit, "Zinc");
-    dialog.form.Enter(kMaterialConductivityEdit, "116");
-    dialog.form.Enter(kMaterialRoughnessEdit, "0.0015");  // mm
+    dialog.form.TypeForgettingShown(kMaterialNameEdit, "Zinc");
+    dialog.form.TypeForgettingShown(kMaterialConductivityEdit, "116");
+    dialog.form.TypeForgettingShown(kMaterialRoughnessEdit, "0.0015");  // mm
     ASSERT_TRUE(dialog.logic.OnOk());
     const framework::CComponent* zinc = dialog.catalogue->Find("Zinc");
     ASSERT_NE(zinc, nullptr);
@@ -206,8 +206,8 @@ TEST(CatalogueLogicTest, AddingStoresANewEntryUnderItsName) {
     EXPECT_DOUBLE_EQ(zinc->FindRealVariable("SupRugosity")->value, 1.5e-6);
 
     TestDialog insulation(false, kAddEntry);
-    insulation.form.Enter(kInsulationNameEdit, "Cork");
-    insulation.form.Enter(kInsulationConductivityEdit, "0.045");
+    insulation.form.TypeForgettingShown(kInsulationNameEdit, "Cork");
+    insulation.form.TypeForgettingShown(kInsulationConductivityEdit, "0.045");
     ASSERT_TRUE(insulation.logic.OnOk());
     EXPECT_EQ(insulation.catalogue->Find("cork")->FindStringVariable("InsulationName")->value, "Cork");
     EXPECT_DOUBLE_EQ(insulation.Conductivity("Cork"), 0.045);
@@ -265,18 +265,18 @@ TEST(CatalogueLogicTest, ModifyingStoresTheChosenEntryWithinItsLimits) {
     TestDialog dialog(false, kModifyEntry);
     EXPECT_TRUE(dialog.logic.OnOk()) << "without a choice Ok ends";
     dialog.Choose("Foam");
-    dialog.form.Enter(kInsulationConductivityEdit, "60");  // beyond the hard limit of 50
+    dialog.form.TypeForgettingShown(kInsulationConductivityEdit, "60");  // beyond the hard limit of 50
     EXPECT_FALSE(dialog.logic.OnOk());
     EXPECT_EQ(dialog.presenter.boxes.size(), 1u);
     EXPECT_DOUBLE_EQ(dialog.Conductivity("Foam"), 0.05);
-    dialog.form.Enter(kInsulationConductivityEdit, "0.03");
+    dialog.form.TypeForgettingShown(kInsulationConductivityEdit, "0.03");
     EXPECT_TRUE(dialog.logic.OnOk());
     EXPECT_DOUBLE_EQ(dialog.Conductivity("Foam"), 0.03);
     EXPECT_EQ(dialog.catalogue->Find("Foam")->FindStringVariable("InsulationName")->value, "Foam");
     EXPECT_EQ(dialog.Names().size(), 4u);
 
     TestDialog material(true, kModifyEntry, "Brass");
-    material.form.Enter(kMaterialRoughnessEdit, "0.002");
+    material.form.TypeForgettingShown(kMaterialRoughnessEdit, "0.002");
     EXPECT_TRUE(material.logic.OnOk());
     EXPECT_DOUBLE_EQ(material.catalogue->Find("Brass")->FindRealVariable("SupRugosity")->value, 2e-6);
     EXPECT_DOUBLE_EQ(material.Conductivity("Brass"), 110);

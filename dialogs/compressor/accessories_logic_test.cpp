@@ -417,11 +417,11 @@ TEST(AccessoriesLogicTest, UserDefinedRatingEditsCountWhateverTheCalculation) {
     valve.FindStringVariable("Refrigerant")->value = "R22";
     accessories.Open();
     EXPECT_FALSE(accessories.form.IsEnabled(kValveConditionsList));
-    accessories.form.Enter(kValveSubcoolingEdit, "4");
-    accessories.form.Enter(kValveCondensationEdit, "-500");
+    accessories.form.TypeForgettingShown(kValveSubcoolingEdit, "4");
+    accessories.form.TypeForgettingShown(kValveCondensationEdit, "-500");
     EXPECT_FALSE(accessories.logic.OnOk());
     EXPECT_EQ(accessories.form.focused, kValveCondensationEdit);
-    accessories.form.Enter(kValveCondensationEdit, "45");
+    accessories.form.TypeForgettingShown(kValveCondensationEdit, "45");
     ASSERT_TRUE(accessories.logic.OnOk());
     EXPECT_DOUBLE_EQ(valve.FindRealVariable("SubCooling")->value, 4.0);
     EXPECT_DOUBLE_EQ(valve.FindRealVariable("CondTemp")->value, 318.15);
@@ -438,7 +438,7 @@ TEST(AccessoriesLogicTest, AnUntickedSectionStillStoresItsFlagsAndOption) {
     accessories.form.SetChecked(kGivenUaOption, true);
     accessories.logic.OnGivenUA();
     accessories.Click(kLiquidVolumeCheck);
-    accessories.form.Enter(kUaEdit, "123");
+    accessories.form.TypeForgettingShown(kUaEdit, "123");
     accessories.Click(kLiquidSuctionCheck);
     EXPECT_EQ(accessories.form.EnabledOf(kLowerInputs), std::vector<int>{});
     const double ua = exchanger.FindRealVariable("UA")->value;
@@ -506,7 +506,7 @@ TEST(AccessoriesLogicTest, TheInternalLeakageIsShownInItsSystemsUnitAndStoredInS
             EXPECT_EQ(accessories.form.Text(kLeakageEdit), row.shown);
         }
         if (row.typed != nullptr)
-            accessories.form.Enter(kLeakageEdit, row.typed);
+            accessories.form.TypeForgettingShown(kLeakageEdit, row.typed);
         ASSERT_TRUE(accessories.logic.OnOk());
         const double stored = accessories.Valve().FindRealVariable("IntLeakage")->value;
         EXPECT_NEAR(stored, row.stored, row.tolerance + 1e-16 * row.stored);
@@ -525,7 +525,7 @@ TEST(AccessoriesLogicTest, AnEnabledSuctionInletDiameterMustBeAboveZero) {
         accessories.Int("AccUse4waysvale") = 1;
         accessories.Valve().FindIntegerVariable("SelectedOption")->value = 1;
         accessories.Open();
-        accessories.form.Type(kSuctionInletDiameterList, typed);
+        accessories.form.TypeKeepingShown(kSuctionInletDiameterList, typed);
         const std::string before = Record(accessories.Valve());
         EXPECT_FALSE(accessories.logic.OnOk());
         ASSERT_EQ(accessories.presenter.boxes.size(), 1U);
@@ -536,7 +536,7 @@ TEST(AccessoriesLogicTest, AnEnabledSuctionInletDiameterMustBeAboveZero) {
             EXPECT_EQ(accessories.presenter.boxes[0].text.rfind("Suction Inlet Diameter", 0), 0U);
         EXPECT_EQ(accessories.form.focused, kSuctionInletDiameterList);
         EXPECT_EQ(Record(accessories.Valve()), before);
-        accessories.form.Enter(kSuctionInletDiameterList, "9.5");
+        accessories.form.TypeForgettingShown(kSuctionInletDiameterList, "9.5");
         ASSERT_TRUE(accessories.logic.OnOk());
         EXPECT_NEAR(accessories.Valve().FindRealVariable("SucInDiameter")->value, 0.0095, 1e-15);
     }
@@ -544,10 +544,10 @@ TEST(AccessoriesLogicTest, AnEnabledSuctionInletDiameterMustBeAboveZero) {
     // stores nothing.
     Accessories accessories;
     accessories.Open();
-    accessories.form.Enter(kSuctionInletDiameterList, "12.5");
+    accessories.form.TypeForgettingShown(kSuctionInletDiameterList, "12.5");
     ASSERT_TRUE(accessories.logic.OnOk());
     EXPECT_NEAR(accessories.Valve().FindRealVariable("SucInDiameter")->value, 0.0125, 1e-15);
-    accessories.form.Enter(kSuctionInletDiameterList, "");
+    accessories.form.TypeForgettingShown(kSuctionInletDiameterList, "");
     ASSERT_TRUE(accessories.logic.OnOk());
     EXPECT_NEAR(accessories.Valve().FindRealVariable("SucInDiameter")->value, 0.0125, 1e-15);
 }
@@ -566,7 +566,7 @@ TEST(AccessoriesLogicTest, OkStoresThePipeOptionsAndTheInletEditsWhateverTheirSt
         accessories.Int("AccExpValv") = 1;
         accessories.Int("AccCompInlet") = 0;
         accessories.Open();
-        accessories.form.Enter(kFixedTemperatureEdit, "12");
+        accessories.form.TypeForgettingShown(kFixedTemperatureEdit, "12");
         ASSERT_TRUE(accessories.logic.OnOk());
         EXPECT_EQ(accessories.Int("AccUsePipes"), row.stored);
         EXPECT_EQ(accessories.Int("AccExpValv"), 1);
@@ -595,7 +595,7 @@ TEST(AccessoriesLogicTest, WithoutTheRecuperatorOnlyThePipesSectionCounts) {
         accessories.Int("AccUseLiquidSuct") = 1;
         accessories.Open();
         EXPECT_EQ(accessories.logic.IsCutDown(), showRecuperator == 0);
-        accessories.form.Enter(kConstantExtraScEdit, "-1000");
+        accessories.form.TypeForgettingShown(kConstantExtraScEdit, "-1000");
         accessories.Click(kValveCheck);
         const std::string exchanger = Record(accessories.Exchanger());
         ASSERT_TRUE(accessories.logic.OnOk());

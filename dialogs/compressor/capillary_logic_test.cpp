@@ -49,7 +49,8 @@ struct TestDialog {
     void Open(bool parametric = false) { logic.OnInitDialog(tube, parametric); }
     // The SI value as the user would type it in display units.
     void Type(int id, double si, int unitKind) {
-        form.Enter(id, platform::formatRoundTrip(framework::CurrentUnitSystems().ToDisplay(si, unitKind)));
+        form.TypeForgettingShown(
+            id, platform::formatRoundTrip(framework::CurrentUnitSystems().ToDisplay(si, unitKind)));
     }
 };
 
@@ -234,7 +235,7 @@ TEST(CapillaryLogicTest, OkChecksInOrderAndTheFirstHardLimitStopsWithTheFocus) {
             dialog.Open();
             const std::string before = Record(dialog.tube);
             for (const auto& [id, text] : row.typed)
-                dialog.form.Enter(id, text);
+                dialog.form.TypeForgettingShown(id, text);
             EXPECT_EQ(dialog.logic.OnOk(), row.failing == 0);
             if (row.failing == 0) {
                 EXPECT_TRUE(dialog.presenter.boxes.empty());
@@ -275,7 +276,7 @@ TEST(CapillaryLogicTest, ASoftLimitIsAskedAfterTheHardOnesAndNoKeepsTheDialogOpe
     SetSoftMaximum(dialog.tube, "CapTubeLength", 5.0);
     dialog.Open();
     dialog.Type(kCapLengthEdit, 6.0, framework::kUnitCapillaryLength);
-    dialog.form.Enter(kHeatExLengthEdit, "-1");
+    dialog.form.TypeForgettingShown(kHeatExLengthEdit, "-1");
     EXPECT_FALSE(dialog.logic.OnOk());
     ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
     EXPECT_FALSE(dialog.presenter.boxes[0].question);
@@ -297,7 +298,7 @@ TEST(CapillaryLogicTest, AVariedGeometryIsLockedAndUncheckedOnlyWithTheParametri
             EXPECT_EQ(dialog.form.IsEnabled(edit), !parametric);
             EXPECT_EQ(dialog.form.EnabledOf({kRoughnessEdit, kInitialLengthEdit, kHeatExLengthEdit}).size(), 3u)
                 << "never locked for a varied variable";
-            dialog.form.Enter(edit, "-5");
+            dialog.form.TypeForgettingShown(edit, "-5");
             EXPECT_EQ(dialog.logic.OnOk(), parametric);
         }
     }
@@ -342,7 +343,7 @@ TEST(CapillaryLogicTest, TheEditsShowAndStoreInTheCurrentSystem) {
         EXPECT_EQ(dialog.form.Text(kNumberTubesEdit), "1");
         dialog.Type(kCapDiameterEdit, 0.0015, framework::kUnitSmallDiameter);
         dialog.Type(kCapLengthEdit, 1.25, framework::kUnitCapillaryLength);
-        dialog.form.Enter(kNumberTubesEdit, "3");
+        dialog.form.TypeForgettingShown(kNumberTubesEdit, "3");
         ASSERT_TRUE(dialog.logic.OnOk());
         EXPECT_NEAR(dialog.Real("CapTubeDiameter"), 0.0015, 1e-15);
         EXPECT_NEAR(dialog.Real("CapTubeLength"), 1.25, 1e-12);

@@ -188,7 +188,7 @@ TEST(CatalogueAreaTest, OkChecksTheTemperaturesThenThePowerAgainstTwiceTheCapaci
             const std::array<int, 4> edits = {kind->area.evaporationEdit, kind->area.condensationEdit,
                                               kind->area.capacityEdit, kind->area.powerEdit};
             for (std::size_t i = 0; i < 4; ++i)
-                dialog.form.Enter(edits[i], row.typed[i]);
+                dialog.form.TypeForgettingShown(edits[i], row.typed[i]);
             const std::string before = testing::Record(dialog.compressor);
             const bool passed = dialog.Ok();
             EXPECT_EQ(passed, std::string(row.message).empty());
@@ -252,7 +252,7 @@ TEST(CatalogueAreaTest, SoftQuestionsComeAfterTheConsistencyCheckAndNoFocusesThe
         CatalogueDialog inconsistent(*kind, kInternational);
         testing::SetSoftMaximum(inconsistent.compressor, kind->values[4], 2000.0);
         inconsistent.Open(true);
-        inconsistent.form.Enter(kind->area.powerEdit, "6000");
+        inconsistent.form.TypeForgettingShown(kind->area.powerEdit, "6000");
         EXPECT_FALSE(inconsistent.Ok());
         ASSERT_EQ(inconsistent.presenter.boxes.size(), 1u);
         EXPECT_FALSE(inconsistent.presenter.boxes[0].question) << "5100 only, nothing asked";

@@ -115,7 +115,7 @@ TEST(CompDefConsEffLogicTest, EveryEditLeftAsShownKeepsItsValueWhateverTheMode) 
     dialog.Real("CECatCompSuperheat") = 11.11111;
     dialog.Real("CECompEff") = 0.7777;
     dialog.Open();
-    dialog.form.Enter(kConsVolEffEdit, "85");
+    dialog.form.TypeForgettingShown(kConsVolEffEdit, "85");
     ASSERT_TRUE(dialog.logic.OnOk());
     EXPECT_EQ(dialog.Real("CECatCompRefCapacity"), 2345.6789);
     EXPECT_EQ(dialog.Real("CECatCompSuperheat"), 11.11111);

@@ -149,7 +149,7 @@ TEST(CompressorDefLogicTest, TheTitleCheckInBothModes) {
         if (row.modify == 0)
             dialog.compressor.SetName("Beta");  // as after loading a file of that title
         dialog.Open();
-        dialog.form.Enter(kTitleEdit, row.title);
+        dialog.form.TypeForgettingShown(kTitleEdit, row.title);
         EXPECT_EQ(dialog.logic.CheckTitle(), std::string(row.message).empty());
         EXPECT_EQ(dialog.Texts(), std::string(row.message).empty() ? std::vector<std::string>{}
                                                                    : std::vector<std::string>{row.message});
@@ -162,7 +162,7 @@ TEST(CompressorDefLogicTest, AddModeHidesOkUntilALoadAndOkValidatesThenStores) {
     EXPECT_FALSE(add.form.IsShown(forms::kIdOk));
     EXPECT_FALSE(add.form.IsShown(kDeleteButton));
     EXPECT_TRUE(add.form.IsEnabled(kLoadCompressorButton));
-    add.form.Enter(kTitleEdit, "Gamma");
+    add.form.TypeForgettingShown(kTitleEdit, "Gamma");
     EXPECT_FALSE(add.logic.OnOk()) << "nothing while Ok is hidden";
     EXPECT_EQ(add.compressor.GetName(), "");
 
@@ -173,13 +173,13 @@ TEST(CompressorDefLogicTest, AddModeHidesOkUntilALoadAndOkValidatesThenStores) {
     EXPECT_FALSE(modify.form.IsEnabled(kLoadCompressorButton));
     // A hard limit (displacement above its maximum) before a soft question;
     // the order is displacement, oil volume, nominal speed, ...
-    modify.form.Enter(kTitleEdit, "Beta 2 ");
-    modify.form.Enter(kOilVolumeEdit, "-1");
-    modify.form.Enter(kNominalSpeedEdit, "-1");
+    modify.form.TypeForgettingShown(kTitleEdit, "Beta 2 ");
+    modify.form.TypeForgettingShown(kOilVolumeEdit, "-1");
+    modify.form.TypeForgettingShown(kNominalSpeedEdit, "-1");
     EXPECT_FALSE(modify.logic.OnOk());
     EXPECT_EQ(modify.form.focused, kOilVolumeEdit);
-    modify.form.Enter(kOilVolumeEdit, "0");
-    modify.form.Enter(kNominalSpeedEdit, "3000");
+    modify.form.TypeForgettingShown(kOilVolumeEdit, "0");
+    modify.form.TypeForgettingShown(kNominalSpeedEdit, "3000");
     ASSERT_TRUE(modify.logic.OnOk());
     EXPECT_EQ(modify.compressor.GetName(), "Beta 2 ") << "as typed";
     EXPECT_NEAR(modify.compressor.FindRealVariable("CompDataNomSp")->value, 50.0, 1e-9) << "3000 rpm";
@@ -216,8 +216,8 @@ TEST(CompressorDefLogicTest, AModelButtonStoresRunsItsDialogAndRestoresTheModelU
             dialog.compressor.FindIntegerVariable("CETipoCompresor")->value = 2;
             dialog.models.result = result;
             dialog.Open();
-            dialog.form.Enter(kDisplacementEdit, "12.5");
-            dialog.form.Enter(kNominalSpeedEdit, "2900");
+            dialog.form.TypeForgettingShown(kDisplacementEdit, "12.5");
+            dialog.form.TypeForgettingShown(kNominalSpeedEdit, "2900");
             EXPECT_EQ(dialog.logic.OnModel(model), result == 1);
             EXPECT_EQ(dialog.models.calls, std::vector<std::string>{names[model]});
             EXPECT_EQ(dialog.models.modelDuringCall, model);
@@ -228,8 +228,8 @@ TEST(CompressorDefLogicTest, AModelButtonStoresRunsItsDialogAndRestoresTheModelU
     }
     TestDialog dialog(1);
     dialog.Open();
-    dialog.form.Enter(kDisplacementEdit, "12.5");
-    dialog.form.Enter(kNominalSpeedEdit, "2900");
+    dialog.form.TypeForgettingShown(kDisplacementEdit, "12.5");
+    dialog.form.TypeForgettingShown(kNominalSpeedEdit, "2900");
     dialog.logic.OnModel(kDetailedModel);
     EXPECT_EQ(dialog.models.detailed, (std::pair<double, double>{12.5, 2900.0})) << "as typed";
     EXPECT_EQ(dialog.models.detailedRefrigerant, "R134a");
@@ -238,7 +238,7 @@ TEST(CompressorDefLogicTest, AModelButtonStoresRunsItsDialogAndRestoresTheModelU
     // A failed validation opens nothing.
     TestDialog refused(1);
     refused.Open();
-    refused.form.Enter(kTitleEdit, "alpha");
+    refused.form.TypeForgettingShown(kTitleEdit, "alpha");
     EXPECT_FALSE(refused.logic.OnModel(kConstantModel));
     EXPECT_TRUE(refused.models.calls.empty());
 }
@@ -363,7 +363,7 @@ TEST(CompressorDefLogicTest, DeleteRefusesAChangedTitleAndVariedVariablesAndAsks
             speed->parametric = speed->varied = true;
         }
         dialog.Open(row.parametricVaried);
-        dialog.form.Enter(kTitleEdit, row.title);
+        dialog.form.TypeForgettingShown(kTitleEdit, row.title);
         dialog.presenter.answers = row.answers;
         const std::size_t count = dialog.list.GetCount();
         const bool removed = dialog.logic.OnDelete();
@@ -391,7 +391,7 @@ TEST(CompressorDefLogicTest, TheScaleFactorArrowsStepWithinTheLimits) {
     }
     TestDialog dialog(1);
     dialog.Open();
-    dialog.form.Enter(kScaleFactorEdit, "150");
+    dialog.form.TypeForgettingShown(kScaleFactorEdit, "150");
     dialog.logic.OnScaleFactorStep(1);
     EXPECT_EQ(dialog.form.Text(kScaleFactorEdit), "99.99");
 }

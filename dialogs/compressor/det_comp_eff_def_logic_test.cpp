@@ -197,7 +197,7 @@ TEST(DetCompEffDefLogicTest, CountsResizeTheirGridsOnlyInsideTheLimitsAndStepWit
         int columns;  // of the points grid afterwards
     };
     for (const Typed& typed : {Typed{"5", 6}, Typed{"12", 6}, Typed{"2", 6}, Typed{"10", 11}}) {
-        page.form.Enter(kDetPointsEdit, typed.text);
+        page.form.TypeForgettingShown(kDetPointsEdit, typed.text);
         page.Engine().OnPointsChanged();
         EXPECT_EQ(page.form.GridShapeOf(kDetPointsGrid).cols, typed.columns) << typed.text;
         EXPECT_EQ(page.Integer("DENumbPoint2"), std::atoi(typed.text)) << "stored as typed";
@@ -210,13 +210,13 @@ TEST(DetCompEffDefLogicTest, CountsResizeTheirGridsOnlyInsideTheLimitsAndStepWit
     for (const Step& step : {Step{"10", -1, "10"}, Step{"9", -1, "10"}, Step{"3", +1, "3"}, Step{"4", +1, "3"},
                              Step{"15", +1, "9"}, Step{"-2", -1, "4"}}) {
         SCOPED_TRACE(step.from);
-        page.form.Enter(kDetPointsEdit, step.from);
+        page.form.TypeForgettingShown(kDetPointsEdit, step.from);
         page.Engine().OnPointsStep(step.delta);
         EXPECT_EQ(page.form.Text(kDetPointsEdit), step.to);
         EXPECT_EQ(page.form.GridShapeOf(kDetPointsGrid).cols, std::atoi(step.to) + 1);
     }
     // The degree's grid gets its headers; typed while points are chosen.
-    page.form.Enter(kDetDegreeEdit, "2");
+    page.form.TypeForgettingShown(kDetDegreeEdit, "2");
     page.Engine().OnDegreeChanged();
     EXPECT_EQ(page.Row(kDetPolynomialGrid, 0), (std::vector<std::string>{"a0", "a1", "a2"}));
 }
@@ -329,11 +329,11 @@ TEST(DetCompEffDefLogicTest, ChecksStopAtTheFirstFailureWithItsMessageAndFocus) 
         SCOPED_TRACE(row.name);
         Page page(DetailedPage::volumetric, kInternational);
         page.Open();
-        page.form.Enter(kDetPointsEdit, std::to_string(row.ratios.size()));
+        page.form.TypeForgettingShown(kDetPointsEdit, std::to_string(row.ratios.size()));
         page.page2.Page().OnPointsChanged();
         page.Type(kDetPointsGrid, 0, row.ratios);
         page.Type(kDetPointsGrid, 1, row.efficiencies);
-        page.form.Enter(kDetPointsEdit, row.count);
+        page.form.TypeForgettingShown(kDetPointsEdit, row.count);
         const std::string before = testing::Record(page.compressor);
         page.form.focused = 0;
         const bool passed = page.page2.OnOk();
@@ -416,7 +416,7 @@ TEST(DetCompEffDefLogicTest, AnEmptyCellIsRefusedByNameWhereverThePageEnds) {
                 0.6, 0.7, 0.65};
             page.Open();
             const int grid = row.polynomial ? kDetPolynomialGrid : kDetPointsGrid;
-            page.form.Enter(row.polynomial ? kDetDegreeEdit : kDetPointsEdit, row.count);
+            page.form.TypeForgettingShown(row.polynomial ? kDetDegreeEdit : kDetPointsEdit, row.count);
             if (row.polynomial)
                 page.Engine().OnDegreeChanged();
             else
@@ -700,7 +700,7 @@ TEST(DetCompEffDefLogicTest, PlotByPointsFitsTheStagedLibrary) {
     Page page(DetailedPage::volumetric, kInternational);
     page.Open();
     // Four points, however the count is written.
-    page.form.Enter(kDetPointsEdit, "0.4E1");
+    page.form.TypeForgettingShown(kDetPointsEdit, "0.4E1");
     page.Engine().OnPointsChanged();
     // A straight line 40 + 5 (x - 3): the spline and its end lines are it.
     page.Type(kDetPointsGrid, 0, {"5", "3", "8", "4"});
@@ -727,7 +727,7 @@ TEST(DetCompEffDefLogicTest, PlotStopsAtAnEmptyPointBeforeLoadingAndEndsWithoutT
         page.compressor.VolPressureRatio2->hardMin = page.compressor.VolPressureRatio2->softMin = 0;
         const std::string before = testing::Record(page.compressor);
         page.Open();
-        page.form.Enter(kDetPointsEdit, "4");
+        page.form.TypeForgettingShown(kDetPointsEdit, "4");
         page.Engine().OnPointsChanged();
         page.Type(kDetPointsGrid, 0, {"2", "3", "4", "5"});
         page.Type(kDetPointsGrid, 1, {"50", "60", "70"});
@@ -753,7 +753,7 @@ TEST(DetCompEffDefLogicTest, PlotByPolynomialAndByMap) {
     page.Open();
     page.Choose(kDetPolynomialOption);
     // Degree 2, however it is written.
-    page.form.Enter(kDetDegreeEdit, "0.2E1");
+    page.form.TypeForgettingShown(kDetDegreeEdit, "0.2E1");
     page.Engine().OnDegreeChanged();
     page.Type(kDetPolynomialGrid, 1, {"50", "10", "-1"});
     ASSERT_TRUE(page.page2.OnPlot());
@@ -862,7 +862,7 @@ TEST(DetCompEffDefLogicTest, CancelPutsTheCompressorBackAfterTheVolumetricPage) 
     const std::string before = testing::Record(page.compressor);
     page.Open();
     page.host.pageResult = forms::kIdCancel;
-    page.form.Enter(kDetPointsEdit, "4");
+    page.form.TypeForgettingShown(kDetPointsEdit, "4");
     page.Engine().OnPointsChanged();
     page.Choose(kDetMapOption);
     EXPECT_FALSE(page.page1.OnNext());

@@ -482,8 +482,8 @@ bool DetailedEfficiencyPage::PlotPoints(charts::GraphPlot& plot) {
     // The checks refused an empty cell; the grid's editor takes numbers only.
     std::vector<double> x, y;
     for (int column = 1; column < m_form.GridShapeOf(kDetPointsGrid).cols; ++column) {
-        const std::optional<double> ratio = m_form.ReadNumber(kDetPointsGrid, 0, column).Display();
-        const std::optional<double> efficiency = m_form.ReadNumber(kDetPointsGrid, 1, column).Display();
+        const std::optional<double> ratio = m_form.ReadNumber(kDetPointsGrid, 0, column).Number();
+        const std::optional<double> efficiency = m_form.ReadNumber(kDetPointsGrid, 1, column).Number();
         if (!ratio || !efficiency) {
             framework::ShowErrorMessage(kEmptyPointCell);
             m_form.SetGridCurrentCell(kDetPointsGrid, ratio ? 1 : 0, column);

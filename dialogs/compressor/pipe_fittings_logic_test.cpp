@@ -90,10 +90,10 @@ TEST(PipeFittingsLogicTest, TheArrowsStepOnlyACountWhoseFittingIsTicked) {
     dialog.logic.OnCountSpin(ticked.arrows, kUp);
     EXPECT_EQ(dialog.form.Text(ticked.count), "2");
     // A text that is no number counts as 0; a number is read whole.
-    dialog.form.Enter(ticked.count, "x");
+    dialog.form.TypeForgettingShown(ticked.count, "x");
     dialog.logic.OnCountSpin(ticked.arrows, kUp);
     EXPECT_EQ(dialog.form.Text(ticked.count), "1");
-    dialog.form.Enter(ticked.count, "0.5E1");
+    dialog.form.TypeForgettingShown(ticked.count, "0.5E1");
     dialog.logic.OnCountSpin(ticked.arrows, kUp);
     EXPECT_EQ(dialog.form.Text(ticked.count), "6");
     ASSERT_TRUE(dialog.logic.OnOk());
@@ -127,7 +127,7 @@ TEST(PipeFittingsLogicTest, OkStoresCountsAndFlagsAndRecomputesTheLossEvenUnchan
     // stored as shown, and it no longer counts in the loss.
     dialog.form.SetChecked(kFittingRows[1].check, false);
     dialog.logic.OnFittingCheck(kFittingRows[1].check);
-    dialog.form.Enter(kFittingRows[1].count, "4");
+    dialog.form.TypeForgettingShown(kFittingRows[1].count, "4");
     ASSERT_TRUE(dialog.logic.OnOk());
     EXPECT_EQ(dialog.Use(1), 0);
     EXPECT_EQ(dialog.Count(1), 4);
@@ -140,7 +140,7 @@ TEST(PipeFittingsLogicTest, SoftLimitsAreCollectedButNeverAsked) {
     Dialog dialog;
     dynamic_cast<framework::CLimitedIntegerVariable&>(*dialog.pipe.FindIntegerVariable("Long")).softMax = 5;
     dialog.logic.OnInitDialog(dialog.pipe);
-    dialog.form.Enter(kFittingRows[3].count, "7");
+    dialog.form.TypeForgettingShown(kFittingRows[3].count, "7");
     ASSERT_TRUE(dialog.logic.OnOk());
     EXPECT_EQ(dialog.Count(3), 7);
     EXPECT_TRUE(dialog.presenter.boxes.empty());
@@ -154,9 +154,9 @@ TEST(PipeFittingsLogicTest, ACountOutOfRangeEvenDisabledKeepsTheDialogOpenWithNo
         Dialog dialog;
         dialog.Use(0) = 1;
         dialog.logic.OnInitDialog(dialog.pipe);
-        dialog.form.Enter(kFittingRows[0].count, "3");
+        dialog.form.TypeForgettingShown(kFittingRows[0].count, "3");
         dialog.form.SetChecked(kFittingRows[2].check, true);
-        dialog.form.Enter(kFittingRows[4].count, typed);
+        dialog.form.TypeForgettingShown(kFittingRows[4].count, typed);
         const std::string before = Record(dialog.pipe);
         EXPECT_FALSE(dialog.logic.OnOk());
         EXPECT_EQ(Record(dialog.pipe), before);

@@ -152,7 +152,7 @@ TEST(PipesLogicTest, AChosenSizeShowsItsWallAndOkStoresItsDiameterExactly) {
         EXPECT_EQ(pipes.form.Text(pipes.Id(kSuctionLine, kThicknessRow)), row.wall);
         // A number typed over a chosen size is stored as typed.
         pipes.form.Select(pipes.Id(kLiquidLine, kDiameterRow), 8);
-        pipes.form.Enter(pipes.Id(kLiquidLine, kDiameterRow), "2");
+        pipes.form.TypeForgettingShown(pipes.Id(kLiquidLine, kDiameterRow), "2");
         ASSERT_TRUE(pipes.logic.OnOk());
         EXPECT_EQ(pipes.Real(kSuctionLine, "ExtDiameter").value, 0.0191);
         EXPECT_EQ(pipes.Real(kSuctionLine, "PipeThick").value, 0.00107) << "the catalogue's wall, not its text";
@@ -206,11 +206,11 @@ TEST(PipesLogicTest, TheHeatTransferModeIsChosenByPrefixAndRulesTheAirVelocity) 
     pipes.logic.OnHeatTransferModeChanged(kSuctionLine);
     EXPECT_FALSE(pipes.form.IsEnabled(velocity));
     // A disabled air velocity is not checked but still stored.
-    pipes.form.Enter(velocity, "-4");
+    pipes.form.TypeForgettingShown(velocity, "-4");
     ASSERT_TRUE(pipes.logic.OnOk());
     EXPECT_EQ(pipes.Real(kSuctionLine, "AirVelocity").value, -4.0);
     // Emptied, it stores nothing.
-    pipes.form.Type(velocity, "");
+    pipes.form.TypeKeepingShown(velocity, "");
     ASSERT_TRUE(pipes.logic.OnOk());
     EXPECT_EQ(pipes.Real(kSuctionLine, "AirVelocity").value, -4.0);
 }
@@ -230,12 +230,12 @@ TEST(PipesLogicTest, TheFactorArrowsStepByAHundredthAndStopAtTheHardBound) {
     const int friction = pipes.Id(kSuctionLine, kFrictionRow);
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.text << " by " << row.delta);
-        pipes.form.Enter(friction, row.text);
+        pipes.form.TypeForgettingShown(friction, row.text);
         pipes.logic.StepFactor(pipes.Id(kSuctionLine, kFrictionArrows), row.delta);
         EXPECT_EQ(pipes.form.Text(friction), row.stepped);
     }
     // The text written is the number stored.
-    pipes.form.Enter(friction, "1");
+    pipes.form.TypeForgettingShown(friction, "1");
     for (int i = 0; i < 7; ++i)
         pipes.logic.StepFactor(pipes.Id(kSuctionLine, kFrictionArrows), kPipesUp);
     ASSERT_EQ(pipes.form.Text(friction), "1.070");
@@ -260,7 +260,7 @@ TEST(PipesLogicTest, LeavingTheDiameterCompletesItsNumberOrTakesTheFirstSize) {
         Pipes pipes;
         pipes.Open();
         const int list = pipes.Id(kDischargeLine, kDiameterRow);
-        pipes.form.Enter(list, row.left);
+        pipes.form.TypeForgettingShown(list, row.left);
         pipes.logic.NormaliseDiameterText(kDischargeLine);
         EXPECT_EQ(pipes.form.Text(list), row.shown);
         EXPECT_EQ(pipes.form.ListIndex(list), *row.left == '\0' ? 0 : -1);
@@ -283,8 +283,8 @@ TEST(PipesLogicTest, AWallOfHalfTheDiameterIsRefusedWithItsMessage) {
         SCOPED_TRACE(::testing::Message() << row.diameter << " " << row.wall);
         Pipes pipes;
         pipes.Open();
-        pipes.form.Type(pipes.Id(kLiquidLine, kDiameterRow), row.diameter);
-        pipes.form.Enter(pipes.Id(kLiquidLine, kThicknessRow), row.wall);
+        pipes.form.TypeKeepingShown(pipes.Id(kLiquidLine, kDiameterRow), row.diameter);
+        pipes.form.TypeForgettingShown(pipes.Id(kLiquidLine, kThicknessRow), row.wall);
         const std::string before = Record(pipes.Pipe(kSuctionLine));
         EXPECT_EQ(pipes.logic.OnOk(), row.message == nullptr);
         if (row.message == nullptr)
@@ -300,8 +300,8 @@ TEST(PipesLogicTest, OkAsksTheSoftLimitsInTheirOrderAndNoKeepsEverything) {
     testing::SetSoftMaximum(pipes.Pipe(kLiquidLine), "Length", 10.0);
     testing::SetSoftMaximum(pipes.Pipe(kDischargeLine), "Length", 10.0);
     pipes.Open();
-    pipes.form.Enter(pipes.Id(kLiquidLine, kLengthRow), "20");
-    pipes.form.Enter(pipes.Id(kDischargeLine, kLengthRow), "30");
+    pipes.form.TypeForgettingShown(pipes.Id(kLiquidLine, kLengthRow), "20");
+    pipes.form.TypeForgettingShown(pipes.Id(kDischargeLine, kLengthRow), "30");
     pipes.presenter.answer = framework::kIdNo;
     const std::string before = Record(pipes.Pipe(kDischargeLine));
     EXPECT_FALSE(pipes.logic.OnOk());
@@ -319,8 +319,8 @@ TEST(PipesLogicTest, OkAsksTheSoftLimitsInTheirOrderAndNoKeepsEverything) {
 TEST(PipesLogicTest, AHardLimitStopsOkBeforeAnyThicknessCheck) {
     Pipes pipes;
     pipes.Open();
-    pipes.form.Enter(pipes.Id(kDischargeLine, kFrictionRow), "4");
-    pipes.form.Enter(pipes.Id(kLiquidLine, kThicknessRow), "50");
+    pipes.form.TypeForgettingShown(pipes.Id(kDischargeLine, kFrictionRow), "4");
+    pipes.form.TypeForgettingShown(pipes.Id(kLiquidLine, kThicknessRow), "50");
     EXPECT_FALSE(pipes.logic.OnOk());
     ASSERT_EQ(pipes.presenter.boxes.size(), 1U);
     EXPECT_EQ(pipes.form.focused, pipes.Id(kDischargeLine, kFrictionRow));

@@ -46,7 +46,8 @@ struct TestDialog {
     framework::CRealVariable& Real(const char* key) { return *tube.FindRealVariable(key); }
     std::string& Method() { return tube.FindStringVariable("ShortTubeCalcMethodID")->value; }
     void Type(int id, double si, int unitKind) {
-        form.Enter(id, platform::formatRoundTrip(framework::CurrentUnitSystems().ToDisplay(si, unitKind)));
+        form.TypeForgettingShown(
+            id, platform::formatRoundTrip(framework::CurrentUnitSystems().ToDisplay(si, unitKind)));
     }
 };
 
@@ -101,8 +102,8 @@ TEST(ShortTubeLogicTest, TheDiameterIsCheckedFirstAndAHardLimitStopsWithTheFocus
             dialog.logic.OnInitDialog(dialog.tube, false);
             const std::string before = Record(dialog.tube);
             if (!row.diameter.empty())
-                dialog.form.Enter(kShortDiameterEdit, row.diameter);
-            dialog.form.Enter(kShortLengthEdit, row.length);
+                dialog.form.TypeForgettingShown(kShortDiameterEdit, row.diameter);
+            dialog.form.TypeForgettingShown(kShortLengthEdit, row.length);
             EXPECT_FALSE(dialog.logic.OnOk());
             ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
             EXPECT_FALSE(dialog.presenter.boxes[0].question);
@@ -142,7 +143,7 @@ TEST(ShortTubeLogicTest, AVariedVariableIsLockedAndUncheckedOnlyWithTheParametri
             dialog.logic.OnInitDialog(dialog.tube, parametric);
             EXPECT_EQ(dialog.form.IsEnabled(edit), !parametric);
             EXPECT_EQ(dialog.form.EnabledOf({kShortDiameterEdit, kShortLengthEdit}).size(), parametric ? 1u : 2u);
-            dialog.form.Enter(edit, "0");
+            dialog.form.TypeForgettingShown(edit, "0");
             EXPECT_EQ(dialog.logic.OnOk(), parametric);
         }
     }

@@ -411,7 +411,7 @@ void CoilDravelLogic::StoreCatalogueChoices() {
     // A thickness chosen anew as the list shows it, to its decimals.
     framework::CRealVariable& finThickness = *exchanger.FindRealVariable("CoilDravelFinThickness");
     if (m_form.ListIndex(kDravelFinThicknessList) != m_shownFinThickness)
-        if (const std::optional<double> shown = m_form.ReadNumber(kDravelFinThicknessList).Display())
+        if (const std::optional<double> shown = m_form.ReadNumber(kDravelFinThicknessList).Number())
             finThickness.SetValue(units.FromDisplay(*shown, finThickness.unitKind));
 }
 

@@ -278,8 +278,8 @@ TEST(CoilDravelLogicTest, AnotherPatternRefreshesEverythingAtOnceFromTheStoredCh
     coil.form.Select(kTubeWallList, 2);
     coil.form.Select(kSurfaceList, 1);
     // Typed, the focus still in the edit.
-    coil.form.Enter(kDravelRowsEdit, "4");
-    coil.form.Enter(kDravelTubesPerRowEdit, "10");
+    coil.form.TypeForgettingShown(kDravelRowsEdit, "4");
+    coil.form.TypeForgettingShown(kDravelTubesPerRowEdit, "10");
 
     coil.ChoosePattern('F');
     EXPECT_EQ(coil.form.Text(kTubeWallList), "0.432(rifled)");
@@ -325,16 +325,16 @@ TEST(CoilDravelLogicTest, InactiveTubesAndCoreSizeFollowTheTypedTexts) {
         SCOPED_TRACE(std::string(row.rows) + " x " + row.tubes + " / " + row.circuits);
         Coil coil(row.system);
         coil.Open();
-        coil.form.Enter(kDravelRowsEdit, row.rows);
-        coil.form.Enter(kDravelTubesPerRowEdit, row.tubes);
-        coil.form.Enter(kDravelCircuitsEdit, row.circuits);
-        coil.form.Enter(kVertSpacingEdit, row.vertical);
+        coil.form.TypeForgettingShown(kDravelRowsEdit, row.rows);
+        coil.form.TypeForgettingShown(kDravelTubesPerRowEdit, row.tubes);
+        coil.form.TypeForgettingShown(kDravelCircuitsEdit, row.circuits);
+        coil.form.TypeForgettingShown(kVertSpacingEdit, row.vertical);
         // The circuits' edit updates only the inactive tubes.
         const std::string heightBefore = coil.form.Text(kCoreHeightEdit);
         coil.logic.OnCircuitsKillFocus();
         EXPECT_EQ(coil.form.Text(kInactiveTubesEdit), row.inactive);
         EXPECT_EQ(coil.form.Text(kCoreHeightEdit), heightBefore);
-        coil.form.Enter(kInactiveTubesEdit, "");
+        coil.form.TypeForgettingShown(kInactiveTubesEdit, "");
         coil.logic.OnRowsOrTubesKillFocus();
         EXPECT_EQ(coil.form.Text(kInactiveTubesEdit), row.inactive);
         EXPECT_EQ(coil.form.Text(kCoreHeightEdit), row.height);
@@ -346,7 +346,7 @@ TEST(CoilDravelLogicTest, InactiveTubesAndCoreSizeFollowTheTypedTexts) {
 TEST(CoilDravelLogicTest, ATubeCountWithAnExponentGivesTheCoreHeightOfThatCount) {
     Coil coil;
     coil.Open();
-    coil.form.Enter(kDravelTubesPerRowEdit, "1E1");
+    coil.form.TypeForgettingShown(kDravelTubesPerRowEdit, "1E1");
     coil.logic.OnRowsOrTubesKillFocus();
     EXPECT_EQ(coil.form.Text(kCoreHeightEdit), "254.000");
     ASSERT_TRUE(coil.logic.OnOkCommand());
@@ -408,8 +408,8 @@ TEST(CoilDravelLogicTest, MoreCircuitsThanTubesPerRowAreRefused) {
         Coil coil;
         coil.Open();
         const std::string entered = DravelRecord(coil.exchanger);
-        coil.form.Enter(kDravelTubesPerRowEdit, row.tubes);
-        coil.form.Enter(kDravelCircuitsEdit, row.circuits);
+        coil.form.TypeForgettingShown(kDravelTubesPerRowEdit, row.tubes);
+        coil.form.TypeForgettingShown(kDravelCircuitsEdit, row.circuits);
         EXPECT_EQ(coil.logic.OnOkCommand(), row.ends);
         if (row.ends) {
             EXPECT_TRUE(coil.presenter.boxes.empty());
@@ -463,7 +463,7 @@ TEST(CoilDravelLogicTest, SpinsStepByAHundredthBetweenTheirBounds) {
         for (const Row& row : rows) {
             SCOPED_TRACE(std::string(row.typed) + " " + std::to_string(row.delta) + " at " +
                          std::to_string(spin.edit));
-            coil.form.Enter(spin.edit, row.typed);
+            coil.form.TypeForgettingShown(spin.edit, row.typed);
             coil.logic.OnFactorSpin(spin.arrows, row.delta);
             EXPECT_EQ(coil.form.Text(spin.edit), row.shown);
         }
@@ -598,7 +598,7 @@ TEST(CoilDravelLogicTest, VariedVariablesAreLockedOnlyForTheCurrentExchangerAndS
         EXPECT_TRUE(coil.form.EnabledOf(kFixedEdits).empty()) << "what the pattern and counts fix is never typed";
 
         // Ok checks the locked rows all the same.
-        coil.form.Enter(kDravelRowsEdit, "7");
+        coil.form.TypeForgettingShown(kDravelRowsEdit, "7");
         EXPECT_FALSE(coil.logic.OnOkCommand());
         ASSERT_EQ(coil.presenter.boxes.size(), 1u);
         EXPECT_EQ(coil.form.focused, kDravelRowsEdit);
@@ -615,15 +615,15 @@ TEST(CoilDravelLogicTest, OkStoresEveryValueShownInItsOrder) {
     coil.Select(kTubeWallList, "0.559(rifled)");
     coil.Select(kSurfaceList, "Sinewave");
     coil.Select(kDravelFinThicknessList, "0.140");
-    coil.form.Enter(kDravelRowsEdit, "4");
-    coil.form.Enter(kDravelTubesPerRowEdit, "12");
-    coil.form.Enter(kFinnedLengthEdit, "1200");
-    coil.form.Enter(kDravelCircuitsEdit, "5");
-    coil.form.Enter(kDravelFinSpacingEdit, "14");
-    coil.form.Enter(kDravelRefrigerantHeatEdit, "1.10");
-    coil.form.Enter(kDravelAirHeatEdit, "1.20");
-    coil.form.Enter(kDravelRefrigerantDropEdit, "0.90");
-    coil.form.Enter(kDravelAirDropEdit, "0.80");
+    coil.form.TypeForgettingShown(kDravelRowsEdit, "4");
+    coil.form.TypeForgettingShown(kDravelTubesPerRowEdit, "12");
+    coil.form.TypeForgettingShown(kFinnedLengthEdit, "1200");
+    coil.form.TypeForgettingShown(kDravelCircuitsEdit, "5");
+    coil.form.TypeForgettingShown(kDravelFinSpacingEdit, "14");
+    coil.form.TypeForgettingShown(kDravelRefrigerantHeatEdit, "1.10");
+    coil.form.TypeForgettingShown(kDravelAirHeatEdit, "1.20");
+    coil.form.TypeForgettingShown(kDravelRefrigerantDropEdit, "0.90");
+    coil.form.TypeForgettingShown(kDravelAirDropEdit, "0.80");
     coil.logic.OnRowsOrTubesKillFocus();
     ASSERT_TRUE(coil.logic.OnOkCommand());
 
@@ -675,7 +675,7 @@ TEST(CoilDravelLogicTest, CancelPutsTheExchangerBackAsItWasOnEntry) {
     coil.Open();
     const std::string entered = DravelRecord(coil.exchanger);
     coil.ChoosePattern('K');
-    coil.form.Enter(kDravelRowsEdit, "5");
+    coil.form.TypeForgettingShown(kDravelRowsEdit, "5");
     coil.logic.OnEvaporator();
     ASSERT_TRUE(coil.logic.OnOkCommand());
     ASSERT_NE(DravelRecord(coil.exchanger), entered);

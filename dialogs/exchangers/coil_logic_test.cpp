@@ -215,7 +215,7 @@ TEST(CoilLogicTest, VariedVariablesAreDisabledAndUntested) {
         coil.Open(0, parametric);
         EXPECT_EQ(coil.form.EnabledOf(locked), parametric ? std::vector<int>{} : locked);
         EXPECT_TRUE(coil.form.IsEnabled(kTubesPerRowEdit));
-        coil.form.Enter(kRowsEdit, "-1");
+        coil.form.TypeForgettingShown(kRowsEdit, "-1");
         EXPECT_EQ(coil.logic.CheckInputs(), parametric);
     }
 }
@@ -259,8 +259,8 @@ TEST(CoilLogicTest, AThicknessOfHalfTheDiameterIsRefused) {
         if (std::string(row.diameter) == "1/2\"")
             coil.Select(kOuterDiameterList, row.diameter);
         else
-            coil.form.Enter(kOuterDiameterList, row.diameter);
-        coil.form.Enter(kTubeThicknessEdit, row.thickness);
+            coil.form.TypeForgettingShown(kOuterDiameterList, row.diameter);
+        coil.form.TypeForgettingShown(kTubeThicknessEdit, row.thickness);
         EXPECT_EQ(coil.logic.CheckInputs(), row.message.empty());
         if (!row.message.empty()) {
             EXPECT_EQ(coil.Texts(), std::vector<std::string>{row.message});
@@ -280,7 +280,7 @@ TEST(CoilLogicTest, FinDensityIsShownAndStoredWithThePitchUnchanged) {
     coil.logic.OnFinSpacingSelected();
     EXPECT_EQ(coil.form.Text(kFinSpacingEdit), "10");  // the stored density, not a conversion
     EXPECT_EQ(coil.form.Text(kFinSpacingUnit), "fins/in");
-    coil.form.Enter(kFinSpacingEdit, "12");
+    coil.form.TypeForgettingShown(kFinSpacingEdit, "12");
     ASSERT_TRUE(coil.logic.OnOk());
     EXPECT_EQ(coil.Int("CoilFinP/D"), 1);
     EXPECT_EQ(coil.Int("CoilFinDensity"), 12);
@@ -293,12 +293,12 @@ TEST(CoilLogicTest, UpDownsHoldTheirBounds) {
     coil.Open();
     for (const FactorArrows& factor : kCoilFactorArrows) {
         SCOPED_TRACE(factor.arrows);
-        coil.form.Enter(factor.edit, "2.99");
+        coil.form.TypeForgettingShown(factor.edit, "2.99");
         coil.logic.OnStep(factor.arrows, -1);
         EXPECT_EQ(coil.form.Text(factor.edit), "3.00");
         coil.logic.OnStep(factor.arrows, -1);
         EXPECT_EQ(coil.form.Text(factor.edit), "3.00");
-        coil.form.Enter(factor.edit, "0.31");
+        coil.form.TypeForgettingShown(factor.edit, "0.31");
         coil.logic.OnStep(factor.arrows, 1);
         EXPECT_EQ(coil.form.Text(factor.edit), "0.30");
         coil.logic.OnStep(factor.arrows, 1);
@@ -311,17 +311,17 @@ TEST(CoilLogicTest, OkStoresEveryValue) {
     coil.Open(2);
     coil.logic.OnEvaporator();
     coil.logic.OnCoCurrent();
-    coil.form.Enter(kRowsEdit, "4");
-    coil.form.Enter(kTubesPerRowEdit, "20");
-    coil.form.Enter(kCircuitsEdit, "5");
-    coil.form.Enter(kLongitudinalSpacingEdit, "21.65");
+    coil.form.TypeForgettingShown(kRowsEdit, "4");
+    coil.form.TypeForgettingShown(kTubesPerRowEdit, "20");
+    coil.form.TypeForgettingShown(kCircuitsEdit, "5");
+    coil.form.TypeForgettingShown(kLongitudinalSpacingEdit, "21.65");
     coil.Select(kOuterDiameterList, "3/8\"");
-    coil.form.Enter(kTubeThicknessEdit, "0.35");
+    coil.form.TypeForgettingShown(kTubeThicknessEdit, "0.35");
     coil.Select(kTubeMaterialList, "Steel");
     coil.Select(kFinMaterialList, "Copper");
     coil.form.Select(kInnerSurfaceList, 1);
     coil.form.Select(kFinTypeList, 3);
-    coil.form.Enter(kAirDropFactorEdit, "1.25");
+    coil.form.TypeForgettingShown(kAirDropFactorEdit, "1.25");
     ASSERT_TRUE(coil.logic.OnOk()) << ::testing::PrintToString(coil.Texts());
     EXPECT_EQ(coil.Int("Type"), 1);
     EXPECT_EQ(coil.Int("CoilDravelFlow"), 0);

@@ -206,12 +206,12 @@ TEST(CoilPressLossLogicTest, OkChecksAndStoresTheApplyingSideOnly) {
         const int diameter = row.evaporator ? kInletDiameterEdit : kOutletDiameterEdit;
         const int length = row.evaporator ? kInletLengthEdit : kOutletLengthEdit;
         const int factor = row.evaporator ? kInletFactorEdit : kOutletFactorEdit;
-        dialog.form.Enter(diameter, row.diameter);
-        dialog.form.Enter(length, row.length);
-        dialog.form.Enter(factor, "1.25");
+        dialog.form.TypeForgettingShown(diameter, row.diameter);
+        dialog.form.TypeForgettingShown(length, row.length);
+        dialog.form.TypeForgettingShown(factor, "1.25");
         // The other side's edits show the same variables; they never store.
         const int otherDiameter = row.evaporator ? kOutletDiameterEdit : kInletDiameterEdit;
-        dialog.form.Enter(otherDiameter, "9");
+        dialog.form.TypeForgettingShown(otherDiameter, "9");
         EXPECT_EQ(dialog.logic.OnOk(), row.passes);
         if (!row.passes) {
             EXPECT_EQ(dialog.form.focused, row.focus);
@@ -232,7 +232,7 @@ TEST(CoilPressLossLogicTest, AVariedDimensionIsNotTestedUnderTheParametricFlag) 
     dialog.Check() = 1;
     dialog.Real("CoilCapTubeLength").varied = true;
     dialog.Open();
-    dialog.form.Enter(kInletLengthEdit, "-5");
+    dialog.form.TypeForgettingShown(kInletLengthEdit, "-5");
     EXPECT_TRUE(dialog.logic.OnOk());
     EXPECT_TRUE(dialog.presenter.boxes.empty());
 }
@@ -257,13 +257,13 @@ TEST(CoilPressLossLogicTest, UpDownSteps) {
         SCOPED_TRACE(::testing::Message() << row.text << " by " << row.delta);
         TestDialog dialog(false);
         dialog.Open();
-        dialog.form.Enter(kOutletFactorEdit, row.text);
+        dialog.form.TypeForgettingShown(kOutletFactorEdit, row.text);
         dialog.logic.OnStep(kOutletFactorArrows, row.delta);
         EXPECT_EQ(dialog.form.Text(kOutletFactorEdit), row.after);
     }
     TestDialog dialog(false);
     dialog.Open();
-    dialog.form.Enter(kOutletFactorEdit, "2.995");
+    dialog.form.TypeForgettingShown(kOutletFactorEdit, "2.995");
     dialog.logic.OnStep(kOutletFactorArrows, -1);
     EXPECT_EQ(dialog.form.Text(kOutletFactorEdit), "3.00");
     EXPECT_EQ(dialog.form.Text(kInletFactorEdit), "1.000") << "the other side's edit stays";

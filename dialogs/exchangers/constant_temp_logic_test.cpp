@@ -177,7 +177,7 @@ TEST(ConstantTempLogicTest, RoleClickTurnsTheDefaultTextNotATypedOne) {
         dialog.Open(2);
         ASSERT_TRUE(dialog.form.IsChecked(kCondenserOption));
         if (row.typed != nullptr)
-            dialog.form.Enter(kTemperatureEdit, row.typed);
+            dialog.form.TypeForgettingShown(kTemperatureEdit, row.typed);
         dialog.logic.OnEvaporator();
         EXPECT_EQ(dialog.form.Text(kTemperatureEdit), row.after);
         EXPECT_TRUE(dialog.form.IsChecked(kEvaporatorOption));
@@ -238,7 +238,7 @@ TEST(ConstantTempLogicTest, CheckInputsAgainstTheSecondaryFluid) {
         dialog.exchanger.FindRealVariable("SecFluidOutletTemperature")->value =
             kZeroCelsius + (condenser ? 30 : 10);
         dialog.Open(row.hint);
-        dialog.form.Enter(kTemperatureEdit, row.typed);
+        dialog.form.TypeForgettingShown(kTemperatureEdit, row.typed);
         dialog.form.focused = 0;
         EXPECT_EQ(dialog.logic.CheckInputs(), row.message == nullptr);
         if (row.message == nullptr) {
@@ -275,7 +275,7 @@ TEST(ConstantTempLogicTest, TheComparisonsReadTheNumberThatIsStored) {
         dialog.Temperature().value = kZeroCelsius + row.stored;
         dialog.Open(0);
         if (row.typed != nullptr)
-            dialog.form.Enter(kTemperatureEdit, row.typed);
+            dialog.form.TypeForgettingShown(kTemperatureEdit, row.typed);
         EXPECT_EQ(dialog.logic.OnOk(), row.message == nullptr);
         if (row.message != nullptr) {
             ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
@@ -291,7 +291,7 @@ TEST(ConstantTempLogicTest, TheComparisonsReadTheNumberThatIsStored) {
 TEST(ConstantTempLogicTest, LimitsAfterTheComparisons) {
     TestDialog dialog;
     dialog.Open(0);
-    dialog.form.Enter(kPressureDropEdit, "20");
+    dialog.form.TypeForgettingShown(kPressureDropEdit, "20");
     EXPECT_FALSE(dialog.logic.OnOk());
     ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
     EXPECT_EQ(dialog.form.focused, kPressureDropEdit);
@@ -302,7 +302,7 @@ TEST(ConstantTempLogicTest, LimitsAfterTheComparisons) {
     varied.Open(0, nullptr, nullptr, true);
     EXPECT_FALSE(varied.form.IsEnabled(kPressureDropEdit));
     EXPECT_TRUE(varied.form.IsEnabled(kTemperatureEdit));
-    varied.form.Enter(kPressureDropEdit, "20");
+    varied.form.TypeForgettingShown(kPressureDropEdit, "20");
     EXPECT_TRUE(varied.logic.CheckInputs());
     EXPECT_TRUE(varied.presenter.boxes.empty());
 }
@@ -327,8 +327,8 @@ TEST(ConstantTempLogicTest, OkStoresTheRoleAndBothValues) {
         else if (row.click == kCondenserOption)
             dialog.logic.OnCondenser();
         const bool condenser = row.storedType == 0;
-        dialog.form.Enter(kTemperatureEdit, condenser ? "45.5" : "-2.25");
-        dialog.form.Enter(kPressureDropEdit, "1.5");
+        dialog.form.TypeForgettingShown(kTemperatureEdit, condenser ? "45.5" : "-2.25");
+        dialog.form.TypeForgettingShown(kPressureDropEdit, "1.5");
         ASSERT_TRUE(dialog.logic.OnOk());
         EXPECT_EQ(dialog.exchanger.FindIntegerVariable("Type")->value, row.storedType);
         EXPECT_DOUBLE_EQ(dialog.Temperature().value, kZeroCelsius + (condenser ? 45.5 : -2.25));

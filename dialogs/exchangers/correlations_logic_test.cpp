@@ -133,7 +133,7 @@ TEST(CorrelationsLogicTest, ConstantOpensTheQuantitysEdits) {
     form.Select(kPdSecondaryList, 0);
     dialog.logic->UpdateEditStates();
     EXPECT_TRUE(form.IsEnabled(kPdSecondaryEdit));
-    form.Enter(kPdSecondaryList, "Constant");
+    form.TypeForgettingShown(kPdSecondaryList, "Constant");
     EXPECT_EQ(form.ListIndex(kPdSecondaryList), -1);
     dialog.logic->UpdateEditStates();
     EXPECT_FALSE(form.IsEnabled(kPdSecondaryEdit));
@@ -168,19 +168,19 @@ TEST(CorrelationsLogicTest, OkChecksEveryConstantAndStoresTheChosenOnes) {
     TestDialog dialog;
     dialog.Open();
     forms::testing::MemoryFormWindow& form = dialog.form;
-    form.Enter(kHtcTwoPhaseEdit, "0");  // disabled: Shah is chosen
+    form.TypeForgettingShown(kHtcTwoPhaseEdit, "0");  // disabled: Shah is chosen
     EXPECT_FALSE(dialog.logic->OnOk());
     EXPECT_EQ(form.focused, kHtcTwoPhaseEdit);
     ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
     EXPECT_EQ(dialog.Chosen(1), kShah) << "nothing stored";
 
-    form.Enter(kHtcTwoPhaseEdit, "1000");
-    form.Enter(kHtcSecondarySecondEdit, "-5");  // disabled: Wang is chosen
-    form.Enter(kHtcOnePhaseLiquidEdit, "450");
-    form.Enter(kHtcOnePhaseVapourEdit, "250");
-    form.Enter(kPdOnePhaseLiquidEdit, "123");  // Churchill is chosen: not stored
+    form.TypeForgettingShown(kHtcTwoPhaseEdit, "1000");
+    form.TypeForgettingShown(kHtcSecondarySecondEdit, "-5");  // disabled: Wang is chosen
+    form.TypeForgettingShown(kHtcOnePhaseLiquidEdit, "450");
+    form.TypeForgettingShown(kHtcOnePhaseVapourEdit, "250");
+    form.TypeForgettingShown(kPdOnePhaseLiquidEdit, "123");  // Churchill is chosen: not stored
     form.Select(kPdTwoPhaseList, 0);
-    form.Enter(kPdTwoPhaseEdit, "456");
+    form.TypeForgettingShown(kPdTwoPhaseEdit, "456");
     dialog.logic->UpdateEditStates();
     ASSERT_TRUE(dialog.logic->OnOk());
     EXPECT_EQ(dialog.presenter.boxes.size(), 1u);
@@ -200,7 +200,7 @@ TEST(CorrelationsLogicTest, CancelLeavesTheExchangerAsItWas) {
     dialog.Open();
     ASSERT_EQ(dialog.exchanger.FindRealVariable("HTCSecLiquid")->GetLabel(), "Dry");
     dialog.form.Select(kHtcTwoPhaseList, 0);
-    dialog.form.Enter(kHtcTwoPhaseEdit, "2000");
+    dialog.form.TypeForgettingShown(kHtcTwoPhaseEdit, "2000");
     dialog.logic->UpdateEditStates();
     ASSERT_TRUE(dialog.logic->OnOk());
     dialog.logic->OnCancel();

@@ -90,8 +90,8 @@ TEST(CorvexCircuitingLogic, EachPassRadioShowsItsProposal) {
 
 TEST(CorvexCircuitingLogic, OkRefusesASplitThatMissesTheRowsTubes) {
     TestDialog dialog(1, 2, {13, 6, 0});
-    dialog.form.Enter(kFirstRowPassEdits[0], "10");
-    dialog.form.Enter(kFirstRowPassEdits[1], "8");
+    dialog.form.TypeForgettingShown(kFirstRowPassEdits[0], "10");
+    dialog.form.TypeForgettingShown(kFirstRowPassEdits[1], "8");
     dialog.form.Focus(kFirstRowPassEdits[1]);
     EXPECT_FALSE(dialog.logic.OnOk());
     ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
@@ -105,8 +105,8 @@ TEST(CorvexCircuitingLogic, OkRefusesASplitThatMissesTheRowsTubes) {
 TEST(CorvexCircuitingLogic, OkStoresTheSplitAndThePassCount) {
     TestDialog dialog(1, 1, {19, 0, 0});
     dialog.logic.OnPassCount(3);
-    dialog.form.Enter(kFirstRowPassEdits[0], "9");
-    dialog.form.Enter(kFirstRowPassEdits[1], "7");
+    dialog.form.TypeForgettingShown(kFirstRowPassEdits[0], "9");
+    dialog.form.TypeForgettingShown(kFirstRowPassEdits[1], "7");
     EXPECT_TRUE(dialog.logic.OnOk());
     EXPECT_EQ(dialog.Value("CorvexNumberofPassesRow1"), 3);
     EXPECT_EQ(dialog.Value("CorvexCircuitPass1Row1"), 9);

@@ -71,7 +71,7 @@ struct TestDialog {
     // Types into an edit as the user would and leaves it, with the handlers
     // the widget runs: the change, then the tube count's commit.
     void Type(int edit, const std::string& text) {
-        form.Enter(edit, text);
+        form.TypeForgettingShown(edit, text);
         if (edit == kTubesEdit) {
             logic.OnTubesChanged();
             logic.OnTubesCommitted();
@@ -547,15 +547,15 @@ TEST(CorvexLogic, TheFirstRowButtonStoresTheRowThenOpensTheCircuiting) {
 TEST(CorvexLogic, ArrowsStepTheEditsWithinTheVariablesLimits) {
     TestDialog dialog;
     dialog.Open();
-    dialog.form.Enter(kCorvexFinSpacingEdit, "22");
+    dialog.form.TypeForgettingShown(kCorvexFinSpacingEdit, "22");
     dialog.logic.OnStep(kFinSpacingArrows, -1);
     EXPECT_EQ(dialog.form.Text(kCorvexFinSpacingEdit), "22");
     dialog.logic.OnStep(kFinSpacingArrows, 5);
     EXPECT_EQ(dialog.form.Text(kCorvexFinSpacingEdit), "21");
-    dialog.form.Enter(kAirHeatEdit, "5");
+    dialog.form.TypeForgettingShown(kAirHeatEdit, "5");
     dialog.logic.OnStep(kAirHeatArrows, 1);
     EXPECT_EQ(dialog.form.Text(kAirHeatEdit), "2.99");
-    dialog.form.Enter(kRefrigerantDropEdit, "0.30");
+    dialog.form.TypeForgettingShown(kRefrigerantDropEdit, "0.30");
     dialog.logic.OnStep(kRefrigerantDropArrows, 1);
     EXPECT_EQ(dialog.form.Text(kRefrigerantDropEdit), "0.31");
     // Written into the edits only.

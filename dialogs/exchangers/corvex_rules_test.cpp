@@ -17,6 +17,7 @@
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/corvex_form.h"
 #include "fluids/staged_refrigerants_test_support.h"
+#include "forms/form.h"
 #include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
 #include "framework/unit_systems.h"
@@ -98,10 +99,13 @@ TEST(CorvexRules, EnhancementFactorSteps) {
 
 // The exchanger switched to the micro-channel type, its form and the staged
 // unit systems with the system of the row current.
+// The dialog's form, its edits bound to the exchanger's variables as the
+// dialog binds them.
 struct Geometry {
     explicit Geometry(int system) {
         units.SetCurrentSystem(system);
         exchanger.ChangeExchangerType(3);
+        forms::BindValues(form, kCorvexForm, exchanger);
     }
     framework::CUnitSystems units = fluids::testing::StagedSiUnits();
     framework::ScopedContext context{{.unitSystems = &units}};

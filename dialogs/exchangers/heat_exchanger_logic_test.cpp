@@ -126,8 +126,8 @@ struct Dialog {
             logic.OnFlowKindSelected();
     }
     void Temperatures(const std::string& inlet, const std::string& outlet) {
-        form.Enter(kSecInletTemperatureEdit, inlet);
-        form.Enter(kSecOutletTemperatureEdit, outlet);
+        form.TypeForgettingShown(kSecInletTemperatureEdit, inlet);
+        form.TypeForgettingShown(kSecOutletTemperatureEdit, outlet);
     }
     std::vector<std::string> Texts() const {
         std::vector<std::string> texts;
@@ -195,7 +195,7 @@ TEST(HeatExchangerLogicTest, TheTemperaturesGiveTheHintAndTheRole) {
         Dialog d;
         d.exchanger.FindIntegerVariable("Type")->value = row.type;
         d.Define();
-        d.form.Enter(kExchangerTitleEdit, "New");
+        d.form.TypeForgettingShown(kExchangerTitleEdit, "New");
         d.Temperatures(row.inlet, row.outlet);
         if (row.flow)
             d.logic.OnFlowOption();
@@ -236,7 +236,7 @@ TEST(HeatExchangerLogicTest, TooSmallADifferenceGives5101InDisplayUnits) {
         SCOPED_TRACE(std::string(row.inlet) + " -> " + row.outlet + " system " + std::to_string(row.system));
         Dialog d(row.system);
         d.Define();
-        d.form.Enter(kExchangerTitleEdit, "New");
+        d.form.TypeForgettingShown(kExchangerTitleEdit, "New");
         d.Temperatures(row.inlet, row.outlet);
         const bool passed = d.logic.OnHeData();
         if (*row.message == '\0') {
@@ -255,7 +255,7 @@ TEST(HeatExchangerLogicTest, TooSmallADifferenceGives5101InDisplayUnits) {
     // With the flow given the outlet temperature is not compared.
     Dialog d;
     d.Define();
-    d.form.Enter(kExchangerTitleEdit, "New");
+    d.form.TypeForgettingShown(kExchangerTitleEdit, "New");
     d.Temperatures("20", "20");
     d.logic.OnFlowOption();
     EXPECT_FALSE(d.logic.OnHeData());  // the recorded type dialog cancels
@@ -282,7 +282,7 @@ TEST(HeatExchangerLogicTest, TheTitleMustBeGivenAndFree) {
         SCOPED_TRACE(std::string(row.modified ? row.modified : "new") + " titled '" + row.title + "'");
         Dialog d;
         row.modified ? d.Modify(row.modified) : d.Define();
-        d.form.Enter(kExchangerTitleEdit, row.title);
+        d.form.TypeForgettingShown(kExchangerTitleEdit, row.title);
         d.Temperatures("30", "40");
         d.logic.OnHeData();
         if (row.message.empty()) {
@@ -381,15 +381,15 @@ TEST(HeatExchangerLogicTest, TheFlowKindChoosesTheFlowVariable) {
     d.Choose(kFlowKindList, "Face Velocity");
     EXPECT_EQ(d.form.BoundVariable(kSecFlowEdit), d.exchanger.FindRealVariable("SecFluidInletVelocity"));
     EXPECT_EQ(d.form.Text(kSecFlowUnit), "m/s");
-    d.form.Enter(kSecFlowEdit, "2.5");
+    d.form.TypeForgettingShown(kSecFlowEdit, "2.5");
     // A type without flow kinds takes the flow rate.
     d.Choose(kExchangerTypeList, "Total Area");
     EXPECT_EQ(d.form.BoundVariable(kSecFlowEdit), d.exchanger.FindRealVariable("SecFluidInletFlow"));
     d.Choose(kExchangerTypeList, "Coil");
     EXPECT_EQ(d.form.BoundVariable(kSecFlowEdit), d.exchanger.FindRealVariable("SecFluidInletFlow"));
     d.Choose(kFlowKindList, "Face Velocity");
-    d.form.Enter(kSecFlowEdit, "2.5");
-    d.form.Enter(kExchangerTitleEdit, "New");
+    d.form.TypeForgettingShown(kSecFlowEdit, "2.5");
+    d.form.TypeForgettingShown(kExchangerTitleEdit, "New");
     d.dialogs.result = 1;
     ASSERT_TRUE(d.logic.OnHeData());
     EXPECT_EQ(d.exchanger.FindStringVariable("ExchangerType")->value, "Coil");
@@ -406,10 +406,10 @@ TEST(HeatExchangerLogicTest, AWetBulbAboveTheInletGives5308) {
         SCOPED_TRACE(row.wetBulb);
         Dialog d;
         d.Define();
-        d.form.Enter(kExchangerTitleEdit, "New");
+        d.form.TypeForgettingShown(kExchangerTitleEdit, "New");
         d.Temperatures("25", "35");
         d.logic.OnWetBulbOption();
-        d.form.Enter(kWetBulbEdit, row.wetBulb);
+        d.form.TypeForgettingShown(kWetBulbEdit, row.wetBulb);
         EXPECT_FALSE(d.logic.OnHeData());
         EXPECT_EQ(d.Texts(), row.fails ? std::vector<std::string>{k5308} : std::vector<std::string>{});
         EXPECT_EQ(d.dialogs.calls.size(), row.fails ? 0u : 1u);
@@ -478,11 +478,11 @@ TEST(HeatExchangerLogicTest, TheCurrentExchangerKeepsItsRole) {
         d.evaporator = row.evaporator;
         if (row.existing) {
             d.Modify("Evaporator 1");
-            d.form.Enter(kExchangerTitleEdit, "Evaporator 1");
+            d.form.TypeForgettingShown(kExchangerTitleEdit, "Evaporator 1");
         } else {
             d.exchanger.CopyFrom(*d.list.Find("Evaporator 1"));
             d.Define();
-            d.form.Enter(kExchangerTitleEdit, "Evaporator 2");
+            d.form.TypeForgettingShown(kExchangerTitleEdit, "Evaporator 2");
         }
         d.Temperatures("20", row.outlet);
         d.logic.OnHeData();
@@ -500,7 +500,7 @@ TEST(HeatExchangerLogicTest, ACancelledTypeDialogRestoresTheExchangerButKeepsThe
     Dialog d;
     d.Modify("Condenser 1");
     const std::string before = Record(d.exchanger);
-    d.form.Enter(kExchangerTitleEdit, "Condenser 2");
+    d.form.TypeForgettingShown(kExchangerTitleEdit, "Condenser 2");
     d.Temperatures("21", "31");
     d.Choose(kSecondaryFluidList, "Water");
     std::vector<std::string> seen;
@@ -541,7 +541,7 @@ TEST(HeatExchangerLogicTest, TheCurrentNameFollowsTheTitleOnlyWhileTheTypeDialog
         SCOPED_TRACE(std::string(row.modified) + " result " + std::to_string(row.result));
         Dialog d;
         d.Modify(row.modified);
-        d.form.Enter(kExchangerTitleEdit, "Renamed");
+        d.form.TypeForgettingShown(kExchangerTitleEdit, "Renamed");
         d.Temperatures("30", std::string(row.modified) == "Condenser 1" ? "40" : "20");
         d.dialogs.result = row.result;
         d.logic.OnHeData();
@@ -554,7 +554,7 @@ TEST(HeatExchangerLogicTest, TheCurrentNameFollowsTheTitleOnlyWhileTheTypeDialog
     // A new exchanger passes no names.
     Dialog d;
     d.Define();
-    d.form.Enter(kExchangerTitleEdit, "New");
+    d.form.TypeForgettingShown(kExchangerTitleEdit, "New");
     d.logic.OnHeData();
     ASSERT_EQ(d.dialogs.calls.size(), 1u);
     EXPECT_EQ(d.dialogs.calls[0].evaporator, "(null)");
@@ -642,7 +642,7 @@ TEST(HeatExchangerLogicTest, AFailedCheckAfterATypeChangeKeepsTheTypesData) {
     d.Choose(kExchangerTypeList, "Constant Evap/Cond Temperature");
     d.Choose(kExchangerTypeList, "Coil");
     const std::string before = Record(d.exchanger);
-    d.form.Enter(kExchangerTitleEdit, "");
+    d.form.TypeForgettingShown(kExchangerTitleEdit, "");
     EXPECT_FALSE(d.logic.OnHeData());
     EXPECT_EQ(d.Texts(), std::vector<std::string>{k5200});
     EXPECT_EQ(Record(d.exchanger), before);
@@ -771,7 +771,7 @@ TEST(HeatExchangerLogicTest, DeleteAsksWhatProtectsTheCycle) {
             d.list.AddCopy(second);
         d.list.Find(row.name)->FindRealVariable("SecFluidInletTemperature")->varied = row.varied;
         d.Modify(row.name, row.parametric);
-        d.form.Enter(kExchangerTitleEdit, row.title);
+        d.form.TypeForgettingShown(kExchangerTitleEdit, row.title);
         d.presenter.answers.assign(row.answers.begin(), row.answers.end());
         EXPECT_EQ(d.logic.OnDelete(), row.deleted);
         EXPECT_EQ(d.Texts(), row.boxes);

@@ -168,8 +168,8 @@ TEST(PlatePressLossLogicTest, AVariedDistributorDiameterCannotBeDeselected) {
     dialog.Flag("PlateRefDist") = 1;
     dialog.Real("PlateRefDistDiameter").varied = true;
     dialog.Open(1, 1);
-    dialog.form.Enter(kLossRefInDistDiameter, "-4");
-    dialog.form.Enter(kLossRefInDistFactor, "2");
+    dialog.form.TypeForgettingShown(kLossRefInDistDiameter, "-4");
+    dialog.form.TypeForgettingShown(kLossRefInDistFactor, "2");
     EXPECT_TRUE(dialog.logic->OnOkButton());
     EXPECT_TRUE(dialog.presenter.boxes.empty());
     EXPECT_EQ(dialog.Real("PlateRefDistEnh").value, 2.0);
@@ -229,7 +229,7 @@ TEST(PlatePressLossLogicTest, OkChecksAndStoresTickedRowsOnly) {
         for (int box : row.ticked)
             dialog.Tick(box, true);
         for (const auto& [id, text] : row.typed)
-            dialog.form.Enter(id, text);
+            dialog.form.TypeForgettingShown(id, text);
         const std::string before = PlatePressLossRecord(dialog.exchanger);
         EXPECT_EQ(dialog.logic->OnOkButton(), row.refused == 0);
         if (row.refused != 0) {
@@ -245,7 +245,7 @@ TEST(PlatePressLossLogicTest, OkChecksAndStoresTickedRowsOnly) {
     TestDialog dialog;
     dialog.Open(0);
     dialog.Tick(kLossSecInPortBox, true);
-    dialog.form.Enter(kLossSecInPortDiameter, "0");
+    dialog.form.TypeForgettingShown(kLossSecInPortDiameter, "0");
     dialog.logic->OnOkButton();
     ASSERT_EQ(dialog.presenter.boxes.size(), 1u);
     EXPECT_EQ(dialog.presenter.boxes[0].text, "Inlet Secondary Port Diameter must be greater than 0.000 mm.");
@@ -258,13 +258,13 @@ TEST(PlatePressLossLogicTest, AnUntickedRowKeepsItsValues) {
     dialog.Flag("PlateSecInPort") = 1;
     dialog.Open(1);
     dialog.Tick(kLossRefInDistBox, true);
-    dialog.form.Enter(kLossRefInDistDiameter, "3.5");
-    dialog.form.Enter(kLossRefInDistFactor, "1.2");
-    dialog.form.Enter(kLossSecInPortDiameter, "41");
-    dialog.form.Enter(kLossSecInPortFactor, "2.5");
+    dialog.form.TypeForgettingShown(kLossRefInDistDiameter, "3.5");
+    dialog.form.TypeForgettingShown(kLossRefInDistFactor, "1.2");
+    dialog.form.TypeForgettingShown(kLossSecInPortDiameter, "41");
+    dialog.form.TypeForgettingShown(kLossSecInPortFactor, "2.5");
     dialog.Tick(kLossSecInPortBox, false);
     // The idle outlet distributor row shows the same variables; it never stores.
-    dialog.form.Enter(kLossRefOutDistDiameter, "9");
+    dialog.form.TypeForgettingShown(kLossRefOutDistDiameter, "9");
     ASSERT_TRUE(dialog.logic->OnOkButton());
     EXPECT_EQ(dialog.Flag("PlateRefDist"), 1);
     EXPECT_EQ(dialog.Flag("PlateSecInPort"), 0);
@@ -291,11 +291,11 @@ TEST(PlatePressLossLogicTest, ArrowsStepTheirRowsFactor) {
     TestDialog dialog;
     dialog.Flag("PlateRefInPort") = 1;
     dialog.Open(0);
-    dialog.form.Enter(kLossRefInPortFactor, "0.31");
+    dialog.form.TypeForgettingShown(kLossRefInPortFactor, "0.31");
     dialog.logic->StepFactor(kLossRefInPortArrows, 1);
     dialog.logic->StepFactor(kLossRefInPortArrows, 1);
     EXPECT_EQ(dialog.form.Text(kLossRefInPortFactor), "0.30");
-    dialog.form.Enter(kLossSecOutPortFactor, "2.98");
+    dialog.form.TypeForgettingShown(kLossSecOutPortFactor, "2.98");
     for (int i = 0; i < 3; ++i)
         dialog.logic->StepFactor(kLossSecOutPortArrows, -1);
     EXPECT_EQ(dialog.form.Text(kLossSecOutPortFactor), "3.00");

@@ -269,12 +269,12 @@ TEST(PlatesLogicTest, ArrowsStepTheFactors) {
         SCOPED_TRACE(factor.arrows);
         for (const Row& row : rows) {
             SCOPED_TRACE(::testing::Message() << row.text << " by " << row.delta << " x" << row.steps);
-            plates.form.Enter(factor.edit, row.text);
+            plates.form.TypeForgettingShown(factor.edit, row.text);
             for (int i = 0; i < row.steps; ++i)
                 plates.logic.StepFactor(factor.arrows, row.delta);
             EXPECT_EQ(plates.form.Text(factor.edit), row.after);
         }
-        plates.form.Enter(factor.edit, "1.000");
+        plates.form.TypeForgettingShown(factor.edit, "1.000");
         for (const FactorArrows& other : kPlateFactorArrows) {
             EXPECT_EQ(plates.form.Text(other.edit), "1.000") << "each arrow steps its own edit";
         }
@@ -309,7 +309,7 @@ TEST(PlatesLogicTest, OkChecksTheTenEditsInOrder) {
         plates.Open(0);
         ASSERT_FALSE(plates.form.IsEnabled(kPlateLossFactorEdit));
         for (const auto& [id, text] : row.typed)
-            plates.form.Enter(id, text);
+            plates.form.TypeForgettingShown(id, text);
         const std::string before = PlatesRecord(plates.exchanger);
         EXPECT_EQ(plates.logic.OnOkButton(), row.refused == 0);
         if (row.refused == 0) {
@@ -333,7 +333,7 @@ TEST(PlatesLogicTest, OkStoresEveryEditInSi) {
         {kPlateRefHeatEdit, "1.1"},    {kPlateSecHeatEdit, "1.2"},  {kPlateRefDropEdit, "1.3"},
         {kPlateSecDropEdit, "1.4"}};
     for (const auto& [id, text] : typed)
-        plates.form.Enter(id, text);
+        plates.form.TypeForgettingShown(id, text);
     ASSERT_TRUE(plates.logic.OnOkButton());
     EXPECT_EQ(plates.Int("PlateNumberPlates"), 60);
     EXPECT_EQ(plates.Int("Type"), 1);
@@ -360,7 +360,7 @@ TEST(PlatesLogicTest, CorrelationsTheWorkingModeDoesNotAllow) {
         plates.Int("HTCBifCorr") = 21304;  // flow boiling
         const std::string entry = PlatesRecord(plates.exchanger);
         plates.Open(0);
-        plates.form.Enter(kPlateCountEdit, "50");
+        plates.form.TypeForgettingShown(kPlateCountEdit, "50");
         plates.presenter.answer = answer;
         EXPECT_EQ(plates.logic.OnOkButton(), answer == framework::kIdYes);
         ASSERT_EQ(plates.presenter.boxes.size(), 1u);

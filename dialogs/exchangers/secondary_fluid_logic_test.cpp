@@ -164,8 +164,8 @@ TEST(SecondaryFluidLogicTest, OkChecksAndWritesTheSelectedQuantityOnly) {
             EXPECT_FALSE(dialog.form.IsEnabled(kFreezingEdit));
             EXPECT_EQ(dialog.form.Text(kFreezingEdit), "-35.00") << "a switch changes no text";
         }
-        dialog.form.Enter(kFreezingEdit, row.freezingText);
-        dialog.form.Enter(kConcentrationEdit, row.concentrationText);
+        dialog.form.TypeForgettingShown(kFreezingEdit, row.freezingText);
+        dialog.form.TypeForgettingShown(kConcentrationEdit, row.concentrationText);
         const bool refused = std::string(row.refusal).size() > 0;
         EXPECT_EQ(dialog.logic.OnOkButton(), !refused);
         if (refused) {

@@ -100,11 +100,11 @@ struct TestDialog {
         logic.OnOptionChanged();
     }
     void TypePoints(const std::string& text) {
-        form.Enter(kTotAreaPointsEdit, text);
+        form.TypeForgettingShown(kTotAreaPointsEdit, text);
         logic.OnPointsChanged();
     }
     void TypeDegree(const std::string& text) {
-        form.Enter(kTotAreaDegreeEdit, text);
+        form.TypeForgettingShown(kTotAreaDegreeEdit, text);
         logic.OnDegreeChanged();
     }
     // Row `row` of the grid from column 1 on.
@@ -297,7 +297,7 @@ TEST(TotAreaLogicTest, TheXRangeEditsFollowTheOptionAndLoseUnacceptedText) {
     d.Open();
     EXPECT_EQ(d.form.Text(kTotAreaXMaxEdit), "5000.00");
     EXPECT_EQ(d.form.Text(kTotAreaXMinCaption), "X min values:");
-    d.form.Enter(kTotAreaXMaxEdit, "7000");
+    d.form.TypeForgettingShown(kTotAreaXMaxEdit, "7000");
     d.Choose("U. vs. Sec. Fluid Mass Flow");
     EXPECT_EQ(d.form.Text(kTotAreaXMaxEdit), "2.5000");
     d.Choose("U. vs. Heat Flux");
@@ -576,8 +576,8 @@ TEST(TotAreaLogicTest, AStoredPolynomialShownInImperialUnitsIsTheSameCurve) {
     d.Open();
     EXPECT_EQ(d.Row(kTotAreaCoefficientGrid, 1), (Texts{"105.666110209", "0.0555555555556", "-4.38137603481E-6"}));
 
-    d.form.Enter(kTotAreaXMinEdit, "0");
-    d.form.Enter(kTotAreaXMaxEdit, "10000");
+    d.form.TypeForgettingShown(kTotAreaXMinEdit, "0");
+    d.form.TypeForgettingShown(kTotAreaXMaxEdit, "10000");
     d.logic.OnPlotGraph();
     ASSERT_EQ(d.plots.size(), 1u);
     const charts::GraphPlot& plot = d.plots[0];
@@ -724,7 +724,7 @@ TEST(TotAreaLogicTest, ChecksStopAtTheFirstFault) {
         d.Store(row.option, row.correlation, 3, 0);
         d.Open();
         for (const auto& [id, text] : row.typed)
-            d.form.Enter(id, text);
+            d.form.TypeForgettingShown(id, text);
         if (row.typed.size() == 1 && row.typed.front().first == kTotAreaDegreeEdit)
             d.logic.OnDegreeChanged();
         d.TypeRow(kTotAreaPointsGrid, 0, row.x);
@@ -797,33 +797,33 @@ TEST(TotAreaLogicTest, LiveStoresAndTheirUndo) {
     const std::string before = d.Record();
     d.Open();
     auto factor = [&] { return d.exchanger.FindRealVariable("TAEnhancementFactor")->value; };
-    d.form.Enter(kTotAreaFactorEdit, "2.5");
+    d.form.TypeForgettingShown(kTotAreaFactorEdit, "2.5");
     d.logic.OnFactorChanged();
     EXPECT_DOUBLE_EQ(factor(), 2.5);
-    d.form.Enter(kTotAreaFactorEdit, "0.1");
+    d.form.TypeForgettingShown(kTotAreaFactorEdit, "0.1");
     d.logic.OnFactorChanged();
     EXPECT_DOUBLE_EQ(factor(), 2.5);
     // The arrows: 2.999 up is shown as 3.01 and stays unstored; 3.00 up is 3.00.
-    d.form.Enter(kTotAreaFactorEdit, "2.999");
+    d.form.TypeForgettingShown(kTotAreaFactorEdit, "2.999");
     d.logic.OnFactorStep(-1);
     EXPECT_EQ(d.form.Text(kTotAreaFactorEdit), "3.01");
     d.logic.OnFactorChanged();
     EXPECT_DOUBLE_EQ(factor(), 2.5);
-    d.form.Enter(kTotAreaFactorEdit, "3.00");
+    d.form.TypeForgettingShown(kTotAreaFactorEdit, "3.00");
     d.logic.OnFactorStep(-1);
     EXPECT_EQ(d.form.Text(kTotAreaFactorEdit), "3.00");
     d.logic.OnPointsStep(-1);
     EXPECT_EQ(d.form.Text(kTotAreaPointsEdit), "4");
     d.logic.OnPointsChanged();
     EXPECT_EQ(d.Columns(kTotAreaPointsGrid), 5);
-    d.form.Enter(kTotAreaDegreeEdit, "9");
+    d.form.TypeForgettingShown(kTotAreaDegreeEdit, "9");
     d.logic.OnDegreeStep(-1);
     EXPECT_EQ(d.form.Text(kTotAreaDegreeEdit), "9");
     d.logic.OnDegreeChanged();
     // Save's stores reach the lists too; Cancel takes everything back.
     d.TypeRow(kTotAreaPointsGrid, 0, {"1", "2", "3", "4"});
     d.TypeRow(kTotAreaPointsGrid, 1, {"10", "20", "30", "40"});
-    d.form.Enter(kTotAreaFactorEdit, "1.50");
+    d.form.TypeForgettingShown(kTotAreaFactorEdit, "1.50");
     ASSERT_TRUE(d.logic.CheckAndStore());
     EXPECT_NE(d.Record(), before);
     d.logic.OnCancel();
@@ -880,8 +880,8 @@ TEST(TotAreaLogicTest, PlotsAPolynomialOverItsRangeClamped) {
         d.Open();
         d.TypeRow(kTotAreaCoefficientGrid, 1, row.coefficients);
         if (*row.range.first != '\0') {
-            d.form.Enter(kTotAreaXMinEdit, row.range.first);
-            d.form.Enter(kTotAreaXMaxEdit, row.range.second);
+            d.form.TypeForgettingShown(kTotAreaXMinEdit, row.range.first);
+            d.form.TypeForgettingShown(kTotAreaXMaxEdit, row.range.second);
         }
         d.logic.OnPlotGraph();
         EXPECT_TRUE(d.presenter.boxes.empty());

@@ -25,6 +25,7 @@
 #include "desktop/ui/qt_text.h"
 #include "desktop/ui/testing/child_by_id.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/waits.h"
 #include "desktop/ui/testing/wheel_step.h"
 #include "fluids/property_study_test_support.h"
 #include "results/ui/results_doc.h"
@@ -136,7 +137,7 @@ TEST(SaturationViewTest, TheWheelOverTheRefrigerantListJudgesTheEditFirst) {
     CSaturationFV view(ground.document, TestDatabase());
     view.show();
     QApplication::setActiveWindow(&view);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    ASSERT_TRUE(ui::testing::WaitUntilActive(view));
     QLineEdit* edit = Child<QLineEdit>(view, 1003);
     edit->setFocus();
     Type(view, 1003, "1E");
@@ -311,7 +312,7 @@ TEST(PropertyViewTest, AWindowGoesWithTheFocusInAnEdit) {
         SCOPED_TRACE(view->objectName().toStdString());
         view->show();
         view->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+        ASSERT_TRUE(ui::testing::WaitUntilActive(*view));
         auto* edit = view->findChild<controls::CVariableEdit*>();
         ASSERT_NE(edit, nullptr);
         edit->setFocus();

@@ -54,8 +54,8 @@ std::string MemoryFormWindow::Text(int id) const {
     return control.text;
 }
 
-void MemoryFormWindow::Enter(int id, const std::string& text) {
-    Type(id, text);
+void MemoryFormWindow::TypeForgettingShown(int id, const std::string& text) {
+    TypeKeepingShown(id, text);
     At(id).program = {text, std::nullopt};
 }
 
@@ -66,10 +66,10 @@ void MemoryFormWindow::WriteText(int id, const std::string& text) {
     if (IsBareNumber(control.variable, control.binding, text))
         ADD_FAILURE() << "SetText of the number \"" << text << "\" into the edit " << id << " bound to "
                       << control.variable->key << ": show it with ShowNumber and its value";
-    Enter(id, text);
+    TypeForgettingShown(id, text);
 }
 
-void MemoryFormWindow::Type(int id, const std::string& text) {
+void MemoryFormWindow::TypeKeepingShown(int id, const std::string& text) {
     Control& control = At(id);
     control.text = text;
     if (control.kind == Kind::EditList)
@@ -80,7 +80,7 @@ void MemoryFormWindow::WriteNumber(int id, const ShownText& shown) {
     const Control& control = At(id);
     const bool chosen = (control.kind == Kind::List || control.kind == Kind::EditList) && control.selected >= 0;
     if (!chosen || Text(id) != shown.text)
-        Type(id, shown.text);
+        TypeKeepingShown(id, shown.text);
     At(id).program = shown;
 }
 

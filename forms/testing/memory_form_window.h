@@ -7,10 +7,11 @@
 // their variables as the program's edit does (forms/variable_text.h), in the
 // current unit system. An id the table does not have fails the test.
 //
-// Tests type into an edit (or an edit list) with Enter or Type and choose a
-// list entry with Select, then call the logic's handler as the widget would.
-// A bound edit remembers the value it was shown from (FormWindow::Shown) as
-// the program's edit does. The logic's SetText of a number into a bound
+// Tests type into an edit (or an edit list) with TypeKeepingShown or
+// TypeForgettingShown and choose a list entry with Select, then call the
+// logic's handler as the widget would. A bound edit remembers the value it
+// was shown from (FormWindow::Shown) as the program's edit does, and so does
+// TypeKeepingShown. The logic's SetText of a number into a bound
 // number edit fails the test, as it fails an assertion in the program.
 
 #include <map>
@@ -30,9 +31,10 @@ public:
 
     std::string Text(int id) const override;
     // For the tests: enters `text` as the user would and commits it, what
-    // the program showed there forgotten (unlike Type): the field stands for
-    // its text alone, and an emptied one holds no number to judge.
-    void Enter(int id, const std::string& text);
+    // the program showed there forgotten (unlike TypeKeepingShown): the
+    // field stands for its text alone, even a text the program showed with
+    // a value, and an emptied one holds no number to judge.
+    void TypeForgettingShown(int id, const std::string& text);
     bool IsChecked(int id) const override;
     void SetChecked(int id, bool checked) override;
     bool IsEnabled(int id) const override;
@@ -75,9 +77,10 @@ public:
     std::string clipboard;
 
     // Types `text` into an edit or an edit list's field as the user would:
-    // unlike Enter, what the program showed there stays known, so that an
+    // unlike TypeForgettingShown, what the program showed there stays
+    // known, so that the text shown stands for its value again and an
     // emptied edit is judged as emptied (no entry is selected then).
-    void Type(int id, const std::string& text);
+    void TypeKeepingShown(int id, const std::string& text);
 
     // A list's entries.
     const std::vector<std::string>& Entries(int id) const;

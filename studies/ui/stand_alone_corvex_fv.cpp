@@ -1,7 +1,7 @@
 #include "studies/ui/stand_alone_corvex_fv.h"
 
-#include "desktop/controls/field_commit.h"
 #include "desktop/shell/doc_template.h"
+#include "desktop/ui/typed_field.h"
 #include "forms/form.h"
 #include "studies/stand_alone_corvex_form.h"
 
@@ -40,7 +40,7 @@ CStandAloneCorvexFV::CStandAloneCorvexFV(shell::CDocument& document, const fluid
     // Loading replaces what the window shows: a text that is no number in the
     // focused field stops it, as it stops the other commands.
     form.OnClicked(kLoadExchangerButton, [this] {
-        if (controls::CommitFocusedField(*this))
+        if (ui::CommitFocusedField(*this))
             m_logic->OnLoadExchanger();
     });
     form.OnSelectionChanged(kStandAloneRefrigerantList, changed);

@@ -1,12 +1,12 @@
 #include "studies/ui/study_window.h"
 
 #include "appcore/command_ids.h"
-#include "desktop/controls/field_commit.h"
 #include "desktop/shell/child_frame.h"
 #include "desktop/shell/document.h"
 #include "desktop/shell/document_opener.h"
 #include "desktop/shell/main_frame.h"
 #include "desktop/shell/view_frame.h"
+#include "desktop/ui/typed_field.h"
 #include "fluids/ui/refrigerant_info_dlg.h"
 #include "framework/context.h"
 #include "results/ui/results_opener.h"
@@ -60,8 +60,7 @@ void CStudyWindow::Route(appcore::CommandTarget& commands, std::function<bool()>
     m_commands = &commands;
     m_open = std::move(open);
     // The close question's Save reads the window as Ctrl+S does.
-    m_document.SetSaveHandler(
-        [this, save = std::move(save)] { return controls::CommitFocusedField(*this) && save(); });
+    m_document.SetSaveHandler([this, save = std::move(save)] { return ui::CommitFocusedField(*this) && save(); });
 }
 
 QSize CStudyWindow::sizeHint() const { return m_form.Size(); }

@@ -42,6 +42,7 @@
 #include "desktop/ui/qt_text.h"
 #include "desktop/ui/testing/child_by_id.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/waits.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
@@ -370,7 +371,7 @@ TEST_F(TheoreticalViewTest, OnlyAChangedChoiceMarksTheStudy) {
 TEST_F(TheoreticalViewTest, FailedCheckFocusesItsEditAndRunsNothing) {
     m_view->show();
     m_view->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_view.get()));
+    ASSERT_TRUE(ui::testing::WaitUntilActive(*m_view));
     struct Row {
         const char* what;
         int edit;
@@ -408,7 +409,7 @@ TEST_F(TheoreticalViewTest, FailedCheckFocusesItsEditAndRunsNothing) {
 TEST_F(TheoreticalViewTest, SoftLimitWarningsAreAskedInTurn) {
     m_view->show();
     m_view->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_view.get()));
+    ASSERT_TRUE(ui::testing::WaitUntilActive(*m_view));
     // Soft limits below the hard ones, so that the defaults warn twice.
     static_cast<framework::CLimitedRealVariable&>(Real("TheoCycCompVolEff")).SetSoftMaximum(0.85);
     static_cast<framework::CLimitedRealVariable&>(Real("TheoCycCompEff")).SetSoftMaximum(0.75);
@@ -767,7 +768,7 @@ TEST(TheoreticalWindowKeysTest, EscClosesAnOpenListOrMenuBeforeTheWindow) {
     shell::CMainFrame& main = *app.MainFrame();
     main.show();
     QApplication::setActiveWindow(&main);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_TRUE(ui::testing::WaitUntilActive(main));
     QPointer<shell::CChildFrame> frame = app.OpenDocument("Theoretical");
     ASSERT_FALSE(frame.isNull());
     auto* list = Child<QComboBox>(*frame, kRefrigerantList);

@@ -25,6 +25,7 @@
 #include "desktop/ui/help_window.h"
 #include "desktop/ui/shared_printer.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/waits.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "framework/context.h"
 #include "framework/help_topic.h"
@@ -53,7 +54,7 @@ protected:
         shell::CMainFrame& frame = *m_started->app->MainFrame();
         m_view = shell::testing::OpenView(*m_started, "Theoretical");
         frame.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&frame));
+        EXPECT_TRUE(ui::testing::WaitUntilActive(frame));
     }
 
     void pressF1() { QTest::keyClick(m_view, Qt::Key_F1); }

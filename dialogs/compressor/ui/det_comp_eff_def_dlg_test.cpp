@@ -250,7 +250,7 @@ TEST_F(DetCompEffDefDlgTest, ACountTypedOverAnotherKeepsEveryCell) {
             dialog.show();
             // Active, so that Tab leaves the edit.
             QApplication::setActiveWindow(&dialog);
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
             auto* grid = Child<controls::CEditGridwithVar>(dialog, row.grid);
             for (const auto& [gridRow, texts] : row.cells)
                 for (std::size_t k = 0; k < texts.size(); ++k)

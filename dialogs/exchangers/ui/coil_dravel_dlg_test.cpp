@@ -23,6 +23,7 @@
 #include "components/heat_exchanger.h"
 #include "desktop/controls/up_down.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "desktop/ui/testing/waits.h"
 #include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/coil_dravel_form.h"
 #include "dialogs/exchangers/ui/exchanger_pictures.h"
@@ -66,7 +67,7 @@ protected:
         runner.steps.push_back([&](QDialog&) {
             dialog.show();
             dialog.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
             return step(dialog);
         });
         return dialog.Define(&m_exchanger, hint, nullptr, nullptr, false);

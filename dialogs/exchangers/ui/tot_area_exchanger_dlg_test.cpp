@@ -333,7 +333,7 @@ TEST_F(TotAreaExchangerDlgTest, ACountTypedOverAnotherKeepsEveryCell) {
         const int result = Define(2, [&](CTotAreaExchangerDlg& dialog) {
             // Active, so that Tab leaves the edit.
             QApplication::setActiveWindow(&dialog);
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
             controls::QtFormWindow& form = dialog.Form();
             for (int i = 0; i < row.ups; ++i)
                 emit Child<controls::UpDown>(dialog, row.arrows)->deltaPos(-1);
