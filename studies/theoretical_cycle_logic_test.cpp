@@ -460,7 +460,7 @@ TEST(TheoreticalCycleLogicTest, SaveAsNamesTheResultsOnlyWhileTheirInputsStay) {
                     break;
                 case kType45:
                 case kTypeBack:
-                    form.Type(kCondensationTemperatureEdit, step == kType45 ? "45" : shown);
+                    form.TypeKeepingShown(kCondensationTemperatureEdit, step == kType45 ? "45" : shown);
                     logic.OnEdited();
                     break;
                 case kSaveAsX:

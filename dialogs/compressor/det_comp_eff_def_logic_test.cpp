@@ -267,7 +267,7 @@ TEST(DetCompEffDefLogicTest, CellsHiddenByASmallerCountComeBackUntilThePageEnds)
         for (const auto& [gridRow, texts] : row.typed)
             page.Type(row.grid, gridRow, texts);
         const auto typeCount = [&](const char* count) {
-            page.form.Enter(row.edit, count);
+            page.form.TypeForgettingShown(row.edit, count);
             if (row.edit == kDetPointsEdit)
                 page.Engine().OnPointsChanged();
             else
