@@ -88,12 +88,12 @@ class Reader {
     "dialogs/compressor/planted_names.cpp": r"""
 double a = platform::readTypedValue(form.Text(k)).value.value_or(0);   // <-
 bool b = platform::readsOutOfRange(m_form.Text(kMass));                // <-
-forms::FieldNumber c = forms::FormWindow::ReadText(form.Text(k));      // <-
-forms::FieldNumber d = forms::FormWindow::ReadText(                    // <-
+forms::FieldNumber c = forms::FormWindow::ReadTextAsNumber(form.Text(k));      // <-
+forms::FieldNumber d = forms::FormWindow::ReadTextAsNumber(                    // <-
     m_edit->text().toStdString());
 forms::FieldNumber e = forms::ReadFieldText(text);                     // <-
 forms::FieldNumber f = forms::ReadTypedText(text);                     // <-
-forms::FieldNumber g = forms::FormWindow::ReadText(m_initialText);
+forms::FieldNumber g = forms::FormWindow::ReadTextAsNumber(m_initialText);
 uint h = variant.value<uint>();                                        // <-
 qsizetype i = qvariant_cast<qsizetype>(variant);                       // <-
 qint64 j = json.toInteger();                                           // <-

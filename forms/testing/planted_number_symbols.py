@@ -132,7 +132,7 @@ long Facet(std::istream& in) {
 
 namespace planted_forms {
 double A(const forms::FormWindow& form, int id) { return platform::readTypedValue(form.Text(id)).value.value_or(0); } // <-
-forms::FieldNumber B(const forms::FormWindow& form, int id) { return forms::FormWindow::ReadText(form.Text(id)); } // <-
+forms::FieldNumber B(const forms::FormWindow& form, int id) { return forms::FormWindow::ReadTextAsNumber(form.Text(id)); } // <-
 forms::FieldNumber C(const forms::FormWindow& form, int id) { return forms::ReadFieldText(form.Text(id)); } // <-
 forms::FieldNumber D(const forms::FormWindow& form, int id) { return forms::ReadTypedText(form.Text(id)); } // <-
 forms::TypedNumber E(const forms::FormWindow& form, int id) { return forms::ReadTypedNumber(form.Text(id)); } // <-
@@ -212,7 +212,7 @@ double Value(const forms::FormWindow& form, int id) { return results::planted::C
 #include "forms/form_window.h"
 
 namespace planted_series {
-forms::FieldNumber Initial(const std::string& kept) { return forms::FormWindow::ReadText(kept); }
+forms::FieldNumber Initial(const std::string& kept) { return forms::FormWindow::ReadTextAsNumber(kept); }
 }  // namespace planted_series
 """,
     # A reader of another folder, inlined into logic: that folder's own.
@@ -273,7 +273,7 @@ std::string CaseLabel(int index) { return "Case " + std::to_string(index); }
 STALE = ("studies/planted_gone.cpp", "results::planted::CaseCount")
 ALLOWED = [
     ("results/planted_results_window.cpp", "results::planted::CaseCount", "the planted results file's header"),
-    ("studies/planted_series.cpp", "forms::FormWindow::ReadText", "a text the planted series keeps itself"),
+    ("studies/planted_series.cpp", "forms::FormWindow::ReadTextAsNumber", "a text the planted series keeps itself"),
     (*STALE, "a call no longer made"),
 ]
 REPORTED = re.compile(r"^([^:\s]+):(\d+): ", re.M)
