@@ -70,11 +70,20 @@ bool PropertyStudyLogic::OnCalculate() {
     // folder: it is ours from the library's call until it has been read.
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::current_path(error);
-    const platform::WorkingFilesLock lock(folder / platform::kPropertyTablesLock, false);
+    platform::WorkingFilesLock lock(folder / platform::kPropertyTablesLock, false);
     if (lock.busy()) {
         framework::ShowWorkingFilesBusyMessage(folder.string());
         return false;
     }
+    if (!lock.held()) {
+        framework::ShowWorkingFilesLockMessage(lock, "nothing was calculated.");
+        return false;
+    }
+    m_lock = &lock;
+    const struct Forget {
+        platform::WorkingFilesLock*& lock;
+        ~Forget() { lock = nullptr; }
+    } forget{m_lock};
     return Run();
 }
 
@@ -130,6 +139,12 @@ bool PropertyStudyLogic::Report(const std::optional<TableCallResult>& result, in
     }
     if (result->code != 0) {
         framework::ShowPlainMessage(result->text);
+        return false;
+    }
+    // The lock file removed or replaced meanwhile: another copy may have
+    // written its own table over this one.
+    if (m_lock != nullptr && !m_lock->stillHeld()) {
+        framework::ShowWorkingFilesLockMessage(*m_lock, "the table was not read. Calculate again.");
         return false;
     }
     return ShowResults();

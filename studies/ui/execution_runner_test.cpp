@@ -9,9 +9,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include <gtest/gtest.h>
 
@@ -188,7 +190,9 @@ TEST_F(RunnerTest, FailuresToStartOfferOnlyCancel) {
     };
     const Row rows[] = {
         {"missing program", false, false, "Error while launching Kestrel.exe process."},
-        {"progress file cannot be created", true, true, "Error opening temporary file."},
+        {"progress file cannot be created", true, true,
+         "Error opening temporary file.\n" + (m_folder.Bin() / "Cases.rcr").string() + ": " +
+             std::generic_category().message(EISDIR)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -223,7 +227,9 @@ TEST_F(RunnerTest, AProgressFileGoneAtTheFirstLookEndsTheSolver) {
     EXPECT_EQ(m_runner.State(), ExecutionState::Failed);
     EXPECT_EQ(m_runner.ErrorFlag(), 2);
     ASSERT_EQ(m_presenter.boxes.size(), 1u);
-    EXPECT_EQ(m_presenter.boxes[0].text, "Error opening temporary file.");
+    EXPECT_EQ(m_presenter.boxes[0].text, "Error opening temporary file.\n" +
+                                             (m_folder.Bin() / "Cases.rcr").string() + ": " +
+                                             std::generic_category().message(ENOENT));
     // Cancel comes once the solver has ended.
     ASSERT_TRUE(QTest::qWaitFor([this] { return !m_runner.ProcessRunning(); }, kWaitMs));
     EXPECT_TRUE(m_runner.View().cancelEnabled);

@@ -3,7 +3,10 @@
 #include <QString>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "appcore/command_ids.h"
 #include "desktop/shell/document_opener.h"
@@ -27,6 +30,9 @@ constexpr int kExecutionAborted = 5023;
 // "Error opening temporary file."
 constexpr int kTemporaryFileErrorCode = 1002;
 constexpr int kMaxOpenDocuments = 50;
+// What a lock on the solver's files that cannot be held leaves undone.
+constexpr const char* kNothingCalculated = "nothing was calculated.";
+constexpr const char* kResultsNotRead = "the results were not read. Calculate again.";
 
 std::string Lower(std::string text) {
     for (char& c : text)
@@ -37,7 +43,7 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-void RemoveFileAnyCase(const std::string& folder, const std::string& name) {
+std::optional<StayingFile> RemoveFileAnyCase(const std::string& folder, const std::string& name) {
     namespace fs = std::filesystem;
     const std::string wanted = Lower(name);
     std::error_code error;
@@ -46,7 +52,9 @@ void RemoveFileAnyCase(const std::string& folder, const std::string& name) {
         if (Lower(it->path().filename().string()) == wanted)
             matches.push_back(it->path());
     for (const fs::path& path : matches)
-        fs::remove(path, error);
+        if (!fs::remove(path, error) && error && error != std::errc::no_such_file_or_directory)
+            return StayingFile{path.string(), error.message()};
+    return std::nullopt;
 }
 
 CTheoreticalCalculation::CTheoreticalCalculation(CTheoreticalCycle& study, ViewSteps steps, QWidget* dialogParent)
@@ -86,23 +94,39 @@ void CTheoreticalCalculation::OnCalculate() {
         framework::ShowWorkingFilesBusyMessage(folder.string());
         return;
     }
+    if (!lock.held()) {
+        framework::ShowWorkingFilesLockMessage(lock, kNothingCalculated);
+        return;
+    }
     try {
         m_study.WriteKestrelInput();
     } catch (const framework::CCalyxException& e) {
         framework::ShowPlainMessageUtf8(e.GetMessage());
         return;
     }
-    // Stale files of an earlier run must not pass for this run's.
-    RemoveFileAnyCase(folder.string(), framework::kExecutionLogName);
-    RemoveFileAnyCase(folder.string(), kSummaryFileName);
+    // Stale files of an earlier run must not pass for this run's: one that
+    // stays (a folder whose sticky bit keeps another user's files) would.
+    for (const char* stale : {framework::kExecutionLogName, kSummaryFileName}) {
+        if (const std::optional<StayingFile> staying = RemoveFileAnyCase(folder.string(), stale)) {
+            framework::ShowSaveFailedMessage(kTemporaryFileErrorCode, staying->path, staying->reason);
+            return;
+        }
+    }
 
     // The run's files are read as soon as the solver has ended, and the lock
-    // goes then: the dialog may stay open long after.
+    // goes then: the dialog may stay open long after. A lock file removed or
+    // replaced meanwhile let another copy run on the same files: nothing
+    // read then can be told to be this run's.
     std::unique_ptr<framework::CResultsSet> results;
     bool read = false;
+    std::string lockLost;
     const auto readRun = [&] {
-        if (!read)
-            results = ReadRunResults();
+        if (!read) {
+            if (lock.stillHeld())
+                results = ReadRunResults();
+            else
+                lockLost = framework::WorkingFilesLockText(lock, kResultsNotRead);
+        }
         read = true;
         lock.release();
     };
@@ -119,6 +143,10 @@ void CTheoreticalCalculation::OnCalculate() {
     }
     // A run without the dialog (a benchmark's) has not read them yet.
     readRun();
+    if (!lockLost.empty()) {
+        framework::ShowPlainMessageUtf8(lockLost);
+        return;
+    }
     // The stored results are replaced only by a set read whole.
     if (!results) {
         framework::ShowErrorMessage(kTemporaryFileErrorCode);

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "appcore/command_target.h"
@@ -32,9 +33,16 @@ inline constexpr const char* kTheoreticalResultsName = "TheoreticalCycle";
 inline constexpr const char* kKestrelProgram = "kestrel";
 inline constexpr const char* kKestrelShownName = "Kestrel.exe";
 
+// An entry that could not be deleted: its path as the file system names it
+// and the system's reason ("Operation not permitted").
+struct StayingFile {
+    std::string path;
+    std::string reason;
+};
+
 // Deletes every entry of the folder whose name equals `name` without regard
-// to letter case; failures are ignored.
-void RemoveFileAnyCase(const std::string& folder, const std::string& name);
+// to letter case; the first that could not be deleted, if any.
+std::optional<StayingFile> RemoveFileAnyCase(const std::string& folder, const std::string& name);
 
 class CTheoreticalCalculation : public appcore::CommandTarget {
 public:
