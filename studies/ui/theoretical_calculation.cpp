@@ -10,12 +10,15 @@
 
 #include "appcore/command_ids.h"
 #include "desktop/shell/document_opener.h"
+#include "framework/binary_results_reader.h"
 #include "framework/calyx_exception.h"
 #include "framework/execution_log_reader.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/result_table.h"
 #include "framework/results_set.h"
+#include "platform/atomic_file.h"
+#include "platform/path_case.h"
 #include "platform/working_files_lock.h"
 #include "results/ui/results_opener.h"
 #include "studies/failed_cases.h"
@@ -43,7 +46,7 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-std::optional<StayingFile> RemoveFileAnyCase(const std::string& folder, const std::string& name) {
+std::optional<RunFileFailure> RemoveFileAnyCase(const std::string& folder, const std::string& name) {
     namespace fs = std::filesystem;
     const std::string wanted = Lower(name);
     std::error_code error;
@@ -53,7 +56,7 @@ std::optional<StayingFile> RemoveFileAnyCase(const std::string& folder, const st
             matches.push_back(it->path());
     for (const fs::path& path : matches)
         if (!fs::remove(path, error) && error && error != std::errc::no_such_file_or_directory)
-            return StayingFile{path.string(), error.message()};
+            return RunFileFailure{path.string(), error.message()};
     return std::nullopt;
 }
 
@@ -107,7 +110,7 @@ void CTheoreticalCalculation::OnCalculate() {
     // Stale files of an earlier run must not pass for this run's: one that
     // stays (a folder whose sticky bit keeps another user's files) would.
     for (const char* stale : {framework::kExecutionLogName, kSummaryFileName}) {
-        if (const std::optional<StayingFile> staying = RemoveFileAnyCase(folder.string(), stale)) {
+        if (const std::optional<RunFileFailure> staying = RemoveFileAnyCase(folder.string(), stale)) {
             framework::ShowSaveFailedMessage(kTemporaryFileErrorCode, staying->path, staying->reason);
             return;
         }
@@ -118,12 +121,13 @@ void CTheoreticalCalculation::OnCalculate() {
     // replaced meanwhile let another copy run on the same files: nothing
     // read then can be told to be this run's.
     std::unique_ptr<framework::CResultsSet> results;
+    RunFileFailure unread;
     bool read = false;
     std::string lockLost;
     const auto readRun = [&] {
         if (!read) {
             if (lock.stillHeld())
-                results = ReadRunResults();
+                results = ReadRunResults(unread);
             else
                 lockLost = framework::WorkingFilesLockText(lock, kResultsNotRead);
         }
@@ -149,14 +153,14 @@ void CTheoreticalCalculation::OnCalculate() {
     }
     // The stored results are replaced only by a set read whole.
     if (!results) {
-        framework::ShowErrorMessage(kTemporaryFileErrorCode);
+        framework::ShowOpenFailedMessage(kTemporaryFileErrorCode, unread.path, unread.reason);
         return;
     }
     m_study.SetResults(std::move(results));
     ShowResults();
 }
 
-std::unique_ptr<framework::CResultsSet> CTheoreticalCalculation::ReadRunResults() const {
+std::unique_ptr<framework::CResultsSet> CTheoreticalCalculation::ReadRunResults(RunFileFailure& failure) const {
     auto results = std::make_unique<framework::CResultsSet>();
     results->SetName(kTheoreticalResultsName);
     const framework::CIntegerVariable* parametrics = m_study.FindIntegerVariable("TheoCycParametrics");
@@ -167,7 +171,19 @@ std::unique_ptr<framework::CResultsSet> CTheoreticalCalculation::ReadRunResults(
     }
     try {
         results->ReadTemporaryFile(kSummaryFileName);
-    } catch (const framework::CCalyxException&) {
+    } catch (const framework::CCalyxException& e) {
+        // Named as the reader found it, in any letter case, in the folder
+        // the engineer knows.
+        std::error_code error;
+        const std::filesystem::path folder = std::filesystem::current_path(error);
+        const std::filesystem::path file =
+            platform::resolvePathIgnoringCase(folder, kSummaryFileName).value_or(folder / kSummaryFileName);
+        failure.path = file.string();
+        failure.reason = e.GetMessage();
+        if (e.GetMessage() == framework::kResultsFileOpenFailed) {
+            if (const int openError = platform::readErrorNumber(file))
+                failure.reason = std::generic_category().message(openError);
+        }
         return nullptr;
     }
     // The solver stores a failed case like any other; its values go.

@@ -33,16 +33,16 @@ inline constexpr const char* kTheoreticalResultsName = "TheoreticalCycle";
 inline constexpr const char* kKestrelProgram = "kestrel";
 inline constexpr const char* kKestrelShownName = "Kestrel.exe";
 
-// An entry that could not be deleted: its path as the file system names it
-// and the system's reason ("Operation not permitted").
-struct StayingFile {
+// A working file of the run that could not be removed or read: its path as
+// the file system names it and why ("Operation not permitted").
+struct RunFileFailure {
     std::string path;
     std::string reason;
 };
 
 // Deletes every entry of the folder whose name equals `name` without regard
 // to letter case; the first that could not be deleted, if any.
-std::optional<StayingFile> RemoveFileAnyCase(const std::string& folder, const std::string& name);
+std::optional<RunFileFailure> RemoveFileAnyCase(const std::string& folder, const std::string& name);
 
 class CTheoreticalCalculation : public appcore::CommandTarget {
 public:
@@ -77,8 +77,9 @@ public:
 private:
     int RunInDialog(const std::string& shownName, int cases);
     // The set of the run's "summary.bin" with its failed cases dropped;
-    // null when the file cannot be read whole.
-    std::unique_ptr<framework::CResultsSet> ReadRunResults() const;
+    // null when the file cannot be read whole, and then `failure` says
+    // which file and why.
+    std::unique_ptr<framework::CResultsSet> ReadRunResults(RunFileFailure& failure) const;
     results::ResultsOwner Owner() const;
 
     CTheoreticalCycle& m_study;

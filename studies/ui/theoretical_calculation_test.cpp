@@ -308,17 +308,31 @@ TEST_F(CalculationTest, FailuresOpenNoWindowAndKeepThePreviousResults) {
     };
     const std::string launch = "Error while launching Kestrel.exe process.";
     const std::string input = (m_folder.Bin() / CTheoreticalCycle::kInputFileName).string();
-    const std::string temporary = "Error opening temporary file.";
+    // Message 1002, the file and the system's reason.
+    const auto missing = [&](const char* name) {
+        return "Error opening temporary file.\n" + (m_folder.Bin() / name).string() + ": " +
+               std::generic_category().message(ENOENT);
+    };
     const Row rows[] = {
         {"missing program", nullptr, "c1132", {launch}, false, true},
         // The log is missing (1002), then so is the results file (1002).
         {"crash after a case",
          "printf '\\001\\000\\000\\000' > Cases.rcr; kill -SEGV $$",
          "c1",
-         {temporary, temporary},
+         {missing("Execution.log"), missing("summary.bin")},
          true,
          false},
         {"no case", "printf '\\000\\000\\000\\000' > Execution.log", "c1132", {}, false, true},
+        // A results file cut short (in a letter case of its own): the file and
+        // what its reader found.
+        {"results cut short",
+         "printf '\\001\\000\\000\\000' > Cases.rcr; printf '\\000\\000\\000\\000' > Execution.log; "
+         "printf 'abc' > summary.bin",
+         "c1",
+         {"Error opening temporary file.\n" + (m_folder.Bin() / "summary.bin").string() +
+          ": Suddenly EOF. Cannot read anything else."},
+         true,
+         false},
         // The input cannot be written: its text, the file and the reason,
         // nothing run.
         {"input not written", "", nullptr, {kCannotWrite + input + ": " + std::generic_category().message(EISDIR)}},
