@@ -884,16 +884,21 @@ TEST(PropertyLibraryTest, AResultsFileThatCannotBeReadOpensNothing) {
     struct Row {
         const char* name;
         std::optional<std::string> bytes;  // what the call leaves as "ResProps.bin"
-        std::string text;
+        std::string text;                  // "{bin}" stands for the bin/ folder
     };
+    // The reader's text, then the file and, when it could not be opened,
+    // the system's reason.
     const Row rows[] = {
-        {"no file", std::nullopt, "Cannot open Temporary File"},
+        {"no file", std::nullopt,
+         "Cannot open Temporary File\n{bin}/RESPROPS.BIN: " + std::generic_category().message(ENOENT)},
         {"a file cut after its first bytes", std::string("\x01\x00\x00\x00XX", 6),
-         "Suddenly EOF. Cannot read anything else."},
+         "Suddenly EOF. Cannot read anything else.\n{bin}/ResProps.bin"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         StudyBin bin;
+        std::string text = row.text;
+        text.replace(text.find("{bin}"), 5, bin.dir().string());
         RecordingTables tables;
         tables.answer = [&] {
             if (row.bytes)
@@ -905,14 +910,14 @@ TEST(PropertyLibraryTest, AResultsFileThatCannotBeReadOpensNothing) {
                        false,
                        {},
                        {{1003, "0"}, {1005, "10"}, {1007, "1"}},
-                       {{BoxRecorder::kPlain, row.text}}},
+                       {{BoxRecorder::kPlain, text}}},
                       tables);
         RunLibraryRow({"superheated",
                        false,
                        false,
                        {},
                        {{1123, "100"}, {1126, "0"}, {1128, "10"}, {1120, "1"}},
-                       {{BoxRecorder::kPlain, row.text}}},
+                       {{BoxRecorder::kPlain, text}}},
                       tables);
     }
 }
