@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -78,14 +79,12 @@ constexpr std::size_t kMaxLimitsLine = 5000;
 [[noreturn]] void Fail(const std::string& text) { throw framework::CCalyxException(text, 2); }
 // A run of `limites` that failed is an error of the program, not of its data.
 [[noreturn]] void FailAsError(const std::string& text) { throw framework::CCalyxErrorException(text, 2); }
-// A working file that could not be made or read: the text, then the file as
-// the file system names it and the system's reason (the text alone when
-// there is none to give).
-[[noreturn]] void FailNamingFile(const char* text, const fs::path& file, int errorNumber) {
-    if (errorNumber == 0)
-        Fail(text);
-    throw framework::CCalyxUtf8Exception(
-        std::string(text) + "\n" + file.string() + ": " + std::generic_category().message(errorNumber), 2);
+// A working file that could not be made, removed or opened: the text, then
+// the file as the file system names it and the system's reason. Shown in
+// UTF-8; the limits file's failures, as a failed run of limites, as errors
+// of the program.
+std::string NamingFile(const char* text, const fs::path& file, int errorNumber) {
+    return std::string(text) + "\n" + file.string() + ": " + std::generic_category().message(errorNumber);
 }
 
 // What a lock on the fluid list that cannot be held leaves undone.
@@ -331,7 +330,8 @@ int CRefrigerantDatabase::LoadFluids(const FluidLoadWaits& waits) {
         try {
             platform::writeWorkingFile(cwd / "Refrigerantes.txt", list);
         } catch (const platform::FileError& failure) {
-            FailNamingFile(kRefrigerantsFileFailed, failure.file(), failure.errorNumber());
+            throw framework::CCalyxUtf8Exception(
+                NamingFile(kRefrigerantsFileFailed, failure.file(), failure.errorNumber()), 2);
         }
     }
     for (std::string& name : names)
@@ -339,7 +339,8 @@ int CRefrigerantDatabase::LoadFluids(const FluidLoadWaits& waits) {
 
     // An older limits file must not pass for this run's.
     if (!fs::remove(cwd / "Limites.txt", error) && error && error != std::errc::no_such_file_or_directory)
-        FailNamingFile(kLimitsFileFailed, cwd / "Limites.txt", error.value());
+        throw framework::CCalyxUtf8ErrorException(NamingFile(kLimitsFileFailed, cwd / "Limites.txt", error.value()),
+                                                  2);
     const LimitesRun run =
         RunLimites(cwd / "limites", waits.limitesLimit, waiting(FluidLoadWaits::For::Limites, waits.limitesLimit));
     if (!run.started)
@@ -354,8 +355,10 @@ int CRefrigerantDatabase::LoadFluids(const FluidLoadWaits& waits) {
         throw framework::CCalyxUtf8Exception(framework::WorkingFilesLockText(lock, kFluidListNotRead), 2);
     errno = 0;
     std::ifstream limits(cwd / "Limites.txt", std::ios::binary);
+    if (!limits && errno == 0)
+        FailAsError(kLimitsFileFailed);
     if (!limits)
-        FailNamingFile(kLimitsFileFailed, cwd / "Limites.txt", errno);
+        throw framework::CCalyxUtf8ErrorException(NamingFile(kLimitsFileFailed, cwd / "Limites.txt", errno), 2);
     m_library = Library::Open(cwd / "libthermolink.so");
     if (!m_library)
         Fail(kLibraryFailed);

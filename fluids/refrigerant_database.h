@@ -86,7 +86,8 @@ public:
     // file cannot be made, removed or opened, CCalyxUtf8Exception with the
     // text, a line feed, the file and the system's reason
     // ("An error occurred creating the refrigerants file.\n/data/bin/
-    // Refrigerantes.txt: Permission denied"); a limites that
+    // Refrigerantes.txt: Permission denied"; for "Limites.txt"
+    // CCalyxUtf8ErrorException, an error of the program); a limites that
     // fails (an exit code other than 0, a signal) gives kLimitsFileFailed, a
     // line break and its own message (LimitesRun::Failure); one still
     // running at waits.limitesLimit is stopped and fails the same way. A

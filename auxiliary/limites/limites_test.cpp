@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <cctype>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "auxiliary/shared/fixed_text.h"
@@ -192,8 +192,8 @@ TEST_F(LimitesProgramTest, AnotherUsersLimitsFileIsMadeAnew) {
             EXPECT_EQ(status.st_mode & 0777, 0666);
         } else {
             EXPECT_NE(run.stderrText.find("\"Limites.txt\""), std::string::npos) << run.stderrText;
-            EXPECT_NE(run.stderrText.find(std::generic_category().message(EPERM)), std::string::npos)
-                << run.stderrText;
+            // In the program's own words, of the C locale it runs in.
+            EXPECT_NE(run.stderrText.find(::strerrordesc_np(EPERM)), std::string::npos) << run.stderrText;
             EXPECT_EQ(limitsFile(), "another user's");
             EXPECT_EQ(status.st_uid, 0u);
         }
