@@ -5,6 +5,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <signal.h>
 #include <sstream>
+#include <system_error>
 
 #include "components/material.h"
 #include "desktop/shell/component_catalogues.h"
@@ -180,7 +182,12 @@ TEST_F(StartupTest, EachFailureShowsItsTextAndEnds) {
              fs::permissions(f.bin / "limites", fs::perms::owner_all);
              std::ofstream(f.bin / "Limites.txt") << "1 2 3 4 5 6\n1 2 3 4 5 6\n";
          },
-         Box::error, "Frigus", fixed("An error ocurred creating the limits file."), "frame "},
+         Box::error, "Frigus",
+         [](const Folders& f) {
+             return "An error ocurred creating the limits file.\n" + (f.bin / "Limites.txt").string() + ": " +
+                    std::generic_category().message(ENOENT);
+         },
+         "frame ", true},
         {"limites stopping after the first of two fluids (a full disk)", cutLimites, Box::error, "Frigus",
          fixed("An error ocurred creating the limits file.\nLimites.txt: writing: No space left on device"),
          "frame "},

@@ -98,12 +98,24 @@ LimitesRun RunLimites(const std::filesystem::path& program, std::chrono::millise
     posix_spawn_file_actions_t actions;
     if (posix_spawn_file_actions_init(&actions) != 0)
         return run;
+    posix_spawnattr_t attributes;
+    if (posix_spawnattr_init(&attributes) != 0) {
+        posix_spawn_file_actions_destroy(&actions);
+        return run;
+    }
     // dup2 leaves the copy open in the child, without the close-on-exec flag.
     const bool redirected = posix_spawn_file_actions_adddup2(&actions, writeEnd.get(), STDERR_FILENO) == 0;
+    // A process group of its own, led by it: a run that is stopped ends
+    // with every process it started (a stand-in script's commands), none
+    // left writing the limits file or holding its stderr.
+    const bool grouped = posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP) == 0 &&
+                         posix_spawnattr_setpgroup(&attributes, 0) == 0;
     const std::string path = program.string();
     char* const argv[] = {const_cast<char*>(path.c_str()), nullptr};
     pid_t pid = 0;
-    const bool spawned = redirected && posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ) == 0;
+    const bool spawned =
+        redirected && grouped && posix_spawn(&pid, path.c_str(), &actions, &attributes, argv, environ) == 0;
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (!spawned)
         return run;
@@ -134,7 +146,8 @@ LimitesRun RunLimites(const std::filesystem::path& program, std::chrono::millise
         const Clock::time_point now = Clock::now();
         const milliseconds running = std::chrono::duration_cast<milliseconds>(now - start);
         if (running >= limit) {
-            ::kill(pid, SIGKILL);
+            // Its group, whose id is its own: limites and what it started.
+            ::kill(-pid, SIGKILL);
             while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
             }
             ReadRest(readEnd.get(), run.message, LimitesRun::kMaxMessageBytes);

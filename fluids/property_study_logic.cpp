@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <system_error>
 
 #include "fluids/refrigerant_database.h"
+#include "framework/binary_results_reader.h"
 #include "framework/calyx_exception.h"
 #include "framework/comparison_predicates.h"
 #include "framework/context.h"
@@ -13,7 +15,10 @@
 #include "framework/results_set.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
+#include "platform/atomic_file.h"
 #include "platform/c_numbers.h"
+#include "platform/cp1252.h"
+#include "platform/path_case.h"
 #include "platform/working_files_lock.h"
 
 namespace fluids {
@@ -70,11 +75,20 @@ bool PropertyStudyLogic::OnCalculate() {
     // folder: it is ours from the library's call until it has been read.
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::current_path(error);
-    const platform::WorkingFilesLock lock(folder / platform::kPropertyTablesLock, false);
+    platform::WorkingFilesLock lock(folder / platform::kPropertyTablesLock, false);
     if (lock.busy()) {
         framework::ShowWorkingFilesBusyMessage(folder.string());
         return false;
     }
+    if (!lock.held()) {
+        framework::ShowWorkingFilesLockMessage(lock, "nothing was calculated.");
+        return false;
+    }
+    m_lock = &lock;
+    const struct Forget {
+        platform::WorkingFilesLock*& lock;
+        ~Forget() { lock = nullptr; }
+    } forget{m_lock};
     return Run();
 }
 
@@ -87,12 +101,22 @@ bool PropertyStudyLogic::CheckLimits() {
 }
 
 bool PropertyStudyLogic::ShowResults() {
+    const std::filesystem::path folder = std::filesystem::current_path();
     try {
-        m_window.OpenResults([](framework::CResultsSet& set) {
-            set.ReadTemporaryFile((std::filesystem::current_path() / kPropertyResultsFile).string());
+        m_window.OpenResults([&folder](framework::CResultsSet& set) {
+            set.ReadTemporaryFile((folder / kPropertyResultsFile).string());
         });
     } catch (const framework::CCalyxException& e) {
-        framework::ShowPlainMessage(e.GetMessage());
+        // The reader's text, then the file as the reader found it (in any
+        // letter case) and, when it could not be opened, the system's reason.
+        const std::filesystem::path file =
+            platform::resolvePathIgnoringCase(folder, kPropertyResultsFile).value_or(folder / kPropertyResultsFile);
+        std::string text = platform::cp1252ToUtf8(e.GetMessage()) + "\n" + file.string();
+        if (e.GetMessage() == framework::kResultsFileOpenFailed) {
+            if (const int openError = platform::readErrorNumber(file))
+                text += ": " + std::generic_category().message(openError);
+        }
+        framework::ShowPlainMessageUtf8(text);
         return false;
     }
     return true;
@@ -131,6 +155,12 @@ bool PropertyStudyLogic::Report(const std::optional<TableCallResult>& result, in
     }
     if (result->code != 0) {
         framework::ShowPlainMessage(result->text);
+        return false;
+    }
+    // The lock file removed or replaced meanwhile: another copy may have
+    // written its own table over this one.
+    if (m_lock != nullptr && !m_lock->stillHeld()) {
+        framework::ShowWorkingFilesLockMessage(*m_lock, "the table was not read. Calculate again.");
         return false;
     }
     return ShowResults();

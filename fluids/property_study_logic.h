@@ -22,6 +22,10 @@ class CLimitedRealVariable;
 class CResultsSet;
 }  // namespace framework
 
+namespace platform {
+class WorkingFilesLock;
+}  // namespace platform
+
 namespace fluids {
 
 class CRefrigerant;
@@ -76,8 +80,10 @@ public:
     // Calculate: CheckLimits, Validate, StoreInputs and the library call; a
     // failed check stops it. While another copy of the program on this data
     // folder makes its tables ("ResProps.bin" is one file for all), a plain
-    // box says so and nothing is called. True when a results window was
-    // opened.
+    // box says so and nothing is called. Where their lock cannot be held (a
+    // folder at its name), or is lost before the table is read, a plain box
+    // says that instead (framework::WorkingFilesLockText) and nothing is
+    // called or read. True when a results window was opened.
     bool OnCalculate();
 
     // The refrigerant names in the list's order.
@@ -132,6 +138,8 @@ protected:
 
 private:
     std::map<int, framework::CLimitedRealVariable*> m_bound;
+    // The lock on the tables' file while OnCalculate holds it, else null.
+    platform::WorkingFilesLock* m_lock = nullptr;
 };
 
 // Saturation properties over a temperature or a pressure series.

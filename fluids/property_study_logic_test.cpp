@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <optional>
+#include <string>
+#include <system_error>
 
 #include "fluids/property_study_test_support.h"
+#include "framework/context.h"
 #include "framework/messages.h"
+#include "framework/settings_files.h"
 #include "platform/atomic_file.h"
 #include "platform/c_numbers.h"
 #include "platform/cp1252.h"
@@ -549,6 +555,59 @@ TEST(SaturationStudyTest, AnotherCopysTablesInTheFolderComeFirst) {
     EXPECT_EQ(tables.calls.size(), 1u);
 }
 
+// A lock on "ResProps.bin" that cannot be held calls nothing; one lost
+// while the library writes the table reads nothing: another copy may have
+// written its own table there. Each says so, naming the lock file.
+TEST(SaturationStudyTest, ALockThatCannotBeHeldReadsNoTable) {
+    struct Row {
+        const char* name;
+        bool folderAtTheLock;
+        bool removedDuringTheCall;
+        std::string text;  // "{lock}" stands for the lock file
+    };
+    const std::string head = "The working files of the data folder ";
+    const Row rows[] = {
+        {"a folder at the lock's name", true, false,
+         head + "cannot be locked against other copies of Frigus: nothing was calculated.\n{lock}: " +
+             std::generic_category().message(EISDIR)},
+        {"the lock file removed during the call", false, true,
+         head + "did not stay locked against other copies of Frigus: the table was not read. Calculate again.\n"
+                "{lock}: removed while it was held"},
+    };
+    framework::CConfiguration configuration;
+    configuration.PROGRAMTITLE = "Frigus";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        StudyContext context;
+        const framework::ScopedContext titled(
+            {.unitSystems = &TestUnits(), .configuration = &configuration, .presenter = &context.presenter});
+        StudyBin bin(false);
+        const std::filesystem::path lock = bin.dir() / platform::kPropertyTablesLock;
+        if (row.folderAtTheLock)
+            std::filesystem::create_directory(lock);
+        RecordingWindow window;
+        RecordingTables tables;
+        tables.answer = [&] {
+            if (row.removedDuringTheCall)
+                std::filesystem::remove(lock);
+            // A table another copy could have written meanwhile.
+            std::ofstream("ResProps.bin") << "not this study's";
+            return TableCallResult{0, ""};
+        };
+        SaturationLogic study(TestDatabase(), window, tables);
+        study.OnInitialUpdate();
+        window.texts = {{1003, "-20"}, {1005, "30"}, {1007, "5"}};
+        EXPECT_FALSE(study.OnCalculate());
+        std::string text = row.text;
+        text.replace(text.find("{lock}"), 6, lock.string());
+        ASSERT_EQ(context.presenter.boxes.size(), 1u);
+        EXPECT_EQ(context.presenter.boxes[0].kind, BoxRecorder::kPlain);
+        EXPECT_EQ(context.presenter.boxes[0].text, platform::utf8ToCp1252(text));
+        EXPECT_EQ(tables.calls.size(), row.folderAtTheLock ? 0u : 1u);
+        EXPECT_TRUE(window.opened.empty());
+    }
+}
+
 TEST(SaturationStudyTest, ARefrigerantOutsideTheInitialTemperatureMakesItAHardLimit) {
     StudyContext context;
     RecordingWindow window;
@@ -825,16 +884,21 @@ TEST(PropertyLibraryTest, AResultsFileThatCannotBeReadOpensNothing) {
     struct Row {
         const char* name;
         std::optional<std::string> bytes;  // what the call leaves as "ResProps.bin"
-        std::string text;
+        std::string text;                  // "{bin}" stands for the bin/ folder
     };
+    // The reader's text, then the file and, when it could not be opened,
+    // the system's reason.
     const Row rows[] = {
-        {"no file", std::nullopt, "Cannot open Temporary File"},
+        {"no file", std::nullopt,
+         "Cannot open Temporary File\n{bin}/RESPROPS.BIN: " + std::generic_category().message(ENOENT)},
         {"a file cut after its first bytes", std::string("\x01\x00\x00\x00XX", 6),
-         "Suddenly EOF. Cannot read anything else."},
+         "Suddenly EOF. Cannot read anything else.\n{bin}/ResProps.bin"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         StudyBin bin;
+        std::string text = row.text;
+        text.replace(text.find("{bin}"), 5, bin.dir().string());
         RecordingTables tables;
         tables.answer = [&] {
             if (row.bytes)
@@ -846,14 +910,14 @@ TEST(PropertyLibraryTest, AResultsFileThatCannotBeReadOpensNothing) {
                        false,
                        {},
                        {{1003, "0"}, {1005, "10"}, {1007, "1"}},
-                       {{BoxRecorder::kPlain, row.text}}},
+                       {{BoxRecorder::kPlain, text}}},
                       tables);
         RunLibraryRow({"superheated",
                        false,
                        false,
                        {},
                        {{1123, "100"}, {1126, "0"}, {1128, "10"}, {1120, "1"}},
-                       {{BoxRecorder::kPlain, row.text}}},
+                       {{BoxRecorder::kPlain, text}}},
                       tables);
     }
 }

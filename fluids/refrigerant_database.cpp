@@ -4,23 +4,28 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "fluids/fluid_folder_numbers.h"
 #include "fluids/limites_run.h"
 #include "framework/calyx_exception.h"
 #include "framework/context.h"
+#include "framework/messages.h"
 #include "framework/settings_files.h"
 #include "platform/atomic_file.h"
 #include "platform/c_numbers.h"
 #include "platform/cp1252.h"
 #include "platform/path_case.h"
+#include "platform/working_file.h"
 #include "platform/working_files_lock.h"
 
 namespace fluids {
@@ -75,6 +80,17 @@ constexpr std::size_t kMaxLimitsLine = 5000;
 [[noreturn]] void Fail(const std::string& text) { throw framework::CCalyxException(text, 2); }
 // A run of `limites` that failed is an error of the program, not of its data.
 [[noreturn]] void FailAsError(const std::string& text) { throw framework::CCalyxErrorException(text, 2); }
+// A working file that could not be made, removed or opened: the text, then
+// the file as the file system names it and the system's reason. Shown in
+// UTF-8; the limits file's failures, as a failed run of limites, as errors
+// of the program.
+std::string NamingFile(const char* text, const fs::path& file, int errorNumber) {
+    return std::string(text) + "\n" + file.string() + ": " + std::generic_category().message(errorNumber);
+}
+
+// What a lock on the fluid list that cannot be held leaves undone.
+constexpr const char* kFluidListNotBuilt = "the list of fluids was not built.";
+constexpr const char* kFluidListNotRead = "the list of fluids was not read.";
 
 bool EndsWithIdx(const std::string& name) {
     if (name.size() <= 4)
@@ -280,26 +296,33 @@ int CRefrigerantDatabase::LoadFluids(const FluidLoadWaits& waits) {
     // Another copy of the program starting on this data folder writes the
     // same fluid list and limits: it goes first, this one waits (Limites
     // takes moments), then has the files to itself until it has read them.
-    const platform::WorkingFilesLock lock(cwd / platform::kFluidListLock, waits.otherCopyLimit,
-                                          waiting(FluidLoadWaits::For::OtherCopy, waits.otherCopyLimit));
+    platform::WorkingFilesLock lock(cwd / platform::kFluidListLock, waits.otherCopyLimit,
+                                    waiting(FluidLoadWaits::For::OtherCopy, waits.otherCopyLimit));
     if (lock.busy())
         throw framework::CCalyxUtf8Exception(FluidListBusyText(cwd.string(), waits.otherCopyLimit), 2);
+    // Unguarded, another copy starting now would write the same files.
+    if (!lock.held())
+        throw framework::CCalyxUtf8Exception(framework::WorkingFilesLockText(lock, kFluidListNotBuilt), 2);
     {
         std::string list = platform::formatInteger(static_cast<long long>(names.size())) + "\r\n";
         for (const std::string& file : names)
             list += file + "\r\n";
-        std::FILE* out = std::fopen((cwd / "Refrigerantes.txt").c_str(), "wb");
-        if (out == nullptr)
-            Fail(kRefrigerantsFileFailed);
-        const bool written = std::fwrite(list.data(), 1, list.size(), out) == list.size();
-        if (std::fclose(out) != 0 || !written)
-            Fail(kRefrigerantsFileFailed);
+        // Made anew: the list an earlier start of another user wrote cannot
+        // be written in place.
+        try {
+            platform::writeWorkingFile(cwd / "Refrigerantes.txt", list);
+        } catch (const platform::FileError& failure) {
+            throw framework::CCalyxUtf8Exception(
+                NamingFile(kRefrigerantsFileFailed, failure.file(), failure.errorNumber()), 2);
+        }
     }
     for (std::string& name : names)
         name = NormaliseName(name.substr(0, name.size() - 4));
 
     // An older limits file must not pass for this run's.
-    fs::remove(cwd / "Limites.txt", error);
+    if (!fs::remove(cwd / "Limites.txt", error) && error && error != std::errc::no_such_file_or_directory)
+        throw framework::CCalyxUtf8ErrorException(NamingFile(kLimitsFileFailed, cwd / "Limites.txt", error.value()),
+                                                  2);
     const LimitesRun run =
         RunLimites(cwd / "limites", waits.limitesLimit, waiting(FluidLoadWaits::For::Limites, waits.limitesLimit));
     if (!run.started)
@@ -308,9 +331,16 @@ int CRefrigerantDatabase::LoadFluids(const FluidLoadWaits& waits) {
     // of fluids must not pass for the whole one.
     if (!run.Succeeded())
         FailAsError(std::string(kLimitsFileFailed) + "\n" + run.Failure());
+    // Its lock file removed or replaced meanwhile, another copy may have
+    // written the limits of its own list.
+    if (!lock.stillHeld())
+        throw framework::CCalyxUtf8Exception(framework::WorkingFilesLockText(lock, kFluidListNotRead), 2);
+    errno = 0;
     std::ifstream limits(cwd / "Limites.txt", std::ios::binary);
-    if (!limits)
+    if (!limits && errno == 0)
         FailAsError(kLimitsFileFailed);
+    if (!limits)
+        throw framework::CCalyxUtf8ErrorException(NamingFile(kLimitsFileFailed, cwd / "Limites.txt", errno), 2);
     m_library = Library::Open(cwd / "libthermolink.so");
     if (!m_library)
         Fail(kLibraryFailed);

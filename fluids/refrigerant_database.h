@@ -77,11 +77,17 @@ public:
 
     // Builds the database from the current directory: lists Fluids_int/*.idx
     // (any letter case of the extension, byte order), writes
-    // "Refrigerantes.txt", runs ./limites and waits for it, reads
+    // "Refrigerantes.txt" (made anew, whoever made the last one:
+    // platform/working_file.h), runs ./limites and waits for it, reads
     // "Limites.txt", reads each fluid's constants through ./libthermolink.so
     // and its composition from its ".mix". 0 when done; -1 when there is no
     // fluid file (nothing shown). Failures throw CCalyxException (code 2)
-    // with the texts above before any refrigerant is added; a limites that
+    // with the texts above before any refrigerant is added; where a working
+    // file cannot be made, removed or opened, CCalyxUtf8Exception with the
+    // text, a line feed, the file and the system's reason
+    // ("An error occurred creating the refrigerants file.\n/data/bin/
+    // Refrigerantes.txt: Permission denied"; for "Limites.txt"
+    // CCalyxUtf8ErrorException, an error of the program); a limites that
     // fails (an exit code other than 0, a signal) gives kLimitsFileFailed, a
     // line break and its own message (LimitesRun::Failure); one still
     // running at waits.limitesLimit is stopped and fails the same way. A
@@ -91,6 +97,9 @@ public:
     // the same files in this folder is waited for (their lock,
     // platform/working_files_lock.h), at most waits.otherCopyLimit: then
     // CCalyxUtf8Exception (code 2) with FluidListBusyText, nothing written.
+    // A lock that cannot be held, or is lost before "Limites.txt" is read,
+    // throws CCalyxUtf8Exception (code 2) with framework::
+    // WorkingFilesLockText: no copy builds the list unguarded.
     int LoadFluids(const FluidLoadWaits& waits = {});
 
     // Exact name, case included; null when absent.

@@ -11,9 +11,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "framework/calyx_exception.h"
@@ -238,6 +241,35 @@ TEST(RefrigerantDatabaseTest, AHungLimitesIsStoppedAtItsLimit) {
     EXPECT_EQ(errno, ESRCH);
 }
 
+// A limites that hangs is stopped with every process it started: none of
+// them goes on writing the limits file after the load has given up.
+TEST(RefrigerantDatabaseTest, AStoppedLimitesEndsWithWhatItStarted) {
+    BinFolder folder;
+    folder.CopyFluid("R22.idx", "R22.idx");
+    folder.Write("limites", "#!/bin/sh\nsleep 30 &\necho $! > started.pid\nwait\n");
+    fs::permissions(folder.dir() / "limites", fs::perms::owner_all);
+
+    CRefrigerantDatabase db;
+    FluidLoadWaits waits;
+    waits.limitesLimit = std::chrono::milliseconds(500);
+    EXPECT_THROW(db.LoadFluids(waits), framework::CCalyxErrorException);
+    const pid_t started = std::stoi(folder.Read("started.pid"));
+    // Killed, it may stay a zombie until the system reaps it.
+    const auto ended = [started] {
+        if (::kill(started, 0) != 0)
+            return true;
+        std::ifstream status("/proc/" + std::to_string(started) + "/stat");
+        std::string pid, name, state;
+        status >> pid >> name >> state;
+        return state == "Z";
+    };
+    for (int tries = 0; tries < 500 && !ended(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(ended()) << "the process limites started still runs";
+    if (!ended())
+        ::kill(started, SIGKILL);
+}
+
 TEST(RefrigerantDatabaseTest, CompositionTexts) {
     struct Row {
         const char* name;
@@ -306,9 +338,18 @@ TEST(RefrigerantDatabaseTest, EachFailureGivesItsTextAndAnEmptyDatabase) {
         };
     };
     const std::string limitsFailed = std::string(kLimitsFileFailed) + "\n";
+    // "{bin}" stands for the row's bin/ folder.
     const Row rows[] = {
         {"refrigerants file not creatable",
-         [](BinFolder& f) { fs::create_directory(f.dir() / "Refrigerantes.txt"); }, kRefrigerantsFileFailed},
+         [](BinFolder& f) { fs::create_directory(f.dir() / "Refrigerantes.txt"); },
+         std::string(kRefrigerantsFileFailed) +
+             "\n{bin}/Refrigerantes.txt: " + std::generic_category().message(EISDIR)},
+        {"an earlier limits file that cannot be removed",
+         [](BinFolder& f) {
+             fs::create_directories(f.dir() / "Limites.txt" / "inside");
+             f.LinkProgramAndLibrary();
+         },
+         limitsFailed + "{bin}/Limites.txt: " + std::generic_category().message(ENOTEMPTY)},
         {"limites missing", [](BinFolder&) {}, kLimitesStartFailed},
         {"limites writes nothing",
          [&](BinFolder& f) {
@@ -316,7 +357,7 @@ TEST(RefrigerantDatabaseTest, EachFailureGivesItsTextAndAnEmptyDatabase) {
              fs::permissions(f.dir() / "limites", fs::perms::owner_all);
              f.Write("Limites.txt", goodLine);  // an earlier run's file must not count
          },
-         kLimitsFileFailed},
+         limitsFailed + "{bin}/Limites.txt: " + std::generic_category().message(ENOENT)},
         {"limites stopping with its message",
          failingLimites("echo 'Limites.txt: writing: No space left on device' >&2\nexit 2"),
          limitsFailed + "Limites.txt: writing: No space left on device"},
@@ -337,11 +378,14 @@ TEST(RefrigerantDatabaseTest, EachFailureGivesItsTextAndAnEmptyDatabase) {
         folder.CopyFluid("R22.idx", "R22.idx");
         row.prepare(folder);
         CRefrigerantDatabase db;
+        std::string text = row.text;
+        if (const std::size_t at = text.find("{bin}"); at != std::string::npos)
+            text.replace(at, 5, folder.dir().string());
         try {
             db.LoadFluids();
             ADD_FAILURE() << "loaded";
         } catch (const framework::CCalyxException& e) {
-            EXPECT_EQ(e.GetMessage(), row.text);
+            EXPECT_EQ(e.GetMessage(), text);
             EXPECT_EQ(e.GetCode(), 2);
         }
         EXPECT_TRUE(db.GetRefrigerants().empty());
@@ -353,6 +397,66 @@ TEST(RefrigerantDatabaseTest, EachFailureGivesItsTextAndAnEmptyDatabase) {
     RecordingCombo combo;
     db.FillComboBox(combo);
     EXPECT_TRUE(combo.items.empty());
+}
+
+// A lock on the fluid list that cannot be held, or is lost while limites
+// runs, leaves the list unbuilt or unread, saying so: another copy
+// starting on the folder would write the same files.
+TEST(RefrigerantDatabaseTest, ALockThatCannotBeHeldLoadsNoFluid) {
+    const std::string goodLine =
+        "      400.0000      200.0000     5000.0000       10.0000      360.0000      200.0000\r\n";
+    struct Row {
+        const char* name;
+        std::function<void(BinFolder&)> prepare;
+        std::string text;  // "{lock}" stands for the lock file
+    };
+    const std::string head = "The working files of the data folder ";
+    const Row rows[] = {
+        {"a folder at the lock's name",
+         [](BinFolder& f) {
+             fs::create_directory(f.dir() / platform::kFluidListLock);
+             f.LinkProgramAndLibrary();
+         },
+         head + "cannot be locked against other copies of Frigus: the list of fluids was not built.\n{lock}: " +
+             std::generic_category().message(EISDIR)},
+        {"the lock file removed while limites runs",
+         [&](BinFolder& f) {
+             WriteStandInLimites(f, goodLine, std::string("rm ") + platform::kFluidListLock);
+             f.LinkStaged("libthermolink.so");
+             f.LinkStaged("libfluidcore.so");
+         },
+         head + "did not stay locked against other copies of Frigus: the list of fluids was not read.\n{lock}: "
+                "removed while it was held"},
+        {"the lock file replaced while limites runs",
+         [&](BinFolder& f) {
+             WriteStandInLimites(
+                 f, goodLine, std::string("rm ") + platform::kFluidListLock + "\n: > " + platform::kFluidListLock);
+             f.LinkStaged("libthermolink.so");
+             f.LinkStaged("libfluidcore.so");
+         },
+         head + "did not stay locked against other copies of Frigus: the list of fluids was not read.\n{lock}: "
+                "replaced while it was held"},
+    };
+    framework::CConfiguration configuration;
+    configuration.PROGRAMTITLE = "Frigus";
+    const framework::ScopedContext context({.configuration = &configuration});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        BinFolder folder;
+        folder.CopyFluid("R22.idx", "R22.idx");
+        row.prepare(folder);
+        std::string text = row.text;
+        text.replace(text.find("{lock}"), 6, (folder.dir() / platform::kFluidListLock).string());
+        CRefrigerantDatabase db;
+        try {
+            db.LoadFluids();
+            ADD_FAILURE() << "loaded";
+        } catch (const framework::CCalyxUtf8Exception& e) {
+            EXPECT_EQ(e.GetMessage(), text);
+            EXPECT_EQ(e.GetCode(), 2);
+        }
+        EXPECT_TRUE(db.GetRefrigerants().empty());
+    }
 }
 
 TEST(RefrigerantDatabaseTest, LinesThatAreNotSixNumbersSkipTheirFluidOnly) {

@@ -46,6 +46,13 @@ public:
     using CCalyxException::CCalyxException;
 };
 
+// A CCalyxErrorException whose text names a file as the file system does
+// (UTF-8): shown in an error box too.
+class CCalyxUtf8ErrorException : public CCalyxErrorException {
+public:
+    using CCalyxErrorException::CCalyxErrorException;
+};
+
 // The failure of a reader of a binary file. It takes over the stream that was
 // being read (which may be null) and closes it in Close() or, at the latest,
 // when the last copy of the exception is destroyed; the stream is closed once,

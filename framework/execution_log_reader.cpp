@@ -1,9 +1,12 @@
 #include "framework/execution_log_reader.h"
 
+#include <cerrno>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 #include "framework/messages.h"
 #include "platform/archive.h"
@@ -123,9 +126,12 @@ std::vector<FailedCaseRecord> parseFailedCases(std::string_view rest) {
 
 ExecutionLogReport ReadExecutionLog(const std::string& path) {
     ExecutionLogReport report;
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in)
+    if (!in) {
+        report.openError = errno;
         return report;
+    }
     report.opened = true;
     // Nothing beyond the largest log and its record is read.
     std::string bytes(kMaxLogSize + kMaxFailedCasesSize + 1, '\0');
@@ -149,7 +155,13 @@ ExecutionLogReport ReadExecutionLog(const std::string& path) {
 int ShowExecutionLogWarnings() {
     const ExecutionLogReport report = ReadExecutionLog(kExecutionLogName);
     if (!report.opened) {
-        ShowErrorMessage(1002);
+        std::error_code error;
+        const std::filesystem::path folder = std::filesystem::current_path(error);
+        if (report.openError == 0 || error)
+            ShowErrorMessage(1002);
+        else
+            ShowOpenFailedMessage(1002, (folder / kExecutionLogName).string(),
+                                  std::generic_category().message(report.openError));
         return -1;
     }
     if (report.result == 0 && report.status > 0)

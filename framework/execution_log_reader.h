@@ -44,6 +44,8 @@ struct ExecutionLogReport {
     // status, a text or the warning count is missing or out of range.
     int result = -1;
     bool opened = false;
+    // Why it could not be opened: the errno of the open (0 when it was).
+    int openError = 0;
     std::int32_t status = 0;
     // The error text, then the warnings: "Warnings: \n" (after "\n" when
     // an error text precedes) and one "- " + warning + "\n" line each.
@@ -58,7 +60,9 @@ struct ExecutionLogReport {
 ExecutionLogReport ReadExecutionLog(const std::string& path);
 
 // Reads "Execution.log" of the current folder. A log that cannot be opened
-// shows message 1002; a status above 0 shows the text in a plain box (caption:
+// shows message 1002 with the log's path and the system's reason
+// ("Error opening temporary file.\n/data/bin/Execution.log: No such file or
+// directory"); a status above 0 shows the text in a plain box (caption:
 // the program title). 0 when the log was read, -1 otherwise (and then no box
 // but the 1002). Called by the execution runner after the solver has ended.
 int ShowExecutionLogWarnings();

@@ -1,8 +1,11 @@
 #include "framework/execution_log_reader.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
+#include <system_error>
 
 #include <gtest/gtest.h>
 
@@ -121,7 +124,10 @@ TEST_F(ExecutionLogReader, MissingLogShowsMessage1002) {
     EXPECT_EQ(ShowExecutionLogWarnings(), -1);
     ASSERT_EQ(m_presenter.boxes.size(), 1u);
     EXPECT_FALSE(m_presenter.boxes[0].plain || m_presenter.boxes[0].question);
-    EXPECT_EQ(m_presenter.boxes[0].text, "Error opening temporary file.");
+    // The text, then the log and the system's reason.
+    EXPECT_EQ(m_presenter.boxes[0].text, "Error opening temporary file.\n" +
+                                             (std::filesystem::current_path() / kExecutionLogName).string() + ": " +
+                                             std::generic_category().message(ENOENT));
     EXPECT_FALSE(ReadExecutionLog(kExecutionLogName).opened);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/atomic_file.h"
 #include "platform/c_numbers.h"
 #include "platform/cp1252.h"
+#include "platform/working_files_lock.h"
 
 namespace framework {
 namespace {
@@ -399,6 +400,18 @@ std::string WorkingFilesBusyText(const std::string& folder) {
 }
 
 void ShowWorkingFilesBusyMessage(const std::string& folder) { ShowPlainMessageUtf8(WorkingFilesBusyText(folder)); }
+
+std::string WorkingFilesLockText(const platform::WorkingFilesLock& lock, const std::string& undone) {
+    const char* what =
+        lock.state() == platform::WorkingFilesLock::State::Lost ? " did not stay locked" : " cannot be locked";
+    return std::string("The working files of the data folder") + what + " against other copies of " +
+           platform::cp1252ToUtf8(CurrentConfiguration().PROGRAMTITLE) + ": " + undone + "\n" +
+           lock.file().string() + ": " + lock.reason();
+}
+
+void ShowWorkingFilesLockMessage(const platform::WorkingFilesLock& lock, const std::string& undone) {
+    ShowPlainMessageUtf8(WorkingFilesLockText(lock, undone));
+}
 
 void ShowLimitMessage(int code, double siValue, int unitKind) {
     CurrentPresenter().ShowError(CurrentConfiguration().PROGRAMTITLE,

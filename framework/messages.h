@@ -12,7 +12,8 @@
 
 namespace platform {
 class FileError;
-}
+class WorkingFilesLock;
+}  // namespace platform
 
 namespace framework {
 
@@ -110,6 +111,15 @@ void ShowSaveFailedMessage(int code, const std::string& path, const platform::Fi
 // folder\n/data/bin\nCalculate again when it has finished.".
 std::string WorkingFilesBusyText(const std::string& folder);
 void ShowWorkingFilesBusyMessage(const std::string& folder);
+// The lock on the working files cannot be held, or was lost while held
+// (platform::WorkingFilesLock Unavailable or Lost): another copy of the
+// program could use the files meanwhile, so `undone` was left undone. A
+// plain box in UTF-8 names the lock file as the file system names it and
+// why: "The working files of the data folder cannot be locked against other
+// copies of Calyx: nothing was calculated.\n/data/bin/.calyx-solver.lock:
+// Is a directory"; a lost lock "did not stay locked" there.
+std::string WorkingFilesLockText(const platform::WorkingFilesLock& lock, const std::string& undone);
+void ShowWorkingFilesLockMessage(const platform::WorkingFilesLock& lock, const std::string& undone);
 // A file that could not be opened or read, as a failed save is shown: the
 // code's text ("Error Opening File."), then the file and the system's
 // reason, in UTF-8; the reason takes the place of the text's guess.

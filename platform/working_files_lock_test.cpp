@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -208,6 +210,117 @@ TEST(WorkingFilesLockTest, AFolderThatCannotHoldTheLockFileGuardsNothing) {
     const WorkingFilesLock lock(folder.path() / "missing" / ".solver.lock", false);
     EXPECT_EQ(lock.state(), State::Unavailable);
     EXPECT_FALSE(lock.busy());
+}
+
+// A lock file that is no file cannot be held: the lock says so and why,
+// and the holder does not work unguarded.
+TEST(WorkingFilesLockTest, WhatIsNoFileCannotBeHeld) {
+    struct Row {
+        const char* name;
+        const char* relative;
+        std::function<void(const std::filesystem::path&)> put;
+        std::string reason;
+    };
+    const auto systems = [](int error) { return std::generic_category().message(error); };
+    const Row rows[] = {
+        {"a folder", ".lock", [](const auto& file) { std::filesystem::create_directory(file); }, systems(EISDIR)},
+        {"a pipe", ".lock", [](const auto& file) { ::mkfifo(file.c_str(), 0644); }, "not a regular file"},
+        {"no folder to make it in", "gone/.lock", [](const auto&) {}, systems(ENOENT)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        calyx::testing::TempFolder folder("lock");
+        const std::filesystem::path file = folder.path() / row.relative;
+        row.put(file);
+        for (const bool wait : {false, true}) {
+            const WorkingFilesLock lock(file, wait);
+            EXPECT_EQ(lock.state(), State::Unavailable);
+            EXPECT_FALSE(lock.held());
+            EXPECT_FALSE(lock.busy());
+            EXPECT_EQ(lock.descriptor(), -1);
+            EXPECT_EQ(lock.file(), file);
+            EXPECT_EQ(lock.reason(), row.reason);
+        }
+        const WorkingFilesLock limited(file, std::chrono::milliseconds(1000), {});
+        EXPECT_EQ(limited.state(), State::Unavailable);
+        EXPECT_EQ(limited.reason(), row.reason);
+    }
+}
+
+// A lock file removed or replaced while held no longer guards the files:
+// another copy locks the new file at its name. The check says so, and
+// what became of the file; an untouched lock passes it.
+TEST(WorkingFilesLockTest, ALockFileThatLeavesItsNameIsLost) {
+    struct Row {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> change;
+        const char* reason;  // null: still held
+    };
+    const Row rows[] = {
+        {"untouched", [](const auto&) {}, nullptr},
+        {"its mode changed", [](const auto& file) { ::chmod(file.c_str(), 0600); }, nullptr},
+        {"removed", [](const auto& file) { std::filesystem::remove(file); }, "removed while it was held"},
+        {"replaced by another file",
+         [](const auto& file) {
+             std::filesystem::remove(file);
+             ::close(::creat(file.c_str(), 0644));
+         },
+         "replaced while it was held"},
+        {"renamed over by another file",
+         [](const auto& file) {
+             const std::filesystem::path other = file.parent_path() / "other";
+             ::close(::creat(other.c_str(), 0644));
+             std::filesystem::rename(other, file);
+         },
+         "replaced while it was held"},
+        {"replaced by a folder",
+         [](const auto& file) {
+             std::filesystem::remove(file);
+             std::filesystem::create_directory(file);
+         },
+         "replaced while it was held"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        calyx::testing::TempFolder folder("lock");
+        const std::filesystem::path file = folder.path() / ".solver.lock";
+        WorkingFilesLock lock(file, false);
+        ASSERT_TRUE(lock.stillHeld());
+        row.change(file);
+        if (row.reason == nullptr) {
+            EXPECT_TRUE(lock.stillHeld());
+            EXPECT_EQ(lock.state(), State::Held);
+            EXPECT_TRUE(lock.reason().empty());
+            continue;
+        }
+        EXPECT_FALSE(lock.stillHeld());
+        EXPECT_EQ(lock.state(), State::Lost);
+        EXPECT_EQ(lock.reason(), row.reason);
+        EXPECT_EQ(lock.descriptor(), -1);
+        EXPECT_FALSE(lock.stillHeld());
+        lock.release();
+        EXPECT_EQ(lock.state(), State::Released);
+    }
+}
+
+// A lock that waits for another holder while the file is replaced gets the
+// file now at the name, not the one it opened: a third copy finds it busy.
+TEST(WorkingFilesLockTest, AWaitTakesTheFileNowAtTheName) {
+    calyx::testing::TempFolder folder("lock");
+    const std::filesystem::path file = folder.path() / ".fluids.lock";
+    auto other = std::make_unique<WorkingFilesLock>(file, false);
+    ASSERT_TRUE(other->held());
+    int turns = 0;
+    const WorkingFilesLock waited(file, std::chrono::milliseconds(60000), [&](std::chrono::milliseconds) {
+        if (++turns == 2) {
+            std::filesystem::remove(file);
+            ::close(::creat(file.c_str(), 0644));
+            other.reset();
+        }
+    });
+    ASSERT_TRUE(waited.held());
+    EXPECT_EQ(turns, 2);
+    EXPECT_TRUE(WorkingFilesLock(file, false).busy());
 }
 
 }  // namespace

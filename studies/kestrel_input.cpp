@@ -13,6 +13,7 @@
 #include "framework/calyx_exception.h"
 #include "framework/messages.h"
 #include "platform/atomic_file.h"
+#include "platform/working_file.h"
 #include "studies/theoretical_cycle.h"
 
 namespace studies {
@@ -179,7 +180,7 @@ std::string CTheoreticalCycle::BuildKestrelInput() const {
 void CTheoreticalCycle::WriteKestrelInput() const {
     const std::string bytes = BuildKestrelInput();
     try {
-        platform::writeFileAtomically(kInputFileName, bytes);
+        platform::writeWorkingFile(kInputFileName, bytes);
     } catch (const platform::FileError& failure) {
         // The file named as the engineer finds it: in the data folder's bin/
         // (a folder that is gone has no path left to name).

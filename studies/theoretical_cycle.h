@@ -66,8 +66,9 @@ public:
                                   const std::vector<framework::VariableEntry>& variables,
                                   const std::string& prefix);
 
-    // Writes kInputFileName into the current folder (see kestrel_input.cpp).
-    // Throws CCalyxException code 1, leaving no input file behind, when the
+    // Writes kInputFileName into the current folder (see kestrel_input.cpp),
+    // a new file in place of the old, whoever made that (a working file,
+    // platform/working_file.h). Throws CCalyxException code 1, leaving no input file behind, when the
     // file cannot be written whole or when a varied input's case list does
     // not match the case count. Its text is UTF-8: a failed write is message
     // 1001, its guess at the cause replaced by the file as the file system

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "platform/atomic_file.h"
+#include "platform/cp1252.h"
 #include "platform/path_case.h"
+#include "platform/working_file.h"
 
 namespace thermolink {
 namespace {
@@ -131,11 +135,11 @@ bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
 
 // Removes the files beside `kept` whose names differ from its name only in
 // ASCII letter case; folders are left alone. False when one could not be
-// removed or the folder could not be listed.
-bool removeOtherSpellings(const std::filesystem::path& kept) {
+// removed (`staying`, with the system's reason in `ec`) or the folder could
+// not be listed (`staying` the folder).
+bool removeOtherSpellings(const std::filesystem::path& kept, std::filesystem::path& staying, std::error_code& ec) {
     const std::filesystem::path folder = kept.parent_path().empty() ? "." : kept.parent_path();
     const std::string keptName = kept.filename().string();
-    std::error_code ec;
     std::vector<std::filesystem::path> others;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
@@ -144,13 +148,33 @@ bool removeOtherSpellings(const std::filesystem::path& kept) {
             others.push_back(it->path());
         }
     }
-    if (ec)
+    if (ec) {
+        staying = folder;
         return false;
+    }
     for (const std::filesystem::path& other : others) {
-        if (!std::filesystem::remove(other, ec) && ec)
+        if (!std::filesystem::remove(other, ec) && ec) {
+            staying = other;
             return false;
+        }
     }
     return true;
+}
+
+// "Error opening temporary file.", then the file and the system's reason:
+// the file by its whole path when the text field holds it all, else by the
+// path the failure gave (relative to the current folder). The text is of the
+// code page, as every text the library returns: a character of the path
+// that the code page lacks shows as "?".
+std::string resultsFileFailure(const std::filesystem::path& file, int errorNumber) {
+    const std::string head = "Error opening temporary file.\n";
+    const std::string reason = ": " + std::generic_category().message(errorNumber);
+    std::error_code error;
+    const std::string whole =
+        platform::utf8ToCp1252(std::filesystem::absolute(file, error).lexically_normal().string());
+    if (!error && head.size() + whole.size() + reason.size() <= kErrorTextLength)
+        return head + whole + reason;
+    return head + platform::utf8ToCp1252(file.string()) + reason;
 }
 
 }  // namespace
@@ -188,17 +212,20 @@ bool PropertyTables::WriteResults(int& errorCode, char* text) {
     // new one.
     const std::string fileName = m_tree.FileName();
     const std::filesystem::path target = platform::resolvePathIgnoringCase(".", fileName).value_or(fileName);
+    // A working file of the data folder: made anew, whoever made the last.
     try {
-        platform::writeFileAtomically(target, m_tree.Encode());
-    } catch (const platform::FileError&) {
-        fail(errorCode, text, kResultsFileNotWritten, "Error opening temporary file.");
+        platform::writeWorkingFile(target, m_tree.Encode());
+    } catch (const platform::FileError& failure) {
+        fail(errorCode, text, kResultsFileNotWritten, resultsFileFailure(failure.file(), failure.errorNumber()));
         return false;
     }
     // A host that spells the name differently takes the entry of exactly its
     // spelling when there is one, so other spellings must not survive with an
     // older table.
-    if (!removeOtherSpellings(target)) {
-        fail(errorCode, text, kResultsFileNotWritten, "Error opening temporary file.");
+    std::filesystem::path staying;
+    std::error_code error;
+    if (!removeOtherSpellings(target, staying, error)) {
+        fail(errorCode, text, kResultsFileNotWritten, resultsFileFailure(staying, error.value()));
         return false;
     }
     return true;

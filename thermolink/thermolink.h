@@ -82,14 +82,16 @@ THERMOLINK_API void etiqvap(char* labels, char* units, int* decimals);
 // "ResProps.bin" written. Otherwise the code and message are in `errorCode`
 // and `text` and no file is written (an earlier file is left as it was):
 // 1-4 range outside the fluid's limits, 5 results file not written (or an
-// older one under another letter case not removed), 6 series not valid
+// older one under another letter case not removed: "Error opening temporary
+// file.", a line feed, the file and the system's reason), 6 series not valid
 // (step not positive, a value not finite, too many points), 9 unexpected
 // internal failure, or the fluid library's own code (set-up or property
 // call; its numbers overlap these, the text tells them apart). A negative
 // code of the fluid library is a warning and does not end a saturation
 // series. The file replaces an existing "ResProps.bin" of any letter case at
-// once, never leaving a partly written file, and no other spelling of that
-// name is left beside it.
+// once, whoever made it, never leaving a partly written file, and no other
+// spelling of that name is left beside it; the new file can be read and
+// written by whoever can write the folder.
 THERMOLINK_API void saturado(int kind, double from, double to, double step, int* errorCode, char* text);
 
 // Single-phase table of the fluid named in `text` at `pressure_Pa` over the

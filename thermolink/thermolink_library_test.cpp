@@ -11,12 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <type_traits>
 #include <vector>
 
@@ -719,11 +721,14 @@ TEST_F(ThermolinkLibraryTest, SuccessLeavesBlankText) {
 
 TEST_F(ThermolinkLibraryTest, ResultsFileThatCannotBeWrittenIsReported) {
     fs::create_directory("ResProps.bin");
+    // The text, then the file and the system's reason.
+    const std::string message = "Error opening temporary file.\n" + (fs::current_path() / "ResProps.bin").string() +
+                                ": " + std::generic_category().message(EISDIR);
     std::string text;
     EXPECT_EQ(saturado(1, 250, 300, 10, "R134a", &text), 5);
-    EXPECT_EQ(text, messageField("Error opening temporary file."));
+    EXPECT_EQ(text, messageField(message));
     EXPECT_EQ(monofasicopt(1e5, 250, 300, 10, "R134a", &text), 5);
-    EXPECT_EQ(text, messageField("Error opening temporary file."));
+    EXPECT_EQ(text, messageField(message));
 }
 
 TEST_F(ThermolinkLibraryTest, ResultsFileOfAnotherCaseIsReplaced) {

@@ -20,10 +20,12 @@ public:
     // mode 2 also writes the file. The name is kept whole: a base name of 80
     // characters gives an 84-character progress name, and cutting it would
     // write the count under a name without its ".rcr". The new contents go to a
-    // temporary file in the same folder that is then renamed over the
-    // progress file, so a reader polling without a lock sees either the old
-    // four bytes or the new ones, never an empty or torn file.
-    // Throws KestrelIoError when the file cannot be written.
+    // new file in the same folder that is then renamed over the progress
+    // file (platform::writeWorkingFile), so a reader polling without a lock
+    // sees either the old four bytes or the new ones, never an empty or torn
+    // file, and a progress file another user made is replaced all the same.
+    // Throws KestrelIoError, naming the file and the system's reason, when
+    // the file cannot be written.
     void Write(const std::string& fileName, int mode, std::int32_t caseNumber);
 
     const std::string& fileName() const { return m_fileName; }

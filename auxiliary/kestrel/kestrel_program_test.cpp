@@ -1,7 +1,9 @@
 // Runs the kestrel program in a fresh folder on input files written here, and
 // reads back its progress file, execution log and results file.
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -105,8 +107,10 @@ protected:
 
     // Runs kestrel in the test folder, under a file-size limit of that many
     // bytes unless it is RLIM_INFINITY, with SIGXFSZ at its default action
-    // as a shell starts it; returns its exit code, keeps stderr.
-    int run(const std::vector<std::string>& arguments = {}, rlim_t fileSizeLimit = RLIM_INFINITY) {
+    // as a shell starts it, as user `user` (its group of the same number,
+    // umask 077) unless it is -1; returns its exit code, keeps stderr.
+    int run(const std::vector<std::string>& arguments = {}, rlim_t fileSizeLimit = RLIM_INFINITY,
+            uid_t user = static_cast<uid_t>(-1)) {
         const std::string program = (kDataBin / "kestrel").string();
         const std::string errors = (m_dir / "stderr.txt").string();
         const pid_t pid = fork();
@@ -123,6 +127,11 @@ protected:
                 limit.rlim_cur = fileSizeLimit;
                 if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
                     _exit(127);
+            }
+            if (user != static_cast<uid_t>(-1)) {
+                if (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0)
+                    _exit(127);
+                umask(077);
             }
             std::vector<char*> argv{const_cast<char*>(program.c_str())};
             for (const auto& a : arguments)
@@ -242,6 +251,34 @@ TEST_F(KestrelProgramTest, SingleCaseWritesProgressLogAndResults) {
     EXPECT_EQ(inputNames, expected);
     EXPECT_EQ(inputs.variable("Compressor inlet").texts, std::vector<std::string>{""});
     EXPECT_EQ(inputs.variable("    Cooling capacity").reals, std::vector<double>{10000.0});
+}
+
+// In a folder that every user may write, the output files another user's
+// run left, private to that user, are made anew for this one and left open
+// to each user of the folder.
+TEST_F(KestrelProgramTest, AnotherUsersOutputFilesAreMadeAnew) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to run as another user";
+    constexpr uid_t kUser = 61031;
+    fs::permissions(m_dir, fs::perms::all);
+    writeBytes("Cuatro_elementos.txt", writeKestrelInput(TestCycle{}));
+    for (const char* name : {"Cases.rcr", "Execution.log", "Summary.bin"}) {
+        writeBytes(name, "another user's");
+        fs::permissions(m_dir / name, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    ASSERT_EQ(run({}, RLIM_INFINITY, kUser), 0) << m_stderr;
+    EXPECT_EQ(read("Cases.rcr"), std::string("\x01\0\0\0", 4));
+    EXPECT_EQ(read("Execution.log"), std::string(4, '\0'));
+    EXPECT_EQ(results().children.size(), 2u);
+    for (const char* name : {"Cases.rcr", "Execution.log", "Summary.bin"}) {
+        SCOPED_TRACE(name);
+        struct stat status {};
+        ASSERT_EQ(::stat((m_dir / name).c_str(), &status), 0);
+        EXPECT_EQ(status.st_uid, kUser);
+        EXPECT_EQ(status.st_mode & 0777, 0666);
+    }
+    EXPECT_EQ(entries(), (std::set<std::string>{"Cases.rcr", "Cuatro_elementos.txt", "Execution.log", "Fluids_int",
+                                                "Summary.bin"}));
 }
 
 TEST_F(KestrelProgramTest, BaseNameFromTheCommandLine) {

@@ -14,6 +14,7 @@
 #include "platform/archive.h"
 #include "platform/c_numbers.h"
 #include "platform/path_case.h"
+#include "platform/working_file.h"
 
 namespace auxiliary {
 namespace {
@@ -88,10 +89,14 @@ void FluidLimits::WriteLimitsFile() {
     std::int32_t count = 0;
     list.ReadInteger(count, "the number of fluids");
 
-    std::unique_ptr<std::FILE, FileCloser> out(std::fopen(kLimitsFile, "wb"));
+    // Made anew: another user's file from an earlier start cannot be
+    // written in place.
+    platform::Descriptor made = platform::createWorkingFile(kLimitsFile);
+    std::unique_ptr<std::FILE, FileCloser> out(::fdopen(made.get(), "wb"));
     if (!out) {
         throw platform::FileError(kLimitsFile, "creating the file", errno);
     }
+    made.release();
     for (std::int32_t i = 1; i <= count; ++i) {
         // A null value (an empty entry before a comma or slash) leaves the
         // field as it is: blank, so the fluid is not found and the run stops.

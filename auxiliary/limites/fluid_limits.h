@@ -37,10 +37,12 @@ public:
     // The line of "Limites.txt" for L1 .. L6, CR LF included.
     static std::string FormatLine(const std::array<double, 6>& limits);
 
-    // The whole job in the current directory. A missing or unreadable
-    // "Refrigerantes.txt", count or name, a missing fluid file or one shorter
-    // than its head throws FreeFormatError; "Limites.txt" then keeps the lines
-    // written before. A "Limites.txt" that cannot be written throws
+    // The whole job in the current directory. "Limites.txt" is made anew,
+    // whoever made an earlier one (platform::createWorkingFile), and written
+    // line by line. A missing or unreadable "Refrigerantes.txt", count or
+    // name, a missing fluid file or one shorter than its head throws
+    // FreeFormatError; "Limites.txt" then keeps the lines written before. A
+    // "Limites.txt" that cannot be made or written throws
     // platform::FileError.
     static void WriteLimitsFile();
 };

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -47,8 +50,10 @@ struct ProgramRun {
 
 // Runs the staged program with `dir` as its current directory, under a
 // file-size limit of that many bytes unless it is RLIM_INFINITY, with SIGXFSZ
-// at its default action as a shell starts it.
-ProgramRun runLimites(const std::filesystem::path& dir, rlim_t fileSizeLimit = RLIM_INFINITY) {
+// at its default action as a shell starts it, as user `user` (its group of
+// the same number, umask 077) unless it is -1.
+ProgramRun runLimites(const std::filesystem::path& dir, rlim_t fileSizeLimit = RLIM_INFINITY,
+                      uid_t user = static_cast<uid_t>(-1)) {
     const std::string errPath = (dir / "stderr.txt").string();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -61,6 +66,11 @@ ProgramRun runLimites(const std::filesystem::path& dir, rlim_t fileSizeLimit = R
         limit.rlim_cur = fileSizeLimit;
         if (fileSizeLimit != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &limit) != 0)
             _exit(127);
+        if (user != static_cast<uid_t>(-1)) {
+            if (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0)
+                _exit(127);
+            umask(077);
+        }
         execl(LIMITES_PROGRAM, "limites", static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -142,6 +152,50 @@ TEST_F(LimitesProgramTest, FailuresStopWithTheErrorStopAndKeepEarlierLines) {
         ASSERT_EQ(limitsFileExists(), row.limitsFileCreated);
         if (row.limitsFileCreated) {
             EXPECT_EQ(limitsFile(), goodLine);
+        }
+    }
+}
+
+// The limits file another user's run left, private to that user, is made
+// anew in a folder that every user may write, and left open to each of
+// them; where the folder's sticky bit keeps it, the run stops naming the
+// file and the reason, and the file stays as it was.
+TEST_F(LimitesProgramTest, AnotherUsersLimitsFileIsMadeAnew) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to run as another user";
+    constexpr uid_t kUser = 61041;
+    struct Row {
+        const char* name;
+        std::filesystem::perms folder;
+        int exitCode;
+    };
+    using std::filesystem::perms;
+    const Row rows[] = {
+        {"a folder every user may write", perms::all, 0},
+        {"the same with its sticky bit", perms::all | perms::sticky_bit, 2},
+    };
+    addFluid("Good.idx", fluidHead({1, 2, 3, 4, 5, 6}));
+    list("1\nGood.idx\n");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::permissions(m_dir.path(), row.folder);
+        std::filesystem::remove(m_dir.file("Limites.txt"));
+        testing::writeFile(m_dir.file("Limites.txt"), "another user's");
+        std::filesystem::permissions(m_dir.file("Limites.txt"), perms::owner_read | perms::owner_write);
+        const ProgramRun run = runLimites(m_dir.path(), RLIM_INFINITY, kUser);
+        EXPECT_EQ(run.exitCode, row.exitCode) << run.stderrText;
+        struct stat status {};
+        ASSERT_EQ(::stat(m_dir.file("Limites.txt").c_str(), &status), 0);
+        if (row.exitCode == 0) {
+            EXPECT_EQ(limitsFile(), FluidLimits::FormatLine({1, 2, 3, 4, 5, 6}));
+            EXPECT_EQ(status.st_uid, kUser);
+            EXPECT_EQ(status.st_mode & 0777, 0666);
+        } else {
+            EXPECT_NE(run.stderrText.find("\"Limites.txt\""), std::string::npos) << run.stderrText;
+            // In the program's own words, of the C locale it runs in.
+            EXPECT_NE(run.stderrText.find(::strerrordesc_np(EPERM)), std::string::npos) << run.stderrText;
+            EXPECT_EQ(limitsFile(), "another user's");
+            EXPECT_EQ(status.st_uid, 0u);
         }
     }
 }

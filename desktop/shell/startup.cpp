@@ -160,6 +160,8 @@ bool CalyxStartup::Run() {
         framework::ShowErrorMessage(error.messageCode);
     } catch (const framework::CCalyxUtf8Exception& exception) {
         ShowTextNamingFolders(exception.GetMessage());
+    } catch (const framework::CCalyxUtf8ErrorException& exception) {
+        framework::GetMessagePresenter().ShowErrorUtf8(m_caption, exception.GetMessage());
     } catch (const framework::CCalyxErrorException& exception) {
         framework::GetMessagePresenter().ShowError(m_caption, exception.GetMessage());
     } catch (const CCalyxException& exception) {

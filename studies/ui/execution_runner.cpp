@@ -3,12 +3,17 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "framework/messages.h"
+#include "platform/atomic_file.h"
+#include "platform/working_file.h"
 #include "studies/failed_cases.h"
 
 namespace studies {
@@ -20,6 +25,15 @@ constexpr int kAbortQuestion = 5001;
 // The Part's monitor tries this often, without pause, to open the progress
 // file at its first look.
 constexpr int kOpenTries = 100;
+
+// The failure's text, then the file as the file system names it and the
+// system's reason (none known: the text alone).
+std::string FileFailureText(const std::filesystem::path& file, int errorNumber) {
+    if (errorNumber == 0)
+        return kTemporaryFileError;
+    return std::string(kTemporaryFileError) + "\n" + file.string() + ": " +
+           std::generic_category().message(errorNumber);
+}
 
 }  // namespace
 
@@ -85,13 +99,16 @@ void CExecutionRunner::Start(const std::string& title, int cases, const QString&
     m_launcher = Launcher::Waiting;
     m_timer.start(m_pollPeriod);
 
-    std::ofstream progress(casesPath(), std::ios::binary | std::ios::trunc);
-    if (error || !progress.write("\0\0\0\0", 4) || !progress.flush()) {
-        failLaunch(kTemporaryFileError);
+    // Made anew: the file of another user's run cannot be written in place.
+    try {
+        if (error)
+            throw platform::FileError(kCasesFileName, "finding the current folder", error.value());
+        platform::writeWorkingFile(casesPath(), std::string_view("\0\0\0\0", 4));
+    } catch (const platform::FileError& failure) {
+        failLaunch(FileFailureText(failure.file(), failure.errorNumber()));
         emit changed();
         return;
     }
-    progress.close();
 
     // The solver's output goes where the program's own goes; it reads no
     // standard input. It works in the current folder, which it inherits:
@@ -113,7 +130,7 @@ void CExecutionRunner::Start(const std::string& title, int cases, const QString&
 }
 
 void CExecutionRunner::failLaunch(const std::string& text) {
-    framework::ShowPlainMessage(text);
+    framework::ShowPlainMessageUtf8(text);
     m_errorFlag = 1;
     m_outcome = -2;
     // The launcher still waits one period before it reports the end.
@@ -187,15 +204,19 @@ void CExecutionRunner::monitorStep() {
     if (m_firstLook) {
         m_firstLook = false;
         bool opened = false;
-        for (int i = 0; i < kOpenTries && !opened; ++i)
+        int openError = 0;
+        for (int i = 0; i < kOpenTries && !opened; ++i) {
+            errno = 0;
             opened = std::ifstream(casesPath(), std::ios::binary).is_open();
+            openError = errno;
+        }
         if (!opened) {
             m_errorFlag = 2;
             m_outcome = -2;
             m_monitorDone = true;
             m_state = ExecutionState::Failed;
             endProcess();
-            framework::ShowPlainMessage(kTemporaryFileError);
+            framework::ShowPlainMessageUtf8(FileFailureText(casesPath(), openError));
             emit changed();
             return;
         }

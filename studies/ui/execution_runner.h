@@ -6,8 +6,9 @@
 // number of finished cases from the progress file. Nothing waits: the event
 // loop runs all the while.
 //
-// The run: "Cases.rcr" is created with a zero count, then the program is
-// started by its path without arguments, in the current folder. At every
+// The run: "Cases.rcr" is made anew with a zero count (a working file,
+// platform/working_file.h: another user's may be there), then the program
+// is started by its path without arguments, in the current folder. At every
 // poll the progress file is opened afresh (the solver renames a new file
 // over it after each case, so an open descriptor would keep reading the
 // first one); a missing or short file brings no new count. As soon as the
@@ -87,7 +88,9 @@ public:
     // "./kestrel"); the folder is the file system's name throughout, never
     // a text that may have lost some of its bytes. shownName is the
     // name in "Error while launching %s process.". Failures are shown at
-    // once (plain box) and lead to the Failed state at the next poll.
+    // once (plain box; a progress file that cannot be made or opened as
+    // "Error opening temporary file." with the file and the system's
+    // reason) and lead to the Failed state at the next poll.
     void Start(const std::string& title, int cases, const QString& program, const std::string& shownName);
 
     ExecutionState State() const { return m_state; }
@@ -118,6 +121,7 @@ private:
     void monitorStep();
     void launcherStep();
     void finishMonitor();
+    // text in UTF-8: it may name a file.
     void failLaunch(const std::string& text);
     void endProcess();
     void onProcessError(QProcess::ProcessError error);

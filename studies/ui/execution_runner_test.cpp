@@ -9,9 +9,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include <gtest/gtest.h>
 
@@ -31,7 +33,11 @@ constexpr int kTestPollMs = 20;
 // The longest any stand-in run may take before a test gives up.
 constexpr int kWaitMs = 20000;
 
-const std::string kLogMissing = "Error opening temporary file.";
+// Message 1002, the log's path and the system's reason.
+std::string LogMissing(const std::filesystem::path& bin) {
+    return "Error opening temporary file.\n" + (bin / "Execution.log").string() + ": " +
+           std::generic_category().message(ENOENT);
+}
 
 TEST(ExecutionViewTest, ButtonsFollowTheStateAndTheCounts) {
     struct Row {
@@ -148,7 +154,7 @@ TEST_F(RunnerTest, EndsOfARunThatSolvedLessThanAll) {
     const std::string error = "The refrigerant specified can not be selected.";
     const Row rows[] = {
         // A crash after two cases: no log, so its reading reports 1002.
-        {"crash", "printf '\\002\\000\\000\\000' > Cases.rcr; kill -SEGV $$", 3, 2, kLogMissing},
+        {"crash", "printf '\\002\\000\\000\\000' > Cases.rcr; kill -SEGV $$", 3, 2, LogMissing(m_folder.Bin())},
         // No case solved, a log of status 0: no box.
         {"no case", "printf '\\000\\000\\000\\000' > Execution.log", 2, 0, ""},
         // A log of status 2 with its error text in 512 bytes.
@@ -188,7 +194,9 @@ TEST_F(RunnerTest, FailuresToStartOfferOnlyCancel) {
     };
     const Row rows[] = {
         {"missing program", false, false, "Error while launching Kestrel.exe process."},
-        {"progress file cannot be created", true, true, "Error opening temporary file."},
+        {"progress file cannot be created", true, true,
+         "Error opening temporary file.\n" + (m_folder.Bin() / "Cases.rcr").string() + ": " +
+             std::generic_category().message(EISDIR)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -223,7 +231,9 @@ TEST_F(RunnerTest, AProgressFileGoneAtTheFirstLookEndsTheSolver) {
     EXPECT_EQ(m_runner.State(), ExecutionState::Failed);
     EXPECT_EQ(m_runner.ErrorFlag(), 2);
     ASSERT_EQ(m_presenter.boxes.size(), 1u);
-    EXPECT_EQ(m_presenter.boxes[0].text, "Error opening temporary file.");
+    EXPECT_EQ(m_presenter.boxes[0].text, "Error opening temporary file.\n" +
+                                             (m_folder.Bin() / "Cases.rcr").string() + ": " +
+                                             std::generic_category().message(ENOENT));
     // Cancel comes once the solver has ended.
     ASSERT_TRUE(QTest::qWaitFor([this] { return !m_runner.ProcessRunning(); }, kWaitMs));
     EXPECT_TRUE(m_runner.View().cancelEnabled);

@@ -3,16 +3,22 @@
 #include <QString>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "appcore/command_ids.h"
 #include "desktop/shell/document_opener.h"
+#include "framework/binary_results_reader.h"
 #include "framework/calyx_exception.h"
 #include "framework/execution_log_reader.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/result_table.h"
 #include "framework/results_set.h"
+#include "platform/atomic_file.h"
+#include "platform/path_case.h"
 #include "platform/working_files_lock.h"
 #include "results/ui/results_opener.h"
 #include "studies/failed_cases.h"
@@ -27,6 +33,9 @@ constexpr int kExecutionAborted = 5023;
 // "Error opening temporary file."
 constexpr int kTemporaryFileErrorCode = 1002;
 constexpr int kMaxOpenDocuments = 50;
+// What a lock on the solver's files that cannot be held leaves undone.
+constexpr const char* kNothingCalculated = "nothing was calculated.";
+constexpr const char* kResultsNotRead = "the results were not read. Calculate again.";
 
 std::string Lower(std::string text) {
     for (char& c : text)
@@ -37,7 +46,7 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-void RemoveFileAnyCase(const std::string& folder, const std::string& name) {
+std::optional<RunFileFailure> RemoveFileAnyCase(const std::string& folder, const std::string& name) {
     namespace fs = std::filesystem;
     const std::string wanted = Lower(name);
     std::error_code error;
@@ -46,7 +55,9 @@ void RemoveFileAnyCase(const std::string& folder, const std::string& name) {
         if (Lower(it->path().filename().string()) == wanted)
             matches.push_back(it->path());
     for (const fs::path& path : matches)
-        fs::remove(path, error);
+        if (!fs::remove(path, error) && error && error != std::errc::no_such_file_or_directory)
+            return RunFileFailure{path.string(), error.message()};
+    return std::nullopt;
 }
 
 CTheoreticalCalculation::CTheoreticalCalculation(CTheoreticalCycle& study, ViewSteps steps, QWidget* dialogParent)
@@ -86,23 +97,40 @@ void CTheoreticalCalculation::OnCalculate() {
         framework::ShowWorkingFilesBusyMessage(folder.string());
         return;
     }
+    if (!lock.held()) {
+        framework::ShowWorkingFilesLockMessage(lock, kNothingCalculated);
+        return;
+    }
     try {
         m_study.WriteKestrelInput();
     } catch (const framework::CCalyxException& e) {
         framework::ShowPlainMessageUtf8(e.GetMessage());
         return;
     }
-    // Stale files of an earlier run must not pass for this run's.
-    RemoveFileAnyCase(folder.string(), framework::kExecutionLogName);
-    RemoveFileAnyCase(folder.string(), kSummaryFileName);
+    // Stale files of an earlier run must not pass for this run's: one that
+    // stays (a folder whose sticky bit keeps another user's files) would.
+    for (const char* stale : {framework::kExecutionLogName, kSummaryFileName}) {
+        if (const std::optional<RunFileFailure> staying = RemoveFileAnyCase(folder.string(), stale)) {
+            framework::ShowSaveFailedMessage(kTemporaryFileErrorCode, staying->path, staying->reason);
+            return;
+        }
+    }
 
     // The run's files are read as soon as the solver has ended, and the lock
-    // goes then: the dialog may stay open long after.
+    // goes then: the dialog may stay open long after. A lock file removed or
+    // replaced meanwhile let another copy run on the same files: nothing
+    // read then can be told to be this run's.
     std::unique_ptr<framework::CResultsSet> results;
+    RunFileFailure unread;
     bool read = false;
+    std::string lockLost;
     const auto readRun = [&] {
-        if (!read)
-            results = ReadRunResults();
+        if (!read) {
+            if (lock.stillHeld())
+                results = ReadRunResults(unread);
+            else
+                lockLost = framework::WorkingFilesLockText(lock, kResultsNotRead);
+        }
         read = true;
         lock.release();
     };
@@ -119,9 +147,13 @@ void CTheoreticalCalculation::OnCalculate() {
     }
     // A run without the dialog (a benchmark's) has not read them yet.
     readRun();
+    if (!lockLost.empty()) {
+        framework::ShowPlainMessageUtf8(lockLost);
+        return;
+    }
     // The stored results are replaced only by a set read whole.
     if (!results) {
-        framework::ShowErrorMessage(kTemporaryFileErrorCode);
+        framework::ShowOpenFailedMessage(kTemporaryFileErrorCode, unread.path, unread.reason);
         return;
     }
     m_study.SetResults(std::move(results));
@@ -130,7 +162,7 @@ void CTheoreticalCalculation::OnCalculate() {
     ShowResults();
 }
 
-std::unique_ptr<framework::CResultsSet> CTheoreticalCalculation::ReadRunResults() const {
+std::unique_ptr<framework::CResultsSet> CTheoreticalCalculation::ReadRunResults(RunFileFailure& failure) const {
     auto results = std::make_unique<framework::CResultsSet>();
     results->SetName(kTheoreticalResultsName);
     const framework::CIntegerVariable* parametrics = m_study.FindIntegerVariable("TheoCycParametrics");
@@ -141,7 +173,19 @@ std::unique_ptr<framework::CResultsSet> CTheoreticalCalculation::ReadRunResults(
     }
     try {
         results->ReadTemporaryFile(kSummaryFileName);
-    } catch (const framework::CCalyxException&) {
+    } catch (const framework::CCalyxException& e) {
+        // Named as the reader found it, in any letter case, in the folder
+        // the engineer knows.
+        std::error_code error;
+        const std::filesystem::path folder = std::filesystem::current_path(error);
+        const std::filesystem::path file =
+            platform::resolvePathIgnoringCase(folder, kSummaryFileName).value_or(folder / kSummaryFileName);
+        failure.path = file.string();
+        failure.reason = e.GetMessage();
+        if (e.GetMessage() == framework::kResultsFileOpenFailed) {
+            if (const int openError = platform::readErrorNumber(file))
+                failure.reason = std::generic_category().message(openError);
+        }
         return nullptr;
     }
     // The solver stores a failed case like any other; its values go.

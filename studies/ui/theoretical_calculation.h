@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "appcore/command_target.h"
@@ -32,9 +33,16 @@ inline constexpr const char* kTheoreticalResultsName = "TheoreticalCycle";
 inline constexpr const char* kKestrelProgram = "kestrel";
 inline constexpr const char* kKestrelShownName = "Kestrel.exe";
 
+// A working file of the run that could not be removed or read: its path as
+// the file system names it and why ("Operation not permitted").
+struct RunFileFailure {
+    std::string path;
+    std::string reason;
+};
+
 // Deletes every entry of the folder whose name equals `name` without regard
-// to letter case; failures are ignored.
-void RemoveFileAnyCase(const std::string& folder, const std::string& name);
+// to letter case; the first that could not be deleted, if any.
+std::optional<RunFileFailure> RemoveFileAnyCase(const std::string& folder, const std::string& name);
 
 class CTheoreticalCalculation : public appcore::CommandTarget {
 public:
@@ -73,8 +81,9 @@ public:
 private:
     int RunInDialog(const std::string& shownName, int cases);
     // The set of the run's "summary.bin" with its failed cases dropped;
-    // null when the file cannot be read whole.
-    std::unique_ptr<framework::CResultsSet> ReadRunResults() const;
+    // null when the file cannot be read whole, and then `failure` says
+    // which file and why.
+    std::unique_ptr<framework::CResultsSet> ReadRunResults(RunFileFailure& failure) const;
     results::ResultsOwner Owner() const;
 
     CTheoreticalCycle& m_study;

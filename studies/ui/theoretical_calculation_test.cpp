@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -20,10 +21,13 @@
 #include "appcore/command_ids.h"
 #include "desktop/shell/document.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/result_table.h"
 #include "framework/results_set.h"
+#include "framework/settings_files.h"
 #include "platform/archive.h"
+#include "platform/working_files_lock.h"
 #include "results/ui/results_doc.h"
 #include "results/ui/testing/fake_opener.h"
 #include "studies/theoretical_cycle.h"
@@ -304,17 +308,31 @@ TEST_F(CalculationTest, FailuresOpenNoWindowAndKeepThePreviousResults) {
     };
     const std::string launch = "Error while launching Kestrel.exe process.";
     const std::string input = (m_folder.Bin() / CTheoreticalCycle::kInputFileName).string();
-    const std::string temporary = "Error opening temporary file.";
+    // Message 1002, the file and the system's reason.
+    const auto missing = [&](const char* name) {
+        return "Error opening temporary file.\n" + (m_folder.Bin() / name).string() + ": " +
+               std::generic_category().message(ENOENT);
+    };
     const Row rows[] = {
         {"missing program", nullptr, "c1132", {launch}, false, true},
         // The log is missing (1002), then so is the results file (1002).
         {"crash after a case",
          "printf '\\001\\000\\000\\000' > Cases.rcr; kill -SEGV $$",
          "c1",
-         {temporary, temporary},
+         {missing("Execution.log"), missing("summary.bin")},
          true,
          false},
         {"no case", "printf '\\000\\000\\000\\000' > Execution.log", "c1132", {}, false, true},
+        // A results file cut short (in a letter case of its own): the file and
+        // what its reader found.
+        {"results cut short",
+         "printf '\\001\\000\\000\\000' > Cases.rcr; printf '\\000\\000\\000\\000' > Execution.log; "
+         "printf 'abc' > summary.bin",
+         "c1",
+         {"Error opening temporary file.\n" + (m_folder.Bin() / "summary.bin").string() +
+          ": Suddenly EOF. Cannot read anything else."},
+         true,
+         false},
         // The input cannot be written: its text, the file and the reason,
         // nothing run.
         {"input not written", "", nullptr, {kCannotWrite + input + ": " + std::generic_category().message(EISDIR)}},
@@ -350,6 +368,81 @@ TEST_F(CalculationTest, FailuresOpenNoWindowAndKeepThePreviousResults) {
         EXPECT_EQ(m_study.GetResults(), previous);
         EXPECT_TRUE(m_opener.frames.empty());
         EXPECT_TRUE(m_dialogs.steps.empty());
+    }
+}
+
+// A lock on the solver's files that cannot be held runs nothing and writes
+// no input; one lost during the run reads none of its files, since another
+// copy may have run the solver on them meanwhile. Each says so, naming the
+// lock file; the previous results stay and no window opens.
+TEST_F(CalculationTest, ALockThatCannotBeHeldShowsNoResults) {
+    struct Row {
+        const char* name;
+        std::function<void()> prepare;
+        const char* button;  // null: no execution dialog
+        std::string text;    // "{lock}" stands for the lock file
+    };
+    const std::string head = "The working files of the data folder ";
+    const Row rows[] = {
+        {"a folder at the lock's name", [] { fs::create_directory(platform::kSolverFilesLock); }, nullptr,
+         head + "cannot be locked against other copies of Frigus: nothing was calculated.\n{lock}: " +
+             std::generic_category().message(EISDIR)},
+        {"the lock file removed during the run",
+         [this] {
+             m_folder.LinkStagedSolver();
+             fs::rename("kestrel", "kestrel-staged");
+             m_folder.WriteStandIn(std::string("rm ") + platform::kSolverFilesLock + "\nexec ./kestrel-staged");
+         },
+         "c1",
+         head + "did not stay locked against other copies of Frigus: the results were not read. Calculate "
+                "again.\n{lock}: removed while it was held"},
+    };
+    framework::CConfiguration configuration;
+    configuration.PROGRAMTITLE = "Frigus";
+    const framework::ScopedContext titled({.configuration = &configuration});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_presenter.boxes.clear();
+        fs::remove_all(platform::kSolverFilesLock);
+        row.prepare();
+        m_study.SetResults(PreviousResults());
+        const framework::CResultsSet* previous = m_study.GetResults();
+        CTheoreticalCalculation calculation(m_study, steps());
+        if (row.button != nullptr)
+            scriptRun(row.button);
+        calculation.OnCalculate();
+        std::string text = row.text;
+        text.replace(text.find("{lock}"), 6, (m_folder.Bin() / platform::kSolverFilesLock).string());
+        ASSERT_EQ(m_presenter.boxes.size(), 1u);
+        EXPECT_EQ(m_presenter.boxes[0].kind, ScriptedPresenter::Kind::plain);
+        EXPECT_EQ(m_presenter.boxes[0].text, text);
+        EXPECT_EQ(fs::exists(CTheoreticalCycle::kInputFileName), row.button != nullptr);
+        EXPECT_EQ(m_study.GetResults(), previous);
+        EXPECT_TRUE(m_opener.frames.empty());
+        EXPECT_TRUE(m_dialogs.steps.empty());
+    }
+}
+
+// A stale file of an earlier run that cannot be removed would pass for
+// this run's: nothing runs, and the message names it and the reason.
+TEST_F(CalculationTest, AStaleFileThatStaysRunsNothing) {
+    m_folder.WriteStandIn("touch started");
+    for (const char* stale : {"EXECUTION.LOG", "Summary.bin"}) {
+        SCOPED_TRACE(stale);
+        m_presenter.boxes.clear();
+        fs::create_directories(fs::path(stale) / "inside");
+        m_study.SetResults(PreviousResults());
+        const framework::CResultsSet* previous = m_study.GetResults();
+        CTheoreticalCalculation calculation(m_study, steps());
+        calculation.OnCalculate();
+        ASSERT_EQ(m_presenter.boxes.size(), 1u);
+        EXPECT_EQ(m_presenter.boxes[0].kind, ScriptedPresenter::Kind::error);
+        EXPECT_EQ(m_presenter.boxes[0].text, "Error opening temporary file.\n" + (m_folder.Bin() / stale).string() +
+                                                 ": " + std::generic_category().message(ENOTEMPTY));
+        EXPECT_FALSE(fs::exists("started"));
+        EXPECT_EQ(m_study.GetResults(), previous);
+        EXPECT_TRUE(m_opener.frames.empty());
+        fs::remove_all(stale);
     }
 }
 
