@@ -7,19 +7,20 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
+#include <sstream>
+#include <utility>
 #include <vector>
 
 #include "fluids/limites_run.h"
 #include "framework/calyx_exception.h"
 #include "framework/context.h"
 #include "framework/settings_files.h"
-#include "platform/atomic_file.h"
 #include "platform/c_numbers.h"
 #include "platform/cp1252.h"
 #include "platform/path_case.h"
+#include "platform/user_file.h"
 #include "platform/working_files_lock.h"
 
 namespace fluids {
@@ -216,10 +217,9 @@ int ReadMixFile(const std::optional<fs::path>& path, const std::string& name, st
     const std::string pure = name + " (100%)";
     std::optional<std::string> bytes;
     if (path) {
-        std::error_code error;
-        const auto size = fs::file_size(*path, error);
-        if (!error && size <= kMaxMixBytes)
-            bytes = platform::readWholeFile(*path);
+        platform::UserFile file = platform::readUserFile(*path, kMaxMixBytes);
+        if (file.wasRead())
+            bytes = std::move(file.bytes);
     }
     if (!bytes || bytes->size() < 4) {
         composition = pure;
@@ -326,9 +326,11 @@ int CRefrigerantDatabase::LoadFluids(const FluidLoadWaits& waits) {
     // of fluids must not pass for the whole one.
     if (!run.Succeeded())
         FailAsError(std::string(kLimitsFileFailed) + "\n" + run.Failure());
-    std::ifstream limits(cwd / "Limites.txt", std::ios::binary);
-    if (!limits)
+    const platform::UserFile limitsFile =
+        platform::readUserFile(cwd / "Limites.txt", platform::kLargestUserDataFile);
+    if (!limitsFile.wasRead())
         FailAsError(kLimitsFileFailed);
+    std::istringstream limits(limitsFile.bytes);
     m_library = Library::Open(cwd / "libthermolink.so");
     if (!m_library)
         Fail(kLibraryFailed);

@@ -1,8 +1,6 @@
 #include "studies/study_documents.h"
 
-#include <cerrno>
 #include <optional>
-#include <system_error>
 
 #include "appcore/chosen_files.h"
 #include "appcore/document_files.h"
@@ -17,6 +15,7 @@
 #include "platform/atomic_file.h"
 #include "platform/file_name_text.h"
 #include "platform/file_stamp.h"
+#include "platform/user_file.h"
 #include "studies/stand_alone_corvex.h"
 #include "studies/theoretical_cycle.h"
 
@@ -101,21 +100,21 @@ bool CStudyDocuments<Study>::OnFileOpen() {
     // second time, where two saves would overwrite each other's work.
     if (m_files.BringOtherWindowForward(path))
         return false;
-    // Taken before the read: a change while it is read counts as a change.
-    const platform::FileStamp stamp = platform::stampFile(path);
     Study loaded(m_study->GetName());
+    platform::UserFile file;
     {
         const Wait wait(m_files);
+        file = platform::readUserFile(path, platform::kLargestUserDataFile);
+        if (!file.wasRead()) {
+            // The window keeps its study. Another's study may be there,
+            // unread: a save over it asks first.
+            framework::ShowOpenFailedMessage(kOpenFailed, path, file.reason);
+            if (file.outcome != platform::UserFileOutcome::absent)
+                framework::RememberProgramFile(path, file.stamp);
+            return false;
+        }
         try {
-            // A file that cannot be opened is reported like one that cannot
-            // be read: the window keeps its study either way.
-            if (loaded.LoadFromFile(path) != 0) {
-                // Readable all the same: only a size beyond any study's.
-                const int error = platform::readErrorNumber(path);
-                framework::ShowOpenFailedMessage(kOpenFailed, path,
-                                                 std::generic_category().message(error != 0 ? error : EFBIG));
-                return false;
-            }
+            loaded.LoadFromFileBytes(file.bytes, path);
         } catch (const framework::CCalyxException& failure) {
             framework::ShowPlainMessage(failure.GetMessage());
             if (failure.GetCode() == 1)
@@ -127,7 +126,10 @@ bool CStudyDocuments<Study>::OnFileOpen() {
         }
     }
     ShowLoadedStudy(loaded, path);
-    m_known.Remember(path, stamp);
+    // The bytes shown are those remembered: a change since the read, even
+    // while the study was loaded, asks before a save.
+    m_known.Remember(path, file.stamp);
+    framework::ForgetUnreadFile(path);
     if (m_steps.afterOpen)
         m_steps.afterOpen();
     return true;
@@ -198,6 +200,8 @@ bool CStudyDocuments<Study>::Write(const std::string& path) {
         framework::ShowSaveFailedMessage(kSaveFailed, path, "it is open in another window");
         return false;
     }
+    if (!framework::MayReplaceUnreadFile(path))
+        return false;
     std::optional<platform::FileStamp> written;
     try {
         written = framework::SaveUnlessKept(
@@ -209,6 +213,7 @@ bool CStudyDocuments<Study>::Write(const std::string& path) {
     if (!written)
         return false;
     m_known.Remember(path, *written);
+    framework::ForgetUnreadFile(path);
     return true;
 }
 

@@ -81,7 +81,13 @@ public:
     // Save and Save As refuse such a file with 5025 ("it is open in another
     // window"), Save when a link put in place of this window's file leads
     // to it. A save over the file this window opened or saved asks first
-    // when the file changed since (Write).
+    // when the file changed since (Write). Open reads the file once
+    // (platform::readUserFile) and remembers the stamp of the bytes it
+    // loaded; a file that is absent, cannot be read or is larger than any
+    // study shows 5024 with the file and the system's reason and keeps the
+    // window's study, and one that is there but could not be read is
+    // remembered by the program as unread, so that any save over it asks
+    // first (framework::MayReplaceUnreadFile).
     bool OnFileOpen();
     bool OnFileSave();
     bool OnFileSaveAs();
@@ -105,7 +111,9 @@ private:
     // Writes the study to path (behind the links there); false, and 5025
     // with the file and the system's reason, when it cannot be written, or
     // with "it is open in another window" when the file behind the links is
-    // one that another window shows (one file, one window). When the file this window last opened or saved at that path changed
+    // one that another window shows (one file, one window). When the
+    // program could not read the file there (framework::MayReplaceUnreadFile),
+    // or the file this window last opened or saved at that path changed
     // since, or changes while it is saved, asks first
     // (framework::SaveUnlessKept); No writes nothing and is false.
     bool Write(const std::string& path);

@@ -24,6 +24,7 @@
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
 #include "framework/results_set.h"
+#include "framework/testing/file_writes.h"
 #include "studies/parametric_study.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/theoretical_cycle_form.h"
@@ -312,7 +313,7 @@ TEST(TheoreticalCycleLogicTest, UnsavedChangesFollowInputsResultsAndFiles) {
     const std::string saved = (folder / "saved.tcf").string();
     {
         CTheoreticalCycle study;
-        ASSERT_EQ(study.SaveToFile(saved), 0);
+        ASSERT_EQ(framework::testing::SaveFileOf(study, saved), 0);
     }
     struct Row {
         const char* name;
@@ -514,7 +515,7 @@ TEST(TheoreticalCycleLogicTest, MarkedExactlyWhenTheStoredStudyChanged) {
             stored.SetCaseCount(2);
             if (row.prepare)
                 row.prepare(stored);
-            ASSERT_EQ(stored.SaveToFile(file.string()), 0);
+            ASSERT_EQ(framework::testing::SaveFileOf(stored, file.string()), 0);
         }
         Window window;
         window.logic.OnInitialUpdate();

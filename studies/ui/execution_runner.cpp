@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "framework/messages.h"
+#include "platform/user_file.h"
 #include "studies/failed_cases.h"
 
 namespace studies {
@@ -20,6 +21,9 @@ constexpr int kAbortQuestion = 5001;
 // The Part's monitor tries this often, without pause, to open the progress
 // file at its first look.
 constexpr int kOpenTries = 100;
+// The solver writes a case count of four bytes; a file far longer is not
+// its progress file.
+constexpr std::size_t kLargestProgressFile = 4096;
 
 }  // namespace
 
@@ -42,10 +46,10 @@ ExecutionView MakeExecutionView(const std::string& title, ExecutionState state, 
 }
 
 int ReadCaseCount(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    unsigned char b[4];
-    if (!file.read(reinterpret_cast<char*>(b), sizeof b))
+    const platform::UserFile file = platform::readUserFile(path, kLargestProgressFile);
+    if (!file.wasRead() || file.bytes.size() < 4)
         return -1;
+    const auto* b = reinterpret_cast<const unsigned char*>(file.bytes.data());
     const std::uint32_t value = std::uint32_t(b[0]) | (std::uint32_t(b[1]) << 8) | (std::uint32_t(b[2]) << 16) |
                                 (std::uint32_t(b[3]) << 24);
     return static_cast<std::int32_t>(value);
@@ -188,7 +192,7 @@ void CExecutionRunner::monitorStep() {
         m_firstLook = false;
         bool opened = false;
         for (int i = 0; i < kOpenTries && !opened; ++i)
-            opened = std::ifstream(casesPath(), std::ios::binary).is_open();
+            opened = platform::readUserFile(casesPath(), kLargestProgressFile).wasRead();
         if (!opened) {
             m_errorFlag = 2;
             m_outcome = -2;
