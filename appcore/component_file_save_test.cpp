@@ -392,5 +392,32 @@ TEST(ComponentFileSaveTest, AFileThatCannotBeReadIsSaidAndASaveOverItAsks) {
     LastFileFolder().clear();
 }
 
+// A component file that could not be read, and is read later under any of
+// its names, is known: a save over it asks nothing.
+TEST(ComponentFileSaveTest, AFileReadAfterItCouldNotBeIsKnown) {
+    calyx::testing::TempFolder folder("component-unreadable");
+    folder.Enter();
+    framework::ForgetProgramFiles();
+    LastFileFolder().clear();
+    const fs::path file = folder.path() / "Cond 1.exc";
+    fs::create_directory(file);
+    components::CHeatExchanger exchanger("Cond 1");
+    framework::testing::RecordingPresenter presenter;
+    presenter.answer = framework::kIdNo;
+    EXPECT_FALSE(LoadComponentFile(exchanger, file.string()));
+    fs::remove(file);
+    framework::testing::WriteFileOf(components::CHeatExchanger("Cond 1"), file.string());
+    fs::create_symlink("Cond 1.exc", folder.path() / "link.exc");
+    EXPECT_TRUE(LoadComponentFile(exchanger, folder.file("link.exc")));
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    TakeOffered files;
+    SaveComponentFile(
+        exchanger, [] { return true; }, files, ExchangerFileType());
+    EXPECT_EQ(presenter.boxes.size(), 1u) << "no question";
+    EXPECT_EQ(Content(file), exchanger.FileBytes());
+    framework::ForgetProgramFiles();
+    LastFileFolder().clear();
+}
+
 }  // namespace
 }  // namespace appcore

@@ -46,7 +46,11 @@ void takeStatus(FileStamp& stamp, const struct stat& status) {
     stamp.changed_ns = nanoseconds(status.st_ctim);
 }
 
-FileStamp stampStatus(const std::filesystem::path& path) {
+namespace {
+
+// The stamp without the content: the path, where its links lead, and the
+// status of what is there.
+FileStamp statOf(const std::filesystem::path& path) {
     FileStamp stamp;
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0)
@@ -62,8 +66,10 @@ FileStamp stampStatus(const std::filesystem::path& path) {
     return stamp;
 }
 
+}  // namespace
+
 bool changedSince(const FileStamp& earlier, const std::filesystem::path& path) {
-    const FileStamp now = stampStatus(path);
+    const FileStamp now = statOf(path);
     if (!now.present)
         return false;
     if (earlier.unread)

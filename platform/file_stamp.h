@@ -63,11 +63,8 @@ private:
 };
 std::uint64_t contentHashOf(std::string_view bytes);
 
-// The stamp of `path` without its content: whether something is there,
-// whether it is a link, and the status of what it leads to (not present
-// when nothing is there, or when the path cannot even be looked at).
-FileStamp stampStatus(const std::filesystem::path& path);
-// Identity, size, times and kind from a file's status.
+// Identity, size, times and kind from a file's status (for a stamp taken
+// as a file is read).
 void takeStatus(FileStamp& stamp, const struct stat& status);
 
 // Whether a save to `path` would replace something other than what was
