@@ -27,6 +27,7 @@
 #include "fluids/staged_refrigerants_test_support.h"
 #include "framework/messages.h"
 #include "framework/settings_files.h"
+#include "framework/testing/file_writes.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/ui/execution_dlg.h"
 #include "studies/ui/execution_runner.h"
@@ -207,7 +208,7 @@ TEST_F(DataFolderNamesTest, StudiesNamedOutsideTheCodePageHaveTitlesOfTheirOwn) 
     std::vector<shell::CChildFrame*> frames;
     for (const char* name : {"Цикл.tcf", "Схема.tcf"}) {
         paths.push_back((folder / name).string());
-        ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(paths.back()), 0);
+        ASSERT_EQ(framework::testing::SaveFileOf(studies::CTheoreticalCycle(), paths.back()), 0);
         shell::CChildFrame* frame = nullptr;
         auto* view = Open<studies::CTheoreticalCycleDlg>("Theoretical", &frame);
         ASSERT_NE(view, nullptr);
@@ -251,7 +252,7 @@ TEST_F(DataFolderNamesTest, ResultsOfStudiesNamedOutsideTheCodePageNameTheirStud
     std::vector<shell::CChildFrame*> results;
     for (const char* name : {"Цикл.tcf", "Схема.tcf"}) {
         paths.push_back((folder / name).string());
-        ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(paths.back()), 0);
+        ASSERT_EQ(framework::testing::SaveFileOf(studies::CTheoreticalCycle(), paths.back()), 0);
         auto* view = Open<studies::CTheoreticalCycleDlg>("Theoretical");
         ASSERT_NE(view, nullptr);
         m_chooser.answers = {QtPath(paths.back())};

@@ -36,6 +36,7 @@
 #include "desktop/ui/testing/gui_fakes.h"
 #include "framework/component.h"
 #include "framework/messages.h"
+#include "framework/testing/file_writes.h"
 #include "results/ui/results_doc.h"
 
 namespace shell {
@@ -140,14 +141,15 @@ TEST(CalyxAppTest, ASaveBeyondTheFileSizeLimitFailsAndKeepsTheOldFile) {
     fs::create_directories(folder);
     const fs::path file = folder / "plant.tcf";
     const framework::CComponent small("small");
-    ASSERT_EQ(small.SaveToFile(file.string()), 0);
+    ASSERT_EQ(framework::testing::SaveFileOf(small, file.string()), 0);
     const auto oldSize = fs::file_size(file);
     rlimit previousLimit{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previousLimit), 0);
     rlimit limit = previousLimit;
     limit.rlim_cur = 4096;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-    const int result = framework::CComponent(std::string(20000, 'x')).SaveToFile(file.string());
+    const int result =
+        framework::testing::SaveFileOf(framework::CComponent(std::string(20000, 'x')), file.string());
     ::setrlimit(RLIMIT_FSIZE, &previousLimit);
     std::signal(SIGXFSZ, previousHandler);
 

@@ -46,8 +46,10 @@
 #include "framework/named_variable.h"
 #include "framework/results_set.h"
 #include "framework/settings_files.h"
+#include "framework/testing/file_writes.h"
 #include "platform/atomic_file.h"
 #include "platform/file_steps.h"
+#include "platform/testing/file_bytes.h"
 #include "results/ui/results_opener.h"
 #include "results/ui/results_view.h"
 #include "studies/stand_alone_corvex.h"
@@ -60,6 +62,7 @@
 #include "studies/ui/theoretical_cycle_dlg.h"
 #include "studies/ui/working_cycle_dlg.h"
 #include "studies/working_cycle_form.h"
+#include "testing/binding_permissions.h"
 
 namespace calyx {
 namespace {
@@ -70,7 +73,7 @@ using Kind = ui::testing::ScriptedPresenter::Kind;
 
 QString QtPath(const fs::path& path) { return QString::fromUtf8(path.string()); }
 
-std::string Bytes(const fs::path& file) { return platform::readWholeFile(file).value_or("<none>"); }
+std::string Bytes(const fs::path& file) { return platform::testing::fileBytes(file).value_or("<none>"); }
 
 constexpr std::uintmax_t k64GiB = std::uintmax_t{64} << 30;
 
@@ -86,7 +89,7 @@ void MakeSparse(const fs::path& file) {
 std::string StudyBytes(const fs::path& scratch, double condensation) {
     studies::CTheoreticalCycle study;
     study.FindRealVariable("TheoCycCondTemp")->SetValue(condensation);
-    EXPECT_EQ(study.SaveToFile(scratch.string()), 0);
+    EXPECT_EQ(framework::testing::SaveFileOf(study, scratch.string()), 0);
     std::string bytes = Bytes(scratch);
     fs::remove(scratch);
     return bytes;
@@ -158,7 +161,7 @@ protected:
 // and no file is written.
 TEST_F(OneFileOneWindowTest, AFileOpenInOneWindowOpenedAgainBringsThatWindowForward) {
     const fs::path file = m_projects / "a.tcf";
-    ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(file.string()), 0);
+    ASSERT_EQ(framework::testing::SaveFileOf(studies::CTheoreticalCycle(), file.string()), 0);
     fs::create_directories(m_projects / "sub");
     fs::create_symlink(file, m_projects / "link.tcf");
     fs::create_hard_link(file, m_projects / "hard.tcf");
@@ -252,7 +255,7 @@ TEST_F(OneFileOneWindowTest, ASaveOverAFileChangedSinceTheWindowReadItAsksFirst)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         fs::remove(file);
-        ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(file.string()), 0);
+        ASSERT_EQ(framework::testing::SaveFileOf(studies::CTheoreticalCycle(), file.string()), 0);
         shell::CChildFrame* frame = nullptr;
         auto* study = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", file, &frame);
         ASSERT_NE(study, nullptr);
@@ -320,7 +323,7 @@ TEST_F(OneFileOneWindowTest, AChangeDuringOrJustAfterASaveAsks) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.question);
-        ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(file.string()), 0);
+        ASSERT_EQ(framework::testing::SaveFileOf(studies::CTheoreticalCycle(), file.string()), 0);
         shell::CChildFrame* frame = nullptr;
         auto* study = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", file, &frame);
         ASSERT_NE(study, nullptr);
@@ -352,14 +355,15 @@ TEST_F(OneFileOneWindowTest, AChangeDuringOrJustAfterASaveAsks) {
 
 // Open of a file of any size or kind ends in a message naming the file and
 // the system's reason (what was wrong, for content that is no study); the
-// window keeps its study and what was typed, and a file larger than any
-// study is not read.
+// window keeps its study and what was typed, a file larger than any study
+// is not read, and a pipe or a device is not even opened.
 TEST_F(OneFileOneWindowTest, OpenOfAFileOfAnySizeOrKindEndsInAMessage) {
     MakeSparse(m_projects / "big.tcf");
     fs::create_directory(m_projects / "folder.tcf");
     ASSERT_EQ(::mkfifo((m_projects / "pipe.tcf").c_str(), 0600), 0);
     fs::create_symlink("/dev/zero", m_projects / "zero.tcf");
-    ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile((m_projects / "unreadable.tcf").string()), 0);
+    ASSERT_EQ(
+        framework::testing::SaveFileOf(studies::CTheoreticalCycle(), (m_projects / "unreadable.tcf").string()), 0);
     fs::permissions(m_projects / "unreadable.tcf", fs::perms::none);
     const auto reason = [](int error) { return std::generic_category().message(error); };
     const struct {
@@ -368,9 +372,8 @@ TEST_F(OneFileOneWindowTest, OpenOfAFileOfAnySizeOrKindEndsInAMessage) {
     } rows[] = {
         {"big.tcf", "Error Opening File.\n" + (m_projects / "big.tcf").string() + ": " + reason(EFBIG)},
         {"folder.tcf", "Error Opening File.\n" + (m_projects / "folder.tcf").string() + ": " + reason(EISDIR)},
-        {"zero.tcf", "Error Opening File.\n" + (m_projects / "zero.tcf").string() + ": " + reason(EFBIG)},
-        {"pipe.tcf", "Error Opening File. Maybe the selected file is not in a valid format.\n" +
-                         (m_projects / "pipe.tcf").string() + ": "},
+        {"zero.tcf", "Error Opening File.\n" + (m_projects / "zero.tcf").string() + ": Is a device"},
+        {"pipe.tcf", "Error Opening File.\n" + (m_projects / "pipe.tcf").string() + ": Is a named pipe"},
         {"unreadable.tcf",
          "Error Opening File.\n" + (m_projects / "unreadable.tcf").string() + ": " + reason(EACCES)},
     };
@@ -382,8 +385,9 @@ TEST_F(OneFileOneWindowTest, OpenOfAFileOfAnySizeOrKindEndsInAMessage) {
     condensation->setText(QStringLiteral("48"));
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        if (row.name == std::string("unreadable.tcf") && ::geteuid() == 0)
-            continue;  // permissions do not bind the superuser
+        const calyx::testing::BindingPermissions permissions;
+        if (row.name == std::string("unreadable.tcf") && !permissions.binding())
+            continue;
         m_presenter.boxes.clear();
         m_chooser.answers = {QtPath(m_projects / row.name)};
         study->execute(cmd::kOpen);
@@ -450,7 +454,7 @@ TEST_F(OneFileOneWindowTest, ASaveRefusesAFileThatAnotherWindowShows) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const fs::path file = m_projects / (std::string(row.saveAs ? "as" : "link") + "-a.tcf");
-        ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(file.string()), 0);
+        ASSERT_EQ(framework::testing::SaveFileOf(studies::CTheoreticalCycle(), file.string()), 0);
         const std::string saved = Bytes(file);
         ASSERT_NE(OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", file), nullptr);
         const fs::path own = m_projects / (std::string(row.saveAs ? "as" : "link") + "-b.tcf");
@@ -459,7 +463,7 @@ TEST_F(OneFileOneWindowTest, ASaveRefusesAFileThatAnotherWindowShows) {
         if (row.saveAs) {
             other = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", {}, &frame);
         } else {
-            ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(own.string()), 0);
+            ASSERT_EQ(framework::testing::SaveFileOf(studies::CTheoreticalCycle(), own.string()), 0);
             other = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", own, &frame);
             fs::remove(own);
             fs::create_symlink(file.filename(), own);
@@ -525,8 +529,8 @@ TEST_F(OneFileOneWindowTest, ALinkPutInPlaceWhileASaveAsksNeverWritesAnotherWind
         const fs::path a = folder / "a.tcf";
         const fs::path b = folder / "b.tcf";
         const fs::path aside = folder / "b-aside.tcf";
-        ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(a.string()), 0);
-        ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(b.string()), 0);
+        ASSERT_EQ(framework::testing::SaveFileOf(studies::CTheoreticalCycle(), a.string()), 0);
+        ASSERT_EQ(framework::testing::SaveFileOf(studies::CTheoreticalCycle(), b.string()), 0);
         const std::string savedA = Bytes(a);
         shell::CChildFrame* frameA = nullptr;
         shell::CChildFrame* frameB = nullptr;
@@ -585,7 +589,7 @@ TEST_F(OneFileOneWindowTest, AResultsWindowFollowsItsStudyToANewNameButNotToAnot
     LinkStagedSolver();
     const fs::path first = m_projects / "Цикл.tcf";
     const fs::path renamed = m_projects / "Схема.tcf";
-    ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(first.string()), 0);
+    ASSERT_EQ(framework::testing::SaveFileOf(studies::CTheoreticalCycle(), first.string()), 0);
     shell::CChildFrame* studyFrame = nullptr;
     auto* study = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", first, &studyFrame);
     ASSERT_NE(study, nullptr);
@@ -608,7 +612,7 @@ TEST_F(OneFileOneWindowTest, AResultsWindowFollowsItsStudyToANewNameButNotToAnot
     EXPECT_EQ(windowEntry(), "&2 " + title);
 
     const fs::path other = m_projects / "a.tcf";
-    ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(other.string()), 0);
+    ASSERT_EQ(framework::testing::SaveFileOf(studies::CTheoreticalCycle(), other.string()), 0);
     for (const auto& [step, file] : {std::pair{cmd::kOpen, other}, std::pair{cmd::kSaveAs, m_projects / "b.tcf"}}) {
         SCOPED_TRACE(step == cmd::kOpen ? "another file opened" : "the other study saved under a new name");
         m_chooser.answers = {QtPath(file)};
@@ -759,7 +763,7 @@ template <typename Study>
 int SaveWithResults(const std::string& path) {
     Study study;
     study.SetResults(std::make_unique<framework::CResultsSet>());
-    return study.SaveToFile(path);
+    return framework::testing::SaveFileOf(study, path);
 }
 
 // In every study window: results read with the study's file take a new name
@@ -827,7 +831,7 @@ TEST_F(OneFileOneWindowTest, ResultsReadWithTheStudyFollowSaveAsOnlyWhileItsInpu
 // match; the dialog stays for the engineer to choose one.
 TEST_F(OneFileOneWindowTest, TypingANameThatTwoFilesMatchOpensNeitherAndSaysSo) {
     for (const char* name : {"both.Tcf", "both.tCF"})
-        ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile((m_projects / name).string()), 0);
+        ASSERT_EQ(framework::testing::SaveFileOf(studies::CTheoreticalCycle(), (m_projects / name).string()), 0);
     ui::DesktopFileChooser desktop;
     const ui::testing::ScopedFileChooser installed(desktop);
     framework::thePreferences.THEODEFAULTPATH = m_projects.string();

@@ -20,10 +20,13 @@
 #include "desktop/shell/component_catalogues.h"
 #include "fluids/ui/database_loader.h"
 #include "framework/calyx_exception.h"
+#include "framework/file_changes.h"
 #include "framework/fluid_list_files.h"
 #include "framework/recording_presenter.h"
 #include "framework/settings_files.h"
+#include "framework/testing/file_writes.h"
 #include "platform/working_files_lock.h"
+#include "testing/binding_permissions.h"
 #include "testing/temp_folder.h"
 
 namespace shell {
@@ -370,7 +373,7 @@ TEST_F(StartupTest, BuiltInMaterialsOverrideTheFileWhateverTheCase) {
         components::CMaterial brass("Brass");
         brass.FindRealVariable("ThermalConductivity")->SetValue(109.0);
         list.Add(brass);
-        ASSERT_EQ(list.SaveToFile((folders.bin / "ListaMateriales.bin").string()), 0);
+        ASSERT_EQ(framework::testing::SaveFileOf(list, (folders.bin / "ListaMateriales.bin").string()), 0);
     }
     FakeEnvironment environment;
     environment.dataFolder = folders.data.string();
@@ -395,6 +398,50 @@ TEST_F(StartupTest, BuiltInMaterialsOverrideTheFileWhateverTheCase) {
     EXPECT_NE(components::theInsulationList->Find("Armaflex"), nullptr);
     catalogues.Release();
     EXPECT_EQ(components::theMaterialList, nullptr);
+}
+
+// The engineer's materials catalogue is there but may not be read: the
+// start-up says so, naming the file and the system's reason, and goes on
+// with the built-in materials alone; the catalogue stays as it is.
+TEST_F(StartupTest, AnUnreadableCatalogueIsSaidAndTheStartGoesOn) {
+    const calyx::testing::BindingPermissions permissions;
+    if (!permissions.binding())
+        GTEST_SKIP() << "permissions do not bind here";
+    Folders folders = makeFolders(m_root);
+    const fs::path catalogue = folders.bin / "ListaMateriales.bin";
+    {
+        components::CMaterialList list("Materials List");
+        components::CMaterial titanium("Titanium");
+        titanium.FindRealVariable("ThermalConductivity")->SetValue(21.9);
+        list.Add(titanium);
+        ASSERT_EQ(framework::testing::SaveFileOf(list, catalogue.string()), 0);
+    }
+    const std::string engineers = readFile(catalogue);
+    fs::permissions(catalogue, fs::perms::owner_write);
+    FakeEnvironment environment;
+    environment.dataFolder = folders.data.string();
+    fs::current_path(folders.start);
+    framework::testing::RecordingPresenter presenter;
+    RecordingShell shell;
+    fluids::DatabaseFluidLoader fluids;
+    ComponentCatalogues catalogues;
+    CalyxStartup startup(environment, shell, fluids, catalogues);
+    ASSERT_TRUE(startup.Run());
+    fs::current_path(m_previous);
+
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_FALSE(presenter.boxes[0].question || presenter.boxes[0].plain);
+    EXPECT_EQ(presenter.boxes[0].caption, "Frigus");
+    EXPECT_EQ(presenter.boxes[0].text, "Error opening materials file.\n" + catalogue.string() + ": " +
+                                           std::generic_category().message(EACCES));
+    EXPECT_EQ(shell.steps, "frame shown");
+    ASSERT_NE(components::theMaterialList, nullptr);
+    EXPECT_EQ(components::theMaterialList->GetCount(), 4u) << "the built-in materials alone";
+    EXPECT_EQ(components::theMaterialList->Find("Titanium"), nullptr);
+    catalogues.Release();
+    framework::ForgetProgramFiles();
+    fs::permissions(catalogue, fs::perms::owner_read, fs::perm_options::add);
+    EXPECT_EQ(readFile(catalogue), engineers);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "desktop/shell/main_frame.h"
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
+#include "framework/testing/file_writes.h"
 #include "studies/stand_alone_corvex.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/ui/stand_alone_corvex_fv.h"
@@ -46,7 +47,7 @@ struct StudyKind {
 
 template <typename Study>
 int SaveStudy(const std::string& path) {
-    return Study().SaveToFile(path);
+    return framework::testing::SaveFileOf(Study(), path);
 }
 
 template <typename Window>
@@ -115,7 +116,7 @@ TEST_F(StudyOfAnotherKindTest, OpensInANewWindowOfItsOwnKind) {
 TEST_F(StudyOfAnotherKindTest, AKindTheProgramDoesNotOfferIsNamed) {
     const testing::ScopedValue hidden(framework::theConfiguration.SHOWTHEOCYCLE, 0);
     const fs::path file = m_projects / "a.tcf";
-    ASSERT_EQ(studies::CTheoreticalCycle().SaveToFile(file.string()), 0);
+    ASSERT_EQ(framework::testing::SaveFileOf(studies::CTheoreticalCycle(), file.string()), 0);
     shell::CChildFrame* frame = m_started->app->OpenDocument("Working");
     ASSERT_NE(frame, nullptr);
     auto* window = dynamic_cast<appcore::CommandTarget*>(frame->GetView());

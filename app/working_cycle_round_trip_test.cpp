@@ -38,6 +38,7 @@
 #include "forms/dialog_results.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
+#include "framework/testing/file_writes.h"
 #include "framework/unit_systems.h"
 #include "studies/ui/working_cycle_dlg.h"
 #include "studies/working_cycle_dialogs.h"
@@ -139,7 +140,7 @@ void WriteDefinedCycle(const std::string& path) {
     subcooling->varied = true;
     cycle.SetCaseCount(2);
     subcooling->caseValues = {4.0, 6.0};
-    ASSERT_EQ(cycle.SaveToFile(path), 0);
+    ASSERT_EQ(framework::testing::SaveFileOf(cycle, path), 0);
 }
 
 TEST(WorkingCycleRoundTripTest, EveryDialogShowsTheSameValuesAfterSaveOpenAndImperialUnits) {

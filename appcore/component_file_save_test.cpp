@@ -5,14 +5,17 @@
 // last file; the file is written under the name taken.
 #include "appcore/component_files.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "appcore/document_files.h"
 #include "appcore/last_file_folder.h"
@@ -22,7 +25,10 @@
 #include "components/heat_exchanger.h"
 #include "framework/file_changes.h"
 #include "framework/recording_presenter.h"
+#include "framework/testing/file_writes.h"
 #include "platform/atomic_file.h"
+#include "platform/testing/file_bytes.h"
+#include "testing/binding_permissions.h"
 #include "testing/temp_folder.h"
 
 namespace appcore {
@@ -96,7 +102,7 @@ std::string Content(const fs::path& file) {
     const std::uintmax_t size = fs::file_size(file, error);
     if (!error && size > (std::uintmax_t{1} << 20))
         return "<" + std::to_string(size) + " bytes>";
-    return platform::readWholeFile(file).value_or("<none>");
+    return platform::testing::fileBytes(file).value_or("<none>");
 }
 
 // A component file or a catalogue that another program (another copy of
@@ -191,10 +197,10 @@ TEST(ComponentFileSaveTest, AFileChangedSinceTheProgramReadOrWroteItIsReplacedOn
         if (row.before == Before::ReadThroughALink)
             fs::create_symlink("shared.bin", file);
         if (row.kind == Kind::Catalogue) {
-            components::CMaterialList("Materials List").WriteToFile(stored);
+            framework::testing::WriteFileOf(components::CMaterialList("Materials List"), stored);
             components::LoadMaterialCatalogues(folder.path());
         } else {
-            component.WriteToFile(stored);
+            framework::testing::WriteFileOf(component, stored);
         }
         if ((row.before == Before::Read || row.before == Before::ReadThroughALink) && row.kind != Kind::Catalogue) {
             ASSERT_TRUE(LoadComponentFile(component, file));
@@ -261,14 +267,32 @@ TEST(ComponentFileSaveTest, ALoadOfAFileOfAnySizeOrKindEndsInItsMessage) {
     fs::create_directory(dir / "folder.exc");
     ASSERT_EQ(::mkfifo((dir / "pipe.exc").c_str(), 0600), 0);
     fs::create_symlink("/dev/zero", dir / "zero.exc");
-    for (const char* name : {"big.exc", "folder.exc", "pipe.exc", "zero.exc"}) {
-        SCOPED_TRACE(name);
+    const auto reason = [](int error) { return std::generic_category().message(error); };
+    const struct {
+        const char* name;
+        std::string reason;
+    } rows[] = {
+        {"big.exc", reason(EFBIG)},  {"folder.exc", reason(EISDIR)}, {"pipe.exc", "Is a named pipe"},
+        {"zero.exc", "Is a device"}, {"absent.exc", reason(ENOENT)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
         framework::testing::RecordingPresenter presenter;
         components::CHeatExchanger exchanger("Cond 1");
-        EXPECT_FALSE(LoadComponentFile(exchanger, (dir / name).string()));
+        EXPECT_FALSE(LoadComponentFile(exchanger, (dir / row.name).string()));
         ASSERT_EQ(presenter.boxes.size(), 1u);
-        EXPECT_EQ(presenter.boxes[0].text, "Error Loading File.");
+        EXPECT_TRUE(presenter.boxes[0].utf8);
+        EXPECT_EQ(presenter.boxes[0].text, "Error Loading File.\n" + (dir / row.name).string() + ": " + row.reason);
     }
+    // A damaged file: where its content went wrong.
+    platform::writeFileAtomically(dir / "cut.exc", components::CHeatExchanger("Cond 1").FileBytes().substr(0, 9));
+    framework::testing::RecordingPresenter presenter;
+    components::CHeatExchanger exchanger("Cond 1");
+    EXPECT_FALSE(LoadComponentFile(exchanger, (dir / "cut.exc").string()));
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_TRUE(presenter.boxes[0].text.starts_with("Error Loading File.\n" + (dir / "cut.exc").string() +
+                                                    ": unexpected end of archive reading "))
+        << presenter.boxes[0].text;
 
     MakeSparse(dir / components::kMaterialsFileName);
     try {
@@ -279,6 +303,120 @@ TEST(ComponentFileSaveTest, ALoadOfAFileOfAnySizeOrKindEndsInItsMessage) {
     }
     components::ReleaseCatalogues();
     framework::ForgetProgramFiles();
+}
+
+// A component file the engineer chose that is there but cannot be read
+// (mode 0200, a folder, a pipe another program holds): its load says so
+// with the file and the system's reason and takes nothing, and a save of a
+// component to that file asks before it replaces what nobody here has read;
+// No keeps it.
+TEST(ComponentFileSaveTest, AFileThatCannotBeReadIsSaidAndASaveOverItAsks) {
+    const calyx::testing::BindingPermissions permissions;
+    if (!permissions.binding())
+        GTEST_SKIP() << "permissions do not bind here";
+    enum class Obstacle { writeOnly, folder, busyPipe };
+    const auto reason = [](int error) { return std::generic_category().message(error); };
+    const struct {
+        const char* name;
+        bool exchanger;
+        Obstacle obstacle;
+        std::string reason;
+    } rows[] = {
+        {"exchanger at mode 0200", true, Obstacle::writeOnly, reason(EACCES)},
+        {"exchanger, a folder", true, Obstacle::folder, reason(EISDIR)},
+        {"exchanger, a pipe with a writer", true, Obstacle::busyPipe, "Is a named pipe"},
+        {"compressor at mode 0200", false, Obstacle::writeOnly, reason(EACCES)},
+        {"compressor, a folder", false, Obstacle::folder, reason(EISDIR)},
+        {"compressor, a pipe with a writer", false, Obstacle::busyPipe, "Is a named pipe"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        calyx::testing::TempFolder folder("component-unreadable");
+        folder.Enter();
+        framework::ForgetProgramFiles();
+        LastFileFolder().clear();
+        components::CHeatExchanger exchanger("Cond 1");
+        components::CCompressor compressor("Scroll");
+        framework::CComponent& component =
+            row.exchanger ? static_cast<framework::CComponent&>(exchanger) : compressor;
+        const ComponentFileType type = row.exchanger ? ExchangerFileType() : CompressorFileType();
+        const fs::path file = folder.path() / (row.exchanger ? "Cond 1.exc" : "Scroll.cmp");
+        const std::string engineers = "the engineer's component";
+        int writer = -1;
+        switch (row.obstacle) {
+            case Obstacle::writeOnly:
+                platform::writeFileAtomically(file, engineers);
+                fs::permissions(file, fs::perms::owner_write);
+                break;
+            case Obstacle::folder:
+                fs::create_directory(file);
+                break;
+            case Obstacle::busyPipe:
+                ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+                writer = ::open(file.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+                ASSERT_GE(writer, 0);
+                ASSERT_EQ(::write(writer, "component", 9), 9);
+                break;
+        }
+        framework::testing::RecordingPresenter presenter;
+        presenter.answer = framework::kIdNo;
+        EXPECT_FALSE(LoadComponentFile(component, file.string()));
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_FALSE(presenter.boxes[0].question || presenter.boxes[0].plain);
+        EXPECT_EQ(presenter.boxes[0].text, "Error Loading File.\n" + file.string() + ": " + row.reason);
+
+        TakeOffered files;
+        SaveComponentFile(
+            component, [] { return true; }, files, type);
+        ASSERT_EQ(files.names.size(), 1u);
+        ASSERT_EQ(presenter.boxes.size(), 2u);
+        EXPECT_TRUE(presenter.boxes[1].question);
+        EXPECT_TRUE(presenter.boxes[1].defaultNo) << "Return keeps the engineer's file";
+        EXPECT_EQ(presenter.boxes[1].text,
+                  file.string() + " could not be read: what it holds is unknown.\nDo you want to replace it?");
+        switch (row.obstacle) {
+            case Obstacle::writeOnly:
+                fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+                EXPECT_EQ(Content(file), engineers);
+                break;
+            case Obstacle::folder:
+                EXPECT_TRUE(fs::is_directory(file));
+                break;
+            case Obstacle::busyPipe:
+                EXPECT_EQ(fs::status(file).type(), fs::file_type::fifo);
+                ::close(writer);
+                break;
+        }
+    }
+    framework::ForgetProgramFiles();
+    LastFileFolder().clear();
+}
+
+// A component file that could not be read, and is read later under any of
+// its names, is known: a save over it asks nothing.
+TEST(ComponentFileSaveTest, AFileReadAfterItCouldNotBeIsKnown) {
+    calyx::testing::TempFolder folder("component-unreadable");
+    folder.Enter();
+    framework::ForgetProgramFiles();
+    LastFileFolder().clear();
+    const fs::path file = folder.path() / "Cond 1.exc";
+    fs::create_directory(file);
+    components::CHeatExchanger exchanger("Cond 1");
+    framework::testing::RecordingPresenter presenter;
+    presenter.answer = framework::kIdNo;
+    EXPECT_FALSE(LoadComponentFile(exchanger, file.string()));
+    fs::remove(file);
+    framework::testing::WriteFileOf(components::CHeatExchanger("Cond 1"), file.string());
+    fs::create_symlink("Cond 1.exc", folder.path() / "link.exc");
+    EXPECT_TRUE(LoadComponentFile(exchanger, folder.file("link.exc")));
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    TakeOffered files;
+    SaveComponentFile(
+        exchanger, [] { return true; }, files, ExchangerFileType());
+    EXPECT_EQ(presenter.boxes.size(), 1u) << "no question";
+    EXPECT_EQ(Content(file), exchanger.FileBytes());
+    framework::ForgetProgramFiles();
+    LastFileFolder().clear();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "framework/messages.h"
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
+#include "platform/user_file.h"
 
 namespace appcore {
 namespace {
@@ -47,24 +48,27 @@ std::string ChooseComponentFileToOpen(DocumentFiles& files, const ComponentFileT
 }
 
 bool LoadComponentFile(framework::CComponent& component, const std::string& path) {
-    // Taken before the read: a change while it is read counts as a change.
-    const platform::FileStamp stamp = platform::stampFile(path);
+    const platform::UserFile file = platform::readUserFile(path, platform::kLargestUserDataFile);
+    if (!file.wasRead()) {
+        framework::ShowOpenFailedMessage(kLoadFailed, path, file.reason);
+        // Another's component may be there: a save over it asks first.
+        if (file.outcome != platform::UserFileOutcome::absent)
+            framework::RememberProgramFile(path, file.stamp);
+        return false;
+    }
     try {
-        // A file that cannot be opened is reported as one that cannot be
-        // read.
-        if (component.LoadFromFile(path) != 0) {
-            framework::ShowErrorMessage(kLoadFailed);
-            return false;
-        }
-    } catch (const platform::ArchiveError&) {
-        framework::ShowErrorMessage(kLoadFailed);
+        component.LoadFromFileBytes(file.bytes, path);
+    } catch (const platform::ArchiveError& failure) {
+        // Where the content stopped being a component of this kind.
+        framework::ShowInvalidContentMessage(kLoadFailed, path, failure.what());
         return false;
     } catch (const framework::CCalyxException& failure) {
         framework::ShowPlainMessage(failure.GetMessage());
         if (failure.GetCode() != framework::kCodeWarning)
             return false;
     }
-    framework::RememberProgramFile(path, stamp);
+    framework::ForgetUnreadFile(path);
+    framework::RememberProgramFile(path, file.stamp);
     return true;
 }
 

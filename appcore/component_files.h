@@ -35,12 +35,12 @@ ComponentFileType CompressorFileType();
 // ComponentFileFolder(), offering the component's own name
 // (OfferedFileName with the type's extension); the answer names the file as
 // FileToSave says (extension added, a file of that name replaced only after
-// a Yes). The chosen path becomes LastFileFolder() and the component is
-// written as CComponent::WriteToFile writes it (behind the links there); a
-// failed write shows 5025 with the file and the system's reason
-// (framework::ShowSaveFailedMessage) and keeps any earlier file. A file the
-// program read (LoadComponentFile) or wrote that changed since, or one that
-// changes while it is saved, is replaced only after a Yes
+// a Yes). The chosen path becomes LastFileFolder() and the component's
+// FileBytes are written (behind the links there); a failed write shows 5025
+// with the file and the system's reason (framework::ShowSaveFailedMessage)
+// and keeps any earlier file. A file the program read (LoadComponentFile)
+// or wrote that changed since, one it could not read, or one that changes
+// while it is saved, is replaced only after a Yes
 // (framework::SaveProgramFile). A cancelled chooser saves nothing; the
 // stores stay either way.
 void SaveComponentFile(framework::CComponent& component, const std::function<bool()>& checkAndStore,
@@ -57,13 +57,18 @@ std::string ComponentFileFolder();
 // or when several files match.
 std::string ChooseComponentFileToOpen(DocumentFiles& files, const ComponentFileType& type);
 
-// Reads the file into the component (CComponent::LoadFromFile, older
-// formats included). True when it was read; a file read with a warning
-// (CCalyxException of code kCodeWarning) shows the warning in a plain box
-// and counts as read. A file that cannot be opened or read shows 5102, a
-// refused one its text in a plain box; both give false, and what the
-// component then holds is not to be used. A file read is remembered as it
-// was before the read (framework::RememberProgramFile).
+// Reads the file (platform::readUserFile) into the component
+// (CComponent::LoadFromFileBytes, older formats included). True when it was
+// read; a file read with a warning (CCalyxException of code kCodeWarning)
+// shows the warning in a plain box and counts as read. A file that is
+// absent, cannot be read or is larger than any component file shows 5102
+// "Error Loading File." with the file and the system's reason
+// (framework::ShowOpenFailedMessage), a damaged one 5102 with the file and
+// where its content went wrong (framework::ShowInvalidContentMessage), a
+// refused one its text in a plain box; all give false, and what the
+// component then holds is not to be used. The program remembers the bytes
+// it loaded (framework::RememberProgramFile), and a file that is there but
+// could not be read as unread, so that a save over it asks first.
 bool LoadComponentFile(framework::CComponent& component, const std::string& path);
 
 }  // namespace appcore

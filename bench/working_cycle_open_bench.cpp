@@ -29,6 +29,7 @@
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
 #include "framework/settings_files.h"
+#include "framework/testing/file_writes.h"
 #include "framework/unit_systems.h"
 #include "studies/working_cycle_dialogs_test_support.h"
 #include "studies/working_cycle_form.h"
@@ -100,7 +101,7 @@ bool WriteCycle(const std::string& path) {
     subcooling->caseValues.clear();
     for (int i = 0; i < kCases; ++i)
         subcooling->caseValues.push_back(2.0 + 0.25 * i);
-    return cycle.SaveToFile(path) == 0;
+    return framework::testing::SaveFileOf(cycle, path) == 0;
 }
 
 // A temporary bin/ with the staged property programs and fluid files as the

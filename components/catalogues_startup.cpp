@@ -3,8 +3,9 @@
 #include <memory>
 
 #include "framework/file_changes.h"
+#include "framework/messages.h"
 #include "platform/archive.h"
-#include "platform/file_stamp.h"
+#include "platform/user_file.h"
 
 namespace components {
 namespace {
@@ -43,15 +44,30 @@ void addOrReplace(List& list, const Element& record) {
 
 template <typename List>
 void loadCatalogue(List& list, const std::filesystem::path& file, int messageCode) {
-    // As it was before the read (absent too): a save asks before it replaces
-    // what another program wrote there since.
-    const platform::FileStamp stamp = platform::stampFile(file);
-    try {
-        list.LoadFromFile(file.string());
-    } catch (const platform::ArchiveError& e) {
-        throw CatalogueLoadError(messageCode, file.string() + ": " + e.what());
+    const platform::UserFile read = platform::readUserFile(file, platform::kLargestUserDataFile);
+    switch (read.outcome) {
+        case platform::UserFileOutcome::absent:
+            break;
+        case platform::UserFileOutcome::unreadable:
+            // The engineer's catalogue may well be there: said, with the
+            // system's reason, and remembered as unread, so that no save
+            // writes the defaults over it unasked. The program goes on
+            // with the defaults, as the file's owner may put it right.
+            framework::ShowOpenFailedMessage(messageCode, file.string(), read.reason);
+            break;
+        case platform::UserFileOutcome::tooLarge:
+            throw CatalogueLoadError(messageCode, file.string() + ": " + read.reason);
+        case platform::UserFileOutcome::read:
+            try {
+                list.LoadFromBytes(read.bytes);
+            } catch (const platform::ArchiveError& e) {
+                throw CatalogueLoadError(messageCode, file.string() + ": " + e.what());
+            }
+            break;
     }
-    framework::RememberProgramFile(file.string(), stamp);
+    // What was read, or that nothing was there: a save asks before it
+    // replaces what another program wrote there since.
+    framework::RememberProgramFile(file.string(), read.stamp);
 }
 
 }  // namespace

@@ -19,9 +19,10 @@ inline constexpr const char* kInsulationsFileName = "ListaInsulations.bin";
 inline constexpr int kMaterialsFileMessage = 1013;
 inline constexpr int kInsulationsFileMessage = 1014;
 
-// A catalogue file that is damaged or truncated. The start-up shows the
-// message of GetMessageCode() with framework::ShowErrorMessage and ends;
-// what() tells where the archive broke, for logs.
+// A catalogue file that is damaged, truncated or larger than any catalogue.
+// The start-up shows the message of GetMessageCode() with
+// framework::ShowErrorMessage and ends; what() tells where the archive
+// broke, for logs.
 class CatalogueLoadError : public std::runtime_error {
 public:
     CatalogueLoadError(int messageCode, const std::string& detail)
@@ -41,8 +42,15 @@ void AddDefaultInsulations(CInsulationList& list);
 // Creates theMaterialList, loads binFolder/ListaMateriales.bin into it and adds
 // the default materials; then the same for theInsulationList and
 // ListaInsulations.bin. A missing file is no error (the defaults alone). A
-// damaged file throws CatalogueLoadError with 1013 (materials) or 1014
-// (insulations); the component's own refusals (CCalyxException) pass unchanged.
+// file that is there but cannot be read (no permission, a read error, a
+// folder, a pipe) shows 1013 (materials) or 1014 (insulations) with the
+// file and the system's reason (framework::ShowOpenFailedMessage) and
+// leaves the defaults alone in the list; the program remembers it as
+// unread, so that a save of the catalogue asks before it replaces it
+// (framework::SaveProgramFile). A damaged file, or one larger than any
+// catalogue, throws CatalogueLoadError with 1013 or 1014; the component's
+// own refusals (CCalyxException) pass unchanged. Every file is remembered
+// as read (framework::RememberProgramFile).
 void LoadMaterialCatalogues(const std::filesystem::path& binFolder);
 
 // Deletes both catalogues; for the program's exit.

@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
@@ -15,10 +18,14 @@
 #include "components/catalogues_startup.h"
 #include "components/material.h"
 #include "framework/calyx_exception.h"
+#include "framework/file_changes.h"
+#include "framework/messages.h"
 #include "framework/record_bytes.h"
 #include "framework/recording_presenter.h"
 #include "framework/results_test_support.h"
+#include "framework/testing/file_writes.h"
 #include "platform/archive.h"
+#include "testing/binding_permissions.h"
 #include "testing/temp_folder.h"
 
 namespace components {
@@ -147,7 +154,7 @@ TEST_F(Catalogues, FileBytesAndRoundTrip) {
     ASSERT_EQ(list.Add(*brass), 0);
 
     const std::string path = (m_folder / "ListaMateriales.bin").string();
-    ASSERT_EQ(list.SaveToFile(path), 0);
+    ASSERT_EQ(framework::testing::SaveFileOf(list, path), 0);
     RecordBytes expected;
     expected.int32(2);  // name order without regard to case: brass before Steel
     materialRecord(expected, "brass", 109.0, 2e-6, "Brass");
@@ -276,6 +283,124 @@ TEST_F(Catalogues, EmptyFileGivesDefaultsOnly) {
               (std::vector<std::string>{"Aluminium", "Copper", "Stainless Steel", "Steel"}));
 }
 
+// The engineer's catalogue is there but cannot be read (no permission, a
+// folder, a pipe another program holds): the start-up says so with the
+// file and the system's reason and goes on with the defaults alone, and a
+// save of the catalogue asks before it replaces what nobody here has read.
+TEST_F(Catalogues, AnUnreadableFileIsSaidAndASaveAsksBeforeReplacingIt) {
+    const calyx::testing::BindingPermissions permissions;
+    if (!permissions.binding())
+        GTEST_SKIP() << "permissions do not bind here";
+    m_temp.Enter();
+    CMaterialList engineers("Materials List");
+    ASSERT_EQ(engineers.Add(*material("Titanium", 21.9, 1e-6)), 0);
+    const std::string engineersBytes = engineers.FileBytes();
+    enum class Obstacle { writeOnly, folder, busyPipe };
+    const struct {
+        const char* name;
+        const char* file;
+        Obstacle obstacle;
+        std::string message;
+    } rows[] = {
+        {"materials at mode 0200", kMaterialsFileName, Obstacle::writeOnly,
+         "Error opening materials file.\n" + (m_folder / kMaterialsFileName).string() + ": " +
+             std::generic_category().message(EACCES)},
+        {"materials, a folder", kMaterialsFileName, Obstacle::folder,
+         "Error opening materials file.\n" + (m_folder / kMaterialsFileName).string() + ": " +
+             std::generic_category().message(EISDIR)},
+        {"materials, a pipe with a writer", kMaterialsFileName, Obstacle::busyPipe,
+         "Error opening materials file.\n" + (m_folder / kMaterialsFileName).string() + ": Is a named pipe"},
+        {"insulations at mode 0200", kInsulationsFileName, Obstacle::writeOnly,
+         "Error opening insulations file.\n" + (m_folder / kInsulationsFileName).string() + ": " +
+             std::generic_category().message(EACCES)},
+        {"insulations, a pipe with a writer", kInsulationsFileName, Obstacle::busyPipe,
+         "Error opening insulations file.\n" + (m_folder / kInsulationsFileName).string() + ": Is a named pipe"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path file = m_folder / row.file;
+        framework::ForgetProgramFiles();
+        int writer = -1;
+        switch (row.obstacle) {
+            case Obstacle::writeOnly:
+                put(row.file, engineersBytes);
+                fs::permissions(file, fs::perms::owner_write);
+                break;
+            case Obstacle::folder:
+                fs::create_directory(file);
+                break;
+            case Obstacle::busyPipe:
+                ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+                writer = ::open(file.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+                ASSERT_GE(writer, 0);
+                ASSERT_EQ(::write(writer, "catalogue", 9), 9);
+                break;
+        }
+        framework::testing::RecordingPresenter presenter;
+        presenter.answer = framework::kIdNo;
+        ASSERT_NO_THROW(LoadMaterialCatalogues(m_folder));
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_FALSE(presenter.boxes[0].question || presenter.boxes[0].plain);
+        EXPECT_TRUE(presenter.boxes[0].utf8);
+        EXPECT_EQ(presenter.boxes[0].text, row.message);
+        // Nothing in the file's place but the built-in entries.
+        EXPECT_EQ(names(*theMaterialList),
+                  (std::vector<std::string>{"Aluminium", "Copper", "Stainless Steel", "Steel"}));
+        EXPECT_EQ(theInsulationList->GetCount(), 3u);
+
+        const auto save = [&] {
+            return row.file == std::string(kMaterialsFileName) ? SaveCatalogue(*theMaterialList, row.file)
+                                                               : SaveCatalogue(*theInsulationList, row.file);
+        };
+        EXPECT_FALSE(save());
+        ASSERT_EQ(presenter.boxes.size(), 2u);
+        EXPECT_TRUE(presenter.boxes[1].question);
+        EXPECT_TRUE(presenter.boxes[1].defaultNo) << "Return keeps the engineer's file";
+        EXPECT_EQ(presenter.boxes[1].text,
+                  file.string() + " could not be read: what it holds is unknown.\nDo you want to replace it?");
+        switch (row.obstacle) {
+            case Obstacle::writeOnly:
+                fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+                EXPECT_EQ(get(row.file), engineersBytes) << "the engineer's catalogue as it was";
+                break;
+            case Obstacle::folder:
+                EXPECT_TRUE(fs::is_directory(file));
+                break;
+            case Obstacle::busyPipe:
+                EXPECT_EQ(fs::status(file).type(), fs::file_type::fifo);
+                ::close(writer);
+                break;
+        }
+        ReleaseCatalogues();
+        fs::remove_all(file);
+    }
+    framework::ForgetProgramFiles();
+}
+
+// Yes replaces the file that could not be read; the save then knows what
+// is there, and the next save asks nothing.
+TEST_F(Catalogues, AYesReplacesAnUnreadableFileAndTheNextSaveAsksNothing) {
+    const calyx::testing::BindingPermissions permissions;
+    if (!permissions.binding())
+        GTEST_SKIP() << "permissions do not bind here";
+    m_temp.Enter();
+    framework::ForgetProgramFiles();
+    put(kMaterialsFileName, "the engineer's catalogue");
+    fs::permissions(m_folder / kMaterialsFileName, fs::perms::owner_write);
+    framework::testing::RecordingPresenter presenter;
+    LoadMaterialCatalogues(m_folder);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    presenter.answer = framework::kIdYes;
+    EXPECT_TRUE(SaveCatalogue(*theMaterialList, kMaterialsFileName));
+    ASSERT_EQ(presenter.boxes.size(), 2u);
+    EXPECT_TRUE(presenter.boxes[1].question);
+    fs::permissions(m_folder / kMaterialsFileName, fs::perms::owner_read, fs::perm_options::add);
+    EXPECT_EQ(get(kMaterialsFileName), theMaterialList->FileBytes());
+    EXPECT_TRUE(SaveCatalogue(*theMaterialList, kMaterialsFileName));
+    EXPECT_EQ(presenter.boxes.size(), 2u);
+    framework::ForgetProgramFiles();
+}
+
 TEST_F(Catalogues, DamagedFilesReportTheirMessageAndChangeNothing) {
     RecordBytes materials;
     materials.int32(2);
@@ -354,12 +479,12 @@ TEST_F(Catalogues, FailedSaveKeepsTheOldFile) {
     rlimit limited = previous;
     limited.rlim_cur = 64;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const int result = list.SaveToFile((m_folder / "ListaMateriales.bin").string());
+    const int result = framework::testing::SaveFileOf(list, (m_folder / "ListaMateriales.bin").string());
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(result, -1);
     EXPECT_EQ(get("ListaMateriales.bin"), "old catalogue");
-    EXPECT_EQ(list.SaveToFile((m_folder / "no such folder" / "x.bin").string()), -1);
+    EXPECT_EQ(framework::testing::SaveFileOf(list, (m_folder / "no such folder" / "x.bin").string()), -1);
 }
 
 // The catalogues the dialogs save in bin/: one that the data folder keeps

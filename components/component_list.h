@@ -17,12 +17,11 @@
 #include <utility>
 #include <vector>
 
-#include "framework/bounded_file.h"
 #include "framework/comparison_predicates.h"
 #include "framework/component.h"
 #include "framework/result_grid.h"
 #include "platform/archive.h"
-#include "platform/atomic_file.h"
+#include "platform/user_file.h"
 
 namespace components {
 
@@ -152,44 +151,32 @@ public:
         m_elements.swap(loaded);
     }
 
-    // 0 loaded; -1 when the file cannot be opened (the list unchanged). The
-    // failures of LoadFromArchive pass to the caller; so does a file too large
-    // to be a catalogue, as platform::ArchiveError.
+    // 0 loaded; -1 when the file cannot be read (the list unchanged):
+    // absent, unreadable, or larger than platform::kLargestUserDataFile
+    // (platform::readUserFile tells which, and why). Otherwise as
+    // LoadFromBytes.
     int LoadFromFile(const std::string& path) {
-        std::string bytes;
-        switch (framework::detail::ReadFileBounded(path, platform::kLargestUserDataFile, bytes)) {
-            case framework::detail::ReadStatus::CannotOpen:
-                return -1;
-            case framework::detail::ReadStatus::TooLong:
-                throw platform::ArchiveError("catalogue file", 0, "larger than any catalogue");
-            case framework::detail::ReadStatus::Ok:
-                break;
-        }
-        platform::ArchiveReader reader(bytes);
-        LoadFromArchive(reader);
+        const platform::UserFile file = platform::readUserFile(path, platform::kLargestUserDataFile);
+        if (!file.wasRead())
+            return -1;
+        LoadFromBytes(file.bytes);
         return 0;
     }
 
-    // Writes the list to the file at `path`, or to the file behind the
-    // symbolic links there, replaced atomically: a failed save keeps the
-    // previous file. Throws platform::FileError when it cannot be written.
-    void WriteToFile(const std::string& path) const { platform::writeFileBehindLinks(path, FileBytes()); }
+    // The catalogue file's bytes, as read by the caller: LoadFromArchive
+    // over them, whose failures pass to the caller.
+    void LoadFromBytes(std::string_view bytes) {
+        platform::ArchiveReader reader(bytes);
+        LoadFromArchive(reader);
+    }
 
-    // The bytes WriteToFile writes.
+    // The bytes of the catalogue's file. The program saves them through
+    // SaveCatalogue (catalogue_save.h), which asks before it replaces
+    // another's work.
     std::string FileBytes() const {
         platform::ArchiveWriter writer;
         Serialize(writer);
         return writer.take();
-    }
-
-    // WriteToFile: 0 saved; -1 when the file cannot be written.
-    int SaveToFile(const std::string& path) const {
-        try {
-            WriteToFile(path);
-        } catch (const platform::FileError&) {
-            return -1;
-        }
-        return 0;
     }
 
 private:

@@ -52,7 +52,7 @@ public:
     // read before anything changes: a damaged record
     // (platform::ArchiveError) or a refused old record (CCalyxException)
     // leaves the compressor as it was. From a file, the checks of
-    // CComponent::LoadFromFile apply.
+    // CComponent::LoadFromFileBytes apply.
     void LoadFromArchive(platform::ArchiveReader& ar) override;
     // The record of the older format that follows "Version 2.15": read whole
     // (from a file, it must end the file), checked and converted; the name is

@@ -7,6 +7,7 @@
 
 #include "components/rating_conditions.h"
 #include "framework/record_bytes.h"
+#include "framework/testing/file_writes.h"
 #include "framework/unit_systems_fixture.h"
 #include "platform/archive.h"
 #include "testing/temp_folder.h"
@@ -398,7 +399,7 @@ TEST(CompressorTest, RoundTripInMemoryAndAsFile) {
 
     const calyx::testing::TempFolder folder("compressor");
     const std::string path = folder.file("compressor.cmp");
-    ASSERT_EQ(source.SaveToFile(path), 0);
+    ASSERT_EQ(framework::testing::SaveFileOf(source, path), 0);
     CCompressor fromFile("Other");
     EXPECT_EQ(fromFile.LoadFromFile(path), 0);
     EXPECT_EQ(SavedCompressor(fromFile), bytes);

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "framework/binary_results_reader.h"
-#include "framework/bounded_file.h"
 #include "framework/calyx_exception.h"
 #include "framework/component.h"
 #include "platform/archive.h"
+#include "platform/user_file.h"
 
 namespace components {
 namespace {
@@ -105,16 +105,20 @@ void CCorrelation::Read(framework::BinaryResultsReader& in) {
 CCorrelationsDatabase::CCorrelationsDatabase(const std::filesystem::path& path) { LoadFromFile(path); }
 
 void CCorrelationsDatabase::LoadFromFile(const std::filesystem::path& path) {
-    std::string bytes;
-    switch (framework::detail::ReadFileBounded(path.string(), kMaxCatalogueBytes, bytes)) {
-        case framework::detail::ReadStatus::CannotOpen:
+    const platform::UserFile file = platform::readUserFile(path, kMaxCatalogueBytes);
+    switch (file.outcome) {
+        case platform::UserFileOutcome::absent:
             throw framework::CCalyxException(kCorrelationsNotFound, 2);
-        case framework::detail::ReadStatus::TooLong:
+        case platform::UserFileOutcome::unreadable:
+            // There, but not to be read: the file and the system's reason.
+            throw framework::CCalyxUtf8Exception(
+                std::string(kCorrelationsNotFound) + "\n" + path.string() + ": " + file.reason, 2);
+        case platform::UserFileOutcome::tooLarge:
             FailDamaged();
-        case framework::detail::ReadStatus::Ok:
+        case platform::UserFileOutcome::read:
             break;
     }
-    LoadFromBytes(bytes);
+    LoadFromBytes(file.bytes);
 }
 
 void CCorrelationsDatabase::LoadFromBytes(std::string_view bytes) {

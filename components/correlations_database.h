@@ -77,8 +77,11 @@ public:
     explicit CCorrelationsDatabase(const std::filesystem::path& path);
 
     // Replaces the catalogue by the file's. Throws CCalyxException (code 2)
-    // with kCorrelationsNotFound, kCorrelationsWrongWidth or
-    // kCorrelationsDamaged; a file that ends inside the set name fails with
+    // with kCorrelationsNotFound (no file), kCorrelationsWrongWidth or
+    // kCorrelationsDamaged (a file larger than any catalogue too); a file
+    // that is there but cannot be read throws CCalyxUtf8Exception (code 2)
+    // with kCorrelationsNotFound, then the file and the system's reason on
+    // a line of their own. A file that ends inside the set name fails with
     // the zero-terminated reader's own exception. A failed load leaves the
     // catalogue as it was.
     void LoadFromFile(const std::filesystem::path& path);

@@ -77,7 +77,7 @@ public:
     // anything changes: a failure (platform::ArchiveError) leaves the
     // exchanger as it was. A record of the old format goes to
     // LoadLegacyArchive with the version "2.15". From a file, the checks of
-    // CComponent::LoadFromFile apply.
+    // CComponent::LoadFromFileBytes apply.
     void LoadFromArchive(platform::ArchiveReader& ar) override;
 
     void DefineRealVariables() override;

@@ -12,6 +12,7 @@
 #include "components/heat_exchanger_test_data.h"
 #include "framework/calyx_exception.h"
 #include "framework/record_bytes.h"
+#include "framework/testing/file_writes.h"
 #include "platform/archive.h"
 #include "testing/temp_folder.h"
 
@@ -120,7 +121,7 @@ TEST(HeatExchangerArchiveTest, ChangedExchangerRoundTrips) {
     // The same through an exchanger file.
     const calyx::testing::TempFolder folder("exchanger");
     const std::string path = folder.file("evaporator.exc");
-    ASSERT_EQ(source.SaveToFile(path), 0);
+    ASSERT_EQ(framework::testing::SaveFileOf(source, path), 0);
     CHeatExchanger fromFile("F");
     ASSERT_EQ(fromFile.LoadFromFile(path), 0);
     EXPECT_EQ(ArchivedExchanger(fromFile), bytes);

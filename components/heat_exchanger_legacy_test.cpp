@@ -15,6 +15,7 @@
 #include "framework/calyx_exception.h"
 #include "framework/component_name.h"
 #include "framework/record_bytes.h"
+#include "framework/testing/file_writes.h"
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
 #include "testing/temp_folder.h"
@@ -80,7 +81,7 @@ TEST_F(HeatExchangerLegacyTest, AllZeroRecordBecomesACoilNamedAfterItsFile) {
 
     // SavedExchanger again it is a current record with its seven lists.
     const fs::path saved = folder.path() / "again.exc";
-    ASSERT_EQ(hx.SaveToFile(saved.string()), 0);
+    ASSERT_EQ(framework::testing::SaveFileOf(hx, saved.string()), 0);
     CHeatExchanger reloaded("x");
     ASSERT_EQ(reloaded.LoadFromFile(saved.string()), 0);
     EXPECT_EQ(reloaded.GetVersion(), "3.03");

@@ -13,6 +13,7 @@
 #include "cycle/real_cycle.h"
 #include "framework/calyx_exception.h"
 #include "framework/refrigerant_names.h"
+#include "framework/testing/file_writes.h"
 #include "platform/archive.h"
 #include "testing/row_name.h"
 #include "testing/temp_folder.h"
@@ -793,7 +794,7 @@ TEST_F(RealCycleLegacyTest, ConvertedCycleSavesAndLoadsAsItself) {
     CRealCycle converted;
     ASSERT_EQ(converted.LoadFromFile(oldFile), 0);
     EXPECT_EQ(converted.GetVersion(), "2.15");
-    ASSERT_EQ(converted.SaveToFile(newFile), 0);
+    ASSERT_EQ(framework::testing::SaveFileOf(converted, newFile), 0);
     CRealCycle loaded;
     ASSERT_EQ(loaded.LoadFromFile(newFile), 0);
 

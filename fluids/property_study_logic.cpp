@@ -15,10 +15,10 @@
 #include "framework/results_set.h"
 #include "framework/settings_files.h"
 #include "framework/unit_systems.h"
-#include "platform/atomic_file.h"
 #include "platform/c_numbers.h"
 #include "platform/cp1252.h"
 #include "platform/path_case.h"
+#include "platform/user_file.h"
 #include "platform/working_files_lock.h"
 
 namespace fluids {
@@ -113,8 +113,9 @@ bool PropertyStudyLogic::ShowResults() {
             platform::resolvePathIgnoringCase(folder, kPropertyResultsFile).value_or(folder / kPropertyResultsFile);
         std::string text = platform::cp1252ToUtf8(e.GetMessage()) + "\n" + file.string();
         if (e.GetMessage() == framework::kResultsFileOpenFailed) {
-            if (const int openError = platform::readErrorNumber(file))
-                text += ": " + std::generic_category().message(openError);
+            const platform::UserFile unread = platform::readUserFile(file, platform::kLargestUserDataFile);
+            if (!unread.reason.empty())
+                text += ": " + unread.reason;
         }
         framework::ShowPlainMessageUtf8(text);
         return false;

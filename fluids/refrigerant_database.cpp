@@ -4,15 +4,15 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "fluids/fluid_folder_numbers.h"
@@ -25,6 +25,7 @@
 #include "platform/c_numbers.h"
 #include "platform/cp1252.h"
 #include "platform/path_case.h"
+#include "platform/user_file.h"
 #include "platform/working_file.h"
 #include "platform/working_files_lock.h"
 
@@ -214,10 +215,9 @@ int ReadMixFile(const std::optional<fs::path>& path, const std::string& name, st
     const std::string pure = name + " (100%)";
     std::optional<std::string> bytes;
     if (path) {
-        std::error_code error;
-        const auto size = fs::file_size(*path, error);
-        if (!error && size <= kMaxMixBytes)
-            bytes = platform::readWholeFile(*path);
+        platform::UserFile file = platform::readUserFile(*path, kMaxMixBytes);
+        if (file.wasRead())
+            bytes = std::move(file.bytes);
     }
     if (!bytes || bytes->size() < 4) {
         composition = pure;
@@ -335,12 +335,12 @@ int CRefrigerantDatabase::LoadFluids(const FluidLoadWaits& waits) {
     // written the limits of its own list.
     if (!lock.stillHeld())
         throw framework::CCalyxUtf8Exception(framework::WorkingFilesLockText(lock, kFluidListNotRead), 2);
-    errno = 0;
-    std::ifstream limits(cwd / "Limites.txt", std::ios::binary);
-    if (!limits && errno == 0)
-        FailAsError(kLimitsFileFailed);
-    if (!limits)
-        throw framework::CCalyxUtf8ErrorException(NamingFile(kLimitsFileFailed, cwd / "Limites.txt", errno), 2);
+    const platform::UserFile limitsFile =
+        platform::readUserFile(cwd / "Limites.txt", platform::kLargestUserDataFile);
+    if (!limitsFile.wasRead())
+        throw framework::CCalyxUtf8ErrorException(
+            NamingFile(kLimitsFileFailed, cwd / "Limites.txt", limitsFile.errorNumber), 2);
+    std::istringstream limits(limitsFile.bytes);
     m_library = Library::Open(cwd / "libthermolink.so");
     if (!m_library)
         Fail(kLibraryFailed);

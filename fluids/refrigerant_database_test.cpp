@@ -25,6 +25,7 @@
 #include "framework/settings_files.h"
 #include "platform/atomic_file.h"
 #include "platform/c_numbers.h"
+#include "platform/testing/file_bytes.h"
 #include "platform/working_files_lock.h"
 #include "testing/temp_folder.h"
 
@@ -57,7 +58,9 @@ public:
     void Write(const fs::path& relative, const std::string& bytes) {
         platform::writeFileAtomically(m_dir / relative, bytes);
     }
-    std::string Read(const fs::path& relative) const { return platform::readWholeFile(m_dir / relative).value(); }
+    std::string Read(const fs::path& relative) const {
+        return platform::testing::fileBytes(m_dir / relative).value();
+    }
 
 private:
     calyx::testing::TempFolder m_temp{"refdb"};

@@ -3,16 +3,15 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
-#include <system_error>
 #include <utility>
 
-#include "framework/bounded_file.h"
 #include "framework/calyx_exception.h"
 #include "framework/result_archive_detail.h"
 #include "framework/result_table.h"
 #include "framework/results_set.h"
 #include "platform/archive.h"
 #include "platform/path_case.h"
+#include "platform/user_file.h"
 
 namespace framework {
 
@@ -415,19 +414,15 @@ void CResultsSet::ReadTemporaryFile(const std::string& path) {
     }
     const std::optional<std::filesystem::path> found =
         platform::resolvePathIgnoringCase(base, requested.filename().string());
-    std::string data;
-    detail::ReadStatus status = detail::ReadStatus::CannotOpen;
-    std::error_code error;
-    if (found && !std::filesystem::is_directory(*found, error)) {
-        status = detail::ReadFileBounded(found->string(), kMaxResultsFileBytes, data);
-    }
-    if (status == detail::ReadStatus::CannotOpen) {
-        throw CCalyxException(kResultsFileOpenFailed, kCodeWarning);
-    }
-    if (status == detail::ReadStatus::TooLong) {
+    const platform::UserFile file =
+        found ? platform::readUserFile(*found, kMaxResultsFileBytes) : platform::UserFile{};
+    if (file.outcome == platform::UserFileOutcome::tooLarge) {
         throw CCalyxFileException(kResultsFileTooLong, nullptr);
     }
-    ReadTemporaryData(data);
+    if (!file.wasRead()) {
+        throw CCalyxException(kResultsFileOpenFailed, kCodeWarning);
+    }
+    ReadTemporaryData(file.bytes);
 }
 
 }  // namespace framework

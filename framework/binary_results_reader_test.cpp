@@ -1,5 +1,6 @@
 #include "framework/binary_results_reader.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -623,17 +624,31 @@ TEST_F(ResultsFileTest, AFileThatCannotBeOpenedIsNotTheFileForm) {
 }
 
 TEST_F(ResultsFileTest, EndlessFileIsRefusedWithoutReadingItWhole) {
-    // A name that leads to an endless stream must not exhaust memory.
+    // A name that leads to an endless stream, or to a file larger than any
+    // results file, must not exhaust memory: a device is not even opened,
+    // and a larger file is known by its size.
     std::error_code error;
     std::filesystem::create_symlink("/dev/zero", m_dir / "Summary.bin", error);
     if (error)
         GTEST_SKIP() << "cannot create the link: " << error.message();
-    CResultsSet set;
-    try {
-        set.ReadTemporaryFile((m_dir / "summary.bin").string());
-        ADD_FAILURE() << "an endless file was accepted";
-    } catch (const CCalyxFileException& e) {
-        EXPECT_EQ(e.GetMessage(), kResultsFileTooLong);
+    std::ofstream(m_dir / "Large.bin", std::ios::binary) << "";
+    std::filesystem::resize_file(m_dir / "Large.bin", (std::uintmax_t{64} << 20) + 1);
+    const struct {
+        const char* name;
+        const char* message;
+    } rows[] = {
+        {"summary.bin", kResultsFileOpenFailed},
+        {"large.bin", kResultsFileTooLong},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CResultsSet set;
+        try {
+            set.ReadTemporaryFile((m_dir / row.name).string());
+            ADD_FAILURE() << "an endless file was accepted";
+        } catch (const CCalyxException& e) {
+            EXPECT_EQ(e.GetMessage(), row.message);
+        }
     }
 }
 

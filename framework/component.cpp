@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cassert>
 
-#include "framework/bounded_file.h"
 #include "framework/calyx_exception.h"
 #include "platform/archive.h"
-#include "platform/atomic_file.h"
+#include "platform/user_file.h"
 
 namespace framework {
 namespace {
@@ -390,21 +389,15 @@ std::string CComponent::FileBytes() const {
     return writer.take();
 }
 
-void CComponent::WriteToFile(const std::string& path) const { platform::writeFileBehindLinks(path, FileBytes()); }
-
-int CComponent::SaveToFile(const std::string& path) const {
-    try {
-        WriteToFile(path);
-    } catch (const platform::FileError&) {
+int CComponent::LoadFromFile(const std::string& path) {
+    const platform::UserFile file = platform::readUserFile(path, platform::kLargestUserDataFile);
+    if (!file.wasRead())
         return -1;
-    }
+    LoadFromFileBytes(file.bytes, path);
     return 0;
 }
 
-int CComponent::LoadFromFile(const std::string& path) {
-    std::string bytes;
-    if (detail::ReadFileBounded(path, platform::kLargestUserDataFile, bytes) != detail::ReadStatus::Ok)
-        return -1;
+void CComponent::LoadFromFileBytes(std::string_view bytes, const std::string& path) {
     platform::ArchiveReader reader(bytes);
     reader.setSourcePath(path);
     m_loadingFile = true;
@@ -413,7 +406,6 @@ int CComponent::LoadFromFile(const std::string& path) {
         ~Reset() { flag = false; }
     } reset{m_loadingFile};
     LoadFromArchive(reader);
-    return 0;
 }
 
 }  // namespace framework

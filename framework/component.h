@@ -91,7 +91,7 @@ public:
     // LoadLegacyArchive; when that throws, the version is put back. Archive
     // failures (platform::ArchiveError) propagate; the base record is applied
     // only once it has been read whole (and, from a file, checked as
-    // LoadFromFile says).
+    // LoadFromFileBytes says).
     virtual void LoadFromArchive(platform::ArchiveReader& ar);
     // The base refuses old records: CCalyxException "The old version of this
     // component cannot be loaded." with code 1.
@@ -129,27 +129,27 @@ public:
     void DeleteIntegerVariables();
     void DeleteStringVariables();
 
-    // Writes the component to the file at `path`, or to the file behind the
-    // symbolic links there (platform::writeFileBehindLinks): replaced
-    // atomically, so a failed save keeps the previous file. Throws
-    // platform::FileError, with the system's reason, when it cannot be
-    // written (a loop of links, a read-only file or folder, a name too long,
-    // a full disk).
-    void WriteToFile(const std::string& path) const;
-    // The bytes WriteToFile writes.
+    // The bytes of the component's file: its record (SaveToArchive). The
+    // program saves them through framework::SaveProgramFile, which asks
+    // before it replaces another's work.
     std::string FileBytes() const;
-    // WriteToFile: 0 saved; -1 when the file cannot be written.
-    int SaveToFile(const std::string& path) const;
-    // 0 loaded; -1 when the file cannot be opened (nothing changes). A file
-    // loads only as the kind that wrote it: its record, with whatever the
-    // kind stores after it, must end the file, and at least one variable
-    // record must have a key of this kind (in the set of its type); otherwise
-    // CCalyxException code 1 (kDamagedFileText, or the kind's own text) and
-    // nothing changes. A file that ends inside a record throws
-    // platform::ArchiveError; other CCalyxException of the kind's loader
-    // reach the caller too. Windows load into a scratch object and take it
-    // only when this succeeded.
+    // 0 loaded; -1 when the file cannot be read (nothing changes): absent,
+    // unreadable, or larger than platform::kLargestUserDataFile
+    // (platform::readUserFile tells which, and why). Otherwise as
+    // LoadFromFileBytes.
     int LoadFromFile(const std::string& path);
+    // Loads the bytes of the file at `path`, which the caller read
+    // (platform::readUserFile), so that the stamp it remembers is that of
+    // the bytes loaded; `path` names the file in what a failure tells. A
+    // file loads only as the kind that wrote it: its record, with whatever
+    // the kind stores after it, must end the file, and at least one
+    // variable record must have a key of this kind (in the set of its
+    // type); otherwise CCalyxException code 1 (kDamagedFileText, or the
+    // kind's own text) and nothing changes. A file that ends inside a
+    // record throws platform::ArchiveError; other CCalyxException of the
+    // kind's loader reach the caller too. Windows load into a scratch object
+    // and take it only when this succeeded.
+    void LoadFromFileBytes(std::string_view bytes, const std::string& path);
 
     // Lookup by key in the set of the kind; null when absent.
     CRealVariable* FindRealVariable(std::string_view key) const;
@@ -198,7 +198,7 @@ protected:
     // LoadLegacyArchive; when that throws, the version is put back.
     void LoadLegacyRecord(platform::ArchiveReader& ar);
 
-    // True while LoadFromFile reads this component: its loader must then
+    // True while LoadFromFileBytes reads this component: its loader must then
     // call CheckFileRecord (or check the end itself) before it changes
     // anything.
     bool LoadingFile() const { return m_loadingFile; }

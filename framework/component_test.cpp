@@ -8,6 +8,7 @@
 
 #include "framework/calyx_exception.h"
 #include "framework/record_bytes.h"
+#include "framework/testing/file_writes.h"
 #include "platform/archive.h"
 #include "testing/temp_folder.h"
 
@@ -320,7 +321,7 @@ TEST_F(ComponentFileTest, SaveAndLoadFiles) {
     TestComponent c("Compressor A");
     c.Real("Area")->value = 3.25;
     const std::string path = (m_dir / "a.cmp").string();
-    EXPECT_EQ(c.SaveToFile(path), 0);
+    EXPECT_EQ(framework::testing::SaveFileOf(c, path), 0);
     std::ifstream in(path, std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), Saved(c));
 
@@ -331,8 +332,8 @@ TEST_F(ComponentFileTest, SaveAndLoadFiles) {
 
     EXPECT_EQ(back.LoadFromFile((m_dir / "missing.cmp").string()), -1);
     EXPECT_EQ(back.GetName(), "Compressor A");
-    EXPECT_EQ(c.SaveToFile((m_dir / "no" / "folder.cmp").string()), -1);
-    EXPECT_EQ(c.SaveToFile(m_dir.string()), -1) << "a folder cannot be replaced";
+    EXPECT_EQ(framework::testing::SaveFileOf(c, (m_dir / "no" / "folder.cmp").string()), -1);
+    EXPECT_EQ(framework::testing::SaveFileOf(c, m_dir.string()), -1) << "a folder cannot be replaced";
     EXPECT_TRUE(std::filesystem::is_directory(m_dir));
 
     std::ofstream((m_dir / "old.cmp"), std::ios::binary) << RecordBytes().text("Version 2.15").str();

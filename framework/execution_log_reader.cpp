@@ -1,9 +1,7 @@
 #include "framework/execution_log_reader.h"
 
-#include <cerrno>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -11,6 +9,7 @@
 #include "framework/messages.h"
 #include "platform/archive.h"
 #include "platform/c_numbers.h"
+#include "platform/user_file.h"
 
 namespace framework {
 namespace {
@@ -20,7 +19,7 @@ constexpr std::size_t kLogTextSize = 512;
 constexpr std::size_t kMaxLogSize = 4 + kLogTextSize + 4 + 5 * kLogTextSize;
 constexpr std::int32_t kMaxWarnings = 5;
 // The failed-cases record: far more than any run's (at most a line of a few
-// hundred bytes per case); a longer one is cut and refused.
+// hundred bytes per case); a log with a longer one is not read.
 constexpr std::size_t kMaxFailedCasesSize = 256 * 1024;
 constexpr std::string_view kFailedCasesTag = "\nCalyx failed cases\n";
 constexpr std::size_t kFixedFailedCaseFields = 7;
@@ -126,23 +125,21 @@ std::vector<FailedCaseRecord> parseFailedCases(std::string_view rest) {
 
 ExecutionLogReport ReadExecutionLog(const std::string& path) {
     ExecutionLogReport report;
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        report.openError = errno;
+    const platform::UserFile file = platform::readUserFile(path, kMaxLogSize + kMaxFailedCasesSize);
+    if (file.outcome == platform::UserFileOutcome::absent || file.outcome == platform::UserFileOutcome::unreadable) {
+        report.openError = file.errorNumber;
         return report;
     }
     report.opened = true;
-    // Nothing beyond the largest log and its record is read.
-    std::string bytes(kMaxLogSize + kMaxFailedCasesSize + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    platform::ArchiveReader ar(bytes);
+    // Nothing beyond the largest log and its record is read: a longer file
+    // is no log of the solver's, and reports nothing.
+    if (!file.wasRead())
+        return report;
+    platform::ArchiveReader ar(file.bytes);
     try {
         if (parse(ar, report)) {
             report.result = 0;
-            if (bytes.size() <= kMaxLogSize + kMaxFailedCasesSize)
-                report.failedCases = parseFailedCases(std::string_view(bytes).substr(ar.offset()));
+            report.failedCases = parseFailedCases(std::string_view(file.bytes).substr(ar.offset()));
         }
     } catch (const platform::ArchiveError&) {
         // A log that ends inside a field reports nothing, not part of a text.

@@ -41,8 +41,11 @@ struct FailedCaseRecord {
 
 struct ExecutionLogReport {
     // 0 when the log was read; -1 when it could not be opened, or when its
-    // status, a text or the warning count is missing or out of range.
+    // status, a text or the warning count is missing or out of range, or the
+    // file is longer than any log the solver writes.
     int result = -1;
+    // Something that is a file was there (of any length); not so for no
+    // file, a folder, a pipe or a file that may not be read.
     bool opened = false;
     // Why it could not be opened: the errno of the open (0 when it was).
     int openError = 0;

@@ -6,6 +6,7 @@
 
 #include "framework/messages.h"
 #include "platform/atomic_file.h"
+#include "platform/user_file.h"
 
 namespace framework {
 namespace {
@@ -29,6 +30,9 @@ std::map<std::string, CKnownFile>& ProgramFiles() {
 bool MayReplace(const std::string& path, const std::string& since) {
     return AskYesNoDefaultNoUtf8(path + " has changed since " + since + ".\nDo you want to replace it?") == kIdYes;
 }
+
+// Whether `known` names the file at `path`.
+bool Names(const CKnownFile& known, const std::string& path) { return platform::sameFile(known.Path(), path); }
 
 }  // namespace
 
@@ -80,10 +84,29 @@ void RememberProgramFile(const std::string& path, const platform::FileStamp& sta
     ProgramFiles()[KeyOf(path)].Remember(path, stamp);
 }
 
+bool MayReplaceUnreadFile(const std::string& path) {
+    for (const auto& [key, known] : ProgramFiles()) {
+        if (known.Unread() && known.ChangedAt(path))
+            return AskYesNoDefaultNoUtf8(path +
+                                         " could not be read: what it holds is unknown.\nDo you want to "
+                                         "replace it?") == kIdYes;
+    }
+    return true;
+}
+
+void ForgetUnreadFile(const std::string& path) {
+    std::erase_if(ProgramFiles(),
+                  [&](const auto& entry) { return entry.second.Unread() && Names(entry.second, path); });
+}
+
 bool SaveProgramFile(const std::string& path, std::string_view bytes) {
+    if (!MayReplaceUnreadFile(path))
+        return false;
+    // An unread file was asked about above: what it holds is not another's
+    // change since a read.
     const auto changed = [&] {
         for (const auto& [key, known] : ProgramFiles()) {
-            if (known.ChangedAt(path))
+            if (!known.Unread() && known.ChangedAt(path))
                 return true;
         }
         return false;
@@ -92,7 +115,7 @@ bool SaveProgramFile(const std::string& path, std::string_view bytes) {
         SaveUnlessKept(path, bytes, changed, "the program read or wrote it");
     if (!written)
         return false;
-    std::erase_if(ProgramFiles(), [&](const auto& entry) { return platform::sameFile(entry.second.Path(), path); });
+    std::erase_if(ProgramFiles(), [&](const auto& entry) { return Names(entry.second, path); });
     RememberProgramFile(path, *written);
     return true;
 }

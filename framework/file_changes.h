@@ -22,11 +22,15 @@ namespace framework {
 // One file as it was last read or written.
 class CKnownFile {
 public:
-    // The file at `path` as stamped: before a read (a change while it is
-    // read then counts as a change), or by the save that wrote it.
+    // The file at `path` as stamped: by the read that loaded it
+    // (platform::readUserFile: the stamp of the very bytes parsed), or by
+    // the save that wrote it.
     void Remember(const std::string& path, const platform::FileStamp& stamp);
     void Forget();
     const std::string& Path() const { return m_path; }
+    // Whether the file was there but could not be read
+    // (platform::FileStamp::unread).
+    bool Unread() const { return !m_path.empty() && m_stamp.unread; }
 
     // Whether `path` names the file remembered (by its own path or another
     // name of the same file) and that file changed since
@@ -73,13 +77,26 @@ std::optional<platform::FileStamp> SaveUnlessKept(const std::string& path, std::
                                                   const std::string& since, const SaveRefusal& refusal = {});
 
 // The program's memory of component files and catalogues, one per path
-// (made absolute, not resolved through links): a stamp taken before a read.
+// (made absolute, not resolved through links): the stamp of the bytes read
+// (platform::readUserFile). A file of any kind that was there but could not
+// be read, a study's too, is remembered by its unread stamp.
 void RememberProgramFile(const std::string& path, const platform::FileStamp& stamp);
+// Before a save to `path`: when the program remembers the file there as
+// one it could not read (under any of its names) and something is there
+// now, asks "<path> could not be read: what it holds is unknown.\nDo you
+// want to replace it?" (Yes/No, No the default, a text in UTF-8). True
+// when nothing is to be asked or the answer is Yes.
+bool MayReplaceUnreadFile(const std::string& path);
+// Drops the program's memory that it could not read the file at `path`
+// (under any of its names): a window that has read or written that file
+// since knows what it holds.
+void ForgetUnreadFile(const std::string& path);
 // SaveUnlessKept with the program's memory of every path that names the
-// file at `path` ("since the program read or wrote it"): a file the program
-// never read or wrote asks only when it changes during the save. After a
-// write the program remembers what it wrote at `path`, and its memory of
-// the file's other names is dropped. True when written.
+// file at `path` ("since the program read or wrote it"), after
+// MayReplaceUnreadFile: a file the program never read or wrote asks only
+// when it changes during the save. After a write the program remembers
+// what it wrote at `path`, and its memory of the file's other names is
+// dropped. True when written.
 bool SaveProgramFile(const std::string& path, std::string_view bytes);
 // Forgets every file (a test's fresh start).
 void ForgetProgramFiles();

@@ -4,6 +4,7 @@
 // other's, and the next save asks.
 #include "framework/file_changes.h"
 
+#include <cerrno>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,8 @@
 #include "framework/recording_presenter.h"
 #include "platform/atomic_file.h"
 #include "platform/file_steps.h"
+#include "platform/testing/file_bytes.h"
+#include "platform/user_file.h"
 #include "testing/temp_folder.h"
 
 namespace framework {
@@ -80,19 +83,19 @@ TEST(FileChangesTest, AChangeAtEachStepOfASaveIsFoundBeforeTheRenameOrByTheNextS
             EXPECT_TRUE(presenter.boxes[0].question);
             EXPECT_TRUE(presenter.boxes[0].defaultNo);
             EXPECT_EQ(written, row.answer == kIdYes);
-            EXPECT_EQ(*platform::readWholeFile(file), written ? "this copy's catalogue" : others);
+            EXPECT_EQ(*platform::testing::fileBytes(file), written ? "this copy's catalogue" : others);
             EXPECT_EQ(Entries(folder.path()), std::set<std::string>{"ListaMateriales.bin"}) << "no temporary file";
         } else {
             EXPECT_TRUE(presenter.boxes.empty());
             EXPECT_TRUE(written);
-            EXPECT_EQ(*platform::readWholeFile(file), others) << "the other copy's, written after the rename";
+            EXPECT_EQ(*platform::testing::fileBytes(file), others) << "the other copy's, written after the rename";
         }
 
         // The file now holds the other copy's bytes (or this one's after a
         // Yes): the next save asks only in the first case.
         presenter.boxes.clear();
         presenter.answer = kIdNo;
-        const bool othersKept = *platform::readWholeFile(file) == others;
+        const bool othersKept = *platform::testing::fileBytes(file) == others;
         EXPECT_EQ(SaveProgramFile(file, "this copy's catalogue"), !othersKept);
         ASSERT_EQ(presenter.boxes.size(), othersKept ? 1u : 0u);
         if (othersKept) {
@@ -155,7 +158,7 @@ TEST(FileChangesTest, AChangeWhileAskedOrAfterTheAnswerAsksAgain) {
                   file + " has changed since this window opened or saved it.\nDo you want to replace it?");
         EXPECT_EQ(presenter.boxes[1].text, file + " has changed since the save began.\nDo you want to replace it?");
         EXPECT_TRUE(written.has_value());
-        EXPECT_EQ(*platform::readWholeFile(file), "mine");
+        EXPECT_EQ(*platform::testing::fileBytes(file), "mine");
     }
 }
 
@@ -211,7 +214,7 @@ TEST(FileChangesTest, AChangeAtTheLastChecksReadIsAskedAbout) {
         EXPECT_EQ(presenter.boxes[0].text, file + " has changed since the save began.\nDo you want to replace it?");
         EXPECT_TRUE(presenter.boxes[0].defaultNo);
         EXPECT_EQ(written, row.answer == kIdYes);
-        EXPECT_EQ(*platform::readWholeFile(file), written ? "this copy's catalogue" : others);
+        EXPECT_EQ(*platform::testing::fileBytes(file), written ? "this copy's catalogue" : others);
         std::set<std::string> entries = Entries(folder.path());
         entries.erase("other.bin");
         EXPECT_EQ(entries, std::set<std::string>{"ListaMateriales.bin"}) << "no temporary file";
@@ -250,7 +253,7 @@ TEST(FileChangesTest, AChangeWhileTheLastCheckAsksAsksAgain) {
         for (const auto& box : presenter.boxes)
             EXPECT_EQ(box.text, file + " has changed since the save began.\nDo you want to replace it?");
         EXPECT_EQ(written, row.second == kIdYes);
-        EXPECT_EQ(*platform::readWholeFile(file), row.left);
+        EXPECT_EQ(*platform::testing::fileBytes(file), row.left);
         EXPECT_EQ(Entries(folder.path()), std::set<std::string>{"ListaMateriales.bin"}) << "no temporary file";
     }
     ForgetProgramFiles();
@@ -311,10 +314,88 @@ TEST(FileChangesTest, ARefusalAtAnyStepOfTheSaveWritesNothing) {
         platform::setFileStepObserver(previous);
         EXPECT_EQ(refused, reason);
         EXPECT_EQ(presenter.boxes.size(), row.questions);
-        EXPECT_EQ(*platform::readWholeFile(file),
+        EXPECT_EQ(*platform::testing::fileBytes(file),
                   row.changedBefore || row.changedDuringSave ? "another program's" : "opened");
         EXPECT_EQ(Entries(folder.path()), std::set<std::string>{"Цикл.tcf"}) << "no temporary file";
     }
+}
+
+// A file that was there but could not be read (here a folder at its path,
+// which nothing here can read) holds what nobody here has seen: a save to
+// it, under any of its names, asks first while anything is there, until a
+// save or a read here has known what it holds.
+TEST(FileChangesTest, AFileThatCouldNotBeReadIsReplacedOnlyAfterAYes) {
+    enum class Meanwhile { nothing, madeAFile, removed, readElsewhere };
+    const struct {
+        const char* name;
+        Meanwhile meanwhile;
+        bool throughALink;
+        int answer;
+        bool asked;
+        bool written;
+    } rows[] = {
+        {"still a folder, No", Meanwhile::nothing, false, kIdNo, true, false},
+        {"still a folder, Yes", Meanwhile::nothing, false, kIdYes, true, false},
+        {"made a file since, No", Meanwhile::madeAFile, false, kIdNo, true, false},
+        {"made a file since, Yes", Meanwhile::madeAFile, false, kIdYes, true, true},
+        {"made a file since, saved through a link to it, No", Meanwhile::madeAFile, true, kIdNo, true, false},
+        {"removed since", Meanwhile::removed, false, kIdNo, false, true},
+        {"read by a window since", Meanwhile::readElsewhere, false, kIdNo, false, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        calyx::testing::TempFolder folder("file-changes");
+        const std::string file = folder.file("ListaMateriales.bin");
+        ForgetProgramFiles();
+        fs::create_directory(file);
+        const platform::UserFile read = platform::readUserFile(file, platform::kLargestUserDataFile);
+        ASSERT_EQ(read.outcome, platform::UserFileOutcome::unreadable);
+        RememberProgramFile(file, read.stamp);
+        const std::string others = "another program's catalogue";
+        switch (row.meanwhile) {
+            case Meanwhile::nothing:
+                break;
+            case Meanwhile::madeAFile:
+                fs::remove(file);
+                platform::writeFileAtomically(file, others);
+                break;
+            case Meanwhile::removed:
+                fs::remove(file);
+                break;
+            case Meanwhile::readElsewhere:
+                fs::remove(file);
+                platform::writeFileAtomically(file, others);
+                ForgetUnreadFile(file);
+                break;
+        }
+        const std::string saved = row.throughALink ? folder.file("link.bin") : file;
+        if (row.throughALink)
+            fs::create_symlink(file, saved);
+        testing::RecordingPresenter presenter;
+        presenter.answer = row.answer;
+        bool written = false;
+        try {
+            written = SaveProgramFile(saved, "this copy's catalogue");
+        } catch (const platform::FileError& failure) {
+            EXPECT_EQ(failure.errorNumber(), EISDIR) << "Yes to a folder: the save's own refusal";
+        }
+        EXPECT_EQ(written, row.written);
+        ASSERT_EQ(presenter.boxes.size(), row.asked ? 1u : 0u);
+        if (row.asked) {
+            EXPECT_TRUE(presenter.boxes[0].defaultNo);
+            EXPECT_EQ(presenter.boxes[0].text,
+                      saved + " could not be read: what it holds is unknown.\nDo you want to replace it?");
+        }
+        if (row.meanwhile == Meanwhile::madeAFile)
+            EXPECT_EQ(platform::testing::fileBytes(file), written ? "this copy's catalogue" : others);
+        if (written) {
+            // What this save wrote is known: the next asks nothing.
+            presenter.boxes.clear();
+            EXPECT_TRUE(SaveProgramFile(saved, "this copy's catalogue, again"));
+            EXPECT_TRUE(presenter.boxes.empty());
+        }
+    }
+    ForgetProgramFiles();
 }
 
 }  // namespace

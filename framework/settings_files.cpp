@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "framework/bounded_file.h"
 #include "framework/calyx_exception.h"
 #include "framework/messages.h"
 #include "platform/atomic_file.h"
 #include "platform/c_numbers.h"
+#include "platform/user_file.h"
 
 namespace framework {
 
@@ -173,13 +173,12 @@ void CProtectedSettingsFile::AssignValues(const std::vector<std::string>& values
 }
 
 void CProtectedSettingsFile::ReadProtectedFileFrom(const std::string& path) {
-    std::string bytes;
-    const detail::ReadStatus status = detail::ReadFileBounded(path, kSettingsMaxFileSize, bytes);
-    if (status == detail::ReadStatus::CannotOpen)
-        FailProtectedOpen();
-    if (status == detail::ReadStatus::TooLong)
+    const platform::UserFile file = platform::readUserFile(path, kSettingsMaxFileSize);
+    if (file.outcome == platform::UserFileOutcome::tooLarge)
         FailCorrupted();
-    std::string text = withoutCarriageReturns(bytes);
+    if (!file.wasRead())
+        FailProtectedOpen();
+    std::string text = withoutCarriageReturns(file.bytes);
     std::size_t start = keyLinesStart(text);
     if (start == std::string::npos)
         FailCorrupted();
@@ -200,12 +199,12 @@ void CProtectedSettingsFile::ReadProtectedFileFrom(const std::string& path) {
 }
 
 void CProtectedSettingsFile::ReadPlainFileFrom(const std::string& path) {
-    std::string bytes;
-    const detail::ReadStatus status = detail::ReadFileBounded(path, kSettingsMaxFileSize, bytes);
-    if (status == detail::ReadStatus::CannotOpen)
-        FailPlainOpen();
-    if (status == detail::ReadStatus::TooLong)
+    const platform::UserFile file = platform::readUserFile(path, kSettingsMaxFileSize);
+    if (file.outcome == platform::UserFileOutcome::tooLarge)
         FailCorrupted();
+    if (!file.wasRead())
+        FailPlainOpen();
+    const std::string& bytes = file.bytes;
     std::size_t position = keyLinesStart(bytes);
     if (position == std::string::npos) {
         ReportMissingBeginMarker();

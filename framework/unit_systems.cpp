@@ -5,8 +5,8 @@
 #include <cmath>
 #include <optional>
 
-#include "framework/bounded_file.h"
 #include "framework/calyx_exception.h"
+#include "platform/user_file.h"
 
 namespace framework {
 
@@ -232,10 +232,10 @@ int CUnitSystems::ReadFile() { return ReadFile(kUnitSystemsPath); }
 int CUnitSystems::ReadFile(const std::string& path) {
     // The largest sound file is far below this; anything longer is not one.
     constexpr std::size_t kMaxFileSize = 4 * 1024 * 1024;
-    std::string contents;
-    if (detail::ReadFileBounded(path, kMaxFileSize, contents) != detail::ReadStatus::Ok)
+    const platform::UserFile file = platform::readUserFile(path, kMaxFileSize);
+    if (!file.wasRead())
         return -1;
-    return Parse(contents) ? 0 : -1;
+    return Parse(file.bytes) ? 0 : -1;
 }
 
 void CUnitSystems::Load() {

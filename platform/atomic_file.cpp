@@ -205,47 +205,4 @@ std::optional<FileStamp> writeFileBehindLinks(const std::filesystem::path& path,
 
 void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
-int readErrorNumber(const std::filesystem::path& path) {
-    const Descriptor file = openToRead(path);
-    if (file.get() < 0)
-        return errno;
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0)
-        return errno;
-    if (S_ISDIR(info.st_mode))
-        return EISDIR;
-    char byte = 0;
-    ssize_t got = 0;
-    do
-        got = ::read(file.get(), &byte, 1);
-    while (got < 0 && errno == EINTR);
-    return got < 0 ? errno : 0;
-}
-
-std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0)
-        return std::nullopt;
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0 || S_ISDIR(info.st_mode))
-        return std::nullopt;
-
-    std::string content;
-    if (S_ISREG(info.st_mode) && info.st_size > 0)
-        content.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
-        if (got == 0)
-            break;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return std::nullopt;
-        }
-        content.append(buffer, static_cast<std::size_t>(got));
-    }
-    return content;
-}
-
 }  // namespace platform

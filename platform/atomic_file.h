@@ -1,10 +1,9 @@
 #pragma once
 
-// Whole-file reading and atomic replacement of files that hold user data
-// (documents, component files, catalogues, preferences): a failed save must
-// leave the previous file as it was.
+// Atomic replacement of files that hold user data (documents, component
+// files, catalogues, preferences): a failed save must leave the previous
+// file as it was. They are read by readUserFile (user_file.h).
 
-#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -15,10 +14,6 @@
 #include "platform/file_stamp.h"
 
 namespace platform {
-
-// The largest document, component file or catalogue the program reads: the
-// loaders refuse a larger one, and a file's stamp never reads more.
-inline constexpr std::size_t kLargestUserDataFile = std::size_t{64} << 20;
 
 // A failed file operation. The message names the operation, the file and the
 // system's reason (strerror's text, in the language of the process locale),
@@ -91,14 +86,5 @@ std::optional<FileStamp> writeFileBehindLinks(const std::filesystem::path& path,
 // target untouched), instead of ending the process with SIGXFSZ. Every
 // program that saves files calls it once at its start.
 void ignoreFileSizeSignal();
-
-// The whole content of a file, as bytes; nullopt when it cannot be opened or
-// read, or is a folder.
-std::optional<std::string> readWholeFile(const std::filesystem::path& path);
-
-// Why a file cannot be read: the errno of its failed open or first read
-// (EISDIR for a folder), 0 when it can be. For the message that names a file
-// that could not be opened and the system's reason.
-int readErrorNumber(const std::filesystem::path& path);
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #include "platform/atomic_file.h"
+#include "platform/testing/file_bytes.h"
 #include "testing/temp_folder.h"
 
 #include <cerrno>
@@ -40,16 +41,16 @@ const std::string kBinary("doc\0\r\n\xFF\x80 end", 12);
 TEST_F(AtomicFile, WritesNewAndReplacesOldLeavingNoTemporary) {
     const fs::path target = m_folder / "Study.cyx";
     writeFileAtomically(target, kBinary);
-    EXPECT_EQ(readWholeFile(target), kBinary);
+    EXPECT_EQ(testing::fileBytes(target), kBinary);
     EXPECT_EQ(entries(), std::set<std::string>{"Study.cyx"});
 
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     writeFileAtomically(target, "second");
-    EXPECT_EQ(readWholeFile(target), "second");
+    EXPECT_EQ(testing::fileBytes(target), "second");
     EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     writeFileAtomically(target, "");
-    EXPECT_EQ(readWholeFile(target), "");
+    EXPECT_EQ(testing::fileBytes(target), "");
     EXPECT_EQ(entries(), std::set<std::string>{"Study.cyx"});
 }
 
@@ -58,8 +59,8 @@ TEST_F(AtomicFile, ReplacesSymbolicLinkNotItsTarget) {
     fs::create_symlink("real.bin", m_folder / "link.bin");
     writeFileAtomically(m_folder / "link.bin", "new");
     EXPECT_FALSE(fs::is_symlink(m_folder / "link.bin"));
-    EXPECT_EQ(readWholeFile(m_folder / "link.bin"), "new");
-    EXPECT_EQ(readWholeFile(m_folder / "real.bin"), "real");
+    EXPECT_EQ(testing::fileBytes(m_folder / "link.bin"), "new");
+    EXPECT_EQ(testing::fileBytes(m_folder / "real.bin"), "real");
 }
 
 // Names as long as the folder takes, a character of two bytes at each place
@@ -73,9 +74,9 @@ TEST_F(AtomicFile, WritesNamesAsLongAsTheFolderTakes) {
         SCOPED_TRACE(name.size());
         ASSERT_LE(name.size(), 255u);
         writeFileAtomically(m_folder / name, "long");
-        EXPECT_EQ(readWholeFile(m_folder / name), "long");
+        EXPECT_EQ(testing::fileBytes(m_folder / name), "long");
         writeFileAtomically(m_folder / name, "again");
-        EXPECT_EQ(readWholeFile(m_folder / name), "again");
+        EXPECT_EQ(testing::fileBytes(m_folder / name), "again");
         EXPECT_EQ(entries(), std::set<std::string>{name});
         fs::remove(m_folder / name);
     }
@@ -109,7 +110,7 @@ TEST_F(AtomicFile, WritesBehindLinksKeepingThem) {
     fs::create_symlink("Kälte/Цикл.tcf", m_folder / "current.tcf");
     writeFileBehindLinks(m_folder / "current.tcf", "new");
     EXPECT_TRUE(fs::is_symlink(m_folder / "current.tcf"));
-    EXPECT_EQ(readWholeFile(m_folder / "Kälte" / "Цикл.tcf"), "new");
+    EXPECT_EQ(testing::fileBytes(m_folder / "Kälte" / "Цикл.tcf"), "new");
     EXPECT_EQ(entries(), (std::set<std::string>{"Kälte", "current.tcf"}));
 }
 
@@ -204,7 +205,7 @@ TEST_F(AtomicFile, RefusedTargetsChangeNothing) {
             after.insert(entry.path().filename().string() + (entry.is_symlink() ? " (link)" : ""));
         EXPECT_EQ(after, before);
         if (fs::is_regular_file(folder / "plant.tcf")) {
-            EXPECT_EQ(readWholeFile(folder / "plant.tcf"), "old");
+            EXPECT_EQ(testing::fileBytes(folder / "plant.tcf"), "old");
         }
         EXPECT_FALSE(fs::is_regular_file(folder / "pipe"));
     }
@@ -227,7 +228,7 @@ TEST_F(AtomicFile, ARefusedRenameLeavesTheTargetAndNoTemporary) {
         });
         EXPECT_EQ(asked, 1);
         EXPECT_FALSE(written.has_value());
-        EXPECT_EQ(readWholeFile(target), present ? std::optional<std::string>("old") : std::nullopt);
+        EXPECT_EQ(testing::fileBytes(target), present ? std::optional<std::string>("old") : std::nullopt);
         EXPECT_EQ(entries(), present ? std::set<std::string>{"plant.tcf"} : std::set<std::string>{});
     }
 }
@@ -295,10 +296,10 @@ TEST_F(AtomicFile, LinksChangedBeforeTheRenameWriteNothing) {
             failure = e.what();
         }
         EXPECT_EQ(failure.empty(), row.written) << failure;
-        EXPECT_EQ(readWholeFile(folder / "plant.tcf"), row.plant);
-        EXPECT_EQ(readWholeFile(folder / "other.tcf"), "other");
+        EXPECT_EQ(testing::fileBytes(folder / "plant.tcf"), row.plant);
+        EXPECT_EQ(testing::fileBytes(folder / "other.tcf"), "other");
         if (row.written)
-            EXPECT_EQ(readWholeFile(folder / "current.tcf"), "new");
+            EXPECT_EQ(testing::fileBytes(folder / "current.tcf"), "new");
         EXPECT_EQ(listing(), before) << "no temporary file";
     }
 }
@@ -333,7 +334,7 @@ TEST_F(AtomicFile, FailedRenameKeepsTargetAndRemovesTemporary) {
         EXPECT_NE(std::string(e.what()).find("renaming the temporary file over it failed"), std::string::npos);
     }
     EXPECT_EQ(entries(), std::set<std::string>{"catalogue"});
-    EXPECT_EQ(readWholeFile(target / "inside"), "kept");
+    EXPECT_EQ(testing::fileBytes(target / "inside"), "kept");
 }
 
 TEST_F(AtomicFile, FailedWriteKeepsOldContent) {
@@ -355,7 +356,7 @@ TEST_F(AtomicFile, FailedWriteKeepsOldContent) {
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(error, EFBIG);
-    EXPECT_EQ(readWholeFile(target), "old content");
+    EXPECT_EQ(testing::fileBytes(target), "old content");
     EXPECT_EQ(entries(), std::set<std::string>{"Materials.cat"});
 }
 
@@ -367,20 +368,8 @@ TEST_F(AtomicFile, ReadOnlyFolderIsReported) {
     fs::permissions(m_folder, fs::perms::owner_write, fs::perm_options::remove);
     EXPECT_THROW(writeFileAtomically(target, "new"), FileError);
     fs::permissions(m_folder, fs::perms::owner_write, fs::perm_options::add);
-    EXPECT_EQ(readWholeFile(target), "old");
+    EXPECT_EQ(testing::fileBytes(target), "old");
     EXPECT_EQ(entries(), std::set<std::string>{"Preferences.bin"});
-}
-
-TEST_F(AtomicFile, ReadWholeFile) {
-    put(m_folder / "data.bin", kBinary);
-    put(m_folder / "empty.bin", "");
-    const std::string big(200000, '\x5A');
-    put(m_folder / "big.bin", big);
-    EXPECT_EQ(readWholeFile(m_folder / "data.bin"), kBinary);
-    EXPECT_EQ(readWholeFile(m_folder / "empty.bin"), "");
-    EXPECT_EQ(readWholeFile(m_folder / "big.bin"), big);
-    EXPECT_EQ(readWholeFile(m_folder / "absent.bin"), std::nullopt);
-    EXPECT_EQ(readWholeFile(m_folder), std::nullopt);
 }
 
 }  // namespace

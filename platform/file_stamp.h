@@ -9,11 +9,15 @@
 #include <filesystem>
 #include <string_view>
 
+struct stat;
+
 namespace platform {
 
-// The file at a path when the stamp was taken. A stamp reads at most
-// kLargestUserDataFile bytes (atomic_file.h), never the whole of a larger
-// file, and never opens anything but a regular file.
+// The file at a path when the stamp was taken: by the read that loaded it
+// (readUserFile, user_file.h), by a save from the bytes it wrote, or as it
+// is before a save (stampFile). No stamp reads more of a file than the
+// loaders take (user_file_limit.h), and none opens anything but a regular
+// file.
 struct FileStamp {
     // Something was at the path: a file, a folder, a link (even one that
     // leads nowhere).
@@ -37,16 +41,31 @@ struct FileStamp {
     // was read, or so shortly before that a later change could leave the
     // same times (a file system's clock moves in steps).
     bool timesVouch = false;
+    // Something was there that the read of a loader could not take (no
+    // permission, a read error, a folder, a pipe, a device, a file larger
+    // than the loaders take): what it holds is unknown, so whatever is at
+    // the path later may be another's work that a save must not replace
+    // unasked.
+    bool unread = false;
 };
 
-// The hash a stamp keeps of a file's bytes, taken in fixed-size pieces, so
-// that a file is hashed as it is read and the bytes a save writes as they
-// are in memory, alike.
+// The hash a stamp keeps of a file's bytes, taken in the pieces of
+// readPieces (piece_reader.h), so that a file is hashed as it is read and
+// the bytes a save writes as they are in memory, alike.
+class ContentHash {
+public:
+    // Every piece but the last holds kReadPiece bytes.
+    void add(std::string_view piece);
+    std::uint64_t value() const { return m_value; }
+
+private:
+    std::uint64_t m_value = 0xcbf29ce484222325ull;
+};
 std::uint64_t contentHashOf(std::string_view bytes);
 
-// The file at `path` as it is now, through any links there; a stamp that is
-// not present when nothing is there.
-FileStamp stampFile(const std::filesystem::path& path);
+// Identity, size, times and kind from a file's status (for a stamp taken
+// as a file is read).
+void takeStatus(FileStamp& stamp, const struct stat& status);
 
 // Whether a save to `path` would replace something other than what was
 // stamped in `earlier` at that same path: true when a file is there now and
@@ -62,7 +81,8 @@ FileStamp stampFile(const std::filesystem::path& path);
 // hash (a file too large for the loaders, or unreadable) is compared by its
 // times alone. Nothing there now is no change (a save replaces nothing),
 // nor is a folder, pipe or device, which a save refuses with its own
-// reason.
+// reason. An unread stamp is changed by anything there now, a folder or a
+// pipe too: what was there is unknown.
 bool changedSince(const FileStamp& earlier, const std::filesystem::path& path);
 
 // Whether `a` and `b` name the same file: the same device and inode when

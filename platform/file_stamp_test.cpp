@@ -13,6 +13,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/file_steps.h"
+#include "platform/user_file.h"
 #include "testing/temp_folder.h"
 
 namespace platform {
@@ -375,6 +376,11 @@ TEST(FileStamp, SameFileUnderEveryNameOfIt) {
     }
     EXPECT_TRUE(sameFile(dir / "gone.tcf", dir / "sub" / ".." / "gone.tcf")) << "two names of a file not yet made";
     EXPECT_FALSE(sameFile(dir / "gone.tcf", dir / "other.tcf"));
+    // A pipe is the same under its names too.
+    ASSERT_EQ(::mkfifo((dir / "pipe.tcf").c_str(), 0600), 0);
+    fs::create_symlink("pipe.tcf", dir / "to-pipe.tcf");
+    EXPECT_TRUE(sameFile(dir / "pipe.tcf", dir / "to-pipe.tcf"));
+    EXPECT_FALSE(sameFile(dir / "pipe.tcf", dir / "a.tcf"));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-// The moments of a save, and of the read that stamps a file, at which
-// another program's write may land. A test installs an observer that writes
+// The moments of a save, and of a read of a file, at which another
+// program's write may land. A test installs an observer that writes
 // there, to see that the save asks (or that the next one does); the program
 // installs none. Steps reached while the observer runs are not reported.
 
@@ -11,7 +11,7 @@
 namespace platform {
 
 enum class FileStep {
-    pieceRead,         // a piece of a file read for its stamp, or to compare it with one
+    pieceRead,         // a piece of a file read: by a loader, for a stamp, or to compare with one
     temporaryWritten,  // every byte in the temporary file, not yet flushed
     temporaryFlushed,  // the temporary file flushed to the disk, still open
     temporaryClosed,   // closed, before the last check and the rename
@@ -19,7 +19,7 @@ enum class FileStep {
     folderFlushed,     // the save done
 };
 
-// Called with the step and the file it concerns: the file stamped, or the
+// Called with the step and the file it concerns: the file read, or the
 // target of the save (never the temporary file).
 using FileStepObserver = std::function<void(FileStep, const std::filesystem::path&)>;
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
+#include <istream>
+#include <sstream>
 
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
+#include "platform/user_file.h"
 
 namespace results {
 
@@ -27,10 +29,11 @@ void setCell(framework::ResultGrid& grid, int row, int col, const std::string& t
 CTheoreticalResults::CTheoreticalResults(const std::vector<Entry>* linkedInputs) : m_linked(linkedInputs) {}
 
 int CTheoreticalResults::Open(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    const platform::UserFile file = platform::readUserFile(path, platform::kLargestUserDataFile);
+    if (!file.wasRead())
         return -2;
-    return Parse(file);
+    std::istringstream text(file.bytes);
+    return Parse(text);
 }
 
 const framework::CResultVariable* CTheoreticalResults::GetVariable(int index) const {

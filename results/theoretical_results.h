@@ -46,7 +46,8 @@ public:
     // none in the view).
     explicit CTheoreticalResults(const std::vector<Entry>* linkedInputs = nullptr);
 
-    // 0 when read, -2 when the file cannot be opened, else Parse's result.
+    // 0 when read, -2 when the file cannot be read (absent, unreadable, or
+    // larger than platform::kLargestUserDataFile), else Parse's result.
     int Open(const std::string& path);
     // 0 when the N blocks were read (nothing is read after line 4 when N is
     // below 1); -1 when a line is missing or the case count is negative or

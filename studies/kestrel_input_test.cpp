@@ -17,6 +17,7 @@
 
 #include "framework/calyx_exception.h"
 #include "platform/atomic_file.h"
+#include "platform/testing/file_bytes.h"
 #include "studies/theoretical_cycle.h"
 #include "testing/temp_folder.h"
 
@@ -223,7 +224,9 @@ TEST(KestrelInput, RecordsFollowOptionsAndParametricSettings) {
 class KestrelInputFile : public ::testing::Test {
 protected:
     void SetUp() override { m_temp.Enter(); }
-    std::string read() const { return platform::readWholeFile(m_dir / "Cuatro_elementos.txt").value_or("<none>"); }
+    std::string read() const {
+        return platform::testing::fileBytes(m_dir / "Cuatro_elementos.txt").value_or("<none>");
+    }
     std::vector<std::string> entries() const {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(m_dir))

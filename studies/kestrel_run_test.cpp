@@ -16,6 +16,7 @@
 #include "framework/result_variable.h"
 #include "framework/results_set.h"
 #include "platform/atomic_file.h"
+#include "platform/testing/file_bytes.h"
 #include "studies/theoretical_cycle.h"
 #include "testing/temp_folder.h"
 
@@ -54,13 +55,13 @@ protected:
         }
         int status = 0;
         waitpid(pid, &status, 0);
-        m_stderr = platform::readWholeFile(errors).value_or("");
+        m_stderr = platform::testing::fileBytes(errors).value_or("");
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
 
     // The status word at the start of the execution log; -1 without a log.
     std::int32_t logStatus() const {
-        const std::string log = platform::readWholeFile(m_bin / "Execution.log").value_or("");
+        const std::string log = platform::testing::fileBytes(m_bin / "Execution.log").value_or("");
         std::int32_t status = -1;
         if (log.size() >= 4)
             std::memcpy(&status, log.data(), 4);

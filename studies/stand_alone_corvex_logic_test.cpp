@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "appcore/command_ids.h"
@@ -25,6 +27,7 @@
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
+#include "framework/testing/file_writes.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
 #include "studies/memory_grid_test_support.h"
@@ -118,7 +121,7 @@ void SaveRoofUnit(const fs::path& path) {
     components::CHeatExchanger corvex("Roof unit");
     corvex.FindStringVariable("ExchangerType")->value = "Corvex";
     corvex.FindRealVariable("SecFluidInletTemperature")->value = 310.15;
-    ASSERT_EQ(corvex.SaveToFile(path.string()), 0);
+    ASSERT_EQ(framework::testing::SaveFileOf(corvex, path.string()), 0);
 }
 
 const std::vector<int> kEdits = {kAirInletTemperatureEdit, kWetBulbEdit, kHumidityEdit, kAtmosphericPressureEdit,
@@ -274,22 +277,23 @@ TEST(StandAloneCorvexLogicTest, LoadHeatExchanger) {
     const fs::path folder = fs::current_path();
     components::CHeatExchanger coil("Coil one");
     coil.FindStringVariable("ExchangerType")->value = "Coil";
-    ASSERT_EQ(coil.SaveToFile((folder / "coil.exc").string()), 0);
+    ASSERT_EQ(framework::testing::SaveFileOf(coil, (folder / "coil.exc").string()), 0);
     components::CHeatExchanger corvex("Roof unit");
     corvex.FindStringVariable("ExchangerType")->value = "Corvex";
     corvex.FindStringVariable("SecondaryFluid")->value = "Water";
     corvex.FindIntegerVariable("Type")->value = 1;
     corvex.FindIntegerVariable("OutletFlow")->value = 0;
-    ASSERT_EQ(corvex.SaveToFile((folder / "corvex.exc").string()), 0);
+    ASSERT_EQ(framework::testing::SaveFileOf(corvex, (folder / "corvex.exc").string()), 0);
     struct Row {
         const char* file;
-        const char* message;
+        std::string message;  // empty: none
     };
     const Row rows[] = {
         {"coil.exc",
          "You are trying to load an invalid heat exchanger type. This cycle works only with Corvex heat exchangers."},
-        {"missing.exc", "Error Loading File."},
-        {"corvex.exc", nullptr},
+        {"missing.exc", "Error Loading File.\n" + (folder / "missing.exc").string() + ": " +
+                            std::generic_category().message(ENOENT)},
+        {"corvex.exc", ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.file);
@@ -299,7 +303,7 @@ TEST(StandAloneCorvexLogicTest, LoadHeatExchanger) {
         w.logic.OnLoadExchanger();
         EXPECT_EQ(appcore::LastFileFolder(), w.host.openAnswer);
         const components::CHeatExchanger& exchanger = *w.study().GetExchanger();
-        if (row.message != nullptr) {
+        if (!row.message.empty()) {
             ASSERT_EQ(w.presenter.boxes.size(), 1u);
             EXPECT_EQ(w.presenter.boxes[0].text, row.message);
             EXPECT_EQ(exchanger.GetName(), CStandAloneCorvex::kExchangerName);
@@ -425,7 +429,9 @@ TEST(StandAloneCorvexLogicTest, MarkedExactlyWhenTheStoredStudyChanged) {
         {"Define cancelled", {}, define(2, 0.0), false},
         {"Define accepted without a change", {}, define(1, 0.0), false},
         {"Define accepted with the air inlet changed", {}, define(1, 1.0), true},
-        {"the box checked without a question", {}, [](StandAloneWindow& w) { w.Click(kStandAloneParametricBox); },
+        {"the box checked without a question",
+         {},
+         [](StandAloneWindow& w) { w.Click(kStandAloneParametricBox); },
          true},
         {"No to the drop question", inactiveVaried, dropQuestion(framework::kIdNo), false},
         {"Yes to the drop question", inactiveVaried, dropQuestion(framework::kIdYes), true},
@@ -443,7 +449,9 @@ TEST(StandAloneCorvexLogicTest, MarkedExactlyWhenTheStoredStudyChanged) {
         {"Load Heat Exchanger, No to the drop question", variedAirInlet, load(nullptr, framework::kIdNo), false},
         {"Load Heat Exchanger", {}, load(nullptr, 0), true},
         {"Load Heat Exchanger of the study's own exchanger, unchanged",
-         [&own](StandAloneWindow& w) { ASSERT_EQ(w.study().GetExchanger()->SaveToFile(own), 0); },
+         [&own](StandAloneWindow& w) {
+             ASSERT_EQ(framework::testing::SaveFileOf(*w.study().GetExchanger(), own), 0);
+         },
          load(own.c_str(), 0), false},
     };
     for (const Row& row : rows) {

@@ -17,6 +17,7 @@
 #include "framework/record_bytes.h"
 #include "framework/result_table.h"
 #include "framework/result_variable.h"
+#include "framework/testing/file_writes.h"
 #include "platform/archive.h"
 
 namespace studies {
@@ -265,10 +266,10 @@ TEST(StandAloneCorvexTest, CopyAllAndFailedSave) {
     EXPECT_NE(target.GetResults(), source.GetResults());
 
     const fs::path path = fs::current_path() / "study.shf";
-    ASSERT_EQ(source.SaveToFile(path.string()), 0);
+    ASSERT_EQ(framework::testing::SaveFileOf(source, path.string()), 0);
     std::ifstream in(path, std::ios::binary);
     const std::string before{std::istreambuf_iterator<char>(in), {}};
-    EXPECT_EQ(target.SaveToFile((fs::current_path() / "missing" / "study.shf").string()), -1);
+    EXPECT_EQ(framework::testing::SaveFileOf(target, (fs::current_path() / "missing" / "study.shf").string()), -1);
     std::ifstream again(path, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), before);
 }

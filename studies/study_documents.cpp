@@ -1,7 +1,7 @@
 #include "studies/study_documents.h"
 
-#include <cerrno>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <type_traits>
 #include <utility>
@@ -19,6 +19,7 @@
 #include "platform/atomic_file.h"
 #include "platform/file_name_text.h"
 #include "platform/file_stamp.h"
+#include "platform/user_file.h"
 #include "studies/stand_alone_corvex.h"
 #include "studies/stored_change_mark.h"
 #include "studies/theoretical_cycle.h"
@@ -79,13 +80,15 @@ StudyFileType WorkingCycleFileType() {
 
 namespace {
 
-// Whether the file loads whole as a study of the kind, as Open would take
-// it: its case data read (results that cannot be read are only dropped).
+// Whether the file's bytes load whole as a study of the kind, as Open would
+// take them: its case data read (results that cannot be read are only
+// dropped).
 template <typename Kind>
-bool LoadsAs(const std::string& path) {
+bool LoadsAs(std::string_view bytes, const std::string& path) {
     Kind study(Kind::kDefaultName);
     try {
-        return study.LoadFromFile(path) == 0;
+        study.LoadFromFileBytes(bytes, path);
+        return true;
     } catch (const framework::CCalyxException& failure) {
         return failure.GetCode() != 1;
     } catch (const platform::ArchiveError&) {
@@ -96,12 +99,12 @@ bool LoadsAs(const std::string& path) {
 // The kind of study, other than Own, that the file holds; none when it
 // loads as none of them.
 template <typename Own>
-std::optional<StudyFileType> OtherKindOf(const std::string& path) {
-    if (!std::is_same_v<Own, CTheoreticalCycle> && LoadsAs<CTheoreticalCycle>(path))
+std::optional<StudyFileType> OtherKindOf(std::string_view bytes, const std::string& path) {
+    if (!std::is_same_v<Own, CTheoreticalCycle> && LoadsAs<CTheoreticalCycle>(bytes, path))
         return TheoreticalCycleFileType();
-    if (!std::is_same_v<Own, cycle::CRealCycle> && LoadsAs<cycle::CRealCycle>(path))
+    if (!std::is_same_v<Own, cycle::CRealCycle> && LoadsAs<cycle::CRealCycle>(bytes, path))
         return WorkingCycleFileType();
-    if (!std::is_same_v<Own, CStandAloneCorvex> && LoadsAs<CStandAloneCorvex>(path))
+    if (!std::is_same_v<Own, CStandAloneCorvex> && LoadsAs<CStandAloneCorvex>(bytes, path))
         return StandAloneCorvexFileType();
     return std::nullopt;
 }
@@ -150,29 +153,29 @@ bool CStudyDocuments<Study>::OpenFile(const std::string& chosen) {
     // second time, where two saves would overwrite each other's work.
     if (m_files.BringOtherWindowForward(path))
         return false;
-    // Taken before the read: a change while it is read counts as a change.
-    const platform::FileStamp stamp = platform::stampFile(path);
     Study loaded(m_study->GetName());
+    platform::UserFile file;
     {
         const Wait wait(m_files);
+        file = platform::readUserFile(path, platform::kLargestUserDataFile);
+        if (!file.wasRead()) {
+            // The window keeps its study. Another's study may be there,
+            // unread: a save over it asks first.
+            framework::ShowOpenFailedMessage(kOpenFailed, path, file.reason);
+            if (file.outcome != platform::UserFileOutcome::absent)
+                framework::RememberProgramFile(path, file.stamp);
+            return false;
+        }
         try {
-            // A file that cannot be opened is reported like one that cannot
-            // be read: the window keeps its study either way.
-            if (loaded.LoadFromFile(path) != 0) {
-                // Readable all the same: only a size beyond any study's.
-                const int error = platform::readErrorNumber(path);
-                framework::ShowOpenFailedMessage(kOpenFailed, path,
-                                                 std::generic_category().message(error != 0 ? error : EFBIG));
-                return false;
-            }
+            loaded.LoadFromFileBytes(file.bytes, path);
         } catch (const framework::CCalyxException& failure) {
-            if (failure.GetCode() == 1 && OpenedAsAnotherKind(path))
+            if (failure.GetCode() == 1 && OpenedAsAnotherKind(path, file.bytes))
                 return false;
             framework::ShowPlainMessage(failure.GetMessage());
             if (failure.GetCode() == 1)
                 return false;
         } catch (const platform::ArchiveError& failure) {
-            if (OpenedAsAnotherKind(path))
+            if (OpenedAsAnotherKind(path, file.bytes))
                 return false;
             // Where the content stopped being a study of this kind.
             framework::ShowInvalidContentMessage(kOpenFailed, path, failure.what());
@@ -180,15 +183,18 @@ bool CStudyDocuments<Study>::OpenFile(const std::string& chosen) {
         }
     }
     ShowLoadedStudy(loaded, path);
-    m_known.Remember(path, stamp);
+    // The bytes shown are those remembered: a change since the read, even
+    // while the study was loaded, asks before a save.
+    m_known.Remember(path, file.stamp);
+    framework::ForgetUnreadFile(path);
     if (m_steps.afterOpen)
         m_steps.afterOpen();
     return true;
 }
 
 template <typename Study>
-bool CStudyDocuments<Study>::OpenedAsAnotherKind(const std::string& path) {
-    const std::optional<StudyFileType> kind = OtherKindOf<Study>(path);
+bool CStudyDocuments<Study>::OpenedAsAnotherKind(const std::string& path, std::string_view bytes) {
+    const std::optional<StudyFileType> kind = OtherKindOf<Study>(bytes, path);
     if (!kind)
         return false;
     if (!m_files.OpenInWindowOfKind(kind->docName, path))
@@ -295,6 +301,12 @@ bool CStudyDocuments<Study>::Write(const std::string& path) {
             return "it is open in another window";
         return std::nullopt;
     };
+    if (const std::optional<std::string> reason = shownElsewhere()) {
+        framework::ShowSaveFailedMessage(kSaveFailed, path, *reason);
+        return false;
+    }
+    if (!framework::MayReplaceUnreadFile(path))
+        return false;
     std::optional<platform::FileStamp> written;
     try {
         written = framework::SaveUnlessKept(
@@ -309,6 +321,7 @@ bool CStudyDocuments<Study>::Write(const std::string& path) {
     if (!written)
         return false;
     m_known.Remember(path, *written);
+    framework::ForgetUnreadFile(path);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "framework/file_changes.h"
 
@@ -93,7 +94,13 @@ public:
     // Save and Save As refuse such a file with 5025 ("it is open in another
     // window"), Save when a link put in place of this window's file leads
     // to it. A save over the file this window opened or saved asks first
-    // when the file changed since (Write). A file of another study kind,
+    // when the file changed since (Write). Open reads the file once
+    // (platform::readUserFile) and remembers the stamp of the bytes it
+    // loaded; a file that is absent, cannot be read or is larger than any
+    // study shows 5024 with the file and the system's reason and keeps the
+    // window's study, and one that is there but could not be read is
+    // remembered by the program as unread, so that any save over it asks
+    // first (framework::MayReplaceUnreadFile). A file of another study kind,
     // which this kind cannot load, opens in a window of its own kind and
     // loads nothing here. Save As gives the study's results the new name
     // only while the study's inputs are those they were calculated from;
@@ -132,15 +139,16 @@ private:
     // kind goes to a new window of that kind, or, where the program opens
     // none, a message names its kind. False when it is no study of another
     // kind.
-    bool OpenedAsAnotherKind(const std::string& path);
+    bool OpenedAsAnotherKind(const std::string& path, std::string_view bytes);
     // Writes the study to path (behind the links there); false, and 5025
     // with the file and the system's reason, when it cannot be written, or
     // with "it is open in another window" when the file behind the links is
     // one that another window shows (one file, one window), before the save
-    // or by its last check before the rename. When the file this window
-    // last opened or saved at that path changed since, or changes while it
-    // is saved, asks first (framework::SaveUnlessKept); No writes nothing
-    // and is false.
+    // or by its last check before the rename. When the program could not
+    // read the file there (framework::MayReplaceUnreadFile), or the file
+    // this window last opened or saved at that path changed since, or
+    // changes while it is saved, asks first (framework::SaveUnlessKept); No
+    // writes nothing and is false.
     bool Write(const std::string& path);
 
     StudyFileType m_type;

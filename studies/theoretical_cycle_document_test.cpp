@@ -12,8 +12,9 @@
 #include "framework/calyx_exception.h"
 #include "framework/record_bytes.h"
 #include "framework/results_test_support.h"
+#include "framework/testing/file_writes.h"
 #include "platform/archive.h"
-#include "platform/atomic_file.h"
+#include "platform/testing/file_bytes.h"
 #include "studies/theoretical_cycle.h"
 #include "testing/temp_folder.h"
 
@@ -242,8 +243,8 @@ private:
 TEST_F(TheoreticalCycleFile, FailedSaveKeepsTheOldDocument) {
     const std::string path = (m_dir / "plant.tcf").string();
     CTheoreticalCycle study;
-    ASSERT_EQ(study.SaveToFile(path), 0);
-    const std::string old = platform::readWholeFile(path).value();
+    ASSERT_EQ(framework::testing::SaveFileOf(study, path), 0);
+    const std::string old = platform::testing::fileBytes(path).value();
     edit(study);
     study.SetResults(framework::testing::TwoCaseResults("TheoreticalCycle"));
 
@@ -252,10 +253,10 @@ TEST_F(TheoreticalCycleFile, FailedSaveKeepsTheOldDocument) {
         // The write fails part-way, as on a full disk.
         ResourceLimit fileSize(RLIMIT_FSIZE, old.size() / 2);
         ASSERT_TRUE(fileSize.set());
-        EXPECT_EQ(study.SaveToFile(path), -1);
+        EXPECT_EQ(framework::testing::SaveFileOf(study, path), -1);
     }
     std::signal(SIGXFSZ, oldHandler);
-    EXPECT_EQ(platform::readWholeFile(path), old);
+    EXPECT_EQ(platform::testing::fileBytes(path), old);
     {
         // No descriptor is left for the temporary file.
         const int lowestFree = dup(0);
@@ -263,14 +264,14 @@ TEST_F(TheoreticalCycleFile, FailedSaveKeepsTheOldDocument) {
         close(lowestFree);
         ResourceLimit descriptors(RLIMIT_NOFILE, static_cast<rlim_t>(lowestFree));
         ASSERT_TRUE(descriptors.set());
-        EXPECT_EQ(study.SaveToFile(path), -1);
+        EXPECT_EQ(framework::testing::SaveFileOf(study, path), -1);
     }
-    EXPECT_EQ(platform::readWholeFile(path), old);
-    EXPECT_EQ(study.SaveToFile((m_dir / "missing" / "plant.tcf").string()), -1);
+    EXPECT_EQ(platform::testing::fileBytes(path), old);
+    EXPECT_EQ(framework::testing::SaveFileOf(study, (m_dir / "missing" / "plant.tcf").string()), -1);
     EXPECT_EQ(fs::directory_iterator(m_dir)->path().filename(), "plant.tcf");
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
 
-    ASSERT_EQ(study.SaveToFile(path), 0);
+    ASSERT_EQ(framework::testing::SaveFileOf(study, path), 0);
     CTheoreticalCycle loaded;
     ASSERT_EQ(loaded.LoadFromFile(path), 0);
     EXPECT_EQ(save(loaded), save(study));

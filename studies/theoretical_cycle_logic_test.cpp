@@ -24,6 +24,7 @@
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
 #include "framework/results_set.h"
+#include "framework/testing/file_writes.h"
 #include "studies/parametric_study.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/theoretical_cycle_form.h"
@@ -324,7 +325,7 @@ TEST(TheoreticalCycleLogicTest, UnsavedChangesFollowInputsResultsAndFiles) {
     const std::string saved = (folder / "saved.tcf").string();
     {
         CTheoreticalCycle study;
-        ASSERT_EQ(study.SaveToFile(saved), 0);
+        ASSERT_EQ(framework::testing::SaveFileOf(study, saved), 0);
     }
     struct Row {
         const char* name;
@@ -413,7 +414,7 @@ TEST(TheoreticalCycleLogicTest, SaveAsNamesTheResultsOnlyWhileTheirInputsStay) {
     {
         CTheoreticalCycle study;
         study.SetResults(std::make_unique<framework::CResultsSet>());
-        ASSERT_EQ(study.SaveToFile(withResults), 0);
+        ASSERT_EQ(framework::testing::SaveFileOf(study, withResults), 0);
     }
     const std::string x = folder.file("x.tcf");
     const std::string y = folder.file("y.tcf");
@@ -600,7 +601,7 @@ TEST(TheoreticalCycleLogicTest, MarkedExactlyWhenTheStoredStudyChanged) {
             stored.SetCaseCount(2);
             if (row.prepare)
                 row.prepare(stored);
-            ASSERT_EQ(stored.SaveToFile(file.string()), 0);
+            ASSERT_EQ(framework::testing::SaveFileOf(stored, file.string()), 0);
         }
         Window window;
         window.logic.OnInitialUpdate();

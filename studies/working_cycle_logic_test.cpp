@@ -29,6 +29,7 @@
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
 #include "framework/settings_files.h"
+#include "framework/testing/file_writes.h"
 #include "studies/working_cycle_dialogs_test_support.h"
 #include "studies/working_cycle_form.h"
 #include "testing/scoped_value.h"
@@ -717,7 +718,7 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
         cycle::CRealCycle stored;
         stored.GetCompressors()->AddCopy(CCompressor("K1"));
         stored.FindStringVariable("CurrentCompressor")->value = "K9";
-        ASSERT_EQ(stored.SaveToFile(opened), 0);
+        ASSERT_EQ(framework::testing::SaveFileOf(stored, opened), 0);
     }
     // A parametric cycle whose current compressor varies a parameter its
     // settings do not use: showing it asks the drop question.
@@ -729,14 +730,14 @@ TEST(WorkingCycleLogicTest, MarkedExactlyWhenTheStoredCycleChanged) {
         stored.GetCompressors()->AddCopy(compressor);
         stored.FindStringVariable("CurrentCompressor")->value = "K1";
         stored.FindIntegerVariable("RealCycleParametric")->value = 1;
-        ASSERT_EQ(stored.SaveToFile(variedUnused), 0);
+        ASSERT_EQ(framework::testing::SaveFileOf(stored, variedUnused), 0);
     }
     // A cycle whose suction pipe is of a material the catalogue lacks.
     const std::string unknownMaterial = (fs::current_path() / "unknown_material.rcf").string();
     {
         cycle::CRealCycle stored;
         stored.GetSuctionPipe()->FindStringVariable("Material")->value = "Unobtainium";
-        ASSERT_EQ(stored.SaveToFile(unknownMaterial), 0);
+        ASSERT_EQ(framework::testing::SaveFileOf(stored, unknownMaterial), 0);
     }
     // The catalogues with their built-in entries while `act` runs.
     const auto withCatalogues = [](std::function<void(WorkingWindow&)> act) {
@@ -938,7 +939,7 @@ TEST(WorkingCycleLogicTest, OpenedCycleWithoutCurrentExchangersHasBlankPanels) {
         cycle::CRealCycle stored;
         stored.GetExchangers()->AddCopy(*Exchanger("Roof", 0, "Water"));
         stored.GetExchangers()->AddCopy(*Exchanger("Coil", 1, "Air"));
-        ASSERT_EQ(stored.SaveToFile(path), 0);
+        ASSERT_EQ(framework::testing::SaveFileOf(stored, path), 0);
     }
     WorkingWindow window;
     window.Populate();

@@ -28,6 +28,7 @@
 #include "platform/atomic_file.h"
 #include "platform/c_numbers.h"
 #include "platform/path_case.h"
+#include "platform/testing/file_bytes.h"
 #include "platform/vector_state_probe.h"
 #include "testing/temp_folder.h"
 #include "thermolink/results_file_test_reader.h"
@@ -279,7 +280,7 @@ protected:
         const auto path = platform::resolvePathIgnoringCase(".", "RESPROPS.BIN");
         if (!path)
             return std::nullopt;
-        return platform::readWholeFile(*path);
+        return platform::testing::fileBytes(*path);
     }
 
     // Read by the strict layout reader of this folder and, where the build has

@@ -10,6 +10,7 @@
 #include "components/correlations_database.h"
 #include "components/correlations_table.h"
 #include "platform/atomic_file.h"
+#include "platform/user_file.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -18,10 +19,10 @@ int main(int argc, char** argv) {
     }
     platform::ignoreFileSizeSignal();
     try {
-        const std::optional<std::string> text = platform::readWholeFile(argv[1]);
-        if (!text)
-            throw std::runtime_error("cannot read the table");
-        const components::CCorrelationsDatabase catalogue = components::ParseCorrelationTable(*text);
+        const platform::UserFile table = platform::readUserFile(argv[1], platform::kLargestUserDataFile);
+        if (!table.wasRead())
+            throw std::runtime_error("cannot read the table: " + table.reason);
+        const components::CCorrelationsDatabase catalogue = components::ParseCorrelationTable(table.bytes);
         const std::filesystem::path target(argv[2]);
         if (target.has_parent_path())
             std::filesystem::create_directories(target.parent_path());

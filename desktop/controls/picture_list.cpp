@@ -1,19 +1,20 @@
 #include "desktop/controls/picture_list.h"
 
-#include <QFile>
+#include <QByteArray>
 #include <QPainter>
 #include <QWidget>
+#include <cstddef>
 #include <filesystem>
 
-#include "desktop/ui/qt_text.h"
 #include "platform/path_case.h"
+#include "platform/user_file.h"
 
 namespace controls {
 
 namespace {
 
 // Files above this size are not pictures of a dialog: refused unread.
-constexpr qint64 kMaxPictureBytes = 64ll * 1024 * 1024;
+constexpr std::size_t kMaxPictureBytes = std::size_t{64} << 20;
 
 }  // namespace
 
@@ -39,12 +40,13 @@ int CPicture::LoadFromFile(const std::string& path) {
             return 0;
         found = *resolved;
     }
-    QFile file(ui::pathToQString(found.string()));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPictureBytes)
+    const platform::UserFile file = platform::readUserFile(found, kMaxPictureBytes);
+    if (!file.wasRead())
         return 0;
-    const QByteArray bytes = file.readAll();
     QImage image;
-    if (!image.loadFromData(bytes) || image.isNull())
+    if (!image.loadFromData(
+            QByteArray::fromRawData(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()))) ||
+        image.isNull())
         return 0;
     m_picture = std::move(image);
     return 1;

@@ -4,34 +4,35 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <fstream>
+#include <utility>
 
 #include "desktop/ui/qt_text.h"
 #include "framework/messages.h"
+#include "platform/user_file.h"
 
 namespace shell {
 
 LicenceText ReadLicenceText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return {5800, {}};
     // Counted as the text-mode reader counts: one per character delivered
     // (a CR LF pair delivers one), plus the attempt that meets the end.
     constexpr std::size_t kMaxCharacters = kLicenceBufferSize - 2;
+    // Every two bytes deliver one character at the least: a file of more
+    // bytes than this holds too many.
+    const platform::UserFile file = platform::readUserFile(path, 2 * kMaxCharacters + 1);
+    if (file.outcome == platform::UserFileOutcome::tooLarge)
+        return {5801, {}};
+    if (!file.wasRead())
+        return {5800, {}};
     std::string text;
-    char buffer[65536];
     bool pendingCr = false;
-    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
-        for (std::streamsize i = 0; i < file.gcount(); ++i) {
-            const char c = buffer[i];
-            if (pendingCr && c != '\n')
-                text.push_back('\r');
-            pendingCr = c == '\r';
-            if (!pendingCr)
-                text.push_back(c);
-            if (text.size() > kMaxCharacters)
-                return {5801, {}};
-        }
+    for (const char c : file.bytes) {
+        if (pendingCr && c != '\n')
+            text.push_back('\r');
+        pendingCr = c == '\r';
+        if (!pendingCr)
+            text.push_back(c);
+        if (text.size() > kMaxCharacters)
+            return {5801, {}};
     }
     if (pendingCr)
         text.push_back('\r');

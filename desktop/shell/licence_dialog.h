@@ -22,7 +22,7 @@ struct LicenceText {
 
 // Reads the file as text: every CR LF becomes LF. A text of at most
 // kLicenceBufferSize - 2 characters (after that) is accepted; a longer one
-// gives 5801 and no text; a file that cannot be opened gives 5800.
+// gives 5801 and no text; a file that cannot be read gives 5800.
 LicenceText ReadLicenceText(const std::string& path);
 
 class CEulaDlg : public ui::CalyxDialog {

@@ -65,8 +65,8 @@ public:
     virtual int LoadFluids(const std::filesystem::path& binFolder) = 0;
 };
 
-// A catalogue file that cannot be read: the start-up shows the error message
-// of the code (1013 materials, 1014 insulations) and ends.
+// A catalogue file that is damaged: the start-up shows the error message of
+// the code (1013 materials, 1014 insulations) and ends.
 struct CatalogueFileError {
     int messageCode;
 };
@@ -74,9 +74,10 @@ struct CatalogueFileError {
 // The three catalogues of the components, created and loaded from the data
 // folder's bin/. LoadMaterialCatalogues makes the materials list, then the
 // insulations list, each with its built-in entries, and throws
-// CatalogueFileError for a damaged file; LoadCorrelations throws
-// framework::CCalyxException when the correlations catalogue fails. Release
-// deletes them unsaved.
+// CatalogueFileError for a damaged file (one that is there but cannot be
+// read is said in its own box, and the start-up goes on); LoadCorrelations
+// throws framework::CCalyxException when the correlations catalogue fails.
+// Release deletes them unsaved.
 class CatalogueStartup {
 public:
     virtual ~CatalogueStartup() = default;

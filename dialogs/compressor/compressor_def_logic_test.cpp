@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "appcore/document_files.h"
@@ -23,6 +25,7 @@
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
 #include "framework/settings_files.h"
+#include "framework/testing/file_writes.h"
 #include "testing/temp_folder.h"
 
 namespace compressor {
@@ -279,7 +282,7 @@ TEST(CompressorDefLogicTest, LoadReplacesTheCompressorOrReportsTheFileUntouched)
     components::CCompressor saved("Scroll 7");
     saved.FindRealVariable("CompDataDisp")->value = 3e-5;
     saved.FindIntegerVariable("CETipoCompresor")->value = 1;
-    ASSERT_EQ(saved.SaveToFile((folder.path() / "scroll.cmp").string()), 0);
+    ASSERT_EQ(framework::testing::SaveFileOf(saved, (folder.path() / "scroll.cmp").string()), 0);
     std::ofstream(folder.path() / "damaged.cmp", std::ios::binary) << "\x02Sc";
     // Files of the older format: one in constant mode, named by its file,
     // and one with bytes after its record, which that format never has.
@@ -289,16 +292,19 @@ TEST(CompressorDefLogicTest, LoadReplacesTheCompressorOrReportsTheFileUntouched)
 
     struct Row {
         const char* answer;  // in the folder; "" cancels
-        const char* message;
-        const char* name;  // of the loaded compressor; null: nothing loaded
+        std::string message;  // ends with ": " when what was wrong with the content follows
+        const char* name;     // of the loaded compressor; null: nothing loaded
         int model;
     };
+    // The file and the system's reason follow the load's message, or where
+    // the content went wrong.
+    const std::string loadFailed = "Error Loading File.\n" + folder.path().string() + "/";
     const Row rows[] = {
         {"scroll", "", "Scroll 7", 1},
         {"Reciprocating 2.cmp", "", "Reciprocating 2", 0},
         {"refused.cmp", "The old versions of Compressors files cannot be loaded.", nullptr, 0},
-        {"damaged.cmp", "Error Loading File.", nullptr, 0},
-        {"missing.cmp", "Error Loading File.", nullptr, 0},
+        {"damaged.cmp", loadFailed + "damaged.cmp: ", nullptr, 0},
+        {"missing.cmp", loadFailed + "missing.cmp: " + std::generic_category().message(ENOENT), nullptr, 0},
         {"", "", nullptr, 0},
     };
     for (const Row& row : rows) {
@@ -311,7 +317,14 @@ TEST(CompressorDefLogicTest, LoadReplacesTheCompressorOrReportsTheFileUntouched)
         dialog.logic.OnLoadCompressor();
         EXPECT_EQ(dialog.files.filters, std::vector<std::string>{"Compressor Definition (*.cmp);;All files (*)"});
         EXPECT_EQ(dialog.files.folders, std::vector<std::string>{fs::current_path().string()});
-        EXPECT_EQ(dialog.Texts(), *row.message ? std::vector<std::string>{row.message} : std::vector<std::string>{});
+        if (row.message.ends_with(": ")) {
+            ASSERT_EQ(dialog.Texts().size(), 1u);
+            EXPECT_TRUE(dialog.Texts()[0].starts_with(row.message)) << dialog.Texts()[0];
+            EXPECT_GT(dialog.Texts()[0].size(), row.message.size());
+        } else {
+            EXPECT_EQ(dialog.Texts(),
+                      row.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.message});
+        }
         if (row.name != nullptr) {
             EXPECT_EQ(appcore::LastFileFolder(),
                       (folder.path() / (std::string(row.name) == "Scroll 7" ? "scroll.cmp" : row.answer)).string());

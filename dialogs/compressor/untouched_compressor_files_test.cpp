@@ -25,6 +25,7 @@
 #include "framework/list_variable.h"
 #include "framework/named_variable.h"
 #include "framework/settings_files.h"
+#include "framework/testing/file_writes.h"
 #include "testing/temp_folder.h"
 
 namespace compressor {
@@ -66,7 +67,7 @@ TEST(UntouchedCompressorFilesTest, OpenAndOkWithNothingTypedKeepsEveryByte) {
                 dialog.Integer(kind->mode) = catalogue ? 1 : 0;
                 // The rating point of the file's own, not a named condition's.
                 dialog.Text(kind->condition) = kUserDefinedCondition;
-                ASSERT_EQ(dialog.compressor.SaveToFile("C1.cmp"), 0);
+                ASSERT_EQ(framework::testing::SaveFileOf(dialog.compressor, "C1.cmp"), 0);
                 const std::string written = FileBytes("C1.cmp");
                 std::map<std::string, double> values;
                 for (const framework::CRealVariable* variable : dialog.compressor.realVariables)
@@ -75,7 +76,7 @@ TEST(UntouchedCompressorFilesTest, OpenAndOkWithNothingTypedKeepsEveryByte) {
                 ASSERT_TRUE(dialog.Ok()) << ::testing::PrintToString(dialog.presenter.boxes.size());
                 for (const framework::CRealVariable* variable : dialog.compressor.realVariables)
                     EXPECT_EQ(variable->value, values[variable->key]) << variable->key;
-                ASSERT_EQ(dialog.compressor.SaveToFile("C1.cmp"), 0);
+                ASSERT_EQ(framework::testing::SaveFileOf(dialog.compressor, "C1.cmp"), 0);
                 EXPECT_TRUE(FileBytes("C1.cmp") == written) << "the saved file differs";
             }
         }
@@ -197,7 +198,7 @@ TEST(UntouchedCompressorFilesTest, TheDetailedModelsPagesWithNothingTypedKeepEve
                      compressor.CompressorARI.get(), compressor.VolumetricARI.get()})
                 for (double& value : list->values)
                     value -= value * 1.234567e-7;
-            ASSERT_EQ(compressor.SaveToFile("C1.cmp"), 0);
+            ASSERT_EQ(framework::testing::SaveFileOf(compressor, "C1.cmp"), 0);
             const std::string written = FileBytes("C1.cmp");
 
             components::CCompressor opened{"C1"};
@@ -222,7 +223,7 @@ TEST(UntouchedCompressorFilesTest, TheDetailedModelsPagesWithNothingTypedKeepEve
             for (const framework::CIntegerVariable* variable : opened.integerVariables)
                 EXPECT_EQ(variable->value, loaded.FindIntegerVariable(variable->key)->value) << variable->key;
             EXPECT_EQ(DetailedLists(opened), DetailedLists(loaded));
-            ASSERT_EQ(opened.SaveToFile("C1.cmp"), 0);
+            ASSERT_EQ(framework::testing::SaveFileOf(opened, "C1.cmp"), 0);
             EXPECT_TRUE(FileBytes("C1.cmp") == written) << "the saved file differs";
         }
     }

@@ -30,6 +30,7 @@
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
+#include "framework/testing/file_writes.h"
 #include "framework/unit_systems.h"
 #include "testing/scoped_value.h"
 #include "testing/temp_folder.h"
@@ -397,7 +398,7 @@ TEST(CoilLogicTest, SavedWithNothingTypedTheFileKeepsEveryByte) {
         }
         coil.exchanger.FindRealVariable("CoilExchangerWidth")->value = 0.12345;
         components::theCorrelationsDatabase->InitSelectionsIfUnset(coil.exchanger);
-        ASSERT_EQ(coil.exchanger.SaveToFile("coil.exc"), 0);
+        ASSERT_EQ(framework::testing::SaveFileOf(coil.exchanger, "coil.exc"), 0);
         const std::string written = FileBytes("coil.exc");
         std::map<std::string, double> values;
         for (const framework::CRealVariable* variable : coil.exchanger.realVariables)
@@ -416,7 +417,7 @@ TEST(CoilLogicTest, SavedWithNothingTypedTheFileKeepsEveryByte) {
             EXPECT_EQ(variable->value, integers[variable->key]) << variable->key;
         for (const framework::CStringVariable* variable : coil.exchanger.stringVariables)
             EXPECT_EQ(variable->value, texts[variable->key]) << variable->key;
-        ASSERT_EQ(coil.exchanger.SaveToFile("coil.exc"), 0);
+        ASSERT_EQ(framework::testing::SaveFileOf(coil.exchanger, "coil.exc"), 0);
         EXPECT_TRUE(FileBytes("coil.exc") == written) << "the saved file differs";
     }
 }

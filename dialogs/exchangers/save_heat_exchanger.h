@@ -23,11 +23,12 @@ namespace exchangers {
 // or, before any file was chosen, the current folder, offering the
 // exchanger's name with ".exc"; ".exc" is added to a name without extension,
 // and a file of that name that already exists is replaced only after a Yes.
-// The chosen path becomes appcore::LastFileFolder() and the exchanger is
-// written behind the links there (CComponent::WriteToFile); a failed write
-// shows 5025 with the file and the system's reason and keeps any earlier
-// file. A cancelled chooser saves nothing; the stores stay
-// either way.
+// The chosen path becomes appcore::LastFileFolder() and the exchanger's
+// file bytes are written behind the links there, asking first where
+// another's work would be replaced (appcore::SaveComponentFile); a failed
+// write shows 5025 with the file and the system's reason and keeps any
+// earlier file. A cancelled chooser saves nothing; the stores stay either
+// way.
 void SaveHeatExchanger(components::CHeatExchanger& exchanger, const std::function<bool()>& checkAndStore,
                        appcore::DocumentFiles& files);
 

@@ -37,6 +37,7 @@
 #include "framework/list_variable.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
+#include "framework/testing/file_writes.h"
 #include "numcore/spline_library.h"
 #include "testing/scoped_value.h"
 #include "testing/temp_folder.h"
@@ -268,7 +269,7 @@ TEST(UntouchedExchangerFilesTest, OpenAndOkWithNothingTypedKeepsEveryByte) {
                     }
                 }
                 EXPECT_EQ(ListValues(exchanger), enteredLists);
-                ASSERT_EQ(exchanger.SaveToFile("HE1.exc"), 0);
+                ASSERT_EQ(framework::testing::SaveFileOf(exchanger, "HE1.exc"), 0);
                 written = FileBytes("HE1.exc");
             }
             // Opened in either system, OK with nothing typed, saved: the same
@@ -290,7 +291,7 @@ TEST(UntouchedExchangerFilesTest, OpenAndOkWithNothingTypedKeepsEveryByte) {
                 OpenAndPressOk(row, opened, presenter);
                 for (const auto& [key, value] : RealValues(opened))
                     EXPECT_EQ(value, loaded.at(key)) << key;
-                ASSERT_EQ(opened.SaveToFile("HE1.exc"), 0);
+                ASSERT_EQ(framework::testing::SaveFileOf(opened, "HE1.exc"), 0);
                 EXPECT_TRUE(FileBytes("HE1.exc") == written) << "the saved file differs";
             }
         }

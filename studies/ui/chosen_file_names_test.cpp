@@ -41,6 +41,7 @@
 #include "framework/component.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
+#include "framework/testing/file_writes.h"
 #include "platform/atomic_file.h"
 #include "studies/stand_alone_corvex.h"
 #include "studies/theoretical_cycle.h"
@@ -101,7 +102,7 @@ std::string BytesOf(const fs::path& path) {
 std::string RecordOf(framework::CComponent& component) {
     const fs::path scratch = fs::current_path() / "scratch" / "record";
     fs::create_directories(scratch.parent_path());
-    EXPECT_EQ(component.SaveToFile(scratch.string()), 0);
+    EXPECT_EQ(framework::testing::SaveFileOf(component, scratch.string()), 0);
     return BytesOf(scratch);
 }
 
@@ -174,7 +175,7 @@ ChooserKind StudyWindowKind(const char* what, const char* extension, std::functi
         fs::create_directories(path.parent_path());
         Study study(Study::kDefaultName);
         mark(study);
-        EXPECT_EQ(study.SaveToFile(path.string()), 0);
+        EXPECT_EQ(framework::testing::SaveFileOf(study, path.string()), 0);
         return QString::fromUtf8(path.string());
     };
     const auto save = [fixture, make](ScriptedFileChooser& chooser, const NameRow&, const QString& answer) {

@@ -3,16 +3,15 @@
 #include <fcntl.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 #include "framework/messages.h"
 #include "platform/atomic_file.h"
+#include "platform/user_file.h"
 #include "platform/working_file.h"
 #include "studies/failed_cases.h"
 
@@ -25,6 +24,9 @@ constexpr int kAbortQuestion = 5001;
 // The Part's monitor tries this often, without pause, to open the progress
 // file at its first look.
 constexpr int kOpenTries = 100;
+// The solver writes a case count of four bytes; a file far longer is not
+// its progress file.
+constexpr std::size_t kLargestProgressFile = 4096;
 
 // The failure's text, then the file as the file system names it and the
 // system's reason (none known: the text alone).
@@ -56,10 +58,10 @@ ExecutionView MakeExecutionView(const std::string& title, ExecutionState state, 
 }
 
 int ReadCaseCount(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    unsigned char b[4];
-    if (!file.read(reinterpret_cast<char*>(b), sizeof b))
+    const platform::UserFile file = platform::readUserFile(path, kLargestProgressFile);
+    if (!file.wasRead() || file.bytes.size() < 4)
         return -1;
+    const auto* b = reinterpret_cast<const unsigned char*>(file.bytes.data());
     const std::uint32_t value = std::uint32_t(b[0]) | (std::uint32_t(b[1]) << 8) | (std::uint32_t(b[2]) << 16) |
                                 (std::uint32_t(b[3]) << 24);
     return static_cast<std::int32_t>(value);
@@ -206,9 +208,9 @@ void CExecutionRunner::monitorStep() {
         bool opened = false;
         int openError = 0;
         for (int i = 0; i < kOpenTries && !opened; ++i) {
-            errno = 0;
-            opened = std::ifstream(casesPath(), std::ios::binary).is_open();
-            openError = errno;
+            const platform::UserFile progress = platform::readUserFile(casesPath(), kLargestProgressFile);
+            opened = progress.wasRead();
+            openError = progress.errorNumber;
         }
         if (!opened) {
             m_errorFlag = 2;

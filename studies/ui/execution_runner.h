@@ -58,7 +58,8 @@ ExecutionView MakeExecutionView(const std::string& title, ExecutionState state, 
                                 bool processRunning);
 
 // The number of finished cases in the progress file at path (its first four
-// bytes, little-endian); -1 when the file is missing or holds fewer.
+// bytes, little-endian); -1 when the file is missing, cannot be read, holds
+// fewer or is far longer than the solver's.
 int ReadCaseCount(const std::filesystem::path& path);
 
 class CExecutionRunner : public QObject {

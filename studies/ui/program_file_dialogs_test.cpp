@@ -30,6 +30,7 @@
 #include "desktop/ui/testing/gui_fakes.h"
 #include "desktop/ui/testing/type_into_file_dialog.h"
 #include "framework/named_variable.h"
+#include "framework/testing/file_writes.h"
 #include "studies/study_documents.h"
 #include "studies/theoretical_cycle.h"
 
@@ -83,9 +84,9 @@ protected:
 TEST_F(ProgramFileDialogsTest, AnOpenChooserFindsANameTypedWithoutItsExtension) {
     CTheoreticalCycle theoretical;
     theoretical.FindRealVariable("TheoCycCondTemp")->value = 313.15;
-    ASSERT_EQ(theoretical.SaveToFile((m_folder / "plainfile.tcf").string()), 0);
+    ASSERT_EQ(framework::testing::SaveFileOf(theoretical, (m_folder / "plainfile.tcf").string()), 0);
     components::CHeatExchanger exchanger("Typed");
-    ASSERT_EQ(exchanger.SaveToFile((m_folder / "plainfile.exc").string()), 0);
+    ASSERT_EQ(framework::testing::SaveFileOf(exchanger, (m_folder / "plainfile.exc").string()), 0);
     FileDialogBoxes boxes(QMessageBox::Ok);
 
     // A document.
@@ -127,7 +128,7 @@ TEST_F(ProgramFileDialogsTest, AnOpenChooserTakesAnExistingNameAsTyped) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.typed);
         components::CHeatExchanger exchanger(row.file);
-        ASSERT_EQ(exchanger.SaveToFile((m_folder / row.file).string()), 0);
+        ASSERT_EQ(framework::testing::SaveFileOf(exchanger, (m_folder / row.file).string()), 0);
         TypeIntoNextFileDialog typing(QString::fromUtf8(row.typed));
         const std::string chosen = ChooseComponentFileToOpen(m_files, appcore::ExchangerFileType());
         EXPECT_EQ(chosen, (m_folder / row.file).string());

@@ -19,6 +19,7 @@
 #include "framework/results_set.h"
 #include "platform/atomic_file.h"
 #include "platform/path_case.h"
+#include "platform/user_file.h"
 #include "platform/working_files_lock.h"
 #include "results/ui/results_opener.h"
 #include "studies/failed_cases.h"
@@ -183,8 +184,9 @@ std::unique_ptr<framework::CResultsSet> CTheoreticalCalculation::ReadRunResults(
         failure.path = file.string();
         failure.reason = e.GetMessage();
         if (e.GetMessage() == framework::kResultsFileOpenFailed) {
-            if (const int openError = platform::readErrorNumber(file))
-                failure.reason = std::generic_category().message(openError);
+            const platform::UserFile unread = platform::readUserFile(file, platform::kLargestUserDataFile);
+            if (!unread.reason.empty())
+                failure.reason = unread.reason;
         }
         return nullptr;
     }

@@ -48,6 +48,7 @@
 #include "framework/named_variable.h"
 #include "framework/result_table.h"
 #include "framework/results_set.h"
+#include "framework/testing/file_writes.h"
 #include "results/ui/results_doc.h"
 #include "results/ui/testing/fake_opener.h"
 #include "studies/theoretical_cycle.h"
@@ -505,7 +506,7 @@ TEST_F(TheoreticalViewTest, OpenedStudiesBringTheirLocksAndResults) {
         auto results = std::make_unique<framework::CResultsSet>();
         results->SetName("TheoreticalCycle");
         study.SetResults(std::move(results));
-        ASSERT_EQ(study.SaveToFile(locked.string()), 0);
+        ASSERT_EQ(framework::testing::SaveFileOf(study, locked.string()), 0);
         // From another installation: a refrigerant and a rating condition
         // this one lacks.
         study.FindIntegerVariable("TheoCycParametrics")->value = 0;
@@ -514,7 +515,7 @@ TEST_F(TheoreticalViewTest, OpenedStudiesBringTheirLocksAndResults) {
         study.FindIntegerVariable("TheoCycCompDeff")->value = 3;
         study.FindStringVariable("TheoCycCompCond")->value = "Old Condition";
         study.FindRealVariable("TheoCycCompEvapTemp")->value = 270.15;
-        ASSERT_EQ(study.SaveToFile(released.string()), 0);
+        ASSERT_EQ(framework::testing::SaveFileOf(study, released.string()), 0);
     }
     ScriptedFileChooser chooser;
     chooser.answers = {QString::fromStdString(locked.string()), QString::fromStdString(released.string())};

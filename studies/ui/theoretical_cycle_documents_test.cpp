@@ -3,7 +3,10 @@
 // on files in the test's own folder.
 #include "studies/study_documents.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -20,12 +23,16 @@
 #include "appcore/last_file_folder.h"
 #include "desktop/ui/chooser_document_files.h"
 #include "desktop/ui/testing/gui_fakes.h"
+#include "framework/file_changes.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
 #include "framework/result_table.h"
 #include "framework/result_variable.h"
 #include "framework/results_set.h"
+#include "framework/testing/file_writes.h"
+#include "platform/file_steps.h"
 #include "studies/theoretical_cycle.h"
+#include "testing/binding_permissions.h"
 
 namespace studies {
 namespace {
@@ -135,7 +142,7 @@ TEST_F(TheoreticalCycleDocumentsTest, OpenRoundTripsWithAndWithoutResults) {
             SetCondensingTemperature(saved, 313.15);
             if (withResults)
                 saved.SetResults(SomeResults());
-            ASSERT_EQ(saved.SaveToFile(path), 0);
+            ASSERT_EQ(framework::testing::SaveFileOf(saved, path), 0);
         }
         FakeView view;
         CTheoreticalCycleDocuments documents(TheoreticalCycleFileType(), view.steps(), files);
@@ -165,7 +172,7 @@ TEST_F(TheoreticalCycleDocumentsTest, OpenRoundTripsWithAndWithoutResults) {
 TEST_F(TheoreticalCycleDocumentsTest, OpenTakesANameTypedWithoutItsExtension) {
     CTheoreticalCycle saved;
     SetCondensingTemperature(saved, 313.15);
-    ASSERT_EQ(saved.SaveToFile(folder + "/plant.tcf"), 0);
+    ASSERT_EQ(framework::testing::SaveFileOf(saved, folder + "/plant.tcf"), 0);
     FakeView view;
     CTheoreticalCycleDocuments documents(TheoreticalCycleFileType(), view.steps(), files);
     chooser.answers = {QString::fromStdString(folder + "/plant")};
@@ -183,9 +190,9 @@ TEST_F(TheoreticalCycleDocumentsTest, DamagedFiles) {
     {
         CTheoreticalCycle saved;
         SetCondensingTemperature(saved, 313.15);
-        ASSERT_EQ(saved.SaveToFile(folder + "/plain.tcf"), 0);
+        ASSERT_EQ(framework::testing::SaveFileOf(saved, folder + "/plain.tcf"), 0);
         saved.SetResults(SomeResults());
-        ASSERT_EQ(saved.SaveToFile(folder + "/results.tcf"), 0);
+        ASSERT_EQ(framework::testing::SaveFileOf(saved, folder + "/results.tcf"), 0);
         plain = ReadBytes(folder + "/plain.tcf");
         withResults = ReadBytes(folder + "/results.tcf");
     }
@@ -231,6 +238,128 @@ TEST_F(TheoreticalCycleDocumentsTest, DamagedFiles) {
         EXPECT_EQ(documents.study().GetResults() == nullptr, row.shown);
         EXPECT_EQ(view.title, row.shown ? path : "Theoretical1");
     }
+}
+
+// A study file that is there but cannot be read (mode 0200, a folder, a
+// pipe another program holds): Open says so with the file and the system's
+// reason and keeps the window's study, and a save to that file asks before
+// it replaces what nobody here has read; No keeps it, Yes writes the study.
+TEST_F(TheoreticalCycleDocumentsTest, AFileThatCannotBeReadIsSaidAndASaveOverItAsks) {
+    const calyx::testing::BindingPermissions permissions;
+    if (!permissions.binding())
+        GTEST_SKIP() << "permissions do not bind here";
+    enum class Obstacle { writeOnly, folder, busyPipe };
+    const auto reason = [](int error) { return std::generic_category().message(error); };
+    const struct {
+        const char* name;
+        Obstacle obstacle;
+        std::string reason;
+    } rows[] = {
+        {"mode 0200", Obstacle::writeOnly, reason(EACCES)},
+        {"a folder", Obstacle::folder, reason(EISDIR)},
+        {"a pipe with a writer", Obstacle::busyPipe, "Is a named pipe"},
+    };
+    const std::string engineers = "the engineer's study";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        framework::ForgetProgramFiles();
+        const std::string path = folder + "/plant.tcf";
+        fs::remove_all(path);
+        int writer = -1;
+        switch (row.obstacle) {
+            case Obstacle::writeOnly:
+                WriteBytes(path, engineers);
+                fs::permissions(path, fs::perms::owner_write);
+                break;
+            case Obstacle::folder:
+                fs::create_directory(path);
+                break;
+            case Obstacle::busyPipe:
+                ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+                writer = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+                ASSERT_GE(writer, 0);
+                ASSERT_EQ(::write(writer, "study", 5), 5);
+                break;
+        }
+        FakeView view;
+        CTheoreticalCycleDocuments documents(TheoreticalCycleFileType(), view.steps(), files);
+        SetCondensingTemperature(documents.study(), 318.15);
+        presenter.boxes.clear();
+        chooser.answers = {QString::fromStdString(path)};
+        EXPECT_FALSE(documents.OnFileOpen());
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_EQ(presenter.boxes[0].kind, ScriptedPresenter::Kind::error);
+        EXPECT_EQ(presenter.boxes[0].text, "Error Opening File.\n" + path + ": " + row.reason);
+        EXPECT_EQ(CondensingTemperature(documents.study()), 318.15) << "the window's study stays";
+        EXPECT_EQ(view.title, "Theoretical1");
+
+        chooser.answers = {QString::fromStdString(path)};
+        presenter.answers = {framework::kIdNo};
+        EXPECT_FALSE(documents.OnFileSaveAs());
+        ASSERT_EQ(presenter.boxes.size(), 2u);
+        EXPECT_EQ(presenter.boxes[1].kind, ScriptedPresenter::Kind::question);
+        EXPECT_TRUE(presenter.boxes[1].defaultNo) << "Return keeps the engineer's file";
+        EXPECT_EQ(presenter.boxes[1].text,
+                  path + " could not be read: what it holds is unknown.\nDo you want to replace it?");
+        EXPECT_EQ(view.title, "Theoretical1");
+        switch (row.obstacle) {
+            case Obstacle::writeOnly:
+                fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+                EXPECT_EQ(ReadBytes(path), engineers);
+                // Yes writes the study; the window then knows its file, and
+                // its next save asks nothing.
+                chooser.answers = {QString::fromStdString(path)};
+                presenter.answers = {framework::kIdYes};
+                EXPECT_TRUE(documents.OnFileSaveAs());
+                EXPECT_EQ(presenter.boxes.size(), 3u);
+                EXPECT_EQ(ReadBytes(path), documents.study().FileBytes());
+                EXPECT_TRUE(documents.OnFileSave());
+                EXPECT_EQ(presenter.boxes.size(), 3u);
+                break;
+            case Obstacle::folder:
+                EXPECT_TRUE(fs::is_directory(path));
+                break;
+            case Obstacle::busyPipe:
+                EXPECT_EQ(fs::status(path).type(), fs::file_type::fifo);
+                ::close(writer);
+                break;
+        }
+    }
+    framework::ForgetProgramFiles();
+}
+
+// Open reads the file once and remembers the very bytes it shows: another
+// program's write while the file is read is not taken for what the window
+// shows, and the next save asks before it replaces that write.
+TEST_F(TheoreticalCycleDocumentsTest, OpenReadsTheFileOnceAndRemembersWhatItShows) {
+    const std::string path = folder + "/plant.tcf";
+    CTheoreticalCycle opened;
+    SetCondensingTemperature(opened, 313.15);
+    ASSERT_EQ(framework::testing::SaveFileOf(opened, path), 0);
+    CTheoreticalCycle others;
+    SetCondensingTemperature(others, 318.15);
+    int piecesRead = 0;
+    const platform::FileStepObserver previous =
+        platform::setFileStepObserver([&](platform::FileStep step, const fs::path& at) {
+            if (step != platform::FileStep::pieceRead || at != fs::path(path))
+                return;
+            if (++piecesRead == 1)
+                WriteBytes(path, others.FileBytes());
+        });
+    FakeView view;
+    CTheoreticalCycleDocuments documents(TheoreticalCycleFileType(), view.steps(), files);
+    chooser.answers = {QString::fromStdString(path)};
+    const bool opening = documents.OnFileOpen();
+    platform::setFileStepObserver(previous);
+    ASSERT_TRUE(opening);
+    EXPECT_EQ(piecesRead, 1) << "one read of a file of one piece";
+    EXPECT_EQ(CondensingTemperature(documents.study()), 313.15) << "what was read";
+    presenter.answers = {framework::kIdNo};
+    EXPECT_FALSE(documents.OnFileSave());
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text,
+              path + " has changed since this window opened or saved it.\nDo you want to replace it?");
+    EXPECT_EQ(ReadBytes(path), others.FileBytes());
 }
 
 TEST_F(TheoreticalCycleDocumentsTest, FailedSaveKeepsTheOldFileAndNames) {

@@ -21,6 +21,7 @@
 #include "framework/component.h"
 #include "framework/context.h"
 #include "framework/named_variable.h"
+#include "framework/testing/file_writes.h"
 #include "framework/unit_systems.h"
 #include "studies/ui/testing/study_windows.h"
 
@@ -62,7 +63,7 @@ TEST(UntouchedFilesTest, OpenAndSaveWithNothingTypedKeepsEveryByte) {
                 chooser.answers = {QString::fromStdString(path)};
                 dynamic_cast<appcore::CommandTarget&>(*window).execute(appcore::cmd::kSaveAs);
                 GiveMoreDigits(kind.study(*window));
-                ASSERT_EQ(kind.study(*window).SaveToFile(path), 0);
+                ASSERT_EQ(framework::testing::SaveFileOf(kind.study(*window), path), 0);
             }
             const std::string written = ReadBytes(path);
             {

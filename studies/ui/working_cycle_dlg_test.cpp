@@ -42,6 +42,7 @@
 #include "framework/named_variable.h"
 #include "framework/results_set.h"
 #include "framework/settings_files.h"
+#include "framework/testing/file_writes.h"
 #include "results/testing/synthetic_results.h"
 #include "studies/ui/testing/study_commands.h"
 #include "studies/working_cycle_dialogs_test_support.h"
@@ -234,11 +235,11 @@ TEST(WorkingCycleViewTest, OpenOfDocuments) {
     cycle::CRealCycle stored;
     stored.FindRealVariable("RealCycSubcooling")->value = 7.5;
     stored.SetResults(results::testing::MakeCycleResults());
-    ASSERT_EQ(stored.SaveToFile((folder / "with_results.rcf").string()), 0);
+    ASSERT_EQ(framework::testing::SaveFileOf(stored, (folder / "with_results.rcf").string()), 0);
     cycle::CRealCycle bare;
     bare.FindRealVariable("RealCycSubcooling")->value = 7.5;
     bare.GetLiquidSuction()->FindRealVariable("UA")->value = 12.0;
-    ASSERT_EQ(bare.SaveToFile((folder / "bare.rcf").string()), 0);
+    ASSERT_EQ(framework::testing::SaveFileOf(bare, (folder / "bare.rcf").string()), 0);
     // The same study as "3.01" wrote it: the accessories came with "3.03".
     {
         std::string bytes = ReadDocumentBytes(folder / "bare.rcf");
@@ -315,7 +316,7 @@ void SaveCycleVaryingAnUnusedParameter(const fs::path& path) {
     stored.GetCompressors()->AddCopy(compressor);
     stored.FindStringVariable("CurrentCompressor")->value = "Scroll";
     stored.FindIntegerVariable("RealCycleParametric")->value = 1;
-    ASSERT_EQ(stored.SaveToFile(path.string()), 0);
+    ASSERT_EQ(framework::testing::SaveFileOf(stored, path.string()), 0);
 }
 
 // The question before the window closes: asked after each selection, after

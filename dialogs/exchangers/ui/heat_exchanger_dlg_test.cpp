@@ -11,10 +11,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "appcore/last_file_folder.h"
@@ -31,6 +33,7 @@
 #include "framework/calyx_exception.h"
 #include "framework/component.h"
 #include "framework/record_bytes.h"
+#include "framework/testing/file_writes.h"
 #include "testing/scoped_value.h"
 
 namespace exchangers {
@@ -164,15 +167,15 @@ TEST_F(HeatExchangerDlgTest, LoadHeShowsTheLoadedExchangerOrChangesNothing) {
     saved.FindStringVariable("SecondaryFluid")->value = "Glycerol/Water";
     saved.FindIntegerVariable("OutletFlow")->value = 1;
     saved.FindRealVariable("SecFluidInletTemperature")->value = 283.15;
-    ASSERT_EQ(saved.SaveToFile((fs::current_path() / "brine.exc").string()), 0);
+    ASSERT_EQ(framework::testing::SaveFileOf(saved, (fs::current_path() / "brine.exc").string()), 0);
     CHeatExchanger coil("Coil HE");
     coil.ChangeExchangerType(1);
     coil.FindStringVariable("CoilTubeMaterial")->value = "Zinc";
-    ASSERT_EQ(coil.SaveToFile((fs::current_path() / "coil.exc").string()), 0);
+    ASSERT_EQ(framework::testing::SaveFileOf(coil, (fs::current_path() / "coil.exc").string()), 0);
     // Saved under a bare name, as the plate dialog's own chooser allows.
     CHeatExchanger plate("Plate HE");
     plate.ChangeExchangerType(4);
-    ASSERT_EQ(plate.SaveToFile((fs::current_path() / "plateA").string()), 0);
+    ASSERT_EQ(framework::testing::SaveFileOf(plate, (fs::current_path() / "plateA").string()), 0);
     {
         std::ofstream legacy("old.exc", std::ios::binary);
         legacy << framework::testing::RecordBytes().text("Version 2.15").int32(0).str();
@@ -181,7 +184,11 @@ TEST_F(HeatExchangerDlgTest, LoadHeShowsTheLoadedExchangerOrChangesNothing) {
         saved.SaveToArchive(writer);
         damaged << std::string(writer.bytes()).substr(0, writer.size() / 2);
     }
-    const std::string kLoadFailed = "Error Loading File.";
+    // The load's message, then the file and the system's reason, or where
+    // the content went wrong.
+    const std::string missing = "Error Loading File.\n" + (fs::current_path() / "missing.exc").string() + ": " +
+                                std::generic_category().message(ENOENT);
+    const std::string damaged = "Error Loading File.\n" + (fs::current_path() / "damaged.exc").string() + ": ";
     struct Row {
         const char* chosen;  // relative to the test's folder
         std::vector<int> answers;
@@ -195,8 +202,8 @@ TEST_F(HeatExchangerDlgTest, LoadHeShowsTheLoadedExchangerOrChangesNothing) {
         {"plateA", {}, {}, "Plate HE", "Copper", "plateA"},
         {"coil.exc", {framework::kIdYes}, {"Coil HE HE Tube"}, "Coil HE", "Zinc", "coil.exc"},
         {"coil.exc", {framework::kIdNo}, {"Coil HE HE Tube"}, "Coil HE", "Copper", "coil.exc"},
-        {"missing.exc", {}, {kLoadFailed}, nullptr, nullptr, nullptr},
-        {"damaged.exc", {}, {kLoadFailed}, nullptr, nullptr, nullptr},
+        {"missing.exc", {}, {missing}, nullptr, nullptr, nullptr},
+        {"damaged.exc", {}, {damaged}, nullptr, nullptr, nullptr},
         {"old.exc", {}, {"The old versions of Heat Exchangers files cannot be loaded."}, nullptr, nullptr, nullptr},
     };
     for (const Row& row : rows) {
@@ -256,7 +263,7 @@ TEST_F(HeatExchangerDlgTest, ALoadedExchangerIsShownAndIsWhatACancelledTypeDialo
     saved.FindRealVariable("SecFluidInletTemperature")->value = 283.15;
     saved.FindRealVariable("CTTemperature")->value = 263.15;  // an evaporator's, below the inlet
     const std::string path = (fs::current_path() / "brine.exc").string();
-    ASSERT_EQ(saved.SaveToFile(path), 0);
+    ASSERT_EQ(framework::testing::SaveFileOf(saved, path), 0);
     ScriptedFileChooser chooser;
     chooser.answers = {QString::fromStdString(path)};
     std::string loaded;
@@ -294,7 +301,7 @@ TEST_F(HeatExchangerDlgTest, AWarningOfTheLoadIsShownAndTheDataTaken) {
     };
     CHeatExchanger saved("Loaded");
     const std::string path = (fs::current_path() / "warned.exc").string();
-    ASSERT_EQ(saved.SaveToFile(path), 0);
+    ASSERT_EQ(framework::testing::SaveFileOf(saved, path), 0);
     WarningExchanger exchanger("");
     ScriptedFileChooser chooser;
     chooser.answers = {QString::fromStdString(path)};
