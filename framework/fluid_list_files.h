@@ -12,7 +12,8 @@ namespace framework {
 // file is no error. binFolder is absolute; an empty (the start-up never got
 // there) or relative one removes nothing, so the files are never looked for
 // in whatever the current folder happens to be. While another copy of the
-// program on the folder is building them (it holds their lock) they stay.
+// program on the folder is building them (it holds their lock), or while
+// their lock cannot be held, they stay.
 void DeleteFluidListFiles(const std::filesystem::path& binFolder);
 
 }  // namespace framework

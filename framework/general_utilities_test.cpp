@@ -144,6 +144,14 @@ TEST_F(InDataFolder, FluidListFilesGoFromBinOnly) {
         EXPECT_TRUE(fs::exists(m_data / "bin" / "Limites.txt"));
         EXPECT_TRUE(fs::exists(m_data / "bin" / "Refrigerantes.txt"));
     }
+    // A lock that cannot be held guards nothing: another copy may be
+    // building the files unseen.
+    fs::remove(m_data / "bin" / platform::kFluidListLock);
+    fs::create_directory(m_data / "bin" / platform::kFluidListLock);
+    DeleteFluidListFiles(m_data / "bin");
+    EXPECT_TRUE(fs::exists(m_data / "bin" / "Limites.txt"));
+    EXPECT_TRUE(fs::exists(m_data / "bin" / "Refrigerantes.txt"));
+    fs::remove(m_data / "bin" / platform::kFluidListLock);
     DeleteFluidListFiles(m_data / "bin");
     EXPECT_FALSE(fs::exists(m_data / "bin" / "Limites.txt"));
     EXPECT_FALSE(fs::exists(m_data / "bin" / "Refrigerantes.txt"));
