@@ -43,19 +43,6 @@ std::string temporaryName(const std::filesystem::path& target) {
     return '.' + copy + suffix;
 }
 
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 // Makes the rename itself durable. A failure here is not reported: the new
 // content is already in place.
 void syncFolder(const std::filesystem::path& folder) {

@@ -1,9 +1,11 @@
 #pragma once
 
-// A file descriptor owned by one scope, and the open that reads a path
-// without ever waiting.
+// A file descriptor owned by one scope, the open that reads a path
+// without ever waiting, and the write of every byte.
 
+#include <cerrno>
 #include <filesystem>
+#include <string_view>
 #include <utility>
 
 #include <fcntl.h>
@@ -35,6 +37,21 @@ private:
 // and reads as empty, and a terminal does not become the process's.
 inline Descriptor openToRead(const std::filesystem::path& path) {
     return Descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+}
+
+// Writes all of `bytes` to `fd`, going on after an interrupted or partial
+// write; false (errno set) when a write fails.
+inline bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
 }
 
 }  // namespace platform

@@ -71,28 +71,29 @@ UserFile readFile(const std::filesystem::path& path, std::size_t limit, bool kee
             return fail(file, errno == ENOENT ? UserFileOutcome::absent : UserFileOutcome::unreadable, errno);
         }
     }
-    takeStatus(stamp, status);
-    if (S_ISDIR(status.st_mode))
-        return fail(file, UserFileOutcome::unreadable, EISDIR);
-    if (!S_ISREG(status.st_mode))
-        return refuse(file, status.st_mode);
-    if (static_cast<std::uint64_t>(status.st_size) > limit)
-        return fail(file, UserFileOutcome::tooLarge, EFBIG);
+    // Only a regular file within the limit is read: judged by its status
+    // before the open, and again by what was opened, which another program
+    // may have put there since the path was looked at.
+    const auto refused = [&]() -> UserFile* {
+        takeStatus(stamp, status);
+        if (S_ISDIR(status.st_mode))
+            return &fail(file, UserFileOutcome::unreadable, EISDIR);
+        if (!S_ISREG(status.st_mode))
+            return &refuse(file, status.st_mode);
+        if (static_cast<std::uint64_t>(status.st_size) > limit)
+            return &fail(file, UserFileOutcome::tooLarge, EFBIG);
+        return nullptr;
+    };
+    if (refused())
+        return file;
 
     const Descriptor opened = openToRead(path);
     if (opened.get() < 0)
         return fail(file, UserFileOutcome::unreadable, errno);
-    // What was opened, which another program may have put there since the
-    // path was looked at.
     if (::fstat(opened.get(), &status) != 0)
         return fail(file, UserFileOutcome::unreadable, errno);
-    takeStatus(stamp, status);
-    if (S_ISDIR(status.st_mode))
-        return fail(file, UserFileOutcome::unreadable, EISDIR);
-    if (!S_ISREG(status.st_mode))
-        return refuse(file, status.st_mode);
-    if (static_cast<std::uint64_t>(status.st_size) > limit)
-        return fail(file, UserFileOutcome::tooLarge, EFBIG);
+    if (refused())
+        return file;
 
     const std::int64_t readStart = now_ns();
     ContentHash hash;

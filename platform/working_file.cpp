@@ -31,19 +31,6 @@ std::filesystem::path besideName(const std::filesystem::path& path) {
     return folderOf(path) / ("." + path.filename().string() + suffix);
 }
 
-bool writeEveryByte(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 }  // namespace
 
 void openToFolderWriters(int fd, const std::filesystem::path& folder) {
@@ -88,7 +75,7 @@ void writeWorkingFile(const std::filesystem::path& path, std::string_view bytes)
         throw FileError(path, step, errorNumber);
     };
     openToFolderWriters(file.get(), folder);
-    if (!writeEveryByte(file.get(), bytes))
+    if (!writeAll(file.get(), bytes))
         fail("writing the new file", errno);
     if (::close(file.release()) != 0) {
         const int error = errno;
