@@ -38,16 +38,6 @@ const CResultVariable* ColumnNamed(const CResultTable& table, const std::string&
     return nullptr;
 }
 
-// How the stored reals are compared with those a run would store now.
-struct StoredReals {
-    // The archive held them as "%f" texts.
-    bool sixDecimals = false;
-
-    bool Hold(double stored, double value) const {
-        return stored == (sixDecimals ? framework::CRealResultVariable::AsOlderArchivesHold(value) : value);
-    }
-};
-
 // Whether every real of the table's own columns reads as an older
 // archive's "%f" text of it. The calculated results of a run (COP,
 // capacities, efficiencies) never all do, unless an older archive
@@ -64,6 +54,26 @@ bool HeldAsSixDecimals(const CResultTable& table) {
     }
     return true;
 }
+
+// How the stored reals are compared with those a run would store now:
+// exactly, or as an older archive held them when the stored results were
+// held so (looked at once, and only when a value differs).
+class StoredReals {
+public:
+    explicit StoredReals(const CResultTable& results) : m_results(results) {}
+
+    bool Hold(double stored, double value) const {
+        if (stored == value)
+            return true;
+        if (!m_sixDecimals)
+            m_sixDecimals = HeldAsSixDecimals(m_results);
+        return *m_sixDecimals && stored == framework::CRealResultVariable::AsOlderArchivesHold(value);
+    }
+
+private:
+    const CResultTable& m_results;
+    mutable std::optional<bool> m_sixDecimals;
+};
 
 template <typename Variable>
 bool SameCase(const Variable& stored, const Variable& now, int caseIndex, const StoredReals& reals) {
@@ -132,7 +142,7 @@ std::optional<bool> ResultsCalculatedFromOtherInputs(const CTheoreticalCycle& st
     const int storedCases = storedInputs->GetCaseCount();
     if (storedCases <= 0)
         return std::nullopt;
-    const StoredReals reals{HeldAsSixDecimals(*storedResults)};
+    const StoredReals reals(*storedResults);
 
     // The varied inputs of a parametric run, every case of them (those a
     // run that ended early did not reach too).
