@@ -758,6 +758,100 @@ TEST_F(OneFileOneWindowTest, ResultsKeepTheNameTheyWereCalculatedUnderAfterAChan
     EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
 }
 
+// F6 (condensing at 30 C, saved as r30.tcf) or a parametric study of three
+// cases opened, Calculate; then an input typed or not, Save As; the window
+// closed and the saved file opened in a new one: Last Results names the
+// results after the file, and where the file holds other inputs than they
+// were calculated from, says so after the name, on screen, in the Window
+// menu and on paper. The results window of the calculation keeps the name
+// it was calculated under, or follows the Save As that kept its inputs.
+TEST_F(OneFileOneWindowTest, ResultsOpenedWithTheirFileSayWhetherTheyCameFromItsInputs) {
+    LinkStagedSolver();
+    const fs::path parametric = m_projects / "three cases.tcf";
+    {
+        studies::CTheoreticalCycle study;
+        study.FindIntegerVariable("TheoCycParametrics")->value = 1;
+        study.SetCaseCount(3);
+        auto* condensing = study.FindRealVariable("TheoCycCondTemp");
+        condensing->varied = true;
+        condensing->caseValues = {273.15 + 30, 273.15 + 35, 273.15 + 40};
+        ASSERT_EQ(framework::testing::SaveFileOf(study, parametric.string()), 0);
+    }
+    const struct {
+        const char* name;
+        bool parametric;
+        int edit;
+        const char* typed;  // nothing typed when null
+        const char* saved;
+    } rows[] = {
+        {"condensing at 45 typed, saved as", false, studies::theoretical_cycle_form::kCondensationTemperatureEdit,
+         "45", "a45.tcf"},
+        {"saved as calculated", false, 0, nullptr, "b30.tcf"},
+        {"three cases, evaporating at -5 typed, saved as", true,
+         studies::theoretical_cycle_form::kEvaporationTemperatureEdit, "-5", "p-5.tcf"},
+        {"three cases, saved as calculated", true, 0, nullptr, "p.tcf"},
+    };
+    const auto titleOf = [](const shell::CChildFrame* frame) { return frame->windowTitle().toStdString(); };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        shell::CChildFrame* studyFrame = nullptr;
+        auto* study = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", row.parametric ? parametric : fs::path(),
+                                                            &studyFrame);
+        ASSERT_NE(study, nullptr);
+        const auto type = [&](int id, const char* text) {
+            auto* edit = ui::testing::Child<QLineEdit>(*study, id);
+            ASSERT_NE(edit, nullptr);
+            ASSERT_TRUE(edit->isEnabled());
+            edit->clear();
+            QTest::keyClicks(edit, QString::fromLatin1(text));
+        };
+        const auto saveAs = [&](const fs::path& file) {
+            m_chooser.answers = {QtPath(file)};
+            study->execute(cmd::kSaveAs);
+            EXPECT_EQ(studyFrame->GetDocument().GetPathName(), file.string());
+        };
+        fs::path calculatedUnder = parametric;
+        if (!row.parametric) {
+            type(studies::theoretical_cycle_form::kCondensationTemperatureEdit, "30");
+            calculatedUnder = m_projects / "r30.tcf";
+            saveAs(calculatedUnder);
+        }
+        ViewNextRun();
+        study->execute(cmd::kCalculate);
+        ASSERT_TRUE(m_runner.steps.empty());
+        shell::CChildFrame* calculated = Frame().ActiveChildFrame();
+        ASSERT_NE(calculated, studyFrame);
+        ASSERT_EQ(titleOf(calculated), "Results - " + calculatedUnder.string());
+        if (row.typed != nullptr)
+            type(row.edit, row.typed);
+        const fs::path saved = m_projects / row.saved;
+        saveAs(saved);
+        studyFrame->close();
+
+        shell::CChildFrame* openedFrame = nullptr;
+        auto* opened = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", saved, &openedFrame);
+        ASSERT_NE(opened, nullptr);
+        ASSERT_EQ(openedFrame->GetDocument().GetPathName(), saved.string());
+        opened->execute(cmd::kLastResults);
+        shell::CChildFrame* last = Frame().ActiveChildFrame();
+        ASSERT_NE(last, openedFrame);
+        ASSERT_NE(last, calculated);
+        const std::string expected =
+            "Results - " + saved.string() + (row.typed != nullptr ? " (inputs changed since)" : "");
+        EXPECT_EQ(titleOf(last), expected);
+        bool listed = false;
+        for (int number = 1; number <= 9; ++number)
+            listed = listed || WindowEntry(number) == "&" + std::to_string(number) + " " + expected;
+        EXPECT_TRUE(listed) << "Window menu";
+        const std::string printed = PrintedSubtitle(*last);
+        EXPECT_TRUE(printed.starts_with(expected + " - ")) << printed;
+        EXPECT_EQ(titleOf(calculated), "Results - " + (row.typed != nullptr ? calculatedUnder : saved).string());
+        EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
+        for (shell::CChildFrame* closing : {last, openedFrame, calculated})
+            closing->close();
+    }
+}
+
 // A study with its results, as its file holds them.
 template <typename Study>
 int SaveWithResults(const std::string& path) {

@@ -48,7 +48,7 @@ public:
     std::string DocumentTitle() const override { return "Working1"; }
     void SetDocumentTitle(const std::string&) override {}
     void ReleaseResultsWindows() override {}
-    void NameResultsAfterDocument() override {}
+    void NameResultsAfterDocument(bool) override {}
     void SetModified(bool value) override { modified = value; }
     bool SaveModified() override { return true; }
     void CloseWindow() override {}

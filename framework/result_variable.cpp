@@ -352,6 +352,10 @@ template class CTypedResultVariable<double>;
 template class CTypedResultVariable<int>;
 template class CTypedResultVariable<std::string>;
 
+double CRealResultVariable::AsOlderArchivesHold(double value) {
+    return TextToValue(platform::formatFixed(value, 6));
+}
+
 std::unique_ptr<CResultVariable> CRealResultVariable::Clone() const {
     auto copy = std::make_unique<CRealResultVariable>(std::string());
     copy->CopyFrom(*this);

@@ -183,6 +183,10 @@ public:
     std::unique_ptr<CResultVariable> Clone() const override;
     // out = the text read as a decimal number, as atof in the C locale.
     void TextToValue(const std::string& text, double& out) const { out = TextToValue(text); }
+    // The value that an older archive holds for `value`: those wrote reals
+    // as "%f" texts (six decimals), which read back as they stand
+    // (0.5555556 is held as 0.555556, 303.15 as itself).
+    static double AsOlderArchivesHold(double value);
 };
 
 class CIntegerResultVariable final : public CTypedResultVariable<int> {

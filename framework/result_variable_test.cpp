@@ -317,6 +317,41 @@ TEST(ResultVariableTest, LoadReadsOlderSixDecimalTextsAndAppendsCases) {
     EXPECT_EQ(v.GetCases(), (std::vector<std::vector<double>>{{1.0}, {273.15, 0.0}, {}}));
 }
 
+// A value as an older archive holds it: the "%f" text that archive wrote
+// for it, loaded from a record.
+TEST(ResultVariableTest, OlderArchivesHoldRealsAsTheirSixDecimalTexts) {
+    const struct {
+        const char* name;
+        double value;
+        const char* written;  // printf("%f") of the value
+    } rows[] = {
+        {"a temperature in K", 303.15, "303.150000"},
+        {"1 degF as a temperature difference in K", 0.5555556, "0.555556"},
+        {"a swept volume in m3/s", 1.2345678e-3, "0.001235"},
+        {"a value below the sixth decimal", 4e-7, "0.000000"},
+        {"a negative value", -2.5, "-2.500000"},
+        {"a capacity in W", 10000.0, "10000.000000"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string bytes = RecordBytes()
+                                      .text("T")
+                                      .text("")
+                                      .text("T")
+                                      .byte(0)
+                                      .int32(kNone)
+                                      .int32(1)
+                                      .int32(1)
+                                      .text(row.written)
+                                      .str();
+        platform::ArchiveReader reader(bytes);
+        CRealResultVariable older("T");
+        older.LoadFromArchive(reader);
+        ASSERT_EQ(older.GetCases().size(), 1u);
+        EXPECT_EQ(CRealResultVariable::AsOlderArchivesHold(row.value), older.GetCases()[0].at(0));
+    }
+}
+
 TEST(ResultVariableTest, DamagedRecordsFailAndLeaveTheVariableAsItWas) {
     CIntegerResultVariable source("N", "d", "Count", true, {{1, 2}, {3}}, kScaled);
     const std::string good = SavedVariable(source);

@@ -7,16 +7,24 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "framework/execution_log_reader.h"
 #include "framework/result_table.h"
 #include "framework/result_variable.h"
 #include "framework/results_set.h"
+#include "framework/testing/file_writes.h"
 #include "platform/atomic_file.h"
+#include "platform/c_numbers.h"
 #include "platform/testing/file_bytes.h"
+#include "studies/failed_cases.h"
+#include "studies/results_inputs.h"
 #include "studies/theoretical_cycle.h"
 #include "testing/temp_folder.h"
 
@@ -66,6 +74,24 @@ protected:
         if (log.size() >= 4)
             std::memcpy(&status, log.data(), 4);
         return status;
+    }
+
+    // The study's results as a calculation stores them: the run read back
+    // with the inputs table of a parametric run, the values of the cases
+    // the solver failed in dropped.
+    void calculate(CTheoreticalCycle& study) {
+        study.WriteKestrelInput();
+        const int exitCode = runKestrel();
+        ASSERT_TRUE(exitCode == 0 || exitCode == 3) << exitCode << m_stderr;
+        auto results = std::make_unique<framework::CResultsSet>();
+        if (study.RunsParametricCases()) {
+            framework::CDetailedResultTable inputs;
+            study.FillParametricCases(inputs.GetColumns());
+            results->SetInputsTable(&inputs);
+        }
+        results->ReadTemporaryFile("summary.bin");
+        MarkFailedCases(*results, framework::ReadExecutionLog(framework::kExecutionLogName).failedCases);
+        study.SetResults(std::move(results));
     }
 
     calyx::testing::TempFolder m_temp{"kestrel-run"};
@@ -138,6 +164,172 @@ TEST_F(KestrelRun, ParametricStudyRoundTrip) {
               column<std::string>(table, "Refrigerant").GetCases());
     EXPECT_EQ(column<double>(*linked, "TheoCycCondTemp").GetCases(),
               column<double>(table, "Condensation Temp.").GetCases());
+}
+
+using StudyEdit = std::function<void(CTheoreticalCycle&)>;
+
+StudyEdit setReal(const char* key, double value) {
+    return [=](CTheoreticalCycle& study) { study.FindRealVariable(key)->value = value; };
+}
+StudyEdit setInteger(const char* key, int value) {
+    return [=](CTheoreticalCycle& study) { study.FindIntegerVariable(key)->value = value; };
+}
+
+// Three cases, the condensing temperature and the refrigerant varied.
+void makeParametric(CTheoreticalCycle& study) {
+    study.FindIntegerVariable("TheoCycParametrics")->value = 1;
+    study.SetCaseCount(3);
+    auto* condensing = study.FindRealVariable("TheoCycCondTemp");
+    condensing->varied = true;
+    condensing->caseValues = {313.15, 318.15, 323.15};
+    auto* refrigerant = study.FindStringVariable("TheoCycRef");
+    refrigerant->varied = true;
+    refrigerant->caseValues = {"R22", "R134a", "R22"};
+}
+
+// Three cases whose second has its evaporator above its condenser: the
+// run ends before it, with the first case stored.
+void makeEndingEarly(CTheoreticalCycle& study) {
+    study.FindIntegerVariable("TheoCycParametrics")->value = 1;
+    study.SetCaseCount(3);
+    auto* evaporating = study.FindRealVariable("TheoCycEvapTemp");
+    evaporating->varied = true;
+    evaporating->caseValues = {273.15, 333.15, 268.15};
+}
+
+void addFourthCase(CTheoreticalCycle& study) {
+    study.SetCaseCount(4);
+    for (const char* key : {"TheoCycCondTemp", "TheoCycEvapTemp"}) {
+        auto* variable = study.FindRealVariable(key);
+        if (variable->varied)
+            variable->caseValues.push_back(variable->caseValues.back());
+    }
+    auto* refrigerant = study.FindStringVariable("TheoCycRef");
+    if (refrigerant->varied)
+        refrigerant->caseValues.push_back("R22");
+}
+
+// The study calculated (after `prepare`), then `change`d: whether its
+// results say they came from other inputs than it holds. A change the
+// solver cannot see (a digit beyond the seven of its input's numbers, an
+// input the options leave unused) is none; a change of what a case is
+// given, of the options that say how, or of the cases is one.
+TEST_F(KestrelRun, ResultsTellWhetherTheyCameFromTheStudysInputs) {
+    const StudyEdit otherRefrigerant = [](CTheoreticalCycle& study) {
+        study.FindStringVariable("TheoCycRef")->value = "R134a";
+    };
+    const StudyEdit inletAsTemperature = [](CTheoreticalCycle& study) {
+        setInteger("TheoCycCompInlet", 0)(study);
+        setReal("TheoCycCompInletFixTemp", study.FindRealVariable("TheoCycCompInletAddSH")->value)(study);
+    };
+    const StudyEdit secondCaseChanged = [](CTheoreticalCycle& study) {
+        study.FindRealVariable("TheoCycCondTemp")->caseValues[1] = 320.15;
+    };
+    // As the program stores a case whose property calls failed.
+    const StudyEdit secondCaseFailed = [](CTheoreticalCycle& study) { study.GetResults()->ClearCase(1); };
+    const struct {
+        const char* name;
+        StudyEdit prepare;
+        StudyEdit afterRun;
+        StudyEdit change;
+        bool otherInputs;
+    } rows[] = {
+        {"as calculated", {}, {}, {}, false},
+        {"condensing at 45 instead of 50 C", {}, {}, setReal("TheoCycCondTemp", 318.15), true},
+        {"condensing moved within the solver's digits", {}, {}, setReal("TheoCycCondTemp", 323.1500004), false},
+        {"condensing moved at the seventh digit", {}, {}, setReal("TheoCycCondTemp", 323.1504), true},
+        {"another refrigerant", {}, {}, otherRefrigerant, true},
+        {"the compressor inlet as a temperature of the same number", {}, {}, inletAsTemperature, true},
+        {"an input the options leave unused", {}, {}, setReal("TheoCycCompInletFixTemp", 290.0), false},
+        {"a heating capacity of the same number", {}, {}, setInteger("TheoCycCompDeff", 1), true},
+        {"parametric, as calculated", makeParametric, {}, {}, false},
+        {"parametric, a case's value changed", makeParametric, {}, secondCaseChanged, true},
+        {"parametric, a case added", makeParametric, {}, addFourthCase, true},
+        {"parametric studies switched off", makeParametric, {}, setInteger("TheoCycParametrics", 0), true},
+        {"a case the solver failed in", makeParametric, secondCaseFailed, {}, false},
+        {"a failed case, its value changed", makeParametric, secondCaseFailed, secondCaseChanged, true},
+        {"a run that ended early", makeEndingEarly, {}, {}, false},
+        {"a run that ended early, a case added", makeEndingEarly, {}, addFourthCase, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CTheoreticalCycle study;
+        if (row.prepare)
+            row.prepare(study);
+        calculate(study);
+        ASSERT_NE(study.GetResults(), nullptr);
+        ASSERT_GT(study.GetResults()->GetCaseCount(), 0);
+        if (row.afterRun)
+            row.afterRun(study);
+        if (row.change)
+            row.change(study);
+        EXPECT_EQ(ResultsCalculatedFromOtherInputs(study), std::optional<bool>(row.otherInputs));
+    }
+}
+
+// The reals of the set's sections as an older archive held them: the "%f"
+// text of each, read back.
+void holdAsOlderArchive(framework::CResultsSet& results) {
+    for (const auto& node : results.GetNodes())
+        for (const auto& table : node->GetTables())
+            for (auto& column : table->GetColumns())
+                if (auto* reals = dynamic_cast<framework::CRealResultVariable*>(column.variable.get())) {
+                    framework::CRealResultVariable::Cases cases = reals->GetCases();
+                    for (auto& values : cases)
+                        for (double& value : values)
+                            value = platform::parseDouble(platform::formatFixed(value, 6));
+                    framework::CRealResultVariable older(reals->GetName(), reals->GetDescription(),
+                                                         reals->GetLabel(), reals->IsPlottable(), cases,
+                                                         reals->GetUnitKind());
+                    reals->CopyFrom(older);
+                }
+}
+
+// Results read with their file: saved with the study (after a change or
+// not) and read back, and as an older archive held them, whose reals lost
+// what lies beyond six decimals (a condenser drop of 1 F, 0.5555556 K, held
+// as 0.555556): they are compared as that archive holds them, and a number
+// the study holds to the seventh digit is no change there, while results
+// held whole tell it.
+TEST_F(KestrelRun, ResultsReadWithTheirFileTellWhetherTheyCameFromItsInputs) {
+    const std::string file = (m_root / "study.tcf").string();
+    const struct {
+        const char* name;
+        bool olderArchive;
+        double calculated;
+        double drop;
+        bool otherInputs;
+    } rows[] = {
+        {"as calculated", false, 0.5555556, 0.5555556, false},
+        {"the drop changed", false, 0.5555556, 0.5, true},
+        {"the drop changed at its seventh digit", false, 0.5555556, 0.555556, true},
+        {"a seventh digit added to a drop of six decimals", false, 0.555556, 0.5555556, true},
+        {"an older archive, as calculated", true, 0.5555556, 0.5555556, false},
+        {"an older archive, the drop changed", true, 0.5555556, 0.5, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CTheoreticalCycle study;
+        setReal("TheoCycCondPressureDrop", row.calculated)(study);
+        calculate(study);
+        if (row.olderArchive)
+            holdAsOlderArchive(*study.GetResults());
+        setReal("TheoCycCondPressureDrop", row.drop)(study);
+        ASSERT_EQ(framework::testing::SaveFileOf(study, file), 0);
+        CTheoreticalCycle read;
+        ASSERT_EQ(read.LoadFromFile(file), 0);
+        ASSERT_NE(read.GetResults(), nullptr);
+        EXPECT_EQ(ResultsCalculatedFromOtherInputs(read), std::optional<bool>(row.otherInputs));
+    }
+}
+
+// Results that record no inputs, and no results, say nothing of the inputs
+// they came from.
+TEST(ResultsInputsTest, ResultsThatRecordNoInputsSayNothing) {
+    CTheoreticalCycle study;
+    EXPECT_EQ(ResultsCalculatedFromOtherInputs(study), std::nullopt);
+    study.SetResults(std::make_unique<framework::CResultsSet>());
+    EXPECT_EQ(ResultsCalculatedFromOtherInputs(study), std::nullopt);
 }
 
 }  // namespace

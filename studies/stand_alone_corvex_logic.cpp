@@ -92,7 +92,7 @@ CStandAloneCorvexFVLogic::CStandAloneCorvexFVLogic(forms::FormWindow& form, Stan
                    .afterOpen = {},
                    .showLoaded = [this] { ShowLoadedStudy(); },
                    .replacing = [this] { m_host.ReleaseResultsWindows(); },
-                   .nameResults = [this] { m_host.NameResultsAfterDocument(); }},
+                   .nameResults = [this](bool inputsChanged) { m_host.NameResultsAfterDocument(inputsChanged); }},
                   files),
       // Calculate (1036, 32785) is not routed: nothing solves this study
       // here, so the command stays disabled.

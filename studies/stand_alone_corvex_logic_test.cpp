@@ -49,7 +49,7 @@ public:
     std::string DocumentTitle() const override { return "MX\xB2 Component1"; }
     void SetDocumentTitle(const std::string& title) override { titles.push_back(title); }
     void ReleaseResultsWindows() override {}
-    void NameResultsAfterDocument() override {}
+    void NameResultsAfterDocument(bool) override {}
     void SetModified(bool value) override { modified = value; }
     void EditParametricStudy(CParametricStudy& record) override {
         ++parametricRuns;

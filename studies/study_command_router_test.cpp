@@ -24,7 +24,7 @@ public:
     std::string DocumentTitle() const override { return "Study1"; }
     void SetDocumentTitle(const std::string&) override { ADD_FAILURE(); }
     void ReleaseResultsWindows() override { ADD_FAILURE(); }
-    void NameResultsAfterDocument() override { ADD_FAILURE(); }
+    void NameResultsAfterDocument(bool) override { ADD_FAILURE(); }
     void SetModified(bool) override { ADD_FAILURE(); }
     void CloseWindow() override { ADD_FAILURE(); }
     bool SaveModified() override {

@@ -223,12 +223,29 @@ void CStudyDocuments<Study>::ShowLoadedStudy(const Study& loaded, const std::str
         m_steps.showLoaded();
     else
         m_steps.showStudy();
-    // The results came with the file: they carry its name.
+    // The results came with the file: they carry its name, and say so when
+    // they were calculated from other inputs than it holds.
     m_resultsInputs.reset();
     if (m_study->GetResults() != nullptr)
         m_resultsInputs = StoredInputs();
+    NameResults(ResultsOfOtherInputs());
+}
+
+template <typename Study>
+bool CStudyDocuments<Study>::ResultsOfOtherInputs() const {
+    if (m_study->GetResults() == nullptr)
+        return false;
+    if (m_steps.resultsInputsChanged)
+        if (const std::optional<bool> said = m_steps.resultsInputsChanged())
+            return *said;
+    return m_resultsInputs && *m_resultsInputs != StoredInputs();
+}
+
+template <typename Study>
+void CStudyDocuments<Study>::NameResults(bool inputsChanged) {
+    m_resultsPath = m_path;
     if (m_steps.nameResults)
-        m_steps.nameResults();
+        m_steps.nameResults(inputsChanged);
 }
 
 template <typename Study>
@@ -247,8 +264,7 @@ std::string CStudyDocuments<Study>::StoredInputs() const {
 template <typename Study>
 void CStudyDocuments<Study>::ResultsCalculated() {
     m_resultsInputs = StoredInputs();
-    if (m_steps.nameResults)
-        m_steps.nameResults();
+    NameResults(false);
 }
 
 template <typename Study>
@@ -256,7 +272,12 @@ bool CStudyDocuments<Study>::OnFileSave() {
     m_steps.storeControls();
     if (m_path.empty())
         return OnFileSaveAs();
-    return Write(m_path);
+    if (!Write(m_path))
+        return false;
+    // The file the results are named after holds the present inputs now.
+    if (m_study->GetResults() != nullptr && m_resultsPath == m_path)
+        NameResults(ResultsOfOtherInputs());
+    return true;
 }
 
 template <typename Study>
@@ -282,10 +303,10 @@ bool CStudyDocuments<Study>::OnFileSaveAs() {
     m_path = path;
     m_steps.setTitle(path);
     // Results calculated from other inputs than the study now holds keep
-    // the name they were calculated under; a study without results has no
-    // results to name.
-    if (m_steps.nameResults && (!m_resultsInputs || *m_resultsInputs == StoredInputs()))
-        m_steps.nameResults();
+    // the name they were calculated under (and say so once that file holds
+    // the present inputs); a study without results has no results to name.
+    if (!m_resultsInputs || *m_resultsInputs == StoredInputs() || m_resultsPath == path)
+        NameResults(ResultsOfOtherInputs());
     return true;
 }
 
@@ -335,6 +356,7 @@ bool CStudyDocuments<Study>::OnDefaultValues() {
     m_path.clear();
     m_known.Forget();
     m_resultsInputs.reset();
+    m_resultsPath.reset();
     m_steps.showStudy();
     return true;
 }

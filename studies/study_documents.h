@@ -76,8 +76,16 @@ public:
         // The study's results take the document's present name (may be
         // empty): after an Open, after new results, and after a Save As
         // while the study's inputs are those its results were calculated
-        // from.
-        std::function<void()> nameResults = {};
+        // from. `inputsChanged`: the file of that name holds other inputs
+        // than those they were calculated from (it was read so, or saved
+        // so since), and their windows say so.
+        std::function<void(bool inputsChanged)> nameResults = {};
+        // Whether the study's results say they were calculated from other
+        // inputs than the study holds; none when they do not record their
+        // inputs (may be empty: none). Results that say nothing are taken
+        // as those of the inputs they came with, read or calculated, until
+        // these change.
+        std::function<std::optional<bool>()> resultsInputsChanged = {};
     };
 
     // `files` must outlive the object.
@@ -104,7 +112,9 @@ public:
     // which this kind cannot load, opens in a window of its own kind and
     // loads nothing here. Save As gives the study's results the new name
     // only while the study's inputs are those they were calculated from;
-    // after a change they keep the name they were calculated under.
+    // after a change they keep the name they were calculated under. A file
+    // read or saved under the results' name that holds other inputs than
+    // those they were calculated from marks them (nameResults).
     bool OnFileOpen();
     bool OnFileSave();
     bool OnFileSaveAs();
@@ -118,7 +128,9 @@ public:
     void ResultsCalculated();
     // The study copies the loaded one, results included, remembers the file
     // (its path, and its name and folder as texts in `LoadFileName` and
-    // `LoadFilePath`), is titled after the path and is shown.
+    // `LoadFilePath`), is titled after the path and is shown. The results
+    // take the file's name, marked when they say they were calculated from
+    // other inputs than the file holds.
     void ShowLoadedStudy(const Study& loaded, const std::string& path);
 
     // Where a file dialog starts: the folder of the last chosen file, else
@@ -135,6 +147,13 @@ private:
     // What a file of the study would hold without its results and its own
     // name and folder: the inputs its results are calculated from.
     std::string StoredInputs() const;
+    // Whether the study holds results of other inputs than those it holds
+    // now: as the results say (resultsInputsChanged), else as the inputs
+    // they came with say (StoredInputs() then and now).
+    bool ResultsOfOtherInputs() const;
+    // The results take the document's present name (nameResults), marked
+    // when `inputsChanged`.
+    void NameResults(bool inputsChanged);
     // A file that does not load as this kind but whole as another study
     // kind goes to a new window of that kind, or, where the program opens
     // none, a message names its kind. False when it is no study of another
@@ -163,6 +182,9 @@ private:
     // StoredInputs() when the study's results were calculated or read; none
     // while the study holds no results.
     std::optional<std::string> m_resultsInputs;
+    // The file the results are named after (empty for a study never saved);
+    // none after Default Values.
+    std::optional<std::string> m_resultsPath;
 };
 
 class CTheoreticalCycle;

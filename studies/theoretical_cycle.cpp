@@ -302,6 +302,11 @@ int CTheoreticalCycle::GetParametricCaseCount() const {
     return count < 2 ? 1 : count;
 }
 
+bool CTheoreticalCycle::RunsParametricCases() const {
+    const framework::CIntegerVariable* parametrics = FindIntegerVariable("TheoCycParametrics");
+    return parametrics != nullptr && parametrics->value == 1 && GetParametricVariableCount() > 0;
+}
+
 void CTheoreticalCycle::FillParametricCases(std::vector<framework::ResultColumn>& columns) const {
     columns.clear();
     std::vector<VariableEntry> varied;

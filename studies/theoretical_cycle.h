@@ -57,6 +57,10 @@ public:
     // The number of cases the solver runs: 1 without parametric studies or
     // when the case lists hold fewer than two values.
     int GetParametricCaseCount() const;
+    // Whether a run varies inputs over its cases: parametric studies are on
+    // and at least one variable is varied. Its results then carry the
+    // inputs table that FillParametricCases fills.
+    bool RunsParametricCases() const;
     // Empties the columns and appends one per varied active variable.
     void FillParametricCases(std::vector<framework::ResultColumn>& columns) const;
     // One result column per variable, named by its key, holding one case per

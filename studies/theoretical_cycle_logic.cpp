@@ -16,6 +16,7 @@
 #include "framework/unit_systems.h"
 #include "studies/dropped_parameters.h"
 #include "studies/parametric_study.h"
+#include "studies/results_inputs.h"
 #include "studies/stored_change_mark.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/theoretical_cycle_form.h"
@@ -58,7 +59,8 @@ TheoreticalCycleLogic::TheoreticalCycleLogic(forms::FormWindow& form, Theoretica
                    .setTitle = [this](const std::string& title) { m_host.SetDocumentTitle(title); },
                    .title = [this] { return m_host.DocumentTitle(); },
                    .replacing = [this] { m_host.ReleaseResultsWindows(); },
-                   .nameResults = [this] { m_host.NameResultsAfterDocument(); }},
+                   .nameResults = [this](bool inputsChanged) { m_host.NameResultsAfterDocument(inputsChanged); },
+                   .resultsInputsChanged = [this] { return ResultsCalculatedFromOtherInputs(Study()); }},
                   files),
       m_commands(m_documents, host,
                  {{.ids = {appcore::cmd::kParametricStudies, appcore::cmd::kToolParametricStudies},

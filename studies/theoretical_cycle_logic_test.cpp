@@ -18,6 +18,7 @@
 #include "appcore/command_ids.h"
 #include "appcore/document_files.h"
 #include "appcore/last_file_folder.h"
+#include "auxiliary/kestrel/applied_inputs.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
@@ -43,7 +44,7 @@ public:
     std::string DocumentTitle() const override { return "Theo1"; }
     void SetDocumentTitle(const std::string&) override { ADD_FAILURE(); }
     void ReleaseResultsWindows() override { ADD_FAILURE(); }
-    void NameResultsAfterDocument() override { ADD_FAILURE(); }
+    void NameResultsAfterDocument(bool) override { ADD_FAILURE(); }
     void EditParametricStudy(CParametricStudy&) override { ADD_FAILURE(); }
     void ShowRefrigerantInfo(const std::string&) override { ADD_FAILURE(); }
     void CloseWindow() override { ADD_FAILURE(); }
@@ -255,15 +256,26 @@ TEST(TheoreticalCycleLogicTest, ParametricStudiesStartFromTheWindowsValues) {
     EXPECT_NEAR(host.evaporation, 268.15, 1e-9);  // -5 °C
 }
 
+// Results that record the study's present inputs as a run of the solver
+// stores them with its results, every calculated value zero.
+std::unique_ptr<framework::CResultsSet> ResultsRecordingInputsOf(const CTheoreticalCycle& study) {
+    auto results = std::make_unique<framework::CResultsSet>();
+    results->ReadTemporaryData(
+        auxiliary::ApplyInputCases(CTheoreticalCycle::kInputFileName, study.BuildKestrelInput(), 1).tree);
+    return results;
+}
+
 // A host for the document commands: files from `answers` (an empty text:
-// cancelled), and a Calculate that either gives the study new results or
-// leaves them as they were.
+// cancelled), and a Calculate that either gives the study new results
+// (which record their inputs when `recordsInputs`) or leaves them as they
+// were.
 class DocumentHost : public UnusedHost {
 public:
     class FakeCalculation : public appcore::CommandTarget {
     public:
-        FakeCalculation(CTheoreticalCycle& study, TheoreticalCalculationSteps steps, bool newResults)
-            : m_study(study), m_steps(std::move(steps)), m_newResults(newResults) {}
+        FakeCalculation(CTheoreticalCycle& study, TheoreticalCalculationSteps steps, bool newResults,
+                        bool recordsInputs)
+            : m_study(study), m_steps(std::move(steps)), m_newResults(newResults), m_recordsInputs(recordsInputs) {}
         bool handles(int) const override { return true; }
         bool isEnabled(int) const override { return true; }
         // New results as the solver's run gives them: from the stored form.
@@ -271,7 +283,8 @@ public:
             if (!m_newResults)
                 return;
             m_steps.storeControls();
-            m_study.SetResults(std::make_unique<framework::CResultsSet>());
+            m_study.SetResults(m_recordsInputs ? ResultsRecordingInputsOf(m_study)
+                                               : std::make_unique<framework::CResultsSet>());
             m_steps.newResults();
         }
 
@@ -279,12 +292,13 @@ public:
         CTheoreticalCycle& m_study;
         TheoreticalCalculationSteps m_steps;
         bool m_newResults;
+        bool m_recordsInputs;
     };
 
     void EditParametricStudy(CParametricStudy&) override {}
     std::unique_ptr<appcore::CommandTarget> Calculation(CTheoreticalCycle& study,
                                                         TheoreticalCalculationSteps steps) override {
-        return std::make_unique<FakeCalculation>(study, std::move(steps), newResults);
+        return std::make_unique<FakeCalculation>(study, std::move(steps), newResults, recordsInputs);
     }
     std::string ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
         return next();
@@ -295,10 +309,13 @@ public:
     }
     void SetDocumentTitle(const std::string& path) override { title = path; }
     void ReleaseResultsWindows() override { results.push_back("released"); }
-    void NameResultsAfterDocument() override { results.push_back("named " + title); }
+    void NameResultsAfterDocument(bool inputsChanged) override {
+        results.push_back("named " + title + (inputsChanged ? ", inputs changed since" : ""));
+    }
 
     std::vector<std::string> answers;
     bool newResults = true;
+    bool recordsInputs = false;
     std::string title = "Theo1";
     // What the results windows were told, in order.
     std::vector<std::string> results;
@@ -474,6 +491,118 @@ TEST(TheoreticalCycleLogicTest, SaveAsNamesTheResultsOnlyWhileTheirInputsStay) {
         }
         EXPECT_EQ(host.results, row.results);
         EXPECT_TRUE(presenter.boxes.empty());
+    }
+    appcore::LastFileFolder().clear();
+}
+
+// Results that record their inputs say "inputs changed since" where the
+// file they are named after holds other inputs: read so (a file saved after
+// a change), or saved so since, over that file by Save or Save As; saved
+// again with those inputs, or saved under a new name unchanged, they keep
+// what they said; the inputs they came from typed back and saved, they no
+// longer say it. Results that record no inputs are taken as those of the
+// file they came with, until an input is typed and saved there.
+TEST(TheoreticalCycleLogicTest, ResultsSayInputsChangedSinceWhereTheirFileHoldsOtherInputs) {
+    const calyx::testing::TempFolder folder("theoretical-results-inputs");
+    // Calculated at the default 50 C; one file saved so, one after 45 C was
+    // typed.
+    const std::string own = folder.file("own.tcf");
+    const std::string other = folder.file("other.tcf");
+    const std::string unrecorded = folder.file("unrecorded.tcf");
+    const auto writeFiles = [&] {
+        CTheoreticalCycle study;
+        study.SetResults(ResultsRecordingInputsOf(study));
+        ASSERT_EQ(framework::testing::SaveFileOf(study, own), 0);
+        study.FindRealVariable("TheoCycCondTemp")->value = 318.15;
+        ASSERT_EQ(framework::testing::SaveFileOf(study, other), 0);
+        study.SetResults(std::make_unique<framework::CResultsSet>());
+        ASSERT_EQ(framework::testing::SaveFileOf(study, unrecorded), 0);
+    };
+    const std::string x = folder.file("x.tcf");
+    const std::string y = folder.file("y.tcf");
+    enum Step { kCalculate, kOpenOwn, kOpenOther, kOpenUnrecorded, kType45, kTypeBack, kSave, kSaveAsX, kSaveAsY };
+    const std::string changed = ", inputs changed since";
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<std::string> results;
+    } rows[] = {
+        {"a file read with the results of its inputs", {kOpenOwn}, {"released", "named " + own}},
+        {"a file read with the results of other inputs", {kOpenOther}, {"released", "named " + other + changed}},
+        {"a file read with results that record no inputs", {kOpenUnrecorded}, {"released", "named " + unrecorded}},
+        {"read with results that record no inputs, an input typed and saved",
+         {kOpenUnrecorded, kTypeBack, kSave},
+         {"released", "named " + unrecorded, "named " + unrecorded + changed}},
+        {"read with other inputs, saved as unchanged",
+         {kOpenOther, kSaveAsX},
+         {"released", "named " + other + changed, "named " + x + changed}},
+        {"read with other inputs, saved unchanged",
+         {kOpenOther, kSave},
+         {"released", "named " + other + changed, "named " + other + changed}},
+        {"read with other inputs, those of the results typed back and saved",
+         {kOpenOther, kTypeBack, kSave},
+         {"released", "named " + other + changed, "named " + other}},
+        {"read with other inputs, those of the results typed back and saved as",
+         {kOpenOther, kTypeBack, kSaveAsX},
+         {"released", "named " + other + changed}},
+        {"calculated, an input typed, saved over their file",
+         {kSaveAsX, kCalculate, kType45, kSave},
+         {"named " + x, "released", "named " + x, "named " + x + changed}},
+        {"then the input typed back and saved again",
+         {kSaveAsX, kCalculate, kType45, kSave, kTypeBack, kSave},
+         {"named " + x, "released", "named " + x, "named " + x + changed, "named " + x}},
+        {"calculated, an input typed, saved as another file, then as theirs",
+         {kSaveAsX, kCalculate, kType45, kSaveAsY, kSaveAsX},
+         {"named " + x, "released", "named " + x, "named " + x + changed}},
+        {"calculated, an input typed, saved as another file, then saved there",
+         {kSaveAsX, kCalculate, kType45, kSaveAsY, kSave},
+         {"named " + x, "released", "named " + x}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        // Each row's window finds the files as they were made, and none it
+        // saves.
+        writeFiles();
+        std::filesystem::remove(x);
+        std::filesystem::remove(y);
+        framework::testing::RecordingPresenter presenter;
+        framework::ScopedContext context{
+            {.unitSystems = const_cast<framework::CUnitSystems*>(&fluids::testing::StagedSiUnits())}};
+        forms::testing::MemoryFormWindow form{kTheoreticalCycleForm};
+        DocumentHost host;
+        host.recordsInputs = true;
+        TheoreticalCycleLogic logic{form, host, host, fluids::testing::StagedRefrigerants()};
+        logic.OnInitialUpdate();
+        const std::string shown = form.Text(kCondensationTemperatureEdit);
+        for (const Step step : row.steps) {
+            switch (step) {
+                case kCalculate:
+                    logic.execute(cmd::kCalculate);
+                    break;
+                case kOpenOwn:
+                case kOpenOther:
+                case kOpenUnrecorded:
+                    host.answers = {step == kOpenOwn ? own : step == kOpenOther ? other : unrecorded};
+                    logic.execute(cmd::kOpen);
+                    break;
+                case kType45:
+                case kTypeBack:
+                    form.TypeKeepingShown(kCondensationTemperatureEdit, step == kType45 ? "45" : shown);
+                    logic.OnEdited();
+                    break;
+                case kSave:
+                    logic.execute(cmd::kSave);
+                    break;
+                case kSaveAsX:
+                case kSaveAsY:
+                    host.answers = {step == kSaveAsX ? x : y};
+                    logic.execute(cmd::kSaveAs);
+                    break;
+            }
+            EXPECT_TRUE(host.answers.empty());
+        }
+        EXPECT_EQ(host.results, row.results);
+        EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes.front().text;
     }
     appcore::LastFileFolder().clear();
 }

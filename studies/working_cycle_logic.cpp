@@ -148,7 +148,7 @@ WorkingCycleLogic::WorkingCycleLogic(forms::FormWindow& form, WorkingCycleHost& 
                        },
                    .showLoaded = [this] { ApplyLoadedCycle(); },
                    .replacing = [this] { m_host.ReleaseResultsWindows(); },
-                   .nameResults = [this] { m_host.NameResultsAfterDocument(); }},
+                   .nameResults = [this](bool inputsChanged) { m_host.NameResultsAfterDocument(inputsChanged); }},
                   files),
       // Calculate (1036, 32785) is not routed: nothing solves a working
       // cycle here, so the command stays disabled.

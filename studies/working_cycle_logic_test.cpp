@@ -53,7 +53,7 @@ public:
     std::string DocumentTitle() const override { return "Working1"; }
     void SetDocumentTitle(const std::string& title) override { titles.push_back(title); }
     void ReleaseResultsWindows() override {}
-    void NameResultsAfterDocument() override {}
+    void NameResultsAfterDocument(bool) override {}
     void SetModified(bool value) override {
         modified = value;
         marks.push_back(value);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "auxiliary/shared/free_format_reader.h"
@@ -42,17 +43,25 @@ private:
     FreeFormatReader m_reader;
 };
 
-}  // namespace
-
-KestrelInputFile ReadKestrelInputFile(const std::string& path) {
-    FreeFormatRecordReader reader(FreeFormatReader::Open(path));
+KestrelInputFile ReadWith(FreeFormatReader contents, const std::string& name) {
+    FreeFormatRecordReader reader(std::move(contents));
     try {
         KestrelInputFile file = KestrelInput::ReadInputFile(reader);
         file.parametric->DetachReader();
         return file;
     } catch (const KestrelInputError& error) {
-        throw KestrelInputError(path + ": " + error.what());
+        throw KestrelInputError(name + ": " + error.what());
     }
+}
+
+}  // namespace
+
+KestrelInputFile ReadKestrelInputFile(const std::string& path) {
+    return ReadWith(FreeFormatReader::Open(path), path);
+}
+
+KestrelInputFile ReadKestrelInputText(const std::string& name, std::string contents) {
+    return ReadWith(FreeFormatReader(name, std::move(contents)), name);
 }
 
 }  // namespace auxiliary

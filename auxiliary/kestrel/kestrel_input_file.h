@@ -11,5 +11,8 @@ namespace auxiliary {
 // cannot be read as its type, the file ends before the last item, or a
 // parametric item is not acceptable; what() names the file and the item.
 KestrelInputFile ReadKestrelInputFile(const std::string& path);
+// The same for the contents of an input file held in memory; `name` names
+// it in what() as the path would.
+KestrelInputFile ReadKestrelInputText(const std::string& name, std::string contents);
 
 }  // namespace auxiliary

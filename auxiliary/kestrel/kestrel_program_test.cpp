@@ -23,13 +23,17 @@
 
 #include <gtest/gtest.h>
 
+#include "auxiliary/kestrel/applied_inputs.h"
+#include "auxiliary/kestrel/parametric_input.h"
 #include "auxiliary/kestrel/testdata/kestrel_input_writer.h"
 #include "auxiliary/kestrel/testdata/results_file_reader.h"
+#include "auxiliary/shared/free_format_reader.h"
 #include "framework/execution_log_reader.h"
 #include "framework/result_table.h"
 #include "framework/result_variable.h"
 #include "framework/results_set.h"
 #include "platform/archive.h"
+#include "platform/c_numbers.h"
 #include "testing/temp_folder.h"
 
 namespace auxiliary {
@@ -579,6 +583,118 @@ TEST_F(KestrelProgramTest, NoCases) {
     EXPECT_EQ(read("Execution.log"), std::string(4, '\0'));
     EXPECT_EQ(read("Summary.bin"), kRootOnly);
     EXPECT_EQ(read("Cases.rcr"), std::string(4, '\0'));
+}
+
+// The columns of the set's section as texts, one per column: its name and
+// its values case by case; for "Results" the refrigerant only, the one
+// input stored among the results.
+std::vector<std::string> sectionColumns(const framework::CResultsSet& set, const std::string& section) {
+    std::vector<std::string> out;
+    for (const auto& node : set.GetNodes()) {
+        if (node->GetName() != section || node->GetTables().empty())
+            continue;
+        for (const auto& column : node->GetTables().front()->GetColumns()) {
+            const framework::CResultVariable& variable = *column.variable;
+            if (section == "Results" && variable.GetName() != "Refrigerant")
+                continue;
+            std::string text = variable.GetName() + ":";
+            if (const auto* reals = dynamic_cast<const framework::CRealResultVariable*>(&variable)) {
+                for (const auto& values : reals->GetCases())
+                    for (const double value : values)
+                        text += " " + platform::formatRoundTrip(value);
+            } else if (const auto* texts = dynamic_cast<const framework::CStringResultVariable*>(&variable)) {
+                for (const auto& values : texts->GetCases())
+                    for (const std::string& value : values)
+                        text += " '" + value + "'";
+            } else {
+                text += " (of kind " + std::to_string(variable.GetValueKind()) + ")";
+            }
+            out.push_back(text);
+        }
+    }
+    return out;
+}
+
+// The inputs a run stores, made without a run: every compressor mode and
+// option, varied items (the refrigerant, a temperature, an efficiency, whose
+// later cases set only the first coefficient), and a run that ended at its
+// second case, which stored the first only.
+TEST_F(KestrelProgramTest, AppliedInputsAreThoseARunStores) {
+    if (!haveFluid("R134a") || !haveFluid("R22"))
+        FAIL() << "no R134a or R22 fluid file staged";
+    TestCycle temperatures;
+    temperatures.inletOption = 0;
+    temperatures.inletValue = 268.15;
+    temperatures.outletOption = 0;
+    temperatures.outletValue = 267.15;
+    temperatures.valveOption = 0;
+    temperatures.valveValue = 309.15;
+    temperatures.condenserDrop = 0.5555556;
+    temperatures.heatLosses = 0.05;
+    TestCycle heating;
+    heating.mode = 1;
+    heating.capacity = 12345.678;
+    TestCycle swept;
+    swept.mode = 2;
+    swept.sweptVolume = 1.2345678e-3;
+    TestCycle catalogue;
+    catalogue.mode = 3;
+    catalogue.ratingRefrigerant = "R22";
+    TestCycle varied;
+    varied.cases = 3;
+    varied.perCase[1] = {quote("R134a"), quote("R22"), quote("R22")};
+    varied.perCase[2] = {formatE(313.15), formatE(318.15), formatE(323.15)};
+    varied.perCase[14] = {formatE(0.9), formatE(0.8), formatE(0.85)};
+    TestCycle endedEarly;
+    endedEarly.cases = 3;
+    endedEarly.perCase[4] = {formatE(263.15), formatE(313.15), formatE(263.15)};
+    const struct {
+        const char* name;
+        TestCycle cycle;
+        int exitCode;
+        int storedCases;
+    } rows[] = {
+        {"cooling capacity, temperatures given", temperatures, 0, 1},
+        {"heating capacity, differences given", heating, 0, 1},
+        {"swept volume", swept, 0, 1},
+        {"catalogue rating of another refrigerant", catalogue, 0, 1},
+        {"three cases, three items varied", varied, 0, 3},
+        {"a run that ended at its second case", endedEarly, 3, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        writeBytes("Cases.rcr", std::string(4, '\0'));
+        ASSERT_EQ(runCycle(row.cycle), row.exitCode) << m_stderr;
+        framework::CResultsSet run;
+        run.ReadTemporaryFile((m_dir / "summary.bin").string());
+        ASSERT_EQ(run.GetCaseCount(), row.storedCases);
+
+        const AppliedInputs applied =
+            ApplyInputCases("Cuatro_elementos.txt", writeKestrelInput(row.cycle), row.storedCases);
+        EXPECT_EQ(applied.caseCount, row.cycle.cases);
+        framework::CResultsSet now;
+        now.ReadTemporaryData(applied.tree);
+        EXPECT_EQ(now.GetCaseCount(), row.storedCases);
+        for (const char* section : {"Inputs", "Results"}) {
+            SCOPED_TRACE(section);
+            const std::vector<std::string> stored = sectionColumns(run, section);
+            EXPECT_FALSE(stored.empty());
+            EXPECT_EQ(sectionColumns(now, section), stored);
+        }
+    }
+}
+
+// An input the solver would refuse is refused alike.
+TEST(AppliedInputsTest, AnInputTheSolverRefusesThrowsAsItsReadingDoes) {
+    TestCycle early;
+    early.truncateAfterItems = 12;
+    EXPECT_THROW(ApplyInputCases("Cuatro_elementos.txt", writeKestrelInput(early), 1), FreeFormatError);
+    TestCycle undeclared;
+    undeclared.cases = 2;
+    undeclared.perCase[2] = {formatE(313.15), formatE(318.15)};
+    std::string text = writeKestrelInput(undeclared);
+    text.replace(text.find("parametros'\r\n1"), 14, "parametros'\r\n0");
+    EXPECT_THROW(ApplyInputCases("Cuatro_elementos.txt", text, 1), KestrelInputError);
 }
 
 // Unreadable input: the error stop, exit code 2, one line on stderr, no log

@@ -19,32 +19,38 @@ ResultsOwner OwnerOf(const shell::CDocument& document) {
 namespace {
 
 void TitleAfterOwner(shell::CChildFrame& frame, const ResultsOwner& owner) {
-    frame.SetDocumentTitle("Results - " + owner.title, "Results - " + owner.ShownName());
+    // After the name, where the printed subtitle shows it too and the name
+    // a print to a file is offered (the text after the last '/', up to its
+    // last '.') stays the study's.
+    const std::string mark = owner.inputsChanged ? " (inputs changed since)" : "";
+    frame.SetDocumentTitle("Results - " + owner.title + mark, "Results - " + owner.ShownName() + mark);
 }
 
-// Each open "Working Results" window of the document, with its document.
+// Each open "Working Results" window of the document (an Id()), with its
+// document.
 template <typename Visit>
-void ForEachResultsWindowOf(const shell::CDocument& document, Visit visit) {
+void ForEachResultsWindowOf(std::uint64_t document, Visit visit) {
     const shell::DocumentOpener* opener = shell::GetDocumentOpener();
     if (opener == nullptr)
         return;
     for (shell::CChildFrame* frame : opener->OpenFrames()) {
         auto* results = dynamic_cast<CResultsDoc*>(&frame->GetDocument());
-        if (results != nullptr && results->m_ownerDocument == document.Id())
+        if (results != nullptr && results->m_ownerDocument == document)
             visit(*frame, *results);
     }
 }
 
 }  // namespace
 
-void RetitleResultsWindowsOf(const shell::CDocument& document) {
-    const ResultsOwner owner = OwnerOf(document);
-    ForEachResultsWindowOf(document,
+void RetitleResultsWindowsOf(const ResultsOwner& owner) {
+    if (owner.document == 0)
+        return;
+    ForEachResultsWindowOf(owner.document,
                            [&](shell::CChildFrame& frame, CResultsDoc&) { TitleAfterOwner(frame, owner); });
 }
 
 void ReleaseResultsWindowsOf(const shell::CDocument& document) {
-    ForEachResultsWindowOf(document,
+    ForEachResultsWindowOf(document.Id(),
                            [](shell::CChildFrame&, CResultsDoc& results) { results.m_ownerDocument = 0; });
 }
 

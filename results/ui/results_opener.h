@@ -30,6 +30,10 @@ struct ResultsOwner {
     // The study's document (shell::CDocument::Id()): its results windows
     // follow it when it is saved under another name. 0: none.
     std::uint64_t document = 0;
+    // The study's file holds other inputs than those the results were
+    // calculated from: the results window's title says so after the name,
+    // " (inputs changed since)".
+    bool inputsChanged = false;
 
     // What a window shows of the study, in UTF-8: the file's own name, else
     // the title.
@@ -37,11 +41,10 @@ struct ResultsOwner {
 };
 ResultsOwner OwnerOf(const shell::CDocument& document);
 
-// Retitles every open "Working Results" window of the study's document
-// after the document's present title and file, as OpenResultsWindow titles
-// a new one: a study saved under another name keeps its results windows
-// named after it.
-void RetitleResultsWindowsOf(const shell::CDocument& document);
+// Retitles every open "Working Results" window of the owner's document
+// after the owner, as OpenResultsWindow titles a new one: a study saved
+// under another name keeps its results windows named after it.
+void RetitleResultsWindowsOf(const ResultsOwner& owner);
 // The open "Working Results" windows of the study's document no longer
 // follow it: another study took its place, and they keep the name of the
 // one whose numbers they show.
@@ -53,7 +56,8 @@ void ReleaseResultsWindowsOf(const shell::CDocument& document);
 // when it is an updatable one (the results view), takes the set over and
 // deletes it with itself. Title: "Results - " + the owner's title; the
 // window shows "Results - " + the owner's shown name, so that two studies
-// whose names the code page cannot hold keep apart. The set is filled before
+// whose names the code page cannot hold keep apart; both end in
+// " (inputs changed since)" for an owner whose inputs changed. The set is filled before
 // the window opens, so a fill that throws opens nothing (the exception goes
 // to the caller). Null when no window could be opened; the set is then
 // deleted.

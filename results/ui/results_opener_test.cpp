@@ -45,8 +45,9 @@ TEST(ResultsOpenerTest, TheViewTakesAnExactCopyAndTheWindowIsTitled) {
 }
 
 // The window shows the study as the study's window does: its file's own
-// name when it shows one, its title otherwise; the document's title keeps
-// the code page's text.
+// name when it shows one, its title otherwise, and after it whether the
+// file holds other inputs than the results were calculated from; the
+// document's title keeps the code page's text.
 TEST(ResultsOpenerTest, TheWindowNamesTheStudyAsItsWindowDoes) {
     FakeOpener opener;
     opener.Add("Working Results", [] { return std::make_unique<results::CResultsDoc>(); });
@@ -59,6 +60,9 @@ TEST(ResultsOpenerTest, TheWindowNamesTheStudyAsItsWindowDoes) {
         {{"Working1", ""}, "Results - Working1", "Results - Working1"},
         {{"MX\xB2 Component1", ""}, "Results - MX\xB2 Component1", "Results - MX² Component1"},
         {{"/p/.tcf", "/p/Цикл.tcf"}, "Results - /p/.tcf", "Results - /p/Цикл.tcf"},
+        {{"/p/a45.tcf", "/p/a45.tcf", 0, true},
+         "Results - /p/a45.tcf (inputs changed since)",
+         "Results - /p/a45.tcf (inputs changed since)"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.shown);

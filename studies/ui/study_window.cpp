@@ -95,9 +95,10 @@ void CStudyWindow::RetitleDocument(const std::string& path) { shell::SetViewDocu
 
 void CStudyWindow::ReleaseResultsWindowsOfDocument() { results::ReleaseResultsWindowsOf(m_document); }
 
-void CStudyWindow::NameResultsOfDocument() {
+void CStudyWindow::NameResultsOfDocument(bool inputsChanged) {
     m_resultsOwner = results::OwnerOf(m_document);
-    results::RetitleResultsWindowsOf(m_document);
+    m_resultsOwner->inputsChanged = inputsChanged;
+    results::RetitleResultsWindowsOf(*m_resultsOwner);
 }
 
 results::ResultsOwner CStudyWindow::ResultsOwnerOfDocument() const { return results::OwnerOf(m_document); }

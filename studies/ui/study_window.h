@@ -98,10 +98,11 @@ protected:
     void RetitleDocument(const std::string& path);
     // The results windows opened so far no longer follow the document.
     void ReleaseResultsWindowsOfDocument();
-    // The study's results take the document's present name: the results
-    // windows that follow the document are retitled after it, and those
-    // opened later show it.
-    void NameResultsOfDocument();
+    // The study's results take the document's present name, which says
+    // "inputs changed since" when `inputsChanged`: the results windows that
+    // follow the document are retitled after it, and those opened later
+    // show it.
+    void NameResultsOfDocument(bool inputsChanged);
     // The document as it is now (its title, its file, itself).
     results::ResultsOwner ResultsOwnerOfDocument() const;
     // The name the study's results carry, with the document they follow:
@@ -143,7 +144,7 @@ public:
     std::string DocumentTitle() const override { return TitleOfDocument(); }
     void SetDocumentTitle(const std::string& path) override { RetitleDocument(path); }
     void ReleaseResultsWindows() override { ReleaseResultsWindowsOfDocument(); }
-    void NameResultsAfterDocument() override { NameResultsOfDocument(); }
+    void NameResultsAfterDocument(bool inputsChanged) override { NameResultsOfDocument(inputsChanged); }
     void SetModified(bool modified) override { MarkModified(modified); }
     void CloseWindow() override { CloseFrame(); }
     bool SaveModified() override { return SaveChangesFirst(); }

@@ -166,8 +166,7 @@ void CTheoreticalCalculation::OnCalculate() {
 std::unique_ptr<framework::CResultsSet> CTheoreticalCalculation::ReadRunResults(RunFileFailure& failure) const {
     auto results = std::make_unique<framework::CResultsSet>();
     results->SetName(kTheoreticalResultsName);
-    const framework::CIntegerVariable* parametrics = m_study.FindIntegerVariable("TheoCycParametrics");
-    if (parametrics != nullptr && parametrics->value == 1 && m_study.GetParametricVariableCount() > 0) {
+    if (m_study.RunsParametricCases()) {
         framework::CDetailedResultTable inputs;
         m_study.FillParametricCases(inputs.GetColumns());
         results->SetInputsTable(&inputs);
