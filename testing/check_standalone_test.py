@@ -20,6 +20,7 @@ FILES = {
     "Makefile": "# the dev build's flags\n",
     "CMakeLists.txt": "# folders\n",
     "cmake/targets.cmake": "# helpers\n",
+    "top.cmake": "# more helpers\n",
     "lib/CMakeLists.txt": "# lib\n",
     "lib/a.h": "#pragma once\ninline int a() { return 1; }\n",
     "lib/a.cpp": '#include "lib/a.h"\nint a_twice() { return 2 * a(); }\n',
@@ -125,6 +126,11 @@ def edit_cmake(tree):
     tree.commit("cmake")
 
 
+def edit_top_cmake(tree):
+    tree.write("top.cmake", "# changed\n", "a")
+    tree.commit("top cmake")
+
+
 def edit_makefile(tree):
     tree.write("Makefile", "# changed\n", "a")
     tree.commit("make")
@@ -147,6 +153,7 @@ SINCE_CASES = [
     ("a header added, not committed", add_header, {"lib/new.h"}, True),
     ("a folder's list file", edit_list, {"app/c.cpp", "app/d.cpp", "app/gone.h", "app/uses_gone.cpp"}, True),
     ("cmake/", edit_cmake, EVERY_FILE, True),
+    ("a CMake file at the top", edit_top_cmake, EVERY_FILE, True),
     ("the Makefile", edit_makefile, EVERY_FILE, True),
     ("the check itself", edit_script, EVERY_FILE, True),
     ("a source that uses a name it does not include", forget_include, {"app/d.cpp"}, False),
