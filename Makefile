@@ -58,10 +58,13 @@ build-dev: configure-dev
 # (-fsyntax-only, with the flags of the developer build's compile database;
 # scripts/check-standalone), its stamps in $(DEV_BUILD)/standalone so that a
 # second run parses only what changed. SINCE=<commit> limits it to what
-# changed since the merge base with that commit can break (what CI runs),
-# FILES to the files given.
+# changed since the merge base with that commit can break, FILES to the
+# files given; CHECKED=<record> to what changed since the nearest commit the
+# record names as checked, adding HEAD to it when the check passes on a
+# clean tree (what CI runs).
 check-standalone: configure-dev
-	@scripts/check-standalone $(DEV_BUILD) $(JOBS) $(if $(SINCE),--since $(SINCE)) $(FILES)
+	@scripts/check-standalone $(DEV_BUILD) $(JOBS) $(if $(SINCE),--since $(SINCE)) \
+	  $(if $(CHECKED),--checked $(CHECKED)) $(FILES)
 
 # Every fuzz target of fuzz/ built with clang and libFuzzer, then run
 # FUZZ_JOBS targets at a time (only FUZZ_TARGETS when given), from its seed
