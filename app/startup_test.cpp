@@ -176,6 +176,28 @@ TEST_F(StartupTest, EachFailureShowsItsTextAndEnds) {
          Box::plain, "Calyx", fixed("An error ocucurred while loading the Units System."), ""},
         {"no preferences", [](Folders& f, FakeEnvironment&) { fs::remove(f.bin / "conf" / "Preferences.bin"); },
          Box::plain, "Calyx", fixed("Cannot open Preferences File (Encrypted version)."), ""},
+        {"a configuration that cannot be read (a folder at its name)",
+         [](Folders& f, FakeEnvironment&) {
+             fs::remove(f.start / "Configuration.bin");
+             fs::create_directory(f.start / "Configuration.bin");
+         },
+         Box::plain, "Calyx",
+         [](const Folders& f) {
+             return "Cannot open Configuration File.\n" + (f.start / "Configuration.bin").string() + ": " +
+                    std::generic_category().message(EISDIR);
+         },
+         "", true},
+        {"preferences that cannot be read (a folder at their name)",
+         [](Folders& f, FakeEnvironment&) {
+             fs::remove(f.bin / "conf" / "Preferences.bin");
+             fs::create_directory(f.bin / "conf" / "Preferences.bin");
+         },
+         Box::plain, "Calyx",
+         [](const Folders& f) {
+             return "Cannot open Preferences File (Encrypted version).\n" +
+                    (f.bin / "conf" / "Preferences.bin").string() + ": " + std::generic_category().message(EISDIR);
+         },
+         "", true},
         {"limites missing", [](Folders& f, FakeEnvironment&) { fs::remove(f.bin / "limites"); }, Box::error,
          "Frigus", fixed("Failed to create Limites.exe process."), "frame "},
         {"limites writing nothing after an earlier run",

@@ -1,12 +1,15 @@
 #include "framework/settings_files.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <system_error>
 
 #include "framework/calyx_exception.h"
 #include "framework/messages.h"
 #include "platform/atomic_file.h"
 #include "platform/c_numbers.h"
+#include "platform/cp1252.h"
 #include "platform/user_file.h"
 
 namespace framework {
@@ -172,12 +175,36 @@ void CProtectedSettingsFile::AssignValues(const std::vector<std::string>& values
     }
 }
 
+namespace {
+
+// A settings file that is there but cannot be read fails with its store's
+// message followed by the file and the system's reason, in UTF-8 as the
+// file system names the file; an absent one with the message alone.
+template <typename Fail>
+[[noreturn]] void failNamingFile(const platform::UserFile& file, const std::string& path, const Fail& fail) {
+    if (file.outcome == platform::UserFileOutcome::absent)
+        fail();
+    try {
+        fail();
+    } catch (const CCalyxException& failure) {
+        std::error_code error;
+        const std::filesystem::path named = std::filesystem::absolute(path, error).lexically_normal();
+        throw CCalyxUtf8Exception(platform::cp1252ToUtf8(failure.GetMessage()) + "\n" +
+                                      (error ? path : named.string()) + ": " + file.reason,
+                                  failure.GetCode());
+    }
+    // A store's failure always throws.
+    std::abort();
+}
+
+}  // namespace
+
 void CProtectedSettingsFile::ReadProtectedFileFrom(const std::string& path) {
     const platform::UserFile file = platform::readUserFile(path, kSettingsMaxFileSize);
     if (file.outcome == platform::UserFileOutcome::tooLarge)
         FailCorrupted();
     if (!file.wasRead())
-        FailProtectedOpen();
+        failNamingFile(file, path, [this] { FailProtectedOpen(); });
     std::string text = withoutCarriageReturns(file.bytes);
     std::size_t start = keyLinesStart(text);
     if (start == std::string::npos)
@@ -203,7 +230,7 @@ void CProtectedSettingsFile::ReadPlainFileFrom(const std::string& path) {
     if (file.outcome == platform::UserFileOutcome::tooLarge)
         FailCorrupted();
     if (!file.wasRead())
-        FailPlainOpen();
+        failNamingFile(file, path, [this] { FailPlainOpen(); });
     const std::string& bytes = file.bytes;
     std::size_t position = keyLinesStart(bytes);
     if (position == std::string::npos) {

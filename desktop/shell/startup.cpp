@@ -129,6 +129,9 @@ bool CalyxStartup::Run() {
     try {
         try {
             theConfiguration.Load();
+        } catch (const framework::CCalyxUtf8Exception& exception) {
+            ShowTextNamingFolders(exception.GetMessage());
+            return false;
         } catch (const CCalyxException& exception) {
             ShowText(exception.GetMessage());
             return false;
@@ -138,6 +141,9 @@ bool CalyxStartup::Run() {
         try {
             theUnitSystems.Load();
             thePreferences.Load();
+        } catch (const framework::CCalyxUtf8Exception& exception) {
+            ShowTextNamingFolders(exception.GetMessage());
+            return false;
         } catch (const CCalyxException& exception) {
             ShowText(exception.GetMessage());
             return false;
