@@ -174,6 +174,17 @@ TEST_F(StartupTest, EachFailureShowsItsTextAndEnds) {
              std::ofstream(f.bin / "conf" / "UnitSystem.bin", std::ios::binary | std::ios::trunc) << "12 x";
          },
          Box::plain, "Calyx", fixed("An error ocucurred while loading the Units System."), ""},
+        {"unit systems that cannot be read (a folder at their name)",
+         [](Folders& f, FakeEnvironment&) {
+             fs::remove(f.bin / "conf" / "UnitSystem.bin");
+             fs::create_directory(f.bin / "conf" / "UnitSystem.bin");
+         },
+         Box::plain, "Calyx",
+         [](const Folders& f) {
+             return "An error ocucurred while loading the Units System.\n" +
+                    (f.bin / "conf" / "UnitSystem.bin").string() + ": " + std::generic_category().message(EISDIR);
+         },
+         "", true},
         {"no preferences", [](Folders& f, FakeEnvironment&) { fs::remove(f.bin / "conf" / "Preferences.bin"); },
          Box::plain, "Calyx", fixed("Cannot open Preferences File (Encrypted version)."), ""},
         {"a configuration that cannot be read (a folder at its name)",

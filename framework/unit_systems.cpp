@@ -3,7 +3,10 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <system_error>
 
 #include "framework/calyx_exception.h"
 #include "platform/user_file.h"
@@ -229,23 +232,31 @@ bool CUnitSystems::Parse(std::string_view contents) {
 
 int CUnitSystems::ReadFile() { return ReadFile(kUnitSystemsPath); }
 
-int CUnitSystems::ReadFile(const std::string& path) {
+int CUnitSystems::ReadFile(const std::string& path) { return ReadFileNamingFailure(path) ? -1 : 0; }
+
+std::optional<std::string> CUnitSystems::ReadFileNamingFailure(const std::string& path) {
     // The largest sound file is far below this; anything longer is not one.
     constexpr std::size_t kMaxFileSize = 4 * 1024 * 1024;
     const platform::UserFile file = platform::readUserFile(path, kMaxFileSize);
-    if (!file.wasRead())
-        return -1;
-    return Parse(file.bytes) ? 0 : -1;
+    if (file.outcome == platform::UserFileOutcome::unreadable) {
+        std::error_code error;
+        const std::filesystem::path named = std::filesystem::absolute(path, error).lexically_normal();
+        return (error ? path : named.string()) + ": " + file.reason;
+    }
+    if (!file.wasRead() || !Parse(file.bytes))
+        return std::string();
+    return std::nullopt;
 }
 
-void CUnitSystems::Load() {
-    if (ReadFile() == -1)
-        throw CCalyxException(kLoadFailure, kCodeStartupError);
-}
+void CUnitSystems::Load() { Load(kUnitSystemsPath); }
 
 void CUnitSystems::Load(const std::string& path) {
-    if (ReadFile(path) == -1)
+    const std::optional<std::string> failure = ReadFileNamingFailure(path);
+    if (!failure)
+        return;
+    if (failure->empty())
         throw CCalyxException(kLoadFailure, kCodeStartupError);
+    throw CCalyxUtf8Exception(std::string(kLoadFailure) + "\n" + *failure, kCodeStartupError);
 }
 
 }  // namespace framework

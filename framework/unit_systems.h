@@ -20,6 +20,7 @@
 // white space is skipped, so it may contain scrambled blanks but cannot start
 // with white space.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,7 +80,9 @@ public:
     int ReadFile();
     int ReadFile(const std::string& path);
     // ReadFile; on -1 throws CCalyxException "An error ocucurred while loading
-    // the Units System." with code 2.
+    // the Units System." with code 2, a CCalyxUtf8Exception that adds the
+    // file and the system's reason where the file is there but cannot be
+    // read.
     void Load();
     void Load(const std::string& path);
 
@@ -95,6 +98,10 @@ public:
 
 private:
     const UnitEntry* current(int unitKind) const;
+    // ReadFile: nothing when read; else why not: the file and the system's
+    // reason where it is there but cannot be read, or empty (absent,
+    // damaged).
+    std::optional<std::string> ReadFileNamingFailure(const std::string& path);
 
     int m_kindCount = 0;
     std::vector<std::string> m_systemNames;
