@@ -4,6 +4,7 @@
 #include "desktop/ui/qt_text.h"
 #include "forms/variable_text.h"
 #include "framework/named_variable.h"
+#include "platform/cp1252.h"
 
 namespace controls {
 
