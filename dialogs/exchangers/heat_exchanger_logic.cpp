@@ -435,7 +435,7 @@ bool HeatExchangerLogic::CheckTitle() {
     return false;
 }
 
-bool HeatExchangerLogic::CheckEditLimits(bool constantTemperatureTest) {
+bool HeatExchangerLogic::CheckShownEditLimits(bool constantTemperatureTest) {
     const bool flow = m_form.IsChecked(kFlowOption);
     std::vector<int> edits = {kExchangerTitleEdit, kSecInletTemperatureEdit};
     if (m_form.IsChecked(kOutletTemperatureOption))
@@ -514,7 +514,7 @@ bool HeatExchangerLogic::CheckSecondaryFluidTemperatures() {
 }
 
 bool HeatExchangerLogic::CheckAll(bool constantTemperatureTest) {
-    return CheckTitle() && CheckEditLimits(constantTemperatureTest) &&
+    return CheckTitle() && CheckShownEditLimits(constantTemperatureTest) &&
            (!m_form.IsChecked(kOutletTemperatureOption) || CheckSecondaryFluidTemperatures());
 }
 

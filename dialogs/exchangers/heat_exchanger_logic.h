@@ -115,7 +115,7 @@ private:
     void ShowAirControls();
     void ApplyParametricRestrictions();
     bool CheckTitle();
-    bool CheckEditLimits(bool constantTemperatureTest);
+    bool CheckShownEditLimits(bool constantTemperatureTest);
     bool CheckSecondaryFluidTemperatures();
     bool CheckAll(bool constantTemperatureTest);
     void StoreGeneralData();
