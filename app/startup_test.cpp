@@ -148,6 +148,23 @@ TEST_F(StartupTest, EachFailureShowsItsTextAndEnds) {
                "echo 'Limites.txt: writing: No space left on device' >&2\nexit 2\n";
         fs::permissions(f.bin / "limites", fs::perms::owner_all);
     };
+    // A settings file that is there but cannot be read (a folder at its
+    // name, which no one can read): its message, the file and the reason.
+    using FileOf = fs::path (*)(const Folders&);
+    const FileOf configuration = [](const Folders& f) { return f.start / "Configuration.bin"; };
+    const FileOf unitSystems = [](const Folders& f) { return f.bin / "conf" / "UnitSystem.bin"; };
+    const FileOf preferences = [](const Folders& f) { return f.bin / "conf" / "Preferences.bin"; };
+    const auto folderAt = [](FileOf file) {
+        return [file](Folders& f, FakeEnvironment&) {
+            fs::remove(file(f));
+            fs::create_directory(file(f));
+        };
+    };
+    const auto namingFolderAt = [](std::string text, FileOf file) {
+        return [text, file](const Folders& f) {
+            return text + "\n" + file(f).string() + ": " + std::generic_category().message(EISDIR);
+        };
+    };
     const Row rows[] = {
         {"no configuration", [](Folders& f, FakeEnvironment&) { fs::remove(f.start / "Configuration.bin"); },
          Box::plain, "Calyx", fixed("Cannot open Configuration File."), ""},
@@ -174,41 +191,14 @@ TEST_F(StartupTest, EachFailureShowsItsTextAndEnds) {
              std::ofstream(f.bin / "conf" / "UnitSystem.bin", std::ios::binary | std::ios::trunc) << "12 x";
          },
          Box::plain, "Calyx", fixed("An error ocucurred while loading the Units System."), ""},
-        {"unit systems that cannot be read (a folder at their name)",
-         [](Folders& f, FakeEnvironment&) {
-             fs::remove(f.bin / "conf" / "UnitSystem.bin");
-             fs::create_directory(f.bin / "conf" / "UnitSystem.bin");
-         },
-         Box::plain, "Calyx",
-         [](const Folders& f) {
-             return "An error ocucurred while loading the Units System.\n" +
-                    (f.bin / "conf" / "UnitSystem.bin").string() + ": " + std::generic_category().message(EISDIR);
-         },
-         "", true},
+        {"unit systems that cannot be read (a folder at their name)", folderAt(unitSystems), Box::plain, "Calyx",
+         namingFolderAt("An error ocucurred while loading the Units System.", unitSystems), "", true},
         {"no preferences", [](Folders& f, FakeEnvironment&) { fs::remove(f.bin / "conf" / "Preferences.bin"); },
          Box::plain, "Calyx", fixed("Cannot open Preferences File (Encrypted version)."), ""},
-        {"a configuration that cannot be read (a folder at its name)",
-         [](Folders& f, FakeEnvironment&) {
-             fs::remove(f.start / "Configuration.bin");
-             fs::create_directory(f.start / "Configuration.bin");
-         },
-         Box::plain, "Calyx",
-         [](const Folders& f) {
-             return "Cannot open Configuration File.\n" + (f.start / "Configuration.bin").string() + ": " +
-                    std::generic_category().message(EISDIR);
-         },
-         "", true},
-        {"preferences that cannot be read (a folder at their name)",
-         [](Folders& f, FakeEnvironment&) {
-             fs::remove(f.bin / "conf" / "Preferences.bin");
-             fs::create_directory(f.bin / "conf" / "Preferences.bin");
-         },
-         Box::plain, "Calyx",
-         [](const Folders& f) {
-             return "Cannot open Preferences File (Encrypted version).\n" +
-                    (f.bin / "conf" / "Preferences.bin").string() + ": " + std::generic_category().message(EISDIR);
-         },
-         "", true},
+        {"a configuration that cannot be read (a folder at its name)", folderAt(configuration), Box::plain,
+         "Calyx", namingFolderAt("Cannot open Configuration File.", configuration), "", true},
+        {"preferences that cannot be read (a folder at their name)", folderAt(preferences), Box::plain, "Calyx",
+         namingFolderAt("Cannot open Preferences File (Encrypted version).", preferences), "", true},
         {"limites missing", [](Folders& f, FakeEnvironment&) { fs::remove(f.bin / "limites"); }, Box::error,
          "Frigus", fixed("Failed to create Limites.exe process."), "frame "},
         {"limites writing nothing after an earlier run",
