@@ -28,6 +28,7 @@
 #include "framework/testing/file_writes.h"
 #include "platform/atomic_file.h"
 #include "platform/testing/file_bytes.h"
+#include "platform/testing/unreadable_file.h"
 #include "testing/binding_permissions.h"
 #include "testing/temp_folder.h"
 
@@ -314,20 +315,20 @@ TEST(ComponentFileSaveTest, AFileThatCannotBeReadIsSaidAndASaveOverItAsks) {
     const calyx::testing::BindingPermissions permissions;
     if (!permissions.binding())
         GTEST_SKIP() << "permissions do not bind here";
-    enum class Obstacle { writeOnly, folder, busyPipe };
+    using platform::testing::Unreadable;
     const auto reason = [](int error) { return std::generic_category().message(error); };
     const struct {
         const char* name;
         bool exchanger;
-        Obstacle obstacle;
+        Unreadable obstacle;
         std::string reason;
     } rows[] = {
-        {"exchanger at mode 0200", true, Obstacle::writeOnly, reason(EACCES)},
-        {"exchanger, a folder", true, Obstacle::folder, reason(EISDIR)},
-        {"exchanger, a pipe with a writer", true, Obstacle::busyPipe, "Is a named pipe"},
-        {"compressor at mode 0200", false, Obstacle::writeOnly, reason(EACCES)},
-        {"compressor, a folder", false, Obstacle::folder, reason(EISDIR)},
-        {"compressor, a pipe with a writer", false, Obstacle::busyPipe, "Is a named pipe"},
+        {"exchanger at mode 0200", true, Unreadable::writeOnly, reason(EACCES)},
+        {"exchanger, a folder", true, Unreadable::folder, reason(EISDIR)},
+        {"exchanger, a pipe with a writer", true, Unreadable::busyPipe, "Is a named pipe"},
+        {"compressor at mode 0200", false, Unreadable::writeOnly, reason(EACCES)},
+        {"compressor, a folder", false, Unreadable::folder, reason(EISDIR)},
+        {"compressor, a pipe with a writer", false, Unreadable::busyPipe, "Is a named pipe"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -342,22 +343,7 @@ TEST(ComponentFileSaveTest, AFileThatCannotBeReadIsSaidAndASaveOverItAsks) {
         const ComponentFileType type = row.exchanger ? ExchangerFileType() : CompressorFileType();
         const fs::path file = folder.path() / (row.exchanger ? "Cond 1.exc" : "Scroll.cmp");
         const std::string engineers = "the engineer's component";
-        int writer = -1;
-        switch (row.obstacle) {
-            case Obstacle::writeOnly:
-                platform::writeFileAtomically(file, engineers);
-                fs::permissions(file, fs::perms::owner_write);
-                break;
-            case Obstacle::folder:
-                fs::create_directory(file);
-                break;
-            case Obstacle::busyPipe:
-                ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
-                writer = ::open(file.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-                ASSERT_GE(writer, 0);
-                ASSERT_EQ(::write(writer, "component", 9), 9);
-                break;
-        }
+        platform::testing::UnreadableFile obstacle(file, row.obstacle, engineers);
         framework::testing::RecordingPresenter presenter;
         presenter.answer = framework::kIdNo;
         EXPECT_FALSE(LoadComponentFile(component, file.string()));
@@ -374,19 +360,7 @@ TEST(ComponentFileSaveTest, AFileThatCannotBeReadIsSaidAndASaveOverItAsks) {
         EXPECT_TRUE(presenter.boxes[1].defaultNo) << "Return keeps the engineer's file";
         EXPECT_EQ(presenter.boxes[1].text,
                   file.string() + " could not be read: what it holds is unknown.\nDo you want to replace it?");
-        switch (row.obstacle) {
-            case Obstacle::writeOnly:
-                fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-                EXPECT_EQ(Content(file), engineers);
-                break;
-            case Obstacle::folder:
-                EXPECT_TRUE(fs::is_directory(file));
-                break;
-            case Obstacle::busyPipe:
-                EXPECT_EQ(fs::status(file).type(), fs::file_type::fifo);
-                ::close(writer);
-                break;
-        }
+        EXPECT_TRUE(obstacle.Kept()) << "the engineer's file as it was";
     }
     framework::ForgetProgramFiles();
     LastFileFolder().clear();

@@ -25,6 +25,7 @@
 #include "framework/results_test_support.h"
 #include "framework/testing/file_writes.h"
 #include "platform/archive.h"
+#include "platform/testing/unreadable_file.h"
 #include "testing/binding_permissions.h"
 #include "testing/temp_folder.h"
 
@@ -295,47 +296,32 @@ TEST_F(Catalogues, AnUnreadableFileIsSaidAndASaveAsksBeforeReplacingIt) {
     CMaterialList engineers("Materials List");
     ASSERT_EQ(engineers.Add(*material("Titanium", 21.9, 1e-6)), 0);
     const std::string engineersBytes = engineers.FileBytes();
-    enum class Obstacle { writeOnly, folder, busyPipe };
+    using platform::testing::Unreadable;
     const struct {
         const char* name;
         const char* file;
-        Obstacle obstacle;
+        Unreadable obstacle;
         std::string message;
     } rows[] = {
-        {"materials at mode 0200", kMaterialsFileName, Obstacle::writeOnly,
+        {"materials at mode 0200", kMaterialsFileName, Unreadable::writeOnly,
          "Error opening materials file.\n" + (m_folder / kMaterialsFileName).string() + ": " +
              std::generic_category().message(EACCES)},
-        {"materials, a folder", kMaterialsFileName, Obstacle::folder,
+        {"materials, a folder", kMaterialsFileName, Unreadable::folder,
          "Error opening materials file.\n" + (m_folder / kMaterialsFileName).string() + ": " +
              std::generic_category().message(EISDIR)},
-        {"materials, a pipe with a writer", kMaterialsFileName, Obstacle::busyPipe,
+        {"materials, a pipe with a writer", kMaterialsFileName, Unreadable::busyPipe,
          "Error opening materials file.\n" + (m_folder / kMaterialsFileName).string() + ": Is a named pipe"},
-        {"insulations at mode 0200", kInsulationsFileName, Obstacle::writeOnly,
+        {"insulations at mode 0200", kInsulationsFileName, Unreadable::writeOnly,
          "Error opening insulations file.\n" + (m_folder / kInsulationsFileName).string() + ": " +
              std::generic_category().message(EACCES)},
-        {"insulations, a pipe with a writer", kInsulationsFileName, Obstacle::busyPipe,
+        {"insulations, a pipe with a writer", kInsulationsFileName, Unreadable::busyPipe,
          "Error opening insulations file.\n" + (m_folder / kInsulationsFileName).string() + ": Is a named pipe"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const fs::path file = m_folder / row.file;
         framework::ForgetProgramFiles();
-        int writer = -1;
-        switch (row.obstacle) {
-            case Obstacle::writeOnly:
-                put(row.file, engineersBytes);
-                fs::permissions(file, fs::perms::owner_write);
-                break;
-            case Obstacle::folder:
-                fs::create_directory(file);
-                break;
-            case Obstacle::busyPipe:
-                ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
-                writer = ::open(file.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-                ASSERT_GE(writer, 0);
-                ASSERT_EQ(::write(writer, "catalogue", 9), 9);
-                break;
-        }
+        platform::testing::UnreadableFile obstacle(file, row.obstacle, engineersBytes);
         framework::testing::RecordingPresenter presenter;
         presenter.answer = framework::kIdNo;
         ASSERT_NO_THROW(LoadMaterialCatalogues(m_folder));
@@ -358,19 +344,7 @@ TEST_F(Catalogues, AnUnreadableFileIsSaidAndASaveAsksBeforeReplacingIt) {
         EXPECT_TRUE(presenter.boxes[1].defaultNo) << "Return keeps the engineer's file";
         EXPECT_EQ(presenter.boxes[1].text,
                   file.string() + " could not be read: what it holds is unknown.\nDo you want to replace it?");
-        switch (row.obstacle) {
-            case Obstacle::writeOnly:
-                fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-                EXPECT_EQ(get(row.file), engineersBytes) << "the engineer's catalogue as it was";
-                break;
-            case Obstacle::folder:
-                EXPECT_TRUE(fs::is_directory(file));
-                break;
-            case Obstacle::busyPipe:
-                EXPECT_EQ(fs::status(file).type(), fs::file_type::fifo);
-                ::close(writer);
-                break;
-        }
+        EXPECT_TRUE(obstacle.Kept()) << "the engineer's catalogue as it was";
         ReleaseCatalogues();
         fs::remove_all(file);
     }

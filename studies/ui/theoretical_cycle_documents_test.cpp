@@ -31,6 +31,7 @@
 #include "framework/results_set.h"
 #include "framework/testing/file_writes.h"
 #include "platform/file_steps.h"
+#include "platform/testing/unreadable_file.h"
 #include "studies/theoretical_cycle.h"
 #include "testing/binding_permissions.h"
 
@@ -248,16 +249,16 @@ TEST_F(TheoreticalCycleDocumentsTest, AFileThatCannotBeReadIsSaidAndASaveOverItA
     const calyx::testing::BindingPermissions permissions;
     if (!permissions.binding())
         GTEST_SKIP() << "permissions do not bind here";
-    enum class Obstacle { writeOnly, folder, busyPipe };
+    using platform::testing::Unreadable;
     const auto reason = [](int error) { return std::generic_category().message(error); };
     const struct {
         const char* name;
-        Obstacle obstacle;
+        Unreadable obstacle;
         std::string reason;
     } rows[] = {
-        {"mode 0200", Obstacle::writeOnly, reason(EACCES)},
-        {"a folder", Obstacle::folder, reason(EISDIR)},
-        {"a pipe with a writer", Obstacle::busyPipe, "Is a named pipe"},
+        {"mode 0200", Unreadable::writeOnly, reason(EACCES)},
+        {"a folder", Unreadable::folder, reason(EISDIR)},
+        {"a pipe with a writer", Unreadable::busyPipe, "Is a named pipe"},
     };
     const std::string engineers = "the engineer's study";
     for (const auto& row : rows) {
@@ -265,22 +266,7 @@ TEST_F(TheoreticalCycleDocumentsTest, AFileThatCannotBeReadIsSaidAndASaveOverItA
         framework::ForgetProgramFiles();
         const std::string path = folder + "/plant.tcf";
         fs::remove_all(path);
-        int writer = -1;
-        switch (row.obstacle) {
-            case Obstacle::writeOnly:
-                WriteBytes(path, engineers);
-                fs::permissions(path, fs::perms::owner_write);
-                break;
-            case Obstacle::folder:
-                fs::create_directory(path);
-                break;
-            case Obstacle::busyPipe:
-                ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-                writer = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-                ASSERT_GE(writer, 0);
-                ASSERT_EQ(::write(writer, "study", 5), 5);
-                break;
-        }
+        platform::testing::UnreadableFile obstacle(path, row.obstacle, engineers);
         FakeView view;
         CTheoreticalCycleDocuments documents(TheoreticalCycleFileType(), view.steps(), files);
         SetCondensingTemperature(documents.study(), 318.15);
@@ -302,27 +288,17 @@ TEST_F(TheoreticalCycleDocumentsTest, AFileThatCannotBeReadIsSaidAndASaveOverItA
         EXPECT_EQ(presenter.boxes[1].text,
                   path + " could not be read: what it holds is unknown.\nDo you want to replace it?");
         EXPECT_EQ(view.title, "Theoretical1");
-        switch (row.obstacle) {
-            case Obstacle::writeOnly:
-                fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
-                EXPECT_EQ(ReadBytes(path), engineers);
-                // Yes writes the study; the window then knows its file, and
-                // its next save asks nothing.
-                chooser.answers = {QString::fromStdString(path)};
-                presenter.answers = {framework::kIdYes};
-                EXPECT_TRUE(documents.OnFileSaveAs());
-                EXPECT_EQ(presenter.boxes.size(), 3u);
-                EXPECT_EQ(ReadBytes(path), documents.study().FileBytes());
-                EXPECT_TRUE(documents.OnFileSave());
-                EXPECT_EQ(presenter.boxes.size(), 3u);
-                break;
-            case Obstacle::folder:
-                EXPECT_TRUE(fs::is_directory(path));
-                break;
-            case Obstacle::busyPipe:
-                EXPECT_EQ(fs::status(path).type(), fs::file_type::fifo);
-                ::close(writer);
-                break;
+        EXPECT_TRUE(obstacle.Kept()) << "the engineer's file as it was";
+        if (row.obstacle == Unreadable::writeOnly) {
+            // Yes writes the study; the window then knows its file, and its
+            // next save asks nothing.
+            chooser.answers = {QString::fromStdString(path)};
+            presenter.answers = {framework::kIdYes};
+            EXPECT_TRUE(documents.OnFileSaveAs());
+            EXPECT_EQ(presenter.boxes.size(), 3u);
+            EXPECT_EQ(ReadBytes(path), documents.study().FileBytes());
+            EXPECT_TRUE(documents.OnFileSave());
+            EXPECT_EQ(presenter.boxes.size(), 3u);
         }
     }
     framework::ForgetProgramFiles();
