@@ -6,8 +6,8 @@
 
 #include <sys/stat.h>
 
+#include "platform/bounded_read.h"
 #include "platform/descriptor.h"
-#include "platform/piece_reader.h"
 
 namespace platform {
 namespace {

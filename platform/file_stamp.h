@@ -50,7 +50,7 @@ struct FileStamp {
 };
 
 // The hash a stamp keeps of a file's bytes, taken in the pieces of
-// readPieces (piece_reader.h), so that a file is hashed as it is read and
+// readPieces (bounded_read.h), so that a file is hashed as it is read and
 // the bytes a save writes as they are in memory, alike.
 class ContentHash {
 public:

@@ -17,8 +17,8 @@
 #include <unistd.h>
 
 #include "platform/atomic_file.h"
+#include "platform/bounded_read.h"
 #include "platform/file_steps.h"
-#include "platform/piece_reader.h"
 #include "testing/binding_permissions.h"
 #include "testing/temp_folder.h"
 
@@ -181,8 +181,9 @@ TEST(UserFile, ReadsAFileWithinTheLimitAndSaysWhyAnythingElseIsNot) {
         }
         EXPECT_EQ(file.stamp.unread,
                   row.outcome == UserFileOutcome::unreadable || row.outcome == UserFileOutcome::tooLarge);
-        if (row.outcome != UserFileOutcome::read)
+        if (row.outcome != UserFileOutcome::read) {
             EXPECT_EQ(piecesRead, 0u) << "nothing but a regular file within the limit is read";
+        }
     }
 }
 

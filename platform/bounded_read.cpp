@@ -1,4 +1,4 @@
-#include "platform/piece_reader.h"
+#include "platform/bounded_read.h"
 
 #include <cerrno>
 #include <vector>
