@@ -27,8 +27,8 @@ struct PiecesRead {
 
 // Reads the rest of the open file `fd` and hands each piece to `piece`, in
 // order, until the file ends, a read fails or more than `most` bytes were
-// read; of those it reads at most one piece more and hands none of them
-// over. Each piece read is reported as FileStep::pieceRead for `path`
+// read: it reads one byte past `most` at most, and hands over nothing of the
+// piece that went past. Each piece read is reported as FileStep::pieceRead for `path`
 // (file_steps.h), so that a test can write the file while it is read.
 PiecesRead readPieces(int fd, std::uint64_t most, const std::function<void(std::string_view)>& piece,
                       const std::filesystem::path& path);
