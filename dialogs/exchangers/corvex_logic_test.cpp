@@ -15,6 +15,7 @@
 
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/corvex_form.h"
+#include "dialogs/exchangers/heat_exchanger_test_support.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
@@ -97,21 +98,6 @@ struct TestDialog {
     CorvexLogic logic{form, entry, dialogs};
 };
 
-// Where the dialog is opened from: the working cycle's definition dialog
-// (hint 2) or the stand-alone study (hint Type + 4), as condenser (Type 0)
-// or evaporator.
-struct Opening {
-    const char* name;
-    int type;
-    int hint;
-};
-constexpr Opening kOpenings[] = {
-    {"working-cycle condenser", 0, 2},
-    {"working-cycle evaporator", 1, 2},
-    {"stand-alone condenser", 0, 4},
-    {"stand-alone evaporator", 1, 5},
-};
-
 // The stored split is shown at opening wherever the dialog is opened from,
 // and Ok with nothing typed stores it again: 12 + 7 for 19 tubes is no
 // proposal (13 + 6), nor 10 + 5 + 4 (11 + 5 + 3); a condenser, one row
@@ -126,7 +112,7 @@ TEST(CorvexLogic, OpeningShowsTheStoredSplitAndOkStoresItAgain) {
         {{10, 5, 4}, {"10", "5", "4", "hidden 0", "hidden 0"}},
         {{5, 4, 4, 1, 5}, {"5", "4", "4", "1", "5"}},
     };
-    for (const Opening& opening : kOpenings) {
+    for (const testing::CorvexOpening& opening : testing::kCorvexOpenings) {
         for (const Row& row : rows) {
             SCOPED_TRACE(std::string(opening.name) + ", " + std::to_string(row.split.size()) + " passes");
             TestDialog dialog;
@@ -430,7 +416,7 @@ TEST(CorvexLogic, ATypedSplitStaysUntilTheTubeCountChanges) {
         {"another count", {"40"}, {"27", "13"}, true},
         {"another count, then the first again", {"40", "19"}, {"13", "6"}, true},
     };
-    for (const Opening& opening : kOpenings) {
+    for (const testing::CorvexOpening& opening : testing::kCorvexOpenings) {
         for (const Row& row : rows) {
             SCOPED_TRACE(std::string(opening.name) + ", " + row.name);
             TestDialog dialog;

@@ -25,6 +25,7 @@
 #include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/corvex_circuiting_form.h"
 #include "dialogs/exchangers/corvex_form.h"
+#include "dialogs/exchangers/heat_exchanger_test_support.h"
 #include "dialogs/exchangers/picture_dialogs_form.h"
 #include "dialogs/exchangers/ui/corvex_circuiting_dlg.h"
 #include "dialogs/exchangers/ui/corvex_exchanger_dlg.h"
@@ -232,23 +233,11 @@ TEST_F(CorvexDialogsTest, ATypedSplitStaysWhileTheSameTubeCountIsTypedAgain) {
     EXPECT_EQ(Integer("CorvexCircuitPass2"), 13);
 }
 
-// Reopened from the working cycle's definition dialog (hint 2) or the
-// stand-alone study (hint Type + 4), as condenser or evaporator, the dialog
-// shows the split typed for 19 tubes (12 + 7, not the proposal 13 + 6), and
-// Ok with nothing typed stores it again.
+// Reopened from wherever it is opened, as condenser or evaporator, the
+// dialog shows the split typed for 19 tubes (12 + 7, not the proposal
+// 13 + 6), and Ok with nothing typed stores it again.
 TEST_F(CorvexDialogsTest, ReopenedAndOkedWithNothingTypedKeepsTheTypedSplit) {
-    struct Row {
-        const char* name;
-        int type;
-        int hint;
-    };
-    const Row rows[] = {
-        {"working-cycle condenser", 0, 2},
-        {"working-cycle evaporator", 1, 2},
-        {"stand-alone condenser", 0, 4},
-        {"stand-alone evaporator", 1, 5},
-    };
-    for (const Row& row : rows) {
+    for (const testing::CorvexOpening& row : testing::kCorvexOpenings) {
         SCOPED_TRACE(row.name);
         Integer("Type") = row.type;
         Integer("CorvexNumberofPasses") = 2;
