@@ -115,6 +115,12 @@ struct FormControl {
     // EditList: its field holds a number (a size): a text that would read
     // as a number out of range is refused at entry, as in a value edit.
     bool numberField = false;
+    // Value: a count whose commit lays out part of the form (a grid's
+    // points or degree, the passes of a tube count). Emptied, it stays
+    // empty when left, never its default: a commit lays out only a count
+    // the engineer typed, and the default is what a new dialog shows.
+    // Every other way to act refuses it, as any emptied field.
+    bool laysOut = false;
     // Built hidden: a placeholder whose rectangle a drawing takes.
     bool hidden = false;
     // Drawing: the bitmap it shows, and the hidden control whose rectangle

@@ -2,9 +2,10 @@
 // refusal never changes what was typed. A form dialog of the kit's real
 // widgets, offscreen, keys sent as a user types them: a value edit in °C,
 // an edit list's number field, a grid whose cell editor is open, "&Apply",
-// the default "&Ok" (its checks read the window as it stands), Cancel, and
-// a drop-down list that the wheel turns. What was typed is taken only at
-// the commit, full-width digits are digits, and undo and redo are typing.
+// the default "&Ok" (its checks read the window as it stands), Cancel, a
+// drop-down list that the wheel turns, and a count that lays out the
+// window. What was typed is taken only at the commit, full-width digits are
+// digits, and undo and redo are typing.
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,6 +21,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "desktop/controls/edit_grid.h"
@@ -48,6 +50,7 @@ constexpr int kGrid = 12;
 constexpr int kApply = 13;
 constexpr int kOther = 14;
 constexpr int kChoice = 15;
+constexpr int kCount = 16;
 
 const forms::Form kForm = {
     .width = 260,
@@ -59,7 +62,8 @@ const forms::Form kForm = {
                  {.id = kApply, .kind = Kind::Button, .caption = "&Apply", .place = {10, 100, 50, 14}},
                  {.id = forms::kIdOk, .kind = Kind::DefaultButton, .caption = "&Ok", .place = {140, 100, 50, 14}},
                  {.id = forms::kIdCancel, .kind = Kind::Button, .caption = "Cancel", .place = {200, 100, 50, 14}},
-                 {.id = kChoice, .kind = Kind::List, .place = {200, 10, 50, 60}}}};
+                 {.id = kChoice, .kind = Kind::List, .place = {200, 10, 50, 60}},
+                 {.id = kCount, .kind = Kind::Value, .place = {70, 84, 30, 12}, .laysOut = true}}};
 
 // What a press of "&Apply" or "&Ok" found in the window; Ok's checks refuse,
 // so that the dialog stays for the next step.
@@ -344,6 +348,50 @@ TEST_F(EveryWayToActTest, TheDefaultComesBackOnlyWhenTheEngineerLeaves) {
     form().Widget(kOther)->setFocus();
     EXPECT_EQ(Edit()->text(), QStringLiteral("47.50"));  // the variable's default, 320.65 K
     EXPECT_EQ(presenter.boxes.size(), 2u);
+}
+
+// A count that lays out its window, emptied, stays empty when left: no
+// default comes back for its commit to lay out, and leaving takes the empty
+// text, in which its handler finds no count. Every other way to act refuses
+// it, as any emptied field.
+TEST_F(EveryWayToActTest, AnEmptiedCountStaysEmptyWhenLeftAndEveryOtherWayRefusesIt) {
+    framework::CIntegerVariable points{framework::IntegerDefinition{.key = "N", .label = "Points", .init = 3}};
+    points.value = 5;
+    form().Bind(kCount, &points, forms::Binding::Integer);
+    std::vector<std::string> taken;
+    form().OnCommitted(kCount, [this, &taken] { taken.push_back(form().Text(kCount)); });
+    auto* count = qobject_cast<QLineEdit*>(form().Widget(kCount));
+    count->setFocus();
+    count->selectAll();
+    QTest::keyClick(count, Qt::Key_Delete);
+    ScriptedPresenter presenter;
+    presenter.takesFocus = true;
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Enter", [count] { QTest::keyClick(count, Qt::Key_Return); }},
+        {"Alt+A", [this] { AltLetter(Qt::Key_A); }},
+        {"a command",
+         [this] {
+             if (ui::CommitFocusedField(dialog))
+                 dialog.presses.push_back("command");
+         }},
+    };
+    for (const auto& [name, way] : ways) {
+        SCOPED_TRACE(name);
+        presenter.boxes.clear();
+        way();
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_EQ(presenter.boxes[0].text, "\"\" is not a number this box takes.");
+        EXPECT_EQ(QApplication::focusWidget(), count);
+        EXPECT_EQ(count->text(), QString());
+    }
+    EXPECT_TRUE(dialog.presses.empty()) << dialog.presses[0];
+    EXPECT_TRUE(taken.empty());
+    presenter.boxes.clear();
+    QTest::keyClick(count, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), count);
+    EXPECT_EQ(count->text(), QString());
+    EXPECT_EQ(taken, std::vector<std::string>{""});
+    EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes[0].text;
 }
 
 // Leaving judges a text that is no number: nothing tidies it into one

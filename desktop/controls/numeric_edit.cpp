@@ -60,6 +60,11 @@ void CNumericEdit::take() {
     emit committed();
 }
 
+void CNumericEdit::SetLaysOut() {
+    m_restoreDefault = false;
+    m_refusesEmptied = true;
+}
+
 void CNumericEdit::SetMode(int mode) {
     if (mode < 5)
         m_mode = mode;
@@ -118,7 +123,8 @@ std::string CNumericEdit::CommitRefusal() const {
     if (std::string refusal = TextRefusal(); !refusal.empty())
         return refusal;
     const QString current = text();
-    if (m_mode != kModeFreeText && m_restoreDefault && current.trimmed().isEmpty() && current != m_shownText)
+    if (m_mode != kModeFreeText && (m_restoreDefault || m_refusesEmptied) && current.trimmed().isEmpty() &&
+        current != m_shownText)
         return forms::NotTakenMessage(current.toStdString(), forms::TextCoding::utf8);
     return {};
 }

@@ -38,6 +38,10 @@ public:
     void setMaximumTextLength(int length) { m_maxLength = length; }
     bool restoreDefault() const { return m_restoreDefault; }
     void setRestoreDefault(bool on) { m_restoreDefault = on; }
+    // A count that lays out its window (forms::FormControl::laysOut):
+    // restore default off, so that an emptied text stays empty when left,
+    // and yet refused by CommitRefusal as a restoring edit's is.
+    void SetLaysOut();
 
     // The filter of a user edit (connected to textEdited): the change judged
     // whole (JudgeNumericChange: a key is kept or changes nothing, silently;
@@ -60,9 +64,9 @@ public:
     std::optional<double> Number() const;
     // Why the text cannot be committed while the focus stays in the edit
     // (UTF-8): TextRefusal, and in modes 0-3 an edit the engineer emptied
-    // that would show its default only when left (restore default on) holds
-    // no number either. An empty text the program itself showed is not
-    // judged.
+    // that would show its default only when left (restore default on), or
+    // a count that lays out (SetLaysOut), holds no number either. An empty
+    // text the program itself showed is not judged.
     std::string CommitRefusal() const;
     // The text the program last showed (set, not typed, pasted or undone).
     const QString& ShownText() const { return m_shownText; }
@@ -98,6 +102,8 @@ protected:
     QString m_defaultText = QStringLiteral("0");
     int m_maxLength = 8;
     bool m_restoreDefault = true;
+    // An emptied text is refused at a commit even with restore default off.
+    bool m_refusesEmptied = false;
     // Leaving with a text that is no number takes the focus back and shows
     // why (TextRefusal); the grid's editor leaves that to its grid.
     bool m_judgeOnLeaving = true;

@@ -96,6 +96,8 @@ QWidget* MakeControl(const forms::FormControl& row, QWidget* parent) {
         case forms::Kind::Value: {
             auto* edit = new CVariableEdit(parent);
             edit->setAlignment(Qt::AlignRight);
+            if (row.laysOut)
+                edit->SetLaysOut();
             return edit;
         }
         case forms::Kind::List: {

@@ -22,7 +22,7 @@ forms::Form PageForm(const char* correlationText, const char* mapText, const cha
          .place = {24, 44, 200, 10}},
         {.id = kDetPointsCaption, .kind = Kind::RightText, .caption = "Number of points:", .place = {36, 60, 88, 8}},
         {.id = kDetPointsEdit, .kind = Kind::Value, .place = {126, 58, 30, 12}, .key = pointsKey,
-         .binding = forms::Binding::Integer},
+         .binding = forms::Binding::Integer, .laysOut = true},
         {.id = kDetPointsArrows, .kind = Kind::UpDown, .place = {157, 58, 9, 12}},
         {.id = kDetPointsGrid, .kind = Kind::Grid, .place = {36, 74, 392, 36}},
         {.id = kDetPolynomialOption, .kind = Kind::Option, .caption = "Define correlation by polynomial coefficients",
@@ -30,7 +30,7 @@ forms::Form PageForm(const char* correlationText, const char* mapText, const cha
         {.id = 1550, .kind = Kind::Text, .caption = "f(x)=a0+a1\xB7x+a2\xB7x\xB2+...", .place = {210, 117, 150, 8}},
         {.id = kDetDegreeCaption, .kind = Kind::RightText, .caption = "Polynomial degree:", .place = {36, 132, 88, 8}},
         {.id = kDetDegreeEdit, .kind = Kind::Value, .place = {126, 130, 30, 12}, .key = degreeKey,
-         .binding = forms::Binding::Integer},
+         .binding = forms::Binding::Integer, .laysOut = true},
         {.id = kDetDegreeArrows, .kind = Kind::UpDown, .place = {157, 130, 9, 12}},
         {.id = kDetPolynomialGrid, .kind = Kind::Grid, .place = {36, 146, 392, 28}},
 

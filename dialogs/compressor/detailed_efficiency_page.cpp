@@ -297,7 +297,14 @@ void DetailedEfficiencyPage::OnDegreeChanged() {
                              dialogs::GridRefill::written);
 }
 
-void DetailedEfficiencyPage::StepCount(int edit, int delta) {
+bool DetailedEfficiencyPage::StepCount(int edit, int delta) {
+    // A count left empty is refused, as Ok refuses it: the arrows have no
+    // number to step from (a number beyond the limits steps from the limit).
+    if (m_form.Text(edit).empty()) {
+        std::vector<forms::LimitWarning> unasked;
+        m_form.CheckHardLimits({edit}, false, unasked);
+        return false;
+    }
     m_form.Store(edit);
     const framework::CLimitedIntegerVariable& count = Count(edit);
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
@@ -305,16 +312,17 @@ void DetailedEfficiencyPage::StepCount(int edit, int delta) {
                                             units.IntToDisplay(count.hardMin, count.unitKind),
                                             units.IntToDisplay(count.hardMax, count.unitKind), delta);
     m_form.ShowNumber(edit, forms::WrittenNumber::Count(value));
+    return true;
 }
 
 void DetailedEfficiencyPage::OnPointsStep(int delta) {
-    StepCount(kDetPointsEdit, delta);
-    OnPointsChanged();
+    if (StepCount(kDetPointsEdit, delta))
+        OnPointsChanged();
 }
 
 void DetailedEfficiencyPage::OnDegreeStep(int delta) {
-    StepCount(kDetDegreeEdit, delta);
-    OnDegreeChanged();
+    if (StepCount(kDetDegreeEdit, delta))
+        OnDegreeChanged();
 }
 
 void DetailedEfficiencyPage::OnCopy() { m_form.CopyGridSelection(ActiveGrid()); }

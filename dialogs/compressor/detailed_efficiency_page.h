@@ -95,7 +95,8 @@ public:
     void OnPointsChanged();
     void OnDegreeChanged();
     // The arrows beside a count (-1 up, +1 down): stored, stepped inside the
-    // limits and written back as "%d" (which runs the change above).
+    // limits and written back as "%d" (which runs the change above). A
+    // count left empty is refused with its message and takes the focus.
     void OnPointsStep(int delta);
     void OnDegreeStep(int delta);
     // The active grid's selection to the clipboard; the clipboard into it
@@ -143,7 +144,8 @@ private:
     // texts of cells that a smaller count hides stay.
     void KeepGridTexts(int grid);
     framework::CLimitedIntegerVariable& Count(int edit) const;
-    void StepCount(int edit, int delta);
+    // False when the count holds no number (refused).
+    bool StepCount(int edit, int delta);
     // A cell of the grid's rows that holds no number, column by column: an
     // empty one with `emptyMessage`, another that does not read whole as
     // one number ("1-2") with the message that quotes it; the cell made

@@ -40,7 +40,28 @@ void CorvexCircuitingLogic::OnInitDialog(components::CHeatExchanger& exchanger) 
     for (const int edit : kSecondRowPassEdits)
         m_form.SetEnabled(edit, false);
     m_form.SetEnabled(kRowTubesEdit, false);
-    ShowPassProposal();
+    if (!StoredSplitFits()) {
+        ShowPassProposal();
+        return;
+    }
+    for (int k = 1; k < 3; ++k)
+        m_form.SetShown(kFirstRowPassEdits[k], k < m_passes);
+}
+
+bool CorvexCircuitingLogic::StoredSplitFits() const {
+    if (m_passes < 1 || m_passes > 3)
+        return false;
+    // As Ok stores a split: the passes in use add up to the row's tubes and
+    // the others hold none.
+    const char* const keys[] = {"CorvexCircuitPass1Row1", "CorvexCircuitPass2Row1", "CorvexCircuitPass3Row1"};
+    int sum = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int tubes = m_exchanger->FindIntegerVariable(keys[k])->value;
+        if (k >= m_passes && tubes != 0)
+            return false;
+        sum += tubes;
+    }
+    return sum == m_exchanger->FindIntegerVariable("CorvexNumberTubes")->value;
 }
 
 void CorvexCircuitingLogic::OnPassCount(int passes) {

@@ -1,6 +1,7 @@
 // The first-row circuiting dialog's logic over the in-memory form with a
-// real micro-channel exchanger of 19 tubes per row: the proposal at every
-// opening and pass change, the check of Ok (5900) and its stores.
+// real micro-channel exchanger of 19 tubes per row: the stored split or a
+// proposal at opening, the proposal at every pass change, the check of Ok
+// (5900) and its stores.
 
 #include "dialogs/exchangers/corvex_circuiting_logic.h"
 
@@ -24,10 +25,10 @@ using namespace exchangers::corvex_circuiting_form;
 const std::string k5900 = "The number of tubes selected in 1st Row, does not match the total number of tubes.";
 
 struct TestDialog {
-    TestDialog(int type, int passes, std::vector<int> stored) {
+    TestDialog(int type, int passes, std::vector<int> stored, int tubes = 19) {
         exchanger.ChangeExchangerType(3);
         exchanger.FindIntegerVariable("Type")->value = type;
-        exchanger.FindIntegerVariable("CorvexNumberTubes")->value = 19;
+        exchanger.FindIntegerVariable("CorvexNumberTubes")->value = tubes;
         exchanger.FindIntegerVariable("CorvexNumberofPassesRow1")->value = passes;
         const char* const keys[] = {"CorvexCircuitPass1Row1", "CorvexCircuitPass2Row1", "CorvexCircuitPass3Row1"};
         for (std::size_t k = 0; k < stored.size(); ++k)
@@ -55,9 +56,9 @@ struct TestDialog {
     CorvexCircuitingLogic logic{form};
 };
 
-TEST(CorvexCircuitingLogic, OpeningShowsTheModeTheOtherRowAndAProposalNotTheStoredSplit) {
+TEST(CorvexCircuitingLogic, OpeningShowsTheModeTheOtherRowAndTheStoredSplit) {
     TestDialog dialog(1, 2, {12, 7, 0});
-    EXPECT_EQ(dialog.FirstRow(), (std::vector<std::string>{"13", "6", "hidden 0"}));
+    EXPECT_EQ(dialog.FirstRow(), (std::vector<std::string>{"12", "7", "hidden 0"}));
     EXPECT_TRUE(dialog.form.IsChecked(kFirstRowPassOptions[1]));
     EXPECT_FALSE(dialog.form.IsChecked(kFirstRowPassOptions[0]) || dialog.form.IsChecked(kFirstRowPassOptions[2]));
     EXPECT_TRUE(dialog.form.IsChecked(kCircuitingEvaporatorOption));
@@ -75,6 +76,40 @@ TEST(CorvexCircuitingLogic, OpeningShowsTheModeTheOtherRowAndAProposalNotTheStor
     for (const int option : kFirstRowPassOptions)
         EXPECT_FALSE(condenser.form.IsChecked(option));
     EXPECT_EQ(condenser.FirstRow(), (std::vector<std::string>{"0", "hidden 0", "hidden 0"}));
+}
+
+// A stored split made for the row's tubes (it adds up to them, the passes
+// beyond its count hold none) is shown and Ok with nothing typed stores it
+// again; one made for another count (12 + 7 for 19, the row now 30) or
+// holding tubes beyond its count gives way to the proposal (30 tubes:
+// 20 + 10), which Ok stores.
+TEST(CorvexCircuitingLogic, OpeningKeepsTheStoredSplitMadeForTheRowsTubes) {
+    struct Row {
+        const char* name;
+        int passes;
+        std::vector<int> stored;
+        int tubes;
+        std::vector<std::string> shown;
+        std::vector<int> kept;  // by Ok
+    };
+    const Row rows[] = {
+        {"one pass", 1, {19, 0, 0}, 19, {"19", "hidden 0", "hidden 0"}, {19, 0, 0}},
+        {"two passes", 2, {12, 7, 0}, 19, {"12", "7", "hidden 0"}, {12, 7, 0}},
+        {"three passes", 3, {10, 5, 4}, 19, {"10", "5", "4"}, {10, 5, 4}},
+        {"made for another count", 2, {12, 7, 0}, 30, {"20", "10", "hidden 0"}, {20, 10, 0}},
+        {"tubes beyond its count", 1, {12, 7, 0}, 19, {"19", "hidden 0", "hidden 0"}, {19, 0, 0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestDialog dialog(0, row.passes, row.stored, row.tubes);
+        EXPECT_EQ(dialog.FirstRow(), row.shown);
+        ASSERT_TRUE(dialog.logic.OnOk());
+        EXPECT_TRUE(dialog.presenter.boxes.empty()) << dialog.presenter.boxes[0].text;
+        EXPECT_EQ(dialog.Value("CorvexNumberofPassesRow1"), row.passes);
+        EXPECT_EQ((std::vector<int>{dialog.Value("CorvexCircuitPass1Row1"), dialog.Value("CorvexCircuitPass2Row1"),
+                                    dialog.Value("CorvexCircuitPass3Row1")}),
+                  row.kept);
+    }
 }
 
 TEST(CorvexCircuitingLogic, EachPassRadioShowsItsProposal) {

@@ -100,7 +100,7 @@ inline const forms::Form kCorvexForm = {.width = 506, .height = 334, .controls =
 
     {.kind = forms::Kind::RightText, .caption = "Number of Tubes (between 19 and 86):", .place = {7, 120, 150, 8}},
     {.id = kTubesEdit, .kind = forms::Kind::Value, .place = {160, 118, 40, 12},
-     .key = "CorvexNumberTubes", .binding = forms::Binding::Integer},
+     .key = "CorvexNumberTubes", .binding = forms::Binding::Integer, .laysOut = true},
     {.kind = forms::Kind::RightText, .caption = "Finned Length (header-to-header):", .place = {7, 136, 150, 8}},
     {.id = kCorvexFinnedLengthEdit, .kind = forms::Kind::Value, .place = {160, 134, 40, 12}, .key = "CorvexFinnedLength",
      .unitLabel = kCorvexFinnedLengthUnit},

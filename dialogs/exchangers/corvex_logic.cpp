@@ -265,13 +265,19 @@ void CorvexLogic::OnPassCount(int passes) {
 
 void CorvexLogic::OnRowsDeepChanged() {
     const bool oneRow = m_form.ListIndex(kRowsDeepList) == 0;
-    for (const int id :
-         {kPassOptions[3], kPassOptions[4], kPassEdits[3], kPassEdits[4], kPass4TubesText, kPass5TubesText})
+    for (const int id : {kPassOptions[3], kPassOptions[4], kPass4TubesText, kPass5TubesText})
         m_form.SetShown(id, oneRow);
+    // The edits of passes 4 and 5 only while in use.
+    for (const int k : {3, 4})
+        m_form.SetShown(kPassEdits[k], oneRow && k < m_passes);
     m_form.SetShown(kFirstRowButton, !oneRow);
-    if (m_passes > 3)
+    // Only a pass count cut to three needs a new split: the one shown was
+    // made for these tubes and passes (a condenser's, which the opening
+    // sets one row deep, included) and is what Ok stores.
+    if (!oneRow && m_passes > 3) {
         m_passes = 3;
-    ShowPassProposal();
+        ShowPassProposal();
+    }
 }
 
 void CorvexLogic::ShowPassProposal() {

@@ -53,7 +53,9 @@ public:
 
     // The opening after the pictures: lists, choices, edits, passes, core
     // information, unit labels, the geometry, the parametric locks and the
-    // connection labels, in that order.
+    // connection labels, in that order. The stored split is shown, for a
+    // condenser as for an evaporator, so that Ok with nothing typed stores
+    // it again.
     void OnInitDialog();
 
     // The working-mode rule: the mode (while its option is enabled), the
@@ -71,7 +73,8 @@ public:
     // A pass radio (1 to 5): that count, then the proposal.
     void OnPassCount(int passes);
     // Passes 4 and 5 only for one row deep, the first-row button only for
-    // two; at most 3 passes then; the proposal.
+    // two; at most 3 passes then, a larger count cut to 3 with its
+    // proposal. Any other split shown stays: it is what Ok stores.
     void OnRowsDeepChanged();
     // Every change of the tube-count text, typed or set: the geometry once
     // the opening is done.

@@ -15,6 +15,7 @@
 
 #include "components/heat_exchanger.h"
 #include "dialogs/exchangers/corvex_form.h"
+#include "dialogs/exchangers/heat_exchanger_test_support.h"
 #include "fluids/staged_refrigerants_test_support.h"
 #include "forms/testing/memory_form_window.h"
 #include "framework/context.h"
@@ -97,33 +98,57 @@ struct TestDialog {
     CorvexLogic logic{form, entry, dialogs};
 };
 
-TEST(CorvexLogic, OpeningACondenserProposesItsPassesAndAnEvaporatorShowsItsOwn) {
+// The stored split is shown at opening wherever the dialog is opened from,
+// and Ok with nothing typed stores it again: 12 + 7 for 19 tubes is no
+// proposal (13 + 6), nor 10 + 5 + 4 (11 + 5 + 3); a condenser, one row
+// deep, keeps its five passes.
+TEST(CorvexLogic, OpeningShowsTheStoredSplitAndOkStoresItAgain) {
     struct Row {
-        int type;
+        std::vector<int> split;
         std::vector<std::string> passes;
     };
     const Row rows[] = {
-        {0, {"11", "5", "3", "hidden 0", "hidden 0"}},
-        {1, {"10", "5", "4", "hidden 0", "hidden 0"}},
+        {{12, 7}, {"12", "7", "hidden 0", "hidden 0", "hidden 0"}},
+        {{10, 5, 4}, {"10", "5", "4", "hidden 0", "hidden 0"}},
+        {{5, 4, 4, 1, 5}, {"5", "4", "4", "1", "5"}},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.type);
+    for (const testing::CorvexOpening& opening : testing::kCorvexOpenings) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(opening.name) + ", " + std::to_string(row.split.size()) + " passes");
+            TestDialog dialog;
+            dialog.Integer("Type") = opening.type;
+            dialog.Passes(row.split);
+            dialog.Open(opening.hint);
+            EXPECT_EQ(dialog.PassTexts(), row.passes);
+            const int passes = int(row.split.size());
+            EXPECT_EQ(dialog.logic.PassCount(), passes);
+            for (int k = 0; k < 5; ++k)
+                EXPECT_EQ(dialog.form.IsChecked(kPassOptions[k]), k == passes - 1) << k;
+            ASSERT_TRUE(dialog.logic.OnOk());
+            EXPECT_TRUE(dialog.presenter.boxes.empty()) << dialog.presenter.boxes[0].text;
+            EXPECT_EQ(dialog.Integer("CorvexNumberofPasses"), passes);
+            for (int k = 0; k < 5; ++k)
+                EXPECT_EQ(dialog.Integer(("CorvexCircuitPass" + std::to_string(k + 1)).c_str()),
+                          k < passes ? row.split[k] : 0)
+                    << k;
+        }
+    }
+}
+
+TEST(CorvexLogic, OpeningShowsTheWorkingModeWithItsPicturesAndLabels) {
+    for (const int type : {0, 1}) {
+        SCOPED_TRACE(type);
         TestDialog dialog;
-        dialog.Integer("Type") = row.type;
-        dialog.Passes({10, 5, 4});
+        dialog.Integer("Type") = type;
         dialog.Open();
-        EXPECT_EQ(dialog.PassTexts(), row.passes);
-        EXPECT_EQ(dialog.logic.PassCount(), 3);
-        EXPECT_TRUE(dialog.form.IsChecked(kPassOptions[2]));
-        EXPECT_FALSE(dialog.form.IsChecked(kPassOptions[0]));
-        EXPECT_EQ(dialog.form.IsChecked(kCorvexCondenserOption), row.type == 0);
-        EXPECT_EQ(dialog.form.IsShown(kCorvexCondenserPicture), row.type == 0);
-        EXPECT_EQ(dialog.form.IsShown(kCorvexEvaporatorPicture), row.type != 0);
+        EXPECT_EQ(dialog.form.IsChecked(kCorvexCondenserOption), type == 0);
+        EXPECT_EQ(dialog.form.IsShown(kCorvexCondenserPicture), type == 0);
+        EXPECT_EQ(dialog.form.IsShown(kCorvexEvaporatorPicture), type != 0);
         EXPECT_EQ(dialog.form.Text(kConnectionLabel),
-                  row.type == 0 ? "Inlet Connection Diameter:" : "Outlet Connection Diameter:");
+                  type == 0 ? "Inlet Connection Diameter:" : "Outlet Connection Diameter:");
         EXPECT_EQ(dialog.form.Text(kConnectionsCountLabel),
-                  row.type == 0 ? "# of Inlet Connections:" : "# of Outlet Connections:");
-        EXPECT_EQ(dialog.form.IsEnabled(kRowsDeepList), row.type != 0);
+                  type == 0 ? "# of Inlet Connections:" : "# of Outlet Connections:");
+        EXPECT_EQ(dialog.form.IsEnabled(kRowsDeepList), type != 0);
     }
 }
 
@@ -370,10 +395,12 @@ TEST(CorvexLogic, ATubeCountWithAnExponentIsOneCountForPassesWidthCheckAndStore)
 }
 
 // The passes are proposed when the tube count taken is another count than
-// the one they were shown for: a split typed for 19 tubes stays through 19
-// typed again, in whatever form, and through a text that is no count; it
-// gives way to the proposal for 40 (27 + 13), and back at 19 the passes
-// are the proposal for 19 (13 + 6) again. Ok stores what the passes show.
+// the one they were shown for, for a condenser as for an evaporator,
+// wherever the dialog is opened from: a split typed for 19 tubes stays
+// through 19 typed again, in whatever form, and through a text that is no
+// count; it gives way to the proposal for 40 (27 + 13), and back at 19 the
+// passes are the proposal for 19 (13 + 6) again. Ok stores what the passes
+// show.
 TEST(CorvexLogic, ATypedSplitStaysUntilTheTubeCountChanges) {
     struct Row {
         const char* name;
@@ -389,21 +416,23 @@ TEST(CorvexLogic, ATypedSplitStaysUntilTheTubeCountChanges) {
         {"another count", {"40"}, {"27", "13"}, true},
         {"another count, then the first again", {"40", "19"}, {"13", "6"}, true},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        TestDialog dialog;
-        dialog.Integer("Type") = 1;
-        dialog.Passes({13, 6});
-        dialog.Open();
-        dialog.Type(kPassEdits[0], "12");
-        dialog.Type(kPassEdits[1], "7");
-        for (const char* tubes : row.tubes)
-            dialog.Type(kTubesEdit, tubes);
-        EXPECT_EQ(dialog.Shown({kPassEdits[0], kPassEdits[1]}), row.passes);
-        EXPECT_EQ(dialog.logic.OnOk(), row.ok);
-        if (row.ok) {
-            EXPECT_EQ(std::to_string(dialog.Integer("CorvexCircuitPass1")), row.passes[0]);
-            EXPECT_EQ(std::to_string(dialog.Integer("CorvexCircuitPass2")), row.passes[1]);
+    for (const testing::CorvexOpening& opening : testing::kCorvexOpenings) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(opening.name) + ", " + row.name);
+            TestDialog dialog;
+            dialog.Integer("Type") = opening.type;
+            dialog.Passes({13, 6});
+            dialog.Open(opening.hint);
+            dialog.Type(kPassEdits[0], "12");
+            dialog.Type(kPassEdits[1], "7");
+            for (const char* tubes : row.tubes)
+                dialog.Type(kTubesEdit, tubes);
+            EXPECT_EQ(dialog.Shown({kPassEdits[0], kPassEdits[1]}), row.passes);
+            EXPECT_EQ(dialog.logic.OnOk(), row.ok);
+            if (row.ok) {
+                EXPECT_EQ(std::to_string(dialog.Integer("CorvexCircuitPass1")), row.passes[0]);
+                EXPECT_EQ(std::to_string(dialog.Integer("CorvexCircuitPass2")), row.passes[1]);
+            }
         }
     }
 }

@@ -2,8 +2,9 @@
 
 // What the tests of the heat-exchanger definition dialog share: the program's
 // configuration with every exchanger type switched on, the staged unit
-// systems, and a factory of nested dialogs that records each call, lets the
-// test edit the exchanger and returns the scripted result.
+// systems, a factory of nested dialogs that records each call, lets the
+// test edit the exchanger and returns the scripted result, and the places
+// the micro-channel dialog is opened from.
 
 #include <functional>
 #include <string>
@@ -17,6 +18,21 @@
 #include "framework/unit_systems.h"
 
 namespace exchangers::testing {
+
+// Where the micro-channel dialog is opened from: the working cycle's
+// definition dialog (hint 2) or the stand-alone study (hint Type + 4), as
+// condenser (Type 0) or evaporator.
+struct CorvexOpening {
+    const char* name;
+    int type;
+    int hint;
+};
+inline constexpr CorvexOpening kCorvexOpenings[] = {
+    {"working-cycle condenser", 0, 2},
+    {"working-cycle evaporator", 1, 2},
+    {"stand-alone condenser", 0, 4},
+    {"stand-alone evaporator", 1, 5},
+};
 
 inline framework::CConfiguration EveryExchangerType() {
     framework::CConfiguration configuration;

@@ -394,10 +394,14 @@ void TotAreaExchangerLogic::OnPointsChanged() { OnCountChanged(kTotAreaPointsEdi
 void TotAreaExchangerLogic::OnDegreeChanged() { OnCountChanged(kTotAreaDegreeEdit, "TANDegree"); }
 
 void TotAreaExchangerLogic::OnCountStep(int edit, const char* key, int delta) {
-    // A text that is no count is left for the commit to refuse.
+    // A count left empty is refused, as Ok refuses it: the arrows have no
+    // number to step from.
     const std::optional<int> shown = ShownCount(edit);
-    if (!shown)
+    if (!shown) {
+        std::vector<forms::LimitWarning> unasked;
+        m_form.CheckHardLimits({edit}, false, unasked);
         return;
+    }
     const framework::CLimitedIntegerVariable& count = LimitedInteger(m_entry.Exchanger(), key);
     const framework::CUnitSystems& units = framework::CurrentUnitSystems();
     const int stepped = StepTotAreaCount(*shown, units.IntToDisplay(count.hardMin, count.unitKind),

@@ -96,7 +96,8 @@ public:
     void OnFactorChanged();
     void OnPointsChanged();
     void OnDegreeChanged();
-    // The arrows: the new text, whose change runs the handlers above.
+    // The arrows: the new text, whose change runs the handlers above. A
+    // count left empty is refused with its message and takes the focus.
     void OnFactorStep(int delta);
     void OnPointsStep(int delta);
     void OnDegreeStep(int delta);

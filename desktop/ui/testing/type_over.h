@@ -40,8 +40,8 @@ inline void TypeOverKeyByKey(QLineEdit& edit, std::initializer_list<const char*>
 // Arabic-Indic digit, sent by its text as a keyboard layout sends it).
 enum class Emptying { backspaces, droppedKey };
 
-// The edit emptied so, then left with Tab (its window active).
-inline void EmptyAndLeave(QLineEdit& edit, Emptying way) {
+// The edit emptied so; the focus stays in it.
+inline void Empty(QLineEdit& edit, Emptying way) {
     edit.setFocus();
     if (way == Emptying::backspaces) {
         QTest::keyClick(&edit, Qt::Key_End);
@@ -56,6 +56,11 @@ inline void EmptyAndLeave(QLineEdit& edit, Emptying way) {
         QApplication::sendEvent(&edit, &release);
     }
     EXPECT_TRUE(edit.text().isEmpty()) << edit.text().toStdString();
+}
+
+// The edit emptied so, then left with Tab (its window active).
+inline void EmptyAndLeave(QLineEdit& edit, Emptying way) {
+    Empty(edit, way);
     QTest::keyClick(&edit, Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), &edit);
 }

@@ -9,9 +9,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -278,11 +280,11 @@ TEST_F(DetCompEffDefDlgTest, ACountTypedOverAnotherKeepsEveryCell) {
     }
 }
 
-// A count emptied (End, Backspace) or typed over with a key the edit drops,
-// then left, shows its default (3 points, degree 0) and the grid follows
-// it; the cells it hides keep what was typed, the count typed again shows
-// them, and Ok stores them.
-TEST_F(DetCompEffDefDlgTest, AnEmptiedCountHidesTheTypedCellsWithoutLosingThem) {
+// A count of the volumetric page emptied (End, Backspace) or typed over
+// with a key the edit drops, then left, stays empty: no default comes back
+// to lay out its grid, whose cells all stay. A smaller count typed then
+// hides cells, the count typed again shows them, and Ok stores them.
+TEST_F(DetCompEffDefDlgTest, AnEmptiedCountLeftKeepsItsGridAndSmallerCountsHideNoCell) {
     using Texts = std::vector<std::string>;
     using ui::testing::Emptying;
     struct Row {
@@ -290,9 +292,9 @@ TEST_F(DetCompEffDefDlgTest, AnEmptiedCountHidesTheTypedCellsWithoutLosingThem) 
         int pointsOrPolynomial;
         int edit, grid;
         Emptying way;
-        const char* count;  // stored and typed again
-        const char* shown;  // the default shown after leaving it empty
-        int columns;        // of the grid then, the caption column included
+        const char* count;    // stored and typed again
+        const char* smaller;  // typed after leaving it empty
+        int columns;          // of the grid then, the caption column included
         std::vector<std::pair<int, Texts>> cells;
         std::vector<double> stored;  // by Ok: the ratios, or the coefficients
     };
@@ -362,6 +364,7 @@ TEST_F(DetCompEffDefDlgTest, AnEmptiedCountHidesTheTypedCellsWithoutLosingThem) 
             for (const auto& [gridRow, texts] : row.cells)
                 for (std::size_t k = 0; k < texts.size(); ++k)
                     grid->SetTextMatrix(gridRow, int(k) + 1, texts[k]);
+            const int columns = grid->GetCols();
             const auto cells = [&](int gridRow) {
                 Texts texts;
                 for (int column = 1; column < grid->GetCols(); ++column)
@@ -370,7 +373,11 @@ TEST_F(DetCompEffDefDlgTest, AnEmptiedCountHidesTheTypedCellsWithoutLosingThem) 
             };
             auto* edit = Child<QLineEdit>(dialog, row.edit);
             ui::testing::EmptyAndLeave(*edit, row.way);
-            EXPECT_EQ(edit->text(), QString::fromLatin1(row.shown));
+            EXPECT_EQ(edit->text(), QString());
+            EXPECT_EQ(grid->GetCols(), columns);
+            for (const auto& [gridRow, texts] : row.cells)
+                EXPECT_EQ(cells(gridRow), texts);
+            ui::testing::TypeOverAndLeave(*edit, row.smaller);
             EXPECT_EQ(grid->GetCols(), row.columns);
             for (const auto& [gridRow, texts] : row.cells)
                 EXPECT_EQ(cells(gridRow), Texts(texts.begin(), texts.begin() + (row.columns - 1)));
@@ -387,6 +394,126 @@ TEST_F(DetCompEffDefDlgTest, AnEmptiedCountHidesTheTypedCellsWithoutLosingThem) 
         ASSERT_EQ(stored.size(), row.stored.size());
         for (std::size_t k = 0; k < stored.size(); ++k)
             EXPECT_NEAR(stored[k], row.stored[k], 1e-12) << k;
+    }
+}
+
+// A count emptied on either page is refused by every way to act there, as
+// any emptied field: with the focus still in it, or after leaving it. Its
+// message, the focus back in it, its grid and cells as they were, nothing
+// stored, the page open; never the default count's grid (3 points or
+// degree 0) nor the next page.
+TEST_F(DetCompEffDefDlgTest, AnEmptiedCountIsRefusedByEveryWayToAct) {
+    using Texts = std::vector<std::string>;
+    using Act = std::function<void(QDialog&, QLineEdit&, int arrows)>;
+    const auto click = [](int button) -> Act {
+        return [button](QDialog& dialog, QLineEdit&, int) {
+            QTest::mouseClick(Child<QPushButton>(dialog, button), Qt::LeftButton);
+        };
+    };
+    const auto up = [](QDialog& dialog, QLineEdit&, int arrows) {
+        QTest::mouseClick(Child<controls::UpDown>(dialog, arrows)->upButton(), Qt::LeftButton);
+    };
+    const auto leaving = [](Act act) -> Act {
+        return [act](QDialog& dialog, QLineEdit& edit, int arrows) {
+            QTest::keyClick(&edit, Qt::Key_Tab);
+            EXPECT_NE(QApplication::focusWidget(), &edit);
+            act(dialog, edit, arrows);
+        };
+    };
+    struct Page {
+        const char* name;
+        bool isentropic;
+        std::vector<std::pair<const char*, Act>> ways;
+    };
+    const Page pages[] = {
+        {"isentropic",
+         true,
+         {{"->>", click(kDetNextButton)},
+          {"Return", [](QDialog&, QLineEdit& edit, int) { QTest::keyClick(&edit, Qt::Key_Return); }},
+          {"Plot", click(kDetPlotButton)},
+          {"the up arrow", up},
+          {"left, then ->>", leaving(click(kDetNextButton))},
+          {"left, then the up arrow", leaving(up)}}},
+        {"volumetric",
+         false,
+         {{"Ok", click(forms::kIdOk)},
+          {"Alt+O",
+           [](QDialog& dialog, QLineEdit&, int) { EXPECT_TRUE(ui::testing::PressAltLetter(dialog, Qt::Key_O)); }},
+          {"Save Compressor", click(kDetSaveButton)},
+          {"Plot", click(kDetPlotButton)},
+          {"the up arrow", up},
+          {"left, then Ok", leaving(click(forms::kIdOk))},
+          {"left, then Save Compressor", leaving(click(kDetSaveButton))},
+          {"left, then the up arrow", leaving(up)}}},
+    };
+    struct Count {
+        const char* name;
+        int pointsOrPolynomial;
+        int edit, arrows, grid;
+        std::vector<std::pair<int, Texts>> cells;
+    };
+    const Count counts[] = {
+        {"points",
+         0,
+         kDetPointsEdit,
+         kDetPointsArrows,
+         kDetPointsGrid,
+         {{0, {"2", "3", "4", "5", "6"}}, {1, {"50", "60", "70", "80", "90"}}}},
+        {"degree", 1, kDetDegreeEdit, kDetDegreeArrows, kDetPolynomialGrid, {{1, {"80", "-2", "0.5", "0.25"}}}},
+    };
+    for (const Page& page : pages) {
+        const char suffix = page.isentropic ? '1' : '2';
+        for (const Count& count : counts) {
+            for (const auto& [name, act] : page.ways) {
+                SCOPED_TRACE(std::string(page.name) + ", " + count.name + ", " + name);
+                components::CCompressor compressor{"C1"};
+                compressor.FindIntegerVariable(std::string("DEPointsCorr") + suffix)->value =
+                    count.pointsOrPolynomial;
+                compressor.FindIntegerVariable(std::string("DENumbPoint") + suffix)->value = 5;
+                compressor.FindIntegerVariable(std::string("DEPolyDegree") + suffix)->value = 3;
+                for (auto* ratios : {compressor.CompPressureRatio1.get(), compressor.VolPressureRatio1.get()})
+                    ratios->values = {1.5, 2.5, 3.5, 4.5, 5.5};
+                for (auto* efficiencies : {compressor.CompPressureRatio2.get(), compressor.VolPressureRatio2.get()})
+                    efficiencies->values = {0.4, 0.5, 0.6, 0.7, 0.8};
+                for (auto* polynomial : {compressor.CompressorPoly.get(), compressor.VolumetricPoly.get()})
+                    polynomial->values = {0.9, -0.01, 0.001, 0.0001};
+                ScriptedPresenter presenter;
+                presenter.takesFocus = true;
+                ScriptedDialogRunner runner;
+                runner.steps.push_back([&](QDialog& dialog) {
+                    dialog.show();
+                    QApplication::setActiveWindow(&dialog);
+                    EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
+                    auto* grid = Child<controls::CEditGridwithVar>(dialog, count.grid);
+                    for (const auto& [gridRow, texts] : count.cells)
+                        for (std::size_t k = 0; k < texts.size(); ++k)
+                            grid->SetTextMatrix(gridRow, int(k) + 1, texts[k]);
+                    const int columns = grid->GetCols();
+                    const std::string before = Record(compressor);
+                    auto* edit = Child<QLineEdit>(dialog, count.edit);
+                    ui::testing::Empty(*edit, ui::testing::Emptying::backspaces);
+                    act(dialog, *edit, count.arrows);
+                    EXPECT_TRUE(dialog.isVisible());
+                    EXPECT_EQ(QApplication::focusWidget(), edit);
+                    EXPECT_EQ(edit->text(), QString());
+                    EXPECT_EQ(grid->GetCols(), columns);
+                    for (const auto& [gridRow, texts] : count.cells)
+                        for (std::size_t k = 0; k < texts.size(); ++k)
+                            EXPECT_EQ(grid->GetTextMatrix(gridRow, int(k) + 1), texts[k]) << k;
+                    EXPECT_EQ(Record(compressor), before);
+                    return forms::kIdCancel;
+                });
+                const int result = page.isentropic
+                                       ? CDetCompEffDefDlg1(nullptr, fluids::testing::StagedRefrigerants())
+                                             .Define(&compressor, 1e-4, 50, "R22", 0)
+                                       : CDetCompEffDefDlg2(nullptr, fluids::testing::StagedRefrigerants())
+                                             .Define(&compressor, 1e-4, 50, "R22");
+                EXPECT_EQ(result, forms::kIdCancel);
+                EXPECT_EQ(runner.ran.size(), 1u) << "no page but this one";
+                ASSERT_EQ(presenter.boxes.size(), 1u);
+                EXPECT_EQ(presenter.boxes[0].text, "\"\" is not a number this box takes.");
+            }
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "dialogs/common/ui/dialog_test_support.h"
 #include "dialogs/exchangers/corvex_circuiting_form.h"
 #include "dialogs/exchangers/corvex_form.h"
+#include "dialogs/exchangers/heat_exchanger_test_support.h"
 #include "dialogs/exchangers/picture_dialogs_form.h"
 #include "dialogs/exchangers/ui/corvex_circuiting_dlg.h"
 #include "dialogs/exchangers/ui/corvex_exchanger_dlg.h"
@@ -66,7 +68,7 @@ protected:
     ui::testing::ScriptedDialogRunner m_runner;
 };
 
-TEST_F(CorvexDialogsTest, CircuitingOpensWithAProposalAndItsRadiosProposeAgain) {
+TEST_F(CorvexDialogsTest, CircuitingOpensWithTheStoredSplitAndItsRadiosPropose) {
     Integer("Type") = 1;
     Integer("CorvexNumberofPassesRow1") = 2;
     Integer("CorvexCircuitPass1Row1") = 12;
@@ -76,8 +78,8 @@ TEST_F(CorvexDialogsTest, CircuitingOpensWithAProposalAndItsRadiosProposeAgain) 
     dialog.Open(&m_exchanger);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("1st Row Circuiting Design"));
-    EXPECT_EQ(Text(dialog, kFirstRowPassEdits[0]), QStringLiteral("13"));
-    EXPECT_EQ(Text(dialog, kFirstRowPassEdits[1]), QStringLiteral("6"));
+    EXPECT_EQ(Text(dialog, kFirstRowPassEdits[0]), QStringLiteral("12"));
+    EXPECT_EQ(Text(dialog, kFirstRowPassEdits[1]), QStringLiteral("7"));
     EXPECT_TRUE(Child<QLineEdit>(dialog, kFirstRowPassEdits[2])->isHidden());
     EXPECT_EQ(Text(dialog, kSecondRowPassEdits[0]), QStringLiteral("19"));
     EXPECT_TRUE(Child<QRadioButton>(dialog, kCircuitingEvaporatorOption)->isChecked());
@@ -119,23 +121,25 @@ TEST_F(CorvexDialogsTest, CircuitingOkChecksTheSumAndCancelWritesNothing) {
         EXPECT_EQ(Integer("CorvexNumberofPassesRow1"), 2);
         EXPECT_EQ(Integer("CorvexCircuitPass2Row1"), 7);
     }
+    // Reopened, Ok with nothing typed stores the split as it was.
     CCorvexCircuitingDlg dialog;
     dialog.Open(&m_exchanger);
     dialog.show();
     Click(dialog, forms::kIdOk);
     EXPECT_EQ(dialog.result(), forms::kIdOk);
-    EXPECT_EQ(Integer("CorvexCircuitPass1Row1"), 13);
-    EXPECT_EQ(Integer("CorvexCircuitPass2Row1"), 6);
+    EXPECT_EQ(Integer("CorvexCircuitPass1Row1"), 12);
+    EXPECT_EQ(Integer("CorvexCircuitPass2Row1"), 7);
 }
 
-// The opening as condenser and evaporator, each with 3 stored passes.
+// The opening as condenser and evaporator, each with 3 stored passes shown
+// as stored.
 TEST_F(CorvexDialogsTest, OpensAsCondenserOrEvaporator) {
     struct Row {
         int type;
         std::vector<QString> passes;
     };
     const Row rows[] = {
-        {0, {"11", "5", "3", "-", "-"}},
+        {0, {"10", "5", "4", "-", "-"}},
         {1, {"10", "5", "4", "-", "-"}},
     };
     for (const Row& row : rows) {
@@ -227,6 +231,91 @@ TEST_F(CorvexDialogsTest, ATypedSplitStaysWhileTheSameTubeCountIsTypedAgain) {
     EXPECT_EQ(Integer("CorvexNumberTubes"), 40);
     EXPECT_EQ(Integer("CorvexCircuitPass1"), 27);
     EXPECT_EQ(Integer("CorvexCircuitPass2"), 13);
+}
+
+// Reopened from wherever it is opened, as condenser or evaporator, the
+// dialog shows the split typed for 19 tubes (12 + 7, not the proposal
+// 13 + 6), and Ok with nothing typed stores it again.
+TEST_F(CorvexDialogsTest, ReopenedAndOkedWithNothingTypedKeepsTheTypedSplit) {
+    for (const testing::CorvexOpening& row : testing::kCorvexOpenings) {
+        SCOPED_TRACE(row.name);
+        Integer("Type") = row.type;
+        Integer("CorvexNumberofPasses") = 2;
+        Integer("CorvexCircuitPass1") = 12;
+        Integer("CorvexCircuitPass2") = 7;
+        m_runner.steps.push_back([this](QDialog& shown) {
+            shown.show();
+            EXPECT_EQ(PassTexts(shown), (std::vector<QString>{"12", "7", "-", "-", "-"}));
+            Click(shown, forms::kIdOk);
+            return shown.result();
+        });
+        CCorvexExchangerDlg dialog;
+        ui::testing::ScriptedPresenter presenter;
+        EXPECT_EQ(dialog.Define(&m_exchanger, row.hint, nullptr, nullptr, false), forms::kIdOk);
+        EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes[0].text;
+        EXPECT_EQ(Integer("CorvexNumberofPasses"), 2);
+        EXPECT_EQ(Integer("CorvexCircuitPass1"), 12);
+        EXPECT_EQ(Integer("CorvexCircuitPass2"), 7);
+        EXPECT_EQ(Integer("Type"), row.type);
+    }
+}
+
+// An emptied tube count stays empty when left (no default 19 proposes a
+// split over the typed one) and is refused by every way to act, with the
+// focus in it or after leaving it: its message, the focus back in it, the
+// split as typed, nothing stored, the dialog open.
+TEST_F(CorvexDialogsTest, AnEmptiedTubeCountIsRefusedByEveryWayToAct) {
+    Integer("Type") = 0;
+    Integer("CorvexNumberTubes") = 24;
+    Integer("CorvexNumberofPasses") = 2;
+    Integer("CorvexCircuitPass1") = 14;
+    Integer("CorvexCircuitPass2") = 10;
+    using Act = std::function<void(QDialog&, QLineEdit&)>;
+    const auto click = [this](int button) -> Act {
+        return [this, button](QDialog& dialog, QLineEdit&) { Click(dialog, button); };
+    };
+    const auto leaving = [](Act act) -> Act {
+        return [act](QDialog& dialog, QLineEdit& edit) {
+            QTest::keyClick(&edit, Qt::Key_Tab);
+            EXPECT_NE(QApplication::focusWidget(), &edit);
+            EXPECT_EQ(edit.text(), QString());
+            act(dialog, edit);
+        };
+    };
+    const std::pair<const char*, Act> ways[] = {
+        {"Ok", click(forms::kIdOk)},
+        {"Return", [](QDialog&, QLineEdit& edit) { QTest::keyClick(&edit, Qt::Key_Return); }},
+        {"Save Heat Exchanger", click(kCorvexSaveButton)},
+        {"left, then Ok", leaving(click(forms::kIdOk))},
+        {"left, then Save Heat Exchanger", leaving(click(kCorvexSaveButton))},
+    };
+    for (const auto& [name, act] : ways) {
+        SCOPED_TRACE(name);
+        ui::testing::ScriptedPresenter presenter;
+        presenter.takesFocus = true;
+        m_runner.steps.push_back([&, act = act](QDialog& shown) {
+            shown.show();
+            QApplication::setActiveWindow(&shown);
+            EXPECT_TRUE(ui::testing::WaitUntilActive(shown));
+            auto* tubes = Child<QLineEdit>(shown, kTubesEdit);
+            ui::testing::Empty(*tubes, ui::testing::Emptying::backspaces);
+            act(shown, *tubes);
+            EXPECT_TRUE(shown.isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), tubes);
+            EXPECT_EQ(tubes->text(), QString());
+            EXPECT_EQ(PassTexts(shown), (std::vector<QString>{"14", "10", "-", "-", "-"}));
+            // The core width follows the keys (Cancel takes it back); the
+            // count and the split are stored only by Ok.
+            EXPECT_EQ(Integer("CorvexNumberTubes"), 24);
+            EXPECT_EQ(Integer("CorvexCircuitPass1"), 14);
+            EXPECT_EQ(Integer("CorvexCircuitPass2"), 10);
+            return forms::kIdCancel;
+        });
+        CCorvexExchangerDlg dialog;
+        EXPECT_EQ(dialog.Define(&m_exchanger, 2, nullptr, nullptr, false), forms::kIdCancel);
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_EQ(presenter.boxes[0].text, "\"\" is not a number this box takes.");
+    }
 }
 
 TEST_F(CorvexDialogsTest, OkShows5203ForPassesThatMissTheCount) {

@@ -214,7 +214,8 @@ Shown capabilityChart() {
 }
 
 // A micro-channel exchanger of 30 tubes with a finned length of 0.6 m: a
-// condenser in three passes, or an evaporator two rows deep in two passes.
+// condenser in three passes (16 + 9 + 5), or an evaporator two rows deep in
+// two passes (20 + 10).
 Shown corvex(bool evaporator) {
     struct Held {
         components::CHeatExchanger exchanger{"Condenser 1"};
@@ -230,14 +231,16 @@ Shown corvex(bool evaporator) {
     exchanger.FindRealVariable("CorvexFinnedLength")->value = 0.6;
     exchanger.FindIntegerVariable("CorvexRowsDeep")->value = evaporator ? 2 : 1;
     exchanger.FindIntegerVariable("CorvexNumberofPasses")->value = evaporator ? 2 : 3;
-    exchanger.FindIntegerVariable("CorvexCircuitPass1")->value = evaporator ? 20 : 30;
-    exchanger.FindIntegerVariable("CorvexCircuitPass2")->value = evaporator ? 10 : 0;
+    exchanger.FindIntegerVariable("CorvexCircuitPass1")->value = evaporator ? 20 : 16;
+    exchanger.FindIntegerVariable("CorvexCircuitPass2")->value = evaporator ? 10 : 9;
+    exchanger.FindIntegerVariable("CorvexCircuitPass3")->value = evaporator ? 0 : 5;
     held->dialog = std::make_unique<CCorvexExchangerDlg>();
     held->dialog->Open(&exchanger, 2, nullptr, nullptr, false);
     return {held, held->dialog.get()};
 }
 
-// The first row of a two-row evaporator of 19 tubes in two passes.
+// The first row of a two-row evaporator of 19 tubes, split 12 + 7 in two
+// passes.
 Shown corvexCircuiting() {
     struct Held {
         components::CHeatExchanger exchanger{"Evaporator 1"};
@@ -248,6 +251,8 @@ Shown corvexCircuiting() {
     held->exchanger.ChangeExchangerType(3);
     held->exchanger.FindIntegerVariable("Type")->value = 1;
     held->exchanger.FindIntegerVariable("CorvexNumberofPassesRow1")->value = 2;
+    held->exchanger.FindIntegerVariable("CorvexCircuitPass1Row1")->value = 12;
+    held->exchanger.FindIntegerVariable("CorvexCircuitPass2Row1")->value = 7;
     held->exchanger.FindIntegerVariable("CorvexNumberofPasses")->value = 2;
     held->exchanger.FindIntegerVariable("CorvexCircuitPass1")->value = 13;
     held->exchanger.FindIntegerVariable("CorvexCircuitPass2")->value = 6;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -56,6 +57,24 @@ const fs::path kStagedLibrary = fs::path(CALYX_DATA_DIR) / "bin" / "libnumcore.s
 constexpr double kUInImperial = 3600 * 0.3048 * 0.3048 / 1055.05585262 / 1.8;
 constexpr double kMassFlowInImperial = 3600 / 0.45359237;
 
+// What the emptied-count tests set up: by points (5 points) or by
+// polynomial (degree 3) over U by heat flux, the grid's rows typed in full.
+struct CountGrid {
+    const char* name;
+    int correlation;  // 0 by points, 1 by polynomial
+    int edit, arrows, grid;
+    std::vector<std::pair<int, std::vector<std::string>>> cells;
+};
+const CountGrid kCountGrids[] = {
+    {"points",
+     0,
+     kTotAreaPointsEdit,
+     kTotAreaPointsArrows,
+     kTotAreaPointsGrid,
+     {{0, {"1000", "2000", "3000", "4000", "5000"}}, {1, {"100", "200", "300", "400", "500"}}}},
+    {"degree", 1, kTotAreaDegreeEdit, kTotAreaDegreeArrows, kTotAreaCoefficientGrid, {{1, {"1", "2", "3", "4"}}}},
+};
+
 class TotAreaExchangerDlgTest : public ::testing::Test {
 protected:
     TotAreaExchangerDlgTest() {
@@ -84,6 +103,27 @@ protected:
     }
     static void Type(QWidget& dialog, int id, const char* text) {
         Child<QLineEdit>(dialog, id)->setText(QString::fromLatin1(text));
+    }
+    // The exchanger by points (5 points) or by polynomial (degree 3), U by
+    // heat flux, each list with other values than the cells will hold.
+    void StoreCountGrid(const CountGrid& counted) {
+        m_exchanger.FindStringVariable("TAOptionCorrelation")->value = "UHeatFlux";
+        m_exchanger.FindIntegerVariable("TACorrelation")->value = counted.correlation;
+        m_exchanger.FindIntegerVariable("TANPoints")->value = 5;
+        m_exchanger.FindIntegerVariable("TANDegree")->value = 3;
+        for (framework::CRealArrayVariable* list : m_exchanger.ListsInArchiveOrder()) {
+            if (list->GetKey() == "TAHeatFluxPoints")
+                list->values = {1100, 1200, 1300, 1400, 1500};
+            if (list->GetKey() == "TUAHeatFluxPoints")
+                list->values = {11, 12, 13, 14, 15};
+            if (list->GetKey() == "TAHeatFluxDegree")
+                list->values = {10, 20, 30, 40};
+        }
+    }
+    static void TypeCells(controls::QtFormWindow& form, const CountGrid& counted) {
+        for (const auto& [gridRow, texts] : counted.cells)
+            for (std::size_t k = 0; k < texts.size(); ++k)
+                form.SetGridText(counted.grid, gridRow, int(k) + 1, texts[k]);
     }
 
     framework::CUnitSystems m_units = testing::StagedUnitSystem(0);
@@ -360,40 +400,30 @@ TEST_F(TotAreaExchangerDlgTest, ACountTypedOverAnotherKeepsEveryCell) {
 }
 
 // A count emptied (End, Backspace) or typed over with a key the edit drops,
-// then left, shows its default (3 points, degree 0) and the grid follows
-// it; the cells it hides keep what was typed, the count typed again shows
-// them, and Ok stores them.
-TEST_F(TotAreaExchangerDlgTest, AnEmptiedCountHidesTheTypedCellsWithoutLosingThem) {
+// then left, stays empty: no default comes back to lay out its grid, whose
+// cells all stay. A smaller count typed then hides cells, the count typed
+// again shows them, and Ok stores them.
+TEST_F(TotAreaExchangerDlgTest, AnEmptiedCountLeftKeepsItsGridAndSmallerCountsHideNoCell) {
     StageLibrary();
     using Texts = std::vector<std::string>;
     using ui::testing::Emptying;
     struct Row {
-        const char* name;
-        int correlation;  // 0 by points, 1 by polynomial
-        int edit, grid;
+        const CountGrid& counted;
         Emptying way;
-        const char* count;                         // stored and typed again
-        const char* shown;                         // the default shown after leaving it empty
-        int columns;                               // of the grid then, the caption column included
-        std::vector<std::pair<int, Texts>> cells;  // grid rows typed in full
+        const char* count;    // stored and typed again
+        const char* smaller;  // typed after leaving it empty
+        int columns;          // of the grid then, the caption column included
         std::vector<std::pair<const char*, std::vector<double>>> stored;  // by Ok
     };
-    const std::vector<std::pair<int, Texts>> points = {{0, {"1000", "2000", "3000", "4000", "5000"}},
-                                                       {1, {"100", "200", "300", "400", "500"}}};
     const std::vector<std::pair<const char*, std::vector<double>>> storedPoints = {
         {"TAHeatFluxPoints", {1000, 2000, 3000, 4000, 5000}}, {"TUAHeatFluxPoints", {100, 200, 300, 400, 500}}};
-    const std::vector<std::pair<int, Texts>> coefficients = {{1, {"1", "2", "3", "4"}}};
     const std::vector<std::pair<const char*, std::vector<double>>> storedCoefficients = {
         {"TAHeatFluxDegree", {1, 2, 3, 4}}};
     const Row rows[] = {
-        {"points, Backspace", 0, kTotAreaPointsEdit, kTotAreaPointsGrid, Emptying::backspaces, "5", "3", 4, points,
-         storedPoints},
-        {"points, a dropped key", 0, kTotAreaPointsEdit, kTotAreaPointsGrid, Emptying::droppedKey, "5", "3", 4,
-         points, storedPoints},
-        {"degree, Backspace", 1, kTotAreaDegreeEdit, kTotAreaCoefficientGrid, Emptying::backspaces, "3", "0", 2,
-         coefficients, storedCoefficients},
-        {"degree, a dropped key", 1, kTotAreaDegreeEdit, kTotAreaCoefficientGrid, Emptying::droppedKey, "3", "0", 2,
-         coefficients, storedCoefficients},
+        {kCountGrids[0], Emptying::backspaces, "5", "3", 4, storedPoints},
+        {kCountGrids[0], Emptying::droppedKey, "5", "3", 4, storedPoints},
+        {kCountGrids[1], Emptying::backspaces, "3", "0", 2, storedCoefficients},
+        {kCountGrids[1], Emptying::droppedKey, "3", "0", 2, storedCoefficients},
     };
     const auto list = [this](const char* key) -> framework::CRealArrayVariable& {
         for (framework::CRealArrayVariable* one : m_exchanger.ListsInArchiveOrder())
@@ -402,32 +432,29 @@ TEST_F(TotAreaExchangerDlgTest, AnEmptiedCountHidesTheTypedCellsWithoutLosingThe
         throw std::logic_error(key);
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        m_exchanger.FindStringVariable("TAOptionCorrelation")->value = "UHeatFlux";
-        m_exchanger.FindIntegerVariable("TACorrelation")->value = row.correlation;
-        m_exchanger.FindIntegerVariable("TANPoints")->value = 5;
-        m_exchanger.FindIntegerVariable("TANDegree")->value = 3;
-        list("TAHeatFluxPoints").values = {1100, 1200, 1300, 1400, 1500};
-        list("TUAHeatFluxPoints").values = {11, 12, 13, 14, 15};
-        list("TAHeatFluxDegree").values = {10, 20, 30, 40};
+        SCOPED_TRACE(std::string(row.counted.name) + (row.way == Emptying::backspaces ? ", Backspace" : ", a key"));
+        StoreCountGrid(row.counted);
         ScriptedPresenter presenter;
         const int result = Define(2, [&](CTotAreaExchangerDlg& dialog) {
             QApplication::setActiveWindow(&dialog);
             EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
             controls::QtFormWindow& form = dialog.Form();
-            for (const auto& [gridRow, texts] : row.cells)
-                for (std::size_t k = 0; k < texts.size(); ++k)
-                    form.SetGridText(row.grid, gridRow, int(k) + 1, texts[k]);
-            auto* edit = Child<QLineEdit>(dialog, row.edit);
+            TypeCells(form, row.counted);
+            const forms::GridShape shape = form.GridShapeOf(row.counted.grid);
+            auto* edit = Child<QLineEdit>(dialog, row.counted.edit);
             ui::testing::EmptyAndLeave(*edit, row.way);
-            EXPECT_EQ(edit->text(), QString::fromLatin1(row.shown));
-            EXPECT_EQ(form.GridShapeOf(row.grid).cols, row.columns);
-            for (const auto& [gridRow, texts] : row.cells)
-                EXPECT_EQ(form.GridRowTexts(row.grid, gridRow, 1),
+            EXPECT_EQ(edit->text(), QString());
+            EXPECT_EQ(form.GridShapeOf(row.counted.grid), shape);
+            for (const auto& [gridRow, texts] : row.counted.cells)
+                EXPECT_EQ(form.GridRowTexts(row.counted.grid, gridRow, 1), texts);
+            ui::testing::TypeOverAndLeave(*edit, row.smaller);
+            EXPECT_EQ(form.GridShapeOf(row.counted.grid).cols, row.columns);
+            for (const auto& [gridRow, texts] : row.counted.cells)
+                EXPECT_EQ(form.GridRowTexts(row.counted.grid, gridRow, 1),
                           Texts(texts.begin(), texts.begin() + (row.columns - 1)));
             ui::testing::TypeOverAndLeave(*edit, row.count);
-            for (const auto& [gridRow, texts] : row.cells)
-                EXPECT_EQ(form.GridRowTexts(row.grid, gridRow, 1), texts);
+            for (const auto& [gridRow, texts] : row.counted.cells)
+                EXPECT_EQ(form.GridRowTexts(row.counted.grid, gridRow, 1), texts);
             Click(dialog, forms::kIdOk);
             return dialog.result();
         });
@@ -435,6 +462,70 @@ TEST_F(TotAreaExchangerDlgTest, AnEmptiedCountHidesTheTypedCellsWithoutLosingThe
         EXPECT_EQ(result, forms::kIdOk);
         for (const auto& [key, values] : row.stored)
             EXPECT_EQ(list(key).values, values) << key;
+    }
+}
+
+// An emptied count is refused by every way to act, as any emptied field:
+// with the focus still in it, or after leaving it. Its message, the focus
+// back in it, its grid and cells as they were, nothing stored, the dialog
+// open; never the default count's grid (3 points or degree 0).
+TEST_F(TotAreaExchangerDlgTest, AnEmptiedCountIsRefusedByEveryWayToAct) {
+    StageLibrary();
+    using Act = std::function<void(CTotAreaExchangerDlg&, QLineEdit&, int arrows)>;
+    const auto click = [](int button) -> Act {
+        return [button](CTotAreaExchangerDlg& dialog, QLineEdit&, int) { Click(dialog, button); };
+    };
+    const auto up = [](CTotAreaExchangerDlg& dialog, QLineEdit&, int arrows) {
+        QTest::mouseClick(Child<controls::UpDown>(dialog, arrows)->upButton(), Qt::LeftButton);
+    };
+    const auto leaving = [](Act act) -> Act {
+        return [act](CTotAreaExchangerDlg& dialog, QLineEdit& edit, int arrows) {
+            QTest::keyClick(&edit, Qt::Key_Tab);
+            EXPECT_NE(QApplication::focusWidget(), &edit);
+            act(dialog, edit, arrows);
+        };
+    };
+    const std::pair<const char*, Act> ways[] = {
+        {"Ok", click(forms::kIdOk)},
+        {"Alt+O", [](CTotAreaExchangerDlg& dialog, QLineEdit&,
+                     int) { EXPECT_TRUE(ui::testing::PressAltLetter(dialog, Qt::Key_O)); }},
+        {"Return", [](CTotAreaExchangerDlg&, QLineEdit& edit, int) { QTest::keyClick(&edit, Qt::Key_Return); }},
+        {"Save Exchanger", click(kTotAreaSaveButton)},
+        {"Plot Graph", click(kTotAreaPlotButton)},
+        {"the up arrow", up},
+        {"left, then Ok", leaving(click(forms::kIdOk))},
+        {"left, then Save Exchanger", leaving(click(kTotAreaSaveButton))},
+        {"left, then the up arrow", leaving(up)},
+    };
+    for (const CountGrid& counted : kCountGrids) {
+        for (const auto& [name, act] : ways) {
+            SCOPED_TRACE(std::string(counted.name) + ", " + name);
+            StoreCountGrid(counted);
+            ScriptedPresenter presenter;
+            presenter.takesFocus = true;
+            const int result = Define(2, [&](CTotAreaExchangerDlg& dialog) {
+                QApplication::setActiveWindow(&dialog);
+                EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
+                controls::QtFormWindow& form = dialog.Form();
+                TypeCells(form, counted);
+                const forms::GridShape shape = form.GridShapeOf(counted.grid);
+                const std::string before = Record(m_exchanger);
+                auto* edit = Child<QLineEdit>(dialog, counted.edit);
+                ui::testing::Empty(*edit, ui::testing::Emptying::backspaces);
+                act(dialog, *edit, counted.arrows);
+                EXPECT_TRUE(dialog.isVisible());
+                EXPECT_EQ(QApplication::focusWidget(), edit);
+                EXPECT_EQ(edit->text(), QString());
+                EXPECT_EQ(form.GridShapeOf(counted.grid), shape);
+                for (const auto& [gridRow, texts] : counted.cells)
+                    EXPECT_EQ(form.GridRowTexts(counted.grid, gridRow, 1), texts);
+                EXPECT_EQ(Record(m_exchanger), before);
+                return forms::kIdCancel;
+            });
+            EXPECT_EQ(result, forms::kIdCancel);
+            ASSERT_EQ(presenter.boxes.size(), 1u);
+            EXPECT_EQ(presenter.boxes[0].text, "\"\" is not a number this box takes.");
+        }
     }
 }
 
