@@ -250,23 +250,13 @@ TEST_F(TheoreticalCycleDocumentsTest, AFileThatCannotBeReadIsSaidAndASaveOverItA
     if (!permissions.binding())
         GTEST_SKIP() << "permissions do not bind here";
     using platform::testing::Unreadable;
-    const auto reason = [](int error) { return std::generic_category().message(error); };
-    const struct {
-        const char* name;
-        Unreadable obstacle;
-        std::string reason;
-    } rows[] = {
-        {"mode 0200", Unreadable::writeOnly, reason(EACCES)},
-        {"a folder", Unreadable::folder, reason(EISDIR)},
-        {"a pipe with a writer", Unreadable::busyPipe, "Is a named pipe"},
-    };
     const std::string engineers = "the engineer's study";
-    for (const auto& row : rows) {
+    for (const platform::testing::UnreadableRow& row : platform::testing::UnreadableRows()) {
         SCOPED_TRACE(row.name);
         framework::ForgetProgramFiles();
         const std::string path = folder + "/plant.tcf";
         fs::remove_all(path);
-        platform::testing::UnreadableFile obstacle(path, row.obstacle, engineers);
+        platform::testing::UnreadableFile obstacle(path, row.kind, engineers);
         FakeView view;
         CTheoreticalCycleDocuments documents(TheoreticalCycleFileType(), view.steps(), files);
         SetCondensingTemperature(documents.study(), 318.15);
@@ -289,7 +279,7 @@ TEST_F(TheoreticalCycleDocumentsTest, AFileThatCannotBeReadIsSaidAndASaveOverItA
                   path + " could not be read: what it holds is unknown.\nDo you want to replace it?");
         EXPECT_EQ(view.title, "Theoretical1");
         EXPECT_TRUE(obstacle.Kept()) << "the engineer's file as it was";
-        if (row.obstacle == Unreadable::writeOnly) {
+        if (row.kind == Unreadable::writeOnly) {
             // Yes writes the study; the window then knows its file, and its
             // next save asks nothing.
             chooser.answers = {QString::fromStdString(path)};
