@@ -294,6 +294,40 @@ TEST_F(TheoreticalCycleDocumentsTest, AFileThatCannotBeReadIsSaidAndASaveOverItA
     framework::ForgetProgramFiles();
 }
 
+// The program remembers a file it could not read, whichever window tried:
+// another window's save over it asks too, until a window reads the file.
+TEST_F(TheoreticalCycleDocumentsTest, AFileOneWindowCouldNotReadIsAskedAboutByAnother) {
+    framework::ForgetProgramFiles();
+    const std::string path = folder + "/plant.tcf";
+    fs::remove_all(path);
+    const std::string question = path + " could not be read: what it holds is unknown.\nDo you want to replace it?";
+    FakeView firstView, secondView;
+    CTheoreticalCycleDocuments first(TheoreticalCycleFileType(), firstView.steps(), files);
+    CTheoreticalCycleDocuments second(TheoreticalCycleFileType(), secondView.steps(), files);
+    {
+        platform::testing::UnreadableFile obstacle(path, platform::testing::Unreadable::folder, "");
+        chooser.answers = {QString::fromStdString(path)};
+        EXPECT_FALSE(first.OnFileOpen());
+        chooser.answers = {QString::fromStdString(path)};
+        presenter.answers = {framework::kIdNo};
+        EXPECT_FALSE(second.OnFileSaveAs());
+        ASSERT_EQ(presenter.boxes.size(), 2u);
+        EXPECT_EQ(presenter.boxes[1].text, question);
+        EXPECT_TRUE(obstacle.Kept());
+    }
+    // A study is there now, and the second window reads it: what the file
+    // holds is known, and the first window's save asks nothing.
+    fs::remove_all(path);
+    ASSERT_EQ(framework::testing::SaveFileOf(CTheoreticalCycle(), path), 0);
+    chooser.answers = {QString::fromStdString(path)};
+    EXPECT_TRUE(second.OnFileOpen());
+    chooser.answers = {QString::fromStdString(path)};
+    presenter.boxes.clear();
+    EXPECT_TRUE(first.OnFileSaveAs());
+    EXPECT_EQ(presenter.boxes.size(), 0u);
+    framework::ForgetProgramFiles();
+}
+
 // Open reads the file once and remembers the very bytes it shows: another
 // program's write while the file is read is not taken for what the window
 // shows, and the next save asks before it replaces that write.
