@@ -332,8 +332,7 @@ TEST_F(TotAreaExchangerDlgTest, ACountTypedOverAnotherKeepsEveryCell) {
         ScriptedPresenter presenter;
         const int result = Define(2, [&](CTotAreaExchangerDlg& dialog) {
             // Active, so that Tab leaves the edit.
-            QApplication::setActiveWindow(&dialog);
-            EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
+            EXPECT_TRUE(ui::testing::ShowActive(dialog));
             controls::QtFormWindow& form = dialog.Form();
             for (int i = 0; i < row.ups; ++i)
                 emit Child<controls::UpDown>(dialog, row.arrows)->deltaPos(-1);
@@ -412,8 +411,7 @@ TEST_F(TotAreaExchangerDlgTest, AnEmptiedCountHidesTheTypedCellsWithoutLosingThe
         list("TAHeatFluxDegree").values = {10, 20, 30, 40};
         ScriptedPresenter presenter;
         const int result = Define(2, [&](CTotAreaExchangerDlg& dialog) {
-            QApplication::setActiveWindow(&dialog);
-            EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
+            EXPECT_TRUE(ui::testing::ShowActive(dialog));
             controls::QtFormWindow& form = dialog.Form();
             for (const auto& [gridRow, texts] : row.cells)
                 for (std::size_t k = 0; k < texts.size(); ++k)
