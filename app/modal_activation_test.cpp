@@ -57,9 +57,7 @@ class ModalActivationTest : public ::testing::Test {
 public:
     ModalActivationTest() {
         m_started = testing::StartProgram([](framework::CConfiguration& c) { c.SHOWTHEOCYCLE = 1; });
-        Frame()->show();
-        Frame()->activateWindow();
-        EXPECT_TRUE(ui::testing::WaitUntilActive(*Frame()));
+        EXPECT_TRUE(ui::testing::ShowActive(*Frame()));
     }
 
     shell::CMainFrame* Frame() const { return m_started->app->MainFrame(); }
@@ -148,8 +146,7 @@ TEST_F(ModalActivationTest, TheStudyThatOpenedAModalRunIsActiveWhenItCloses) {
             EscapeNextModal();
             run.open(*this, *working);
             // The window manager gives the activation back to the main window.
-            Frame()->activateWindow();
-            EXPECT_TRUE(ui::testing::WaitUntilActive(*Frame()));
+            EXPECT_TRUE(ui::testing::ShowActive(*Frame()));
             EXPECT_EQ(Active(), working.data());
             Frame()->MdiArea()->closeAllSubWindows();
             QTest::qWait(1);

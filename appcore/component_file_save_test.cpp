@@ -315,21 +315,18 @@ TEST(ComponentFileSaveTest, AFileThatCannotBeReadIsSaidAndASaveOverItAsks) {
     const calyx::testing::BindingPermissions permissions;
     if (!permissions.binding())
         GTEST_SKIP() << "permissions do not bind here";
-    using platform::testing::Unreadable;
-    const auto reason = [](int error) { return std::generic_category().message(error); };
-    const struct {
-        const char* name;
+    struct Row {
+        std::string name;
         bool exchanger;
-        Unreadable obstacle;
+        platform::testing::Unreadable obstacle;
         std::string reason;
-    } rows[] = {
-        {"exchanger at mode 0200", true, Unreadable::writeOnly, reason(EACCES)},
-        {"exchanger, a folder", true, Unreadable::folder, reason(EISDIR)},
-        {"exchanger, a pipe with a writer", true, Unreadable::busyPipe, "Is a named pipe"},
-        {"compressor at mode 0200", false, Unreadable::writeOnly, reason(EACCES)},
-        {"compressor, a folder", false, Unreadable::folder, reason(EISDIR)},
-        {"compressor, a pipe with a writer", false, Unreadable::busyPipe, "Is a named pipe"},
     };
+    std::vector<Row> rows;
+    for (const bool exchanger : {true, false}) {
+        for (const platform::testing::UnreadableRow& kind : platform::testing::UnreadableRows())
+            rows.push_back({std::string(exchanger ? "exchanger, " : "compressor, ") + kind.name, exchanger,
+                            kind.kind, kind.reason});
+    }
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         calyx::testing::TempFolder folder("component-unreadable");

@@ -67,7 +67,6 @@ bool LoadComponentFile(framework::CComponent& component, const std::string& path
         if (failure.GetCode() != framework::kCodeWarning)
             return false;
     }
-    framework::ForgetUnreadFile(path);
     framework::RememberProgramFile(path, file.stamp);
     return true;
 }

@@ -296,57 +296,40 @@ TEST_F(Catalogues, AnUnreadableFileIsSaidAndASaveAsksBeforeReplacingIt) {
     CMaterialList engineers("Materials List");
     ASSERT_EQ(engineers.Add(*material("Titanium", 21.9, 1e-6)), 0);
     const std::string engineersBytes = engineers.FileBytes();
-    using platform::testing::Unreadable;
-    const struct {
-        const char* name;
-        const char* file;
-        Unreadable obstacle;
-        std::string message;
-    } rows[] = {
-        {"materials at mode 0200", kMaterialsFileName, Unreadable::writeOnly,
-         "Error opening materials file.\n" + (m_folder / kMaterialsFileName).string() + ": " +
-             std::generic_category().message(EACCES)},
-        {"materials, a folder", kMaterialsFileName, Unreadable::folder,
-         "Error opening materials file.\n" + (m_folder / kMaterialsFileName).string() + ": " +
-             std::generic_category().message(EISDIR)},
-        {"materials, a pipe with a writer", kMaterialsFileName, Unreadable::busyPipe,
-         "Error opening materials file.\n" + (m_folder / kMaterialsFileName).string() + ": Is a named pipe"},
-        {"insulations at mode 0200", kInsulationsFileName, Unreadable::writeOnly,
-         "Error opening insulations file.\n" + (m_folder / kInsulationsFileName).string() + ": " +
-             std::generic_category().message(EACCES)},
-        {"insulations, a pipe with a writer", kInsulationsFileName, Unreadable::busyPipe,
-         "Error opening insulations file.\n" + (m_folder / kInsulationsFileName).string() + ": Is a named pipe"},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        const fs::path file = m_folder / row.file;
-        framework::ForgetProgramFiles();
-        platform::testing::UnreadableFile obstacle(file, row.obstacle, engineersBytes);
-        framework::testing::RecordingPresenter presenter;
-        presenter.answer = framework::kIdNo;
-        ASSERT_NO_THROW(LoadMaterialCatalogues(m_folder));
-        ASSERT_EQ(presenter.boxes.size(), 1u);
-        EXPECT_FALSE(presenter.boxes[0].question || presenter.boxes[0].plain);
-        EXPECT_TRUE(presenter.boxes[0].utf8);
-        EXPECT_EQ(presenter.boxes[0].text, row.message);
-        // Nothing in the file's place but the built-in entries.
-        EXPECT_EQ(names(*theMaterialList),
-                  (std::vector<std::string>{"Aluminium", "Copper", "Stainless Steel", "Steel"}));
-        EXPECT_EQ(theInsulationList->GetCount(), 3u);
+    for (const char* name : {kMaterialsFileName, kInsulationsFileName}) {
+        const std::string what = name == std::string(kMaterialsFileName) ? "materials" : "insulations";
+        for (const platform::testing::UnreadableRow& kind : platform::testing::UnreadableRows()) {
+            SCOPED_TRACE(what + ", " + kind.name);
+            const fs::path file = m_folder / name;
+            framework::ForgetProgramFiles();
+            platform::testing::UnreadableFile obstacle(file, kind.kind, engineersBytes);
+            framework::testing::RecordingPresenter presenter;
+            presenter.answer = framework::kIdNo;
+            ASSERT_NO_THROW(LoadMaterialCatalogues(m_folder));
+            ASSERT_EQ(presenter.boxes.size(), 1u);
+            EXPECT_FALSE(presenter.boxes[0].question || presenter.boxes[0].plain);
+            EXPECT_TRUE(presenter.boxes[0].utf8);
+            EXPECT_EQ(presenter.boxes[0].text,
+                      "Error opening " + what + " file.\n" + file.string() + ": " + kind.reason);
+            // Nothing in the file's place but the built-in entries.
+            EXPECT_EQ(names(*theMaterialList),
+                      (std::vector<std::string>{"Aluminium", "Copper", "Stainless Steel", "Steel"}));
+            EXPECT_EQ(theInsulationList->GetCount(), 3u);
 
-        const auto save = [&] {
-            return row.file == std::string(kMaterialsFileName) ? SaveCatalogue(*theMaterialList, row.file)
-                                                               : SaveCatalogue(*theInsulationList, row.file);
-        };
-        EXPECT_FALSE(save());
-        ASSERT_EQ(presenter.boxes.size(), 2u);
-        EXPECT_TRUE(presenter.boxes[1].question);
-        EXPECT_TRUE(presenter.boxes[1].defaultNo) << "Return keeps the engineer's file";
-        EXPECT_EQ(presenter.boxes[1].text,
-                  file.string() + " could not be read: what it holds is unknown.\nDo you want to replace it?");
-        EXPECT_TRUE(obstacle.Kept()) << "the engineer's catalogue as it was";
-        ReleaseCatalogues();
-        fs::remove_all(file);
+            const auto save = [&] {
+                return name == std::string(kMaterialsFileName) ? SaveCatalogue(*theMaterialList, name)
+                                                               : SaveCatalogue(*theInsulationList, name);
+            };
+            EXPECT_FALSE(save());
+            ASSERT_EQ(presenter.boxes.size(), 2u);
+            EXPECT_TRUE(presenter.boxes[1].question);
+            EXPECT_TRUE(presenter.boxes[1].defaultNo) << "Return keeps the engineer's file";
+            EXPECT_EQ(presenter.boxes[1].text,
+                      file.string() + " could not be read: what it holds is unknown.\nDo you want to replace it?");
+            EXPECT_TRUE(obstacle.Kept()) << "the engineer's catalogue as it was";
+            ReleaseCatalogues();
+            fs::remove_all(file);
+        }
     }
     framework::ForgetProgramFiles();
 }

@@ -6,7 +6,7 @@
 
 #include "framework/messages.h"
 #include "platform/atomic_file.h"
-#include "platform/user_file.h"
+#include "platform/file_stamp.h"
 
 namespace framework {
 namespace {
@@ -20,8 +20,14 @@ std::string KeyOf(const std::string& path) {
     return error ? path : absolute.lexically_normal().string();
 }
 
-std::map<std::string, CKnownFile>& ProgramFiles() {
-    static std::map<std::string, CKnownFile> files;
+// A file as the program last read or wrote it, or could not read it.
+struct ProgramFile {
+    std::string path;
+    platform::FileStamp stamp;
+};
+
+std::map<std::string, ProgramFile>& ProgramFiles() {
+    static std::map<std::string, ProgramFile> files;
     return files;
 }
 
@@ -31,14 +37,29 @@ bool MayReplace(const std::string& path, const std::string& since) {
     return AskYesNoDefaultNoUtf8(path + " has changed since " + since + ".\nDo you want to replace it?") == kIdYes;
 }
 
-// Whether `known` names the file at `path`.
-bool Names(const CKnownFile& known, const std::string& path) { return platform::sameFile(known.Path(), path); }
+// Whether the file remembered at `known` is the file at `path` and changed
+// since `stamp`.
+bool RememberedChangedAt(const std::string& known, const platform::FileStamp& stamp, const std::string& path) {
+    return !known.empty() && platform::sameFile(known, path) && platform::changedSince(stamp, known);
+}
+
+// Once the bytes of the file at `path` are known here (a stamp of what was
+// read or written), the memory that it could not be read ends, under any of
+// its names.
+void EndUnreadMemory(const std::string& path, const platform::FileStamp& stamp) {
+    if (!stamp.hashed)
+        return;
+    std::erase_if(ProgramFiles(), [&](const auto& entry) {
+        return entry.second.stamp.unread && platform::sameFile(entry.second.path, path);
+    });
+}
 
 }  // namespace
 
 void CKnownFile::Remember(const std::string& path, const platform::FileStamp& stamp) {
     m_path = path;
     m_stamp = stamp;
+    EndUnreadMemory(path, stamp);
 }
 
 void CKnownFile::Forget() {
@@ -46,9 +67,7 @@ void CKnownFile::Forget() {
     m_stamp = {};
 }
 
-bool CKnownFile::ChangedAt(const std::string& path) const {
-    return !m_path.empty() && platform::sameFile(m_path, path) && platform::changedSince(m_stamp, m_path);
-}
+bool CKnownFile::ChangedAt(const std::string& path) const { return RememberedChangedAt(m_path, m_stamp, path); }
 
 std::optional<platform::FileStamp> SaveUnlessKept(const std::string& path, std::string_view bytes,
                                                   const std::function<bool()>& changedSinceKnown,
@@ -81,22 +100,18 @@ std::optional<platform::FileStamp> SaveUnlessKept(const std::string& path, std::
 }
 
 void RememberProgramFile(const std::string& path, const platform::FileStamp& stamp) {
-    ProgramFiles()[KeyOf(path)].Remember(path, stamp);
+    EndUnreadMemory(path, stamp);
+    ProgramFiles()[KeyOf(path)] = {path, stamp};
 }
 
 bool MayReplaceUnreadFile(const std::string& path) {
     for (const auto& [key, known] : ProgramFiles()) {
-        if (known.Unread() && known.ChangedAt(path))
+        if (known.stamp.unread && RememberedChangedAt(known.path, known.stamp, path))
             return AskYesNoDefaultNoUtf8(path +
                                          " could not be read: what it holds is unknown.\nDo you want to "
                                          "replace it?") == kIdYes;
     }
     return true;
-}
-
-void ForgetUnreadFile(const std::string& path) {
-    std::erase_if(ProgramFiles(),
-                  [&](const auto& entry) { return entry.second.Unread() && Names(entry.second, path); });
 }
 
 bool SaveProgramFile(const std::string& path, std::string_view bytes) {
@@ -106,7 +121,7 @@ bool SaveProgramFile(const std::string& path, std::string_view bytes) {
     // change since a read.
     const auto changed = [&] {
         for (const auto& [key, known] : ProgramFiles()) {
-            if (!known.Unread() && known.ChangedAt(path))
+            if (!known.stamp.unread && RememberedChangedAt(known.path, known.stamp, path))
                 return true;
         }
         return false;
@@ -115,7 +130,7 @@ bool SaveProgramFile(const std::string& path, std::string_view bytes) {
         SaveUnlessKept(path, bytes, changed, "the program read or wrote it");
     if (!written)
         return false;
-    std::erase_if(ProgramFiles(), [&](const auto& entry) { return Names(entry.second, path); });
+    std::erase_if(ProgramFiles(), [&](const auto& entry) { return platform::sameFile(entry.second.path, path); });
     RememberProgramFile(path, *written);
     return true;
 }

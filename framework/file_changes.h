@@ -2,12 +2,22 @@
 
 // Before a save replaces a file: whether the file changed since it was last
 // read or written here, and the question that lets the engineer replace it
-// or keep the other work. A study window remembers its own file; component
-// files and catalogues, which several windows read and write, the program
-// remembers once for all of them. A file is remembered by the path the
-// program read or wrote, links included: a path that has become a link, a
-// link that leads elsewhere now, another file at the path or other bytes in
-// it count as a change.
+// or keep the other work. A study window remembers its own file
+// (CKnownFile); component files and catalogues, which several windows and
+// dialogs that come and go read and write, the program remembers once for
+// all of them. A file is remembered by the path the program read or wrote,
+// links included: a path that has become a link, a link that leads
+// elsewhere now, another file at the path or other bytes in it count as a
+// change.
+//
+// A file that was there but could not be read has one memory, the
+// program's, whoever tried to read it: a component dialog closes, and a
+// study window whose Open failed keeps the file it showed, yet any later
+// save over that file, from any window, asks first. The memory ends where
+// the file's bytes become known here, under any of its names: when the
+// program remembers a file it read or wrote (RememberProgramFile,
+// SaveProgramFile) and when a window does (CKnownFile::Remember), so that
+// no caller forgets it by hand.
 
 #include <functional>
 #include <optional>
@@ -19,18 +29,17 @@
 
 namespace framework {
 
-// One file as it was last read or written.
+// One file as a window last read or wrote it (never one it could not read:
+// the program remembers that, RememberProgramFile).
 class CKnownFile {
 public:
     // The file at `path` as stamped: by the read that loaded it
     // (platform::readUserFile: the stamp of the very bytes parsed), or by
-    // the save that wrote it.
+    // the save that wrote it. The program's memory that it could not read
+    // that file, under any of its names, ends.
     void Remember(const std::string& path, const platform::FileStamp& stamp);
     void Forget();
     const std::string& Path() const { return m_path; }
-    // Whether the file was there but could not be read
-    // (platform::FileStamp::unread).
-    bool Unread() const { return !m_path.empty() && m_stamp.unread; }
 
     // Whether `path` names the file remembered (by its own path or another
     // name of the same file) and that file changed since
@@ -78,8 +87,10 @@ std::optional<platform::FileStamp> SaveUnlessKept(const std::string& path, std::
 
 // The program's memory of component files and catalogues, one per path
 // (made absolute, not resolved through links): the stamp of the bytes read
-// (platform::readUserFile). A file of any kind that was there but could not
-// be read, a study's too, is remembered by its unread stamp.
+// (platform::readUserFile), or that nothing was there. A file of any kind
+// that was there but could not be read, a study's too, is remembered by its
+// unread stamp; a stamp of bytes read ends the memory that the file, under
+// any of its names, could not be read.
 void RememberProgramFile(const std::string& path, const platform::FileStamp& stamp);
 // Before a save to `path`: when the program remembers the file there as
 // one it could not read (under any of its names) and something is there
@@ -87,10 +98,6 @@ void RememberProgramFile(const std::string& path, const platform::FileStamp& sta
 // want to replace it?" (Yes/No, No the default, a text in UTF-8). True
 // when nothing is to be asked or the answer is Yes.
 bool MayReplaceUnreadFile(const std::string& path);
-// Drops the program's memory that it could not read the file at `path`
-// (under any of its names): a window that has read or written that file
-// since knows what it holds.
-void ForgetUnreadFile(const std::string& path);
 // SaveUnlessKept with the program's memory of every path that names the
 // file at `path` ("since the program read or wrote it"), after
 // MayReplaceUnreadFile: a file the program never read or wrote asks only

@@ -20,7 +20,9 @@
 #include "platform/atomic_file.h"
 #include "platform/file_steps.h"
 #include "platform/testing/file_bytes.h"
+#include "platform/testing/unreadable_file.h"
 #include "platform/user_file.h"
+#include "testing/binding_permissions.h"
 #include "testing/temp_folder.h"
 
 namespace framework {
@@ -320,79 +322,113 @@ TEST(FileChangesTest, ARefusalAtAnyStepOfTheSaveWritesNothing) {
     }
 }
 
-// A file that was there but could not be read (here a folder at its path,
-// which nothing here can read) holds what nobody here has seen: a save to
+// A file that was there but could not be read (no permission, a folder, a
+// pipe another program holds) holds what nobody here has seen: a save to
 // it, under any of its names, asks first while anything is there, until a
-// save or a read here has known what it holds.
+// save or a read here, by a window or by the program, has known what it
+// holds.
 TEST(FileChangesTest, AFileThatCouldNotBeReadIsReplacedOnlyAfterAYes) {
-    enum class Meanwhile { nothing, madeAFile, removed, readElsewhere };
+    enum class Meanwhile { nothing, madeAFile, removed, readByAWindow, readByTheProgram };
     const struct {
         const char* name;
         Meanwhile meanwhile;
         bool throughALink;
         int answer;
         bool asked;
+        // Unless the save refuses what is still there.
         bool written;
     } rows[] = {
-        {"still a folder, No", Meanwhile::nothing, false, kIdNo, true, false},
-        {"still a folder, Yes", Meanwhile::nothing, false, kIdYes, true, false},
+        {"still there, No", Meanwhile::nothing, false, kIdNo, true, false},
+        {"still there, Yes", Meanwhile::nothing, false, kIdYes, true, true},
         {"made a file since, No", Meanwhile::madeAFile, false, kIdNo, true, false},
         {"made a file since, Yes", Meanwhile::madeAFile, false, kIdYes, true, true},
         {"made a file since, saved through a link to it, No", Meanwhile::madeAFile, true, kIdNo, true, false},
         {"removed since", Meanwhile::removed, false, kIdNo, false, true},
-        {"read by a window since", Meanwhile::readElsewhere, false, kIdNo, false, true},
+        {"read by a window since", Meanwhile::readByAWindow, false, kIdNo, false, true},
+        {"read by the program since, under another name", Meanwhile::readByTheProgram, false, kIdNo, false, true},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        calyx::testing::TempFolder folder("file-changes");
-        const std::string file = folder.file("ListaMateriales.bin");
-        ForgetProgramFiles();
-        fs::create_directory(file);
-        const platform::UserFile read = platform::readUserFile(file, platform::kLargestUserDataFile);
-        ASSERT_EQ(read.outcome, platform::UserFileOutcome::unreadable);
-        RememberProgramFile(file, read.stamp);
-        const std::string others = "another program's catalogue";
-        switch (row.meanwhile) {
-            case Meanwhile::nothing:
-                break;
-            case Meanwhile::madeAFile:
-                fs::remove(file);
-                platform::writeFileAtomically(file, others);
-                break;
-            case Meanwhile::removed:
-                fs::remove(file);
-                break;
-            case Meanwhile::readElsewhere:
-                fs::remove(file);
-                platform::writeFileAtomically(file, others);
-                ForgetUnreadFile(file);
-                break;
-        }
-        const std::string saved = row.throughALink ? folder.file("link.bin") : file;
-        if (row.throughALink)
-            fs::create_symlink(file, saved);
-        testing::RecordingPresenter presenter;
-        presenter.answer = row.answer;
-        bool written = false;
-        try {
-            written = SaveProgramFile(saved, "this copy's catalogue");
-        } catch (const platform::FileError& failure) {
-            EXPECT_EQ(failure.errorNumber(), EISDIR) << "Yes to a folder: the save's own refusal";
-        }
-        EXPECT_EQ(written, row.written);
-        ASSERT_EQ(presenter.boxes.size(), row.asked ? 1u : 0u);
-        if (row.asked) {
-            EXPECT_TRUE(presenter.boxes[0].defaultNo);
-            EXPECT_EQ(presenter.boxes[0].text,
-                      saved + " could not be read: what it holds is unknown.\nDo you want to replace it?");
-        }
-        if (row.meanwhile == Meanwhile::madeAFile)
-            EXPECT_EQ(platform::testing::fileBytes(file), written ? "this copy's catalogue" : others);
-        if (written) {
-            // What this save wrote is known: the next asks nothing.
-            presenter.boxes.clear();
-            EXPECT_TRUE(SaveProgramFile(saved, "this copy's catalogue, again"));
-            EXPECT_TRUE(presenter.boxes.empty());
+    using platform::testing::Unreadable;
+    // What a save itself refuses to replace, with its reason.
+    const auto refusal = [](Unreadable kind) {
+        return kind == Unreadable::folder ? EISDIR : kind == Unreadable::busyPipe ? ENOTSUP : 0;
+    };
+    const calyx::testing::BindingPermissions permissions;
+    for (const platform::testing::UnreadableRow& kind : platform::testing::UnreadableRows()) {
+        if (kind.needsBindingPermissions && !permissions.binding())
+            continue;
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + row.name);
+            calyx::testing::TempFolder folder("file-changes");
+            const std::string file = folder.file("ListaMateriales.bin");
+            ForgetProgramFiles();
+            platform::testing::UnreadableFile obstacle(file, kind.kind, "the engineer's catalogue");
+            const platform::UserFile read = platform::readUserFile(file, platform::kLargestUserDataFile);
+            ASSERT_EQ(read.outcome, platform::UserFileOutcome::unreadable);
+            RememberProgramFile(file, read.stamp);
+            const std::string others = "another program's catalogue";
+            const auto readAt = [](const std::string& at) {
+                return platform::readUserFile(at, platform::kLargestUserDataFile).stamp;
+            };
+            CKnownFile window;
+            switch (row.meanwhile) {
+                case Meanwhile::nothing:
+                    break;
+                case Meanwhile::madeAFile:
+                    fs::remove(file);
+                    platform::writeFileAtomically(file, others);
+                    break;
+                case Meanwhile::removed:
+                    fs::remove(file);
+                    break;
+                case Meanwhile::readByAWindow:
+                    fs::remove(file);
+                    platform::writeFileAtomically(file, others);
+                    window.Remember(file, readAt(file));
+                    break;
+                case Meanwhile::readByTheProgram:
+                    // Under another of its names.
+                    fs::remove(file);
+                    platform::writeFileAtomically(file, others);
+                    fs::create_symlink(file, folder.file("other.bin"));
+                    RememberProgramFile(folder.file("other.bin"), readAt(folder.file("other.bin")));
+                    break;
+            }
+            const std::string saved = row.throughALink ? folder.file("link.bin") : file;
+            if (row.throughALink)
+                fs::create_symlink(file, saved);
+            testing::RecordingPresenter presenter;
+            presenter.answer = row.answer;
+            const bool refused = row.meanwhile == Meanwhile::nothing && refusal(kind.kind) != 0;
+            bool written = false;
+            try {
+                written = SaveProgramFile(saved, "this copy's catalogue");
+            } catch (const platform::FileError& failure) {
+                EXPECT_EQ(failure.errorNumber(), refusal(kind.kind))
+                    << "Yes to what a save refuses: its own refusal";
+            }
+            EXPECT_EQ(written, row.written && !refused);
+            ASSERT_EQ(presenter.boxes.size(), row.asked ? 1u : 0u);
+            if (row.asked) {
+                EXPECT_TRUE(presenter.boxes[0].defaultNo);
+                EXPECT_EQ(presenter.boxes[0].text,
+                          saved + " could not be read: what it holds is unknown.\nDo you want to replace it?");
+            }
+            if (row.meanwhile == Meanwhile::madeAFile) {
+                EXPECT_EQ(platform::testing::fileBytes(file), written ? "this copy's catalogue" : others);
+            }
+            if (row.meanwhile == Meanwhile::nothing && !written) {
+                EXPECT_TRUE(obstacle.Kept()) << "the engineer's file as it was";
+            }
+            if (written) {
+                // What this save wrote is known: the next asks nothing (the
+                // file keeps the mode it replaced: readable again, so that
+                // the next save can tell it holds the same bytes).
+                if (kind.kind == Unreadable::writeOnly)
+                    fs::permissions(file, fs::perms::owner_read, fs::perm_options::add);
+                presenter.boxes.clear();
+                EXPECT_TRUE(SaveProgramFile(saved, "this copy's catalogue, again"));
+                EXPECT_TRUE(presenter.boxes.empty());
+            }
         }
     }
     ForgetProgramFiles();

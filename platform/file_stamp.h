@@ -49,6 +49,15 @@ struct FileStamp {
     bool unread = false;
 };
 
+// The file at `path` as it is now, through any links there, stamped as
+// readUserFile (user_file.h) stamps it with the limit of kLargestUserDataFile
+// but without keeping its bytes, and never marked unread: a file that cannot
+// be read is stamped by its status alone (compared by its times). A stamp
+// that is not present when nothing is there. For the check of a save
+// against what was there when it began. Defined beside readUserFile, whose
+// one read it shares.
+FileStamp stampFile(const std::filesystem::path& path);
+
 // The hash a stamp keeps of a file's bytes, taken in the pieces of
 // readPieces (bounded_read.h), so that a file is hashed as it is read and
 // the bytes a save writes as they are in memory, alike.

@@ -13,7 +13,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/file_steps.h"
-#include "platform/user_file.h"
+#include "platform/user_file_limit.h"
 #include "testing/temp_folder.h"
 
 namespace platform {

@@ -11,6 +11,7 @@
 
 #include "platform/bounded_read.h"
 #include "platform/descriptor.h"
+#include "platform/file_stamp.h"
 
 namespace platform {
 namespace {

@@ -1,10 +1,14 @@
 #pragma once
 
-// The one way the program reads a user's file (a document, a component
-// file, a catalogue, the settings, a file of the fluid folder, a results
-// file): without waiting, never more than its loader takes, and its bytes
-// together with the stamp of exactly those bytes, so that what the program
-// remembers of a file is what it parsed.
+// The one way the program reads a file from outside: the user's files (a
+// document, a component file, a catalogue, the settings, a unit system, a
+// file of the fluid folder, a results file), the working files that the
+// solver and its tools leave in the data folder (Limites.txt, the solver's
+// execution log and its progress) and the program's own data files (the
+// licence text, the pictures of bin/res). Without waiting, never more than
+// its loader takes, and its bytes together with the stamp of exactly those
+// bytes, so that what the program remembers of a file is what it parsed.
+// stampFile (file_stamp.h) stamps a file the same way, without its bytes.
 
 #include <cstddef>
 #include <filesystem>
@@ -58,13 +62,5 @@ struct UserFile {
 // `limit` bytes. Never throws for what is at the path; only an absent file
 // is UserFileOutcome::absent.
 UserFile readUserFile(const std::filesystem::path& path, std::size_t limit);
-
-// The file at `path` as it is now, through any links there, stamped as
-// readUserFile stamps it with the limit of kLargestUserDataFile but without
-// keeping its bytes, and never marked unread: a file that cannot be read is
-// stamped by its status alone (compared by its times). A stamp that is not
-// present when nothing is there. For the check of a save against what was
-// there when it began.
-FileStamp stampFile(const std::filesystem::path& path);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/atomic_file.h"
 #include "platform/bounded_read.h"
 #include "platform/file_steps.h"
+#include "platform/testing/unreadable_file.h"
 #include "testing/binding_permissions.h"
 #include "testing/temp_folder.h"
 
@@ -194,34 +196,32 @@ TEST(UserFile, RefusesWithoutWaitingWhatCannotBeRead) {
     calyx::testing::TempFolder folder("user-file");
     const fs::path dir = folder.path();
 
-    ASSERT_EQ(::mkfifo((dir / "busy.tcf").c_str(), 0600), 0);
-    // Opened both ways, a pipe opens at once and stays busy with bytes.
-    const int writer = ::open((dir / "busy.tcf").c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-    ASSERT_GE(writer, 0);
-    ASSERT_EQ(::write(writer, "study", 5), 5);
     const BoundSocket socket(dir / "socket.tcf");
-
-    put(dir / "writeonly.tcf", "Titanium");
-    fs::permissions(dir / "writeonly.tcf", fs::perms::owner_write);
     fs::create_directory(dir / "closed");
     put(dir / "closed" / "a.tcf", "study");
     fs::permissions(dir / "closed", fs::perms::owner_write);
     const calyx::testing::BindingPermissions permissions;
     const bool bound = permissions.binding();
 
-    const struct {
-        const char* name;
+    struct Refused {
+        std::string name;
         fs::path path;
         int errorNumber;
         std::string reason;
         bool skip;
-    } rows[] = {
-        {"a pipe with a writer", dir / "busy.tcf", ENOTSUP, "Is a named pipe", false},
+    };
+    std::vector<Refused> rows = {
         {"a socket", dir / "socket.tcf", ENOTSUP, "Is a socket", false},
-        {"mode 0200", dir / "writeonly.tcf", EACCES, reason(EACCES), !bound},
         {"in a folder that may not be searched", dir / "closed" / "a.tcf", EACCES, reason(EACCES), !bound},
     };
-    for (const auto& row : rows) {
+    // A pipe another program holds open with bytes in it among them.
+    std::vector<std::unique_ptr<platform::testing::UnreadableFile>> obstacles;
+    for (const platform::testing::UnreadableRow& kind : platform::testing::UnreadableRows()) {
+        const fs::path path = dir / (std::string(kind.name) + ".tcf");
+        obstacles.push_back(std::make_unique<platform::testing::UnreadableFile>(path, kind.kind, "study"));
+        rows.push_back({kind.name, path, kind.errorNumber, kind.reason, kind.needsBindingPermissions && !bound});
+    }
+    for (const Refused& row : rows) {
         SCOPED_TRACE(row.name);
         if (row.skip)
             continue;
@@ -233,7 +233,7 @@ TEST(UserFile, RefusesWithoutWaitingWhatCannotBeRead) {
         EXPECT_TRUE(file.stamp.present) << "something may be there";
         EXPECT_TRUE(file.stamp.unread);
     }
-    ::close(writer);
+    obstacles.clear();
     fs::permissions(dir / "closed", fs::perms::owner_all);
 
     // No descriptor left to open the file with.

@@ -186,7 +186,6 @@ bool CStudyDocuments<Study>::OpenFile(const std::string& chosen) {
     // The bytes shown are those remembered: a change since the read, even
     // while the study was loaded, asks before a save.
     m_known.Remember(path, file.stamp);
-    framework::ForgetUnreadFile(path);
     if (m_steps.afterOpen)
         m_steps.afterOpen();
     return true;
@@ -342,7 +341,6 @@ bool CStudyDocuments<Study>::Write(const std::string& path) {
     if (!written)
         return false;
     m_known.Remember(path, *written);
-    framework::ForgetUnreadFile(path);
     return true;
 }
 

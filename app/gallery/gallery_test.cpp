@@ -138,9 +138,7 @@ TEST(GalleryTest, EveryWindowGoesWithTheFocusInAnEdit) {
         gallery::Shown shown = entry.make();
         ASSERT_NE(shown.widget, nullptr);
         QWidget& top = *shown.widget->window();
-        top.show();
-        top.activateWindow();
-        if (!ui::testing::WaitUntilActive(top))
+        if (!ui::testing::ShowActive(top))
             continue;
         for (controls::CNumericEdit* edit : shown.widget->findChildren<controls::CNumericEdit*>()) {
             if (!edit->isVisibleTo(&top) || !edit->isEnabled())

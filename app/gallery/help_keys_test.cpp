@@ -159,9 +159,7 @@ bool isChildWindow(QWidget& widget) {
 std::vector<std::string> pressF1(QWidget& window) {
     ui::testing::RecordingHelpViewer viewer;
     QWidget& top = *window.window();
-    top.show();
-    top.activateWindow();
-    EXPECT_TRUE(ui::testing::WaitUntilActive(top));
+    EXPECT_TRUE(ui::testing::ShowActive(top));
     if (top.focusWidget() == nullptr || !window.isAncestorOf(top.focusWidget()))
         window.setFocus();
     QWidget* focused = QApplication::focusWidget();

@@ -34,9 +34,7 @@ public:
         grid->AddRowBinding(&length, kBindReal);
         grid->AddRowBinding(&rows, kBindInteger);
         dialog.resize(400, 200);
-        dialog.show();
-        dialog.activateWindow();
-        EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
+        EXPECT_TRUE(ui::testing::ShowActive(dialog));
     }
 
     void select(int row, int col) {
@@ -217,9 +215,7 @@ TEST(EditGridDialogTest, EscapeOnTheGridCancelsTheDialogAtOnce) {
     grid->SetRows(2);
     grid->SetCols(2);
     grid->SetTextMatrix(1, 1, "2.5");
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(ui::testing::WaitUntilActive(dialog));
+    ASSERT_TRUE(ui::testing::ShowActive(dialog));
     grid->setFocus();
     grid->SetRow(1);
     grid->SetCol(1);

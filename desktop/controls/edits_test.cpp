@@ -306,9 +306,7 @@ TEST(NumericEditTest, LeavingTidiesTheText) {
     auto* edit = new CNumericEdit(&window);
     auto* other = new QLineEdit(&window);
     edit->SetMode(0);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(ui::testing::WaitUntilActive(window));
+    ASSERT_TRUE(ui::testing::ShowActive(window));
     for (const auto& [typed, left] : {std::pair{"", "0"}, std::pair{".5", "0.5"}, std::pair{"5.", "5.0"}}) {
         SCOPED_TRACE(typed);
         edit->setFocus();
@@ -328,9 +326,7 @@ TEST(NumericEditTest, LeavingWithATextThatIsNoNumberTakesTheFocusBack) {
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), &window);
     cancel->setObjectName(QStringLiteral("c2"));
     edit->SetMode(0);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(ui::testing::WaitUntilActive(window));
+    ASSERT_TRUE(ui::testing::ShowActive(window));
     struct Row {
         const char* text;
         QWidget* leaveFor;

@@ -80,9 +80,7 @@ public:
         cells->AddRowBinding(&real, kBindReal);
         kpaCells->AddRowBinding(&pressure, kBindReal);
         window.resize(300, 400);
-        window.show();
-        window.activateWindow();
-        EXPECT_TRUE(ui::testing::WaitUntilActive(window));
+        EXPECT_TRUE(ui::testing::ShowActive(window));
     }
 
     // Every entry showing 2 again (an edit holding a refused text first, a

@@ -112,9 +112,7 @@ public:
         form().BindGridRows(kGrid, {&temperature});
         form().SetGridText(kGrid, 1, 1, "5");
         form().SetGridText(kGrid, 1, 2, "7");
-        dialog.show();
-        QApplication::setActiveWindow(&dialog);
-        EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
+        EXPECT_TRUE(ui::testing::ShowActive(dialog));
     }
 
     QtFormWindow& form() { return dialog.Form(); }

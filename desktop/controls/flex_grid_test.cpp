@@ -145,9 +145,7 @@ TEST(FlexGridTest, ClipAndCtrlCCopyTheSelection) {
     grid.SetRow(1);  // collapses the selection onto the new current cell (1, 2)
     EXPECT_EQ(grid.GetClip(), "b");
 
-    grid.show();
-    grid.activateWindow();
-    ASSERT_TRUE(ui::testing::WaitUntilActive(grid));
+    ASSERT_TRUE(ui::testing::ShowActive(grid));
     grid.setFocus();
     auto& clipboard = ui::testing::testClipboard();
     clipboard.texts.clear();

@@ -74,9 +74,7 @@ protected:
     NumberFieldsModelTest() {
         form.OnClicked(kGo, [this] { ++presses; });
         window.resize(form.Size());
-        window.show();
-        window.activateWindow();
-        EXPECT_TRUE(ui::testing::WaitUntilActive(window));
+        EXPECT_TRUE(ui::testing::ShowActive(window));
     }
 
     QLineEdit* Line(int id) const {

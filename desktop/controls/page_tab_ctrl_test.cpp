@@ -44,11 +44,7 @@ struct TabWindow {
             pages[i] = makePage(QStringLiteral("page%1").arg(i));
         tabs->InitPages(captions);
     }
-    void showActive() {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(ui::testing::WaitUntilActive(window));
-    }
+    void showActive() { ASSERT_TRUE(ui::testing::ShowActive(window)); }
     std::vector<bool> shown() const {
         std::vector<bool> result;
         for (int i = 0; i < tabs->GetPageCount(); ++i)

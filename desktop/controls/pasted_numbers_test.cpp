@@ -39,9 +39,7 @@ public:
         grid->SetCols(2);
         grid->SetTextMatrix(1, 1, "2");
         grid->AddRowBinding(&variable, kBindReal);
-        window.show();
-        window.activateWindow();
-        EXPECT_TRUE(ui::testing::WaitUntilActive(window));
+        EXPECT_TRUE(ui::testing::ShowActive(window));
     }
 
     // Each way in: pastes the clipboard, stores what the entry holds and

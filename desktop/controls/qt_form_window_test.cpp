@@ -524,9 +524,7 @@ protected:
         if (std::get<0>(GetParam()).parametric)
             forms::LockVariedInputs(*m_form, kOkForm, m_data);
         m_owner.resize(200, 100);
-        m_owner.show();
-        m_owner.activateWindow();
-        EXPECT_TRUE(ui::testing::WaitUntilActive(m_owner));
+        EXPECT_TRUE(ui::testing::ShowActive(m_owner));
     }
     std::unique_ptr<forms::FormWindow> MakeForm() {
         if (std::string(std::get<1>(GetParam()).name) == "Qt")
@@ -788,9 +786,7 @@ TEST(QtFormWindowTest, GoneFormLeavesNoEditBoundAndNoHandlerRunning) {
     int handled = 0;
     form->OnTextChanged(kLengthEdit, [&] { ++handled; });
     form->OnUserChange(kLengthEdit, [&] { ++handled; });
-    owner->show();
-    owner->activateWindow();
-    ASSERT_TRUE(ui::testing::WaitUntilActive(*owner));
+    ASSERT_TRUE(ui::testing::ShowActive(*owner));
     form->Focus(kLengthEdit);
     form->SetText(kLengthEdit, "");
     handled = 0;
@@ -825,9 +821,7 @@ TEST(QtFormWindowTest, FailedLimitCheckFocusesTheEditWithItsTextSelected) {
     QWidget owner;
     QtFormWindow form(owner, kSampleForm);
     forms::BindValues(form, kSampleForm, data);
-    owner.show();
-    owner.activateWindow();
-    ASSERT_TRUE(ui::testing::WaitUntilActive(owner));
+    ASSERT_TRUE(ui::testing::ShowActive(owner));
     Type(form, kLengthEdit, "20");
     EXPECT_FALSE(form.CheckLimits({kLengthEdit}, false));
     auto* edit = owner.findChild<QLineEdit*>(QStringLiteral("c103"));
@@ -1046,9 +1040,7 @@ TEST(QtFormWindowTest, FocusLossRunsItsHandlerOnlyWhenTheFocusLeaves) {
     auto form = std::make_unique<QtFormWindow>(owner, kSampleForm);
     int losses = 0;
     form->OnFocusLost(kLengthEdit, [&] { ++losses; });
-    owner.show();
-    owner.activateWindow();
-    ASSERT_TRUE(ui::testing::WaitUntilActive(owner));
+    ASSERT_TRUE(ui::testing::ShowActive(owner));
     form->Focus(kLengthEdit);
     Type(*form, kLengthEdit, "12");
     EXPECT_EQ(losses, 0);

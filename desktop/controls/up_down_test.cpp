@@ -61,9 +61,7 @@ public:
             count.value += delta;
             Edit(kStepped)->setText(QString::number(count.value));
         });
-        dialog.show();
-        QApplication::setActiveWindow(&dialog);
-        EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
+        EXPECT_TRUE(ui::testing::ShowActive(dialog));
     }
 
     QLineEdit* Edit(int id) { return qobject_cast<QLineEdit*>(dialog.Form().Widget(id)); }

@@ -135,9 +135,7 @@ TEST(SaturationViewTest, TheWheelOverTheRefrigerantListJudgesTheEditFirst) {
     StudyBin bin;
     ViewGround ground;
     CSaturationFV view(ground.document, TestDatabase());
-    view.show();
-    QApplication::setActiveWindow(&view);
-    ASSERT_TRUE(ui::testing::WaitUntilActive(view));
+    ASSERT_TRUE(ui::testing::ShowActive(view));
     QLineEdit* edit = Child<QLineEdit>(view, 1003);
     edit->setFocus();
     Type(view, 1003, "1E");
@@ -310,9 +308,7 @@ TEST(PropertyViewTest, AWindowGoesWithTheFocusInAnEdit) {
     for (const auto& make : makers) {
         QWidget* view = make();
         SCOPED_TRACE(view->objectName().toStdString());
-        view->show();
-        view->activateWindow();
-        ASSERT_TRUE(ui::testing::WaitUntilActive(*view));
+        ASSERT_TRUE(ui::testing::ShowActive(*view));
         auto* edit = view->findChild<controls::CVariableEdit*>();
         ASSERT_NE(edit, nullptr);
         edit->setFocus();

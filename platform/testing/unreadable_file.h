@@ -12,6 +12,7 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,6 +24,25 @@
 namespace platform::testing {
 
 enum class Unreadable { writeOnly, folder, busyPipe };
+
+// Each kind, as a reader's tests go through them: what readUserFile says of
+// it (the error number and the reason a message gives with the file).
+struct UnreadableRow {
+    const char* name;
+    Unreadable kind;
+    int errorNumber;
+    std::string reason;
+    // Unreadable only while BindingPermissions binds (not as root).
+    bool needsBindingPermissions;
+};
+inline std::vector<UnreadableRow> UnreadableRows() {
+    const auto reason = [](int error) { return std::generic_category().message(error); };
+    return {
+        {"mode 0200", Unreadable::writeOnly, EACCES, reason(EACCES), true},
+        {"a folder", Unreadable::folder, EISDIR, reason(EISDIR), false},
+        {"a pipe with a writer", Unreadable::busyPipe, ENOTSUP, "Is a named pipe", false},
+    };
+}
 
 class UnreadableFile {
 public:

@@ -144,9 +144,7 @@ public:
         m_shownFrom = m_condensation->caseValues;
         m_record.SetTheoreticalCycle(*m_study);
         m_dialog.Open(m_record);
-        m_dialog.show();
-        m_dialog.activateWindow();
-        EXPECT_TRUE(ui::testing::WaitUntilActive(m_dialog));
+        EXPECT_TRUE(ui::testing::ShowActive(m_dialog));
         m_grid = m_dialog.Grid();
         for (int k = 0; k < kCases; ++k)
             m_shownTexts.push_back(Cell(kFirstCase + k));

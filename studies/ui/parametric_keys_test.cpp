@@ -45,9 +45,7 @@ protected:
         condensation->caseValues = {278.15, 280.15};
         record.SetTheoreticalCycle(*study);
         dialog.Open(record);
-        dialog.show();
-        QApplication::setActiveWindow(&dialog);
-        EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
+        EXPECT_TRUE(ui::testing::ShowActive(dialog));
     }
 
     void TypeInCaseOne(const QString& typed) {

@@ -370,9 +370,7 @@ TEST_F(TheoreticalViewTest, OnlyAChangedChoiceMarksTheStudy) {
 }
 
 TEST_F(TheoreticalViewTest, FailedCheckFocusesItsEditAndRunsNothing) {
-    m_view->show();
-    m_view->activateWindow();
-    ASSERT_TRUE(ui::testing::WaitUntilActive(*m_view));
+    ASSERT_TRUE(ui::testing::ShowActive(*m_view));
     struct Row {
         const char* what;
         int edit;
@@ -408,9 +406,7 @@ TEST_F(TheoreticalViewTest, FailedCheckFocusesItsEditAndRunsNothing) {
 }
 
 TEST_F(TheoreticalViewTest, SoftLimitWarningsAreAskedInTurn) {
-    m_view->show();
-    m_view->activateWindow();
-    ASSERT_TRUE(ui::testing::WaitUntilActive(*m_view));
+    ASSERT_TRUE(ui::testing::ShowActive(*m_view));
     // Soft limits below the hard ones, so that the defaults warn twice.
     static_cast<framework::CLimitedRealVariable&>(Real("TheoCycCompVolEff")).SetSoftMaximum(0.85);
     static_cast<framework::CLimitedRealVariable&>(Real("TheoCycCompEff")).SetSoftMaximum(0.75);
@@ -767,9 +763,7 @@ TEST(TheoreticalWindowKeysTest, EscClosesAnOpenListOrMenuBeforeTheWindow) {
     });
     shell::CCalyxApp& app = *started->app;
     shell::CMainFrame& main = *app.MainFrame();
-    main.show();
-    QApplication::setActiveWindow(&main);
-    ASSERT_TRUE(ui::testing::WaitUntilActive(main));
+    ASSERT_TRUE(ui::testing::ShowActive(main));
     QPointer<shell::CChildFrame> frame = app.OpenDocument("Theoretical");
     ASSERT_FALSE(frame.isNull());
     auto* list = Child<QComboBox>(*frame, kRefrigerantList);

@@ -250,23 +250,13 @@ TEST_F(TheoreticalCycleDocumentsTest, AFileThatCannotBeReadIsSaidAndASaveOverItA
     if (!permissions.binding())
         GTEST_SKIP() << "permissions do not bind here";
     using platform::testing::Unreadable;
-    const auto reason = [](int error) { return std::generic_category().message(error); };
-    const struct {
-        const char* name;
-        Unreadable obstacle;
-        std::string reason;
-    } rows[] = {
-        {"mode 0200", Unreadable::writeOnly, reason(EACCES)},
-        {"a folder", Unreadable::folder, reason(EISDIR)},
-        {"a pipe with a writer", Unreadable::busyPipe, "Is a named pipe"},
-    };
     const std::string engineers = "the engineer's study";
-    for (const auto& row : rows) {
+    for (const platform::testing::UnreadableRow& row : platform::testing::UnreadableRows()) {
         SCOPED_TRACE(row.name);
         framework::ForgetProgramFiles();
         const std::string path = folder + "/plant.tcf";
         fs::remove_all(path);
-        platform::testing::UnreadableFile obstacle(path, row.obstacle, engineers);
+        platform::testing::UnreadableFile obstacle(path, row.kind, engineers);
         FakeView view;
         CTheoreticalCycleDocuments documents(TheoreticalCycleFileType(), view.steps(), files);
         SetCondensingTemperature(documents.study(), 318.15);
@@ -289,7 +279,7 @@ TEST_F(TheoreticalCycleDocumentsTest, AFileThatCannotBeReadIsSaidAndASaveOverItA
                   path + " could not be read: what it holds is unknown.\nDo you want to replace it?");
         EXPECT_EQ(view.title, "Theoretical1");
         EXPECT_TRUE(obstacle.Kept()) << "the engineer's file as it was";
-        if (row.obstacle == Unreadable::writeOnly) {
+        if (row.kind == Unreadable::writeOnly) {
             // Yes writes the study; the window then knows its file, and its
             // next save asks nothing.
             chooser.answers = {QString::fromStdString(path)};
@@ -301,6 +291,40 @@ TEST_F(TheoreticalCycleDocumentsTest, AFileThatCannotBeReadIsSaidAndASaveOverItA
             EXPECT_EQ(presenter.boxes.size(), 3u);
         }
     }
+    framework::ForgetProgramFiles();
+}
+
+// The program remembers a file it could not read, whichever window tried:
+// another window's save over it asks too, until a window reads the file.
+TEST_F(TheoreticalCycleDocumentsTest, AFileOneWindowCouldNotReadIsAskedAboutByAnother) {
+    framework::ForgetProgramFiles();
+    const std::string path = folder + "/plant.tcf";
+    fs::remove_all(path);
+    const std::string question = path + " could not be read: what it holds is unknown.\nDo you want to replace it?";
+    FakeView firstView, secondView;
+    CTheoreticalCycleDocuments first(TheoreticalCycleFileType(), firstView.steps(), files);
+    CTheoreticalCycleDocuments second(TheoreticalCycleFileType(), secondView.steps(), files);
+    {
+        platform::testing::UnreadableFile obstacle(path, platform::testing::Unreadable::folder, "");
+        chooser.answers = {QString::fromStdString(path)};
+        EXPECT_FALSE(first.OnFileOpen());
+        chooser.answers = {QString::fromStdString(path)};
+        presenter.answers = {framework::kIdNo};
+        EXPECT_FALSE(second.OnFileSaveAs());
+        ASSERT_EQ(presenter.boxes.size(), 2u);
+        EXPECT_EQ(presenter.boxes[1].text, question);
+        EXPECT_TRUE(obstacle.Kept());
+    }
+    // A study is there now, and the second window reads it: what the file
+    // holds is known, and the first window's save asks nothing.
+    fs::remove_all(path);
+    ASSERT_EQ(framework::testing::SaveFileOf(CTheoreticalCycle(), path), 0);
+    chooser.answers = {QString::fromStdString(path)};
+    EXPECT_TRUE(second.OnFileOpen());
+    chooser.answers = {QString::fromStdString(path)};
+    presenter.boxes.clear();
+    EXPECT_TRUE(first.OnFileSaveAs());
+    EXPECT_EQ(presenter.boxes.size(), 0u);
     framework::ForgetProgramFiles();
 }
 

@@ -53,8 +53,7 @@ protected:
         fs::copy(CALYX_DATA_DIR "/help", m_help, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         shell::CMainFrame& frame = *m_started->app->MainFrame();
         m_view = shell::testing::OpenView(*m_started, "Theoretical");
-        frame.activateWindow();
-        EXPECT_TRUE(ui::testing::WaitUntilActive(frame));
+        EXPECT_TRUE(ui::testing::ShowActive(frame));
     }
 
     void pressF1() { QTest::keyClick(m_view, Qt::Key_F1); }
@@ -164,9 +163,7 @@ TEST_F(TheoreticalHelpTest, EveryRequestReusesTheOneWindow) {
     // help window, while the dialog is open.
     ui::testing::ScriptedDialogRunner runner;
     runner.steps.push_back([&](QDialog& dialog) {
-        dialog.show();
-        dialog.activateWindow();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+        EXPECT_TRUE(ui::testing::ShowActive(dialog));
         QTest::keyClick(&dialog, Qt::Key_F1);
         EXPECT_EQ(window(), first);
         EXPECT_EQ(shown(), page("7.htm"));
@@ -189,9 +186,7 @@ TEST_F(TheoreticalHelpTest, HelpFromAModalDialogTakesClicksWhileTheDialogRuns) {
     ui::testing::ScriptedDialogRunner runner;
     runner.steps.push_back([&](QDialog& dialog) {
         dialog.setWindowModality(Qt::ApplicationModal);
-        dialog.show();
-        dialog.activateWindow();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+        EXPECT_TRUE(ui::testing::ShowActive(dialog));
         QTest::keyClick(&dialog, Qt::Key_F1);
         EXPECT_EQ(shown(), page("7.htm"));
         // A click as the window system delivers it, which a blocked window

@@ -49,6 +49,15 @@ inline ::testing::AssertionResult WaitUntil(const std::function<bool()>& done, c
     return ::testing::AssertionSuccess();
 }
 
+namespace detail {
+
+// A window as a wait names it: its class and title.
+inline std::string WindowName(const QWidget& window) {
+    return std::string(window.metaObject()->className()) + " \"" + window.windowTitle().toStdString() + "\"";
+}
+
+}  // namespace detail
+
 // Until `widget`'s window is the active window, the platform's word on it
 // delivered.
 inline ::testing::AssertionResult WaitUntilActive(const QWidget& widget) {
@@ -58,8 +67,24 @@ inline ::testing::AssertionResult WaitUntilActive(const QWidget& widget) {
             const QWindow* handle = window->windowHandle();
             return handle != nullptr && handle->isActive();
         },
-        std::string(window->metaObject()->className()) + " \"" + window->windowTitle().toStdString() +
-            "\" to be the active window");
+        detail::WindowName(*window) + " to be the active window");
+}
+
+// Shows `widget` and makes its window the active window, for the platform
+// (WaitUntilActive) and for the application (QApplication::activeWindow),
+// whose word the keys and the focus a test gives then follow: the
+// platform's alone can leave them with the window active before. What a
+// test does before it types or presses keys there; a window already shown
+// is only made active.
+inline ::testing::AssertionResult ShowActive(QWidget& widget) {
+    QWidget* window = widget.window();
+    widget.show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    if (::testing::AssertionResult active = WaitUntilActive(*window); !active)
+        return active;
+    return WaitUntil([window] { return QApplication::activeWindow() == window; },
+                     detail::WindowName(*window) + " to be the application's active window");
 }
 
 // A button's Alt-letter typed on `on` (the focused widget when none): the

@@ -251,8 +251,7 @@ TEST_F(DetCompEffDefDlgTest, ACountTypedOverAnotherKeepsEveryCell) {
         runner.steps.push_back([&](QDialog& dialog) {
             dialog.show();
             // Active, so that Tab leaves the edit.
-            QApplication::setActiveWindow(&dialog);
-            EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
+            EXPECT_TRUE(ui::testing::ShowActive(dialog));
             auto* grid = Child<controls::CEditGridwithVar>(dialog, row.grid);
             for (const auto& [gridRow, texts] : row.cells)
                 for (std::size_t k = 0; k < texts.size(); ++k)
@@ -357,9 +356,7 @@ TEST_F(DetCompEffDefDlgTest, AnEmptiedCountLeftKeepsItsGridAndSmallerCountsHideN
         ScriptedPresenter presenter;
         ScriptedDialogRunner runner;
         runner.steps.push_back([&](QDialog& dialog) {
-            dialog.show();
-            QApplication::setActiveWindow(&dialog);
-            EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
+            EXPECT_TRUE(ui::testing::ShowActive(dialog));
             auto* grid = Child<controls::CEditGridwithVar>(dialog, row.grid);
             for (const auto& [gridRow, texts] : row.cells)
                 for (std::size_t k = 0; k < texts.size(); ++k)

@@ -51,9 +51,7 @@ TEST(DetailedEfficiencyKeysTest, AltOStoresWhatTheMapCellsEditorHolds) {
         ScriptedPresenter presenter;
         ScriptedDialogRunner runner;
         runner.steps.push_back([&](QDialog& dialog) {
-            dialog.show();
-            QApplication::setActiveWindow(&dialog);
-            EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
+            EXPECT_TRUE(ui::testing::ShowActive(dialog));
             auto* grid = Child<controls::CEditGridwithVar>(dialog, kDetMapGrid);
             grid->setFocus();
             grid->SetRow(1);

@@ -65,9 +65,7 @@ protected:
         ScriptedDialogRunner runner;
         CCoilDravelDlg dialog;
         runner.steps.push_back([&](QDialog&) {
-            dialog.show();
-            dialog.activateWindow();
-            EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
+            EXPECT_TRUE(ui::testing::ShowActive(dialog));
             return step(dialog);
         });
         return dialog.Define(&m_exchanger, hint, nullptr, nullptr, false);

@@ -173,9 +173,7 @@ TEST_F(CorvexDialogsTest, ATypedTubeCountRefreshesAndCancelUndoes) {
     const double width = m_exchanger.FindRealVariable("CorvexCoreWidth")->value;
     CCorvexExchangerDlg dialog;
     dialog.Open(&m_exchanger, 2, nullptr, nullptr, false);
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
+    EXPECT_TRUE(ui::testing::ShowActive(dialog));
     auto* tubes = Child<QLineEdit>(dialog, kTubesEdit);
     tubes->setFocus();
     tubes->selectAll();
@@ -201,9 +199,7 @@ TEST_F(CorvexDialogsTest, ATypedSplitStaysWhileTheSameTubeCountIsTypedAgain) {
     Integer("CorvexCircuitPass1") = 13;
     Integer("CorvexCircuitPass2") = 6;
     m_runner.steps.push_back([this](QDialog& shown) {
-        shown.show();
-        QApplication::setActiveWindow(&shown);
-        EXPECT_TRUE(ui::testing::WaitUntilActive(shown));
+        EXPECT_TRUE(ui::testing::ShowActive(shown));
         for (const auto& [pass, text] : {std::pair{kPassEdits[0], "12"}, std::pair{kPassEdits[1], "7"}}) {
             auto* edit = Child<QLineEdit>(shown, pass);
             edit->setFocus();

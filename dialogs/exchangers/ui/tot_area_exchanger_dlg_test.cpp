@@ -372,8 +372,7 @@ TEST_F(TotAreaExchangerDlgTest, ACountTypedOverAnotherKeepsEveryCell) {
         ScriptedPresenter presenter;
         const int result = Define(2, [&](CTotAreaExchangerDlg& dialog) {
             // Active, so that Tab leaves the edit.
-            QApplication::setActiveWindow(&dialog);
-            EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
+            EXPECT_TRUE(ui::testing::ShowActive(dialog));
             controls::QtFormWindow& form = dialog.Form();
             for (int i = 0; i < row.ups; ++i)
                 emit Child<controls::UpDown>(dialog, row.arrows)->deltaPos(-1);
@@ -436,8 +435,7 @@ TEST_F(TotAreaExchangerDlgTest, AnEmptiedCountLeftKeepsItsGridAndSmallerCountsHi
         StoreCountGrid(row.counted);
         ScriptedPresenter presenter;
         const int result = Define(2, [&](CTotAreaExchangerDlg& dialog) {
-            QApplication::setActiveWindow(&dialog);
-            EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
+            EXPECT_TRUE(ui::testing::ShowActive(dialog));
             controls::QtFormWindow& form = dialog.Form();
             TypeCells(form, row.counted);
             const forms::GridShape shape = form.GridShapeOf(row.counted.grid);
