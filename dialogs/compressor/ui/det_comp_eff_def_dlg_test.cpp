@@ -478,9 +478,7 @@ TEST_F(DetCompEffDefDlgTest, AnEmptiedCountIsRefusedByEveryWayToAct) {
                 presenter.takesFocus = true;
                 ScriptedDialogRunner runner;
                 runner.steps.push_back([&](QDialog& dialog) {
-                    dialog.show();
-                    QApplication::setActiveWindow(&dialog);
-                    EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
+                    EXPECT_TRUE(ui::testing::ShowActive(dialog));
                     auto* grid = Child<controls::CEditGridwithVar>(dialog, count.grid);
                     for (const auto& [gridRow, texts] : count.cells)
                         for (std::size_t k = 0; k < texts.size(); ++k)

@@ -290,9 +290,7 @@ TEST_F(CorvexDialogsTest, AnEmptiedTubeCountIsRefusedByEveryWayToAct) {
         ui::testing::ScriptedPresenter presenter;
         presenter.takesFocus = true;
         m_runner.steps.push_back([&, act = act](QDialog& shown) {
-            shown.show();
-            QApplication::setActiveWindow(&shown);
-            EXPECT_TRUE(ui::testing::WaitUntilActive(shown));
+            EXPECT_TRUE(ui::testing::ShowActive(shown));
             auto* tubes = Child<QLineEdit>(shown, kTubesEdit);
             ui::testing::Empty(*tubes, ui::testing::Emptying::backspaces);
             act(shown, *tubes);

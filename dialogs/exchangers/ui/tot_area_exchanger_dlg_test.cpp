@@ -502,8 +502,7 @@ TEST_F(TotAreaExchangerDlgTest, AnEmptiedCountIsRefusedByEveryWayToAct) {
             ScriptedPresenter presenter;
             presenter.takesFocus = true;
             const int result = Define(2, [&](CTotAreaExchangerDlg& dialog) {
-                QApplication::setActiveWindow(&dialog);
-                EXPECT_TRUE(ui::testing::WaitUntilActive(dialog));
+                EXPECT_TRUE(ui::testing::ShowActive(dialog));
                 controls::QtFormWindow& form = dialog.Form();
                 TypeCells(form, counted);
                 const forms::GridShape shape = form.GridShapeOf(counted.grid);
