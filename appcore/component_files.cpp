@@ -87,7 +87,7 @@ void SaveComponentFile(framework::CComponent& component, const std::function<boo
     // file since the program read or wrote it. A link chosen by the user
     // stays; the file behind it is written.
     try {
-        framework::SaveProgramFile(path, component.FileBytes());
+        framework::SaveProgramFile(path, component.FileBytes(), platform::FileOwner::user);
     } catch (const platform::FileError& failure) {
         framework::ShowSaveFailedMessage(kComponentSaveFailed, path, failure);
     }

@@ -18,7 +18,9 @@ namespace components {
 // the system's reason, and keeps the previous file. A catalogue that
 // another program (another copy of this one) wrote since the program read
 // or wrote it, or writes while it is saved, is replaced only after a Yes
-// (framework::SaveProgramFile). False when nothing was written.
+// (framework::SaveProgramFile). The catalogue is the data folder's, not
+// the saver's: made for every user who may write the folder
+// (platform::FileOwner::dataFolder). False when nothing was written.
 template <typename List>
 bool SaveCatalogue(const List& list, const char* fileName) {
     constexpr int kSaveFailed = 5025;
@@ -26,7 +28,7 @@ bool SaveCatalogue(const List& list, const char* fileName) {
     const std::filesystem::path full = std::filesystem::absolute(fileName, error);
     const std::string path = error ? std::string(fileName) : full.string();
     try {
-        return framework::SaveProgramFile(path, list.FileBytes());
+        return framework::SaveProgramFile(path, list.FileBytes(), platform::FileOwner::dataFolder);
     } catch (const platform::FileError& failure) {
         framework::ShowSaveFailedMessage(kSaveFailed, path, failure);
         return false;

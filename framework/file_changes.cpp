@@ -71,7 +71,8 @@ bool CKnownFile::ChangedAt(const std::string& path) const { return RememberedCha
 
 std::optional<platform::FileStamp> SaveUnlessKept(const std::string& path, std::string_view bytes,
                                                   const std::function<bool()>& changedSinceKnown,
-                                                  const std::string& since, const SaveRefusal& refusal) {
+                                                  const std::string& since, const SaveRefusal& refusal,
+                                                  platform::FileOwner owner) {
     const auto refuseIfSo = [&] {
         if (!refusal)
             return;
@@ -84,19 +85,25 @@ std::optional<platform::FileStamp> SaveUnlessKept(const std::string& path, std::
     refuseIfSo();
     if (changedSinceKnown() && !MayReplace(path, since))
         return std::nullopt;
-    return platform::writeFileBehindLinks(path, bytes, [&] {
-        // Each pass ends with no change since what was last accepted, a
-        // question, or a refusal; a Yes accepts what was there when asked,
-        // and the next pass looks again at what the question's time left.
-        for (;;) {
-            refuseIfSo();
-            if (!platform::changedSince(accepted, path))
-                return true;
-            accepted = platform::stampFile(path);
-            if (!MayReplace(path, "the save began"))
-                return false;
-        }
-    });
+    return platform::writeFileBehindLinks(
+        path, bytes,
+        [&](std::optional<platform::FileStamp>& passed) {
+            // Each pass ends with no change since what was last accepted, a
+            // question, or a refusal; a Yes accepts what was there when
+            // asked, and the next pass looks again at what the question's
+            // time left. The rename replaces only what was accepted.
+            for (;;) {
+                refuseIfSo();
+                if (!platform::changedSince(accepted, path)) {
+                    passed = accepted;
+                    return true;
+                }
+                accepted = platform::stampFile(path);
+                if (!MayReplace(path, "the save began"))
+                    return false;
+            }
+        },
+        owner);
 }
 
 void RememberProgramFile(const std::string& path, const platform::FileStamp& stamp) {
@@ -114,7 +121,7 @@ bool MayReplaceUnreadFile(const std::string& path) {
     return true;
 }
 
-bool SaveProgramFile(const std::string& path, std::string_view bytes) {
+bool SaveProgramFile(const std::string& path, std::string_view bytes, platform::FileOwner owner) {
     if (!MayReplaceUnreadFile(path))
         return false;
     // An unread file was asked about above: what it holds is not another's
@@ -127,7 +134,7 @@ bool SaveProgramFile(const std::string& path, std::string_view bytes) {
         return false;
     };
     const std::optional<platform::FileStamp> written =
-        SaveUnlessKept(path, bytes, changed, "the program read or wrote it");
+        SaveUnlessKept(path, bytes, changed, "the program read or wrote it", {}, owner);
     if (!written)
         return false;
     std::erase_if(ProgramFiles(), [&](const auto& entry) { return platform::sameFile(entry.second.path, path); });

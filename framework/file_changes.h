@@ -25,6 +25,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/atomic_file.h"
 #include "platform/file_stamp.h"
 
 namespace framework {
@@ -79,11 +80,16 @@ using SaveRefusal = std::function<std::optional<std::string>()>;
 // last check runs again against what was there when it asked, so that a
 // change while the question is up (a link put at `path` included) is
 // refused or asked about too: the rename replaces only what the last check
-// passed. The stamp of what was written; nullopt after a No. Throws
+// passed. Where the file system can exchange two names, a change that
+// lands after the last check, before the new file takes the name, is put
+// back and the last check runs again (platform::writeFileAtomically).
+// `owner` says whose file it is (a user's document, or a file of the data
+// folder). The stamp of what was written; nullopt after a No. Throws
 // platform::FileError when the file cannot be written.
 std::optional<platform::FileStamp> SaveUnlessKept(const std::string& path, std::string_view bytes,
                                                   const std::function<bool()>& changedSinceKnown,
-                                                  const std::string& since, const SaveRefusal& refusal = {});
+                                                  const std::string& since, const SaveRefusal& refusal = {},
+                                                  platform::FileOwner owner = platform::FileOwner::user);
 
 // The program's memory of component files and catalogues, one per path
 // (made absolute, not resolved through links): the stamp of the bytes read
@@ -103,8 +109,10 @@ bool MayReplaceUnreadFile(const std::string& path);
 // MayReplaceUnreadFile: a file the program never read or wrote asks only
 // when it changes during the save. After a write the program remembers
 // what it wrote at `path`, and its memory of the file's other names is
-// dropped. True when written.
-bool SaveProgramFile(const std::string& path, std::string_view bytes);
+// dropped. `owner` as for SaveUnlessKept: a component file is the user's,
+// a catalogue the data folder's. True when written.
+bool SaveProgramFile(const std::string& path, std::string_view bytes,
+                     platform::FileOwner owner = platform::FileOwner::user);
 // Forgets every file (a test's fresh start).
 void ForgetProgramFiles();
 

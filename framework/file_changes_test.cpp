@@ -9,18 +9,23 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
 #include <utility>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "framework/recording_presenter.h"
 #include "platform/atomic_file.h"
+#include "platform/descriptor.h"
 #include "platform/file_steps.h"
 #include "platform/testing/file_bytes.h"
 #include "platform/testing/unreadable_file.h"
+#include "platform/testing/step_observer.h"
 #include "platform/user_file.h"
 #include "testing/binding_permissions.h"
 #include "testing/temp_folder.h"
@@ -38,44 +43,70 @@ std::set<std::string> Entries(const fs::path& folder) {
     return names;
 }
 
+// How another program writes the file.
+enum class Written {
+    inPlace,  // by its name
+    renamed,  // a new file renamed over it
+    opened,   // through a descriptor it opened before the save began, into
+              // whichever file it opened
+};
+
 TEST(FileChangesTest, AChangeAtEachStepOfASaveIsFoundBeforeTheRenameOrByTheNextSave) {
     const std::string others = "the other copy's catalogue";
     const struct {
         FileStep step;
-        bool inPlace;  // written in place, else replaced by a rename
+        Written how;
         int answer;
         bool askedNow;  // before the rename, else by the next save
     } rows[] = {
-        {FileStep::temporaryWritten, false, kIdNo, true}, {FileStep::temporaryWritten, true, kIdYes, true},
-        {FileStep::temporaryFlushed, true, kIdNo, true},  {FileStep::temporaryFlushed, false, kIdYes, true},
-        {FileStep::temporaryClosed, false, kIdNo, true},  {FileStep::temporaryClosed, true, kIdYes, true},
-        {FileStep::renamed, false, kIdNo, false},         {FileStep::renamed, true, kIdNo, false},
-        {FileStep::folderFlushed, true, kIdNo, false},    {FileStep::folderFlushed, false, kIdYes, false},
+        {FileStep::temporaryWritten, Written::renamed, kIdNo, true},
+        {FileStep::temporaryWritten, Written::inPlace, kIdYes, true},
+        {FileStep::temporaryFlushed, Written::inPlace, kIdNo, true},
+        {FileStep::temporaryFlushed, Written::renamed, kIdYes, true},
+        {FileStep::temporaryClosed, Written::renamed, kIdNo, true},
+        {FileStep::temporaryClosed, Written::inPlace, kIdYes, true},
+        {FileStep::temporaryClosed, Written::opened, kIdNo, true},
+        // Into the old file, which the exchange has just taken from the
+        // name: it is put back before anything is lost.
+        {FileStep::exchanged, Written::opened, kIdNo, true},
+        {FileStep::exchanged, Written::opened, kIdYes, true},
+        // By its name, which already holds this copy's file.
+        {FileStep::exchanged, Written::inPlace, kIdNo, false},
+        {FileStep::renamed, Written::renamed, kIdNo, false},
+        {FileStep::renamed, Written::inPlace, kIdNo, false},
+        {FileStep::folderFlushed, Written::inPlace, kIdNo, false},
+        {FileStep::folderFlushed, Written::renamed, kIdYes, false},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(::testing::Message()
-                     << "step " << static_cast<int>(row.step) << (row.inPlace ? ", in place" : ", by a rename")
-                     << ", answer " << row.answer);
+        SCOPED_TRACE(::testing::Message() << "step " << static_cast<int>(row.step) << ", written "
+                                          << static_cast<int>(row.how) << ", answer " << row.answer);
         calyx::testing::TempFolder folder("file-changes");
         const std::string file = folder.file("ListaMateriales.bin");
         ForgetProgramFiles();
         platform::writeFileAtomically(file, "read at start-up");
         RememberProgramFile(file, platform::stampFile(file));
+        const platform::Descriptor opened(::open(file.c_str(), O_WRONLY | O_CLOEXEC));
+        ASSERT_GE(opened.get(), 0);
         testing::RecordingPresenter presenter;
         presenter.answer = row.answer;
         bool changed = false;
-        const platform::FileStepObserver previous =
-            platform::setFileStepObserver([&](FileStep step, const fs::path& at) {
-                if (step != row.step || changed || at != fs::path(file))
-                    return;
-                changed = true;
-                if (row.inPlace)
+        const platform::testing::ScopedStepObserver observer([&](FileStep step, const fs::path& at) {
+            if (step != row.step || changed || at != fs::path(file))
+                return;
+            changed = true;
+            switch (row.how) {
+                case Written::inPlace:
                     std::ofstream(file, std::ios::binary | std::ios::trunc) << others;
-                else
+                    break;
+                case Written::renamed:
                     platform::writeFileAtomically(file, others);
-            });
+                    break;
+                case Written::opened:
+                    ASSERT_EQ(::pwrite(opened.get(), others.data(), others.size(), 0), std::ssize(others));
+                    break;
+            }
+        });
         const bool written = SaveProgramFile(file, "this copy's catalogue");
-        platform::setFileStepObserver(previous);
         ASSERT_TRUE(changed);
 
         if (row.askedNow) {
@@ -145,16 +176,14 @@ TEST(FileChangesTest, AChangeWhileAskedOrAfterTheAnswerAsksAgain) {
         if (whileAsked)
             presenter.change = again;
         bool changed = false;
-        const platform::FileStepObserver previous =
-            platform::setFileStepObserver([&](FileStep step, const fs::path&) {
-                if (!whileAsked && step == FileStep::temporaryWritten && !changed) {
-                    changed = true;
-                    again();
-                }
-            });
+        const platform::testing::ScopedStepObserver observer([&](FileStep step, const fs::path&) {
+            if (!whileAsked && step == FileStep::temporaryWritten && !changed) {
+                changed = true;
+                again();
+            }
+        });
         const std::optional<platform::FileStamp> written = SaveUnlessKept(
             file, "mine", [&] { return known.ChangedAt(file); }, "this window opened or saved it");
-        platform::setFileStepObserver(previous);
         ASSERT_EQ(presenter.boxes.size(), 2u);
         EXPECT_EQ(presenter.boxes[0].text,
                   file + " has changed since this window opened or saved it.\nDo you want to replace it?");
@@ -198,18 +227,16 @@ TEST(FileChangesTest, AChangeAtTheLastChecksReadIsAskedAbout) {
         presenter.answer = row.answer;
         bool closed = false;
         bool changed = false;
-        const platform::FileStepObserver previous =
-            platform::setFileStepObserver([&](FileStep step, const fs::path& at) {
-                if (at != fs::path(file))
-                    return;
-                closed = closed || step == FileStep::temporaryClosed;
-                if (closed && step == FileStep::pieceRead && !changed) {
-                    changed = true;
-                    row.change(file);
-                }
-            });
+        const platform::testing::ScopedStepObserver observer([&](FileStep step, const fs::path& at) {
+            if (at != fs::path(file))
+                return;
+            closed = closed || step == FileStep::temporaryClosed;
+            if (closed && step == FileStep::pieceRead && !changed) {
+                changed = true;
+                row.change(file);
+            }
+        });
         const bool written = SaveProgramFile(file, "this copy's catalogue");
-        platform::setFileStepObserver(previous);
         ASSERT_TRUE(changed) << "the last check read the file";
 
         ASSERT_EQ(presenter.boxes.size(), 1u);
@@ -241,15 +268,13 @@ TEST(FileChangesTest, AChangeWhileTheLastCheckAsksAsksAgain) {
         presenter.answers = {kIdYes, row.second};
         presenter.change = [&] { platform::writeFileAtomically(file, "another program's, again"); };
         bool changed = false;
-        const platform::FileStepObserver previous =
-            platform::setFileStepObserver([&](FileStep step, const fs::path&) {
-                if (step == FileStep::temporaryClosed && !changed) {
-                    changed = true;
-                    platform::writeFileAtomically(file, "another program's");
-                }
-            });
+        const platform::testing::ScopedStepObserver observer([&](FileStep step, const fs::path&) {
+            if (step == FileStep::temporaryClosed && !changed) {
+                changed = true;
+                platform::writeFileAtomically(file, "another program's");
+            }
+        });
         const bool written = SaveProgramFile(file, "this copy's catalogue");
-        platform::setFileStepObserver(previous);
         ASSERT_TRUE(changed);
         ASSERT_EQ(presenter.boxes.size(), 2u);
         for (const auto& box : presenter.boxes)
@@ -294,13 +319,12 @@ TEST(FileChangesTest, ARefusalAtAnyStepOfTheSaveWritesNothing) {
         presenter.answer = kIdYes;
         if (row.when == Refused::whileAsked)
             presenter.change = [&] { refusing = true; };
-        const platform::FileStepObserver previous =
-            platform::setFileStepObserver([&](FileStep step, const fs::path&) {
-                if (step == FileStep::temporaryWritten && row.when == Refused::whileWritten)
-                    refusing = true;
-                if (step == FileStep::temporaryClosed && row.changedDuringSave)
-                    platform::writeFileAtomically(file, "another program's");
-            });
+        const platform::testing::ScopedStepObserver observer([&](FileStep step, const fs::path&) {
+            if (step == FileStep::temporaryWritten && row.when == Refused::whileWritten)
+                refusing = true;
+            if (step == FileStep::temporaryClosed && row.changedDuringSave)
+                platform::writeFileAtomically(file, "another program's");
+        });
         std::string refused;
         try {
             SaveUnlessKept(
@@ -313,7 +337,6 @@ TEST(FileChangesTest, ARefusalAtAnyStepOfTheSaveWritesNothing) {
         } catch (const CSaveRefused& failure) {
             refused = failure.what();
         }
-        platform::setFileStepObserver(previous);
         EXPECT_EQ(refused, reason);
         EXPECT_EQ(presenter.boxes.size(), row.questions);
         EXPECT_EQ(*platform::testing::fileBytes(file),

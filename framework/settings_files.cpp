@@ -105,6 +105,14 @@ std::string withCarriageReturns(const std::string& text) {
     return bytes;
 }
 
+// A settings file as a message names it: its full path, as the file
+// system names it.
+std::string NamedPath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path named = std::filesystem::absolute(path, error).lexically_normal();
+    return error ? path : named.string();
+}
+
 // Control bytes have no place in a one-line value, and some of them would
 // scramble into line ends.
 bool holdsControlByte(const std::string& value) {
@@ -118,6 +126,10 @@ bool holdsControlByte(const std::string& value) {
 void CProtectedSettingsFile::Load() {
     ReadProtectedFile();
     ApplyDefaults();
+}
+
+void CProtectedSettingsFile::FailProtectedFileWrite(const std::string&, const platform::FileError&) const {
+    FailProtectedWrite();
 }
 
 void CProtectedSettingsFile::FailCorrupted() { throw CCalyxException(kCorrupted, kCodeStartupError); }
@@ -187,11 +199,9 @@ template <typename Fail>
     try {
         fail();
     } catch (const CCalyxException& failure) {
-        std::error_code error;
-        const std::filesystem::path named = std::filesystem::absolute(path, error).lexically_normal();
-        throw CCalyxUtf8Exception(platform::cp1252ToUtf8(failure.GetMessage()) + "\n" +
-                                      (error ? path : named.string()) + ": " + file.reason,
-                                  failure.GetCode());
+        throw CCalyxUtf8Exception(
+            platform::cp1252ToUtf8(failure.GetMessage()) + "\n" + NamedPath(path) + ": " + file.reason,
+            failure.GetCode());
     }
     // A store's failure always throws.
     std::abort();
@@ -301,10 +311,13 @@ void CProtectedSettingsFile::WriteProtectedFileTo(const std::string& path) {
         FailProtectedWrite();
         return;
     }
+    // Written by the name a message gives it, so that the message tells a
+    // file behind links from the path.
+    const std::string named = NamedPath(path);
     try {
-        platform::writeFileBehindLinks(path, bytes);
-    } catch (const platform::FileError&) {
-        FailProtectedWrite();
+        platform::writeFileBehindLinks(named, bytes, {}, platform::FileOwner::dataFolder);
+    } catch (const platform::FileError& failure) {
+        FailProtectedFileWrite(named, failure);
     }
 }
 
@@ -314,7 +327,7 @@ void CProtectedSettingsFile::WritePlainFileTo(const std::string& path) {
             FailPlainWrite();
     }
     try {
-        platform::writeFileBehindLinks(path, BuildPlainText());
+        platform::writeFileBehindLinks(path, BuildPlainText(), {}, platform::FileOwner::dataFolder);
     } catch (const platform::FileError&) {
         FailPlainWrite();
     }
@@ -436,6 +449,10 @@ void CPreferences::FailPlainOpen() const {
 void CPreferences::ReportMissingBeginMarker() const { ShowErrorMessage(1004); }
 
 void CPreferences::FailProtectedWrite() const { ShowErrorMessage(1003); }
+
+void CPreferences::FailProtectedFileWrite(const std::string& path, const platform::FileError& failure) const {
+    ShowSaveFailedMessage(1003, path, failure);
+}
 
 void CPreferences::FailPlainWrite() const {
     throw CCalyxException("Cannot open Preferences File (Text version).", kCodeLoadFailed);

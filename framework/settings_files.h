@@ -20,6 +20,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class FileError;
+}
+
 namespace framework {
 
 inline constexpr unsigned char kSettingsShift = 3;
@@ -49,7 +53,10 @@ public:
     // The same operations on a given path. A failed read changes no value.
     void ReadProtectedFileFrom(const std::string& path);
     void ReadPlainFileFrom(const std::string& path);
-    // Writes are atomic: a failed write leaves the previous file.
+    // Writes are atomic: a failed write leaves the previous file. Both
+    // stores are files of the data folder, which every user who may write
+    // its folder shares, and are written as such
+    // (platform::FileOwner::dataFolder).
     void WriteProtectedFileTo(const std::string& path);
     void WritePlainFileTo(const std::string& path);
 
@@ -85,8 +92,12 @@ protected:
     [[noreturn]] virtual void FailProtectedOpen() const = 0;
     [[noreturn]] virtual void FailPlainOpen() const = 0;
     virtual void ReportMissingBeginMarker() const = 0;
-    // A protected file that cannot be written.
+    // A protected file that cannot be written: a value it cannot hold.
     virtual void FailProtectedWrite() const = 0;
+    // The file system refused the write of the protected file at `path`
+    // (as a message names it: made absolute) for the reason `failure`
+    // gives; by default as FailProtectedWrite.
+    virtual void FailProtectedFileWrite(const std::string& path, const platform::FileError& failure) const;
     [[noreturn]] virtual void FailPlainWrite() const = 0;
     virtual bool WritesEndMarkerInPlainForm() const = 0;
 
@@ -155,7 +166,9 @@ public:
     void ReadProtectedFile() override;  // "./conf/Preferences.bin"
     void WritePlainFile() override;     // "./conf/Preferences.txt"
     // "./conf/Preferences.bin"; when it cannot be written, message 1003 is
-    // shown and the previous file stays.
+    // shown ("Error opening preferences file.", followed by the file and the
+    // system's reason when the file system refused it) and the previous
+    // file stays.
     void WriteProtectedFile() override;
     // Empty folders become the current directory less its last 4 characters
     // (the program runs in "<data>/bin", so that is the data folder).
@@ -173,6 +186,7 @@ protected:
     [[noreturn]] void FailPlainOpen() const override;
     void ReportMissingBeginMarker() const override;
     void FailProtectedWrite() const override;
+    void FailProtectedFileWrite(const std::string& path, const platform::FileError& failure) const override;
     [[noreturn]] void FailPlainWrite() const override;
     bool WritesEndMarkerInPlainForm() const override { return false; }
 };

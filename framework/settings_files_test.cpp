@@ -1,8 +1,11 @@
 #include "framework/settings_files.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <system_error>
 
 #include <gtest/gtest.h>
 
@@ -314,7 +317,8 @@ TEST_F(SettingsFilesTest, FailedWritesKeepTheOldFileAndReport) {
     CPreferences p;
     p.WriteProtectedFileTo(unwritable);
     ASSERT_EQ(m_presenter.boxes.size(), 1u);
-    EXPECT_EQ(m_presenter.boxes[0].text, "Error opening preferences file.");
+    EXPECT_EQ(m_presenter.boxes[0].text, "Error opening preferences file.\n" + unwritable + ": " +
+                                             std::generic_category().message(ENOENT));
 
     const std::string existing = Write("Preferences.bin", "old");
     p.THEODEFAULTPATH = "two\nlines";
@@ -337,6 +341,41 @@ TEST_F(SettingsFilesTest, FailedWritesKeepTheOldFileAndReport) {
     ExpectFailure([&] { c.WriteProtectedFileTo(unwritable); }, "Cannot open Configuration File.", 2);
     ExpectFailure([&] { c.WritePlainFileTo(unwritable); }, "Cannot open Configuration File (Plain text version).",
                   2);
+}
+
+// The file system refuses the preferences: message 1003 names the file,
+// and the file behind a link, and gives the system's reason; what was
+// there stays.
+TEST_F(SettingsFilesTest, ARefusedPreferencesFileIsNamedWithTheReason) {
+    namespace fs = std::filesystem;
+    fs::create_directories(m_dir / "conf" / "Preferences.bin" / "inside");
+    fs::create_symlink("../gone/Preferences.bin", m_dir / "conf" / "link.bin");
+    const struct {
+        const char* what;
+        std::string path;   // written, as the program names it
+        std::string named;  // as the message names it
+        int error;
+    } rows[] = {
+        {"a folder that is not there", "gone/Preferences.bin", Path("gone/Preferences.bin"), ENOENT},
+        {"a folder at its name", "./conf/Preferences.bin", Path("conf/Preferences.bin"), EISDIR},
+        {"a link into a folder that is not there", "conf/link.bin",
+         Path("conf/link.bin") + " (a link to " + Path("conf/../gone/Preferences.bin") + ")", ENOENT},
+    };
+    m_temp.Enter();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        m_presenter.boxes.clear();
+        CPreferences p;
+        p.UNITSYSTEM = 1;
+        p.WriteProtectedFileTo(row.path);
+        ASSERT_EQ(m_presenter.boxes.size(), 1u);
+        EXPECT_EQ(m_presenter.boxes[0].text, "Error opening preferences file.\n" + row.named + ": " +
+                                                 std::generic_category().message(row.error));
+        EXPECT_TRUE(m_presenter.boxes[0].utf8);
+    }
+    EXPECT_TRUE(fs::is_directory(m_dir / "conf" / "Preferences.bin" / "inside"));
+    EXPECT_TRUE(fs::is_symlink(m_dir / "conf" / "link.bin"));
+    EXPECT_FALSE(fs::exists(m_dir / "gone"));
 }
 
 // conf/Preferences.bin kept elsewhere through a link: the file behind the

@@ -15,6 +15,7 @@
 
 #include "platform/descriptor.h"
 #include "platform/file_steps.h"
+#include "platform/working_file.h"
 
 namespace platform {
 
@@ -53,6 +54,73 @@ void syncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+// A rename with renameat2's `flags`; false, with errno set, when it fails.
+bool renameWith(const std::filesystem::path& from, const std::filesystem::path& to, unsigned flags) {
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), flags) == 0;
+}
+
+// The file system (or the kernel) cannot rename with that flag.
+bool flagUnsupported(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
+
+// Whether the temporary file took the target's place, or the last check is
+// to be asked again.
+enum class Placed { done, checkAgain };
+
+// Puts `temporary` (the file `written`) at `target`, replacing only what
+// `passed` stamped where the file system can tell: nothing, or the regular
+// file that is still the same. Throws FileError when the file cannot be put
+// there.
+Placed putInPlace(const std::filesystem::path& temporary, const std::filesystem::path& target,
+                  const std::optional<FileStamp>& passed, const struct stat& written) {
+    const auto fail = [&](std::string_view step, int errorNumber) {
+        ::unlink(temporary.c_str());
+        throw FileError(target, step, errorNumber);
+    };
+    struct stat now {};
+    const bool there = ::lstat(target.c_str(), &now) == 0;
+    if (passed && (!passed->present || !there)) {
+        if (renameWith(temporary, target, RENAME_NOREPLACE))
+            return Placed::done;
+        if (errno == EEXIST)
+            return Placed::checkAgain;
+        if (!flagUnsupported(errno))
+            fail("renaming the temporary file to it", errno);
+    } else if (passed && passed->regular && S_ISREG(now.st_mode)) {
+        // A write that lands between the check and an exchange goes to the
+        // old file, now at the temporary name, where it is found.
+        if (renameWith(temporary, target, RENAME_EXCHANGE)) {
+            reachFileStep(FileStep::exchanged, target);
+            if (!movedFileChanged(*passed, temporary)) {
+                ::unlink(temporary.c_str());
+                return Placed::done;
+            }
+            if (!renameWith(temporary, target, RENAME_EXCHANGE))
+                throw FileError(
+                    target,
+                    "putting back the file that changed during the save, left as \"" + temporary.string() + "\"",
+                    errno);
+            // Another program's rename between the two exchanges would have
+            // put its file at the temporary name: it is kept there.
+            struct stat back {};
+            if (::lstat(temporary.c_str(), &back) != 0 || back.st_dev != written.st_dev ||
+                back.st_ino != written.st_ino)
+                throw FileError(target,
+                                "putting back the file that changed during the save, as another program "
+                                "replaced the new one, left as \"" +
+                                    temporary.string() + "\"",
+                                EAGAIN);
+            return Placed::checkAgain;
+        }
+        if (errno == ENOENT)
+            return Placed::checkAgain;
+        if (!flagUnsupported(errno))
+            fail("exchanging the temporary file with it", errno);
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0)
+        fail("renaming the temporary file over it", errno);
+    return Placed::done;
+}
+
 }  // namespace
 
 FileError::FileError(const std::filesystem::path& file, std::string_view step, int errorNumber)
@@ -62,7 +130,7 @@ FileError::FileError(const std::filesystem::path& file, std::string_view step, i
       m_errorNumber(errorNumber) {}
 
 std::optional<FileStamp> writeFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                                             const RenameCheck& mayRename) {
+                                             const RenameCheck& mayRename, FileOwner owner) {
     if (!target.has_filename())
         throw FileError(target, "naming the file", EISDIR);
     // The temporary name would fit where the target's cannot: the rename
@@ -74,12 +142,12 @@ std::optional<FileStamp> writeFileAtomically(const std::filesystem::path& target
     struct stat old {};
     const bool present = ::lstat(target.c_str(), &old) == 0;
     const bool replacing = present && S_ISREG(old.st_mode);
-    if (replacing) {
+    if (replacing && owner == FileOwner::user) {
         if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
             throw FileError(target, "checking that the file may be written", EACCES);
         if (::access(target.c_str(), W_OK) != 0)
             throw FileError(target, "checking that the file may be written", errno);
-    } else if (present && !S_ISLNK(old.st_mode) && !S_ISDIR(old.st_mode)) {
+    } else if (present && !replacing && !S_ISLNK(old.st_mode) && !S_ISDIR(old.st_mode)) {
         // A pipe or a device (/dev/zero through a link) is no file to replace.
         throw FileError(target, "checking what is there", ENOTSUP);
     }
@@ -103,7 +171,9 @@ std::optional<FileStamp> writeFileAtomically(const std::filesystem::path& target
         throw FileError(target, step, errorNumber);
     };
 
-    if (replacing) {
+    if (owner == FileOwner::dataFolder) {
+        openToFolderWriters(file.get(), folder);
+    } else if (replacing) {
         if (::fchmod(file.get(), old.st_mode & 07777) != 0)
             fail("keeping the permissions", errno);
     }
@@ -122,19 +192,18 @@ std::optional<FileStamp> writeFileAtomically(const std::filesystem::path& target
         throw FileError(target, "closing the temporary file", error);
     }
     reachFileStep(FileStep::temporaryClosed, target);
-    try {
-        if (mayRename && !mayRename()) {
+    for (Placed placed = Placed::checkAgain; placed == Placed::checkAgain;) {
+        std::optional<FileStamp> passed;
+        try {
+            if (mayRename && !mayRename(passed)) {
+                ::unlink(temporary.c_str());
+                return std::nullopt;
+            }
+        } catch (...) {
             ::unlink(temporary.c_str());
-            return std::nullopt;
+            throw;
         }
-    } catch (...) {
-        ::unlink(temporary.c_str());
-        throw;
-    }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        throw FileError(target, "renaming the temporary file over it", error);
+        placed = putInPlace(temporary, target, passed, written);
     }
     reachFileStep(FileStep::renamed, target);
     syncFolder(folder);
@@ -170,21 +239,21 @@ std::filesystem::path fileBehindLinks(const std::filesystem::path& path) {
 }
 
 std::optional<FileStamp> writeFileBehindLinks(const std::filesystem::path& path, std::string_view bytes,
-                                              const RenameCheck& mayRename) {
+                                              const RenameCheck& mayRename, FileOwner owner) {
     const std::filesystem::path file = fileBehindLinks(path);
     // The last check looks at `path`; the rename replaces `file`. Links
     // there that changed since the save began (one put at `path` while a
     // question was up and taken away again) would have the check vouch for
     // one file and the rename replace another. Where `path` led nowhere else
     // the rename replaces what is at `path` itself, a link put there too.
-    const RenameCheck checkThenLinks = [&] {
-        if (mayRename && !mayRename())
+    const RenameCheck checkThenLinks = [&](std::optional<FileStamp>& passed) {
+        if (mayRename && !mayRename(passed))
             return false;
         if (file != path && fileBehindLinks(path) != file)
             throw FileError(path, "following the links, which changed during the save", EAGAIN);
         return true;
     };
-    std::optional<FileStamp> stamp = writeFileAtomically(file, bytes, checkThenLinks);
+    std::optional<FileStamp> stamp = writeFileAtomically(file, bytes, checkThenLinks, owner);
     if (stamp)
         stamp->link = file != path;
     return stamp;

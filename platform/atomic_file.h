@@ -31,25 +31,53 @@ private:
     int m_errorNumber = 0;
 };
 
+// Whose file a save writes, which decides how the file is made and what
+// it may replace.
+enum class FileOwner {
+    // A document or component file in the engineer's own folders: a new
+    // file gets 0666 less the umask, a replaced one keeps its permission
+    // bits, and a file the saver may not write is refused.
+    user,
+    // A file of the data folder, which every user who may write its folder
+    // shares (the preferences, the catalogues): made as the working files
+    // are (openToFolderWriters, working_file.h), whoever made the old file
+    // and whatever its mode, and replaced wherever the folder lets the
+    // rename happen.
+    dataFolder,
+};
+
 // The last word before a save's rename, once the temporary file is written,
-// flushed and closed: false abandons the save.
-using RenameCheck = std::function<bool()>;
+// flushed and closed: false abandons the save. A check that compared what
+// is at the target with a stamp puts that stamp in `passed` (one not present
+// when it found nothing there): the rename then replaces that file and no
+// other (see writeFileAtomically). A check may be asked again.
+using RenameCheck = std::function<bool(std::optional<FileStamp>& passed)>;
 
 // Replaces `target` with `bytes` so that readers see either the old or the
 // new content, never a mix: the bytes go to a new temporary file in the same
 // folder, which is written, flushed to the disk, closed and then renamed over
-// the target; every step is checked. An existing regular target's permission
-// bits are kept; a new file gets 0666 less the umask. A symbolic link at the
+// the target; every step is checked. A user's file keeps the permission
+// bits of the regular file it replaces, and a new one gets 0666 less the
+// umask; a data folder's file is made as FileOwner says. A symbolic link at the
 // target is replaced by the file, not followed (see writeFileBehindLinks);
 // a folder there fails the rename (EISDIR), and a pipe, device or socket is
 // refused with ENOTSUP. A target name as long as the folder takes (255 bytes) is written
 // too; a longer one is refused with ENAMETOOLONG before anything is written.
-// An existing file that may not be written is refused with EACCES (EROFS on
+// A user's existing file that may not be written is refused with EACCES (EROFS on
 // a read-only file system), as a write in place would be: the rename would
 // replace it all the same, and the superuser passes every permission check,
 // so a file without any write permission bit is refused for every user.
 // A rename gives the target a new inode: another hard link to the old file
 // keeps the old content.
+// Where `mayRename` passed a stamp, the rename replaces only the file it
+// stamped: where the file system can exchange two names, the new file
+// takes the target's name and the old one the temporary's, and an old file
+// that changed since it was stamped (a write that landed after the check)
+// is put back and the check asked again; where nothing was there, a file
+// that appeared since is not replaced and the check is asked again. A file
+// system that cannot exchange names renames as without a stamp. A write
+// through a descriptor opened before the exchange that lands after the
+// comparison goes with the old file, as after any rename.
 // Throws FileError when any step fails; the temporary file is then removed and
 // the target is left untouched (absent if it was absent). When `mayRename`
 // answers false the same holds, and nothing is returned.
@@ -59,7 +87,7 @@ using RenameCheck = std::function<bool()>;
 // identity the rename gave the target, its times vouching for nothing (the
 // rename changes them).
 std::optional<FileStamp> writeFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                                             const RenameCheck& mayRename = {});
+                                             const RenameCheck& mayRename = {}, FileOwner owner = FileOwner::user);
 
 // The file that a symbolic link at `path` leads to, through links to links
 // (a relative link read from its own folder); `path` itself when it is no
@@ -79,7 +107,7 @@ std::filesystem::path fileBehindLinks(const std::filesystem::path& path);
 // EAGAIN (a save started again follows them anew). A link put at a `path`
 // that was none is replaced, as writeFileAtomically does.
 std::optional<FileStamp> writeFileBehindLinks(const std::filesystem::path& path, std::string_view bytes,
-                                              const RenameCheck& mayRename = {});
+                                              const RenameCheck& mayRename = {}, FileOwner owner = FileOwner::user);
 
 // Makes a write beyond the process's file-size limit fail with EFBIG, which
 // writeFileAtomically reports like any failed write (temporary file removed,

@@ -1,17 +1,23 @@
 #include "platform/atomic_file.h"
+#include "platform/descriptor.h"
+#include "platform/file_steps.h"
 #include "platform/testing/file_bytes.h"
+#include "platform/testing/step_observer.h"
+#include "platform/user_file.h"
 #include "testing/temp_folder.h"
 
 #include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
 #include <system_error>
 #include <utility>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -221,11 +227,12 @@ TEST_F(AtomicFile, ARefusedRenameLeavesTheTargetAndNoTemporary) {
         if (present)
             put(target, "old");
         int asked = 0;
-        const std::optional<FileStamp> written = writeFileBehindLinks(target, "new", [&] {
-            ++asked;
-            EXPECT_EQ(entries().size(), present ? 2u : 1u) << "the temporary file beside the target";
-            return false;
-        });
+        const std::optional<FileStamp> written =
+            writeFileBehindLinks(target, "new", [&](std::optional<FileStamp>&) {
+                ++asked;
+                EXPECT_EQ(entries().size(), present ? 2u : 1u) << "the temporary file beside the target";
+                return false;
+            });
         EXPECT_EQ(asked, 1);
         EXPECT_FALSE(written.has_value());
         EXPECT_EQ(testing::fileBytes(target), present ? std::optional<std::string>("old") : std::nullopt);
@@ -285,10 +292,11 @@ TEST_F(AtomicFile, LinksChangedBeforeTheRenameWriteNothing) {
         const std::set<std::string> before = listing();
         std::string failure;
         try {
-            const std::optional<FileStamp> written = writeFileBehindLinks(folder / "current.tcf", "new", [&] {
-                row.meanwhile(folder);
-                return true;
-            });
+            const std::optional<FileStamp> written =
+                writeFileBehindLinks(folder / "current.tcf", "new", [&](std::optional<FileStamp>&) {
+                    row.meanwhile(folder);
+                    return true;
+                });
             EXPECT_TRUE(written.has_value());
         } catch (const FileError& e) {
             EXPECT_EQ(e.errorNumber(), EAGAIN);
@@ -302,6 +310,108 @@ TEST_F(AtomicFile, LinksChangedBeforeTheRenameWriteNothing) {
             EXPECT_EQ(testing::fileBytes(folder / "current.tcf"), "new");
         EXPECT_EQ(listing(), before) << "no temporary file";
     }
+}
+
+// Where the last check passed a stamp, the rename replaces that file and
+// no other: a file put where the check found none, or a write into the
+// checked file that lands after the check (before the exchange of names or
+// after it, through a descriptor opened earlier), sends the save back to
+// the check, which here says No, and the other program's bytes stay.
+TEST_F(AtomicFile, TheRenameReplacesOnlyWhatTheLastCheckPassed) {
+    const std::string others = "another program's";
+    using Change = std::function<void(const fs::path& target, int opened)>;
+    const Change writeOpened = [&](const fs::path&, int opened) {
+        ASSERT_EQ(::pwrite(opened, others.data(), others.size(), 0), std::ssize(others));
+    };
+    // As many bytes as before, the modification time put back after (as a
+    // copy that keeps times does): only the bytes tell.
+    const Change rewriteOpened = [&](const fs::path&, int opened) {
+        struct stat before {};
+        ASSERT_EQ(::fstat(opened, &before), 0);
+        ASSERT_EQ(::pwrite(opened, "OLD", 3, 0), 3);
+        const timespec times[] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::futimens(opened, times), 0);
+    };
+    const struct {
+        const char* what;
+        bool present;  // a file there as the save begins
+        Change afterCheck;
+        Change afterExchange;
+        std::string left;  // at the target: "new" when the save was written
+    } rows[] = {
+        {"a file left alone", true, {}, {}, "new"},
+        {"no file, none put there", false, {}, {}, "new"},
+        {"a file put where there was none",
+         false,
+         [&](const fs::path& target, int) { put(target, others); },
+         {},
+         others},
+        {"written after the check", true, writeOpened, {}, others},
+        {"written after the exchange", true, {}, writeOpened, others},
+        {"written again after the exchange, as long and as old as before", true, {}, rewriteOpened, "OLD"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const fs::path target = m_folder / "ListaMateriales.bin";
+        fs::remove(target);
+        if (row.present)
+            put(target, "old");
+        const Descriptor opened(row.present ? ::open(target.c_str(), O_WRONLY | O_CLOEXEC) : -1);
+        int checks = 0;
+        const testing::ScopedStepObserver observer([&](FileStep step, const fs::path&) {
+            if (step == FileStep::exchanged && checks == 1 && row.afterExchange)
+                row.afterExchange(target, opened.get());
+        });
+        const std::optional<FileStamp> written =
+            writeFileAtomically(target, "new", [&](std::optional<FileStamp>& passed) {
+                if (++checks > 1)
+                    return false;
+                passed = stampFile(target);
+                if (row.afterCheck)
+                    row.afterCheck(target, opened.get());
+                return true;
+            });
+        EXPECT_EQ(checks, row.left == "new" ? 1 : 2);
+        EXPECT_EQ(written.has_value(), row.left == "new");
+        EXPECT_EQ(testing::fileBytes(target), row.left);
+        EXPECT_EQ(entries(), std::set<std::string>{"ListaMateriales.bin"}) << "no temporary file";
+    }
+}
+
+// Another program's rename over the new file between the exchange and its
+// undoing: the changed old file goes back to its name, the other file
+// stays under the temporary name, which the error gives, and nothing is
+// removed.
+TEST_F(AtomicFile, ARenameBetweenTheExchangesLosesNoFile) {
+    const fs::path target = m_folder / "ListaMateriales.bin";
+    put(target, "old");
+    const Descriptor opened(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
+    const testing::ScopedStepObserver observer([&](FileStep step, const fs::path&) {
+        if (step != FileStep::exchanged)
+            return;
+        ASSERT_EQ(::pwrite(opened.get(), "changed", 7, 0), 7);
+        put(m_folder / "third", "a third program's");
+        fs::rename(m_folder / "third", target);
+    });
+    int error = 0;
+    std::string message;
+    try {
+        writeFileAtomically(target, "new", [&](std::optional<FileStamp>& passed) {
+            passed = stampFile(target);
+            return true;
+        });
+    } catch (const FileError& e) {
+        error = e.errorNumber();
+        message = e.what();
+    }
+    EXPECT_EQ(error, EAGAIN);
+    EXPECT_EQ(testing::fileBytes(target), "changed");
+    std::set<std::string> names = entries();
+    ASSERT_EQ(names.size(), 2u);
+    names.erase("ListaMateriales.bin");
+    const fs::path kept = m_folder / *names.begin();
+    EXPECT_EQ(testing::fileBytes(kept), "a third program's");
+    EXPECT_NE(message.find("\"" + kept.string() + "\""), std::string::npos) << message;
 }
 
 TEST_F(AtomicFile, MissingFolderIsReported) {

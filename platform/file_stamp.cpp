@@ -75,6 +75,20 @@ bool sameStatus(const FileStamp& before, const FileStamp& after) {
            after.changed_ns == before.changed_ns;
 }
 
+// Whether the file open at `fd` (at `path`) is the one stamped in
+// `earlier`, by its identity, and holds the bytes it hashed: never more
+// than earlier.size + 1 bytes are read. False when `fd` is not open.
+bool holdsBytesOf(const FileStamp& earlier, int fd, const std::filesystem::path& path) {
+    struct stat status {};
+    if (fd < 0 || ::fstat(fd, &status) != 0 || status.st_ino != earlier.inode || status.st_dev != earlier.device)
+        return false;
+    ContentHash hash;
+    const PiecesRead read = readPieces(
+        fd, earlier.size, [&](std::string_view piece) { hash.add(piece); }, path);
+    return read.errorNumber == 0 && !read.beyond && read.size == earlier.size &&
+           hash.value() == earlier.contentHash;
+}
+
 }  // namespace
 
 bool changedSince(const FileStamp& earlier, const std::filesystem::path& path) {
@@ -96,19 +110,35 @@ bool changedSince(const FileStamp& earlier, const std::filesystem::path& path) {
     if (earlier.timesVouch && sameTimes(earlier, now))
         return false;
     const Descriptor file = openToRead(path);
-    struct stat status {};
-    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || status.st_ino != earlier.inode ||
-        status.st_dev != earlier.device)
-        return true;
-    ContentHash hash;
-    const PiecesRead read = readPieces(
-        file.get(), earlier.size, [&](std::string_view piece) { hash.add(piece); }, path);
-    if (read.errorNumber != 0 || read.beyond || read.size != earlier.size || hash.value() != earlier.contentHash)
+    if (!holdsBytesOf(earlier, file.get(), path))
         return true;
     // The bytes read were the ones at the path only if nothing moved there
     // while they were read: another program's rename or write that landed
     // after the open would otherwise pass for no change.
     return !sameStatus(now, statOf(path));
+}
+
+bool movedFileChanged(const FileStamp& earlier, const std::filesystem::path& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || !earlier.regular ||
+        status.st_dev != earlier.device || status.st_ino != earlier.inode ||
+        static_cast<std::uint64_t>(status.st_size) != earlier.size)
+        return true;
+    // The move changed the change time and nothing else; a write changes
+    // the modification time too, unless the clock has not moved on since
+    // the stamp, which only the bytes can tell.
+    if (!earlier.hashed)
+        return nanoseconds(status.st_mtim) != earlier.modified_ns;
+    const Descriptor file = openToRead(path);
+    struct stat opened {};
+    if (file.get() < 0 || ::fstat(file.get(), &opened) != 0 || !holdsBytesOf(earlier, file.get(), path))
+        return true;
+    // A program that opened the file before it moved may write it still,
+    // while it is read.
+    struct stat read {};
+    return ::fstat(file.get(), &read) != 0 || read.st_size != opened.st_size ||
+           nanoseconds(read.st_mtim) != nanoseconds(opened.st_mtim) ||
+           nanoseconds(read.st_ctim) != nanoseconds(opened.st_ctim);
 }
 
 bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {

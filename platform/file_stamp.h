@@ -94,6 +94,15 @@ void takeStatus(FileStamp& stamp, const struct stat& status);
 // pipe too: what was there is unknown.
 bool changedSince(const FileStamp& earlier, const std::filesystem::path& path);
 
+// Whether the file at `path`, which a save has just moved there from the
+// path stamped in `earlier` (an exchange of names, which changes a file's
+// change time and nothing else), is another file than the stamped one or
+// holds other bytes: anything but a regular file, another identity or
+// size, and then other bytes when `earlier` holds a hash, else another
+// modification time. A write that lands while the bytes are read counts
+// as a change.
+bool movedFileChanged(const FileStamp& earlier, const std::filesystem::path& path);
+
 // Whether `a` and `b` name the same file: the same device and inode when
 // both exist (through links, "..", another hard link), else the same path
 // once made absolute and resolved as far as it exists.

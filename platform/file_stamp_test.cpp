@@ -13,6 +13,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/file_steps.h"
+#include "platform/testing/step_observer.h"
 #include "platform/user_file_limit.h"
 #include "testing/temp_folder.h"
 
@@ -38,18 +39,6 @@ void makeSparse(const fs::path& path, std::uintmax_t size) {
 }
 
 constexpr std::uintmax_t k64GiB = std::uintmax_t{64} << 30;
-
-// Installs an observer of the file steps for the lifetime of the object.
-class StepObserver {
-public:
-    explicit StepObserver(FileStepObserver observer) : m_previous(setFileStepObserver(std::move(observer))) {}
-    ~StepObserver() { setFileStepObserver(std::move(m_previous)); }
-    StepObserver(const StepObserver&) = delete;
-    StepObserver& operator=(const StepObserver&) = delete;
-
-private:
-    FileStepObserver m_previous;
-};
 
 TEST(FileStamp, TellsAChangedFileFromOneMerelyTouchedOrWrittenAgainAlike) {
     struct Row {
@@ -183,7 +172,8 @@ TEST(FileStamp, ReadsNoFileLargerThanTheLoadersTakeNorAnythingButAFile) {
         {"pipe.tcf", false, false}, {"zero.tcf", false, false},
     };
     std::uintmax_t piecesRead = 0;
-    const StepObserver count([&](FileStep step, const fs::path&) { piecesRead += step == FileStep::pieceRead; });
+    const testing::ScopedStepObserver count(
+        [&](FileStep step, const fs::path&) { piecesRead += step == FileStep::pieceRead; });
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         piecesRead = 0;
@@ -215,7 +205,7 @@ TEST(FileStamp, AFileWrittenWhileItIsStampedCountsAsChanged) {
     const fs::path file = folder.path() / "a.tcf";
     put(file, "study v1");
     bool written = false;
-    const StepObserver writeOnce([&](FileStep step, const fs::path& at) {
+    const testing::ScopedStepObserver writeOnce([&](FileStep step, const fs::path& at) {
         if (step != FileStep::pieceRead || written || at != file)
             return;
         written = true;
@@ -258,7 +248,7 @@ TEST(FileStamp, AChangeWhileTheFileIsComparedCountsAsChanged) {
         const FileStamp stamp = stampFile(file);
         ASSERT_FALSE(stamp.timesVouch) << "written just now: the comparison reads the file";
         bool reached = false;
-        const StepObserver other([&](FileStep step, const fs::path& at) {
+        const testing::ScopedStepObserver other([&](FileStep step, const fs::path& at) {
             if (step != FileStep::pieceRead || reached || at != file)
                 return;
             reached = true;
@@ -278,7 +268,7 @@ TEST(FileStamp, AFileGrowingWhileItIsComparedIsReadNoFurtherThanOneBytePastItsSt
     put(file, std::string(std::size_t{1} << 20, 'x'));
     std::uintmax_t piecesRead = 0;
     bool growAtNextPiece = false;
-    const StepObserver count([&](FileStep step, const fs::path&) {
+    const testing::ScopedStepObserver count([&](FileStep step, const fs::path&) {
         if (step != FileStep::pieceRead)
             return;
         ++piecesRead;
@@ -336,7 +326,7 @@ TEST(FileStamp, ASavesStampIsWhatItWroteNotWhatFollowedIt) {
         calyx::testing::TempFolder folder("file-stamp");
         const fs::path file = folder.path() / "a.tcf";
         put(file, "study v0");
-        const StepObserver other([&](FileStep reached, const fs::path&) {
+        const testing::ScopedStepObserver other([&](FileStep reached, const fs::path&) {
             if (reached == step)
                 put(file, "study v2");
         });

@@ -15,6 +15,7 @@ enum class FileStep {
     temporaryWritten,  // every byte in the temporary file, not yet flushed
     temporaryFlushed,  // the temporary file flushed to the disk, still open
     temporaryClosed,   // closed, before the last check and the rename
+    exchanged,         // at the target's name by an exchange, the old file not yet compared with the check's stamp
     renamed,           // in place of the target, before the folder is flushed
     folderFlushed,     // the save done
 };

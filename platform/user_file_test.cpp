@@ -20,6 +20,7 @@
 #include "platform/atomic_file.h"
 #include "platform/bounded_read.h"
 #include "platform/file_steps.h"
+#include "platform/testing/step_observer.h"
 #include "platform/testing/unreadable_file.h"
 #include "testing/binding_permissions.h"
 #include "testing/temp_folder.h"
@@ -35,18 +36,6 @@ std::string reason(int error) { return std::generic_category().message(error); }
 
 constexpr std::uintmax_t k64GiB = std::uintmax_t{64} << 30;
 const std::string kBinary("doc\0\r\n\xFF\x80 end", 12);
-
-// Installs an observer of the file steps for the lifetime of the object.
-class StepObserver {
-public:
-    explicit StepObserver(FileStepObserver observer) : m_previous(setFileStepObserver(std::move(observer))) {}
-    ~StepObserver() { setFileStepObserver(std::move(m_previous)); }
-    StepObserver(const StepObserver&) = delete;
-    StepObserver& operator=(const StepObserver&) = delete;
-
-private:
-    FileStepObserver m_previous;
-};
 
 // A socket bound at `path` for the lifetime of the object.
 class BoundSocket {
@@ -159,7 +148,8 @@ std::vector<Row> Rows() {
 
 TEST(UserFile, ReadsAFileWithinTheLimitAndSaysWhyAnythingElseIsNot) {
     std::uintmax_t piecesRead = 0;
-    const StepObserver count([&](FileStep step, const fs::path&) { piecesRead += step == FileStep::pieceRead; });
+    const testing::ScopedStepObserver count(
+        [&](FileStep step, const fs::path&) { piecesRead += step == FileStep::pieceRead; });
     for (const Row& row : Rows()) {
         SCOPED_TRACE(row.name);
         calyx::testing::TempFolder folder("user-file");
@@ -278,7 +268,7 @@ TEST(UserFile, TheStampIsOfTheBytesReadWhateverHappensWhileTheyAreRead) {
         const fs::path path = folder.path() / "a.tcf";
         put(path, kPieces);
         bool changed = false;
-        const StepObserver once([&](FileStep step, const fs::path& at) {
+        const testing::ScopedStepObserver once([&](FileStep step, const fs::path& at) {
             if (step == FileStep::pieceRead && !changed && at == path) {
                 changed = true;
                 row.meanwhile(path);

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,16 @@ const Maker kMakers[] = {
      [](const fs::path& path, const std::string& bytes) {
          const Descriptor file = createWorkingFile(path);
          ASSERT_EQ(::write(file.get(), bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+     }},
+};
+// Those, and the save of a file the data folder keeps for all its users
+// (the preferences, a catalogue), which is made as the working files are.
+const Maker kFolderWriters[] = {
+    kMakers[0],
+    kMakers[1],
+    {"saved as the data folder's",
+     [](const fs::path& path, const std::string& bytes) {
+         writeFileAtomically(path, bytes, {}, FileOwner::dataFolder);
      }},
 };
 
@@ -118,7 +129,7 @@ TEST(WorkingFileTest, WhoeverCanWriteTheFolderCanReadAndWriteTheFile) {
         {0777, 022, 0666},  //
         {0733, 077, 0666},  // writers who may not list it
     };
-    for (const Maker& maker : kMakers) {
+    for (const Maker& maker : kFolderWriters) {
         for (const Row& row : rows) {
             SCOPED_TRACE(std::string(maker.name) + ", folder " + Octal(row.folder) + ", umask " + Octal(row.mask));
             calyx::testing::TempFolder temp("working");
@@ -144,18 +155,29 @@ TEST(WorkingFileTest, AnotherUsersFileIsMadeAnew) {
         const char* name;
         mode_t folder;
         mode_t old;
-        int error;  // 0: made anew
+        int error;       // 0: made anew
+        int usersError;  // the same for a user's document saved there
     };
     const Row rows[] = {
-        {"private file, shared folder", 0777, 0600, 0},
-        {"read-only file, shared folder", 0777, 0444, 0},
-        {"readable file, shared folder", 0777, 0644, 0},
-        {"shared folder with the sticky bit", 01777, 0666, EPERM},
-        {"folder the user may not write", 0755, 0666, EACCES},
+        {"private file, shared folder", 0777, 0600, 0, EACCES},
+        {"read-only file, shared folder", 0777, 0444, 0, EACCES},
+        {"readable file, shared folder", 0777, 0644, 0, EACCES},
+        {"shared folder with the sticky bit", 01777, 0666, EPERM, EPERM},
+        {"folder the user may not write", 0755, 0666, EACCES, EACCES},
     };
-    for (const Maker& maker : kMakers) {
+    // A user's document or component keeps to what its owner lets others
+    // do, as a write in place would.
+    const Maker usersDocument = {"saved as a user's document", [](const fs::path& path, const std::string& bytes) {
+                                     writeFileAtomically(path, bytes, {}, FileOwner::user);
+                                 }};
+    std::vector<std::pair<Maker, int Row::*>> writers;
+    for (const Maker& maker : kFolderWriters)
+        writers.emplace_back(maker, &Row::error);
+    writers.emplace_back(usersDocument, &Row::usersError);
+    for (const auto& [maker, expected] : writers) {
         for (const Row& row : rows) {
             SCOPED_TRACE(std::string(maker.name) + ", " + row.name);
+            const int error = row.*expected;
             calyx::testing::TempFolder temp("working");
             ::chmod(temp.path().c_str(), 0755);
             const fs::path folder = temp.path() / "bin";
@@ -164,10 +186,10 @@ TEST(WorkingFileTest, AnotherUsersFileIsMadeAnew) {
             const fs::path file = folder / "Refrigerantes.txt";
             std::ofstream(file) << "old";
             ::chmod(file.c_str(), row.old);
-            EXPECT_EQ(InChild(kOtherUser, kOtherGroup, {}, 077, [&] { maker.make(file, "new"); }), row.error);
+            EXPECT_EQ(InChild(kOtherUser, kOtherGroup, {}, 077, [&] { maker.make(file, "new"); }), error);
             EXPECT_EQ(Entries(folder), std::vector<std::string>{"Refrigerantes.txt"});
-            EXPECT_EQ(ReadBytes(file), row.error == 0 ? "new" : "old");
-            EXPECT_EQ(StatusOf(file).st_uid, row.error == 0 ? kOtherUser : 0u);
+            EXPECT_EQ(ReadBytes(file), error == 0 ? "new" : "old");
+            EXPECT_EQ(StatusOf(file).st_uid, error == 0 ? kOtherUser : 0u);
         }
     }
 }
@@ -177,7 +199,7 @@ TEST(WorkingFileTest, AnotherUsersFileIsMadeAnew) {
 TEST(WorkingFileTest, AGroupsFolderGivesTheFileItsGroup) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to act as a user of a group";
-    for (const Maker& maker : kMakers) {
+    for (const Maker& maker : kFolderWriters) {
         SCOPED_TRACE(maker.name);
         calyx::testing::TempFolder temp("working");
         ::chmod(temp.path().c_str(), 0755);
@@ -236,7 +258,7 @@ TEST(WorkingFileTest, WhatStandsAtTheNameIsReplaced) {
 TEST(WorkingFileTest, AFailureNamesTheFileAndTheReason) {
     calyx::testing::TempFolder temp("working");
     const fs::path file = temp.path() / "missing" / "Cases.rcr";
-    for (const Maker& maker : kMakers) {
+    for (const Maker& maker : kFolderWriters) {
         SCOPED_TRACE(maker.name);
         try {
             maker.make(file, "new");

@@ -5,9 +5,12 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <string>
+#include <system_error>
 
 #include "desktop/shell/about_dialogs.h"
 #include "desktop/shell/licence_dialog.h"
@@ -403,7 +406,9 @@ TEST(PreferencesDialogTest, AFileThatCannotBeWrittenKeepsTheValuesInMemory) {
     QTest::mouseClick(f.imperial(), Qt::LeftButton);
     f.click("c1");
     ASSERT_EQ(presenter.boxes.size(), 1u);
-    EXPECT_EQ(presenter.boxes[0].text, "Error opening preferences file.");
+    EXPECT_EQ(presenter.boxes[0].text, "Error opening preferences file.\n" +
+                                           (fs::current_path() / "conf" / "Preferences.bin").string() + ": " +
+                                           std::generic_category().message(ENOTDIR));
     EXPECT_EQ(f.preferences.UNITSYSTEM, 1);
     EXPECT_EQ(f.units.GetCurrentSystem(), 1);
     EXPECT_EQ(f.dialog->result(), QDialog::Accepted);
