@@ -26,7 +26,9 @@
 #include "platform/atomic_file.h"
 #include "platform/c_numbers.h"
 #include "platform/testing/file_bytes.h"
+#include "platform/testing/unreadable_file.h"
 #include "platform/working_files_lock.h"
+#include "testing/binding_permissions.h"
 #include "testing/temp_folder.h"
 
 namespace fluids {
@@ -400,6 +402,48 @@ TEST(RefrigerantDatabaseTest, EachFailureGivesItsTextAndAnEmptyDatabase) {
     RecordingCombo combo;
     db.FillComboBox(combo);
     EXPECT_TRUE(combo.items.empty());
+}
+
+// A fluid file that exists but cannot be read ends the load with the
+// message of limites, which names the file and why; a pipe that a writer
+// holds open is refused, not waited on until limites is stopped.
+TEST(RefrigerantDatabaseTest, AFluidFileThatCannotBeReadIsNamedWithTheReason) {
+    using platform::testing::Unreadable;
+    const struct {
+        const char* name;
+        Unreadable kind;
+        std::string reason;  // in the words of limites, of the C locale
+    } rows[] = {
+        {"mode 0200", Unreadable::writeOnly, ::strerrordesc_np(EACCES)},
+        {"a folder", Unreadable::folder, ::strerrordesc_np(EISDIR)},
+        {"a pipe with a writer", Unreadable::busyPipe, "Is a named pipe"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        BinFolder folder;
+        folder.LinkProgramAndLibrary();
+        folder.CopyFluid("R22.idx", "R22.idx");
+        const fs::path fluid = folder.dir() / "Fluids_int" / "R134A.idx";
+        const platform::testing::UnreadableFile obstacle(fluid, row.kind, folder.Read("Fluids_int/R22.idx"));
+        CRefrigerantDatabase db;
+        std::string failure;
+        // On a thread whose permissions bind limites too, the superuser's.
+        std::thread([&] {
+            if (!calyx::testing::BindPermissionsForPrograms()) {
+                failure = "permissions do not bind";
+                return;
+            }
+            try {
+                db.LoadFluids();
+                failure = "loaded";
+            } catch (const framework::CCalyxErrorException& e) {
+                failure = e.GetMessage();
+            }
+        }).join();
+        EXPECT_EQ(failure, std::string(kLimitsFileFailed) + "\n" + fluid.string() +
+                               ": cannot open the fluid file: " + row.reason);
+        EXPECT_TRUE(db.GetRefrigerants().empty());
+    }
 }
 
 // A lock on the fluid list that cannot be held, or is lost while limites

@@ -59,6 +59,13 @@ struct UserFile {
 // is UserFileOutcome::absent.
 UserFile readUserFile(const std::filesystem::path& path, std::size_t limit);
 
+// The first `head` bytes of the file at `path` (all of it when it is
+// shorter), for a reader that takes only a file's head: read as
+// readUserFile reads, without waiting, a regular file only, with the same
+// outcomes and reasons but for its size, which is never too large. The
+// stamp holds the file's status alone (not hashed).
+UserFile readUserFileHead(const std::filesystem::path& path, std::size_t head);
+
 // The file at `path` as it is now, through any links there, stamped as
 // readUserFile stamps it with the limit of kLargestUserDataFile but without
 // keeping its bytes, and never marked unread: a file that cannot be read is
