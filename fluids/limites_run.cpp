@@ -11,28 +11,12 @@
 #include <cerrno>
 #include <thread>
 
+#include "platform/descriptor.h"
+
 extern char** environ;
 
 namespace fluids {
 namespace {
-
-// Closes the descriptor when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : m_fd(fd) {}
-    ~Descriptor() { Close(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-    void Close() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = -1;
-    }
-
-private:
-    int m_fd;
-};
 
 // Reads what the pipe holds now, keeping at most `limit` bytes of the text;
 // false at its end (or on an error): nothing more will come. A program that
@@ -92,8 +76,8 @@ LimitesRun RunLimites(const std::filesystem::path& program, std::chrono::millise
     int ends[2] = {-1, -1};
     if (::pipe2(ends, O_CLOEXEC) != 0)
         return run;
-    Descriptor readEnd(ends[0]);
-    Descriptor writeEnd(ends[1]);
+    const platform::Descriptor readEnd(ends[0]);
+    platform::Descriptor writeEnd(ends[1]);
 
     posix_spawn_file_actions_t actions;
     if (posix_spawn_file_actions_init(&actions) != 0)
@@ -122,7 +106,29 @@ LimitesRun RunLimites(const std::filesystem::path& program, std::chrono::millise
     run.started = true;
     run.limit = limit;
     // Only the child holds the write end now: the read ends when it does.
-    writeEnd.Close();
+    ::close(writeEnd.release());
+
+    // Its group, whose id is its own: limites and what it started, stopped
+    // however limites ends, so that nothing it started goes on writing the
+    // limits file or holding its stderr. While limites is not reaped, its id
+    // stays its group's. Then its end, when this call learns it.
+    const auto endGroup = [&run, pid, &readEnd]() -> LimitesRun {
+        ::kill(-pid, SIGKILL);
+        int status = 0;
+        pid_t reaped = 0;
+        do
+            reaped = ::waitpid(pid, &status, 0);
+        while (reaped < 0 && errno == EINTR);
+        ReadRest(readEnd.get(), run.message, LimitesRun::kMaxMessageBytes);
+        run.message = TrimEnd(run.message);
+        // Not reaped by this call: its end could not be learnt (a SIGCHLD
+        // ignored lets the system reap it unseen).
+        if (reaped == pid && !run.timedOut && WIFEXITED(status))
+            run.exitCode = WEXITSTATUS(status);
+        else if (reaped == pid && !run.timedOut && WIFSIGNALED(status))
+            run.signal = WTERMSIG(status);
+        return run;
+    };
 
     using Clock = std::chrono::steady_clock;
     using std::chrono::milliseconds;
@@ -130,30 +136,16 @@ LimitesRun RunLimites(const std::filesystem::path& program, std::chrono::millise
     Clock::time_point lastTurn = start;
     bool reading = true;
     for (;;) {
-        int status = 0;
-        const pid_t ended = ::waitpid(pid, &status, WNOHANG);
-        if (ended != 0 && !(ended < 0 && errno == EINTR)) {
-            ReadRest(readEnd.get(), run.message, LimitesRun::kMaxMessageBytes);
-            run.message = TrimEnd(run.message);
-            // Not ended by this call: its end could not be learnt (a
-            // SIGCHLD ignored lets the system reap it unseen).
-            if (ended == pid && WIFEXITED(status))
-                run.exitCode = WEXITSTATUS(status);
-            else if (ended == pid && WIFSIGNALED(status))
-                run.signal = WTERMSIG(status);
-            return run;
-        }
+        // Ended, but left unreaped (WNOWAIT); or already reaped unseen.
+        siginfo_t ended{};
+        const int looked = ::waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOHANG | WNOWAIT);
+        if ((looked == 0 && ended.si_pid == pid) || (looked < 0 && errno != EINTR))
+            return endGroup();
         const Clock::time_point now = Clock::now();
         const milliseconds running = std::chrono::duration_cast<milliseconds>(now - start);
         if (running >= limit) {
-            // Its group, whose id is its own: limites and what it started.
-            ::kill(-pid, SIGKILL);
-            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-            }
-            ReadRest(readEnd.get(), run.message, LimitesRun::kMaxMessageBytes);
-            run.message = TrimEnd(run.message);
             run.timedOut = true;
-            return run;
+            return endGroup();
         }
         if (waiting && now - lastTurn >= kLimitesWaitingPeriod) {
             waiting(running);

@@ -3,8 +3,9 @@
 // One run of the limits program `limites` at start-up: started by absolute
 // path, without arguments, in the current directory with the inherited
 // environment, in a process group of its own, and waited for, within a time
-// limit. What it says on stderr is kept, so that a failed run can be
-// reported in its own words.
+// limit. However it ends, its group is stopped then: nothing it started
+// outlives the run. What it says on stderr is kept, so that a failed run can
+// be reported in its own words.
 
 #include <chrono>
 #include <filesystem>
@@ -27,8 +28,9 @@ struct LimitesRun {
     // False when the program could not be started; nothing else is set then.
     bool started = false;
     // True when it was still running at the limit (given here) and was
-    // killed with its whole process group (every process it started that
-    // stayed in it); the exit code and signal are not set then.
+    // killed (with its whole process group, every process it started that
+    // stayed in it, as at every end); the exit code and signal are not set
+    // then.
     bool timedOut = false;
     std::chrono::milliseconds limit{0};
     // The exit code; nullopt when a signal ended it (`signal`) or when its

@@ -112,7 +112,9 @@ std::string LowerAscii(std::string text) {
 // The entries of Fluids_int/, listed once for the whole load: a fluid file
 // name is looked up as platform::resolvePathIgnoringCase finds it (the exact
 // name, else the first in byte order that differs only in ASCII case), and
-// the load does not list the folder again for each fluid's ".mix".
+// the load does not list the folder again for each fluid's ".mix". Every
+// entry named "*.idx" is a fluid file, whatever it is: one that cannot be
+// read (a folder, a pipe) is not left out unseen, limites refuses it.
 class FluidFolder {
 public:
     explicit FluidFolder(const fs::path& cwd) {
@@ -123,7 +125,7 @@ public:
         m_folder = *folder;
         for (const fs::directory_entry& entry : fs::directory_iterator(*folder, error)) {
             std::string name = entry.path().filename().string();
-            if (EndsWithIdx(name) && !entry.is_directory(error))
+            if (EndsWithIdx(name))
                 m_fluidFiles.push_back(name);
             m_entries.push_back(std::move(name));
         }

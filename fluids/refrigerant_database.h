@@ -89,8 +89,10 @@ public:
     // Refrigerantes.txt: Permission denied"; for "Limites.txt"
     // CCalyxUtf8ErrorException, an error of the program); a limites that
     // fails (an exit code other than 0, a signal) gives kLimitsFileFailed, a
-    // line break and its own message (LimitesRun::Failure); one still
-    // running at waits.limitesLimit is stopped and fails the same way. A
+    // line break and its own message (LimitesRun::Failure): so does a fluid
+    // file that cannot be read (a folder, a pipe, no permission), which
+    // limites names with the system's reason; one still running at
+    // waits.limitesLimit is stopped and fails the same way. A
     // fluid whose limits line is not six numbers, or that the library
     // cannot make current, is left out. Installs the database as the
     // refrigerant names of older files. Another copy of the program building

@@ -13,7 +13,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -26,7 +28,9 @@
 #include "platform/atomic_file.h"
 #include "platform/c_numbers.h"
 #include "platform/testing/file_bytes.h"
+#include "platform/testing/unreadable_file.h"
 #include "platform/working_files_lock.h"
+#include "testing/binding_permissions.h"
 #include "testing/temp_folder.h"
 
 namespace fluids {
@@ -212,13 +216,53 @@ TEST(RefrigerantDatabaseTest, AnotherCopysStartUpIsWaitedFor) {
     EXPECT_NE(db.Find("R22"), nullptr);
 }
 
-// A limites that hangs is stopped at its limit, its words kept, and the load
-// fails; the process is gone, so nothing waits for it later.
+// The pid that `file` of the bin/ folder holds, or 0.
+pid_t PidIn(const fs::path& file) {
+    const std::optional<std::string> text = platform::testing::fileBytes(file);
+    return text ? static_cast<pid_t>(std::atol(text->c_str())) : 0;
+}
+
+// The load on a thread of its own, come back within a few times the limit of
+// limites, as it must: a limites that never ends is stopped at its limit.
+// Otherwise the test fails, and the processes whose pids the bin/ folder's
+// `pidFiles` hold are killed, so that the load comes back.
+std::future<int> LoadWithin(CRefrigerantDatabase& db, const FluidLoadWaits& waits, const BinFolder& folder,
+                            const std::vector<const char*>& pidFiles) {
+    std::future<int> load = std::async(std::launch::async, [&db, waits] { return db.LoadFluids(waits); });
+    const std::chrono::milliseconds bound = 5 * waits.limitesLimit;
+    if (load.wait_for(bound) != std::future_status::ready) {
+        ADD_FAILURE() << "the load did not come back within " << bound.count() << " ms";
+        for (const char* file : pidFiles)
+            if (const pid_t pid = PidIn(folder.dir() / file); pid > 0)
+                ::kill(pid, SIGKILL);
+        load.wait();
+    }
+    return load;
+}
+
+// Whether the process has ended within a few seconds. Killed, it may stay a
+// zombie until the system reaps it.
+bool EndsSoon(pid_t pid) {
+    const auto ended = [pid] {
+        if (::kill(pid, 0) != 0)
+            return true;
+        std::ifstream status("/proc/" + std::to_string(pid) + "/stat");
+        std::string number, name, state;
+        status >> number >> name >> state;
+        return state == "Z";
+    };
+    for (int tries = 0; tries < 500 && !ended(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return ended();
+}
+
+// A limites that never ends is stopped at its limit, its words kept, and
+// the load fails; the process is gone, so nothing waits for it later.
 TEST(RefrigerantDatabaseTest, AHungLimitesIsStoppedAtItsLimit) {
     using std::chrono::milliseconds;
     BinFolder folder;
     folder.CopyFluid("R22.idx", "R22.idx");
-    folder.Write("limites", "#!/bin/sh\necho $$ > limites.pid\necho 'reading R22.idx' >&2\nexec sleep 30\n");
+    folder.Write("limites", "#!/bin/sh\necho $$ > limites.pid\necho 'reading R22.idx' >&2\nexec sleep infinity\n");
     fs::permissions(folder.dir() / "limites", fs::perms::owner_all);
 
     CRefrigerantDatabase db;
@@ -230,8 +274,9 @@ TEST(RefrigerantDatabaseTest, AHungLimitesIsStoppedAtItsLimit) {
         EXPECT_EQ(what, FluidLoadWaits::For::Limites);
         EXPECT_LT(waited, limit);
     };
+    std::future<int> load = LoadWithin(db, waits, folder, {"limites.pid"});
     try {
-        db.LoadFluids(waits);
+        load.get();
         ADD_FAILURE() << "loaded";
     } catch (const framework::CCalyxErrorException& e) {
         EXPECT_EQ(e.GetMessage(), std::string(kLimitsFileFailed) +
@@ -239,38 +284,52 @@ TEST(RefrigerantDatabaseTest, AHungLimitesIsStoppedAtItsLimit) {
     }
     EXPECT_GT(turns, 1);
     EXPECT_TRUE(db.GetRefrigerants().empty());
-    const pid_t pid = std::stoi(folder.Read("limites.pid"));
+    const pid_t pid = PidIn(folder.dir() / "limites.pid");
     EXPECT_EQ(::kill(pid, 0), -1) << "limites still runs";
     EXPECT_EQ(errno, ESRCH);
 }
 
-// A limites that hangs is stopped with every process it started: none of
-// them goes on writing the limits file after the load has given up.
+// Every process limites started ends with it, whether it is stopped at its
+// limit or ends by itself: none of them goes on writing the limits file.
 TEST(RefrigerantDatabaseTest, AStoppedLimitesEndsWithWhatItStarted) {
-    BinFolder folder;
-    folder.CopyFluid("R22.idx", "R22.idx");
-    folder.Write("limites", "#!/bin/sh\nsleep 30 &\necho $! > started.pid\nwait\n");
-    fs::permissions(folder.dir() / "limites", fs::perms::owner_all);
-
-    CRefrigerantDatabase db;
-    FluidLoadWaits waits;
-    waits.limitesLimit = std::chrono::milliseconds(500);
-    EXPECT_THROW(db.LoadFluids(waits), framework::CCalyxErrorException);
-    const pid_t started = std::stoi(folder.Read("started.pid"));
-    // Killed, it may stay a zombie until the system reaps it.
-    const auto ended = [started] {
-        if (::kill(started, 0) != 0)
-            return true;
-        std::ifstream status("/proc/" + std::to_string(started) + "/stat");
-        std::string pid, name, state;
-        status >> pid >> name >> state;
-        return state == "Z";
+    const std::string goodLine =
+        "      400.0000      200.0000     5000.0000       10.0000      360.0000      200.0000\r\n";
+    const struct {
+        const char* name;
+        const char* end;  // of the stand-in, once it has started its process
+        bool loads;
+    } rows[] = {
+        {"stopped at its limit", "wait", false},
+        {"ended by itself", "cp limites.out Limites.txt\nexit 0", true},
     };
-    for (int tries = 0; tries < 500 && !ended(); ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_TRUE(ended()) << "the process limites started still runs";
-    if (!ended())
-        ::kill(started, SIGKILL);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        BinFolder folder;
+        folder.CopyFluid("R22.idx", "R22.idx");
+        folder.LinkStaged("libthermolink.so");
+        folder.LinkStaged("libfluidcore.so");
+        folder.Write("limites.out", goodLine);
+        folder.Write("limites", std::string("#!/bin/sh\necho $$ > limites.pid\nsleep infinity &\n") +
+                                    "echo $! > started.pid\n" + row.end + "\n");
+        fs::permissions(folder.dir() / "limites", fs::perms::owner_all);
+
+        CRefrigerantDatabase db;
+        FluidLoadWaits waits;
+        waits.limitesLimit = std::chrono::milliseconds(500);
+        std::future<int> load = LoadWithin(db, waits, folder, {"limites.pid", "started.pid"});
+        if (row.loads) {
+            EXPECT_EQ(load.get(), 0);
+            EXPECT_NE(db.Find("R22"), nullptr);
+        } else {
+            EXPECT_THROW(load.get(), framework::CCalyxErrorException);
+        }
+        const pid_t started = PidIn(folder.dir() / "started.pid");
+        ASSERT_GT(started, 0);
+        const bool ended = EndsSoon(started);
+        EXPECT_TRUE(ended) << "the process limites started still runs";
+        if (!ended)
+            ::kill(started, SIGKILL);
+    }
 }
 
 TEST(RefrigerantDatabaseTest, CompositionTexts) {
@@ -400,6 +459,48 @@ TEST(RefrigerantDatabaseTest, EachFailureGivesItsTextAndAnEmptyDatabase) {
     RecordingCombo combo;
     db.FillComboBox(combo);
     EXPECT_TRUE(combo.items.empty());
+}
+
+// A fluid file that exists but cannot be read ends the load with the
+// message of limites, which names the file and why; a pipe that a writer
+// holds open is refused, not waited on until limites is stopped.
+TEST(RefrigerantDatabaseTest, AFluidFileThatCannotBeReadIsNamedWithTheReason) {
+    using platform::testing::Unreadable;
+    const struct {
+        const char* name;
+        Unreadable kind;
+        std::string reason;  // in the words of limites, of the C locale
+    } rows[] = {
+        {"mode 0200", Unreadable::writeOnly, ::strerrordesc_np(EACCES)},
+        {"a folder", Unreadable::folder, ::strerrordesc_np(EISDIR)},
+        {"a pipe with a writer", Unreadable::busyPipe, "Is a named pipe"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        BinFolder folder;
+        folder.LinkProgramAndLibrary();
+        folder.CopyFluid("R22.idx", "R22.idx");
+        const fs::path fluid = folder.dir() / "Fluids_int" / "R134A.idx";
+        const platform::testing::UnreadableFile obstacle(fluid, row.kind, folder.Read("Fluids_int/R22.idx"));
+        CRefrigerantDatabase db;
+        std::string failure;
+        // On a thread whose permissions bind limites too, the superuser's.
+        std::thread([&] {
+            if (!calyx::testing::BindPermissionsForPrograms()) {
+                failure = "permissions do not bind";
+                return;
+            }
+            try {
+                db.LoadFluids();
+                failure = "loaded";
+            } catch (const framework::CCalyxErrorException& e) {
+                failure = e.GetMessage();
+            }
+        }).join();
+        EXPECT_EQ(failure, std::string(kLimitsFileFailed) + "\n" + fluid.string() +
+                               ": cannot open the fluid file: " + row.reason);
+        EXPECT_TRUE(db.GetRefrigerants().empty());
+    }
 }
 
 // A lock on the fluid list that cannot be held, or is lost while limites

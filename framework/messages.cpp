@@ -406,7 +406,7 @@ std::string WorkingFilesLockText(const platform::WorkingFilesLock& lock, const s
         lock.state() == platform::WorkingFilesLock::State::Lost ? " did not stay locked" : " cannot be locked";
     return std::string("The working files of the data folder") + what + " against other copies of " +
            platform::cp1252ToUtf8(CurrentConfiguration().PROGRAMTITLE) + ": " + undone + "\n" +
-           lock.file().string() + ": " + lock.reason();
+           lock.where().string() + ": " + lock.reason();
 }
 
 void ShowWorkingFilesLockMessage(const platform::WorkingFilesLock& lock, const std::string& undone) {

@@ -114,8 +114,8 @@ void ShowWorkingFilesBusyMessage(const std::string& folder);
 // The lock on the working files cannot be held, or was lost while held
 // (platform::WorkingFilesLock Unavailable or Lost): another copy of the
 // program could use the files meanwhile, so `undone` was left undone. A
-// plain box in UTF-8 names the lock file as the file system names it and
-// why: "The working files of the data folder cannot be locked against other
+// plain box in UTF-8 names the lock file (or its folder, where that failed)
+// as the file system names it and why: "The working files of the data folder cannot be locked against other
 // copies of Calyx: nothing was calculated.\n/data/bin/.calyx-solver.lock:
 // Is a directory"; a lost lock "did not stay locked" there.
 std::string WorkingFilesLockText(const platform::WorkingFilesLock& lock, const std::string& undone);

@@ -35,13 +35,12 @@ PiecesRead readPieces(int fd, std::uint64_t most, const std::function<void(std::
         if (filled > 0)
             reachFileStep(FileStep::pieceRead, path);
         result.size += filled;
-        if (result.size > most) {
-            result.beyond = true;
-            return result;
-        }
-        if (filled > 0)
-            piece(std::string_view(buffer.data(), filled));
-        if (filled < wanted)
+        result.beyond = result.size > most;
+        // Only the byte that tells a longer file is held back.
+        const std::size_t within = result.beyond ? filled - 1 : filled;
+        if (within > 0)
+            piece(std::string_view(buffer.data(), within));
+        if (result.beyond || filled < wanted)
             return result;
     }
 }

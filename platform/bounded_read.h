@@ -27,9 +27,11 @@ struct PiecesRead {
 
 // Reads the rest of the open file `fd` and hands each piece to `piece`, in
 // order, until the file ends, a read fails or more than `most` bytes were
-// read: it reads one byte past `most` at most, and hands over nothing of the
-// piece that went past. Each piece read is reported as FileStep::pieceRead for `path`
-// (file_steps.h), so that a test can write the file while it is read.
+// read: it reads one byte past `most` at most, and hands over no byte past
+// `most` (so the first `most` bytes of a longer file, `beyond` set, for a
+// reader of a file's head). Each piece read is reported as
+// FileStep::pieceRead for `path` (file_steps.h), so that a test can write
+// the file while it is read.
 PiecesRead readPieces(int fd, std::uint64_t most, const std::function<void(std::string_view)>& piece,
                       const std::filesystem::path& path);
 

@@ -1,5 +1,6 @@
 #include "platform/user_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <ctime>
@@ -49,9 +50,16 @@ UserFile& refuse(UserFile& file, mode_t mode) {
     return file;
 }
 
-// readUserFile, with the bytes kept or only hashed; the stamp never marked
+// What readFile keeps of the file.
+enum class Keep {
+    everything,  // its bytes, and their hash in the stamp
+    hash,        // the hash in the stamp alone
+    head,        // its first `limit` bytes, whatever its size, unhashed
+};
+
+// readUserFile, stampFile and readUserFileHead; the stamp never marked
 // unread.
-UserFile readFile(const std::filesystem::path& path, std::size_t limit, bool keep) {
+UserFile readFile(const std::filesystem::path& path, std::size_t limit, Keep keep) {
     UserFile file;
     FileStamp& stamp = file.stamp;
     struct stat status {};
@@ -81,7 +89,7 @@ UserFile readFile(const std::filesystem::path& path, std::size_t limit, bool kee
             return &fail(file, UserFileOutcome::unreadable, EISDIR);
         if (!S_ISREG(status.st_mode))
             return &refuse(file, status.st_mode);
-        if (static_cast<std::uint64_t>(status.st_size) > limit)
+        if (keep != Keep::head && static_cast<std::uint64_t>(status.st_size) > limit)
             return &fail(file, UserFileOutcome::tooLarge, EFBIG);
         return nullptr;
     };
@@ -98,18 +106,23 @@ UserFile readFile(const std::filesystem::path& path, std::size_t limit, bool kee
 
     const std::int64_t readStart = now_ns();
     ContentHash hash;
-    if (keep)
-        file.bytes.reserve(static_cast<std::size_t>(status.st_size));
+    if (keep != Keep::hash)
+        file.bytes.reserve(std::min(static_cast<std::size_t>(status.st_size), limit));
     const PiecesRead read = readPieces(
         opened.get(), limit,
         [&](std::string_view piece) {
             hash.add(piece);
-            if (keep)
+            if (keep != Keep::hash)
                 file.bytes.append(piece);
         },
         path);
     if (read.errorNumber != 0)
         return fail(file, UserFileOutcome::unreadable, read.errorNumber);
+    if (keep == Keep::head) {
+        takeStatus(stamp, status);
+        file.outcome = UserFileOutcome::read;
+        return file;
+    }
     if (read.beyond)
         return fail(file, UserFileOutcome::tooLarge, EFBIG);
     if (::fstat(opened.get(), &status) != 0)
@@ -127,12 +140,18 @@ UserFile readFile(const std::filesystem::path& path, std::size_t limit, bool kee
 }  // namespace
 
 UserFile readUserFile(const std::filesystem::path& path, std::size_t limit) {
-    UserFile file = readFile(path, limit, true);
+    UserFile file = readFile(path, limit, Keep::everything);
     if (file.outcome == UserFileOutcome::unreadable || file.outcome == UserFileOutcome::tooLarge)
         file.stamp.unread = true;
     return file;
 }
 
-FileStamp stampFile(const std::filesystem::path& path) { return readFile(path, kLargestUserDataFile, false).stamp; }
+FileStamp stampFile(const std::filesystem::path& path) {
+    return readFile(path, kLargestUserDataFile, Keep::hash).stamp;
+}
+
+UserFile readUserFileHead(const std::filesystem::path& path, std::size_t head) {
+    return readFile(path, head, Keep::head);
+}
 
 }  // namespace platform

@@ -63,4 +63,11 @@ struct UserFile {
 // is UserFileOutcome::absent.
 UserFile readUserFile(const std::filesystem::path& path, std::size_t limit);
 
+// The first `head` bytes of the file at `path` (all of it when it is
+// shorter), for a reader that takes only a file's head: read as
+// readUserFile reads, without waiting, a regular file only, with the same
+// outcomes and reasons but for its size, which is never too large. The
+// stamp holds the file's status alone (not hashed).
+UserFile readUserFileHead(const std::filesystem::path& path, std::size_t head);
+
 }  // namespace platform

@@ -246,6 +246,48 @@ TEST(UserFile, RefusesWithoutWaitingWhatCannotBeRead) {
     EXPECT_TRUE(file.stamp.unread);
 }
 
+// A file's head: its first bytes, however large the file; what is no file
+// is refused as a whole read refuses it, a busy pipe without waiting.
+TEST(UserFile, AHeadIsTheFirstBytesOfARegularFile) {
+    calyx::testing::TempFolder folder("user-file");
+    const fs::path dir = folder.path();
+    put(dir / "short.idx", "0123");
+    put(dir / "pieces.idx", kPieces);
+    put(dir / "big.idx", "");
+    fs::resize_file(dir / "big.idx", k64GiB);
+    fs::create_directory(dir / "folder.idx");
+    ASSERT_EQ(::mkfifo((dir / "busy.idx").c_str(), 0600), 0);
+    const int writer = ::open((dir / "busy.idx").c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::write(writer, "fluid", 5), 5);
+    const struct {
+        const char* name;
+        const char* file;
+        std::size_t head;
+        UserFileOutcome outcome;
+        std::string reason;
+        std::string bytes;
+    } rows[] = {
+        {"longer than its head", "short.idx", 3, UserFileOutcome::read, "", "012"},
+        {"as long as its head", "short.idx", 4, UserFileOutcome::read, "", "0123"},
+        {"shorter than its head", "short.idx", 146, UserFileOutcome::read, "", "0123"},
+        {"a head beyond the first piece", "pieces.idx", kReadPiece + 5, UserFileOutcome::read, "",
+         kPieces.substr(0, kReadPiece + 5)},
+        {"64 GiB", "big.idx", 8, UserFileOutcome::read, "", std::string(8, '\0')},
+        {"nothing there", "none.idx", 146, UserFileOutcome::absent, reason(ENOENT), ""},
+        {"a folder", "folder.idx", 146, UserFileOutcome::unreadable, reason(EISDIR), ""},
+        {"a pipe with a writer", "busy.idx", 146, UserFileOutcome::unreadable, "Is a named pipe", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const UserFile file = readUserFileHead(dir / row.file, row.head);
+        EXPECT_EQ(file.outcome, row.outcome);
+        EXPECT_EQ(file.reason, row.reason);
+        EXPECT_EQ(file.bytes, row.bytes);
+    }
+    ::close(writer);
+}
+
 // What the program remembers is what it parsed: a file written while it is
 // read, or replaced by another file, counts as changed since, and a file
 // that grows beyond the limit while it is read is refused.

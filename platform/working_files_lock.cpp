@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <system_error>
 #include <thread>
 #include <utility>
+
+#include "platform/descriptor.h"
 
 namespace platform {
 
@@ -19,27 +22,50 @@ namespace {
 // is opened and locked again before the lock gives up: each time another
 // program changed it in that instant.
 constexpr int kMostReopens = 10;
+// How long a take waits for the folder's flock, which other takers hold for
+// a few system calls: past it, something else holds it, and the take counts
+// as busy.
+constexpr std::chrono::milliseconds kFolderFlockWait{100};
 
 std::string systemReason(int errorNumber) { return std::generic_category().message(errorNumber); }
 
+// The byte of the folder that a lock file's name locks (FNV-1a of the name):
+// the names of the program's sets give bytes of their own; two names that
+// gave one byte would only make their sets wait for each other. Shifted to
+// a positive offset that a one-byte lock can take.
+off_t folderByte(const std::filesystem::path& lockFile) {
+    const std::string name = lockFile.filename().native();
+    std::uint64_t hash = 14695981039346656037u;
+    for (const unsigned char c : name) {
+        hash ^= c;
+        hash *= 1099511628211u;
+    }
+    return static_cast<off_t>(hash >> 2);
+}
+
+struct flock oneByte(off_t byte, short type) {
+    struct flock range {};
+    range.l_type = type;
+    range.l_whence = SEEK_SET;
+    range.l_start = byte;
+    range.l_len = 1;
+    return range;
+}
+
 }  // namespace
 
-WorkingFilesLock::WorkingFilesLock(const std::filesystem::path& lockFile, bool wait) : m_file(lockFile) {
-    if (!attempt(wait))
-        closeDescriptor();
-}
+WorkingFilesLock::WorkingFilesLock(const std::filesystem::path& lockFile, bool wait)
+    : WorkingFilesLock(lockFile, wait ? std::chrono::milliseconds::max() : std::chrono::milliseconds(0), {}) {}
 
 WorkingFilesLock::WorkingFilesLock(const std::filesystem::path& lockFile, std::chrono::milliseconds limit,
                                    const Waiting& waiting)
-    : m_file(lockFile) {
+    : m_file(lockFile), m_folder(lockFile.has_parent_path() ? lockFile.parent_path() : ".") {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
-    while (!attempt(false)) {
+    while (!attempt()) {
         const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-        if (waited >= limit) {
-            closeDescriptor();
+        if (waited >= limit)
             return;
-        }
         if (waiting)
             waiting(waited);
         std::this_thread::sleep_for(std::min(kLockRetryPeriod, limit - waited));
@@ -48,21 +74,21 @@ WorkingFilesLock::WorkingFilesLock(const std::filesystem::path& lockFile, std::c
 
 WorkingFilesLock::~WorkingFilesLock() { release(); }
 
-bool WorkingFilesLock::attempt(bool wait) {
+bool WorkingFilesLock::attempt() {
     for (int opened = 0; opened < kMostReopens; ++opened) {
-        if (m_descriptor < 0 && !openFile())
+        if (!openFolder() || !openFile())
             return true;
         int result = 0;
         do
-            result = ::flock(m_descriptor, LOCK_EX | (wait ? 0 : LOCK_NB));
+            result = ::flock(m_descriptor, LOCK_EX | LOCK_NB);
         while (result != 0 && errno == EINTR);
         if (result != 0) {
-            if (errno == EWOULDBLOCK) {
+            const int error = errno;
+            closeDescriptors();
+            if (error == EWOULDBLOCK) {
                 m_state = State::Busy;
                 return false;
             }
-            const int error = errno;
-            closeDescriptor();
             refuse(systemReason(error));
             return true;
         }
@@ -70,48 +96,57 @@ bool WorkingFilesLock::attempt(bool wait) {
         // (another program removed or replaced it): a lock on it would
         // guard nothing, a lock on the file now there does.
         std::string ignored;
-        if (namesOpenFile(ignored)) {
-            m_state = State::Held;
-            m_reason.clear();
-            return true;
-        }
-        closeDescriptor();
+        if (namesOpenFile(ignored))
+            return lockFolderByte();
+        closeDescriptors();
     }
     refuse("replaced again and again while it was being locked");
     return true;
 }
 
+bool WorkingFilesLock::openFolder() {
+    m_folderDescriptor = ::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_folderDescriptor >= 0)
+        return true;
+    refuse(systemReason(errno), true);
+    return false;
+}
+
 bool WorkingFilesLock::openFile() {
     // Close-on-exec: no program started while the lock is held holds it on
-    // unless it is meant to (descriptor()). Non-blocking: a FIFO put in the
-    // lock file's place must not stop the open.
+    // unless it is meant to (descriptors()). Non-blocking: a FIFO put in the
+    // lock file's place must not stop the open. In the folder opened, by
+    // its name: the two locks are on one folder's things.
     constexpr int kFlags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    const std::string name = m_file.filename().native();
     // Read and write where it may (a network file system may want a
     // writable descriptor for an exclusive lock), else read only: the lock
     // file of another user, or one made read-only, still locks.
-    m_descriptor = ::open(m_file.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
+    m_descriptor = ::openat(m_folderDescriptor, name.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
     if (m_descriptor < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
         const int refused = errno;
-        m_descriptor = ::open(m_file.c_str(), O_RDONLY | kFlags);
+        m_descriptor = ::openat(m_folderDescriptor, name.c_str(), O_RDONLY | kFlags);
         // No file to open read-only: why it could not be made counts.
         if (m_descriptor < 0 && errno == ENOENT)
             errno = refused;
     }
     if (m_descriptor < 0) {
-        refuse(systemReason(errno));
+        const int error = errno;
+        closeDescriptors();
+        refuse(systemReason(error));
         return false;
     }
     struct stat status {};
     if (::fstat(m_descriptor, &status) != 0) {
         const int error = errno;
-        closeDescriptor();
+        closeDescriptors();
         refuse(systemReason(error));
         return false;
     }
     // A pipe or a device at the name opens, but no other copy's lock on it
     // would be seen for what it is.
     if (!S_ISREG(status.st_mode)) {
-        closeDescriptor();
+        closeDescriptors();
         refuse("not a regular file");
         return false;
     }
@@ -119,6 +154,48 @@ bool WorkingFilesLock::openFile() {
     // other users of the folder.
     if (status.st_uid == ::geteuid() && (status.st_mode & 0444) != 0444)
         (void)::fchmod(m_descriptor, (status.st_mode & 07777) | 0444);
+    return true;
+}
+
+bool WorkingFilesLock::lockFolderByte() {
+    const off_t byte = folderByte(m_file);
+    // The moment of the take, alone: under the folder's flock, on a
+    // descriptor of its own that goes with this scope.
+    const Descriptor moment(::openat(m_folderDescriptor, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const auto fail = [this](int error) {
+        closeDescriptors();
+        refuse(systemReason(error), true);
+        return true;
+    };
+    if (moment.get() < 0)
+        return fail(errno);
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    while (::flock(moment.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return fail(errno);
+        if (Clock::now() - start >= kFolderFlockWait) {
+            closeDescriptors();
+            m_state = State::Busy;
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // A probe for an exclusive lock reports any other holder's shared one.
+    struct flock probe = oneByte(byte, F_WRLCK);
+    if (::fcntl(m_folderDescriptor, F_OFD_GETLK, &probe) != 0)
+        return fail(errno);
+    if (probe.l_type != F_UNLCK) {
+        closeDescriptors();
+        m_state = State::Busy;
+        return false;
+    }
+    struct flock take = oneByte(byte, F_RDLCK);
+    if (::fcntl(m_folderDescriptor, F_OFD_SETLK, &take) != 0)
+        return fail(errno);
+    m_state = State::Held;
+    m_reason.clear();
+    m_folderFailed = false;
     return true;
 }
 
@@ -140,6 +217,12 @@ bool WorkingFilesLock::namesOpenFile(std::string& why) const {
     return true;
 }
 
+std::vector<int> WorkingFilesLock::descriptors() const {
+    if (m_state != State::Held)
+        return {};
+    return {m_folderDescriptor, m_descriptor};
+}
+
 bool WorkingFilesLock::stillHeld() {
     if (m_state != State::Held)
         return false;
@@ -151,21 +234,25 @@ bool WorkingFilesLock::stillHeld() {
     return false;
 }
 
-void WorkingFilesLock::refuse(std::string why) {
+void WorkingFilesLock::refuse(std::string why, bool folder) {
     m_state = State::Unavailable;
     m_reason = std::move(why);
+    m_folderFailed = folder;
 }
 
-void WorkingFilesLock::closeDescriptor() {
-    if (m_descriptor >= 0)
-        ::close(m_descriptor);
-    m_descriptor = -1;
+void WorkingFilesLock::closeDescriptors() {
+    for (int* descriptor : {&m_descriptor, &m_folderDescriptor}) {
+        if (*descriptor >= 0)
+            ::close(*descriptor);
+        *descriptor = -1;
+    }
 }
 
 void WorkingFilesLock::release() {
-    if (m_descriptor >= 0) {
-        // Closing the descriptor drops the lock, unless a child holds it too.
-        closeDescriptor();
+    if (m_descriptor >= 0 || m_folderDescriptor >= 0) {
+        // Closing the descriptors drops the locks, unless a child holds them
+        // too.
+        closeDescriptors();
         m_state = State::Released;
     }
 }

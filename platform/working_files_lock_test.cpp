@@ -180,7 +180,7 @@ TEST(WorkingFilesLockTest, AChildGivenTheDescriptorHoldsTheLock) {
         const std::filesystem::path file = folder.path() / ".solver.lock";
         WorkingFilesLock lock(file, false);
         ASSERT_EQ(lock.state(), State::Held);
-        ASSERT_GE(lock.descriptor(), 0);
+        ASSERT_FALSE(lock.descriptors().empty());
         // Ends (closing its write end) when the child has run its program.
         int execed[2];
         ASSERT_EQ(::pipe2(execed, O_CLOEXEC), 0);
@@ -188,7 +188,8 @@ TEST(WorkingFilesLockTest, AChildGivenTheDescriptorHoldsTheLock) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             if (given)
-                ::fcntl(lock.descriptor(), F_SETFD, 0);
+                for (const int descriptor : lock.descriptors())
+                    ::fcntl(descriptor, F_SETFD, 0);
             ::execl("/bin/sleep", "sleep", "30", static_cast<char*>(nullptr));
             ::_exit(127);
         }
@@ -197,7 +198,7 @@ TEST(WorkingFilesLockTest, AChildGivenTheDescriptorHoldsTheLock) {
         EXPECT_EQ(::read(execed[0], &ignored, 1), 0);
         ::close(execed[0]);
         lock.release();
-        EXPECT_EQ(lock.descriptor(), -1);
+        EXPECT_TRUE(lock.descriptors().empty());
         EXPECT_EQ(WorkingFilesLock(file, false).busy(), given);
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
@@ -220,12 +221,14 @@ TEST(WorkingFilesLockTest, WhatIsNoFileCannotBeHeld) {
         const char* relative;
         std::function<void(const std::filesystem::path&)> put;
         std::string reason;
+        bool aboutTheFolder;  // where() names the folder, not the file
     };
     const auto systems = [](int error) { return std::generic_category().message(error); };
     const Row rows[] = {
-        {"a folder", ".lock", [](const auto& file) { std::filesystem::create_directory(file); }, systems(EISDIR)},
-        {"a pipe", ".lock", [](const auto& file) { ::mkfifo(file.c_str(), 0644); }, "not a regular file"},
-        {"no folder to make it in", "gone/.lock", [](const auto&) {}, systems(ENOENT)},
+        {"a folder", ".lock", [](const auto& file) { std::filesystem::create_directory(file); }, systems(EISDIR),
+         false},
+        {"a pipe", ".lock", [](const auto& file) { ::mkfifo(file.c_str(), 0644); }, "not a regular file", false},
+        {"no folder to make it in", "gone/.lock", [](const auto&) {}, systems(ENOENT), true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -237,8 +240,9 @@ TEST(WorkingFilesLockTest, WhatIsNoFileCannotBeHeld) {
             EXPECT_EQ(lock.state(), State::Unavailable);
             EXPECT_FALSE(lock.held());
             EXPECT_FALSE(lock.busy());
-            EXPECT_EQ(lock.descriptor(), -1);
+            EXPECT_TRUE(lock.descriptors().empty());
             EXPECT_EQ(lock.file(), file);
+            EXPECT_EQ(lock.where(), row.aboutTheFolder ? file.parent_path() : file);
             EXPECT_EQ(lock.reason(), row.reason);
         }
         const WorkingFilesLock limited(file, std::chrono::milliseconds(1000), {});
@@ -296,10 +300,103 @@ TEST(WorkingFilesLockTest, ALockFileThatLeavesItsNameIsLost) {
         EXPECT_FALSE(lock.stillHeld());
         EXPECT_EQ(lock.state(), State::Lost);
         EXPECT_EQ(lock.reason(), row.reason);
-        EXPECT_EQ(lock.descriptor(), -1);
+        EXPECT_TRUE(lock.descriptors().empty());
         EXPECT_FALSE(lock.stillHeld());
         lock.release();
         EXPECT_EQ(lock.state(), State::Released);
+    }
+}
+
+// The solver of a copy holds the lock it was given, after that copy was
+// killed, whatever is done to the lock file meanwhile: removed or replaced,
+// the file at the name is another, but the lock is on the folder too, and
+// no other copy takes it until the solver ends.
+TEST(WorkingFilesLockTest, NothingDoneToTheLockFileTakesTheLockFromItsHolder) {
+    struct Row {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> change;
+        State other;  // what another copy's lock is while the solver runs
+    };
+    const Row rows[] = {
+        {"removed", [](const auto& file) { std::filesystem::remove(file); }, State::Busy},
+        {"replaced by another file",
+         [](const auto& file) {
+             std::filesystem::remove(file);
+             ::close(::creat(file.c_str(), 0644));
+         },
+         State::Busy},
+        {"renamed over by another file",
+         [](const auto& file) {
+             const std::filesystem::path other = file.parent_path() / "other";
+             ::close(::creat(other.c_str(), 0644));
+             std::filesystem::rename(other, file);
+         },
+         State::Busy},
+        {"replaced by a folder",
+         [](const auto& file) {
+             std::filesystem::remove(file);
+             std::filesystem::create_directory(file);
+         },
+         State::Unavailable},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        calyx::testing::TempFolder folder("lock");
+        const std::filesystem::path file = folder.path() / ".solver.lock";
+        // The copy: locks, starts its solver with the lock's descriptors,
+        // reports the solver's pid once it runs, and waits to be killed.
+        int report[2];
+        ASSERT_EQ(::pipe(report), 0);
+        const pid_t copy = ::fork();
+        ASSERT_GE(copy, 0);
+        if (copy == 0) {
+            ::close(report[0]);
+            const WorkingFilesLock lock(file, false);
+            int execed[2];
+            pid_t solver = -1;
+            if (lock.held() && ::pipe2(execed, O_CLOEXEC) == 0 && (solver = ::fork()) == 0) {
+                for (const int descriptor : lock.descriptors())
+                    ::fcntl(descriptor, F_SETFD, 0);
+                ::execl("/bin/sleep", "sleep", "60", static_cast<char*>(nullptr));
+                ::_exit(127);
+            }
+            if (solver > 0) {
+                ::close(execed[1]);
+                char ignored;
+                (void)!::read(execed[0], &ignored, 1);
+            }
+            (void)!::write(report[1], &solver, sizeof solver);
+            ::pause();
+            ::_exit(0);
+        }
+        ::close(report[1]);
+        pid_t solver = -1;
+        EXPECT_EQ(::read(report[0], &solver, sizeof solver), static_cast<ssize_t>(sizeof solver));
+        ::close(report[0]);
+        ::kill(copy, SIGKILL);
+        ::waitpid(copy, nullptr, 0);
+        ASSERT_GT(solver, 0) << "the copy did not hold the lock";
+        // Whatever the test's end, the solver ends.
+        struct Running {
+            pid_t pid;
+            void End() {
+                if (pid > 0)
+                    ::kill(pid, SIGKILL);
+                pid = -1;
+            }
+            ~Running() { End(); }
+        } running{solver};
+
+        row.change(file);
+        for (const bool wait : {false, true}) {
+            const WorkingFilesLock other(file, std::chrono::milliseconds(wait ? 300 : 0), {});
+            EXPECT_EQ(other.state(), row.other);
+        }
+        // Its end lets go of the lock, before the system reaps the orphan.
+        running.End();
+        if (row.other == State::Busy) {
+            EXPECT_EQ(WorkingFilesLock(file, std::chrono::milliseconds(5000), {}).state(), State::Held);
+        }
     }
 }
 

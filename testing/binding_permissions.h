@@ -8,6 +8,7 @@
 // them back after; they stay permitted, so nothing else changes.
 
 #include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -43,5 +44,18 @@ private:
     bool m_dropped = false;
     bool m_binding = false;
 };
+
+// Makes permissions bind the programs that the calling thread starts from
+// now on, the superuser's too (an exec as root otherwise takes back every
+// capability): drops CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH from the
+// thread's bounding set, for good. Only for a thread or process of the
+// test's own that ends after (a forked child, a std::thread). False where
+// it cannot.
+inline bool BindPermissionsForPrograms() {
+    if (::geteuid() != 0)
+        return true;
+    return ::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) == 0 &&
+           ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0) == 0;
+}
 
 }  // namespace calyx::testing

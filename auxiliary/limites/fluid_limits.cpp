@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
 
 #include "auxiliary/shared/file_output.h"
 #include "auxiliary/shared/fixed_text.h"
@@ -14,6 +15,7 @@
 #include "platform/archive.h"
 #include "platform/c_numbers.h"
 #include "platform/path_case.h"
+#include "platform/user_file.h"
 #include "platform/working_file.h"
 
 namespace auxiliary {
@@ -58,18 +60,20 @@ std::array<double, 6> FluidLimits::LimitsOfHead(std::string_view head) {
 }
 
 std::array<double, 6> FluidLimits::ReadHead(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw FreeFormatError(path + ": cannot open the fluid file");
+    // Without waiting: a pipe at the name (busy or not) or a folder is
+    // refused at once, with its reason.
+    const platform::UserFile file = platform::readUserFileHead(path, kHeadSize);
+    // Named as the engineer finds it, from the data folder's root.
+    std::error_code ignored;
+    const std::string named = std::filesystem::absolute(path, ignored).lexically_normal().string();
+    if (!file.wasRead()) {
+        throw FreeFormatError(named + ": cannot open the fluid file: " + file.reason);
     }
-    std::string head(kHeadSize, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    const auto got = static_cast<std::size_t>(in.gcount());
-    if (got < kHeadSize) {
-        throw FreeFormatError(path + ": cannot read the fluid file head: the file ends after " +
-                              std::to_string(got) + " of " + std::to_string(kHeadSize) + " bytes");
+    if (file.bytes.size() < kHeadSize) {
+        throw FreeFormatError(named + ": cannot read the fluid file head: the file ends after " +
+                              std::to_string(file.bytes.size()) + " of " + std::to_string(kHeadSize) + " bytes");
     }
-    return LimitsOfHead(head);
+    return LimitsOfHead(file.bytes);
 }
 
 std::string FluidLimits::FormatLine(const std::array<double, 6>& limits) {

@@ -30,8 +30,11 @@ public:
     // L1 .. L6 of a fluid file head (at least kHeadSize bytes, little-endian).
     static std::array<double, 6> LimitsOfHead(std::string_view head);
 
-    // Reads the head of the file at `path`. Throws FreeFormatError naming the
-    // file when it cannot be opened or holds fewer than kHeadSize bytes.
+    // Reads the head of the file at `path`, without waiting on a pipe.
+    // Throws FreeFormatError naming the file by its absolute path when it
+    // cannot be read (with the system's reason, or what is there in its
+    // place: "Is a directory", "Is a named pipe") or holds fewer than
+    // kHeadSize bytes.
     static std::array<double, 6> ReadHead(const std::string& path);
 
     // The line of "Limites.txt" for L1 .. L6, CR LF included.
@@ -40,7 +43,7 @@ public:
     // The whole job in the current directory. "Limites.txt" is made anew,
     // whoever made an earlier one (platform::createWorkingFile), and written
     // line by line. A missing or unreadable "Refrigerantes.txt", count or
-    // name, a missing fluid file or one shorter than its head throws
+    // name, a fluid file missing, unreadable or shorter than its head throws
     // FreeFormatError; "Limites.txt" then keeps the lines written before. A
     // "Limites.txt" that cannot be made or written throws
     // platform::FileError.

@@ -22,6 +22,8 @@
 #include "fluidcore/fluidcore.h"
 #include "platform/c_numbers.h"
 #include "platform/path_case.h"
+#include "platform/testing/unreadable_file.h"
+#include "testing/binding_permissions.h"
 
 namespace auxiliary {
 namespace {
@@ -51,14 +53,15 @@ struct ProgramRun {
 // Runs the staged program with `dir` as its current directory, under a
 // file-size limit of that many bytes unless it is RLIM_INFINITY, with SIGXFSZ
 // at its default action as a shell starts it, as user `user` (its group of
-// the same number, umask 077) unless it is -1.
+// the same number, umask 077) unless it is -1. Permissions bind it, the
+// superuser's too.
 ProgramRun runLimites(const std::filesystem::path& dir, rlim_t fileSizeLimit = RLIM_INFINITY,
                       uid_t user = static_cast<uid_t>(-1)) {
     const std::string errPath = (dir / "stderr.txt").string();
     const pid_t pid = fork();
     if (pid == 0) {
         const int fd = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd < 0 || dup2(fd, 2) < 0 || chdir(dir.c_str()) != 0)
+        if (fd < 0 || dup2(fd, 2) < 0 || chdir(dir.c_str()) != 0 || !calyx::testing::BindPermissionsForPrograms())
             _exit(127);
         std::signal(SIGXFSZ, SIG_DFL);
         rlimit limit{};
@@ -132,7 +135,7 @@ TEST_F(LimitesProgramTest, FailuresStopWithTheErrorStopAndKeepEarlierLines) {
          "Short.idx: cannot read the fluid file head: the file ends after 100 of 146 bytes", true},
         {"2\nGood.idx\nMissing.idx\n", "Missing.idx: cannot open the fluid file", true},
         {"2\nGood.idx\n", "end of file while reading the name of fluid 2", true},
-        {"3\nGood.idx\n,\nGood.idx\n", "Fluids_int: cannot read the fluid file head", true},
+        {"3\nGood.idx\n,\nGood.idx\n", "Fluids_int: cannot open the fluid file: Is a directory", true},
         {"two\n", "cannot read the number of fluids", false},
         {nullptr, "Refrigerantes.txt: cannot open the file", false},
     };
@@ -153,6 +156,39 @@ TEST_F(LimitesProgramTest, FailuresStopWithTheErrorStopAndKeepEarlierLines) {
         if (row.limitsFileCreated) {
             EXPECT_EQ(limitsFile(), goodLine);
         }
+    }
+}
+
+// A fluid file that exists but cannot be read stops the run at once, naming
+// it from the root and saying why, the earlier lines kept; a pipe that a
+// writer holds open is not waited on.
+TEST_F(LimitesProgramTest, AFluidFileThatCannotBeReadIsNamedWithTheReason) {
+    using platform::testing::Unreadable;
+    const struct {
+        const char* name;
+        Unreadable kind;
+        std::string reason;
+    } rows[] = {
+        {"mode 0200", Unreadable::writeOnly, ::strerrordesc_np(EACCES)},
+        {"a folder", Unreadable::folder, ::strerrordesc_np(EISDIR)},
+        {"a pipe with a writer", Unreadable::busyPipe, "Is a named pipe"},
+    };
+    addFluid("Good.idx", fluidHead({1, 2, 3, 4, 5, 6}));
+    list("3\nGood.idx\nr134a.idx\nGood.idx\n");
+    const std::filesystem::path fluid = m_dir.path() / "Fluids_int" / "R134A.idx";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove(m_dir.file("Limites.txt"));
+        const platform::testing::UnreadableFile obstacle(fluid, row.kind, fluidHead({1, 2, 3, 4, 5, 6}));
+        const ProgramRun run = runLimites(m_dir.path());
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.stderrText.find(fluid.string() + ": cannot open the fluid file: " + row.reason),
+                  std::string::npos)
+            << run.stderrText;
+        EXPECT_EQ(std::count(run.stderrText.begin(), run.stderrText.end(), '\n'), 1) << run.stderrText;
+        EXPECT_EQ(limitsFile(), FluidLimits::FormatLine({1, 2, 3, 4, 5, 6}));
+        std::filesystem::permissions(fluid, std::filesystem::perms::owner_all);
+        std::filesystem::remove(fluid);
     }
 }
 

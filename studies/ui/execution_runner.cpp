@@ -121,11 +121,10 @@ void CExecutionRunner::Start(const std::string& title, int cases, const QString&
     m_process.setProgram(program);
     m_process.setArguments({});
     // In the child between fork and exec, where only async-signal-safe
-    // calls belong: the lock's descriptor is kept across the exec.
-    const int inherited = m_inheritedDescriptor;
-    m_process.setChildProcessModifier([inherited] {
-        if (inherited >= 0)
-            ::fcntl(inherited, F_SETFD, 0);
+    // calls belong: the lock's descriptors are kept across the exec.
+    m_process.setChildProcessModifier([inherited = m_inheritedDescriptors] {
+        for (const int descriptor : inherited)
+            ::fcntl(descriptor, F_SETFD, 0);
     });
     m_process.start();
     emit changed();

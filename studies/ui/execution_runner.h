@@ -28,6 +28,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace studies {
 
@@ -74,10 +76,10 @@ public:
     // files then, while they are still this run's.
     void SetRunEnded(std::function<void()> runEnded) { m_runEnded = std::move(runEnded); }
 
-    // A descriptor the solver of the next Start inherits (-1: none): the
-    // working-files lock of its run, so that the solver holds it for as
+    // The descriptors the solver of the next Start inherits (none: empty):
+    // the working-files lock of its run, so that the solver holds it for as
     // long as it runs, even when this program has died meanwhile.
-    void SetInheritedDescriptor(int descriptor) { m_inheritedDescriptor = descriptor; }
+    void SetInheritedDescriptors(std::vector<int> descriptors) { m_inheritedDescriptors = std::move(descriptors); }
 
     // The poll period in milliseconds (500 unless a test asks otherwise).
     void SetPollPeriod(int ms) { m_pollPeriod = ms; }
@@ -139,7 +141,7 @@ private:
     std::function<void()> m_runEnded;
     ExecutionState m_state = ExecutionState::Running;
     Launcher m_launcher = Launcher::Done;
-    int m_inheritedDescriptor = -1;
+    std::vector<int> m_inheritedDescriptors;
     int m_pollPeriod = kExecutionPollPeriodMs;
     int m_total = 1;
     int m_solved = 0;

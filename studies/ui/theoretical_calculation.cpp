@@ -69,7 +69,7 @@ CTheoreticalCalculation::CTheoreticalCalculation(CTheoreticalCycle& study, ViewS
 int CTheoreticalCalculation::RunInDialog(const std::string& shownName, int cases) {
     CExecutionDlg dialog(m_dialogParent);
     dialog.Runner().SetRunEnded(m_runEnded);
-    dialog.Runner().SetInheritedDescriptor(m_solverLock);
+    dialog.Runner().SetInheritedDescriptors(m_solverLock);
     // From the current folder: its name may hold bytes that a QString cannot.
     const QString program = QStringLiteral("./") + QString::fromLatin1(kKestrelProgram);
     return dialog.Run(shownName, cases, program, kKestrelShownName);
@@ -136,9 +136,9 @@ void CTheoreticalCalculation::OnCalculate() {
         lock.release();
     };
     m_runEnded = readRun;
-    m_solverLock = lock.descriptor();
+    m_solverLock = lock.descriptors();
     const int solved = m_run(Owner().ShownName(), m_study.GetParametricCaseCount());
-    m_solverLock = -1;
+    m_solverLock.clear();
     m_runEnded = nullptr;
     if (solved == 0 || solved == -2)
         return;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "appcore/command_target.h"
 #include "results/ui/results_opener.h"
@@ -94,9 +95,9 @@ private:
     std::function<results::ResultsOwner()> m_resultsOwner;
     // While a run is under way: reads its files once the solver has ended.
     std::function<void()> m_runEnded;
-    // While a run is under way: the descriptor of its working-files lock,
+    // While a run is under way: the descriptors of its working-files lock,
     // which the solver inherits.
-    int m_solverLock = -1;
+    std::vector<int> m_solverLock;
 };
 
 }  // namespace studies

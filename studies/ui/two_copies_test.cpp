@@ -10,6 +10,7 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -110,11 +111,32 @@ TEST(TwoCopiesTest, DISABLED_OtherCopyCalculates) {
     std::ofstream(bin / kReportFile) << copy.ShownCondensing() << "\n" << copy.m_presenter.boxes.size() << "\n";
 }
 
-// Whether the other copy runs on or is killed during its run, its solver
-// holds the solver's files until it ends.
+// Whether the other copy runs on or is killed during its run, and whatever
+// is done to the lock file meanwhile, its solver holds the solver's files
+// until it ends.
 TEST(TwoCopiesTest, EachCopyShowsItsOwnStudysResults) {
-    for (const bool killed : {false, true}) {
-        SCOPED_TRACE(killed ? "the other copy killed during its run" : "the other copy runs on");
+    const auto removed = [](const fs::path& lock) { fs::remove(lock); };
+    const auto renamedOver = [](const fs::path& lock) {
+        std::ofstream(lock.parent_path() / "other").flush();
+        fs::rename(lock.parent_path() / "other", lock);
+    };
+    const struct {
+        const char* name;
+        bool killed;
+        std::function<void(const fs::path& lock)> change;  // of the lock file, during the run
+        // What the other copy's results window shows, and its boxes: a lock
+        // file that did not stay lets it read none of its run.
+        const char* shown;
+        const char* boxes;
+    } rows[] = {
+        {"the other copy runs on", false, nullptr, "323.15", "0"},
+        {"the other copy killed during its run", true, nullptr, "", ""},
+        {"the other copy killed, then the lock file removed", true, removed, "", ""},
+        {"another file renamed over the lock file while the other copy runs on", false, renamedOver, "none", "1"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const bool killed = row.killed;
         testing::SolverFolder folder;
         const fs::path bin = folder.Bin();
         folder.LinkStagedSolver();
@@ -149,6 +171,8 @@ TEST(TwoCopiesTest, EachCopyShowsItsOwnStudysResults) {
             other.kill();
             ASSERT_TRUE(other.waitForFinished(kWaitMs));
         }
+        if (row.change)
+            row.change(bin / platform::kSolverFilesLock);
 
         // This copy, while the other's solver runs: said plainly, nothing
         // run, no window. (Its dialog, were it to come, would let both
@@ -181,8 +205,8 @@ TEST(TwoCopiesTest, EachCopyShowsItsOwnStudysResults) {
             std::string shown, boxes;
             std::getline(report, shown);
             std::getline(report, boxes);
-            EXPECT_EQ(shown, "323.15");
-            EXPECT_EQ(boxes, "0");
+            EXPECT_EQ(shown, row.shown);
+            EXPECT_EQ(boxes, row.boxes);
         }
 
         // Once it has ended, this copy calculates its own.
