@@ -138,6 +138,7 @@ int Tubes() {
 int Digits(const std::string& t) { int v = 0; for (char c : t) v = v * 10 + (c - '0'); return v; }  // <-
 int Wide(const QString& t) { return t.at(0).unicode() - 0x30; }                    // <-
 int Unicode(const QString& t) { return t.at(0).unicode() - u'0'; }                 // <-
+int Offset(const QString& t, char16_t zero) { return t.at(0).unicode() - zero; }   // <-
 int Latin(QChar c) { return c.toLatin1() - QLatin1Char('0').toLatin1(); }         // <-
 int Hex(char c) { return c - 0x30; }                                               // <-
 int Zero(char c) { return c - QChar('0').toLatin1(); }                            // <-
