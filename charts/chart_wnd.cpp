@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "charts/x_label_reader.h"
 #include "platform/c_numbers.h"
 
 namespace charts {
@@ -90,21 +89,25 @@ void CChartWnd::Redraw() {
         m_view->Refresh();
 }
 
-void CChartWnd::SetXLabel(int index, const std::string& text) {
+void CChartWnd::SetXLabel(int index, double x, const std::string& text) {
     if (index < 0)
         return;
     if (std::size_t(index) >= m_xLabels.size())
         m_xLabels.resize(std::size_t(index) + 1);
-    m_xLabels[std::size_t(index)] = text;
+    m_xLabels[std::size_t(index)] = {x, text};
 }
 
 std::string CChartWnd::GetXLabel(int index) const {
     if (index < 0 || index >= GetXLabelCount())
         return {};
-    return m_xLabels[std::size_t(index)];
+    return m_xLabels[std::size_t(index)].text;
 }
 
-double CChartWnd::GetXLabelValue(int index) const { return detail::XLabelValue(GetXLabel(index)); }
+double CChartWnd::GetXLabelValue(int index) const {
+    if (index < 0 || index >= GetXLabelCount())
+        return 0.0;
+    return m_xLabels[std::size_t(index)].x;
+}
 
 void CChartWnd::SetXTitle(const std::string& title) {
     m_xTitle = title;
@@ -377,7 +380,7 @@ std::vector<ChartPoint> CChartWnd::SeriesPoints(int series) const {
     for (std::size_t j = 0; j < values.size(); ++j) {
         if (values[j] == kGapValue || j >= m_xLabels.size())
             continue;
-        points.push_back({detail::XLabelValue(m_xLabels[j]), values[j]});
+        points.push_back({m_xLabels[j].x, values[j]});
     }
     return points;
 }

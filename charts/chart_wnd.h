@@ -7,8 +7,9 @@
 // placeholder control of a dialog puts a view there that draws what this
 // object computes (chart_windows.h).
 //
-// The X coordinate of point i of every series is the number written in X
-// label i; the caller sets one label per point.
+// The X coordinate of point i of every series is the x of X label i, which
+// holds that number and the text written for it; the caller sets one label
+// per point.
 
 #include <array>
 #include <string>
@@ -53,8 +54,7 @@ struct PixelPoint {
     friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
 };
 
-// One point of a series as it is drawn: its X (the number of its label) and
-// its value.
+// One point of a series as it is drawn: its X (its label's x) and its value.
 struct ChartPoint {
     double x = 0.0;
     double y = 0.0;
@@ -90,12 +90,12 @@ public:
 
     void SetXStep(double step) { m_xStep = step; }
     double GetXStep() const { return m_xStep; }
-    // The label array grows as needed (new labels empty); a negative index is
-    // ignored.
-    void SetXLabel(int index, const std::string& text);
+    // Label index: the x of point index and its text. The label array grows
+    // as needed (new labels empty, at x 0); a negative index is ignored.
+    void SetXLabel(int index, double x, const std::string& text);
     std::string GetXLabel(int index) const;
     int GetXLabelCount() const { return int(m_xLabels.size()); }
-    // The number written in label index (0 when it holds none or is missing).
+    // The x of label index (0 when it is missing).
     double GetXLabelValue(int index) const;
     void SetXTitle(const std::string& title);
     const std::string& GetXTitle() const { return m_xTitle; }
@@ -180,7 +180,11 @@ public:
     std::vector<ChartPoint> SeriesPoints(int series) const;
 
 private:
-    std::vector<std::string> m_xLabels;
+    struct XLabel {
+        double x = 0.0;
+        std::string text;
+    };
+    std::vector<XLabel> m_xLabels;
     double m_xStep = 1.0;
     double m_yStep = 0.0;
     int m_yDivisions = 0;

@@ -144,11 +144,14 @@ TEST(ChartWndTest, SeriesIndicesAndSettersAreChecked) {
     EXPECT_EQ(chart.GetSeries(3)->GetWidth(), 10);
     EXPECT_EQ(chart.GetSeries(3)->GetKind(), kKindLine);
 
-    chart.SetXLabel(3, "7");
+    chart.SetXLabel(3, 7, "7");
     EXPECT_EQ(chart.GetXLabelCount(), 4);
     EXPECT_EQ(chart.GetXLabel(0), "");
     EXPECT_EQ(chart.GetXLabel(9), "");
-    chart.SetXLabel(-1, "x");
+    EXPECT_EQ(chart.GetXLabelValue(3), 7);
+    EXPECT_EQ(chart.GetXLabelValue(0), 0);
+    EXPECT_EQ(chart.GetXLabelValue(9), 0);
+    chart.SetXLabel(-1, 1, "x");
     EXPECT_EQ(chart.GetXLabelCount(), 4);
 }
 
@@ -228,7 +231,7 @@ TEST(ChartWndTest, XTicksAndTheirTexts) {
         SCOPED_TRACE(row.xMin);
         SCOPED_TRACE(row.step);
         CChartWnd chart;
-        chart.SetXLabel(0, "1");
+        chart.SetXLabel(0, 1, "1");
         chart.SetXMin(row.xMin);
         chart.SetXMax(row.xMax);
         chart.SetXStep(row.step);
@@ -303,7 +306,7 @@ TEST(ChartWndTest, YTitleIsPaddedTowardsTheMiddle) {
 TEST(ChartWndTest, GapsAreLeftOutOfTheDrawnPoints) {
     CChartWnd chart;
     for (int j = 0; j < 4; ++j)
-        chart.SetXLabel(j, std::to_string(j + 1) + ".500000");
+        chart.SetXLabel(j, j + 1.5, std::to_string(j + 1) + ".500000");
     for (const double value : {10.0, kGapValue, 30.0, 40.0})
         chart.AddPoint(0, value);
     chart.AddPoint(1, kGapValue);

@@ -35,7 +35,9 @@ double CGraph::XStep(double xMin, double xMax) const {
     return std::max(step, 1.0);
 }
 
-std::string CGraph::XLabelText(double x) const { return platform::formatShownFixed(x, m_realX ? 6 : 0); }
+std::string CGraph::XLabelText(double x) const { return platform::formatShownFixed(x, XDecimals()); }
+
+double CGraph::ShownX(double x) const { return platform::roundFixed(x, XDecimals()); }
 
 int CGraph::AddSeries(std::span<const double> y) {
     if (GetSeriesCount() >= kGraphSeriesLimit) {
@@ -74,7 +76,7 @@ void CGraph::Create(int id, Placeholders* placeholders, int markerChoice) {
     }
     m_chart.SetBackgroundColor(MakeColorRef(255, 255, 255));
     for (std::size_t j = 0; j < m_x.size(); ++j)
-        m_chart.SetXLabel(int(j), XLabelText(m_x[j]));
+        m_chart.SetXLabel(int(j), ShownX(m_x[j]), XLabelText(m_x[j]));
     for (int i = 0; i < GetSeriesCount(); ++i) {
         for (const double value : m_series[std::size_t(i)])
             m_chart.AddPoint(i, value);
@@ -97,7 +99,7 @@ int CGraph::Replot(double xMin, double xMax, bool autoY, double& factor) {
         const bool inside = xMin <= m_x[j] && m_x[j] <= xMax;
         m_included[j] = inside ? 1 : 0;
         if (inside)
-            m_chart.SetXLabel(included++, XLabelText(m_x[j]));
+            m_chart.SetXLabel(included++, ShownX(m_x[j]), XLabelText(m_x[j]));
     }
     if (included == 0) {
         m_chart.Redraw();

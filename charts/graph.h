@@ -64,7 +64,8 @@ public:
     void SetXMax(double value) { m_chart.SetXMax(value); }
     void SetXMin(double value) { m_chart.SetXMin(value); }
     double GetScaleFactor() const { return m_chart.GetScaleFactor(); }
-    // The numbers written in the chart's first and last X labels.
+    // The x of the chart's first and last X labels: the numbers their texts
+    // show.
     double GetFirstX() const;
     double GetLastX() const;
 
@@ -82,11 +83,14 @@ public:
     // The X step for a range: 0.2 of it for real X; for whole numbers
     // (trunc(max) - trunc(min) + 1) / 5 in whole numbers, at least 1.
     double XStep(double xMin, double xMax) const;
-    // "%f" for real X, "%.0f" for whole numbers: the chart places the point at
-    // the number the text holds.
+    // "%f" for real X, "%.0f" for whole numbers.
     std::string XLabelText(double x) const;
+    // The number XLabelText shows: the chart places the point there, where
+    // its label says it is.
+    double ShownX(double x) const;
 
 private:
+    int XDecimals() const { return m_realX ? 6 : 0; }
     void SetTitles();
 
     CChartWnd m_chart;

@@ -42,13 +42,10 @@ class CExchangerList : public CCycleComponentList<components::CHeatExchanger> {
 public:
     using CCycleComponentList::CCycleComponentList;
 
-    // How many members have the variable of `key` equal to the text, by
-    // kind: 0 a real, its value in the current display units written with
-    // 20 decimals ("%.20f"); 1 an integer, compared with the text read like
-    // atoi; 2 a text, compared exactly. 0 for an empty list; -1 when the
-    // first member lacks a variable of that key and kind (another kind is
-    // the same -1).
-    int CountWithValue(const std::string& key, const std::string& text, int kind) const;
+    // How many members have the integer variable of `key` equal to value. 0
+    // for an empty list; -1 when the first member has no integer variable of
+    // that key (a variable of another kind is none).
+    int CountWithValue(const std::string& key, int value) const;
 };
 
 class CCompressorList : public CCycleComponentList<components::CCompressor> {

@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "fluids/fluid_folder_numbers.h"
 #include "fluids/limites_run.h"
 #include "framework/calyx_exception.h"
 #include "framework/context.h"
+#include "framework/limits_file_reader.h"
 #include "framework/messages.h"
 #include "framework/settings_files.h"
 #include "platform/atomic_file.h"
@@ -240,7 +240,7 @@ int ReadMixFile(const std::optional<fs::path>& path, const std::string& name, st
             // The shown percentages add up to exactly 100: the last one is
             // what the rounded others leave.
             const std::string percent = platform::formatFixed(fraction * 100.0, 2);
-            sum += detail::ShownPercent(fraction * 100.0);
+            sum += platform::roundFixed(fraction * 100.0, 2);
             text += component + " (" + percent + "%) - ";
         } else {
             text += component + " (" + platform::formatFixed(100.0 - sum, 2) + "%)";
@@ -354,7 +354,7 @@ int CRefrigerantDatabase::LoadFluids(const FluidLoadWaits& waits) {
             break;
         if (line.size() > kMaxLimitsLine)
             line.resize(kMaxLimitsLine);
-        const std::optional<std::array<double, 6>> columns = detail::ParseLimitsLine(line);
+        const std::optional<std::array<double, 6>> columns = framework::ParseLimitsLine(line);
         if (!columns)
             continue;
         RefrigerantData data{.maxSuperheatedTemperature = (*columns)[0],

@@ -82,8 +82,6 @@ FieldNumber FormWindow::ReadNumber(int grid, int row, int col) const {
     return ReadFieldText(GridText(grid, row, col));
 }
 
-FieldNumber FormWindow::ReadTextAsNumber(const std::string& text) { return ReadTypedText(text); }
-
 std::vector<std::string> FormWindow::GridRowTexts(int id, int row, int firstCol) const {
     std::vector<std::string> texts;
     for (int col = firstCol; col < GridShapeOf(id).cols; ++col)

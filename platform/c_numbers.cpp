@@ -218,6 +218,8 @@ std::string formatFortranF(double value, int width, int decimals) {
     return std::string(field - text.size(), ' ') + text;
 }
 
+double roundFixed(double value, int decimals) { return scan(formatFixed(value, decimals), false).value; }
+
 RealPrefix scanReal(std::string_view text) { return scan(text, false); }
 RealPrefix scanFortranReal(std::string_view text) { return scan(text, true); }
 double parseDouble(std::string_view text) { return scan(text, false).value; }

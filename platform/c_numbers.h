@@ -43,6 +43,12 @@ std::string formatShownNumber(double value, int decimals);
 // "1.00E-300". decimals must lie in 0..1100 (std::out_of_range otherwise).
 std::string formatScientific(double value, int decimals = 6);
 
+// The value formatFixed(value, decimals) writes, read back: the number as
+// it is shown at that many decimals (roundFixed(100.0 / 3, 2) is the double
+// nearest 33.33, roundFixed(2.5, 0) is 2). A sum of shown values adds up to
+// what the texts add up to. decimals as formatFixed's.
+double roundFixed(double value, int decimals);
+
 // "%d" (any integer width).
 std::string formatInteger(long long value);
 

@@ -80,6 +80,27 @@ TEST(CNumbers, FormatShownFixedHasNoNegativeZero) {
     }
 }
 
+// A number rounded as it is shown is the double nearest the text shown:
+// exact ties go to the even digit, as the text does.
+TEST(CNumbers, RoundFixedIsTheNumberShown) {
+    struct Row {
+        double value;
+        int decimals;
+        double expected;
+    };
+    const Row rows[] = {
+        {100.0 / 3, 2, 33.33}, {0.1234567, 6, 0.123457}, {2.5, 0, 2},     {2.6, 0, 3},
+        {0.125, 2, 0.12},      {-1234.5678, 1, -1234.6}, {1e300, 2, 1e300}, {kInf, 2, kInf},
+    };
+    inEachLocale([&] {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(formatRoundTrip(row.value));
+            EXPECT_EQ(roundFixed(row.value, row.decimals), row.expected);
+        }
+    });
+    EXPECT_TRUE(std::isnan(roundFixed(kNaN, 2)));
+}
+
 // A shown number fits its field: the unit's decimals up to 10^15, beyond
 // that twelve significant digits with the edits' exponent ("1E305", never
 // 309 digits); small numbers keep the decimals.

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
@@ -34,6 +36,17 @@ int CTheoreticalResults::Open(const std::string& path) {
         return -2;
     std::istringstream text(file.bytes);
     return Parse(text);
+}
+
+int CTheoreticalResults::Parse(std::istream& file) {
+    m_variables.clear();
+    m_caseCount = 0;
+    std::optional<framework::TheoreticalResultsFile> read = framework::ReadTheoreticalResults(file);
+    if (!read)
+        return -1;
+    m_variables = std::move(read->variables);
+    m_caseCount = read->caseCount;
+    return 0;
 }
 
 const framework::CResultVariable* CTheoreticalResults::GetVariable(int index) const {

@@ -1,28 +1,17 @@
 #pragma once
 
-// The results of a theoretical-cycle run as a text file ("theores.txt"),
-// read into one table of variables by cases and shown as one grid.
-//
-// The file, line by line (only the first 499 characters of a line count):
-//   1  ignored            2  N, the number of variables (leading integer)
-//   3  ignored            4  C, the number of cases
-// then N blocks of ten lines:
-//   a  ignored            b  the variable's name (the whole line)
-//   c  ignored            d  unit kind (integer)
-//   e  ignored            f  value kind: 0 real, 1 whole number, 2 text
-//   g  ignored            h  plottable when it begins with ".true" (any case)
-//   i  ignored            j  the values, separated by commas
-// A block of another value kind gives an empty text variable that cannot be
-// plotted, so that grid rows and variables stay aligned.
+// The results of a theoretical-cycle run as a text file ("theores.txt",
+// framework/theoretical_results_reader.h), read into one table of variables
+// by cases and shown as one grid.
 
 #include <iosfwd>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/result_grid.h"
 #include "framework/result_variable.h"
+#include "framework/theoretical_results_reader.h"
 #include "results/row_plot.h"
 
 namespace framework {
@@ -33,14 +22,10 @@ namespace results {
 
 // OLE colour of the window background: system colour 5.
 inline constexpr std::uint32_t kWindowColor = 0x80000005u;
-inline constexpr int kTheoreticalLineLength = 499;
 
 class CTheoreticalResults {
 public:
-    struct Entry {
-        std::unique_ptr<framework::CResultVariable> variable;  // never null
-        int kind = framework::kRealResult;
-    };
+    using Entry = framework::TheoreticalResult;
 
     // linkedInputs: rows shown under the own after a separator (not owned;
     // none in the view).
@@ -49,10 +34,8 @@ public:
     // 0 when read, -2 when the file cannot be read (absent, unreadable, or
     // larger than platform::kLargestUserDataFile), else Parse's result.
     int Open(const std::string& path);
-    // 0 when the N blocks were read (nothing is read after line 4 when N is
-    // below 1); -1 when a line is missing or the case count is negative or
-    // larger than the file could hold. A failed parse leaves the table
-    // empty.
+    // 0 when the file was read (framework::ReadTheoreticalResults), -1 when
+    // not. A failed parse leaves the table empty.
     int Parse(std::istream& file);
 
     int GetVariableCount() const { return static_cast<int>(m_variables.size()); }

@@ -4,11 +4,13 @@
 Runs the stand-alone check on a small tree of its own, a git repository
 with a compile database of a few files, and passes when each case parses
 the files a change reaches and no others, finds the base a record of checked
-commits gives, and records a commit only when the check of all its files
-passed on a clean tree.
+commits gives, records a commit only when the check of all its files passed
+on a clean tree, and parses every file again when the toolchain or the
+flags are not those a record names.
 """
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -77,6 +79,32 @@ class Tree:
 
     def head(self):
         return self.git("rev-parse", "HEAD")
+
+    def fingerprint(self):
+        return subprocess.run([sys.executable, self.path("scripts/check-standalone"), self.path("build"), "2",
+                               "--fingerprint"], capture_output=True, text=True, check=True).stdout.strip()
+
+    def line(self, commit):
+        """The record's line of a commit checked with this toolchain."""
+        return f"{commit} {self.fingerprint()}"
+
+    def use_toolchain(self, compiler="12.2", qt="6.4.2", cmake="3.25.1", flags=""):
+        """A compiler that says its version, Qt's headers of a version and a
+        configure of a cmake version, as the database and its cache name
+        them; the files parse with g++ all the same."""
+        self.write("build/cxx", f'#!/bin/sh\n[ "$1" = --version ] && {{ echo "cxx {compiler}"; exit 0; }}\n'
+                                'exec g++ "$@"\n')
+        os.chmod(self.path("build/cxx"), 0o755)
+        self.write("build/qt/QtCore/qconfig.h", f'#define QT_VERSION_STR "{qt}"\n')
+        major, minor, patch = cmake.split(".")
+        self.write("build/CMakeCache.txt", f"CMAKE_CACHE_MAJOR_VERSION:INTERNAL={major}\n"
+                                           f"CMAKE_CACHE_MINOR_VERSION:INTERNAL={minor}\n"
+                                           f"CMAKE_CACHE_PATCH_VERSION:INTERNAL={patch}\n")
+        database = [{"directory": self.path("build"), "file": self.path(p),
+                     "command": f"{self.path('build/cxx')} -std=c++20 {flags} -I{self.top} "
+                                f"-isystem {self.path('build/qt')} -c {self.path(p)}"} for p in SOURCES]
+        with open(self.path("build/compile_commands.json"), "w") as f:
+            json.dump(database, f)
 
     def check(self, *args):
         """Runs the check; its exit code, its output and the files it parsed."""
@@ -178,7 +206,9 @@ def problems(*checks):
 
 # --checked: the base a record gives, and what the check adds to it.
 def recorded(tree, *lines, cut=False):
+    """A record of the lines, a commit's with this toolchain's fingerprint."""
     os.makedirs(tree.path("record"), exist_ok=True)
+    lines = [tree.line(line) if re.fullmatch(r"[0-9a-f]{40}", line) else line for line in lines]
     with open(tree.path("record/checked"), "w") as f:
         f.write("\n".join(lines) + ("" if cut else "\n"))
 
@@ -201,7 +231,7 @@ def no_record(tree):
     return problems(
         parsed != EVERY_FILE and f"parsed {sorted(parsed)}, wanted every file",
         code != 0 and f"exit code {code}",
-        record_lines(tree) != [head, ""] and f"record {record_lines(tree)}, wanted HEAD {head}",
+        record_lines(tree) != [tree.line(head), ""] and f"record {record_lines(tree)}, wanted HEAD {head}",
     ), output
 
 
@@ -277,7 +307,7 @@ def huge_record(tree):
     with open(tree.path("record/checked"), "r+") as f:
         f.truncate(64 << 30)
         f.seek(0, os.SEEK_END)
-        f.write("\n" + tree.base + "\n")
+        f.write("\n" + tree.line(tree.base) + "\n")
     edit_source(tree)
     code, output, parsed = checked(tree)
     return problems(parsed != {"app/d.cpp"} and f"parsed {sorted(parsed)}, wanted app/d.cpp alone"), output
@@ -292,7 +322,7 @@ def cut_line(tree):
     lines = record_lines(tree)
     return problems(
         parsed != {"app/d.cpp"} and f"parsed {sorted(parsed)}, wanted app/d.cpp alone",
-        lines[-2:] != [head, ""] and f"record ends {lines[-3:]}, wanted HEAD {head} on a line of its own",
+        lines[-2:] != [tree.line(head), ""] and f"record ends {lines[-3:]}, wanted HEAD {head} on a line of its own",
     ), output
 
 
@@ -311,7 +341,7 @@ def record_is_a_link(tree):
     target = tree.path("record/elsewhere")
     os.makedirs(tree.path("record"))
     with open(target, "w") as f:
-        f.write(tree.base + "\n")
+        f.write(tree.line(tree.base) + "\n")
     os.symlink(target, tree.path("record/checked"))
     edit_source(tree)
     code, output, parsed = checked(tree)
@@ -319,7 +349,7 @@ def record_is_a_link(tree):
         kept = f.read()
     return problems(
         parsed != {"app/d.cpp"} and f"parsed {sorted(parsed)}, wanted app/d.cpp alone",
-        kept != tree.base + "\n" and "the link's target was written",
+        kept != tree.line(tree.base) + "\n" and "the link's target was written",
         "not recorded as checked" not in output and "no word of the record it cannot write",
     ), output
 
@@ -331,7 +361,7 @@ def failed_check(tree):
     code, output, parsed = checked(tree)
     return problems(
         code == 0 and "passed",
-        record_lines(tree) != [tree.base, ""] and f"record {record_lines(tree)}, wanted the base alone",
+        record_lines(tree) != [tree.line(tree.base), ""] and f"record {record_lines(tree)}, wanted the base alone",
     ), output
 
 
@@ -341,7 +371,7 @@ def uncommitted_change(tree):
     code, output, parsed = checked(tree)
     return problems(
         parsed != REACH_OF_A and f"parsed {sorted(parsed)}, wanted the reach of a.h",
-        record_lines(tree) != [tree.base, ""] and f"record {record_lines(tree)}, wanted the base alone",
+        record_lines(tree) != [tree.line(tree.base), ""] and f"record {record_lines(tree)}, wanted the base alone",
         "uncommitted changes" not in output and "no word of why HEAD was not recorded",
     ), output
 
@@ -353,6 +383,58 @@ def nothing_changed(tree):
         parsed and f"parsed {sorted(parsed)}, wanted nothing",
         code != 0 and f"exit code {code}",
     ), output
+
+
+# A toolchain or flags other than those a record names: every file parsed,
+# HEAD recorded with the new fingerprint, and the same run again parses
+# nothing. Each row changes one thing of the toolchain the tree starts with.
+TOOLCHAIN_CASES = [
+    ("the flags every file is given", {"flags": "-DNDEBUG"}),
+    ("the compiler's version", {"compiler": "13.1"}),
+    ("Qt's version", {"qt": "6.7.0"}),
+    ("cmake's version", {"cmake": "3.28.3"}),
+]
+
+
+def forget_parsed(tree):
+    try:
+        os.remove(tree.path("build/standalone/build.ninja"))
+    except FileNotFoundError:
+        pass
+
+
+def toolchain_case(tree, changed):
+    tree.use_toolchain()
+    checked(tree)
+    before = tree.line(tree.head())
+    tree.use_toolchain(**changed)
+    # What each run parses is what its build.ninja names.
+    forget_parsed(tree)
+    code, output, parsed = checked(tree)
+    after = tree.line(tree.head())
+    lines = record_lines(tree)
+    forget_parsed(tree)
+    again = checked(tree)[2]
+    return problems(
+        parsed != EVERY_FILE and f"parsed {sorted(parsed)}, wanted every file",
+        # The stamps of the first run do not stand for the second's parse.
+        f"[{len(EVERY_FILE)}/{len(EVERY_FILE)}]" not in output and "ninja took the old stamps",
+        code != 0 and f"exit code {code}",
+        after == before and "the same fingerprint",
+        lines != [before, after, ""] and f"record {lines}, wanted {before} then {after}",
+        again and f"parsed {sorted(again)} the next time, wanted nothing",
+    ), output
+
+
+def commit_alone(tree):
+    # A record of the time before fingerprints: its commits say nothing of
+    # the toolchain.
+    recorded(tree, "")
+    with open(tree.path("record/checked"), "w") as f:
+        f.write(tree.base + "\n")
+    code, output, parsed = checked(tree)
+    return problems(parsed != EVERY_FILE and f"parsed {sorted(parsed)}, wanted every file",
+                    "another toolchain" not in output and "no word of the other toolchain"), output
 
 
 RECORD_CASES = [
@@ -369,6 +451,7 @@ RECORD_CASES = [
     ("a check that fails records nothing", failed_check),
     ("uncommitted changes record nothing", uncommitted_change),
     ("HEAD recorded already", nothing_changed),
+    ("a record of commits alone", commit_alone),
 ]
 
 
@@ -379,6 +462,8 @@ def main():
     shutil.rmtree(scratch, ignore_errors=True)
     cases = [(name, lambda tree, row=row: since_case(tree, *row)) for name, *row in SINCE_CASES]
     cases += RECORD_CASES
+    cases += [(f"a changed toolchain: {name}", lambda tree, changed=changed: toolchain_case(tree, changed))
+              for name, changed in TOOLCHAIN_CASES]
     failed = 0
     for number, (name, case) in enumerate(cases):
         tree = Tree(script, os.path.join(scratch, str(number)))

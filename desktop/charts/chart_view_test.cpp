@@ -35,7 +35,7 @@ QStringList Labels(QAbstractAxis* axis) { return qobject_cast<QCategoryAxis*>(ax
 // the middle, series 2 green with triangles.
 void Fill(CChartWnd& chart) {
     for (int j = 0; j < 3; ++j)
-        chart.SetXLabel(j, std::to_string(j + 1));
+        chart.SetXLabel(j, j + 1, std::to_string(j + 1));
     chart.SetXMin(1);
     chart.SetXMax(3);
     chart.SetXStep(1);

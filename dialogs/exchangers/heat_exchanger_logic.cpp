@@ -685,10 +685,10 @@ bool HeatExchangerLogic::OnDelete() {
             return framework::CurrentPresenter().AskYesNo(framework::CurrentConfiguration().PROGRAMTITLE,
                                                           question) == framework::kIdYes;
         };
-        if (m_exchangers->CountWithValue("Type", "0", framework::kIntegerKind) == 1 && type == 0 &&
+        if (m_exchangers->CountWithValue("Type", 0) == 1 && type == 0 &&
             !confirmed(kLastCondenserQuestion))
             return false;
-        if (m_exchangers->CountWithValue("Type", "1", framework::kIntegerKind) == 1 && type == 1 &&
+        if (m_exchangers->CountWithValue("Type", 1) == 1 && type == 1 &&
             !confirmed(kLastEvaporatorQuestion))
             return false;
     }

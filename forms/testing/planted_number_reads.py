@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """planted_number_reads.py <scripts/check-form-number-reads> <empty folder>
 
-Plants conversions of a text to a number into a small tree and passes when
-the source check names each of them and nothing else: every line marked
-`// <-` must be named, no other line of a planted file may be; lines marked
-`// <-` only when the check is given the inner readers' names.
+Plants conversions of a text to a number into a small tree, with a list of
+readers of its own, and passes when the source check names each of them and
+nothing else: every line marked `// <-` must be named, no other line of a
+planted file may be; and the stale entries of the list must be named.
 """
 import os
 import re
@@ -131,9 +131,57 @@ int Tubes() {
     "desktop/controls/planted_control.cpp": "int Digits(const QLineEdit* edit) { return edit->text().toInt(); } // <-\n",
     "dialogs/compressor/ui/planted_dialog.cpp": "int Degree(const QString& text) { return text.toShort(); } // <-\n",
     "platform/planted_numbers.cpp": "double Read(std::string_view t) { double v; std::from_chars(t.data(), t.data() + t.size(), v); return v; } // <-\n",
+    # Conversions that leave no symbol: a digit loop, a table of the digits, a
+    # variant converted, a locale's money reader, a conversion looked up by
+    # name; and a text-to-value helper in any letter case.
+    "studies/planted_no_symbol.cpp": r"""
+int Digits(const std::string& t) { int v = 0; for (char c : t) v = v * 10 + (c - '0'); return v; }  // <-
+int Wide(const QString& t) { return t.at(0).unicode() - 0x30; }                    // <-
+int Unicode(const QString& t) { return t.at(0).unicode() - u'0'; }                 // <-
+int Offset(const QString& t, char16_t zero) { return t.at(0).unicode() - zero; }   // <-
+int Latin(QChar c) { return c.toLatin1() - QLatin1Char('0').toLatin1(); }         // <-
+int Hex(char c) { return c - 0x30; }                                               // <-
+int Zero(char c) { return c - QChar('0').toLatin1(); }                            // <-
+int Table(char c) { return int(std::string_view("0123456789").find(c)); }          // <-
+bool Variant(QVariant& v) { return v.convert(QMetaType::fromType<double>()); }     // <-
+bool Meta(const QVariant& v, double* out) { return QMetaType::convert(v.metaType(), v.constData(), QMetaType::fromType<double>(), out); } // <-
+long double Money(std::istream& in) { return std::use_facet<std::money_get<char>>(in.getloc()).get({}, {}, false, in, s, v); } // <-
+auto looked = reinterpret_cast<double (*)(const char*, char**)>(dlsym(RTLD_DEFAULT, "strtod")); // <-
+double a = valuefromtext(m_form.Text(kWidth));                                     // <-
+double b = VALUE_FROM_TEXT(m_form.Text(kWidth));                                   // <-
+double c = TextToValue(m_form.Text(kWidth));                                       // <-
+int Sum(int count, int step) { return count - step - 48 + '0'; }
+""",
+    # A file that names the ten digit characters: a table of them.
+    "studies/planted_switch.cpp": r"""
+int Digit(char c) {
+    switch (c) {
+        case '0': return 0; case '1': return 1; case '2': return 2; case '3': return 3; case '4': return 4;
+        case '5': return 5; case '6': return 6; case '7': return 7; case '8': return 8;
+        case '9': return 9;                                                        // <-
+    }
+    return -1;
+}
+""",
+    # A listed reader called as its call entry writes it, and otherwise: a
+    # field's text held in a local, another object, the reader named without a
+    # call; another class's function of the same name.
+    "results/planted_scales.cpp": r"""
+forms::FieldNumber Scale(ScaleEdit edit) { return forms::FormWindow::ReadTextAsNumber(ScaleText(edit)); }
+forms::FieldNumber Kept() { return forms::FormWindow::ReadTextAsNumber(m_kept); }
+forms::FieldNumber Typed() {
+    const std::string text = m_form.Text(kScaleEdit);
+    return forms::FormWindow::ReadTextAsNumber(text);                              // <-
+}
+auto reader = &forms::FormWindow::ReadTextAsNumber;                                // <-
+forms::FieldNumber Grid() { return m_cells.ShownValues(m_form.GridRowTexts(kGrid, 1, 1)); }
+forms::FieldNumber Other() { return m_other.ShownValues(m_form.GridRowTexts(kGrid, 1, 1)); } // <-
+forms::FieldNumber Stored() { return m_cells.StoredEach(texts, [](int d, double v) { return v * d; }); }
+forms::FieldNumber Dialog::ShownValues(int row) const { return {}; }
+""",
     # Listed readers of files that name a form: a field's text can reach
     # their conversions through any variable.
-    "results/theoretical_results_reader.cpp": r"""
+    "framework/theoretical_results_reader.cpp": r"""
 double a = platform::parseDouble(line);
 std::string scale = m_form.Text(kScale);           // <-
 double b = platform::parseDouble(scale);
@@ -141,7 +189,7 @@ double b = platform::parseDouble(scale);
     "framework/settings_files.cpp": r"""
 int Count(const forms::FormWindow& window, int id) { return platform::parseInt(window.Text(id)); } // <-
 """,
-    "fluids/fluid_folder_numbers.cpp": r"""
+    "framework/limits_file_reader.cpp": r"""
 #include "forms/form_window.h"                      // <-
 #include "fluids/refrigerant_info_form.h"           // <-
 double Limit(const std::string& line) { return platform::parseDouble(line); }
@@ -177,10 +225,28 @@ int code = forms::TestVariableText(variable, binding, text, units);         // <
 """,
     "forms/planted_door.cpp": "EditNumber FormWindow::Read(int id) const { return ReadEditNumber(v, b, Text(id), Shown(id)); }\n",
     "desktop/controls/planted_editor.cpp": "int Test() { return forms::TestVariableText(v, b, text(), units); }\n",
+    "dialogs/common/ui/planted_edit.cpp": "double Read(const QLineEdit* e) { return *controls::ReadNumberAsTyped(e->text()).value; } // <-\n",
 }
-# A listed reader that converts nothing is listed by mistake.
-STALE = "cycle/real_cycle_lists.cpp"
+# A listed reader that reads no number is listed by mistake; so is a call
+# entry's call that its file does not make.
+STALE = "framework/planted_idle_reader.cpp"
 PLANTED[STALE] = "bool Same(int a, int b) { return a == b; }\n"
+STALE_CALL = "results/planted_scales.cpp: forms::FormWindow::ReadTextAsNumber(m_gone)"
+LIST = """
+mixed forms/variable_text.cpp: the form's own rule
+mixed framework/theoretical_results_reader.cpp: the planted results file
+mixed framework/settings_files.cpp: the planted settings
+mixed framework/limits_file_reader.cpp: the planted limits
+mixed {0}: a planted reader that reads nothing
+call results/planted_scales.cpp forms::FormWindow::ReadTextAsNumber: the planted scale texts the logic keeps
+    forms::FormWindow::ReadTextAsNumber(ScaleText(edit))
+    forms::FormWindow::ReadTextAsNumber(m_kept)
+    forms::FormWindow::ReadTextAsNumber(m_gone)
+call results/planted_scales.cpp forms::CoefficientCells::ShownValues: the planted grid's texts
+    m_cells.ShownValues(m_form.GridRowTexts(kGrid, 1, 1))
+call results/planted_scales.cpp forms::CoefficientCells::StoredEach: the planted grid's texts
+    m_cells.StoredEach(texts, ...)
+""".format(STALE)
 REPORTED = re.compile(r"^([^:\s]+):(\d+):", re.M)
 
 
@@ -197,7 +263,8 @@ def marked(markers):
 
 def run(script, work, options, markers):
     """Failures of one run of the check, as texts."""
-    result = subprocess.run([script, *options, work], capture_output=True, text=True)
+    result = subprocess.run([script, "--list", os.path.join(work, "number-readers.txt"), *options, work],
+                            capture_output=True, text=True)
     output = result.stdout + result.stderr
     named = {f"{m.group(1)}:{m.group(2)}" for m in REPORTED.finditer(output) if m.group(1) in PLANTED}
     expected = marked(markers)
@@ -205,8 +272,10 @@ def run(script, work, options, markers):
     failures += [f"named, though it reads no form's text as a number: {line}" for line in sorted(named - expected)]
     if result.returncode == 0:
         failures.append("the check passed")
-    if f"{STALE}: listed as a reader but converts no text" not in output:
+    if f"{STALE}: listed as a reader but reads no number" not in output:
         failures.append(f"not named as a stale entry: {STALE}")
+    if f"{STALE_CALL}: a call entry's call that the file does not make" not in output:
+        failures.append(f"not named as a stale call: {STALE_CALL}")
     if failures:
         failures.append(f"with {' '.join(options) or 'no options'}, the check said:\n{output}")
     return failures
@@ -218,6 +287,8 @@ def main(script, work):
         os.makedirs(os.path.join(work, os.path.dirname(path)), exist_ok=True)
         with open(os.path.join(work, path), "w") as f:
             f.write(text.lstrip("\n"))
+    with open(os.path.join(work, "number-readers.txt"), "w") as f:
+        f.write(LIST)
     # The texts start at their second line; the files at their first.
     for path in PLANTED:
         PLANTED[path] = PLANTED[path].lstrip("\n")

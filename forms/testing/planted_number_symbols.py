@@ -1,16 +1,17 @@
 #!/usr/bin/env python3
 """planted_number_symbols.py <scripts/check-number-symbols> <empty folder> <compile_commands.json>
-                             <logic library> <source root> <logic folders a,b,...> <other folders c,d,...>
+                             <logic library> <source root> <the check's folder and kit arguments...>
 
 Compiles conversions of a text to a number, planted into the sources of a
-small logic library, with the project's compiler and flags (those the
-compile database gives a source of the logic library named, one that
-reaches Qt), its files as one unity file, the way the build compiles a
-library; and a reader library beside it. Passes when
-the symbol check names each planted conversion and nothing else: every line
-marked `// <-` must be named once, no other line of a planted file may be,
-and the stale entry of the planted list of allowed calls and a reader
-library that reads no number must be named.
+small logic library and of a small kit (a helper and a file of readers in
+framework/), with the project's compiler and flags (those the compile
+database gives a source of the logic library named, one that reaches Qt),
+each as one unity file, the way the build compiles a library; and runs the
+check on them, beside the real kit, with the real list's files and the
+planted calls. Passes when the check names each planted conversion and
+nothing else: every line marked `// <-` must be named once, no other line
+of a planted file may be, and the stale entry of the planted list of calls
+must be named.
 """
 import collections
 import json
@@ -87,6 +88,7 @@ double T(const QString& t) { return QVariant(t).toDouble(); }                   
 qint64 U(const QJsonValue& v) { return v.toInteger(); }                             // <-
 int V(const QJsonValue& v) { return v.toInt(); }                                    // <-
 int W(QChar c) { return c.digitValue(); }                                           // <-
+bool X(QVariant& v) { return v.convert(QMetaType::fromType<double>()); }            // <-
 }  // namespace planted_qt
 """,
     # A stream's text read as a number, however the stream is held.
@@ -115,6 +117,12 @@ long Facet(std::istream& in) {
     long v = 0;
     std::ios_base::iostate state{};
     std::use_facet<std::num_get<char>>(in.getloc()).get(std::istreambuf_iterator<char>(in), {}, in, state, v); // <-
+    return v;
+}
+long double Money(std::istream& in) {
+    long double v = 0;
+    std::ios_base::iostate state{};
+    std::use_facet<std::money_get<char>>(in.getloc()).get(std::istreambuf_iterator<char>(in), {}, false, in, state, v); // <-
     return v;
 }
 }  // namespace planted_streams
@@ -189,21 +197,68 @@ namespace planted_bench {
 double Read(const char* t) { return std::atof(t); }                                 // <-
 }
 """,
-    # A reader's helper, called with a form's text; a call the list allows.
+    # A reader's function, called with a form's text; a call the list allows.
     "results/planted_results_window.cpp": r"""
 #include <string>
 
 #include "forms/form_window.h"
-
-namespace results::planted {
-int CaseCount(const std::string& line);
-double CaseValue(const std::string& text);
-}  // namespace results::planted
+#include "framework/planted_results_reader.h"
 
 namespace planted_results_window {
-int Cases(const std::string& header) { return results::planted::CaseCount(header); }
-double Value(const forms::FormWindow& form, int id) { return results::planted::CaseValue(form.Text(id)); } // <-
+int Cases(const std::string& header) { return framework::planted::CaseCount(header); }
+double Value(const forms::FormWindow& form, int id) { return framework::planted::CaseValue(form.Text(id)); } // <-
 }  // namespace planted_results_window
+""",
+    # The kit's readers and doors, given a field's text: a function of the
+    # controls, a grid's cells, a reader of files, a temporary number edit.
+    "dialogs/common/planted_kit_calls.cpp": r"""
+#include <QLineEdit>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "auxiliary/shared/free_format_reader.h"
+#include "desktop/controls/numeric_edit.h"
+#include "desktop/controls/numeric_filter.h"
+#include "forms/form_window.h"
+#include "forms/shown_cases.h"
+#include "framework/unit_systems.h"
+
+namespace planted_kit_calls {
+double A(const QLineEdit* edit) { return controls::ReadNumberAsTyped(edit->text()).value.value_or(0); } // <-
+std::vector<double> B(const forms::FormWindow& form, int id, const framework::CUnitSystems& units) {
+    return forms::ShownCases().ShownValues({form.Text(id)}, 0, units);                               // <-
+}
+double C(const forms::FormWindow& form, int id) {
+    auxiliary::FreeFormatReader reader("field", form.Text(id));                                      // <-
+    double value = 0;
+    reader.ReadReal(value, "value");                                                                 // <-
+    return value;
+}
+double D(const forms::FormWindow& form, int id) {
+    controls::CNumericEdit edit;
+    edit.setText(QString::fromStdString(form.Text(id)));
+    return edit.Number().value_or(0);                                                                // <-
+}
+}  // namespace planted_kit_calls
+""",
+    # A file of readers reached where no strong global function is called: an
+    # explicitly instantiated template (a weak symbol), an object made by a
+    # factory and read through a virtual call, a table of functions of the
+    # file, a pointer to a reader held in the logic's own data.
+    "dialogs/common/planted_reader_calls.cpp": r"""
+#include <string>
+
+#include "forms/form_window.h"
+#include "framework/planted_results_reader.h"
+
+namespace planted_reader_calls {
+double A(const forms::FormWindow& form, int id) { return framework::planted::ReadAs<double>(form.Text(id)); } // <-
+double B(const forms::FormWindow& form, int id) { return framework::planted::MakeReader()->Read(form.Text(id)); } // <-
+double C(const forms::FormWindow& form, int id) { return framework::planted::kReaders[0](form.Text(id)); } // <-
+double (*held)(const std::string&) = &framework::planted::CaseValue;
+double D(const forms::FormWindow& form, int id) { return held(form.Text(id)); }                     // <-
+}  // namespace planted_reader_calls
 """,
     # The kept text's reader where the list allows it.
     "studies/planted_series.cpp": r"""
@@ -215,7 +270,13 @@ namespace planted_series {
 forms::FieldNumber Initial(const std::string& kept) { return forms::FormWindow::ReadTextAsNumber(kept); }
 }  // namespace planted_series
 """,
-    # A reader of another folder, inlined into logic: that folder's own.
+    # A reader of a folder below the kit, inlined into logic: that folder's
+    # own; a listed header's reader, made in logic, called as the list allows.
+    "components/planted_cells.h": r"""
+#pragma once
+#include <string>
+inline double PlantedComponentValue(const std::string& t) { return std::stod(t); }
+""",
     "forms/planted_cells.h": r"""
 #pragma once
 #include <string>
@@ -231,12 +292,16 @@ inline double PlantedCellValue(const std::string& t) { return std::stod(t); }
 #include <QString>
 #include <QVariant>
 
+#include "components/planted_cells.h"
+#include "desktop/controls/numeric_edit.h"
 #include "forms/form_window.h"
 #include "forms/planted_cells.h"
 #include "platform/c_numbers.h"
 
 namespace planted_clean {
+double Component(const std::string& t) { return PlantedComponentValue(t); }
 double Cell(const std::string& t) { return PlantedCellValue(t); }
+controls::CNumericEdit* Edit(QWidget* parent) { return new controls::CNumericEdit(parent); }
 forms::FieldNumber Door(const forms::FormWindow& form, int id) { return form.ReadNumber(id); }
 std::string Word(std::istream& words) { std::string word; words >> word >> std::ws; return word; }
 char First(std::istream& in) { char c = 0; in >> c; return c; }
@@ -250,43 +315,105 @@ int Digits(char* out, int v) { return int(std::to_chars(out, out + 16, v).ptr - 
 }  // namespace planted_clean
 """,
 }
-# The reader library, compiled on its own.
-READER = ("results/planted_results_reader.cpp", r"""
+# The kit, compiled as one unity file: a helper outside the list that takes
+# a text and reads a number, and a file of readers (on the planted list).
+PLANTED_KIT = {
+    "framework/planted_kit.cpp": r"""
 #include <string>
+#include <vector>
+
+#include "forms/field_number.h"
+#include "platform/c_numbers.h"
+
+namespace framework::planted_kit {
+forms::FieldNumber Field(const std::string& text) { return forms::ReadTypedText(text); }   // <-
+double Helper(const std::string& text) {                                                     // <-
+    return platform::parseDouble(text);                                                      // <-
+}
+int Count(const std::vector<std::string>& words) { return int(words.size()); }
+}  // namespace framework::planted_kit
+""",
+    "framework/planted_results_reader.h": r"""
+#pragma once
+#include <memory>
+#include <string>
+
+namespace framework::planted {
+int CaseCount(const std::string& line);
+double CaseValue(const std::string& text);
+template <typename T>
+T ReadAs(const std::string& text);
+extern template double ReadAs<double>(const std::string& text);
+class TextReader {
+public:
+    virtual ~TextReader();
+    virtual double Read(const std::string& text) const;
+};
+std::unique_ptr<TextReader> MakeReader();
+extern double (*const kReaders[1])(const std::string&);
+}  // namespace framework::planted
+""",
+    "framework/planted_results_reader.cpp": r"""
+#include "framework/planted_results_reader.h"
+
+#include <sstream>
 
 #include "platform/c_numbers.h"
 
-namespace results::planted {
+namespace framework::planted {
 int CaseCount(const std::string& line) { return platform::parseInt(line); }
 double CaseValue(const std::string& text) { return std::stod(text); }
-}  // namespace results::planted
-""")
-# A reader library that reads no number.
-IDLE_READER = ("results/planted_idle_reader.cpp", r"""
-#include <string>
-
-namespace results::planted {
-std::string CaseLabel(int index) { return "Case " + std::to_string(index); }
-}  // namespace results::planted
-""")
-# The planted list of allowed calls: two in use, one stale.
-STALE = ("studies/planted_gone.cpp", "results::planted::CaseCount")
-ALLOWED = [
-    ("results/planted_results_window.cpp", "results::planted::CaseCount", "the planted results file's header"),
-    ("studies/planted_series.cpp", "forms::FormWindow::ReadTextAsNumber", "a text the planted series keeps itself"),
-    (*STALE, "a call no longer made"),
-]
+template <typename T>
+T ReadAs(const std::string& text) {
+    T value{};
+    std::istringstream(text) >> value;
+    return value;
+}
+template double ReadAs<double>(const std::string& text);
+TextReader::~TextReader() = default;
+double TextReader::Read(const std::string& text) const { return platform::parseDouble(text); }
+std::unique_ptr<TextReader> MakeReader() { return std::make_unique<TextReader>(); }
+double (*const kReaders[1])(const std::string&) = {&CaseValue};
+}  // namespace framework::planted
+""",
+}
+# The planted list: the real list's files and the planted readers; the calls
+# of the planted logic, two in use and one stale.
+STALE = ("studies/planted_gone.cpp", "framework::planted::CaseCount")
+LIST = """
+reader framework/planted_results_reader.h: the planted results file
+reader framework/planted_results_reader.cpp: the planted results file
+mixed forms/planted_cells.h: the planted cells
+call results/planted_results_window.cpp framework::planted::CaseCount: the planted results file's header
+    framework::planted::CaseCount(header)
+call studies/planted_series.cpp forms::FormWindow::ReadTextAsNumber: a text the planted series keeps itself
+    forms::FormWindow::ReadTextAsNumber(kept)
+call studies/planted_clean.cpp PlantedCellValue: the planted cells, as the list allows
+    PlantedCellValue(t)
+call {0} {1}: a call no longer made
+    {1}(header)
+""".format(*STALE)
 REPORTED = re.compile(r"^([^:\s]+):(\d+): ", re.M)
 
 
 def marked():
     """path:line of each planted line marked `// <-`."""
     lines = set()
-    for path, text in PLANTED.items():
+    for path, text in [*PLANTED.items(), *PLANTED_KIT.items()]:
         for number, line in enumerate(text.split("\n"), start=1):
             if line.rpartition("//")[2].strip() == "<-":
                 lines.add(f"{path}:{number}")
     return lines
+
+
+def unity_file(work, name, sources):
+    """A unity file of the sources among `sources`, as the build writes one."""
+    unity = os.path.join(work, name)
+    with open(unity, "w") as f:
+        for path in sorted(sources):
+            if path.endswith((".cpp", ".cc", ".cxx")):
+                f.write(f'#include "{os.path.join(work, path)}"\n')
+    return unity
 
 
 def compile_command(database, like):
@@ -311,32 +438,29 @@ def compile_command(database, like):
     sys.exit(f"{database}: no source of {like}: build the tests first")
 
 
-def main(script, work, database, like, root, logic_folders, other_folders):
+def main(script, work, database, like, root, arguments):
     shutil.rmtree(work, ignore_errors=True)
-    for path, text in [*PLANTED.items(), READER, IDLE_READER]:
+    for path, text in [*PLANTED.items(), *PLANTED_KIT.items()]:
         os.makedirs(os.path.join(work, os.path.dirname(path)), exist_ok=True)
         with open(os.path.join(work, path), "w") as f:
             f.write(text.lstrip("\n"))
     # The texts start at their second line; the files at their first.
-    for path in PLANTED:
-        PLANTED[path] = PLANTED[path].lstrip("\n")
-    unity = os.path.join(work, "unity_0_cxx.cxx")
-    with open(unity, "w") as f:
-        for path in sorted(PLANTED):
-            if path.endswith((".cpp", ".cc", ".cxx")):
-                f.write(f'#include "{os.path.join(work, path)}"\n')
-    with open(os.path.join(work, "allowed.json"), "w") as f:
-        json.dump(ALLOWED, f)
+    for planted in (PLANTED, PLANTED_KIT):
+        for path in planted:
+            planted[path] = planted[path].lstrip("\n")
+    real = [line for line in open(os.path.join(root, "scripts/number-readers.txt")).read().split("\n")
+            if line.startswith(("reader ", "mixed "))]
+    with open(os.path.join(work, "number-readers.txt"), "w") as f:
+        f.write("\n".join(real) + LIST)
 
     flags, directory = compile_command(database, like)
     flags = flags[:1] + [f"-I{work}"] + flags[1:]
     logic = os.path.join(work, "planted_logic.o")
-    reader = os.path.join(work, "planted_reader.o")
-    idle = os.path.join(work, "planted_idle_reader.o")
+    kit = os.path.join(work, "planted_kit.o")
     compiles = [subprocess.Popen([*flags, "-o", output, "-c", source], cwd=directory, stdout=subprocess.PIPE,
                                  stderr=subprocess.STDOUT, text=True)
-                for output, source in ((logic, unity), (reader, os.path.join(work, READER[0])),
-                                       (idle, os.path.join(work, IDLE_READER[0])))]
+                for output, source in ((logic, unity_file(work, "unity_logic_cxx.cxx", PLANTED)),
+                                       (kit, unity_file(work, "unity_kit_cxx.cxx", PLANTED_KIT)))]
     for compile_ in compiles:
         output = compile_.communicate()[0]
         if compile_.returncode != 0:
@@ -344,11 +468,9 @@ def main(script, work, database, like, root, logic_folders, other_folders):
             print("the planted sources do not compile")
             return 1
 
-    result = subprocess.run([script, "--tree", work, "--tree", root, "--logic-folders", logic_folders,
-                             "--other-folders", other_folders,
-                             "--allowed", os.path.join(work, "allowed.json"),
-                             "--logic", "calyx_planted", logic, "--readers", "calyx_planted_readers", reader,
-                             "--readers", "calyx_planted_idle_readers", idle],
+    result = subprocess.run([script, "--tree", work, "--tree", root, *arguments,
+                             "--list", os.path.join(work, "number-readers.txt"),
+                             "--logic", "calyx_planted", logic, "--kit", "calyx_planted_kit", kit],
                             capture_output=True, text=True)
     output = result.stdout + result.stderr
     counted = collections.Counter(f"{m.group(1)}:{m.group(2)}" for m in REPORTED.finditer(output))
@@ -361,11 +483,7 @@ def main(script, work, database, like, root, logic_folders, other_folders):
     stale = f"{STALE[0]}: {STALE[1]}: allowed but not called there"
     if stale not in output:
         failures.append(f"not named as a stale entry: {STALE[0]}: {STALE[1]}")
-    idle_reader = "calyx_planted_idle_readers: marked as a reader of numbers (calyx_reads_numbers) but reads none"
-    if idle_reader not in output:
-        failures.append("not named as a reader that reads no number: calyx_planted_idle_readers")
-    others = [line for line in output.splitlines()
-              if line and not REPORTED.match(line) and stale not in line and idle_reader not in line]
+    others = [line for line in output.splitlines() if line and not REPORTED.match(line) and stale not in line]
     failures += [f"said, though no planted line: {line}" for line in others]
     if result.returncode == 0:
         failures.append("the check passed")
@@ -377,6 +495,6 @@ def main(script, work, database, like, root, logic_folders, other_folders):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 8:
+    if len(sys.argv) < 7:
         sys.exit(__doc__)
-    sys.exit(main(*sys.argv[1:]))
+    sys.exit(main(*sys.argv[1:6], sys.argv[6:]))

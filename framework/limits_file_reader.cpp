@@ -1,10 +1,10 @@
-#include "fluids/fluid_folder_numbers.h"
+#include "framework/limits_file_reader.h"
 
 #include <algorithm>
 
 #include "platform/c_numbers.h"
 
-namespace fluids::detail {
+namespace framework {
 
 std::optional<std::array<double, 6>> ParseLimitsLine(const std::string& line) {
     std::array<double, 6> values{};
@@ -23,6 +23,4 @@ std::optional<std::array<double, 6>> ParseLimitsLine(const std::string& line) {
     return values;
 }
 
-double ShownPercent(double percent) { return platform::parseDouble(platform::formatFixed(percent, 2)); }
-
-}  // namespace fluids::detail
+}  // namespace framework

@@ -1,4 +1,4 @@
-#include "results/theoretical_results.h"
+#include "framework/theoretical_results_reader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,11 +9,7 @@
 
 #include "platform/c_numbers.h"
 
-// The reading of a theoretical-cycle run's results file, in a library of its
-// own (calyx_results_readers): the numbers of the solver's output are read
-// apart from the logic, which reads no text as a number.
-
-namespace results {
+namespace framework {
 
 namespace {
 
@@ -51,38 +47,36 @@ std::vector<std::string> splitValues(const std::string& line) {
     return values;
 }
 
-std::unique_ptr<framework::CResultVariable> makeVariable(int kind, const std::string& name, bool plottable,
+std::unique_ptr<CResultVariable> makeVariable(int kind, const std::string& name, bool plottable,
                                                          int unitKind, const std::vector<std::string>& values) {
     switch (kind) {
-        case framework::kRealResult: {
-            auto variable = std::make_unique<framework::CRealResultVariable>(name, "", name, plottable, unitKind);
+        case kRealResult: {
+            auto variable = std::make_unique<CRealResultVariable>(name, "", name, plottable, unitKind);
             for (const std::string& value : values)
                 variable->AddCase(platform::parseDouble(value));
             return variable;
         }
-        case framework::kIntegerResult: {
+        case kIntegerResult: {
             auto variable =
-                std::make_unique<framework::CIntegerResultVariable>(name, "", name, plottable, unitKind);
+                std::make_unique<CIntegerResultVariable>(name, "", name, plottable, unitKind);
             for (const std::string& value : values)
                 variable->AddCase(platform::parseInt(value));
             return variable;
         }
-        case framework::kTextResult: {
-            auto variable = std::make_unique<framework::CStringResultVariable>(name, "", name, plottable, unitKind);
+        case kTextResult: {
+            auto variable = std::make_unique<CStringResultVariable>(name, "", name, plottable, unitKind);
             for (const std::string& value : values)
                 variable->AddCase(value);
             return variable;
         }
         default:
-            return std::make_unique<framework::CStringResultVariable>(name, "", name, false, unitKind);
+            return std::make_unique<CStringResultVariable>(name, "", name, false, unitKind);
     }
 }
 
 }  // namespace
 
-int CTheoreticalResults::Parse(std::istream& file) {
-    m_variables.clear();
-    m_caseCount = 0;
+std::optional<TheoreticalResultsFile> ReadTheoreticalResults(std::istream& file) {
     // What the file can still hold bounds the case count: every case takes
     // at least one character somewhere.
     const std::istream::pos_type start = file.tellg();
@@ -94,25 +88,24 @@ int CTheoreticalResults::Parse(std::istream& file) {
     std::string header[4];
     for (std::string& text : header)
         if (!readLine(file, text))
-            return -1;
+            return std::nullopt;
     const int variableCount = platform::parseInt(header[1]);
     const int caseCount = platform::parseInt(header[3]);
     if (caseCount < 0 || caseCount > size)
-        return -1;
-    std::vector<Entry> variables;
+        return std::nullopt;
+    TheoreticalResultsFile read;
+    read.caseCount = caseCount;
     for (int v = 0; v < variableCount; ++v) {
         std::string block[10];
         for (std::string& text : block)
             if (!readLine(file, text))
-                return -1;
+                return std::nullopt;
         const int kind = platform::parseInt(block[5]);
         auto variable = makeVariable(kind, block[1], startsWithTrue(block[7]), platform::parseInt(block[3]),
                                      splitValues(block[9]));
-        variables.push_back({std::move(variable), kind >= 0 && kind <= 2 ? kind : framework::kTextResult});
+        read.variables.push_back({std::move(variable), kind >= 0 && kind <= 2 ? kind : kTextResult});
     }
-    m_variables = std::move(variables);
-    m_caseCount = caseCount;
-    return 0;
+    return read;
 }
 
-}  // namespace results
+}  // namespace framework
