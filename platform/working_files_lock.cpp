@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/descriptor.h"
+#include "platform/working_file.h"
 
 namespace platform {
 
@@ -151,9 +152,13 @@ bool WorkingFilesLock::openFile() {
         return false;
     }
     // A file this user made under a strict umask must still open for the
-    // other users of the folder.
-    if (status.st_uid == ::geteuid() && (status.st_mode & 0444) != 0444)
-        (void)::fchmod(m_descriptor, (status.st_mode & 07777) | 0444);
+    // other users of the folder, and is the folder's, as its working files
+    // are: its group, written by whoever may write the folder.
+    if (status.st_uid == ::geteuid()) {
+        if ((status.st_mode & 0444) != 0444)
+            (void)::fchmod(m_descriptor, (status.st_mode & 07777) | 0444);
+        openToFolderWriters(m_descriptor, m_folder);
+    }
     return true;
 }
 

@@ -144,6 +144,43 @@ TEST(WorkingFilesLockTest, EveryUserCanLock) {
     }
 }
 
+// A lock file is the data folder's, as its working files are: made by a
+// user of the folder's group under a strict umask, it has the folder's group
+// and the group may write it (an exclusive lock on a network file system
+// may want a writable descriptor), and every user may read it.
+TEST(WorkingFilesLockTest, ALockFileMadeInAGroupsFolderIsTheGroups) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as a user of a group";
+    constexpr uid_t kUser = 61002;
+    constexpr gid_t kOwnGroup = 61002;
+    constexpr gid_t kSharedGroup = 61100;
+    calyx::testing::TempFolder temp("lock");
+    ::chmod(temp.path().c_str(), 0755);
+    const std::filesystem::path folder = temp.path() / "bin";
+    std::filesystem::create_directory(folder);
+    ASSERT_EQ(::chown(folder.c_str(), 0, kSharedGroup), 0);
+    ::chmod(folder.c_str(), 0770);
+    const std::filesystem::path file = folder / ".solver.lock";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const gid_t groups[] = {kSharedGroup};
+        if (::setgroups(1, groups) != 0 || ::setgid(kOwnGroup) != 0 || ::setuid(kUser) != 0)
+            ::_exit(2);
+        ::umask(077);
+        const WorkingFilesLock lock(file, false);
+        ::_exit(lock.held() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    struct stat made {};
+    ASSERT_EQ(::stat(file.c_str(), &made), 0);
+    EXPECT_EQ(made.st_uid, kUser);
+    EXPECT_EQ(made.st_gid, kSharedGroup);
+    EXPECT_EQ(made.st_mode & 07777, 0664);
+}
+
 // A wait with a limit gives up once the limit has passed, and takes the lock
 // when the holder lets go before; the waiting step has its turns meanwhile.
 TEST(WorkingFilesLockTest, AWaitWithALimit) {
