@@ -8,6 +8,7 @@
 
 #include "platform/bounded_read.h"
 #include "platform/descriptor.h"
+#include "platform/file_steps.h"
 
 namespace platform {
 namespace {
@@ -52,6 +53,7 @@ namespace {
 // status of what is there.
 FileStamp statOf(const std::filesystem::path& path) {
     FileStamp stamp;
+    reachFileStep(FileStep::statusTaken, path);
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0)
         return stamp;
@@ -109,6 +111,13 @@ bool changedSince(const FileStamp& earlier, const std::filesystem::path& path) {
     // while they were read: another program's rename or write that landed
     // after the open would otherwise pass for no change.
     return !sameStatus(now, statOf(path));
+}
+
+bool statusVouchesFor(const FileStamp& earlier, const std::filesystem::path& path) {
+    if (!earlier.hashed || !earlier.timesVouch || earlier.unread)
+        return false;
+    const FileStamp now = statOf(path);
+    return now.regular && sameStatus(earlier, now) && sameTimes(earlier, now);
 }
 
 bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
