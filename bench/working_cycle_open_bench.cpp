@@ -31,6 +31,7 @@
 #include "framework/settings_files.h"
 #include "framework/testing/file_writes.h"
 #include "framework/unit_systems.h"
+#include "results/results_name.h"
 #include "studies/working_cycle_dialogs_test_support.h"
 #include "studies/working_cycle_form.h"
 #include "studies/working_cycle_logic.h"
@@ -48,7 +49,7 @@ public:
     std::string DocumentTitle() const override { return "Working1"; }
     void SetDocumentTitle(const std::string&) override {}
     void ReleaseResultsWindows() override {}
-    void NameResultsAfterDocument(bool) override {}
+    void NameResultsAfterDocument(const results::ResultsName&) override {}
     void SetModified(bool value) override { modified = value; }
     bool SaveModified() override { return true; }
     void CloseWindow() override {}

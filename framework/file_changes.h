@@ -28,6 +28,8 @@ public:
     void Remember(const std::string& path, const platform::FileStamp& stamp);
     void Forget();
     const std::string& Path() const { return m_path; }
+    // The stamp remembered (a default one while none is).
+    const platform::FileStamp& Stamp() const { return m_stamp; }
     // Whether the file was there but could not be read
     // (platform::FileStamp::unread).
     bool Unread() const { return !m_path.empty() && m_stamp.unread; }
