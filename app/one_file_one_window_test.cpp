@@ -144,6 +144,18 @@ protected:
         return entry == nullptr ? std::string("<none>") : entry->text().toStdString();
     }
 
+    // The results window is titled `expected` on screen, in the Window menu
+    // and on paper.
+    void ExpectTitledEverywhere(shell::CChildFrame& results, const std::string& expected) {
+        EXPECT_EQ(results.windowTitle().toStdString(), expected);
+        bool listed = false;
+        for (int number = 1; number <= 9; ++number)
+            listed = listed || WindowEntry(number) == "&" + std::to_string(number) + " " + expected;
+        EXPECT_TRUE(listed) << "Window menu";
+        const std::string printed = PrintedSubtitle(results);
+        EXPECT_TRUE(printed.starts_with(expected + " - ")) << printed;
+    }
+
     // The title line a results window prints under its table's title.
     std::string PrintedSubtitle(shell::CChildFrame& results) {
         controls::testing::RecordingPageSink sink;
@@ -838,13 +850,7 @@ TEST_F(OneFileOneWindowTest, ResultsOpenedWithTheirFileSayWhetherTheyCameFromIts
         ASSERT_NE(last, calculated);
         const std::string expected =
             "Results - " + saved.string() + (row.typed != nullptr ? " (inputs changed since)" : "");
-        EXPECT_EQ(titleOf(last), expected);
-        bool listed = false;
-        for (int number = 1; number <= 9; ++number)
-            listed = listed || WindowEntry(number) == "&" + std::to_string(number) + " " + expected;
-        EXPECT_TRUE(listed) << "Window menu";
-        const std::string printed = PrintedSubtitle(*last);
-        EXPECT_TRUE(printed.starts_with(expected + " - ")) << printed;
+        ExpectTitledEverywhere(*last, expected);
         EXPECT_EQ(titleOf(calculated), "Results - " + (row.typed != nullptr ? calculatedUnder : saved).string());
         EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
         for (shell::CChildFrame* closing : {last, openedFrame, calculated})
@@ -992,13 +998,7 @@ TEST_F(OneFileOneWindowTest, ResultsSayWhetherTheFileTheyAreNamedAfterStillHolds
             ASSERT_EQ(Frame().ActiveChildFrame(), results);
         }
         const std::string expected = calculated + (row.inputsChanged ? " (inputs changed since)" : "");
-        EXPECT_EQ(titleOf(results), expected);
-        bool listed = false;
-        for (int number = 1; number <= 9; ++number)
-            listed = listed || WindowEntry(number) == "&" + std::to_string(number) + " " + expected;
-        EXPECT_TRUE(listed) << "Window menu";
-        const std::string printed = PrintedSubtitle(*results);
-        EXPECT_TRUE(printed.starts_with(expected + " - ")) << printed;
+        ExpectTitledEverywhere(*results, expected);
         frameA->BringForward();
         studyA->execute(cmd::kLastResults);
         shell::CChildFrame* last = Frame().ActiveChildFrame();
