@@ -144,6 +144,18 @@ protected:
         return entry == nullptr ? std::string("<none>") : entry->text().toStdString();
     }
 
+    // The results window is titled `expected` on screen, in the Window menu
+    // and on paper.
+    void ExpectTitledEverywhere(shell::CChildFrame& results, const std::string& expected) {
+        EXPECT_EQ(results.windowTitle().toStdString(), expected);
+        bool listed = false;
+        for (int number = 1; number <= 9; ++number)
+            listed = listed || WindowEntry(number) == "&" + std::to_string(number) + " " + expected;
+        EXPECT_TRUE(listed) << "Window menu";
+        const std::string printed = PrintedSubtitle(results);
+        EXPECT_TRUE(printed.starts_with(expected + " - ")) << printed;
+    }
+
     // The title line a results window prints under its table's title.
     std::string PrintedSubtitle(shell::CChildFrame& results) {
         controls::testing::RecordingPageSink sink;
@@ -838,13 +850,7 @@ TEST_F(OneFileOneWindowTest, ResultsOpenedWithTheirFileSayWhetherTheyCameFromIts
         ASSERT_NE(last, calculated);
         const std::string expected =
             "Results - " + saved.string() + (row.typed != nullptr ? " (inputs changed since)" : "");
-        EXPECT_EQ(titleOf(last), expected);
-        bool listed = false;
-        for (int number = 1; number <= 9; ++number)
-            listed = listed || WindowEntry(number) == "&" + std::to_string(number) + " " + expected;
-        EXPECT_TRUE(listed) << "Window menu";
-        const std::string printed = PrintedSubtitle(*last);
-        EXPECT_TRUE(printed.starts_with(expected + " - ")) << printed;
+        ExpectTitledEverywhere(*last, expected);
         EXPECT_EQ(titleOf(calculated), "Results - " + (row.typed != nullptr ? calculatedUnder : saved).string());
         EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
         for (shell::CChildFrame* closing : {last, openedFrame, calculated})
@@ -916,6 +922,145 @@ TEST_F(OneFileOneWindowTest, ResultsReadWithTheStudyFollowSaveAsOnlyWhileItsInpu
             for (shell::CChildFrame* closing : {last, results, frame})
                 closing->close();
             m_presenter.boxes.clear();
+        }
+    }
+}
+
+// Window A: condensing at 30, Save As r30.tcf, Calculate, View; 45 typed,
+// Save As a45.tcf (the results keep "r30.tcf"). Then r30.tcf is written
+// again: by window B, a new study at 35 (or 30) saved over it, or by another
+// program with a study at 40 (or 30). A's results say "(inputs changed
+// since)" where r30.tcf holds other inputs than they were calculated from,
+// at once where the program wrote it and when their window is next
+// activated where another program did, on screen, in the Window menu and on
+// paper, as do the results Last Results opens from A; r30.tcf written with
+// their inputs leaves their name as it was.
+TEST_F(OneFileOneWindowTest, ResultsSayWhetherTheFileTheyAreNamedAfterStillHoldsTheirInputs) {
+    LinkStagedSolver();
+    const fs::path r30 = m_projects / "r30.tcf";
+    const fs::path a45 = m_projects / "a45.tcf";
+    const struct {
+        const char* name;
+        bool byWindow;
+        const char* condensation;
+        bool inputsChanged;
+    } rows[] = {
+        {"window B saves a study at 35 over it", true, "35", true},
+        {"window B saves a study at 30 over it", true, "30", false},
+        {"another program writes a study at 40 there", false, "40", true},
+        {"another program writes a study at 30 there", false, "30", false},
+    };
+    const auto titleOf = [](const shell::CChildFrame* frame) { return frame->windowTitle().toStdString(); };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove(r30);
+        fs::remove(a45);
+        const auto typeIn = [&](studies::CTheoreticalCycleDlg& study, const char* text) {
+            auto* edit =
+                ui::testing::Child<QLineEdit>(study, studies::theoretical_cycle_form::kCondensationTemperatureEdit);
+            ASSERT_NE(edit, nullptr);
+            edit->clear();
+            QTest::keyClicks(edit, QString::fromLatin1(text));
+        };
+        const auto saveAs = [&](studies::CTheoreticalCycleDlg& study, const fs::path& file) {
+            m_chooser.answers = {QtPath(file)};
+            study.execute(cmd::kSaveAs);
+            EXPECT_TRUE(m_chooser.answers.empty());
+        };
+        shell::CChildFrame* frameA = nullptr;
+        auto* studyA = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", {}, &frameA);
+        ASSERT_NE(studyA, nullptr);
+        typeIn(*studyA, "30");
+        saveAs(*studyA, r30);
+        ViewNextRun();
+        studyA->execute(cmd::kCalculate);
+        ASSERT_TRUE(m_runner.steps.empty());
+        shell::CChildFrame* results = Frame().ActiveChildFrame();
+        ASSERT_NE(results, frameA);
+        const std::string calculated = "Results - " + r30.string();
+        ASSERT_EQ(titleOf(results), calculated);
+        typeIn(*studyA, "45");
+        saveAs(*studyA, a45);
+        ASSERT_EQ(titleOf(results), calculated);
+
+        shell::CChildFrame* frameB = nullptr;
+        if (row.byWindow) {
+            auto* studyB = OpenIn<studies::CTheoreticalCycleDlg>("Theoretical", {}, &frameB);
+            ASSERT_NE(studyB, nullptr);
+            typeIn(*studyB, row.condensation);
+            saveAs(*studyB, r30);
+            ASSERT_EQ(frameB->GetDocument().GetPathName(), r30.string());
+        } else {
+            std::ofstream(r30, std::ios::binary | std::ios::trunc)
+                << StudyBytes(m_projects / "scratch.tcf", 273.15 + std::stod(row.condensation));
+            frameA->BringForward();
+            results->BringForward();
+            ASSERT_EQ(Frame().ActiveChildFrame(), results);
+        }
+        const std::string expected = calculated + (row.inputsChanged ? " (inputs changed since)" : "");
+        ExpectTitledEverywhere(*results, expected);
+        frameA->BringForward();
+        studyA->execute(cmd::kLastResults);
+        shell::CChildFrame* last = Frame().ActiveChildFrame();
+        ASSERT_NE(last, results);
+        ASSERT_NE(last, frameA);
+        EXPECT_EQ(titleOf(last), expected) << "Last Results";
+        EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
+        for (shell::CChildFrame* closing : {last, results, frameB, frameA})
+            if (closing != nullptr)
+                closing->close();
+    }
+}
+
+// In every study window: results read with their file, shown by Last
+// Results, say "(inputs changed since)" once another program has written
+// other inputs into that file, when their window is next activated; the
+// same inputs written there without the results leave their name as it was.
+TEST_F(OneFileOneWindowTest, ResultsReadWithTheirFileSayWhenAnotherProgramWritesOtherInputsThere) {
+    const auto otherInputs = [](auto study) {
+        (*study.realVariables.begin())->value += 1.0;
+        return study.FileBytes();
+    };
+    const struct {
+        const char* docName;
+        const char* extension;
+        std::function<int(const std::string&)> save;
+        std::string otherInputs;
+        std::string sameInputs;
+    } kinds[] = {
+        {"Theoretical", ".tcf", SaveWithResults<studies::CTheoreticalCycle>,
+         otherInputs(studies::CTheoreticalCycle()), studies::CTheoreticalCycle().FileBytes()},
+        {"Working", ".rcf", SaveWithResults<cycle::CRealCycle>, otherInputs(cycle::CRealCycle()),
+         cycle::CRealCycle().FileBytes()},
+        {"MX\xB2 Component", ".shf", SaveWithResults<studies::CStandAloneCorvex>,
+         otherInputs(studies::CStandAloneCorvex()), studies::CStandAloneCorvex().FileBytes()},
+    };
+    for (const auto& kind : kinds) {
+        for (const bool changed : {true, false}) {
+            SCOPED_TRACE(std::string(kind.docName) + (changed ? ", other inputs" : ", the same inputs"));
+            const fs::path file = m_projects / (std::string(changed ? "other" : "same") + kind.extension);
+            ASSERT_EQ(kind.save(file.string()), 0);
+            shell::CChildFrame* frame = m_started->app->OpenDocument(kind.docName);
+            ASSERT_NE(frame, nullptr);
+            auto* study = dynamic_cast<appcore::CommandTarget*>(frame->GetView());
+            ASSERT_NE(study, nullptr);
+            m_chooser.answers = {QtPath(file)};
+            study->execute(cmd::kOpen);
+            ASSERT_EQ(frame->GetDocument().GetPathName(), file.string());
+            study->execute(cmd::kLastResults);
+            shell::CChildFrame* results = Frame().ActiveChildFrame();
+            ASSERT_NE(results, frame);
+            const std::string named = "Results - " + file.string();
+            ASSERT_EQ(results->windowTitle().toStdString(), named);
+
+            std::ofstream(file, std::ios::binary | std::ios::trunc)
+                << (changed ? kind.otherInputs : kind.sameInputs);
+            frame->BringForward();
+            results->BringForward();
+            EXPECT_EQ(results->windowTitle().toStdString(), named + (changed ? " (inputs changed since)" : ""));
+            EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
+            for (shell::CChildFrame* closing : {results, frame})
+                closing->close();
         }
     }
 }

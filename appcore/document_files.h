@@ -52,6 +52,9 @@ public:
         (void)path;
         return false;
     }
+    // The program has written a study file: whatever is named after one
+    // (results) looks at its file again. These know of nothing named so.
+    virtual void StudyFileWritten() {}
 };
 
 }  // namespace appcore

@@ -1,10 +1,11 @@
 // Speed of Open of a parametric working cycle of 20 cases with every
 // component in use (coil condenser and evaporator, a compressor, detailed
 // pipes, the liquid-to-suction exchanger, the four-way valve and a capillary
-// tube), into a working-cycle window over the real form on Qt, with the
-// material catalogues and the staged refrigerants loaded as the program has
-// them. Nothing in the file raises a question: the time is the file's
-// reading and its showing, every selection Open makes included.
+// tube) and the results of its 20 cases, into a working-cycle window over
+// the real form on Qt, with the material catalogues and the staged
+// refrigerants loaded as the program has them. Nothing in the file raises a
+// question: the time is the file's reading and its showing, every selection
+// Open makes and what the window learns of its results included.
 
 #include <benchmark/benchmark.h>
 
@@ -12,9 +13,12 @@
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
+#include <malloc.h>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 #include "appcore/command_ids.h"
 #include "appcore/document_files.h"
@@ -28,9 +32,13 @@
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
+#include "framework/result_table.h"
+#include "framework/result_variable.h"
+#include "framework/results_set.h"
 #include "framework/settings_files.h"
 #include "framework/testing/file_writes.h"
 #include "framework/unit_systems.h"
+#include "results/results_name.h"
 #include "studies/working_cycle_dialogs_test_support.h"
 #include "studies/working_cycle_form.h"
 #include "studies/working_cycle_logic.h"
@@ -48,7 +56,7 @@ public:
     std::string DocumentTitle() const override { return "Working1"; }
     void SetDocumentTitle(const std::string&) override {}
     void ReleaseResultsWindows() override {}
-    void NameResultsAfterDocument(bool) override {}
+    void NameResultsAfterDocument(const results::ResultsName&) override {}
     void SetModified(bool value) override { modified = value; }
     bool SaveModified() override { return true; }
     void CloseWindow() override {}
@@ -81,8 +89,40 @@ std::unique_ptr<components::CHeatExchanger> CoilExchanger(const std::string& nam
     return exchanger;
 }
 
+// Results of the 20 cases shaped as the engine's: a group per part of the
+// cycle, each a table of 24 reals by case, and the inputs table of the
+// varied subcooling.
+std::unique_ptr<framework::CResultsSet> TwentyCaseResults(const std::vector<double>& subcoolings) {
+    auto set = std::make_unique<framework::CResultsSet>();
+    set->SetName("RealCycle");
+    for (const char* part : {"Summary", "Compressor", "Condenser", "Evaporator", "Capillary Tube", "Pipes",
+                             "Liquid-Suction HX", "4-Way Valve"}) {
+        auto node = std::make_unique<framework::CResultsNode>();
+        node->SetName(part);
+        auto table = std::make_unique<framework::CDetailedResultTable>();
+        table->SetName(std::string(part) + " Results");
+        for (int column = 0; column < 24; ++column) {
+            framework::CRealResultVariable::Cases cases;
+            for (int i = 0; i < kCases; ++i)
+                cases.push_back({1000.0 + 37.5 * column + 0.125 * i});
+            const std::string name = std::string(part) + " value " + std::to_string(column);
+            table->AddColumn(std::make_unique<framework::CRealResultVariable>(name, "", name, true, cases, 3));
+        }
+        node->GetTables().push_back(std::move(table));
+        set->GetNodes().push_back(std::move(node));
+    }
+    framework::CDetailedResultTable inputs;
+    framework::CRealResultVariable::Cases cases;
+    for (const double subcooling : subcoolings)
+        cases.push_back({subcooling});
+    inputs.AddColumn(std::make_unique<framework::CRealResultVariable>("RealCycSubcooling", "", "Subcooling (*)",
+                                                                      true, cases, 4));
+    set->SetInputsTable(&inputs);
+    return set;
+}
+
 // The file of the cycle: every component chosen and in use, 20 cases of
-// subcooling from 2 K in steps of 0.25 K.
+// subcooling from 2 K in steps of 0.25 K, and their results.
 bool WriteCycle(const std::string& path) {
     cycle::CRealCycle cycle;
     cycle.GetExchangers()->AddCopy(*CoilExchanger("Condenser", 0));
@@ -101,6 +141,7 @@ bool WriteCycle(const std::string& path) {
     subcooling->caseValues.clear();
     for (int i = 0; i < kCases; ++i)
         subcooling->caseValues.push_back(2.0 + 0.25 * i);
+    cycle.SetResults(TwentyCaseResults(subcooling->caseValues));
     return framework::testing::SaveFileOf(cycle, path) == 0;
 }
 
@@ -149,6 +190,19 @@ private:
     bool m_ready = false;
 };
 
+// The bytes the heap holds for the program now.
+double HeapInUseKiB() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024.0;
+}
+
+// The process's peak resident size so far.
+double PeakKiB() {
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss);
+}
+
 void openTwentyCaseWorkingCycle(benchmark::State& state) {
     OpenFolder folder;
     if (!folder.ready()) {
@@ -165,10 +219,15 @@ void openTwentyCaseWorkingCycle(benchmark::State& state) {
     logic.OnInitialUpdate();
     host.openAnswer = folder.path;
     using namespace studies::working_cycle_form;
+    const double heapBefore = HeapInUseKiB();
+    // The peak before the first Open of the process: the runs the library
+    // makes before the measured one have raised it already.
+    static const double peakBefore = PeakKiB();
     for (auto _ : state) {
         logic.execute(appcore::cmd::kOpen);
-        if (logic.Cycle().GetCaseCount() != kCases || !presenter.boxes.empty() || host.modified) {
-            state.SkipWithError("the cycle did not open without a question or a change");
+        if (logic.Cycle().GetCaseCount() != kCases || logic.Cycle().GetResults() == nullptr ||
+            logic.Cycle().GetResults()->GetCaseCount() != kCases || !presenter.boxes.empty() || host.modified) {
+            state.SkipWithError("the cycle did not open with its results, without a question or a change");
             break;
         }
         // Shown parametric with its components chosen: each selection went
@@ -180,6 +239,11 @@ void openTwentyCaseWorkingCycle(benchmark::State& state) {
         }
     }
     state.SetItemsProcessed(state.iterations());
+    // What the window holds after Open beyond the new window's, the
+    // process's peak, and how far the Opens of the process raised it.
+    state.counters["heap_kept_KiB"] = HeapInUseKiB() - heapBefore;
+    state.counters["max_rss_KiB"] = PeakKiB();
+    state.counters["max_rss_rise_KiB"] = PeakKiB() - peakBefore;
 }
 BENCHMARK(openTwentyCaseWorkingCycle)->Unit(benchmark::kMillisecond);
 

@@ -108,6 +108,8 @@ public:
 
     framework::CResultsSet* GetResults() const { return m_results.get(); }
     void SetResults(std::unique_ptr<framework::CResultsSet> results) { m_results = std::move(results); }
+    // Hands the stored results over: the study holds none after.
+    std::unique_ptr<framework::CResultsSet> TakeResults() { return std::move(m_results); }
 
     // Filled and read by the view.
     std::vector<framework::VariableEntry>& GetInactiveVaried() { return m_inactiveVaried; }

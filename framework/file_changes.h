@@ -41,6 +41,8 @@ public:
     void Remember(const std::string& path, const platform::FileStamp& stamp);
     void Forget();
     const std::string& Path() const { return m_path; }
+    // The stamp remembered (a default one while none is).
+    const platform::FileStamp& Stamp() const { return m_stamp; }
 
     // Whether `path` names the file remembered (by its own path or another
     // name of the same file) and that file changed since

@@ -356,6 +356,10 @@ double CRealResultVariable::AsOlderArchivesHold(double value) {
     return TextToValue(platform::formatFixed(value, 6));
 }
 
+double CRealResultVariable::AsSolverInputHolds(double value) {
+    return TextToValue(platform::formatScientific(value));
+}
+
 std::unique_ptr<CResultVariable> CRealResultVariable::Clone() const {
     auto copy = std::make_unique<CRealResultVariable>(std::string());
     copy->CopyFrom(*this);

@@ -187,6 +187,10 @@ public:
     // as "%f" texts (six decimals), which read back as they stand
     // (0.5555556 is held as 0.555556, 303.15 as itself).
     static double AsOlderArchivesHold(double value);
+    // The value the solver reads for `value` from its input file, which
+    // holds reals as "%E" texts (seven significant digits: 323.1500004 is
+    // read as 323.15), and stores with its results.
+    static double AsSolverInputHolds(double value);
 };
 
 class CIntegerResultVariable final : public CTypedResultVariable<int> {

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "auxiliary/kestrel/applied_inputs.h"
 #include "auxiliary/kestrel/failed_cases.h"
 #include "auxiliary/shared/execution_log.h"
 #include "components/capillary_tube.h"
@@ -31,6 +32,8 @@
 #include "components/secondary_fluid.h"
 #include "components/short_tube.h"
 #include "cycle/real_cycle.h"
+#include "framework/result_table.h"
+#include "framework/results_set.h"
 #include "framework/results_test_support.h"
 #include "framework/settings_files.h"
 #include "fuzz/dialog_seeds.h"
@@ -229,6 +232,17 @@ void cycleFiles() {
     condensing->caseValues = {313.15, 318.15};
     study.SetResults(framework::testing::TwoCaseResults("TheoreticalCycle"));
     write("theoretical_document", "parametric_with_results", saved(study));
+    // Results that record the inputs of their cases as a run stores them,
+    // saved after the second case's condensing temperature changed.
+    auto recorded = std::make_unique<framework::CResultsSet>();
+    framework::CDetailedResultTable varied;
+    study.FillParametricCases(varied.GetColumns());
+    recorded->SetInputsTable(&varied);
+    recorded->ReadTemporaryData(
+        auxiliary::ApplyInputCases(studies::CTheoreticalCycle::kInputFileName, study.BuildKestrelInput(), 2).tree);
+    study.SetResults(std::move(recorded));
+    condensing->caseValues[1] = 320.15;
+    write("theoretical_document", "results_recording_inputs", saved(study));
 }
 
 void standAloneFiles() {

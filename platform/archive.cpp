@@ -3,6 +3,7 @@
 #include <bit>
 #include <charconv>
 #include <limits>
+#include <utility>
 
 namespace platform {
 
@@ -42,11 +43,15 @@ ArchiveError::ArchiveError(std::string_view item, std::size_t offset, std::strin
 ArchiveWriter::ArchiveWriter() : m_target(&m_own) {}
 ArchiveWriter::ArchiveWriter(std::string& target) : m_target(&target) {}
 ArchiveWriter::ArchiveWriter(std::vector<std::uint8_t>& target) : m_target(&target) {}
+ArchiveWriter::ArchiveWriter(Sink sink) : m_target(std::move(sink)) {}
 
 void ArchiveWriter::append(const void* data, std::size_t count) {
     const auto* bytes = static_cast<const char*>(data);
     if (auto* text = std::get_if<std::string*>(&m_target)) {
         (*text)->append(bytes, count);
+    } else if (auto* sink = std::get_if<Sink>(&m_target)) {
+        (*sink)(std::string_view(bytes, count));
+        m_sunk += count;
     } else {
         auto* vec = std::get<std::vector<std::uint8_t>*>(m_target);
         vec->insert(vec->end(), reinterpret_cast<const std::uint8_t*>(bytes),
@@ -106,11 +111,13 @@ void ArchiveWriter::writeBytes(std::string_view bytes) { append(bytes.data(), by
 std::string_view ArchiveWriter::bytes() const {
     if (auto* const* text = std::get_if<std::string*>(&m_target))
         return **text;
+    if (std::holds_alternative<Sink>(m_target))
+        return {};
     const auto* vec = std::get<std::vector<std::uint8_t>*>(m_target);
     return {reinterpret_cast<const char*>(vec->data()), vec->size()};
 }
 
-std::size_t ArchiveWriter::size() const { return bytes().size(); }
+std::size_t ArchiveWriter::size() const { return std::holds_alternative<Sink>(m_target) ? m_sunk : bytes().size(); }
 
 std::string ArchiveWriter::take() {
     if (auto* const* text = std::get_if<std::string*>(&m_target); text && *text == &m_own) {

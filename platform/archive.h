@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -53,13 +54,20 @@ private:
 
 // Appends values to a byte buffer: either its own (see bytes(), take()) or a
 // std::string / std::vector<uint8_t> given at construction, which must outlive
-// the writer. Writing never fails except for std::bad_alloc, and for texts of
-// 4 GiB or more (std::length_error).
+// the writer; or hands them to a sink and keeps none. Writing never fails
+// except for std::bad_alloc, and for texts of 4 GiB or more
+// (std::length_error).
 class ArchiveWriter {
 public:
+    // What a sink is given: the bytes of each value in the order written.
+    using Sink = std::function<void(std::string_view bytes)>;
+
     ArchiveWriter();
     explicit ArchiveWriter(std::string& target);
     explicit ArchiveWriter(std::vector<std::uint8_t>& target);
+    // Every byte goes to `sink` as it is written (a digest of a record
+    // without the record); bytes() is then empty and size() counts them.
+    explicit ArchiveWriter(Sink sink);
     // Not copyable: a copy would go on writing into the original's buffer.
     ArchiveWriter(const ArchiveWriter&) = delete;
     ArchiveWriter& operator=(const ArchiveWriter&) = delete;
@@ -94,7 +102,8 @@ private:
     void writeLittleEndian(T value);
 
     std::string m_own;
-    std::variant<std::string*, std::vector<std::uint8_t>*> m_target;
+    std::variant<std::string*, std::vector<std::uint8_t>*, Sink> m_target;
+    std::size_t m_sunk = 0;
 };
 
 // Reads values from a byte range that it does not own and that must outlive it.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -56,6 +57,21 @@ TEST(ArchiveWriter, AppendsToOutsideTargets) {
     EXPECT_EQ(vec, (std::vector<std::uint8_t>{9, 2, 'h', 'i'}));
     EXPECT_EQ(toVector.take(), bytesOf({9, 2, 'h', 'i'}));
     EXPECT_EQ(vec.size(), 4u);  // take() copies an outside target
+
+    // A sink is handed the very bytes a buffer would hold, and nothing stays.
+    std::string sunk;
+    ArchiveWriter toSink([&](std::string_view bytes) { sunk += bytes; });
+    std::string buffered;
+    ArchiveWriter toBuffer(buffered);
+    for (ArchiveWriter* w : {&toSink, &toBuffer}) {
+        w->writeText(std::string(300, 'x'));
+        w->writeDouble(-2.5);
+        w->writeZeroTerminatedText("end");
+    }
+    EXPECT_EQ(sunk, buffered);
+    EXPECT_EQ(toSink.size(), buffered.size());
+    EXPECT_TRUE(toSink.bytes().empty());
+    EXPECT_TRUE(toSink.take().empty());
 }
 
 TEST(Archive, RoundTripsExtremeValues) {

@@ -8,6 +8,7 @@
 
 #include "platform/bounded_read.h"
 #include "platform/descriptor.h"
+#include "platform/file_steps.h"
 
 namespace platform {
 namespace {
@@ -52,6 +53,7 @@ namespace {
 // status of what is there.
 FileStamp statOf(const std::filesystem::path& path) {
     FileStamp stamp;
+    reachFileStep(FileStep::statusTaken, path);
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0)
         return stamp;
@@ -139,6 +141,13 @@ bool movedFileChanged(const FileStamp& earlier, const std::filesystem::path& pat
     return ::fstat(file.get(), &read) != 0 || read.st_size != opened.st_size ||
            nanoseconds(read.st_mtim) != nanoseconds(opened.st_mtim) ||
            nanoseconds(read.st_ctim) != nanoseconds(opened.st_ctim);
+}
+
+bool statusVouchesFor(const FileStamp& earlier, const std::filesystem::path& path) {
+    if (!earlier.hashed || !earlier.timesVouch || earlier.unread)
+        return false;
+    const FileStamp now = statOf(path);
+    return now.regular && sameStatus(earlier, now) && sameTimes(earlier, now);
 }
 
 bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {

@@ -103,6 +103,13 @@ bool changedSince(const FileStamp& earlier, const std::filesystem::path& path);
 // as a change.
 bool movedFileChanged(const FileStamp& earlier, const std::filesystem::path& path);
 
+// Whether the path shows, by its status alone, the very file stamped: a
+// regular file read whole (hashed), a link there or none as then, the same
+// identity, size and times, and times that vouch for the bytes. One look at
+// the path (through its links) and no read; false says only that the
+// status cannot tell, and the bytes must.
+bool statusVouchesFor(const FileStamp& earlier, const std::filesystem::path& path);
+
 // Whether `a` and `b` name the same file: the same device and inode when
 // both exist (through links, "..", another hard link), else the same path
 // once made absolute and resolved as far as it exists.

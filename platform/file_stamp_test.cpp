@@ -373,5 +373,61 @@ TEST(FileStamp, SameFileUnderEveryNameOfIt) {
     EXPECT_FALSE(sameFile(dir / "pipe.tcf", dir / "a.tcf"));
 }
 
+// The status alone stands for the file stamped only while it is that very
+// file (the same identity, size and times, no link put in its place) and
+// the stamp's times vouch for its bytes (a read well after its last write):
+// one look at the path, nothing read. Anything else must read the bytes.
+TEST(FileStamp, TheStatusAloneVouchesOnlyForTheVeryFileStampedWhoseTimesVouch) {
+    struct Row {
+        const char* name;
+        bool timesVouch;
+        std::function<void(const fs::path&)> meanwhile;
+        bool vouches;
+    };
+    const Row rows[] = {
+        {"unchanged", true, {}, true},
+        {"unchanged, stamped within a clock step of its write", false, {}, false},
+        {"touched", true, [](const fs::path& file) { setTimes(file, 1000000001); }, false},
+        {"written again in place, the same size", true, [](const fs::path& file) { put(file, "study v2"); }, false},
+        {"replaced by a rename", true,
+         [](const fs::path& file) {
+             put(file.parent_path() / "new.tcf", "study v1");
+             fs::rename(file.parent_path() / "new.tcf", file);
+         },
+         false},
+        {"a link to it put in its place", true,
+         [](const fs::path& file) {
+             fs::rename(file, file.parent_path() / "moved.tcf");
+             fs::create_symlink("moved.tcf", file);
+         },
+         false},
+        {"removed", true, [](const fs::path& file) { fs::remove(file); }, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        calyx::testing::TempFolder folder("file-stamp");
+        const fs::path file = folder.path() / "a.tcf";
+        put(file, "study v1");
+        // Written long ago, as far as its modification time goes, so that a
+        // write within the clock's step still shows; stamped by a read long
+        // after the write, or within the step.
+        setTimes(file, 1000000000);
+        FileStamp stamp = readUserFile(file, kLargestUserDataFile).stamp;
+        ASSERT_TRUE(stamp.hashed);
+        stamp.timesVouch = row.timesVouch;
+        if (row.meanwhile)
+            row.meanwhile(file);
+        int statuses = 0;
+        int pieces = 0;
+        const StepObserver count([&](FileStep step, const fs::path&) {
+            statuses += step == FileStep::statusTaken;
+            pieces += step == FileStep::pieceRead;
+        });
+        EXPECT_EQ(statusVouchesFor(stamp, file), row.vouches);
+        EXPECT_LE(statuses, 1);
+        EXPECT_EQ(pieces, 0);
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -11,6 +11,7 @@
 namespace platform {
 
 enum class FileStep {
+    statusTaken,       // the status of a path looked at: by a loader, for a stamp, or to compare with one
     pieceRead,         // a piece of a file read: by a loader, for a stamp, or to compare with one
     temporaryWritten,  // every byte in the temporary file, not yet flushed
     temporaryFlushed,  // the temporary file flushed to the disk, still open

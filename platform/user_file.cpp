@@ -13,6 +13,7 @@
 #include "platform/bounded_read.h"
 #include "platform/descriptor.h"
 #include "platform/file_stamp.h"
+#include "platform/file_steps.h"
 
 namespace platform {
 namespace {
@@ -63,6 +64,7 @@ UserFile readFile(const std::filesystem::path& path, std::size_t limit, Keep kee
     UserFile file;
     FileStamp& stamp = file.stamp;
     struct stat status {};
+    reachFileStep(FileStep::statusTaken, path);
     if (::lstat(path.c_str(), &status) != 0) {
         if (errno == ENOENT)
             return fail(file, UserFileOutcome::absent, ENOENT);

@@ -82,7 +82,7 @@ std::string withCrLf(const std::string& text) {
 
 }  // namespace
 
-std::string CTheoreticalCycle::BuildKestrelInput() const {
+CTheoreticalCycle::KestrelInputItems CTheoreticalCycle::GetKestrelInputItems() const {
     const auto real = [this](const char* key) {
         return VariableEntry{FindRealVariable(key), framework::kRealKind};
     };
@@ -94,24 +94,20 @@ std::string CTheoreticalCycle::BuildKestrelInput() const {
     };
     const auto option = [this](const char* key) { return FindIntegerVariable(key)->value; };
 
-    const bool withCases = option("TheoCycParametrics") != 0;
-    int caseCount = 1;
-    int parameterCount = 0;
-    if (withCases) {
-        caseCount = GetParametricCaseCount();
-        if (caseCount == 0)
-            caseCount = 1;
-        parameterCount = GetParametricVariableCount();
+    KestrelInputItems input;
+    input.withCases = option("TheoCycParametrics") != 0;
+    if (input.withCases) {
+        input.caseCount = GetParametricCaseCount();
+        if (input.caseCount == 0)
+            input.caseCount = 1;
+        input.parameterCount = GetParametricVariableCount();
     }
 
     // Items 7, 9 and 11 follow the option written just before them: 0 the
     // fixed temperature, any other value the difference. The options and the
     // catalogue's refrigerant and rating point are never written per case.
-    struct Record {
-        VariableEntry entry;
-        bool perCase = true;
-    };
-    std::vector<Record> records{
+    std::vector<KestrelInputItem>& records = input.items;
+    records = {
         {text("TheoCycRef")},
         {real("TheoCycCondTemp")},
         {real("TheoCycCondPressureDrop")},
@@ -150,27 +146,31 @@ std::string CTheoreticalCycle::BuildKestrelInput() const {
             break;
     }
     records.push_back({real("TheoCycCompHeatLosses")});
+    for (KestrelInputItem& record : records)
+        record.perCase = record.perCase && input.withCases;
 
     // A record with its own case list must hold one value per case: the
     // solver reads exactly that many values and would take the lines of the
     // next record for the rest.
-    if (withCases) {
-        for (const Record& record : records) {
-            const int values = framework::CaseValueCount(record.entry);
-            if (record.perCase && record.entry.variable->varied && values > 0 && values != caseCount)
-                throw framework::CCalyxException(framework::ErrorMessageText(kMissingCaseValues),
-                                                 framework::kCodeLoadFailed);
-        }
+    for (const KestrelInputItem& record : records) {
+        const int values = framework::CaseValueCount(record.entry);
+        if (record.perCase && record.entry.variable->varied && values > 0 && values != input.caseCount)
+            throw framework::CCalyxException(framework::ErrorMessageText(kMissingCaseValues),
+                                             framework::kCodeLoadFailed);
     }
+    return input;
+}
 
+std::string CTheoreticalCycle::BuildKestrelInput() const {
+    const KestrelInputItems input = GetKestrelInputItems();
     MemoryStream stream;
     if (stream.get() == nullptr)
         throw framework::CCalyxException(kCannotWrite, framework::kCodeLoadFailed);
-    const std::string head = std::string(kHeader) + std::to_string(caseCount) + "\n" + kParameterCaption +
-                             std::to_string(parameterCount) + "\n";
+    const std::string head = std::string(kHeader) + std::to_string(input.caseCount) + "\n" + kParameterCaption +
+                             std::to_string(input.parameterCount) + "\n";
     std::fwrite(head.data(), 1, head.size(), stream.get());
-    for (const Record& record : records)
-        record.entry.variable->WriteToInput(stream.get(), withCases && record.perCase);
+    for (const KestrelInputItem& record : input.items)
+        record.entry.variable->WriteToInput(stream.get(), record.perCase);
     std::string content;
     if (!stream.take(content))
         throw framework::CCalyxException(kCannotWrite, framework::kCodeLoadFailed);

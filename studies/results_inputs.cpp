@@ -1,18 +1,22 @@
 #include "studies/results_inputs.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
-#include "auxiliary/kestrel/applied_inputs.h"
-#include "auxiliary/kestrel/parametric_input.h"
-#include "auxiliary/shared/free_format_reader.h"
+#include "cycle/real_cycle.h"
 #include "framework/calyx_exception.h"
+#include "framework/named_variable.h"
 #include "framework/result_table.h"
 #include "framework/result_variable.h"
 #include "framework/results_set.h"
+#include "platform/archive.h"
+#include "studies/stand_alone_corvex.h"
 #include "studies/theoretical_cycle.h"
 
 namespace studies {
@@ -129,12 +133,152 @@ bool SameTable(const CResultTable& stored, const CResultTable& now, int cases, b
 // The table that holds no column is no inputs table.
 bool HoldsColumns(const CResultTable* table) { return table != nullptr && table->GetColumnCount() > 0; }
 
+using Item = CTheoreticalCycle::KestrelInputItem;
+
+// The solver refuses an input of more cases.
+constexpr int kLargestRun = 100000;
+// The solver keeps this much of a text.
+constexpr std::size_t kSolverTextLength = 80;
+
+// Whether the item is written with one value per case (as
+// CScalarVariable::WriteToInput writes it).
+bool WrittenPerCase(const Item& item) {
+    return item.perCase && item.entry.variable->varied && framework::CaseValueCount(item.entry) > 0;
+}
+
+// The value of the item in the case, as written into the input.
+template <typename T>
+const T& WrittenValue(const Item& item, int caseIndex) {
+    const auto& variable = static_cast<const framework::CScalarVariable<T>&>(*item.entry.variable);
+    return WrittenPerCase(item) ? variable.caseValues[static_cast<std::size_t>(caseIndex)] : variable.value;
+}
+
+// A text as the solver stores it: read from its quoted form in the input,
+// where the line ends the input file gives it are no part of it, ended at
+// its first zero byte, kept to its first 80 characters, and stored without
+// the blanks after it.
+std::string AsSolverStoresText(const std::string& text) {
+    std::string read;
+    for (const char c : text) {
+        if (c == '\0')
+            break;
+        if (c != '\n')
+            read.push_back(c);
+    }
+    if (read.size() > kSolverTextLength)
+        read.resize(kSolverTextLength);
+    read.erase(read.find_last_not_of(' ') + 1);
+    return read;
+}
+
+// A column of the solver's "Inputs" section: its name, and the item of the
+// input whose value it holds in each case; none for a heading, an empty
+// text in each case.
+struct SectionColumn {
+    const char* name;
+    std::optional<std::size_t> item;
+};
+
+// The columns of the "Inputs" section for the items of the input, in
+// GetKestrelInputItems' order: the refrigerant, the two temperatures and
+// their pressure drops, three options each followed by its value, the
+// compressor's mode and its items, the heat losses last. The solver names
+// them after the options, typos included.
+std::vector<SectionColumn> InputsSectionOf(const std::vector<Item>& items) {
+    const auto option = [&](std::size_t item) {
+        return static_cast<const framework::CIntegerVariable&>(*items[item].entry.variable).value;
+    };
+    std::vector<SectionColumn> columns{
+        {"Condensation Temp.", 1},
+        {"Condenser pressure drop", 2},
+        {"Evaporation Temp.", 3},
+        {"Evaporator pressure drop", 4},
+        {"Compressor inlet", std::nullopt},
+        {option(5) == 0 ? "    Temperature" : "    Additional superheat", 6},
+        {"Evaporator outlet", std::nullopt},
+        {option(7) == 0 ? "    Temperature" : "    Superheat", 8},
+        {"Expansion valve inlet", std::nullopt},
+        {option(9) == 0 ? "    Temperature" : "    Subcooling", 10},
+        {"Compressor data", std::nullopt},
+    };
+    switch (option(11)) {
+        case 0:
+        case 1:
+        case 2: {
+            static constexpr const char* kDemand[] = {"    Cooling capacity", "    Heating capacity",
+                                                      "    Inlet Flowrate"};
+            columns.insert(columns.end(),
+                           {{kDemand[option(11)], 12}, {"    Volumetric Eff.", 13}, {"    Compressor Eff.", 14}});
+            break;
+        }
+        case 3:
+            // The catalogue's swept volume comes first in the input, last here.
+            columns.insert(columns.end(), {{"  ARI catalog data", std::nullopt},
+                                           {"    Refrigerant", 13},
+                                           {"    Evaporation Temp.", 14},
+                                           {"    Condensation Temp.", 15},
+                                           {"    Subcooling", 16},
+                                           {"    Superheat", 17},
+                                           {"    Capacity", 18},
+                                           {"    Power Input", 19},
+                                           {"    Swept Volume", 12}});
+            break;
+        default:
+            break;
+    }
+    columns.push_back({"    Heat losses", items.size() - 1});
+    return columns;
+}
+
+// A column of `cases` cases of the item as the solver stores it (none: a
+// heading).
+std::unique_ptr<CResultVariable> StoredColumn(const std::string& name, const Item* item, int cases) {
+    if (item == nullptr || item->entry.kind == framework::kStringKind) {
+        framework::CStringResultVariable::Cases values;
+        for (int caseIndex = 0; caseIndex < cases; ++caseIndex)
+            values.push_back({item == nullptr ? std::string()
+                                              : AsSolverStoresText(WrittenValue<std::string>(*item, caseIndex))});
+        return std::make_unique<framework::CStringResultVariable>(name, "", name, false, values, 0);
+    }
+    framework::CRealResultVariable::Cases values;
+    for (int caseIndex = 0; caseIndex < cases; ++caseIndex)
+        values.push_back(
+            {framework::CRealResultVariable::AsSolverInputHolds(WrittenValue<double>(*item, caseIndex))});
+    return std::make_unique<framework::CRealResultVariable>(name, "", name, true, values, 0);
+}
+
 }  // namespace
 
+std::unique_ptr<RunInputs> InputsARunWouldStore(const CTheoreticalCycle& study, int cases) {
+    CTheoreticalCycle::KestrelInputItems input;
+    try {
+        input = study.GetKestrelInputItems();
+    } catch (const framework::CCalyxException&) {
+        return nullptr;
+    }
+    // The solver takes no more items with case values than the head of its
+    // input declares.
+    const auto perCase = std::count_if(input.items.begin(), input.items.end(), WrittenPerCase);
+    if (input.caseCount > kLargestRun || perCase > input.parameterCount)
+        return nullptr;
+    auto run = std::make_unique<RunInputs>();
+    run->caseCount = input.caseCount;
+    const int stored = std::min(input.caseCount, cases);
+    for (const SectionColumn& column : InputsSectionOf(input.items))
+        run->inputs.AddColumn(
+            StoredColumn(column.name, column.item ? &input.items[*column.item] : nullptr, stored));
+    run->results.AddColumn(StoredColumn("Refrigerant", &input.items.front(), stored));
+    return run;
+}
+
 std::optional<bool> ResultsCalculatedFromOtherInputs(const CTheoreticalCycle& study) {
-    const CResultsSet* stored = study.GetResults();
-    if (stored == nullptr)
+    if (study.GetResults() == nullptr)
         return std::nullopt;
+    return ResultsCalculatedFromOtherInputs(study, *study.GetResults());
+}
+
+std::optional<bool> ResultsCalculatedFromOtherInputs(const CTheoreticalCycle& study, const CResultsSet& results) {
+    const CResultsSet* stored = &results;
     const CResultTable* storedInputs = SectionTable(*stored, "Inputs");
     const CResultTable* storedResults = SectionTable(*stored, "Results");
     if (!HoldsColumns(storedInputs) || storedResults == nullptr)
@@ -156,31 +300,16 @@ std::optional<bool> ResultsCalculatedFromOtherInputs(const CTheoreticalCycle& st
                                   !SameTable(*storedVaried, varied, varied.GetCaseCount(), false, reals)))
         return true;
 
-    // What a run of the study would store now, as the solver reads its
-    // input; an input it cannot be given or would refuse gave no results.
-    CResultsSet now;
-    try {
-        const auxiliary::AppliedInputs applied =
-            auxiliary::ApplyInputCases(CTheoreticalCycle::kInputFileName, study.BuildKestrelInput(), storedCases);
-        if (applied.caseCount < storedCases)
-            return true;
-        now.ReadTemporaryData(applied.tree);
-    } catch (const framework::CCalyxException&) {
+    // What a run of the study would store now; an input the solver cannot
+    // be given or would refuse gave no results.
+    const std::unique_ptr<RunInputs> now = InputsARunWouldStore(study, storedCases);
+    if (now == nullptr || now->caseCount < storedCases)
         return true;
-    } catch (const auxiliary::FreeFormatError&) {
-        return true;
-    } catch (const auxiliary::KestrelInputError&) {
-        return true;
-    }
-    const CResultTable* inputs = SectionTable(now, "Inputs");
-    const CResultTable* results = SectionTable(now, "Results");
-    if (inputs == nullptr || results == nullptr)
-        return true;
-    if (!SameTable(*storedInputs, *inputs, storedCases, true, reals))
+    if (!SameTable(*storedInputs, now->inputs, storedCases, true, reals))
         return true;
     // The refrigerant is stored among the results.
     const CResultVariable* storedRefrigerant = ColumnNamed(*storedResults, "Refrigerant");
-    const CResultVariable* refrigerant = ColumnNamed(*results, "Refrigerant");
+    const CResultVariable* refrigerant = ColumnNamed(now->results, "Refrigerant");
     if (storedRefrigerant == nullptr || refrigerant == nullptr)
         return true;
     for (int caseIndex = 0; caseIndex < storedCases; ++caseIndex)
@@ -189,5 +318,100 @@ std::optional<bool> ResultsCalculatedFromOtherInputs(const CTheoreticalCycle& st
             return true;
     return false;
 }
+
+namespace detail {
+
+// FNV-1a: the same bytes in any pieces give the same digest.
+class Digest {
+public:
+    void add(std::string_view bytes) {
+        for (const char byte : bytes) {
+            m_value ^= static_cast<unsigned char>(byte);
+            m_value *= 0x100000001b3ull;
+        }
+    }
+    std::uint64_t value() const { return m_value; }
+
+private:
+    std::uint64_t m_value = 0xcbf29ce484222325ull;
+};
+
+}  // namespace detail
+
+template <typename Study>
+std::uint64_t InputsDigestOf(Study& study) {
+    // The results are renamed by the windows that show them and lose the
+    // values of failed cases; the name and folder change with every Save
+    // As. Neither is an input.
+    struct Aside {
+        Study& study;
+        std::unique_ptr<CResultsSet> results;
+        std::string name;
+        std::string folder;
+        explicit Aside(Study& held)
+            : study(held),
+              results(held.TakeResults()),
+              name(std::exchange(held.FindStringVariable("LoadFileName")->value, std::string())),
+              folder(std::exchange(held.FindStringVariable("LoadFilePath")->value, std::string())) {}
+        ~Aside() {
+            study.SetResults(std::move(results));
+            study.FindStringVariable("LoadFileName")->value = std::move(name);
+            study.FindStringVariable("LoadFilePath")->value = std::move(folder);
+        }
+        Aside(const Aside&) = delete;
+        Aside& operator=(const Aside&) = delete;
+    } aside(study);
+    detail::Digest digest;
+    platform::ArchiveWriter writer([&digest](std::string_view bytes) { digest.add(bytes); });
+    study.SaveToArchive(writer);
+    return digest.value();
+}
+
+template <typename Study>
+bool OtherInputsThan(const Study& study, std::uint64_t digest, const CResultsSet& results,
+                     const ResultsInputs& known, const RecordedInputsCheck<Study>& check) {
+    if (digest == known.digest)
+        return known.otherThen;
+    if (check)
+        if (const std::optional<bool> recorded = check(study, results))
+            return *recorded;
+    return true;
+}
+
+template <typename Study>
+bool OtherInputsInFile(std::string_view bytes, const std::string& path, const CResultsSet& results,
+                       const ResultsInputs& known, const RecordedInputsCheck<Study>& check) {
+    Study file(Study::kDefaultName);
+    try {
+        file.LoadFromFileBytes(bytes, path);
+    } catch (const framework::CCalyxException& failure) {
+        // Case data taken without results they cannot be read with are the
+        // file's inputs all the same.
+        if (failure.GetCode() != framework::kCodeWarning)
+            return true;
+    } catch (const platform::ArchiveError&) {
+        return true;
+    }
+    return OtherInputsThan(file, InputsDigestOf(file), results, known, check);
+}
+
+template std::uint64_t InputsDigestOf(CTheoreticalCycle&);
+template bool OtherInputsThan(const CTheoreticalCycle&, std::uint64_t, const CResultsSet&, const ResultsInputs&,
+                              const RecordedInputsCheck<CTheoreticalCycle>&);
+template bool OtherInputsInFile<CTheoreticalCycle>(std::string_view, const std::string&, const CResultsSet&,
+                                                   const ResultsInputs&,
+                                                   const RecordedInputsCheck<CTheoreticalCycle>&);
+template std::uint64_t InputsDigestOf(cycle::CRealCycle&);
+template bool OtherInputsThan(const cycle::CRealCycle&, std::uint64_t, const CResultsSet&, const ResultsInputs&,
+                              const RecordedInputsCheck<cycle::CRealCycle>&);
+template bool OtherInputsInFile<cycle::CRealCycle>(std::string_view, const std::string&, const CResultsSet&,
+                                                   const ResultsInputs&,
+                                                   const RecordedInputsCheck<cycle::CRealCycle>&);
+template std::uint64_t InputsDigestOf(CStandAloneCorvex&);
+template bool OtherInputsThan(const CStandAloneCorvex&, std::uint64_t, const CResultsSet&, const ResultsInputs&,
+                              const RecordedInputsCheck<CStandAloneCorvex>&);
+template bool OtherInputsInFile<CStandAloneCorvex>(std::string_view, const std::string&, const CResultsSet&,
+                                                   const ResultsInputs&,
+                                                   const RecordedInputsCheck<CStandAloneCorvex>&);
 
 }  // namespace studies

@@ -92,7 +92,7 @@ CStandAloneCorvexFVLogic::CStandAloneCorvexFVLogic(forms::FormWindow& form, Stan
                    .afterOpen = {},
                    .showLoaded = [this] { ShowLoadedStudy(); },
                    .replacing = [this] { m_host.ReleaseResultsWindows(); },
-                   .nameResults = [this](bool inputsChanged) { m_host.NameResultsAfterDocument(inputsChanged); }},
+                   .nameResults = [this](const auto& name) { m_host.NameResultsAfterDocument(name); }},
                   files),
       // Calculate (1036, 32785) is not routed: nothing solves this study
       // here, so the command stays disabled.

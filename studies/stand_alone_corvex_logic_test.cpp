@@ -30,6 +30,7 @@
 #include "framework/testing/file_writes.h"
 #include "framework/unit_systems.h"
 #include "platform/c_numbers.h"
+#include "results/results_name.h"
 #include "studies/memory_grid_test_support.h"
 #include "studies/parametric_study.h"
 #include "studies/parametric_study_editor.h"
@@ -49,7 +50,7 @@ public:
     std::string DocumentTitle() const override { return "MX\xB2 Component1"; }
     void SetDocumentTitle(const std::string& title) override { titles.push_back(title); }
     void ReleaseResultsWindows() override {}
-    void NameResultsAfterDocument(bool) override {}
+    void NameResultsAfterDocument(const results::ResultsName&) override {}
     void SetModified(bool value) override { modified = value; }
     void EditParametricStudy(CParametricStudy& record) override {
         ++parametricRuns;

@@ -10,6 +10,7 @@
 
 #include "appcore/command_ids.h"
 #include "appcore/document_files.h"
+#include "results/results_name.h"
 #include "studies/theoretical_cycle.h"
 
 namespace studies {
@@ -24,7 +25,7 @@ public:
     std::string DocumentTitle() const override { return "Study1"; }
     void SetDocumentTitle(const std::string&) override { ADD_FAILURE(); }
     void ReleaseResultsWindows() override { ADD_FAILURE(); }
-    void NameResultsAfterDocument(bool) override { ADD_FAILURE(); }
+    void NameResultsAfterDocument(const results::ResultsName&) override { ADD_FAILURE(); }
     void SetModified(bool) override { ADD_FAILURE(); }
     void CloseWindow() override { ADD_FAILURE(); }
     bool SaveModified() override {

@@ -1,6 +1,8 @@
 #include "studies/study_documents.h"
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <type_traits>
@@ -14,14 +16,16 @@
 #include "framework/file_changes.h"
 #include "framework/messages.h"
 #include "framework/named_variable.h"
+#include "framework/results_set.h"
 #include "framework/settings_files.h"
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
 #include "platform/file_name_text.h"
 #include "platform/file_stamp.h"
 #include "platform/user_file.h"
+#include "results/results_name.h"
+#include "studies/results_inputs.h"
 #include "studies/stand_alone_corvex.h"
-#include "studies/stored_change_mark.h"
 #include "studies/theoretical_cycle.h"
 
 namespace studies {
@@ -182,7 +186,7 @@ bool CStudyDocuments<Study>::OpenFile(const std::string& chosen) {
             return false;
         }
     }
-    ShowLoadedStudy(loaded, path);
+    ShowLoadedStudy(loaded, path, file.stamp);
     // The bytes shown are those remembered: a change since the read, even
     // while the study was loaded, asks before a save.
     m_known.Remember(path, file.stamp);
@@ -211,7 +215,8 @@ void CStudyDocuments<Study>::NameFile(const std::string& path) {
 }
 
 template <typename Study>
-void CStudyDocuments<Study>::ShowLoadedStudy(const Study& loaded, const std::string& path) {
+void CStudyDocuments<Study>::ShowLoadedStudy(const Study& loaded, const std::string& path,
+                                             const platform::FileStamp& stamp) {
     if (m_steps.replacing)
         m_steps.replacing();
     m_study->CopyAll(loaded);
@@ -223,47 +228,52 @@ void CStudyDocuments<Study>::ShowLoadedStudy(const Study& loaded, const std::str
     else
         m_steps.showStudy();
     // The results came with the file: they carry its name, and say so when
-    // they were calculated from other inputs than it holds.
+    // they record other inputs than it holds. Results that record none are
+    // those of the inputs they came with.
     m_resultsInputs.reset();
-    if (m_study->GetResults() != nullptr)
-        m_resultsInputs = StoredInputs();
-    NameResults(ResultsOfOtherInputs());
+    bool otherInputs = false;
+    if (const framework::CResultsSet* results = m_study->GetResults()) {
+        if (m_steps.resultsInputsChanged)
+            otherInputs = m_steps.resultsInputsChanged(*m_study, *results).value_or(false);
+        m_resultsInputs = ResultsInputs{InputsDigestOf(*m_study), otherInputs};
+    }
+    NameResults(otherInputs, stamp);
 }
 
 template <typename Study>
-bool CStudyDocuments<Study>::ResultsOfOtherInputs() const {
-    if (m_study->GetResults() == nullptr)
+bool CStudyDocuments<Study>::ResultsOfOtherInputs(std::uint64_t digest) const {
+    if (m_study->GetResults() == nullptr || !m_resultsInputs)
         return false;
-    if (m_steps.resultsInputsChanged)
-        if (const std::optional<bool> said = m_steps.resultsInputsChanged())
-            return *said;
-    return m_resultsInputs && *m_resultsInputs != StoredInputs();
+    return OtherInputsThan(*m_study, digest, *m_study->GetResults(), *m_resultsInputs,
+                           m_steps.resultsInputsChanged);
 }
 
 template <typename Study>
-void CStudyDocuments<Study>::NameResults(bool inputsChanged) {
+void CStudyDocuments<Study>::NameResults(bool inputsChanged, const platform::FileStamp& stamp) {
     m_resultsPath = m_path;
-    if (m_steps.nameResults)
-        m_steps.nameResults(inputsChanged);
+    if (!m_steps.nameResults)
+        return;
+    results::ResultsName name{.inputsChanged = inputsChanged};
+    if (!m_path.empty())
+        name.stamp = stamp;
+    if (m_resultsInputs)
+        name.otherInputsIn = [known = *m_resultsInputs, check = m_steps.resultsInputsChanged](
+                                 std::string_view bytes, const std::string& path,
+                                 const framework::CResultsSet& results) {
+            return OtherInputsInFile<Study>(bytes, path, results, known, check);
+        };
+    m_steps.nameResults(name);
 }
 
 template <typename Study>
-std::string CStudyDocuments<Study>::StoredInputs() const {
-    // A copy without the results, which a results window renames as it
-    // shows them, and without the file's name and folder, which change with
-    // every Save As.
-    Study inputs(m_study->GetName());
-    inputs.CopyAll(*m_study);
-    inputs.SetResults(nullptr);
-    text(inputs, "LoadFileName").clear();
-    text(inputs, "LoadFilePath").clear();
-    return StoredBytes(inputs);
+void CStudyDocuments<Study>::Written() {
+    m_files.StudyFileWritten();
 }
 
 template <typename Study>
 void CStudyDocuments<Study>::ResultsCalculated() {
-    m_resultsInputs = StoredInputs();
-    NameResults(false);
+    m_resultsInputs = ResultsInputs{InputsDigestOf(*m_study), false};
+    NameResults(false, m_known.Stamp());
 }
 
 template <typename Study>
@@ -275,7 +285,8 @@ bool CStudyDocuments<Study>::OnFileSave() {
         return false;
     // The file the results are named after holds the present inputs now.
     if (m_study->GetResults() != nullptr && m_resultsPath == m_path)
-        NameResults(ResultsOfOtherInputs());
+        NameResults(ResultsOfOtherInputs(InputsDigestOf(*m_study)), m_known.Stamp());
+    Written();
     return true;
 }
 
@@ -304,8 +315,10 @@ bool CStudyDocuments<Study>::OnFileSaveAs() {
     // Results calculated from other inputs than the study now holds keep
     // the name they were calculated under (and say so once that file holds
     // the present inputs); a study without results has no results to name.
-    if (!m_resultsInputs || *m_resultsInputs == StoredInputs() || m_resultsPath == path)
-        NameResults(ResultsOfOtherInputs());
+    const std::uint64_t digest = m_resultsInputs ? InputsDigestOf(*m_study) : 0;
+    if (!m_resultsInputs || m_resultsInputs->digest == digest || m_resultsPath == path)
+        NameResults(ResultsOfOtherInputs(digest), m_known.Stamp());
+    Written();
     return true;
 }
 

@@ -18,6 +18,9 @@
 #include <string_view>
 
 #include "framework/file_changes.h"
+#include "platform/file_stamp.h"
+#include "results/results_name.h"
+#include "studies/results_inputs.h"
 
 namespace appcore {
 class DocumentFiles;
@@ -76,16 +79,18 @@ public:
         // The study's results take the document's present name (may be
         // empty): after an Open, after new results, and after a Save As
         // while the study's inputs are those its results were calculated
-        // from. `inputsChanged`: the file of that name holds other inputs
-        // than those they were calculated from (it was read so, or saved
-        // so since), and their windows say so.
-        std::function<void(bool inputsChanged)> nameResults = {};
-        // Whether the study's results say they were calculated from other
-        // inputs than the study holds; none when they do not record their
-        // inputs (may be empty: none). Results that say nothing are taken
-        // as those of the inputs they came with, read or calculated, until
-        // these change.
-        std::function<std::optional<bool>()> resultsInputsChanged = {};
+        // from. The name says whether the file of that name holds other
+        // inputs than those they were calculated from (it was read so, or
+        // saved so since), and their windows say so; it carries the file's
+        // stamp and how to tell it again once the file changes, which holds
+        // nothing of the window (the results' windows may outlive it).
+        std::function<void(const results::ResultsName&)> nameResults = {};
+        // How results that record their inputs tell whether they were
+        // calculated from those of a study (may be empty: none record
+        // them); it must hold nothing of the window. Results that say
+        // nothing are taken as those of the inputs they came with, read or
+        // calculated, until these change.
+        RecordedInputsCheck<Study> resultsInputsChanged = {};
     };
 
     // `files` must outlive the object.
@@ -114,7 +119,10 @@ public:
     // only while the study's inputs are those they were calculated from;
     // after a change they keep the name they were calculated under. A file
     // read or saved under the results' name that holds other inputs than
-    // those they were calculated from marks them (nameResults).
+    // those they were calculated from marks them (nameResults). After a
+    // save, whatever is named after a study file looks at its file again
+    // (DocumentFiles::StudyFileWritten): results of another window named
+    // after the file written.
     bool OnFileOpen();
     bool OnFileSave();
     bool OnFileSaveAs();
@@ -129,9 +137,9 @@ public:
     // The study copies the loaded one, results included, remembers the file
     // (its path, and its name and folder as texts in `LoadFileName` and
     // `LoadFilePath`), is titled after the path and is shown. The results
-    // take the file's name, marked when they say they were calculated from
-    // other inputs than the file holds.
-    void ShowLoadedStudy(const Study& loaded, const std::string& path);
+    // take the file's name (as `stamp` stamps it), marked when they say
+    // they were calculated from other inputs than the file holds.
+    void ShowLoadedStudy(const Study& loaded, const std::string& path, const platform::FileStamp& stamp);
 
     // Where a file dialog starts: the folder of the last chosen file, else
     // the type's default folder.
@@ -144,16 +152,15 @@ public:
 private:
     // Puts the name and folder of `path` into the study as texts.
     void NameFile(const std::string& path);
-    // What a file of the study would hold without its results and its own
-    // name and folder: the inputs its results are calculated from.
-    std::string StoredInputs() const;
     // Whether the study holds results of other inputs than those it holds
-    // now: as the results say (resultsInputsChanged), else as the inputs
-    // they came with say (StoredInputs() then and now).
-    bool ResultsOfOtherInputs() const;
+    // now, its InputsDigestOf being `digest` (OtherInputsThan).
+    bool ResultsOfOtherInputs(std::uint64_t digest) const;
     // The results take the document's present name (nameResults), marked
-    // when `inputsChanged`.
-    void NameResults(bool inputsChanged);
+    // when `inputsChanged`, with the stamp of its file as `stamp` has it.
+    void NameResults(bool inputsChanged, const platform::FileStamp& stamp);
+    // A study file was written here: whatever is named after one looks
+    // again (DocumentFiles::StudyFileWritten).
+    void Written();
     // A file that does not load as this kind but whole as another study
     // kind goes to a new window of that kind, or, where the program opens
     // none, a message names its kind. False when it is no study of another
@@ -179,9 +186,9 @@ private:
     std::string m_path;
     // That file as this window last read or wrote it.
     framework::CKnownFile m_known;
-    // StoredInputs() when the study's results were calculated or read; none
-    // while the study holds no results.
-    std::optional<std::string> m_resultsInputs;
+    // What the study's results know of their inputs since they were
+    // calculated or read; none while the study holds no results.
+    std::optional<ResultsInputs> m_resultsInputs;
     // The file the results are named after (empty for a study never saved);
     // none after Default Values.
     std::optional<std::string> m_resultsPath;

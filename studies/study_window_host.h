@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "results/results_name.h"
+
 namespace studies {
 
 class StudyWindowHost {
@@ -27,10 +29,11 @@ public:
     // The study's results carry the document's present name: they were
     // calculated or read under it, or the study was saved under it with the
     // inputs they were calculated from. The results windows of the study's
-    // results take it, and those opened later show it. `inputsChanged`: the
-    // file of that name holds other inputs than those the results were
-    // calculated from, which their titles say.
-    virtual void NameResultsAfterDocument(bool inputsChanged) = 0;
+    // results take it, and those opened later show it. `name.inputsChanged`:
+    // the file of that name holds other inputs than those the results were
+    // calculated from, which their titles say; the windows tell it again
+    // from the file once it changes (results::ResultsName).
+    virtual void NameResultsAfterDocument(const results::ResultsName& name) = 0;
     // The study has (or no longer has) changes that are not saved; the
     // window's document keeps the flag for the question before it closes.
     virtual void SetModified(bool modified) = 0;

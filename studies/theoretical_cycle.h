@@ -81,10 +81,28 @@ public:
     void WriteKestrelInput() const;
     // The bytes WriteKestrelInput writes (the same checks, no file).
     std::string BuildKestrelInput() const;
+    // One item of the solver's input: the variable written, and whether it
+    // is written with its case values where it is varied.
+    struct KestrelInputItem {
+        framework::VariableEntry entry;
+        bool perCase = true;
+    };
+    // What BuildKestrelInput writes, before it is written (the same checks):
+    // whether parametric studies are on, the case count and the parameter
+    // count of the head, and the items in the order the solver reads them.
+    struct KestrelInputItems {
+        bool withCases = false;
+        int caseCount = 1;
+        int parameterCount = 0;
+        std::vector<KestrelInputItem> items;
+    };
+    KestrelInputItems GetKestrelInputItems() const;
 
     framework::CResultsSet* GetResults() const { return m_results.get(); }
     // Replaces the stored results (none for null).
     void SetResults(std::unique_ptr<framework::CResultsSet> results) { m_results = std::move(results); }
+    // Hands the stored results over: the study holds none after.
+    std::unique_ptr<framework::CResultsSet> TakeResults() { return std::move(m_results); }
 
     // The six standard compressor rating conditions, built with the study.
     components::CRatingConditionsList* GetRatingConditions() const { return m_ratingConditions.get(); }

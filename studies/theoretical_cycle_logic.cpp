@@ -59,8 +59,11 @@ TheoreticalCycleLogic::TheoreticalCycleLogic(forms::FormWindow& form, Theoretica
                    .setTitle = [this](const std::string& title) { m_host.SetDocumentTitle(title); },
                    .title = [this] { return m_host.DocumentTitle(); },
                    .replacing = [this] { m_host.ReleaseResultsWindows(); },
-                   .nameResults = [this](bool inputsChanged) { m_host.NameResultsAfterDocument(inputsChanged); },
-                   .resultsInputsChanged = [this] { return ResultsCalculatedFromOtherInputs(Study()); }},
+                   .nameResults = [this](const auto& name) { m_host.NameResultsAfterDocument(name); },
+                   .resultsInputsChanged =
+                       [](const auto& study, const auto& results) {
+                           return ResultsCalculatedFromOtherInputs(study, results);
+                       }},
                   files),
       m_commands(m_documents, host,
                  {{.ids = {appcore::cmd::kParametricStudies, appcore::cmd::kToolParametricStudies},

@@ -26,6 +26,7 @@
 #include "framework/recording_presenter.h"
 #include "framework/results_set.h"
 #include "framework/testing/file_writes.h"
+#include "results/results_name.h"
 #include "studies/parametric_study.h"
 #include "studies/theoretical_cycle.h"
 #include "studies/theoretical_cycle_form.h"
@@ -44,7 +45,7 @@ public:
     std::string DocumentTitle() const override { return "Theo1"; }
     void SetDocumentTitle(const std::string&) override { ADD_FAILURE(); }
     void ReleaseResultsWindows() override { ADD_FAILURE(); }
-    void NameResultsAfterDocument(bool) override { ADD_FAILURE(); }
+    void NameResultsAfterDocument(const results::ResultsName&) override { ADD_FAILURE(); }
     void EditParametricStudy(CParametricStudy&) override { ADD_FAILURE(); }
     void ShowRefrigerantInfo(const std::string&) override { ADD_FAILURE(); }
     void CloseWindow() override { ADD_FAILURE(); }
@@ -309,8 +310,8 @@ public:
     }
     void SetDocumentTitle(const std::string& path) override { title = path; }
     void ReleaseResultsWindows() override { results.push_back("released"); }
-    void NameResultsAfterDocument(bool inputsChanged) override {
-        results.push_back("named " + title + (inputsChanged ? ", inputs changed since" : ""));
+    void NameResultsAfterDocument(const results::ResultsName& name) override {
+        results.push_back("named " + title + (name.inputsChanged ? ", inputs changed since" : ""));
     }
 
     std::vector<std::string> answers;

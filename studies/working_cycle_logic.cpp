@@ -148,7 +148,7 @@ WorkingCycleLogic::WorkingCycleLogic(forms::FormWindow& form, WorkingCycleHost& 
                        },
                    .showLoaded = [this] { ApplyLoadedCycle(); },
                    .replacing = [this] { m_host.ReleaseResultsWindows(); },
-                   .nameResults = [this](bool inputsChanged) { m_host.NameResultsAfterDocument(inputsChanged); }},
+                   .nameResults = [this](const auto& name) { m_host.NameResultsAfterDocument(name); }},
                   files),
       // Calculate (1036, 32785) is not routed: nothing solves a working
       // cycle here, so the command stays disabled.

@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -28,8 +30,11 @@
 #include "framework/context.h"
 #include "framework/named_variable.h"
 #include "framework/recording_presenter.h"
+#include "framework/results_set.h"
+#include "framework/results_test_support.h"
 #include "framework/settings_files.h"
 #include "framework/testing/file_writes.h"
+#include "results/results_name.h"
 #include "studies/working_cycle_dialogs_test_support.h"
 #include "studies/working_cycle_form.h"
 #include "testing/scoped_value.h"
@@ -53,7 +58,7 @@ public:
     std::string DocumentTitle() const override { return "Working1"; }
     void SetDocumentTitle(const std::string& title) override { titles.push_back(title); }
     void ReleaseResultsWindows() override {}
-    void NameResultsAfterDocument(bool) override {}
+    void NameResultsAfterDocument(const results::ResultsName& name) override { named = name; }
     void SetModified(bool value) override {
         modified = value;
         marks.push_back(value);
@@ -86,6 +91,8 @@ public:
     std::vector<bool> marks;
     std::function<void(cycle::CRealCycle&)> editParametric;
     std::string openAnswer;
+    // The name the study's results were last given.
+    std::optional<results::ResultsName> named;
     bool closing = false;
     int parametricRuns = 0;
     int parametricResult = forms::kIdOk;
@@ -963,6 +970,42 @@ TEST(WorkingCycleLogicTest, OpenedCycleWithoutCurrentExchangersHasBlankPanels) {
          {kCondenserInletUnitText, kCondenserThirdUnitText, kEvaporatorInletUnitText, kEvaporatorThirdUnitText})
         EXPECT_FALSE(form.IsShown(unit)) << unit;
     EXPECT_FALSE(window.host.modified);
+}
+
+// Results read with a cycle of chosen components are taken to hold the
+// inputs of their file as Open showed them: that file, or one of the same
+// inputs with other results, holds their inputs; a file of another input
+// does not.
+TEST(WorkingCycleLogicTest, ResultsReadWithACycleKnowItsInputsInTheirFile) {
+    const std::string path = (std::filesystem::current_path() / "with_results.rcf").string();
+    const auto cycleBytes = [](double superheat, const char* results) {
+        cycle::CRealCycle stored;
+        stored.GetExchangers()->AddCopy(*Exchanger("Condenser", 0, "Air"));
+        stored.GetExchangers()->AddCopy(*Exchanger("Evaporator", 1, "Water"));
+        stored.GetCompressors()->AddCopy(CCompressor("Compressor"));
+        stored.SetCurrentCondenser("Condenser");
+        stored.SetCurrentEvaporator("Evaporator");
+        stored.SetCurrentCompressor("Compressor");
+        stored.FindRealVariable("RealCycSuperheat")->value = superheat;
+        if (results != nullptr)
+            stored.SetResults(framework::testing::TwoCaseResults(results));
+        return stored.FileBytes();
+    };
+    const std::string read = cycleBytes(5.0, "RealCycle");
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << read;
+    WorkingWindow window;
+    window.host.openAnswer = path;
+    window.logic->execute(appcore::cmd::kOpen);
+    ASSERT_NE(window.cycle().GetResults(), nullptr);
+    ASSERT_TRUE(window.host.named.has_value());
+    const results::ResultsName& named = *window.host.named;
+    EXPECT_FALSE(named.inputsChanged);
+    ASSERT_TRUE(named.stamp.has_value());
+    ASSERT_TRUE(named.otherInputsIn);
+    const framework::CResultsSet& results = *window.cycle().GetResults();
+    EXPECT_FALSE(named.otherInputsIn(read, path, results));
+    EXPECT_FALSE(named.otherInputsIn(cycleBytes(5.0, nullptr), path, results));
+    EXPECT_TRUE(named.otherInputsIn(cycleBytes(6.0, "RealCycle"), path, results));
 }
 
 TEST(WorkingCycleLogicTest, TheLastEvaporatorDeletedLeavesItsPanelBlank) {

@@ -7,24 +7,20 @@
 
 namespace shell {
 
-namespace {
-
-// The child window around the view, or null while it has none.
-CChildFrame* FrameAround(QWidget* view) {
+CChildFrame* FrameOfView(QWidget* view) {
     for (QWidget* widget = view; widget != nullptr; widget = widget->parentWidget()) {
         if (auto* frame = qobject_cast<CChildFrame*>(widget)) return frame;
     }
     return nullptr;
 }
 
-}  // namespace
-
 void CloseViewFrame(QWidget* view) {
-    if (CChildFrame* frame = FrameAround(view)) frame->close();
+    if (CChildFrame* frame = FrameOfView(view))
+        frame->close();
 }
 
 void SetViewDocumentTitle(QWidget* view, CDocument& document, const std::string& title) {
-    if (CChildFrame* frame = FrameAround(view)) {
+    if (CChildFrame* frame = FrameOfView(view)) {
         frame->SetDocumentTitle(title);
         return;
     }
@@ -32,7 +28,7 @@ void SetViewDocumentTitle(QWidget* view, CDocument& document, const std::string&
 }
 
 void SetViewDocumentPath(QWidget* view, CDocument& document, const std::string& path) {
-    if (CChildFrame* frame = FrameAround(view)) {
+    if (CChildFrame* frame = FrameOfView(view)) {
         frame->SetDocumentPath(path);
         return;
     }

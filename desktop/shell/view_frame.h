@@ -8,8 +8,11 @@ class QWidget;
 
 namespace shell {
 
+class CChildFrame;
 class CDocument;
 
+// The child window around the view, or null while it has none.
+CChildFrame* FrameOfView(QWidget* view);
 // The close handler the study and result views share: closes the child
 // window around the view through its close request.
 void CloseViewFrame(QWidget* view);

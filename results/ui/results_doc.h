@@ -4,9 +4,8 @@
 // the code that opens the window. The document never owns or deletes it; the
 // results view takes it over.
 
-#include <cstdint>
-
 #include "desktop/shell/document.h"
+#include "results/ui/results_opener.h"
 
 namespace framework {
 class CResultsSet;
@@ -17,9 +16,10 @@ namespace results {
 class CResultsDoc : public shell::CDocument {
 public:
     framework::CResultsSet* m_pResultsSet = nullptr;
-    // The study's document (shell::CDocument::Id()), whose new names the
-    // window's title follows; 0 for none.
-    std::uint64_t m_ownerDocument = 0;
+    // The study the window is titled after: its document, whose new names
+    // the title follows (none once released), and the file the results
+    // are named after, as they know it.
+    ResultsOwner m_owner;
 };
 
 }  // namespace results

@@ -6,7 +6,10 @@
 #include "framework/result_table.h"
 #include "framework/results_set.h"
 #include "platform/cp1252.h"
+#include "platform/file_stamp.h"
+#include "platform/user_file.h"
 #include "results/ui/results_doc.h"
+#include "results/ui/results_view.h"
 
 namespace results {
 
@@ -26,6 +29,12 @@ void TitleAfterOwner(shell::CChildFrame& frame, const ResultsOwner& owner) {
     frame.SetDocumentTitle("Results - " + owner.title + mark, "Results - " + owner.ShownName() + mark);
 }
 
+// Whether the file read holds the bytes stamped.
+bool SameBytes(const platform::UserFile& file, const platform::FileStamp& stamp) {
+    return file.wasRead() && stamp.hashed && file.stamp.size == stamp.size &&
+           file.stamp.contentHash == stamp.contentHash;
+}
+
 // Each open "Working Results" window of the document (an Id()), with its
 // document.
 template <typename Visit>
@@ -35,7 +44,7 @@ void ForEachResultsWindowOf(std::uint64_t document, Visit visit) {
         return;
     for (shell::CChildFrame* frame : opener->OpenFrames()) {
         auto* results = dynamic_cast<CResultsDoc*>(&frame->GetDocument());
-        if (results != nullptr && results->m_ownerDocument == document)
+        if (results != nullptr && results->m_owner.document == document)
             visit(*frame, *results);
     }
 }
@@ -45,13 +54,45 @@ void ForEachResultsWindowOf(std::uint64_t document, Visit visit) {
 void RetitleResultsWindowsOf(const ResultsOwner& owner) {
     if (owner.document == 0)
         return;
-    ForEachResultsWindowOf(owner.document,
-                           [&](shell::CChildFrame& frame, CResultsDoc&) { TitleAfterOwner(frame, owner); });
+    ForEachResultsWindowOf(owner.document, [&](shell::CChildFrame& frame, CResultsDoc& results) {
+        results.m_owner = owner;
+        TitleAfterOwner(frame, owner);
+    });
 }
 
 void ReleaseResultsWindowsOf(const shell::CDocument& document) {
     ForEachResultsWindowOf(document.Id(),
-                           [](shell::CChildFrame&, CResultsDoc& results) { results.m_ownerDocument = 0; });
+                           [](shell::CChildFrame&, CResultsDoc& results) { results.m_owner.document = 0; });
+}
+
+void ReviewResultsName(shell::CChildFrame& frame) {
+    auto* results = dynamic_cast<CResultsDoc*>(&frame.GetDocument());
+    auto* view = dynamic_cast<CResultsRealCycleDlg*>(frame.GetView());
+    if (results == nullptr || view == nullptr || view->ResultsSet() == nullptr)
+        return;
+    ResultsOwner& owner = results->m_owner;
+    if (owner.path.empty() || !owner.stamp || !owner.otherInputsIn ||
+        platform::statusVouchesFor(*owner.stamp, owner.path))
+        return;
+    // Written again with the same bytes, or only touched: the same inputs.
+    platform::UserFile file = platform::readUserFile(owner.path, platform::kLargestUserDataFile);
+    const bool sameBytes = SameBytes(file, *owner.stamp);
+    owner.stamp = file.stamp;
+    if (sameBytes)
+        return;
+    const bool changed = !file.wasRead() || owner.otherInputsIn(file.bytes, owner.path, *view->ResultsSet());
+    if (changed == owner.inputsChanged)
+        return;
+    owner.inputsChanged = changed;
+    TitleAfterOwner(frame, owner);
+}
+
+void ReviewResultsNames() {
+    const shell::DocumentOpener* opener = shell::GetDocumentOpener();
+    if (opener == nullptr)
+        return;
+    for (shell::CChildFrame* frame : opener->OpenFrames())
+        ReviewResultsName(*frame);
 }
 
 shell::CChildFrame* OpenResultsWindow(const std::function<void(framework::CResultsSet&)>& fill,
@@ -75,8 +116,9 @@ shell::CChildFrame* OpenResultsWindow(const std::function<void(framework::CResul
         set.release();
     else
         document->m_pResultsSet = nullptr;
-    document->m_ownerDocument = owner.document;
+    document->m_owner = owner;
     TitleAfterOwner(*frame, owner);
+    ReviewResultsName(*frame);
     return frame;
 }
 

@@ -7,7 +7,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "platform/file_stamp.h"
+#include "results/results_name.h"
 
 namespace framework {
 class CResultsNode;
@@ -34,6 +38,11 @@ struct ResultsOwner {
     // calculated from: the results window's title says so after the name,
     // " (inputs changed since)".
     bool inputsChanged = false;
+    // The file as it was when the results took its name, and how they tell
+    // inputsChanged again once it is not so (ResultsName); without either,
+    // the window keeps what it was told.
+    std::optional<platform::FileStamp> stamp = std::nullopt;
+    OtherInputsInFile otherInputsIn = {};
 
     // What a window shows of the study, in UTF-8: the file's own name, else
     // the title.
@@ -50,6 +59,18 @@ void RetitleResultsWindowsOf(const ResultsOwner& owner);
 // one whose numbers they show.
 void ReleaseResultsWindowsOf(const shell::CDocument& document);
 
+// A "Working Results" window named after a file looks at it again: where
+// the file is not the one stamped when the results took its name (the
+// status alone tells while the stamp's times vouch: one look at the path,
+// nothing read; otherwise its bytes), its inputs are compared with those
+// the results were calculated from (ResultsOwner::otherInputsIn), and the
+// title says " (inputs changed since)" where they differ, or where the file
+// cannot be read or is gone; it no longer says so once the file holds them
+// again. Run when the window is opened, activated or printed, and for every
+// such window when the program has written a study file.
+void ReviewResultsName(shell::CChildFrame& frame);
+void ReviewResultsNames();
+
 // A new "Working Results" window over a new result set that `fill` fills
 // (copy a study's set into it, or read a results file into it). The set goes
 // into the window's document and the views are updated: the window's view,
@@ -57,7 +78,8 @@ void ReleaseResultsWindowsOf(const shell::CDocument& document);
 // deletes it with itself. Title: "Results - " + the owner's title; the
 // window shows "Results - " + the owner's shown name, so that two studies
 // whose names the code page cannot hold keep apart; both end in
-// " (inputs changed since)" for an owner whose inputs changed. The set is filled before
+// " (inputs changed since)" for an owner whose inputs changed, as the
+// window's first review finds them (ReviewResultsName). The set is filled before
 // the window opens, so a fill that throws opens nothing (the exception goes
 // to the caller). Null when no window could be opened; the set is then
 // deleted.

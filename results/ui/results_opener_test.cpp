@@ -1,14 +1,28 @@
 #include "results/ui/results_opener.h"
 
+#include <QDialog>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "desktop/controls/page_tab_ctrl.h"
+#include "desktop/controls/testing/recording_page_sink.h"
+#include "desktop/ui/testing/gui_fakes.h"
+#include "platform/file_steps.h"
+#include "platform/user_file.h"
 #include "results/testing/synthetic_results.h"
 #include "results/ui/results_doc.h"
 #include "results/ui/results_view.h"
 #include "results/ui/testing/fake_opener.h"
+#include "results/ui/testing/results_view_fixture.h"
+#include "testing/temp_folder.h"
 
 namespace results {
 namespace {
@@ -71,6 +85,108 @@ TEST(ResultsOpenerTest, TheWindowNamesTheStudyAsItsWindowDoes) {
         EXPECT_EQ(frame->GetDocument().GetTitle(), row.title);
         EXPECT_EQ(frame->windowTitle().toStdString(), row.shown);
     }
+}
+
+// Results named after a file look at it again when their window is opened,
+// activated or printed: a file changed since they took its name is asked
+// whether it holds their inputs, and the title says "(inputs changed since)"
+// where it does not, or where it is gone; a file written again with the same
+// bytes is asked nothing. The file is stamped as a read well after its last
+// write stamps it, with times that vouch for its bytes.
+TEST(ResultsOpenerTest, ResultsNamedAfterAFileLookAtItAgainWhenShownOrPrinted) {
+    ResultsContext context;
+    FakeOpener opener;
+    opener.Add(
+        "Working Results", [] { return std::make_unique<results::CResultsDoc>(); },
+        [](shell::CDocument& document) {
+            return new CResultsRealCycleDlg(static_cast<results::CResultsDoc&>(document));
+        });
+    const calyx::testing::TempFolder folder("results-name");
+    const std::filesystem::path file = folder.path() / "r30.tcf";
+    const auto write = [&](std::string_view bytes) { std::ofstream(file, std::ios::trunc) << bytes; };
+    const std::string named = "Results - " + file.string();
+    const std::string marked = named + " (inputs changed since)";
+    using Change = std::function<void()>;
+    const struct {
+        const char* name;
+        Change change;
+        int asked;
+        bool inputsChanged;
+    } rows[] = {
+        {"unchanged", {}, 0, false},
+        {"written again with the same bytes", [&] { write("inputs at 30 C"); }, 0, false},
+        {"written in place with other inputs", [&] { write("inputs at 35 C"); }, 1, true},
+        {"written with other bytes and the same inputs", [&] { write("inputs at 30 C, other results"); }, 1, false},
+        {"replaced by another file of other inputs",
+         [&] {
+             std::ofstream(folder.path() / "new.tcf") << "inputs at 45 C";
+             std::filesystem::rename(folder.path() / "new.tcf", file);
+         },
+         1, true},
+        {"removed", [&] { std::filesystem::remove(file); }, 0, true},
+        {"a folder in its place",
+         [&] {
+             std::filesystem::remove(file);
+             std::filesystem::create_directory(file);
+         },
+         0, true},
+    };
+    int asked = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove_all(file);
+        write("inputs at 30 C");
+        // Written a day ago, as far as its time goes: a write within the
+        // clock's step shows all the same.
+        std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) - std::chrono::hours(24));
+        ResultsOwner owner{file.string(), file.string()};
+        owner.stamp = platform::readUserFile(file, platform::kLargestUserDataFile).stamp;
+        owner.stamp->timesVouch = true;
+        asked = 0;
+        owner.otherInputsIn = [&](std::string_view bytes, const std::string& path, const framework::CResultsSet&) {
+            ++asked;
+            EXPECT_EQ(path, file.string());
+            return bytes.find("30 C") == std::string_view::npos;
+        };
+        shell::CChildFrame* frame = OpenResultsWindow(*MakeCycleResults(), owner);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->windowTitle().toStdString(), named);
+        auto* view = dynamic_cast<CResultsRealCycleDlg*>(frame->GetView());
+        ASSERT_NE(view, nullptr);
+
+        // While the file is the one named, each look is one status and no read.
+        int statuses = 0;
+        int pieces = 0;
+        const platform::FileStepObserver previous =
+            platform::setFileStepObserver([&](platform::FileStep step, const std::filesystem::path&) {
+                statuses += step == platform::FileStep::statusTaken;
+                pieces += step == platform::FileStep::pieceRead;
+            });
+        view->OnActivateView();
+        EXPECT_EQ(statuses, 1);
+        ui::testing::ScriptedDialogRunner runner;
+        runner.steps.push_back([](QDialog&) { return int(QDialog::Accepted); });
+        controls::testing::RecordingPageSink sink;
+        EXPECT_EQ(view->OnPrint(), 1);
+        EXPECT_EQ(statuses, 2);
+        EXPECT_EQ(pieces, 0);
+        platform::setFileStepObserver(previous);
+
+        if (row.change)
+            row.change();
+        view->OnActivateView();
+        EXPECT_EQ(asked, row.asked);
+        EXPECT_EQ(frame->windowTitle().toStdString(), row.inputsChanged ? marked : named);
+        // Asked once for each change: the window keeps what it found.
+        view->OnActivateView();
+        EXPECT_EQ(asked, row.asked);
+    }
+    // Marked, then the file holds the results' inputs again.
+    std::filesystem::remove_all(file);
+    write("inputs at 30 C");
+    shell::CChildFrame* last = opener.frames.back().get();
+    dynamic_cast<CResultsRealCycleDlg*>(last->GetView())->OnActivateView();
+    EXPECT_EQ(last->windowTitle().toStdString(), named);
 }
 
 TEST(ResultsOpenerTest, NothingOpensWhenTheFillFailsOrThereIsNoWindow) {

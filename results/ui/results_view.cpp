@@ -9,6 +9,7 @@
 #include "desktop/controls/page_tab_ctrl.h"
 #include "desktop/controls/print_job.h"
 #include "desktop/shell/calyx_app.h"
+#include "desktop/shell/child_frame.h"
 #include "desktop/shell/document.h"
 #include "desktop/shell/view_frame.h"
 #include "framework/clipboard.h"
@@ -67,6 +68,11 @@ void CResultsRealCycleDlg::OnUpdate() {
         BuildPages();
     }
     setFocus();
+}
+
+void CResultsRealCycleDlg::OnActivateView() {
+    if (shell::CChildFrame* frame = shell::FrameOfView(this))
+        ReviewResultsName(*frame);
 }
 
 void CResultsRealCycleDlg::BuildPages() {
@@ -188,6 +194,7 @@ int CResultsRealCycleDlg::OnPrint() {
     controls::CMsflexgrid1* grid = GridInFront();
     if (grid == nullptr)
         return -1;
+    OnActivateView();
     controls::CPrintJob job(m_set != nullptr ? PrintTitle(*m_set, OuterTab(), InnerTab()) : std::string(),
                             m_document.GetTitle());
     job.NameStudy(m_document.ShownTitle());

@@ -31,7 +31,10 @@ namespace results {
 
 class CResultsDoc;
 
-class CResultsRealCycleDlg : public QWidget, public appcore::CommandTarget, public shell::UpdatableView {
+class CResultsRealCycleDlg : public QWidget,
+                             public appcore::CommandTarget,
+                             public shell::UpdatableView,
+                             public shell::ActivatableView {
     Q_OBJECT
 public:
     explicit CResultsRealCycleDlg(results::CResultsDoc& document, QWidget* parent = nullptr);
@@ -39,6 +42,9 @@ public:
 
     // Takes the document's set (once) and builds the pages.
     void OnUpdate() override;
+    // The file the results are named after may have changed meanwhile
+    // (ReviewResultsName); so before a print too.
+    void OnActivateView() override;
 
     const framework::CResultsSet* ResultsSet() const { return m_set.get(); }
     controls::CPageTabCtrl* Tabs() const { return m_tabs; }

@@ -45,6 +45,8 @@ bool CStudyWindowFiles::OpenInWindowOfKind(const std::string& docName, const std
     return true;
 }
 
+void CStudyWindowFiles::StudyFileWritten() { results::ReviewResultsNames(); }
+
 CStudyWindow::CStudyWindow(shell::CDocument& document, const fluids::CRefrigerantDatabase& database,
                            const forms::Form& form, const char* objectName, QWidget* parent)
     : QWidget(parent), m_document(document), m_database(database), m_form(*this, form), m_files(document) {
@@ -95,9 +97,11 @@ void CStudyWindow::RetitleDocument(const std::string& path) { shell::SetViewDocu
 
 void CStudyWindow::ReleaseResultsWindowsOfDocument() { results::ReleaseResultsWindowsOf(m_document); }
 
-void CStudyWindow::NameResultsOfDocument(bool inputsChanged) {
+void CStudyWindow::NameResultsOfDocument(const results::ResultsName& name) {
     m_resultsOwner = results::OwnerOf(m_document);
-    m_resultsOwner->inputsChanged = inputsChanged;
+    m_resultsOwner->inputsChanged = name.inputsChanged;
+    m_resultsOwner->stamp = name.stamp;
+    m_resultsOwner->otherInputsIn = name.otherInputsIn;
     results::RetitleResultsWindowsOf(*m_resultsOwner);
 }
 

@@ -48,6 +48,8 @@ public:
     // A new window of the program's, when the program offers one of that
     // name; a window that cannot read the file closes again.
     bool OpenInWindowOfKind(const std::string& docName, const std::string& path) override;
+    // Every results window named after a file looks at it again.
+    void StudyFileWritten() override;
 
 private:
     const shell::CDocument& m_document;
@@ -99,10 +101,10 @@ protected:
     // The results windows opened so far no longer follow the document.
     void ReleaseResultsWindowsOfDocument();
     // The study's results take the document's present name, which says
-    // "inputs changed since" when `inputsChanged`: the results windows that
-    // follow the document are retitled after it, and those opened later
-    // show it.
-    void NameResultsOfDocument(bool inputsChanged);
+    // "inputs changed since" when `name.inputsChanged`: the results windows
+    // that follow the document are retitled after it, and those opened
+    // later show it.
+    void NameResultsOfDocument(const results::ResultsName& name);
     // The document as it is now (its title, its file, itself).
     results::ResultsOwner ResultsOwnerOfDocument() const;
     // The name the study's results carry, with the document they follow:
@@ -144,7 +146,7 @@ public:
     std::string DocumentTitle() const override { return TitleOfDocument(); }
     void SetDocumentTitle(const std::string& path) override { RetitleDocument(path); }
     void ReleaseResultsWindows() override { ReleaseResultsWindowsOfDocument(); }
-    void NameResultsAfterDocument(bool inputsChanged) override { NameResultsOfDocument(inputsChanged); }
+    void NameResultsAfterDocument(const results::ResultsName& name) override { NameResultsOfDocument(name); }
     void SetModified(bool modified) override { MarkModified(modified); }
     void CloseWindow() override { CloseFrame(); }
     bool SaveModified() override { return SaveChangesFirst(); }
