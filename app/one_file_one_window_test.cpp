@@ -50,6 +50,7 @@
 #include "platform/atomic_file.h"
 #include "platform/file_steps.h"
 #include "platform/testing/file_bytes.h"
+#include "platform/testing/step_observer.h"
 #include "results/ui/results_opener.h"
 #include "results/ui/results_view.h"
 #include "studies/stand_alone_corvex.h"
@@ -341,16 +342,16 @@ TEST_F(OneFileOneWindowTest, AChangeDuringOrJustAfterASaveAsks) {
         ASSERT_NE(study, nullptr);
         study->findChild<QLineEdit*>(QStringLiteral("c1028"))->setText(QStringLiteral("-5"));
         bool written = false;
-        const platform::FileStepObserver previous =
-            platform::setFileStepObserver([&](platform::FileStep step, const fs::path&) {
+        m_presenter.answers = {framework::kIdNo};
+        {
+            const platform::testing::ScopedStepObserver observer([&](platform::FileStep step, const fs::path&) {
                 if (step == row.step && !written) {
                     written = true;
                     std::ofstream(file, std::ios::binary | std::ios::trunc) << others;
                 }
             });
-        m_presenter.answers = {framework::kIdNo};
-        study->execute(cmd::kSave);
-        platform::setFileStepObserver(previous);
+            study->execute(cmd::kSave);
+        }
         ASSERT_TRUE(written);
         if (!row.now) {
             EXPECT_TRUE(m_presenter.boxes.empty());
@@ -561,8 +562,8 @@ TEST_F(OneFileOneWindowTest, ALinkPutInPlaceWhileASaveAsksNeverWritesAnotherWind
         };
         bool changed = false;
         bool putBack = false;
-        const platform::FileStepObserver previous =
-            platform::setFileStepObserver([&](platform::FileStep step, const fs::path&) {
+        {
+            const platform::testing::ScopedStepObserver observer([&](platform::FileStep step, const fs::path&) {
                 if (step == platform::FileStep::temporaryClosed && row.changedDuringSave && !changed) {
                     changed = true;
                     platform::writeFileAtomically(b, others);
@@ -573,8 +574,8 @@ TEST_F(OneFileOneWindowTest, ALinkPutInPlaceWhileASaveAsksNeverWritesAnotherWind
                     fs::rename(aside, b);
                 }
             });
-        studyB->execute(cmd::kSave);
-        platform::setFileStepObserver(previous);
+            studyB->execute(cmd::kSave);
+        }
 
         EXPECT_EQ(Bytes(a), savedA) << "window A's file";
         ASSERT_EQ(asking.boxes.size(), 2u);

@@ -419,7 +419,7 @@ TEST(FileStamp, TheStatusAloneVouchesOnlyForTheVeryFileStampedWhoseTimesVouch) {
             row.meanwhile(file);
         int statuses = 0;
         int pieces = 0;
-        const StepObserver count([&](FileStep step, const fs::path&) {
+        const testing::ScopedStepObserver count([&](FileStep step, const fs::path&) {
             statuses += step == FileStep::statusTaken;
             pieces += step == FileStep::pieceRead;
         });

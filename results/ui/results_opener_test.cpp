@@ -16,6 +16,7 @@
 #include "desktop/controls/testing/recording_page_sink.h"
 #include "desktop/ui/testing/gui_fakes.h"
 #include "platform/file_steps.h"
+#include "platform/testing/step_observer.h"
 #include "platform/user_file.h"
 #include "results/testing/synthetic_results.h"
 #include "results/ui/results_doc.h"
@@ -157,20 +158,21 @@ TEST(ResultsOpenerTest, ResultsNamedAfterAFileLookAtItAgainWhenShownOrPrinted) {
         // While the file is the one named, each look is one status and no read.
         int statuses = 0;
         int pieces = 0;
-        const platform::FileStepObserver previous =
-            platform::setFileStepObserver([&](platform::FileStep step, const std::filesystem::path&) {
-                statuses += step == platform::FileStep::statusTaken;
-                pieces += step == platform::FileStep::pieceRead;
-            });
-        view->OnActivateView();
-        EXPECT_EQ(statuses, 1);
-        ui::testing::ScriptedDialogRunner runner;
-        runner.steps.push_back([](QDialog&) { return int(QDialog::Accepted); });
-        controls::testing::RecordingPageSink sink;
-        EXPECT_EQ(view->OnPrint(), 1);
-        EXPECT_EQ(statuses, 2);
-        EXPECT_EQ(pieces, 0);
-        platform::setFileStepObserver(previous);
+        {
+            const platform::testing::ScopedStepObserver observer(
+                [&](platform::FileStep step, const std::filesystem::path&) {
+                    statuses += step == platform::FileStep::statusTaken;
+                    pieces += step == platform::FileStep::pieceRead;
+                });
+            view->OnActivateView();
+            EXPECT_EQ(statuses, 1);
+            ui::testing::ScriptedDialogRunner runner;
+            runner.steps.push_back([](QDialog&) { return int(QDialog::Accepted); });
+            controls::testing::RecordingPageSink sink;
+            EXPECT_EQ(view->OnPrint(), 1);
+            EXPECT_EQ(statuses, 2);
+            EXPECT_EQ(pieces, 0);
+        }
 
         if (row.change)
             row.change();

@@ -31,6 +31,7 @@
 #include "framework/results_set.h"
 #include "framework/testing/file_writes.h"
 #include "platform/file_steps.h"
+#include "platform/testing/step_observer.h"
 #include "platform/testing/unreadable_file.h"
 #include "studies/theoretical_cycle.h"
 #include "testing/binding_permissions.h"
@@ -339,18 +340,19 @@ TEST_F(TheoreticalCycleDocumentsTest, OpenReadsTheFileOnceAndRemembersWhatItShow
     CTheoreticalCycle others;
     SetCondensingTemperature(others, 318.15);
     int piecesRead = 0;
-    const platform::FileStepObserver previous =
-        platform::setFileStepObserver([&](platform::FileStep step, const fs::path& at) {
+    FakeView view;
+    CTheoreticalCycleDocuments documents(TheoreticalCycleFileType(), view.steps(), files);
+    chooser.answers = {QString::fromStdString(path)};
+    bool opening = false;
+    {
+        const platform::testing::ScopedStepObserver observer([&](platform::FileStep step, const fs::path& at) {
             if (step != platform::FileStep::pieceRead || at != fs::path(path))
                 return;
             if (++piecesRead == 1)
                 WriteBytes(path, others.FileBytes());
         });
-    FakeView view;
-    CTheoreticalCycleDocuments documents(TheoreticalCycleFileType(), view.steps(), files);
-    chooser.answers = {QString::fromStdString(path)};
-    const bool opening = documents.OnFileOpen();
-    platform::setFileStepObserver(previous);
+        opening = documents.OnFileOpen();
+    }
     ASSERT_TRUE(opening);
     EXPECT_EQ(piecesRead, 1) << "one read of a file of one piece";
     EXPECT_EQ(CondensingTemperature(documents.study()), 313.15) << "what was read";
