@@ -14,6 +14,7 @@
 #include "platform/atomic_file.h"
 #include "platform/file_steps.h"
 #include "platform/testing/step_observer.h"
+#include "platform/user_file.h"
 #include "platform/user_file_limit.h"
 #include "testing/temp_folder.h"
 
